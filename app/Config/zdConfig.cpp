@@ -1,0 +1,277 @@
+#include "Config/zdConfig.h"
+
+#include "Config/NativePath.h"
+#include "common/SimpleLogger.h"
+#include "platform/AtomicFile.h"
+#include "platform/UserFolders.h"
+
+#include <wx/fileconf.h>
+#include <wx/filename.h>
+#include <wx/mstream.h>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+zdConfig* zdConfig::instance_ = nullptr;
+
+namespace {
+
+const char kVersionGroup[] = "Settings";
+const char kVersionKey[] = "Config Version";
+const char kVersion[] = "5";
+const char kDefaultPrintFaceMarker[] = "{3071B352-9A9B-46B4-8BEF-4B4A3AD511AA}";
+const char kDefaultPrintFace[] = "DejaVu Serif";
+const int kDefaultFontFamily = 70;
+
+enum class ReadResult
+{
+    Read,
+    Missing,
+    Unreadable
+};
+
+ReadResult ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
+    bytes.clear();
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return ReadResult::Unreadable;
+        }
+        if (n == 0)
+            break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return ReadResult::Read;
+}
+
+bool CreateEmptyFile(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+wxFileConfig* ConfigFromBytes(const std::string& bytes)
+{
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    return new wxFileConfig(stream, wxConvAuto());
+}
+
+wxString EntryPath(const wxString& group, const wxString& key)
+{
+    return group + "/" + key;
+}
+
+} // namespace
+
+zdConfig* zdConfig::Instance()
+{
+    if (!instance_)
+        instance_ = new zdConfig();
+    return instance_;
+}
+
+void zdConfig::Cleanup()
+{
+    delete instance_;
+    instance_ = nullptr;
+}
+
+zdConfig::zdConfig() : m_settings(BindSettings())
+{
+    OpenFile(ZD_MAIN);
+    OpenFile(ZD_VOLATILE);
+    LoadFromConfig();
+    tempDir_ = CreateSessionTempDir();
+    wxConfigBase::Set(m_volatileConfig);
+}
+
+zdConfig::~zdConfig()
+{
+    SaveToConfig();
+    if (!configPath_.empty())
+        zdPlatform::CreatePrivateFolders(Native(wxFileName(configPath_).GetPath()));
+    WriteFile(ZD_MAIN);
+    WriteFile(ZD_VOLATILE);
+    if (wxConfigBase::Get(false) == m_volatileConfig || wxConfigBase::Get(false) == m_config)
+        wxConfigBase::Set(nullptr);
+    delete m_config;
+    delete m_volatileConfig;
+    m_config = nullptr;
+    m_volatileConfig = nullptr;
+}
+
+void zdConfig::OpenFile(bool isVolatile)
+{
+    const wxString& path = isVolatile ? volatilePath_ : configPath_;
+    wxFileConfig*& config = ConfigFor(isVolatile);
+    if (path.empty()) {
+        // Without set-up paths the toolkit's own per-user files serve.
+        config =
+            new wxFileConfig(isVolatile ? "zdx_vol" : "zdx", "ORV", wxEmptyString, wxEmptyString,
+                             wxCONFIG_USE_LOCAL_FILE | wxCONFIG_USE_GLOBAL_FILE);
+        return;
+    }
+    const std::string file = Native(path);
+    std::string bytes;
+    ReadResult result = ReadWholeFile(file, bytes);
+    if (result == ReadResult::Missing) {
+        CreateEmptyFile(file);
+        m_configFileCreated = true;
+    }
+    if (result == ReadResult::Unreadable) {
+        // Leave the user's file alone: run on defaults and never write over it.
+        SimpleLogger(__FILE__, __LINE__, true)
+            .Log("Settings file " + path + " cannot be read; using default settings.");
+        m_keepFile[isVolatile] = true;
+        bytes.clear();
+    }
+    config = ConfigFromBytes(bytes);
+    if (GetString(kVersionGroup, kVersionKey, "0", isVolatile) != kVersion) {
+        if (m_keepFile[isVolatile])
+            WriteString(kVersionGroup, kVersionKey, kVersion, isVolatile);
+        else
+            UpgradeConfig(isVolatile);
+    }
+}
+
+void zdConfig::UpgradeConfig(bool isVolatile)
+{
+    const wxString& path = isVolatile ? volatilePath_ : configPath_;
+    const std::string file = Native(path);
+    ::unlink(file.c_str());
+    wxFileConfig*& config = ConfigFor(isVolatile);
+    delete config;
+    CreateEmptyFile(file);
+    config = ConfigFromBytes(std::string());
+    WriteString(kVersionGroup, kVersionKey, kVersion, isVolatile);
+}
+
+wxString zdConfig::GetString(const wxString& group, const wxString& key,
+                             const wxString& defaultText, bool isVolatile) const
+{
+    const wxFileConfig* config = ConfigFor(isVolatile);
+    if (!config)
+        return defaultText;
+    return config->Read(EntryPath(group, key), defaultText);
+}
+
+bool zdConfig::WriteString(const wxString& group, const wxString& key, const wxString& value,
+                           bool isVolatile)
+{
+    wxFileConfig* config = ConfigFor(isVolatile);
+    return config && config->Write(EntryPath(group, key), value);
+}
+
+bool zdConfig::DeleteString(const wxString& group, const wxString& key, bool isVolatile)
+{
+    wxFileConfig* config = ConfigFor(isVolatile);
+    return config && config->DeleteEntry(EntryPath(group, key), true);
+}
+
+void zdConfig::GetGroupKeys(const wxString& group, wxArrayString& keys, bool isVolatile) const
+{
+    wxFileConfig* config = isVolatile ? m_volatileConfig : m_config;
+    if (!config)
+        return;
+    const wxString oldPath = config->GetPath();
+    config->SetPath("/" + group);
+    wxString name;
+    long cookie = 0;
+    for (bool more = config->GetFirstEntry(name, cookie); more;
+         more = config->GetNextEntry(name, cookie))
+        keys.Add(name);
+    config->SetPath(oldPath);
+}
+
+std::vector<zdSettingRow> zdConfig::BindSettings()
+{
+    return {
+#define ZD_SETTING(type, member, group, key, defaultText, param, param2, file)                     \
+    {group, key, defaultText, param, param2, file, &member},
+#define ZD_SETTING_ITEM(type, member, index, count, group, key, defaultText, param, param2, file)  \
+    {group, key, defaultText, param, param2, file, &member[index]},
+#include "Config/zdConfigCatalogue.def"
+#undef ZD_SETTING
+#undef ZD_SETTING_ITEM
+    };
+}
+
+void zdConfig::LoadFromConfig()
+{
+    for (const zdSettingRow& row : m_settings)
+        std::visit(
+            [&](auto* member) {
+                LoadSetting(*member, row.group, row.key, row.defaultText, row.param, row.param2,
+                            row.isVolatile);
+            },
+            row.member);
+}
+
+void zdConfig::SaveToConfig()
+{
+    for (const zdSettingRow& row : m_settings)
+        std::visit(
+            [&](auto* member) {
+                SaveSetting(*member, row.group, row.key, row.defaultText, row.param, row.param2,
+                            row.isVolatile);
+            },
+            row.member);
+}
+
+bool zdConfig::WriteFile(bool isVolatile)
+{
+    const wxString& path = isVolatile ? volatilePath_ : configPath_;
+    wxFileConfig* config = ConfigFor(isVolatile);
+    if (path.empty() || !config)
+        return config != nullptr && config->Flush();
+    if (m_keepFile[isVolatile])
+        return false;
+    wxMemoryOutputStream stream;
+    if (!config->Save(stream, wxConvAuto())) {
+        SimpleLogger(__FILE__, __LINE__, true)
+            .Log("Settings for " + path + " could not be prepared for writing.");
+        return false;
+    }
+    const size_t size = stream.GetSize();
+    std::string bytes(size, '\0');
+    stream.CopyTo(bytes.data(), size);
+    std::string error;
+    if (!zdPlatform::ReplaceFileContents(Native(path), bytes, &error)) {
+        SimpleLogger(__FILE__, __LINE__, true).Log(wxString::FromUTF8(error));
+        return false;
+    }
+    return true;
+}
+
+bool zdConfig::Flush()
+{
+    SaveToConfig();
+    const bool mainWritten = WriteFile(ZD_MAIN);
+    const bool volatileWritten = WriteFile(ZD_VOLATILE);
+    return mainWritten && volatileWritten;
+}
+
+wxString zdConfig::PSFontFaceNew() const
+{
+    return m_psFontFace == kDefaultPrintFaceMarker ? wxString(kDefaultPrintFace) : m_psFontFace;
+}
+
+int zdConfig::PSFontFamilyNew() const
+{
+    return m_psFontFamily < 0 ? kDefaultFontFamily : m_psFontFamily;
+}

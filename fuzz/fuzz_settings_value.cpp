@@ -1,0 +1,48 @@
+// Settings files are user-editable: every value text must read without a crash,
+// and what the writer produces must read back as the same value.
+#include "Config/SettingsValueText.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+template <typename T> T ReadBack(const T& value, const wxString& param)
+{
+    wxString text;
+    ToString(value, text, param, wxString());
+    T again{};
+    FromString(again, text, param, wxString());
+    return again;
+}
+
+template <typename T> void Check(const wxString& text, const wxString& param)
+{
+    T value{};
+    FromString(value, text, param, wxString());
+    if (!(ReadBack(value, param) == value))
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const wxString input = wxString::FromUTF8(reinterpret_cast<const char*>(data), size);
+    const wxString param = input.BeforeFirst('\n');
+    const wxString text = input.AfterFirst('\n');
+    Check<bool>(text, param);
+    Check<int>(text, param);
+    Check<long long>(text, param);
+    Check<unsigned char>(text, param);
+    Check<wxString>(text, param);
+    Check<wxRect>(text, param);
+
+    // A list round-trips unless its last item is empty (trailing empty items are
+    // dropped by design) or the fill rule widens a single item.
+    wxArrayString list;
+    FromString(list, text, wxString(), wxString());
+    if (!list.empty() && !list.Last().empty() && !(ReadBack(list, wxString()) == list))
+        std::abort();
+    return 0;
+}

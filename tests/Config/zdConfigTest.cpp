@@ -1,0 +1,337 @@
+#include "Config/zdConfig.h"
+
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+#include <wx/fileconf.h>
+#include <wx/mstream.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <set>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Every test runs against its own home, data and temporary folders.
+class zdConfigTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Remember("HOME");
+        Remember("XDG_DATA_HOME");
+        Remember("TMPDIR");
+        ::mkdir(tmp_.File("tmp").c_str(), 0700);
+        ::setenv("HOME", tmp_.File("home").c_str(), 1);
+        ::setenv("XDG_DATA_HOME", tmp_.File("data").c_str(), 1);
+        ::setenv("TMPDIR", tmp_.File("tmp").c_str(), 1);
+        zdConfig::SetupPaths(wxString(), wxString());
+    }
+
+    void TearDown() override
+    {
+        zdConfig::Cleanup();
+        for (const auto& [name, value] : saved_) {
+            if (value.first)
+                ::setenv(name.c_str(), value.second.c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+
+    std::string MainFile() const { return tmp_.File("data/zandolin/zdx.conf"); }
+    std::string VolatileFile() const { return MainFile() + "_vol"; }
+
+    // What a file holds, as the toolkit reads it back.
+    static wxString Stored(const std::string& path, const wxString& entry)
+    {
+        const std::string bytes = TempDir::ReadFile(path);
+        wxMemoryInputStream stream(bytes.data(), bytes.size());
+        wxFileConfig config(stream);
+        return config.Read(entry, "<missing>");
+    }
+
+    TempDir tmp_;
+
+private:
+    void Remember(const char* name)
+    {
+        const char* value = std::getenv(name);
+        saved_[name] = {value != nullptr, value ? value : ""};
+    }
+
+    std::map<std::string, std::pair<bool, std::string>> saved_;
+};
+
+TEST_F(zdConfigTest, FirstStartCreatesBothFilesAndLoadsDefaults)
+{
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_TRUE(config->m_configFileCreated);
+    EXPECT_TRUE(TempDir::Exists(MainFile()));
+    EXPECT_TRUE(TempDir::Exists(VolatileFile()));
+    EXPECT_EQ(config->m_tabStopValue, 2);
+    EXPECT_TRUE(config->m_scrollableMap);
+    EXPECT_FALSE(config->m_disableWORDParsing);
+    EXPECT_EQ(config->m_ignoreFoldersFileTypes, "*.svn");
+    EXPECT_EQ(config->m_state, wxRect(-1, -1, 900, 700));
+    EXPECT_EQ(wxConfigBase::Get(false) != nullptr, true);
+
+    zdConfig::Cleanup();
+    EXPECT_EQ(Stored(MainFile(), "Settings/Config Version"), "5");
+    EXPECT_EQ(Stored(VolatileFile(), "Settings/Config Version"), "5");
+    // Unchanged values stay out of the file, except where the default's text is
+    // not the text the writer produces.
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "<missing>");
+    EXPECT_EQ(Stored(MainFile(), "Settings/DisableWORDParsing"), "false");
+    EXPECT_EQ(Stored(MainFile(), "IgnoreOptions/IgnoreFoldersFileTypes"), "2A2E73766E");
+    EXPECT_EQ(Stored(VolatileFile(), "Settings/State"), "<missing>");
+    EXPECT_EQ(wxConfigBase::Get(false), nullptr);
+}
+
+TEST_F(zdConfigTest, EveryCatalogueRowHasItsOwnMemberAndKey)
+{
+    const auto& rows = zdConfig::Instance()->Settings();
+    EXPECT_EQ(rows.size(), 273u);
+    std::set<std::string> keys;
+    std::set<const void*> members;
+    for (const zdSettingRow& row : rows) {
+        EXPECT_TRUE(keys.insert(std::string(row.group) + "/" + row.key).second) << row.key;
+        members.insert(std::visit([](auto* member) -> const void* { return member; }, row.member));
+    }
+    EXPECT_EQ(members.size(), rows.size());
+    EXPECT_EQ(keys.count("Settings/BetaValue"), 1u);
+    EXPECT_EQ(keys.count("Find/Replace/FindHistory") + keys.count("Settings/FindHistory"), 1u);
+}
+
+TEST_F(zdConfigTest, HandWrittenSettingsAreReadAndUnknownKeysKept)
+{
+    TempDir::WriteFile(MainFile(), "[Settings]\n"
+                                   "Config Version=5\n"
+                                   "TabStopValue=4\n"
+                                   "Show\\ Line\\ Numbers=FALSE\n"
+                                   "State=1|2|3|4\n"
+                                   "Explorer\\ Filter=2A2E747874\n"
+                                   "Unknown\\ Key=kept\n"
+                                   "[Settings/Go to Line]\n"
+                                   "Column=3432\n"
+                                   "[Layout]\n"
+                                   "DefaultLayout=not-a-number\n");
+    TempDir::WriteFile(VolatileFile(), "[Settings]\nConfig Version=5\nLastActiveCfgPage=3\n"
+                                       "State=10|20|30|40\n");
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_FALSE(config->m_configFileCreated);
+    EXPECT_EQ(config->m_tabStopValue, 4);
+    EXPECT_FALSE(config->m_showLineNumbers);
+    EXPECT_EQ(config->m_explorerFilter, "*.txt");
+    EXPECT_EQ(config->m_goToLineColumn, "42");
+    EXPECT_EQ(config->m_lastActiveCfgPage, 3);
+    EXPECT_EQ(config->m_state, wxRect(10, 20, 30, 40));
+
+    ASSERT_TRUE(config->Flush());
+    EXPECT_EQ(Stored(MainFile(), "Settings/Unknown Key"), "kept");
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "4");
+    EXPECT_EQ(Stored(MainFile(), "Settings/Show Line Numbers"), "false");
+}
+
+TEST_F(zdConfigTest, VersionGateResetsOnlyTheOutdatedFile)
+{
+    TempDir::WriteFile(MainFile(), "[Settings]\nConfig Version=5\nTabStopValue=7\n");
+    TempDir::WriteFile(VolatileFile(), "[Settings]\nConfig Version=4\nLastActiveCfgPage=3\n");
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_EQ(config->m_tabStopValue, 7);
+    EXPECT_EQ(config->m_lastActiveCfgPage, 0);
+    EXPECT_EQ(TempDir::ReadFile(VolatileFile()), "");
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "7");
+}
+
+TEST_F(zdConfigTest, VersionMustBeExactlyFive)
+{
+    for (const char* stamp : {"05", "4", "", "6", "5"}) {
+        TempDir::WriteFile(MainFile(), std::string("[Settings]\nConfig Version=") + stamp +
+                                           "\nTabStopValue=7\n");
+        EXPECT_EQ(zdConfig::Instance()->m_tabStopValue, stamp == std::string("5") ? 7 : 2) << stamp;
+        zdConfig::Cleanup();
+    }
+}
+
+TEST_F(zdConfigTest, OnlyChangedValuesAreWrittenAndStayOnceWritten)
+{
+    zdConfig* config = zdConfig::Instance();
+    ASSERT_TRUE(config->Flush());
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "<missing>");
+    config->m_tabStopValue = 5;
+    config->m_findHistory = "needle";
+    ASSERT_TRUE(config->Flush());
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "5");
+    config->m_tabStopValue = 2;
+    ASSERT_TRUE(config->Flush());
+    EXPECT_EQ(Stored(MainFile(), "Settings/TabStopValue"), "2");
+    zdConfig::Cleanup();
+    EXPECT_EQ(zdConfig::Instance()->m_findHistory, "needle");
+}
+
+TEST_F(zdConfigTest, KeysWithSlashesLiveInNestedGroups)
+{
+    zdConfig* config = zdConfig::Instance();
+    config->m_goToLineColumn = "12";
+    ASSERT_TRUE(config->Flush());
+    const std::string text = TempDir::ReadFile(MainFile());
+    EXPECT_NE(text.find("[Settings/Go\\ to\\ Line]"), std::string::npos) << text;
+    EXPECT_NE(text.find("Column=3132"), std::string::npos) << text;
+}
+
+TEST_F(zdConfigTest, GroupKeysAndStringAccess)
+{
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_TRUE(config->WriteString("Settings", "Extra", "x", ZD_MAIN));
+    EXPECT_EQ(config->GetString("Settings", "Extra", "d", ZD_MAIN), "x");
+    EXPECT_EQ(config->GetString("Settings", "Extra", "d", ZD_VOLATILE), "d");
+    wxArrayString keys;
+    config->GetGroupKeys("Settings", keys, ZD_MAIN);
+    EXPECT_NE(keys.Index("Config Version"), wxNOT_FOUND);
+    EXPECT_NE(keys.Index("Extra"), wxNOT_FOUND);
+    wxArrayString none;
+    config->GetGroupKeys("No Such Group", none, ZD_MAIN);
+    EXPECT_TRUE(none.empty());
+    EXPECT_TRUE(config->DeleteString("Settings", "Extra", ZD_MAIN));
+    EXPECT_EQ(config->GetString("Settings", "Extra", "d", ZD_MAIN), "d");
+}
+
+TEST_F(zdConfigTest, FailedWriteLeavesTheOldFile)
+{
+    zdConfig* config = zdConfig::Instance();
+    config->m_findHistory = std::string(200, 'x');
+    ASSERT_TRUE(config->Flush());
+    const std::string before = TempDir::ReadFile(MainFile());
+    config->m_findHistory = std::string(300, 'y');
+
+    // A file-size limit makes every write past a few bytes fail, for root too.
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 16;
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool flushed = config->Flush();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(flushed);
+    EXPECT_EQ(TempDir::ReadFile(MainFile()), before);
+}
+
+TEST_F(zdConfigTest, ReadOnlyFolderLeavesTheOldFile)
+{
+    TempDir::WriteFile(MainFile(), "[Settings]\nConfig Version=5\nTabStopValue=7\n");
+    TempDir::WriteFile(VolatileFile(), "[Settings]\nConfig Version=5\n");
+    const std::string folder = tmp_.File("data/zandolin");
+    const std::string before = TempDir::ReadFile(MainFile());
+    const bool ok = RunUnprivileged(
+        [&] {
+            ::chmod(folder.c_str(), 0500);
+            zdConfig* config = zdConfig::Instance();
+            config->m_tabStopValue = 9;
+            const bool flushed = config->Flush();
+            zdConfig::Cleanup();
+            return !flushed;
+        },
+        tmp_.Path());
+    ::chmod(folder.c_str(), 0700);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(TempDir::ReadFile(MainFile()), before);
+}
+
+TEST_F(zdConfigTest, UnreadableFileIsLeftAloneAndDefaultsServe)
+{
+    const std::string contents = "[Settings]\nConfig Version=5\nTabStopValue=7\n";
+    TempDir::WriteFile(MainFile(), contents);
+    ::chmod(MainFile().c_str(), 0);
+    const bool ok = RunUnprivileged(
+        [&] {
+            zdConfig* config = zdConfig::Instance();
+            const bool defaults = config->m_tabStopValue == 2;
+            config->m_tabStopValue = 9;
+            const bool flushed = config->Flush();
+            zdConfig::Cleanup();
+            return defaults && !flushed;
+        },
+        tmp_.Path());
+    EXPECT_TRUE(ok);
+    ::chmod(MainFile().c_str(), 0600);
+    EXPECT_EQ(TempDir::ReadFile(MainFile()), contents);
+}
+
+TEST_F(zdConfigTest, SessionTempFolderIsNewAndPrivate)
+{
+    const wxString first = zdConfig::CreateSessionTempDir();
+    const wxString second = zdConfig::CreateSessionTempDir();
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first, second);
+    EXPECT_EQ(wxFileName(first).GetFullName().length(), 36u);
+    EXPECT_TRUE(first.StartsWith(wxString(tmp_.File("tmp/"))));
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(first.fn_str(), &info), 0);
+    EXPECT_TRUE(S_ISDIR(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+
+    EXPECT_EQ(zdConfig::Instance()->TempPath(false).length() + 1,
+              zdConfig::Instance()->TempPath(true).length());
+}
+
+TEST_F(zdConfigTest, SessionTempFolderFailureIsReported)
+{
+    TempDir::WriteFile(tmp_.File("not-a-folder"), "x");
+    ::setenv("TMPDIR", tmp_.File("not-a-folder").c_str(), 1);
+    EXPECT_EQ(zdConfig::CreateSessionTempDir(), wxString());
+}
+
+TEST_F(zdConfigTest, PathsLieInTheUserDataFolder)
+{
+    EXPECT_EQ(zdConfig::ConfigFilePath(), wxString(MainFile()));
+    EXPECT_EQ(zdConfig::VolatileFilePath(), wxString(VolatileFile()));
+    EXPECT_EQ(zdConfig::ConfigPath(true), wxString(tmp_.File("data/zandolin/")));
+    EXPECT_EQ(zdConfig::ConfigPath(false), wxString(tmp_.File("data/zandolin")));
+    EXPECT_EQ(zdConfig::CommonConfigPath(false), wxString(tmp_.File("data/Orvanesoft/Common")));
+    EXPECT_TRUE(zdConfig::CommonConfigPath(true).EndsWith("/"));
+    EXPECT_FALSE(zdConfig::BinPath(false).empty());
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(tmp_.File("data/Orvanesoft/Common").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(zdConfigTest, ConfigLocationWinsWhenItsFolderHoldsASettingsFile)
+{
+    const std::string other = tmp_.File("other");
+    ::mkdir(other.c_str(), 0700);
+    ::mkdir((other + "/B").c_str(), 0700);
+    TempDir::WriteFile(other + "/zdx.conf", "");
+
+    zdConfig::SetupPaths(wxString(), wxString(other + "/"));
+    EXPECT_EQ(zdConfig::ConfigFilePath(), wxString(other + "/zdx.conf"));
+    // Without a trailing separator the last component is taken as a file name.
+    zdConfig::SetupPaths(wxString(), wxString(other + "/B"));
+    EXPECT_EQ(zdConfig::ConfigFilePath(), wxString(other + "/zdx.conf"));
+    zdConfig::SetupPaths(wxString(), wxString(other + "/B/"));
+    EXPECT_EQ(zdConfig::ConfigFilePath(), wxString(MainFile()));
+}
+
+TEST_F(zdConfigTest, PrintFontFallbacks)
+{
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_EQ(config->PSFontFaceNew(), "DejaVu Serif");
+    EXPECT_EQ(config->PSFontFamilyNew(), 70);
+    config->m_psFontFace = "Serif";
+    config->m_psFontFamily = 74;
+    EXPECT_EQ(config->PSFontFaceNew(), "Serif");
+    EXPECT_EQ(config->PSFontFamilyNew(), 74);
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "platform/AtomicFile.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+namespace {
+
+int Mode(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+size_t FilesIn(const std::string& folder)
+{
+    size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder))
+        ++count;
+    return count;
+}
+
+TEST(AtomicFile, ReplacesContentsAndKeepsPermissionBits)
+{
+    TempDir dir;
+    const std::string path = dir.File("settings");
+    TempDir::WriteFile(path, "old contents");
+    ::chmod(path.c_str(), 0640);
+
+    std::string error;
+    ASSERT_TRUE(zdPlatform::ReplaceFileContents(path, "new", &error)) << error;
+    EXPECT_EQ(TempDir::ReadFile(path), "new");
+    EXPECT_EQ(Mode(path), 0640);
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+}
+
+TEST(AtomicFile, NewFileTakesTheCreationMask)
+{
+    TempDir dir;
+    const mode_t old = ::umask(022);
+    const bool ok = zdPlatform::ReplaceFileContents(dir.File("fresh"), "x");
+    ::umask(old);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(Mode(dir.File("fresh")), 0644);
+}
+
+TEST(AtomicFile, FailureLeavesNoTemporaryFileAndSaysWhy)
+{
+    TempDir dir;
+    std::string error;
+    EXPECT_FALSE(zdPlatform::ReplaceFileContents(dir.File("missing/file"), "x", &error));
+    EXPECT_NE(error.find("missing/file"), std::string::npos);
+
+    // A folder standing where the file should be cannot be replaced.
+    const std::string folder = dir.File("folder");
+    ::mkdir(folder.c_str(), 0700);
+    EXPECT_FALSE(zdPlatform::ReplaceFileContents(folder, "x", &error));
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+}
+
+} // namespace

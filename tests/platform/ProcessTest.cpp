@@ -1,0 +1,104 @@
+#include "platform/Process.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using zdPlatform::ProcessOutput;
+using zdPlatform::RunProcess;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// A small test program whose output is written by the script itself.
+std::string WriteScript(const TempDir& dir, const std::string& body)
+{
+    const std::string path = dir.File("script.sh");
+    TempDir::WriteFile(path, "#!/bin/sh\n" + body);
+    ::chmod(path.c_str(), 0700);
+    return path;
+}
+
+} // namespace
+
+TEST(ProcessTest, CapturesStandardOutputAndErrorApartAsLines)
+{
+    TempDir dir;
+    const ProcessOutput result = RunProcess(
+        {WriteScript(dir, "echo out1\necho err1 >&2\nprintf 'out2\\r\\nout3'\nexit 3\n")});
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(3, result.exitStatus);
+    EXPECT_EQ((Lines{"out1", "out2", "out3"}), result.out);
+    EXPECT_EQ((Lines{"err1"}), result.err);
+}
+
+TEST(ProcessTest, LargeOutputOnBothStreamsDoesNotBlock)
+{
+    TempDir dir;
+    // Far more than a pipe holds, on both streams, so reading only one would hang.
+    const ProcessOutput result = RunProcess({WriteScript(
+        dir,
+        "i=0\nwhile [ $i -lt 20000 ]; do echo \"o$i\"; echo \"e$i\" >&2; i=$((i+1)); done\n")});
+    ASSERT_EQ(20000u, result.out.size());
+    ASSERT_EQ(20000u, result.err.size());
+    EXPECT_EQ("o19999", result.out.back());
+    EXPECT_EQ("e0", result.err.front());
+}
+
+TEST(ProcessTest, ArgumentWithBlanksAndShellCharactersStaysOneLiteralArgument)
+{
+    TempDir dir;
+    const std::string marker = dir.File("created");
+    const std::string tricky =
+        "a  b; touch " + marker + " | $(touch " + marker + ") `id` && * > " + marker + " '\"";
+    const ProcessOutput result = RunProcess({"/usr/bin/printf", "[%s]\\n", tricky, "second"});
+    EXPECT_EQ((Lines{"[" + tricky + "]", "[second]"}), result.out);
+    EXPECT_FALSE(TempDir::Exists(marker));
+}
+
+TEST(ProcessTest, MissingProgramIsNotStarted)
+{
+    const ProcessOutput result = RunProcess({"/nonexistent/zd-no-such-program", "x"});
+    EXPECT_FALSE(result.started);
+    EXPECT_TRUE(result.out.empty());
+    EXPECT_TRUE(result.err.empty());
+}
+
+TEST(ProcessTest, EmptyArgumentVectorIsNotStarted)
+{
+    EXPECT_FALSE(RunProcess({}).started);
+}
+
+TEST(ProcessTest, ProgramNameIsNotLookedUpAlongPath)
+{
+    EXPECT_FALSE(RunProcess({"true"}).started);
+}
+
+TEST(ProcessTest, StandardInputIsEmpty)
+{
+    // cat without arguments would wait for ever on an open terminal or pipe.
+    const ProcessOutput result = RunProcess({"/bin/cat"});
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(0, result.exitStatus);
+    EXPECT_TRUE(result.out.empty());
+}
+
+TEST(ProcessTest, ReportsExitStatusAndNoLinesForSilentPrograms)
+{
+    EXPECT_EQ(0, RunProcess({"/bin/true"}).exitStatus);
+    const ProcessOutput result = RunProcess({"/bin/false"});
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(1, result.exitStatus);
+    EXPECT_TRUE(result.out.empty());
+}
+
+TEST(ProcessTest, KilledProgramHasNoExitStatus)
+{
+    TempDir dir;
+    const ProcessOutput result = RunProcess({WriteScript(dir, "echo before\nkill -9 $$\n")});
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(-1, result.exitStatus);
+    EXPECT_EQ((Lines{"before"}), result.out);
+}

@@ -1,0 +1,22 @@
+// A fresh private folder for one test, removed with everything in it afterwards.
+#pragma once
+#include <string>
+
+class TempDir
+{
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& name) const { return path_ + "/" + name; }
+
+    static void WriteFile(const std::string& path, const std::string& contents);
+    static std::string ReadFile(const std::string& path);
+    static bool Exists(const std::string& path);
+
+private:
+    std::string path_;
+};
