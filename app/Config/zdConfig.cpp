@@ -211,26 +211,26 @@ std::vector<zdSettingRow> zdConfig::BindSettings()
     };
 }
 
-void zdConfig::LoadFromConfig()
+template <typename Action> void zdConfig::ForEachSetting(Action action)
 {
     for (const zdSettingRow& row : m_settings)
-        std::visit(
-            [&](auto* member) {
-                LoadSetting(*member, row.group, row.key, row.defaultText, row.param, row.param2,
-                            row.isVolatile);
-            },
-            row.member);
+        std::visit([&](auto* member) { action(*member, row); }, row.member);
+}
+
+void zdConfig::LoadFromConfig()
+{
+    ForEachSetting([this](auto& member, const zdSettingRow& row) {
+        LoadSetting(member, row.group, row.key, row.defaultText, row.param, row.param2,
+                    row.isVolatile);
+    });
 }
 
 void zdConfig::SaveToConfig()
 {
-    for (const zdSettingRow& row : m_settings)
-        std::visit(
-            [&](auto* member) {
-                SaveSetting(*member, row.group, row.key, row.defaultText, row.param, row.param2,
-                            row.isVolatile);
-            },
-            row.member);
+    ForEachSetting([this](const auto& member, const zdSettingRow& row) {
+        SaveSetting(member, row.group, row.key, row.defaultText, row.param, row.param2,
+                    row.isVolatile);
+    });
 }
 
 bool zdConfig::WriteFile(bool isVolatile)

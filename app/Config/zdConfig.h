@@ -118,6 +118,7 @@ private:
     void OpenFile(bool isVolatile);
     bool WriteFile(bool isVolatile);
     std::vector<zdSettingRow> BindSettings();
+    template <typename Action> void ForEachSetting(Action action);
 
     wxFileConfig* m_config = nullptr;
     wxFileConfig* m_volatileConfig = nullptr;

@@ -19,8 +19,7 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done,
                                std::chrono::milliseconds limit = std::chrono::seconds(10))
 {
     const auto end = std::chrono::steady_clock::now() + limit;
-    for (;;)
-    {
+    for (;;) {
         if (wxTheApp)
             wxTheApp->ProcessPendingEvents();
         if (done())
@@ -32,14 +31,18 @@ inline bool ProcessEventsUntil(const std::function<bool()>& done,
 }
 
 // Runs a real console event loop on the calling thread until a handler calls Exit()
-// or the limit passes; Run() tells which.
+// or the limit passes; Run() tells which. onStart runs inside the loop, so worker
+// threads started there post to a loop that already exists, as in the program.
 class ConsoleEventLoopRunner
 {
 public:
-    bool Run(std::chrono::milliseconds limit = std::chrono::seconds(10))
+    bool Run(std::function<void()> onStart,
+             std::chrono::milliseconds limit = std::chrono::seconds(10))
     {
         wxEventLoop loop;
         wxEventLoopActivator activate(&loop);
+        if (onStart)
+            wxTheApp->CallAfter(onStart);
         m_loop = &loop;
         m_finished = false;
         bool timedOut = false;

@@ -1,0 +1,14 @@
+// Single characters encoded in the 8-bit code pages that saved text files use.
+// Application-wide helpers; the decoders read these code pages the same way, so a
+// saved file reads back as it was written.
+#pragma once
+
+// The byte of ch in Windows-1252 (the code page of ANSI and OEM files), or -1
+// when the code page has none.
+int EncodeWindows1252(char32_t ch);
+
+// The byte of ch in Mac Roman (the code page of Mac files), or -1.
+int EncodeMacRoman(char32_t ch);
+
+// The byte of ch in ISO 8859-1, or -1 above U+00FF.
+int EncodeLatin1(char32_t ch);
