@@ -1,0 +1,58 @@
+#include "FTPAccountsList.h"
+
+#include "PathEnds.h"
+#include "UrlUserInfo.h"
+
+wxString FTPAccountsList::StoredForm(const wxString& path)
+{
+    return AddRemoveSlashes(StripUrlUserInfo(path), 1, 0);
+}
+
+__zdxNode FTPAccountsList::Find(const wxString& storedPath) const
+{
+    __zdxNode match = nullptr;
+    for (__zdxNode node = list_.HeadPosition(); node; node = list_.NextPosition(node))
+        if (list_.ElementAt(node).m_remotePath == storedPath)
+            match = node;
+    return match;
+}
+
+void FTPAccountsList::AddFTPAccontToList(const wxString& path, const wxString& account)
+{
+    if (path.empty() || account.empty())
+        return;
+    const stFTPAccountsList record{StoredForm(path), account};
+    wxMutexLocker lock(mutex_);
+    const __zdxNode found = Find(record.m_remotePath);
+    if (found) {
+        if (list_.ElementAt(found).m_accountName == account)
+            return;
+        list_.RemoveAt(found);
+    }
+    list_.AddHead(record);
+}
+
+bool FTPAccountsList::FindAccountByPath(const wxString& path, wxString& account) const
+{
+    wxMutexLocker lock(mutex_);
+    const __zdxNode found = Find(StoredForm(path));
+    if (!found)
+        return false;
+    account = list_.ElementAt(found).m_accountName;
+    return true;
+}
+
+void FTPAccountsList::RemoveAll()
+{
+    wxMutexLocker lock(mutex_);
+    list_.RemoveAll();
+}
+
+std::vector<stFTPAccountsList> FTPAccountsList::Records() const
+{
+    wxMutexLocker lock(mutex_);
+    std::vector<stFTPAccountsList> records;
+    for (__zdxNode node = list_.HeadPosition(); node; node = list_.NextPosition(node))
+        records.push_back(list_.ElementAt(node));
+    return records;
+}

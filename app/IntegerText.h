@@ -1,0 +1,11 @@
+// The text of an integer (application-wide helpers): lower-case hexadecimal
+// without prefix for radix 16 (the 32 bits read as unsigned, so -1 gives
+// "ffffffff"), signed decimal for every other radix, 8 and 2 included.
+#pragma once
+
+#include <wx/string.h>
+
+void orv_itot_S(int value, wxString& out, int radix);
+// The same text and a terminator, at most capacity - 1 characters; nothing is
+// written to a null buffer or one without room.
+void orv_itot_s(int value, wchar_t* buffer, int capacity, int radix);

@@ -1,0 +1,89 @@
+#include "RemoteCachePath.h"
+
+#include "FolderCreation.h"
+#include "PathEnds.h"
+#include "UrlUserInfo.h"
+
+#include <wx/tokenzr.h>
+
+namespace {
+
+const int kPrivateFolder = 0700;
+
+// True when local names something below root (root itself included) that no
+// component can lead out of.
+bool StaysInside(const wxString& root, const wxString& local)
+{
+    const wxString base = AddRemoveSlashes(root, 1, 0);
+    if (!local.StartsWith(base) || local.find(wxUniChar(0)) != wxString::npos)
+        return false;
+    const wxString rest = local.Mid(base.length());
+    if (rest.StartsWith("/"))
+        return false;
+    for (const wxString& part : wxSplit(rest, '/', '\0'))
+        if (part == "." || part == "..")
+            return false;
+    return true;
+}
+
+struct RemoteParts
+{
+    wxString scheme;      // such as "ftp:"
+    wxString hostFolders; // such as "host/dir" (may hold user information)
+    wxString name;
+};
+
+bool Split(const wxString& path, RemoteParts& parts)
+{
+    const wxString work = AddRemoveSlashes(path, 0, 0);
+    const size_t slash = work.rfind('/');
+    if (slash == wxString::npos)
+        return false;
+    const wxString head = work.Left(slash);
+    const size_t slashes = head.rfind("//");
+    if (slashes == wxString::npos)
+        return false;
+    parts.scheme = head.Left(slashes);
+    parts.hostFolders = head.Mid(slashes + 2);
+    parts.name = work.Mid(slash + 1);
+    return true;
+}
+
+wxString LocalCopy(const RemoteParts& parts, const wxString& root, const wxString& relative,
+                   bool noCreate, bool folderOnly)
+{
+    wxString local = AddRemoveSlashes(root, 1, 0);
+    if (!relative.empty())
+        return local + AddRemoveSlashes(relative, 0, 1);
+    local += StripHostUserInfo(parts.hostFolders);
+    if (noCreate)
+        local.Replace("\\", "/");
+    local = AddRemoveSlashes(local, 1, 0);
+    return folderOnly ? local : local + parts.name;
+}
+
+} // namespace
+
+wxString UpdateFTPPath(const wchar_t* path, wxString* localRoot, const wxString& relative,
+                       bool noCreate, bool folderOnly)
+{
+    if (!path)
+        return wxString();
+    const wxString text(path);
+    RemoteParts parts;
+    if (!Split(text, parts))
+        return text;
+    if (localRoot) {
+        const wxString root = *localRoot;
+        const wxString local = LocalCopy(parts, root, relative, noCreate, folderOnly);
+        localRoot->clear();
+        if (!root.empty() && StaysInside(root, local)) {
+            if (relative.empty() && !noCreate)
+                make_redir(local.BeforeLast('/').Append('/').wc_str(), kPrivateFolder);
+            *localRoot = local;
+        }
+    }
+    wxString remote = parts.scheme + "//" + parts.hostFolders + "/" + parts.name;
+    remote.Replace("\\", "/");
+    return remote;
+}

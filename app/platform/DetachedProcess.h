@@ -1,0 +1,15 @@
+// Starts a program and lets it run on its own: the caller does not wait for it,
+// and a background reaper collects its exit status so no zombie is left behind.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zdPlatform {
+
+// argv[0] is looked up along PATH when it holds no "/"; every entry reaches the
+// program as one literal argument (no shell). Standard input is /dev/null.
+// False when the program could not be started.
+bool StartDetached(const std::vector<std::string>& argv);
+
+} // namespace zdPlatform

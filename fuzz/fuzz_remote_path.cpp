@@ -1,0 +1,103 @@
+// Remote paths come from servers, dropped texts and typed URLs. Input: the remote
+// path on the first line, a relative cache name on the second. Every byte is one
+// character. The local cache path must stay inside its root and hold no
+// credentials; nothing is created (noCreate).
+#include "RemoteCachePath.h"
+#include "RemoteListingFilter.h"
+#include "RemotePathForms.h"
+#include "UrlUserInfo.h"
+
+#include <wx/tokenzr.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+const char kRoot[] = "/zd-fuzz-cache/root";
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+// The host part after the first "//" holds no "@".
+bool WithoutUserInfo(const wxString& url)
+{
+    const size_t slashes = url.find("//");
+    if (slashes == wxString::npos)
+        return true;
+    const size_t end = url.find_first_of("/?#", slashes + 2);
+    return url.substr(slashes + 2, end == wxString::npos ? wxString::npos : end - slashes - 2)
+               .Find('@') == wxNOT_FOUND;
+}
+
+void CheckUserInfo(const wxString& path)
+{
+    const wxString stripped = StripUrlUserInfo(path);
+    Check(WithoutUserInfo(stripped));
+    Check(StripUrlUserInfo(stripped) == stripped);
+    wxString dropped = path;
+    RemoveFTPTrashFromPath(dropped);
+    Check(dropped == path || WithoutUserInfo(dropped));
+}
+
+void CheckCachePath(const wxString& path, const wxString& relative, bool folderOnly)
+{
+    for (const wxString& rel : {wxString(), relative}) {
+        wxString local = kRoot;
+        UpdateFTPPath(path.wc_str(), &local, rel, true, folderOnly);
+        if (local.empty() || local == kRoot) // refused, or no remote form: untouched
+            continue;
+        Check(local.StartsWith(wxString(kRoot) + "/"));
+        const wxString rest = local.Mid(sizeof kRoot);
+        Check(!rest.StartsWith("/"));
+        for (const wxString& part : wxSplit(rest, '/', '\0'))
+            Check(part != "." && part != "..");
+        if (rel.empty() && rest.Contains("/")) // the host folder, then the name
+            Check(rest.BeforeFirst('/').Find('@') == wxNOT_FOUND);
+    }
+    UpdateFTPPath(path.wc_str(), nullptr, relative, true, folderOnly);
+}
+
+void CheckSplitting(const wxString& path)
+{
+    for (int capacity = 1; capacity <= 6; ++capacity) {
+        std::unique_ptr<wchar_t[]> first(new wchar_t[capacity]);
+        std::unique_ptr<wchar_t[]> second(new wchar_t[capacity]);
+        ZD_FTPSplitPath(path.wc_str(), first.get(), capacity, second.get(), capacity);
+    }
+    int found = 0, atRoot = 0;
+    const wxString parent = GetFTPParent(path.wc_str(), found, atRoot);
+    Check(parent.length() == wxString(path.wc_str()).length()); // a C text ends at a zero
+    wxString dragged;
+    unsigned char mode = 0;
+    IsFTPStringDaD(path.wc_str(), dragged, mode);
+
+    wxString root = kRoot, folder, name;
+    if (GetPathAndNameFromFTPLocal(path, root, folder, name, false))
+        Check(path.StartsWith(root + "/"));
+    GetPathAndNameFromFTPLocal(path, root, folder, name, true);
+    wxString latest;
+    GetLatestLocalFTPDir(path, latest);
+
+    const FTPListingFolder listing = GetFTPListingFolder(path);
+    IsInFTPListingFolder(listing, path.AfterFirst('/'), path.AfterLast('/'));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const wxString input(bytes.data(), wxConvISO8859_1, bytes.size());
+    const wxString path = input.BeforeFirst('\n');
+    const wxString relative = input.AfterFirst('\n').BeforeFirst('\n');
+    CheckUserInfo(path);
+    CheckCachePath(path, relative, size > 0 && (data[0] & 1));
+    CheckSplitting(path);
+    return 0;
+}

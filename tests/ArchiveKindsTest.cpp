@@ -1,0 +1,71 @@
+#include "ArchiveKinds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ArchiveKindsTest, EachPredicateHoldsForExactlyItsCode)
+{
+    struct Predicate
+    {
+        bool (*test)(uint64_t);
+        uint64_t code;
+    };
+    const Predicate kinds[] = {{IsZipArchive, 4},  {IsRarArchive, 8},    {IsJarArchive, 16},
+                               {IsTarArchive, 32}, {IsTarGZArchive, 64}, {IsTarBZArchive, 128}};
+    for (const Predicate& kind : kinds) {
+        for (uint64_t code = 0; code <= 512; ++code)
+            EXPECT_EQ(kind.test(code), code == kind.code) << kind.code << " vs " << code;
+    }
+}
+
+TEST(ArchiveKindsTest, IsArchiveOnlyForSingleArchiveBits)
+{
+    for (uint64_t code : {4, 8, 16, 32, 64, 128})
+        EXPECT_TRUE(IsArchive(code)) << code;
+    for (uint64_t code : {0, 1, 2, 12, 96, 256, 0xFC})
+        EXPECT_FALSE(IsArchive(code)) << code;
+}
+
+struct SuffixCase
+{
+    const char* path;
+    const char* before; // what the caller passes in
+    const char* after;
+};
+
+class ArchiveSuffixTest : public ::testing::TestWithParam<SuffixCase>
+{
+};
+
+TEST_P(ArchiveSuffixTest, RecognisesTheSuffixOfTheFileName)
+{
+    wxString suffix = GetParam().before;
+    GetArchiveExtension(GetParam().path, suffix);
+    EXPECT_EQ(suffix, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArchiveSuffixTest,
+    ::testing::Values(SuffixCase{"a/b/x.tar.gz", "", "tar.gz"}, SuffixCase{"x.txt.gz", "", "gz"},
+                      SuffixCase{"x.tar.bz2", "", "tar.bz2"}, SuffixCase{"x.bz2", "", "bz2"},
+                      SuffixCase{"/d/x.tar", "", "tar"}, SuffixCase{"x.tgz", "", "tgz"},
+                      SuffixCase{"x.zip", "", "zip"}, SuffixCase{"x.jar", "", "jar"},
+                      SuffixCase{"x.rar.RAR", "", "rar"}, SuffixCase{"x.jar.JAR", "", "jar"},
+                      // The substring tests are case-sensitive.
+                      SuffixCase{"X.ZIP", "", ""}, SuffixCase{"x.tbz", "", ""},
+                      // ".gz" decides, so the zip branch is never tried.
+                      SuffixCase{"a.gz.zip", "", ""},
+                      // A folder named like an archive does not count.
+                      SuffixCase{"/a.zip/readme", "", ""},
+                      // Nothing found: the caller's text stays.
+                      SuffixCase{"x.gz.txt", "txt", "txt"}, SuffixCase{"x.tar.xz", "xz", "xz"}));
+
+TEST(ArchiveKindsTest, ProgressCaptionIsTheFileName)
+{
+    EXPECT_EQ(CreateProgresDlgArchiveCaption("/a/b/data.tar.gz"), "data.tar.gz");
+    EXPECT_EQ(CreateProgresDlgArchiveCaption("/a/b/README"), "README");
+    EXPECT_EQ(CreateProgresDlgArchiveCaption("data.zip"), "data.zip");
+}
+
+} // namespace

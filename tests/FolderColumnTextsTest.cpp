@@ -1,0 +1,293 @@
+#include "FolderColumnTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cwchar>
+#include <thread>
+#include <vector>
+
+namespace {
+
+directory_result_file_data Row(uint8_t a, uint8_t b, uint8_t c = 3)
+{
+    directory_result_file_data row{};
+    row.disp_status[0] = a;
+    row.disp_status[1] = b;
+    row.disp_status[2] = c;
+    return row;
+}
+
+wxString Text(const wchar_t* text)
+{
+    return text ? wxString(text) : wxString("<null>");
+}
+
+TEST(GetOutPutDataString, ReportWordsOfTheDisplayCodes)
+{
+    const std::pair<int, const char*> cases[] = {{1, "File-Identical"},
+                                                 {4, "Dir-Absent"},
+                                                 {8, "Dir-Older"},
+                                                 {9, "Same Time, Content Diff"},
+                                                 {10, "Dir - Same Time, Content Diff"},
+                                                 {12, "Dir-Different"},
+                                                 {15, "Dir-Present"},
+                                                 {16, "File-Present"}};
+    for (const auto& [code, word] : cases) {
+        wxString out;
+        GetOutPutDataString(code, out);
+        EXPECT_EQ(out, word) << code;
+    }
+    for (int code : {-1, 0, 13, 14, 17, 22, 30, 200}) {
+        wxString out = "kept";
+        GetOutPutDataString(code, out);
+        EXPECT_EQ(out, "kept") << code;
+    }
+}
+
+class StatusTexts : public ::testing::Test
+{
+protected:
+    FolderColumnTexts texts;
+};
+
+TEST_F(StatusTexts, TwoWayAndThreeWayTexts)
+{
+    directory_result_file_data twoWay = Row(5, 6);
+    texts.GetStatusOutPutData(&twoWay, 0);
+    EXPECT_EQ(Text(twoWay.status_text[0]), "First -File-Newer, Second -File-Older");
+    EXPECT_EQ(Text(twoWay.status_text[1]), "");
+    EXPECT_EQ(Text(twoWay.status_text[2]), "");
+
+    directory_result_file_data threeWay = Row(5, 3, 6);
+    texts.GetStatusOutPutData(&threeWay, 1);
+    EXPECT_EQ(Text(threeWay.status_text[0]), "First -File-Newer, Second -File-Absent");
+    EXPECT_EQ(Text(threeWay.status_text[1]), "Second -File-Absent, Third - File-Older");
+    EXPECT_EQ(Text(threeWay.status_text[2]), "");
+
+    directory_result_file_data noWord = Row(7, 13);
+    texts.GetStatusOutPutData(&noWord, 0);
+    EXPECT_EQ(Text(noWord.status_text[0]), "First -Dir-Newer, Second -");
+}
+
+TEST_F(StatusTexts, RowsWithTheSameCodesShareTheirTexts)
+{
+    directory_result_file_data a = Row(5, 6);
+    directory_result_file_data b = Row(5, 6);
+    b.status = 12345;
+    texts.GetStatusOutPutData(&a, 0);
+    texts.GetStatusOutPutData(&b, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(a.status_text[i], b.status_text[i]);
+
+    directory_result_file_data uncached = Row(5, 6);
+    uncached.row_flags = ZD_ROW_UNCACHED;
+    texts.GetStatusOutPutData(&uncached, 0);
+    EXPECT_NE(uncached.status_text[0], a.status_text[0]);
+    EXPECT_EQ(Text(uncached.status_text[0]), Text(a.status_text[0]));
+    texts.GetStatusOutPutData(nullptr, 0); // does nothing
+}
+
+// Mended: entries were keyed by the status mask alone, so a row of the same mask
+// got the texts of another compare mode's codes or of the other way count.
+TEST_F(StatusTexts, TheSameMaskWithOtherCodesOrWayCountGetsItsOwnTexts)
+{
+    const uint64_t mask = ZdStatusBit(0) | ZdStatusBit(1) | ZdStatusBit(24);
+    directory_result_file_data folderView = Row(15, 15, 4);
+    directory_result_file_data syncView = Row(2, 2, 4);
+    folderView.status = syncView.status = mask;
+    texts.GetStatusOutPutData(&folderView, 0);
+    texts.GetStatusOutPutData(&syncView, 0);
+    EXPECT_EQ(Text(folderView.status_text[0]), "First -Dir-Present, Second -Dir-Present");
+    EXPECT_EQ(Text(syncView.status_text[0]), "First -Dir-Identical, Second -Dir-Identical");
+
+    directory_result_file_data threeWay = Row(15, 15, 4);
+    threeWay.status = mask;
+    texts.GetStatusOutPutData(&threeWay, 1);
+    EXPECT_EQ(Text(threeWay.status_text[1]), "Second -Dir-Present, Third - Dir-Absent");
+    EXPECT_EQ(Text(folderView.status_text[1]), "");
+}
+
+TEST_F(StatusTexts, ThreadsAskingTogetherGetOneEntry)
+{
+    std::vector<directory_result_file_data> rows(8, Row(11, 11));
+    std::atomic<bool> go{false};
+    std::vector<std::thread> threads;
+    for (auto& row : rows) {
+        threads.emplace_back([&] {
+            while (!go)
+                std::this_thread::yield();
+            for (int i = 0; i < 200; ++i)
+                texts.GetStatusOutPutData(&row, i % 2);
+        });
+    }
+    go = true;
+    for (auto& thread : threads)
+        thread.join();
+    for (const auto& row : rows) {
+        EXPECT_EQ(row.status_text[0], rows[0].status_text[0]);
+        EXPECT_EQ(row.status_text[1], rows[0].status_text[1]);
+    }
+}
+
+TEST(GetSizeOutPutData, DecimalWithOrWithoutGrouping)
+{
+    wchar_t* text = nullptr;
+    GetSizeOutPutData(text, 1234567, 0);
+    EXPECT_EQ(Text(text), "1234567");
+    GetSizeOutPutData(text, 0, 1);
+    EXPECT_EQ(Text(text), "0");
+    GetSizeOutPutData(text, 18446744073709551615ULL, 0);
+    EXPECT_EQ(Text(text), "18446744073709551615");
+    GetSizeOutPutData(text, 1234567, 1);
+    wxString digits;
+    for (wxUniChar ch : Text(text))
+        if (wxIsdigit(ch))
+            digits += ch;
+    EXPECT_EQ(digits, "1234567");
+    delete[] text;
+}
+
+wxDateTime At(int year, int month, int day, int hour, int minute)
+{
+    return wxDateTime(
+        static_cast<wxDateTime::wxDateTime_t>(day), static_cast<wxDateTime::Month>(month - 1), year,
+        static_cast<wxDateTime::wxDateTime_t>(hour), static_cast<wxDateTime::wxDateTime_t>(minute));
+}
+
+TEST(GetTimeOutPutData, ExpandsTheFolderFormat)
+{
+    wchar_t* text = nullptr;
+    GetTimeOutPutData(text, At(2024, 3, 5, 14, 7), 1, "yyyy.MM.dd HH:mm");
+    EXPECT_EQ(Text(text), "2024.03.05 14:07");
+    GetTimeOutPutData(text, At(2024, 3, 5, 14, 7), 1, "d/M");
+    EXPECT_EQ(Text(text), "5/3");
+    GetTimeOutPutData(text, At(1970, 6, 1, 12, 0), 1, "yyyy");
+    EXPECT_EQ(Text(text), "");
+    GetTimeOutPutData(text, At(2001, 1, 1, 0, 0), 1, "yyyy");
+    GetTimeOutPutData(text, wxDateTime(), 1, "yyyy");
+    EXPECT_EQ(Text(text), "2001");
+    GetTimeOutPutData(text, wxDateTime(), 0, "yyyy");
+    EXPECT_EQ(Text(text), "");
+    delete[] text;
+}
+
+TEST(GetCurrentTimeString, TheCurrentYear)
+{
+    EXPECT_EQ(GetCurrentTimeString("yyyy"), wxString::Format("%d", wxDateTime::Now().GetYear()));
+}
+
+class FakeDetector : public FileKindDetector
+{
+public:
+    void Detect(const wxString& path, unsigned char& kind, unsigned char hint) override
+    {
+        paths.push_back(path);
+        hints.push_back(hint);
+        kind = answer;
+    }
+    unsigned char answer = 2;
+    std::vector<wxString> paths;
+    std::vector<unsigned char> hints;
+};
+
+class TypeTexts : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        row.path[0] = first;
+        row.path[1] = second;
+    }
+    FolderColumnTexts texts;
+    FakeDetector detector;
+    wchar_t first[8] = L"/one/";
+    wchar_t second[8] = L"/two/";
+    directory_result_file_data row{};
+};
+
+TEST_F(TypeTexts, DetectsAFileOfUnknownKind)
+{
+    const wchar_t* text = nullptr;
+    uint8_t kind = 0;
+    uint64_t status = 3;
+    texts.GetTypeOutPutData(text, kind, status, L"a.bin", &row, 3, 1, detector);
+    EXPECT_EQ(kind, 2);
+    EXPECT_EQ(status, 3u);
+    EXPECT_EQ(Text(text), "Binary");
+    ASSERT_EQ(detector.paths.size(), 1u);
+    EXPECT_EQ(detector.paths[0], "/one/a.bin");
+    EXPECT_EQ(detector.hints[0], 1);
+
+    // The first side that is present and has a path.
+    kind = 0;
+    texts.GetTypeOutPutData(text, kind, status, L"b", &row, 2, 0, detector);
+    EXPECT_EQ(detector.paths.back(), "/two/b");
+    row.path[1] = nullptr;
+    kind = 0;
+    texts.GetTypeOutPutData(text, kind, status, L"c", &row, 6, 0, detector);
+    EXPECT_EQ(detector.paths.back(), "c");
+}
+
+TEST_F(TypeTexts, AFolderRowDetectedAsArchiveGetsTheFolderBitAndNoLabel)
+{
+    detector.answer = 5;
+    const wchar_t* text = nullptr;
+    uint8_t kind = 4;
+    uint64_t status = 1;
+    texts.GetTypeOutPutData(text, kind, status, L"pack.zip", &row, 1, 0, detector);
+    EXPECT_EQ(detector.paths.back(), "/one/"); // a folder's own path, without the name
+    EXPECT_EQ(kind, 5);
+    EXPECT_EQ(status, 1u | ZdStatusBit(ZD_ST_FOLDER));
+    EXPECT_EQ(Text(text), "");
+}
+
+TEST_F(TypeTexts, KnownKindsAndMissingNamesAreNotDetected)
+{
+    const wchar_t* text = nullptr;
+    uint8_t kind = 1;
+    uint64_t status = 0;
+    texts.GetTypeOutPutData(text, kind, status, L"a.txt", &row, 1, 0, detector);
+    EXPECT_EQ(Text(text), "Text");
+    kind = 0;
+    texts.GetTypeOutPutData(text, kind, status, nullptr, &row, 1, 0, detector);
+    EXPECT_EQ(Text(text), "");
+    EXPECT_TRUE(detector.paths.empty());
+
+    row.row_flags = ZD_ROW_UNCACHED;
+    texts.GetTypeOutPutData(text, kind, status, L"x", &row, 1, 0, detector);
+    EXPECT_EQ(detector.paths.back(), "x");
+    kind = 0;
+    texts.GetTypeOutPutData(text, kind, status, L"y", nullptr, 1, 0, detector);
+    EXPECT_EQ(detector.paths.back(), "y");
+}
+
+TEST_F(TypeTexts, LabelsAreSharedPerKind)
+{
+    const wchar_t* a = nullptr;
+    const wchar_t* b = nullptr;
+    uint8_t kind = 4;
+    uint64_t status = 0;
+    detector.answer = 4;
+    texts.GetTypeOutPutData(a, kind, status, L"d", &row, 1, 0, detector);
+    texts.GetTypeOutPutData(b, kind, status, L"e", &row, 1, 0, detector);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(Text(a), "Directory");
+}
+
+// Mended: the path was cut to 782 characters, so a deep file was detected under
+// another name.
+TEST_F(TypeTexts, LongPathsReachDetectionWhole)
+{
+    std::wstring deep = L"/";
+    while (deep.size() < 1000)
+        deep += L"folder/";
+    row.path[0] = deep.data();
+    const wchar_t* text = nullptr;
+    uint8_t kind = 0;
+    uint64_t status = 0;
+    texts.GetTypeOutPutData(text, kind, status, L"file.txt", &row, 1, 0, detector);
+    EXPECT_EQ(detector.paths.back(), wxString(deep) + "file.txt");
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "FolderCreation.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool IsFolder(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+class FolderCreationTest : public ::testing::Test
+{
+protected:
+    wxString Path(const std::string& name) const { return wxString(dir_.File(name)); }
+    TempDir dir_;
+};
+
+TEST_F(FolderCreationTest, MakeRedirCreatesEveryPrefixEndingInSlash)
+{
+    EXPECT_EQ(make_redir(Path("a/b/c").wc_str()), 0);
+    EXPECT_TRUE(IsFolder(dir_.File("a/b")));
+    EXPECT_FALSE(TempDir::Exists(dir_.File("a/b/c")));
+    EXPECT_EQ(make_redir(Path("a/b/c/").wc_str()), 0);
+    EXPECT_TRUE(IsFolder(dir_.File("a/b/c")));
+    EXPECT_EQ(make_redir(L"no-separator"), 0);
+    EXPECT_FALSE(TempDir::Exists("no-separator"));
+}
+
+TEST_F(FolderCreationTest, MakeRedirReportsTheFolderItCouldNotCreate)
+{
+    ::mkdir(dir_.File("a").c_str(), 0700);
+    TempDir::WriteFile(dir_.File("a/b"), "file in the way");
+    wxString error;
+    EXPECT_EQ(make_redir(Path("a/b/c/").wc_str(), 0777, &error), -1);
+    EXPECT_TRUE(error.Contains(Path("a/b/"))) << error;
+    EXPECT_FALSE(TempDir::Exists(dir_.File("a/b/c")));
+}
+
+TEST_F(FolderCreationTest, MakeRedirHandlesPathsBeyondTheOldBuffer)
+{
+    std::string deep = dir_.Path();
+    for (int i = 0; i < 40; ++i)
+        deep += "/folder-name-" + std::to_string(i);
+    ASSERT_GT(deep.size(), 300u);
+    EXPECT_EQ(make_redir(wxString(deep + "/").wc_str()), 0);
+    EXPECT_TRUE(IsFolder(deep));
+}
+
+TEST_F(FolderCreationTest, MakeRedirUsesThePrivateModeWhenAsked)
+{
+    const mode_t old = ::umask(022);
+    EXPECT_EQ(make_redir(Path("p/q/").wc_str(), 0700), 0);
+    EXPECT_EQ(make_redir(Path("o/").wc_str()), 0);
+    ::umask(old);
+    EXPECT_EQ(ModeOf(dir_.File("p/q")), 0700u);
+    EXPECT_EQ(ModeOf(dir_.File("o")), 0755u);
+}
+
+TEST_F(FolderCreationTest, IntermediateFoldersStopAtAnEmptyPiece)
+{
+    const wxString base = Path("");
+    AddIntermediateFolders(base, "x//y");
+    EXPECT_TRUE(IsFolder(dir_.File("x")));
+    EXPECT_FALSE(TempDir::Exists(dir_.File("x/y")));
+    AddIntermediateFolders(base, "m/n");
+    EXPECT_TRUE(IsFolder(dir_.File("m/n")));
+    AddIntermediateFolders(base, "/s/t");
+    EXPECT_TRUE(IsFolder(dir_.File("s/t")));
+}
+
+TEST_F(FolderCreationTest, IntermediateFoldersNewCreatesTheFolderPart)
+{
+    EXPECT_TRUE(AddIntermediateFoldersNew(Path("t/a/b.txt")));
+    EXPECT_TRUE(IsFolder(dir_.File("t/a")));
+    EXPECT_FALSE(TempDir::Exists(dir_.File("t/a/b.txt")));
+    EXPECT_TRUE(AddIntermediateFoldersNew(Path("t/a/b/")));
+    EXPECT_TRUE(IsFolder(dir_.File("t/a/b")));
+    EXPECT_TRUE(AddIntermediateFoldersNew(""));
+
+    TempDir::WriteFile(dir_.File("blocker"), "");
+    wxString error;
+    EXPECT_FALSE(AddIntermediateFoldersNew(Path("blocker/x/y.txt"), &error));
+    EXPECT_TRUE(error.Contains(Path("blocker/x"))) << error;
+}
+
+} // namespace
