@@ -30,7 +30,8 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest -L base -j $(JOBS) --output-on-failure
-	cd $(BUILD) && xvfb-run -a ctest -L gui -j $(JOBS) --output-on-failure --no-tests=ignore
+	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
+	  xvfb-run -a ctest -L gui -j $(JOBS) --output-on-failure --no-tests=ignore
 
 run: build
 	@echo "The build is ready; the application window arrives with the application object."

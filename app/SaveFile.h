@@ -1,0 +1,41 @@
+// The save file of a text file being written back: the target's path with ".SBK"
+// appended, in the target's folder. It receives the whole new content; Finish and
+// Replace then give it the target's permission bits, flush it to disk and rename it
+// over the target in one step, so a failed or stopped save leaves the target as it
+// was. A save file that was not renamed is removed again (we created it).
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+
+class SaveFile
+{
+public:
+    explicit SaveFile(const wxString& target);
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    // Creates the target's folder when missing (0755, all levels) and the save file
+    // (never through a symbolic link). False when either cannot be made.
+    bool Create();
+    bool Write(const void* bytes, std::size_t length);
+    // Gives the file the target's permission bits, flushes it to disk and closes it;
+    // false when any of that failed.
+    bool Finish();
+    // Renames the finished file over the target; false leaves the target unchanged.
+    bool Replace();
+
+    const wxString& Path() const { return m_path; }
+    // The file that is really replaced: the target, or what its link points at.
+    const wxString& Target() const { return m_target; }
+
+private:
+    bool Close();
+
+    wxString m_target;
+    wxString m_path;
+    int m_fd = -1;
+    bool m_created = false;
+};

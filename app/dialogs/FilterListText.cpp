@@ -1,0 +1,63 @@
+#include "dialogs/FilterListText.h"
+
+namespace {
+
+std::vector<wxString> SplitFields(const wxString& text)
+{
+    std::vector<wxString> fields;
+    if (text.empty())
+        return fields;
+    size_t start = 0;
+    for (;;) {
+        const size_t bar = text.find('|', start);
+        if (bar == wxString::npos) {
+            if (start < text.length())
+                fields.push_back(text.Mid(start));
+            return fields;
+        }
+        fields.push_back(text.Mid(start, bar - start));
+        start = bar + 1;
+    }
+}
+
+wxString DescriptionOfLabel(const wxString& label)
+{
+    const int paren = label.Find('(', true);
+    if (paren == wxNOT_FOUND)
+        return label;
+    wxString description = label.Left(static_cast<size_t>(paren));
+    description.Trim(true);
+    return description;
+}
+
+} // namespace
+
+std::vector<zdxFilterRow> ParseFilterText(const wxString& text)
+{
+    const std::vector<wxString> fields = SplitFields(text);
+    std::vector<zdxFilterRow> rows;
+    for (size_t i = 0; i < fields.size(); i += 2) {
+        zdxFilterRow row{DescriptionOfLabel(fields[i]), wxString()};
+        if (i + 1 < fields.size())
+            row.pattern = fields[i + 1];
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+wxString ComposeFilterText(const std::vector<zdxFilterRow>& rows)
+{
+    wxString text;
+    for (const zdxFilterRow& row : rows) {
+        wxString description = row.description;
+        description.Trim(true).Trim(false);
+        wxString pattern = row.pattern;
+        pattern.Trim(true).Trim(false);
+        if (description.empty() || pattern.empty())
+            continue;
+        if (!text.empty())
+            text += "|";
+        text += description + " (" + pattern + ")|" + pattern;
+    }
+    return text;
+}

@@ -1,0 +1,553 @@
+#!/usr/bin/env python3
+"""Draws the program's built-in pictures and writes them as PNG files.
+
+Every picture is drawn from simple shapes at normal and at double resolution into
+resources/bitmaps/<name>.png and <name>@2x.png, and the bytes of all of them go into
+app/BuiltInBitmapsData.inc, which the program compiles in. Standard library only:
+run it again after changing a picture and check in what it writes.
+"""
+import math
+import os
+import struct
+import zlib
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT_DIR = os.path.join(ROOT, "resources", "bitmaps")
+INC_FILE = os.path.join(ROOT, "app", "BuiltInBitmapsData.inc")
+SUPER = 4  # subsamples per pixel side, for smooth edges
+
+WHITE = (255, 255, 255, 255)
+INK = (70, 70, 70, 255)
+GREY = (150, 150, 150, 255)
+LIGHT = (205, 205, 205, 255)
+GREEN = (46, 160, 67, 255)
+RED = (214, 56, 48, 255)
+ORANGE = (232, 138, 24, 255)
+BLUE = (45, 110, 200, 255)
+PURPLE = (140, 70, 180, 255)
+YELLOW = (240, 196, 60, 255)
+FOLDER = (236, 190, 90, 255)
+FOLDER_EDGE = (170, 120, 40, 255)
+
+
+class Canvas:
+    """An RGBA picture drawn in logical units, scale pixels per unit."""
+
+    def __init__(self, width, height, scale):
+        self.w, self.h, self.s = width * scale, height * scale, scale
+        self.px = [[(0, 0, 0, 0)] * self.w for _ in range(self.h)]
+
+    def _blend(self, x, y, color, coverage):
+        if coverage <= 0:
+            return
+        r, g, b, a = color
+        a = a / 255.0 * coverage
+        dr, dg, db, da = self.px[y][x]
+        da /= 255.0
+        oa = a + da * (1 - a)
+        if oa <= 0:
+            return
+        mix = lambda s, d: int(round((s * a + d * da * (1 - a)) / oa))
+        self.px[y][x] = (mix(r, dr), mix(g, dg), mix(b, db), int(round(oa * 255)))
+
+    def fill(self, inside, bbox, color):
+        """Fills where inside(x, y) holds (logical units), within bbox."""
+        s = self.s
+        x0 = max(0, int(math.floor(bbox[0] * s)))
+        y0 = max(0, int(math.floor(bbox[1] * s)))
+        x1 = min(self.w, int(math.ceil(bbox[2] * s)))
+        y1 = min(self.h, int(math.ceil(bbox[3] * s)))
+        step = 1.0 / (SUPER * s)
+        for py in range(y0, y1):
+            for px in range(x0, x1):
+                hits = 0
+                for sy in range(SUPER):
+                    for sx in range(SUPER):
+                        if inside(px / s + (sx + 0.5) * step, py / s + (sy + 0.5) * step):
+                            hits += 1
+                self._blend(px, py, color, hits / (SUPER * SUPER))
+
+    def rect(self, x0, y0, x1, y1, color):
+        self.fill(lambda x, y: x0 <= x < x1 and y0 <= y < y1, (x0, y0, x1, y1), color)
+
+    def frame(self, x0, y0, x1, y1, color, width=1.0):
+        self.fill(lambda x, y: x0 <= x < x1 and y0 <= y < y1 and not (
+            x0 + width <= x < x1 - width and y0 + width <= y < y1 - width),
+            (x0, y0, x1, y1), color)
+
+    def circle(self, cx, cy, r, color):
+        self.fill(lambda x, y: (x - cx) ** 2 + (y - cy) ** 2 <= r * r,
+                  (cx - r, cy - r, cx + r, cy + r), color)
+
+    def ring(self, cx, cy, r, width, color):
+        inner = r - width
+        self.fill(lambda x, y: inner * inner <= (x - cx) ** 2 + (y - cy) ** 2 <= r * r,
+                  (cx - r, cy - r, cx + r, cy + r), color)
+
+    def poly(self, points, color):
+        xs = [p[0] for p in points]
+        ys = [p[1] for p in points]
+
+        def inside(x, y):
+            odd = False
+            j = len(points) - 1
+            for i in range(len(points)):
+                xi, yi = points[i]
+                xj, yj = points[j]
+                if (yi > y) != (yj > y) and x < (xj - xi) * (y - yi) / (yj - yi) + xi:
+                    odd = not odd
+                j = i
+            return odd
+
+        self.fill(inside, (min(xs), min(ys), max(xs), max(ys)), color)
+
+    def line(self, xa, ya, xb, yb, width, color):
+        """A stroke with round ends."""
+        r = width / 2.0
+        dx, dy = xb - xa, yb - ya
+        length2 = dx * dx + dy * dy or 1e-9
+
+        def inside(x, y):
+            t = max(0.0, min(1.0, ((x - xa) * dx + (y - ya) * dy) / length2))
+            return (x - xa - t * dx) ** 2 + (y - ya - t * dy) ** 2 <= r * r
+
+        self.fill(inside, (min(xa, xb) - r, min(ya, yb) - r, max(xa, xb) + r,
+                           max(ya, yb) + r), color)
+
+    def arc(self, cx, cy, r, start, end, width, color):
+        steps = 12
+        pts = [(cx + r * math.cos(math.radians(start + (end - start) * i / steps)),
+                cy + r * math.sin(math.radians(start + (end - start) * i / steps)))
+               for i in range(steps + 1)]
+        for a, b in zip(pts, pts[1:]):
+            self.line(a[0], a[1], b[0], b[1], width, color)
+
+    def png(self):
+        raw = b"".join(b"\0" + b"".join(struct.pack("4B", *p) for p in row) for row in self.px)
+
+        def chunk(kind, data):
+            body = kind + data
+            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+        header = struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0)
+        return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+# --- shapes shared by several pictures (16x16 unless said) ---------------------------
+
+def document(c, fill=WHITE, edge=INK, x=3, y=1, w=10, h=14):
+    fold = 3
+    outline = [(x, y), (x + w - fold, y), (x + w, y + fold), (x + w, y + h), (x, y + h)]
+    c.poly(outline, edge)
+    c.poly([(x + 1, y + 1), (x + w - fold - 0.4, y + 1), (x + w - 1, y + fold + 0.4),
+            (x + w - 1, y + h - 1), (x + 1, y + h - 1)], fill)
+    c.poly([(x + w - fold, y), (x + w, y + fold), (x + w - fold, y + fold)], edge)
+
+
+def folder(c, fill=FOLDER, edge=FOLDER_EDGE, x=1, y=3, w=14, h=11):
+    c.poly([(x, y), (x + 5, y), (x + 6.5, y + 2), (x + w, y + 2), (x + w, y + h),
+            (x, y + h)], edge)
+    c.poly([(x + 1, y + 3), (x + w - 1, y + 3), (x + w - 1, y + h - 1), (x + 1, y + h - 1)],
+           fill)
+
+
+def badge(c, color, cx=12.5, cy=12.5, r=3.2):
+    c.circle(cx, cy, r + 0.8, WHITE)
+    c.circle(cx, cy, r, color)
+
+
+def equal_sign(c, color, cx, cy, half=2.2):
+    c.line(cx - half, cy - 1.2, cx + half, cy - 1.2, 1.2, color)
+    c.line(cx - half, cy + 1.2, cx + half, cy + 1.2, 1.2, color)
+
+
+def arrow(c, xa, ya, xb, yb, color, width=1.8, head=3.2):
+    ang = math.atan2(yb - ya, xb - xa)
+    bx, by = xb - math.cos(ang) * head * 0.8, yb - math.sin(ang) * head * 0.8
+    c.line(xa, ya, bx, by, width, color)
+    left = (xb - head * math.cos(ang - 0.55), yb - head * math.sin(ang - 0.55))
+    right = (xb - head * math.cos(ang + 0.55), yb - head * math.sin(ang + 0.55))
+    c.poly([(xb, yb), left, right], color)
+
+
+def mark_corner(c):
+    """The small red flag that the *_mark variants add."""
+    c.poly([(10, 0), (16, 0), (16, 6)], RED)
+
+
+def loading_dots(c, x0, y0=8, color=BLUE):
+    for i in range(3):
+        c.circle(x0 + i * 3.2, y0, 1.1, color)
+
+
+# --- status marks of folder rows -------------------------------------------------------
+
+def file_with(fill, sign=None):
+    def draw(c):
+        document(c, fill=WHITE)
+        if fill:
+            c.rect(4, 9, 12, 14, fill)
+        if sign:
+            sign(c)
+    return draw
+
+
+def folder_with(fill, mark=False, empty=False):
+    def draw(c):
+        folder(c, fill=WHITE if empty else fill)
+        if mark:
+            mark_corner(c)
+    return draw
+
+
+def absent_file(c):
+    c.frame(3, 1, 13, 15, LIGHT)
+
+
+def absent_folder(c, mark=False):
+    c.frame(1, 5, 15, 14, LIGHT)
+    c.rect(1, 3, 6, 5, LIGHT)
+    if mark:
+        mark_corner(c)
+
+
+def newer(c):
+    file_with(ORANGE)(c)
+    arrow(c, 8, 13.5, 8, 3.5, ORANGE)
+
+
+def older(c):
+    file_with(BLUE)(c)
+    arrow(c, 8, 3.5, 8, 13.5, BLUE)
+
+
+def same_time_different(c):
+    file_with(PURPLE)(c)
+    c.ring(8, 6, 2.6, 1.0, PURPLE)
+
+
+def contents_different(c):
+    file_with(RED)(c)
+    equal_sign(c, RED, 8, 5.5)
+    c.line(9.5, 2.5, 6.5, 8.5, 1.0, RED)
+
+
+def file_equal(c):
+    file_with(GREEN)(c)
+    equal_sign(c, GREEN, 8, 5.5)
+
+
+def folder_equal(mark):
+    def draw(c):
+        folder_with(GREEN, mark)(c)
+        equal_sign(c, WHITE, 8, 9.5)
+    return draw
+
+
+def folder_different(mark):
+    def draw(c):
+        folder_with(RED, mark)(c)
+        c.line(8, 7.5, 8, 10, 1.4, WHITE)
+        c.circle(8, 12, 0.8, WHITE)
+    return draw
+
+
+def root_folder(mark):
+    def draw(c):
+        folder_with(BLUE)(c)
+        c.poly([(8, 6.5), (11.5, 9.5), (10, 9.5), (10, 12), (6, 12), (6, 9.5), (4.5, 9.5)],
+               WHITE)
+        if mark:
+            mark_corner(c)
+    return draw
+
+
+def file_absent_sync(c):
+    absent_file(c)
+    arrow(c, 3, 8, 13, 8, BLUE)
+
+
+def drop_down_sync(c):
+    c.poly([(3, 6), (13, 6), (8, 11)], INK)
+
+
+# --- rows being loaded -------------------------------------------------------------------
+
+def loading(shape, three_way=False, mark=False):
+    def draw(c):
+        shape(c)
+        if three_way:
+            loading_dots(c, 17.5)
+        else:
+            c.circle(12.5, 12.5, 3.6, WHITE)
+            loading_dots(c, 10.3, 12.5)
+        if mark:
+            mark_corner(c)
+    return draw
+
+
+# --- merge buttons -----------------------------------------------------------------------
+
+def merge_button(kind, enabled):
+    color = BLUE if enabled else LIGHT
+    bar = INK if enabled else LIGHT
+
+    def draw(c):
+        if kind == "RightToLeftBefore":
+            c.rect(2, 2, 14, 3.5, bar)
+            arrow(c, 14, 9, 2, 9, color)
+        elif kind == "RightToLeftAfter":
+            c.rect(2, 12.5, 14, 14, bar)
+            arrow(c, 14, 7, 2, 7, color)
+        elif kind == "LeftToRightBefore":
+            c.rect(2, 2, 14, 3.5, bar)
+            arrow(c, 2, 9, 14, 9, color)
+        elif kind == "LeftToRightAfter":
+            c.rect(2, 12.5, 14, 14, bar)
+            arrow(c, 2, 7, 14, 7, color)
+        elif kind == "FromRightFrame":
+            c.frame(9, 2, 15, 14, bar)
+            arrow(c, 11, 8, 1.5, 8, color)
+        elif kind == "FromLeftFrame":
+            c.frame(1, 2, 7, 14, bar)
+            arrow(c, 5, 8, 14.5, 8, color)
+        elif kind == "Down_arrow":
+            arrow(c, 8, 2, 8, 14, color)
+        elif kind == "Up_merge":
+            arrow(c, 8, 14, 8, 2, color)
+    return draw
+
+
+# --- comparison-result marks (24x11) ----------------------------------------------------
+
+RESULT_COLORS = {"Diff": RED, "Match": GREEN, "Nothing": LIGHT}
+
+
+def result_mark(parts):
+    def draw(c):
+        width = 24.0 / len(parts)
+        for i, part in enumerate(parts):
+            c.rect(i * width + 1, 2, (i + 1) * width - 1, 9, RESULT_COLORS[part])
+    return draw
+
+
+def progress_mark(segments):
+    def draw(c):
+        for i in range(segments * 2 + 1):
+            c.circle(3 + i * 18.0 / (segments * 2), 5.5, 1.3, BLUE)
+    return draw
+
+
+def cannot_open(segments):
+    def draw(c):
+        width = 24.0 / segments
+        for i in range(segments):
+            cx = (i + 0.5) * width
+            c.line(cx - 2.5, 3, cx + 2.5, 8, 1.5, RED)
+            c.line(cx - 2.5, 8, cx + 2.5, 3, 1.5, RED)
+    return draw
+
+
+# --- upload dialog check boxes and remote tree ------------------------------------------
+
+def check_box(is_folder, changed, state):
+    def draw(c):
+        if is_folder:
+            folder(c, fill=ORANGE if changed else FOLDER, x=6, y=4, w=10, h=9)
+        else:
+            document(c, fill=(255, 226, 190, 255) if changed else WHITE, x=8, y=2, w=7, h=12)
+        c.rect(0.5, 4, 8, 11.5, INK)
+        c.rect(1.5, 5, 7, 10.5, WHITE)
+        if state == "PC":
+            c.rect(2.5, 6, 6, 9.5, GREY)
+        elif state == "CH":
+            c.line(2.3, 7.8, 3.8, 9.3, 1.3, GREEN)
+            c.line(3.8, 9.3, 6.5, 5.7, 1.3, GREEN)
+    return draw
+
+
+def ftp_account(c):
+    c.circle(8, 8, 6.5, BLUE)
+    c.ring(8, 8, 6.5, 0.8, INK)
+    c.line(1.8, 8, 14.2, 8, 0.8, WHITE)
+    c.arc(8, 8, 6, 0, 360, 0.1, BLUE)
+    c.fill(lambda x, y: abs(((x - 8) / 2.6) ** 2 + ((y - 8) / 6.2) ** 2 - 1) < 0.18,
+           (1, 1, 15, 15), WHITE)
+
+
+# --- message-box icons (32x32) ----------------------------------------------------------
+
+def info_letter(c, color=WHITE):
+    c.circle(16, 9.5, 2.2, color)
+    c.line(16, 14.5, 16, 24, 3.6, color)
+
+
+def icon_inform(c):
+    c.circle(16, 16, 14, BLUE)
+    info_letter(c)
+
+
+def icon_information(c):
+    c.poly([(4, 2), (28, 2), (30, 4), (30, 28), (28, 30), (4, 30), (2, 28), (2, 4)], BLUE)
+    c.rect(4, 4, 28, 28, WHITE)
+    info_letter(c, BLUE)
+
+
+def icon_error(c):
+    c.circle(16, 16, 14, RED)
+    c.line(10.5, 10.5, 21.5, 21.5, 3.4, WHITE)
+    c.line(10.5, 21.5, 21.5, 10.5, 3.4, WHITE)
+
+
+def icon_hand(c):
+    pts = [(16 + 14.5 * math.cos(math.radians(22.5 + 45 * i)),
+            16 + 14.5 * math.sin(math.radians(22.5 + 45 * i))) for i in range(8)]
+    c.poly(pts, RED)
+    c.rect(8, 13.5, 24, 18.5, WHITE)
+
+
+def icon_exclamation(c):
+    c.poly([(16, 2), (30.5, 28.5), (1.5, 28.5)], YELLOW)
+    c.line(16, 11, 16, 20, 3.2, INK)
+    c.circle(16, 24.5, 1.9, INK)
+
+
+def icon_question(c):
+    c.circle(16, 16, 14, BLUE)
+    c.arc(16, 12, 4.5, 180, 405, 3.2, WHITE)
+    c.line(19.2, 15.2, 16, 18, 3.2, WHITE)
+    c.line(16, 18, 16, 19.5, 3.2, WHITE)
+    c.circle(16, 24.5, 2.0, WHITE)
+
+
+# --- new-session banner (460x70) ---------------------------------------------------------
+
+def banner(c):
+    for y in range(c.h):
+        t = y / max(1, c.h - 1)
+        color = (int(232 - 20 * t), int(240 - 16 * t), 252, 255)
+        c.px[y] = [color] * c.w
+    c.frame(0, 0, 460, 70, (180, 196, 220, 255))
+    for i, x in enumerate((20, 46)):
+        c.rect(x, 12, x + 22, 58, (120, 120, 120, 255))
+        c.rect(x + 1, 13, x + 21, 57, WHITE)
+        for row in range(5):
+            color = RED if (row + i) % 3 == 0 else LIGHT
+            c.rect(x + 4, 18 + row * 7, x + 18, 21 + row * 7, color)
+    c.circle(86, 48, 10, GREEN)
+    c.line(80, 48, 92, 48, 3, WHITE)
+    c.line(86, 42, 86, 54, 3, WHITE)
+    for i in range(4):
+        c.rect(112, 20 + i * 9, 112 + 320 - i * 60, 24 + i * 9, (190, 204, 226, 255))
+
+
+# --- the picture table -------------------------------------------------------------------
+
+def pictures():
+    """(name, width, height, draw) for every built-in picture."""
+    table = []
+    add = lambda name, draw, w=16, h=16: table.append((name, w, h, draw))
+
+    add("folder_load_xpm", loading(folder))
+    add("folder_load_mark_xpm", loading(folder, mark=True))
+    add("folder_load3way_xpm", loading(folder, three_way=True), 24)
+    add("folder_load3way_mark_xpm", loading(folder, three_way=True, mark=True), 24)
+    add("file_folder_absent_load_xpm", loading(absent_file))
+    add("file_folder_absent_load3way_xpm", loading(absent_file, three_way=True), 24)
+    add("file_load_xpm", loading(document))
+    add("file_load3way_xpm", loading(document, three_way=True), 24)
+
+    add("drop_down_sync", drop_down_sync)
+    add("file_absent", absent_file)
+    add("file_absent_sync", file_absent_sync)
+    add("folder_absent", absent_folder)
+    add("file_contents_different", contents_different)
+    add("file_equal", file_equal)
+    add("file_newer", newer)
+    add("file_older", older)
+    add("file_present", file_with(None))
+    add("folder_different", folder_different(False))
+    add("folder_empty", folder_with(None, empty=True))
+    add("folder_equal", folder_equal(False))
+    add("folder_present", folder_with(FOLDER))
+    add("root_folder", root_folder(False))
+    add("folder_absent_mark", lambda c: absent_folder(c, mark=True))
+    add("folder_different_mark", folder_different(True))
+    add("folder_empty_mark", folder_with(None, mark=True, empty=True))
+    add("folder_equal_mark", folder_equal(True))
+    add("folder_present_mark", folder_with(FOLDER, mark=True))
+    add("root_folder_mark", root_folder(True))
+    add("same_time_different_contains", same_time_different)
+
+    kinds = ["RightToLeftBefore", "RightToLeftAfter", "LeftToRightBefore", "LeftToRightAfter",
+             "FromRightFrame", "FromLeftFrame", "Down_arrow", "Up_merge"]
+    for kind in kinds:
+        add(kind + "_png", merge_button(kind, True))
+    for kind in kinds:
+        add("dis" + kind + "_png", merge_button(kind, False))
+
+    for name in ("Diff", "Match", "Nothing"):
+        add(name, result_mark([name]), 24, 11)
+    for first in ("Diff", "Match", "Nothing"):
+        for second in ("Diff", "Match", "Nothing"):
+            add(first + second, result_mark([first, second]), 24, 11)
+    add("Progress2Way", progress_mark(1), 24, 11)
+    add("Progress3Way", progress_mark(2), 24, 11)
+    add("CanNotOpen2Way", cannot_open(2), 24, 11)
+    add("CanNotOpen3Way", cannot_open(3), 24, 11)
+
+    for kind, is_folder, states in (("D", True, ("UC", "PC", "CH")),
+                                    ("F", False, ("UC", "CH"))):
+        for variant in ("M", "N"):
+            for state in states:
+                add(kind + variant + "_" + state, check_box(is_folder, variant == "M", state))
+
+    add("FTP_ACC", ftp_account)
+    add("FTP_DIR", lambda c: folder(c, fill=(120, 170, 230, 255), edge=BLUE))
+    add("FTP_FILE", lambda c: document(c, fill=(225, 236, 250, 255), edge=BLUE))
+
+    add("ICON_INFORM", icon_inform, 32, 32)
+    add("ICON_ERROR", icon_error, 32, 32)
+    add("ICON_HAND", icon_hand, 32, 32)
+    add("ICON_EXCLAMATION", icon_exclamation, 32, 32)
+    add("ICON_QUESTION", icon_question, 32, 32)
+    add("ICON_INFORMATION", icon_information, 32, 32)
+
+    for suffix in ("", "_de", "_es", "_fr", "_it", "_ja", "_ko", "_zh"):
+        add("Open_New_Session" + suffix, banner, 460, 70)
+    return table
+
+
+def main():
+    os.makedirs(OUT_DIR, exist_ok=True)
+    cache = {}
+    lines = ["// Generated by scripts/draw_bitmaps.py; do not edit.", ""]
+    entries = []
+    for index, (name, w, h, draw) in enumerate(pictures()):
+        images = []
+        for scale, suffix in ((1, ""), (2, "@2x")):
+            key = (draw, w, h, scale)
+            if key not in cache:
+                canvas = Canvas(w, h, scale)
+                draw(canvas)
+                cache[key] = canvas.png()
+            data = cache[key]
+            with open(os.path.join(OUT_DIR, name + suffix + ".png"), "wb") as f:
+                f.write(data)
+            images.append(data)
+        for part, data in zip(("n", "d"), images):
+            body = ",".join(str(b) for b in data)
+            lines.append("static const unsigned char k_png%d%s[] = {%s};" % (index, part, body))
+        entries.append('    {"%s", k_png%dn, sizeof k_png%dn, k_png%dd, sizeof k_png%dd},'
+                       % (name, index, index, index, index))
+    lines.append("")
+    lines.append("static const BuiltInPicture k_pictures[] = {")
+    lines.extend(entries)
+    lines.append("};")
+    with open(INC_FILE, "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
+if __name__ == "__main__":
+    main()

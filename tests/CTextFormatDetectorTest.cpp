@@ -1,0 +1,131 @@
+#include "CTextFormatDetector.h"
+#include "CTextFile.h"
+#include "TextHostFake.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct Fixture
+{
+    const char* label;
+    std::string bytes;
+    int expected;
+};
+
+std::string B(const char* bytes, size_t length)
+{
+    return std::string(bytes, length);
+}
+
+int DetectFileBytes(const std::string& bytes)
+{
+    TempDir dir;
+    const std::string path = dir.File("f.txt");
+    TempDir::WriteFile(path, bytes);
+    FakeTextHost host;
+    CTextFile file(&host, 1, wxString::FromUTF8(path).wc_str(), 1);
+    file.Open(nullptr);
+    CTextFormatDetector detector;
+    const int answer = detector.Detect(&file);
+    file.Close(0);
+    return answer;
+}
+
+} // namespace
+
+class DetectionTable : public ::testing::TestWithParam<Fixture>
+{
+};
+
+TEST_P(DetectionTable, AnswersTheEncoding)
+{
+    EXPECT_EQ(DetectFileBytes(GetParam().bytes), GetParam().expected) << GetParam().label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, DetectionTable,
+    ::testing::Values(
+        Fixture{"empty", "", 6},
+        Fixture{"utf16le bom crlf", B("\xFF\xFE\x41\x00\x0D\x00\x0A\x00", 8), 1},
+        Fixture{"utf16be bom lf", B("\xFE\xFF\x00\x41\x00\x0A\x00\x42", 8), 4},
+        Fixture{"utf16be bom crlf", B("\xFE\xFF\x00\x41\x00\x0D\x00\x0A\x00\x42", 10), 1},
+        Fixture{"utf16be cr too near end", B("\xFE\xFF\x00\x41\x00\x0D\x00\x0A", 8), 4},
+        Fixture{"utf16le without bom", B("\x41\x00\x42\x00\x0A\x00", 6), 1},
+        Fixture{"ansi crlf", "abc\r\ndef", 0}, Fixture{"mac lf", "abc\ndef", 3},
+        Fixture{"mac cr", "abc\rdef", 3}, Fixture{"no line end", "abc", 0},
+        Fixture{"ends with cr", "abc\r", 3}, Fixture{"utf8 crlf", "caf\xC3\xA9\r\nx", 2},
+        Fixture{"utf8 lf", "caf\xC3\xA9\nx", 5},
+        Fixture{"utf8 lf as last byte", "caf\xC3\xA9\n", 2},
+        Fixture{"utf8 with ff crlf", "\xC3\xA9\xFF\r\nx", 0},
+        Fixture{"utf8 with ff lf", "\xC3\xA9\xFF\nx", 3},
+        Fixture{"utf8 bom", "\xEF\xBB\xBFx\r\ny", 2},
+        Fixture{"declared charset", "<meta charset=utf-8>\r\nabc", 2},
+        Fixture{"latin1", "\xE9 A", 0}, Fixture{"latin1 lf", "\xE9 A\nB", 3},
+        Fixture{"mixed: first line end decides", "a\r\nb\nc\rd", 0},
+        Fixture{"mixed lf first", "a\nb\r\nc", 3},
+        Fixture{"nul bytes odd length", B("a\0b\0\nx\0", 7), 3},
+        Fixture{"utf16le lf without bom odd", B("a\0\n\0b", 5), 3}),
+    [](const ::testing::TestParamInfo<Fixture>& info) {
+        std::string name;
+        for (const char* c = info.param.label; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
+
+TEST(CTextFormatDetector, ExaminesOnlyTheFirst65534Bytes)
+{
+    std::string text(65534, 'a');
+    text[10] = '\r';
+    text[11] = '\n';
+    EXPECT_EQ(DetectFileBytes(text + "\xC3\xA9"), 0);
+    EXPECT_EQ(DetectFileBytes("charset=utf-8 " + text + "\xC3\xA9"), 2);
+}
+
+TEST(CTextFormatDetector, NullFileAndBinaryBuffers)
+{
+    CTextFormatDetector detector;
+    EXPECT_EQ(detector.Detect(nullptr), 6);
+    const unsigned char le[] = {0xFF, 0xFE, 'a', 0, '\n', 0};
+    EXPECT_EQ(detector.DetectBuffer(le, sizeof le, 4096), 1);
+    EXPECT_EQ(detector.DetectBuffer(nullptr, 10, 4096), 6);
+    // The UTF-16 test without a mark needs the file; a buffer skips it, and the
+    // Windows line-end type then decides.
+    const unsigned char bare[] = {'a', 0, 'b', 0, '\r', 0, '\n', 0};
+    EXPECT_EQ(detector.DetectBuffer(bare, sizeof bare, 4096), 0);
+    EXPECT_EQ(DetectFileBytes(std::string(reinterpret_cast<const char*>(bare), sizeof bare)), 1);
+}
+
+TEST(CTextFormatDetector, Utf16TestPatterns)
+{
+    const auto test = [](const std::string& bytes) {
+        std::vector<char> buffer(bytes.begin(), bytes.end());
+        buffer.resize(buffer.size() + 4, 0);
+        return CTextFormatDetector::DetectUTF16(buffer);
+    };
+    EXPECT_EQ(test(B("a\0b\0", 4)), 1);
+    EXPECT_EQ(test(B("\0a\0b", 4)), 1);
+    EXPECT_EQ(test(B("\x3D\xD8\x00\xDE", 4)), 1) << "a surrogate pair with a zero byte";
+    EXPECT_EQ(test(B("\x00\xD8\xDC\x00", 4)), 0) << "ill-formed in both byte orders";
+    EXPECT_EQ(test(B("a\0\0\0", 4)), 0) << "a zero unit";
+    EXPECT_EQ(test("abcd"), 0);
+    EXPECT_EQ(CTextFormatDetector::DetectUTF16(std::vector<char>(3)), 0);
+}
+
+TEST(CTextFormatDetector, ValidityWalkStaysInsideItsBuffer)
+{
+    CTextFormatDetector detector;
+    const unsigned char cut[] = {'a', 0xE2, 0x82};
+    detector.m_pBuffer = cut;
+    detector.m_nSize = 1000; // a window holding fewer bytes than the file
+    detector.m_nAvailable = sizeof cut;
+    EXPECT_EQ(detector.UTF8Correctness(65534), 1);
+    const unsigned char bad[] = {0xC3, 0x41};
+    detector.m_pBuffer = bad;
+    detector.m_nSize = detector.m_nAvailable = sizeof bad;
+    EXPECT_EQ(detector.UTF8Correctness(65534), 0);
+    EXPECT_EQ(detector.UTF8Correctness(0), 1);
+}
