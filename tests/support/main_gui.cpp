@@ -26,8 +26,10 @@ bool ListingOnly(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Ask before the test framework takes its own flags out of argv.
+    const bool listingOnly = ListingOnly(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    if (ListingOnly(argc, argv))
+    if (listingOnly)
         return RUN_ALL_TESTS();
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
