@@ -81,11 +81,11 @@ int ZDxFindFile(const wchar_t* pattern)
     const wxString text(pattern);
     const size_t slash = text.rfind('/');
     const wxString folder = slash == wxString::npos ? wxString(".") : text.Left(slash + 1);
-    const wxString spec = slash == wxString::npos ? text : text.Mid(slash + 1);
+    const wxString searchPath = slash == wxString::npos ? text : text.Mid(slash + 1);
     wxLogNull quiet;
     wxDir dir(folder);
     wxString found;
-    return dir.IsOpened() && dir.GetFirst(&found, spec, wxDIR_FILES | wxDIR_HIDDEN) ? 0 : -4;
+    return dir.IsOpened() && dir.GetFirst(&found, searchPath, wxDIR_FILES | wxDIR_HIDDEN) ? 0 : -4;
 }
 
 bool IsFilesContentIdentical(wxFile& a, wxFile& b, uint64_t sizeA, uint64_t sizeB)

@@ -53,12 +53,12 @@ void _WIN32_FIND_DATA_ZDX::Clear()
     std::fill_n(cAlternateFileName, kFindShortNameLength, L'\0');
 }
 
-bool ORV_FindFirstFile(const wchar_t* spec, wxString& name, wxDir& dir,
+bool ORV_FindFirstFile(const wchar_t* searchPath, wxString& name, wxDir& dir,
                        _WIN32_FIND_DATA_ZDX* record)
 {
-    if (!spec || !*spec || !record)
+    if (!searchPath || !*searchPath || !record)
         return false;
-    wxString path(spec);
+    wxString path(searchPath);
     const bool pattern = path.EndsWith("*");
     if (pattern) {
         const size_t slash = path.rfind('/');

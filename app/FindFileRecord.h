@@ -37,11 +37,11 @@ struct _WIN32_FIND_DATA_ZDX
     void Clear();
 };
 
-// A spec ending in "*" is cut back before its last "/" and every entry of that
+// A searchPath ending in "*" is cut back before its last "/" and every entry of that
 // folder is enumerated, "." and ".." and hidden ones included, whatever the
-// pattern said; any other spec is a plain path. name receives the first entry's
-// name (for a folder) or the spec itself. False when nothing is described.
-bool ORV_FindFirstFile(const wchar_t* spec, wxString& name, wxDir& dir,
+// pattern said; any other searchPath is a plain path. name receives the first entry's
+// name (for a folder) or the searchPath itself. False when nothing is described.
+bool ORV_FindFirstFile(const wchar_t* searchPath, wxString& name, wxDir& dir,
                        _WIN32_FIND_DATA_ZDX* record);
 
 // The next entry of dir into name and record; false when none is left (name keeps

@@ -35,11 +35,11 @@ void ORV_MoveDir(const wxString& source, const wxString& target, const wxString*
     if (source.empty() || target.empty() || target.StartsWith(source))
         return;
     const wxString sub = subPath ? *subPath : wxString();
-    const wxString spec = source + sub + "*";
+    const wxString searchPath = source + sub + "*";
     wxDir dir;
     _WIN32_FIND_DATA_ZDX record;
     wxString name;
-    for (bool more = ORV_FindFirstFile(spec.wc_str(), name, dir, &record); more;
+    for (bool more = ORV_FindFirstFile(searchPath.wc_str(), name, dir, &record); more;
          more = ORV_FindNextFile(name, dir, &record)) {
         if (name != "." && name != "..")
             MoveEntry(source, target, sub + name);

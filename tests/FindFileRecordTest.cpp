@@ -25,13 +25,13 @@ protected:
 };
 
 // What find-first and find-next describe, as name -> attributes.
-std::map<wxString, uint64_t> Enumerate(const wxString& spec)
+std::map<wxString, uint64_t> Enumerate(const wxString& searchPath)
 {
     std::map<wxString, uint64_t> seen;
     wxDir dir;
     _WIN32_FIND_DATA_ZDX record;
     wxString name;
-    for (bool more = ORV_FindFirstFile(spec.wc_str(), name, dir, &record); more;
+    for (bool more = ORV_FindFirstFile(searchPath.wc_str(), name, dir, &record); more;
          more = ORV_FindNextFile(name, dir, &record))
         seen[record.cFileName] = record.dwFileAttributes;
     return seen;
