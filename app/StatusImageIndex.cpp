@@ -126,7 +126,8 @@ int StatusKey(signed char code1, signed char code2)
 {
     if (code2 < 0)
         return code1;
-    return (static_cast<int>(code1) << 8) | code2;
+    // code1 * 256 + code2 is the shifted pair, also for a negative code1.
+    return static_cast<int>(code1) * 256 + code2;
 }
 
 unsigned char GetDirStatusFromMiddle(unsigned char x, unsigned char m)
