@@ -30,8 +30,9 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest -L base -j $(JOBS) --output-on-failure
+	# One window at a time: keyboard focus is shared by every client of the display.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  xvfb-run -a ctest -L gui -j $(JOBS) --output-on-failure --no-tests=ignore
+	  xvfb-run -a ctest -L gui -j 1 --output-on-failure --no-tests=ignore
 
 run: build
 	@echo "The build is ready; the application window arrives with the application object."
