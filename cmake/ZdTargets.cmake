@@ -52,9 +52,16 @@ endfunction()
 # zd_test(name DIR folder FLAVOUR base|gui DEPS libs... [GUI_DEPS libs...]): one test
 # program per folder. Window tests (files ending in GuiTest.cpp, or every file of a
 # gui folder) go into name_gui, carry the label "gui" and run under a virtual display.
+# ZD_TEST_ONLY (a regular expression, empty by default) keeps only the matching test
+# files, so a developer can build the tests of one area while others are half-done.
+set(ZD_TEST_ONLY "" CACHE STRING "Build only test files whose names match this expression")
+
 function(zd_test name)
   cmake_parse_arguments(ARG "" "DIR;FLAVOUR" "DEPS;GUI_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(ZD_TEST_ONLY)
+    list(FILTER sources INCLUDE REGEX "${ZD_TEST_ONLY}")
+  endif()
   if(ARG_FLAVOUR STREQUAL "gui")
     set(gui_sources ${sources})
     set(sources "")
