@@ -34,7 +34,7 @@ function(zd_wx_target name libs)
 endfunction()
 
 zd_wx_target(wx_base "base")
-zd_wx_target(wx_gui "std,aui,html")
+zd_wx_target(wx_gui "std,aui,html,webview")
 
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)

@@ -1,7 +1,10 @@
 #include "orvHtmlMessageDialog.h"
 
+#include <wx/filename.h>
+#include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
+#include <wx/webview.h>
 
 namespace {
 
@@ -13,19 +16,36 @@ std::function<bool(const wxString&)>& BrowserLauncher()
     return launcher;
 }
 
+bool& WebViewAllowed()
+{
+    static bool allowed = true;
+    return allowed;
+}
+
+// The web view wants a URL; the callers give local pages by path.
+wxString AsUrl(const wxString& location)
+{
+    if (location.Contains("://"))
+        return location;
+    return wxFileName::FileNameToURL(wxFileName(location));
+}
+
 } // namespace
 
 wxIMPLEMENT_DYNAMIC_CLASS(orvHtmlMessageDialog, wxDialog);
 
-wxBEGIN_EVENT_TABLE(orvHtmlMessageDialog,
-                    wxDialog) EVT_INIT_DIALOG(orvHtmlMessageDialog::OnInitDialog)
-    EVT_WINDOW_CREATE(orvHtmlMessageDialog::OnCreate) EVT_SHOW(orvHtmlMessageDialog::OnShowWindow)
-        EVT_SIZE(orvHtmlMessageDialog::OnSize) wxEND_EVENT_TABLE()
+// clang-format off
+wxBEGIN_EVENT_TABLE(orvHtmlMessageDialog, wxDialog)
+    EVT_INIT_DIALOG(orvHtmlMessageDialog::OnInitDialog)
+    EVT_WINDOW_CREATE(orvHtmlMessageDialog::OnCreate)
+    EVT_SHOW(orvHtmlMessageDialog::OnShowWindow)
+    EVT_SIZE(orvHtmlMessageDialog::OnSize)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-            orvHtmlMessageDialog::orvHtmlMessageDialog(wxWindow* parent, wxWindowID id,
-                                                       const wxString& caption, const wxPoint& pos,
-                                                       const wxSize& size, long style,
-                                                       const wxString& name)
+orvHtmlMessageDialog::orvHtmlMessageDialog(wxWindow* parent, wxWindowID id,
+                                           const wxString& caption, const wxPoint& pos,
+                                           const wxSize& size, long style, const wxString& name)
 {
     Init();
     Create(parent, id, caption, pos, size, style, name);
@@ -33,12 +53,15 @@ wxBEGIN_EVENT_TABLE(orvHtmlMessageDialog,
 
 orvHtmlMessageDialog::~orvHtmlMessageDialog()
 {
-    m_webView = nullptr; // destroyed with the dialog, as its child
+    // Destroyed with the dialog, as its child.
+    m_webView = nullptr;
+    m_htmlView = nullptr;
 }
 
 void orvHtmlMessageDialog::Init()
 {
     m_webView = nullptr;
+    m_htmlView = nullptr;
 }
 
 bool orvHtmlMessageDialog::Create(wxWindow* parent, wxWindowID id, const wxString& caption,
@@ -48,19 +71,45 @@ bool orvHtmlMessageDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
     const bool created = wxDialog::Create(parent, id, caption, pos, size, style, name);
     if (!created)
         return false;
-    m_webView = new wxHtmlWindow(this, wxID_ANY);
+    if (WebViewAllowed() && wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        CreateWebView();
+    if (!m_webView)
+        CreateHtmlView();
     if (GetSizer())
         GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
-    m_webView->Bind(wxEVT_HTML_LINK_CLICKED, &orvHtmlMessageDialog::OnNewWindow, this,
-                    m_webView->GetId());
     return created;
+}
+
+void orvHtmlMessageDialog::CreateWebView()
+{
+    m_webView = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                               wxWebViewBackendDefault, 0);
+    if (m_webView)
+        m_webView->Bind(wxEVT_WEBVIEW_NEWWINDOW, &orvHtmlMessageDialog::OnNewWindow, this,
+                        m_webView->GetId());
+}
+
+void orvHtmlMessageDialog::CreateHtmlView()
+{
+    m_htmlView = new wxHtmlWindow(this, wxID_ANY);
+    m_htmlView->Bind(wxEVT_HTML_LINK_CLICKED, &orvHtmlMessageDialog::OnHtmlLink, this,
+                     m_htmlView->GetId());
+}
+
+wxWindow* orvHtmlMessageDialog::GetPageView() const
+{
+    if (m_webView)
+        return m_webView;
+    return m_htmlView;
 }
 
 void orvHtmlMessageDialog::SetPage(const wxString& location)
 {
     if (m_webView)
-        m_webView->LoadPage(location);
+        m_webView->LoadURL(AsUrl(location));
+    else if (m_htmlView)
+        m_htmlView->LoadPage(location);
 }
 
 bool orvHtmlMessageDialog::IsBrowserLink(const wxString& url)
@@ -74,12 +123,28 @@ void orvHtmlMessageDialog::SetBrowserLauncher(std::function<bool(const wxString&
     BrowserLauncher() = std::move(launcher);
 }
 
-// Not skipped: the view never follows a link itself.
-void orvHtmlMessageDialog::OnNewWindow(wxHtmlLinkEvent& event)
+void orvHtmlMessageDialog::SetWebViewAllowed(bool allowed)
 {
-    const wxString url = event.GetLinkInfo().GetHref();
+    WebViewAllowed() = allowed;
+}
+
+void orvHtmlMessageDialog::OpenInBrowser(const wxString& url)
+{
     if (IsBrowserLink(url) && BrowserLauncher())
         BrowserLauncher()(url);
+}
+
+// Vetoed: the web view never opens a window of its own.
+void orvHtmlMessageDialog::OnNewWindow(wxWebViewEvent& event)
+{
+    OpenInBrowser(event.GetURL());
+    event.Veto();
+}
+
+// Not skipped: the fallback view never follows a link itself.
+void orvHtmlMessageDialog::OnHtmlLink(wxHtmlLinkEvent& event)
+{
+    OpenInBrowser(event.GetLinkInfo().GetHref());
 }
 
 void orvHtmlMessageDialog::OnInitDialog(wxInitDialogEvent& event)

@@ -1,12 +1,19 @@
 // A dialog whose whole client area shows one local HTML page (the information pages
-// about the maker's other applications). Links to web addresses (http and https only)
-// open in the system's browser and the page stays; every other link is ignored.
+// about the maker's other applications). It uses the toolkit's web view; where no web
+// view back end is available it falls back to a plain HTML window. Links that ask for a
+// new window (and, in the fallback, every link) open in the system's browser when they
+// are web addresses (http and https only); the page in the dialog stays. Every other
+// such link is ignored.
 #pragma once
 
 #include <wx/dialog.h>
-#include <wx/html/htmlwin.h>
 
 #include <functional>
+
+class wxHtmlLinkEvent;
+class wxHtmlWindow;
+class wxWebView;
+class wxWebViewEvent;
 
 class orvHtmlMessageDialog : public wxDialog
 {
@@ -24,23 +31,34 @@ public:
 
     // A local HTML file's path (or a URL the view can read).
     void SetPage(const wxString& location);
-    wxHtmlWindow* GetPageView() const { return m_webView; }
+    // The child that shows the page: the web view, or the fallback HTML window.
+    wxWindow* GetPageView() const;
+    wxWebView* GetWebView() const { return m_webView; }
+    wxHtmlWindow* GetHtmlView() const { return m_htmlView; }
 
     // True for the links that go to the browser: http:// and https:// addresses.
     static bool IsBrowserLink(const wxString& url);
     // What opens a browser link; tests replace it. The default is the toolkit's.
     static void SetBrowserLauncher(std::function<bool(const wxString&)> launcher);
+    // Whether dialogs created from now on may use the web view (tests use the fallback).
+    static void SetWebViewAllowed(bool allowed);
 
 protected:
     void Init();
-    void OnNewWindow(wxHtmlLinkEvent& event);
+    void OnNewWindow(wxWebViewEvent& event);
+    void OnHtmlLink(wxHtmlLinkEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
     void OnCreate(wxWindowCreateEvent& event);
     void OnShowWindow(wxShowEvent& event);
     void OnSize(wxSizeEvent& event);
 
 private:
-    wxHtmlWindow* m_webView = nullptr;
+    void CreateWebView();
+    void CreateHtmlView();
+    static void OpenInBrowser(const wxString& url);
+
+    wxWebView* m_webView = nullptr;
+    wxHtmlWindow* m_htmlView = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(orvHtmlMessageDialog);
     wxDECLARE_EVENT_TABLE();

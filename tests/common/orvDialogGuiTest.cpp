@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/html/htmlwin.h>
 #include <wx/textctrl.h>
 #include <wx/utils.h>
+#include <wx/webview.h>
 
 #include <memory>
 
@@ -134,41 +136,80 @@ TEST(OrvImageListTest, AlphaBitmapKeepsTheAlphaChannel)
 class HtmlDialogTest : public ::testing::Test
 {
 protected:
+    HtmlDialogTest()
+    {
+        orvHtmlMessageDialog::SetBrowserLauncher([this](const wxString& url) {
+            opened.push_back(url);
+            return true;
+        });
+        TempDir::WriteFile(page, "<html><body><a href=\"https://example.org/\">x</a></body></html>");
+    }
     ~HtmlDialogTest() override
     {
+        orvHtmlMessageDialog::SetWebViewAllowed(true);
         orvHtmlMessageDialog::SetBrowserLauncher(
             [](const wxString& url) { return wxLaunchDefaultBrowser(url); });
     }
 
+    std::unique_ptr<orvHtmlMessageDialog, DialogCloser> MakeDialog()
+    {
+        std::unique_ptr<orvHtmlMessageDialog, DialogCloser> dialog(
+            new orvHtmlMessageDialog(nullptr, wxID_ANY, "Pellmark is not installed",
+                                     wxDefaultPosition, wxSize(514, 279),
+                                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX));
+        dialog->SetPage(page);
+        return dialog;
+    }
+
+    // Links of every kind; only the web addresses may reach the browser.
+    static constexpr const char* kLinks[] = {"https://example.org/", "HTTP://example.org/a",
+                                             "file:///etc/passwd",   "javascript:alert(1)",
+                                             "other.html",           "ftp://example.org/"};
+    const std::vector<wxString> kBrowserLinks{"https://example.org/", "HTTP://example.org/a"};
+
     TempDir dir;
+    const std::string page = dir.File("ipm.html");
+    std::vector<wxString> opened;
 };
 
-TEST_F(HtmlDialogTest, WebLinksOpenInTheBrowserAndThePageStays)
+TEST_F(HtmlDialogTest, FallbackViewOpensOnlyWebLinksAndThePageStays)
 {
-    std::vector<wxString> opened;
-    orvHtmlMessageDialog::SetBrowserLauncher([&](const wxString& url) {
-        opened.push_back(url);
-        return true;
-    });
-    const std::string page = dir.File("ipm.html");
-    TempDir::WriteFile(page, "<html><body><a href=\"https://example.org/\">x</a></body></html>");
-    std::unique_ptr<orvHtmlMessageDialog, DialogCloser> dialog(
-        new orvHtmlMessageDialog(nullptr, wxID_ANY, "Pellmark is not installed", wxDefaultPosition,
-                                 wxSize(514, 279), wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX));
-    ASSERT_NE(dialog->GetPageView(), nullptr);
-    dialog->SetPage(page);
-    const wxString shown = dialog->GetPageView()->GetOpenedPage();
+    orvHtmlMessageDialog::SetWebViewAllowed(false);
+    auto dialog = MakeDialog();
+    ASSERT_EQ(dialog->GetWebView(), nullptr);
+    wxHtmlWindow* view = dialog->GetHtmlView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(dialog->GetPageView(), view);
+    const wxString shown = view->GetOpenedPage();
     EXPECT_TRUE(shown.EndsWith("ipm.html")) << shown;
 
-    for (const char* href : {"https://example.org/", "HTTP://example.org/a", "file:///etc/passwd",
-                             "javascript:alert(1)", "other.html", "ftp://example.org/"}) {
+    for (const char* href : kLinks) {
         wxHtmlLinkInfo info(href);
-        wxHtmlLinkEvent event(dialog->GetPageView()->GetId(), info);
-        event.SetEventObject(dialog->GetPageView());
-        dialog->GetPageView()->GetEventHandler()->ProcessEvent(event);
+        wxHtmlLinkEvent event(view->GetId(), info);
+        event.SetEventObject(view);
+        view->GetEventHandler()->ProcessEvent(event);
     }
-    EXPECT_EQ(opened, (std::vector<wxString>{"https://example.org/", "HTTP://example.org/a"}));
-    EXPECT_EQ(dialog->GetPageView()->GetOpenedPage(), shown);
+    EXPECT_EQ(opened, kBrowserLinks);
+    EXPECT_EQ(view->GetOpenedPage(), shown);
+}
+
+TEST_F(HtmlDialogTest, WebViewSendsNewWindowsToTheBrowserAndOpensNoneItself)
+{
+    if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+        GTEST_SKIP() << "no web view back end";
+    auto dialog = MakeDialog();
+    wxWebView* view = dialog->GetWebView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(dialog->GetHtmlView(), nullptr);
+    EXPECT_EQ(dialog->GetPageView(), view);
+
+    for (const char* href : kLinks) {
+        wxWebViewEvent event(wxEVT_WEBVIEW_NEWWINDOW, view->GetId(), href, "_blank");
+        event.SetEventObject(view);
+        view->GetEventHandler()->ProcessEvent(event);
+        EXPECT_FALSE(event.IsAllowed()) << href;
+    }
+    EXPECT_EQ(opened, kBrowserLinks);
 }
 
 } // namespace
