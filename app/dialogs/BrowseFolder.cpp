@@ -1,5 +1,7 @@
 #include "dialogs/BrowseFolder.h"
 
+#include "dialogs/DialogCreation.h"
+
 #include "PromptService.h"
 #include "RemotePathForms.h"
 
@@ -42,13 +44,8 @@ void BrowseFolder::Init()
 bool BrowseFolder::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                           const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialogWithControls(*this, parent, id, caption, pos, size, style,
+                                    [this] { CreateControls(); });
 }
 
 void BrowseFolder::CreateControls()

@@ -1,5 +1,6 @@
 #include "dialogs/CMessageBoxEx.h"
 
+#include "dialogs/DialogCreation.h"
 #include "dialogs/DialogPictures.h"
 #include "dialogs/MessageLineCount.h"
 
@@ -92,12 +93,9 @@ void CMessageBoxEx::Init()
 bool CMessageBoxEx::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                            const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    if (!CreateDialogWithControls(
+            *this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, "dialog"))
+        return false;
     SetTitle(_("ZandolinX"));
     return true;
 }

@@ -3,6 +3,7 @@
 #include "PathShortening.h"
 #include "PromptService.h"
 #include "dialogs/DcTextMeasurer.h"
+#include "dialogs/DialogCreation.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>
@@ -58,13 +59,8 @@ wxBEGIN_EVENT_TABLE(CPromptDeleteFileFolder,
 bool CPromptDeleteFileFolder::Create(wxWindow* parent, int id, const wxString& caption,
                                      const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    zdDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialogWithControls(*this, parent, id, caption, pos, size, style,
+                                    [this] { CreateControls(); });
 }
 
 void CPromptDeleteFileFolder::CreateControls()

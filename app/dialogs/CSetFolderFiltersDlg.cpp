@@ -1,5 +1,7 @@
 #include "dialogs/CSetFolderFiltersDlg.h"
 
+#include "dialogs/DialogCreation.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statline.h>
@@ -36,13 +38,8 @@ void CSetFolderFiltersDlg::Init()
 bool CSetFolderFiltersDlg::Create(wxWindow* parent, int id, const wxString& caption,
                                   const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialogWithControls(*this, parent, id, caption, pos, size, style,
+                                    [this] { CreateControls(); });
 }
 
 void CSetFolderFiltersDlg::CreateControls()

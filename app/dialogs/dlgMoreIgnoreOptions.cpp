@@ -1,5 +1,7 @@
 #include "dialogs/dlgMoreIgnoreOptions.h"
 
+#include "dialogs/DialogCreation.h"
+
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -38,13 +40,8 @@ void dlgMoreIgnoreOptions::Init()
 bool dlgMoreIgnoreOptions::Create(wxWindow* parent, int id, const wxString& caption,
                                   const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    zdDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialogWithControls(*this, parent, id, caption, pos, size, style,
+                                    [this] { CreateControls(); });
 }
 
 void dlgMoreIgnoreOptions::CreateControls()

@@ -1,5 +1,7 @@
 #include "dialogs/dlgSetFilters.h"
 
+#include "dialogs/DialogCreation.h"
+
 #include "Config/zdConfig.h"
 
 #include <wx/button.h>
@@ -64,12 +66,9 @@ void dlgSetFilters::Init()
 bool dlgSetFilters::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                            const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    zdDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    if (!CreateDialogWithControls(*this, parent, id, caption, pos, size, style,
+                                  [this] { CreateControls(); }))
+        return false;
     m_selectedRow = -1;
     const int width = m_list->GetClientRect().width;
     m_list->InsertColumn(0, _("Description"), wxLIST_FORMAT_LEFT, static_cast<int>(width * 0.7));

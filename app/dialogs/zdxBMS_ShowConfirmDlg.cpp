@@ -1,5 +1,7 @@
 #include "dialogs/zdxBMS_ShowConfirmDlg.h"
 
+#include "dialogs/DialogCreation.h"
+
 #include "BuiltInBitmaps.h"
 
 #include <wx/button.h>
@@ -24,13 +26,8 @@ wxBEGIN_EVENT_TABLE(zdxBMS_ShowConfirmDlg, wxDialog) EVT_BUTTON(wxID_OK,
 bool zdxBMS_ShowConfirmDlg::Create(wxWindow* parent, int id, const wxString& caption,
                                    const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialogWithControls(*this, parent, id, caption, pos, size, style,
+                                    [this] { CreateControls(); });
 }
 
 void zdxBMS_ShowConfirmDlg::CreateControls()

@@ -1,5 +1,8 @@
 #include "dialogs/zdxBinModeFindDlg.h"
 
+#include "dialogs/DialogCreation.h"
+#include "dialogs/FindDialogLayout.h"
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
@@ -50,12 +53,9 @@ void zdxBinModeFindDlg::Init()
 bool zdxBinModeFindDlg::Create(wxWindow* parent, int id, const wxString& caption,
                                const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    zdDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
+    if (!CreateDialogWithControls(*this, parent, id, caption, pos, size, style,
+                                  [this] { CreateControls(); }))
+        return false;
     m_down->SetValue(true);
     return true;
 }
@@ -64,14 +64,7 @@ void zdxBinModeFindDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(top);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    top->Add(left, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* textRow = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(textRow, 1, wxEXPAND | wxALL, 5);
-    m_label = new wxStaticText(this, wxID_STATIC, wxEmptyString);
-    textRow->Add(m_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_findText = new wxTextCtrl(this, ID_FIND_TEXT);
-    textRow->Add(m_findText, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxBoxSizer* left = AddFindWhatRow(this, top, ID_FIND_TEXT, m_label, m_findText);
 
     auto* hintRow = new wxBoxSizer(wxHORIZONTAL);
     left->Add(hintRow, 0, wxEXPAND | wxALL, 5);
@@ -91,21 +84,10 @@ void zdxBinModeFindDlg::CreateControls()
     m_matchCase->Disable();
     checks->Add(m_matchCase, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     optionsRow->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* direction =
-        new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Direction")), wxHORIZONTAL);
-    optionsRow->Add(direction, 0, wxEXPAND | wxALL, 5);
-    m_up = new wxRadioButton(this, ID_UP, _("&Up            "), wxDefaultPosition, wxDefaultSize,
-                             wxRB_GROUP);
-    direction->Add(m_up, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_down = new wxRadioButton(this, ID_DOWN, _("&Down        "));
-    direction->Add(m_down, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddDirectionBox(this, optionsRow, wxEXPAND | wxALL, ID_UP, _("&Up            "), ID_DOWN,
+                    _("&Down        "), m_up, m_down);
 
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    top->Add(right, 0, wxALL, 5);
-    m_findNext = new wxButton(this, ID_FIND_NEXT, _("&Find Next"));
-    right->Add(m_findNext, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_close = new wxButton(this, wxID_CANCEL, _("&Close"));
-    right->Add(m_close, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddFindButtons(this, top, ID_FIND_NEXT, m_findNext, wxID_CANCEL, _("&Close"), m_close);
 
     m_label->SetLabel(_("Find what:"));
 }

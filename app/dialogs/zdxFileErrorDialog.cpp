@@ -1,5 +1,7 @@
 #include "dialogs/zdxFileErrorDialog.h"
 
+#include "dialogs/DialogCreation.h"
+
 #include "BuiltInBitmaps.h"
 #include "Config/zdConfig.h"
 
@@ -63,13 +65,8 @@ void zdxFileErrorDialog::Init()
 bool zdxFileErrorDialog::Create(wxWindow* parent, int id, const wxString& caption,
                                 const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style, "dialog");
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialogWithControls(
+        *this, parent, id, caption, pos, size, style, [this] { CreateControls(); }, "dialog");
 }
 
 wxString zdxFileErrorDialog::Heading() const

@@ -1,5 +1,8 @@
 #include "dialogs/zdxFindDlg.h"
 
+#include "dialogs/DialogCreation.h"
+#include "dialogs/FindDialogLayout.h"
+
 #include "Config/zdConfig.h"
 #include "PromptService.h"
 #include "zdxEvents.h"
@@ -59,27 +62,15 @@ void zdxFindDlg::Init()
 bool zdxFindDlg::Create(wxWindow* parent, int id, const wxString& caption, const wxPoint& pos,
                         const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    zdDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialogWithControls(*this, parent, id, caption, pos, size, style,
+                                    [this] { CreateControls(); });
 }
 
 void zdxFindDlg::CreateControls()
 {
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     SetSizer(top);
-    auto* left = new wxBoxSizer(wxVERTICAL);
-    top->Add(left, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    auto* textRow = new wxBoxSizer(wxHORIZONTAL);
-    left->Add(textRow, 1, wxEXPAND | wxALL, 5);
-    m_label = new wxStaticText(this, wxID_STATIC, wxEmptyString);
-    textRow->Add(m_label, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_findText = new wxTextCtrl(this, ID_FIND_TEXT);
-    textRow->Add(m_findText, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    wxBoxSizer* left = AddFindWhatRow(this, top, ID_FIND_TEXT, m_label, m_findText);
 
     auto* optionsRow = new wxBoxSizer(wxHORIZONTAL);
     left->Add(optionsRow, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
@@ -89,21 +80,11 @@ void zdxFindDlg::CreateControls()
     checks->Add(m_wholeWord, 0, wxALL, 5);
     m_matchCase = new wxCheckBox(this, ID_MATCH_CASE, _("Match &Case"));
     checks->Add(m_matchCase, 0, wxALL, 5);
-    auto* direction =
-        new wxStaticBoxSizer(new wxStaticBox(this, wxID_ANY, _("Direction")), wxHORIZONTAL);
-    optionsRow->Add(direction, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxBOTTOM, 5);
-    m_up = new wxRadioButton(this, ID_UP, _("&Up"), wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
-    direction->Add(m_up, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_down = new wxRadioButton(this, ID_DOWN, _("&Down"));
-    direction->Add(m_down, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    AddDirectionBox(this, optionsRow, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxBOTTOM, ID_UP,
+                    _("&Up"), ID_DOWN, _("&Down"), m_up, m_down);
     m_down->SetValue(true);
 
-    auto* right = new wxBoxSizer(wxVERTICAL);
-    top->Add(right, 0, wxALL, 5);
-    m_findNext = new wxButton(this, wxID_OK, _("&Find Next"));
-    right->Add(m_findNext, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
-    m_cancel = new wxButton(this, ID_FIND_CLOSE, _("Cancel"));
-    right->Add(m_cancel, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    AddFindButtons(this, top, wxID_OK, m_findNext, ID_FIND_CLOSE, _("Cancel"), m_cancel);
 
     m_label->SetLabel(_("Find what:"));
 }

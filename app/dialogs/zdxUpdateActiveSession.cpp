@@ -1,5 +1,7 @@
 #include "dialogs/zdxUpdateActiveSession.h"
 
+#include "dialogs/DialogCreation.h"
+
 #include "Config/zdConfig.h"
 
 #include <wx/button.h>
@@ -31,13 +33,8 @@ void zdxUpdateActiveSession::Init()
 bool zdxUpdateActiveSession::Create(wxWindow* parent, int id, const wxString& caption,
                                     const wxPoint& pos, const wxSize& size, long style)
 {
-    SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
-    wxDialog::Create(parent, id, caption, pos, size, style);
-    CreateControls();
-    if (GetSizer())
-        GetSizer()->SetSizeHints(this);
-    Centre(wxBOTH);
-    return true;
+    return CreateDialogWithControls(*this, parent, id, caption, pos, size, style,
+                                    [this] { CreateControls(); });
 }
 
 void zdxUpdateActiveSession::CreateControls()
