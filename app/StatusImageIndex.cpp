@@ -134,28 +134,20 @@ unsigned char GetDirStatusFromMiddle(unsigned char x, unsigned char m)
 {
     if (x == m)
         return x;
-    unsigned char result = x;
+    struct Override
+    {
+        bool ofMiddle; // the rule tests the middle code, else the side code
+        unsigned char code;
+        unsigned char result;
+    };
     // In this order, a later match overriding an earlier one.
-    if (x == 3)
-        result = 16;
-    if (x == 4)
-        result = 15;
-    if (m == 3)
-        result = 3;
-    if (m == 4)
-        result = 4;
-    if (x == 5)
-        result = 6;
-    if (x == 7)
-        result = 8;
-    if (x == 6)
-        result = 5;
-    if (x == 8)
-        result = 7;
-    if (x == 10)
-        result = 10;
-    if (x == 9)
-        result = 9;
+    static constexpr Override kOverrides[] = {
+        {false, 3, 16}, {false, 4, 15}, {true, 3, 3},  {true, 4, 4},    {false, 5, 6},
+        {false, 7, 8},  {false, 6, 5},  {false, 8, 7}, {false, 10, 10}, {false, 9, 9}};
+    unsigned char result = x;
+    for (const Override& rule : kOverrides)
+        if ((rule.ofMiddle ? m : x) == rule.code)
+            result = rule.result;
     return result;
 }
 

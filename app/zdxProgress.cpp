@@ -25,6 +25,15 @@ bool zdxProgress::IsActiveSession(const zdxActiveWindowState& active) const
     return active.window && active.sessionId == m_nSessionId;
 }
 
+zdxMainFrameLink* zdxProgress::FrameShowingThisSession(zdxActiveWindowState& active) const
+{
+    zdxMainFrameLink* frame = m_context.Frame();
+    if (!frame)
+        return nullptr;
+    active = frame->GetActiveWindowState();
+    return IsActiveSession(active) ? frame : nullptr;
+}
+
 void zdxProgress::SetInitData(std::uint64_t total, const wxString& message, int show, bool silent)
 {
     Init(total, message, show, silent, false);
@@ -83,11 +92,9 @@ void zdxProgress::SetInitDataReqursive(const wxString& message, int show, int mo
         m_nDisplay = 0;
         return;
     }
-    zdxMainFrameLink* frame = m_context.Frame();
-    if (!m_nDisplay || !frame)
-        return;
-    const zdxActiveWindowState active = frame->GetActiveWindowState();
-    if (!IsActiveSession(active))
+    zdxActiveWindowState active;
+    zdxMainFrameLink* frame = m_nDisplay ? FrameShowingThisSession(active) : nullptr;
+    if (!frame)
         return;
     _STATUSINFO_* record = m_context.GetStatusInfo(m_sMessage);
     if (!record)
@@ -126,11 +133,9 @@ bool zdxProgress::setIncrement(std::uint64_t current, int stopToggle, bool showC
 
 void zdxProgress::displayProgress(bool showCounts)
 {
-    zdxMainFrameLink* frame = m_context.Frame();
+    zdxActiveWindowState active;
+    zdxMainFrameLink* frame = FrameShowingThisSession(active);
     if (!frame)
-        return;
-    const zdxActiveWindowState active = frame->GetActiveWindowState();
-    if (!IsActiveSession(active))
         return;
     const std::uint64_t total = m_nTotal ? m_nTotal : 1;
     // The count never exceeds the total here; 128 bits keep huge totals exact.
@@ -184,11 +189,9 @@ static wxString CompletionWord(unsigned code)
 
 void zdxProgress::displayProgressComplete(unsigned code)
 {
-    zdxMainFrameLink* frame = m_context.Frame();
+    zdxActiveWindowState active;
+    zdxMainFrameLink* frame = FrameShowingThisSession(active);
     if (!frame)
-        return;
-    const zdxActiveWindowState active = frame->GetActiveWindowState();
-    if (!IsActiveSession(active))
         return;
     _STATUSINFO_* record = m_context.GetStatusInfo(CompletionWord(code));
     if (record) {

@@ -18,6 +18,7 @@
 
 class zdxProgressContext;
 struct zdxActiveWindowState;
+class zdxMainFrameLink;
 
 class zdxProgress
 {
@@ -58,6 +59,8 @@ private:
     void displayProgress(bool showCounts);
     void displayProgressComplete(unsigned code);
     bool IsActiveSession(const zdxActiveWindowState& active) const;
+    // The frame when its active window shows this session (active then describes it).
+    zdxMainFrameLink* FrameShowingThisSession(zdxActiveWindowState& active) const;
 
     zdxProgressContext& m_context;
     bool m_bProgressHidden = false;
