@@ -14,6 +14,12 @@ struct ButtonSetCase
     bool checkShown;
 };
 
+// Names the case in test listings.
+void PrintTo(const ButtonSetCase& c, std::ostream* os)
+{
+    *os << "set " << c.buttonSet << (c.withAbort ? " with abort" : "");
+}
+
 const ButtonSetCase kButtonSets[] = {
     {4, false, {10218}, true},
     {4, true, {10218, 10219}, true},

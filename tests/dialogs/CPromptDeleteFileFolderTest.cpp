@@ -30,6 +30,12 @@ struct OfferCase
     std::array<bool, 4> offered;
 };
 
+// Names the case in test listings.
+void PrintTo(const OfferCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const OfferCase kOffers[] = {
     {"two way, both paths",
      1,
