@@ -47,8 +47,7 @@ bool SaveFile::Create()
     if (!folder.empty() && !wxFileName::DirExists(folder) &&
         !wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL))
         return false;
-    m_fd = ::open(m_path.fn_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (m_fd < 0)
+    if (!OpenExclusive())
         return false;
     struct stat status;
     if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -57,6 +56,24 @@ bool SaveFile::Create()
     }
     m_created = true;
     return true;
+}
+
+// A file already at "<target>.SBK" is not ours (a link, or what another program or an
+// earlier crash left): it stays, and a numbered name beside it takes its place.
+bool SaveFile::OpenExclusive()
+{
+    const wxString base = m_path;
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        if (attempt > 0)
+            m_path = wxString::Format("%s.%d", base, attempt);
+        m_fd = ::open(m_path.fn_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (m_fd >= 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    m_path = base;
+    return false;
 }
 
 bool SaveFile::Write(const void* bytes, std::size_t length)

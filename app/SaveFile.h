@@ -1,8 +1,8 @@
 // The save file of a text file being written back: the target's path with ".SBK"
-// appended, in the target's folder. It receives the whole new content; Finish and
-// Replace then give it the target's permission bits, flush it to disk and rename it
-// over the target in one step, so a failed or stopped save leaves the target as it
-// was. A save file that was not renamed is removed again (we created it).
+// appended, in the target's folder (with a number after it when that name is taken). It receives
+// the whole new content; Finish and Replace then give it the target's permission bits, flush it to
+// disk and rename it over the target in one step, so a failed or stopped save leaves the target as
+// it was. A save file that was not renamed is removed again (we created it).
 #pragma once
 
 #include <wx/string.h>
@@ -17,8 +17,9 @@ public:
     SaveFile(const SaveFile&) = delete;
     SaveFile& operator=(const SaveFile&) = delete;
 
-    // Creates the target's folder when missing (0755, all levels) and the save file
-    // (never through a symbolic link). False when either cannot be made.
+    // Creates the target's folder when missing (0755, all levels) and the save file as
+    // a new file of ours (never through a symbolic link, never over an existing file).
+    // False when either cannot be made.
     bool Create();
     bool Write(const void* bytes, std::size_t length);
     // Gives the file the target's permission bits, flushes it to disk and closes it;
@@ -32,6 +33,9 @@ public:
     const wxString& Target() const { return m_target; }
 
 private:
+    static constexpr int kNameAttempts = 100;
+
+    bool OpenExclusive();
     bool Close();
 
     wxString m_target;

@@ -343,6 +343,24 @@ TEST(TextSaving, AStoppedSaveLeavesTheTarget)
     EXPECT_FALSE(TempDir::Exists(target + ".SBK"));
 }
 
+TEST(TextSaving, AFileAlreadyNamedLikeTheSaveFileIsLeftAsItWas)
+{
+    Store store;
+    ASSERT_EQ(store.Decode("new\n", 2), 0);
+    const std::string target = store.dir.File("target.txt");
+    const std::string elsewhere = store.dir.File("elsewhere.txt");
+    TempDir::WriteFile(target, "old");
+    TempDir::WriteFile(target + ".SBK", "not ours");
+    TempDir::WriteFile(elsewhere, "linked");
+    ASSERT_EQ(::symlink(elsewhere.c_str(), (target + ".SBK.1").c_str()), 0);
+
+    EXPECT_EQ(store.Save(2, target), 1);
+    EXPECT_EQ(TempDir::ReadFile(target), "new\n");
+    EXPECT_EQ(TempDir::ReadFile(target + ".SBK"), "not ours");
+    EXPECT_EQ(TempDir::ReadFile(elsewhere), "linked");
+    EXPECT_FALSE(TempDir::Exists(target + ".SBK.2"));
+}
+
 TEST(TextSaving, CreatesAMissingFolderAndFollowsALink)
 {
     Store store;
