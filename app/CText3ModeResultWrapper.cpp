@@ -1,15 +1,18 @@
 #include "CText3ModeResultWrapper.h"
 
 #include "CTextFile.h"
+#include "LineTableArena.h"
 #include "SaveFile.h"
 #include "TextDecoder.h"
 #include "TextEncodings.h"
 #include "Utf8SymbolConverters.h"
+#include "platform/PageMemory.h"
 #include "zdxProgressReporter.h"
 #include "zdxTextHost.h"
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -17,21 +20,37 @@ namespace {
 
 constexpr std::uint64_t kAlwaysShowProgress = 31457280;
 constexpr std::size_t kOutputFlush = 65535;
+// How far decoding runs ahead before the mapped pages behind it are given back.
+constexpr std::uint64_t kDropStep = 8u << 20;
 
 void ResetItem(LineTableItem& item, bool ownsText)
 {
     if (ownsText) {
-        delete[] item.text;
+        FreeItemText(item);
         ClearEditedData(item.edited);
     }
     LineTableItem* next = item.next;
+    const unsigned char pooled = item.pooled;
     item = LineTableItem();
     item.next = next;
+    item.pooled = pooled;
 }
 
-void SetItemText(LineTableItem& item, const std::string& text)
+// Gives a reused item the text of a new line: in the room its own text takes behind
+// it when the new one fits there, else on the heap.
+void RefillItem(LineTableItem& item, bool ownsText, const std::string& text)
 {
-    item.text = CopyLineText(text.data(), text.size());
+    if (ownsText && FitsInlineText(item, text.size())) {
+        char* room = item.text;
+        item.text = nullptr;
+        ResetItem(item, true);
+        std::memcpy(room, text.data(), text.size());
+        room[text.size()] = room[text.size() + 1] = 0;
+        item.text = room;
+    } else {
+        ResetItem(item, ownsText);
+        item.text = CopyLineText(text.data(), text.size());
+    }
     item.length = text.size();
 }
 
@@ -204,6 +223,7 @@ bool CText3ModeResultWrapper::RemoveAfter(int s, unsigned line, LineTableItem* b
         index[line + 1] = nullptr;
     before->next = victim->next;
     victim->next = nullptr;
+    ForgetRow(s, victim);
     FreeLineTableItems(victim, s);
     return true;
 }
@@ -238,6 +258,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(int s, unsigned line
         LineTableItem* victim = mirrorBefore->next;
         mirrorBefore->next = victim->next;
         victim->next = nullptr;
+        ForgetRow(Mirror(s), victim);
         FreeLineTableItems(victim, Mirror(s));
         std::vector<LineTableItem*>& index = m_pLineIndex[Mirror(s)];
         if (line + 1 < index.size())
@@ -275,6 +296,7 @@ void CText3ModeResultWrapper::CloseFileData(int s, bool freeIndex)
     m_bConvertToUTF8[s] = 1;
     m_nRealCount[s] = 0;
     m_nTotalLength[s] = 0;
+    DropRows(s);
     if (freeIndex)
         FreeIndex(s);
 }
@@ -288,7 +310,7 @@ void CText3ModeResultWrapper::SaveAndValidateChanges(int s)
         return;
     for (LineTableItem* item = m_pLineTable[owner]->next; item; item = item->next) {
         if ((item->flags & zdxLineFlags::kEdited) && item->edited && item->edited->text) {
-            delete[] item->text;
+            FreeItemText(*item);
             item->text = item->edited->text;
             item->length = static_cast<std::uint64_t>(item->edited->length);
             item->edited->text = nullptr;
@@ -315,9 +337,10 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
     if (!m_pLineTable[to])
         m_pLineTable[to] = new LineTableItem();
     LineTableItem* tail = m_pLineTable[to];
+    LineTableArena arena;
     for (const LineTableItem* line = m_pLineTable[from]->next; line; line = line->next) {
         if (!tail->next)
-            tail->next = new LineTableItem();
+            tail->next = arena.NewItem(nullptr, 0);
         LineTableItem& copy = *tail->next;
         if (deep && copy.text)
             undo += copy.text;
@@ -364,7 +387,7 @@ void CText3ModeResultWrapper::SetEditedLine(int s, unsigned n, int real, bool se
         item->edited->text = text;
         item->edited->length = static_cast<std::int64_t>(length);
     } else {
-        delete[] item->text;
+        FreeItemText(*item);
         item->text = text;
         item->length = length;
         ClearEditedData(item->edited);
@@ -392,6 +415,8 @@ int CText3ModeResultWrapper::UTF8_Convertor(unsigned char s, CTextFile* file, co
 {
     if (!file || !m_pFrame || s >= kSlots)
         return -1;
+    // The rows point at the items that decoding reuses or frees.
+    ResetMaps(s, false);
     const unsigned encoding = file->m_nEncoding;
     file->Close(1);
     const int opened = file->Open(nullptr);
@@ -439,14 +464,14 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
     m_bBOM[s] = 0;
     LineTableItem* tail = m_pLineTable[s];
     std::uint32_t count = 0;
+    LineTableArena arena;
     TextDecoder decoder(encoding,
                         [&](const std::string& text, unsigned char flags, std::uint64_t tabs) {
                             LineTableItem* item = tail ? tail->next : nullptr;
                             if (item)
-                                ResetItem(*item, s != 2);
+                                RefillItem(*item, s != 2, text);
                             else
-                                item = new LineTableItem();
-                            SetItemText(*item, text);
+                                item = arena.NewItem(text.data(), text.size());
                             item->flags = flags;
                             item->tabs = tabs;
                             if (!tail) {
@@ -468,7 +493,22 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
         }
         return file.GetBuffer(&size, &position, &length);
     };
-    const TextDecoder::MayContinue mayContinue = [&](std::uint64_t) {
+    // A whole mapping is read once, a step at a time: the pages of the next step are
+    // mapped in one go, and those decoded need not stay resident.
+    std::uint64_t dropped = 0;
+    const auto prefetch = [&](std::uint64_t from) {
+        if (whole && first && from < chunk)
+            zdPlatform::PrefetchFilePages(
+                first + from, static_cast<std::size_t>(std::min(kDropStep, chunk - from)));
+    };
+    prefetch(0);
+    const TextDecoder::MayContinue mayContinue = [&](std::uint64_t position) {
+        if (whole && first && position <= chunk && position - dropped >= kDropStep) {
+            zdPlatform::DropFilePages(first + dropped,
+                                      static_cast<std::size_t>(position - dropped));
+            dropped = position;
+            prefetch(position);
+        }
         return !m_pFrame->StopRequested();
     };
     const TextDecoder::Result result = decoder.Decode(size, source, mayContinue);

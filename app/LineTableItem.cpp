@@ -1,5 +1,7 @@
 #include "LineTableItem.h"
 
+#include "LineTableArena.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -13,13 +15,14 @@ char* CopyLineText(const char* source, std::uint64_t length)
 
 void FreeLineTableItems(LineTableItem* first, int slot)
 {
+    LineItemRelease release;
     while (first) {
         LineTableItem* next = first->next;
         if (slot != 2) {
-            delete[] first->text;
+            FreeItemText(*first);
             ClearEditedData(first->edited);
         }
-        delete first;
+        release(first);
         first = next;
     }
 }

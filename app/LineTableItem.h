@@ -1,7 +1,8 @@
 // One decoded line of a text file: its UTF-8 text with its own line-end bytes, its
 // line-end and edit flags, and the place the comparison gave it. A line table is a
 // head item followed by one item per line; the items own their texts and edit
-// records, except in slot 2, whose items borrow those of slot 1.
+// records, except in slot 2, whose items borrow those of slot 1. Decoded lines come
+// from the blocks of a LineTableArena, edited-in ones from the heap.
 //
 // In the Mac line-end family every CR of the file is followed in the text by an LF
 // the file does not have (a CR line reads CR LF, a CR LF line CR LF LF).
@@ -29,7 +30,10 @@ struct LineTableItem
     unsigned char type = 0; // row kind when the rows were last built; 2 in a head item
     char symbol = 0;        // difference letter of the line's row, or 0
     unsigned char flags = 0;
-    unsigned char mark = 0;   // 0x01: put the caret on this line's row at the next layout
+    unsigned char mark = 0; // 0x01: put the caret on this line's row at the next layout
+    // 1: the item lives in a LineTableArena block, not on the heap. It belongs to the
+    // item's memory: a copy made by assignment is a view, never chained or freed.
+    unsigned char pooled = 0;
     std::uint64_t length = 0; // bytes of text, line end included
     std::uint64_t tabs = 0;
     std::uint64_t result = 0;   // number of the change record of the line's row
@@ -43,7 +47,8 @@ struct LineTableItem
 char* CopyLineText(const char* source, std::uint64_t length);
 
 // Frees the chain from first: items, and their texts and edit records unless
-// borrowed (slot 2). What the clean-up workers run.
+// borrowed (slot 2). What the clean-up workers run. Items of an arena go back to
+// their block, the others to the heap.
 void FreeLineTableItems(LineTableItem* first, int slot);
 
 // A Mac-family CR line: CR without LF in its flags.

@@ -5,6 +5,7 @@
 #include "TextEncodings.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -15,6 +16,26 @@ bool Special(unsigned char byte)
 }
 
 constexpr std::size_t kLookahead = 4;
+
+// The first byte from from on that is TAB, LF or CR, or end. Eight bytes at a time
+// while none of them is below 14.
+std::size_t SkipOrdinary(const unsigned char* bytes, std::size_t from, std::size_t end)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    while (true) {
+        for (std::uint64_t word = 0; from + 8 <= end; from += 8) {
+            std::memcpy(&word, bytes + from, 8);
+            if ((word - kOnes * 14) & ~word & kHighBits)
+                break;
+        }
+        const std::size_t stop = std::min(end, from + 8);
+        while (from < stop && !Special(bytes[from]))
+            ++from;
+        if (from < stop || from >= end)
+            return from;
+    }
+}
 
 } // namespace
 
@@ -121,8 +142,12 @@ bool TextDecoder::StepByte()
     if (!Special(c)) {
         // A run of ordinary bytes.
         std::size_t stop = m_at + 1;
-        while (stop < end && !Special(character(stop)))
-            ++stop;
+        if (classes) {
+            while (stop < end && !Special(classes[bytes[stop]]))
+                ++stop;
+        } else {
+            stop = SkipOrdinary(bytes, stop, end);
+        }
         if (m_kind == 0 || m_kind == 3) {
             m_line.append(reinterpret_cast<const char*>(bytes) + m_at, stop - m_at);
         } else {
@@ -193,6 +218,8 @@ bool TextDecoder::StepUnit16()
         }
         return true;
     }
+    if (AppendAsciiRun(bigEndian))
+        return true;
     unsigned char out[kMaxDecodedBytes];
     unsigned char* cursor = out;
     const unsigned char* in = at;
@@ -205,6 +232,33 @@ bool TextDecoder::StepUnit16()
     // A unit whose low byte is 0, TAB, LF or CR keeps the after-CR state.
     if (low != 0 && !Special(low))
         m_afterCR = false;
+    m_lastWasEnd = false;
+    return true;
+}
+
+bool TextDecoder::AppendAsciiRun(bool bigEndian)
+{
+    // Units of the ASCII characters other than NUL and the special ones become their
+    // low byte; NUL keeps the after-CR state, so it takes the general way.
+    const std::size_t low = bigEndian ? 1 : 0;
+    std::size_t run = m_at;
+    while (run + 1 < m_length) {
+        const unsigned char c = m_data[run + low];
+        if (m_data[run + 1 - low] != 0 || c == 0 || c >= 0x80 || Special(c))
+            break;
+        run += 2;
+    }
+    if (run == m_at)
+        return false;
+    const std::size_t units = (run - m_at) / 2;
+    const std::size_t old = m_line.size();
+    m_line.resize(old + units);
+    char* out = &m_line[old];
+    const unsigned char* in = m_data + m_at + low;
+    for (std::size_t i = 0; i < units; ++i)
+        out[i] = static_cast<char>(in[2 * i]);
+    m_at = run;
+    m_afterCR = false;
     m_lastWasEnd = false;
     return true;
 }

@@ -41,6 +41,7 @@ private:
     bool Refill(const ChunkSource& source);
     bool Step();
     bool StepUnit16();
+    bool AppendAsciiRun(bool bigEndian);
     bool StepByte();
     void EndLine(unsigned char flags);
     bool NextIsLF() const;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "zdxCompareOwner.h"
+#include "zdxRowHost.h"
 
 #include <wx/string.h>
 
@@ -46,4 +47,8 @@ public:
     // Hands a dropped chain to a clean-up worker; false when none could be started
     // (the caller then frees the chain itself).
     virtual bool StartCleanup(LineTableItem* first, int slot) = 0;
+
+    // The session as the row layout sees it; null while the window has no session
+    // (nothing is laid out then).
+    virtual zdxRowHost* GetRowHost() { return nullptr; }
 };

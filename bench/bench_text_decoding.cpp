@@ -1,17 +1,24 @@
 // Decoding a 100 MB UTF-8 file and a 100 MB UTF-16 file into an in-memory line
-// table (ZD_BENCH_MB sets another size). The files are built once in a private temporary folder and
-// removed at exit.
+// table (ZD_BENCH_MB sets another size). The files are built once in a private
+// temporary folder and removed at exit.
+//
+// "cold" decodes into memory fresh from the system, as the first file a program
+// opens; "warm" into the blocks earlier tables left, as every later one. The
+// counter peak_per_MB of the cold runs is the process's peak resident memory during
+// a decoding, less what it held before the first one, per MB of input (warm runs
+// reuse memory already resident).
 #include "CText3ModeResultWrapper.h"
 #include "CTextFile.h"
+#include "LineTableArena.h"
 #include "zdxTextHost.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -101,35 +108,87 @@ std::string MakeFile(bool utf16)
     return name;
 }
 
-void Decode(benchmark::State& state, bool utf16)
+// A field of /proc/self/status in MB ("VmRSS", "VmHWM").
+double StatusMB(const std::string& field)
 {
-    const std::string path = MakeFile(utf16);
-    BenchHost host;
-    for (auto _ : state) {
-        CText3ModeResultWrapper store(&host, 0);
-        CTextFile file(&host, 1, wxString::FromUTF8(path).wc_str(), 1);
-        file.m_nEncoding = utf16 ? 1 : 2;
-        if (store.UTF8_Convertor(0, &file, nullptr) != 0)
-            state.SkipWithError("decoding failed");
-        state.SetBytesProcessed(state.bytes_processed() +
-                                static_cast<std::int64_t>(file.GetFileSize()));
-        struct rusage usage;
-        ::getrusage(RUSAGE_SELF, &usage);
-        state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.compare(0, field.size() + 1, field + ":") == 0)
+            return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024.0;
     }
+    return 0;
+}
+
+// Starts a new peak of resident memory at the current size.
+void ResetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// What the process holds before it decodes anything.
+double BaselineMB()
+{
+    static const double baseline = StatusMB("VmRSS");
+    return baseline;
+}
+
+bool DecodeOnce(const std::string& path, bool utf16, std::uint64_t& size)
+{
+    BenchHost host;
+    CText3ModeResultWrapper store(&host, 0);
+    CTextFile file(&host, 1, wxString::FromUTF8(path).wc_str(), 1);
+    file.m_nEncoding = utf16 ? 1 : 2;
+    const bool decoded = store.UTF8_Convertor(0, &file, nullptr) == 0;
+    size = file.GetFileSize();
+    return decoded;
+}
+
+void Decode(benchmark::State& state, bool utf16, bool warm)
+{
+    BaselineMB();
+    const std::string path = MakeFile(utf16);
+    std::uint64_t size = 0;
+    if (warm)
+        DecodeOnce(path, utf16, size);
+    double peak = 0;
+    for (auto _ : state) {
+        if (!warm) {
+            state.PauseTiming();
+            LineTableArena::ReleaseKeptBlocks();
+            state.ResumeTiming();
+        }
+        ResetPeak();
+        if (!DecodeOnce(path, utf16, size))
+            state.SkipWithError("decoding failed");
+        peak = std::max(peak, StatusMB("VmHWM") - BaselineMB());
+        state.SetBytesProcessed(state.bytes_processed() + static_cast<std::int64_t>(size));
+    }
+    if (!warm)
+        state.counters["peak_per_MB"] = peak / (static_cast<double>(size) / (1024.0 * 1024.0));
 }
 
 void BM_DecodeUtf8(benchmark::State& state)
 {
-    Decode(state, false);
+    Decode(state, false, state.range(0) != 0);
 }
 
 void BM_DecodeUtf16(benchmark::State& state)
 {
-    Decode(state, true);
+    Decode(state, true, state.range(0) != 0);
 }
 
 } // namespace
 
-BENCHMARK(BM_DecodeUtf8)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_DecodeUtf16)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DecodeUtf8)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_DecodeUtf16)
+    ->ArgName("warm")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

@@ -9,6 +9,36 @@
 
 #include <vector>
 
+// The session as the row layout sees it.
+class FakeRowHost : public zdxRowHost
+{
+public:
+    bool PaneHasFile(int pane) const override { return pane >= 1 && pane <= 3 && files[pane - 1]; }
+    bool IsRelationLinesMode() const override { return relationLines; }
+    int GetManualAlignment(int pane) const override
+    {
+        return pane >= 1 && pane <= 3 ? alignment[pane - 1] : 0;
+    }
+    bool IgnoresBlankLines() const override { return ignoreBlankLines; }
+    int GetTabWidth() const override { return tabWidth; }
+    bool HasTextController() const override { return textController; }
+    zdxResult* GetPairResult(int pair) const override
+    {
+        return pair == 1 ? pair1 : pair == 2 ? pair2 : nullptr;
+    }
+    void SetCurrentRow(int row) override { currentRows.push_back(row); }
+
+    bool files[3] = {true, true, false};
+    bool relationLines = false;
+    int alignment[3] = {0, 0, 0};
+    bool ignoreBlankLines = false;
+    int tabWidth = 4;
+    bool textController = true;
+    zdxResult* pair1 = nullptr;
+    zdxResult* pair2 = nullptr;
+    std::vector<int> currentRows;
+};
+
 class FakeTextHost : public zdxTextHost
 {
 public:
@@ -38,6 +68,7 @@ public:
     void ClearStopRequestIfIdle() override { ++stopCleared; }
     void ErrorMsg(const wxString& message) override { errors.push_back(message); }
     void SetRunningWork(bool running) override { runningWork = running; }
+    zdxRowHost* GetRowHost() override { return hasSession ? &rows : nullptr; }
     bool StartCleanup(LineTableItem* first, int slot) override
     {
         FreeLineTableItems(first, slot);
@@ -45,6 +76,8 @@ public:
         return true;
     }
 
+    FakeRowHost rows;
+    bool hasSession = true;
     int encodings[4] = {0, 0, 0, 0};
     int lineEndRewrite = 0;
     bool tablesBusy = false;

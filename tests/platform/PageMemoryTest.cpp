@@ -1,0 +1,45 @@
+#include "platform/PageMemory.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+
+TEST(PageMemory, BlocksAreAlignedToTheirSize)
+{
+    const std::size_t size = std::size_t(2) << 20;
+    void* block = zdPlatform::MapAlignedBlock(size);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % size, 0u);
+    auto* bytes = static_cast<unsigned char*>(block);
+    EXPECT_EQ(bytes[0], 0);
+    EXPECT_EQ(bytes[size - 1], 0);
+    bytes[size - 1] = 1;
+    zdPlatform::UnmapAlignedBlock(block, size);
+}
+
+TEST(PageMemory, DroppedFilePagesReadTheSameAgain)
+{
+    TempDir dir;
+    const std::string path = dir.File("mapped");
+    std::string contents;
+    for (int i = 0; contents.size() < 5 * 4096 + 100; ++i)
+        contents += std::to_string(i) + ' ';
+    TempDir::WriteFile(path, contents);
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    void* mapped = ::mmap(nullptr, contents.size(), PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    ASSERT_NE(mapped, MAP_FAILED);
+    const char* bytes = static_cast<const char*>(mapped);
+    ASSERT_EQ(std::string(bytes, contents.size()), contents);
+    zdPlatform::DropFilePages(bytes + 10, contents.size() - 20);
+    zdPlatform::DropFilePages(nullptr, 4096);
+    EXPECT_EQ(std::string(bytes, contents.size()), contents);
+    ::munmap(mapped, contents.size());
+}
