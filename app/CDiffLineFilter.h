@@ -1,0 +1,62 @@
+// The view of a line that the line difference engine compares under the session's
+// ignore options: bytes of columns the column rule leaves out dropped, each UTF-8
+// character lower-cased when case is ignored, single-byte spaces and tabs dropped
+// when white space (or tabs) are ignored, CR and LF dropped when line terminators
+// are ignored, and in a line that ends in a lone CR the LF after a CR dropped.
+// Hashing and the full comparison of two lines walk the same view, so lines that
+// compare equal always hash equal. Also the line rules of the ignore options.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class CDiffHost;
+struct stTMSIgnoreOptions;
+
+class CDiffLineFilter
+{
+public:
+    // host may be null: then no column rule.
+    CDiffLineFilter(const stTMSIgnoreOptions& options, const CDiffHost* host);
+
+    bool ColumnRule() const { return m_columnRule; }
+    bool IgnoresLineTerminators() const { return m_terminators; }
+    // True when a line's compared bytes are all of its bytes (crOnly aside).
+    bool Plain() const { return m_plain; }
+    // Whether anything but equal hashes makes two lines candidates for equality.
+    bool Loose() const { return m_columnRule || m_lower || m_terminators || m_whiteSpace; }
+
+    // The compared bytes of a line, appended to out (cleared first).
+    void Filter(const char* text, std::size_t length, bool crOnly, std::string& out) const;
+    // Hash of the compared bytes, h = (h rotated left by 7) + byte, and their count.
+    std::uint32_t Hash(const char* text, std::size_t length, bool crOnly,
+                       std::uint64_t& hashed) const;
+    // Whether the compared bytes are empty or only "\r", "\n" or "\r\n".
+    bool IsBlank(const char* text, std::size_t length, bool crOnly) const;
+
+    // Two lines equal under the options; the hashed counts reject cheaply.
+    bool GetTextCompareIgnore(const char* textA, const char* textB, std::uint64_t hashedA,
+                              std::uint64_t hashedB, std::size_t lengthA, std::size_t lengthB,
+                              bool crOnlyA, bool crOnlyB);
+
+private:
+    template <typename Sink>
+    void ForEachByte(const char* text, std::size_t length, bool crOnly, Sink&& sink) const;
+
+    const CDiffHost* m_host;
+    bool m_columnRule;
+    bool m_lower;
+    bool m_whiteSpace;
+    bool m_tabs;
+    bool m_terminators;
+    bool m_plain;
+    std::string m_bufferA;
+    std::string m_bufferB;
+};
+
+// Line rules: type 1 the text begins with the pattern, 2 contains it, 3 ends with
+// it once its trailing CR and LF bytes are set aside. False for a null or empty
+// pattern or text, and for a text shorter than the pattern.
+bool IgnoreWholeLine(unsigned char type, const char* pattern, std::size_t patternLength,
+                     const char* text, std::size_t textLength);
