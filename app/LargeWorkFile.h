@@ -1,0 +1,43 @@
+// One work file of the large-mode line store (swap, map or converted text): a new
+// private file "ZDX-*" (mode 0600, created exclusively, never through a link) in
+// the session's temporary folder, kept open for reading and writing at explicit
+// offsets. Every read and write reports whether all of its bytes went through. The
+// file is deleted when it is removed or destroyed: nothing of it stays behind.
+// Used by one thread at a time.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <cstdint>
+
+class LargeWorkFile
+{
+public:
+    LargeWorkFile() = default;
+    ~LargeWorkFile();
+    LargeWorkFile(const LargeWorkFile&) = delete;
+    LargeWorkFile& operator=(const LargeWorkFile&) = delete;
+
+    // Removes the current file, then makes a new empty one in folder (this run's
+    // private temporary folder when folder is empty).
+    bool Create(const wxString& folder);
+    bool IsOpen() const { return m_fd >= 0; }
+    const wxString& Path() const { return m_path; }
+    std::uint64_t Size() const;
+
+    // Exactly length bytes at offset; false for a short read or an error.
+    bool ReadAt(std::uint64_t offset, void* out, std::size_t length) const;
+    // Up to length bytes at offset: the count read, which is short only at the end.
+    std::size_t ReadSome(std::uint64_t offset, void* out, std::size_t length, bool& failed) const;
+    bool WriteAt(std::uint64_t offset, const void* data, std::size_t length);
+    // Drops every byte; the file stays open.
+    bool Truncate();
+    // Closes and deletes the file.
+    void Remove();
+    void Swap(LargeWorkFile& other);
+
+private:
+    int m_fd = -1;
+    wxString m_path;
+};
