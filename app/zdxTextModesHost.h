@@ -1,0 +1,136 @@
+// What the text-mode controller (CTextModes) needs of its compare window: the
+// session record's per-pane and per-session state, the window's flags, its in-place
+// edit undo list and merged-block marks, the window commands the controller starts,
+// and the line lists of the view. The compare window implements it; tests use a fake
+// (tests/TextModesHostFake.h). Questions to the user go through the prompt service
+// (PromptService.h), not through this interface.
+//
+// User-interface thread only, except the compare-running flag, which the compare
+// worker clears when it ends (an implementation keeps it in an atomic).
+#pragma once
+
+#include "stSaveMergeChoice.h"
+#include "zdxTempFileSource.h"
+#include "zdxTextHost.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+
+class zdxTextPaneList;
+
+// One pane's state in the session record.
+struct stTextPaneSession
+{
+    bool hasFile = false;
+    wxString path;       // at most 782 characters
+    bool remote = false; // the file is the local copy of a remote file
+    wxString remotePath;
+    wxString remoteAccount;
+    bool urlDownload = false; // the file was downloaded from a web address
+    wxString pageName;
+    bool alias = false; // the path box shows another name
+    wxString aliasName;
+    unsigned short nonText = 0; // a converted non-text document
+    wxString nonTextName;
+    bool pasted = false;
+    wxString pastedName;
+    int fixedEncoding = -1; // -1: detect
+    int encoding = 0;
+    int iconCode = 0;
+};
+
+// The session record's options and results that the controller reads and writes.
+struct stTextSessionState
+{
+    bool lineModeMerge = false;
+    bool relationLines = false;
+    bool wrapLongLines = false;
+    bool scaledScroll = false;
+    bool showLineNumbers = true;
+    bool largeMode = false;
+    bool noResult = true; // no comparison result since the last load
+    bool incomplete = false;
+    int blocks = 0; // the difference summary
+    std::int64_t linesA = 0;
+    std::int64_t linesB = 0;
+};
+
+class zdxTextModesHost : public zdxTextHost, public zdxTempFileSource
+{
+public:
+    // --- session record
+    virtual bool HasSession() const = 0;
+    // Pane 1 to 3.
+    virtual stTextPaneSession& PaneSession(int pane) = 0;
+    virtual stTextSessionState& Session() = 0;
+
+    // --- window state
+    virtual bool IsCompareRunning() const = 0;
+    virtual void SetCompareRunning(bool running) = 0;
+    // The main window is closing.
+    virtual bool IsClosing() const = 0;
+    // 0 all rows, 1 differing rows, 2 matching rows.
+    virtual int GetShowMode() const = 0;
+    virtual void SetShowMode(int mode) = 0;
+    // Set by a completed save, cleared by every merge and merge undo.
+    virtual bool GetSavedSinceLastMerge() const = 0;
+    virtual void SetSavedSinceLastMerge(bool saved) = 0;
+    // The window's tools (toolbar) are enabled.
+    virtual bool ToolsEnabled() const = 0;
+    virtual void EnableGoButton(bool enable) = 0;
+    virtual void EnableNextPrev(bool next, bool previous) = 0;
+
+    // --- the word selection of the panes
+    // Its start and end column (-1 when there is none).
+    virtual void GetWordSelectionColumns(int& start, int& end) const = 0;
+    virtual void ResetWordSelection() = 0;
+    // Selects the characters [start, end) of a pane's list row and puts the caret there.
+    virtual void SetWordSelection(int pane, int row, int start, int end) = 0;
+
+    // --- in-place edit undo list
+    // Slots with edit records: 1 slot 0, 2 slot 1, 4 slot 2, 8 slot 3.
+    virtual unsigned GetUndoFrames() const = 0;
+    virtual int GetEditUndoCount() const = 0;
+    virtual void RemoveFileFromUndo(int slot) = 0;
+    // Undoes the newest edit group; false when the newest record is a merge marker.
+    virtual bool UndoItemFromList() = 0;
+    // The empty record that stands for one merge in the undo order.
+    virtual void AddEditUndoMarker() = 0;
+    virtual void ClearUndoLines() = 0;
+
+    // --- merged-block marks
+    virtual void SetMergedBlock(int pair, std::int64_t leftLower, std::int64_t rightLower,
+                                std::int64_t leftUpper, std::int64_t rightUpper, int leftToRight,
+                                int a, int b) = 0;
+    virtual void ChopMergedBlock(int pair) = 0;
+    virtual void ResetMergedBlocks() = 0;
+
+    // --- window commands
+    // Save As for a pane (the user chooses a new name).
+    virtual void OnFileSaveAs(int pane) = 0;
+    // Uploads a saved pane that is the copy of a remote file; true at once for a local
+    // pane. uploadDone receives the upload's state.
+    virtual bool SaveToFTP(int pane, int mode, int& uploadDone) = 0;
+    // Shows the save-merge dialog (CSaveMerge) for choice; false when it was cancelled.
+    virtual bool ShowSaveMerge(stSaveMergeChoice& choice) = 0;
+    // Remembers the active pane and line across a reload.
+    virtual void RememberFocus() = 0;
+    // The name a pane shows (its path, or what stands for it).
+    virtual wxString SelectFileName(int pane) = 0;
+
+    // Relation-lines mode: the difference block of pair 1 or 2 holding a real line of
+    // the pair's left side (right side with rightSide) and the row offsets of its two
+    // sides; false when there is none.
+    virtual bool GetBlockByLine(int pair, int line, bool rightSide, int& offset1,
+                                int& offset2) const = 0;
+
+    // --- the view
+    // The text view's windows exist (panes 1, 2, both bottom lines, the maps of pair
+    // 1-2, and with threeWay pane 3 and the maps of pair 2-3).
+    virtual bool HasTextViews(bool threeWay) const = 0;
+    // The line list of pane 1 to 3, null when missing.
+    virtual zdxTextPaneList* GetPaneList(int pane) = 0;
+    // Marks every window of the text view for repaint.
+    virtual void InvalidateControls() = 0;
+};
