@@ -181,8 +181,9 @@ TEST_P(CUndoRedoRefusal, RefusesTheRecordAndKeepsTheStore)
     for (std::size_t i = 0; i < c.messages.size(); ++i)
         EXPECT_EQ(c.messages[i], prompts.boxes[i].text);
     EXPECT_EQ(c.failTempFiles ? 0 : 1, store.Count());
-    if (!c.failTempFiles)
+    if (!c.failTempFiles) {
         EXPECT_EQ("kept\n", NewestText(store));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -143,9 +143,10 @@ TEST(SettingsValueText, ListFillRuleWidensASingleItem)
     for (const FillCase& c : cases) {
         const wxArrayString read = Read<wxArrayString>(c.text, c.param);
         ASSERT_EQ(read.size(), c.count) << c.param << " " << c.text;
-        if (!wxString(c.text).Contains("|"))
+        if (!wxString(c.text).Contains("|")) {
             for (const wxString& item : read)
                 EXPECT_EQ(item, "A");
+        }
     }
 }
 
