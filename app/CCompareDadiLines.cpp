@@ -2,25 +2,30 @@
 
 #include <new>
 
+bool CCompareDadiLines::StartPair(const unsigned char* lineA, std::int64_t lenA,
+                                  const unsigned char* lineB, std::int64_t lenB, std::int64_t least,
+                                  LinePair& pair)
+{
+    ReleaseUnits();
+    pair = {lineA, lenA, lineB, lenB};
+    Order(pair.a, pair.la, pair.b, pair.lb);
+    return pair.a && pair.b && pair.la >= least && pair.lb >= least;
+}
+
 bool CCompareDadiLines::SetLinesA(const unsigned char* lineA, std::int32_t lenA,
                                   const unsigned char* lineB, std::int32_t lenB, bool trim)
 {
-    ReleaseUnits();
-    const unsigned char* a = lineA;
-    const unsigned char* b = lineB;
-    std::int64_t la = lenA;
-    std::int64_t lb = lenB;
-    Order(a, la, b, lb);
-    if (!a || !b || la < 1 || lb < 1)
+    LinePair pair;
+    if (!StartPair(lineA, lenA, lineB, lenB, 1, pair))
         return false;
     if (trim)
-        Trim(a, la, b, lb);
+        Trim(pair.a, pair.la, pair.b, pair.lb);
     else
         NoTrim();
-    m_seqA = a - 1;
-    m_seqB = b - 1;
-    m_lenA = static_cast<std::int32_t>(la);
-    m_lenB = static_cast<std::int32_t>(lb);
+    m_seqA = pair.a - 1;
+    m_seqB = pair.b - 1;
+    m_lenA = static_cast<std::int32_t>(pair.la);
+    m_lenB = static_cast<std::int32_t>(pair.lb);
     return true;
 }
 
@@ -40,17 +45,12 @@ bool CCompareDadiLines::Split(const unsigned char* line, std::int32_t units, int
 bool CCompareDadiLines::SetLinesW2(const unsigned char* lineA, std::int32_t bytesA,
                                    const unsigned char* lineB, std::int32_t bytesB)
 {
-    ReleaseUnits();
-    const unsigned char* a = lineA;
-    const unsigned char* b = lineB;
-    std::int64_t la = bytesA;
-    std::int64_t lb = bytesB;
-    Order(a, la, b, lb);
-    if (!a || !b || la < 2 || lb < 2)
+    LinePair pair;
+    if (!StartPair(lineA, bytesA, lineB, bytesB, 2, pair))
         return false;
-    const auto unitsA = static_cast<std::int32_t>(la / 2);
-    const auto unitsB = static_cast<std::int32_t>(lb / 2);
-    if (!Split(a, unitsA, 0) || !Split(b, unitsB, 2)) {
+    const auto unitsA = static_cast<std::int32_t>(pair.la / 2);
+    const auto unitsB = static_cast<std::int32_t>(pair.lb / 2);
+    if (!Split(pair.a, unitsA, 0) || !Split(pair.b, unitsB, 2)) {
         ReleaseUnits();
         return false;
     }

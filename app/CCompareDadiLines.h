@@ -36,6 +36,18 @@ protected:
     std::int32_t m_lenB = 0;
 
 private:
+    struct LinePair
+    {
+        const unsigned char* a;
+        std::int64_t la;
+        const unsigned char* b;
+        std::int64_t lb;
+    };
+
+    // Releases the last pair's units and orders the new pair into pair, shorter line
+    // first; false when a line is missing or has fewer than least bytes.
+    bool StartPair(const unsigned char* lineA, std::int64_t lenA, const unsigned char* lineB,
+                   std::int64_t lenB, std::int64_t least, LinePair& pair);
     bool Split(const unsigned char* line, std::int32_t units, int slot);
 
     std::unique_ptr<unsigned char[]> m_units[4]; // first and second bytes of A, then of B

@@ -186,6 +186,19 @@ int CMerge3Mode::ConvertToReal(int, const zdxMergeRows& rows)
     return 1;
 }
 
+CText3ModeResultWrapper* CMerge3Mode::ReadyStore() const
+{
+    CText3ModeResultWrapper* store = m_owner ? m_owner->GetReadyLineStore() : nullptr;
+    return store && m_owner->HasSession() ? store : nullptr;
+}
+
+std::pair<unsigned char, unsigned char> CMerge3Mode::MergeSlots(bool leftToRight) const
+{
+    if (leftToRight)
+        return {m_nLeftSlot, m_nRightSlot};
+    return {m_nRightSlot, m_nLeftSlot};
+}
+
 int CMerge3Mode::MergeFiles(unsigned char kind)
 {
     if (m_ops.empty())
@@ -195,12 +208,11 @@ int CMerge3Mode::MergeFiles(unsigned char kind)
 
 int CMerge3Mode::ParseListAndWriteToTemp(unsigned char)
 {
-    CText3ModeResultWrapper* store = m_owner ? m_owner->GetReadyLineStore() : nullptr;
-    if (!store || !m_owner->HasSession())
+    CText3ModeResultWrapper* store = ReadyStore();
+    if (!store)
         return 0;
     const bool leftToRight = GetLeftToRight() != 0;
-    const unsigned char src = leftToRight ? m_nLeftSlot : m_nRightSlot;
-    const unsigned char dst = leftToRight ? m_nRightSlot : m_nLeftSlot;
+    const auto [src, dst] = MergeSlots(leftToRight);
     store->RebuildLineIndex(src);
     MergeTableWriter writer(*store, dst);
     // Typed text only ever comes as a single operation.
@@ -266,12 +278,11 @@ int CMerge3Mode::MergeFiles_LineMode()
 
 int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
 {
-    CText3ModeResultWrapper* store = m_owner ? m_owner->GetReadyLineStore() : nullptr;
-    if (!store || !m_owner->HasSession())
+    CText3ModeResultWrapper* store = ReadyStore();
+    if (!store)
         return 0;
     const bool leftToRight = GetLeftToRight() != 0;
-    const unsigned char src = leftToRight ? m_nLeftSlot : m_nRightSlot;
-    const unsigned char dst = leftToRight ? m_nRightSlot : m_nLeftSlot;
+    const auto [src, dst] = MergeSlots(leftToRight);
     // The destination ranges in table order (operations of one range keep their order).
     std::vector<MergeOperation> ops = m_ops;
     std::stable_sort(ops.begin(), ops.end(), [](const MergeOperation& a, const MergeOperation& b) {
@@ -365,8 +376,8 @@ void CMerge3Mode::GetMSaveOnAcceptAll(unsigned char)
 bool CMerge3Mode::MergeAcceptAll(unsigned char src, unsigned char dst, const wxString&,
                                  const wxString&)
 {
-    CText3ModeResultWrapper* store = m_owner ? m_owner->GetReadyLineStore() : nullptr;
-    if (!store || !m_owner->HasSession() || src > 3 || dst > 3)
+    CText3ModeResultWrapper* store = ReadyStore();
+    if (!store || src > 3 || dst > 3)
         return false;
     GetMSaveOnAcceptAll(src);
     static const int k_paneOfSlot[4] = {1, 2, 2, 3};
@@ -436,8 +447,8 @@ int CMerge3Mode::ExtractUndoRedoAndWrite(int* row, unsigned char& slot, unsigned
 
 int CMerge3Mode::WriteFromUndoRedoToTemp(const stUndoRedoData& record)
 {
-    CText3ModeResultWrapper* store = m_owner ? m_owner->GetReadyLineStore() : nullptr;
-    if (!store || !m_owner->HasSession() || record.slot > 3)
+    CText3ModeResultWrapper* store = ReadyStore();
+    if (!store || record.slot > 3)
         return 0;
     const int s = record.slot;
     // Everything is read and checked first, so that a failure changes nothing.

@@ -16,8 +16,10 @@
 #include <wx/string.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+class CText3ModeResultWrapper;
 class zdxMergeOwner;
 class zdxMergeRows;
 
@@ -82,6 +84,10 @@ private:
     void ConvertSide(const zdxMergeRows& rows, int slot, int& first, int& last) const;
     bool RelationLinesAdjust(const zdxMergeRows& rows, MergeOperation& op) const;
     void ApplyDirection(MergeOperation& op) const;
+    // The owner's line store while a session is open, else null.
+    CText3ModeResultWrapper* ReadyStore() const;
+    // Source and destination slot of a merge in the direction given.
+    std::pair<unsigned char, unsigned char> MergeSlots(bool leftToRight) const;
     int ParseListAndWriteToTemp(unsigned char kind);
     int ParseListAndWriteToTemp_LineMode();
     void GetMSaveOnAcceptAll(unsigned char src);

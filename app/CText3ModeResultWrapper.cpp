@@ -1,11 +1,12 @@
 #include "CText3ModeResultWrapper.h"
 
 #include "CTextFile.h"
+#include "ConversionOutcome.h"
 #include "LineTableArena.h"
 #include "SaveFile.h"
 #include "TextDecoder.h"
 #include "TextEncodings.h"
-#include "Utf8SymbolConverters.h"
+#include "TextLineEncoder.h"
 #include "platform/PageMemory.h"
 #include "zdxProgressReporter.h"
 #include "zdxTextHost.h"
@@ -440,14 +441,7 @@ int CText3ModeResultWrapper::UTF8_Convertor(unsigned char s, CTextFile* file, co
     }
     // A failed or stopped decoding leaves the slot to be decoded again.
     m_bConvertToUTF8[s] = 1;
-    if (result == TextDecoder::kStopped) {
-        m_pFrame->ClearStopRequestIfIdle();
-        if (progress)
-            progress->SetAborted(5);
-        m_pFrame->SetRunningWork(false);
-    } else if (progress) {
-        progress->SetComplete(3);
-    }
+    ReportDecodingFailure(*m_pFrame, progress.get(), result == TextDecoder::kStopped);
     return -1;
 }
 
@@ -528,71 +522,6 @@ void CText3ModeResultWrapper::FinishDecoding(unsigned char s, LineTableItem* tai
     FreeIndex(s);
 }
 
-namespace {
-
-// Writes one line's text in encoding: the bytes up to its line end, the Mac family
-// dropping the LF it holds after every CR. False when a character has no form.
-bool EncodeLine(const LineTableItem& line, int encoding, std::string& out)
-{
-    const unsigned char kind = ConversionKind(static_cast<unsigned>(encoding));
-    const bool mac = kind == 2 || kind == 3;
-    const auto* at = reinterpret_cast<const unsigned char*>(line.text);
-    const unsigned char* end = at + line.length;
-    bool ok = true;
-    int afterCR = 0;
-    while (at < end) {
-        const unsigned char c = *at;
-        // The line's end: its first LF, except the LF a Mac CR LF line holds after its CR.
-        const bool lineEnd =
-            c == '\n' && !(mac && at > reinterpret_cast<const unsigned char*>(line.text) &&
-                           at[-1] == '\r' && at + 1 < end && at[1] == '\n');
-        if (kind == 0 || kind == 3) {
-            if (!(kind == 3 && c == '\n' && afterCR))
-                out += static_cast<char>(c);
-            afterCR = c == '\r';
-            ++at;
-        } else {
-            unsigned char buffer[kMaxSymbolBytes];
-            unsigned char* cursor = buffer;
-            const unsigned char* before = at;
-            const int written =
-                kind == 1
-                    ? Convert1SymbolFromUTF8(at, end, cursor, encoding, nullptr)
-                    : Convert1SymbolFromUTF8ForMac(at, end, cursor, encoding, nullptr, afterCR);
-            if (written < 0) {
-                ok = false;
-                if (at == before)
-                    ++at;
-            } else {
-                out.append(reinterpret_cast<const char*>(buffer),
-                           static_cast<std::size_t>(written));
-            }
-        }
-        if (lineEnd)
-            break;
-    }
-    return ok;
-}
-
-std::string ByteOrderMark(int encoding, bool hadMark, unsigned decodedFrom)
-{
-    switch (encoding) {
-    case ENC_UNICODE:
-        // A file read as BOM-less UTF-16 stays without one.
-        return hadMark || decodedFrom != ENC_UNICODE ? std::string("\xFF\xFE") : std::string();
-    case ENC_UNICODE_MAC:
-        return hadMark && decodedFrom == ENC_UNICODE_MAC ? std::string("\xFE\xFF") : std::string();
-    case ENC_UTF8:
-        return hadMark && (decodedFrom == ENC_UTF8 || decodedFrom == ENC_UTF8_MAC)
-                   ? std::string("\xEF\xBB\xBF")
-                   : std::string();
-    default:
-        return std::string();
-    }
-}
-
-} // namespace
-
 int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding,
                                                 int)
 {
@@ -615,7 +544,7 @@ int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* 
         progress->SetInitDataReqursive(_("Converting file from UTF-8 format"), 1,
                                        m_pFrame->GetCompareMode(), m_pFrame->ProgressStopToggle(),
                                        m_pFrame->ProgressSilent());
-    std::string out = ByteOrderMark(encoding, m_bBOM[slot] != 0, m_nDecodedEncoding[slot]);
+    std::string out = SavedByteOrderMark(encoding, m_bBOM[slot] != 0, m_nDecodedEncoding[slot]);
     bool failed = false;
     bool stopped = false;
     for (const LineTableItem* line = head->next; line && !failed; line = line->next) {
@@ -623,7 +552,7 @@ int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* 
             stopped = true;
             break;
         }
-        if (line->text && !EncodeLine(*line, encoding, out))
+        if (line->text && !EncodeLineText(line->text, line->length, encoding, out))
             failed = true;
         if (out.size() > kOutputFlush) {
             failed = failed || !save.Write(out.data(), out.size());
@@ -631,22 +560,5 @@ int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* 
         }
     }
     failed = failed || stopped || !save.Write(out.data(), out.size());
-    if (!save.Finish()) {
-        m_pFrame->ErrorMsg(_("Could not close file"));
-        m_pFrame->SetRunningWork(false);
-        return 0;
-    }
-    m_pFrame->SetRunningWork(false);
-    if (stopped) {
-        m_pFrame->ClearStopRequestIfIdle();
-        if (progress)
-            progress->SetAborted(5);
-        return 0;
-    }
-    if (progress)
-        progress->SetComplete(failed ? 3 : 2);
-    if (failed)
-        return 0;
-    m_pFrame->CreateBackUp(save.Target());
-    return save.Replace() ? 1 : 0;
+    return FinishConvertedSave(*m_pFrame, save, progress.get(), stopped, failed) ? 1 : 0;
 }

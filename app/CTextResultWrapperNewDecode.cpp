@@ -3,6 +3,7 @@
 #include "CTextResultWrapperNew.h"
 
 #include "CTextFile.h"
+#include "ConversionOutcome.h"
 #include "LargeSwapRecord.h"
 #include "TextDecoder.h"
 #include "TextEncodings.h"
@@ -135,14 +136,7 @@ int CTextResultWrapperNew::UTF8_Convertor(unsigned char s, CTextFile* file, cons
     if (tooLarge)
         m_pFrame->ErrorMsg(
             _("The file is too large to compare: its text in UTF-8 would reach 4 GB."));
-    if (result == TextDecoder::kStopped) {
-        m_pFrame->ClearStopRequestIfIdle();
-        if (progress)
-            progress->SetAborted(5);
-        m_pFrame->SetRunningWork(false);
-    } else if (progress) {
-        progress->SetComplete(3);
-    }
+    ReportDecodingFailure(*m_pFrame, progress.get(), result == TextDecoder::kStopped);
     return -1;
 }
 

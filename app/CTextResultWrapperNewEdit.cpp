@@ -4,6 +4,7 @@
 #include "CTextResultWrapperNew.h"
 
 #include "CTextFile.h"
+#include "ConversionOutcome.h"
 #include "LargeSwapRecord.h"
 #include "SaveFile.h"
 #include "TextEncodings.h"
@@ -614,24 +615,7 @@ int CTextResultWrapperNew::FromUTF8_Convertor(CTextFile* file, const wchar_t* pa
                              rewrite) ||
              failed;
     failed = failed || !save.Write(out.data(), out.size());
-    if (!save.Finish()) {
-        m_pFrame->ErrorMsg(_("Could not close file"));
-        m_pFrame->SetRunningWork(false);
-        return 0;
-    }
-    m_pFrame->SetRunningWork(false);
-    if (rewrite.stopped) {
-        m_pFrame->ClearStopRequestIfIdle();
-        if (progress)
-            progress->SetAborted(5);
-        return 0;
-    }
-    if (progress)
-        progress->SetComplete(failed ? 3 : 2);
-    if (failed)
-        return 0;
-    m_pFrame->CreateBackUp(save.Target());
-    if (!save.Replace())
+    if (!FinishConvertedSave(*m_pFrame, save, progress.get(), rewrite.stopped, failed))
         return 0;
     // The saved text (its line ends rewritten) becomes the pane's text, and its
     // records are rebuilt with it: no offset is left pointing into the old text.

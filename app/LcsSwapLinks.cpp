@@ -13,6 +13,24 @@
 
 namespace {
 
+// Repeats io (pread or pwrite) until length bytes have moved; false on an error or
+// at the end of the file.
+template <typename Io, typename Byte>
+bool MoveAll(int fd, Io io, std::int64_t offset, Byte* data, std::int64_t length)
+{
+    while (length > 0) {
+        const ssize_t n = io(fd, data, static_cast<std::size_t>(length), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        data += n;
+        offset += n;
+        length -= n;
+    }
+    return true;
+}
+
 void PutInt(unsigned char* out, std::int32_t value)
 {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -185,32 +203,12 @@ bool LcsSwapLinks::WriteAt(std::int64_t offset, const unsigned char* data, std::
 {
     for (CachedBlock& cached : m_cache)
         cached.block = -1;
-    while (length > 0) {
-        const ssize_t n = ::pwrite(m_fd, data, static_cast<std::size_t>(length), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Fail(LcsFailure::Disk);
-        data += n;
-        offset += n;
-        length -= n;
-    }
-    return true;
+    return MoveAll(m_fd, ::pwrite, offset, data, length) || Fail(LcsFailure::Disk);
 }
 
 bool LcsSwapLinks::ReadAt(std::int64_t offset, unsigned char* data, std::int64_t length)
 {
-    while (length > 0) {
-        const ssize_t n = ::pread(m_fd, data, static_cast<std::size_t>(length), offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return Fail(LcsFailure::Disk);
-        data += n;
-        offset += n;
-        length -= n;
-    }
-    return true;
+    return MoveAll(m_fd, ::pread, offset, data, length) || Fail(LcsFailure::Disk);
 }
 
 void LcsSwapLinks::Close()

@@ -4,6 +4,7 @@
 // change list.
 #pragma once
 
+#include "BenchTextHost.h"
 #include "CDiffHost.h"
 #include "CText3ModeResultWrapper.h"
 #include "CTextFile.h"
@@ -11,33 +12,16 @@
 #include "change_info.h"
 #include "stTMSIgnoreOptions.h"
 #include "zdxResult.h"
-#include "zdxTextHost.h"
 
 #include <string>
 
-class LineDiffHost : public zdxTextHost, public CDiffHost
+class LineDiffHost : public BenchTextHost, public CDiffHost
 {
 public:
-    int GetCompareMode() const override { return 3; }
-    bool IsFolderPairTextCompare() const override { return false; }
-    bool IsFolderMatching() const override { return false; }
-    int RunningFolderThreads() const override { return 0; }
-    int ProgressStopToggle() const override { return 0; }
-    bool ProgressSilent() const override { return true; }
-    std::unique_ptr<zdxProgressReporter> CreateProgress() override { return nullptr; }
     int GetPaneEncoding(int slot) const override { return encoding[slot == 0 ? 1 : 2]; }
-    int GetLineEndRewrite() const override { return 0; }
-    bool TablesBusy() const override { return false; }
-    bool IsFolderContentCheck() const override { return false; }
-    bool ChangeChecksSuspended() const override { return true; }
-    void DateFilesOnRefresh() override {}
-    void TypeLineEnd(int, unsigned, int) override {}
-    void CreateBackUp(const wxString&) override {}
+    // The difference engine asks these too: the same quiet answers.
+    std::unique_ptr<zdxProgressReporter> CreateProgress() override { return nullptr; }
     bool StopRequested() override { return false; }
-    void ClearStopRequestIfIdle() override {}
-    void ErrorMsg(const wxString&) override {}
-    void SetRunningWork(bool) override {}
-    bool StartCleanup(LineTableItem*, int) override { return false; }
 
     const stTMSIgnoreOptions& GetIgnoreOptions() const override { return options; }
     bool IsTextCompareIgnore() const override { return false; }

@@ -2,6 +2,7 @@
 // of changed line pairs, smart binary comparison of files with 1 % changed
 // bytes (in memory up to 87,040 bytes, spilled to swap files above), and one
 // very long changed line. Sizes double so that the growth shows.
+#include "BenchTextHost.h"
 #include "CBinaryComparator.h"
 #include "CCompareDadi.h"
 #include "CCompareDadiNew.h"
@@ -13,6 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <string>
@@ -21,7 +23,7 @@
 
 namespace {
 
-class BenchHost : public zdxLcsHost
+class BenchHost : public QuietCompareOwner<zdxLcsHost>
 {
 public:
     explicit BenchHost(int mode) : m_mode(mode)
@@ -36,12 +38,6 @@ public:
             ::rmdir(m_folder.c_str());
     }
     int GetCompareMode() const override { return m_mode; }
-    bool IsFolderPairTextCompare() const override { return false; }
-    bool IsFolderMatching() const override { return false; }
-    int RunningFolderThreads() const override { return 0; }
-    int ProgressStopToggle() const override { return 0; }
-    bool ProgressSilent() const override { return true; }
-    std::unique_ptr<zdxProgressReporter> CreateProgress() override { return nullptr; }
     wxString CreateEmptyTempFile() override
     {
         return ::CreateEmptyTempFile(wxString::FromUTF8(m_folder));
@@ -63,6 +59,28 @@ const unsigned char* Bytes(const std::string& text)
 {
     return reinterpret_cast<const unsigned char*>(text.data());
 }
+
+// The comparers the chooser hands out over one run of line pairs, freed after it.
+struct LineComparers
+{
+    LineComparers() = default;
+    LineComparers(const LineComparers&) = delete;
+    LineComparers& operator=(const LineComparers&) = delete;
+    ~LineComparers()
+    {
+        delete text;
+        delete textNew;
+    }
+    void Compare(CBinaryComparator& chooser, const std::string& first, const std::string& second,
+                 zdxResult& result)
+    {
+        chooser.CompareLinesA(Bytes(first), first.size(), Bytes(second), second.size(), &result,
+                              false, text, textNew);
+    }
+
+    CCompareDadiText* text = nullptr;
+    CCompareDadiTextNew* textNew = nullptr;
+};
 
 std::string Words(std::mt19937& random, std::size_t length)
 {
@@ -102,6 +120,12 @@ std::string RandomBytes(std::mt19937& random, std::size_t length)
     return data;
 }
 
+// Sizes doubling from least to most, timed in milliseconds, with the growth fitted.
+template <std::int64_t Least, std::int64_t Most> void Doubling(benchmark::internal::Benchmark* b)
+{
+    b->RangeMultiplier(2)->Range(Least, Most)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 void BM_InLineHighlights(benchmark::State& state)
 {
     const auto pairs = static_cast<std::size_t>(state.range(0));
@@ -115,21 +139,13 @@ void BM_InLineHighlights(benchmark::State& state)
     zdxResult result(nullptr);
     CBinaryComparator chooser(&host);
     for (auto _ : state) {
-        CCompareDadiText* text = nullptr;
-        CCompareDadiTextNew* textNew = nullptr;
+        LineComparers comparers;
         for (std::size_t i = 0; i < pairs; ++i)
-            chooser.CompareLinesA(Bytes(first[i]), first[i].size(), Bytes(second[i]),
-                                  second[i].size(), &result, false, text, textNew);
-        delete text;
-        delete textNew;
+            comparers.Compare(chooser, first[i], second[i], result);
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_InLineHighlights)
-    ->RangeMultiplier(2)
-    ->Range(2500, 20000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_InLineHighlights)->Apply(Doubling<2500, 20000>);
 
 template <class Comparer> void SmartBinary(benchmark::State& state)
 {
@@ -152,21 +168,13 @@ void BM_SmartBinaryInMemory(benchmark::State& state)
 {
     SmartBinary<CCompareDadi>(state);
 }
-BENCHMARK(BM_SmartBinaryInMemory)
-    ->RangeMultiplier(2)
-    ->Range(10 * 1024, 80 * 1024)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_SmartBinaryInMemory)->Apply(Doubling<10 * 1024, 80 * 1024>);
 
 void BM_SmartBinarySpilled(benchmark::State& state)
 {
     SmartBinary<CCompareDadiNew>(state);
 }
-BENCHMARK(BM_SmartBinarySpilled)
-    ->RangeMultiplier(2)
-    ->Range(80 * 1024, 320 * 1024)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_SmartBinarySpilled)->Apply(Doubling<80 * 1024, 320 * 1024>);
 
 void BM_LongLine(benchmark::State& state)
 {
@@ -176,20 +184,10 @@ void BM_LongLine(benchmark::State& state)
     BenchHost host(3);
     zdxResult result(nullptr);
     CBinaryComparator chooser(&host);
-    for (auto _ : state) {
-        CCompareDadiText* text = nullptr;
-        CCompareDadiTextNew* textNew = nullptr;
-        chooser.CompareLinesA(Bytes(first), first.size(), Bytes(second), second.size(), &result,
-                              false, text, textNew);
-        delete text;
-        delete textNew;
-    }
+    for (auto _ : state)
+        LineComparers().Compare(chooser, first, second, result);
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_LongLine)
-    ->RangeMultiplier(2)
-    ->Range(256 * 1024, 2048 * 1024)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_LongLine)->Apply(Doubling<256 * 1024, 2048 * 1024>);
 
 } // namespace

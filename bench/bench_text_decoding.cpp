@@ -7,10 +7,10 @@
 // counter peak_per_MB of the cold runs is the process's peak resident memory during
 // a decoding, less what it held before the first one, per MB of input (warm runs
 // reuse memory already resident).
+#include "BenchTextHost.h"
 #include "CText3ModeResultWrapper.h"
 #include "CTextFile.h"
 #include "LineTableArena.h"
-#include "zdxTextHost.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,31 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-class BenchHost : public zdxTextHost
-{
-public:
-    int GetCompareMode() const override { return 3; }
-    bool IsFolderPairTextCompare() const override { return false; }
-    bool IsFolderMatching() const override { return false; }
-    int RunningFolderThreads() const override { return 0; }
-    int ProgressStopToggle() const override { return 0; }
-    bool ProgressSilent() const override { return true; }
-    std::unique_ptr<zdxProgressReporter> CreateProgress() override { return nullptr; }
-    int GetPaneEncoding(int) const override { return 2; }
-    int GetLineEndRewrite() const override { return 0; }
-    bool TablesBusy() const override { return false; }
-    bool IsFolderContentCheck() const override { return false; }
-    bool ChangeChecksSuspended() const override { return true; }
-    void DateFilesOnRefresh() override {}
-    void TypeLineEnd(int, unsigned, int) override {}
-    void CreateBackUp(const wxString&) override {}
-    bool StopRequested() override { return false; }
-    void ClearStopRequestIfIdle() override {}
-    void ErrorMsg(const wxString&) override {}
-    void SetRunningWork(bool) override {}
-    bool StartCleanup(LineTableItem*, int) override { return false; }
-};
 
 // 100 MB, or the number of MB in ZD_BENCH_MB.
 std::size_t FileSize()
@@ -135,7 +110,7 @@ double BaselineMB()
 
 bool DecodeOnce(const std::string& path, bool utf16, std::uint64_t& size)
 {
-    BenchHost host;
+    BenchTextHost host;
     CText3ModeResultWrapper store(&host, 0);
     CTextFile file(&host, 1, wxString::FromUTF8(path).wc_str(), 1);
     file.m_nEncoding = utf16 ? 1 : 2;

@@ -1,8 +1,8 @@
 #include "CTextModes.h"
 
 #include "CText3ModeResultWrapper.h"
-#include "CTextFile.h"
 #include "TextModesHostFake.h"
+#include "TextModesPaneFiles.h"
 #include "support/TempDir.h"
 #include "zdxResult.h"
 
@@ -19,13 +19,9 @@ protected:
         for (int pane : {1, 2}) {
             const std::string path = dir.File(pane == 1 ? "one.txt" : "two.txt");
             TempDir::WriteFile(path, text);
-            host.panes[pane - 1].hasFile = true;
-            host.panes[pane - 1].path = wxString(path);
-            const wxString wide(path);
-            auto* file = new CTextFile(&host, static_cast<unsigned char>(pane), wide.wc_str(), 1);
-            (pane == 1 ? modes.m_pFile1 : modes.m_pFile2) = file;
             ASSERT_EQ(0, modes.m_pTextWrapper->UTF8_Convertor(static_cast<unsigned char>(pane - 1),
-                                                              file, nullptr));
+                                                              OpenPaneFile(host, modes, pane, path),
+                                                              nullptr));
         }
         modes.m_pResult12 = new zdxResult(&host);
         modes.m_pTextWrapper->Init(modes.m_pResult12, nullptr, modes.m_pFile1, modes.m_pFile2,

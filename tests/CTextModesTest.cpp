@@ -6,6 +6,7 @@
 #include "CTextFile.h"
 #include "CUndoRedo.h"
 #include "TextModesHostFake.h"
+#include "TextModesPaneFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "zdxResult.h"
@@ -41,11 +42,7 @@ protected:
     }
     void Open(int pane, const std::string& path)
     {
-        host.panes[pane - 1].hasFile = true;
-        host.panes[pane - 1].path = wxString(path);
-        const wxString wide(path);
-        auto* file = new CTextFile(&host, static_cast<unsigned char>(pane), wide.wc_str(), 1);
-        (pane == 1 ? modes.m_pFile1 : modes.m_pFile2) = file;
+        OpenPaneFile(host, modes, pane, path);
         (pane == 1 ? modes.m_bHasFile1 : modes.m_bHasFile2) = 1;
     }
     // Merges line 2 of the other pane over line 2 of pane (1 or 2), as a block merge.
@@ -381,14 +378,10 @@ TEST(CTextModesThreeWay, SavingTheMiddlePaneKeepsTheOuterPanesMerges)
     ScriptedPrompts prompts;
     TextModesHostFake host(4, wxString(dir.Path()));
     CTextModes modes(&host, 1);
-    CTextFile** files[3] = {&modes.m_pFile1, &modes.m_pFile2, &modes.m_pFile3};
     for (int pane = 1; pane <= 3; ++pane) {
         const std::string path = dir.File("f" + std::to_string(pane) + ".txt");
         TempDir::WriteFile(path, "same\npane " + std::to_string(pane) + "\n");
-        host.panes[pane - 1].hasFile = true;
-        host.panes[pane - 1].path = wxString(path);
-        const wxString wide(path);
-        *files[pane - 1] = new CTextFile(&host, static_cast<unsigned char>(pane), wide.wc_str(), 1);
+        OpenPaneFile(host, modes, pane, path);
         host.rowHost.files[pane - 1] = true;
     }
     ASSERT_EQ(0, modes.m_pTextWrapper->UTF8_Convertor(0, modes.m_pFile1, nullptr));
@@ -434,13 +427,9 @@ TEST(CTextModesLayout, ABlockOfTheLaidOutRowsIsMergedAndUndone)
     for (int pane : {1, 2}) {
         const std::string path = dir.File("p" + std::to_string(pane) + ".txt");
         TempDir::WriteFile(path, texts[pane - 1]);
-        host.panes[pane - 1].hasFile = true;
-        host.panes[pane - 1].path = wxString(path);
-        const wxString wide(path);
-        auto* file = new CTextFile(&host, static_cast<unsigned char>(pane), wide.wc_str(), 1);
-        (pane == 1 ? modes.m_pFile1 : modes.m_pFile2) = file;
         ASSERT_EQ(0, modes.m_pTextWrapper->UTF8_Convertor(static_cast<unsigned char>(pane - 1),
-                                                          file, nullptr));
+                                                          OpenPaneFile(host, modes, pane, path),
+                                                          nullptr));
     }
     modes.m_pResult12 = new zdxResult(&host);
     change_info block;

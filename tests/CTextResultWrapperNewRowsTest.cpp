@@ -1,5 +1,6 @@
 #include "LargeStoreFixture.h"
 
+#include "ChangeRecord.h"
 #include "stVirtRow.h"
 #include "zdxResult.h"
 
@@ -10,12 +11,7 @@ namespace {
 change_info Record(char kind, std::int64_t first0, std::int64_t last0, std::int64_t first1,
                    std::int64_t last1, std::int32_t number)
 {
-    change_info r;
-    r.m_kind = kind;
-    r.m_first0 = first0;
-    r.m_last0 = last0;
-    r.m_first1 = first1;
-    r.m_last1 = last1;
+    change_info r = ChangeRecord(kind, first0, last0, first1, last1);
     r.m_number = number;
     return r;
 }

@@ -1,32 +1,13 @@
 #include "LargeStoreFixture.h"
 
 #include "LargeSwapRecord.h"
+#include "support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
 namespace {
-
-std::string Utf16(const std::u32string& text, bool bigEndian)
-{
-    std::string out;
-    const auto unit = [&](char32_t u) {
-        const char high = static_cast<char>(u >> 8);
-        const char low = static_cast<char>(u & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
-    };
-    for (char32_t c : text) {
-        if (c >= 0x10000) {
-            unit(0xD800 | ((c - 0x10000) >> 10));
-            unit(0xDC00 | ((c - 0x10000) & 0x3FF));
-        } else {
-            unit(c);
-        }
-    }
-    return out;
-}
 
 // n numbered lines with the given end, some with tabs.
 std::string Numbered(unsigned n, const std::string& end, bool finalEnd = true)

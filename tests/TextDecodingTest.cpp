@@ -3,6 +3,7 @@
 #include "CTextFile.h"
 #include "TextHostFake.h"
 #include "support/TempDir.h"
+#include "support/Utf16Bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -65,26 +66,6 @@ std::string Ebcdic(const std::string& latin1)
     std::string out;
     for (unsigned char c : latin1)
         out += static_cast<char>(ASCII_to_EBCDIC_TW[c]);
-    return out;
-}
-
-std::string Utf16(const std::u32string& text, bool bigEndian)
-{
-    std::string out;
-    const auto unit = [&](char32_t u) {
-        const char high = static_cast<char>(u >> 8);
-        const char low = static_cast<char>(u & 0xFF);
-        out += bigEndian ? high : low;
-        out += bigEndian ? low : high;
-    };
-    for (char32_t c : text) {
-        if (c >= 0x10000) {
-            unit(0xD800 | ((c - 0x10000) >> 10));
-            unit(0xDC00 | ((c - 0x10000) & 0x3FF));
-        } else {
-            unit(c);
-        }
-    }
     return out;
 }
 

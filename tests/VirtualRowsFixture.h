@@ -4,6 +4,7 @@
 #pragma once
 
 #include "CText3ModeResultWrapper.h"
+#include "ChangeRecord.h"
 #include "TextHostFake.h"
 #include "zdxResult.h"
 
@@ -40,12 +41,7 @@ inline change_info Record(char kind, std::int64_t first0, std::int64_t last0, st
                           std::int64_t last1, std::vector<std::int32_t> missing0 = {},
                           std::vector<std::int32_t> missing1 = {})
 {
-    change_info r;
-    r.m_kind = kind;
-    r.m_first0 = first0;
-    r.m_last0 = last0;
-    r.m_first1 = first1;
-    r.m_last1 = last1;
+    change_info r = ChangeRecord(kind, first0, last0, first1, last1);
     if (!missing0.empty()) {
         r.m_count0 = std::int32_t(missing0.size());
         r.m_lines0 = new std::int32_t[missing0.size()];
@@ -119,6 +115,28 @@ protected:
             out.push_back({row->line, row->kind});
         }
         return out;
+    }
+
+    // Rows and counts of the first slots, to compare two layouts.
+    struct Snapshot
+    {
+        std::vector<std::vector<RowShape>> shapes;
+        std::vector<std::vector<std::int32_t>> counts;
+        bool operator==(const Snapshot& o) const
+        {
+            return shapes == o.shapes && counts == o.counts;
+        }
+    };
+    Snapshot Take(int slots) const
+    {
+        Snapshot snapshot;
+        for (int s = 0; s < slots; ++s) {
+            snapshot.shapes.push_back(Shapes(s));
+            snapshot.counts.push_back({store->GetAllCount(s), store->GetDiffCount(s),
+                                       store->GetDiffFakedCount(s), store->GetMatchCount(s),
+                                       store->GetMatchFakedCount(s)});
+        }
+        return snapshot;
     }
 
     // Every row is found again through the maps of show modes 1 and 2, and the maps

@@ -2,37 +2,14 @@
 // layout of the change list a new comparison would give.
 #include "VirtualRowsScript.h"
 
-using rows::Layout;
 using rows::Record;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-class Relayout : public Layout
+class Relayout : public rows::ScriptLayout
 {
 protected:
-    struct Snapshot
-    {
-        std::vector<std::vector<rows::RowShape>> shapes;
-        std::vector<std::int32_t> counts;
-        bool operator==(const Snapshot& o) const
-        {
-            return shapes == o.shapes && counts == o.counts;
-        }
-    };
-    Snapshot Take() const
-    {
-        Snapshot snapshot;
-        for (int s = 0; s < 2; ++s) {
-            snapshot.shapes.push_back(Shapes(s));
-            for (std::int32_t count :
-                 {store->GetAllCount(s), store->GetDiffCount(s), store->GetDiffFakedCount(s),
-                  store->GetMatchCount(s), store->GetMatchFakedCount(s)})
-                snapshot.counts.push_back(count);
-        }
-        return snapshot;
-    }
-
     LineTableItem* Before(int slot, std::int64_t line) const
     {
         return store->GetLineDataOnly(slot, line, 1, 0, nullptr, nullptr, nullptr);
@@ -65,7 +42,7 @@ protected:
         for (const change_info& r : records)
             Add(*list1, r);
         LayOut();
-        return Take();
+        return Take(2);
     }
 };
 
@@ -87,7 +64,7 @@ TEST_F(Relayout, InsertedLineStandsOppositePaddingAndTakesTheCaret)
     ExpectMapsRoundTrip(0);
     ExpectMapsRoundTrip(1);
 
-    const Snapshot quick = Take();
+    const Snapshot quick = Take(2);
     EXPECT_TRUE(FreshLayout({Record('d', 2, 2, 1, 1)}) == quick);
 }
 
@@ -147,7 +124,7 @@ TEST_P(Merge, QuickRelayoutEqualsAFreshLayout)
     ASSERT_EQ(store->UpdateMaps(0), 1);
     ExpectMapsRoundTrip(0);
     ExpectMapsRoundTrip(1);
-    const Snapshot quick = Take();
+    const Snapshot quick = Take(2);
     const Strings quick0 = Rows(0), quick1 = Rows(1);
     EXPECT_TRUE(FreshLayout({}) == quick)
         << ::testing::PrintToString(quick0) << " / " << ::testing::PrintToString(quick1);
@@ -219,12 +196,7 @@ TEST_F(Relayout, MergingAnyBlockEqualsAFreshLayout)
         }
         if (blocks.empty())
             continue;
-        ResetStore(0);
-        host.rows.ignoreBlankLines = true;
-        rows::Fill(*store, 0, script.first);
-        rows::Fill(*store, 1, script.second);
-        for (const change_info& r : script.records)
-            Add(*list1, r);
+        LoadTwoWay(script);
         LayOut();
 
         const std::size_t merged = blocks[pick() % blocks.size()];
@@ -244,7 +216,7 @@ TEST_F(Relayout, MergingAnyBlockEqualsAFreshLayout)
         }
         Replace(into, from, count, copies);
         ASSERT_EQ(store->UpdateMaps(0), 1);
-        const Snapshot quick = Take();
+        const Snapshot quick = Take(2);
         const Strings quick0 = Rows(0), quick1 = Rows(1);
 
         const std::int64_t shift = std::int64_t(copies.size()) - count;

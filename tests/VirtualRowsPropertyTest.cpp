@@ -3,7 +3,6 @@
 // file kept aligned in 3-way, and the quick relayout reproducing a full layout.
 #include "VirtualRowsScript.h"
 
-using rows::Layout;
 using rows::Script;
 using rows::ScriptWriter;
 
@@ -11,19 +10,9 @@ namespace {
 
 constexpr unsigned kSeeds = 2000;
 
-class Property : public Layout
+class Property : public rows::ScriptLayout
 {
 protected:
-    void LoadTwoWay(const Script& script)
-    {
-        ResetStore(0);
-        host.rows.ignoreBlankLines = true;
-        rows::Fill(*store, 0, script.first);
-        rows::Fill(*store, 1, script.second);
-        for (const change_info& r : script.records)
-            Add(*list1, r);
-    }
-
     // The real lines a slot shows, in row order.
     std::vector<int> Shown(int slot) const
     {
@@ -41,28 +30,6 @@ protected:
         for (std::size_t k = 0; k < n; ++k)
             lines[k] = int(k) + 1;
         return lines;
-    }
-
-    // Rows, counts and maps of all slots, to compare two layouts.
-    struct Snapshot
-    {
-        std::vector<std::vector<rows::RowShape>> shapes;
-        std::vector<std::vector<std::int32_t>> counts;
-        bool operator==(const Snapshot& o) const
-        {
-            return shapes == o.shapes && counts == o.counts;
-        }
-    };
-    Snapshot Take() const
-    {
-        Snapshot snapshot;
-        for (int s = 0; s < 4; ++s) {
-            snapshot.shapes.push_back(Shapes(s));
-            snapshot.counts.push_back({store->GetAllCount(s), store->GetDiffCount(s),
-                                       store->GetDiffFakedCount(s), store->GetMatchCount(s),
-                                       store->GetMatchFakedCount(s)});
-        }
-        return snapshot;
     }
 };
 
@@ -87,10 +54,10 @@ TEST_F(Property, QuickRelayoutOfUneditedTablesEqualsTheFullLayout)
         const Script script = ScriptWriter(seed, true).Write();
         LoadTwoWay(script);
         LayOut();
-        const Snapshot full = Take();
+        const Snapshot full = Take(4);
         const std::vector<std::string> letters0 = Rows(0), letters1 = Rows(1);
         ASSERT_EQ(store->UpdateMaps(0), 1);
-        ASSERT_TRUE(Take() == full)
+        ASSERT_TRUE(Take(4) == full)
             << ::testing::PrintToString(Rows(0)) << " / " << ::testing::PrintToString(Rows(1))
             << " full " << ::testing::PrintToString(letters0) << " / "
             << ::testing::PrintToString(letters1);
@@ -150,9 +117,9 @@ TEST_F(Property, ThreeWayKeepsTheMiddleFileAligned)
         for (int slot = 0; slot < 4; ++slot)
             ExpectMapsRoundTrip(slot);
 
-        const Snapshot full = Take();
+        const Snapshot full = Take(4);
         ASSERT_EQ(store->UpdateMaps(0), 1);
-        ASSERT_TRUE(Take() == full);
+        ASSERT_TRUE(Take(4) == full);
 
         // A line typed into the middle pane goes into both middle slots, on one row.
         if (pair1.second.empty())

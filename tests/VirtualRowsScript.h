@@ -171,4 +171,19 @@ inline std::vector<std::pair<int, int>> FacingLines(const std::vector<std::strin
     return pairs;
 }
 
+// A layout fixture that loads a two-way script: both files and the change list.
+class ScriptLayout : public Layout
+{
+protected:
+    void LoadTwoWay(const Script& script)
+    {
+        ResetStore(0);
+        host.rows.ignoreBlankLines = true;
+        Fill(*store, 0, script.first);
+        Fill(*store, 1, script.second);
+        for (const change_info& r : script.records)
+            Add(*list1, r);
+    }
+};
+
 } // namespace rows

@@ -1,0 +1,16 @@
+// How a text store ends its conversion work towards the host: the progress
+// outcome, the running-work flag and the stop request, the same for every store.
+#pragma once
+
+class SaveFile;
+class zdxProgressReporter;
+class zdxTextHost;
+
+// Ends a decoding that failed or was stopped (stopped also ends the running work).
+void ReportDecodingFailure(zdxTextHost& host, zdxProgressReporter* progress, bool stopped);
+
+// Finishes a written save file: closes it, reports the outcome and, when nothing
+// failed or stopped, backs the target up and renames the save file over it. True
+// when the target was replaced.
+bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter* progress,
+                         bool stopped, bool failed);
