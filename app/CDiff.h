@@ -141,8 +141,15 @@ protected:
     int m_nLineCount[2] = {};
     stFileData m_file[2];
     std::vector<unsigned char> m_ignore[2]; // ignore flag of each compared line
+    CDiffLineFilter m_filter;
+    unsigned char m_slot[2] = {};
+    // Line cursors of pairing: the item and its line number on each side.
+    LineTableItem* m_cursor[2] = {};
+    int m_cursorLine[2] = {};
+    std::string m_patterns[5]; // begin with, contain, end with, block start, block end
+    bool m_bLineRules = false; // any of the first three patterns set
+    bool m_bIgnoreBlank = false;
 
-private:
     // One progress report: its text, the stop test at each step, its end.
     class Phase
     {
@@ -159,6 +166,11 @@ private:
         bool m_ended = false;
     };
 
+    // The ignore flag of a compared line; blockOpen carries an ignored block.
+    unsigned char LineIgnoreFlag(const char* text, std::size_t length, bool crOnly,
+                                 bool& blockOpen) const;
+
+private:
     // Hash table entry of one class while the lines are hashed.
     struct stEqvClass
     {
@@ -175,8 +187,6 @@ private:
     bool StopRequested();
 
     // Hashing.
-    unsigned char LineIgnoreFlag(const char* text, std::size_t length, bool crOnly,
-                                 bool& blockOpen) const;
     int ClassOf(const char* text, std::size_t length, bool crOnly, bool lastOfTable);
 
     // Discarding.
@@ -212,11 +222,9 @@ private:
     static void AddMissingLinesToNode(change_info& record, const std::vector<int>& missing1,
                                       const std::vector<int>& missing2, bool exchanged);
 
-    CDiffLineFilter m_filter;
     std::vector<stEqvClass> m_classes; // while hashing; index 0 unused
     std::vector<int> m_buckets;        // element 0: unterminated last lines
     bool m_bMinimal = false;
-    unsigned char m_slot[2] = {};
     std::vector<char> m_changedBlock;
     std::vector<int> m_diagonals;
     int* m_fdiag = nullptr;
@@ -227,10 +235,4 @@ private:
     int m_nLargestBlock = 0;
     std::uint64_t m_nPairedLines = 0;
     std::unique_ptr<Phase> m_pairingPhase;
-    // Line cursors of pairing: the item and its line number on each side.
-    LineTableItem* m_cursor[2] = {};
-    int m_cursorLine[2] = {};
-    std::string m_patterns[5]; // begin with, contain, end with, block start, block end
-    bool m_bLineRules = false; // any of the first three patterns set
-    bool m_bIgnoreBlank = false;
 };

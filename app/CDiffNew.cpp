@@ -1,0 +1,292 @@
+#include "CDiffNew.h"
+
+#include "CDiffHost.h"
+#include "CTextResultWrapperNew.h"
+#include "LineRoutines.h"
+#include "LineTableItem.h"
+#include "stTMSIgnoreOptions.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr int kCodeStopped = -1;
+
+int PaneOfSlot(unsigned char slot)
+{
+    return slot == 0 ? 1 : slot == 3 ? 3 : 2;
+}
+
+std::string Utf8(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+bool SameText(const LineTableItem* a, const LineTableItem* b)
+{
+    if (IsCROnly(a->flags) != IsCROnly(b->flags))
+        return false;
+    int lengthA = 0, lengthB = 0;
+    const char* textA = GetERLineFromItem(a, 0, &lengthA, nullptr, 0);
+    const char* textB = GetERLineFromItem(b, 0, &lengthB, nullptr, 0);
+    return textA && textB && lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
+}
+
+} // namespace
+
+CDiffNew::CDiffNew(CDiffHost* frame, CTextResultWrapperNew* store) : CDiff(frame), m_pStore(store)
+{
+}
+
+CDiffNew::CDiffNew(CDiffHost* frame, CTextResultWrapperNew* store, const CDiffSettings& settings)
+    : CDiff(frame, settings), m_pStore(store)
+{
+}
+
+CDiffNew::~CDiffNew() = default;
+
+LineTableItem* CDiffNew::LineOf(unsigned char slot, int n)
+{
+    return n > 0 ? m_pStore->GetLineDataUsingIndex(slot, static_cast<unsigned long>(n), 0)
+                 : nullptr;
+}
+
+void CDiffNew::FindEqualBeginEnd(stFileData& side1, stFileData& side2)
+{
+    int align1 = m_pFrame->GetAlignmentLine(PaneOfSlot(side1.slot)) - 1;
+    int align2 = m_pFrame->GetAlignmentLine(PaneOfSlot(side2.slot)) - 1;
+    const bool aligned = align1 >= 0 && align2 >= 0;
+    if (!aligned)
+        align1 = align2 = 0;
+    const int limit = std::min(align1, align2);
+
+    const stTMSIgnoreOptions& options = m_pFrame->GetIgnoreOptions();
+    const int beginCount = options.m_ignoreFirstLines;
+    const bool blockPattern = !options.m_ignoreFromText.empty();
+
+    // The two slots have windows of their own, so both items stay valid.
+    int walked = 0;
+    for (; walked < side1.lineCount && walked < side2.lineCount; ++walked) {
+        const LineTableItem* item1 = LineOf(side1.slot, walked + 1);
+        const LineTableItem* item2 = LineOf(side2.slot, walked + 1);
+        if (!item1 || !item2)
+            break;
+        if (walked >= beginCount) {
+            if (blockPattern || (aligned && beginCount <= 0 && walked == limit))
+                break;
+            if (!SameText(item1, item2))
+                break;
+        }
+    }
+    stFileData* sides[2] = {&side1, &side2};
+    const int alignment[2] = {align1, align2};
+    for (int s = 0; s < 2; ++s) {
+        stFileData& data = *sides[s];
+        // walked never passes a line count.
+        data.prefix = std::min(std::max(walked, alignment[s]), data.lineCount);
+        data.firstCompared = nullptr;
+        data.base = -data.prefix;
+        data.allocatedLines = data.lineCount - data.prefix;
+        data.endCount = std::max(0, options.m_ignoreLastLines);
+    }
+}
+
+void CDiffNew::PrepareHashing()
+{
+    const stTMSIgnoreOptions& options = m_pFrame->GetIgnoreOptions();
+    const std::string patterns[5] = {Utf8(options.m_linesStartingWith),
+                                     Utf8(options.m_linesContaining),
+                                     Utf8(options.m_linesEndingWith),
+                                     Utf8(options.m_ignoreFromText), Utf8(options.m_ignoreToText)};
+    std::copy(std::begin(patterns), std::end(patterns), m_patterns);
+    m_bLineRules = !patterns[0].empty() || !patterns[1].empty() || !patterns[2].empty();
+    m_bIgnoreBlank = options.m_ignoreBlankLines != 0;
+}
+
+int CDiffNew::BucketCountFor(long long capacity)
+{
+    // Any count gives the same classes; about three lines per bucket, odd.
+    const long long count = std::min<long long>(std::max<long long>(509, capacity / 3), 1 << 30);
+    return static_cast<int>(count | 1);
+}
+
+int CDiffNew::HashAllLines(stFileData& side1, stFileData& side2)
+{
+    PrepareHashing();
+    int code = 0;
+    try {
+        const long long capacity =
+            static_cast<long long>(side1.allocatedLines) + side2.allocatedLines + 1;
+        m_refBuckets.assign(static_cast<size_t>(BucketCountFor(capacity)) + 1, 0);
+        if (!StartClasses(capacity) || HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
+            code = kCodeStopped;
+        side1.classCount = side2.classCount = ClassTotal();
+    } catch (const std::bad_alloc&) {
+        code = kCodeStopped;
+    }
+    EndClasses();
+    m_refBuckets = std::vector<int>();
+    m_buffer = std::vector<char>();
+    return code;
+}
+
+int CDiffNew::HashLines(int side, stFileData& data)
+{
+    Phase phase(*this, static_cast<std::uint64_t>(std::max(0, data.lineCount)),
+                side == 0 ? _("Build hash table for left file.")
+                          : _("Build hash table for right file."));
+    const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
+    data.classes.clear();
+    data.classes.reserve(static_cast<size_t>(std::max(0, data.allocatedLines)));
+    m_ignore[side].assign(static_cast<size_t>(std::max(0, data.allocatedLines)), kCompared);
+    bool blockOpen = false;
+    int visited = 0;
+    for (; visited < count; ++visited) {
+        if (!phase.Step(visited))
+            return kCodeStopped;
+        const int line = data.prefix + visited + 1;
+        const LineTableItem* item = LineOf(data.slot, line);
+        if (!item)
+            break;
+        int length = 0;
+        const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
+        if (!text)
+            break;
+        const bool crOnly = IsCROnly(item->flags);
+        const bool last = line >= static_cast<int>(m_pStore->GetRealCount(data.slot));
+        if (static_cast<size_t>(visited) >= m_ignore[side].size())
+            m_ignore[side].resize(m_ignore[side].size() + 16, kCompared);
+        m_ignore[side][visited] = LineIgnoreFlag(text, length, crOnly, blockOpen);
+        const int index = ClassOfRef(data.slot, line, *item, text, length, crOnly, last);
+        if (index <= 0)
+            return kCodeStopped;
+        data.classes.push_back(index);
+    }
+    data.hashedLines = visited;
+    phase.Complete();
+    return 0;
+}
+
+CDiffNew::stEqvClassRef CDiffNew::RefOf(unsigned char slot, int n, const LineTableItem& item,
+                                        std::uint32_t hash, std::uint64_t hashed) const
+{
+    stEqvClassRef ref;
+    ref.hash = hash;
+    ref.length = item.length;
+    ref.hashed = hashed;
+    ref.location = static_cast<std::uint8_t>(CTextResultWrapperNew::GetFrameFromNum(slot));
+    if (item.flags &
+        (zdxLineFlags::kInserted | zdxLineFlags::kQuickDiffer | zdxLineFlags::kPartner))
+        ref.location |= kLowFlags;
+    if (item.flags & zdxLineFlags::kEdited)
+        ref.location |= kEditedLine;
+    if (IsCROnly(item.flags))
+        ref.location |= kLoneCR;
+    // An edited line is found in the pane's edited-line list by its number.
+    ref.offset =
+        ref.location & (kLowFlags | kEditedLine) ? static_cast<std::uint64_t>(n) : item.position;
+    return ref;
+}
+
+bool CDiffNew::ReadFoundingLine(const stEqvClassRef& ref)
+{
+    if (m_buffer.size() < ref.length + 1)
+        m_buffer.resize(ref.length + 1);
+    m_buffer[ref.length] = 0;
+    // An empty line has no bytes to read.
+    if (ref.length == 0)
+        return true;
+    return m_pStore->GetLineFromFile(ref.location & kPaneBits, m_buffer.data(), ref.offset,
+                                     static_cast<unsigned long>(ref.length),
+                                     (ref.location & (kLowFlags | kEditedLine)) != 0) != 0;
+}
+
+int CDiffNew::ClassOfRef(unsigned char slot, int n, const LineTableItem& item, const char* text,
+                         std::size_t length, bool crOnly, bool lastOfTable)
+{
+    std::uint64_t hashed = 0;
+    const std::uint32_t hash = m_filter.Hash(text, length, crOnly, hashed);
+    const int usable = static_cast<int>(m_refBuckets.size()) - 1;
+    // An unterminated last line matches only another one.
+    const bool apart = lastOfTable && (length == 0 || text[length - 1] != '\n') &&
+                       !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
+    int& bucket = m_refBuckets[apart ? 0 : 1 + static_cast<int>(hash % usable)];
+    stEqvClassRef candidate;
+    for (int index = bucket; index != 0; index = candidate.next) {
+        if (!ReadClass(index, candidate))
+            return 0;
+        if (!IsCandidate(candidate, hash) || !ReadFoundingLine(candidate))
+            continue;
+        if (m_filter.GetTextCompareIgnore(m_buffer.data(), text, candidate.hashed, hashed,
+                                          candidate.length, length,
+                                          (candidate.location & kLoneCR) != 0, crOnly))
+            return index;
+    }
+    stEqvClassRef fresh = RefOf(slot, n, item, hash, hashed);
+    fresh.next = bucket;
+    const int index = ClassTotal();
+    if (!AppendClass(fresh))
+        return 0;
+    bucket = index;
+    return bucket;
+}
+
+bool CDiffNew::StartClasses(long long capacity)
+{
+    m_refs.clear();
+    m_refs.reserve(static_cast<size_t>(capacity));
+    m_refs.emplace_back(); // class 0 is never used
+    return true;
+}
+
+int CDiffNew::ClassTotal() const
+{
+    return static_cast<int>(m_refs.size());
+}
+
+bool CDiffNew::ReadClass(int index, stEqvClassRef& out)
+{
+    out = m_refs[static_cast<size_t>(index)];
+    return true;
+}
+
+bool CDiffNew::IsCandidate(const stEqvClassRef& candidate, std::uint32_t hash) const
+{
+    return candidate.hash == hash;
+}
+
+bool CDiffNew::AppendClass(const stEqvClassRef& ref)
+{
+    m_refs.push_back(ref);
+    return true;
+}
+
+void CDiffNew::EndClasses()
+{
+    m_refs = std::vector<stEqvClassRef>();
+}
+
+void CDiffNew::InitLineTables(unsigned char, unsigned char)
+{
+    for (int side = 0; side < 2; ++side) {
+        m_cursor[side] = nullptr;
+        m_cursorLine[side] = 1;
+    }
+}
+
+LineTableItem* CDiffNew::GetLineTable(int line, int side, unsigned char, unsigned char)
+{
+    m_cursor[side] = LineOf(m_slot[side], line);
+    m_cursorLine[side] = line;
+    return m_cursor[side];
+}
+
+LineTableItem* CDiffNew::ReturnToPrevItem(unsigned char slot, int line, LineTableItem*)
+{
+    return LineOf(slot, line);
+}

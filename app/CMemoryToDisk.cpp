@@ -1,0 +1,145 @@
+#include "CMemoryToDisk.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kZeroChunk = 65536;
+
+void Encode(std::int32_t value, unsigned char out[4])
+{
+    const auto bits = static_cast<std::uint32_t>(value);
+    for (int k = 0; k < 4; ++k)
+        out[k] = static_cast<unsigned char>(bits >> (8 * k));
+}
+
+std::int32_t Decode(const unsigned char in[4])
+{
+    std::uint32_t bits = 0;
+    for (int k = 0; k < 4; ++k)
+        bits |= static_cast<std::uint32_t>(in[k]) << (8 * k);
+    return static_cast<std::int32_t>(bits);
+}
+
+} // namespace
+
+CMemoryToDisk::CMemoryToDisk(const wxString& folder) : m_folder(folder)
+{
+    Create();
+}
+
+CMemoryToDisk::~CMemoryToDisk()
+{
+    Delete();
+}
+
+bool CMemoryToDisk::Fail(const wxString& error)
+{
+    m_error = error;
+    return false;
+}
+
+bool CMemoryToDisk::Create()
+{
+    m_length = 0;
+    m_error.clear();
+    if (!m_file.Create(m_folder))
+        return Fail(_("A work file for the comparison could not be created."));
+    return true;
+}
+
+void CMemoryToDisk::Delete()
+{
+    m_file.Remove();
+    m_length = 0;
+}
+
+bool CMemoryToDisk::ResetToZero(std::uint64_t n)
+{
+    if (!m_file.IsOpen())
+        return Fail(_("The work file of the comparison is not open."));
+    const std::vector<unsigned char> zeros(std::min<std::uint64_t>(n, kZeroChunk), 0);
+    for (std::uint64_t done = 0; done < n;) {
+        const std::size_t chunk =
+            static_cast<std::size_t>(std::min<std::uint64_t>(n - done, kZeroChunk));
+        if (!m_file.WriteAt(done, zeros.data(), chunk))
+            return Fail(_("The work file of the comparison could not be written."));
+        done += chunk;
+    }
+    m_error.clear();
+    return true;
+}
+
+bool CMemoryToDisk::PutCell(std::uint64_t i, std::int32_t cell)
+{
+    if (!m_file.IsOpen())
+        return Fail(_("The work file of the comparison is not open."));
+    if (i >= kMaxCells)
+        return Fail(_("The files have too many lines to be compared on disk."));
+    if (4 * i > m_length)
+        return Fail(_("A work array cell was written out of order."));
+    unsigned char bytes[4];
+    Encode(cell, bytes);
+    if (!m_file.WriteAt(4 * i, bytes, sizeof bytes))
+        return Fail(_("The work file of the comparison could not be written."));
+    m_length = std::max(m_length, 4 * i + 4);
+    m_error.clear();
+    return true;
+}
+
+bool CMemoryToDisk::GetCell(std::uint64_t i, std::int32_t& cell, bool bounded)
+{
+    cell = 0;
+    if (!m_file.IsOpen())
+        return Fail(_("The work file of the comparison is not open."));
+    if (i >= kMaxCells)
+        return Fail(_("The files have too many lines to be compared on disk."));
+    if (bounded && 4 * i >= m_length)
+        return Fail(_("A work array cell was read before it was written."));
+    unsigned char bytes[4];
+    if (!m_file.ReadAt(4 * i, bytes, sizeof bytes))
+        return Fail(_("The work file of the comparison could not be read."));
+    cell = Decode(bytes);
+    m_error.clear();
+    return true;
+}
+
+bool CMemoryToDiskINT::Put(const std::int32_t* value, std::uint64_t i)
+{
+    return value && PutCell(i, *value);
+}
+
+int CMemoryToDiskINT::Get(std::uint64_t i, std::int32_t* value)
+{
+    if (!value)
+        return 0;
+    return GetCell(i, *value, true) ? 1 : 0;
+}
+
+CMemoryToDiskCHAR::CMemoryToDiskCHAR(const wxString& folder) : CMemoryToDisk(folder)
+{
+    const signed char zero = 0;
+    Put(&zero, 0);
+}
+
+bool CMemoryToDiskCHAR::Put(const signed char* value, std::uint64_t i)
+{
+    return value && PutCell(i, *value);
+}
+
+int CMemoryToDiskCHAR::Get(std::uint64_t i, signed char* value)
+{
+    if (!value)
+        return 0;
+    *value = 0;
+    if (i == 0)
+        return 1;
+    std::int32_t cell = 0;
+    if (!GetCell(i, cell, false))
+        return 0;
+    *value = static_cast<signed char>(cell & 0xFF);
+    return 1;
+}
