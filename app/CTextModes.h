@@ -19,7 +19,10 @@
 
 #include <wx/string.h>
 
+#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 class CMerge3Mode;
 class CText3ModeResultWrapper;
@@ -27,6 +30,31 @@ class CTextFile;
 class CUndoRedo;
 class zdxResult;
 class zdxTextModesHost;
+class zdxCompareWindowLink;
+class CTextModes;
+
+// The request a comparison hands to its worker; the worker owns and frees it.
+struct stTextCompareRequest
+{
+    zdxCompareWindowLink* window = nullptr;
+    CTextModes* controller = nullptr;
+    CTextFile* files[3] = {};
+    std::uint64_t handOn = 0;  // left zero here
+    std::uint32_t options = 0; // 1 when Compare's option is set
+    unsigned char displayOnly = 0;
+};
+
+// Where InitAll puts the caret: kind 1 = at the end of the slot's pane.
+struct stSelectionMode
+{
+    unsigned char kind = 0;
+    unsigned char slot = 0;
+};
+
+// The body of the compare task (task code 1) for a stTextCompareRequest, which it
+// frees: decodes, compares, hands the result to the controller. The task host's
+// compare calls it on the worker thread.
+int RunTextComparison(void* request);
 
 class CTextModes : public zdxMergeOwner, public zdxUndoStoreOwner
 {
@@ -74,6 +102,27 @@ public:
     void SetRLUndo(int value, int pair);
     // Real lines of a slot; 0 without a result.
     unsigned GetTextFileSize(unsigned char slot) const;
+
+    // --- comparing (CTextModesCompare.cpp, CTextModesInitAll.cpp)
+    // Starts a comparison on a worker thread; nothing while one runs.
+    void Compare(int unused, int reuse, bool option, bool displayOnly);
+    // The worker's body: decodes the panes' files, compares the pairs, replaces the
+    // change lists, lays the rows out and then hands the stages to the window one by
+    // one (initialise all, enable buttons, text refresh, synchronise), waiting until
+    // each is marked done. 0 when it finished, ZDX_COMPARE_CANCELLED when stopped or
+    // failed; the compare-running flag is cleared either way.
+    int RunComparison(const stTextCompareRequest& request);
+    // The window's handler of a stage event calls this once it has handled it.
+    void MarkStageDone();
+    // Sets the view up from the finished comparison (the initialise-all stage).
+    void InitAll(const stSelectionMode* mode);
+    // Counts the active pair's blocks into the session and builds the summary line.
+    void CountBlocks3Mode();
+    void Calculate_m_bSame12_etc();
+    void Calculate_m_bSame23_etc();
+    // The page of a pane's horizontal bar in characters.
+    static int HorizontalPage(int clientWidth, int columns, int clientLeft, int scrollBarWidth,
+                              int charWidth, std::uint64_t longest);
 
     // --- state queries of the window's commands
     unsigned char GetStatusBarSet() const;
@@ -152,6 +201,7 @@ public:
     int m_nMerged1 = 0;
     // Per slot: no previous difference, no next difference (difference characters).
     int m_nEndOfNavigation[4][2] = {};
+    int m_nReuseRequest = 0;
 
 private:
     int& MergeCount(int slot);
@@ -167,10 +217,20 @@ private:
     SavePlan PlanSave() const;
     bool WritePane(int pane, const wxString& target);
     void ForgetSavedMerges(int pane, const SavePlan& plan);
+    // Comparing.
+    bool DecodePanes(const stTextCompareRequest& request);
+    zdxResult* ComparePair(unsigned char slot1, unsigned char slot2);
+    bool RunStage(const stTextCompareRequest& request, int stage);
+    void ForgetComparison();
+    void CalculateSame(int pair);
 
     zdxTextModesHost* m_pFrame;
     std::unique_ptr<CMerge3Mode> m_pMerge12;
     std::unique_ptr<CMerge3Mode> m_pMerge23;
     std::unique_ptr<CUndoRedo> m_pUndoRedo;
     MergeBackups m_backups;
+    // The stage handshake with the worker: set by the user-interface thread.
+    std::mutex m_stageMutex;
+    std::condition_variable m_stageDone;
+    bool m_bStageDone = false; // guarded by m_stageMutex
 };

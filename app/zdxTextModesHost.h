@@ -5,8 +5,9 @@
 // (tests/TextModesHostFake.h). Questions to the user go through the prompt service
 // (PromptService.h), not through this interface.
 //
-// User-interface thread only, except the compare-running flag, which the compare
-// worker clears when it ends (an implementation keeps it in an atomic).
+// User-interface thread only, except what the compare worker calls: it clears the
+// compare-running flag when it ends, reads the stop request (both kept in atomics) and
+// creates its difference engine.
 #pragma once
 
 #include "stSaveMergeChoice.h"
@@ -16,7 +17,11 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <memory>
 
+class CDiff;
+class zdxCompareWindowLink;
+class zdxTaskHost;
 class zdxTextPaneList;
 
 // One pane's state in the session record.
@@ -51,7 +56,8 @@ struct stTextSessionState
     bool largeMode = false;
     bool noResult = true; // no comparison result since the last load
     bool incomplete = false;
-    int blocks = 0; // the difference summary
+    bool openedWithPaths = false; // the window was started with the panes' paths
+    int blocks = 0;               // the difference summary
     std::int64_t linesA = 0;
     std::int64_t linesB = 0;
 };
@@ -124,6 +130,16 @@ public:
     // sides; false when there is none.
     virtual bool GetBlockByLine(int pair, int line, bool rightSide, int& offset1,
                                 int& offset2) const = 0;
+
+    // --- comparing
+    // The application's task host and this window's link for the compare worker;
+    // null when there is none.
+    virtual zdxTaskHost* GetTaskHost() = 0;
+    virtual zdxCompareWindowLink* GetWindowLink() = 0;
+    // A line difference engine under the session's options (called on the worker).
+    virtual std::unique_ptr<CDiff> CreateDiffEngine() = 0;
+    // The one-line difference summary the window shows.
+    virtual void SetDifferenceSummary(const wxString& text) = 0;
 
     // --- the view
     // The text view's windows exist (panes 1, 2, both bottom lines, the maps of pair

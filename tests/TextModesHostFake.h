@@ -4,6 +4,8 @@
 // Temporary files go to the folder the test names.
 #pragma once
 
+#include "CDiff.h"
+#include "CDiffTestSupport.h"
 #include "LineTableItem.h"
 #include "TempFiles.h"
 #include "TextHostFake.h"
@@ -12,6 +14,7 @@
 #include "zdxTextPaneList.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -99,7 +102,7 @@ public:
     void DateFilesOnRefresh() override { ++dateChecks; }
     void TypeLineEnd(int, unsigned, int) override {}
     void CreateBackUp(const wxString&) override {}
-    bool StopRequested() override { return false; }
+    bool StopRequested() override { return stopRequested; }
     void ClearStopRequestIfIdle() override {}
     void ErrorMsg(const wxString& message) override { errors.push_back(message); }
     void SetRunningWork(bool) override {}
@@ -180,6 +183,13 @@ public:
     void RememberFocus() override { ++focusRemembered; }
     wxString SelectFileName(int pane) override { return panes[Index(pane)].path; }
     bool GetBlockByLine(int, int, bool, int&, int&) const override { return false; }
+    zdxTaskHost* GetTaskHost() override { return taskHost; }
+    zdxCompareWindowLink* GetWindowLink() override { return windowLink; }
+    std::unique_ptr<CDiff> CreateDiffEngine() override
+    {
+        return std::make_unique<CDiff>(&diffHost, CDiffSettings());
+    }
+    void SetDifferenceSummary(const wxString& text) override { summary = text; }
     bool HasTextViews(bool) const override { return hasViews; }
     zdxTextPaneList* GetPaneList(int pane) override { return &lists[Index(pane)]; }
     void InvalidateControls() override { ++invalidations; }
@@ -189,7 +199,12 @@ public:
     bool hasViews = true;
     stTextPaneSession panes[3];
     stTextSessionState session;
-    bool compareRunning = false;
+    std::atomic<bool> compareRunning{false};
+    std::atomic<bool> stopRequested{false};
+    zdxTaskHost* taskHost = nullptr;
+    zdxCompareWindowLink* windowLink = nullptr;
+    FakeDiffHost diffHost; // its stop request is read by the comparing thread
+    wxString summary;
     bool closing = false;
     int showMode = 0;
     bool savedSinceLastMerge = false;
