@@ -45,6 +45,9 @@ function(zd_test_executable name flavour sources deps)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zd_test_support_${flavour} ${deps} GTest::gtest GTest::gmock)
   zd_use_pch(${name} ${flavour})
+  # Test code needs no full optimisation or full debug information; line tables keep
+  # failure traces readable and the build about a third quicker.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${flavour} TIMEOUT 120)
 endfunction()
