@@ -113,6 +113,13 @@ public:
     int TestFiles(unsigned char slot1, unsigned char slot2);
 
 protected:
+    // The pane (1 to 3) whose file a line-table slot holds.
+    static int PaneOfSlot(unsigned char slot);
+    // Equal raw texts and the same lone-CR state: what the common prefix takes in.
+    static bool SameText(const LineTableItem* a, const LineTableItem* b);
+    // Reads the line rules and the blank-line switch of the ignore options.
+    void LoadLineRules();
+
     // Ignore flags of a compared line.
     static constexpr unsigned char kCompared = 0;
     static constexpr unsigned char kIgnored = 1;

@@ -46,7 +46,7 @@ std::string Utf8(const wxString& text)
 
 } // namespace
 
-int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
+void CDiff::LoadLineRules()
 {
     const stTMSIgnoreOptions& options = m_pFrame->GetIgnoreOptions();
     const std::string patterns[5] = {Utf8(options.m_linesStartingWith),
@@ -56,6 +56,11 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
     std::copy(std::begin(patterns), std::end(patterns), m_patterns);
     m_bLineRules = !patterns[0].empty() || !patterns[1].empty() || !patterns[2].empty();
     m_bIgnoreBlank = options.m_ignoreBlankLines != 0;
+}
+
+int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
+{
+    LoadLineRules();
     int code = 0;
     try {
         const long long capacity =

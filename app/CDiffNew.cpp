@@ -16,27 +16,6 @@ namespace {
 
 constexpr int kCodeStopped = -1;
 
-int PaneOfSlot(unsigned char slot)
-{
-    return slot == 0 ? 1 : slot == 3 ? 3 : 2;
-}
-
-std::string Utf8(const wxString& text)
-{
-    const wxScopedCharBuffer bytes = text.utf8_str();
-    return std::string(bytes.data(), bytes.length());
-}
-
-bool SameText(const LineTableItem* a, const LineTableItem* b)
-{
-    if (IsCROnly(a->flags) != IsCROnly(b->flags))
-        return false;
-    int lengthA = 0, lengthB = 0;
-    const char* textA = GetERLineFromItem(a, 0, &lengthA, nullptr, 0);
-    const char* textB = GetERLineFromItem(b, 0, &lengthB, nullptr, 0);
-    return textA && textB && lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
-}
-
 } // namespace
 
 CDiffNew::CDiffNew(CDiffHost* frame, CTextResultWrapperNew* store) : CDiff(frame), m_pStore(store)
@@ -96,18 +75,6 @@ void CDiffNew::FindEqualBeginEnd(stFileData& side1, stFileData& side2)
     }
 }
 
-void CDiffNew::PrepareHashing()
-{
-    const stTMSIgnoreOptions& options = m_pFrame->GetIgnoreOptions();
-    const std::string patterns[5] = {Utf8(options.m_linesStartingWith),
-                                     Utf8(options.m_linesContaining),
-                                     Utf8(options.m_linesEndingWith),
-                                     Utf8(options.m_ignoreFromText), Utf8(options.m_ignoreToText)};
-    std::copy(std::begin(patterns), std::end(patterns), m_patterns);
-    m_bLineRules = !patterns[0].empty() || !patterns[1].empty() || !patterns[2].empty();
-    m_bIgnoreBlank = options.m_ignoreBlankLines != 0;
-}
-
 int CDiffNew::BucketCountFor(long long capacity)
 {
     // Any count gives the same classes; about three lines per bucket, odd.
@@ -117,7 +84,7 @@ int CDiffNew::BucketCountFor(long long capacity)
 
 int CDiffNew::HashAllLines(stFileData& side1, stFileData& side2)
 {
-    PrepareHashing();
+    LoadLineRules();
     int code = 0;
     try {
         const long long capacity =

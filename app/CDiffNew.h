@@ -63,7 +63,6 @@ protected:
     // Reads a founding line's bytes into m_buffer; false when it cannot be read.
     bool ReadFoundingLine(const stEqvClassRef& ref);
     // Sets the session's patterns and flags for hashing.
-    void PrepareHashing();
     static int BucketCountFor(long long capacity);
 
     // The class table while hashing; class 0 is never used. A class that cannot

@@ -10,15 +10,13 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-int PaneOfSlot(unsigned char slot)
+int CDiff::PaneOfSlot(unsigned char slot)
 {
     return slot == 0 ? 1 : slot == 3 ? 3 : 2;
 }
 
 // A lone CR is held as CR LF, so the texts alone do not tell it from a CR LF.
-bool SameText(const LineTableItem* a, const LineTableItem* b)
+bool CDiff::SameText(const LineTableItem* a, const LineTableItem* b)
 {
     if (IsCROnly(a->flags) != IsCROnly(b->flags))
         return false;
@@ -27,8 +25,6 @@ bool SameText(const LineTableItem* a, const LineTableItem* b)
     const char* textB = GetERLineFromItem(b, 0, &lengthB, nullptr, 0);
     return textA && textB && lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
 }
-
-} // namespace
 
 void CDiff::FindEqualBeginEnd(stFileData& side1, stFileData& side2)
 {
