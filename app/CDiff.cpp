@@ -79,31 +79,51 @@ int CDiff::TestFiles(unsigned char slot1, unsigned char slot2)
         m_file[side].lineCount = m_nLineCount[side] > 0 ? m_nLineCount[side] : 0;
         m_file[side].firstItem = m_pFirstItem[side];
     }
-    const int code = Compare2Files();
-    // The work arrays go on every way out; the ignore flags stay to the next run.
+    m_workArrayError.clear();
+    int code = Compare2Files();
+    if (WorkArraysFailed())
+        code = kCodeStopped;
+    // The work arrays go on every way out, with their files.
     m_changedBlock = std::vector<char>();
     m_diagonals = std::vector<int>();
     m_fdiag = m_bdiag = nullptr;
     m_script = std::vector<stChange>();
     m_pairingPhase.reset();
     for (stFileData& data : m_file) {
-        data.classes = std::vector<int>();
+        data.classes.Release();
         data.undiscarded = std::vector<int>();
-        data.realIndexes = std::vector<int>();
+        data.realIndexes.Release();
         data.changed = nullptr;
     }
+    m_ignore[0].Release();
+    m_ignore[1].Release();
     return code;
+}
+
+bool CDiff::WorkArraysFailed()
+{
+    const CMemoryToDiskArray<int>* arrays[] = {&m_file[0].classes, &m_file[1].classes,
+                                               &m_file[0].realIndexes, &m_file[1].realIndexes};
+    for (const CMemoryToDiskArray<int>* array : arrays) {
+        if (array->Failed() && m_workArrayError.empty())
+            m_workArrayError = array->Error();
+    }
+    for (const CMemoryToDiskArray<unsigned char>& flags : m_ignore) {
+        if (flags.Failed() && m_workArrayError.empty())
+            m_workArrayError = flags.Error();
+    }
+    return !m_workArrayError.empty();
 }
 
 int CDiff::Compare2Files()
 {
     if (!m_pResult)
         return kCodeOutOfMemory;
-    m_ignore[0].clear();
-    m_ignore[1].clear();
     FindEqualBeginEnd(m_file[0], m_file[1]);
     if (const int code = HashAllLines(m_file[0], m_file[1]); code != 0)
         return code;
+    if (WorkArraysFailed())
+        return kCodeStopped;
     try {
         return CompareAfterHashing();
     } catch (const std::bad_alloc&) {
@@ -120,6 +140,8 @@ int CDiff::CompareAfterHashing()
     b.changed = m_changedBlock.data() + a.hashedLines + 3;
     if (ConfusingLinesDiscarding(a, b) != 0)
         return kCodeOutOfMemory;
+    if (WorkArraysFailed())
+        return kCodeStopped;
 
     const int n = a.keptLines;
     const int m = b.keptLines;
@@ -137,10 +159,11 @@ int CDiff::CompareAfterHashing()
             return kCodeStopped;
         phase.Complete();
     }
-    if (!BoundsCorrection())
+    if (!BoundsCorrection() || WorkArraysFailed())
         return kCodeStopped;
     m_nLargestBlock = 0;
-    if (!BuildResult())
+    // A flag that could not be read must not shape the records.
+    if (!BuildResult() || WorkArraysFailed())
         return kCodeStopped;
     return FillResultEx(m_slot[0], m_slot[1]);
 }

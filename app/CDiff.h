@@ -23,6 +23,7 @@
 #pragma once
 
 #include "CDiffLineFilter.h"
+#include "CMemoryToDiskArray.h"
 
 #include <cstdint>
 #include <memory>
@@ -57,9 +58,9 @@ struct stFileData
     int base = 0;                           // minus the prefix
     int hashedLines = 0;                    // index 0 is the first line after the prefix
     int allocatedLines = 0;
-    std::vector<int> classes;     // equivalence class of each compared line (never 0)
-    std::vector<int> undiscarded; // classes of the kept lines
-    std::vector<int> realIndexes; // index of each kept line among the compared lines
+    CMemoryToDiskArray<int> classes;     // equivalence class of each compared line (never 0)
+    std::vector<int> undiscarded;        // classes of the kept lines
+    CMemoryToDiskArray<int> realIndexes; // index of each kept line among the compared lines
     int keptLines = 0;
     char* changed = nullptr; // 1 for a changed line; a zero byte before and after
     int classCount = 0;      // classes plus one, the same on both sides
@@ -119,6 +120,9 @@ protected:
     static bool SameText(const LineTableItem* a, const LineTableItem* b);
     // Reads the line rules and the blank-line switch of the ignore options.
     void LoadLineRules();
+    // Empties a side's class and ignore-flag arrays where m_arrayPlace says;
+    // false when one cannot be made.
+    bool StartLineArrays(int side, stFileData& data);
 
     // Ignore flags of a compared line.
     static constexpr unsigned char kCompared = 0;
@@ -147,7 +151,11 @@ protected:
     LineTableItem* m_pFirstItem[2] = {};
     int m_nLineCount[2] = {};
     stFileData m_file[2];
-    std::vector<unsigned char> m_ignore[2]; // ignore flag of each compared line
+    CMemoryToDiskArray<unsigned char> m_ignore[2]; // ignore flag of each compared line
+    // Where the per-line arrays above live; in memory unless a variant says otherwise.
+    CMemoryToDiskPlace m_arrayPlace;
+    // Why a work array failed in the last run; empty when none did.
+    wxString m_workArrayError;
     CDiffLineFilter m_filter;
     unsigned char m_slot[2] = {};
     // Line cursors of pairing: the item and its line number on each side.
@@ -191,6 +199,8 @@ private:
 
     int Compare2Files();
     int CompareAfterHashing();
+    // True when a per-line array lost a cell; its reason goes to m_workArrayError.
+    bool WorkArraysFailed();
     bool StopRequested();
 
     // Hashing.
@@ -201,7 +211,8 @@ private:
                          std::vector<char>& marks) const;
     static void KeepProvisionalInsideRuns(std::vector<char>& marks);
     static void CancelRunEnds(std::vector<char>& marks, int start, int end);
-    void KeepUndiscarded(stFileData& data, const std::vector<char>& marks);
+    // False when the real-index array cannot be made.
+    bool KeepUndiscarded(stFileData& data, const std::vector<char>& marks);
 
     // The O(ND) core over the kept lines.
     bool CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal);

@@ -34,7 +34,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
         for (int i = 0; i < sides[s]->hashedLines; ++i) {
             if (!phase.Step(visited++))
                 return 88;
-            ++counts[s][sides[s]->classes[i]];
+            ++counts[s][sides[s]->classes.Get(static_cast<size_t>(i))];
         }
     }
     std::vector<char> marks[2];
@@ -45,8 +45,10 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
         MarkDiscardable(*sides[s], counts[1 - s], marks[s]);
         KeepProvisionalInsideRuns(marks[s]);
     }
-    for (int s = 0; s < 2; ++s)
-        KeepUndiscarded(*sides[s], marks[s]);
+    for (int s = 0; s < 2; ++s) {
+        if (!KeepUndiscarded(*sides[s], marks[s]))
+            return 88;
+    }
     phase.Complete();
     return 0;
 }
@@ -58,7 +60,7 @@ void CDiff::MarkDiscardable(const stFileData& data, const std::vector<int>& othe
     for (int rest = data.hashedLines / 64; (rest >>= 2) > 0;)
         many *= 2;
     for (int i = 0; i < data.hashedLines; ++i) {
-        const int matches = otherCounts[data.classes[i]];
+        const int matches = otherCounts[data.classes.Get(static_cast<size_t>(i))];
         marks[i] = matches == 0 ? kDiscard : matches > many ? kProvisional : kKeep;
     }
 }
@@ -123,21 +125,22 @@ void CDiff::CancelRunEnds(std::vector<char>& marks, int start, int end)
     }
 }
 
-void CDiff::KeepUndiscarded(stFileData& data, const std::vector<char>& marks)
+bool CDiff::KeepUndiscarded(stFileData& data, const std::vector<char>& marks)
 {
     data.undiscarded.clear();
-    data.realIndexes.clear();
     data.undiscarded.reserve(static_cast<size_t>(data.hashedLines));
-    data.realIndexes.reserve(static_cast<size_t>(data.hashedLines));
+    if (!data.realIndexes.Start(m_arrayPlace, static_cast<size_t>(data.hashedLines)))
+        return false;
     for (int i = 0; i < data.hashedLines; ++i) {
         if (marks[i] != kKeep) {
             data.changed[i] = 1;
         } else {
-            data.undiscarded.push_back(data.classes[i]);
-            data.realIndexes.push_back(i);
+            data.undiscarded.push_back(data.classes.Get(static_cast<size_t>(i)));
+            data.realIndexes.PushBack(i);
         }
     }
     data.keptLines = static_cast<int>(data.undiscarded.size());
+    return true;
 }
 
 bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal)
@@ -157,10 +160,10 @@ bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal)
             --r.xlim, --r.ylim;
         if (r.xoff == r.xlim) {
             for (int y = r.yoff; y < r.ylim; ++y)
-                m_file[1].changed[m_file[1].realIndexes[y]] = 1;
+                m_file[1].changed[m_file[1].realIndexes.Get(static_cast<size_t>(y))] = 1;
         } else if (r.yoff == r.ylim) {
             for (int x = r.xoff; x < r.xlim; ++x)
-                m_file[0].changed[m_file[0].realIndexes[x]] = 1;
+                m_file[0].changed[m_file[0].realIndexes.Get(static_cast<size_t>(x))] = 1;
         } else {
             stPart part;
             CalculateDiagonal(r.xoff, r.xlim, r.yoff, r.ylim, r.minimal, part);
@@ -289,7 +292,7 @@ bool CDiff::BoundsCorrection()
 bool CDiff::ShiftSide(stFileData& data, const stFileData& other, Phase& phase, std::uint64_t& runs)
 {
     char* changed = data.changed;
-    const int* classes = data.classes.data();
+    const CMemoryToDiskArray<int>& classes = data.classes;
     const int count = data.hashedLines;
     // opposite[k]: the other side has changed lines just before its k-th unchanged line.
     std::vector<char> opposite;
@@ -324,7 +327,7 @@ bool CDiff::ShiftSide(stFileData& data, const stFileData& other, Phase& phase, s
         int length;
         do {
             length = end - start;
-            while (start > 0 && classes[start - 1] == classes[end - 1]) {
+            while (start > 0 && classes.Get(start - 1) == classes.Get(end - 1)) {
                 changed[--start] = 1;
                 changed[--end] = 0;
                 --k;
@@ -332,7 +335,7 @@ bool CDiff::ShiftSide(stFileData& data, const stFileData& other, Phase& phase, s
                     --start;
             }
             corresponding = oppositeAt(k) ? end : -1;
-            while (end < count && classes[start] == classes[end]) {
+            while (end < count && classes.Get(start) == classes.Get(end)) {
                 changed[start++] = 0;
                 changed[end++] = 1;
                 ++k;

@@ -86,9 +86,8 @@ int CDiff::HashLines(int side, stFileData& data)
                 side == 0 ? _("Build hash table for left file.")
                           : _("Build hash table for right file."));
     const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
-    data.classes.clear();
-    data.classes.reserve(static_cast<size_t>(std::max(0, data.allocatedLines)));
-    m_ignore[side].assign(static_cast<size_t>(std::max(0, data.allocatedLines)), kCompared);
+    if (!StartLineArrays(side, data))
+        return kCodeOutOfMemory;
     bool blockOpen = false;
     int visited = 0;
     for (LineTableItem* item = data.firstCompared; item && visited < count;
@@ -100,14 +99,20 @@ int CDiff::HashLines(int side, stFileData& data)
         if (!text)
             break;
         const bool crOnly = IsCROnly(item->flags);
-        if (static_cast<size_t>(visited) >= m_ignore[side].size())
-            m_ignore[side].resize(m_ignore[side].size() + 16, kCompared);
-        m_ignore[side][visited] = LineIgnoreFlag(text, length, crOnly, blockOpen);
-        data.classes.push_back(ClassOf(text, length, crOnly, item->next == nullptr));
+        m_ignore[side].Set(static_cast<size_t>(visited),
+                           LineIgnoreFlag(text, length, crOnly, blockOpen));
+        data.classes.PushBack(ClassOf(text, length, crOnly, item->next == nullptr));
     }
     data.hashedLines = visited;
     phase.Complete();
     return 0;
+}
+
+bool CDiff::StartLineArrays(int side, stFileData& data)
+{
+    const auto expected = static_cast<size_t>(std::max(0, data.allocatedLines));
+    return data.classes.Start(m_arrayPlace, expected) &&
+           m_ignore[side].Start(m_arrayPlace, expected);
 }
 
 unsigned char CDiff::LineIgnoreFlag(const char* text, std::size_t length, bool crOnly,

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr int kCodeStopped = -1;
+constexpr std::size_t kChunkBytes = 65536;
 
 } // namespace
 
@@ -99,6 +100,10 @@ int CDiffNew::HashAllLines(stFileData& side1, stFileData& side2)
     EndClasses();
     m_refBuckets = std::vector<int>();
     m_buffer = std::vector<char>();
+    for (auto& chunks : m_chunks) {
+        for (TextChunk& chunk : chunks)
+            chunk = TextChunk();
+    }
     return code;
 }
 
@@ -108,9 +113,8 @@ int CDiffNew::HashLines(int side, stFileData& data)
                 side == 0 ? _("Build hash table for left file.")
                           : _("Build hash table for right file."));
     const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
-    data.classes.clear();
-    data.classes.reserve(static_cast<size_t>(std::max(0, data.allocatedLines)));
-    m_ignore[side].assign(static_cast<size_t>(std::max(0, data.allocatedLines)), kCompared);
+    if (!StartLineArrays(side, data))
+        return kCodeStopped;
     bool blockOpen = false;
     int visited = 0;
     for (; visited < count; ++visited) {
@@ -126,13 +130,12 @@ int CDiffNew::HashLines(int side, stFileData& data)
             break;
         const bool crOnly = IsCROnly(item->flags);
         const bool last = line >= static_cast<int>(m_pStore->GetRealCount(data.slot));
-        if (static_cast<size_t>(visited) >= m_ignore[side].size())
-            m_ignore[side].resize(m_ignore[side].size() + 16, kCompared);
-        m_ignore[side][visited] = LineIgnoreFlag(text, length, crOnly, blockOpen);
+        m_ignore[side].Set(static_cast<size_t>(visited),
+                           LineIgnoreFlag(text, length, crOnly, blockOpen));
         const int index = ClassOfRef(data.slot, line, *item, text, length, crOnly, last);
         if (index <= 0)
             return kCodeStopped;
-        data.classes.push_back(index);
+        data.classes.PushBack(index);
     }
     data.hashedLines = visited;
     phase.Complete();
@@ -168,9 +171,36 @@ bool CDiffNew::ReadFoundingLine(const stEqvClassRef& ref)
     // An empty line has no bytes to read.
     if (ref.length == 0)
         return true;
-    return m_pStore->GetLineFromFile(ref.location & kPaneBits, m_buffer.data(), ref.offset,
-                                     static_cast<unsigned long>(ref.length),
-                                     (ref.location & (kLowFlags | kEditedLine)) != 0) != 0;
+    const int pane = ref.location & kPaneBits;
+    const bool edited = (ref.location & (kLowFlags | kEditedLine)) != 0;
+    if (edited || pane >= 3 || ref.length > kChunkBytes)
+        return m_pStore->GetLineFromFile(pane, m_buffer.data(), ref.offset,
+                                         static_cast<unsigned long>(ref.length), edited) != 0;
+    const TextChunk* chunk = ChunkWith(pane, ref.offset, ref.length);
+    if (!chunk)
+        return false;
+    std::memcpy(m_buffer.data(), chunk->bytes.data() + (ref.offset - chunk->offset), ref.length);
+    return true;
+}
+
+const CDiffNew::TextChunk* CDiffNew::ChunkWith(int pane, std::uint64_t offset, std::uint64_t length)
+{
+    TextChunk* oldest = &m_chunks[pane][0];
+    for (TextChunk& chunk : m_chunks[pane]) {
+        if (offset >= chunk.offset && offset + length <= chunk.offset + chunk.bytes.size()) {
+            chunk.stamp = ++m_chunkClock;
+            return &chunk;
+        }
+        if (chunk.stamp < oldest->stamp)
+            oldest = &chunk;
+    }
+    oldest->bytes.resize(kChunkBytes);
+    const long long read =
+        m_pStore->ReadConvertedText(pane, offset, oldest->bytes.data(), kChunkBytes);
+    oldest->offset = offset;
+    oldest->stamp = ++m_chunkClock;
+    oldest->bytes.resize(read > 0 ? static_cast<std::size_t>(read) : 0);
+    return length <= oldest->bytes.size() ? oldest : nullptr;
 }
 
 int CDiffNew::ClassOfRef(unsigned char slot, int n, const LineTableItem& item, const char* text,
@@ -184,10 +214,12 @@ int CDiffNew::ClassOfRef(unsigned char slot, int n, const LineTableItem& item, c
                        !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
     int& bucket = m_refBuckets[apart ? 0 : 1 + static_cast<int>(hash % usable)];
     stEqvClassRef candidate;
-    for (int index = bucket; index != 0; index = candidate.next) {
+    for (int index = bucket; index != 0; index = NextClass(index)) {
+        if (!IsCandidate(index, hash))
+            continue;
         if (!ReadClass(index, candidate))
             return 0;
-        if (!IsCandidate(candidate, hash) || !ReadFoundingLine(candidate))
+        if (!ReadFoundingLine(candidate))
             continue;
         if (m_filter.GetTextCompareIgnore(m_buffer.data(), text, candidate.hashed, hashed,
                                           candidate.length, length,
@@ -222,9 +254,14 @@ bool CDiffNew::ReadClass(int index, stEqvClassRef& out)
     return true;
 }
 
-bool CDiffNew::IsCandidate(const stEqvClassRef& candidate, std::uint32_t hash) const
+int CDiffNew::NextClass(int index) const
 {
-    return candidate.hash == hash;
+    return m_refs[static_cast<size_t>(index)].next;
+}
+
+bool CDiffNew::IsCandidate(int index, std::uint32_t hash) const
+{
+    return m_refs[static_cast<size_t>(index)].hash == hash;
 }
 
 bool CDiffNew::AppendClass(const stEqvClassRef& ref)

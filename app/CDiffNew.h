@@ -61,6 +61,9 @@ protected:
     stEqvClassRef RefOf(unsigned char slot, int n, const LineTableItem& item, std::uint32_t hash,
                         std::uint64_t hashed) const;
     // Reads a founding line's bytes into m_buffer; false when it cannot be read.
+    // Founding lines of plain lines come from a few chunks of their pane's
+    // converted text held in memory: the lines a side finds classes for are mostly
+    // in order, apart from lines that recur all over (blank lines, braces).
     bool ReadFoundingLine(const stEqvClassRef& ref);
     // Sets the session's patterns and flags for hashing.
     static int BucketCountFor(long long capacity);
@@ -70,8 +73,10 @@ protected:
     virtual bool StartClasses(long long capacity);
     virtual int ClassTotal() const;
     virtual bool ReadClass(int index, stEqvClassRef& out);
-    // Whether a class of the line's bucket chain gets the full comparison.
-    virtual bool IsCandidate(const stEqvClassRef& candidate, std::uint32_t hash) const;
+    // The bucket chain: the class after index, and whether class index gets the
+    // full comparison with a line of this hash.
+    virtual int NextClass(int index) const;
+    virtual bool IsCandidate(int index, std::uint32_t hash) const;
     virtual bool AppendClass(const stEqvClassRef& ref);
     virtual void EndClasses();
 
@@ -83,6 +88,19 @@ private:
     int ClassOfRef(unsigned char slot, int n, const LineTableItem& item, const char* text,
                    std::size_t length, bool crOnly, bool lastOfTable);
 
+    // Converted text of one pane from offset, as read for founding lines.
+    struct TextChunk
+    {
+        std::uint64_t offset = 0;
+        std::uint64_t stamp = 0;
+        std::vector<char> bytes;
+    };
+    // The held chunk of the pane with the line's bytes, read when needed; null
+    // when they cannot be read.
+    const TextChunk* ChunkWith(int pane, std::uint64_t offset, std::uint64_t length);
+
     std::vector<stEqvClassRef> m_refs;
     std::vector<int> m_refBuckets; // element 0: unterminated last lines
+    TextChunk m_chunks[3][4];
+    std::uint64_t m_chunkClock = 0;
 };

@@ -46,7 +46,8 @@ bool CDiff::BuildResult()
         LineState state;
         state.changed = changed(side, i);
         state.nextChanged = changed(side, i + 1);
-        const unsigned char flag = state.changed ? m_ignore[side][i] : kCompared;
+        const unsigned char flag =
+            state.changed ? m_ignore[side].Get(static_cast<size_t>(i)) : kCompared;
         state.ignored = state.rawIgnored = flag != kCompared;
         state.blank = state.rawBlank = flag == kBlank;
         return state;
@@ -59,7 +60,7 @@ bool CDiff::BuildResult()
             if (!state[s].nextChanged && other.changed && state[s].blank && !other.blank) {
                 state[s].ignored = state[s].blank = false;
                 if (!other.ignored)
-                    m_ignore[s][at[s]] = kCompared;
+                    m_ignore[s].Set(static_cast<size_t>(at[s]), kCompared);
             }
         }
     };

@@ -8,15 +8,16 @@
 namespace {
 
 constexpr std::size_t kZeroChunk = 65536;
+constexpr std::size_t kCellBytes = 4;
 
-void Encode(std::int32_t value, unsigned char out[4])
+void Encode(std::int32_t value, unsigned char* out)
 {
     const auto bits = static_cast<std::uint32_t>(value);
     for (int k = 0; k < 4; ++k)
         out[k] = static_cast<unsigned char>(bits >> (8 * k));
 }
 
-std::int32_t Decode(const unsigned char in[4])
+std::int32_t Decode(const unsigned char* in)
 {
     std::uint32_t bits = 0;
     for (int k = 0; k < 4; ++k)
@@ -44,6 +45,7 @@ bool CMemoryToDisk::Fail(const wxString& error)
 
 bool CMemoryToDisk::Create()
 {
+    m_cache.Drop();
     m_length = 0;
     m_error.clear();
     if (!m_file.Create(m_folder))
@@ -53,14 +55,30 @@ bool CMemoryToDisk::Create()
 
 void CMemoryToDisk::Delete()
 {
+    // The file goes: what the cache still holds is not worth writing.
+    m_cache.Drop();
     m_file.Remove();
     m_length = 0;
+}
+
+bool CMemoryToDisk::SetCache(std::size_t blockCells, std::size_t blocks)
+{
+    return m_cache.Configure(blockCells, blocks) || Fail(m_cache.LastError());
+}
+
+bool CMemoryToDisk::Flush()
+{
+    return m_cache.Flush() || Fail(m_cache.LastError());
 }
 
 bool CMemoryToDisk::ResetToZero(std::uint64_t n)
 {
     if (!m_file.IsOpen())
         return Fail(_("The work file of the comparison is not open."));
+    // Held cells would stand over the zeros.
+    if (!Flush())
+        return false;
+    m_cache.Drop();
     const std::vector<unsigned char> zeros(std::min<std::uint64_t>(n, kZeroChunk), 0);
     for (std::uint64_t done = 0; done < n;) {
         const std::size_t chunk =
@@ -79,13 +97,15 @@ bool CMemoryToDisk::PutCell(std::uint64_t i, std::int32_t cell)
         return Fail(_("The work file of the comparison is not open."));
     if (i >= kMaxCells)
         return Fail(_("The files have too many lines to be compared on disk."));
-    if (4 * i > m_length)
+    if (kCellBytes * i > m_length)
         return Fail(_("A work array cell was written out of order."));
-    unsigned char bytes[4];
+    unsigned char bytes[kCellBytes];
     Encode(cell, bytes);
-    if (!m_file.WriteAt(4 * i, bytes, sizeof bytes))
-        return Fail(_("The work file of the comparison could not be written."));
-    m_length = std::max(m_length, 4 * i + 4);
+    if (m_cache.Enabled() ? !m_cache.Write(i, bytes)
+                          : !m_file.WriteAt(kCellBytes * i, bytes, sizeof bytes))
+        return Fail(m_cache.Enabled() ? m_cache.LastError()
+                                      : _("The work file of the comparison could not be written."));
+    m_length = std::max(m_length, kCellBytes * i + kCellBytes);
     m_error.clear();
     return true;
 }
@@ -97,11 +117,18 @@ bool CMemoryToDisk::GetCell(std::uint64_t i, std::int32_t& cell, bool bounded)
         return Fail(_("The work file of the comparison is not open."));
     if (i >= kMaxCells)
         return Fail(_("The files have too many lines to be compared on disk."));
-    if (bounded && 4 * i >= m_length)
+    if (bounded && kCellBytes * i >= m_length)
         return Fail(_("A work array cell was read before it was written."));
-    unsigned char bytes[4];
-    if (!m_file.ReadAt(4 * i, bytes, sizeof bytes))
+    unsigned char bytes[kCellBytes];
+    if (m_cache.Enabled()) {
+        const int held = m_cache.Read(i, bytes);
+        if (held < 0)
+            return Fail(m_cache.LastError());
+        if (held == 0)
+            return Fail(_("The work file of the comparison could not be read."));
+    } else if (!m_file.ReadAt(kCellBytes * i, bytes, sizeof bytes)) {
         return Fail(_("The work file of the comparison could not be read."));
+    }
     cell = Decode(bytes);
     m_error.clear();
     return true;

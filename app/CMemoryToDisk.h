@@ -13,12 +13,20 @@
 // that cannot be written or read fails the caller's comparison instead of reading
 // as 0. Cell offsets stay below 2^31 (cells below 2^29); a larger index is refused
 // with kTooLarge. One engine on one thread uses an array; no lock.
+//
+// Without a cache every access is one 4-byte transfer at the cell's offset. With
+// SetCache a few blocks of cells stay in memory (least recently used leaves
+// first); written cells reach the file when their block leaves, on Flush, or
+// never when the array is deleted first. A write-back that fails is reported by
+// the access that caused it.
 #pragma once
 
+#include "CMemoryToDiskBlocks.h"
 #include "LargeWorkFile.h"
 
 #include <wx/string.h>
 
+#include <cstddef>
 #include <cstdint>
 
 class CMemoryToDisk
@@ -38,6 +46,11 @@ public:
     void Delete();
     // Writes n zero bytes from offset 0; the recorded length stays.
     bool ResetToZero(std::uint64_t n);
+    // Holds up to blocks blocks of blockCells cells in memory (0 blocks: none);
+    // written cells held so far are flushed first.
+    bool SetCache(std::size_t blockCells, std::size_t blocks);
+    // Writes every held cell that was written to the file.
+    bool Flush();
 
     bool IsOpen() const { return m_file.IsOpen(); }
     const wxString& Path() const { return m_file.Path(); }
@@ -55,6 +68,7 @@ private:
 
     wxString m_folder;
     LargeWorkFile m_file;
+    CMemoryToDiskBlocks m_cache{m_file, 4};
     std::uint64_t m_length = 0;
     wxString m_error;
 };

@@ -632,6 +632,16 @@ int CTextResultWrapperNew::GetLineFromFile(int pane, char* buf, unsigned long lo
     return len > 0 && read == len && !failed ? 1 : 0;
 }
 
+long long CTextResultWrapperNew::ReadConvertedText(int pane, std::uint64_t offset, char* buf,
+                                                   std::size_t len) const
+{
+    if (Busy() || pane < 0 || pane >= kPanes || !buf || !m_panes[pane].converted.IsOpen())
+        return -1;
+    bool failed = false;
+    const std::size_t read = m_panes[pane].converted.ReadSome(offset, buf, len, failed);
+    return failed ? -1 : static_cast<long long>(read);
+}
+
 // Per-line accessors and counts --------------------------------------------------------
 
 std::uint64_t CTextResultWrapperNew::GetLength(unsigned char s, int n, int real)

@@ -107,6 +107,9 @@ public:
     unsigned GetRealLineNum(unsigned char s, int row) const;
     int GetLineFromFile(int pane, char* buf, unsigned long long offset, unsigned long len,
                         int edited);
+    // Up to len bytes of the pane's converted text from offset (short only at its
+    // end): the count read, -1 while busy, without a converted file or on failure.
+    long long ReadConvertedText(int pane, std::uint64_t offset, char* buf, std::size_t len) const;
 
     std::uint64_t GetLength(unsigned char s, int n, int real);
     std::int64_t GetTabCount(unsigned char s, int n, int real);

@@ -14,6 +14,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -168,18 +169,28 @@ int CTextResultWrapperNew::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
     if (input.plan.built[2] && m_slots[2].swapLength == 0 && m_panes[1].real > 0)
         CopyMiddlePane();
 
+    // One step of the walk makes a row in every slot that is built.
+    const auto builtSlots = static_cast<std::uint64_t>(
+        std::count(std::begin(input.plan.built), std::end(input.plan.built), true));
+    std::unique_ptr<zdxProgressReporter> progress = m_pFrame->CreateProgress();
+    if (progress)
+        progress->SetInitData(input.plan.capacity, _("Fill line tables for files."), 1,
+                              m_pFrame->ProgressSilent());
+
     class Sink : public zdxRowSink
     {
     public:
-        Sink(CTextResultWrapperNew& store, bool relationLines)
-            : m_store(store), m_relationLines(relationLines)
+        Sink(CTextResultWrapperNew& store, bool relationLines, zdxProgressReporter* progress,
+             std::uint64_t slotsPerStep)
+            : m_store(store), m_relationLines(relationLines), m_progress(progress),
+              m_slotsPerStep(std::max<std::uint64_t>(slotsPerStep, 1))
         {
         }
         void AppendRow(int slot, std::int64_t line, const zdxRowSide& side,
                        std::int32_t result) override
         {
             // The walk cannot be left halfway; once stopped, its rows are only skipped.
-            if (stopped || ((m_rows++ & 0xFFFF) == 0 && m_store.m_pFrame->StopRequested())) {
+            if (stopped || ((m_rows++ & 0xFFFF) == 0 && !MayContinue())) {
                 stopped = true;
                 return;
             }
@@ -209,14 +220,27 @@ int CTextResultWrapperNew::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
         bool stopped = false;
 
     private:
+        bool MayContinue()
+        {
+            const bool reported = !m_progress || m_progress->setIncrement(m_rows / m_slotsPerStep);
+            return reported && !m_store.m_pFrame->StopRequested();
+        }
+
         CTextResultWrapperNew& m_store;
         bool m_relationLines;
+        zdxProgressReporter* m_progress;
+        std::uint64_t m_slotsPerStep;
         std::uint64_t m_rows = 0;
-    } sink(*this, input.relationLines);
+    } sink(*this, input.relationLines, progress.get(), builtSlots);
 
     for (unsigned char s = 0; s < kSlots; ++s)
         ClearWindowBlock(s, true);
     LayOutRows(input, sink);
+    if (progress && sink.stopped)
+        progress->SetAborted(5);
+    else if (progress)
+        progress->SetComplete(2);
+    progress.reset();
     bool stopped = sink.stopped;
     for (unsigned char s = 0; s < kSlots; ++s) {
         if (m_slots[s].loaded)

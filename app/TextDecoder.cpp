@@ -165,6 +165,12 @@ bool TextDecoder::StepByte()
         return true;
     }
     ++m_at;
+    TakeSpecial(c);
+    return true;
+}
+
+void TextDecoder::TakeSpecial(unsigned char c)
+{
     if (c == '\t') {
         m_line += '\t';
         ++m_tabs;
@@ -183,7 +189,6 @@ bool TextDecoder::StepByte()
         if (m_mac && !NextIsLF())
             EndLine(zdxLineFlags::kCR);
     }
-    return true;
 }
 
 bool TextDecoder::StepUnit16()
@@ -198,24 +203,7 @@ bool TextDecoder::StepUnit16()
     const bool special = high == 0 && Special(low);
     if (special) {
         m_at += 2;
-        if (low == '\t') {
-            m_line += '\t';
-            ++m_tabs;
-            m_afterCR = false;
-            m_lastWasEnd = false;
-        } else if (low == '\n') {
-            m_line += '\n';
-            const unsigned char flags = zdxLineFlags::kLF | (m_afterCR ? zdxLineFlags::kCR : 0);
-            m_afterCR = false;
-            m_lastWasEnd = true;
-            EndLine(flags);
-        } else {
-            m_afterCR = true;
-            m_line += m_mac ? "\r\n" : "\r";
-            m_lastWasEnd = m_mac;
-            if (m_mac && !NextIsLF())
-                EndLine(zdxLineFlags::kCR);
-        }
+        TakeSpecial(low);
         return true;
     }
     if (AppendAsciiRun(bigEndian))

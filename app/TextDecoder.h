@@ -39,10 +39,11 @@ public:
 
 private:
     bool Refill(const ChunkSource& source);
-    bool Step();
     bool StepUnit16();
     bool AppendAsciiRun(bool bigEndian);
     bool StepByte();
+    // TAB, LF or CR (the character, in either unit size).
+    void TakeSpecial(unsigned char c);
     void EndLine(unsigned char flags);
     bool NextIsLF() const;
 

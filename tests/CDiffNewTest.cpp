@@ -1,7 +1,8 @@
 // The large-table engine and the huge-file engine against the in-memory engine: the
 // same files decoded by both stores give the same change list, across window
 // blocks, with long lines, unterminated last lines, ignore options and random
-// inputs; the huge-file engine leaves no work file behind.
+// inputs; the huge-file engine leaves no work file behind, also when its per-line
+// arrays hold so few cells in memory that nearly every access goes to their files.
 #include "CDiffNew.h"
 #include "CDiffNewLarge.h"
 #include "CDiffTestSupport.h"
@@ -48,7 +49,11 @@ DiffRun Collect(CDiff& diff, zdxResult& list, unsigned char slot1, unsigned char
 class TwoEngines
 {
 public:
-    explicit TwoEngines(bool huge = false) : huge(huge) {}
+    // blockCells: cells per held block of the huge engine's arrays (0: its default).
+    explicit TwoEngines(bool huge = false, std::size_t blockCells = 0)
+        : huge(huge), blockCells(blockCells)
+    {
+    }
 
     void Load(const std::string& a, const std::string& b, unsigned encoding = 2)
     {
@@ -81,11 +86,15 @@ public:
         FakeCompareOwner owner(3);
         zdxResult list(&owner);
         std::unique_ptr<CDiffNew> diff;
-        if (huge)
-            diff = std::make_unique<CDiffNewLarge>(&host, &store.large,
-                                                   wxString::FromUTF8(engineDir.Path()), settings);
-        else
+        if (huge) {
+            auto large = std::make_unique<CDiffNewLarge>(
+                &host, &store.large, wxString::FromUTF8(engineDir.Path()), settings);
+            if (blockCells)
+                large->SetWorkArrayBlocks(blockCells, 2);
+            diff = std::move(large);
+        } else {
             diff = std::make_unique<CDiffNew>(&host, &store.large, settings);
+        }
         diff->SetLineCounts(static_cast<int>(store.large.GetRealCount(0)),
                             static_cast<int>(store.large.GetRealCount(1)));
         DiffRun run = Collect(*diff, list, 0, 1);
@@ -115,6 +124,7 @@ public:
     }
 
     bool huge;
+    std::size_t blockCells;
     LargeStoreFixture store;
     TempDir engineDir; // the huge-file engine's work files
     FakeDiffHost host;
@@ -157,6 +167,9 @@ TEST_P(CDiffNewFixed, GivesTheInMemoryChangeList)
         engines.Load(GetParam().a, GetParam().b);
         engines.ExpectSame(std::string(GetParam().name) + (huge ? " huge" : ""));
     }
+    TwoEngines tiny(true, 3);
+    tiny.Load(GetParam().a, GetParam().b);
+    tiny.ExpectSame(std::string(GetParam().name) + " huge, 3-cell blocks");
 }
 
 const std::string kLong(200 * 1024, 'q');
@@ -249,12 +262,12 @@ TEST(CDiffNew, FollowsTheIgnoreOptionsAndAlignment)
              h.alignment[2] = 305;
          }},
     };
-    for (bool huge : {false, true}) {
+    for (int mode = 0; mode < 3; ++mode) {
         for (const Option& option : options) {
-            TwoEngines engines(huge);
+            TwoEngines engines(mode > 0, mode == 2 ? 4 : 0);
             option.set(engines.host);
             engines.Load(a, b);
-            engines.ExpectSame(std::string(option.name) + (huge ? " huge" : ""));
+            engines.ExpectSame(std::string(option.name) + " engine " + std::to_string(mode));
         }
     }
 }
@@ -293,7 +306,7 @@ TEST(CDiffNew, RandomInputsGiveTheInMemoryChangeList)
             a += "tail";
         if (seed % 6 == 0)
             b += "tail";
-        TwoEngines engines(seed % 2 == 0);
+        TwoEngines engines(seed % 2 == 0, seed % 4 == 0 ? 5 : 0);
         engines.host.options.m_ignoreWhiteSpace = engines.host.options.m_ignoreTabs = seed % 5 == 0;
         engines.host.options.m_ignoreCase = seed % 7 == 0;
         engines.Load(a, b);

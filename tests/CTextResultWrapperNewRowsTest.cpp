@@ -169,9 +169,13 @@ TEST_F(LargeRows, AStoppedLayoutLeavesTheStoreNotReady)
     ASSERT_EQ(store.large.Init(&list, nullptr, nullptr, nullptr, nullptr), 1);
     const unsigned rows = store.large.GetAllCount(0);
     store.host.stopAfterPolls = store.host.polls;
+    store.host.progress = ProgressLog();
     EXPECT_EQ(store.large.Init(&list, nullptr, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(store.large.GetInited(), 0);
     EXPECT_GE(store.host.stopCleared, 1);
+    // The walk's own progress ends as aborted; no maps were started.
+    EXPECT_EQ(store.host.progress.message, "Fill line tables for files.");
+    EXPECT_EQ(store.host.progress.abortions, std::vector<unsigned>{5});
     // The rows of the last finished layout still answer.
     EXPECT_EQ(store.large.GetAllCount(0), rows);
     EXPECT_EQ(store.large.GetRealLineNum(0, 5), 5u);
