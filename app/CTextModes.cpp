@@ -1,5 +1,6 @@
 #include "CTextModes.h"
 
+#include "CMainTextWrapper.h"
 #include "CMerge3Mode.h"
 #include "CText3ModeResultWrapper.h"
 #include "CTextFile.h"
@@ -33,9 +34,11 @@ struct CTextModes::SavePlan
 };
 
 CTextModes::CTextModes(zdxTextModesHost* frame, int threeWay)
-    : m_pTextWrapper(std::make_unique<CText3ModeResultWrapper>(frame, threeWay)),
-      m_b3Way(threeWay ? 1 : 0), m_pFrame(frame)
+    : m_pTextWrapper(std::make_unique<CMainTextWrapper>(frame)), m_b3Way(threeWay ? 1 : 0),
+      m_pFrame(frame)
 {
+    // Until a comparison asks for large mode the lines are held in memory.
+    m_pTextWrapper->CreateWrapper(m_b3Way, 0);
 }
 
 CTextModes::~CTextModes()
@@ -145,7 +148,7 @@ int CTextModes::GetCompareMode() const
 
 CText3ModeResultWrapper* CTextModes::GetReadyLineStore()
 {
-    return m_pTextWrapper->GetInited() ? m_pTextWrapper.get() : nullptr;
+    return m_pTextWrapper->GetInited() ? m_pTextWrapper->GetMemoryStore() : nullptr;
 }
 
 zdxResult* CTextModes::GetPairResult(int pair)
@@ -266,14 +269,21 @@ bool CTextModes::WritePane(int pane, const wxString& target)
     if (!file || !m_pTextWrapper->GetInited())
         return false;
     file->m_nPane = static_cast<unsigned char>(slot);
-    if (GetTextFileSize(static_cast<unsigned char>(slot)) > 0)
-        return m_pTextWrapper->FromUTF8_Convertor(file, target.wc_str(),
-                                                  m_pFrame->PaneSession(pane).encoding, 0) == 1;
-    // A pane without lines leaves an empty file; it does not count as written.
-    SaveFile empty(target);
-    if (empty.Create() && empty.Finish())
-        empty.Replace();
-    return false;
+    // A file saved under a new name takes the permission bits of the pane's file.
+    const bool created = IsNewFile(target);
+    bool written = false;
+    if (GetTextFileSize(static_cast<unsigned char>(slot)) > 0) {
+        written = m_pTextWrapper->FromUTF8_Convertor(file, target.wc_str(),
+                                                     m_pFrame->PaneSession(pane).encoding) == 1;
+    } else {
+        // A pane without lines leaves an empty file; it does not count as written.
+        SaveFile empty(target);
+        if (empty.Create() && empty.Finish())
+            empty.Replace();
+    }
+    if (created)
+        GiveModeOf(file->GetFilePath(), target);
+    return written;
 }
 
 // Only the saved pane's own merges and records are forgotten: the other panes keep
@@ -400,6 +410,7 @@ int CTextModes::OnMSave(int toRemote)
             m_pMerge23->SetToOrigin(0);
         if (!m_pFrame->ChangeChecksSuspended())
             m_pFrame->DateFilesOnRefresh();
+        m_pNavigation->ResetLast();
     }
 
     int uploadDone = 1;
@@ -415,14 +426,12 @@ int CTextModes::OnMSave(int toRemote)
         ps.pastedName.clear();
     }
     m_pFrame->RememberFocus();
-    if (uploaded && (uploadDone == 1 || !anyRemote)) {
-        for (int p = 1; p <= panes; ++p) {
-            if (saved[p - 1])
-                m_pFrame->PaneSession(p).path = choice.files[p - 1].name.Left(k_pathChars);
-        }
-        m_pFrame->SetSavedSinceLastMerge(true);
-    }
     m_pFrame->SetCompareRunning(false);
+    if (uploaded && (uploadDone == 1 || !anyRemote)) {
+        const wxString names[3] = {choice.files[0].name, choice.files[1].name,
+                                   choice.files[2].name};
+        ReloadAfterSave(saved, names, uploadDone == 0 || !anyRemote);
+    }
     return 0;
 }
 

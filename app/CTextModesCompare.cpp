@@ -1,7 +1,6 @@
 #include "CTextModes.h"
 
-#include "CDiff.h"
-#include "CText3ModeResultWrapper.h"
+#include "CMainTextWrapper.h"
 #include "CTextFile.h"
 #include "ChangeListMirror.h"
 #include "PromptService.h"
@@ -104,6 +103,10 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
 int CTextModes::RunComparison(const stTextCompareRequest& request)
 {
     m_nReuseRequest = 0;
+    // The store follows the session's memory mode, decided before the comparison.
+    const int large = m_pFrame->Session().largeMode ? 1 : 0;
+    if (!m_pTextWrapper->IsWrapperExist() || m_pTextWrapper->IsLarge() != large)
+        m_pTextWrapper->CreateWrapper(m_b3Way, large);
     bool finished = DecodePanes(request);
     if (finished && !request.displayOnly) {
         zdxResult* pair1 = ComparePair(0, 1);
@@ -144,6 +147,7 @@ int CTextModes::RunComparison(const stTextCompareRequest& request)
 bool CTextModes::DecodePanes(const stTextCompareRequest& request)
 {
     const int panes = m_b3Way ? 3 : 2;
+    bool middleDecoded = false;
     for (int pane = 1; pane <= panes; ++pane) {
         CTextFile* file = request.files[pane - 1];
         const unsigned char slot = static_cast<unsigned char>(pane == 1 ? 0 : pane == 2 ? 1 : 3);
@@ -151,12 +155,21 @@ bool CTextModes::DecodePanes(const stTextCompareRequest& request)
             m_pTextWrapper->CloseFileData(slot, true);
             continue;
         }
+        // After a merge or its undo (m_bReconvert 0) the tables hold the merged lines:
+        // only a slot marked for decoding is read from its file again.
+        if (!m_bReconvert && !m_pTextWrapper->GetConvertToUTF8(slot)) {
+            m_pTextWrapper->UpdateRealLineCount(slot);
+            continue;
+        }
         if (m_pTextWrapper->UTF8_Convertor(slot, file, nullptr) != 0)
             return false;
+        middleDecoded = middleDecoded || slot == 1;
     }
-    if (m_b3Way) {
+    if (m_b3Way && middleDecoded) {
         std::vector<std::string> unused;
-        m_pTextWrapper->CloneData(1, 2, false, unused);
+        m_pTextWrapper->CloneData(1, 2, 0, unused, 1);
+    } else if (m_b3Way) {
+        m_pTextWrapper->UpdateRealLineCount(2);
     }
     return !m_pFrame->StopRequested();
 }
@@ -164,17 +177,11 @@ bool CTextModes::DecodePanes(const stTextCompareRequest& request)
 zdxResult* CTextModes::ComparePair(unsigned char slot1, unsigned char slot2)
 {
     auto list = std::make_unique<zdxResult>(m_pFrame);
-    std::unique_ptr<CDiff> diff = m_pFrame->CreateDiffEngine();
-    if (!diff)
-        return nullptr;
-    const int count1 = static_cast<int>(m_pTextWrapper->GetRealCount(slot1));
-    const int count2 = static_cast<int>(m_pTextWrapper->GetRealCount(slot2));
-    diff->SetResult(list.get());
-    const LineTableItem* head1 = m_pTextWrapper->GetLineTable(slot1);
-    const LineTableItem* head2 = m_pTextWrapper->GetLineTable(slot2);
-    diff->SetLineTables(head1 ? head1->next : nullptr, head2 ? head2->next : nullptr);
-    diff->SetLineCounts(count1, count2);
-    if (diff->TestFiles(slot1, slot2) != 0 || m_pFrame->StopRequested())
+    int error = 0;
+    const int compared =
+        m_pTextWrapper->Compare(slot1, slot2, list.get(), error, m_pFrame->Session().largeOnDisk);
+    // A side without lines leaves nothing to compare: an empty change list, not a failure.
+    if ((!compared && error != 0) || m_pFrame->StopRequested())
         return nullptr;
     return list.release();
 }

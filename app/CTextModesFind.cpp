@@ -1,7 +1,7 @@
 // Bookmarks and find of the text-mode controller.
 #include "CTextModes.h"
 
-#include "CText3ModeResultWrapper.h"
+#include "CMainTextWrapper.h"
 #include "stVirtRow.h"
 #include "zdxTextModesHost.h"
 #include "zdxTextPaneList.h"

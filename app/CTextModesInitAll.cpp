@@ -1,6 +1,6 @@
 #include "CTextModes.h"
 
-#include "CText3ModeResultWrapper.h"
+#include "CMainTextWrapper.h"
 #include "CTextFile.h"
 #include "zdxResult.h"
 #include "zdxTextModesHost.h"
@@ -170,12 +170,4 @@ void CTextModes::CalculateSame(int pair)
             same = 0;
             break;
         }
-}
-
-int CTextModes::HorizontalPage(int clientWidth, int columns, int clientLeft, int scrollBarWidth,
-                               int charWidth, std::uint64_t longest)
-{
-    if (charWidth > 0)
-        return (clientWidth - columns - clientLeft - scrollBarWidth) / charWidth;
-    return longest > 200 ? 2 : static_cast<int>(static_cast<double>(longest) * 0.05);
 }

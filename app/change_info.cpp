@@ -36,10 +36,11 @@ change_info& change_info::operator=(const change_info& other)
     m_last1 = other.m_last1;
     m_kind = other.m_kind;
     m_number = other.m_number;
+    // A list that is missing or empty is copied as none, count 0 included.
     m_lines0 = lines0;
-    m_count0 = other.m_count0;
+    m_count0 = lines0 ? other.m_count0 : 0;
     m_lines1 = lines1;
-    m_count1 = other.m_count1;
+    m_count1 = lines1 ? other.m_count1 : 0;
     return *this;
 }
 

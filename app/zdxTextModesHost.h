@@ -12,7 +12,7 @@
 
 #include "stSaveMergeChoice.h"
 #include "zdxTempFileSource.h"
-#include "zdxTextHost.h"
+#include "zdxTextAccessHost.h"
 
 #include <wx/string.h>
 
@@ -23,6 +23,10 @@ class CDiff;
 class zdxCompareWindowLink;
 class zdxTaskHost;
 class zdxTextPaneList;
+class zdxTextLayoutView; // pane layout and scrolling
+class zdxTextLoadHost;
+class zdxMergeCommandHost;
+class zdxNavigationWindow; // difference navigation
 
 // One pane's state in the session record.
 struct stTextPaneSession
@@ -43,6 +47,12 @@ struct stTextPaneSession
     int fixedEncoding = -1; // -1: detect
     int encoding = 0;
     int iconCode = 0;
+    // --- loading, closing and swapping panes
+    int nextEncoding = -1; // applied once by the next load, -1 none
+    wxString lastOpened;   // where the open-file dialog starts
+    wxString tempFile;     // a temporary file made for the pane, deleted on close
+    bool hasTitle = false; // a pane title given on the command line
+    wxString title;
 };
 
 // The session record's options and results that the controller reads and writes.
@@ -54,6 +64,8 @@ struct stTextSessionState
     bool scaledScroll = false;
     bool showLineNumbers = true;
     bool largeMode = false;
+    // --- the access layer: the large-mode decision's second flag (huge-file engine)
+    bool largeOnDisk = false;
     bool noResult = true; // no comparison result since the last load
     bool incomplete = false;
     bool openedWithPaths = false; // the window was started with the panes' paths
@@ -62,7 +74,8 @@ struct stTextSessionState
     std::int64_t linesB = 0;
 };
 
-class zdxTextModesHost : public zdxTextHost, public zdxTempFileSource
+// --- the access layer's needs (zdxTextAccessHost) come with the line stores' ones
+class zdxTextModesHost : public zdxTextAccessHost, public zdxTempFileSource
 {
 public:
     // --- session record
@@ -140,6 +153,35 @@ public:
     virtual std::unique_ptr<CDiff> CreateDiffEngine() = 0;
     // The one-line difference summary the window shows.
     virtual void SetDifferenceSummary(const wxString& text) = 0;
+
+    // --- loading, closing and swapping panes
+    // The pane headers, dialogs and window state these use; null when missing.
+    virtual zdxTextLoadHost* GetLoadHost() = 0;
+
+    // --- block merge commands
+    // The wrapped view, the edited row and the after-merge requests; null when missing.
+    virtual zdxMergeCommandHost* GetMergeCommandHost() = 0;
+
+    // --- pane layout and scrolling
+    // The bottom lines, maps, relation panes, scroll bars and view settings; null when
+    // the window has none of them.
+    virtual zdxTextLayoutView* GetLayoutView() = 0;
+
+    // --- saving panes under a name and uploading remote copies
+    // The application's saving flag (ChangeChecksSuspended): set while the program
+    // writes files itself.
+    virtual void SetChangeChecksSuspended(bool suspended) = 0;
+    // The window's chain of questions and uploads for its remote panes from pane on:
+    // 1 when it may go on; cancelled when the user cancelled.
+    virtual int SaveMergedFTPFilesChain(int pane, int reason, bool& cancelled, bool finish) = 0;
+    // Starts uploading a saved remote copy with the upload flags (pane bit 1, 2, 4; 8
+    // closing the session, 16 closing the program); true when it started.
+    virtual bool StartRemoteUpload(int pane, int mode, int flags) = 0;
+
+    // --- difference navigation
+    // The settings, accept-all flag, command enabling and word selection the
+    // navigation uses; null when missing.
+    virtual zdxNavigationWindow* GetNavigationWindow() = 0;
 
     // --- the view
     // The text view's windows exist (panes 1, 2, both bottom lines, the maps of pair

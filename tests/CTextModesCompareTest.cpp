@@ -2,6 +2,7 @@
 // compare worker thread and the stage handshake on a console event loop.
 #include "CTextModes.h"
 
+#include "CMainTextWrapper.h"
 #include "CText3ModeResultWrapper.h"
 #include "CTextFile.h"
 #include "TextModesHostFake.h"
@@ -291,27 +292,6 @@ TEST_F(CTextModesCompareTest, APairWithoutASecondFileIsTrivialAndAnUnreadableOne
     modes->m_nLines1 = -1;
     modes->Calculate_m_bSame12_etc();
     EXPECT_EQ(1, modes->m_bUnreadable12);
-}
-
-struct PageCase
-{
-    int clientWidth, columns, clientLeft, scrollBar, charWidth;
-    std::uint64_t longest;
-    int page;
-};
-
-TEST(CTextModesPageTest, HorizontalPagesFollowTheCharacterWidth)
-{
-    const PageCase cases[] = {
-        {500, 40, 0, 15, 0, 300, 2},
-        {500, 40, 0, 15, 0, 100, 5},
-        {500, 40, 0, 15, 0, 200, 10},
-        {500, 40, 5, 15, 8, 100, 55},
-    };
-    for (const PageCase& c : cases)
-        EXPECT_EQ(c.page, CTextModes::HorizontalPage(c.clientWidth, c.columns, c.clientLeft,
-                                                     c.scrollBar, c.charWidth, c.longest))
-            << c.charWidth << " " << c.longest;
 }
 
 } // namespace

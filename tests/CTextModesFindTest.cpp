@@ -1,5 +1,6 @@
 #include "CTextModes.h"
 
+#include "CMainTextWrapper.h"
 #include "CText3ModeResultWrapper.h"
 #include "TextModesHostFake.h"
 #include "TextModesPaneFiles.h"

@@ -1,5 +1,6 @@
 #include "CTextModes.h"
 
+#include "CMainTextWrapper.h"
 #include "CMerge3Mode.h"
 #include "CMergeRows.h"
 #include "CText3ModeResultWrapper.h"
@@ -439,7 +440,7 @@ TEST(CTextModesLayout, ABlockOfTheLaidOutRowsIsMergedAndUndone)
     host.rowHost.pair1 = modes.m_pResult12;
     modes.m_pTextWrapper->Init(modes.m_pResult12, nullptr, modes.m_pFile1, modes.m_pFile2, nullptr);
     ASSERT_TRUE(modes.m_pTextWrapper->GetInited());
-    CMergeRows rows(*modes.m_pTextWrapper, host);
+    CMergeRows rows(*modes.m_pTextWrapper->GetMemoryStore(), host);
     ASSERT_EQ(1, rows.GetDiff(0, 2));
     ASSERT_EQ(0, rows.GetDiff(1, 3));
 

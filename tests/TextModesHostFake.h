@@ -10,6 +10,7 @@
 #include "TempFiles.h"
 #include "TextHostFake.h"
 #include "zdxCompareOwnerFake.h"
+#include "zdxLcsHostFake.h"
 #include "zdxTextModesHost.h"
 #include "zdxTextPaneList.h"
 
@@ -96,7 +97,7 @@ public:
         return panes[slot == 0 ? 0 : slot == 3 ? 2 : 1].encoding;
     }
     int GetLineEndRewrite() const override { return 0; }
-    bool TablesBusy() const override { return false; }
+    bool TablesBusy() const override { return tablesBusy; }
     bool IsFolderContentCheck() const override { return false; }
     bool ChangeChecksSuspended() const override { return changeChecksSuspended; }
     void DateFilesOnRefresh() override { ++dateChecks; }
@@ -235,6 +236,72 @@ public:
     PaneListFake lists[3];
     FakeRowHost rowHost;
     ProgressLog progress;
+
+    // --- loading, closing and swapping panes
+    zdxTextLoadHost* GetLoadHost() override { return loadHost; }
+    zdxTextLoadHost* loadHost = nullptr;
+    // --- block merge commands
+    zdxMergeCommandHost* GetMergeCommandHost() override { return mergeCommandHost; }
+    zdxMergeCommandHost* mergeCommandHost = nullptr;
+
+    // --- the access layer (zdxTextAccessHost)
+    bool PaneHasFile(int pane) const override { return panes[Index(pane)].hasFile; }
+    int GetLoadedPane() const override { return loadedPane; }
+    bool WrapLongLines() const override { return session.wrapLongLines; }
+    int GetWrappedMatchNumByVirtLineNum(unsigned char list, int row) override
+    {
+        wrappedAsks.push_back({list, row});
+        return wrappedAnswer;
+    }
+    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char list, int row) override
+    {
+        wrappedAsks.push_back({list, row});
+        return wrappedAnswer;
+    }
+    CDiffHost* GetDiffHost() override { return &diffHost; }
+    CDiffSettings GetDiffSettings() const override { return CDiffSettings(); }
+    wxString GetWorkFolder() const override { return m_tempFolder; }
+    zdxLcsHost* GetLcsHost() override { return &lcsHost; }
+    bool IsCharacterHighlightingDisabled() const override { return highlightDisabled; }
+    void SetHighlightBusy(bool busy) override { highlightBusy.push_back(busy); }
+    bool tablesBusy = false;
+    FakeLcsHost lcsHost{3};
+    bool highlightDisabled = false;
+    std::vector<bool> highlightBusy;
+    int loadedPane = -1;
+    int wrappedAnswer = 0;
+    std::vector<std::pair<int, int>> wrappedAsks; // wrapped list, row
+
+    // --- pane layout and scrolling
+    zdxTextLayoutView* GetLayoutView() override { return layoutView; }
+    zdxTextLayoutView* layoutView = nullptr;
+
+    // --- saving panes under a name and uploading remote copies
+    void SetChangeChecksSuspended(bool suspended) override { changeChecksSuspended = suspended; }
+    int SaveMergedFTPFilesChain(int pane, int reason, bool& cancelled, bool) override
+    {
+        chains.push_back({pane, reason});
+        cancelled = chainCancels;
+        return chainAnswer;
+    }
+    bool StartRemoteUpload(int pane, int mode, int flags) override
+    {
+        remoteUploads.push_back({pane, mode, flags});
+        return remoteUploadStarts;
+    }
+    struct RemoteUpload
+    {
+        int pane, mode, flags;
+    };
+    std::vector<std::pair<int, int>> chains; // pane, reason
+    bool chainCancels = false;
+    int chainAnswer = 1;
+    std::vector<RemoteUpload> remoteUploads;
+    bool remoteUploadStarts = true;
+
+    // --- difference navigation
+    zdxNavigationWindow* GetNavigationWindow() override { return navigationWindow; }
+    zdxNavigationWindow* navigationWindow = nullptr;
 
 private:
     static int Index(int pane) { return pane >= 1 && pane <= 3 ? pane - 1 : 0; }
