@@ -380,6 +380,19 @@ public:
     // The character differences in use: m_pHighlightSource, else the access layer's.
     zdxHighlightSource* HighlightSource() const;
 
+    // --- navigation reset, kept scroll positions, restored selections
+    // The navigation takes the pair as view mode and the compare mode and forgets its
+    // current difference and active row.
+    void SetNavigator(int compareMode, int pair);
+    // Keeps the panes' vertical scroll positions (when none are kept, or forced).
+    void SetNeedScrollData(bool force);
+    // Scrolls the panes back to the kept positions; false when none were kept.
+    bool GetNeedScrollData();
+    // After a load or close the relation panes' switch markers follow the active pair.
+    void SwitchOnLoadClose();
+    // Puts the pane's remembered selection back and shows its row.
+    void RestoreSelection(int pane);
+
     // State that the view classes read and set directly.
     std::unique_ptr<CMainTextWrapper> m_pTextWrapper; // the text view's access layer
     zdxResult* m_pResult12 = nullptr;                 // owned
@@ -565,7 +578,6 @@ private:
     // The navigation and the next/previous state follow the pair or a line.
     void NavigationFollowsPair(int pair);
     void UpdateNextPrev(int pane, int line);
-    void RestorePaneSelection(int pane);
 
     // --- saving panes under a name and uploading remote copies
     // A file a save creates takes the permission bits of the file it was saved from.
@@ -606,6 +618,11 @@ private:
     bool SelectPrevWithoutOwnChars(CharStep& step, int row, const CharBlock& first,
                                    int partnerColumn);
 
+    // Vertical scroll positions kept across a comparison (-1: the pane had none).
+    int m_nSavedScrollPos1 = 0;
+    int m_nSavedScrollPos2 = 0;
+    int m_nSavedScrollPos3 = 0;
+    bool m_bScrollSaved = false;
     zdxTextModesHost* m_pFrame;
     std::unique_ptr<CMerge3Mode> m_pMerge12;
     std::unique_ptr<CMerge3Mode> m_pMerge23;

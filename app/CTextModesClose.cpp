@@ -198,7 +198,7 @@ int CTextModes::CloseFile(unsigned char pane, int askSave, int recompare, int ke
         }
     if (resetNames)
         load->ResetNames(pane);
-    // Gap: SetNavigator for the compare mode and pair 1, once it exists.
+    SetNavigator(GetCompareMode(), 1);
     load->SetActiveLine(-1);
     if (recompare && !keepFileObject && m_pTextWrapper->GetInited())
         Compare(0, 0, false, false);
@@ -212,8 +212,8 @@ int CTextModes::CloseFile(unsigned char pane, int askSave, int recompare, int ke
     if (zdxTextPaneList* active = m_pFrame->GetPaneList(m_nActivePane))
         active->SetFocus();
     InitUndoRedo();
-    // Gap: as after a load, SwitchOnLoadClose is to follow a switch of the active pair.
-    (void)switched;
+    if (switched)
+        SwitchOnLoadClose();
     return 1;
 }
 
@@ -344,7 +344,7 @@ void CTextModes::OnRefreshTMS()
         for (int pane = 1; pane <= 3; ++pane)
             FileOfPane(pane)->Close(1);
     }
-    // Gap: SetNavigator for the compare mode and the active pair, once it exists.
+    SetNavigator(GetCompareMode(), m_nActivePair);
     m_nSavedActiveLine = m_nActivePair == 2 ? m_nActiveLine23 : m_nActiveLine12;
     if (ActiveSlot() >= 0)
         m_nActiveSlot = static_cast<unsigned char>(ActiveSlot());

@@ -70,6 +70,7 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
         ShowFailure(_("Error in creating main compare thread"));
         return;
     }
+    SetNeedScrollData(false);
     auto request = std::make_unique<stTextCompareRequest>();
     request->window = window;
     request->controller = this;

@@ -70,6 +70,8 @@ void CTextModes::InitAll(const stSelectionMode* mode)
             list->EnsureVisibleCenter(count - 1);
         }
     }
+    // The panes go back to where they were before the comparison.
+    GetNeedScrollData();
 }
 
 void CTextModes::CountBlocks3Mode()

@@ -273,7 +273,7 @@ int CTextModes::LoadLocalFile(int pane, const wxString& path, int remoteCopy,
     zdxTextPaneList* list = m_pFrame->GetPaneList(pane);
     if (list)
         list->SetItemCountEx(1);
-    // Gap: the navigation is set up again for the pair (SetNavigator) once it exists.
+    SetNavigator(4, 1);
     load->SetActiveLine(-1);
     m_nActiveLine12 = m_nActiveLine23 = -1;
     load->ResetScrollRows();
@@ -292,9 +292,8 @@ int CTextModes::LoadLocalFile(int pane, const wxString& path, int remoteCopy,
     FocusAndDeselect(m_nActivePane);
     UpdateBrowsers(1);
     InitUndoRedo();
-    // Gap: the link panes' switch markers follow the new active pair (SwitchOnLoadClose)
-    // once the pane-activation code has it.
-    (void)switchLinks;
+    if (switchLinks)
+        SwitchOnLoadClose();
     ResetTxtNavigationVars();
     return 1;
 }

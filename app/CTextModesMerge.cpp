@@ -92,6 +92,7 @@ void CTextModes::BlockMerge(int leftToRight, int kind, int typed, const std::str
         return;
     if (kind != MergeOperation::kDelete && !typed && !ConfirmMerge())
         return;
+    SetNavigator(mode, m_nActivePair);
     SetMerge3Mode();
     CMerge3Mode* list = GetMerge3Mode(0);
     if (!list)
@@ -207,6 +208,7 @@ bool CTextModes::ApplyBlockMerge(int leftToRight, CMerge3Mode& list, int kind, i
         m_nSavedActiveLine = row;
     }
     list.SetToOrigin(1);
+    SetNeedScrollData(false);
     list.reset();
     if (zdxMergeCommandHost* host = MergeHost()) {
         host->SetMergeNavigation(1);
@@ -224,6 +226,7 @@ void CTextModes::LineModeMerge(int leftToRight, int variant)
         return;
     if (m_pFrame->IsCompareRunning() || !ConfirmMerge())
         return;
+    SetNavigator(mode, 1);
     SetMerge3Mode();
     CMerge3Mode* list = GetMerge3Mode(0);
     const unsigned char kind = variant == 0   ? MergeOperation::kReplace
@@ -243,6 +246,7 @@ void CTextModes::LineModeMerge(int leftToRight, int variant)
     if (!applied)
         return;
     list->SetToOrigin(1);
+    SetNeedScrollData(false);
     if (zdxMergeCommandHost* host = MergeHost())
         host->SetMergeNavigation(1);
     m_bReconvert = 0;

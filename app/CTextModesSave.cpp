@@ -372,6 +372,7 @@ void CTextModes::ReloadAfterSave(const bool saved[3], const wxString names[3], b
     // Reading the files again drops every pane's merges: only when none are left.
     if (HasUnsavedChanges())
         return;
+    SetNeedScrollData(false);
     for (int p = 1; p <= panes; ++p) {
         const wxString name = m_pFrame->SelectFileName(p).Left(k_displayChars);
         std::vector<wchar_t> buffer(k_displayChars + 1, L'\0');
@@ -379,6 +380,7 @@ void CTextModes::ReloadAfterSave(const bool saved[3], const wxString names[3], b
         LoadFileText(static_cast<unsigned char>(p), nullptr, buffer.data(), 1, 0, 0, 0, 0, 0, 1);
     }
     m_pFrame->SetSavedSinceLastMerge(true);
+    SetNeedScrollData(false);
     m_pFrame->SetCompareRunning(false);
     if (compare)
         Compare(0, 0, false, false);

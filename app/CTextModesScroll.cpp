@@ -102,7 +102,7 @@ void CTextModes::SwitchPanes(int pane, int chosen, int, int keepNav, int sync, b
     if (view)
         view->ClearPendingPaneSwitch();
     if (restore)
-        RestorePaneSelection(m_nActivePane);
+        RestoreSelection(m_nActivePane);
 }
 
 void CTextModes::BringPairInStep(int keepNav)

@@ -21,11 +21,6 @@ void CTextModes::UpdateNextPrev(int pane, int line)
     SetGoNextGoPrev(m_nActivePair, pane, line, 0);
 }
 
-void CTextModes::RestorePaneSelection(int)
-{
-    // GAP: RestoreSelection(pane) of the merge-row queries.
-}
-
 void CTextModes::OnCenterDiff()
 {
     if (!HasSession() || !m_pNavigation || !ViewList(1) || !ViewList(2) ||

@@ -94,6 +94,7 @@ void CTextModes::EditMergeUndoRedo()
     // accept-all included: decoding the file again would drop the earlier unsaved
     // merges of that pane.
     m_bReconvert = 0;
+    SetNeedScrollData(false);
     Compare(0, 0, false, false);
 }
 
@@ -120,6 +121,7 @@ void CTextModes::ToOriginal()
     for (int pane : panes)
         if (CTextFile* file = GetFile(pane))
             file->m_nEncoding = static_cast<unsigned>(m_pFrame->PaneSession(pane).encoding);
+    SetNeedScrollData(false);
     for (int pane : {1, 2})
         if (zdxTextPaneList* paneList = m_pFrame->GetPaneList(pane))
             paneList->SetItemCountEx(0);
@@ -136,4 +138,6 @@ void CTextModes::ToOriginal()
         m_nMerged1 = m_nMerged2Of12 = 0;
     else
         m_nMerged2Of23 = m_nMerged3 = 0;
+    if (m_pNavigation)
+        SetNavigator(m_pNavigation->GetComparemMode(), m_pNavigation->GetViewMode());
 }

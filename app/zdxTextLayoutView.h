@@ -126,6 +126,8 @@ public:
     virtual Selection GetCurrentSelection() const = 0;
     // The window's word selection record (copied into a pane's remembered one).
     virtual const stWordSelection& GetWordSelection() const = 0;
+    // Puts a remembered selection back as the window's word selection.
+    virtual void SetWordSelection(const stWordSelection& selection) = 0;
     // Recomputes the selection after an in-place edit: anchor or caret row, start
     // column and the edit's own values.
     virtual void CalcSelectionAfterEdit(int column, int row, unsigned char flag, int c, int a,

@@ -93,6 +93,10 @@ public:
     void CalcSelection(int row, int column) override { carets.push_back({row, column}); }
     Selection GetCurrentSelection() const override { return selection; }
     const stWordSelection& GetWordSelection() const override { return wordSelection; }
+    void SetWordSelection(const stWordSelection& selection) override
+    {
+        CopySelection(selection, wordSelection, true);
+    }
     void CalcSelectionAfterEdit(int column, int row, unsigned char, int, int, int) override
     {
         editSelections.push_back({row, column});
