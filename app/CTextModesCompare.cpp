@@ -134,6 +134,10 @@ int CTextModes::RunComparison(const stTextCompareRequest& request)
         if (m_b3Way && !m_pResult23)
             m_pResult23 = new zdxResult(m_pFrame);
         m_pTextWrapper->Init(m_pResult12, m_pResult23, m_pFile1, m_pFile2, m_pFile3);
+        // The character differences inside the changed lines of each pair.
+        m_pTextWrapper->InitHL(12, m_pResult12);
+        if (m_b3Way && m_bHasFile2 && m_bHasFile3)
+            m_pTextWrapper->InitHL(23, m_pResult23);
         m_bReconvert = 1;
         for (int stage = 0; finished && stage < k_stages; ++stage)
             finished = RunStage(request, stage);

@@ -3,9 +3,12 @@
 // switch markers and the remembered selection of a pane.
 #include "CTextModes.h"
 
+#include "CHighlightResult.h"
+#include "CMainTextWrapper.h"
 #include "CNavigation.h"
 #include "CTextModesLayoutViewFake.h"
 #include "CTextModesMergeFixture.h"
+#include "change_info.h"
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,21 @@ TEST_F(CTextModesViewStateTest, AComparisonKeepsThePanesWhereTheyWere)
     ASSERT_TRUE(RunCommand([this] { modes->Compare(0, 0, false, false); }));
     EXPECT_EQ(3, host->lists[0].top);
     EXPECT_EQ(3, host->lists[1].top);
+}
+
+TEST_F(CTextModesViewStateTest, AComparisonFindsTheCharacterDifferencesOfChangedLines)
+{
+    StartWithView("same\nabcd\n", "same\nabXd\n", "same\nabXY\n");
+    EXPECT_EQ(1, modes->m_pTextWrapper->GetHLSize(0));
+    EXPECT_EQ(1, modes->m_pTextWrapper->GetHLSize(3));
+    CHighlightResult cursor;
+    unsigned count = 0;
+    ASSERT_EQ(1, modes->m_pTextWrapper->GetResultForLines(0, &cursor, 2, &count, 0));
+    change_info block;
+    cursor.GetCurrentResult(block);
+    EXPECT_EQ('c', block.m_kind);
+    EXPECT_EQ(3, block.m_first0);
+    EXPECT_EQ(3, block.m_first1);
 }
 
 TEST_F(CTextModesViewStateTest, SwitchMarkersFollowTheActivePair)
