@@ -283,6 +283,15 @@ protected:
         return text;
     }
 
+    // A comparison still running would outlive the controller it works on: let it end.
+    void TearDown() override
+    {
+        if (!host || !host->compareRunning)
+            return;
+        ADD_FAILURE() << "the test left a comparison running";
+        runner.Run([] {});
+    }
+
     TempDir dir;
     ScriptedPrompts prompts;
     LoadCompareTaskHost tasks;

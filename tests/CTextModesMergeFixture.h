@@ -226,6 +226,15 @@ protected:
         modes->Compare(0, 0, false, false);
     }
 
+    // A comparison still running would outlive the controller it works on: let it end.
+    void TearDown() override
+    {
+        if (!host || !host->compareRunning)
+            return;
+        ADD_FAILURE() << "the test left a comparison running";
+        runner.Run([] {});
+    }
+
     TempDir dir;
     SettingsSandbox settings;
     ScriptedPrompts prompts;

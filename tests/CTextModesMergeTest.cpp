@@ -208,6 +208,7 @@ TEST_P(CTextModesMergeEnable, States)
     GetParam().setUp(*modes, *host);
     EXPECT_EQ(GetParam().leftToRight, modes->GetUpdateMergeEnabled(1));
     EXPECT_EQ(GetParam().rightToLeft, modes->GetUpdateMergeEnabled(0));
+    host->compareRunning = false; // only pretended: no worker runs
 }
 
 const EnableCase kEnableCases[] = {
