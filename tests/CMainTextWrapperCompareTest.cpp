@@ -2,6 +2,7 @@
 // (small files forced into large mode) a 2-way and a 3-way comparison run through the
 // real compare worker give the change lists and rows of the in-memory path.
 #include "CMainTextWrapper.h"
+#include "TextCompareTaskHostFake.h"
 
 #include "CTextFile.h"
 #include "CTextModes.h"
@@ -24,28 +25,6 @@
 #include <vector>
 
 namespace {
-
-class CompareTaskHost : public zdxTaskHost
-{
-public:
-    int compare(void* request) override { return RunTextComparison(request); }
-    void compare_thread(void*) override {}
-    void ConvertThread(void*) override {}
-    void SessionClosingThread(void*) override {}
-    void GetURLContentToFile(void*) override {}
-    void ZD_SendFilesToMRXThread(void*) override {}
-    void ZD_SendFilesToTLXThread(void*) override {}
-    zdxCompareWindowLink* RequestWindow(int, void* request) override
-    {
-        return static_cast<stTextCompareRequest*>(request)->window;
-    }
-    void FreeLineTableItems(LineTableItem* first, int side) override
-    {
-        ::FreeLineTableItems(first, side);
-    }
-    bool IsClosingApplication() const override { return false; }
-    bool IsSilentRun() const override { return false; }
-};
 
 using Block = std::tuple<char, std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
 // Real line, row type, letter and text of one row.
@@ -138,7 +117,7 @@ public:
 
     TempDir dir;
     ScriptedPrompts prompts;
-    CompareTaskHost tasks;
+    TextCompareTaskHostFake tasks;
     TextModesHostFake host;
     FakeCompareWindow window;
     CTextModes modes;

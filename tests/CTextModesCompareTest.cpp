@@ -1,6 +1,7 @@
 // Comparisons started by the text-mode controller, run to the end through the real
 // compare worker thread and the stage handshake on a console event loop.
 #include "CTextModes.h"
+#include "TextCompareTaskHostFake.h"
 
 #include "CMainTextWrapper.h"
 #include "CText3ModeResultWrapper.h"
@@ -22,29 +23,6 @@
 #include <vector>
 
 namespace {
-
-// The application side of the compare task: runs the controller's comparison.
-class CompareTaskHost : public zdxTaskHost
-{
-public:
-    int compare(void* request) override { return RunTextComparison(request); }
-    void compare_thread(void*) override {}
-    void ConvertThread(void*) override {}
-    void SessionClosingThread(void*) override {}
-    void GetURLContentToFile(void*) override {}
-    void ZD_SendFilesToMRXThread(void*) override {}
-    void ZD_SendFilesToTLXThread(void*) override {}
-    zdxCompareWindowLink* RequestWindow(int, void* request) override
-    {
-        return static_cast<stTextCompareRequest*>(request)->window;
-    }
-    void FreeLineTableItems(LineTableItem* first, int side) override
-    {
-        ::FreeLineTableItems(first, side);
-    }
-    bool IsClosingApplication() const override { return false; }
-    bool IsSilentRun() const override { return false; }
-};
 
 enum Stage
 {
@@ -113,7 +91,7 @@ protected:
 
     TempDir dir;
     ScriptedPrompts prompts;
-    CompareTaskHost tasks;
+    TextCompareTaskHostFake tasks;
     std::unique_ptr<TextModesHostFake> host;
     std::unique_ptr<FakeCompareWindow> window;
     std::unique_ptr<CTextModes> modes;

@@ -7,6 +7,7 @@
 #include "CMainTextWrapper.h"
 #include "CTextFile.h"
 #include "CTextModes.h"
+#include "TextCompareTaskHostFake.h"
 #include "TextModesHostFake.h"
 #include "TypedPath.h"
 #include "stORVSendMessageParams.h"
@@ -192,29 +193,6 @@ private:
     TextModesHostFake& m_host;
 };
 
-// The application side of the compare task: runs the controller's comparison.
-class LoadCompareTaskHost : public zdxTaskHost
-{
-public:
-    int compare(void* request) override { return RunTextComparison(request); }
-    void compare_thread(void*) override {}
-    void ConvertThread(void*) override {}
-    void SessionClosingThread(void*) override {}
-    void GetURLContentToFile(void*) override {}
-    void ZD_SendFilesToMRXThread(void*) override {}
-    void ZD_SendFilesToTLXThread(void*) override {}
-    zdxCompareWindowLink* RequestWindow(int, void* request) override
-    {
-        return static_cast<stTextCompareRequest*>(request)->window;
-    }
-    void FreeLineTableItems(LineTableItem* first, int side) override
-    {
-        ::FreeLineTableItems(first, side);
-    }
-    bool IsClosingApplication() const override { return false; }
-    bool IsSilentRun() const override { return false; }
-};
-
 // A controller with its window, load host and compare worker; files are written into a
 // fresh folder.
 class TextModesLoadFixture : public ::testing::Test
@@ -294,7 +272,7 @@ protected:
 
     TempDir dir;
     ScriptedPrompts prompts;
-    LoadCompareTaskHost tasks;
+    TextCompareTaskHostFake tasks;
     std::unique_ptr<TextModesHostFake> host;
     std::unique_ptr<LoadHostFake> load;
     std::unique_ptr<FakeCompareWindow> window;

@@ -11,6 +11,7 @@
 #include "CUndoRedo.h"
 #include "LineTableItem.h"
 #include "SettingsSandbox.h"
+#include "TextCompareTaskHostFake.h"
 #include "TextModesHostFake.h"
 #include "stORVSendMessageParams.h"
 #include "support/ConsoleEventLoop.h"
@@ -64,29 +65,6 @@ public:
     int mergeNavigation = 0;
     int firstDifference = -1;
     int afterMerge = -1;
-};
-
-// The application side of the compare task: runs the controller's comparison.
-class MergeCompareTaskHost : public zdxTaskHost
-{
-public:
-    int compare(void* request) override { return RunTextComparison(request); }
-    void compare_thread(void*) override {}
-    void ConvertThread(void*) override {}
-    void SessionClosingThread(void*) override {}
-    void GetURLContentToFile(void*) override {}
-    void ZD_SendFilesToMRXThread(void*) override {}
-    void ZD_SendFilesToTLXThread(void*) override {}
-    zdxCompareWindowLink* RequestWindow(int, void* request) override
-    {
-        return static_cast<stTextCompareRequest*>(request)->window;
-    }
-    void FreeLineTableItems(LineTableItem* first, int side) override
-    {
-        ::FreeLineTableItems(first, side);
-    }
-    bool IsClosingApplication() const override { return false; }
-    bool IsSilentRun() const override { return false; }
 };
 
 class CTextModesMergeFixture : public ::testing::Test
@@ -238,7 +216,7 @@ protected:
     TempDir dir;
     SettingsSandbox settings;
     ScriptedPrompts prompts;
-    MergeCompareTaskHost tasks;
+    TextCompareTaskHostFake tasks;
     MergeCommandHostFake mergeHost;
     std::unique_ptr<TextModesHostFake> host;
     std::unique_ptr<FakeCompareWindow> window;
