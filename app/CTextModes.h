@@ -585,6 +585,10 @@ private:
     static void GiveModeOf(const wxString& original, const wxString& target);
     void ForgetPaneMerges(int pane, int slot);
     void ClearPaneMergeCounts(int pane);
+    // Every line-table slot a pane's file fills: 1 -> 0, 2 -> 1 and 2, 3 -> 3.
+    static const std::vector<int>& TableSlotsOfPane(int pane);
+    // Drops a pane's merges, merge undo records and edit records.
+    void ForgetPaneChanges(int pane);
     void DropPaneUndoRecords(int pane);
     void CommitPaneEdits(int pane);
     bool HasUnsavedChanges() const;

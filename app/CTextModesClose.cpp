@@ -35,13 +35,6 @@ bool IsRemotePathText(const wxString& text)
     return lower.StartsWith(wxS("ftp://")) || lower.StartsWith(wxS("sftp://"));
 }
 
-std::vector<int> SlotsOfPane(int pane)
-{
-    return pane == 1   ? std::vector<int>{0}
-           : pane == 2 ? std::vector<int>{1, 2}
-                       : std::vector<int>{3};
-}
-
 } // namespace
 
 int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, int quiet,
@@ -81,14 +74,8 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
             SavePaneForQuestion(pane, !editWords && !quiet, answer);
         }
     }
-    if (*answer != zdxANSWER_CANCEL) {
-        m_pFrame->ResetMergedBlocks();
-        m_pNavigation->ResetLast();
-        ClearPaneMergeCounts(pane);
-        DropPaneUndoRecords(pane);
-        for (int slot : SlotsOfPane(pane))
-            m_pFrame->RemoveFileFromUndo(slot);
-    }
+    if (*answer != zdxANSWER_CANCEL)
+        ForgetPaneChanges(pane);
     return 1;
 }
 
@@ -112,7 +99,7 @@ bool CTextModes::SavePaneForQuestion(int pane, bool chooseTarget, int* answer)
         *answer = zdxANSWER_CANCEL;
         return false;
     }
-    for (int slot : SlotsOfPane(pane)) {
+    for (int slot : TableSlotsOfPane(pane)) {
         if (slot != 3 || m_b3Way)
             m_pTextWrapper->SaveAndValidateChanges(static_cast<unsigned char>(slot));
         m_pFrame->RemoveFileFromUndo(slot);
@@ -287,7 +274,7 @@ void CTextModes::RefreshPathFromBox(int pane)
         if (wxFileExists(name))
             ps.path = name.Left(k_pathChars);
     } else if (IsHTMLFileW(ps.path.wc_str())) {
-        for (int slot : SlotsOfPane(pane))
+        for (int slot : TableSlotsOfPane(pane))
             m_pTextWrapper->ResetConvertToUTF8(static_cast<unsigned char>(slot));
     }
 }

@@ -63,12 +63,6 @@ private:
     bool m_restored = false;
 };
 
-const std::vector<int>& SlotsOfPane(int pane)
-{
-    static const std::vector<int> slots[3] = {{0}, {1, 2}, {3}};
-    return slots[pane == 1 ? 0 : pane == 2 ? 1 : 2];
-}
-
 // Copies source over target through a save file, so a failed copy leaves the target
 // as it was.
 bool CopyOver(const wxString& source, const wxString& target)
@@ -209,6 +203,22 @@ void CTextModes::ForgetPaneMerges(int pane, int slot)
         list->SetToOrigin(0);
 }
 
+const std::vector<int>& CTextModes::TableSlotsOfPane(int pane)
+{
+    static const std::vector<int> slots[3] = {{0}, {1, 2}, {3}};
+    return slots[pane == 1 ? 0 : pane == 2 ? 1 : 2];
+}
+
+void CTextModes::ForgetPaneChanges(int pane)
+{
+    m_pFrame->ResetMergedBlocks();
+    m_pNavigation->ResetLast();
+    ClearPaneMergeCounts(pane);
+    DropPaneUndoRecords(pane);
+    for (int slot : TableSlotsOfPane(pane))
+        m_pFrame->RemoveFileFromUndo(slot);
+}
+
 void CTextModes::ClearPaneMergeCounts(int pane)
 {
     if (pane == 1) {
@@ -226,7 +236,7 @@ void CTextModes::ClearPaneMergeCounts(int pane)
 void CTextModes::DropPaneUndoRecords(int pane)
 {
     if (m_pUndoRedo) {
-        for (int slot : SlotsOfPane(pane))
+        for (int slot : TableSlotsOfPane(pane))
             m_pUndoRedo->DeleteUndoRedoSlot(static_cast<unsigned char>(slot));
     }
     m_bUndo12 = m_pUndoRedo ? m_pUndoRedo->IsMerged(1) : 0;
@@ -317,12 +327,7 @@ int CTextModes::TryToSaveMergedFTPFiles(int pane, int reason, bool& pending, boo
             result = 1;
         }
     }
-    m_pFrame->ResetMergedBlocks();
-    m_pNavigation->ResetLast();
-    ClearPaneMergeCounts(pane);
-    DropPaneUndoRecords(pane);
-    for (int slot : SlotsOfPane(pane))
-        m_pFrame->RemoveFileFromUndo(slot);
+    ForgetPaneChanges(pane);
     pending = false;
     return result;
 }
@@ -335,7 +340,7 @@ void CTextModes::CommitPaneEdits(int pane)
     m_pTextWrapper->SaveAndValidateChanges(static_cast<unsigned char>(pane == 1   ? 0
                                                                       : pane == 2 ? 1
                                                                                   : 3));
-    for (int slot : SlotsOfPane(pane))
+    for (int slot : TableSlotsOfPane(pane))
         m_pFrame->RemoveFileFromUndo(slot);
 }
 
