@@ -13,6 +13,7 @@
 #include "CDiffNewLarge.h"
 #include "CTextFile.h"
 #include "CTextResultWrapperNew.h"
+#include "GnuDiffSpawn.h"
 #include "LargeMode.h"
 #include "LineDiffHost.h"
 #include "platform/MemoryInfo.h"
@@ -25,7 +26,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -34,8 +34,6 @@
 #include <unistd.h>
 
 #include <dirent.h>
-
-extern char** environ;
 
 namespace {
 
@@ -321,33 +319,10 @@ ChildRun ForkLargeModePath(const BenchFolder& folder, PathResult& result)
 ChildRun RunGnuDiff(const BenchFolder& folder, long long& listed)
 {
     listed = -1;
-    int ends[2];
-    if (::pipe(ends) != 0)
-        return ChildRun();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, ends[0]);
-    posix_spawn_file_actions_addclose(&actions, ends[1]);
-    const std::string a = folder.A(), b = folder.B();
-    char* argv[] = {const_cast<char*>("diff"), const_cast<char*>(a.c_str()),
-                    const_cast<char*>(b.c_str()), nullptr};
     const Clock::time_point start = Clock::now();
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, "/usr/bin/diff", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(ends[1]);
     long long count = 0;
-    bool lineStart = true;
-    char buffer[1 << 16];
-    for (ssize_t got; spawned == 0 && (got = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
-        for (ssize_t i = 0; i < got; ++i) {
-            if (lineStart && (buffer[i] == '<' || buffer[i] == '>'))
-                ++count;
-            lineStart = buffer[i] == '\n';
-        }
-    }
-    ::close(ends[0]);
+    const int spawned = SpawnGnuDiffCounting(folder.A(), folder.B(), pid, count);
     const ChildRun run = Finish(spawned == 0 ? pid : -1, start);
     if (run.ran)
         listed = count;

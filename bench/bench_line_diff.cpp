@@ -6,6 +6,7 @@
 // 1M-line cases the engine's peak memory above what the tables take. Times are
 // wall-clock and processor time (the engine's thread; GNU diff's user + system).
 #include "CDiff.h"
+#include "GnuDiffSpawn.h"
 #include "LineDiffHost.h"
 
 #include <benchmark/benchmark.h>
@@ -16,14 +17,11 @@
 #include <fstream>
 #include <memory>
 #include <random>
-#include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -109,32 +107,10 @@ GnuDiffRun RunGnuDiff()
 {
     GnuDiffRun run;
     const std::string a = Files().path + "/a.txt", b = Files().path + "/b.txt";
-    int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0)
-        return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[1]);
-    char* argv[] = {const_cast<char*>("diff"), const_cast<char*>(a.c_str()),
-                    const_cast<char*>(b.c_str()), nullptr};
     const Clock::time_point start = Clock::now();
     pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, "/usr/bin/diff", &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(pipeEnds[1]);
     long long listed = 0;
-    bool lineStart = true;
-    char buffer[1 << 16];
-    for (ssize_t got; spawned == 0 && (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
-        for (ssize_t i = 0; i < got; ++i) {
-            if (lineStart && (buffer[i] == '<' || buffer[i] == '>'))
-                ++listed;
-            lineStart = buffer[i] == '\n';
-        }
-    }
-    ::close(pipeEnds[0]);
+    const int spawned = SpawnGnuDiffCounting(a, b, pid, listed);
     int status = 0;
     struct rusage usage = {};
     if (spawned != 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) ||
