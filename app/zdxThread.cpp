@@ -8,7 +8,17 @@
 #include "zdxEvents.h"
 #include "zdxTaskHost.h"
 
+#include <atomic>
+#include <thread>
+
 #include <chrono>
+
+namespace {
+
+// Task threads not yet destroyed.
+std::atomic<int> s_live{0};
+
+} // namespace
 
 zdxThread::zdxThread(zdxTaskHost& host, void* params, int type)
     : zdxThread(host, wxTHREAD_DETACHED, params, type)
@@ -18,6 +28,23 @@ zdxThread::zdxThread(zdxTaskHost& host, void* params, int type)
 zdxThread::zdxThread(zdxTaskHost& host, wxThreadKind kind, void* params, int type)
     : wxThread(kind), m_host(host), m_pParams(params), m_nType(type)
 {
+    ++s_live;
+}
+
+zdxThread::~zdxThread()
+{
+    --s_live;
+}
+
+bool zdxThread::WaitUntilAllEnded(std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (s_live > 0) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 wxThread::ExitCode zdxThread::Entry()

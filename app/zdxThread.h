@@ -10,6 +10,7 @@
 // abandoned so still reports its end, as cancelled.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <wx/thread.h>
@@ -38,6 +39,11 @@ public:
     // A detached thread. Any other code than the ones above ends at once.
     zdxThread(zdxTaskHost& host, void* params, int type);
     zdxThread(zdxTaskHost& host, wxThreadKind kind, void* params, int type);
+    ~zdxThread() override;
+
+    // Waits up to limit until every task thread has been destroyed, so that the
+    // process does not end while a detached one is still leaving; false at the limit.
+    static bool WaitUntilAllEnded(std::chrono::milliseconds limit);
 
     // The compare window the task reports to; call before Run.
     void SetMDIChildIndex(zdxCompareWindowLink* window) { m_pWindow = window; }
