@@ -1,0 +1,21 @@
+# Run as a script (cmake -DTHEMES_DIR=... -DOUTPUT=... -P EmbedThemes.cmake): writes
+# every resources/themes/*.xe-theme as a byte array named after the file
+# ("Modern_Light.xe-theme" becomes Modern_Light_xe_theme and Modern_Light_xe_theme_len).
+file(GLOB files "${THEMES_DIR}/*.xe-theme")
+list(SORT files)
+set(text "// Generated at build time from resources/themes/; do not edit.\n")
+string(APPEND text "#include \"ORVThemes/BuiltInThemes.h\"\n\nnamespace orvThemes {\n")
+foreach(file IN LISTS files)
+  get_filename_component(name "${file}" NAME)
+  string(MAKE_C_IDENTIFIER "${name}" symbol)
+  file(READ "${file}" hex HEX)
+  file(SIZE "${file}" size)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x..,){16})" "\\1\n" bytes "${bytes}")
+  string(APPEND text "\nconst unsigned char ${symbol}[] = {\n${bytes}\n};\n")
+  string(APPEND text "const unsigned int ${symbol}_len = ${size};\n")
+endforeach()
+string(APPEND text "\n} // namespace orvThemes\n")
+file(WRITE "${OUTPUT}.new" "${text}")
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")

@@ -1,0 +1,247 @@
+#include "ORVThemes/BuiltInThemes.h"
+#include "ORVThemes/Theme.h"
+
+#include "ThemeTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using orvThemes::Theme;
+
+// The values that fix each theme's character; pairs as background / foreground.
+struct BuiltIn
+{
+    const char* name;
+    const unsigned char* data;
+    const unsigned int* length;
+    const char* applicationBackground;
+    const char* dockBackground;
+    const char* dockText;
+    const char* editorText[2];
+    const char* match[2];
+    const char* difference[2];
+    size_t languages;
+};
+
+void PrintTo(const BuiltIn& theme, std::ostream* out)
+{
+    *out << theme.name;
+}
+
+std::string TextOf(const BuiltIn& theme)
+{
+    return std::string(reinterpret_cast<const char*>(theme.data), *theme.length);
+}
+
+class BuiltInTheme : public ::testing::TestWithParam<BuiltIn>
+{
+protected:
+    themeTest::LibraryScope scope_;
+};
+
+TEST_P(BuiltInTheme, IsACompleteThemeOfItsCharacter)
+{
+    const BuiltIn& expected = GetParam();
+    Theme theme;
+    ASSERT_TRUE(theme.Load(TextOf(expected)));
+    const auto& layout = theme.GetWindowLayout();
+    // Every window entry comes from the file itself, none is derived.
+    for (const auto& [id, color] : layout.Colors())
+        EXPECT_TRUE(color->loaded_) << id;
+    for (const auto& [id, gradient] : layout.Gradients())
+        EXPECT_TRUE(gradient->loaded_) << id;
+    EXPECT_TRUE(!layout.dockableWindowFont_);
+    EXPECT_EQ(layout.applicationBackground_.GetColor().GetString(), expected.applicationBackground);
+    EXPECT_EQ(layout.dockableWindowBackground_.GetColor().GetString(), expected.dockBackground);
+    EXPECT_EQ(layout.dockableWindowText_.GetColor().GetString(), expected.dockText);
+    EXPECT_EQ(theme.GetEditor().plainText_.background.GetString(), expected.editorText[0]);
+    EXPECT_EQ(theme.GetEditor().plainText_.foreground.GetString(), expected.editorText[1]);
+    EXPECT_EQ(theme.GetLanguages().size() + 1, expected.languages);
+    ASSERT_NE(theme.GetLanguages().GetDefaultLanguage(), nullptr);
+
+    const std::string text = TextOf(expected);
+    const auto& compare = theme.GetCompare();
+    if (expected.match[0]) {
+        EXPECT_EQ(compare.textMatchPair_.background.GetString(), expected.match[0]);
+        EXPECT_EQ(compare.textMatchPair_.foreground.GetString(), expected.match[1]);
+        EXPECT_EQ(compare.textDifferencePair_.background.GetString(), expected.difference[0]);
+        EXPECT_EQ(compare.textDifferencePair_.foreground.GetString(), expected.difference[1]);
+        for (const auto& [color, id] : compare.Colors())
+            EXPECT_NE(text.find(std::string("<Color ID=\"") + id + "\""), std::string::npos) << id;
+        for (const auto& [pair, id] : compare.ColorPairs())
+            EXPECT_NE(text.find(std::string("<ColorPair ID=\"") + id + "\""), std::string::npos)
+                << id;
+        EXPECT_TRUE(!compare.textCompareFont_ && !compare.binaryCompareFont_);
+    } else {
+        EXPECT_EQ(text.find("<Compare"), std::string::npos);
+        EXPECT_TRUE(compare == orvThemes::Compare());
+    }
+}
+
+// An unedited save gives the shipped bytes; what a save writes reads back equal.
+TEST_P(BuiltInTheme, RoundTripsThroughItsOwnText)
+{
+    const BuiltIn& builtIn = GetParam();
+    Theme theme;
+    ASSERT_TRUE(theme.Load(TextOf(builtIn)));
+    const std::string dumped = theme.Dump();
+    if (builtIn.match[0]) {
+        EXPECT_EQ(dumped, TextOf(builtIn));
+    }
+    Theme again;
+    ASSERT_TRUE(again.Load(dumped));
+    EXPECT_TRUE(themeTest::AllSectionsEqual(again, theme));
+    EXPECT_EQ(again.Dump(), dumped);
+}
+
+// Older files lack sections and entries: what is missing takes its default or is
+// derived, and the result survives a save.
+TEST_P(BuiltInTheme, ReadsWithSectionsAndEntriesMissing)
+{
+    const std::string full = TextOf(GetParam());
+    const auto without = [](std::string text, const std::string& open, const std::string& close) {
+        const size_t begin = text.find(open);
+        if (begin == std::string::npos)
+            return text;
+        const size_t end = text.find(close, begin) + close.size();
+        return text.erase(begin, end - begin);
+    };
+    std::string partial = without(full, "  <Compare>", "</Compare>\n");
+    partial = without(partial, "  <Languages>", "</Languages>\n");
+    const std::pair<const char*, const char*> droppedEntries[] = {
+        {"Color", "ID_SPLITTER_DIVIDER"},
+        {"Color", "ID_MENU_ITEM_BORDER_TOGGLE"},
+        {"Gradient", "ID_DOCKABLE_WINDOW_HIDDEN_BACKGROUND"},
+    };
+    for (const auto& [tag, id] : droppedEntries)
+        partial = without(partial, std::string("    <") + tag + " ID=\"" + id + "\"", "/>\n");
+    partial = without(partial, "    <ColorPair Category=\"Highlighted Control Item\"", "/>\n");
+
+    Theme theme;
+    ASSERT_TRUE(theme.Load(partial));
+    const auto& layout = theme.GetWindowLayout();
+    EXPECT_FALSE(layout.splitterDivider_.loaded_);
+    EXPECT_EQ(layout.splitterDivider_.GetColor(),
+              layout.applicationPaneDivider_.GetGradient().Average());
+    EXPECT_EQ(layout.dockableWindowHiddenBackground_.GetGradient(),
+              layout.toolbarGradient_.GetGradient());
+    EXPECT_FALSE(layout.menuItemBorderToggle_.loaded_);
+    EXPECT_TRUE(layout.menuItemBorderHighlight_.loaded_);
+    EXPECT_EQ(theme.GetEditor().highlightedControlItem_.background.GetString(), "#0950D0");
+    EXPECT_EQ(theme.GetLanguages().size(), 0u);
+    EXPECT_TRUE(theme.GetCompare() == orvThemes::Compare());
+
+    Theme again;
+    ASSERT_TRUE(again.Load(theme.Dump()));
+    EXPECT_TRUE(themeTest::AllSectionsEqual(again, theme));
+}
+
+INSTANTIATE_TEST_SUITE_P(All, BuiltInTheme,
+                         ::testing::Values(BuiltIn{"Charcoal",
+                                                   orvThemes::Charcoal_xe_theme,
+                                                   &orvThemes::Charcoal_xe_theme_len,
+                                                   "#293134",
+                                                   "#293134",
+                                                   "#C0C0C0",
+                                                   {"#293134", "#C0C0C0"},
+                                                   {"#293134", "#C0C0C0"},
+                                                   {"#151B1C", "#F92664"},
+                                                   14},
+                                           BuiltIn{"Espresso",
+                                                   orvThemes::Espresso_xe_theme,
+                                                   &orvThemes::Espresso_xe_theme_len,
+                                                   "#2B2620",
+                                                   "#7E7167",
+                                                   "#181612",
+                                                   {"#221B13", "#BDB69F"},
+                                                   {"#221B13", "#736C51"},
+                                                   {"#4A3D2D", "#FF0645"},
+                                                   9},
+                                           BuiltIn{"Glitch",
+                                                   orvThemes::Glitch_xe_theme,
+                                                   &orvThemes::Glitch_xe_theme_len,
+                                                   "#404040",
+                                                   "#404040",
+                                                   "#B0B0B0",
+                                                   {"#303030", "#DCDCD4"},
+                                                   {"#303030", "#667066"},
+                                                   {"#292929", "#E85230"},
+                                                   17},
+                                           BuiltIn{"Midnight",
+                                                   orvThemes::Midnight_xe_theme,
+                                                   &orvThemes::Midnight_xe_theme_len,
+                                                   "#24231E",
+                                                   "#31302C",
+                                                   "#A39F96",
+                                                   {"#000000", "#CDCBC2"},
+                                                   {"#000000", "#878278"},
+                                                   {"#601F17", "#FFFFFF"},
+                                                   12},
+                                           BuiltIn{"Modern_Light",
+                                                   orvThemes::Modern_Light_xe_theme,
+                                                   &orvThemes::Modern_Light_xe_theme_len,
+                                                   "#F5F5F5",
+                                                   "#F5F5F5",
+                                                   "#444444",
+                                                   {"#FFFFFF", "#000000"},
+                                                   {"#FFFFFF", "#454B5F"},
+                                                   {"#E0E1E9", "#FF0000"},
+                                                   8},
+                                           BuiltIn{"Ore",
+                                                   orvThemes::Ore_xe_theme,
+                                                   &orvThemes::Ore_xe_theme_len,
+                                                   "#202020",
+                                                   "#202020",
+                                                   "#606060",
+                                                   {"#0F0F0F", "#626A66"},
+                                                   {"#0F0F0F", "#505753"},
+                                                   {"#2D2D2D", "#DA644E"},
+                                                   4},
+                                           BuiltIn{"Slate",
+                                                   orvThemes::Slate_xe_theme,
+                                                   &orvThemes::Slate_xe_theme_len,
+                                                   "#484848",
+                                                   "#606060",
+                                                   "#FFFFFF",
+                                                   {"#161616", "#FFFFFF"},
+                                                   {"#2F2F2F", "#747474"},
+                                                   {"#362727", "#FD4246"},
+                                                   1},
+                                           BuiltIn{"Sterling",
+                                                   orvThemes::Sterling_xe_theme,
+                                                   &orvThemes::Sterling_xe_theme_len,
+                                                   "#EBEFF3",
+                                                   "#BDC3CA",
+                                                   "#41454A",
+                                                   {"#FFFFFF", "#252131"},
+                                                   {"#FFFFFF", "#484758"},
+                                                   {"#DEE0E2", "#D32C27"},
+                                                   8},
+                                           BuiltIn{"Titanium",
+                                                   orvThemes::Titanium_xe_theme,
+                                                   &orvThemes::Titanium_xe_theme_len,
+                                                   "#DADADA",
+                                                   "#4B4B4B",
+                                                   "#DCDCD4",
+                                                   {"#262626", "#DCDCD4"},
+                                                   {"#2F2F2F", "#8C8C8C"},
+                                                   {"#1E2B37", "#EF1D1D"},
+                                                   15},
+                                           BuiltIn{"Twilight",
+                                                   orvThemes::Twilight_xe_theme,
+                                                   &orvThemes::Twilight_xe_theme_len,
+                                                   "#24231E",
+                                                   "#31302C",
+                                                   "#A39F96",
+                                                   {"#000000", "#CDCBC2"},
+                                                   {nullptr, nullptr},
+                                                   {nullptr, nullptr},
+                                                   12}),
+                         [](const ::testing::TestParamInfo<BuiltIn>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
