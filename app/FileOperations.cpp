@@ -45,7 +45,7 @@ bool ZDDeleteFileW(const wchar_t* path, int, int, bool)
 
 bool ZDDeleteFolder(const wxString& path, int, int, bool, wxArrayString*, int)
 {
-    return zdPlatform::RemoveTree(Native(AddRemoveSlashes(path, 0, 0)));
+    return zdPlatform::RemoveTree(Native(path));
 }
 
 bool CreateEmptyFile(const wchar_t* path)

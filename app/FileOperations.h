@@ -16,11 +16,12 @@
 bool ZDDeleteFile(const wxString& path, int = 0, bool = false, wxArrayString* = nullptr, int = 0);
 bool ZDDeleteFileW(const wchar_t* path, int = 0, int = 0, bool = false);
 
-// Removes whatever is at path (one trailing "/" ignored) directly through the file
+// Removes whatever is at path (trailing "/" ignored) directly through the file
 // system: a file or link itself, a folder depth first with hidden entries. Links
 // below are removed as links; what they point to is left alone. True when nothing
-// is left at path, also when nothing was there. The further arguments have no
-// effect.
+// is left at path, also when nothing was there. A relative path, the root, the
+// home folder and what holds it are refused (false), in whatever form they are
+// written ("/.", "/usr/.."). The further arguments have no effect.
 bool ZDDeleteFolder(const wxString& path, int = 0, int = 0, bool = false, wxArrayString* = nullptr,
                     int = 0);
 

@@ -1,5 +1,6 @@
 #include "FileOperations.h"
 
+#include "support/ChangedRoot.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,28 @@ TEST_F(FileOperationsTest, DeleteFolderNeverFollowsALinkOutOfIt)
     EXPECT_TRUE(ZDDeleteFolder(Path("x")));
     EXPECT_FALSE(Exists("x"));
     EXPECT_EQ(TempDir::ReadFile(dir_.File("outside/sub/keep")), "kept");
+}
+
+// Tried only where the test's own folder is "/" (a child process with its root
+// changed), with canary files that must survive every form.
+TEST_F(FileOperationsTest, DeleteFolderRefusesTheRootAndTheCurrentFolderInEveryForm)
+{
+    Folder("usr");
+    File("canary", "c");
+    File("usr/canary", "c");
+    const ChangedRootRun run = RunWithRootAt(dir_.Path(), "/usr", [] {
+        for (const char* form : {"/", "/.", "/./", "/usr/..", "//usr/../", ".", "./", ".."}) {
+            if (ZDDeleteFolder(form))
+                return false;
+        }
+        struct stat info;
+        return ::stat("/canary", &info) == 0 && ::stat("/usr/canary", &info) == 0;
+    });
+    if (run == ChangedRootRun::Unavailable)
+        GTEST_SKIP() << "the root folder cannot be changed here, so forms of \"/\" are not tried";
+    EXPECT_TRUE(run == ChangedRootRun::Passed) << "the check failed inside the changed root";
+    EXPECT_EQ(TempDir::ReadFile(dir_.File("canary")), "c");
+    EXPECT_EQ(TempDir::ReadFile(dir_.File("usr/canary")), "c");
 }
 
 TEST_F(FileOperationsTest, CreateEmptyFileEmptiesAnExistingOne)

@@ -1,11 +1,17 @@
 #include "platform/TreeRemoval.h"
 
+#include "platform/UserFolders.h"
+
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zdPlatform {
 namespace {
@@ -64,25 +70,112 @@ void RemoveEntry(int parent, const char* name)
     ::unlinkat(parent, name, AT_REMOVEDIR);
 }
 
-bool Missing(const std::string& path)
+std::vector<std::string> Components(const std::string& path)
 {
-    struct stat info;
-    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos)
+            end = path.size();
+        const std::string part = path.substr(start, end - start);
+        if (part == "..") {
+            if (!parts.empty())
+                parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(part);
+        }
+        start = end + 1;
+    }
+    return parts;
+}
+
+std::string Joined(const std::vector<std::string>& parts, size_t count)
+{
+    std::string path;
+    for (size_t i = 0; i < count; ++i)
+        path += "/" + parts[i];
+    return path.empty() ? std::string("/") : path;
+}
+
+// The folder with its links resolved; empty, with the reason in *error, when it
+// cannot be resolved.
+std::string RealFolder(const std::string& folder, int* error = nullptr)
+{
+    char resolved[PATH_MAX];
+    if (::realpath(folder.c_str(), resolved))
+        return resolved;
+    if (error)
+        *error = errno;
+    return std::string();
+}
+
+std::string PasswordHome()
+{
+    passwd entry;
+    passwd* found = nullptr;
+    std::vector<char> buffer(16384);
+    if (::getpwuid_r(::geteuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir)
+        return std::string();
+    return found->pw_dir;
+}
+
+// Whether removing target would take a home folder with it.
+bool HoldsAHome(const std::string& target)
+{
+    for (const std::string& home : {HomeFolder(), PasswordHome()}) {
+        const std::string normal = LexicallyNormalPath(home);
+        if (normal.empty())
+            continue;
+        const std::string real = RealFolder(normal);
+        for (const std::string& form : {normal, real}) {
+            if (!form.empty() &&
+                (form == target || form.compare(0, target.size() + 1, target + "/") == 0))
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
+
+std::string LexicallyNormalPath(const std::string& path)
+{
+    if (path.empty() || path[0] != '/')
+        return std::string();
+    const std::vector<std::string> parts = Components(path);
+    return Joined(parts, parts.size());
+}
 
 bool RemoveTree(const std::string& path)
 {
     if (path.empty())
         return true;
-    const size_t last = path.find_last_not_of('/');
-    if (last == std::string::npos)
+    if (path[0] != '/')
         return false;
-    // A trailing "/" would make the system follow a link named by the path.
-    const std::string target = path.substr(0, last + 1);
-    RemoveEntry(AT_FDCWD, target.c_str());
-    return Missing(target);
+    const std::vector<std::string> parts = Components(path);
+    if (parts.empty())
+        return false;
+    // The last component is the entry itself: a link there goes as a link.
+    const std::string& name = parts.back();
+    if (HoldsAHome(Joined(parts, parts.size())))
+        return false;
+    int error = 0;
+    const std::string parent = RealFolder(Joined(parts, parts.size() - 1), &error);
+    if (parent.empty())
+        return error == ENOENT || error == ENOTDIR; // nothing can be at path
+    if (HoldsAHome(parent == "/" ? "/" + name : parent + "/" + name))
+        return false;
+    const int folder = ::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    RemoveEntry(folder, name.c_str());
+    struct stat info;
+    const bool missing =
+        ::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+    ::close(folder);
+    return missing;
 }
 
 } // namespace zdPlatform

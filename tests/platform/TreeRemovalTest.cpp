@@ -1,10 +1,13 @@
 #include "platform/TreeRemoval.h"
 
+#include "support/ChangedRoot.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,11 +54,111 @@ TEST(TreeRemoval, MissingPathIsDone)
     EXPECT_TRUE(zdPlatform::RemoveTree(""));
 }
 
-// As an ordinary user, so that a regression could not take the machine with it.
-TEST(TreeRemovalUnprivileged, RootIsRefused)
+// A root folder made for the test, laid out like a real one: the forms of "/", of
+// the current folder, of the home folder and of what holds it are tried only in a
+// child process that sees this folder as "/", so a regression removes nothing else.
+class RemovalJail : public ::testing::Test
 {
-    EXPECT_TRUE(RunUnprivileged(
-        [] { return !zdPlatform::RemoveTree("/") && !zdPlatform::RemoveTree("//"); }));
+protected:
+    void SetUp() override
+    {
+        for (const char* folder : {"usr", "usr/bin", "home", "home/me", "home/me/sub", "work"})
+            MakeFolder(jail_.File(folder));
+        ASSERT_EQ(::symlink("usr/bin", jail_.File("bin").c_str()), 0);
+        ASSERT_EQ(::symlink("/home", jail_.File("work/homes").c_str()), 0);
+        for (const char* canary : kCanaries)
+            TempDir::WriteFile(jail_.File(canary), "canary");
+    }
+
+    // Runs body with the jail as "/", HOME at /home/me and cwd as current folder.
+    void InJail(const std::string& cwd, const std::function<bool()>& body)
+    {
+        const ChangedRootRun run = RunWithRootAt(jail_.Path(), cwd, [&body] {
+            ::setenv("HOME", "/home/me", 1);
+            return body() && CanariesInJail();
+        });
+        if (run == ChangedRootRun::Unavailable)
+            GTEST_SKIP() << "the root folder cannot be changed here (neither root nor a user "
+                            "namespace), so deleting forms of \"/\" is not tried";
+        EXPECT_TRUE(run == ChangedRootRun::Passed) << "the check failed inside the changed root";
+        for (const char* canary : kCanaries)
+            EXPECT_EQ(TempDir::ReadFile(jail_.File(canary)), "canary") << canary;
+    }
+
+    static bool CanariesInJail()
+    {
+        struct stat info;
+        for (const char* canary : kCanaries)
+            if (::stat((std::string("/") + canary).c_str(), &info) != 0)
+                return false;
+        return true;
+    }
+
+    static constexpr const char* kCanaries[] = {"canary", "usr/canary", "usr/bin/canary",
+                                                "home/me/canary", "work/canary"};
+    TempDir jail_;
+};
+
+struct RefusedForm
+{
+    const char* path;
+    const char* cwd;
+};
+
+TEST_F(RemovalJail, RootCurrentHomeAndWhatHoldsItAreRefused)
+{
+    const RefusedForm forms[] = {
+        {"/", "/"},
+        {"//", "/"},
+        {"/.", "/"},
+        {"/./", "/"},
+        {"/usr/..", "/"},
+        {"/bin/..", "/"},
+        {"//usr//..//", "/"},
+        {"/usr/./bin/../..", "/"},
+        {".", "/usr"},
+        {"./", "/usr"},
+        {"..", "/usr/bin"},
+        {"bin", "/usr"},
+        {"/home/me", "/"},
+        {"/home/me/", "/"},
+        {"/home/me/sub/..", "/"},
+        {"/home", "/"},
+        {"/work/homes/me", "/"},
+    };
+    for (const RefusedForm& form : forms) {
+        SCOPED_TRACE(form.path);
+        InJail(form.cwd, [&form] { return !zdPlatform::RemoveTree(form.path); });
+    }
+}
+
+TEST_F(RemovalJail, FoldersBesideTheHomeAndBelowItStillGo)
+{
+    InJail("/", [] {
+        struct stat info;
+        return zdPlatform::RemoveTree("/work/homes/me/sub/") &&
+               ::lstat("/home/me/sub", &info) != 0 && zdPlatform::RemoveTree("/work/homes") &&
+               ::lstat("/home/me", &info) == 0;
+    });
+}
+
+TEST(TreeRemoval, NormalFormResolvesDotsAndSlashesByTheTextAlone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/", "/"},
+        {"//", "/"},
+        {"/.", "/"},
+        {"/usr/..", "/"},
+        {"/../..", "/"},
+        {"/a/./b//c/", "/a/b/c"},
+        {"/a/b/../c", "/a/c"},
+        {"/a/..b", "/a/..b"},
+        {"a/b", ""},
+        {".", ""},
+        {"", ""},
+    };
+    for (const auto& [path, normal] : cases)
+        EXPECT_EQ(zdPlatform::LexicallyNormalPath(path), normal) << path;
 }
 
 TEST(TreeRemoval, FileIsRemoved)
