@@ -1,7 +1,9 @@
 #include "MoveFolderTree.h"
 
+#include "Config/NativePath.h"
 #include "FindFileRecord.h"
 #include "FolderCreation.h"
+#include "platform/EntryMove.h"
 
 #include <wx/filefn.h>
 #include <wx/filename.h>
@@ -24,7 +26,7 @@ void MoveEntry(const wxString& source, const wxString& target, const wxString& r
         wxRmdir(source + relative);
         return;
     }
-    wxRenameFile(source + relative, target + relative, true);
+    zdPlatform::MoveEntry(Native(source + relative), Native(target + relative));
 }
 
 } // namespace

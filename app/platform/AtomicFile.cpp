@@ -34,56 +34,92 @@ mode_t ModeFor(const std::string& path)
     return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, const std::string& bytes)
+} // namespace
+
+ReplacementFile::~ReplacementFile()
 {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    Discard();
+}
+
+void ReplacementFile::Discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temp.empty())
+        ::unlink(m_temp.c_str());
+    m_temp.clear();
+}
+
+bool ReplacementFile::Create(std::string* error)
+{
+    Discard();
+    std::string temp = m_target + ".XXXXXX";
+    m_fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (m_fd < 0)
+        return Fail(error, "cannot create a temporary file beside " + m_target);
+    m_temp = temp;
+    return true;
+}
+
+bool ReplacementFile::Write(const void* bytes, std::size_t length, std::string* error)
+{
+    const auto* at = static_cast<const char*>(bytes);
+    while (length > 0) {
+        const ssize_t n = m_fd < 0 ? -1 : ::write(m_fd, at, length);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            if (n == 0)
+            if (n == 0 || m_fd < 0)
                 errno = EIO;
-            return false;
+            return Fail(error, "cannot write " + m_temp);
         }
-        done += static_cast<size_t>(n);
+        at += n;
+        length -= static_cast<std::size_t>(n);
     }
     return true;
 }
 
-} // namespace
-
-bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string* error)
+bool ReplacementFile::Commit(mode_t mode, std::string* error)
 {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return Fail(error, "cannot create a temporary file beside " + path);
-
-    bool ok = WriteAll(fd, bytes) && ::fchmod(fd, ModeFor(path)) == 0 && ::fsync(fd) == 0;
+    if (m_fd < 0) {
+        errno = EBADF;
+        return Fail(error, "cannot replace " + m_target);
+    }
+    bool ok = ::fchmod(m_fd, mode) == 0 && ::fsync(m_fd) == 0;
     int savedErrno = errno;
-    if (::close(fd) != 0 && ok) {
+    if (::close(m_fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;
     }
+    m_fd = -1;
     if (!ok) {
-        ::unlink(temp.c_str());
+        Discard();
         errno = savedErrno;
-        return Fail(error, "cannot write " + temp);
+        return Fail(error, "cannot write " + m_target);
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
+    if (::rename(m_temp.c_str(), m_target.c_str()) != 0) {
         const int renameErrno = errno;
-        ::unlink(temp.c_str());
+        Discard();
         errno = renameErrno;
-        return Fail(error, "cannot replace " + path);
+        return Fail(error, "cannot replace " + m_target);
     }
+    m_temp.clear();
     // Make the rename itself durable.
-    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dir = ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string* error)
+{
+    const mode_t mode = ModeFor(path);
+    ReplacementFile file(path);
+    return file.Create(error) && file.Write(bytes.data(), bytes.size(), error) &&
+           file.Commit(mode, error);
 }
 
 } // namespace zdPlatform

@@ -3,7 +3,11 @@
 // A failure at any step leaves the old file as it was.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstddef>
 #include <string>
+#include <utility>
 
 namespace zdPlatform {
 
@@ -11,5 +15,32 @@ namespace zdPlatform {
 // On failure returns false and describes the step that failed in *error.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes,
                          std::string* error = nullptr);
+
+// The temporary file of one replacement, for contents written piece by piece. It is
+// made new (mode 0600, never through a link) beside the target, and it takes the
+// target's place only in Commit; a replacement that is not committed, or whose commit
+// fails, is removed again and leaves the target as it was.
+class ReplacementFile
+{
+public:
+    explicit ReplacementFile(std::string target) : m_target(std::move(target)) {}
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    bool Create(std::string* error = nullptr);
+    // The open temporary file, for writing and for setting its times; -1 when none.
+    int Descriptor() const { return m_fd; }
+    bool Write(const void* bytes, std::size_t length, std::string* error = nullptr);
+    // Gives the file mode, syncs it, renames it over the target and syncs the folder.
+    bool Commit(mode_t mode, std::string* error = nullptr);
+
+private:
+    void Discard();
+
+    std::string m_target;
+    std::string m_temp;
+    int m_fd = -1;
+};
 
 } // namespace zdPlatform

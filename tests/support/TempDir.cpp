@@ -6,11 +6,13 @@
 #include <sstream>
 #include <stdexcept>
 
-TempDir::TempDir()
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path().string()) {}
+
+TempDir::TempDir(const std::string& base)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zdtest-XXXXXX").string();
+    std::string pattern = (std::filesystem::path(base) / "zdtest-XXXXXX").string();
     if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
+        throw std::runtime_error("mkdtemp failed below " + base);
     path_ = pattern;
 }
 

@@ -6,6 +6,8 @@ class TempDir
 {
 public:
     TempDir();
+    // The folder below base instead of the temporary folder (throws when it cannot be made).
+    explicit TempDir(const std::string& base);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;
