@@ -11,7 +11,5 @@ DadiLcs::Outcome CCompareDadiNew::RunLcs(const unsigned char* a, std::int32_t le
 {
     // The reserve is given up before the run: the run itself needs little memory.
     FreeReserve();
-    DadiLcs::Options options = LcsOptions();
-    options.lookupTable = false;
-    return m_lcs.Run(a, lenA, b, lenB, options);
+    return m_lcs.Run(a, lenA, b, lenB, LcsOptions());
 }

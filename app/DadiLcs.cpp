@@ -21,7 +21,6 @@ DadiLcs::Outcome DadiLcs::Run(const unsigned char* a, std::int32_t lenA, const u
     m_lenA = lenA;
     m_lenB = lenB;
     Outcome outcome = Sweep();
-    m_cursors.Release();
     if (outcome == Outcome::Done && Stopped())
         outcome = Outcome::Stopped;
     if (outcome == Outcome::Done && !(m_rows.Flush() && m_cols.Flush()))
@@ -62,7 +61,6 @@ void DadiLcs::ReleaseWork()
     std::unique_ptr<zdxProgressReporter> progress = StartProgress(m_lenA, "Memory releasing");
     if (progress && m_lenA >= 1)
         progress->setIncrement(1);
-    m_cursors.Release();
     m_rowKK.reset();
     m_colKK.reset();
     m_rows.Close();
@@ -112,11 +110,7 @@ std::unique_ptr<zdxProgressReporter> DadiLcs::StartProgress(std::uint64_t total,
 // The KK arrays carry one spare entry past lenA, a sentinel that no rank reaches.
 DadiLcs::Outcome DadiLcs::Sweep()
 {
-    const std::int64_t tables = m_options.lookupTable ? 4LL * (m_lenA + m_lenB + 2) : 0;
-    if (m_options.checked && tables && !m_options.host->IsEnoughMemory(tables))
-        return Fail(LcsFailure::Memory);
-    if (!m_cursors.Prepare(m_a, m_lenA, m_b, m_lenB, m_options.lookupTable))
-        return Fail(LcsFailure::Memory);
+    m_cursors.Prepare(m_a, m_lenA, m_b, m_lenB);
     if (!Allocate(m_rowKK, m_lenA + 2) || !Allocate(m_colKK, m_lenA + 2))
         return Fail(LcsFailure::Memory);
     m_rowKK[0] = m_colKK[0] = 0;
@@ -152,9 +146,9 @@ bool DadiLcs::RowSweep(std::int32_t i, std::int32_t& k0)
     const std::int32_t end = m_lenB + 1;
     std::int32_t h;
     if (m_colKK[k0] == i)
-        h = m_cursors.ClosestB1(a, m_rowKK[k0++] + 1);
+        h = m_cursors.ClosestB1(a, m_rowKK[k0++] + 1, i);
     else
-        h = m_cursors.ClosestB1(a, i);
+        h = m_cursors.ClosestB1(a, i, i);
     for (std::int32_t k = k0; h != end && k <= m_lenA; ++k) {
         const std::int32_t m = m_rowKK[k];
         if (h < m) {
@@ -176,9 +170,9 @@ bool DadiLcs::ColumnSweep(std::int32_t i, std::int32_t& k0)
     const std::int32_t end = m_lenA + 1;
     std::int32_t o;
     if (m_rowKK[k0] == i)
-        o = m_cursors.ClosestA1(b, m_colKK[k0++] + 1);
+        o = m_cursors.ClosestA1(b, m_colKK[k0++] + 1, i + 1);
     else
-        o = m_cursors.ClosestA1(b, i + 1);
+        o = m_cursors.ClosestA1(b, i + 1, i + 1);
     for (std::int32_t l = k0; o != end && l <= m_lenA; ++l) {
         const std::int32_t m = m_colKK[l];
         if (o < m) {

@@ -2,8 +2,8 @@
 // each rank are found by a row sweep and a column sweep that advance together
 // along the diagonal (closest-occurrence lookups through DadiMatchCursors,
 // links kept in two LcsLinkStores), then the subsequence is traced back
-// through the links. The result is always a common subsequence of the two
-// inputs, though not always a longest one (see DadiMatchCursors).
+// through the links. Every lookup finds the closest occurrence (see
+// DadiMatchCursors), so the subsequence is a longest common one.
 //
 // One object serves one pair at a time on one thread.
 #pragma once
@@ -33,7 +33,6 @@ public:
         bool checked = false;       // ask the host's memory check before allocating
         bool progress = false;      // progress reports, which also poll the stop request
         bool stopQueries = false;   // ask the session's stop state between the steps
-        bool lookupTable = true;    // next-occurrence tables instead of forward scans
     };
 
     DadiLcs(LcsLinkStore& rows, LcsLinkStore& cols) : m_rows(rows), m_cols(cols) {}

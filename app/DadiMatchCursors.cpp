@@ -2,71 +2,51 @@
 
 #include <algorithm>
 #include <cstring>
-#include <new>
 
-bool DadiMatchCursors::Prepare(const unsigned char* a, std::int32_t lenA, const unsigned char* b,
-                               std::int32_t lenB, bool withTable)
+void DadiMatchCursors::Prepare(const unsigned char* a, std::int32_t lenA, const unsigned char* b,
+                               std::int32_t lenB)
 {
-    return PrepareSide(m_a, a, lenA, withTable) && PrepareSide(m_b, b, lenB, withTable);
+    PrepareSide(m_a, a, lenA);
+    PrepareSide(m_b, b, lenB);
 }
 
-void DadiMatchCursors::Release()
-{
-    m_a.next.reset();
-    m_b.next.reset();
-}
-
-bool DadiMatchCursors::PrepareSide(Side& side, const unsigned char* seq, std::int32_t len,
-                                   bool withTable)
+void DadiMatchCursors::PrepareSide(Side& side, const unsigned char* seq, std::int32_t len)
 {
     side.seq = seq;
     side.len = len;
-    side.next.reset();
-    if (withTable) {
-        side.next.reset(new (std::nothrow) std::int32_t[static_cast<std::size_t>(len) + 1]);
-        if (!side.next)
-            return false;
-    }
-    // Walking backwards leaves each value's first position and chains the rest.
-    std::int32_t last[256];
-    std::fill(std::begin(last), std::end(last), -1);
+    std::fill(std::begin(side.last), std::end(side.last), -1);
+    std::fill(std::begin(side.cursor1), std::end(side.cursor1), -1);
     for (std::int32_t p = len; p >= 1; --p) {
         const unsigned char s = seq[p];
-        if (withTable)
-            side.next[p] = last[s];
-        last[s] = p;
+        if (side.last[s] < 0)
+            side.last[s] = p;
+        side.cursor1[s] = p;
     }
-    std::copy(std::begin(last), std::end(last), std::begin(side.cursor1));
-    std::copy(std::begin(last), std::end(last), std::begin(side.cursor));
-    return true;
+    std::fill(std::begin(side.cursor), std::end(side.cursor), 1);
 }
 
-std::int32_t DadiMatchCursors::After(const Side& side, unsigned char s, std::int32_t p)
+std::int32_t DadiMatchCursors::From(const Side& side, unsigned char s, std::int32_t p)
 {
-    if (side.next)
-        return side.next[p];
-    if (p >= side.len)
+    const std::int32_t last = side.last[s];
+    if (p > last)
         return -1;
-    const void* found = std::memchr(side.seq + p + 1, s, static_cast<std::size_t>(side.len - p));
-    return found ? static_cast<std::int32_t>(static_cast<const unsigned char*>(found) - side.seq)
-                 : -1;
+    const void* found = std::memchr(side.seq + p, s, static_cast<std::size_t>(last - p + 1));
+    return static_cast<std::int32_t>(static_cast<const unsigned char*>(found) - side.seq);
 }
 
-std::int32_t DadiMatchCursors::First(Side& side, unsigned char s, std::int32_t c)
+std::int32_t DadiMatchCursors::First(Side& side, unsigned char s, std::int32_t c,
+                                     std::int32_t floor)
 {
-    const std::int32_t end = side.len + 1;
     if (c > side.len)
-        return end;
+        return side.len + 1;
     std::int32_t x = side.cursor1[s];
+    if (x >= 0 && x < floor)
+        x = side.cursor1[s] = From(side, s, floor);
+    if (x >= 0 && x < c)
+        x = From(side, s, c);
     if (x < 0)
-        return end;
-    while (x < c) {
-        x = After(side, s, x);
-        if (x < 0)
-            return end;
-    }
-    side.cursor1[s] = x;
-    side.cursor[s] = After(side, s, x);
+        return side.len + 1;
+    side.cursor[s] = x + 1;
     return x;
 }
 
@@ -74,13 +54,9 @@ std::int32_t DadiMatchCursors::Next(Side& side, unsigned char s, std::int32_t c)
 {
     if (c > side.len)
         return side.len + 1;
-    for (std::int32_t x = side.cursor[s]; x >= 0;) {
-        const std::int32_t y = After(side, s, x);
-        if (x >= c) {
-            side.cursor[s] = y;
-            return x;
-        }
-        x = y;
-    }
-    return side.len + 1;
+    const std::int32_t x = From(side, s, std::max(side.cursor[s], c));
+    if (x < 0)
+        return side.len + 1;
+    side.cursor[s] = x + 1;
+    return x;
 }

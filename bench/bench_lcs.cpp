@@ -1,7 +1,9 @@
 // The character and byte comparers on the inputs they meet: in-line highlights
-// of changed line pairs, smart binary comparison of files with 1 % changed
-// bytes (in memory up to 87,040 bytes, spilled to swap files above), and one
-// very long changed line. Sizes double so that the growth shows.
+// of changed line pairs, smart binary comparison of files with 1 % edited
+// bytes (in memory up to 87,040 bytes, spilled to swap files above; random bytes
+// and random letters), and one very long changed line. Sizes double so that the
+// growth shows. The smart binary runs report the share of the bytes of both
+// sides that they mark as different ("marked %").
 #include "BenchTextHost.h"
 #include "CBinaryComparator.h"
 #include "CCompareDadi.h"
@@ -105,7 +107,7 @@ std::string Changed(std::mt19937& random, std::string line)
 }
 
 // 1 % of the bytes changed, spread over the file.
-std::string ChangedBytes(std::mt19937& random, std::string data)
+std::string ChangedBytes(std::mt19937& random, std::string data, const std::string& = {})
 {
     for (std::size_t edit = 0; edit < data.size() / 100; ++edit)
         data[random() % data.size()] = static_cast<char>(random());
@@ -118,6 +120,48 @@ std::string RandomBytes(std::mt19937& random, std::size_t length)
     for (char& c : data)
         c = static_cast<char>(random());
     return data;
+}
+
+std::string RandomLetters(std::mt19937& random, std::size_t length)
+{
+    std::string data(length, 0);
+    for (char& c : data)
+        c = static_cast<char>('a' + random() % 26);
+    return data;
+}
+
+// 1 % of the bytes edited, spread over the file: replaced, inserted or deleted.
+std::string EditedBytes(std::mt19937& random, std::string data, const std::string& sample)
+{
+    const std::size_t edits = data.size() / 100;
+    for (std::size_t edit = 0; edit < edits; ++edit) {
+        const std::size_t at = random() % data.size();
+        const char c = sample[random() % sample.size()];
+        switch (edit % 3) {
+        case 0:
+            data[at] = c;
+            break;
+        case 1:
+            data.insert(data.begin() + static_cast<std::ptrdiff_t>(at), c);
+            break;
+        default:
+            data.erase(at, 1);
+        }
+    }
+    return data;
+}
+
+// The bytes of both sides inside the records, as a share of both lengths.
+double MarkedPercent(const zdxResult& result, std::size_t lengths)
+{
+    std::int64_t marked = 0;
+    for (const change_info* r = result.GetList(0); r; r = r->m_next) {
+        if (r->m_first0)
+            marked += r->m_last0 - r->m_first0 + 1;
+        if (r->m_first1)
+            marked += r->m_last1 - r->m_first1 + 1;
+    }
+    return 100.0 * static_cast<double>(marked) / static_cast<double>(lengths);
 }
 
 // Sizes doubling from least to most, timed in milliseconds, with the growth fitted.
@@ -147,11 +191,13 @@ void BM_InLineHighlights(benchmark::State& state)
 }
 BENCHMARK(BM_InLineHighlights)->Apply(Doubling<2500, 20000>);
 
-template <class Comparer> void SmartBinary(benchmark::State& state)
+template <class Comparer, std::string (*Make)(std::mt19937&, std::size_t),
+          std::string (*Edit)(std::mt19937&, std::string, const std::string&)>
+void SmartBinary(benchmark::State& state)
 {
     std::mt19937 random(2);
-    const std::string first = RandomBytes(random, static_cast<std::size_t>(state.range(0)));
-    const std::string second = ChangedBytes(random, first);
+    const std::string first = Make(random, static_cast<std::size_t>(state.range(0)));
+    const std::string second = Edit(random, first, Make(random, 256));
     BenchHost host(6);
     zdxResult result(nullptr);
     for (auto _ : state) {
@@ -161,20 +207,42 @@ template <class Comparer> void SmartBinary(benchmark::State& state)
                              static_cast<std::int32_t>(second.size()), false) != 1)
             state.SkipWithError("comparison failed");
     }
+    state.counters["marked %"] = MarkedPercent(result, first.size() + second.size());
     state.SetComplexityN(state.range(0));
 }
 
-void BM_SmartBinaryInMemory(benchmark::State& state)
+// The inputs of the smart binary runs: 1 % of random bytes replaced (about 1 % of
+// each side differs), and 1 % edits of random bytes or letters, a third each
+// replaced, inserted and deleted (0.67 % of each side lies outside a longest
+// common subsequence). In memory up to 80 KiB, spilled from 80 KiB on.
+struct SmartBinaryRun
 {
-    SmartBinary<CCompareDadi>(state);
-}
-BENCHMARK(BM_SmartBinaryInMemory)->Apply(Doubling<10 * 1024, 80 * 1024>);
+    const char* name;
+    void (*run)(benchmark::State&);
+    bool spilled;
+};
 
-void BM_SmartBinarySpilled(benchmark::State& state)
-{
-    SmartBinary<CCompareDadiNew>(state);
-}
-BENCHMARK(BM_SmartBinarySpilled)->Apply(Doubling<80 * 1024, 320 * 1024>);
+const SmartBinaryRun kSmartBinaryRuns[] = {
+    {"BM_SmartBinaryInMemory", SmartBinary<CCompareDadi, RandomBytes, ChangedBytes>, false},
+    {"BM_SmartBinaryInMemoryEdited", SmartBinary<CCompareDadi, RandomBytes, EditedBytes>, false},
+    {"BM_SmartBinaryInMemoryLetters", SmartBinary<CCompareDadi, RandomLetters, EditedBytes>, false},
+    {"BM_SmartBinarySpilled", SmartBinary<CCompareDadiNew, RandomBytes, ChangedBytes>, true},
+    {"BM_SmartBinarySpilledEdited", SmartBinary<CCompareDadiNew, RandomBytes, EditedBytes>, true},
+    {"BM_SmartBinarySpilledLetters", SmartBinary<CCompareDadiNew, RandomLetters, EditedBytes>,
+     true},
+};
+
+const bool kSmartBinaryRegistered = [] {
+    for (const SmartBinaryRun& run : kSmartBinaryRuns) {
+        benchmark::internal::Benchmark* registered =
+            benchmark::RegisterBenchmark(run.name, run.run);
+        if (run.spilled)
+            Doubling<80 * 1024, 320 * 1024>(registered);
+        else
+            Doubling<10 * 1024, 80 * 1024>(registered);
+    }
+    return true;
+}();
 
 void BM_LongLine(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "CCompareDadiNew.h"
 #include "CCompareDadi.h"
+#include "CCompareDadi3.h"
 #include "LcsTestSupport.h"
 #include "support/TempDir.h"
 #include "zdxLcsHostFake.h"
@@ -111,6 +112,40 @@ TEST_F(SpilledBytes, AgreesWithTheInMemoryComparer)
                   1);
         ASSERT_EQ(DescribeRecords(result), spilled);
         EXPECT_EQ(memory.GetEqualBytesCount(), comparer->GetEqualBytesCount());
+    }
+}
+
+// Random bytes with 1 % of them replaced, inserted or deleted: the smart binary
+// compare marks only what a longest common subsequence leaves (GNU diff's count),
+// where it once marked most of the file.
+TEST_F(SpilledBytes, LightlyEditedRandomBytesMarkOnlyTheEdits)
+{
+    std::mt19937 random(17);
+    std::string bytes;
+    for (int c = 0; c < 256; ++c)
+        bytes += static_cast<char>(c);
+    for (const std::size_t length : {3000u, 10000u, 90000u}) {
+        const std::string first = RandomText(random, bytes, length).substr(0, length / 2) +
+                                  RandomText(random, bytes, length).substr(0, length / 2);
+        const std::string second = Mutate(random, first, bytes, static_cast<int>(length / 100));
+        const std::int64_t longest = GnuDiffCommonLength(first, second);
+        SCOPED_TRACE(length);
+        CCompareDadi memory(&host);
+        CCompareDadi3 memory3(&host);
+        memory.SetResult(&result);
+        ASSERT_EQ(memory.Compare(Bytes(first), static_cast<std::int32_t>(first.size()),
+                                 Bytes(second), static_cast<std::int32_t>(second.size()), false),
+                  1);
+        EXPECT_EQ(memory.GetEqualBytesCount(), longest);
+        memory3.SetResult(&result);
+        ASSERT_EQ(memory3.Compare(Bytes(first), static_cast<std::int64_t>(first.size()),
+                                  Bytes(second), static_cast<std::int64_t>(second.size()), false),
+                  1);
+        EXPECT_EQ(memory3.GetEqualBytesCount(), longest);
+        ASSERT_EQ(Compare(first, second), 1);
+        EXPECT_EQ(comparer->GetEqualBytesCount(), longest);
+        EXPECT_EQ(UnmarkedFirstPositions(result, static_cast<std::int64_t>(first.size())), longest);
+        EXPECT_TRUE(SoundRecords(first, second, result));
     }
 }
 

@@ -141,6 +141,27 @@ TEST_F(LineComparer, RandomLinesGiveSoundRecords)
     }
 }
 
+// A long changed line of letters with 1 % of them edited: the highlights leave
+// a longest common subsequence unmarked (GNU diff's count), word realignment
+// included.
+TEST_F(LineComparer, LightlyEditedLineMarksOnlyTheEdits)
+{
+    std::mt19937 random(23);
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz";
+    for (const std::size_t length : {3000u, 10000u}) {
+        std::string first;
+        while (first.size() < length)
+            first += RandomText(random, letters, length) + " ";
+        first.resize(length);
+        const std::string second = Mutate(random, first, letters, static_cast<int>(length / 100));
+        SCOPED_TRACE(length);
+        ASSERT_EQ(CompareA(first, second), 1);
+        EXPECT_EQ(UnmarkedFirstPositions(result, static_cast<std::int64_t>(first.size())),
+                  GnuDiffCommonLength(first, second));
+        EXPECT_TRUE(SoundRecords(first, second, result));
+    }
+}
+
 // A refused record makes a pair that was not compared, never a partial list.
 TEST_F(LineComparer, RefusedRecordFailsThePair)
 {

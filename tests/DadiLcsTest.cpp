@@ -8,14 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
 
 enum class Storage
 {
-    Memory, // in-memory links, next-occurrence tables
-    Swap    // spilled links, forward scans
+    Memory, // links in memory
+    Swap    // links spilled to swap files
 };
 
 struct CoreRun
@@ -38,7 +39,6 @@ CoreRun RunCore(const std::string& first, const std::string& second, Storage sto
                 swap ? static_cast<LcsLinkStore&>(swapCols) : memoryCols);
     DadiLcs::Options options;
     options.host = &host;
-    options.lookupTable = !swap;
     const auto lenA = static_cast<std::int32_t>(a.size());
     const auto lenB = static_cast<std::int32_t>(b.size());
     EXPECT_EQ(lcs.Run(Bytes(a) - 1, lenA, Bytes(b) - 1, lenB, options), DadiLcs::Outcome::Done);
@@ -74,9 +74,12 @@ const CoreCase kCoreCases[] = {
     {"ab", "ba", "2-1", "d 1..1/0..0, a 0..0/2..2 $"},
     {"abcd", "dcba", "4-1", "d 1..3/0..0, a 0..0/2..4 $"},
     {"xabc", "abyc", "2-1 3-2 4-4", "d 1..1/0..0, a 0..0/3..3 $"},
-    // bbbb would be longer: the first-match cursor of b has passed 13 by step 4.
-    {"abbbb", "bbaaaabaaaaab", "1-3 2-7 3-13",
-     "a 0..0/1..2, a 0..0/4..6, a 0..0/8..12, d 4..5/0..0 $"},
+    // The smallest pairs that lost a match to a first-match cursor left far ahead
+    // by an earlier lookup (found 2, 3, 3 and 3 long), and a longer one (bbbb).
+    {"baaa", "acaba", "2-1 3-3 4-5", "d 1..1/0..0, a 0..0/2..2, a 0..0/4..4 $"},
+    {"baaaa", "aabaa", "2-1 3-2 4-4 5-5", "d 1..1/0..0, a 0..0/3..3 $"},
+    {"abbbb", "bbabb", "2-1 3-2 4-4 5-5", "d 1..1/0..0, a 0..0/3..3 $"},
+    {"abbbb", "bbaaaabaaaaab", "2-1 3-2 4-7 5-13", "d 1..1/0..0, a 0..0/3..6, a 0..0/8..12 $"},
     {"a", "a", "1-1", "$"},
     {"ab", "cab", "1-2 2-3", "a 0..0/1..1 $"},
     {"abc", "cbacba", "1-3 2-5", "a 0..0/1..2, a 0..0/4..4, c 3..3/6..6 $"},
@@ -116,6 +119,32 @@ TEST_P(DadiLcsCases, RandomPairsGiveSoundRecords)
             const CoreRun memory = RunCore(first, second, Storage::Memory, host);
             ASSERT_EQ(run.pairs, memory.pairs);
             ASSERT_EQ(run.records, memory.records);
+        }
+    }
+}
+
+// A longest common subsequence, as GNU diff finds it, on lightly edited and on
+// unrelated inputs over large and small alphabets.
+TEST_P(DadiLcsCases, FindsALongestCommonSubsequence)
+{
+    std::mt19937 random(20261216);
+    std::string bytes;
+    for (int c = 0; c < 256; ++c)
+        bytes += static_cast<char>(c);
+    const std::pair<std::string, std::size_t> inputs[] = {
+        {bytes, 3000}, {bytes, 10000}, {"acgt", 2000}, {"ab", 600}, {"abcdefghij", 3000}};
+    for (const auto& [alphabet, length] : inputs) {
+        for (bool related : {true, false}) {
+            const std::string first = RandomText(random, alphabet, length) + alphabet[0];
+            const std::string second =
+                related ? Mutate(random, first, alphabet, static_cast<int>(first.size() / 100))
+                        : RandomText(random, alphabet, length / 4);
+            SCOPED_TRACE(std::to_string(alphabet.size()) + " symbols, " +
+                         std::to_string(first.size()) + " bytes" + (related ? "" : ", unrelated"));
+            const CoreRun run = RunCore(first, second, GetParam(), host);
+            const std::int64_t found =
+                run.pairs.empty() ? 0 : std::count(run.pairs.begin(), run.pairs.end(), ' ') + 1;
+            EXPECT_EQ(found, GnuDiffCommonLength(first, second));
         }
     }
 }

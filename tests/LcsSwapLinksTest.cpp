@@ -164,7 +164,8 @@ struct FileCase
 TEST_F(SwapLinks, FilesOfADriverRun)
 {
     const FileCase cases[] = {
-        {"abbbb", "bbaaaabaaaaab", "(1,3,1,0) (2,7,2,0) (3,13,3,0)", "(2,1,1,0) (3,2,2,0)"},
+        {"abbbb", "bbaaaabaaaaab", "(1,3,1,0) (2,7,2,0) (3,13,3,4) (4,7,3,0) (5,13,4,0)",
+         "(2,1,1,0) (3,2,2,0)"},
         {"abc", "cbacba", "(1,3,1,2) (2,2,1,0) (2,5,2,4) (3,4,2,0)", "(3,1,1,0)"},
         {"a", "a", "(1,1,1,0)", ""},
     };
@@ -174,7 +175,6 @@ TEST_F(SwapLinks, FilesOfADriverRun)
         DadiLcs lcs(rows, cols);
         DadiLcs::Options options;
         options.host = &host;
-        options.lookupTable = false;
         const std::string a = c.a, b = c.b;
         ASSERT_EQ(lcs.Run(::Bytes(a) - 1, static_cast<std::int32_t>(a.size()), ::Bytes(b) - 1,
                           static_cast<std::int32_t>(b.size()), options),

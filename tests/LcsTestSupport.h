@@ -4,11 +4,14 @@
 // only with the gap between the same two matched elements.
 #pragma once
 
+#include "platform/Process.h"
+#include "support/TempDir.h"
 #include "zdxResult.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,4 +168,40 @@ std::string Mutate(Random& random, std::string text, const std::string& alphabet
         }
     }
     return text;
+}
+
+// The length of a longest common subsequence of the two byte strings, from GNU
+// diff --minimal on files of one byte per line (two hexadecimal digits); -1 when
+// diff could not be run.
+inline std::int64_t GnuDiffCommonLength(const std::string& first, const std::string& second)
+{
+    TempDir dir;
+    auto lines = [](const std::string& bytes) {
+        std::string text;
+        char digits[4];
+        for (unsigned char c : bytes) {
+            std::snprintf(digits, sizeof digits, "%02x\n", c);
+            text += digits;
+        }
+        return text;
+    };
+    TempDir::WriteFile(dir.File("first"), lines(first));
+    TempDir::WriteFile(dir.File("second"), lines(second));
+    const zdPlatform::ProcessOutput diff = zdPlatform::RunProcess(
+        {"/usr/bin/diff", "--minimal", dir.File("first"), dir.File("second")});
+    if (!diff.started || diff.exitStatus < 0 || diff.exitStatus > 1)
+        return -1;
+    std::int64_t deleted = 0;
+    for (const std::string& line : diff.out)
+        deleted += !line.empty() && line[0] == '<';
+    return static_cast<std::int64_t>(first.size()) - deleted;
+}
+
+// The positions of the caller's first input that no record names.
+inline std::int64_t UnmarkedFirstPositions(const zdxResult& result, std::int64_t length)
+{
+    for (const LcsRecordView& r : CollectRecords(result))
+        if (r.first1)
+            length -= r.last1 - r.first1 + 1;
+    return length;
 }
