@@ -5,7 +5,8 @@
 
 wxString FTPAccountsList::StoredForm(const wxString& path)
 {
-    return AddRemoveSlashes(StripUrlUserInfo(path), 1, 0);
+    const wxString stripped = StripUrlUserInfo(path);
+    return stripped.empty() ? stripped : AddRemoveSlashes(stripped, 1, 0);
 }
 
 __zdxNode FTPAccountsList::Find(const wxString& storedPath) const
@@ -19,9 +20,9 @@ __zdxNode FTPAccountsList::Find(const wxString& storedPath) const
 
 void FTPAccountsList::AddFTPAccontToList(const wxString& path, const wxString& account)
 {
-    if (path.empty() || account.empty())
-        return;
     const stFTPAccountsList record{StoredForm(path), account};
+    if (record.m_remotePath.empty() || account.empty())
+        return;
     wxMutexLocker lock(mutex_);
     const __zdxNode found = Find(record.m_remotePath);
     if (found) {
@@ -34,8 +35,11 @@ void FTPAccountsList::AddFTPAccontToList(const wxString& path, const wxString& a
 
 bool FTPAccountsList::FindAccountByPath(const wxString& path, wxString& account) const
 {
+    const wxString stored = StoredForm(path);
+    if (stored.empty())
+        return false;
     wxMutexLocker lock(mutex_);
-    const __zdxNode found = Find(StoredForm(path));
+    const __zdxNode found = Find(stored);
     if (!found)
         return false;
     account = list_.ElementAt(found).m_accountName;

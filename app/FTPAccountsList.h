@@ -22,8 +22,9 @@ struct stFTPAccountsList
 class FTPAccountsList
 {
 public:
-    // Nothing for an empty path or account. The path is stored without user name
-    // or password. A path recorded under another account is moved to the head with
+    // Nothing for an empty path or account, nor for an address refused for its
+    // user information (StripUrlUserInfo). The path is stored without user name or
+    // password. A path recorded under another account is moved to the head with
     // the new account; one recorded under the same account stays where it is.
     void AddFTPAccontToList(const wxString& path, const wxString& account);
 

@@ -29,10 +29,12 @@ bool StaysInside(const wxString& root, const wxString& local)
 struct RemoteParts
 {
     wxString scheme;      // such as "ftp:"
-    wxString hostFolders; // such as "host/dir" (may hold user information)
+    wxString hostFolders; // such as "host/dir"
     wxString name;
 };
 
+// At the scheme's "//" (the first one), so that every host keeps its files below
+// its own folder: ftp://hostA//hostB/f is not ftp://hostB/f.
 bool Split(const wxString& path, RemoteParts& parts)
 {
     const wxString work = AddRemoveSlashes(path, 0, 0);
@@ -40,7 +42,7 @@ bool Split(const wxString& path, RemoteParts& parts)
     if (slash == wxString::npos)
         return false;
     const wxString head = work.Left(slash);
-    const size_t slashes = head.rfind("//");
+    const size_t slashes = head.find("//");
     if (slashes == wxString::npos)
         return false;
     parts.scheme = head.Left(slashes);
@@ -49,16 +51,19 @@ bool Split(const wxString& path, RemoteParts& parts)
     return true;
 }
 
+// parts come from the path without user information.
 wxString LocalCopy(const RemoteParts& parts, const wxString& root, const wxString& relative,
                    bool noCreate, bool folderOnly)
 {
     wxString local = AddRemoveSlashes(root, 1, 0);
     if (!relative.empty())
         return local + AddRemoveSlashes(relative, 0, 1);
-    local += StripHostUserInfo(parts.hostFolders);
+    wxString below = parts.hostFolders;
     if (noCreate)
-        local.Replace("\\", "/");
-    local = AddRemoveSlashes(local, 1, 0);
+        below.Replace("\\", "/");
+    while (below.Replace("//", "/") > 0) {
+    }
+    local = AddRemoveSlashes(local + below, 1, 0);
     return folderOnly ? local : local + parts.name;
 }
 
@@ -70,12 +75,19 @@ wxString UpdateFTPPath(const wchar_t* path, wxString* localRoot, const wxString&
     if (!path)
         return wxString();
     const wxString text(path);
-    RemoteParts parts;
-    if (!Split(text, parts))
+    if (IsAmbiguousUrl(text)) {
+        // A password could end up in a folder name: nothing of it is kept.
+        if (localRoot)
+            localRoot->clear();
+        ReportAmbiguousUrl();
+        return wxString();
+    }
+    RemoteParts parts, stripped;
+    if (!Split(text, parts) || !Split(StripUrlUserInfo(text), stripped))
         return text;
     if (localRoot) {
         const wxString root = *localRoot;
-        const wxString local = LocalCopy(parts, root, relative, noCreate, folderOnly);
+        const wxString local = LocalCopy(stripped, root, relative, noCreate, folderOnly);
         localRoot->clear();
         if (!root.empty() && StaysInside(root, local)) {
             if (relative.empty() && !noCreate)

@@ -10,13 +10,31 @@ namespace {
 
 const size_t kMinSitePrefix = 3;
 
-// The position of "::" in front of a remote address, npos without one.
+bool IsSchemeChar(wxUniChar c, bool first)
+{
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return letter || (!first && ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'));
+}
+
+// Whether an address (a scheme in any case, then "://") starts at position at.
+bool StartsAddress(const wxString& text, size_t at)
+{
+    size_t end = at;
+    while (end < text.length() && IsSchemeChar(text[end], end == at))
+        ++end;
+    return end > at && text.compare(end, 3, "://") == 0;
+}
+
+// The position of the first "::" in front of an address after a prefix of at
+// least kMinSitePrefix characters, npos without one.
 size_t SitePrefixEnd(const wxString& text)
 {
-    size_t marker = text.find("::sftp://");
-    if (marker == wxString::npos || marker < 2)
-        marker = text.find("::ftp://");
-    return marker;
+    for (size_t marker = text.find("::", kMinSitePrefix); marker != wxString::npos;
+         marker = text.find("::", marker + 1)) {
+        if (StartsAddress(text, marker + 2))
+            return marker;
+    }
+    return wxString::npos;
 }
 
 void CopyCut(wchar_t* buffer, int capacity, const wxString& text)
@@ -57,9 +75,11 @@ bool IsFTPStringDaD(const wchar_t* text, wxString& path, unsigned char& mode)
 void RemoveFTPTrashFromPath(wxString& text)
 {
     const size_t marker = SitePrefixEnd(text);
-    if (marker == wxString::npos || marker < kMinSitePrefix || marker + 2 >= text.length())
+    if (marker == wxString::npos)
         return;
     text = StripUrlUserInfo(text.Mid(marker + 2));
+    if (text.empty())
+        ReportAmbiguousUrl();
 }
 
 int ZD_FTPSplitPath(const wchar_t* path, wchar_t* first, int firstCapacity, wchar_t* second,

@@ -14,8 +14,11 @@ bool IsFTPFile(const wchar_t* path, bool* ignored = nullptr);
 // decimal compare mode after it are cut off into mode (one byte, 0 without "?").
 bool IsFTPStringDaD(const wchar_t* text, wxString& path, unsigned char& mode);
 
-// Turns a dropped "Site::ftp://..." text (prefix of at least three characters)
-// into the address after "::", without any user name and password.
+// Turns a dropped "Site::ftp://..." text (prefix of at least three characters,
+// any scheme in any case after the "::") into the address after "::", without any
+// user name and password. An address whose user information cannot be told apart
+// from its host (StripUrlUserInfo) is refused: the text becomes empty and the user
+// is told.
 void RemoveFTPTrashFromPath(wxString& text);
 
 // Splits at the first "/" (not the first character): ftp://host/dir gives ftp:

@@ -4,12 +4,23 @@
 
 #include <wx/string.h>
 
-// The text with everything from just after its first "//" through the last "@"
-// of the host part removed: ftp://user:secret@host/dir gives ftp://host/dir. The
-// last "@" counts because a password written without escapes may hold one. The
-// host part ends at the next "/"; for schemes other than ftp and sftp also at
-// "?" or "#". A text without "//" or without user information is unchanged.
+// The text with every user name and password removed. The authority is the text
+// from just after the scheme's "://" (or a "//" at the start) to the next "/" (for
+// schemes other than ftp, ftps and sftp, in any case, also to "?" or "#"); its
+// user information runs through its last "@", since a password written without
+// escapes may hold one: ftp://user:secret@host/dir gives ftp://host/dir. A later
+// "//" part written like an authority with user information ("//u:p@h2", or
+// "//u@h2/" followed by more path) loses it too; a last name such as
+// //me@home.txt stays whole.
+// The empty text, refusing the address, when its authority cannot be told apart
+// from its path: what is left of it is no host with an optional numeric port
+// (ftp://usr:Sec/r3t@host/a, whose password holds a "/", leaves "usr:Sec").
+// A text that is no address (no "://", no "//" at its start) is unchanged.
 wxString StripUrlUserInfo(const wxString& url);
 
-// The same for the text after the "//": host, then folders (host/dir).
-wxString StripHostUserInfo(const wxString& hostAndPath, const char* hostEnds = "/");
+// Whether StripUrlUserInfo refuses the address.
+bool IsAmbiguousUrl(const wxString& url);
+
+// Tells the user, from any thread, that an address was refused; the address itself
+// is not shown (it may hold a password).
+void ReportAmbiguousUrl();

@@ -1,7 +1,8 @@
 // Remote paths come from servers, dropped texts and typed URLs. Input: the remote
 // path on the first line, a relative cache name on the second. Every byte is one
 // character. The local cache path must stay inside its root and hold no
-// credentials; nothing is created (noCreate).
+// credentials; an address refused for its user information gives no local path;
+// nothing is created (noCreate).
 #include "RemoteCachePath.h"
 #include "RemoteListingFilter.h"
 #include "RemotePathForms.h"
@@ -24,20 +25,32 @@ void Check(bool condition)
         std::abort();
 }
 
-// The host part after the first "//" holds no "@".
+// The host part after the scheme's "://" (or a leading "//") holds no "@", and no
+// later "//" part holds a password ("u:p@h").
 bool WithoutUserInfo(const wxString& url)
 {
-    const size_t slashes = url.find("//");
+    const size_t colon = url.find("://");
+    const size_t slashes = url.StartsWith("//") ? 0 : colon == wxString::npos ? colon : colon + 1;
     if (slashes == wxString::npos)
         return true;
     const size_t end = url.find_first_of("/?#", slashes + 2);
-    return url.substr(slashes + 2, end == wxString::npos ? wxString::npos : end - slashes - 2)
-               .Find('@') == wxNOT_FOUND;
+    if (url.substr(slashes + 2, end == wxString::npos ? wxString::npos : end - slashes - 2)
+            .Find('@') != wxNOT_FOUND)
+        return false;
+    for (size_t next = url.find("//", slashes + 2); next != wxString::npos;
+         next = url.find("//", next + 1)) {
+        const wxString part = url.Mid(next + 2).BeforeFirst('/');
+        const size_t at = part.rfind('@');
+        if (at != wxString::npos && at + 1 < part.length() && part.Left(at).Contains(":"))
+            return false;
+    }
+    return true;
 }
 
 void CheckUserInfo(const wxString& path)
 {
     const wxString stripped = StripUrlUserInfo(path);
+    Check(stripped.empty() == (IsAmbiguousUrl(path) || path.empty()));
     Check(WithoutUserInfo(stripped));
     Check(StripUrlUserInfo(stripped) == stripped);
     wxString dropped = path;
@@ -50,6 +63,8 @@ void CheckCachePath(const wxString& path, const wxString& relative, bool folderO
     for (const wxString& rel : {wxString(), relative}) {
         wxString local = kRoot;
         UpdateFTPPath(path.wc_str(), &local, rel, true, folderOnly);
+        if (IsAmbiguousUrl(wxString(path.wc_str())))
+            Check(local.empty());
         if (local.empty() || local == kRoot) // refused, or no remote form: untouched
             continue;
         Check(local.StartsWith(wxString(kRoot) + "/"));

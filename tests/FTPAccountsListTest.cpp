@@ -64,6 +64,16 @@ TEST(FTPAccountsList, StoredPathsHoldNoCredentials)
     EXPECT_EQ(account, "one");
 }
 
+TEST(FTPAccountsList, AddressWhosePasswordCannotBeToldApartIsNotKept)
+{
+    FTPAccountsList list;
+    list.AddFTPAccontToList("ftp://usr:Sec/r3t@host/a", "one");
+    EXPECT_TRUE(list.Records().empty());
+    wxString account = "untouched";
+    EXPECT_FALSE(list.FindAccountByPath("ftp://usr:Sec/r3t@host/a", account));
+    EXPECT_EQ(account, "untouched");
+}
+
 TEST(FTPAccountsList, ThreadsAddAndLookUpTogether)
 {
     FTPAccountsList list;

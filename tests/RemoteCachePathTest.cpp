@@ -1,5 +1,6 @@
 #include "RemoteCachePath.h"
 
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,35 @@ TEST_F(RemoteCacheRootTest, LocalPathHoldsNoUserNameOrPassword)
 {
     EXPECT_EQ(Local(L"sftp://someone:secret@host/dir/f"), Root() + "/host/dir/f");
     EXPECT_EQ(Local(L"ftp://me@host/f"), Root() + "/host/f");
+}
+
+TEST_F(RemoteCacheRootTest, EveryUserInformationInAnyCaseIsLeftOut)
+{
+    EXPECT_EQ(Local(L"FTP://U:P#x@host/f"), Root() + "/host/f");
+    EXPECT_EQ(Local(L"ftp://u:p@host/a//u2:p2@h2/b"), Root() + "/host/a/h2/b");
+}
+
+// Cut at the last "//", ftp://hostA//hostB/f was the local copy of ftp://hostB/f.
+TEST_F(RemoteCacheRootTest, EachHostKeepsItsFilesBelowItsOwnFolder)
+{
+    EXPECT_EQ(Local(L"ftp://hostA//hostB/f"), Root() + "/hostA/hostB/f");
+    EXPECT_EQ(Local(L"ftp://hostB/f"), Root() + "/hostB/f");
+    EXPECT_EQ(UpdateFTPPath(L"ftp://hostA//hostB/f", nullptr, "", false, false),
+              "ftp://hostA//hostB/f");
+}
+
+// The password's "/" made folders named after the user and password.
+TEST_F(RemoteCacheRootTest, AddressWhosePasswordCannotBeToldApartIsRefused)
+{
+    ScriptedPrompts prompts;
+    prompts.AnswerBox(zdxANSWER_OK);
+    wxString local = Root();
+    EXPECT_EQ(UpdateFTPPath(L"ftp://usr:Sec/r3t@host/a/f", &local, "", false, false), "");
+    EXPECT_EQ(local, "");
+    EXPECT_FALSE(TempDir::Exists(dir_.File("cache")));
+    ASSERT_TRUE(prompts.RunPosted());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_FALSE(prompts.boxes[0].text.Contains("Sec"));
 }
 
 TEST_F(RemoteCacheRootTest, NamesThatLeadOutOfTheRootAreRefused)

@@ -1,5 +1,7 @@
 #include "RemotePathForms.h"
 
+#include "support/ScriptedPrompts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,12 +48,32 @@ TEST(RemotePathForms, DroppedSiteTextLosesPrefixAndUserInformation)
         // The password's own "@" must not leave half of it behind as the host.
         {"Site::ftp://user:p@ss@host/dir", "ftp://host/dir"},
         {"no marker at all", "no marker at all"},
+        // Any scheme, in any case, and every user information after it.
+        {"Site::FTP://u:p@h/", "FTP://h/"},
+        {"Site::ftps://u:p@h/x", "ftps://h/x"},
+        {"Site::http://u:p@h/x", "http://h/x"},
+        {"Site::SFTP://u@h/x", "SFTP://h/x"},
+        {"Site::ftp://u:p@host/a//u2:p2@h2/b", "ftp://host/a//h2/b"},
+        {"x::y Site::ftp://u@h/x", "ftp://h/x"},
     };
     for (const auto& [input, expected] : cases) {
         wxString text = input;
         RemoveFTPTrashFromPath(text);
         EXPECT_EQ(text, expected) << input;
     }
+}
+
+TEST(RemotePathForms, DroppedAddressWhosePasswordCannotBeToldApartIsRefused)
+{
+    ScriptedPrompts prompts;
+    prompts.AnswerBox(zdxANSWER_OK);
+    wxString text = "Site::ftp://usr:Sec/r3t@host/a";
+    RemoveFTPTrashFromPath(text);
+    EXPECT_EQ(text, "");
+    ASSERT_TRUE(prompts.RunPosted());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("cannot be used"));
+    EXPECT_FALSE(prompts.boxes[0].text.Contains("Sec"));
 }
 
 TEST(RemotePathForms, SplitAtTheFirstSlashWithinCapacity)
