@@ -5,7 +5,7 @@
 
 wxString FTPAccountsList::StoredForm(const wxString& path)
 {
-    const wxString stripped = StripUrlUserInfo(path);
+    const wxString stripped = StripUrlUserInfo(path, true);
     return stripped.empty() ? stripped : AddRemoveSlashes(stripped, 1, 0);
 }
 

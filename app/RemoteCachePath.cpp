@@ -33,7 +33,7 @@ struct RemoteParts
     wxString name;
 };
 
-// At the scheme's "//" (the first one), so that every host keeps its files below
+// At the scheme's "//" (not a later one), so that every host keeps its files below
 // its own folder: ftp://hostA//hostB/f is not ftp://hostB/f.
 bool Split(const wxString& path, RemoteParts& parts)
 {
@@ -42,7 +42,7 @@ bool Split(const wxString& path, RemoteParts& parts)
     if (slash == wxString::npos)
         return false;
     const wxString head = work.Left(slash);
-    const size_t slashes = head.find("//");
+    const size_t slashes = AuthoritySlashes(head);
     if (slashes == wxString::npos)
         return false;
     parts.scheme = head.Left(slashes);
@@ -75,7 +75,7 @@ wxString UpdateFTPPath(const wchar_t* path, wxString* localRoot, const wxString&
     if (!path)
         return wxString();
     const wxString text(path);
-    if (IsAmbiguousUrl(text)) {
+    if (IsAmbiguousUrl(text, true)) {
         // A password could end up in a folder name: nothing of it is kept.
         if (localRoot)
             localRoot->clear();
@@ -83,7 +83,7 @@ wxString UpdateFTPPath(const wchar_t* path, wxString* localRoot, const wxString&
         return wxString();
     }
     RemoteParts parts, stripped;
-    if (!Split(text, parts) || !Split(StripUrlUserInfo(text), stripped))
+    if (!Split(text, parts) || !Split(StripUrlUserInfo(text, true), stripped))
         return text;
     if (localRoot) {
         const wxString root = *localRoot;

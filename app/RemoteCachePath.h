@@ -7,7 +7,8 @@
 
 // Returns the remote path normalised (scheme, "//", host, folders, name, with
 // every "\" turned into "/"; a trailing "/" is dropped); a text without host
-// folder comes back as it is and leaves *localRoot alone.
+// folder, or that is no address (no "://", no "//" at its start), comes back as it
+// is and leaves *localRoot alone.
 // With localRoot given, *localRoot becomes the local copy's path: the root, "/",
 // then relative (without its leading "/") when that is not empty, else the host
 // and folders (everything after the scheme's "//", empty folder names dropped), a

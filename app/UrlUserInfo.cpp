@@ -6,21 +6,11 @@
 
 namespace {
 
-// The "//" in front of the authority: the one after the scheme's ":", or one at the
-// start (an address without scheme); npos for a text that is no address.
-size_t AuthoritySlashes(const wxString& url)
-{
-    if (url.StartsWith("//"))
-        return 0;
-    const size_t colon = url.find("://");
-    return colon == wxString::npos ? wxString::npos : colon + 1;
-}
-
 // Remote paths know no query or fragment, so only "/" ends their host part.
-const char* HostEnds(const wxString& scheme)
+const char* HostEnds(const wxString& scheme, bool remotePath)
 {
     const wxString lower = scheme.Lower();
-    const bool remote = lower.EndsWith("ftp:") || lower.EndsWith("ftps:");
+    const bool remote = remotePath || lower.EndsWith("ftp:") || lower.EndsWith("ftps:");
     return remote ? "/" : "/?#";
 }
 
@@ -84,23 +74,32 @@ bool LooksLikeUserInfo(const wxString& url, const Authority& part)
 
 } // namespace
 
-bool IsAmbiguousUrl(const wxString& url)
+size_t AuthoritySlashes(const wxString& url)
+{
+    if (url.StartsWith("//"))
+        return 0;
+    const size_t colon = url.find("://");
+    return colon == wxString::npos ? wxString::npos : colon + 1;
+}
+
+bool IsAmbiguousUrl(const wxString& url, bool remotePath)
 {
     const size_t slashes = AuthoritySlashes(url);
     if (slashes == wxString::npos)
         return false;
-    const Authority authority = FindAuthority(url, slashes + 2, HostEnds(url.Left(slashes)));
+    const Authority authority =
+        FindAuthority(url, slashes + 2, HostEnds(url.Left(slashes), remotePath));
     return !IsHostAndPort(url.substr(authority.hostAt, authority.end - authority.hostAt));
 }
 
-wxString StripUrlUserInfo(const wxString& url)
+wxString StripUrlUserInfo(const wxString& url, bool remotePath)
 {
     const size_t slashes = AuthoritySlashes(url);
     if (slashes == wxString::npos)
         return url;
-    if (IsAmbiguousUrl(url))
+    if (IsAmbiguousUrl(url, remotePath))
         return wxString();
-    const char* hostEnds = HostEnds(url.Left(slashes));
+    const char* hostEnds = HostEnds(url.Left(slashes), remotePath);
     const Authority authority = FindAuthority(url, slashes + 2, hostEnds);
     wxString out = url.Left(authority.start);
     size_t from = authority.hostAt;

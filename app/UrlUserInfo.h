@@ -16,10 +16,16 @@
 // from its path: what is left of it is no host with an optional numeric port
 // (ftp://usr:Sec/r3t@host/a, whose password holds a "/", leaves "usr:Sec").
 // A text that is no address (no "://", no "//" at its start) is unchanged.
-wxString StripUrlUserInfo(const wxString& url);
+// With remotePath the text is taken as a remote path whatever its scheme: only "/"
+// ends its host part.
+wxString StripUrlUserInfo(const wxString& url, bool remotePath = false);
+
+// The position of the "//" in front of an address's authority: the one of the
+// scheme's "://", or one at the start; npos for a text that is no address.
+size_t AuthoritySlashes(const wxString& url);
 
 // Whether StripUrlUserInfo refuses the address.
-bool IsAmbiguousUrl(const wxString& url);
+bool IsAmbiguousUrl(const wxString& url, bool remotePath = false);
 
 // Tells the user, from any thread, that an address was refused; the address itself
 // is not shown (it may hold a password).

@@ -63,7 +63,7 @@ void CheckCachePath(const wxString& path, const wxString& relative, bool folderO
     for (const wxString& rel : {wxString(), relative}) {
         wxString local = kRoot;
         UpdateFTPPath(path.wc_str(), &local, rel, true, folderOnly);
-        if (IsAmbiguousUrl(wxString(path.wc_str())))
+        if (IsAmbiguousUrl(wxString(path.wc_str()), true))
             Check(local.empty());
         if (local.empty() || local == kRoot) // refused, or no remote form: untouched
             continue;
