@@ -45,6 +45,21 @@ bool AsciiPattern(const std::vector<char>& bytes, size_t zeroParity)
     return true;
 }
 
+// The offset of the first byte of 0x80 or above, or length; eight bytes at a time.
+std::uint64_t FirstHighByte(const unsigned char* bytes, std::uint64_t length)
+{
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::uint64_t at = 0;
+    for (std::uint64_t word = 0; at + 8 <= length; at += 8) {
+        std::memcpy(&word, bytes + at, 8);
+        if (word & kHighBits)
+            break;
+    }
+    while (at < length && bytes[at] < 0x80)
+        ++at;
+    return at;
+}
+
 } // namespace
 
 void UTF16ReverseByteOrder(char* bytes, int length)
@@ -62,7 +77,10 @@ int CTextFormatDetector::Detect(CTextFile* file)
     m_pBuffer = file->GetBuffer(&size, nullptr, &chunk);
     m_nSize = m_pBuffer ? size : 0;
     m_nAvailable = m_pBuffer ? chunk : 0;
-    return DetectFile(kTextLimit, file->GetFilePath());
+    m_pFile = file;
+    const int answer = DetectFile(kTextLimit, file->GetFilePath());
+    m_pFile = nullptr;
+    return answer;
 }
 
 int CTextFormatDetector::DetectBuffer(const unsigned char* buffer, std::uint64_t size,
@@ -87,44 +105,116 @@ int CTextFormatDetector::DetectFile(unsigned long limit, const wxString& path)
     const int windows = WinTypeEndLine(limit, twoByte);
     const bool even = m_nSize % 2 == 0;
     const std::uint64_t n = Examined(limit);
+    // A byte-order mark says the byte order, whatever the line ends.
     if (even && n >= 2) {
         if (m_pBuffer[0] == 0xFF && m_pBuffer[1] == 0xFE)
             return kUnicode;
         if (m_pBuffer[0] == 0xFE && m_pBuffer[1] == 0xFF)
-            return windows ? kUnicode : kUnicodeMac;
+            return kUnicodeMac;
     }
-    if (even && !path.empty() && RereadIsUTF16(path, limit))
-        return kUnicode;
+    if (even && !path.empty()) {
+        const int utf16 = RereadUTF16(path, limit);
+        if (utf16 != 0)
+            return utf16 == 2 ? kUnicodeMac : kUnicode;
+    }
+    const bool loneCR = FirstLineEndIsLoneCR(n);
     const bool declared = CharsetUTF8(limit) != 0;
+    const bool high =
+        std::any_of(m_pBuffer, m_pBuffer + n, [](unsigned char b) { return b >= 0x80; });
     const unsigned char* begin = m_pBuffer;
-    const unsigned char* end = m_pBuffer + n;
-    bool utf8 = declared;
-    if (std::any_of(begin, end, [](unsigned char b) { return b >= 0x80; })) {
-        if (std::any_of(begin, end, [](unsigned char b) { return b >= 0xFE; }))
-            utf8 = false;
-        else if (!declared)
-            utf8 = UTF8Correctness(limit) != 0;
-    }
+    const std::uint64_t size = m_nSize;
+    const std::uint64_t available = m_nAvailable;
+    // An ASCII start decides nothing: the text is judged where its first byte of
+    // 0x80 or above is.
+    bool eightBit = false;
+    if (high || MoveToFirstHighByte(n))
+        eightBit = !declared && !Utf8Window(limit);
+    m_pBuffer = begin;
+    m_nSize = size;
+    m_nAvailable = available;
+    // On this platform text is UTF-8 and legacy 8-bit text Windows-1252; Mac Roman
+    // only for classic Mac text, whose lines end in a lone CR.
     if (windows)
-        return utf8 ? kUtf8 : kAnsi;
+        return eightBit ? kAnsi : kUtf8;
     if (twoByte && even)
         return kUnicode;
-    return utf8 ? kUtf8Mac : kMac;
+    if (eightBit)
+        return loneCR ? kMac : kAnsi;
+    return kUtf8Mac;
 }
 
-bool CTextFormatDetector::RereadIsUTF16(const wxString& path, unsigned long limit) const
+bool CTextFormatDetector::Utf8Window(unsigned long limit) const
+{
+    const std::uint64_t n = Examined(limit);
+    if (std::any_of(m_pBuffer, m_pBuffer + n, [](unsigned char b) { return b >= 0xFE; }))
+        return false;
+    return UTF8Correctness(limit) != 0;
+}
+
+bool CTextFormatDetector::FirstLineEndIsLoneCR(std::uint64_t n) const
+{
+    const unsigned char* end = m_pBuffer + n;
+    const unsigned char* at =
+        std::find_if(m_pBuffer, end, [](unsigned char b) { return b == '\r' || b == '\n'; });
+    if (at == end || *at != '\r')
+        return false;
+    if (at + 1 < end)
+        return at[1] != '\n';
+    return n == m_nSize;
+}
+
+bool CTextFormatDetector::MoveToFirstHighByte(std::uint64_t from)
+{
+    if (m_nSize <= from)
+        return false;
+    if (m_nAvailable >= m_nSize) {
+        // The whole file is mapped.
+        const std::uint64_t at = from + FirstHighByte(m_pBuffer + from, m_nSize - from);
+        if (at >= m_nSize)
+            return false;
+        m_pBuffer += at;
+        m_nSize -= at;
+        m_nAvailable -= at;
+        return true;
+    }
+    if (!m_pFile)
+        return false;
+    for (std::uint64_t position = from; position < m_nSize;) {
+        std::uint64_t size = 0;
+        std::uint64_t chunk = 0;
+        const unsigned char* bytes = m_pFile->GetBuffer(&size, &position, &chunk);
+        if (!bytes || chunk == 0)
+            return false;
+        const std::uint64_t at = FirstHighByte(bytes, chunk);
+        if (at < chunk) {
+            // A window that starts at that byte.
+            const std::uint64_t start = position + at;
+            bytes = m_pFile->GetBuffer(&size, &start, &chunk);
+            if (!bytes)
+                return false;
+            m_pBuffer = bytes;
+            m_nSize -= start;
+            m_nAvailable = chunk;
+            return true;
+        }
+        position += chunk;
+    }
+    return false;
+}
+
+int CTextFormatDetector::RereadUTF16(const wxString& path, unsigned long limit) const
 {
     wxFile file;
     if (!wxFile::Exists(path) || !file.Open(path, wxFile::read))
-        return false;
+        return 0;
     const size_t want = std::min<size_t>(limit, kRereadLimit);
     std::vector<char> bytes(want + 4, 0);
     const ssize_t got = file.Read(bytes.data(), want);
     if (got < 0)
-        return false;
+        return 0;
     // The bytes read and four zero bytes after them.
     bytes.resize(static_cast<size_t>(got) + 4);
-    return DetectUTF16(bytes) != 0;
+    return DetectUTF16(bytes);
 }
 
 int CTextFormatDetector::WinTypeEndLine(unsigned long limit, int& twoByte) const
@@ -183,14 +273,16 @@ int CTextFormatDetector::DetectUTF16(const std::vector<char>& bytes)
             return 0;
         halfZero = halfZero || low == 0 || high == 0;
     }
-    if (AsciiPattern(bytes, 1) || AsciiPattern(bytes, 0))
+    if (AsciiPattern(bytes, 1))
         return 1;
+    if (AsciiPattern(bytes, 0))
+        return 2;
     const size_t units = fileBytes / 2;
     if (halfZero && WellFormedUtf16(bytes, units))
         return 1;
     std::vector<char> swapped(bytes);
     UTF16ReverseByteOrder(swapped.data(), static_cast<int>(swapped.size()));
-    return halfZero && WellFormedUtf16(swapped, units) ? 1 : 0;
+    return halfZero && WellFormedUtf16(swapped, units) ? 2 : 0;
 }
 
 int CTextFormatDetector::CharsetUTF8(unsigned long limit) const
@@ -208,8 +300,9 @@ int CTextFormatDetector::CharsetUTF8(unsigned long limit) const
         const unsigned char lead = m_pBuffer[j];
         if (lead < 0xC0 || lead > 0xEF)
             continue;
+        // A sequence that looks like UTF-8 is proof only in text that is UTF-8 throughout.
         if (IsUTF8Symbol(lead, at(j + 1), at(j + 2), 0))
-            return 1;
+            return UTF8Correctness(limit);
     }
     return 0;
 }

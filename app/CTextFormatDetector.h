@@ -1,6 +1,7 @@
 // Guesses a text file's encoding (0 to 5, or 6 undecided) from its first bytes:
 // byte-order marks, UTF-16 without a mark, UTF-8 declarations and sequences, and the
-// line-end family. Lives on the stack of one call; holds no shared state. The
+// line-end family; a file that starts as ASCII is judged by its first byte of 0x80
+// or above. Lives on the stack of one call; holds no shared state. The
 // bytes examined are outside input: every test stays inside the buffer it was given.
 #pragma once
 
@@ -28,6 +29,7 @@ public:
     int DetectFile(unsigned long limit, const wxString& path);
 
     int WinTypeEndLine(unsigned long limit, int& twoByte) const;
+    // 0 not UTF-16, 1 little-endian, 2 big-endian.
     static int DetectUTF16(const std::vector<char>& bytes);
     int CharsetUTF8(unsigned long limit) const;
     int UTF8Correctness(unsigned long limit) const;
@@ -39,7 +41,19 @@ public:
 
 private:
     std::uint64_t Examined(unsigned long limit) const;
-    bool RereadIsUTF16(const wxString& path, unsigned long limit) const;
+    // DetectUTF16 of the file's first bytes read again: 0, 1 or 2.
+    int RereadUTF16(const wxString& path, unsigned long limit) const;
+    // Whether the first line end among the first n bytes is a CR without LF.
+    bool FirstLineEndIsLoneCR(std::uint64_t n) const;
+    // Sets the buffer to a window that starts at the first byte of 0x80 or above
+    // from offset from on (through the file when it is read in windows); false, with
+    // the buffer unchanged, when there is none.
+    bool MoveToFirstHighByte(std::uint64_t from);
+    // Whether the buffer's text is UTF-8 by its bytes.
+    bool Utf8Window(unsigned long limit) const;
+
+    // The file of Detect, for reading past its first window.
+    CTextFile* m_pFile = nullptr;
 };
 
 // Swaps the bytes of each pair.

@@ -40,3 +40,11 @@ bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter*
     host.CreateBackUp(save.Target());
     return save.Replace();
 }
+
+void ReportUnencodableLine(zdxTextHost& host, std::uint64_t line)
+{
+    host.ErrorMsg(wxString::Format(
+        _("Line %llu holds a character that the chosen encoding cannot hold; the file "
+          "was not saved."),
+        static_cast<unsigned long long>(line)));
+}

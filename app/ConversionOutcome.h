@@ -2,6 +2,8 @@
 // outcome, the running-work flag and the stop request, the same for every store.
 #pragma once
 
+#include <cstdint>
+
 class SaveFile;
 class zdxProgressReporter;
 class zdxTextHost;
@@ -14,3 +16,7 @@ void ReportDecodingFailure(zdxTextHost& host, zdxProgressReporter* progress, boo
 // when the target was replaced.
 bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter* progress,
                          bool stopped, bool failed);
+
+// Tells the user that a line holds a character the chosen encoding has no form
+// for (line is 1-based); the save then fails and the pane stays unsaved.
+void ReportUnencodableLine(zdxTextHost& host, std::uint64_t line);

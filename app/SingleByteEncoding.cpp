@@ -1,19 +1,32 @@
 #include "SingleByteEncoding.h"
 
-#include <wx/strconv.h>
+#include "SymbolDecoders.h"
+#include "TextEncodings.h"
+#include "Utf8Routines.h"
+
+#include <map>
 
 namespace {
 
-int EncodeWith(const wxCSConv& converter, char32_t ch)
+// The inverse of the decoders' table of a code page, so that every byte a file may
+// hold is written back as itself.
+std::map<char32_t, unsigned char> EncodingOf(unsigned encoding)
 {
-    if (!converter.IsOk())
-        return -1;
-    const wchar_t wide[1] = {static_cast<wchar_t>(ch)};
-    char bytes[8];
-    const size_t written = converter.FromWChar(bytes, sizeof bytes, wide, 1);
-    if (written != 1)
-        return -1;
-    return static_cast<unsigned char>(bytes[0]);
+    std::map<char32_t, unsigned char> bytes;
+    const ByteDecoding* table = ByteDecodingTable(encoding);
+    for (int byte = 255; byte >= 0; --byte) {
+        const ByteDecoding& decoded = table[byte];
+        char32_t ch = 0;
+        if (decoded.length != 0 && DecodeUTF8Symbol(decoded.bytes, decoded.length, ch) != 0)
+            bytes[ch] = static_cast<unsigned char>(byte);
+    }
+    return bytes;
+}
+
+int Lookup(const std::map<char32_t, unsigned char>& bytes, char32_t ch)
+{
+    const auto found = bytes.find(ch);
+    return found == bytes.end() ? -1 : found->second;
 }
 
 } // namespace
@@ -22,18 +35,16 @@ int EncodeWindows1252(char32_t ch)
 {
     if (ch < 0x80)
         return static_cast<int>(ch);
-    static const wxCSConv converter(wxFONTENCODING_CP1252);
-    return EncodeWith(converter, ch);
+    static const std::map<char32_t, unsigned char> bytes = EncodingOf(ENC_ANSI);
+    return Lookup(bytes, ch);
 }
 
 int EncodeMacRoman(char32_t ch)
 {
     if (ch < 0x80)
         return static_cast<int>(ch);
-    // The toolkit's own encoding number for Mac Roman finds no converter here; the
-    // system converter knows the code page by this name.
-    static const wxCSConv converter(wxString("MACINTOSH"));
-    return EncodeWith(converter, ch);
+    static const std::map<char32_t, unsigned char> bytes = EncodingOf(ENC_MAC);
+    return Lookup(bytes, ch);
 }
 
 int EncodeLatin1(char32_t ch)

@@ -1,6 +1,6 @@
 // Single characters encoded in the 8-bit code pages that saved text files use.
-// Application-wide helpers; the decoders read these code pages the same way, so a
-// saved file reads back as it was written.
+// Application-wide helpers; each is the inverse of the decoders' table of its code
+// page, so every byte a file may hold is written back as itself.
 #pragma once
 
 // The byte of ch in Windows-1252 (the code page of ANSI and OEM files), or -1

@@ -50,6 +50,10 @@ bool TextDecoder::Refill(const ChunkSource& source)
     const std::uint64_t next = m_consumed + m_length;
     if (next >= m_size)
         return false;
+    // The rest is copied first: the source may hand out the next chunk in the buffer
+    // that still holds it.
+    const std::size_t rest = m_length - m_at;
+    std::string joined(reinterpret_cast<const char*>(m_data) + m_at, rest);
     std::uint64_t length = 0;
     const unsigned char* bytes = source(next, length);
     if (!bytes || length == 0) {
@@ -57,13 +61,11 @@ bool TextDecoder::Refill(const ChunkSource& source)
         return false;
     }
     length = std::min<std::uint64_t>(length, m_size - next);
-    const std::size_t rest = m_length - m_at;
     m_consumed += m_at;
     if (rest == 0) {
         m_data = bytes;
         m_length = static_cast<std::size_t>(length);
     } else {
-        std::string joined(reinterpret_cast<const char*>(m_data) + m_at, rest);
         joined.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
         m_join.swap(joined);
         m_data = reinterpret_cast<const unsigned char*>(m_join.data());
@@ -91,7 +93,7 @@ TextDecoder::Result TextDecoder::Decode(std::uint64_t size, const ChunkSource& s
             first = false;
             const std::string rest(reinterpret_cast<const char*>(m_data) + m_at,
                                    std::min<std::size_t>(3, m_length - m_at));
-            const bool utf8 = m_kind == 0 && rest == "\xEF\xBB\xBF";
+            const bool utf8 = (m_kind == 0 || m_kind == 3) && rest == "\xEF\xBB\xBF";
             const bool le = m_encoding == ENC_UNICODE && rest.compare(0, 2, "\xFF\xFE") == 0;
             const bool be = m_encoding == ENC_UNICODE_MAC && rest.compare(0, 2, "\xFE\xFF") == 0;
             if (utf8 || le || be) {

@@ -27,7 +27,7 @@ enum LineEndType : int
 
 // 0 UTF-8 copied (a byte-order mark skipped), 1 one character at a time in the
 // Windows family, 2 the same in the Mac family, 3 UTF-8 copied with every CR held
-// as CR LF. Unknown encodings count as kind 1.
+// as CR LF (a byte-order mark skipped too). Unknown encodings count as kind 1.
 inline unsigned char ConversionKind(unsigned encoding)
 {
     switch (encoding) {

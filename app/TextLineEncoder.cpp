@@ -3,29 +3,30 @@
 #include "TextEncodings.h"
 #include "Utf8SymbolConverters.h"
 
-bool EncodeLineText(const char* text, std::uint64_t length, int encoding, std::string& out)
+bool EncodeLineText(const char* text, std::uint64_t length, int encoding, bool storedMac,
+                    std::string& out)
 {
     const unsigned char kind = ConversionKind(static_cast<unsigned>(encoding));
-    const bool mac = kind == 2 || kind == 3;
     const auto* begin = reinterpret_cast<const unsigned char*>(text);
     const auto* at = begin;
     const unsigned char* end = at + length;
     bool ok = true;
-    int afterCR = 0;
     while (at < end) {
         const unsigned char c = *at;
         // The line's end: its first LF, except the LF a Mac CR LF line holds after its CR.
-        const bool lineEnd =
-            c == '\n' && !(mac && at > begin && at[-1] == '\r' && at + 1 < end && at[1] == '\n');
-        if (kind == 0 || kind == 3) {
-            if (!(kind == 3 && c == '\n' && afterCR))
-                out += static_cast<char>(c);
-            afterCR = c == '\r';
+        const bool lineEnd = c == '\n' && !(storedMac && at > begin && at[-1] == '\r' &&
+                                            at + 1 < end && at[1] == '\n');
+        if (storedMac && c == '\n' && at > begin && at[-1] == '\r') {
+            // The LF held after every CR of Mac text is not part of the file.
+            ++at;
+        } else if (kind == 0 || kind == 3) {
+            out += static_cast<char>(c);
             ++at;
         } else {
             unsigned char buffer[kMaxSymbolBytes];
             unsigned char* cursor = buffer;
             const unsigned char* before = at;
+            int afterCR = 0;
             const int written =
                 kind == 1
                     ? Convert1SymbolFromUTF8(at, end, cursor, encoding, nullptr)
@@ -47,16 +48,16 @@ bool EncodeLineText(const char* text, std::uint64_t length, int encoding, std::s
 
 std::string SavedByteOrderMark(int encoding, bool hadMark, unsigned decodedFrom)
 {
+    const bool fromUtf8 = decodedFrom == ENC_UTF8 || decodedFrom == ENC_UTF8_MAC;
     switch (encoding) {
     case ENC_UNICODE:
         // A file read as BOM-less UTF-16 stays without one.
         return hadMark || decodedFrom != ENC_UNICODE ? std::string("\xFF\xFE") : std::string();
     case ENC_UNICODE_MAC:
-        return hadMark && decodedFrom == ENC_UNICODE_MAC ? std::string("\xFE\xFF") : std::string();
+        return hadMark || decodedFrom != ENC_UNICODE_MAC ? std::string("\xFE\xFF") : std::string();
     case ENC_UTF8:
-        return hadMark && (decodedFrom == ENC_UTF8 || decodedFrom == ENC_UTF8_MAC)
-                   ? std::string("\xEF\xBB\xBF")
-                   : std::string();
+    case ENC_UTF8_MAC:
+        return hadMark && fromUtf8 ? std::string("\xEF\xBB\xBF") : std::string();
     default:
         return std::string();
     }

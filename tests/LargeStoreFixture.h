@@ -108,6 +108,18 @@ public:
         return TempDir::ReadFile(target);
     }
 
+    // The same for the in-memory store.
+    std::string SaveMemory(unsigned char slot, int encoding, int lineEnd = -1,
+                           const std::string& name = "out.txt")
+    {
+        files[slot]->m_nPane = slot;
+        const std::string target = dir.File(name);
+        if (memory.FromUTF8_Convertor(files[slot].get(), wxString::FromUTF8(target).wc_str(),
+                                      encoding, lineEnd) != 1)
+            return "<failed>";
+        return TempDir::ReadFile(target);
+    }
+
     std::vector<std::string> WorkFiles() const
     {
         std::vector<std::string> names;

@@ -158,9 +158,7 @@ TEST(TextDecoding, LinesOfTheEdgeCases)
         {"\xEF\xBB\xBF"
          "a",
          5,
-         {{"\xEF\xBB\xBF"
-           "a",
-           0}}},
+         {{"a", 0}}},
         {"\xEF\xBB\xBF"
          "a",
          2,
@@ -373,4 +371,20 @@ TEST(TextSaving, EditsAreWrittenAndFolded)
     ASSERT_EQ(store.Save(2, target), 1);
     EXPECT_EQ(TempDir::ReadFile(target), "new\nb\n");
     EXPECT_EQ(store.wrapper.GetLineTable(0)->next->flags & 0x10, 0);
+}
+
+TEST(TextSaving, EveryByteOfAn8BitFileIsWrittenBackAsItself)
+{
+    std::string every;
+    for (int byte = 0; byte < 256; ++byte)
+        every += static_cast<char>(byte);
+    for (unsigned encoding : {0u, 3u, 6u, 7u}) {
+        for (const std::string& bytes : {every, std::string("Caf\xE9 \x81 cr\xE8me\n")}) {
+            Store store;
+            ASSERT_EQ(store.Decode(bytes, encoding), 0) << encoding;
+            const std::string out = store.dir.File("out.txt");
+            ASSERT_EQ(store.Save(static_cast<int>(encoding), out), 1) << encoding;
+            EXPECT_EQ(TempDir::ReadFile(out), bytes) << encoding;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 #include "Config/zdConfig.h"
 
 #include "Config/NativePath.h"
+#include "Config/SettingsFile.h"
 #include "common/SimpleLogger.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserFolders.h"
@@ -8,6 +9,7 @@
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/mstream.h>
+#include <wx/utils.h>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -127,36 +129,67 @@ void zdConfig::OpenFile(bool isVolatile)
         return;
     }
     const std::string file = Native(path);
+    const zdSettingsFile::Target target =
+        zdSettingsFile::Resolve(file, Native(wxGetHomeDir()), Native(wxFileName(path).GetPath()));
+    m_target[isVolatile] = target.path;
     std::string bytes;
-    ReadResult result = ReadWholeFile(file, bytes);
+    ReadResult result =
+        target.readable ? ReadWholeFile(target.path, bytes) : ReadResult::Unreadable;
     if (result == ReadResult::Missing) {
         CreateEmptyFile(file);
         m_configFileCreated = true;
     }
     if (result == ReadResult::Unreadable) {
         // Leave the user's file alone: run on defaults and never write over it.
+        const wxString why =
+            target.reason.empty() ? wxString() : " because " + wxString::FromUTF8(target.reason);
         SimpleLogger(__FILE__, __LINE__, true)
-            .Log("Settings file " + path + " cannot be read; using default settings.");
-        m_keepFile[isVolatile] = true;
+            .Log("Settings file " + path + " cannot be read" + why + "; using default settings.");
+        KeepFile(isVolatile, std::string());
         bytes.clear();
+    } else if (!target.writable) {
+        KeepFile(isVolatile, target.reason);
     }
     config = ConfigFromBytes(bytes);
-    if (GetString(kVersionGroup, kVersionKey, "0", isVolatile) != kVersion) {
-        if (m_keepFile[isVolatile])
-            WriteString(kVersionGroup, kVersionKey, kVersion, isVolatile);
-        else
-            UpgradeConfig(isVolatile);
+    const wxString version = GetString(kVersionGroup, kVersionKey, "0", isVolatile);
+    if (version == kVersion)
+        return;
+    long number = 0;
+    if (version.ToLong(&number) && number > std::stol(kVersion)) {
+        // A newer program's settings: keep them for it and run on defaults.
+        KeepFile(isVolatile, "it was written by a newer version of the program");
+        delete config;
+        config = ConfigFromBytes(std::string());
     }
+    if (m_keepFile[isVolatile])
+        WriteString(kVersionGroup, kVersionKey, kVersion, isVolatile);
+    else
+        UpgradeConfig(isVolatile);
+}
+
+void zdConfig::KeepFile(bool isVolatile, const std::string& reason)
+{
+    if (!m_keepFile[isVolatile])
+        m_keepReason[isVolatile] = reason;
+    m_keepFile[isVolatile] = true;
 }
 
 void zdConfig::UpgradeConfig(bool isVolatile)
 {
-    const wxString& path = isVolatile ? volatilePath_ : configPath_;
-    const std::string file = Native(path);
-    ::unlink(file.c_str());
+    const std::string& file = m_target[isVolatile];
+    std::string bytes;
+    if (ReadWholeFile(file, bytes) == ReadResult::Read && !bytes.empty() &&
+        zdSettingsFile::KeepBackup(file, bytes, zdSettingsFile::ModeOf(file)).empty()) {
+        // Without a backup the old settings are not given up.
+        SimpleLogger(__FILE__, __LINE__, true)
+            .Log("Settings file " + FromNative(file) +
+                 " could not be backed up; it is left as it is and defaults serve.");
+        KeepFile(isVolatile, "it could not be backed up before its reset");
+    } else {
+        zdPlatform::ReplaceFileContents(file, std::string());
+    }
     wxFileConfig*& config = ConfigFor(isVolatile);
     delete config;
-    CreateEmptyFile(file);
     config = ConfigFromBytes(std::string());
     WriteString(kVersionGroup, kVersionKey, kVersion, isVolatile);
 }
@@ -239,8 +272,15 @@ bool zdConfig::WriteFile(bool isVolatile)
     wxFileConfig* config = ConfigFor(isVolatile);
     if (path.empty() || !config)
         return config != nullptr && config->Flush();
-    if (m_keepFile[isVolatile])
+    if (m_keepFile[isVolatile]) {
+        if (!m_keepReason[isVolatile].empty())
+            SimpleLogger(__FILE__, __LINE__, true)
+                .Log("Settings are not saved to " + path + " because " +
+                     wxString::FromUTF8(m_keepReason[isVolatile]) +
+                     "; changes last for this run only.");
+        m_keepReason[isVolatile].clear();
         return false;
+    }
     wxMemoryOutputStream stream;
     if (!config->Save(stream, wxConvAuto())) {
         SimpleLogger(__FILE__, __LINE__, true)
@@ -251,7 +291,7 @@ bool zdConfig::WriteFile(bool isVolatile)
     std::string bytes(size, '\0');
     stream.CopyTo(bytes.data(), size);
     std::string error;
-    if (!zdPlatform::ReplaceFileContents(Native(path), bytes, &error)) {
+    if (!zdPlatform::ReplaceFileContents(m_target[isVolatile], bytes, &error)) {
         SimpleLogger(__FILE__, __LINE__, true).Log(wxString::FromUTF8(error));
         return false;
     }

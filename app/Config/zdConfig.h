@@ -12,6 +12,7 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -116,15 +117,21 @@ private:
         return isVolatile ? m_volatileConfig : m_config;
     }
     void OpenFile(bool isVolatile);
+    void KeepFile(bool isVolatile, const std::string& reason);
     bool WriteFile(bool isVolatile);
     std::vector<zdSettingRow> BindSettings();
     template <typename Action> void ForEachSetting(Action action);
 
     wxFileConfig* m_config = nullptr;
     wxFileConfig* m_volatileConfig = nullptr;
-    // A file that exists but could not be read is never rewritten, so its
-    // contents survive this run.
+    // A file that exists but could not be read, a read-only one, one written by a
+    // newer program and a link left alone are never rewritten, so their contents
+    // survive this run; changes then stay in memory.
     bool m_keepFile[2] = {false, false};
+    // Why a kept file is not written, logged at the first write.
+    std::string m_keepReason[2];
+    // The file each save replaces (a link's target).
+    std::string m_target[2];
     std::vector<zdSettingRow> m_settings;
 
     static zdConfig* instance_;

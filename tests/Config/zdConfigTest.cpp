@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -335,3 +336,111 @@ TEST_F(zdConfigTest, PrintFontFallbacks)
 }
 
 } // namespace
+
+namespace {
+
+unsigned ModeBits(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0u;
+}
+
+} // namespace
+
+TEST_F(zdConfigTest, AResetKeepsTheOldFileAsABackupAndItsPermissionBits)
+{
+    for (const std::string& file : {MainFile(), VolatileFile()}) {
+        std::filesystem::create_directories(tmp_.File("data/zandolin"));
+        const std::string first = "[Settings]\nConfig Version=4\nTabStopValue=7\n";
+        TempDir::WriteFile(file, first);
+        ::chmod(file.c_str(), 0640);
+        zdConfig::Instance();
+        zdConfig::Cleanup();
+        EXPECT_EQ(TempDir::ReadFile(file + ".bak"), first) << file;
+        EXPECT_EQ(ModeBits(file + ".bak"), 0640u) << file;
+        EXPECT_EQ(ModeBits(file), 0640u) << file;
+        EXPECT_EQ(Stored(file, "Settings/Config Version"), "5");
+        // A second reset takes the next free name.
+        const std::string second = "garbage without a version\n";
+        TempDir::WriteFile(file, second);
+        zdConfig::Instance();
+        zdConfig::Cleanup();
+        EXPECT_EQ(TempDir::ReadFile(file + ".bak"), first) << file;
+        EXPECT_EQ(TempDir::ReadFile(file + ".bak1"), second) << file;
+    }
+}
+
+TEST_F(zdConfigTest, ANewerProgramsFileIsLeftUntouchedAndDefaultsServe)
+{
+    const std::string newer = "[Settings]\nConfig Version=6\nTabStopValue=7\nLastActiveCfgPage=3\n";
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    TempDir::WriteFile(MainFile(), newer);
+    TempDir::WriteFile(VolatileFile(), newer);
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_EQ(config->m_tabStopValue, 2);
+    EXPECT_EQ(config->m_lastActiveCfgPage, 0);
+    config->m_tabStopValue = 9;
+    EXPECT_FALSE(config->Flush());
+    EXPECT_EQ(config->m_tabStopValue, 9) << "changes last for the run";
+    zdConfig::Cleanup();
+    EXPECT_EQ(TempDir::ReadFile(MainFile()), newer);
+    EXPECT_EQ(TempDir::ReadFile(VolatileFile()), newer);
+    EXPECT_FALSE(TempDir::Exists(MainFile() + ".bak"));
+}
+
+TEST_F(zdConfigTest, ALinkedFileIsWrittenThroughToItsTarget)
+{
+    const std::string contents = "[Settings]\nConfig Version=5\nTabStopValue=7\n";
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    std::filesystem::create_directories(tmp_.File("home/dotfiles"));
+    const std::string target = tmp_.File("home/dotfiles/zdx.conf");
+    TempDir::WriteFile(target, contents);
+    ::chmod(target.c_str(), 0640);
+    ASSERT_EQ(::symlink(target.c_str(), MainFile().c_str()), 0);
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_EQ(config->m_tabStopValue, 7);
+    config->m_tabStopValue = 9;
+    EXPECT_TRUE(config->Flush());
+    zdConfig::Cleanup();
+    EXPECT_TRUE(std::filesystem::is_symlink(MainFile()));
+    EXPECT_EQ(Stored(target, "Settings/TabStopValue"), "9");
+    EXPECT_EQ(ModeBits(target), 0640u);
+}
+
+TEST_F(zdConfigTest, ALinkOutOfTheUsersFilesIsLeftAlone)
+{
+    const std::string contents = "[Settings]\nConfig Version=5\nTabStopValue=7\n";
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    std::filesystem::create_directories(tmp_.File("elsewhere"));
+    std::filesystem::create_directories(tmp_.File("home/folder"));
+    const std::string outside = tmp_.File("elsewhere/zdx.conf");
+    TempDir::WriteFile(outside, contents);
+    for (const std::string& target : {outside, tmp_.File("home/folder")}) {
+        std::filesystem::remove(MainFile());
+        ASSERT_EQ(::symlink(target.c_str(), MainFile().c_str()), 0);
+        zdConfig* config = zdConfig::Instance();
+        EXPECT_EQ(config->m_tabStopValue, 2) << target;
+        config->m_tabStopValue = 9;
+        EXPECT_FALSE(config->Flush()) << target;
+        zdConfig::Cleanup();
+        EXPECT_TRUE(std::filesystem::is_symlink(MainFile())) << target;
+    }
+    EXPECT_EQ(TempDir::ReadFile(outside), contents);
+    EXPECT_TRUE(std::filesystem::is_directory(tmp_.File("home/folder")));
+}
+
+TEST_F(zdConfigTest, AReadOnlyFileIsNotReplacedAndChangesLastForTheRun)
+{
+    const std::string contents = "[Settings]\nConfig Version=5\nTabStopValue=7\n";
+    std::filesystem::create_directories(tmp_.File("data/zandolin"));
+    TempDir::WriteFile(MainFile(), contents);
+    ::chmod(MainFile().c_str(), 0400);
+    zdConfig* config = zdConfig::Instance();
+    EXPECT_EQ(config->m_tabStopValue, 7);
+    config->m_tabStopValue = 9;
+    EXPECT_FALSE(config->Flush());
+    EXPECT_EQ(config->m_tabStopValue, 9);
+    zdConfig::Cleanup();
+    EXPECT_EQ(TempDir::ReadFile(MainFile()), contents);
+    EXPECT_EQ(ModeBits(MainFile()), 0400u);
+}
