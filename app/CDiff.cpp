@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kCodeOutOfMemory = 88;
 constexpr int kCodeStopped = -1;
 constexpr int kCostFloor = 4096;
 
@@ -118,7 +117,7 @@ bool CDiff::WorkArraysFailed()
 int CDiff::Compare2Files()
 {
     if (!m_pResult)
-        return kCodeOutOfMemory;
+        return kDiffOutOfMemory;
     FindEqualBeginEnd(m_file[0], m_file[1]);
     if (const int code = HashAllLines(m_file[0], m_file[1]); code != 0)
         return code;
@@ -127,7 +126,7 @@ int CDiff::Compare2Files()
     try {
         return CompareAfterHashing();
     } catch (const std::bad_alloc&) {
-        return kCodeOutOfMemory;
+        return kDiffOutOfMemory;
     }
 }
 
@@ -139,7 +138,7 @@ int CDiff::CompareAfterHashing()
     a.changed = m_changedBlock.data() + 1;
     b.changed = m_changedBlock.data() + a.hashedLines + 3;
     if (ConfusingLinesDiscarding(a, b) != 0)
-        return kCodeOutOfMemory;
+        return kDiffOutOfMemory;
     if (WorkArraysFailed())
         return kCodeStopped;
 

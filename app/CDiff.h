@@ -13,7 +13,7 @@
 //     diff.SetLineTables(first0, first1);    // line 1 of each table (not the head)
 //     diff.SetLineCounts(count0, count1);    // real lines of each table
 //     int code = diff.TestFiles(0, 1);       // pane pair 2 compares (3, 2)
-// TestFiles answers 0 on success (also without differences), 88 when memory ran
+// TestFiles answers 0 on success (also without differences), kDiffOutOfMemory when memory ran
 // short, an append to the list failed, or a stop came while hashing or discarding,
 // and -1 for a stop in a later step. Only the change list is written; the tables
 // are read. Record line numbers are absolute 1-based lines of each table.
@@ -36,6 +36,9 @@ class zdxResult;
 class zdxProgressReporter;
 struct change_info;
 struct LineTableItem;
+
+// TestFiles' answer when memory ran short, an append failed or a stop came early.
+constexpr int kDiffOutOfMemory = 88;
 
 // The two settings of group "Settings" the engine reads once.
 struct CDiffSettings
@@ -118,6 +121,22 @@ protected:
     static int PaneOfSlot(unsigned char slot);
     // Equal raw texts and the same lone-CR state: what the common prefix takes in.
     static bool SameText(const LineTableItem* a, const LineTableItem* b);
+
+    // What bounds the common prefix of a pair: the manual alignment and the ignore options.
+    struct PrefixLimits
+    {
+        int alignment[2] = {0, 0}; // lines each side's prefix takes in at least
+        bool aligned = false;
+        int beginCount = 0;
+        bool blockPattern = false;
+        int endCount = 0;
+
+        // Whether the prefix ends before 0-based line walked, whose items are a and b.
+        bool EndsAt(int walked, const LineTableItem* a, const LineTableItem* b) const;
+    };
+    PrefixLimits ReadPrefixLimits(const stFileData& side1, const stFileData& side2) const;
+    // Records that data's compared region starts after prefix lines, at item first.
+    static void StartComparedAt(stFileData& data, int prefix, LineTableItem* first, int endCount);
     // Reads the line rules and the blank-line switch of the ignore options.
     void LoadLineRules();
     // Empties a side's class and ignore-flag arrays where m_arrayPlace says;

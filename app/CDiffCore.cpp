@@ -33,7 +33,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
         counts[s].assign(static_cast<size_t>(sides[s]->classCount) + 1, 0);
         for (int i = 0; i < sides[s]->hashedLines; ++i) {
             if (!phase.Step(visited++))
-                return 88;
+                return kDiffOutOfMemory;
             ++counts[s][sides[s]->classes.Get(static_cast<size_t>(i))];
         }
     }
@@ -47,7 +47,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
     }
     for (int s = 0; s < 2; ++s) {
         if (!KeepUndiscarded(*sides[s], marks[s]))
-            return 88;
+            return kDiffOutOfMemory;
     }
     phase.Complete();
     return 0;

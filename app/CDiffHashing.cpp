@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kCodeOutOfMemory = 88;
-
 // The largest prime below 2^k, k = 9 to 31.
 constexpr int kBucketPrimes[] = {509,       1021,      2039,      4093,       8191,      16381,
                                  32749,     65521,     131071,    262139,     524287,    1048573,
@@ -70,10 +68,10 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
         m_classes.emplace_back(); // class 0 is never used
         m_buckets.assign(static_cast<size_t>(BucketCount(capacity)) + 1, 0);
         if (HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
-            code = kCodeOutOfMemory;
+            code = kDiffOutOfMemory;
         side1.classCount = side2.classCount = static_cast<int>(m_classes.size());
     } catch (const std::bad_alloc&) {
-        code = kCodeOutOfMemory;
+        code = kDiffOutOfMemory;
     }
     m_classes = std::vector<stEqvClass>();
     m_buckets = std::vector<int>();
@@ -87,13 +85,13 @@ int CDiff::HashLines(int side, stFileData& data)
                           : _("Build hash table for right file."));
     const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
     if (!StartLineArrays(side, data))
-        return kCodeOutOfMemory;
+        return kDiffOutOfMemory;
     bool blockOpen = false;
     int visited = 0;
     for (LineTableItem* item = data.firstCompared; item && visited < count;
          item = item->next, ++visited) {
         if (!phase.Step(visited))
-            return kCodeOutOfMemory;
+            return kDiffOutOfMemory;
         int length = 0;
         const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
         if (!text)

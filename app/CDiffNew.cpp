@@ -4,7 +4,6 @@
 #include "CTextResultWrapperNew.h"
 #include "LineRoutines.h"
 #include "LineTableItem.h"
-#include "stTMSIgnoreOptions.h"
 
 #include <wx/intl.h>
 
@@ -38,41 +37,20 @@ LineTableItem* CDiffNew::LineOf(unsigned char slot, int n)
 
 void CDiffNew::FindEqualBeginEnd(stFileData& side1, stFileData& side2)
 {
-    int align1 = m_pFrame->GetAlignmentLine(PaneOfSlot(side1.slot)) - 1;
-    int align2 = m_pFrame->GetAlignmentLine(PaneOfSlot(side2.slot)) - 1;
-    const bool aligned = align1 >= 0 && align2 >= 0;
-    if (!aligned)
-        align1 = align2 = 0;
-    const int limit = std::min(align1, align2);
-
-    const stTMSIgnoreOptions& options = m_pFrame->GetIgnoreOptions();
-    const int beginCount = options.m_ignoreFirstLines;
-    const bool blockPattern = !options.m_ignoreFromText.empty();
-
+    const PrefixLimits limits = ReadPrefixLimits(side1, side2);
     // The two slots have windows of their own, so both items stay valid.
     int walked = 0;
     for (; walked < side1.lineCount && walked < side2.lineCount; ++walked) {
         const LineTableItem* item1 = LineOf(side1.slot, walked + 1);
         const LineTableItem* item2 = LineOf(side2.slot, walked + 1);
-        if (!item1 || !item2)
+        if (!item1 || !item2 || limits.EndsAt(walked, item1, item2))
             break;
-        if (walked >= beginCount) {
-            if (blockPattern || (aligned && beginCount <= 0 && walked == limit))
-                break;
-            if (!SameText(item1, item2))
-                break;
-        }
     }
     stFileData* sides[2] = {&side1, &side2};
-    const int alignment[2] = {align1, align2};
     for (int s = 0; s < 2; ++s) {
-        stFileData& data = *sides[s];
         // walked never passes a line count.
-        data.prefix = std::min(std::max(walked, alignment[s]), data.lineCount);
-        data.firstCompared = nullptr;
-        data.base = -data.prefix;
-        data.allocatedLines = data.lineCount - data.prefix;
-        data.endCount = std::max(0, options.m_ignoreLastLines);
+        const int prefix = std::min(std::max(walked, limits.alignment[s]), sides[s]->lineCount);
+        StartComparedAt(*sides[s], prefix, nullptr, limits.endCount);
     }
 }
 

@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kCodeOutOfMemory = 88;
 constexpr int kCodeStopped = -1;
 constexpr int kRemoved = -1;
 
@@ -278,5 +277,5 @@ int CDiff::BlockByLCS(change_info& record)
         }
     }
     AddMissingLinesToNode(record, missing1, missing2, m_slot[0] == 3 && m_slot[1] == 2);
-    return m_pResult->AddNodeToCurrent(&record) ? 0 : kCodeOutOfMemory;
+    return m_pResult->AddNodeToCurrent(&record) ? 0 : kDiffOutOfMemory;
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kCodeOutOfMemory = 88;
-
 // What the script walk knows of the current line of one side.
 struct LineState
 {
@@ -181,7 +179,7 @@ int CDiff::BlockToResult(const stChange& change)
         record.m_kind = change.ignored1 ? 'g' : 'f';
     if (record.m_kind == 'c' && m_nLargestBlock <= kNoPairing && !(deleted == 1 && inserted == 1))
         return BlockByLCS(record);
-    return m_pResult->AddNodeToCurrent(&record) ? 0 : kCodeOutOfMemory;
+    return m_pResult->AddNodeToCurrent(&record) ? 0 : kDiffOutOfMemory;
 }
 
 int CDiff::FillResultEx(unsigned char slot1, unsigned char slot2)

@@ -15,10 +15,6 @@
 
 namespace {
 
-// The toolkit's wxOK | wxICON_ERROR and wxOK | wxCENTRE, spelt out for wx base.
-constexpr int k_errorStyle = 0x00000004 | 0x00000200;
-constexpr int k_messageStyle = 0x00000004 | 0x00000001;
-
 // Source lines first..last of a slot (none when first is 0).
 std::vector<const LineTableItem*> SourceLines(CText3ModeResultWrapper& store, int slot, int first,
                                               int last)
@@ -108,7 +104,7 @@ int CMerge3Mode::GetToOrigin() const
 
 int CMerge3Mode::ErrorMsg(const wxString& text)
 {
-    return ZDxMessageBox(text.wc_str(), k_errorStyle);
+    return ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkError);
 }
 
 void CMerge3Mode::ConvertSide(const zdxMergeRows& rows, int slot, int& first, int& last) const
@@ -385,7 +381,7 @@ bool CMerge3Mode::MergeAcceptAll(unsigned char src, unsigned char dst, const wxS
     if (!m_owner->GetMergeBackups().Create(path)) {
         const wxString text = wxString(wxS("ERROR MESSAGE")) + wxS(" : ") + path + wxS("  -> ") +
                               MergeBackups::BackupPath(path);
-        ZDxMessageBox(text.wc_str(), k_messageStyle);
+        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
         return false;
     }
     const bool threeWay = m_owner->GetCompareMode() == 4;

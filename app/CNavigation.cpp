@@ -12,9 +12,6 @@
 
 namespace {
 
-// The toolkit's wxOK | wxICON_INFORMATION, spelt out so this builds with wx base.
-constexpr int k_okInformation = 0x00000004 | 0x00000800;
-
 bool HasSelection(const zdxTextPaneList* pane)
 {
     return pane && !pane->GetSelectedRows().empty();
@@ -353,7 +350,7 @@ bool CNavigation::ReanchorNext(Step& step)
 void CNavigation::EndNext(Step& step, bool couldNotMove)
 {
     step.list->ResetToEnd();
-    ZDxMessageBox(_("No next difference").wc_str(), k_okInformation);
+    ZDxMessageBox(_("No next difference").wc_str(), zdxBoxStyle::kOkInformation);
     if (couldNotMove)
         EnableGotoNext(0);
 }
@@ -440,7 +437,7 @@ bool CNavigation::ReanchorPrev(Step& step)
 void CNavigation::EndPrev(Step& step)
 {
     step.list->Reset();
-    ZDxMessageBox(_("No previous difference").wc_str(), k_okInformation);
+    ZDxMessageBox(_("No previous difference").wc_str(), zdxBoxStyle::kOkInformation);
 }
 
 void CNavigation::GoPrev3Mode()
@@ -451,7 +448,7 @@ void CNavigation::GoPrev3Mode()
     zdxResult& list = *step.list;
     const bool acceptAll = m_frame->GetAcceptAllDone();
     if (step.firstNext && !acceptAll && !HasSelection(step.paneA) && !HasSelection(step.paneB)) {
-        ZDxMessageBox(_("No previous difference").wc_str(), k_okInformation);
+        ZDxMessageBox(_("No previous difference").wc_str(), zdxBoxStyle::kOkInformation);
         return;
     }
     // Never before the first block, and never onto an ignored one.

@@ -545,15 +545,20 @@ int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* 
                                        m_pFrame->GetCompareMode(), m_pFrame->ProgressStopToggle(),
                                        m_pFrame->ProgressSilent());
     std::string out = SavedByteOrderMark(encoding, m_bBOM[slot] != 0, m_nDecodedEncoding[slot]);
+    const bool storedMac = IsMacFamily(m_nDecodedEncoding[slot]);
     bool failed = false;
     bool stopped = false;
+    std::uint64_t number = 0;
     for (const LineTableItem* line = head->next; line && !failed; line = line->next) {
         if (m_pFrame->StopRequested()) {
             stopped = true;
             break;
         }
-        if (line->text && !EncodeLineText(line->text, line->length, encoding, out))
+        ++number;
+        if (line->text && !EncodeLineText(line->text, line->length, encoding, storedMac, out)) {
+            ReportUnencodableLine(*m_pFrame, number);
             failed = true;
+        }
         if (out.size() > kOutputFlush) {
             failed = failed || !save.Write(out.data(), out.size());
             out.clear();

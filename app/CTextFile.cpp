@@ -40,14 +40,14 @@ int CTextFile::Open(int* largeFlag)
         m_bEntirelyMapped = 0;
     if (m_bEntirelyMapped) {
         const int mapped = m_MapFile.Map(true);
-        if (mapped != 88)
+        if (mapped != kMapTooLarge)
             return mapped;
         if (!m_MapFileNew.Init(m_szPath, true))
             return 0;
         m_bEntirelyMapped = 0;
         if (largeFlag)
             *largeFlag = 1;
-        return 88;
+        return kOpenedThroughWindow;
     }
     const bool opened = m_MapFileNew.Init(m_szPath, true);
     if (largeFlag)

@@ -16,6 +16,10 @@
 class zdxTextHost;
 class zdxProgressReporter;
 
+// Open's answer when the file is too large to map whole and is open through the
+// window reader instead.
+constexpr int kOpenedThroughWindow = 88;
+
 class CTextFile
 {
 public:
@@ -28,7 +32,7 @@ public:
     CTextFile& operator=(const CTextFile&) = delete;
 
     void ResetFileData(unsigned char pane, const wchar_t* path);
-    // 1 opened, 0 failed, 88 the whole-file mapping was refused and the file is
+    // 1 opened, 0 failed, kOpenedThroughWindow: the whole-file mapping was refused and the file is
     // open through the window reader instead (*largeFlag set).
     int Open(int* largeFlag);
     void Close(int);

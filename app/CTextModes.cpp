@@ -18,10 +18,6 @@
 
 namespace {
 
-// The toolkit's message-box bits, spelt out so this builds with wx base.
-constexpr int k_yesNo = 0x00000002 | 0x00000008;
-constexpr int k_iconWarning = 0x00000100;
-
 constexpr std::size_t k_pathChars = 782;
 
 } // namespace
@@ -242,7 +238,8 @@ bool CTextModes::SkipReadOnly3Mode(const wxString& path, int* declined)
     if (!readOnly)
         return false;
     const wxString text = _("Overwrite the file:") + wxS("\n") + path;
-    if (ZDxMessageBox(text.wc_str(), k_yesNo | k_iconWarning) == zdxANSWER_YES)
+    if (ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning) ==
+        zdxANSWER_YES)
         return false;
     if (declined)
         *declined = 1;
@@ -353,7 +350,8 @@ int CTextModes::OnMSave(int toRemote)
             _("Due to the complex nature of Microsoft Word and Rich Text Documents, only the text "
               "information can be saved. All previous formatting will be lost. Renaming the file "
               "is advised. Continue saving the file?");
-        if (ZDxMessageBox(text.wc_str(), k_yesNo | k_iconWarning) != zdxANSWER_YES)
+        if (ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning) !=
+            zdxANSWER_YES)
             return 0;
     }
     if (showDialog) {

@@ -24,10 +24,6 @@
 namespace {
 
 constexpr std::size_t k_pathChars = 782;
-constexpr int k_opened_through_window = 88;
-// The toolkit's message-box styles: yes/no, and yes/no/cancel.
-constexpr int k_yesNo = 10;
-constexpr int k_yesNoCancel = 26;
 
 bool IsRemotePathText(const wxString& text)
 {
@@ -65,7 +61,8 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
         return 0;
     if (!(edited || (merged && !quiet)))
         return 0;
-    *answer = ZDxMessageBox(text.wc_str(), allowCancel ? k_yesNoCancel : k_yesNo);
+    *answer =
+        ZDxMessageBox(text.wc_str(), allowCancel ? zdxBoxStyle::kYesNoCancel : zdxBoxStyle::kYesNo);
     if (*answer == zdxANSWER_YES) {
         if (remote) {
             int uploadDone = 1;
@@ -303,7 +300,7 @@ void CTextModes::OnRefreshTMS()
             const wxString path = ps.hasFile ? ps.path : wxString();
             file = new CTextFile(m_pFrame, static_cast<unsigned char>(pane), path.wc_str(), 1);
             int tooLarge = 0;
-            if (!path.empty() && file->Open(&tooLarge) == k_opened_through_window)
+            if (!path.empty() && file->Open(&tooLarge) == kOpenedThroughWindow)
                 large = 1;
         }
         if (large) {

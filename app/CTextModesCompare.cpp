@@ -17,8 +17,6 @@
 
 namespace {
 
-// wxOK | wxCENTRE, spelt out so this builds with wx base.
-constexpr int k_okCentre = 0x00000004 | 0x00000001;
 constexpr int k_comparePriority = 25;
 // How often a stage wait looks at the stop request.
 constexpr std::chrono::milliseconds k_stopCheck(5);
@@ -41,7 +39,7 @@ constexpr int k_stages = 4;
 
 void ShowFailure(const wxString& text)
 {
-    ZDxMessageBox(text.wc_str(), k_okCentre);
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
 }
 
 } // namespace

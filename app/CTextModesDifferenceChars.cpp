@@ -22,8 +22,6 @@
 
 namespace {
 
-// The toolkit's wxOK | wxICON_INFORMATION, spelt out so this builds with wx base.
-constexpr int k_okInformation = 0x00000004 | 0x00000800;
 // Passed lines count as ending here in the backward search.
 constexpr int k_passedLineEnd = 4096;
 
@@ -150,7 +148,7 @@ bool CTextModes::EndCharSearch(CharStep& step, bool next)
         m_pFrame->ResetWordSelection();
     }
     ZDxMessageBox((next ? _("No next difference") : _("No previous difference")).wc_str(),
-                  k_okInformation);
+                  zdxBoxStyle::kOkInformation);
     return false;
 }
 

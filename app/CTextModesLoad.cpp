@@ -20,7 +20,6 @@
 namespace {
 
 constexpr std::size_t k_pathChars = 782;
-constexpr int k_opened_through_window = 88;
 
 } // namespace
 
@@ -250,9 +249,9 @@ int CTextModes::LoadLocalFile(int pane, const wxString& path, int remoteCopy,
         CloseFileDataOfPane(pane);
         return 0;
     }
-    if (opened == k_opened_through_window)
+    if (opened == kOpenedThroughWindow)
         session.largeMode = true;
-    OpenOtherFiles(pane, opened == k_opened_through_window || largeBefore);
+    OpenOtherFiles(pane, opened == kOpenedThroughWindow || largeBefore);
 
     const int detected = DetectedEncoding(pane, file);
     file->m_nEncoding = detected == ENC_UNDECIDED ? ENC_ANSI : static_cast<unsigned>(detected);
@@ -314,7 +313,7 @@ void CTextModes::OpenOtherFiles(int pane, bool throughWindows)
             others[i]->Open(&large);
     } else {
         for (int i = 0; i < n && !large; ++i)
-            if (others[i]->Open(&large) == k_opened_through_window)
+            if (others[i]->Open(&large) == kOpenedThroughWindow)
                 session.largeMode = true;
         if (session.largeMode) {
             for (int i = 0; i < n; ++i) {

@@ -21,10 +21,6 @@
 
 namespace {
 
-// The toolkit's Yes and No buttons and question icon, spelt out for wx base.
-constexpr unsigned k_yesNo = 0x00000002 | 0x00000008;
-constexpr unsigned k_iconQuestion = 0x00000400;
-
 bool InDifference(int kind)
 {
     return kind >= 1 && kind <= 4;
@@ -72,8 +68,8 @@ bool CTextModes::ConfirmMerge()
     zdConfig* settings = zdConfig::Instance();
     unsigned state = static_cast<unsigned>(settings->m_promptOnMerge);
     const wxString question = _("Are you sure you want to merge the differences ?");
-    const unsigned answer =
-        ZDxMessageBoxEx(question.wc_str(), 0, state, k_yesNo, k_iconQuestion, nullptr, nullptr, 1);
+    const unsigned answer = ZDxMessageBoxEx(question.wc_str(), 0, state, zdxBoxStyle::kYesNo,
+                                            zdxBoxStyle::kIconQuestion, nullptr, nullptr, 1);
     UpdatePromptOnMerge(static_cast<int>(state));
     return answer == zdxANSWER_YES;
 }

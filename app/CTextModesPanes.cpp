@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int k_yesNoCancel = 26;
 constexpr std::size_t k_pathChars = 782;
 
 } // namespace
@@ -50,7 +49,7 @@ void CTextModes::ChangeCode(int pane, int encoding, int flag)
         const wxString text = _("One or both files have been changed.  Do you want to save files "
                                 "before this operation?\nIf you answer 'NO', all merges will be "
                                 "lost!");
-        const int answer = ZDxMessageBox(text.wc_str(), k_yesNoCancel);
+        const int answer = ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNoCancel);
         if (answer == zdxANSWER_CANCEL)
             return;
         if (answer == zdxANSWER_YES) {

@@ -25,11 +25,6 @@
 
 namespace {
 
-// The toolkit's message-box bits, spelt out so this builds with wx base.
-constexpr int k_yesNo = 0x00000002 | 0x00000008;
-constexpr int k_yesNoCancel = k_yesNo | 0x00000010;
-constexpr int k_iconWarning = 0x00000100;
-
 constexpr std::size_t k_pathChars = 782;
 constexpr std::size_t k_displayChars = 783;
 constexpr std::size_t k_copyBlock = 1 << 20;
@@ -122,7 +117,8 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
     const wxString oldDocument = ps.nonTextName;
     wxString source;
     if (ps.nonText) {
-        if (ZDxMessageBox(wxS("IDS_WORD_RTF_CONFIRM"), k_yesNo | k_iconWarning) != zdxANSWER_YES)
+        if (ZDxMessageBox(wxS("IDS_WORD_RTF_CONFIRM"),
+                          zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning) != zdxANSWER_YES)
             return 0;
         source = ps.nonTextName;
         ps.nonTextName = target.Left(k_pathChars);
@@ -301,7 +297,7 @@ int CTextModes::TryToSaveMergedFTPFiles(int pane, int reason, bool& pending, boo
         merged ? _("File '") + name + _("' has been changed. Do you want to save these changes?")
                : _("You have unsaved edit changes in file '") + name +
                      _("'.\nDo you want to save these changes?");
-    const int answer = ZDxMessageBox(text.wc_str(), k_yesNoCancel);
+    const int answer = ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNoCancel);
     if (answer == zdxANSWER_CANCEL) {
         cancelled = true;
         return 0;

@@ -14,13 +14,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// wxYES_NO, spelt out for wx base.
-constexpr int k_yesNo = 0x00000002 | 0x00000008;
-
-} // namespace
-
 void CTextModes::EditDeleteSelectedLine()
 {
     if (!HasSession())
@@ -110,7 +103,7 @@ void CTextModes::ToOriginal()
     if (!list)
         return;
     const wxString question = _("Do you really want to undo all merges?");
-    if (ZDxMessageBox(question.wc_str(), k_yesNo) != zdxANSWER_YES)
+    if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo) != zdxANSWER_YES)
         return;
     if (m_pNavigation)
         m_pNavigation->ResetLast();

@@ -596,10 +596,14 @@ int CTextResultWrapperNew::FromUTF8_Convertor(CTextFile* file, const wchar_t* pa
         progress->SetInitData(m_panes[p].real, _("Converting file from UTF-8 format"), 1,
                               m_pFrame->ProgressSilent());
     std::string out = SavedByteOrderMark(encoding, m_panes[p].bom != 0, m_panes[p].decodedEncoding);
+    const bool storedMac = IsMacFamily(m_panes[p].decodedEncoding);
     bool failed = false;
     unsigned done = 0;
     const LineSink sink = [&](const LineTableItem& line) {
-        failed = !EncodeLineText(line.text, line.length, encoding, out) || failed;
+        if (!EncodeLineText(line.text, line.length, encoding, storedMac, out)) {
+            ReportUnencodableLine(*m_pFrame, done + 1);
+            failed = true;
+        }
         if (out.size() > kTextFlush) {
             failed = !save.Write(out.data(), out.size()) || failed;
             out.clear();

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The toolkit's wxOK | wxCENTRE, spelt out so this builds with wx base.
-constexpr int k_messageStyle = 0x00000004 | 0x00000001;
-
 wxString ReadErrorText()
 {
     return _("Folder Mode:\nRead file error.\nResult of the comparison may be incorrect");
@@ -27,7 +24,7 @@ CUndoRedo::CUndoRedo(zdxUndoStoreOwner* owner) : m_owner(owner) {}
 
 int CUndoRedo::ErrorMsg(const wxString& text)
 {
-    return ZDxMessageBox(text.wc_str(), k_messageStyle);
+    return ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
 }
 
 CUndoRedo::~CUndoRedo()

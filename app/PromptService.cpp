@@ -11,9 +11,6 @@ namespace {
 std::atomic<zdxPromptService*> g_service{nullptr};
 std::atomic<bool> g_closing{false};
 
-// Toolkit style bits (wxOK | wxICON_ERROR), spelt out so this builds with wx base.
-constexpr int k_errorBoxStyle = 0x00000004 | 0x00000200;
-
 zdxMessageBoxExQuestion MakeQuestion(const wchar_t* text, unsigned buttons, unsigned icon,
                                      const wchar_t* find, const wchar_t* replace, int showCheck)
 {
@@ -106,7 +103,7 @@ int ZDxMessageBox(const wchar_t* text, int style)
 
 int ErrorMsg(const wxString& message)
 {
-    return ZDxMessageBox(message.wc_str(), k_errorBoxStyle);
+    return ZDxMessageBox(message.wc_str(), zdxBoxStyle::kOkError);
 }
 
 int ErrorMsg(unsigned long)

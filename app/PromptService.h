@@ -47,8 +47,22 @@ constexpr unsigned AfterAnswer(unsigned answer, bool dontShowAgain)
 
 } // namespace zdxPromptState
 
-// What the extended box is asked to show (the toolkit's message-box button and icon
-// bits, e.g. 4 OK, 10 Yes and No, 0x100 exclamation, 0x200 error, 0x400 question).
+// Styles of the plain box, and the extended box's buttons and icons: the toolkit's
+// message-box bits, which wx base defines.
+namespace zdxBoxStyle {
+
+constexpr int kOk = wxOK;
+constexpr int kOkCentre = wxOK | wxCENTRE;
+constexpr int kOkError = wxOK | wxICON_ERROR;
+constexpr int kOkInformation = wxOK | wxICON_INFORMATION;
+constexpr int kYesNo = wxYES_NO;
+constexpr int kYesNoCancel = wxYES_NO | wxCANCEL;
+constexpr int kIconWarning = wxICON_WARNING;
+constexpr int kIconQuestion = wxICON_QUESTION;
+
+} // namespace zdxBoxStyle
+
+// What the extended box is asked to show (zdxBoxStyle's buttons and icon bits).
 struct zdxMessageBoxExQuestion
 {
     wxString message;

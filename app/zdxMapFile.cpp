@@ -8,7 +8,6 @@ constexpr std::uint64_t kMiB = 1024 * 1024;
 constexpr std::uint64_t kFastBinaryLimit = 200 * kMiB;
 constexpr std::uint64_t kTextLimit = 100 * kMiB;
 constexpr std::uint64_t kRefusedSize = 4294967295ULL;
-constexpr int kTooLarge = 88;
 
 } // namespace
 
@@ -49,9 +48,9 @@ int zdxMapFile::Map(bool writable)
         return Refuse(0);
     const int mode = m_owner->GetCompareMode();
     if (m_size > kFastBinaryLimit && mode == 5)
-        return Refuse(kTooLarge);
+        return Refuse(kMapTooLarge);
     if (m_size > kTextLimit && (mode == 3 || mode == 4 || m_owner->IsFolderPairTextCompare()))
-        return Refuse(kTooLarge);
+        return Refuse(kMapTooLarge);
     const int protection = PROT_READ | (m_writable ? PROT_WRITE : 0);
     void* bytes = ::mmap(nullptr, m_size, protection, MAP_SHARED, fd, 0);
     if (bytes == MAP_FAILED)

@@ -1,6 +1,6 @@
 // A whole file mapped into memory at once. The text and binary file objects try
 // it first and fall back to the windowed reader (zdxMapFileNew) when Map answers
-// 88: too large for a whole-file mapping in the owner's compare mode. A reader
+// kMapTooLarge: too large for a whole-file mapping in the owner's compare mode. A reader
 // belongs to one thread at a time.
 #pragma once
 
@@ -11,6 +11,9 @@
 
 #include <cstdint>
 
+// Map's answer when the file is too large to map whole.
+constexpr int kMapTooLarge = 88;
+
 class zdxMapFile
 {
 public:
@@ -19,9 +22,9 @@ public:
     zdxMapFile(const zdxMapFile&) = delete;
     zdxMapFile& operator=(const zdxMapFile&) = delete;
 
-    // 1 mapped (also for an empty file, with nothing mapped), 0 failure, 88 too
-    // large: above 200 MiB in fast binary mode, above 100 MiB in the text modes
-    // and for the text files of a folder pair.
+    // 1 mapped (also for an empty file, with nothing mapped), 0 failure, kMapTooLarge: above 200
+    // MiB in fast binary mode, above 100 MiB in the text modes and for the text files of a folder
+    // pair.
     int Map(bool writable);
     // Unmaps and closes the file, also when nothing could be mapped.
     void Unmap();

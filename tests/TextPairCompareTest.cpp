@@ -195,7 +195,7 @@ TEST_F(TextPairCompareTest, TheEncodingIsDetectedIntoTheSession)
     ASSERT_EQ(1, pair.LoadFile_Lite(2, wxString(plain), 0));
     EXPECT_NE(0, session.panes[0].encoding);
     EXPECT_EQ(static_cast<unsigned>(session.panes[0].encoding), pair.GetFile(1)->m_nEncoding);
-    EXPECT_EQ(0, session.panes[1].encoding); // undecided reads as 0
+    EXPECT_EQ(2, session.panes[1].encoding); // ASCII text reads as UTF-8
     EXPECT_EQ(0, pair.Compare());
     EXPECT_EQ(TextPairCompare::kSame, pair.init_Lite(0, 0, 0));
 }

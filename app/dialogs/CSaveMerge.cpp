@@ -153,46 +153,49 @@ void CSaveMerge::set_fnames(const wchar_t* name1, const wchar_t* name2, const wc
     }
 }
 
+void CSaveMerge::SetNames(wxString FileData::*field, const wxString& n1, const wxString& n2,
+                          const wxString& n3)
+{
+    const wxString* names[3] = {&n1, &n2, &n3};
+    for (int f = 0; f < 3; ++f)
+        m_files[f].*field = *names[f];
+}
+
+void CSaveMerge::GetNames(wxString FileData::*field, wxString& n1, wxString& n2, wxString& n3) const
+{
+    wxString* names[3] = {&n1, &n2, &n3};
+    for (int f = 0; f < 3; ++f)
+        *names[f] = m_files[f].*field;
+}
+
 void CSaveMerge::set_FtpNames(const wxString& n1, const wxString& n2, const wxString& n3)
 {
-    m_files[0].remoteName = n1;
-    m_files[1].remoteName = n2;
-    m_files[2].remoteName = n3;
+    SetNames(&FileData::remoteName, n1, n2, n3);
 }
 
 void CSaveMerge::get_FtpNames(wxString& n1, wxString& n2, wxString& n3) const
 {
-    n1 = m_files[0].remoteName;
-    n2 = m_files[1].remoteName;
-    n3 = m_files[2].remoteName;
+    GetNames(&FileData::remoteName, n1, n2, n3);
 }
 
 void CSaveMerge::set_PageNames(const wxString& n1, const wxString& n2, const wxString& n3)
 {
-    m_files[0].pageName = n1;
-    m_files[1].pageName = n2;
-    m_files[2].pageName = n3;
+    SetNames(&FileData::pageName, n1, n2, n3);
 }
 
 void CSaveMerge::get_PageNames(wxString& n1, wxString& n2, wxString& n3) const
 {
-    n1 = m_files[0].pageName;
-    n2 = m_files[1].pageName;
-    n3 = m_files[2].pageName;
+    GetNames(&FileData::pageName, n1, n2, n3);
 }
 
 void CSaveMerge::set_AliasNames(const wxString& n1, const wxString& n2, const wxString& n3)
 {
-    m_files[0].aliasName = n1;
-    m_files[1].aliasName = n2;
-    m_files[2].aliasName = n3;
+    SetNames(&FileData::aliasName, n1, n2, n3);
 }
 
 void CSaveMerge::get_AliasNames(wxString& n1, wxString& n2, wxString& n3) const
 {
-    n1 = m_files[0].aliasName;
-    n2 = m_files[1].aliasName;
-    n3 = m_files[2].aliasName;
+    GetNames(&FileData::aliasName, n1, n2, n3);
 }
 
 wxString CSaveMerge::get_Name(int file) const

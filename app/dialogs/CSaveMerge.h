@@ -90,6 +90,10 @@ private:
     };
 
     void Init();
+    // One of the three files' name fields, all at once.
+    void SetNames(wxString FileData::*field, const wxString& n1, const wxString& n2,
+                  const wxString& n3);
+    void GetNames(wxString FileData::*field, wxString& n1, wxString& n2, wxString& n3) const;
     // The file (0-2) whose control has this id, -1 for none.
     int FileOfControl(int id) const;
     bool HasRow(int file) const { return file < 2 || m_threeWay; }

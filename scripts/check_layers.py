@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Checks which folder of app/ includes which, from the #include lines.
+
+A file of folder F may include its own folder and the folders F stands on (the
+table below, taken transitively). Any cycle between folders fails too. Files at
+the top level of app/ and includes that resolve there belong to no folder yet and
+are not checked. An include that names no file of app/ (a system or generated
+header) is not checked either.
+
+Usage: check_layers.py [APP_DIR]      (default: the app/ beside this script)
+       check_layers.py --self-test
+Exit status 0 when the tree keeps the layers, 1 with one line per fault.
+"""
+import os
+import re
+import sys
+import tempfile
+
+# folder -> the folders it may include and link directly (lowest first).
+ENGINES = ["files", "textmodel", "lcs", "diff", "binary"]
+MODELS = ["platform", "common", "Config", "encoding", "services", "files", "textmodel", "lcs",
+          "diff", "textaccess", "textcompare", "binary", "folders", "sessions", "reports",
+          "ArchivesModule", "FolderSynchronization", "Net", "ORVThemes"]
+USES = {
+    "platform": [],
+    "common": ["platform"],
+    "Config": ["common"],
+    "encoding": ["common"],
+    "services": ["Config", "encoding"],
+    "files": ["services"],
+    "textmodel": ["files"],
+    "lcs": ["files"],
+    "diff": ["textmodel", "lcs"],
+    "textaccess": ["diff"],
+    "textcompare": ["textaccess"],
+    "binary": ["lcs", "files"],
+    "ArchivesModule": ENGINES,
+    "Net": ENGINES,
+    "reports": ENGINES,
+    "sessions": ENGINES,
+    "folders": ENGINES + ["ArchivesModule", "Net"],
+    "FolderSynchronization": ENGINES + ["folders", "ArchivesModule", "Net"],
+    "ORVThemes": ["Config", "files"],
+    "ORVThemes/wx": ["ORVThemes"],
+    "appgui": ["files", "ORVThemes", "ORVThemes/wx"],
+    "aui": ["appgui"],
+    "Generated": ["appgui"],
+    "Widgets": MODELS + ["appgui", "aui", "Generated"],
+    "textview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
+    "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
+    "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs"],
+    "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
+                           "comparewindow"],
+}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".inc")
+
+
+def allowed_closure(uses):
+    closure = {}
+
+    def visit(folder, path):
+        if folder in closure:
+            return closure[folder]
+        if folder in path:
+            raise ValueError("the table itself has a cycle through " + folder)
+        reach = set()
+        for lower in uses.get(folder, []):
+            reach.add(lower)
+            reach |= visit(lower, path + [folder])
+        closure[folder] = reach
+        return reach
+
+    for folder in uses:
+        visit(folder, [])
+    return closure
+
+
+def folder_of(app, path):
+    """The table's folder that holds path (a file under app), or None."""
+    rel = os.path.relpath(path, app).replace(os.sep, "/")
+    parts = rel.split("/")[:-1]
+    # The deepest folder the table names; detail/ and other subfolders belong to it.
+    for depth in range(len(parts), 0, -1):
+        name = "/".join(parts[:depth])
+        if name in USES:
+            return name
+    return None if not parts else parts[0]
+
+
+def resolve(app, including, name):
+    for base in (os.path.dirname(including), app):
+        candidate = os.path.normpath(os.path.join(base, name))
+        if os.path.isfile(candidate) and candidate.startswith(app + os.sep):
+            return candidate
+    return None
+
+
+def check(app):
+    app = os.path.abspath(app)
+    closure = allowed_closure(USES)
+    faults = []
+    edges = {}
+    for root, _, names in os.walk(app):
+        for file_name in sorted(names):
+            if not file_name.endswith(SOURCE_ENDINGS):
+                continue
+            path = os.path.join(root, file_name)
+            source = folder_of(app, path)
+            if source is None:
+                continue
+            with open(path, encoding="utf-8", errors="replace") as text:
+                for number, line in enumerate(text, 1):
+                    match = INCLUDE.match(line)
+                    if not match:
+                        continue
+                    target_path = resolve(app, path, match.group(1))
+                    if target_path is None:
+                        continue
+                    target = folder_of(app, target_path)
+                    if target is None or target == source:
+                        continue
+                    edges.setdefault(source, set()).add(target)
+                    where = os.path.relpath(path, app)
+                    if source not in USES:
+                        faults.append(f"{where}:{number}: folder {source}/ is not in the table")
+                    elif target not in closure[source]:
+                        faults.append(f"{where}:{number}: {source}/ may not include "
+                                      f"{target}/ ({match.group(1)})")
+    faults += [f"include cycle between folders: {' -> '.join(c)}" for c in cycles(edges)]
+    return faults
+
+
+def cycles(edges):
+    """One cycle for each strongly connected group of more than one folder."""
+    index, low, stack, on_stack, found = {}, {}, [], set(), []
+    counter = [0]
+
+    def connect(node):
+        index[node] = low[node] = counter[0]
+        counter[0] += 1
+        stack.append(node)
+        on_stack.add(node)
+        for nxt in sorted(edges.get(node, ())):
+            if nxt not in index:
+                connect(nxt)
+                low[node] = min(low[node], low[nxt])
+            elif nxt in on_stack:
+                low[node] = min(low[node], index[nxt])
+        if low[node] == index[node]:
+            group = []
+            while True:
+                member = stack.pop()
+                on_stack.discard(member)
+                group.append(member)
+                if member == node:
+                    break
+            if len(group) > 1:
+                found.append(sorted(group) + [sorted(group)[0]])
+
+    for node in sorted(edges):
+        if node not in index:
+            connect(node)
+    return found
+
+
+def self_test():
+    """The check passes a layered tree and fails a wrong include and a cycle."""
+
+    def tree(files):
+        top = tempfile.mkdtemp()
+        for rel, text in files.items():
+            path = os.path.join(top, rel)
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w") as out:
+                out.write(text)
+        return top
+
+    good = {"common/A.h": '#include "platform/P.h"\n', "platform/P.h": "\n",
+            "diff/D.cpp": '#include "diff/detail/X.h"\n#include "common/A.h"\n#include <vector>\n',
+            "diff/detail/X.h": '#include "textmodel/T.h"\n', "textmodel/T.h": "\n"}
+    wrong = dict(good)
+    wrong["textmodel/T.h"] = '#include "diff/D.h"\n'
+    wrong["diff/D.h"] = "\n"
+    ring = {"textview/V.h": '#include "dialogs/W.h"\n', "dialogs/W.h": '#include "textview/V.h"\n'}
+    results = {"layered": check(tree(good)), "wrong": check(tree(wrong)), "ring": check(tree(ring))}
+    failures = []
+    if results["layered"]:
+        failures.append("a layered tree fails: " + "; ".join(results["layered"]))
+    if not any("textmodel/ may not include diff/" in f for f in results["wrong"]):
+        failures.append("an include of a higher folder passes")
+    if not any("cycle" in f for f in results["ring"]):
+        failures.append("a cycle between folders passes")
+    for failure in failures:
+        print("self-test: " + failure)
+    return 1 if failures else 0
+
+
+def main(argv):
+    if argv[1:] == ["--self-test"]:
+        return self_test()
+    app = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "app")
+    faults = check(app)
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
