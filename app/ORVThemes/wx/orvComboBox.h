@@ -1,0 +1,29 @@
+// The themed combo box: entry and button in the theme's text-control and button
+// colours; disabled, text, button and arrow fade towards the text background.
+#pragma once
+
+#include "ORVThemes/ThemePropertyComboBox.h"
+#include "ORVThemes/wx/ThemedWindowOf.h"
+
+#include <wx/combobox.h>
+
+namespace orvThemes {
+
+class orvComboBox : public ThemedWindowOf<wxComboBox, ThemePropertyComboBox>
+{
+public:
+    orvComboBox() = default;
+    orvComboBox(int context, wxWindow* parent, int id, const wxString& value = wxString(),
+                const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                const wxArrayString& choices = wxArrayString(), long style = 0);
+
+    void ApplyTheme() override { ApplyThemeLocal(); }
+    void ApplyThemeLocal();
+    // Enabling or disabling changes the colours as well.
+    bool Enable(bool enable = true) override;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(orvComboBox);
+};
+
+} // namespace orvThemes
