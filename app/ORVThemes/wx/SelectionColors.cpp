@@ -58,8 +58,10 @@ void InstallRenderer()
     if (installed)
         return;
     installed = true;
-    // The toolkit owns the renderer it is given and deletes it at exit; no
-    // renderer was set before, so there is none to give back.
+    // The toolkit sets up its renderer slot on the first Get and would then drop
+    // one set before; so ask first. It owns the renderer it is given and deletes
+    // it at exit; none was set before, so there is none to give back.
+    wxRendererNative::Get();
     delete wxRendererNative::Set(new SelectionRenderer);
 }
 
