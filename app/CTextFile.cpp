@@ -1,5 +1,6 @@
 #include "CTextFile.h"
 
+#include "MapFileSupport.h"
 #include "TypedPath.h"
 #include "zdxProgressReporter.h"
 #include "zdxTextHost.h"
@@ -63,6 +64,18 @@ void CTextFile::Close(int)
     } else {
         m_MapFileNew.Close();
     }
+}
+
+std::uint64_t CTextFile::FirstHighByte(std::uint64_t from)
+{
+    if (!m_bEntirelyMapped)
+        return m_MapFileNew.FirstHighByte(from);
+    std::uint64_t size = 0;
+    std::uint64_t length = 0;
+    const unsigned char* bytes = m_MapFile.GetBuffer(&size, nullptr, &length);
+    if (!bytes || from >= length)
+        return size;
+    return from + zdxMapFileSupport::FirstHighByte(bytes + from, length - from);
 }
 
 const unsigned char* CTextFile::GetBuffer(std::uint64_t* size, const std::uint64_t* position,

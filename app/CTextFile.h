@@ -40,6 +40,9 @@ public:
     // Whole file: the mapped bytes, *size and *chunk the file size (null and all
     // bits set when not mapped). Window reader: a copy of at most 64 KiB from
     // *position (0 when null), *size the file size, *chunk the bytes copied.
+    // The position of the first byte of 0x80 or above at or after from, or the
+    // file's size when there is none.
+    std::uint64_t FirstHighByte(std::uint64_t from);
     const unsigned char* GetBuffer(std::uint64_t* size, const std::uint64_t* position,
                                    std::uint64_t* chunk);
     wxString GetFilePath() const;

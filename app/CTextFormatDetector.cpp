@@ -1,6 +1,7 @@
 #include "CTextFormatDetector.h"
 
 #include "CTextFile.h"
+#include "MapFileSupport.h"
 #include "Utf8Routines.h"
 
 #include <unicode/ustring.h>
@@ -43,21 +44,6 @@ bool AsciiPattern(const std::vector<char>& bytes, size_t zeroParity)
             return false;
     }
     return true;
-}
-
-// The offset of the first byte of 0x80 or above, or length; eight bytes at a time.
-std::uint64_t FirstHighByte(const unsigned char* bytes, std::uint64_t length)
-{
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    std::uint64_t at = 0;
-    for (std::uint64_t word = 0; at + 8 <= length; at += 8) {
-        std::memcpy(&word, bytes + at, 8);
-        if (word & kHighBits)
-            break;
-    }
-    while (at < length && bytes[at] < 0x80)
-        ++at;
-    return at;
 }
 
 } // namespace
@@ -169,7 +155,8 @@ bool CTextFormatDetector::MoveToFirstHighByte(std::uint64_t from)
         return false;
     if (m_nAvailable >= m_nSize) {
         // The whole file is mapped.
-        const std::uint64_t at = from + FirstHighByte(m_pBuffer + from, m_nSize - from);
+        const std::uint64_t at =
+            from + zdxMapFileSupport::FirstHighByte(m_pBuffer + from, m_nSize - from);
         if (at >= m_nSize)
             return false;
         m_pBuffer += at;
@@ -179,26 +166,19 @@ bool CTextFormatDetector::MoveToFirstHighByte(std::uint64_t from)
     }
     if (!m_pFile)
         return false;
-    for (std::uint64_t position = from; position < m_nSize;) {
-        std::uint64_t size = 0;
-        std::uint64_t chunk = 0;
-        const unsigned char* bytes = m_pFile->GetBuffer(&size, &position, &chunk);
-        if (!bytes || chunk == 0)
-            return false;
-        const std::uint64_t at = FirstHighByte(bytes, chunk);
-        if (at < chunk) {
-            // A window that starts at that byte.
-            const std::uint64_t start = position + at;
-            bytes = m_pFile->GetBuffer(&size, &start, &chunk);
-            if (!bytes)
-                return false;
-            m_pBuffer = bytes;
-            m_nSize -= start;
-            m_nAvailable = chunk;
-            return true;
-        }
-        position += chunk;
-    }
+    // A window that starts at that byte.
+    const std::uint64_t start = m_pFile->FirstHighByte(from);
+    if (start >= m_nSize)
+        return false;
+    std::uint64_t size = 0;
+    std::uint64_t chunk = 0;
+    const unsigned char* bytes = m_pFile->GetBuffer(&size, &start, &chunk);
+    if (!bytes)
+        return false;
+    m_pBuffer = bytes;
+    m_nSize -= start;
+    m_nAvailable = chunk;
+    return true;
     return false;
 }
 

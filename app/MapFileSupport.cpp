@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <cwchar>
 #include <fcntl.h>
 #include <unistd.h>
@@ -15,6 +16,21 @@ void CopyPath(wchar_t (&target)[kPathChars + 1], const wchar_t* path)
         return;
     std::wcsncpy(target, path, kPathChars);
     target[kPathChars] = L'\0';
+}
+
+std::uint64_t FirstHighByte(const unsigned char* bytes, std::uint64_t length)
+{
+    // Eight bytes at a time.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    std::uint64_t at = 0;
+    for (std::uint64_t word = 0; at + 8 <= length; at += 8) {
+        std::memcpy(&word, bytes + at, 8);
+        if (word & kHighBits)
+            break;
+    }
+    while (at < length && bytes[at] < 0x80)
+        ++at;
+    return at;
 }
 
 bool GetFileAttributes(const wxString& path, struct stat& status)

@@ -27,6 +27,9 @@ int Open(const wchar_t* path, bool& writable, struct stat& status);
 // that a file has lost since it was opened. 0 when it cannot be had.
 std::uint64_t SizeNow(int fd, std::uint64_t limit);
 
+// The offset of the first byte of 0x80 or above in bytes, or length.
+std::uint64_t FirstHighByte(const unsigned char* bytes, std::uint64_t length);
+
 // The text for a system error number; the parts of the longer texts are
 // joined by gap. Any other number gives the empty text.
 wxString ErrorText(int errorNumber, const wxString& gap);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -167,6 +168,26 @@ bool zdxMapFileNew::ReadThrough(bool centred, unsigned char* destination, std::u
         count -= part;
     }
     return true;
+}
+
+std::uint64_t zdxMapFileNew::FirstHighByte(std::uint64_t from)
+{
+    constexpr std::size_t kScanBlock = 1 << 20;
+    const std::uint64_t readable = m_open ? zdxMapFileSupport::SizeNow(m_file.fd(), m_size) : 0;
+    std::vector<unsigned char> block(kScanBlock);
+    for (std::uint64_t position = from; position < readable;) {
+        const std::size_t want =
+            static_cast<std::size_t>(std::min<std::uint64_t>(kScanBlock, readable - position));
+        const ssize_t got = ::pread(m_file.fd(), block.data(), want, static_cast<off_t>(position));
+        if (got <= 0)
+            break;
+        const std::uint64_t at =
+            zdxMapFileSupport::FirstHighByte(block.data(), static_cast<std::uint64_t>(got));
+        if (at < static_cast<std::uint64_t>(got))
+            return position + at;
+        position += static_cast<std::uint64_t>(got);
+    }
+    return m_size;
 }
 
 bool zdxMapFileNew::ReadBlock(unsigned char* destination, std::uint64_t position,

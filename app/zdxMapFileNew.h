@@ -36,6 +36,10 @@ public:
     // The window base: base + position addresses the byte at that file
     // position. Null on failure or at or past the end of the file.
     unsigned char* get_adjusted_ptr(std::uint64_t position);
+    // The position of the first byte of 0x80 or above at or after from, or the
+    // size when there is none (or the file cannot be read). Reads large blocks
+    // past the windows: a scan of a whole file runs at memory speed.
+    std::uint64_t FirstHighByte(std::uint64_t from);
     unsigned char* get_adjusted_ptr_NO_CENTER(std::uint64_t position);
 
     // One row window of the binary view, copied into a buffer that stays
