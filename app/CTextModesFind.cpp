@@ -168,6 +168,9 @@ int CTextModes::FindNext(const wxString& text, bool matchCase, bool wholeWord, b
         if (!matchCase)
             line.MakeUpper();
         int shift = 0;
+        // A match that ended its line leaves nothing of it to search downwards.
+        if (r == u && downward && c >= 0 && static_cast<size_t>(c) >= line.length())
+            continue;
         if (r == u && c >= 0 && static_cast<size_t>(c) < line.length()) {
             if (downward) {
                 line = line.Mid(c);

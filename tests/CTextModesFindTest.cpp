@@ -9,14 +9,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class CTextModesFindTest : public ::testing::Test
 {
 protected:
+    // The text of both panes.
+    virtual std::string Text() const { return "x ab\nabc\nab-c\nfoo ab ab\nABC\nabc ab abc\n"; }
     void SetUp() override
     {
-        const std::string text = "x ab\nabc\nab-c\nfoo ab ab\nABC\n";
+        const std::string text = Text();
         for (int pane : {1, 2}) {
             const std::string path = dir.File(pane == 1 ? "one.txt" : "two.txt");
             TempDir::WriteFile(path, text);
@@ -27,9 +36,10 @@ protected:
         modes.m_pResult12 = new zdxResult(&host);
         modes.m_pTextWrapper->Init(modes.m_pResult12, nullptr, modes.m_pFile1, modes.m_pFile2,
                                    nullptr);
-        ASSERT_GE(modes.m_pTextWrapper->GetAllCount(0), 5);
+        const int lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+        ASSERT_GE(modes.m_pTextWrapper->GetAllCount(0), lines);
         for (PaneListFake& list : host.lists)
-            list.SetItemCountEx(5);
+            list.SetItemCountEx(lines);
         modes.m_nActivePane = 1;
     }
     // Places the selection on a row with its columns, as a previous find leaves it.
@@ -91,6 +101,33 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NotThere", "zzz", false, false, true, -1, 0, 0, 0, 0, 0, 0}),
     [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
+// Find Next from the top (or Find Previous from the end of the last line) visits
+// every occurrence once, also one that ends its line, and then gives 0.
+TEST_F(CTextModesFindTest, EveryOccurrenceOnce)
+{
+    using Match = std::pair<int, int>; // row, start column
+    const struct
+    {
+        bool downward;
+        std::vector<Match> matches;
+    } sweeps[] = {
+        {true, {{0, 2}, {1, 0}, {2, 0}, {3, 4}, {3, 7}, {5, 0}, {5, 4}, {5, 7}}},
+        {false, {{5, 7}, {5, 4}, {5, 0}, {3, 7}, {3, 4}, {2, 0}, {1, 0}, {0, 2}}},
+    };
+    for (const auto& sweep : sweeps) {
+        SCOPED_TRACE(sweep.downward ? "downward" : "upward");
+        if (sweep.downward)
+            Select(0, -1, -1);
+        else
+            Select(5, 10, 10);
+        std::vector<Match> found;
+        while (found.size() <= sweep.matches.size() &&
+               modes.FindNext("ab", true, false, sweep.downward))
+            found.emplace_back(host.selectionRow, host.selectionStart);
+        EXPECT_EQ(sweep.matches, found);
+    }
+}
+
 TEST_F(CTextModesFindTest, WordCharacters)
 {
     EXPECT_EQ(1, CTextModes::isalnum_2(L'a'));
@@ -123,5 +160,93 @@ TEST_F(CTextModesFindTest, BookmarksResolveToRealLines)
     modes.OnBookmarks(0);
     EXPECT_EQ(1, host.lists[0].focusCalls);
 }
+
+// A real-looking source file: matches at line ends, words inside longer words, a
+// text with an underscore and a bracket.
+const char kSource[] = R"(/*
+ * Reads the options of the context lines from the configuration; the
+ * caller owns the values and frees them at the end of the
+ * run. Theirs and the other values are kept as they are. The
+ */
+static int interhunk_context_default;
+static int context_lines = 3;
+
+static int read_context_option(const char *var, const char *value, void *cb)
+{
+	if (!strcmp(var, "diff.interhunkcontext")) { interhunk_context_default = git_config_int(var, value);
+		return interhunk_context_default < 0 ? -1 : 0;
+	}
+	if (!strcmp(var, "diff.context")) {
+		context_lines = git_config_int(var, value);
+		return context_lines < 0 ? -1 : 0; /* the
+	*/}
+	return the_default_option(var, value, cb); /* THE END */
+}
+
+int the(int integer) { return integer * the_other + theme(integer) - the; }
+)";
+
+// The matches a search finds on the text, counted by hand: ASCII only (full case
+// folding, which makes "SS" of a German sharp s, is not needed for this text), a
+// word character is a letter or a digit, matches do not overlap.
+int ReferenceCount(const std::string& text, std::string wanted, bool matchCase, bool wholeWord)
+{
+    auto fold = [&](std::string s) {
+        if (!matchCase)
+            std::transform(s.begin(), s.end(), s.begin(),
+                           [](unsigned char ch) { return static_cast<char>(std::toupper(ch)); });
+        return s;
+    };
+    auto word = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) != 0; };
+    wanted = fold(wanted);
+    int count = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        line = fold(line);
+        for (size_t at = line.find(wanted); at != std::string::npos; at = line.find(wanted, at)) {
+            const size_t end = at + wanted.size();
+            if (wholeWord &&
+                ((at > 0 && word(line[at - 1])) || (end < line.size() && word(line[end])))) {
+                ++at;
+                continue;
+            }
+            ++count;
+            at = end;
+        }
+    }
+    return count;
+}
+
+class CTextModesFindSource
+    : public CTextModesFindTest,
+      public ::testing::WithParamInterface<std::tuple<const char*, bool, bool>>
+{
+protected:
+    std::string Text() const override { return kSource; }
+};
+
+// Find Next from the top finds as many matches as the reference count, and Find
+// Previous from the end as many again.
+TEST_P(CTextModesFindSource, CountsLikeTheReference)
+{
+    const auto [text, matchCase, wholeWord] = GetParam();
+    const int expected = ReferenceCount(kSource, text, matchCase, wholeWord);
+    for (bool downward : {true, false}) {
+        SCOPED_TRACE(downward ? "downward" : "upward");
+        if (downward)
+            Select(0, -1, -1);
+        else
+            Select(host.lists[0].count - 1, 1000, 1000);
+        int found = 0;
+        while (found <= expected && modes.FindNext(text, matchCase, wholeWord, downward))
+            ++found;
+        EXPECT_EQ(expected, found);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CTextModesFindSource,
+                         ::testing::Combine(::testing::Values("the", "THE", "context", "value",
+                                                              "int"),
+                                            ::testing::Bool(), ::testing::Values(false)));
 
 } // namespace
