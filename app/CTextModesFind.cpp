@@ -107,21 +107,27 @@ int CTextModes::isalnum_2(wchar_t c)
     return !std::iswcntrl(w) && !std::iswpunct(w) && !std::iswspace(w) ? 1 : 0;
 }
 
-// Finds the first (downward) or last (upward) occurrence; with wholeWord only that
-// occurrence is tested.
+// Finds the first (downward) or last (upward) occurrence; with wholeWord the first
+// (last) one that stands as a word of its own.
 bool CTextModes::FindInLine(const wxString& line, const wxString& text, bool wholeWord,
                             bool downward, int& start) const
 {
-    const size_t at = downward ? line.find(text) : line.rfind(text);
+    const auto isWord = [&](size_t at) {
+        const size_t end = at + text.length();
+        const bool wordBefore = at > 0 && isalnum_2(line[at - 1]);
+        const bool wordAfter = end < line.length() && isalnum_2(line[end]);
+        return !wordBefore && !wordAfter;
+    };
+    size_t at = downward ? line.find(text) : line.rfind(text);
+    while (at != wxString::npos && wholeWord && !isWord(at)) {
+        if (!downward && at == 0)
+            return false;
+        at = downward ? line.find(text, at + 1) : line.rfind(text, at - 1);
+    }
     if (at == wxString::npos)
         return false;
     start = static_cast<int>(at);
-    if (!wholeWord)
-        return true;
-    const size_t end = at + text.length();
-    const bool wordBefore = at > 0 && isalnum_2(line[at - 1]);
-    const bool wordAfter = end < line.length() && isalnum_2(line[end]);
-    return !wordBefore && !wordAfter;
+    return true;
 }
 
 int CTextModes::FindNext(const wxString& text, bool matchCase, bool wholeWord, bool downward)

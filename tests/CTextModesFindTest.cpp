@@ -94,6 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"WholeWordSkipsAbc", "ab", true, true, true, 1, 0, 0, 1, 2, 0, 2},
         FindCase{"WholeWordInTheMiddle", "ab", true, true, true, 3, 0, 0, 1, 3, 4, 6},
         FindCase{"WholeWordAtTheEnd", "ab", true, true, true, -1, 0, 0, 1, 0, 2, 4},
+        // A longer word holding the text comes first on the line (last upwards).
+        FindCase{"WholeWordAfterALongerWord", "ab", true, true, true, 4, 0, 0, 1, 5, 4, 6},
+        FindCase{"WholeWordUpwardsPastALongerWord", "ab", true, true, false, 5, 10, 10, 1, 5, 4, 6},
         FindCase{"WithoutCase", "ABC", false, false, true, -1, 0, 0, 1, 1, 0, 3},
         FindCase{"WithCase", "ABC", true, false, true, -1, 0, 0, 1, 4, 0, 3},
         FindCase{"Upwards", "abc", true, false, false, 3, 0, 0, 1, 1, 0, 3},
@@ -246,7 +249,7 @@ TEST_P(CTextModesFindSource, CountsLikeTheReference)
 
 INSTANTIATE_TEST_SUITE_P(Words, CTextModesFindSource,
                          ::testing::Combine(::testing::Values("the", "THE", "context", "value",
-                                                              "int"),
-                                            ::testing::Bool(), ::testing::Values(false)));
+                                                              "int", "git_config_int"),
+                                            ::testing::Bool(), ::testing::Bool()));
 
 } // namespace
