@@ -231,12 +231,26 @@ int CNavigation::GetValidVirtualLine(unsigned char slot, int line, int& atPaddin
 int CNavigation::BlockRow(const Step& step, const change_info& block)
 {
     const bool sideA = step.activeIsA;
+    const unsigned char slot = sideA ? step.slotA : step.slotB;
     const int line = static_cast<int>(sideA ? block.m_first0 : block.m_first1);
     if (line == 0)
-        return 1;
+        return PastPairPadding(slot, 1);
     int atPadding = 0;
-    const int row = GetValidVirtualLine(sideA ? step.slotA : step.slotB, line, atPadding);
-    return row + atPadding;
+    const int row = GetValidVirtualLine(slot, line, atPadding);
+    return atPadding ? PastPairPadding(slot, row + 1) : row;
+}
+
+// In 3-way a line of the third pane alone pads both panes of a pair; the other side's
+// insertion shows on the first row past such rows.
+int CNavigation::PastPairPadding(unsigned char slot, int row)
+{
+    const auto holdsNoLine = [](int kind) { return (kind & 0x06) != 0; };
+    const unsigned char partner = slot ^ 1;
+    const int count = m_frame->GetAllCount(slot);
+    while (row < count && holdsNoLine(m_frame->GetDiff(slot, row)) &&
+           holdsNoLine(m_frame->GetDiff(partner, row)))
+        ++row;
+    return row;
 }
 
 int CNavigation::ActiveFirstLine(const Step& step, const change_info& block) const

@@ -94,6 +94,7 @@ private:
     // The first line of a block on the active side, and its first display row there.
     int ActiveFirstLine(const Step& step, const change_info& block) const;
     int BlockRow(const Step& step, const change_info& block);
+    int PastPairPadding(unsigned char slot, int row);
     // Re-anchoring: puts the cursor on the first block (from the first forward, or
     // from the last backward) that matches; false when none does.
     template <typename Match> bool FindForward(zdxResult& list, Match match);

@@ -127,9 +127,13 @@ int CTextModes::IsPairDifferent(int lineMode, unsigned char activeSlot, unsigned
         if (line >= 0)
             kind = InDifference(rows.GetDiff(slot, line)) ? 'c' : RowLetter(*store, slot, line);
     } else if (lineA >= 1) {
+        // In 3-way a line of the third pane alone pads both panes of the pair: such a
+        // row is no difference of the pair, and a merge there would change nothing.
+        const bool pairHoldsLine =
+            rows.GetRealLineNum(activeSlot, lineA) > 0 || rows.GetRealLineNum(otherSlot, lineB) > 0;
         kind = relation ? RowLetter(*store, activeSlot, lineA)
-               : InDifference(rows.GetDiff(activeSlot, lineA)) ? 'c'
-                                                               : 0;
+               : InDifference(rows.GetDiff(activeSlot, lineA)) && pairHoldsLine ? 'c'
+                                                                                : 0;
     }
     return activeHasFile && otherHasFile && m_pFrame->GetShowMode() == 0 && lineA >= 0 &&
                    lineB >= 0 && kind != 0 && kind != 'f' && kind != 'g'

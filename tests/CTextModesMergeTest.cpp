@@ -372,4 +372,66 @@ const RefusalCase kRefusalCases[] = {
 INSTANTIATE_TEST_SUITE_P(Commands, CTextModesMergeRefusal, ::testing::ValuesIn(kRefusalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// 3-way: once pane 2 holds pane 1's lines, the lines of pane 3 alone (C and X, and g
+// at row 6) pad both panes of pair 1-2. Such rows offer no merge, a merge command there
+// changes and records nothing, and merging every block then undoing every merge
+// leaves no count behind.
+TEST_F(CTextModesMergeTest, ThreeWayRowsWithoutALineOfThePairOfferNoMerge)
+{
+    Start("a\nb\nc\nd\ne\nf\n", "a\nB\nc\ne\nf\ng\n", "a\nB\nC\ne\nX\ng\n");
+    const std::vector<Table> original = {Lines(0), Lines(1), Lines(2), Lines(3)};
+    const auto rows = [&] { return static_cast<int>(modes->m_pTextWrapper->GetAllCount(0)); };
+    const auto pairHoldsLine = [&](int row) {
+        return modes->m_pTextWrapper->GetRealLineNum(0, row + 1) > 0 ||
+               modes->m_pTextWrapper->GetRealLineNum(1, row + 1) > 0;
+    };
+    const auto merge = [&] {
+        return RunCommand([&] { modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0); });
+    };
+    int merges = 0;
+    for (int row = 0; row < rows(); ++row) {
+        Activate(1, 1, row);
+        if (!modes->GetUpdateMergeEnabled(1))
+            continue;
+        EXPECT_TRUE(pairHoldsLine(row)) << row;
+        ASSERT_TRUE(merge());
+        ++merges;
+    }
+    EXPECT_EQ(3, merges);
+    EXPECT_EQ(Texts(0), Texts(1));
+    for (int row = 0; row < rows(); ++row) {
+        Activate(1, 1, row);
+        EXPECT_EQ(0, modes->GetUpdateMergeEnabled(1)) << row;
+    }
+    ASSERT_FALSE(pairHoldsLine(6));
+    Activate(1, 1, 6);
+    EXPECT_FALSE(merge());
+    EXPECT_EQ(3, modes->m_nMerged2Of12);
+    EXPECT_EQ(3, Records());
+
+    for (int undo = 0; undo < 3; ++undo)
+        ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
+    EXPECT_EQ(original, (std::vector<Table>{Lines(0), Lines(1), Lines(2), Lines(3)}));
+    EXPECT_EQ(0, modes->m_nMerged1 + modes->m_nMerged2Of12 + modes->m_nMerged2Of23 +
+                     modes->m_nMerged3);
+    EXPECT_EQ(0, Records());
+}
+
+// 3-way: pane 3's own line c stands between pane 1's a and the b that pane 2 adds.
+// The step to that block of pair 1-2 passes c's row and stops where the merge is
+// offered.
+TEST_F(CTextModesMergeTest, ThreeWayNavigationPassesRowsWithoutALineOfThePair)
+{
+    Start("a\nz\n", "a\nb\nz\n", "a\nc\nb\nz\n");
+    Activate(1, 1, -1);
+    modes->OnGoNext();
+    const int row = modes->m_nActiveLine12;
+    EXPECT_TRUE(modes->m_pTextWrapper->GetRealLineNum(0, row + 1) > 0 ||
+                modes->m_pTextWrapper->GetRealLineNum(1, row + 1) > 0)
+        << row;
+    EXPECT_EQ(1, modes->GetUpdateMergeEnabled(1));
+    ASSERT_TRUE(RunCommand([&] { modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0); }));
+    EXPECT_EQ(Texts(0), Texts(1));
+}
+
 } // namespace
