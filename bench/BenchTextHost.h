@@ -3,7 +3,7 @@
 // reads every pane as UTF-8, never stops and reports nothing.
 #pragma once
 
-#include "zdxTextHost.h"
+#include "textmodel/zdxTextHost.h"
 
 #include <memory>
 

@@ -5,13 +5,13 @@
 #pragma once
 
 #include "BenchTextHost.h"
-#include "CDiffHost.h"
-#include "CText3ModeResultWrapper.h"
-#include "CTextFile.h"
-#include "CTextFormatDetector.h"
-#include "change_info.h"
-#include "stTMSIgnoreOptions.h"
-#include "zdxResult.h"
+#include "diff/CDiffHost.h"
+#include "diff/stTMSIgnoreOptions.h"
+#include "services/change_info.h"
+#include "services/zdxResult.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextFile.h"
+#include "textmodel/CTextFormatDetector.h"
 
 #include <string>
 

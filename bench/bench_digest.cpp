@@ -1,6 +1,6 @@
 // Digests of a 4 MiB file in the temporary folder, the size of a typical large file
 // a checksum folder comparison reads.
-#include "FileDigest.h"
+#include "files/FileDigest.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>

@@ -3,8 +3,8 @@
 // reader as large mode reads (ZD_BENCH_DETECT_MB sets another size). The file is
 // built once in a private temporary folder and removed at exit.
 #include "BenchTextHost.h"
-#include "CTextFile.h"
-#include "CTextFormatDetector.h"
+#include "textmodel/CTextFile.h"
+#include "textmodel/CTextFormatDetector.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,13 +10,13 @@
 //     ZD_LARGE_MODE_MB=2048 zd_bench --benchmark_filter=LargeMode
 // The files are written to a fresh folder under the temporary folder (TMPDIR) and
 // removed afterwards.
-#include "CDiffNewLarge.h"
-#include "CTextFile.h"
-#include "CTextResultWrapperNew.h"
 #include "GnuDiffSpawn.h"
-#include "LargeMode.h"
 #include "LineDiffHost.h"
+#include "diff/CDiffNewLarge.h"
 #include "platform/MemoryInfo.h"
+#include "textmodel/CTextFile.h"
+#include "textmodel/CTextResultWrapperNew.h"
+#include "textmodel/LargeMode.h"
 
 #include <benchmark/benchmark.h>
 

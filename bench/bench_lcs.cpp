@@ -5,14 +5,14 @@
 // growth shows. The smart binary runs report the share of the bytes of both
 // sides that they mark as different ("marked %").
 #include "BenchTextHost.h"
-#include "CBinaryComparator.h"
-#include "CCompareDadi.h"
-#include "CCompareDadiNew.h"
-#include "CCompareDadiText.h"
-#include "CCompareDadiTextNew.h"
-#include "TempFiles.h"
-#include "zdxLcsHost.h"
-#include "zdxResult.h"
+#include "files/TempFiles.h"
+#include "lcs/CBinaryComparator.h"
+#include "lcs/CCompareDadi.h"
+#include "lcs/CCompareDadiNew.h"
+#include "lcs/CCompareDadiText.h"
+#include "lcs/CCompareDadiTextNew.h"
+#include "lcs/zdxLcsHost.h"
+#include "services/zdxResult.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,9 +5,9 @@
 // the times and of the changed-line counts (ours over GNU diff's), and for the
 // 1M-line cases the engine's peak memory above what the tables take. Times are
 // wall-clock and processor time (the engine's thread; GNU diff's user + system).
-#include "CDiff.h"
 #include "GnuDiffSpawn.h"
 #include "LineDiffHost.h"
+#include "diff/CDiff.h"
 
 #include <benchmark/benchmark.h>
 

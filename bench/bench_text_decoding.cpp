@@ -8,9 +8,9 @@
 // a decoding, less what it held before the first one, per MB of input (warm runs
 // reuse memory already resident).
 #include "BenchTextHost.h"
-#include "CText3ModeResultWrapper.h"
-#include "CTextFile.h"
-#include "LineTableArena.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextFile.h"
+#include "textmodel/LineTableArena.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "zdxList.h"
+#include "services/zdxList.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // the default ignore options does, and prints what it found and how long the
 // engine (tables already decoded) took.
 //     zd_diff_stats FIRST SECOND
-#include "CDiff.h"
 #include "LineDiffHost.h"
+#include "diff/CDiff.h"
 
 #include <wx/init.h>
 

@@ -1,8 +1,8 @@
 // Encoding detection over arbitrary bytes: the buffer form with a small and the
 // full limit, the UTF-16 test, and decoding the same bytes in the detected
 // encoding. Nothing may read outside the input.
-#include "CTextFormatDetector.h"
-#include "TextDecoder.h"
+#include "textmodel/CTextFormatDetector.h"
+#include "textmodel/TextDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

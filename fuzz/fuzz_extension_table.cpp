@@ -1,7 +1,7 @@
 // The file-extension table file over arbitrary bytes: whatever a file holds, the
 // table read from it keeps only entries it can write, and writing them and reading
 // the result back gives the same file again.
-#include "FileExtensionTable.h"
+#include "files/FileExtensionTable.h"
 
 #include <cstddef>
 #include <cstdint>

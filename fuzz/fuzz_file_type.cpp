@@ -1,7 +1,7 @@
 // The content test of file-type detection over arbitrary file starts: it always
 // answers text or binary, and a sample without zero bytes, line feeds or carriage
 // returns is always text.
-#include "FileTypeDetection.h"
+#include "files/FileTypeDetection.h"
 
 #include <cstddef>
 #include <cstdint>

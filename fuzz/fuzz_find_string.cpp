@@ -1,7 +1,7 @@
 // The find-string conversion over arbitrary typed text. The first byte chooses the
 // mode (bit 0 text, bit 1 UTF-16 file); the rest is the text, as UTF-8 when it is
 // valid and one character per byte otherwise.
-#include "FindString.h"
+#include "binary/FindString.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // The name filter grammar over arbitrary typed text. The input is split at its
 // first NUL byte into a filter (or pattern, or list) and a name, each UTF-8 when
 // valid and one character per byte otherwise.
-#include "NameFilter.h"
+#include "folders/NameFilter.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,10 +3,10 @@
 // character. The local cache path must stay inside its root and hold no
 // credentials; an address refused for its user information gives no local path;
 // nothing is created (noCreate).
-#include "RemoteCachePath.h"
-#include "RemoteListingFilter.h"
-#include "RemotePathForms.h"
-#include "UrlUserInfo.h"
+#include "Net/RemoteCachePath.h"
+#include "Net/RemoteListingFilter.h"
+#include "files/RemotePathForms.h"
+#include "files/UrlUserInfo.h"
 
 #include <wx/tokenzr.h>
 

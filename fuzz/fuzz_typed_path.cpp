@@ -1,11 +1,11 @@
 // Paths typed into file boxes or given on the command line are outside input.
 // Input: one path per line; the first line is the path under test, the second a
 // base for the relative and common-folder helpers. Every byte is one character.
-#include "HeapWideString.h"
-#include "PathShortening.h"
-#include "PathText.h"
-#include "RemotePathForms.h"
-#include "TypedPath.h"
+#include "files/PathShortening.h"
+#include "files/PathText.h"
+#include "files/RemotePathForms.h"
+#include "files/TypedPath.h"
+#include "services/HeapWideString.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -2,10 +2,9 @@
 """Checks which folder of app/ includes which, from the #include lines.
 
 A file of folder F may include its own folder and the folders F stands on (the
-table below, taken transitively). Any cycle between folders fails too. Files at
-the top level of app/ and includes that resolve there belong to no folder yet and
-are not checked. An include that names no file of app/ (a system or generated
-header) is not checked either.
+table below, taken transitively). Any cycle between folders fails too, and so does
+a source file at the top level of app/, which belongs to no folder. An include
+that names no file of app/ (a system or generated header) is not checked.
 
 Usage: check_layers.py [APP_DIR]      (default: the app/ beside this script)
        check_layers.py --self-test
@@ -109,6 +108,7 @@ def check(app):
             path = os.path.join(root, file_name)
             source = folder_of(app, path)
             if source is None:
+                faults.append(f"{file_name}: belongs to no folder")
                 continue
             with open(path, encoding="utf-8", errors="replace") as text:
                 for number, line in enumerate(text, 1):
@@ -184,7 +184,10 @@ def self_test():
     wrong["textmodel/T.h"] = '#include "diff/D.h"\n'
     wrong["diff/D.h"] = "\n"
     ring = {"textview/V.h": '#include "dialogs/W.h"\n', "dialogs/W.h": '#include "textview/V.h"\n'}
-    results = {"layered": check(tree(good)), "wrong": check(tree(wrong)), "ring": check(tree(ring))}
+    loose = dict(good)
+    loose["Loose.cpp"] = '#include "common/A.h"\n'
+    results = {"layered": check(tree(good)), "wrong": check(tree(wrong)), "ring": check(tree(ring)),
+               "loose": check(tree(loose))}
     failures = []
     if results["layered"]:
         failures.append("a layered tree fails: " + "; ".join(results["layered"]))
@@ -192,6 +195,8 @@ def self_test():
         failures.append("an include of a higher folder passes")
     if not any("cycle" in f for f in results["ring"]):
         failures.append("a cycle between folders passes")
+    if not any("Loose.cpp: belongs to no folder" in f for f in results["loose"]):
+        failures.append("a file outside every folder passes")
     for failure in failures:
         print("self-test: " + failure)
     return 1 if failures else 0

@@ -3,7 +3,7 @@
 
 Every picture is drawn from simple shapes at normal and at double resolution into
 resources/bitmaps/<name>.png and <name>@2x.png, and the bytes of all of them go into
-app/BuiltInBitmapsData.inc, which the program compiles in. Standard library only:
+app/appgui/BuiltInBitmapsData.inc, which the program compiles in. Standard library only:
 run it again after changing a picture and check in what it writes.
 """
 import math
@@ -13,7 +13,7 @@ import zlib
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT_DIR = os.path.join(ROOT, "resources", "bitmaps")
-INC_FILE = os.path.join(ROOT, "app", "BuiltInBitmapsData.inc")
+INC_FILE = os.path.join(ROOT, "app", "appgui", "BuiltInBitmapsData.inc")
 SUPER = 4  # subsamples per pixel side, for smooth edges
 
 WHITE = (255, 255, 255, 255)

@@ -1,4 +1,4 @@
-#include "ArchiveBackup.h"
+#include "ArchivesModule/ArchiveBackup.h"
 
 #include "SettingsSandbox.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "ArchiveKinds.h"
+#include "files/ArchiveKinds.h"
 
 #include <gtest/gtest.h>
 

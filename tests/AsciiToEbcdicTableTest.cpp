@@ -1,4 +1,4 @@
-#include "AsciiToEbcdicTable.h"
+#include "encoding/AsciiToEbcdicTable.h"
 
 #include <gtest/gtest.h>
 #include <set>

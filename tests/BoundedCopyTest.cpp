@@ -1,4 +1,4 @@
-#include "BoundedCopy.h"
+#include "services/BoundedCopy.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "BuiltInBitmaps.h"
+#include "appgui/BuiltInBitmaps.h"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>

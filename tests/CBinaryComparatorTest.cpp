@@ -1,7 +1,7 @@
-#include "CBinaryComparator.h"
-#include "CCompareDadiText.h"
-#include "CCompareDadiTextNew.h"
+#include "lcs/CBinaryComparator.h"
 #include "LcsTestSupport.h"
+#include "lcs/CCompareDadiText.h"
+#include "lcs/CCompareDadiTextNew.h"
 #include "zdxLcsHostFake.h"
 
 #include <gtest/gtest.h>

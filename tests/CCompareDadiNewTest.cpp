@@ -1,7 +1,7 @@
-#include "CCompareDadiNew.h"
-#include "CCompareDadi.h"
-#include "CCompareDadi3.h"
+#include "lcs/CCompareDadiNew.h"
 #include "LcsTestSupport.h"
+#include "lcs/CCompareDadi.h"
+#include "lcs/CCompareDadi3.h"
 #include "support/TempDir.h"
 #include "zdxLcsHostFake.h"
 

@@ -1,6 +1,6 @@
-#include "CCompareDadi.h"
-#include "CCompareDadi3.h"
+#include "lcs/CCompareDadi.h"
 #include "LcsTestSupport.h"
+#include "lcs/CCompareDadi3.h"
 #include "support/TempDir.h"
 #include "zdxLcsHostFake.h"
 

@@ -1,6 +1,6 @@
-#include "CCompareDadiText.h"
-#include "CCompareDadiTextNew.h"
+#include "lcs/CCompareDadiText.h"
 #include "LcsTestSupport.h"
+#include "lcs/CCompareDadiTextNew.h"
 #include "zdxLcsHostFake.h"
 
 #include <gtest/gtest.h>

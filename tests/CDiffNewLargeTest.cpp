@@ -1,7 +1,7 @@
 // The huge-file engine's work files: the equivalence file and the per-line arrays
 // are files while the lines are compared; a file that cannot be made or written
 // fails the comparison instead of letting it pass, and nothing stays behind.
-#include "CDiffNewLarge.h"
+#include "diff/CDiffNewLarge.h"
 #include "CDiffTestSupport.h"
 #include "CMemoryToDiskFileLimit.h"
 #include "LargeStoreFixture.h"

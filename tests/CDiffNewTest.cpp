@@ -3,10 +3,10 @@
 // blocks, with long lines, unterminated last lines, ignore options and random
 // inputs; the huge-file engine leaves no work file behind, also when its per-line
 // arrays hold so few cells in memory that nearly every access goes to their files.
-#include "CDiffNew.h"
-#include "CDiffNewLarge.h"
+#include "diff/CDiffNew.h"
 #include "CDiffTestSupport.h"
 #include "LargeStoreFixture.h"
+#include "diff/CDiffNewLarge.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // sees it, and a runner that hands back the records of one comparison.
 #pragma once
 
-#include "CDiff.h"
-#include "CDiffHost.h"
-#include "LineTableItem.h"
-#include "change_info.h"
-#include "stTMSIgnoreOptions.h"
+#include "diff/CDiff.h"
+#include "diff/CDiffHost.h"
+#include "diff/stTMSIgnoreOptions.h"
+#include "services/change_info.h"
+#include "services/zdxResult.h"
+#include "textmodel/LineTableItem.h"
 #include "zdxCompareOwnerFake.h"
-#include "zdxResult.h"
 
 #include <memory>
 #include <set>

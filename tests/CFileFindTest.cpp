@@ -1,4 +1,4 @@
-#include "CFileFind.h"
+#include "files/CFileFind.h"
 
 #include "support/TempDir.h"
 

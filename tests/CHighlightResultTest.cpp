@@ -1,4 +1,4 @@
-#include "CHighlightResult.h"
+#include "textaccess/CHighlightResult.h"
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 #pragma once
 
 #include "CDiffTestSupport.h"
-#include "CHighlightResult.h"
-#include "CHighlightTables.h"
-#include "CText3ModeResultWrapper.h"
 #include "TextHostFake.h"
-#include "zdxHighlightStoreView.h"
+#include "services/zdxResult.h"
+#include "textaccess/CHighlightResult.h"
+#include "textaccess/CHighlightTables.h"
+#include "textaccess/zdxHighlightStoreView.h"
+#include "textmodel/CText3ModeResultWrapper.h"
 #include "zdxLcsHostFake.h"
-#include "zdxResult.h"
 
 #include <gtest/gtest.h>
 

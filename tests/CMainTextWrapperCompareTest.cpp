@@ -1,21 +1,21 @@
 // Large mode through the text-mode controller: with the session's large-mode flag set
 // (small files forced into large mode) a 2-way and a 3-way comparison run through the
 // real compare worker give the change lists and rows of the in-memory path.
-#include "CMainTextWrapper.h"
 #include "TextCompareTaskHostFake.h"
+#include "textaccess/CMainTextWrapper.h"
 
-#include "CTextFile.h"
-#include "CTextModes.h"
 #include "TextModesHostFake.h"
-#include "stORVSendMessageParams.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
+#include "services/zdxResult.h"
+#include "services/zdxTaskHost.h"
+#include "services/zdxThread.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "zdxEvents.h"
+#include "textcompare/CTextModes.h"
+#include "textmodel/CTextFile.h"
 #include "zdxFakeLinks.h"
-#include "zdxResult.h"
-#include "zdxTaskHost.h"
-#include "zdxThread.h"
 
 #include <gtest/gtest.h>
 

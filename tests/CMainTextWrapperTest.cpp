@@ -1,16 +1,16 @@
 // The text view's access layer over both line stores: its guards, the engine chooser,
 // the row and line queries (the large store answering exactly as the in-memory one),
 // the wrapped-lines view, edited lines and the line-end default.
-#include "CMainTextWrapper.h"
+#include "textaccess/CMainTextWrapper.h"
 
-#include "CHighlightResult.h"
-#include "CHighlightTables.h"
-#include "CText3ModeResultWrapper.h"
-#include "CTextFile.h"
-#include "CTextResultWrapperNew.h"
-#include "TextModesHostFake.h"
+#include "TextAccessHostFake.h"
+#include "services/zdxResult.h"
 #include "support/TempDir.h"
-#include "zdxResult.h"
+#include "textaccess/CHighlightResult.h"
+#include "textaccess/CHighlightTables.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextFile.h"
+#include "textmodel/CTextResultWrapperNew.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +157,7 @@ public:
     }
 
     TempDir dir;
-    TextModesHostFake host;
+    TextAccessHostFake host;
     CMainTextWrapper wrapper;
     std::unique_ptr<CTextFile> files[2];
     std::unique_ptr<CTextFile> third;

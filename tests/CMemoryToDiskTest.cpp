@@ -1,7 +1,7 @@
 // On-disk work arrays: cell order, the cell format, checked reads and writes, the
 // index limit, private work files that go with the array, and the held blocks of
 // cells, which change nothing the file ends up holding.
-#include "CMemoryToDisk.h"
+#include "diff/CMemoryToDisk.h"
 
 #include "CMemoryToDiskFileLimit.h"
 #include "support/TempDir.h"

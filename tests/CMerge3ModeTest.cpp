@@ -1,9 +1,9 @@
-#include "CMerge3Mode.h"
+#include "textcompare/CMerge3Mode.h"
 
 #include "MergeOwnerFake.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "zdxMergeRows.h"
+#include "textcompare/zdxMergeRows.h"
 
 #include <gtest/gtest.h>
 

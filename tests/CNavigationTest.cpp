@@ -1,12 +1,12 @@
 // Block navigation of a text comparison over hand-made rows and change lists.
-#include "CNavigation.h"
+#include "textcompare/CNavigation.h"
 
 #include "ChangeRecord.h"
 #include "NavigationHostFake.h"
 #include "TextModesHostFake.h"
+#include "services/zdxResult.h"
 #include "support/ScriptedPrompts.h"
 #include "zdxCompareOwnerFake.h"
-#include "zdxResult.h"
 
 #include <gtest/gtest.h>
 

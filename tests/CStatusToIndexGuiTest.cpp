@@ -1,5 +1,5 @@
-#include "BuiltInBitmaps.h"
-#include "CStatusToIndex.h"
+#include "Widgets/CStatusToIndex.h"
+#include "appgui/BuiltInBitmaps.h"
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>

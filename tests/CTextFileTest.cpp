@@ -1,4 +1,4 @@
-#include "CTextFile.h"
+#include "textmodel/CTextFile.h"
 #include "MappedFileFixtures.h"
 #include "TextHostFake.h"
 

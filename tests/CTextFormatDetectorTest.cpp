@@ -1,7 +1,7 @@
-#include "CTextFormatDetector.h"
-#include "CTextFile.h"
+#include "textmodel/CTextFormatDetector.h"
 #include "TextHostFake.h"
 #include "support/TempDir.h"
+#include "textmodel/CTextFile.h"
 
 #include <gtest/gtest.h>
 

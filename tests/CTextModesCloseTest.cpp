@@ -2,7 +2,7 @@
 // refresh of a comparison after its files changed on disk.
 #include "CTextModesLoadFakes.h"
 
-#include "zdxResult.h"
+#include "services/zdxResult.h"
 
 #include <sys/stat.h>
 

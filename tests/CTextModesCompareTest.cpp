@@ -1,21 +1,21 @@
 // Comparisons started by the text-mode controller, run to the end through the real
 // compare worker thread and the stage handshake on a console event loop.
-#include "CTextModes.h"
 #include "TextCompareTaskHostFake.h"
+#include "textcompare/CTextModes.h"
 
-#include "CMainTextWrapper.h"
-#include "CText3ModeResultWrapper.h"
-#include "CTextFile.h"
 #include "TextModesHostFake.h"
-#include "stORVSendMessageParams.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
+#include "services/zdxResult.h"
+#include "services/zdxTaskHost.h"
+#include "services/zdxThread.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "zdxEvents.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextFile.h"
 #include "zdxFakeLinks.h"
-#include "zdxResult.h"
-#include "zdxTaskHost.h"
-#include "zdxThread.h"
 
 #include <gtest/gtest.h>
 

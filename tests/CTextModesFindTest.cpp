@@ -1,11 +1,11 @@
-#include "CTextModes.h"
+#include "textcompare/CTextModes.h"
 
-#include "CMainTextWrapper.h"
-#include "CText3ModeResultWrapper.h"
 #include "TextModesHostFake.h"
 #include "TextModesPaneFiles.h"
+#include "services/zdxResult.h"
 #include "support/TempDir.h"
-#include "zdxResult.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textmodel/CText3ModeResultWrapper.h"
 
 #include <gtest/gtest.h>
 

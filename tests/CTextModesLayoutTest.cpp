@@ -1,10 +1,10 @@
 // Pane layout and show modes through the controller, over real comparisons of small
 // files on disk.
-#include "CTextModes.h"
+#include "textcompare/CTextModes.h"
 
-#include "CMainTextWrapper.h"
 #include "CTextModesLayoutViewFake.h"
 #include "CTextModesMergeFixture.h"
+#include "textaccess/CMainTextWrapper.h"
 
 #include <gtest/gtest.h>
 

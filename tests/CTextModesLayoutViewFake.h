@@ -5,8 +5,8 @@
 #pragma once
 
 #include "TextModesHostFake.h"
-#include "stWordSelection.h"
-#include "zdxTextLayoutView.h"
+#include "textcompare/stWordSelection.h"
+#include "textcompare/zdxTextLayoutView.h"
 
 #include <algorithm>
 #include <map>

@@ -4,21 +4,21 @@
 // worker on a console event loop.
 #pragma once
 
-#include "CMainTextWrapper.h"
-#include "CTextFile.h"
-#include "CTextModes.h"
 #include "TextCompareTaskHostFake.h"
 #include "TextModesHostFake.h"
-#include "TypedPath.h"
-#include "stORVSendMessageParams.h"
+#include "files/TypedPath.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
+#include "services/zdxTaskHost.h"
+#include "services/zdxThread.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "zdxEvents.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextLoadHost.h"
+#include "textmodel/CTextFile.h"
 #include "zdxFakeLinks.h"
-#include "zdxTaskHost.h"
-#include "zdxTextLoadHost.h"
-#include "zdxThread.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // a comparison of the loaded files through the compare worker.
 #include "CTextModesLoadFakes.h"
 
-#include "MergeBackups.h"
-#include "zdxResult.h"
+#include "services/zdxResult.h"
+#include "textcompare/MergeBackups.h"
 
 #include <wx/filefn.h>
 

@@ -4,24 +4,24 @@
 // saves, and a runner for commands that start a comparison.
 #pragma once
 
-#include "CMainTextWrapper.h"
-#include "CMerge3Mode.h"
-#include "CTextFile.h"
-#include "CTextModes.h"
-#include "CUndoRedo.h"
-#include "LineTableItem.h"
 #include "SettingsSandbox.h"
 #include "TextCompareTaskHostFake.h"
 #include "TextModesHostFake.h"
-#include "stORVSendMessageParams.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
+#include "services/zdxTaskHost.h"
+#include "services/zdxThread.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "zdxEvents.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CMerge3Mode.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/CUndoRedo.h"
+#include "textcompare/zdxMergeCommandHost.h"
+#include "textmodel/CTextFile.h"
+#include "textmodel/LineTableItem.h"
 #include "zdxFakeLinks.h"
-#include "zdxMergeCommandHost.h"
-#include "zdxTaskHost.h"
-#include "zdxThread.h"
 
 #include <gtest/gtest.h>
 

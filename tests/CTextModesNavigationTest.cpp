@@ -2,7 +2,7 @@
 // block steps with their end messages, the next / previous availability with the
 // end-of-navigation flags, and the difference-character commands over character
 // blocks given by a fake highlight source.
-#include "CTextModes.h"
+#include "textcompare/CTextModes.h"
 
 #include "CTextModesLayoutViewFake.h"
 #include "CTextModesMergeFixture.h"

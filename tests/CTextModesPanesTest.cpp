@@ -4,8 +4,8 @@
 // comparison of files on disk.
 #include "CTextModesLoadFakes.h"
 
-#include "CUndoRedo.h"
-#include "zdxResult.h"
+#include "services/zdxResult.h"
+#include "textcompare/CUndoRedo.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Saving panes of a text comparison: the reload of the panes after the save command,
 // saving a pane under a name, the save questions before a close and the uploads of
 // changed remote copies. Files on disk, real comparisons through the compare worker.
-#include "TypedPath.h"
+#include "files/TypedPath.h"
 
 #include "CTextModesLoadFakes.h"
 
-#include "CMerge3Mode.h"
-#include "CText3ModeResultWrapper.h"
-#include "CUndoRedo.h"
-#include "zdxResult.h"
+#include "services/zdxResult.h"
+#include "textcompare/CMerge3Mode.h"
+#include "textcompare/CUndoRedo.h"
+#include "textmodel/CText3ModeResultWrapper.h"
 
 #include <wx/filefn.h>
 #include <wx/log.h>

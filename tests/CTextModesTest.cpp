@@ -1,16 +1,16 @@
-#include "CTextModes.h"
+#include "textcompare/CTextModes.h"
 
-#include "CMainTextWrapper.h"
-#include "CMerge3Mode.h"
-#include "CMergeRows.h"
-#include "CText3ModeResultWrapper.h"
-#include "CTextFile.h"
-#include "CUndoRedo.h"
 #include "TextModesHostFake.h"
 #include "TextModesPaneFiles.h"
+#include "services/zdxResult.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
-#include "zdxResult.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CMerge3Mode.h"
+#include "textcompare/CMergeRows.h"
+#include "textcompare/CUndoRedo.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextFile.h"
 
 #include <gtest/gtest.h>
 #include <wx/log.h>

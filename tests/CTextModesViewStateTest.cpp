@@ -1,14 +1,14 @@
 // What loads, merges and comparisons hand on through the controller: the reset of the
 // navigation, the scroll positions kept across a comparison, the relation panes'
 // switch markers and the remembered selection of a pane.
-#include "CTextModes.h"
+#include "textcompare/CTextModes.h"
 
-#include "CHighlightResult.h"
-#include "CMainTextWrapper.h"
-#include "CNavigation.h"
 #include "CTextModesLayoutViewFake.h"
 #include "CTextModesMergeFixture.h"
-#include "change_info.h"
+#include "services/change_info.h"
+#include "textaccess/CHighlightResult.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CNavigation.h"
 
 #include <gtest/gtest.h>
 

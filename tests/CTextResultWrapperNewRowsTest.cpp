@@ -1,8 +1,8 @@
 #include "LargeStoreFixture.h"
 
 #include "ChangeRecord.h"
-#include "stVirtRow.h"
-#include "zdxResult.h"
+#include "services/zdxResult.h"
+#include "textmodel/stVirtRow.h"
 
 #include <gtest/gtest.h>
 

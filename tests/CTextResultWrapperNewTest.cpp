@@ -1,7 +1,7 @@
 #include "LargeStoreFixture.h"
 
-#include "LargeSwapRecord.h"
 #include "support/Utf16Bytes.h"
+#include "textmodel/LargeSwapRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "CUndoRedo.h"
+#include "textcompare/CUndoRedo.h"
 
 #include "MergeOwnerFake.h"
 #include "support/ScriptedPrompts.h"

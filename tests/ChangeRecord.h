@@ -2,7 +2,7 @@
 // for tests that lay rows out from a change list.
 #pragma once
 
-#include "change_info.h"
+#include "services/change_info.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "CompareModes.h"
+#include "services/CompareModes.h"
 
 #include <gtest/gtest.h>
 

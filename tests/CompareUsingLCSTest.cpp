@@ -1,4 +1,4 @@
-#include "CompareUsingLCS.h"
+#include "diff/CompareUsingLCS.h"
 
 #include <gtest/gtest.h>
 

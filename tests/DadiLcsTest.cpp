@@ -1,8 +1,8 @@
-#include "DadiLcs.h"
-#include "LcsMemoryLinks.h"
-#include "LcsRecords.h"
-#include "LcsSwapLinks.h"
+#include "lcs/DadiLcs.h"
 #include "LcsTestSupport.h"
+#include "lcs/LcsMemoryLinks.h"
+#include "lcs/LcsRecords.h"
+#include "lcs/LcsSwapLinks.h"
 #include "support/TempDir.h"
 #include "zdxLcsHostFake.h"
 

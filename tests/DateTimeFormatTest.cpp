@@ -1,4 +1,4 @@
-#include "DateTimeFormat.h"
+#include "services/DateTimeFormat.h"
 
 #include <clocale>
 #include <cstdlib>

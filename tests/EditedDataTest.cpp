@@ -1,4 +1,4 @@
-#include "EditedData.h"
+#include "textmodel/EditedData.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "FTPAccountsList.h"
+#include "Net/FTPAccountsList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "FileDialogSetup.h"
+#include "files/FileDialogSetup.h"
 
 #include "support/TempDir.h"
 

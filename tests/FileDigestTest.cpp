@@ -1,4 +1,4 @@
-#include "FileDigest.h"
+#include "files/FileDigest.h"
 
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"

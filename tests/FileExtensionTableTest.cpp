@@ -1,6 +1,5 @@
-#include "FileExtensionTable.h"
+#include "files/FileExtensionTable.h"
 
-#include "Pow2.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -303,15 +302,6 @@ TEST_F(FileExtensionTableTest, LookUpReadsAnEmptyTableFirst)
     ASSERT_TRUE(table.LookUp("*.zz", true, type));
     EXPECT_EQ(type, ZD_EXT_FOLDER);
     EXPECT_FALSE(table.LookUp("*.zz", false, type));
-}
-
-TEST(Pow2Test, PowersOfTwo)
-{
-    const std::pair<int, uint64_t> cases[] = {
-        {-1, 0}, {-5, 1}, {0, 1}, {1, 2}, {3, 8}, {24, 1u << 24}, {63, uint64_t{1} << 63},
-        {64, 0}, {70, 0}};
-    for (const auto& [n, value] : cases)
-        EXPECT_EQ(Pow2(n), value) << n;
 }
 
 } // namespace

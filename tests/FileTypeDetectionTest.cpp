@@ -1,6 +1,6 @@
-#include "FileTypeDetection.h"
+#include "files/FileTypeDetection.h"
 
-#include "FileExtensionTable.h"
+#include "files/FileExtensionTable.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "FindFileRecord.h"
+#include "files/FindFileRecord.h"
 
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "FindString.h"
+#include "binary/FindString.h"
 
 #include <gtest/gtest.h>
 #include <vector>

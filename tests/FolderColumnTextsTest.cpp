@@ -1,4 +1,4 @@
-#include "FolderColumnTexts.h"
+#include "folders/FolderColumnTexts.h"
 
 #include <gtest/gtest.h>
 

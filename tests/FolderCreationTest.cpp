@@ -1,4 +1,4 @@
-#include "FolderCreation.h"
+#include "files/FolderCreation.h"
 
 #include "support/TempDir.h"
 

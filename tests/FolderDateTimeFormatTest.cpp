@@ -1,4 +1,4 @@
-#include "FolderDateTimeFormat.h"
+#include "folders/FolderDateTimeFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FolderRecordUpkeep.h"
-#include "HeapWideString.h"
+#include "folders/FolderRecordUpkeep.h"
+#include "services/HeapWideString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "FolderStatus.h"
-#include "directory_result_file_data.h"
+#include "folders/FolderStatus.h"
+#include "folders/directory_result_file_data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "GeneratedFileName.h"
+#include "files/GeneratedFileName.h"
 
 #include "support/TempDir.h"
 

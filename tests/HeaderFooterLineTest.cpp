@@ -1,4 +1,4 @@
-#include "HeaderFooterLine.h"
+#include "reports/HeaderFooterLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "HeapWideString.h"
+#include "services/HeapWideString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "IntegerText.h"
+#include "services/IntegerText.h"
 
 #include <gtest/gtest.h>
 

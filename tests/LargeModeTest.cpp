@@ -1,4 +1,4 @@
-#include "LargeMode.h"
+#include "textmodel/LargeMode.h"
 
 #include "zdxCompareOwnerFake.h"
 

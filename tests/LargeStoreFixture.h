@@ -3,11 +3,11 @@
 // what it leaves behind), both reading through the window reader as large mode does.
 #pragma once
 
-#include "CText3ModeResultWrapper.h"
-#include "CTextFile.h"
-#include "CTextResultWrapperNew.h"
 #include "TextHostFake.h"
 #include "support/TempDir.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextFile.h"
+#include "textmodel/CTextResultWrapperNew.h"
 
 #include <ostream>
 

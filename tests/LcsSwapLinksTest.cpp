@@ -1,7 +1,7 @@
-#include "LcsSwapLinks.h"
+#include "lcs/LcsSwapLinks.h"
 #include "Config/NativePath.h"
-#include "DadiLcs.h"
 #include "LcsTestSupport.h"
+#include "lcs/DadiLcs.h"
 #include "support/TempDir.h"
 #include "zdxLcsHostFake.h"
 

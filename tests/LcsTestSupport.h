@@ -5,8 +5,8 @@
 #pragma once
 
 #include "platform/Process.h"
+#include "services/zdxResult.h"
 #include "support/TempDir.h"
-#include "zdxResult.h"
 
 #include <gtest/gtest.h>
 

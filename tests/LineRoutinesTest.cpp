@@ -1,4 +1,4 @@
-#include "LineRoutines.h"
+#include "textmodel/LineRoutines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "LineTableArena.h"
-#include "CText3ModeResultWrapper.h"
-#include "CTextFile.h"
+#include "textmodel/LineTableArena.h"
 #include "TextHostFake.h"
 #include "support/TempDir.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "CText3ModeResultWrapper.h"
 #include "TextHostFake.h"
+#include "textmodel/CText3ModeResultWrapper.h"
 
 #include <gtest/gtest.h>
 

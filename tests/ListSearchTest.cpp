@@ -1,4 +1,4 @@
-#include "ListSearch.h"
+#include "services/ListSearch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "MemoryChecks.h"
+#include "services/MemoryChecks.h"
 
 #include "zdxCompareOwnerFake.h"
 

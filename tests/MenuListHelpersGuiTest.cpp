@@ -1,6 +1,6 @@
-#include "FileDialogs.h"
-#include "MenuListHelpers.h"
-#include "WindowPrompts.h"
+#include "appgui/FileDialogs.h"
+#include "appgui/MenuListHelpers.h"
+#include "appgui/WindowPrompts.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>

@@ -5,14 +5,14 @@
 // texts and read back with their flags, so tests can compare them byte for byte.
 #pragma once
 
-#include "CText3ModeResultWrapper.h"
-#include "CUndoRedo.h"
-#include "MergeBackups.h"
-#include "TempFiles.h"
 #include "TextHostFake.h"
-#include "zdxMergeOwner.h"
-#include "zdxResult.h"
-#include "zdxUndoStoreOwner.h"
+#include "files/TempFiles.h"
+#include "services/zdxResult.h"
+#include "textcompare/CUndoRedo.h"
+#include "textcompare/MergeBackups.h"
+#include "textcompare/zdxMergeOwner.h"
+#include "textcompare/zdxUndoStoreOwner.h"
+#include "textmodel/CText3ModeResultWrapper.h"
 
 #include <memory>
 #include <string>

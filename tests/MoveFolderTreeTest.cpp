@@ -1,4 +1,4 @@
-#include "MoveFolderTree.h"
+#include "files/MoveFolderTree.h"
 
 #include "CMemoryToDiskFileLimit.h"
 #include "support/TempDir.h"

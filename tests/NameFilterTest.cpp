@@ -1,4 +1,4 @@
-#include "NameFilter.h"
+#include "folders/NameFilter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // of ignored lines (type 5); lines are numbered in order over the non-padding rows.
 #pragma once
 
-#include "zdxNavigationHost.h"
+#include "textcompare/zdxNavigationHost.h"
 
 #include <string>
 #include <vector>

@@ -2,10 +2,10 @@
 // given per slot and row, for the text controller's navigation tests.
 #pragma once
 
-#include "CHighlightResult.h"
 #include "ChangeRecord.h"
-#include "zdxHighlightSource.h"
-#include "zdxNavigationWindow.h"
+#include "textaccess/CHighlightResult.h"
+#include "textaccess/zdxHighlightSource.h"
+#include "textcompare/zdxNavigationWindow.h"
 
 #include <map>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "OutOfMemory.h"
+#include "services/OutOfMemory.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The drawing arithmetic of the text view, case by case.
-#include "PaneLayout.h"
+#include "textcompare/PaneLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PathClassification.h"
+#include "files/PathClassification.h"
 
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "PathEnds.h"
+#include "files/PathEnds.h"
 
 #include "support/TempDir.h"
 

@@ -1,7 +1,7 @@
-#include "PathHistories.h"
+#include "sessions/PathHistories.h"
 
 #include "SettingsSandbox.h"
-#include "zdxHistoryComboLink.h"
+#include "sessions/zdxHistoryComboLink.h"
 
 #include <wx/fileconf.h>
 #include <wx/mstream.h>

@@ -1,4 +1,4 @@
-#include "PathShortening.h"
+#include "files/PathShortening.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "PathText.h"
+#include "files/PathText.h"
 
-#include "HeapWideString.h"
+#include "services/HeapWideString.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "PromptService.h"
+#include "services/PromptService.h"
 
 #include "support/ScriptedPrompts.h"
 

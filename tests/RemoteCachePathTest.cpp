@@ -1,4 +1,4 @@
-#include "RemoteCachePath.h"
+#include "Net/RemoteCachePath.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"

@@ -1,4 +1,4 @@
-#include "RemoteListingFilter.h"
+#include "Net/RemoteListingFilter.h"
 
 #include <gtest/gtest.h>
 

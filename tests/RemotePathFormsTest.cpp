@@ -1,4 +1,4 @@
-#include "RemotePathForms.h"
+#include "files/RemotePathForms.h"
 
 #include "support/ScriptedPrompts.h"
 

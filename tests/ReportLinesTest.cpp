@@ -1,4 +1,4 @@
-#include "ReportLines.h"
+#include "reports/ReportLines.h"
 
 #include "support/TempDir.h"
 

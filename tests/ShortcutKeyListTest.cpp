@@ -1,6 +1,4 @@
-#include "ShortcutKeyList.h"
-
-#include "SettingsSandbox.h"
+#include "Generated/ShortcutKeyList.h"
 
 #include <gtest/gtest.h>
 
@@ -33,16 +31,6 @@ TEST(ShortcutKeyListTest, PicksThePositionOfTheLastGroup)
     for (const Case& c : cases)
         EXPECT_EQ(GetAssosiatedShortcutKey(c.index, c.list), c.expected)
             << c.index << " in \"" << c.list << "\"";
-}
-
-TEST(PromptOnMergeTest, SilencedWordsAreStoredAsYes)
-{
-    SettingsSandbox sandbox;
-    const int cases[][2] = {{5, 5}, {1, 1}, {17, 17}, {16, 4}, {0, 4}, {8, 4}};
-    for (const auto& c : cases) {
-        UpdatePromptOnMerge(c[0]);
-        EXPECT_EQ(zdConfig::Instance()->m_promptOnMerge, c[1]) << c[0];
-    }
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "SiblingApplications.h"
+#include "services/SiblingApplications.h"
 #include "platform/SiblingApps.h"
 
 #include "support/TempDir.h"

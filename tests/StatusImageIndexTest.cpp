@@ -1,4 +1,4 @@
-#include "StatusImageIndex.h"
+#include "folders/StatusImageIndex.h"
 
 #include <gtest/gtest.h>
 

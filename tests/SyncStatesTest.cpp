@@ -1,4 +1,4 @@
-#include "SyncStates.h"
+#include "FolderSynchronization/SyncStates.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SystemLanguage.h"
+#include "services/SystemLanguage.h"
 
 #include "support/ScopedEnv.h"
 

@@ -2,7 +2,7 @@
 // has seen their result; the process must not end and tear the toolkit down under
 // them. After the last task thread is destroyed, the toolkit still runs its own exit
 // code on that thread, so the wait goes on until the system thread is gone too.
-#include "zdxThread.h"
+#include "services/zdxThread.h"
 
 #include <gtest/gtest.h>
 

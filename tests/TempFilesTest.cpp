@@ -1,8 +1,8 @@
-#include "TempFiles.h"
+#include "files/TempFiles.h"
 
 #include "SettingsSandbox.h"
+#include "services/zdxTempFileSource.h"
 #include "support/TempDir.h"
-#include "zdxTempFileSource.h"
 
 #include <wx/ffile.h>
 #include <wx/file.h>

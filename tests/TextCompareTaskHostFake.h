@@ -2,9 +2,9 @@
 // controller's comparison on the worker and nothing else.
 #pragma once
 
-#include "CTextModes.h"
-#include "LineTableItem.h"
-#include "zdxTaskHost.h"
+#include "services/zdxTaskHost.h"
+#include "textcompare/CTextModes.h"
+#include "textmodel/LineTableItem.h"
 
 class TextCompareTaskHostFake : public zdxTaskHost
 {

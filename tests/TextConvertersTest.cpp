@@ -1,9 +1,9 @@
-#include "CCharsWidths.h"
-#include "CConvertor95.h"
-#include "ChangeListMirror.h"
-#include "SymbolDecoders.h"
-#include "change_info.h"
-#include "zdxResult.h"
+#include "diff/ChangeListMirror.h"
+#include "encoding/CConvertor95.h"
+#include "encoding/SymbolDecoders.h"
+#include "services/CCharsWidths.h"
+#include "services/change_info.h"
+#include "services/zdxResult.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "AsciiToEbcdicTable.h"
-#include "CText3ModeResultWrapper.h"
-#include "CTextFile.h"
 #include "TextHostFake.h"
+#include "encoding/AsciiToEbcdicTable.h"
 #include "support/TempDir.h"
 #include "support/Utf16Bytes.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextFile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // and a record of what the model asked for.
 #pragma once
 
-#include "LineTableItem.h"
+#include "textmodel/LineTableItem.h"
+#include "textmodel/zdxTextHost.h"
 #include "zdxCompareOwnerFake.h"
-#include "zdxTextHost.h"
 
 #include <vector>
 

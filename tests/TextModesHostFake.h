@@ -1,18 +1,15 @@
-// A compare window as the text-mode controller sees it: the session record's pane and
-// session state as plain members, the window's flags, a record of the commands the
-// controller started, scripted answers of the save-merge dialog, and fake line lists.
-// Temporary files go to the folder the test names.
+// A compare window as the text-mode controller sees it: the access layer's fake
+// (TextAccessHostFake.h, the session record's pane and session state as plain members)
+// with the window's flags, a record of the commands the controller started, scripted
+// answers of the save-merge dialog, and fake line lists. Temporary files go to the
+// folder the test names.
 #pragma once
 
-#include "CDiff.h"
-#include "CDiffTestSupport.h"
-#include "LineTableItem.h"
-#include "TempFiles.h"
-#include "TextHostFake.h"
-#include "zdxCompareOwnerFake.h"
-#include "zdxLcsHostFake.h"
-#include "zdxTextModesHost.h"
-#include "zdxTextPaneList.h"
+#include "TextAccessHostFake.h"
+#include "diff/CDiff.h"
+#include "files/TempFiles.h"
+#include "textcompare/zdxTextModesHost.h"
+#include "textcompare/zdxTextPaneList.h"
 
 #include <algorithm>
 #include <atomic>
@@ -72,52 +69,15 @@ public:
     int bookmarksDeleted = 0;
 };
 
-class TextModesHostFake : public zdxTextModesHost
+class TextModesHostFake : public TextAccessHostFakeOf<zdxTextModesHost>
 {
 public:
-    explicit TextModesHostFake(int compareMode = 3, wxString tempFolder = wxString())
-        : compareMode(compareMode), m_tempFolder(std::move(tempFolder))
-    {
-    }
+    using TextAccessHostFakeOf::TextAccessHostFakeOf;
 
-    // zdxCompareOwner
-    int GetCompareMode() const override { return compareMode; }
-    bool IsFolderPairTextCompare() const override { return false; }
-    bool IsFolderMatching() const override { return false; }
-    int RunningFolderThreads() const override { return 0; }
-    int ProgressStopToggle() const override { return 0; }
-    bool ProgressSilent() const override { return true; }
-    std::unique_ptr<zdxProgressReporter> CreateProgress() override
-    {
-        return std::make_unique<RecordingProgress>(progress);
-    }
-    // zdxTextHost
-    int GetPaneEncoding(int slot) const override
-    {
-        return panes[slot == 0 ? 0 : slot == 3 ? 2 : 1].encoding;
-    }
-    int GetLineEndRewrite() const override { return 0; }
-    bool TablesBusy() const override { return tablesBusy; }
-    bool IsFolderContentCheck() const override { return false; }
-    bool ChangeChecksSuspended() const override { return changeChecksSuspended; }
-    void DateFilesOnRefresh() override { ++dateChecks; }
-    void TypeLineEnd(int, unsigned, int) override {}
-    void CreateBackUp(const wxString&) override {}
-    bool StopRequested() override { return stopRequested; }
-    void ClearStopRequestIfIdle() override {}
-    void ErrorMsg(const wxString& message) override { errors.push_back(message); }
-    void SetRunningWork(bool) override {}
-    bool StartCleanup(LineTableItem* first, int slot) override
-    {
-        FreeLineTableItems(first, slot);
-        return true;
-    }
-    zdxRowHost* GetRowHost() override { return &rowHost; }
     // zdxTempFileSource
     wxString CreateEmptyTempFile() override { return ::CreateEmptyTempFile(m_tempFolder); }
 
     // zdxTextModesHost
-    bool HasSession() const override { return hasSession; }
     stTextPaneSession& PaneSession(int pane) override { return panes[Index(pane)]; }
     stTextSessionState& Session() override { return session; }
     bool IsCompareRunning() const override { return compareRunning; }
@@ -195,16 +155,10 @@ public:
     zdxTextPaneList* GetPaneList(int pane) override { return &lists[Index(pane)]; }
     void InvalidateControls() override { ++invalidations; }
 
-    int compareMode;
-    bool hasSession = true;
     bool hasViews = true;
-    stTextPaneSession panes[3];
-    stTextSessionState session;
     std::atomic<bool> compareRunning{false};
-    std::atomic<bool> stopRequested{false};
     zdxTaskHost* taskHost = nullptr;
     zdxCompareWindowLink* windowLink = nullptr;
-    FakeDiffHost diffHost; // its stop request is read by the comparing thread
     wxString summary;
     bool closing = false;
     int showMode = 0;
@@ -213,7 +167,6 @@ public:
     bool goEnabled = false;
     bool nextEnabled = false;
     bool previousEnabled = false;
-    bool changeChecksSuspended = false;
     int selectionPane = 0;
     int selectionRow = -1;
     int selectionStart = -1;
@@ -222,20 +175,16 @@ public:
     int editUndoCount = 0;
     int editMarkers = 0;
     int mergedBlocks = 0;
-    int dateChecks = 0;
     int focusRemembered = 0;
     int invalidations = 0;
     int remoteUploadDone = 1;
     std::vector<int> removedFromUndo;
     std::vector<int> saveAs;
     std::vector<int> uploads;
-    std::vector<wxString> errors;
     std::vector<stSaveMergeChoice> dialogs;
     // Each answer may change the choice; false cancels the dialog.
     std::deque<std::function<bool(stSaveMergeChoice&)>> saveMergeAnswers;
     PaneListFake lists[3];
-    FakeRowHost rowHost;
-    ProgressLog progress;
 
     // --- loading, closing and swapping panes
     zdxTextLoadHost* GetLoadHost() override { return loadHost; }
@@ -243,34 +192,6 @@ public:
     // --- block merge commands
     zdxMergeCommandHost* GetMergeCommandHost() override { return mergeCommandHost; }
     zdxMergeCommandHost* mergeCommandHost = nullptr;
-
-    // --- the access layer (zdxTextAccessHost)
-    bool PaneHasFile(int pane) const override { return panes[Index(pane)].hasFile; }
-    int GetLoadedPane() const override { return loadedPane; }
-    bool WrapLongLines() const override { return session.wrapLongLines; }
-    int GetWrappedMatchNumByVirtLineNum(unsigned char list, int row) override
-    {
-        wrappedAsks.push_back({list, row});
-        return wrappedAnswer;
-    }
-    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char list, int row) override
-    {
-        wrappedAsks.push_back({list, row});
-        return wrappedAnswer;
-    }
-    CDiffHost* GetDiffHost() override { return &diffHost; }
-    CDiffSettings GetDiffSettings() const override { return CDiffSettings(); }
-    wxString GetWorkFolder() const override { return m_tempFolder; }
-    zdxLcsHost* GetLcsHost() override { return &lcsHost; }
-    bool IsCharacterHighlightingDisabled() const override { return highlightDisabled; }
-    void SetHighlightBusy(bool busy) override { highlightBusy.push_back(busy); }
-    bool tablesBusy = false;
-    FakeLcsHost lcsHost{3};
-    bool highlightDisabled = false;
-    std::vector<bool> highlightBusy;
-    int loadedPane = -1;
-    int wrappedAnswer = 0;
-    std::vector<std::pair<int, int>> wrappedAsks; // wrapped list, row
 
     // --- pane layout and scrolling
     zdxTextLayoutView* GetLayoutView() override { return layoutView; }
@@ -302,8 +223,4 @@ public:
     // --- difference navigation
     zdxNavigationWindow* GetNavigationWindow() override { return navigationWindow; }
     zdxNavigationWindow* navigationWindow = nullptr;
-
-private:
-    static int Index(int pane) { return pane >= 1 && pane <= 3 ? pane - 1 : 0; }
-    wxString m_tempFolder;
 };

@@ -3,9 +3,9 @@
 // the test.
 #pragma once
 
-#include "CTextFile.h"
-#include "CTextModes.h"
 #include "TextModesHostFake.h"
+#include "textcompare/CTextModes.h"
+#include "textmodel/CTextFile.h"
 
 #include <string>
 

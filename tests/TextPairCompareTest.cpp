@@ -1,13 +1,13 @@
-#include "TextPairCompare.h"
+#include "textcompare/TextPairCompare.h"
 
-#include "CDiff.h"
 #include "CDiffTestSupport.h"
-#include "CTextFile.h"
 #include "TextHostFake.h"
-#include "TextPairCompareHost.h"
+#include "diff/CDiff.h"
+#include "services/zdxResult.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
-#include "zdxResult.h"
+#include "textcompare/TextPairCompareHost.h"
+#include "textmodel/CTextFile.h"
 
 #include <gtest/gtest.h>
 #include <wx/filefn.h>

@@ -1,4 +1,4 @@
-#include "TextWidth.h"
+#include "services/TextWidth.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "TypedPath.h"
+#include "files/TypedPath.h"
 
 #include <gtest/gtest.h>
 

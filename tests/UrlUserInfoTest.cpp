@@ -1,4 +1,4 @@
-#include "UrlUserInfo.h"
+#include "files/UrlUserInfo.h"
 
 #include <gtest/gtest.h>
 

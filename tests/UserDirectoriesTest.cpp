@@ -1,4 +1,4 @@
-#include "UserDirectories.h"
+#include "files/UserDirectories.h"
 
 #include "Config/zdConfig.h"
 #include "support/ScopedEnv.h"

@@ -1,4 +1,4 @@
-#include "Utf8Routines.h"
+#include "encoding/Utf8Routines.h"
 
 #include <clocale>
 #include <cstring>

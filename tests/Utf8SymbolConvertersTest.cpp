@@ -1,4 +1,4 @@
-#include "Utf8SymbolConverters.h"
+#include "encoding/Utf8SymbolConverters.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // Rows laid out over tables decoded from files through the text model.
-#include "CTextFile.h"
-#include "TextEncodings.h"
 #include "VirtualRowsFixture.h"
+#include "encoding/TextEncodings.h"
 #include "support/TempDir.h"
+#include "textmodel/CTextFile.h"
 
 using rows::Layout;
 using rows::Record;

@@ -3,10 +3,10 @@
 // ("3.1c": line 3, kind 1, letter c; "-.2": a padding row of kind 2).
 #pragma once
 
-#include "CText3ModeResultWrapper.h"
 #include "ChangeRecord.h"
 #include "TextHostFake.h"
-#include "zdxResult.h"
+#include "services/zdxResult.h"
+#include "textmodel/CText3ModeResultWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "WideStringCleaners.h"
+#include "services/WideStringCleaners.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // The window reader hands a file out in 64 KiB chunks; the bytes left undecoded at
 // the end of one chunk must survive the reading of the next, whatever they are.
-#include "CText3ModeResultWrapper.h"
 #include "LargeStoreFixture.h"
 #include "support/Utf16Bytes.h"
+#include "textmodel/CText3ModeResultWrapper.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "stTMSIgnoreOptions.h"
+#include "diff/stTMSIgnoreOptions.h"
 
-#include "BoolInt.h"
-#include "IgnoreColumnRange.h"
 #include "SettingsSandbox.h"
+#include "diff/BoolInt.h"
+#include "diff/IgnoreColumnRange.h"
 
 #include <functional>
 #include <gtest/gtest.h>

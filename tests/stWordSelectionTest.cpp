@@ -1,4 +1,4 @@
-#include "stWordSelection.h"
+#include "textcompare/stWordSelection.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "stZeroLineW.h"
+#include "textmodel/stZeroLineW.h"
 
 #include <gtest/gtest.h>
 

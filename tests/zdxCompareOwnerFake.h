@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/MemoryInfo.h"
-#include "zdxCompareOwner.h"
+#include "services/zdxCompareOwner.h"
 
 #include <vector>
 

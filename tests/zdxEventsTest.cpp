@@ -1,4 +1,4 @@
-#include "zdxEvents.h"
+#include "services/zdxEvents.h"
 
 #include "support/ConsoleEventLoop.h"
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "common/orvCommandEvent.h"
-#include "zdxCompareWindowLink.h"
-#include "zdxMainFrameLink.h"
+#include "services/zdxCompareWindowLink.h"
+#include "services/zdxMainFrameLink.h"
 
 #include <atomic>
 #include <mutex>

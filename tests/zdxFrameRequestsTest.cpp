@@ -1,7 +1,7 @@
-#include "zdxFrameRequests.h"
+#include "services/zdxFrameRequests.h"
 
-#include "stORVSendMessageParams.h"
-#include "zdxEvents.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
 #include "zdxFakeLinks.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 // record of the messages shown.
 #pragma once
 
-#include "TempFiles.h"
+#include "files/TempFiles.h"
+#include "lcs/zdxLcsHost.h"
 #include "zdxCompareOwnerFake.h"
-#include "zdxLcsHost.h"
 
 #include <string>
 #include <vector>

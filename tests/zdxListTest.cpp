@@ -1,4 +1,4 @@
-#include "zdxList.h"
+#include "services/zdxList.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "zdxMapFileNew.h"
+#include "files/zdxMapFileNew.h"
 
 #include "MappedFileFixtures.h"
 

@@ -1,4 +1,4 @@
-#include "zdxMapFile.h"
+#include "files/zdxMapFile.h"
 
 #include "MappedFileFixtures.h"
 #include "zdxCompareOwnerFake.h"

@@ -1,11 +1,11 @@
-#include "zdxProgress.h"
+#include "services/zdxProgress.h"
 
+#include "services/zdxEvents.h"
+#include "services/zdxProgressContext.h"
+#include "services/zdxStatusInfo.h"
+#include "services/zdxStopTable.h"
 #include "support/ConsoleEventLoop.h"
-#include "zdxEvents.h"
 #include "zdxFakeLinks.h"
-#include "zdxProgressContext.h"
-#include "zdxStatusInfo.h"
-#include "zdxStopTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "zdxResult.h"
+#include "services/zdxResult.h"
 
 #include "zdxCompareOwnerFake.h"
 

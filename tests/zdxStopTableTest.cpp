@@ -1,4 +1,4 @@
-#include "zdxStopTable.h"
+#include "services/zdxStopTable.h"
 
 #include <gtest/gtest.h>
 

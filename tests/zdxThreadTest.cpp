@@ -1,72 +1,31 @@
-#include "zdxThread.h"
+#include "services/zdxThread.h"
 
-#include "OutOfMemory.h"
-#include "WrapperCleanThread.h"
-#include "stORVSendMessageParams.h"
+#include "TaskHostFake.h"
+#include "services/OutOfMemory.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
+#include "services/zdxThreadTask.h"
 #include "support/ConsoleEventLoop.h"
 #include "support/ThreadJoin.h"
-#include "zdxEvents.h"
 #include "zdxFakeLinks.h"
-#include "zdxTaskHost.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <type_traits>
-
 namespace {
 
-// Task bodies record that they ran; nothing else happens in them.
-class FakeTaskHost : public zdxTaskHost
+// A task handed to the thread as its block: counts its runs and deletes itself.
+class CountingTask : public zdxThreadTask
 {
 public:
-    int compare(void* request) override
+    explicit CountingTask(std::atomic<int>& runs) : m_runs(runs) {}
+    void Run(zdxTaskHost&) override
     {
-        Record(1, request);
-        return 42;
+        ++m_runs;
+        delete this;
     }
-    void compare_thread(void* request) override { Record(3, request); }
-    void ConvertThread(void* request) override { Record(5, request); }
-
-    // Ran out of memory: the body does not return.
-    static void Abandon() { throw zdxComparisonAbandoned(); }
-    void SessionClosingThread(void* request) override { Record(6, request); }
-    void GetURLContentToFile(void* request) override { Record(8, request); }
-    void ZD_SendFilesToMRXThread(void* request) override { Record(9, request); }
-    void ZD_SendFilesToTLXThread(void* request) override { Record(10, request); }
-    zdxCompareWindowLink* RequestWindow(int typeCode, void* request) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        auto found = requestWindows.find(request);
-        return found == requestWindows.end() ? nullptr : found->second;
-    }
-    void FreeLineTableItems(LineTableItem* first, int side) override
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        freed.emplace_back(first, side);
-    }
-    bool IsClosingApplication() const override { return closing.load(); }
-    bool IsSilentRun() const override { return silent.load(); }
-
-    std::vector<std::pair<int, void*>> Calls()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return calls;
-    }
-
-    std::map<void*, zdxCompareWindowLink*> requestWindows; // set before threads run
-    std::vector<std::pair<LineTableItem*, int>> freed;
-    std::atomic<bool> closing{false};
-    std::atomic<bool> silent{false};
 
 private:
-    void Record(int body, void* request)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        calls.emplace_back(body, request);
-    }
-    std::mutex m_mutex;
-    std::vector<std::pair<int, void*>> calls;
+    std::atomic<int>& m_runs;
 };
 
 // Runs a joinable task thread to its end within a time limit.
@@ -251,51 +210,18 @@ TEST(zdxThread, CleanUpAndDownloadSignalTheirEnd)
     ASSERT_TRUE(RunToEnd(download));
     EXPECT_TRUE(download.WaitTaskSignal(0));
 
-    ++g_iCleanTreadsCounter;
-    zdxThread clean(host, wxTHREAD_JOINABLE, new stWrapperCleanRequest, ZDX_TASK_CLEAN_LINE_TABLE);
+    std::atomic<int> ran{0};
+    zdxThread clean(host, wxTHREAD_JOINABLE, static_cast<zdxThreadTask*>(new CountingTask(ran)),
+                    ZDX_TASK_CLEAN_LINE_TABLE);
     ASSERT_TRUE(RunToEnd(clean));
     EXPECT_TRUE(clean.WaitTaskSignal(0));
-    EXPECT_EQ(g_iCleanTreadsCounter.load(), 0);
+    EXPECT_EQ(ran.load(), 1);
+
+    zdxThread empty(host, wxTHREAD_JOINABLE, nullptr, ZDX_TASK_CLEAN_LINE_TABLE);
+    ASSERT_TRUE(RunToEnd(empty));
+    EXPECT_TRUE(empty.WaitTaskSignal(0));
 
     zdxThread closing(host, wxTHREAD_JOINABLE, &block, ZDX_TASK_CLOSE_SESSION);
     ASSERT_TRUE(RunToEnd(closing));
     EXPECT_FALSE(closing.WaitTaskSignal(10));
-}
-
-TEST(zdxThread, CleanUpCounterIsAtomicAndReturnsToZero)
-{
-    static_assert(std::is_same<decltype(g_iCleanTreadsCounter), std::atomic<int>>::value,
-                  "the clean-up counter is shared between threads");
-    FakeTaskHost host;
-    constexpr int kTasks = 40;
-    std::vector<int> items(kTasks);
-    std::vector<zdxThread*> threads;
-    for (int i = 0; i < kTasks; ++i) {
-        auto* request = new stWrapperCleanRequest;
-        // Every fourth chain is empty: its task must still count itself off.
-        request->first = i % 4 ? reinterpret_cast<LineTableItem*>(&items[i]) : nullptr;
-        request->side = i % 3;
-        ++g_iCleanTreadsCounter;
-        threads.push_back(new zdxThread(host, request, ZDX_TASK_CLEAN_LINE_TABLE));
-    }
-    for (zdxThread* thread : threads) {
-        ASSERT_EQ(thread->Create(), wxTHREAD_NO_ERROR);
-        ASSERT_EQ(thread->Run(), wxTHREAD_NO_ERROR); // detached: it deletes itself
-    }
-    ASSERT_TRUE(ProcessEventsUntil([] { return g_iCleanTreadsCounter.load() == 0; }))
-        << g_iCleanTreadsCounter.load() << " clean-up tasks still counted";
-
-    EXPECT_EQ(host.freed.size(), size_t(kTasks - kTasks / 4));
-    for (const auto& freed : host.freed) {
-        const int index = static_cast<int>(reinterpret_cast<int*>(freed.first) - items.data());
-        EXPECT_EQ(freed.second, index % 3) << "side index passed on";
-    }
-}
-
-TEST(zdxThread, CleanUpOfNoRequestLeavesTheCounter)
-{
-    FakeTaskHost host;
-    EXPECT_EQ(WrapperCleanThread(host, nullptr), 0);
-    EXPECT_EQ(g_iCleanTreadsCounter.load(), 0);
-    EXPECT_TRUE(host.freed.empty());
 }

@@ -1,4 +1,4 @@
-#include "zdxZeroLine.h"
+#include "textmodel/zdxZeroLine.h"
 
 #include <gtest/gtest.h>
 

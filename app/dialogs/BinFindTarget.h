@@ -2,7 +2,7 @@
 // find record and its search. The compare window implements it; tests use a fake.
 #pragma once
 
-#include "BinFindParams.h"
+#include "binary/BinFindParams.h"
 
 class zdxBinFindTarget
 {

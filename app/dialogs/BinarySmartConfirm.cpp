@@ -1,6 +1,6 @@
 #include "dialogs/BinarySmartConfirm.h"
 
-#include "zdxEvents.h"
+#include "services/zdxEvents.h"
 
 #include <thread>
 

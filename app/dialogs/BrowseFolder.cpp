@@ -2,8 +2,8 @@
 
 #include "dialogs/DialogCreation.h"
 
-#include "PromptService.h"
-#include "RemotePathForms.h"
+#include "files/RemotePathForms.h"
+#include "services/PromptService.h"
 
 #include <wx/button.h>
 #include <wx/dirctrl.h>

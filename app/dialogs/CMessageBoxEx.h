@@ -4,7 +4,7 @@
 // box, Cancel 16); the check box state is read from m_dontShowChecked afterwards.
 #pragma once
 
-#include "PromptService.h"
+#include "services/PromptService.h"
 
 #include <wx/dialog.h>
 

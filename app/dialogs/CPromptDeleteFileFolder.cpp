@@ -1,9 +1,9 @@
 #include "dialogs/CPromptDeleteFileFolder.h"
 
-#include "PathShortening.h"
-#include "PromptService.h"
 #include "dialogs/DcTextMeasurer.h"
 #include "dialogs/DialogCreation.h"
+#include "files/PathShortening.h"
+#include "services/PromptService.h"
 
 #include <wx/button.h>
 #include <wx/radiobut.h>

@@ -10,7 +10,7 @@
 #include "dialogs/ConfirmDialogStruct.h"
 #include "dialogs/DeleteChoices.h"
 #include "dialogs/zdDialog.h"
-#include "zdxCompareWindowLink.h"
+#include "services/zdxCompareWindowLink.h"
 
 class wxRadioButton;
 class wxStaticText;

@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogCreation.h"
 
-#include "FileDialogs.h"
+#include "appgui/FileDialogs.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

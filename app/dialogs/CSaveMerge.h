@@ -5,7 +5,7 @@
 #pragma once
 
 #include "dialogs/zdDialog.h"
-#include "stSaveMergeChoice.h"
+#include "textcompare/stSaveMergeChoice.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // Measures path texts in a window's font, for path shortening.
 #pragma once
 
-#include "PathTextMeasurer.h"
+#include "services/PathTextMeasurer.h"
 
 #include <wx/dcclient.h>
 

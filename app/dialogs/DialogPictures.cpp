@@ -1,6 +1,6 @@
 #include "dialogs/DialogPictures.h"
 
-#include "BuiltInBitmaps.h"
+#include "appgui/BuiltInBitmaps.h"
 
 wxBitmap MessageBoxPicture(int iconKind)
 {

@@ -1,7 +1,7 @@
 #include "dialogs/SessionDefaults.h"
 
-#include "BoolInt.h"
 #include "Config/zdConfig.h"
+#include "diff/BoolInt.h"
 
 namespace {
 

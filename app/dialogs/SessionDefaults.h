@@ -3,7 +3,7 @@
 // the window side is reached through zdxSessionDefaultsTarget.
 #pragma once
 
-#include "stTMSIgnoreOptions.h"
+#include "diff/stTMSIgnoreOptions.h"
 
 #include <cstdint>
 #include <optional>

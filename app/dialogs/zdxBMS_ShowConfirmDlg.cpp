@@ -2,7 +2,7 @@
 
 #include "dialogs/DialogCreation.h"
 
-#include "BuiltInBitmaps.h"
+#include "appgui/BuiltInBitmaps.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -2,8 +2,8 @@
 
 #include "dialogs/DialogCreation.h"
 
-#include "BuiltInBitmaps.h"
 #include "Config/zdConfig.h"
+#include "appgui/BuiltInBitmaps.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

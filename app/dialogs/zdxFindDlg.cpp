@@ -4,8 +4,8 @@
 #include "dialogs/FindDialogLayout.h"
 
 #include "Config/zdConfig.h"
-#include "PromptService.h"
-#include "zdxEvents.h"
+#include "services/PromptService.h"
+#include "services/zdxEvents.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>

@@ -1,7 +1,7 @@
 // A compare window as the dialogs see it: a compare mode and an event handler.
 #pragma once
 
-#include "zdxCompareWindowLink.h"
+#include "services/zdxCompareWindowLink.h"
 
 class FakeCompareWindow : public zdxCompareWindowLink
 {

@@ -1,6 +1,6 @@
 #include "dialogs/zdxBMS_ShowConfirmDlg.h"
 #include "ModalDriver.h"
-#include "zdxEvents.h"
+#include "services/zdxEvents.h"
 
 #include <gtest/gtest.h>
 

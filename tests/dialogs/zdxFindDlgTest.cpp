@@ -1,8 +1,8 @@
 #include "dialogs/zdxFindDlg.h"
 #include "ModalDriver.h"
 #include "SettingsSandbox.h"
+#include "services/zdxEvents.h"
 #include "support/ScriptedPrompts.h"
-#include "zdxEvents.h"
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>

@@ -7,7 +7,7 @@
 // runs it (RunPosted) on the thread that plays the user-interface thread.
 #pragma once
 
-#include "PromptService.h"
+#include "services/PromptService.h"
 
 #include <gtest/gtest.h>
 

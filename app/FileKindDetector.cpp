@@ -1,9 +1,0 @@
-#include "FileKindDetector.h"
-
-#include "FileTypeDetection.h"
-
-void ExtensionTableKindDetector::Detect(const wxString& path, unsigned char& kind,
-                                        unsigned char hint)
-{
-    DetectFileType(m_table, path, kind, hint, 0, m_rememberModes);
-}

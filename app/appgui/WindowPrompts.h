@@ -1,0 +1,26 @@
+// The prompt service of the running program: plain boxes through the toolkit's message
+// box with the product caption, the extended box through the function the dialogs
+// supply, and work for the user-interface thread through the application's CallAfter.
+// The application makes one at start-up and installs it with SetPromptService.
+#pragma once
+
+#include "services/PromptService.h"
+
+#include <functional>
+
+class zdxWindowPrompts : public zdxPromptService
+{
+public:
+    // Shows the extended box (the dialogs' CMessageBoxEx) modally and tells its result.
+    using ExtendedBox = std::function<zdxMessageBoxExReply(const zdxMessageBoxExQuestion&)>;
+
+    explicit zdxWindowPrompts(ExtendedBox extendedBox);
+
+    int ShowMessageBox(const wxString& text, int style) override;
+    // Without an extended box the answer is Abort, as when the box is closed.
+    zdxMessageBoxExReply ShowMessageBoxEx(const zdxMessageBoxExQuestion& question) override;
+    bool PostToUiThread(std::function<void()> task) override;
+
+private:
+    ExtendedBox m_extendedBox;
+};

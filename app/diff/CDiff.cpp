@@ -1,0 +1,168 @@
+#include "diff/CDiff.h"
+
+#include "Config/zdConfig.h"
+#include "diff/CDiffHost.h"
+#include "diff/stTMSIgnoreOptions.h"
+#include "services/zdxResult.h"
+#include "textmodel/LineTableItem.h"
+
+#include <wx/intl.h>
+
+#include <new>
+
+namespace {
+
+constexpr int kCodeStopped = -1;
+constexpr int kCostFloor = 4096;
+
+} // namespace
+
+CDiffSettings CDiffSettings::FromConfig(const zdConfig& config)
+{
+    CDiffSettings settings;
+    settings.blockSize = config.m_differentBlockSize;
+    settings.blockSizeInLine = config.m_differentBlockSizeInLine;
+    return settings;
+}
+
+CDiff::CDiff(CDiffHost* frame) : CDiff(frame, CDiffSettings::FromConfig(*zdConfig::Instance())) {}
+
+CDiff::CDiff(CDiffHost* frame, const CDiffSettings& settings)
+    : m_pFrame(frame), m_settings(settings), m_filter(frame->GetIgnoreOptions(), frame)
+{
+}
+
+CDiff::~CDiff() = default;
+
+CDiff::Phase::Phase(CDiff& owner, std::uint64_t total, const wxString& text)
+    : m_owner(owner), m_reporter(owner.m_pFrame->CreateProgress())
+{
+    if (m_reporter)
+        m_reporter->SetInitData(total, text, 1, false);
+}
+
+CDiff::Phase::~Phase()
+{
+    if (!m_ended && m_reporter)
+        m_reporter->SetAborted(5);
+}
+
+bool CDiff::Phase::Step(std::uint64_t current)
+{
+    // The reporter's own texts change once per percent; asking it every 256 steps
+    // keeps the loops tight while the stop test stays per step.
+    if ((current & 255) == 0 && m_reporter && !m_reporter->setIncrement(current))
+        return false;
+    return !m_owner.StopRequested();
+}
+
+void CDiff::Phase::Complete()
+{
+    m_ended = true;
+    if (m_reporter)
+        m_reporter->SetComplete(2);
+}
+
+bool CDiff::StopRequested()
+{
+    return m_pFrame->StopRequested();
+}
+
+int CDiff::TestFiles(unsigned char slot1, unsigned char slot2)
+{
+    m_slot[0] = slot1;
+    m_slot[1] = slot2;
+    for (int side = 0; side < 2; ++side) {
+        m_file[side] = stFileData();
+        m_file[side].slot = m_slot[side];
+        m_file[side].lineCount = m_nLineCount[side] > 0 ? m_nLineCount[side] : 0;
+        m_file[side].firstItem = m_pFirstItem[side];
+    }
+    m_workArrayError.clear();
+    int code = Compare2Files();
+    if (WorkArraysFailed())
+        code = kCodeStopped;
+    // The work arrays go on every way out, with their files.
+    m_changedBlock = std::vector<char>();
+    m_diagonals = std::vector<int>();
+    m_fdiag = m_bdiag = nullptr;
+    m_script = std::vector<stChange>();
+    m_pairingPhase.reset();
+    for (stFileData& data : m_file) {
+        data.classes.Release();
+        data.undiscarded = std::vector<int>();
+        data.realIndexes.Release();
+        data.changed = nullptr;
+    }
+    m_ignore[0].Release();
+    m_ignore[1].Release();
+    return code;
+}
+
+bool CDiff::WorkArraysFailed()
+{
+    const CMemoryToDiskArray<int>* arrays[] = {&m_file[0].classes, &m_file[1].classes,
+                                               &m_file[0].realIndexes, &m_file[1].realIndexes};
+    for (const CMemoryToDiskArray<int>* array : arrays) {
+        if (array->Failed() && m_workArrayError.empty())
+            m_workArrayError = array->Error();
+    }
+    for (const CMemoryToDiskArray<unsigned char>& flags : m_ignore) {
+        if (flags.Failed() && m_workArrayError.empty())
+            m_workArrayError = flags.Error();
+    }
+    return !m_workArrayError.empty();
+}
+
+int CDiff::Compare2Files()
+{
+    if (!m_pResult)
+        return kDiffOutOfMemory;
+    FindEqualBeginEnd(m_file[0], m_file[1]);
+    if (const int code = HashAllLines(m_file[0], m_file[1]); code != 0)
+        return code;
+    if (WorkArraysFailed())
+        return kCodeStopped;
+    try {
+        return CompareAfterHashing();
+    } catch (const std::bad_alloc&) {
+        return kDiffOutOfMemory;
+    }
+}
+
+int CDiff::CompareAfterHashing()
+{
+    stFileData& a = m_file[0];
+    stFileData& b = m_file[1];
+    m_changedBlock.assign(static_cast<size_t>(a.hashedLines) + b.hashedLines + 4, 0);
+    a.changed = m_changedBlock.data() + 1;
+    b.changed = m_changedBlock.data() + a.hashedLines + 3;
+    if (ConfusingLinesDiscarding(a, b) != 0)
+        return kDiffOutOfMemory;
+    if (WorkArraysFailed())
+        return kCodeStopped;
+
+    const int n = a.keptLines;
+    const int m = b.keptLines;
+    m_diagonals.assign(2 * (static_cast<size_t>(n) + m + 3), 0);
+    m_fdiag = m_diagonals.data() + m + 1;
+    m_bdiag = m_fdiag + n + m + 3;
+    int limit = 1;
+    for (int sum = n + m; sum != 0; sum >>= 2)
+        limit <<= 1;
+    m_costLimit = limit > kCostFloor ? limit : kCostFloor;
+
+    {
+        Phase phase(*this, 0, _("Comparing files, please wait..."));
+        if (!CompareData(0, n, 0, m, m_bMinimal))
+            return kCodeStopped;
+        phase.Complete();
+    }
+    if (!BoundsCorrection() || WorkArraysFailed())
+        return kCodeStopped;
+    m_nLargestBlock = 0;
+    // A flag that could not be read must not shape the records.
+    if (!BuildResult() || WorkArraysFailed())
+        return kCodeStopped;
+    return FillResultEx(m_slot[0], m_slot[1]);
+}

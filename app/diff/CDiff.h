@@ -1,0 +1,275 @@
+// The line difference engine: compares two in-memory line tables of a text
+// comparison under the session's ignore options and appends the differences, one
+// change_info record per block, to a change list. The core is Myers' O(ND)
+// algorithm (middle-snake search with a cost limit) after discarding confusing
+// lines, followed by boundary shifting; around it: a common prefix with the begin
+// count and manual alignment, line hashing under the ignore options, the change
+// script with its handling of ignored lines, and the pairing of the lines inside
+// changed blocks by their common-subsequence scores.
+//
+// Use: one engine per comparison, on the comparing thread.
+//     CDiff diff(host);                      // reads the two pairing settings
+//     diff.SetResult(&list);                 // receives the records
+//     diff.SetLineTables(first0, first1);    // line 1 of each table (not the head)
+//     diff.SetLineCounts(count0, count1);    // real lines of each table
+//     int code = diff.TestFiles(0, 1);       // pane pair 2 compares (3, 2)
+// TestFiles answers 0 on success (also without differences), kDiffOutOfMemory when memory ran
+// short, an append to the list failed, or a stop came while hashing or discarding,
+// and -1 for a stop in a later step. Only the change list is written; the tables
+// are read. Record line numbers are absolute 1-based lines of each table.
+//
+// The compare window is reached through CDiffHost. The constructor takes no text
+// store: the engine prepares the lines it pairs itself (GetStingForLCS).
+#pragma once
+
+#include "diff/CDiffLineFilter.h"
+#include "diff/CMemoryToDiskArray.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDiffHost;
+class zdConfig;
+class zdxResult;
+class zdxProgressReporter;
+struct change_info;
+struct LineTableItem;
+
+// TestFiles' answer when memory ran short, an append failed or a stop came early.
+constexpr int kDiffOutOfMemory = 88;
+
+// The two settings of group "Settings" the engine reads once.
+struct CDiffSettings
+{
+    int blockSize = 20;        // "Different Block Size": the pairing window
+    int blockSizeInLine = 512; // "Different Block Size In Line": the chunk length
+
+    static CDiffSettings FromConfig(const zdConfig& config);
+};
+
+// One side of the pair while it is compared.
+struct stFileData
+{
+    unsigned char slot = 0;
+    int lineCount = 0;
+    LineTableItem* firstItem = nullptr;
+    LineTableItem* firstCompared = nullptr; // first line after the prefix
+    int prefix = 0;                         // lines before the compared region
+    int endCount = 0;                       // lines at the end left out
+    int base = 0;                           // minus the prefix
+    int hashedLines = 0;                    // index 0 is the first line after the prefix
+    int allocatedLines = 0;
+    CMemoryToDiskArray<int> classes;     // equivalence class of each compared line (never 0)
+    std::vector<int> undiscarded;        // classes of the kept lines
+    CMemoryToDiskArray<int> realIndexes; // index of each kept line among the compared lines
+    int keptLines = 0;
+    char* changed = nullptr; // 1 for a changed line; a zero byte before and after
+    int classCount = 0;      // classes plus one, the same on both sides
+};
+
+// One entry of the change script; indexes within the compared regions.
+struct stChange
+{
+    int line0 = 0;
+    int line1 = 0;
+    int inserted = 0;           // lines of side 2
+    int deleted = 0;            // lines of side 1
+    unsigned char ignored1 = 0; // side 2's line is ignored
+    unsigned char ignored0 = 0; // side 1's line is ignored
+};
+
+// The split point of the middle-snake search.
+struct stPart
+{
+    int xmid = 0;
+    int ymid = 0;
+    bool loMinimal = false;
+    bool hiMinimal = false;
+};
+
+class CDiff
+{
+public:
+    explicit CDiff(CDiffHost* frame);
+    CDiff(CDiffHost* frame, const CDiffSettings& settings);
+    virtual ~CDiff();
+    CDiff(const CDiff&) = delete;
+    CDiff& operator=(const CDiff&) = delete;
+
+    void SetResult(zdxResult* result) { m_pResult = result; }
+    zdxResult* GetResult() const { return m_pResult; }
+    void SetLineTables(LineTableItem* first1, LineTableItem* first2)
+    {
+        m_pFirstItem[0] = first1;
+        m_pFirstItem[1] = first2;
+    }
+    void SetLineCounts(int count1, int count2)
+    {
+        m_nLineCount[0] = count1;
+        m_nLineCount[1] = count2;
+    }
+    // Searches without the cost limit and keeps every line (no discarding), so
+    // that the script is a shortest one. The program compares with the heuristics.
+    void SetMinimal(bool minimal) { m_bMinimal = minimal; }
+
+    int TestFiles(unsigned char slot1, unsigned char slot2);
+
+protected:
+    // The pane (1 to 3) whose file a line-table slot holds.
+    static int PaneOfSlot(unsigned char slot);
+    // Equal raw texts and the same lone-CR state: what the common prefix takes in.
+    static bool SameText(const LineTableItem* a, const LineTableItem* b);
+
+    // What bounds the common prefix of a pair: the manual alignment and the ignore options.
+    struct PrefixLimits
+    {
+        int alignment[2] = {0, 0}; // lines each side's prefix takes in at least
+        bool aligned = false;
+        int beginCount = 0;
+        bool blockPattern = false;
+        int endCount = 0;
+
+        // Whether the prefix ends before 0-based line walked, whose items are a and b.
+        bool EndsAt(int walked, const LineTableItem* a, const LineTableItem* b) const;
+    };
+    PrefixLimits ReadPrefixLimits(const stFileData& side1, const stFileData& side2) const;
+    // Records that data's compared region starts after prefix lines, at item first.
+    static void StartComparedAt(stFileData& data, int prefix, LineTableItem* first, int endCount);
+    // Reads the line rules and the blank-line switch of the ignore options.
+    void LoadLineRules();
+    // Empties a side's class and ignore-flag arrays where m_arrayPlace says;
+    // false when one cannot be made.
+    bool StartLineArrays(int side, stFileData& data);
+
+    // Ignore flags of a compared line.
+    static constexpr unsigned char kCompared = 0;
+    static constexpr unsigned char kIgnored = 1;
+    static constexpr unsigned char kBlank = 2;
+    static constexpr int kNoPairing = 999;
+
+    virtual void FindEqualBeginEnd(stFileData& side1, stFileData& side2);
+    virtual int HashLines(int side, stFileData& data);
+    virtual int HashAllLines(stFileData& side1, stFileData& side2);
+    virtual int BlockToResult(const stChange& change);
+    virtual void AnalizeBlock(const stChange& change, int& first0, int& last0, int& first1,
+                              int& last1, int& deleted, int& inserted);
+    virtual void NumberRangeToResult(change_info& record, const stFileData& data, int first,
+                                     int last, int side);
+    virtual int ConfusingLinesDiscarding(stFileData& side1, stFileData& side2);
+    virtual int TranslLineNum(int side, int index);
+    virtual void InitLineTables(unsigned char slot1, unsigned char slot2);
+    virtual LineTableItem* GetLineTable(int line, int side, unsigned char slot1,
+                                        unsigned char slot2);
+    virtual LineTableItem* ReturnToPrevItem(unsigned char slot, int line, LineTableItem* item);
+
+    CDiffHost* m_pFrame;
+    CDiffSettings m_settings;
+    zdxResult* m_pResult = nullptr;
+    LineTableItem* m_pFirstItem[2] = {};
+    int m_nLineCount[2] = {};
+    stFileData m_file[2];
+    CMemoryToDiskArray<unsigned char> m_ignore[2]; // ignore flag of each compared line
+    // Where the per-line arrays above live; in memory unless a variant says otherwise.
+    CMemoryToDiskPlace m_arrayPlace;
+    // Why a work array failed in the last run; empty when none did.
+    wxString m_workArrayError;
+    CDiffLineFilter m_filter;
+    unsigned char m_slot[2] = {};
+    // Line cursors of pairing: the item and its line number on each side.
+    LineTableItem* m_cursor[2] = {};
+    int m_cursorLine[2] = {};
+    std::string m_patterns[5]; // begin with, contain, end with, block start, block end
+    bool m_bLineRules = false; // any of the first three patterns set
+    bool m_bIgnoreBlank = false;
+
+    // One progress report: its text, the stop test at each step, its end.
+    class Phase
+    {
+    public:
+        Phase(CDiff& owner, std::uint64_t total, const wxString& text);
+        ~Phase();
+        // False once a stop was requested; the report then ends as aborted.
+        bool Step(std::uint64_t current);
+        void Complete();
+
+    private:
+        CDiff& m_owner;
+        std::unique_ptr<zdxProgressReporter> m_reporter;
+        bool m_ended = false;
+    };
+
+    // The ignore flag of a compared line; blockOpen carries an ignored block.
+    unsigned char LineIgnoreFlag(const char* text, std::size_t length, bool crOnly,
+                                 bool& blockOpen) const;
+
+private:
+    // Hash table entry of one class while the lines are hashed.
+    struct stEqvClass
+    {
+        int next = 0;
+        std::uint32_t hash = 0;
+        const char* text = nullptr;
+        std::uint32_t hashed = 0; // line texts are shorter than 2 GiB
+        std::uint32_t length : 31;
+        std::uint32_t crOnly : 1;
+    };
+
+    int Compare2Files();
+    int CompareAfterHashing();
+    // True when a per-line array lost a cell; its reason goes to m_workArrayError.
+    bool WorkArraysFailed();
+    bool StopRequested();
+
+    // Hashing.
+    int ClassOf(const char* text, std::size_t length, bool crOnly, bool lastOfTable);
+
+    // Discarding.
+    void MarkDiscardable(const stFileData& data, const std::vector<int>& otherCounts,
+                         std::vector<char>& marks) const;
+    static void KeepProvisionalInsideRuns(std::vector<char>& marks);
+    static void CancelRunEnds(std::vector<char>& marks, int start, int end);
+    // False when the real-index array cannot be made.
+    bool KeepUndiscarded(stFileData& data, const std::vector<char>& marks);
+
+    // The O(ND) core over the kept lines.
+    bool CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal);
+    void CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, bool minimal, stPart& part);
+    void CostLimitedSplit(int xoff, int xlim, int yoff, int ylim, int fmin, int fmax, int bmin,
+                          int bmax, stPart& part) const;
+    bool BoundsCorrection();
+    bool ShiftSide(stFileData& data, const stFileData& other, Phase& phase, std::uint64_t& runs);
+
+    // The change script and the records.
+    bool BuildResult();
+    void AppendChange(const stChange& change);
+    int FillResultEx(unsigned char slot1, unsigned char slot2);
+
+    // Pairing inside changed blocks.
+    int BlockByLCS(change_info& record);
+    bool FillBlockResult(const change_info& record, std::vector<std::vector<int>>& scores,
+                         int& columns);
+    void GetStingForLCS(bool wide, const LineTableItem* item, std::string& prepared) const;
+    bool IsUnicode() const;
+    static bool GetBestLcsRowCol(const std::vector<std::vector<int>>& scores,
+                                 const std::vector<char>& rowTaken, int& row, int& column);
+    static bool RemoveRowColFromLCSArray(std::vector<std::vector<int>>& scores,
+                                         std::vector<char>& rowTaken, int row, int column);
+    static void AddMissingLinesToNode(change_info& record, const std::vector<int>& missing1,
+                                      const std::vector<int>& missing2, bool exchanged);
+
+    std::vector<stEqvClass> m_classes; // while hashing; index 0 unused
+    std::vector<int> m_buckets;        // element 0: unterminated last lines
+    bool m_bMinimal = false;
+    std::vector<char> m_changedBlock;
+    std::vector<int> m_diagonals;
+    int* m_fdiag = nullptr;
+    int* m_bdiag = nullptr;
+    int m_costLimit = 0;
+    std::vector<stChange> m_script;
+    std::uint64_t m_nTotalDeleted = 0;
+    int m_nLargestBlock = 0;
+    std::uint64_t m_nPairedLines = 0;
+    std::unique_ptr<Phase> m_pairingPhase;
+};

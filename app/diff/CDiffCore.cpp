@@ -1,0 +1,359 @@
+// The core of the engine: discarding of confusing lines, Myers' O(ND) search for
+// the middle snake (linear space, searched from both ends) with a cost limit, and
+// the shifting of change boundaries to tidy runs of changes.
+#include "diff/CDiff.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+constexpr char kKeep = 0;
+constexpr char kDiscard = 1;     // the line's class never occurs on the other side
+constexpr char kProvisional = 2; // it occurs there very often
+
+struct Range
+{
+    int xoff, xlim, yoff, ylim;
+    bool minimal;
+};
+
+} // namespace
+
+int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
+{
+    Phase phase(*this, static_cast<std::uint64_t>(side1.hashedLines) + side2.hashedLines,
+                _("Marking unique lines"));
+    stFileData* sides[2] = {&side1, &side2};
+    std::vector<int> counts[2];
+    std::uint64_t visited = 0;
+    for (int s = 0; s < 2; ++s) {
+        counts[s].assign(static_cast<size_t>(sides[s]->classCount) + 1, 0);
+        for (int i = 0; i < sides[s]->hashedLines; ++i) {
+            if (!phase.Step(visited++))
+                return kDiffOutOfMemory;
+            ++counts[s][sides[s]->classes.Get(static_cast<size_t>(i))];
+        }
+    }
+    std::vector<char> marks[2];
+    for (int s = 0; s < 2; ++s) {
+        marks[s].assign(static_cast<size_t>(sides[s]->hashedLines), kKeep);
+        if (m_bMinimal)
+            continue;
+        MarkDiscardable(*sides[s], counts[1 - s], marks[s]);
+        KeepProvisionalInsideRuns(marks[s]);
+    }
+    for (int s = 0; s < 2; ++s) {
+        if (!KeepUndiscarded(*sides[s], marks[s]))
+            return kDiffOutOfMemory;
+    }
+    phase.Complete();
+    return 0;
+}
+
+void CDiff::MarkDiscardable(const stFileData& data, const std::vector<int>& otherCounts,
+                            std::vector<char>& marks) const
+{
+    int many = 5;
+    for (int rest = data.hashedLines / 64; (rest >>= 2) > 0;)
+        many *= 2;
+    for (int i = 0; i < data.hashedLines; ++i) {
+        const int matches = otherCounts[data.classes.Get(static_cast<size_t>(i))];
+        marks[i] = matches == 0 ? kDiscard : matches > many ? kProvisional : kKeep;
+    }
+}
+
+// A provisional mark survives only inside a run of discardable lines that begins
+// and ends with a definite one, and only where such lines are not too rare.
+void CDiff::KeepProvisionalInsideRuns(std::vector<char>& marks)
+{
+    const int count = static_cast<int>(marks.size());
+    for (int i = 0; i < count;) {
+        if (marks[i] != kDiscard) {
+            if (marks[i] == kProvisional)
+                marks[i] = kKeep;
+            ++i;
+            continue;
+        }
+        int end = i;
+        int provisional = 0;
+        for (; end < count && marks[end] != kKeep; ++end)
+            provisional += marks[end] == kProvisional;
+        for (; marks[end - 1] == kProvisional; --provisional)
+            marks[--end] = kKeep;
+        const int length = end - i;
+        if (provisional * 4 > length) {
+            std::replace(marks.begin() + i, marks.begin() + end, kProvisional, kKeep);
+        } else {
+            int minimum = 1;
+            for (int rest = length / 4; (rest >>= 2) > 0;)
+                minimum *= 2;
+            ++minimum;
+            for (int j = i; j < end;) {
+                int subrun = j;
+                while (subrun < end && marks[subrun] == kProvisional)
+                    ++subrun;
+                if (subrun - j >= minimum)
+                    std::fill(marks.begin() + j, marks.begin() + subrun, kKeep);
+                j = subrun > j ? subrun : j + 1;
+            }
+            CancelRunEnds(marks, i, end);
+        }
+        i = end;
+    }
+}
+
+// From each end of a run, provisional marks go until three definite ones in a row
+// are met, or a definite one at least eight lines in.
+void CDiff::CancelRunEnds(std::vector<char>& marks, int start, int end)
+{
+    for (int direction = 0; direction < 2; ++direction) {
+        int definite = 0;
+        for (int offset = 0; offset < end - start; ++offset) {
+            const int j = direction == 0 ? start + offset : end - 1 - offset;
+            if (offset >= 8 && marks[j] == kDiscard)
+                break;
+            if (marks[j] != kDiscard) {
+                marks[j] = kKeep;
+                definite = 0;
+            } else if (++definite == 3) {
+                break;
+            }
+        }
+    }
+}
+
+bool CDiff::KeepUndiscarded(stFileData& data, const std::vector<char>& marks)
+{
+    data.undiscarded.clear();
+    data.undiscarded.reserve(static_cast<size_t>(data.hashedLines));
+    if (!data.realIndexes.Start(m_arrayPlace, static_cast<size_t>(data.hashedLines)))
+        return false;
+    for (int i = 0; i < data.hashedLines; ++i) {
+        if (marks[i] != kKeep) {
+            data.changed[i] = 1;
+        } else {
+            data.undiscarded.push_back(data.classes.Get(static_cast<size_t>(i)));
+            data.realIndexes.PushBack(i);
+        }
+    }
+    data.keptLines = static_cast<int>(data.undiscarded.size());
+    return true;
+}
+
+bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal)
+{
+    const int* xv = m_file[0].undiscarded.data();
+    const int* yv = m_file[1].undiscarded.data();
+    // Pending halves; every range is split until one of its sides is empty.
+    std::vector<Range> pending{{xoff, xlim, yoff, ylim, minimal}};
+    while (!pending.empty()) {
+        Range r = pending.back();
+        pending.pop_back();
+        if (StopRequested())
+            return false;
+        while (r.xoff < r.xlim && r.yoff < r.ylim && xv[r.xoff] == yv[r.yoff])
+            ++r.xoff, ++r.yoff;
+        while (r.xlim > r.xoff && r.ylim > r.yoff && xv[r.xlim - 1] == yv[r.ylim - 1])
+            --r.xlim, --r.ylim;
+        if (r.xoff == r.xlim) {
+            for (int y = r.yoff; y < r.ylim; ++y)
+                m_file[1].changed[m_file[1].realIndexes.Get(static_cast<size_t>(y))] = 1;
+        } else if (r.yoff == r.ylim) {
+            for (int x = r.xoff; x < r.xlim; ++x)
+                m_file[0].changed[m_file[0].realIndexes.Get(static_cast<size_t>(x))] = 1;
+        } else {
+            stPart part;
+            CalculateDiagonal(r.xoff, r.xlim, r.yoff, r.ylim, r.minimal, part);
+            // A split on the borders still gives a valid script; keep it inside.
+            part.xmid = std::clamp(part.xmid, r.xoff, r.xlim);
+            part.ymid = std::clamp(part.ymid, r.yoff, r.ylim);
+            pending.push_back({part.xmid, r.xlim, part.ymid, r.ylim, part.hiMinimal});
+            pending.push_back({r.xoff, part.xmid, r.yoff, part.ymid, part.loMinimal});
+        }
+    }
+    return true;
+}
+
+// Diagonal k holds the points with x - y = k. The forward search starts at
+// (xoff, yoff) and keeps on each diagonal the furthest x reached with the current
+// number of edits; the backward search does the same from (xlim, ylim). The first
+// diagonal on which they meet holds a middle snake of a shortest script.
+void CDiff::CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, bool minimal, stPart& part)
+{
+    const int* xv = m_file[0].undiscarded.data();
+    const int* yv = m_file[1].undiscarded.data();
+    int* const fd = m_fdiag;
+    int* const bd = m_bdiag;
+    const int dmin = xoff - ylim;
+    const int dmax = xlim - yoff;
+    const int fmid = xoff - yoff;
+    const int bmid = xlim - ylim;
+    const bool odd = ((fmid - bmid) & 1) != 0;
+    int fmin = fmid, fmax = fmid, bmin = bmid, bmax = bmid;
+    fd[fmid] = xoff;
+    bd[bmid] = xlim;
+    for (int cost = 1;; ++cost) {
+        // One more edit forward: the diagonals widen by one at each end that is
+        // still inside the grid, with a sentinel beyond.
+        if (fmin > dmin)
+            fd[--fmin - 1] = -1;
+        else
+            ++fmin;
+        if (fmax < dmax)
+            fd[++fmax + 1] = -1;
+        else
+            --fmax;
+        for (int d = fmax; d >= fmin; d -= 2) {
+            const int fromLeft = fd[d - 1], fromAbove = fd[d + 1];
+            int x = fromLeft >= fromAbove ? fromLeft + 1 : fromAbove;
+            int y = x - d;
+            while (x < xlim && y < ylim && xv[x] == yv[y])
+                ++x, ++y;
+            fd[d] = x;
+            if (odd && bmin <= d && d <= bmax && bd[d] <= x) {
+                part = {x, y, true, true};
+                return;
+            }
+        }
+        if (bmin > dmin)
+            bd[--bmin - 1] = INT_MAX;
+        else
+            ++bmin;
+        if (bmax < dmax)
+            bd[++bmax + 1] = INT_MAX;
+        else
+            --bmax;
+        for (int d = bmax; d >= bmin; d -= 2) {
+            const int fromLeft = bd[d - 1], fromAbove = bd[d + 1];
+            int x = fromLeft < fromAbove ? fromLeft : fromAbove - 1;
+            int y = x - d;
+            while (x > xoff && y > yoff && xv[x - 1] == yv[y - 1])
+                --x, --y;
+            bd[d] = x;
+            if (!odd && fmin <= d && d <= fmax && x <= fd[d]) {
+                part = {x, y, true, true};
+                return;
+            }
+        }
+        if (!minimal && cost >= m_costLimit) {
+            CostLimitedSplit(xoff, xlim, yoff, ylim, fmin, fmax, bmin, bmax, part);
+            return;
+        }
+    }
+}
+
+// Too expensive: split at the point that got furthest, forward or backward; the
+// half that was searched through is then searched minimally.
+void CDiff::CostLimitedSplit(int xoff, int xlim, int yoff, int ylim, int fmin, int fmax, int bmin,
+                             int bmax, stPart& part) const
+{
+    int forwardBest = -1, fx = xoff, fy = yoff;
+    for (int d = fmax; d >= fmin; d -= 2) {
+        int x = std::min(m_fdiag[d], xlim);
+        int y = x - d;
+        if (y > ylim)
+            x = ylim + d, y = ylim;
+        if (x + y > forwardBest)
+            forwardBest = x + y, fx = x, fy = y;
+    }
+    int backwardBest = INT_MAX, bx = xlim, by = ylim;
+    for (int d = bmax; d >= bmin; d -= 2) {
+        int x = std::max(m_bdiag[d], xoff);
+        int y = x - d;
+        if (y < yoff)
+            x = yoff + d, y = yoff;
+        if (x + y < backwardBest)
+            backwardBest = x + y, bx = x, by = y;
+    }
+    if (forwardBest - (xoff + yoff) > (xlim + ylim) - backwardBest)
+        part = {fx, fy, true, false};
+    else
+        part = {bx, by, false, true};
+}
+
+bool CDiff::BoundsCorrection()
+{
+    Phase phase(*this, static_cast<std::uint64_t>(m_file[0].hashedLines) + m_file[1].hashedLines,
+                _("Bounds correction"));
+    std::uint64_t runs = 0;
+    if (!ShiftSide(m_file[0], m_file[1], phase, runs) ||
+        !ShiftSide(m_file[1], m_file[0], phase, runs))
+        return false;
+    phase.Complete();
+    return true;
+}
+
+// Each run of changes slides up and down over lines equal to those at its other
+// end, merging with runs it meets, until it no longer grows; it then rests at the
+// lowest place where the other side has changes opposite its end, else lowest.
+bool CDiff::ShiftSide(stFileData& data, const stFileData& other, Phase& phase, std::uint64_t& runs)
+{
+    char* changed = data.changed;
+    const CMemoryToDiskArray<int>& classes = data.classes;
+    const int count = data.hashedLines;
+    // opposite[k]: the other side has changed lines just before its k-th unchanged line.
+    std::vector<char> opposite;
+    opposite.reserve(static_cast<size_t>(other.hashedLines) + 1);
+    bool pending = false;
+    for (int j = 0; j < other.hashedLines; ++j) {
+        if (other.changed[j])
+            pending = true;
+        else
+            opposite.push_back(pending), pending = false;
+    }
+    opposite.push_back(pending);
+    const auto oppositeAt = [&opposite](int k) {
+        return k >= 0 && k < static_cast<int>(opposite.size()) && opposite[k];
+    };
+
+    int i = 0;
+    int unchangedBefore = 0;
+    while (true) {
+        while (i < count && !changed[i])
+            ++i, ++unchangedBefore;
+        if (i == count)
+            break;
+        if (!phase.Step(++runs))
+            return false;
+        int start = i;
+        int end = i;
+        while (end < count && changed[end])
+            ++end;
+        int k = unchangedBefore;
+        int corresponding = -1;
+        int length;
+        do {
+            length = end - start;
+            while (start > 0 && classes.Get(start - 1) == classes.Get(end - 1)) {
+                changed[--start] = 1;
+                changed[--end] = 0;
+                --k;
+                while (start > 0 && changed[start - 1])
+                    --start;
+            }
+            corresponding = oppositeAt(k) ? end : -1;
+            while (end < count && classes.Get(start) == classes.Get(end)) {
+                changed[start++] = 0;
+                changed[end++] = 1;
+                ++k;
+                while (end < count && changed[end])
+                    ++end;
+                if (oppositeAt(k))
+                    corresponding = end;
+            }
+        } while (length != end - start);
+        if (corresponding >= 0) {
+            while (end > corresponding) {
+                changed[--start] = 1;
+                changed[--end] = 0;
+                --k;
+            }
+        }
+        i = end;
+        unchangedBefore = k;
+    }
+    return true;
+}

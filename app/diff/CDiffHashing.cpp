@@ -1,0 +1,169 @@
+// Hashing of the compared lines under the ignore options into equivalence classes
+// shared by both sides, with the ignore flag of each line.
+#include "diff/CDiff.h"
+
+#include "diff/CDiffHost.h"
+#include "diff/stTMSIgnoreOptions.h"
+#include "textmodel/LineRoutines.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+namespace {
+
+// The largest prime below 2^k, k = 9 to 31.
+constexpr int kBucketPrimes[] = {509,       1021,      2039,      4093,       8191,      16381,
+                                 32749,     65521,     131071,    262139,     524287,    1048573,
+                                 2097143,   4194301,   8388593,   16777213,   33554393,  67108859,
+                                 134217689, 268435399, 536870909, 1073741789, 2147483647};
+
+int BucketCount(long long capacity)
+{
+    if (capacity < 1530)
+        return 509;
+    for (int prime : kBucketPrimes)
+        if (prime >= capacity / 3)
+            return prime;
+    return kBucketPrimes[std::size(kBucketPrimes) - 1];
+}
+
+bool StartsWith(const char* text, std::size_t length, const std::string& pattern)
+{
+    return !pattern.empty() && length >= pattern.size() &&
+           std::memcmp(text, pattern.data(), pattern.size()) == 0;
+}
+
+std::string Utf8(const wxString& text)
+{
+    const wxScopedCharBuffer bytes = text.utf8_str();
+    return std::string(bytes.data(), bytes.length());
+}
+
+} // namespace
+
+void CDiff::LoadLineRules()
+{
+    const stTMSIgnoreOptions& options = m_pFrame->GetIgnoreOptions();
+    const std::string patterns[5] = {Utf8(options.m_linesStartingWith),
+                                     Utf8(options.m_linesContaining),
+                                     Utf8(options.m_linesEndingWith),
+                                     Utf8(options.m_ignoreFromText), Utf8(options.m_ignoreToText)};
+    std::copy(std::begin(patterns), std::end(patterns), m_patterns);
+    m_bLineRules = !patterns[0].empty() || !patterns[1].empty() || !patterns[2].empty();
+    m_bIgnoreBlank = options.m_ignoreBlankLines != 0;
+}
+
+int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
+{
+    LoadLineRules();
+    int code = 0;
+    try {
+        const long long capacity =
+            static_cast<long long>(side1.allocatedLines) + side2.allocatedLines + 1;
+        m_classes.clear();
+        m_classes.reserve(static_cast<size_t>(capacity));
+        m_classes.emplace_back(); // class 0 is never used
+        m_buckets.assign(static_cast<size_t>(BucketCount(capacity)) + 1, 0);
+        if (HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
+            code = kDiffOutOfMemory;
+        side1.classCount = side2.classCount = static_cast<int>(m_classes.size());
+    } catch (const std::bad_alloc&) {
+        code = kDiffOutOfMemory;
+    }
+    m_classes = std::vector<stEqvClass>();
+    m_buckets = std::vector<int>();
+    return code;
+}
+
+int CDiff::HashLines(int side, stFileData& data)
+{
+    Phase phase(*this, 0,
+                side == 0 ? _("Build hash table for left file.")
+                          : _("Build hash table for right file."));
+    const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
+    if (!StartLineArrays(side, data))
+        return kDiffOutOfMemory;
+    bool blockOpen = false;
+    int visited = 0;
+    for (LineTableItem* item = data.firstCompared; item && visited < count;
+         item = item->next, ++visited) {
+        if (!phase.Step(visited))
+            return kDiffOutOfMemory;
+        int length = 0;
+        const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
+        if (!text)
+            break;
+        const bool crOnly = IsCROnly(item->flags);
+        m_ignore[side].Set(static_cast<size_t>(visited),
+                           LineIgnoreFlag(text, length, crOnly, blockOpen));
+        data.classes.PushBack(ClassOf(text, length, crOnly, item->next == nullptr));
+    }
+    data.hashedLines = visited;
+    phase.Complete();
+    return 0;
+}
+
+bool CDiff::StartLineArrays(int side, stFileData& data)
+{
+    const auto expected = static_cast<size_t>(std::max(0, data.allocatedLines));
+    return data.classes.Start(m_arrayPlace, expected) &&
+           m_ignore[side].Start(m_arrayPlace, expected);
+}
+
+unsigned char CDiff::LineIgnoreFlag(const char* text, std::size_t length, bool crOnly,
+                                    bool& blockOpen) const
+{
+    const bool blank = m_bIgnoreBlank && m_filter.IsBlank(text, length, crOnly);
+    bool inBlock = false;
+    if (blockOpen) {
+        inBlock = true;
+        if (StartsWith(text, length, m_patterns[4]))
+            blockOpen = false;
+    } else if (StartsWith(text, length, m_patterns[3])) {
+        // Without an end pattern the block runs to the end of the compared region.
+        blockOpen = inBlock = true;
+    }
+    if (blank)
+        return kBlank;
+    if (inBlock)
+        return kIgnored;
+    if (!m_bLineRules)
+        return kCompared;
+    for (unsigned char type = 1; type <= 3; ++type) {
+        const std::string& pattern = m_patterns[type - 1];
+        if (IgnoreWholeLine(type, pattern.data(), pattern.size(), text, length))
+            return kIgnored;
+    }
+    return kCompared;
+}
+
+int CDiff::ClassOf(const char* text, std::size_t length, bool crOnly, bool lastOfTable)
+{
+    std::uint64_t hashed = 0;
+    const std::uint32_t hash = m_filter.Hash(text, length, crOnly, hashed);
+    const int usable = static_cast<int>(m_buckets.size()) - 1;
+    // An unterminated last line matches only another one.
+    const bool apart = lastOfTable && (length == 0 || text[length - 1] != '\n') &&
+                       !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
+    int& bucket = m_buckets[apart ? 0 : 1 + static_cast<int>(hash % usable)];
+    for (int index = bucket; index != 0; index = m_classes[index].next) {
+        const stEqvClass& candidate = m_classes[index];
+        if (candidate.hash == hash &&
+            m_filter.GetTextCompareIgnore(candidate.text, text, candidate.hashed, hashed,
+                                          candidate.length, length, candidate.crOnly, crOnly))
+            return index;
+    }
+    stEqvClass fresh{};
+    fresh.next = bucket;
+    fresh.hash = hash;
+    fresh.text = text;
+    fresh.hashed = static_cast<std::uint32_t>(hashed);
+    fresh.length = static_cast<std::uint32_t>(length);
+    fresh.crOnly = crOnly;
+    m_classes.push_back(fresh);
+    bucket = static_cast<int>(m_classes.size()) - 1;
+    return bucket;
+}

@@ -1,0 +1,135 @@
+#include "diff/CDiffLineFilter.h"
+
+#include "diff/CDiffHost.h"
+#include "diff/stTMSIgnoreOptions.h"
+#include "encoding/Utf8Routines.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <string_view>
+
+CDiffLineFilter::CDiffLineFilter(const stTMSIgnoreOptions& options, const CDiffHost* host)
+    : m_host(host), m_columnRule(host && host->IsTextCompareIgnore()),
+      m_lower(options.m_ignoreCase != 0), m_whiteSpace(options.m_ignoreWhiteSpace != 0),
+      m_tabs(options.m_ignoreTabs != 0 || options.m_ignoreWhiteSpace != 0),
+      m_terminators(options.m_ignoreLineTerminators != 0),
+      m_plain(!m_columnRule && !m_lower && !m_whiteSpace && !m_tabs && !m_terminators)
+{
+}
+
+template <typename Sink>
+void CDiffLineFilter::ForEachByte(const char* text, std::size_t length, bool crOnly,
+                                  Sink&& sink) const
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    std::size_t column = 0;
+    for (std::size_t at = 0; at < length;) {
+        std::size_t size = std::min<std::size_t>(GetUTF8CharCount(bytes[at]), length - at);
+        stUTF8Symbol symbol{};
+        std::memcpy(symbol.bytes, bytes + at, size);
+        symbol.size = static_cast<int32_t>(size);
+        at += size;
+        // The decoder keeps a lone CR as CR LF; the LF is not the file's.
+        if (crOnly && size == 1 && symbol.bytes[0] == '\r' && at < length && bytes[at] == '\n')
+            ++at;
+        if (m_lower) {
+            if (symbol.bytes[0] < 0x80)
+                symbol.bytes[0] = static_cast<unsigned char>(std::tolower(symbol.bytes[0]));
+            else
+                ZD_UTF8ToLower(symbol);
+        }
+        for (std::size_t i = 0; i < size; ++i, ++column) {
+            const unsigned char byte = symbol.bytes[i];
+            if (m_columnRule && m_host->GetTextCompareIgnoreLite(static_cast<int>(column)))
+                continue;
+            if (size == 1) {
+                if (m_terminators && (byte == '\r' || byte == '\n'))
+                    continue;
+                if ((m_whiteSpace && byte == ' ') || (m_tabs && byte == '\t'))
+                    continue;
+            }
+            sink(byte);
+        }
+    }
+}
+
+void CDiffLineFilter::Filter(const char* text, std::size_t length, bool crOnly,
+                             std::string& out) const
+{
+    out.clear();
+    if (m_plain && !crOnly) {
+        out.assign(text, length);
+        return;
+    }
+    ForEachByte(text, length, crOnly, [&out](unsigned char byte) { out.push_back(char(byte)); });
+}
+
+std::uint32_t CDiffLineFilter::Hash(const char* text, std::size_t length, bool crOnly,
+                                    std::uint64_t& hashed) const
+{
+    std::uint32_t h = 0;
+    std::uint64_t count = 0;
+    const auto add = [&h, &count](unsigned char byte) {
+        h = ((h << 7) | (h >> 25)) + byte;
+        ++count;
+    };
+    if (m_plain && !crOnly) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+        for (std::size_t i = 0; i < length; ++i)
+            add(bytes[i]);
+    } else {
+        ForEachByte(text, length, crOnly, add);
+    }
+    hashed = count;
+    return h;
+}
+
+bool CDiffLineFilter::IsBlank(const char* text, std::size_t length, bool crOnly) const
+{
+    char kept[3];
+    std::size_t count = 0;
+    ForEachByte(text, length, crOnly, [&kept, &count](unsigned char byte) {
+        if (count < sizeof kept)
+            kept[count] = static_cast<char>(byte);
+        ++count;
+    });
+    const std::string_view view(kept, std::min(count, sizeof kept));
+    return count == 0 || (count <= 2 && (view == "\r" || view == "\n" || view == "\r\n"));
+}
+
+bool CDiffLineFilter::GetTextCompareIgnore(const char* textA, const char* textB,
+                                           std::uint64_t hashedA, std::uint64_t hashedB,
+                                           std::size_t lengthA, std::size_t lengthB, bool crOnlyA,
+                                           bool crOnlyB)
+{
+    if (hashedA != hashedB)
+        return false;
+    if (m_plain && !crOnlyA && !crOnlyB)
+        return lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
+    Filter(textA, lengthA, crOnlyA, m_bufferA);
+    Filter(textB, lengthB, crOnlyB, m_bufferB);
+    return m_bufferA == m_bufferB;
+}
+
+bool IgnoreWholeLine(unsigned char type, const char* pattern, std::size_t patternLength,
+                     const char* text, std::size_t textLength)
+{
+    if (!pattern || !text || patternLength == 0 || textLength == 0 || textLength < patternLength)
+        return false;
+    const std::string_view line(text, textLength);
+    const std::string_view wanted(pattern, patternLength);
+    switch (type) {
+    case 1:
+        return line.substr(0, patternLength) == wanted;
+    case 2:
+        return line.find(wanted) != std::string_view::npos;
+    case 3: {
+        const std::size_t end = line.find_last_not_of("\r\n");
+        const std::string_view body = end == std::string_view::npos ? "" : line.substr(0, end + 1);
+        return body.size() >= patternLength && body.substr(body.size() - patternLength) == wanted;
+    }
+    default:
+        return false;
+    }
+}

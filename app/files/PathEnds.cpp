@@ -1,0 +1,58 @@
+#include "files/PathEnds.h"
+
+#include <wx/filename.h>
+
+namespace {
+
+bool Exists(const wxString& path, bool isFile)
+{
+    return isFile ? wxFileName::FileExists(path) : wxFileName::DirExists(path);
+}
+
+} // namespace
+
+wxString AddRemoveSlashes(wxString path, int add, int atStart)
+{
+    if (path.empty())
+        return path;
+    const bool slashAtEnd = atStart ? path[0] == '/' : path.Last() == '/';
+    if (add && !slashAtEnd)
+        return atStart ? "/" + path : path + "/";
+    if (!add && slashAtEnd)
+        return atStart ? path.Mid(1) : path.Left(path.length() - 1);
+    return path;
+}
+
+wxString AddRemoveBackSlashes(wxString path, bool add, bool atStart)
+{
+    return AddRemoveSlashes(path, add, atStart);
+}
+
+bool GetUniqueNameByNum(const wxString& path, wxString& out, bool isFile)
+{
+    out.clear();
+    if (path.empty())
+        return false;
+    if (!Exists(path, isFile)) {
+        out = path;
+        return true;
+    }
+    wxString stem = AddRemoveSlashes(path, 0, 0);
+    wxString extension;
+    if (isFile) {
+        const size_t slash = path.rfind('/');
+        const size_t nameStart = slash == wxString::npos ? 0 : slash + 1;
+        const size_t dot = path.find('.', nameStart);
+        if (dot != wxString::npos) {
+            stem = path.Left(dot);
+            extension = "." + path.Mid(dot + 1);
+        }
+    }
+    for (unsigned n = 0;; ++n) {
+        const wxString candidate = stem + wxString::Format(" (%u)", n) + extension;
+        if (!Exists(candidate, isFile)) {
+            out = candidate;
+            return true;
+        }
+    }
+}

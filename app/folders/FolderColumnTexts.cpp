@@ -1,0 +1,162 @@
+#include "folders/FolderColumnTexts.h"
+
+#include "services/DateTimeFormat.h"
+
+#include <cstring>
+#include <wx/intl.h>
+#include <wx/numformatter.h>
+
+namespace {
+
+// An owned row text: the characters and four zero characters.
+wchar_t* NewText(const wxString& value)
+{
+    const std::wstring chars = value.ToStdWstring();
+    wchar_t* text = new wchar_t[chars.length() + 4]();
+    std::memcpy(text, chars.data(), chars.length() * sizeof(wchar_t));
+    return text;
+}
+
+void ReplaceText(wchar_t*& text, const wxString& value)
+{
+    wchar_t* fresh = NewText(value);
+    delete[] text;
+    text = fresh;
+}
+
+wxString Word(uint8_t code)
+{
+    wxString word;
+    GetOutPutDataString(static_cast<int8_t>(code), word);
+    return word;
+}
+
+wxString TypeLabel(uint8_t kind)
+{
+    switch (kind) {
+    case 1:
+        return _("Text");
+    case 2:
+        return _("Binary");
+    case 4:
+        return _("Directory");
+    default:
+        return wxString();
+    }
+}
+
+const wchar_t* DetectionFolder(const directory_result_file_data* row, uint8_t sides)
+{
+    if (!row || (row->row_flags & ZD_ROW_UNCACHED))
+        return nullptr;
+    for (int s = 0; s < 3; ++s) {
+        if ((sides >> s & 1) && row->path[s])
+            return row->path[s];
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void FolderColumnTexts::GetStatusOutPutData(directory_result_file_data* row, int threeWay)
+{
+    if (!row)
+        return;
+    const bool way3 = threeWay != 0;
+    const uint8_t* codes = row->disp_status;
+    std::lock_guard<std::mutex> hold(m_statusLock);
+    const StatusEntry* found = nullptr;
+    if (!(row->row_flags & ZD_ROW_UNCACHED)) {
+        for (const StatusEntry& entry : m_statusEntries) {
+            if (entry.threeWay == way3 && std::memcmp(entry.codes, codes, 3) == 0) {
+                found = &entry;
+                break;
+            }
+        }
+    }
+    if (!found) {
+        StatusEntry entry{{codes[0], codes[1], codes[2]}, way3, {}};
+        entry.texts[0] =
+            (_("First -") + Word(codes[0]) + ", " + _("Second -") + Word(codes[1])).ToStdWstring();
+        if (way3)
+            entry.texts[1] =
+                (_("Second -") + Word(codes[1]) + ", " + _("Third - ") + Word(codes[2]))
+                    .ToStdWstring();
+        m_statusEntries.push_back(std::move(entry));
+        found = &m_statusEntries.back();
+    }
+    for (int i = 0; i < 3; ++i)
+        row->status_text[i] = found->texts[i].c_str();
+}
+
+void FolderColumnTexts::GetTypeOutPutData(const wchar_t*& text, uint8_t& kind, uint64_t& status,
+                                          const wchar_t* name,
+                                          const directory_result_file_data* row, uint8_t sides,
+                                          uint8_t detectOption, FileKindDetector& detector)
+{
+    if (name && (kind == 0 || kind == 4)) {
+        const wchar_t* folder = DetectionFolder(row, sides);
+        wxString path = folder ? wxString(folder) : wxString();
+        if (kind != 4)
+            path += name;
+        detector.Detect(path, kind, detectOption);
+        if (kind == 4 || kind == 5)
+            status |= ZdStatusBit(ZD_ST_FOLDER);
+    }
+    std::lock_guard<std::mutex> hold(m_typeLock);
+    for (const TypeEntry& entry : m_typeEntries) {
+        if (entry.kind == kind) {
+            text = entry.text.c_str();
+            return;
+        }
+    }
+    m_typeEntries.push_back(TypeEntry{kind, TypeLabel(kind).ToStdWstring()});
+    text = m_typeEntries.back().text.c_str();
+}
+
+void GetOutPutDataString(int code, wxString& word)
+{
+    static const char* const kWords[] = {
+        nullptr,       "File-Identical", "Dir-Identical", "File-Absent", "Dir-Absent",
+        "File-Newer",  "File-Older",     "Dir-Newer",     "Dir-Older",   nullptr,
+        nullptr,       "File-Different", "Dir-Different", nullptr,       nullptr,
+        "Dir-Present", "File-Present"};
+    if (code == 9)
+        word = _("Same Time, Content Diff");
+    else if (code == 10)
+        word = _("Dir - Same Time, Content Diff");
+    else if (code >= 0 && code <= 16 && kWords[code])
+        word = kWords[code];
+}
+
+void GetSizeOutPutData(wchar_t*& text, uint64_t size, int grouped)
+{
+    const int style =
+        grouped ? wxNumberFormatter::Style_WithThousandsSep : wxNumberFormatter::Style_None;
+    ReplaceText(text, wxNumberFormatter::ToString(static_cast<wxULongLong_t>(size), style));
+}
+
+void GetTimeOutPutData(wchar_t*& text, const wxDateTime& time, int skipInvalid,
+                       const wxString& format)
+{
+    if (!time.IsValid()) {
+        if (!skipInvalid)
+            ReplaceText(text, wxString());
+        return;
+    }
+    wxString expanded;
+    if (time.GetYear(wxDateTime::Local) != 1970) {
+        expanded = format;
+        GetDateTimeString(expanded, time);
+    }
+    ReplaceText(text, expanded);
+}
+
+wxString GetCurrentTimeString(const wxString& format)
+{
+    wchar_t* text = nullptr;
+    GetTimeOutPutData(text, wxDateTime::Now(), 1, format);
+    const wxString result = text ? wxString(text) : wxString();
+    delete[] text;
+    return result;
+}

@@ -1,0 +1,375 @@
+#include "services/DateTimeFormat.h"
+
+#include <optional>
+
+namespace {
+
+const uint8_t kFirstTimeCode = 1, kLastTimeCode = 10, kSpaceCode = 25, kSlashCode = 26,
+              kColonCode = 27;
+
+// The runs that have a code, in code order from 1.
+const wxChar* const kRuns[] = {
+    wxT("h"),   wxT("hh"), wxT("H"),   wxT("HH"),   wxT("m"),  wxT("mm"),   wxT("s"),
+    wxT("ss"),  wxT("t"),  wxT("tt"),  wxT("d"),    wxT("dd"), wxT("ddd"),  wxT("dddd"),
+    wxT("M"),   wxT("MM"), wxT("MMM"), wxT("MMMM"), wxT("yy"), wxT("yyyy"), wxT("D"),
+    wxT("DDD"), wxT("w"),  wxT("ww"),  wxT("~"),    wxT("/"),  wxT(":"),
+};
+
+bool IsTimeCode(uint8_t code)
+{
+    return (code >= kFirstTimeCode && code <= kLastTimeCode) || code == kColonCode;
+}
+
+bool IsDateCode(uint8_t code)
+{
+    return (code > kLastTimeCode && code < kSpaceCode) || code == kSlashCode;
+}
+
+int TwelveHour(int hour)
+{
+    const int twelve = hour % 12;
+    return twelve == 0 ? 12 : twelve;
+}
+
+wxString Number(int value)
+{
+    return wxString::Format("%d", value);
+}
+
+wxString TwoDigits(int value)
+{
+    return wxString::Format("%02d", value);
+}
+
+// The in-place "yy": the year without its first two characters.
+wxString ShortYear(int year)
+{
+    return Number(year).Mid(2);
+}
+
+// Three places, leading blanks turned into "0".
+wxString ThreeDigits(int value)
+{
+    return wxString::Format("%03d", value);
+}
+
+struct Moment
+{
+    wxDateTime::Tm tm;
+    wxDateTime::WeekDay weekDay;
+    int dayOfYear;
+    int isoWeek;
+};
+
+Moment Break(const wxDateTime& when)
+{
+    return Moment{when.GetTm(wxDateTime::Local), when.GetWeekDay(wxDateTime::Local),
+                  when.GetDayOfYear(wxDateTime::Local),
+                  when.GetWeekOfYear(wxDateTime::Monday_First, wxDateTime::Local)};
+}
+
+wxString WeekDayName(const Moment& at, wxDateTime::NameFlags flags)
+{
+    return wxDateTime::GetWeekDayName(at.weekDay, flags);
+}
+
+wxString MonthName(const wxDateTime::Tm& tm, wxDateTime::NameFlags flags)
+{
+    return wxDateTime::GetMonthName(tm.mon, flags);
+}
+
+wxString RunCodeText(uint8_t code, const Moment& at)
+{
+    const wxDateTime::Tm& tm = at.tm;
+    const bool pm = tm.hour >= 12;
+    switch (code) {
+    case 1:
+        return Number(TwelveHour(tm.hour));
+    case 2:
+        return TwoDigits(TwelveHour(tm.hour));
+    case 3:
+        return Number(tm.hour);
+    case 4:
+        return TwoDigits(tm.hour);
+    case 5:
+        return Number(tm.min);
+    case 6:
+        return TwoDigits(tm.min);
+    case 7:
+        return Number(tm.sec);
+    case 8:
+        return TwoDigits(tm.sec);
+    case 9:
+        return pm ? "P" : "A";
+    case 10:
+        return pm ? "PM" : "AM";
+    case 11:
+        return Number(tm.mday);
+    case 12:
+        return TwoDigits(tm.mday);
+    case 13:
+        return WeekDayName(at, wxDateTime::Name_Abbr);
+    case 14:
+        return WeekDayName(at, wxDateTime::Name_Full);
+    case 15:
+        return Number(tm.mon + 1);
+    case 16:
+        return TwoDigits(tm.mon + 1);
+    case 17:
+        return MonthName(tm, wxDateTime::Name_Abbr);
+    case 18:
+        return MonthName(tm, wxDateTime::Name_Full);
+    case 19: {
+        const wxString year = Number(tm.year);
+        return year.length() > 2 ? year.Right(2) : year;
+    }
+    case 20:
+        return Number(tm.year);
+    case 21:
+        return Number(at.dayOfYear);
+    case 22:
+        return ThreeDigits(at.dayOfYear);
+    case 23:
+        return Number(at.dayOfYear / 7 + 1);
+    case 24:
+        return TwoDigits(at.dayOfYear / 7 + 1);
+    case 25:
+        return " ";
+    case 26:
+        return "/";
+    default:
+        return ":";
+    }
+}
+
+// The text a run of the given length renders as; none when that length has none.
+using RunText = std::optional<wxString> (*)(int length, const Moment& at);
+
+void ReplaceRun(wxString& format, int& position, char letter, const wxDateTime& when,
+                RunText textFor)
+{
+    const int length = ConsecutiveCountOfChar(letter, position, format);
+    if (length == 0 || !when.IsValid()) {
+        position += length > 0 ? length : 1;
+        return;
+    }
+    const std::optional<wxString> text = textFor(length, Break(when));
+    if (!text) {
+        position += length;
+        return;
+    }
+    format.replace(static_cast<size_t>(position), static_cast<size_t>(length), *text);
+    position += static_cast<int>(text->length());
+}
+
+std::optional<wxString> OneOrTwoDigits(int length, int value)
+{
+    if (length == 1)
+        return Number(value);
+    if (length == 2)
+        return TwoDigits(value);
+    return std::nullopt;
+}
+
+std::optional<wxString> NumberOrName(int length, int value, const wxString& fullName)
+{
+    if (length == 3)
+        return fullName.Left(3);
+    if (length == 4)
+        return fullName;
+    return OneOrTwoDigits(length, value);
+}
+
+} // namespace
+
+uint8_t GetDateTimeFormatData(const wxString& run)
+{
+    for (size_t i = 0; i < sizeof kRuns / sizeof kRuns[0]; ++i)
+        if (run == kRuns[i])
+            return static_cast<uint8_t>(i + 1);
+    return 0;
+}
+
+wxString GetUsersDateTimeString(uint8_t code, const wxString& run, const wxDateTime* when,
+                                int showDate, int showTime)
+{
+    if (!when || !when->IsValid())
+        return wxString();
+    if (code < 1 || code > kColonCode)
+        return run;
+    if ((IsTimeCode(code) && !showTime) || (IsDateCode(code) && !showDate))
+        return wxString();
+    return RunCodeText(code, Break(*when));
+}
+
+void ParseDateTimeFormatString(const wxString& format, std::vector<stDateTimeFormat>& list)
+{
+    list.clear();
+    for (size_t start = 0; start < format.length();) {
+        size_t end = start + 1;
+        while (end < format.length() && format[end] == format[start])
+            ++end;
+        const wxString run = format.Mid(start, end - start);
+        list.push_back(stDateTimeFormat{GetDateTimeFormatData(run), run});
+        start = end;
+    }
+}
+
+int ConsecutiveCountOfChar(char ch, int from, const wxString& text)
+{
+    if (from < 0)
+        return 0;
+    int count = 0;
+    for (size_t i = static_cast<size_t>(from); i < text.length() && text[i] == ch; ++i)
+        ++count;
+    return count;
+}
+
+void GetDateTimeString(wxString& format, const wxDateTime& when)
+{
+    if (!when.IsValid())
+        return;
+    for (int position = 0; position < static_cast<int>(format.length());) {
+        switch (static_cast<wxChar>(format[static_cast<size_t>(position)].GetValue())) {
+        case 'h':
+            GetTwelveHoursFormat(format, position, when);
+            break;
+        case 'H':
+            GetTwentyFourHoursFormat(format, position, when);
+            break;
+        case 'm':
+            GetMinutesFormat(format, position, when);
+            break;
+        case 's':
+            GetSecondsFormat(format, position, when);
+            break;
+        case 't':
+            GetAntePostMeridianFormat(format, position, when);
+            break;
+        case 'd':
+            GetDayOfMonthFormat(format, position, when);
+            break;
+        case 'M':
+            GetMonthFormat(format, position, when);
+            break;
+        case 'y':
+            GetYearFormat(format, position, when);
+            break;
+        case 'D':
+            GetDayOfYearFormat(format, position, when);
+            break;
+        case 'w':
+            GetWeekNumberFormat(format, position, when);
+            break;
+        case '~':
+            GetSpaceFormat(format, position, when);
+            break;
+        default:
+            ++position;
+            break;
+        }
+    }
+}
+
+void GetTwelveHoursFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 'h', when, [](int length, const Moment& at) {
+        return OneOrTwoDigits(length, TwelveHour(at.tm.hour));
+    });
+}
+
+void GetTwentyFourHoursFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 'H', when,
+               [](int length, const Moment& at) { return OneOrTwoDigits(length, at.tm.hour); });
+}
+
+void GetMinutesFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 'm', when,
+               [](int length, const Moment& at) { return OneOrTwoDigits(length, at.tm.min); });
+}
+
+void GetSecondsFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 's', when,
+               [](int length, const Moment& at) { return OneOrTwoDigits(length, at.tm.sec); });
+}
+
+void GetAntePostMeridianFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 't', when, [](int length, const Moment& at) {
+        const wxString marker = at.tm.hour >= 12 ? "pm" : "am";
+        return length <= 2 ? std::optional<wxString>(marker.Left(length)) : std::nullopt;
+    });
+}
+
+void GetDayOfMonthFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 'd', when, [](int length, const Moment& at) {
+        return NumberOrName(length, at.tm.mday, WeekDayName(at, wxDateTime::Name_Full));
+    });
+}
+
+void GetMonthFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 'M', when, [](int length, const Moment& at) {
+        return NumberOrName(length, at.tm.mon + 1, MonthName(at.tm, wxDateTime::Name_Full));
+    });
+}
+
+void GetYearFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 'y', when, [](int length, const Moment& at) {
+        if (length == 2)
+            return std::optional<wxString>(ShortYear(at.tm.year));
+        if (length == 4)
+            return std::optional<wxString>(wxString::Format("%4d", at.tm.year));
+        return std::optional<wxString>();
+    });
+}
+
+void GetDayOfYearFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 'D', when, [](int length, const Moment& at) {
+        if (length == 1)
+            return std::optional<wxString>(Number(at.dayOfYear));
+        if (length == 3)
+            return std::optional<wxString>(ThreeDigits(at.dayOfYear));
+        return std::optional<wxString>();
+    });
+}
+
+void GetWeekNumberFormat(wxString& format, int& position, const wxDateTime& when)
+{
+    ReplaceRun(format, position, 'w', when,
+               [](int length, const Moment& at) { return OneOrTwoDigits(length, at.isoWeek); });
+}
+
+void GetSpaceFormat(wxString& format, int& position, const wxDateTime&)
+{
+    if (ConsecutiveCountOfChar('~', position, format) > 0)
+        format[static_cast<size_t>(position)] = ' ';
+    ++position;
+}
+
+wxString GetSystemDateTimeSeparator(int dateSeparator)
+{
+    return dateSeparator ? "/" : ":";
+}
+
+wxString GetSystemDTF(int order, const wxString& dateTimeFormatSetting)
+{
+    if (!dateTimeFormatSetting.empty())
+        return dateTimeFormatSetting;
+    const wxString date = GetSystemDateTimeSeparator(1);
+    const wxString time = GetSystemDateTimeSeparator(0);
+    wxString format;
+    if (order == 2)
+        format = "yyyy" + date + "M" + date + "d";
+    else if (order == 1)
+        format = "d" + date + "M" + date + "yyyy";
+    else
+        format = "M" + date + "d" + date + "yyyy";
+    return format + " H" + time + "mm" + time + "ss";
+}

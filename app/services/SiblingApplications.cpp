@@ -1,0 +1,51 @@
+#include "services/SiblingApplications.h"
+
+#include "platform/SiblingApps.h"
+
+namespace {
+
+bool Found(zdPlatform::SiblingApp app, wxString& path)
+{
+    const std::string program = zdPlatform::SiblingAppProgram(app);
+    path = wxString::FromUTF8(program);
+    return !program.empty();
+}
+
+} // namespace
+
+bool IsPellmarkAvaliable(wxString& path)
+{
+    return Found(zdPlatform::SiblingApp::TextEditor, path);
+}
+
+bool IsZandolinAvaliable(wxString& path)
+{
+    return Found(zdPlatform::SiblingApp::FullEdition, path) ||
+           Found(zdPlatform::SiblingApp::LightEdition, path);
+}
+
+bool IsQuorvellAvaliable(wxString&)
+{
+    return false;
+}
+
+bool IsMorbeckAvaliable(wxString&)
+{
+    return false;
+}
+
+void OpenTLX(zdxSiblingAppsHost* host, int)
+{
+    if (host)
+        host->ShowIPM_TL();
+}
+
+void OpenMRX(zdxSiblingAppsHost* host, int variant)
+{
+    if (!host)
+        return;
+    if (host->HasActiveCompareWindow())
+        host->ShowIPM_MR();
+    else
+        host->ZD_SendFilesToOrvApp(1, wxArrayString(), variant);
+}

@@ -1,0 +1,294 @@
+#include "services/zdxResult.h"
+
+#include "services/MemoryChecks.h"
+
+#include <wx/intl.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+constexpr std::int64_t kLargeBudget = 400LL * 1024 * 1024;
+constexpr std::int64_t kCheckEvery = 65536;
+constexpr std::int64_t kAskAmount = 4LL * 1024 * 1024;
+constexpr std::uint64_t kProgressFrom = 1000;
+
+change_info* NewRecord()
+{
+    return new (std::nothrow) change_info();
+}
+
+std::atomic<zdxResult::RecordFactory> g_recordFactory{&NewRecord};
+
+} // namespace
+
+void zdxResult::SetRecordFactory(RecordFactory factory)
+{
+    g_recordFactory.store(factory ? factory : &NewRecord);
+}
+
+zdxResult::zdxResult(zdxCompareOwner* owner) : m_owner(owner) {}
+
+zdxResult::zdxResult(zdxResult& source) : zdxResult(source.m_owner)
+{
+    for (source.m_current = source.m_first; source.m_current;
+         source.m_current = source.m_current->m_next) {
+        if (!AddNodeToCurrent(source.m_current))
+            break;
+    }
+    if (source.m_first)
+        m_additional = source.m_additional;
+}
+
+zdxResult::~zdxResult()
+{
+    FreeAuxTable();
+    Clear(1);
+}
+
+bool zdxResult::Reset()
+{
+    m_current = m_first;
+    return m_current != nullptr;
+}
+
+bool zdxResult::ResetToEnd()
+{
+    m_current = m_last;
+    return m_current != nullptr;
+}
+
+bool zdxResult::GetCurrentResult(change_info& out) const
+{
+    if (!m_current) {
+        out.ResetFixed();
+        return false;
+    }
+    out = *m_current;
+    return true;
+}
+
+bool zdxResult::GetNextResult(change_info& out)
+{
+    if (!GetCurrentResult(out))
+        return false;
+    m_current = m_current->m_next;
+    return true;
+}
+
+bool zdxResult::GetPrevResult(change_info& out)
+{
+    if (!GetCurrentResult(out))
+        return false;
+    m_current = m_current->m_prev;
+    return true;
+}
+
+change_info* zdxResult::MoveToNext(int skip)
+{
+    if (!m_current)
+        return nullptr;
+    m_current = m_current->m_next;
+    while (skip && m_current && m_current->IsIgnored())
+        m_current = m_current->m_next;
+    return m_current;
+}
+
+change_info* zdxResult::MoveToPrev(int skip)
+{
+    if (!m_current)
+        return nullptr;
+    m_current = m_current->m_prev;
+    while (skip && m_current && m_current->IsIgnored() && m_current != m_first)
+        m_current = m_current->m_prev;
+    return m_current;
+}
+
+// A large known budget asks the memory service only once per 64 KiB of records.
+bool zdxResult::MayAdd()
+{
+    bool consult = true;
+    if (m_remainingBudget < 0)
+        m_allocatedTotal = 0;
+    else if (m_remainingBudget >= kLargeBudget)
+        consult = m_allocatedTotal - m_totalAtLastCheck > kCheckEvery;
+    if (!consult)
+        return true;
+    if (!IsEnoughMemory(0, 1, kAskAmount, &m_remainingBudget, true))
+        return false;
+    m_totalAtLastCheck = m_allocatedTotal;
+    return true;
+}
+
+bool zdxResult::AddNodeToCurrent(const change_info* record, unsigned char** workBuffer)
+{
+    if (!record)
+        return false;
+    if (!MayAdd()) {
+        m_isNotEnoughMemory = true;
+        return false;
+    }
+    m_remainingBudget -= m_recordSize;
+    change_info* node = g_recordFactory.load()();
+    if (!node) {
+        // The comparers pass their big work array so that it is given back at once.
+        if (workBuffer && *workBuffer) {
+            std::free(*workBuffer);
+            *workBuffer = nullptr;
+        }
+        m_isNotEnoughMemory = true;
+        return false;
+    }
+    m_allocatedTotal += m_recordSize;
+    *node = *record;
+    ++m_counter;
+    Link(node);
+    return true;
+}
+
+// New records always go after the last one, wherever navigation left the
+// cursor, so that no record is cut off the chain.
+void zdxResult::Link(change_info* record)
+{
+    record->m_next = nullptr;
+    record->m_prev = m_last;
+    if (m_last) {
+        record->m_number = m_last->m_number + 1;
+        m_last->m_next = record;
+    } else {
+        record->m_number = 1;
+        m_first = record;
+    }
+    m_current = record;
+    m_last = record;
+    if (!record->IsIgnored()) {
+        if (!m_firstReal)
+            m_firstReal = record;
+        m_lastReal = record;
+    }
+}
+
+void zdxResult::Clear(int showProgress)
+{
+    const std::uint64_t count = m_counter > 0 ? static_cast<std::uint64_t>(m_counter) : 0;
+    std::uint64_t total = count >= kProgressFrom ? count : 0;
+    const bool folderThreads = m_owner && m_owner->RunningFolderThreads() > 0;
+    if (!showProgress ||
+        (m_owner && (m_owner->GetCompareMode() == 3 || m_owner->GetCompareMode() == 4 ||
+                     m_owner->IsFolderPairTextCompare())))
+        total = 0;
+    const int display = total > 0 && !folderThreads ? showProgress : 0;
+    std::unique_ptr<zdxProgressReporter> progress = m_owner ? m_owner->CreateProgress() : nullptr;
+    if (progress)
+        progress->SetInitData(total, _("Memory releasing"), display, m_owner->ProgressSilent());
+    std::uint64_t index = 0;
+    for (change_info* record = m_first; record; ++index) {
+        if (progress)
+            progress->setIncrement(index);
+        change_info* next = record->m_next;
+        delete record;
+        record = next;
+    }
+    if (progress && !folderThreads)
+        progress->SetComplete(2);
+    m_first = m_current = m_last = nullptr;
+    // Nothing may point into the freed records.
+    m_firstReal = m_lastReal = nullptr;
+    FreeAuxTable();
+    ResetIsNotEnoughMemory();
+}
+
+void zdxResult::ResetIsNotEnoughMemory()
+{
+    m_remainingBudget = -1;
+    m_isNotEnoughMemory = false;
+    m_allocatedTotal = 0;
+    m_totalAtLastCheck = 0;
+}
+
+void zdxResult::FreeAuxTable()
+{
+    delete[] m_auxTable;
+    m_auxTable = nullptr;
+    m_auxTableSize = 0;
+}
+
+void zdxResult::UpdateAuxTable()
+{
+    FreeAuxTable();
+    const std::uint64_t count = m_counter > 0 ? static_cast<std::uint64_t>(m_counter) : 0;
+    const std::uint64_t memory = ::GetAvailablePhysicalMemory();
+    if (memory < memory / 10 + 8 * count)
+        return;
+    m_auxTable = new (std::nothrow) change_info*[count + 3]();
+    if (!m_auxTable)
+        return;
+    m_auxTableSize = static_cast<std::int64_t>(count + 3);
+    std::uint64_t i = 1;
+    for (change_info* record = m_first; record && i <= count; record = record->m_next, ++i)
+        m_auxTable[i] = record;
+}
+
+// The table answers only for numbers it covers; records added after it was
+// built are found by walking.
+change_info* zdxResult::FindByNumber(int number) const
+{
+    if (m_auxTable && number <= m_counter && number < m_auxTableSize && m_auxTable[number])
+        return m_auxTable[number];
+    for (change_info* record = m_first; record; record = record->m_next) {
+        if (record->m_number == number)
+            return record;
+        if (record->m_number > number)
+            return nullptr;
+    }
+    return nullptr;
+}
+
+bool zdxResult::GetResultByNum(change_info& out, int number, int* sum1, int* sum2)
+{
+    out.ResetFixed();
+    if (number < 0)
+        return false;
+    const change_info* record = FindByNumber(number);
+    if (!record)
+        return false;
+    out = *record;
+    if (sum1 && sum2) {
+        for (const change_info* before = record->m_prev; before; before = before->m_prev) {
+            *sum1 += before->m_count1;
+            *sum2 += before->m_count0;
+        }
+    }
+    return true;
+}
+
+void zdxResult::ExportList(change_info*& first, change_info*& last) const
+{
+    first = m_first;
+    last = m_last;
+}
+
+void zdxResult::ForgetList()
+{
+    m_first = m_current = m_last = nullptr;
+}
+
+void zdxResult::ExportListAndForget(change_info*& first, change_info*& last)
+{
+    ExportList(first, last);
+    ForgetList();
+}
+
+void zdxResult::ImportList(change_info* first, change_info* last)
+{
+    m_current = m_first = first;
+    m_last = last;
+}
+
+std::uint64_t zdxResult::GetAvailablePhysicalMemory()
+{
+    m_availableMemory = 16ULL * 1024 * 1024;
+    return m_availableMemory;
+}

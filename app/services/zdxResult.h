@@ -1,0 +1,97 @@
+// The change list of one comparison: a doubly linked chain of change_info
+// records (one per difference block) with a cursor for navigation, a running
+// count, an optional table from difference number to record and a memory
+// guard on adding. A difference engine fills it on its worker thread; the
+// compare window reads it once the comparison has ended, so it has no lock.
+// Blocks of kind 'f' and 'g' (ignored lines) stay in the chain; navigation may
+// skip them, and the first and last real difference are kept apart.
+#pragma once
+
+#include "services/change_info.h"
+#include "services/zdxCompareOwner.h"
+
+#include <cstdint>
+
+class zdxResult
+{
+public:
+    explicit zdxResult(zdxCompareOwner* owner);
+    // Copies the source's records one by one; moves the source's cursor.
+    zdxResult(zdxResult& source);
+    zdxResult& operator=(const zdxResult&) = delete;
+    virtual ~zdxResult();
+
+    bool Reset();
+    bool ResetToEnd();
+    change_info* GetCurrent() const { return m_current; }
+    // Deep copy of the record under the cursor; without one, false and the
+    // fixed fields of out set to 0 (its line lists stay).
+    bool GetCurrentResult(change_info& out) const;
+    bool GetNextResult(change_info& out);
+    bool GetPrevResult(change_info& out);
+    // With skip nonzero, ignored blocks are passed over; backwards the walk
+    // stops on the first record even when that is an ignored block.
+    change_info* MoveToNext(int skip);
+    change_info* MoveToPrev(int skip);
+    // which 0: the first (last) record; nonzero: the first (last) real difference.
+    change_info* GetList(int which) const { return which ? m_firstReal : m_first; }
+    change_info* GetListEnd(int which) const { return which ? m_lastReal : m_last; }
+    std::int64_t GetCounter() const { return m_counter; }
+
+    // Appends a deep copy of record. When no memory can be had the chain stays
+    // as it was, the not-enough-memory flag is set and false comes back; a
+    // given work buffer (malloc family) is then freed and *workBuffer nulled.
+    bool AddNodeToCurrent(const change_info* record, unsigned char** workBuffer = nullptr);
+    // Frees every record. The counter keeps its value.
+    void Clear(int showProgress);
+    void ResetIsNotEnoughMemory();
+    // Rebuilds the number-to-record table, unless memory is short.
+    void UpdateAuxTable();
+    // Deep copy of record `number` (from 1) into out. With both sums given,
+    // the line-list counts of every earlier record are added to them (second
+    // list to *sum1, first to *sum2).
+    bool GetResultByNum(change_info& out, int number, int* sum1 = nullptr, int* sum2 = nullptr);
+
+    void ExportList(change_info*& first, change_info*& last) const;
+    // Forgets the chain without freeing it.
+    void ForgetList();
+    // The caller takes over the chain and frees its records with delete.
+    void ExportListAndForget(change_info*& first, change_info*& last);
+    // Counter, real-difference pointers and table are left as they are.
+    void ImportList(change_info* first, change_info* last);
+    void SetList(change_info* first, change_info* last) { ImportList(first, last); }
+
+    void SetAdditional(int value) { m_additional = value; }
+    int GetAdditional() const { return m_additional; }
+    // A fixed 16 MiB, kept in the available-memory field.
+    std::uint64_t GetAvailablePhysicalMemory();
+
+    // Set when an add was refused; the comparers read it.
+    bool m_isNotEnoughMemory = false;
+
+    // Where new records come from; tests swap it to simulate exhaustion.
+    using RecordFactory = change_info* (*)();
+    static void SetRecordFactory(RecordFactory factory);
+
+private:
+    bool MayAdd();
+    void Link(change_info* record);
+    void FreeAuxTable();
+    change_info* FindByNumber(int number) const;
+
+    std::uint64_t m_availableMemory = 0;
+    change_info* m_first = nullptr;
+    change_info* m_current = nullptr;
+    change_info* m_last = nullptr;
+    change_info* m_firstReal = nullptr;
+    change_info* m_lastReal = nullptr;
+    std::int64_t m_counter = 0;
+    int m_additional = 0;
+    zdxCompareOwner* m_owner;
+    change_info** m_auxTable = nullptr;
+    std::int64_t m_auxTableSize = 0;
+    std::int64_t m_remainingBudget = -1;
+    std::int64_t m_allocatedTotal = 0;
+    std::int64_t m_totalAtLastCheck = 0;
+    const int m_recordSize = sizeof(change_info);
+};

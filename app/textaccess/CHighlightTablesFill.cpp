@@ -1,0 +1,239 @@
+// Filling a highlight table from the change list of its pair: every pair of changed
+// lines is compared character by character and stored, entries found again are
+// replaced, entries no longer a changed pair are dropped.
+#include "textaccess/CHighlightTables.h"
+
+#include "diff/CDiffHost.h"
+#include "diff/stTMSIgnoreOptions.h"
+#include "lcs/CBinaryComparator.h"
+#include "lcs/CCompareDadiText.h"
+#include "lcs/CCompareDadiTextNew.h"
+#include "lcs/zdxLcsHost.h"
+#include "services/zdxProgressReporter.h"
+#include "services/zdxResult.h"
+#include "textaccess/zdxHighlightStoreView.h"
+#include "textmodel/LineTableItem.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Change lists above this many blocks get the counted progress and the busy window.
+constexpr std::int64_t kCountedFillAbove = 0x4000;
+// Lines carrying these flags have changed since the last fill.
+constexpr unsigned char kChangedLine = 0x04 | zdxLineFlags::kEdited;
+
+bool Contains(const std::int32_t* lines, std::int32_t count, std::int64_t line)
+{
+    return lines && count > 0 && std::find(lines, lines + count, line) != lines + count;
+}
+
+} // namespace
+
+// The state of one fill: the comparers and line buffers it reuses, its progress and
+// where its searches in the table resume.
+class CHighlightTables::Fill
+{
+public:
+    Fill(CHighlightTables& owner, stHLPair& pair, int wide, zdxLcsHost& host)
+        : m_owner(owner), m_pair(pair), m_wide(wide), m_host(host), m_work(&host),
+          m_comparator(&host)
+    {
+    }
+    ~Fill()
+    {
+        delete m_text;
+        delete m_textNew;
+        FreeBlocks(m_work.GetList(0));
+        m_work.ForgetList();
+    }
+    Fill(const Fill&) = delete;
+    Fill& operator=(const Fill&) = delete;
+
+    // False when the fill was cancelled.
+    bool Run(zdxResult& list, zdxHighlightStoreView& view, bool reconverted);
+
+private:
+    bool Block(const change_info& block, zdxHighlightStoreView& view);
+    PairStep Pair(int i, int j, zdxHighlightStoreView& view);
+    void Compare(const LineTableItem& a, const LineTableItem& b, int lineA, int lineB);
+
+    CHighlightTables& m_owner;
+    stHLPair& m_pair;
+    int m_wide;
+    zdxLcsHost& m_host;
+    zdxResult m_work;
+    CBinaryComparator m_comparator;
+    CCompareDadiText* m_text = nullptr;
+    CCompareDadiTextNew* m_textNew = nullptr;
+    std::unique_ptr<zdxProgressReporter> m_progress;
+    stHLLineBuffers m_a;
+    stHLLineBuffers m_b;
+    __zdxNode m_lastConfirmed = nullptr;
+    __zdxNode m_lastStored = nullptr;
+    bool m_reconverted = false;
+};
+
+bool CHighlightTables::Fill::Run(zdxResult& list, zdxHighlightStoreView& view, bool reconverted)
+{
+    m_reconverted = reconverted;
+    const unsigned char first = m_owner.m_nHLFirst;
+    const unsigned char second = m_owner.m_nHLSecond;
+    const bool counted = list.GetCounter() > kCountedFillAbove || view.IsLarge();
+    m_progress = m_host.CreateProgress();
+    if (m_progress && counted) {
+        const int rows = std::max(view.GetAllCount(first), view.GetAllCount(second));
+        m_progress->SetInitData(static_cast<std::uint64_t>(std::max(rows, 0)),
+                                _("Creating Highlighting."), 1, m_host.ProgressSilent());
+    } else if (m_progress) {
+        m_progress->SetInitDataReqursive(_("Creating Highlighting. Please wait..."), 1,
+                                         m_host.GetCompareMode(), m_host.ProgressStopToggle(),
+                                         m_host.ProgressSilent());
+    }
+    for (const change_info* block = list.GetList(0); block; block = block->m_next) {
+        if (block->m_kind != 'a' && !Block(*block, view)) {
+            if (m_progress)
+                m_progress->SetAborted(5);
+            return false;
+        }
+    }
+    RemoveNotUpdated(m_pair.table);
+    BuildIndex(m_pair);
+    if (m_progress)
+        m_progress->SetComplete(2);
+    return true;
+}
+
+// Walks the paired lines of one block; false on cancel.
+bool CHighlightTables::Fill::Block(const change_info& block, zdxHighlightStoreView& view)
+{
+    const std::int64_t limit = (block.m_last0 - block.m_first0 + 1) + std::max(block.m_count1, 0);
+    std::int64_t i = block.m_first0;
+    std::int64_t j = block.m_first1;
+    for (std::int64_t steps = 0; j <= block.m_last1 && steps < limit; ++steps) {
+        if (Contains(block.m_lines0, block.m_count0, i)) {
+            ++i;
+        } else if (Contains(block.m_lines1, block.m_count1, j)) {
+            ++j;
+        } else {
+            const PairStep step = Pair(static_cast<int>(i), static_cast<int>(j), view);
+            if (step == PairStep::Cancel)
+                return false;
+            if (step == PairStep::LeaveBlock)
+                return true;
+            ++i;
+            ++j;
+        }
+        if (i > block.m_last0)
+            break;
+    }
+    return true;
+}
+
+CHighlightTables::PairStep CHighlightTables::Fill::Pair(int i, int j, zdxHighlightStoreView& view)
+{
+    const unsigned char first = m_owner.m_nHLFirst;
+    const unsigned char second = m_owner.m_nHLSecond;
+    const int rowA = view.GetVirtualLineNum(first, i, nullptr, 0);
+    const int rowB = view.GetVirtualLineNum(second, j, nullptr, 0);
+    if (m_progress &&
+        !m_progress->setIncrement(static_cast<std::uint64_t>(std::max({rowA, rowB, 0}))))
+        return PairStep::Cancel;
+    if (rowA < 1 || rowB < 1)
+        return PairStep::LeaveBlock;
+    unsigned char typeA = 0;
+    unsigned char typeB = 0;
+    unsigned lineA = 0;
+    unsigned lineB = 0;
+    const LineTableItem* a = view.GetLineData(first, rowA, 0, 0, &typeA, &lineA, nullptr);
+    const LineTableItem* b = view.GetLineData(second, rowB, 0, 0, &typeB, &lineB, nullptr);
+    if (!a || !b || (typeA & 7) != 1 || (typeB & 7) != 1)
+        return PairStep::Next;
+    if (!m_reconverted && !(a->flags & kChangedLine) && !(b->flags & kChangedLine)) {
+        const __zdxNode confirmed = UpdateHLDataState(
+            m_pair.table, m_lastConfirmed, static_cast<int>(lineA), static_cast<int>(lineB));
+        if (confirmed)
+            m_lastConfirmed = confirmed;
+    }
+    Compare(*a, *b, static_cast<int>(lineA), static_cast<int>(lineB));
+    return PairStep::Next;
+}
+
+// A pair for which either string cannot be built (an empty or undecodable line) gets
+// no entry.
+void CHighlightTables::Fill::Compare(const LineTableItem& a, const LineTableItem& b, int lineA,
+                                     int lineB)
+{
+    if (!m_owner.GetStingForLCS(m_wide, &a, m_a) || !m_owner.GetStingForLCS(m_wide, &b, m_b))
+        return;
+    const bool compared =
+        m_wide
+            ? m_comparator.CompareLinesW2(reinterpret_cast<const unsigned char*>(m_a.units.data()),
+                                          m_a.units.size(),
+                                          reinterpret_cast<const unsigned char*>(m_b.units.data()),
+                                          m_b.units.size(), &m_work, false, m_text, m_textNew)
+            : m_comparator.CompareLinesA(reinterpret_cast<const unsigned char*>(m_a.bytes.data()),
+                                         m_a.bytes.size(),
+                                         reinterpret_cast<const unsigned char*>(m_b.bytes.data()),
+                                         m_b.bytes.size(), &m_work, false, m_text, m_textNew);
+    change_info* blocks = nullptr;
+    change_info* last = nullptr;
+    m_work.ExportListAndForget(blocks, last);
+    // Blocks of a failed comparison must not reach the next pair's entry.
+    if (!compared) {
+        FreeBlocks(blocks);
+        return;
+    }
+    m_owner.MapPositionsBack(blocks, m_a, m_b, m_wide);
+    stHLdata entry;
+    entry.blocks = blocks;
+    entry.first = lineA;
+    entry.second = lineB;
+    entry.count = static_cast<int>(m_work.GetCounter() + 1);
+    m_lastStored = AddHLData(m_pair.table, m_lastStored, entry);
+}
+
+int CHighlightTables::FillHLTable(int wide, zdxResult* list)
+{
+    if (!m_pView || !list || !m_pView->HasSession() || !m_pView->GetInited() ||
+        !m_pView->IsWrapperExist())
+        return 0;
+    const bool pair12 = m_nHLFirst == 0 && m_nHLSecond == 1;
+    const bool pair23 = m_nHLFirst == 2 && m_nHLSecond == 3;
+    zdxLcsHost* host = m_pView->GetLcsHost();
+    CDiffHost* session = m_pView->GetDiffHost();
+    if ((!pair12 && !pair23) || !host || !session)
+        return 0;
+    stHLPair& pair = pair12 ? m_HL12 : m_HL23;
+
+    const stTMSIgnoreOptions& options = session->GetIgnoreOptions();
+    m_filters.ignoreCase = options.m_ignoreCase != 0;
+    m_filters.whiteSpace = options.m_ignoreWhiteSpace != 0;
+    m_filters.tabs = options.m_ignoreWhiteSpace != 0;
+    m_filters.lineEnds = options.m_ignoreLineTerminators != 0;
+    m_filters.columns = session->IsTextCompareIgnore();
+    m_pColumns = session;
+
+    for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at))
+        pair.table.ElementAt(at).updated = 0;
+    const bool reconverted = m_bReconverted != 0;
+    m_bReconverted = 0;
+
+    const bool busy = list->GetCounter() > kCountedFillAbove || m_pView->IsLarge();
+    if (busy)
+        m_pView->SetHighlightBusy(true);
+    bool finished = false;
+    {
+        Fill fill(*this, pair, wide, *host);
+        finished = fill.Run(*list, *m_pView, reconverted);
+    }
+    if (!finished)
+        ClearHLList(pair);
+    m_pColumns = nullptr;
+    if (busy)
+        m_pView->SetHighlightBusy(false);
+    return 1;
+}

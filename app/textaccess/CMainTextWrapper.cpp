@@ -1,0 +1,212 @@
+// Store lifetime, row numbering and counts of the access layer.
+#include "textaccess/CMainTextWrapper.h"
+
+#include "textaccess/CHighlightTables.h"
+#include "textaccess/zdxTextAccessHost.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextResultWrapperNew.h"
+
+CMainTextWrapper::CMainTextWrapper(zdxTextAccessHost* frame)
+    : m_pFrame(frame), m_pHighlight(std::make_unique<CHighlightTables>(this))
+{
+}
+
+CMainTextWrapper::~CMainTextWrapper() = default;
+
+bool CMainTextWrapper::Ready() const
+{
+    if (!m_pFrame || m_pFrame->TablesBusy())
+        return false;
+    return m_bLarge ? m_pWrapperNew != nullptr : m_pWrapper != nullptr;
+}
+
+bool CMainTextWrapper::UseWrappedView() const
+{
+    return m_pFrame->HasSession() && m_pFrame->WrapLongLines();
+}
+
+// --- store lifetime
+
+int CMainTextWrapper::CreateWrapper(int threeWay, int large)
+{
+    if (!m_pFrame)
+        return 0;
+    m_bLarge = large ? 1 : 0;
+    if (m_bLarge) {
+        m_pWrapperNew.reset();
+        m_pWrapperNew =
+            std::make_unique<CTextResultWrapperNew>(m_pFrame, threeWay, m_pFrame->GetWorkFolder());
+        return m_pWrapperNew->CreateWrapper(threeWay, large);
+    }
+    m_pWrapper.reset();
+    m_pWrapper = std::make_unique<CText3ModeResultWrapper>(m_pFrame, threeWay);
+    return 1;
+}
+
+void CMainTextWrapper::DeleteWrapper()
+{
+    m_pWrapper.reset();
+    m_pWrapperNew.reset();
+}
+
+int CMainTextWrapper::IsWrapperExist() const
+{
+    return Ready() ? 1 : 0;
+}
+
+int CMainTextWrapper::Get3Mode() const
+{
+    if (!Ready())
+        return 0;
+    return m_bLarge ? m_pWrapperNew->IsThreeWay() : m_pWrapper->IsThreeWay();
+}
+
+unsigned CMainTextWrapper::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* file1,
+                                CTextFile* file2, CTextFile* file3)
+{
+    if (!Ready())
+        return 0;
+    if (m_bLarge)
+        m_pWrapperNew->Init(pair1, pair2, file1, file2, file3);
+    else
+        m_pWrapper->Init(pair1, pair2, file1, file2, file3);
+    return GetInited();
+}
+
+unsigned CMainTextWrapper::GetInited() const
+{
+    if (!Ready())
+        return 0;
+    return static_cast<unsigned>(m_bLarge ? m_pWrapperNew->GetInited() : m_pWrapper->GetInited());
+}
+
+void CMainTextWrapper::SetFST(int first, int second, int third)
+{
+    if (!m_pFrame || !m_pFrame->HasSession())
+        return;
+    first = first && m_pFrame->PaneHasFile(1) ? 1 : 0;
+    second = second && m_pFrame->PaneHasFile(2) ? 1 : 0;
+    // The in-memory store keeps no such flags.
+    if (ReadyLarge())
+        m_pWrapperNew->SetFST(first, second, third);
+}
+
+CText3ModeResultWrapper* CMainTextWrapper::GetMemoryStore() const
+{
+    return ReadyMemory() ? m_pWrapper.get() : nullptr;
+}
+
+CTextResultWrapperNew* CMainTextWrapper::GetLargeStore() const
+{
+    return ReadyLarge() ? m_pWrapperNew.get() : nullptr;
+}
+
+// --- row numbering
+
+int CMainTextWrapper::GetRealLineNum(unsigned char slot, int row) const
+{
+    if (!Ready() || row < 1)
+        return 0;
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetRealLineNum(slot, row))
+                    : m_pWrapper->GetRealLineNum(slot, row);
+}
+
+int CMainTextWrapper::GetVirtualLineNum(unsigned char slot, int line, int* record, int useCache)
+{
+    if (!Ready() || line < 1)
+        return 0;
+    if (m_bLarge) {
+        unsigned swapRecord = 0;
+        const unsigned row = m_pWrapperNew->GetVirtualLineNum(
+            slot, CTextResultWrapperNew::GetFrameFromNum(slot), static_cast<unsigned>(line),
+            &swapRecord, nullptr, useCache);
+        if (record)
+            *record = static_cast<int>(swapRecord);
+        return static_cast<int>(row);
+    }
+    const LineTableItem* item = GetLineItem(slot, static_cast<unsigned>(line));
+    return item ? static_cast<int>(item->position) : 0;
+}
+
+int CMainTextWrapper::GetMatchNumByVirtLineNum(unsigned char slot, int row)
+{
+    if (!Ready())
+        return 0;
+    if (UseWrappedView())
+        return m_pFrame->GetWrappedMatchNumByVirtLineNum(GetWrapFileNum(slot), row);
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetMatchNumByVirtLineNum(slot, row))
+                    : m_pWrapper->GetMatchNumByVirtLineNum(slot, row);
+}
+
+int CMainTextWrapper::GetDiffAndFakeNumByVirtLineNum(unsigned char slot, int row)
+{
+    if (!Ready())
+        return 0;
+    if (UseWrappedView())
+        return m_pFrame->GetWrappedDiffAndFakeNumByVirtLineNum(GetWrapFileNum(slot), row);
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetDiffAndFakeNumByVirtLineNum(slot, row))
+                    : m_pWrapper->GetDiffAndFakeNumByVirtLineNum(slot, row);
+}
+
+int CMainTextWrapper::GetVirtLineNumByMatchNum(unsigned char slot, int n) const
+{
+    if (!Ready())
+        return 0;
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetVirtLineNumByMatchNum(slot, n))
+                    : m_pWrapper->GetVirtLineNumByMatchNum(slot, n);
+}
+
+int CMainTextWrapper::GetVirtLineNumByDiffAndFakeNum(unsigned char slot, int n) const
+{
+    if (!Ready())
+        return 0;
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetVirtLineNumByDiffAndFakeNum(slot, n))
+                    : m_pWrapper->GetVirtLineNumByDiffAndFakeNum(slot, n);
+}
+
+unsigned char CMainTextWrapper::GetWrapFileNum(unsigned char slot)
+{
+    return slot <= 1 ? 1 : slot <= 3 ? slot : 0;
+}
+
+// --- counts
+
+int CMainTextWrapper::GetAllCount(unsigned char slot) const
+{
+    if (!Ready())
+        return 0;
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetAllCount(slot))
+                    : m_pWrapper->GetAllCount(slot);
+}
+
+int CMainTextWrapper::GetRealCount(unsigned char slot) const
+{
+    if (!Ready() || slot >= CText3ModeResultWrapper::kSlots)
+        return 0;
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetRealCount(slot))
+                    : static_cast<int>(m_pWrapper->GetRealCount(slot));
+}
+
+int CMainTextWrapper::GetDiffCount(unsigned char slot) const
+{
+    if (!Ready())
+        return 0;
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetDiffCount(slot))
+                    : m_pWrapper->GetDiffCount(slot);
+}
+
+int CMainTextWrapper::GetDiffAndFakeCount(unsigned char slot) const
+{
+    if (!Ready())
+        return 0;
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetDiffAndFakeCount(slot))
+                    : m_pWrapper->GetDiffCount(slot) + m_pWrapper->GetDiffFakedCount(slot);
+}
+
+int CMainTextWrapper::GetMatchCount(unsigned char slot) const
+{
+    if (!Ready())
+        return 0;
+    return m_bLarge ? static_cast<int>(m_pWrapperNew->GetMatchCount(slot))
+                    : m_pWrapper->GetMatchCount(slot);
+}

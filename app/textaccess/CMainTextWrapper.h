@@ -1,0 +1,199 @@
+// The text view's access layer: the one object through which a text compare window
+// reads and changes the result of a text comparison. It owns the line store of the
+// session's memory mode (the in-memory CText3ModeResultWrapper, or the large-mode
+// CTextResultWrapperNew) and forwards every question to the current one, adding the
+// guards, the wrapped-lines view of the show-mode numbers, the line-end default, the
+// engine chooser of a comparison, and the intra-line highlight tables (CHighlightTables,
+// which it owns and keeps in step with edits; they read the store through this
+// object's zdxHighlightStoreView side).
+//
+// Guards: without a compare window, while its tables-busy flag is set, or without a
+// current store every query answers its neutral value (0, null, -1 for a tab count,
+// 1 for the needs-conversion flag) and does nothing else.
+//
+// Slots: 0 first file, 1 middle file (second in 2-way), 2 copy of the middle file
+// (left side of pair 2-3), 3 third file. Rows and real lines are numbered from 1.
+//
+// No lock: the compare worker fills the store while the window's tables-busy state
+// and the init result keep the user-interface thread off half-built tables.
+//
+// Kept under the design's names; where the design's summary of the controller's view
+// (the "0.13" list of calls) spells an argument differently, the owning description
+// was followed: GetLength/GetTabCount/GetLine take a by-real flag, not a
+// characters flag.
+#pragma once
+
+#include "services/zdxList.h"
+#include "textaccess/zdxHighlightSource.h"
+#include "textaccess/zdxHighlightStoreView.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CHighlightResult;
+class CHighlightTables;
+class CText3ModeResultWrapper;
+class CTextFile;
+class CTextResultWrapperNew;
+class zdxResult;
+class zdxTextAccessHost;
+struct LineTableItem;
+struct stVirtRow;
+
+class CMainTextWrapper : public zdxHighlightSource, public zdxHighlightStoreView
+{
+public:
+    explicit CMainTextWrapper(zdxTextAccessHost* frame);
+    ~CMainTextWrapper() override;
+    CMainTextWrapper(const CMainTextWrapper&) = delete;
+    CMainTextWrapper& operator=(const CMainTextWrapper&) = delete;
+
+    // --- store lifetime
+    // Makes a new store of the kind the large flag names the current one (the store of
+    // the other kind, if any, stays until DeleteWrapper). 1, or 0 when the store could
+    // not be set up or there is no window.
+    int CreateWrapper(int threeWay, int large);
+    void DeleteWrapper();
+    int IsWrapperExist() const override;
+    // 1 while the large store is current.
+    int IsLarge() const override { return m_bLarge; }
+    int Get3Mode() const;
+    // Lays the current store's rows out from the change lists; the store's inited flag.
+    unsigned Init(zdxResult* pair1, zdxResult* pair2, CTextFile* file1, CTextFile* file2,
+                  CTextFile* file3);
+    // Nonzero once a comparison has filled the current store (its initialised or ready
+    // flag; the in-memory layout's own answer says only whether anything differs).
+    unsigned GetInited() const override;
+    // The controller's file-loaded-anew flags of panes 1 to 3.
+    void SetFST(int first, int second, int third);
+    // The current store when it is the in-memory one (merging and finding work on its
+    // tables directly), else null; null under the guards.
+    CText3ModeResultWrapper* GetMemoryStore() const;
+    CTextResultWrapperNew* GetLargeStore() const;
+
+    // --- row numbering
+    int GetRealLineNum(unsigned char slot, int row) const override;
+    // The row of a real line; record receives the line's swap record (large store).
+    int GetVirtualLineNum(unsigned char slot, int line, int* record = nullptr,
+                          int useCache = 0) override;
+    int GetMatchNumByVirtLineNum(unsigned char slot, int row);
+    int GetDiffAndFakeNumByVirtLineNum(unsigned char slot, int row);
+    int GetVirtLineNumByMatchNum(unsigned char slot, int n) const;
+    int GetVirtLineNumByDiffAndFakeNum(unsigned char slot, int n) const;
+    // The wrapped-row list that serves a slot: 0, 1 -> 1; 2 -> 2; 3 -> 3; other 0.
+    static unsigned char GetWrapFileNum(unsigned char slot);
+
+    // --- counts
+    int GetAllCount(unsigned char slot) const override;
+    int GetRealCount(unsigned char slot) const;
+    int GetDiffCount(unsigned char slot) const;
+    int GetDiffAndFakeCount(unsigned char slot) const;
+    int GetMatchCount(unsigned char slot) const;
+
+    // --- line data (line: a row, or a real line with byReal)
+    // The line's item (none for a padding row); type receives the row type, realLine
+    // the real line, isLast 1 for the file's last line.
+    LineTableItem* GetLineData(unsigned char slot, int line, int byReal, int reserved,
+                               unsigned char* type, unsigned* realLine, int* isLast) override;
+    LineTableItem* GetLineDataOnly(unsigned char slot, int line, int byReal, int reserved = 0);
+    LineTableItem* GetLineDataUsingIndex(unsigned char slot, unsigned long index);
+    // The line's text (its pending edit when it has one); null for a padding row.
+    const char* GetLine(unsigned char slot, int line, int byReal);
+    int GetLength(unsigned char slot, int line, int byReal);
+    int GetTabCount(unsigned char slot, int line, int byReal);
+    // The row type (0 matching, 1 to 4 differences, 5 to 7 ignored blocks).
+    unsigned char GetDiff(unsigned char slot, int line, int byReal, int useCache = 0);
+    signed char GetSymb(unsigned char slot, int line, int byReal);
+    int GetResultNumber(unsigned char slot, int line, int byReal, int* out = nullptr);
+    std::uint64_t GetTotalLength(unsigned char slot) const;
+    // The longest line of the slot: in characters with selector 1, else in bytes.
+    std::uint64_t GetMaxLineLength(unsigned char slot, int selector) const;
+    // Line-end bits (0x40, 0x80, 0xC0) of the nearest line at or above the line,
+    // else the default of the pane's encoding.
+    unsigned char GetLatestLEType(unsigned char slot, int line);
+    int GetLineFromFile(unsigned char slot, char* buffer, unsigned long long offset,
+                        unsigned long length, unsigned edited);
+    // The head of the slot's table (in memory), or the first item of the current
+    // window block (large store, flags as the store takes them).
+    LineTableItem* GetLineTableNew(unsigned char slot, unsigned char flags);
+    // In-memory tables only (null in large mode): the head of a slot's table, the
+    // item of real line n and a laid-out row.
+    LineTableItem* GetLineTable(unsigned char slot) const;
+    LineTableItem* GetLineItem(unsigned char slot, unsigned n) const;
+    const stVirtRow* GetVirtRow(unsigned char slot, int row) const;
+
+    // --- comparing
+    // Compares the real lines of slot A with those of slot B into the change list with
+    // the engine of the current store (the huge-file engine with huge in large mode).
+    // 1 on success, also when nothing was compared (a pane is loading for display
+    // only); 0 without lines or on failure, the engine's code (88, -1) in error.
+    int Compare(unsigned char slotA, unsigned char slotB, zdxResult* list, int& error, bool huge);
+    // In-memory store only: adds the items of the slot's table to count.
+    void CountLineData(unsigned char slot, unsigned long long& count) const;
+    // Copies the table of one slot into another, collecting replaced text (deep copy);
+    // in large mode a nonzero central flag rebuilds slot 2 from slot 1 instead.
+    void CloneData(unsigned char from, unsigned char to, int deep, std::vector<std::string>& texts,
+                   int central = 0);
+
+    // --- conversion and closing
+    // -1 under the guards.
+    int UTF8_Convertor(unsigned char slot, CTextFile* file, const void* parameter);
+    // Writes the file's slot to path in the encoding, keeping each line's end: 1 saved.
+    int FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding);
+    void ResetConvertToUTF8(unsigned char slot);
+    unsigned char GetConvertToUTF8(unsigned char slot) const;
+    void SaveAndValidateChanges(unsigned char slot);
+    void CloseFileData(unsigned char slot, bool freeLines);
+    void CloseAllFileData();
+
+    // --- line-table edits
+    LineTableItem* InsertItemToLineTable(unsigned char slot, const LineTableItem* item,
+                                         LineTableItem* after, LineTableItem*& out, int shift,
+                                         unsigned line, bool mark);
+    LineTableItem* DeleteItemFromTable(unsigned char slot, unsigned line, LineTableItem* after,
+                                       int shift, bool mark);
+    int InsertItemToLineTableNew(unsigned char slot, const LineTableItem* items, int after,
+                                 unsigned count, int flush, int shift, bool mark);
+    int DeleteItemFromTableNew(unsigned char slot, unsigned from, unsigned to,
+                               zdxList<std::string>* texts, int flush, int shift, bool mark);
+    // Takes the text (allocated with new[]) in both modes: the in-memory store keeps it,
+    // the large store a copy.
+    int SetEditedLine(unsigned char slot, int line, int byReal, unsigned char set, char* text,
+                      int length);
+    int IsEditedLine(unsigned char slot, int line, int byReal, char*& text, int* length);
+    // Sets the refill-needed flag and lays the in-memory rows out again from the lines.
+    void UpdateMaps(unsigned extra);
+    void UpdateRealLineCount(unsigned char slot);
+
+    // --- highlight tables
+    // Fills the highlights of pair 12 (slots 0-1) or 23 (slots 2-3) from its change list.
+    int InitHL(unsigned char pair, zdxResult* list);
+    int FillHLTable(int wide, zdxResult* list);
+    int GetHLSize(unsigned char slot) const override;
+    int GetResultForLines(unsigned char slot, CHighlightResult* cursor, int row, unsigned* count,
+                          int byReal) override;
+    // The refill-needed flag; cleared when clear is true.
+    unsigned char GetForceToRefill(bool clear);
+    const CHighlightTables& GetHighlightTables() const { return *m_pHighlight; }
+
+    // --- what the highlight tables read of the window
+    bool HasSession() const override;
+    CDiffHost* GetDiffHost() override;
+    zdxLcsHost* GetLcsHost() override;
+    bool IsCharacterHighlightingDisabled() const override;
+    void SetHighlightBusy(bool busy) override;
+
+private:
+    // The window and the current store are there and the tables are not busy.
+    bool Ready() const;
+    bool ReadyMemory() const { return Ready() && !m_bLarge; }
+    bool ReadyLarge() const { return Ready() && m_bLarge; }
+    bool UseWrappedView() const;
+    zdxTextAccessHost* m_pFrame;
+    int m_bLarge = 0;
+    std::unique_ptr<CText3ModeResultWrapper> m_pWrapper;
+    std::unique_ptr<CTextResultWrapperNew> m_pWrapperNew;
+    std::unique_ptr<CHighlightTables> m_pHighlight;
+};

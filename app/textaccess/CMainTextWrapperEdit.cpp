@@ -1,0 +1,324 @@
+// The comparison driver, conversion, closing and line-table edits of the access layer.
+#include "textaccess/CMainTextWrapper.h"
+
+#include "diff/CDiff.h"
+#include "diff/CDiffNew.h"
+#include "diff/CDiffNewLarge.h"
+#include "services/zdxList.h"
+#include "textaccess/CHighlightTables.h"
+#include "textaccess/zdxTextAccessHost.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextFile.h"
+#include "textmodel/CTextResultWrapperNew.h"
+
+namespace {
+
+constexpr unsigned char k_slots = CText3ModeResultWrapper::kSlots;
+// Reloads the current window block after it was written back.
+constexpr int k_reloadBlock = 4;
+
+void AppendTexts(zdxList<std::string>& from, std::vector<std::string>& to)
+{
+    for (__zdxNode at = from.HeadPosition(); at; at = from.NextPosition(at))
+        to.push_back(from.ElementAt(at));
+}
+
+} // namespace
+
+// --- comparing
+
+int CMainTextWrapper::Compare(unsigned char slotA, unsigned char slotB, zdxResult* list, int& error,
+                              bool huge)
+{
+    if (!Ready() || !list)
+        return 0;
+    const int countA = GetRealCount(slotA);
+    const int countB = GetRealCount(slotB);
+    LineTableItem* headA = GetLineTableNew(slotA, 0);
+    LineTableItem* headB = GetLineTableNew(slotB, 0);
+    if (countA == 0 || countB == 0 || !headA || !headB)
+        return 0;
+    // A pane loaded for display only shows its lines without a comparison.
+    if (m_pFrame->GetLoadedPane() != -1)
+        return 1;
+    CDiffHost* host = m_pFrame->GetDiffHost();
+    if (!host)
+        return 0;
+    const CDiffSettings settings = m_pFrame->GetDiffSettings();
+    int code = 0;
+    if (!m_bLarge) {
+        CDiff diff(host, settings);
+        diff.SetResult(list);
+        diff.SetLineTables(headA->next, headB->next);
+        diff.SetLineCounts(countA, countB);
+        code = diff.TestFiles(slotA, slotB);
+    } else if (huge) {
+        CDiffNewLarge diff(host, m_pWrapperNew.get(), m_pFrame->GetWorkFolder(), settings);
+        diff.SetResult(list);
+        diff.SetLineCounts(countA, countB);
+        code = diff.TestFiles(slotA, slotB);
+    } else {
+        CDiffNew diff(host, m_pWrapperNew.get(), settings);
+        diff.SetResult(list);
+        diff.SetLineCounts(countA, countB);
+        code = diff.TestFiles(slotA, slotB);
+    }
+    if (code != 0) {
+        error = code;
+        return 0;
+    }
+    return 1;
+}
+
+void CMainTextWrapper::CountLineData(unsigned char slot, unsigned long long& count) const
+{
+    for (const LineTableItem* item = GetLineTable(slot); item; item = item->next)
+        ++count;
+}
+
+void CMainTextWrapper::CloneData(unsigned char from, unsigned char to, int deep,
+                                 std::vector<std::string>& texts, int central)
+{
+    if (!Ready() || from >= k_slots || to >= k_slots)
+        return;
+    if (!m_bLarge) {
+        m_pWrapper->CloneData(from, to, deep != 0, texts);
+        return;
+    }
+    if (central) {
+        m_pWrapperNew->CloneCentralData();
+        return;
+    }
+    zdxList<std::string> replaced;
+    m_pWrapperNew->CloneData(from, to, deep, replaced);
+    AppendTexts(replaced, texts);
+}
+
+// --- conversion and closing
+
+int CMainTextWrapper::UTF8_Convertor(unsigned char slot, CTextFile* file, const void* parameter)
+{
+    if (!Ready())
+        return -1;
+    return m_bLarge ? m_pWrapperNew->UTF8_Convertor(slot, file, parameter)
+                    : m_pWrapper->UTF8_Convertor(slot, file, parameter);
+}
+
+int CMainTextWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding)
+{
+    if (!file || !path || !Ready())
+        return 0;
+    // -1: every line keeps its own line end.
+    return m_bLarge ? m_pWrapperNew->FromUTF8_Convertor(file, path, encoding, -1)
+                    : m_pWrapper->FromUTF8_Convertor(file, path, encoding, -1);
+}
+
+void CMainTextWrapper::ResetConvertToUTF8(unsigned char slot)
+{
+    if (!Ready() || slot >= k_slots)
+        return;
+    if (m_bLarge)
+        m_pWrapperNew->ResetConvertToUTF8(slot);
+    else
+        m_pWrapper->m_bConvertToUTF8[slot] = 1;
+    m_pHighlight->SetReconverted();
+}
+
+unsigned char CMainTextWrapper::GetConvertToUTF8(unsigned char slot) const
+{
+    if (!Ready() || slot >= k_slots)
+        return 1;
+    return m_bLarge ? static_cast<unsigned char>(m_pWrapperNew->GetConvertToUTF8(slot))
+                    : m_pWrapper->m_bConvertToUTF8[slot];
+}
+
+void CMainTextWrapper::SaveAndValidateChanges(unsigned char slot)
+{
+    if (!Ready() || slot >= k_slots)
+        return;
+    if (m_bLarge)
+        m_pWrapperNew->SaveAndValidateChanges(slot);
+    else
+        m_pWrapper->SaveAndValidateChanges(slot);
+}
+
+void CMainTextWrapper::CloseFileData(unsigned char slot, bool freeLines)
+{
+    if (!Ready() || slot >= k_slots)
+        return;
+    m_pHighlight->ClearHLList(slot);
+    if (m_bLarge)
+        m_pWrapperNew->CloseFileData(slot);
+    else
+        m_pWrapper->CloseFileData(slot, freeLines);
+}
+
+void CMainTextWrapper::CloseAllFileData()
+{
+    for (unsigned char slot = 0; slot < k_slots; ++slot)
+        CloseFileData(slot, false);
+}
+
+// --- line-table edits
+
+LineTableItem* CMainTextWrapper::InsertItemToLineTable(unsigned char slot,
+                                                       const LineTableItem* item,
+                                                       LineTableItem* after, LineTableItem*& out,
+                                                       int shift, unsigned line, bool mark)
+{
+    if (!ReadyMemory())
+        return nullptr;
+    LineTableItem* inserted = m_pWrapper->InsertItemToLineTable(slot, item, after, out, mark);
+    if (inserted && shift && line)
+        m_pHighlight->UpdateHLLines(slot, line, 1, true);
+    return inserted;
+}
+
+LineTableItem* CMainTextWrapper::DeleteItemFromTable(unsigned char slot, unsigned line,
+                                                     LineTableItem* after, int shift, bool mark)
+{
+    if (!ReadyMemory())
+        return nullptr;
+    LineTableItem* before = m_pWrapper->DeleteItemFromTable(slot, line, after, mark);
+    if (before && shift)
+        m_pHighlight->UpdateHLLines(slot, line, 1, false);
+    return before;
+}
+
+int CMainTextWrapper::InsertItemToLineTableNew(unsigned char slot, const LineTableItem* items,
+                                               int after, unsigned count, int flush, int shift,
+                                               bool mark)
+{
+    if (!ReadyLarge())
+        return 0;
+    const int inserted = m_pWrapperNew->E_InsertItemToLineTable(slot, items, after, count, mark);
+    if (flush)
+        m_pWrapperNew->GetWindowBlock(slot, k_reloadBlock);
+    if (inserted && shift)
+        m_pHighlight->UpdateHLLines(slot, static_cast<unsigned>(after) + 1, count, true);
+    return inserted;
+}
+
+int CMainTextWrapper::DeleteItemFromTableNew(unsigned char slot, unsigned from, unsigned to,
+                                             zdxList<std::string>* texts, int flush, int shift,
+                                             bool mark)
+{
+    if (!ReadyLarge())
+        return 0;
+    const int deleted = m_pWrapperNew->E_DeleteItemFromTable(slot, from, to, texts, mark);
+    if (flush)
+        m_pWrapperNew->GetWindowBlock(slot, k_reloadBlock);
+    if (deleted && shift && to >= from + 2)
+        m_pHighlight->UpdateHLLines(slot, from + 1, to - from - 1, false);
+    return deleted;
+}
+
+int CMainTextWrapper::SetEditedLine(unsigned char slot, int line, int byReal, unsigned char set,
+                                    char* text, int length)
+{
+    if (!Ready() || line <= 0 || length < 0) {
+        delete[] text;
+        return 0;
+    }
+    if (m_bLarge) {
+        // The large store keeps a copy; the text is ours either way.
+        m_pWrapperNew->E_SetEditedLine(slot, line, byReal, set, text, length);
+        delete[] text;
+        return 1;
+    }
+    const int real = byReal ? line : GetRealLineNum(slot, line);
+    if (real <= 0) {
+        delete[] text;
+        return 0;
+    }
+    m_pWrapper->SetEditedLine(slot, static_cast<unsigned>(real), 1, set != 0, text,
+                              static_cast<std::uint64_t>(length));
+    return 1;
+}
+
+int CMainTextWrapper::IsEditedLine(unsigned char slot, int line, int byReal, char*& text,
+                                   int* length)
+{
+    if (!Ready() || line <= 0)
+        return 0;
+    if (m_bLarge)
+        return m_pWrapperNew->E_IsEditedLine(slot, line, byReal, text, length);
+    const int real = byReal ? line : GetRealLineNum(slot, line);
+    std::uint64_t bytes = 0;
+    if (real <= 0 || !m_pWrapper->IsEditedLine(slot, static_cast<unsigned>(real), 1, text, bytes))
+        return 0;
+    if (length)
+        *length = static_cast<int>(bytes);
+    return 1;
+}
+
+void CMainTextWrapper::UpdateMaps(unsigned extra)
+{
+    if (!Ready())
+        return;
+    m_pHighlight->SetForceToRefill();
+    if (!m_bLarge)
+        m_pWrapper->UpdateMaps(extra);
+}
+
+void CMainTextWrapper::UpdateRealLineCount(unsigned char slot)
+{
+    if (ReadyMemory() && slot < k_slots)
+        m_pWrapper->UpdateRealLineCount(slot);
+}
+
+// --- highlight tables
+
+int CMainTextWrapper::InitHL(unsigned char pair, zdxResult* list)
+{
+    return m_pHighlight->InitHL(pair, list);
+}
+
+int CMainTextWrapper::FillHLTable(int wide, zdxResult* list)
+{
+    return m_pHighlight->FillHLTable(wide, list);
+}
+
+int CMainTextWrapper::GetHLSize(unsigned char slot) const
+{
+    return m_pHighlight->GetHLSize(slot);
+}
+
+int CMainTextWrapper::GetResultForLines(unsigned char slot, CHighlightResult* cursor, int row,
+                                        unsigned* count, int byReal)
+{
+    return m_pHighlight->GetResultForLines(slot, cursor, row, count, byReal);
+}
+
+unsigned char CMainTextWrapper::GetForceToRefill(bool clear)
+{
+    return m_pHighlight->GetForceToRefill(clear);
+}
+
+// --- what the highlight tables read of the window
+
+bool CMainTextWrapper::HasSession() const
+{
+    return m_pFrame && m_pFrame->HasSession();
+}
+
+CDiffHost* CMainTextWrapper::GetDiffHost()
+{
+    return m_pFrame ? m_pFrame->GetDiffHost() : nullptr;
+}
+
+zdxLcsHost* CMainTextWrapper::GetLcsHost()
+{
+    return m_pFrame ? m_pFrame->GetLcsHost() : nullptr;
+}
+
+bool CMainTextWrapper::IsCharacterHighlightingDisabled() const
+{
+    return m_pFrame && m_pFrame->IsCharacterHighlightingDisabled();
+}
+
+void CMainTextWrapper::SetHighlightBusy(bool busy)
+{
+    if (m_pFrame)
+        m_pFrame->SetHighlightBusy(busy);
+}

@@ -1,0 +1,495 @@
+#include "textcompare/CMerge3Mode.h"
+
+#include "services/PromptService.h"
+#include "services/zdxResult.h"
+#include "textcompare/MergeBackups.h"
+#include "textcompare/MergeTableWriter.h"
+#include "textcompare/zdxMergeOwner.h"
+#include "textcompare/zdxMergeRows.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// Source lines first..last of a slot (none when first is 0).
+std::vector<const LineTableItem*> SourceLines(CText3ModeResultWrapper& store, int slot, int first,
+                                              int last)
+{
+    std::vector<const LineTableItem*> lines;
+    for (int n = first; first > 0 && n <= last; ++n) {
+        if (const LineTableItem* item = store.GetLineItem(slot, static_cast<unsigned>(n)))
+            lines.push_back(item);
+    }
+    return lines;
+}
+
+std::uint64_t CountTabs(const char* text, std::uint64_t length)
+{
+    return static_cast<std::uint64_t>(std::count(text, text + length, '\t'));
+}
+
+} // namespace
+
+CMerge3Mode::CMerge3Mode(zdxMergeOwner* owner) : m_owner(owner) {}
+
+void CMerge3Mode::SetViewMode(int mode)
+{
+    m_nViewMode = mode;
+    if (mode == 1) {
+        m_nLeftSlot = 0;
+        m_nRightSlot = 1;
+    } else if (mode == 2) {
+        m_nLeftSlot = 2;
+        m_nRightSlot = 3;
+    }
+}
+
+void CMerge3Mode::AddSourceLines(unsigned char kind, int rightFirst, int rightLast, int leftFirst,
+                                 int leftLast, int row, int typed, const std::string& text,
+                                 unsigned, int)
+{
+    MergeOperation op;
+    op.kind = kind;
+    op.rightFirst = rightFirst;
+    op.rightLast = rightLast;
+    op.leftFirst = leftFirst;
+    op.leftLast = leftLast;
+    op.row = row;
+    op.typed = typed;
+    op.text = text;
+    m_ops.push_back(std::move(op));
+}
+
+void CMerge3Mode::sort()
+{
+    std::stable_sort(m_ops.begin(), m_ops.end(),
+                     [](const MergeOperation& a, const MergeOperation& b) {
+                         return a.rightFirst < b.rightFirst;
+                     });
+}
+
+bool CMerge3Mode::is_there(int line, int side) const
+{
+    return std::any_of(m_ops.begin(), m_ops.end(), [&](const MergeOperation& op) {
+        return side ? op.rightFirst <= line && line <= op.rightLast
+                    : op.leftFirst <= line && line <= op.leftLast;
+    });
+}
+
+void CMerge3Mode::SetLeftToRight(int value)
+{
+    if (PairIndex() >= 0)
+        m_LeftToRight[PairIndex()] = value;
+}
+
+int CMerge3Mode::GetLeftToRight() const
+{
+    return PairIndex() >= 0 ? m_LeftToRight[PairIndex()] : 0;
+}
+
+void CMerge3Mode::SetToOrigin(int value)
+{
+    if (PairIndex() >= 0)
+        m_ToOrigin[PairIndex()] = value;
+}
+
+int CMerge3Mode::GetToOrigin() const
+{
+    return PairIndex() >= 0 ? m_ToOrigin[PairIndex()] : 0;
+}
+
+int CMerge3Mode::ErrorMsg(const wxString& text)
+{
+    return ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkError);
+}
+
+void CMerge3Mode::ConvertSide(const zdxMergeRows& rows, int slot, int& first, int& last) const
+{
+    const int count = rows.GetAllCount(slot);
+    while (first < count && rows.GetDiff(slot, first) >= 2)
+        ++first;
+    while (last > 1 && rows.GetDiff(slot, last) > 1)
+        --last;
+    first = rows.GetRealLineNum(slot, first);
+    last = rows.GetRealLineNum(slot, last);
+    if (last != 0 && first == 0)
+        first = rows.GetDiffCount(slot) + rows.GetMatchCount(slot) + 1;
+}
+
+bool CMerge3Mode::RelationLinesAdjust(const zdxMergeRows& rows, MergeOperation& op) const
+{
+    int offset1 = 0;
+    int offset2 = 0;
+    if (!rows.GetBlockByLine(m_nViewMode, op.leftFirst, false, offset1, offset2))
+        return false;
+    const int leftKind = rows.GetDiff(m_nLeftSlot, offset1 + op.leftFirst);
+    if ((leftKind < 1 || leftKind > 4) && op.leftFirst == op.leftLast)
+        ++op.leftFirst;
+    if (!rows.GetBlockByLine(m_nViewMode, op.rightFirst, true, offset1, offset2))
+        return false;
+    const int rightKind = rows.GetDiff(m_nRightSlot, offset2 + op.rightFirst);
+    if ((rightKind < 1 || rightKind > 4) && op.rightFirst == op.rightLast)
+        ++op.rightFirst;
+    return true;
+}
+
+void CMerge3Mode::ApplyDirection(MergeOperation& op) const
+{
+    const bool leftToRight = GetLeftToRight() != 0;
+    int& srcFirst = leftToRight ? op.leftFirst : op.rightFirst;
+    int& srcLast = leftToRight ? op.leftLast : op.rightLast;
+    int& lower = leftToRight ? op.rightFirst : op.leftFirst;
+    int& upper = leftToRight ? op.rightLast : op.leftLast;
+    if (srcFirst > srcLast)
+        srcFirst = 0;
+    const int first = lower;
+    const int last = upper;
+    lower = first - 1;
+    upper = last + 1;
+    if (op.kind == MergeOperation::kDelete) {
+        upper = first + 1;
+        srcFirst = 0;
+        srcLast = 1;
+    } else if (op.kind == MergeOperation::kAfter) {
+        lower = last;
+    } else if (op.kind == MergeOperation::kBefore) {
+        upper = first;
+    }
+}
+
+int CMerge3Mode::ConvertToReal(int, const zdxMergeRows& rows)
+{
+    if (!m_owner || !m_owner->HasSession())
+        return 0;
+    for (MergeOperation& op : m_ops) {
+        if (op.kind == MergeOperation::kDelete) {
+            op.leftFirst = rows.GetRealLineNum(m_nLeftSlot, op.leftFirst);
+            op.leftLast = rows.GetRealLineNum(m_nLeftSlot, op.leftLast);
+            op.rightFirst = rows.GetRealLineNum(m_nRightSlot, op.rightFirst);
+            op.rightLast = rows.GetRealLineNum(m_nRightSlot, op.rightLast);
+        } else {
+            ConvertSide(rows, m_nLeftSlot, op.leftFirst, op.leftLast);
+            ConvertSide(rows, m_nRightSlot, op.rightFirst, op.rightLast);
+        }
+        if (rows.IsRelationLinesMode() && !op.typed && !RelationLinesAdjust(rows, op))
+            return 0;
+        ApplyDirection(op);
+    }
+    return 1;
+}
+
+CText3ModeResultWrapper* CMerge3Mode::ReadyStore() const
+{
+    CText3ModeResultWrapper* store = m_owner ? m_owner->GetReadyLineStore() : nullptr;
+    return store && m_owner->HasSession() ? store : nullptr;
+}
+
+std::pair<unsigned char, unsigned char> CMerge3Mode::MergeSlots(bool leftToRight) const
+{
+    if (leftToRight)
+        return {m_nLeftSlot, m_nRightSlot};
+    return {m_nRightSlot, m_nLeftSlot};
+}
+
+int CMerge3Mode::MergeFiles(unsigned char kind)
+{
+    if (m_ops.empty())
+        return 1;
+    return ParseListAndWriteToTemp(kind);
+}
+
+int CMerge3Mode::ParseListAndWriteToTemp(unsigned char)
+{
+    CText3ModeResultWrapper* store = ReadyStore();
+    if (!store)
+        return 0;
+    const bool leftToRight = GetLeftToRight() != 0;
+    const auto [src, dst] = MergeSlots(leftToRight);
+    store->RebuildLineIndex(src);
+    MergeTableWriter writer(*store, dst);
+    // Typed text only ever comes as a single operation.
+    const bool typed = m_ops.front().typed != 0;
+    const std::string typedText = m_ops.front().text;
+    LineTableItem typedLine;
+    typedLine.text = const_cast<char*>(typedText.c_str());
+    typedLine.length = typedText.size();
+    typedLine.tabs = CountTabs(typedText.data(), typedText.size());
+
+    // In destination order, whatever order the rows were selected in.
+    std::vector<MergeOperation> ops = m_ops;
+    std::stable_sort(ops.begin(), ops.end(),
+                     [leftToRight](const MergeOperation& a, const MergeOperation& b) {
+                         return (leftToRight ? a.rightFirst : a.leftFirst) <
+                                (leftToRight ? b.rightFirst : b.leftFirst);
+                     });
+    stUndoRedoData record;
+    record.kind = 1;
+    record.slot = dst;
+    for (const MergeOperation& op : ops) {
+        const int first = leftToRight ? op.leftFirst : op.rightFirst;
+        const int last = first == 0 ? 0 : leftToRight ? op.leftLast : op.rightLast;
+        const int lower = leftToRight ? op.rightFirst : op.leftFirst;
+        const int upper = leftToRight ? op.rightLast : op.leftLast;
+        if (lower < 0 || upper <= lower ||
+            writer.PassesOver(static_cast<std::uint64_t>(lower), static_cast<std::uint64_t>(upper)))
+            continue;
+        std::vector<const LineTableItem*> lines;
+        if (!typed)
+            lines = SourceLines(*store, src, first, last);
+        else if (!typedText.empty())
+            lines.push_back(&typedLine);
+        stUndoRedoSegment segment;
+        const std::uint64_t n = writer.Replace(static_cast<std::uint64_t>(lower),
+                                               static_cast<std::uint64_t>(upper), lines, segment);
+        record.row = op.row;
+        if (segment.inserted > 0 || !segment.removed.empty())
+            record.segments.push_back(std::move(segment));
+        if (!typed && first > 0 && first <= last) {
+            const std::int64_t srcLower = first - 1;
+            const std::int64_t srcUpper = last + 1;
+            const std::int64_t dstUpper = lower + static_cast<std::int64_t>(n) + 1;
+            if (leftToRight)
+                m_owner->SetMergedBlock(m_nViewMode, srcLower, lower, srcUpper, dstUpper, 1, 0, 0);
+            else
+                m_owner->SetMergedBlock(m_nViewMode, lower, srcLower, dstUpper, srcUpper, 0, 0, 0);
+        }
+    }
+    m_owner->SetUndoRedo(record);
+    return 1;
+}
+
+int CMerge3Mode::MergeFiles_LineMode()
+{
+    if (m_ops.empty())
+        return 1;
+    if (ParseListAndWriteToTemp_LineMode())
+        return 1;
+    ErrorMsg(_("Cannot write data to temporary file"));
+    return 0;
+}
+
+int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
+{
+    CText3ModeResultWrapper* store = ReadyStore();
+    if (!store)
+        return 0;
+    const bool leftToRight = GetLeftToRight() != 0;
+    const auto [src, dst] = MergeSlots(leftToRight);
+    // The destination ranges in table order (operations of one range keep their order).
+    std::vector<MergeOperation> ops = m_ops;
+    std::stable_sort(ops.begin(), ops.end(), [](const MergeOperation& a, const MergeOperation& b) {
+        return a.leftFirst < b.leftFirst;
+    });
+    store->RebuildLineIndex(src);
+    MergeTableWriter writer(*store, dst);
+    stUndoRedoData record;
+    record.kind = 2;
+    record.slot = dst;
+    int previousFirst = -1;
+    std::int64_t shift = 0;
+    bool failed = false;
+    for (const MergeOperation& op : ops) {
+        if (op.leftFirst <= previousFirst)
+            continue;
+        previousFirst = op.leftFirst;
+        std::vector<const LineTableItem*> lines;
+        for (const MergeOperation& same : ops) {
+            if (same.leftFirst == op.leftFirst && same.leftLast == op.leftLast) {
+                const std::vector<const LineTableItem*> more =
+                    SourceLines(*store, src, same.rightFirst, same.rightLast);
+                lines.insert(lines.end(), more.begin(), more.end());
+            }
+        }
+        int lower = op.leftFirst - 1;
+        int upper = op.leftLast + 1;
+        if (op.kind == MergeOperation::kAfter) {
+            lower = op.leftFirst;
+            upper = op.leftLast;
+        } else if (op.kind == MergeOperation::kBefore) {
+            upper = op.leftLast;
+        }
+        if (lines.empty() || lower < 0) {
+            failed = true;
+            break;
+        }
+        if (upper < lower + 1)
+            upper = lower + 1;
+        if (writer.PassesOver(static_cast<std::uint64_t>(lower), static_cast<std::uint64_t>(upper)))
+            continue;
+        stUndoRedoSegment segment;
+        const std::uint64_t n = writer.Replace(static_cast<std::uint64_t>(lower),
+                                               static_cast<std::uint64_t>(upper), lines, segment);
+        if (n < 1) {
+            failed = true;
+            break;
+        }
+        const std::int64_t replaced = static_cast<std::int64_t>(segment.removed.size());
+        record.row = op.row;
+        record.segments.push_back(std::move(segment));
+        const std::int64_t anchor =
+            op.kind == MergeOperation::kAfter ? op.leftFirst : std::max(0, op.leftFirst - 1);
+        const std::int64_t at = anchor + shift;
+        const std::int64_t srcLower = op.rightFirst - 1;
+        const std::int64_t srcUpper = op.rightFirst + static_cast<std::int64_t>(n);
+        const std::int64_t dstUpper = at + static_cast<std::int64_t>(n) + 1;
+        if (leftToRight)
+            m_owner->SetMergedBlock(m_nViewMode, srcLower, at, srcUpper, dstUpper, 1, 0, 0);
+        else
+            m_owner->SetMergedBlock(m_nViewMode, at, srcLower, dstUpper, srcUpper, 0, 0, 0);
+        shift += static_cast<std::int64_t>(n) - replaced;
+    }
+    // What was changed before a failure stays, and can be undone.
+    if (!record.segments.empty())
+        m_owner->SetUndoRedo(record);
+    return failed ? 0 : 1;
+}
+
+void CMerge3Mode::GetMSaveOnAcceptAll(unsigned char)
+{
+    zdxResult* result = m_owner->GetPairResult(m_nViewMode);
+    if (!result)
+        return;
+    const bool leftToRight = GetLeftToRight() != 0;
+    for (change_info* block = result->GetList(0); block; block = block->m_next) {
+        bool sideA = false;
+        if (block->IsIgnored())
+            continue;
+        if (leftToRight)
+            sideA = block->m_kind == 'c' || block->m_kind == 'd';
+        else if (block->m_kind == 'd')
+            continue;
+        const std::int64_t first = sideA ? block->m_first0 : block->m_first1;
+        const std::int64_t last = sideA ? block->m_last0 : block->m_last1;
+        m_owner->SetMergedBlock(m_nViewMode, first - 1, first - 1, last + 1, last + 1,
+                                leftToRight ? 1 : 0, 0, 1);
+    }
+}
+
+bool CMerge3Mode::MergeAcceptAll(unsigned char src, unsigned char dst, const wxString&,
+                                 const wxString&)
+{
+    CText3ModeResultWrapper* store = ReadyStore();
+    if (!store || src > 3 || dst > 3)
+        return false;
+    GetMSaveOnAcceptAll(src);
+    static const int k_paneOfSlot[4] = {1, 2, 2, 3};
+    const wxString path = m_owner->GetPanePath(k_paneOfSlot[dst]).Left(782);
+    if (!m_owner->GetMergeBackups().Create(path)) {
+        const wxString text = wxString(wxS("ERROR MESSAGE")) + wxS(" : ") + path + wxS("  -> ") +
+                              MergeBackups::BackupPath(path);
+        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
+        return false;
+    }
+    const bool threeWay = m_owner->GetCompareMode() == 4;
+    if (threeWay && dst == 2)
+        dst = 1;
+    stUndoRedoData record;
+    record.kind = 0;
+    record.slot = dst;
+    record.row = 1;
+    stUndoRedoSegment segment;
+    const LineTableItem* head = store->GetLineTable(dst);
+    for (const LineTableItem* line = head ? head->next : nullptr; line; line = line->next) {
+        stRemovedLine saved;
+        if (line->text)
+            saved.text.assign(line->text, line->length);
+        saved.length = line->length;
+        saved.flags = line->flags;
+        segment.removed.push_back(std::move(saved));
+    }
+    std::vector<std::string> unused;
+    store->CloneData(src, dst, true, unused);
+    if (threeWay && dst == 1)
+        store->CloneData(1, 2, false, unused);
+    segment.inserted = store->GetRealCount(dst);
+    if (segment.inserted > 0 || !segment.removed.empty())
+        record.segments.push_back(std::move(segment));
+    m_owner->SetUndoRedo(record);
+    return true;
+}
+
+int CMerge3Mode::MakeUndoRedo(int* row, unsigned char& slot, unsigned char& kind, const wxString&,
+                              const wxString&)
+{
+    if (ExtractUndoRedoAndWrite(row, slot, kind))
+        return 1;
+    ErrorMsg(wxS("IDS_ERR3"));
+    return 0;
+}
+
+int CMerge3Mode::ExtractUndoRedoAndWrite(int* row, unsigned char& slot, unsigned char& kind)
+{
+    if (!m_owner || !m_owner->HasSession())
+        return 0;
+    const stUndoRedoData* newest = m_owner->PeekUndoRedo();
+    if (!newest)
+        return 0;
+    if (!WriteFromUndoRedoToTemp(*newest)) {
+        ErrorMsg(_("Error while writing to disk"));
+        return 0;
+    }
+    stUndoRedoData record;
+    m_owner->GetUndoRedo(record);
+    kind = record.kind;
+    slot = record.slot;
+    if (row)
+        *row = record.row;
+    return 1;
+}
+
+int CMerge3Mode::WriteFromUndoRedoToTemp(const stUndoRedoData& record)
+{
+    CText3ModeResultWrapper* store = ReadyStore();
+    if (!store || record.slot > 3)
+        return 0;
+    const int s = record.slot;
+    // Everything is read and checked first, so that a failure changes nothing.
+    std::vector<std::vector<unsigned char>> texts;
+    for (const stUndoRedoSegment& segment : record.segments) {
+        texts.emplace_back(segment.textEnd - segment.textStart);
+        if (!texts.back().empty() &&
+            !m_owner->ReadFromUndoRedoFile(segment.textStart, texts.back().size(),
+                                           texts.back().data()))
+            return 0;
+    }
+    store->RebuildLineIndex(s);
+    std::vector<std::uint64_t> at(record.segments.size());
+    std::int64_t shift = 0;
+    for (std::size_t i = 0; i < record.segments.size(); ++i) {
+        const stUndoRedoSegment& segment = record.segments[i];
+        at[i] = segment.lower + static_cast<std::uint64_t>(shift);
+        if (!store->GetLineItem(s, static_cast<unsigned>(at[i])))
+            return 0;
+        shift += static_cast<std::int64_t>(segment.inserted) -
+                 static_cast<std::int64_t>(segment.removed.size());
+    }
+    // Newest place first: the places above keep their line numbers.
+    for (std::size_t i = record.segments.size(); i-- > 0;) {
+        const stUndoRedoSegment& segment = record.segments[i];
+        LineTableItem* before = store->GetLineItem(s, static_cast<unsigned>(at[i]));
+        MergeTableWriter::RemoveAfter(*store, s, before, at[i] + 1, segment.inserted, nullptr);
+        std::vector<LineTableItem> restored(segment.removed.size());
+        std::vector<const LineTableItem*> lines;
+        std::uint64_t offset = 0;
+        char* bytes = reinterpret_cast<char*>(texts[i].data());
+        for (std::size_t k = 0; k < segment.removed.size(); ++k) {
+            const stRemovedLine& line = segment.removed[k];
+            LineTableItem& item = restored[k];
+            item.length = std::min<std::uint64_t>(line.length, texts[i].size() - offset);
+            item.text = bytes + offset;
+            item.flags = line.flags;
+            item.tabs = CountTabs(item.text, item.length);
+            offset += item.length;
+            lines.push_back(&item);
+        }
+        MergeTableWriter::InsertAfter(*store, s, before, lines);
+    }
+    store->UpdateRealLineCount(s);
+    if (store->IsThreeWay() && (s == 1 || s == 2))
+        store->UpdateRealLineCount(s == 1 ? 2 : 1);
+    return 1;
+}

@@ -1,0 +1,226 @@
+#include "textcompare/CTextModes.h"
+
+#include "diff/ChangeListMirror.h"
+#include "services/PromptService.h"
+#include "services/zdxCompareWindowLink.h"
+#include "services/zdxEvents.h"
+#include "services/zdxResult.h"
+#include "services/zdxThread.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/zdxTextModesHost.h"
+#include "textmodel/CTextFile.h"
+
+#include <wx/intl.h>
+
+#include <chrono>
+#include <vector>
+
+namespace {
+
+constexpr int k_comparePriority = 25;
+// How often a stage wait looks at the stop request.
+constexpr std::chrono::milliseconds k_stopCheck(5);
+
+// The stages, in the order the window handles them.
+const wxEventType& StageEvent(int stage)
+{
+    switch (stage) {
+    case 0:
+        return zdxEVT_INIT_ALL;
+    case 1:
+        return zdxEVT_ENABLE_BUT;
+    case 2:
+        return zdxEVT_TEXT_REFRESH;
+    default:
+        return zdxEVT_ON_SYNC;
+    }
+}
+constexpr int k_stages = 4;
+
+void ShowFailure(const wxString& text)
+{
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
+}
+
+} // namespace
+
+int RunTextComparison(void* request)
+{
+    std::unique_ptr<stTextCompareRequest> owned(static_cast<stTextCompareRequest*>(request));
+    if (!owned || !owned->controller)
+        return ZDX_COMPARE_CANCELLED;
+    return owned->controller->RunComparison(*owned);
+}
+
+void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
+{
+    if (!HasSession() || m_pFrame->IsClosing())
+        return;
+    stTextSessionState& session = m_pFrame->Session();
+    session.blocks = 0;
+    session.linesA = 0;
+    session.linesB = 0;
+    if (!m_pFile1 || !m_pFile2 || !m_pFile3 || m_pFrame->IsCompareRunning())
+        return;
+    zdxTaskHost* tasks = m_pFrame->GetTaskHost();
+    zdxCompareWindowLink* window = m_pFrame->GetWindowLink();
+    if (!tasks || !window) {
+        ShowFailure(_("Error in creating main compare thread"));
+        return;
+    }
+    SetNeedScrollData(false);
+    auto request = std::make_unique<stTextCompareRequest>();
+    request->window = window;
+    request->controller = this;
+    request->files[0] = m_pFile1;
+    request->files[1] = m_pFile2;
+    request->files[2] = m_pFile3;
+    request->options = option ? 1 : 0;
+    request->displayOnly = displayOnly ? 1 : 0;
+    m_pFrame->SetCompareRunning(true);
+    m_nReuseRequest = reuse;
+
+    auto* thread = new zdxThread(*tasks, request.get(), ZDX_TASK_TEXT_COMPARE);
+    thread->SetMDIChildIndex(window);
+    if (thread->Create() != wxTHREAD_NO_ERROR) {
+        delete thread;
+        m_pFrame->SetCompareRunning(false);
+        ShowFailure(_("Error in creating main compare thread"));
+        return;
+    }
+    thread->SetPriority(k_comparePriority);
+    // From Run on the worker owns the request.
+    stTextCompareRequest* handedOver = request.release();
+    if (thread->Run() != wxTHREAD_NO_ERROR) {
+        delete thread;
+        delete handedOver;
+        m_pFrame->SetCompareRunning(false);
+        ShowFailure(_("Unable to Run thread"));
+    }
+}
+
+int CTextModes::RunComparison(const stTextCompareRequest& request)
+{
+    m_nReuseRequest = 0;
+    // The store follows the session's memory mode, decided before the comparison.
+    const int large = m_pFrame->Session().largeMode ? 1 : 0;
+    if (!m_pTextWrapper->IsWrapperExist() || m_pTextWrapper->IsLarge() != large)
+        m_pTextWrapper->CreateWrapper(m_b3Way, large);
+    bool finished = DecodePanes(request);
+    if (finished && !request.displayOnly) {
+        zdxResult* pair1 = ComparePair(0, 1);
+        zdxResult* pair2 = nullptr;
+        if (pair1 && m_b3Way) {
+            pair2 = ComparePair(3, 2);
+            if (pair2)
+                MirrorChangeList(*pair2);
+        }
+        finished = pair1 && (!m_b3Way || pair2);
+        if (finished) {
+            delete m_pResult12;
+            delete m_pResult23;
+            m_pResult12 = pair1;
+            m_pResult23 = pair2;
+        } else {
+            delete pair1;
+            delete pair2;
+        }
+    }
+    if (finished) {
+        if (!m_pResult12)
+            m_pResult12 = new zdxResult(m_pFrame);
+        if (m_b3Way && !m_pResult23)
+            m_pResult23 = new zdxResult(m_pFrame);
+        m_pTextWrapper->Init(m_pResult12, m_pResult23, m_pFile1, m_pFile2, m_pFile3);
+        // The character differences inside the changed lines of each pair.
+        m_pTextWrapper->InitHL(12, m_pResult12);
+        if (m_b3Way && m_bHasFile2 && m_bHasFile3)
+            m_pTextWrapper->InitHL(23, m_pResult23);
+        m_bReconvert = 1;
+        for (int stage = 0; finished && stage < k_stages; ++stage)
+            finished = RunStage(request, stage);
+    } else {
+        // A stopped or failed comparison has no result: it must never read as identical.
+        ForgetComparison();
+    }
+    m_pFrame->SetCompareRunning(false);
+    return finished ? 0 : ZDX_COMPARE_CANCELLED;
+}
+
+bool CTextModes::DecodePanes(const stTextCompareRequest& request)
+{
+    const int panes = m_b3Way ? 3 : 2;
+    bool middleDecoded = false;
+    for (int pane = 1; pane <= panes; ++pane) {
+        CTextFile* file = request.files[pane - 1];
+        const unsigned char slot = static_cast<unsigned char>(pane == 1 ? 0 : pane == 2 ? 1 : 3);
+        if (!file || file->GetFilePath().empty()) {
+            m_pTextWrapper->CloseFileData(slot, true);
+            continue;
+        }
+        // After a merge or its undo (m_bReconvert 0) the tables hold the merged lines:
+        // only a slot marked for decoding is read from its file again.
+        if (!m_bReconvert && !m_pTextWrapper->GetConvertToUTF8(slot)) {
+            m_pTextWrapper->UpdateRealLineCount(slot);
+            continue;
+        }
+        if (m_pTextWrapper->UTF8_Convertor(slot, file, nullptr) != 0)
+            return false;
+        middleDecoded = middleDecoded || slot == 1;
+    }
+    if (m_b3Way && middleDecoded) {
+        std::vector<std::string> unused;
+        m_pTextWrapper->CloneData(1, 2, 0, unused, 1);
+    } else if (m_b3Way) {
+        m_pTextWrapper->UpdateRealLineCount(2);
+    }
+    return !m_pFrame->StopRequested();
+}
+
+zdxResult* CTextModes::ComparePair(unsigned char slot1, unsigned char slot2)
+{
+    auto list = std::make_unique<zdxResult>(m_pFrame);
+    int error = 0;
+    const int compared =
+        m_pTextWrapper->Compare(slot1, slot2, list.get(), error, m_pFrame->Session().largeOnDisk);
+    // A side without lines leaves nothing to compare: an empty change list, not a failure.
+    if ((!compared && error != 0) || m_pFrame->StopRequested())
+        return nullptr;
+    return list.release();
+}
+
+bool CTextModes::RunStage(const stTextCompareRequest& request, int stage)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stageMutex);
+        m_bStageDone = false;
+    }
+    if (!request.window ||
+        !orv::QueueCommandEvent(request.window->GetWindowEventHandler(), StageEvent(stage)))
+        return false;
+    std::unique_lock<std::mutex> lock(m_stageMutex);
+    while (!m_stageDone.wait_for(lock, k_stopCheck, [this] { return m_bStageDone; })) {
+        if (m_pFrame->StopRequested())
+            return false;
+    }
+    return true;
+}
+
+void CTextModes::MarkStageDone()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_stageMutex);
+        m_bStageDone = true;
+    }
+    m_stageDone.notify_all();
+}
+
+void CTextModes::ForgetComparison()
+{
+    delete m_pResult12;
+    delete m_pResult23;
+    m_pResult12 = nullptr;
+    m_pResult23 = nullptr;
+    m_bSame12 = m_bSame23 = 0;
+    m_bTrivial12 = m_bTrivial23 = 0;
+}

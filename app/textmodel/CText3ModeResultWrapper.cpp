@@ -1,0 +1,569 @@
+#include "textmodel/CText3ModeResultWrapper.h"
+
+#include "encoding/TextEncodings.h"
+#include "files/SaveFile.h"
+#include "platform/PageMemory.h"
+#include "services/zdxProgressReporter.h"
+#include "textmodel/CTextFile.h"
+#include "textmodel/ConversionOutcome.h"
+#include "textmodel/LineTableArena.h"
+#include "textmodel/TextDecoder.h"
+#include "textmodel/TextLineEncoder.h"
+#include "textmodel/zdxTextHost.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr std::uint64_t kAlwaysShowProgress = 31457280;
+constexpr std::size_t kOutputFlush = 65535;
+// How far decoding runs ahead before the mapped pages behind it are given back.
+constexpr std::uint64_t kDropStep = 8u << 20;
+
+void ResetItem(LineTableItem& item, bool ownsText)
+{
+    if (ownsText) {
+        FreeItemText(item);
+        ClearEditedData(item.edited);
+    }
+    LineTableItem* next = item.next;
+    const unsigned char pooled = item.pooled;
+    item = LineTableItem();
+    item.next = next;
+    item.pooled = pooled;
+}
+
+// Gives a reused item the text of a new line: in the room its own text takes behind
+// it when the new one fits there, else on the heap.
+void RefillItem(LineTableItem& item, bool ownsText, const std::string& text)
+{
+    if (ownsText && FitsInlineText(item, text.size())) {
+        char* room = item.text;
+        item.text = nullptr;
+        ResetItem(item, true);
+        std::memcpy(room, text.data(), text.size());
+        room[text.size()] = room[text.size() + 1] = 0;
+        item.text = room;
+    } else {
+        ResetItem(item, ownsText);
+        item.text = CopyLineText(text.data(), text.size());
+    }
+    item.length = text.size();
+}
+
+} // namespace
+
+CText3ModeResultWrapper::CText3ModeResultWrapper(zdxTextHost* frame, int threeWay)
+    : m_pFrame(frame), m_b3Way(threeWay ? 1 : 0)
+{
+}
+
+CText3ModeResultWrapper::~CText3ModeResultWrapper()
+{
+    for (int s = 0; s < kSlots; ++s)
+        DeleteLineTable(s, true, nullptr);
+}
+
+unsigned CText3ModeResultWrapper::UpdateRealLineCount(int s)
+{
+    unsigned count = 0;
+    for (LineTableItem* item = m_pLineTable[s] ? m_pLineTable[s]->next : nullptr; item;
+         item = item->next)
+        ++count;
+    m_nRealCount[s] = count;
+    return count;
+}
+
+void CText3ModeResultWrapper::RebuildLineIndex(int s)
+{
+    m_pLineIndex[s].clear();
+    for (LineTableItem* item = m_pLineTable[s]; item; item = item->next)
+        m_pLineIndex[s].push_back(item);
+}
+
+LineTableItem* CText3ModeResultWrapper::GetLineItem(int s, unsigned n) const
+{
+    if (s < 0 || s >= kSlots || n >= m_pLineIndex[s].size())
+        return nullptr;
+    return m_pLineIndex[s][n];
+}
+
+void CText3ModeResultWrapper::FreeIndex(int s)
+{
+    std::vector<LineTableItem*>().swap(m_pLineIndex[s]);
+}
+
+unsigned CText3ModeResultWrapper::LineNumberOf(int s, const LineTableItem* item) const
+{
+    unsigned line = 0;
+    for (const LineTableItem* at = m_pLineTable[s]; at; at = at->next, ++line) {
+        if (at == item)
+            return line;
+    }
+    return 0;
+}
+
+void CText3ModeResultWrapper::AddItemToLineTable(int s, LineTableItem* item, LineTableItem*& tail)
+{
+    if (!tail) {
+        m_pLineTable[s] = new LineTableItem();
+        tail = m_pLineTable[s];
+    }
+    tail->next = item;
+    tail = item;
+}
+
+unsigned char CText3ModeResultWrapper::GetLatestLEType(int s, unsigned line) const
+{
+    if (!m_pFrame || m_pFrame->TablesBusy())
+        return 0;
+    if (s >= 0 && s < kSlots && line < m_pLineIndex[s].size()) {
+        for (unsigned at = line; at >= 1; --at) {
+            const LineTableItem* item = m_pLineIndex[s][at];
+            const unsigned char ends = item ? item->flags & zdxLineFlags::kLineEnd : 0;
+            if (ends)
+                return ends;
+        }
+    }
+    if (s > 3)
+        return zdxLineFlags::kCRLF;
+    return IsMacFamily(m_pFrame->GetPaneEncoding(s)) && m_pFrame->GetPaneEncoding(s) != ENC_EBCDIC
+               ? zdxLineFlags::kCR
+               : zdxLineFlags::kCRLF;
+}
+
+LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineTableItem* source,
+                                                              LineTableItem* after,
+                                                              LineTableItem*& mirrorAfter,
+                                                              bool mark)
+{
+    if (!m_pFrame || !source || !after || s < 0 || s >= kSlots)
+        return nullptr;
+    auto* item = new LineTableItem();
+    item->type = source->type;
+    item->symbol = source->symbol;
+    item->flags = source->flags;
+    item->tabs = source->tabs;
+    item->edited = CopyEditedData(source->edited);
+    item->length = source->length;
+    item->position = after->position + 1;
+    item->mark = mark ? 1 : 0;
+    if (source->text)
+        item->text = CopyLineText(source->text, source->length);
+
+    // The anchor is the real line the new one follows (or, after the head, the first).
+    LineTableItem* anchor = after == m_pLineTable[s] ? after->next : after;
+    if (anchor && anchor->text && anchor->length > 0) {
+        int h = GetLineEndingType(anchor->text, anchor->length, IsCROnly(anchor->flags));
+        if (h == LE_NONE) {
+            const unsigned line = LineNumberOf(s, anchor);
+            const unsigned char above = GetLatestLEType(s, line);
+            h = above == zdxLineFlags::kLF ? LE_LF : above == zdxLineFlags::kCR ? LE_CR : LE_CRLF;
+            m_pFrame->TypeLineEnd(s, line, h);
+        }
+        EditedData* edit = item->edited;
+        char*& text = edit && edit->text ? edit->text : item->text;
+        if (text) {
+            std::uint64_t length =
+                edit && edit->text ? static_cast<std::uint64_t>(edit->length) : item->length;
+            const int t = GetLineEndingType(text, length, IsCROnly(item->flags));
+            if (t != h && (t == LE_NONE || m_pFrame->GetLineEndRewrite() > 0)) {
+                UpdateLineEndings(text, length, item->flags, h,
+                                  ConversionKind(m_pFrame->GetPaneEncoding(s)),
+                                  anchor->next != nullptr);
+                if (edit && edit->text == text)
+                    edit->length = static_cast<std::int64_t>(length);
+                else
+                    item->length = length;
+            }
+        }
+    }
+    item->next = after->next;
+    after->next = item;
+
+    if (Mirrored(s)) {
+        const int other = Mirror(s);
+        if (!mirrorAfter) {
+            const unsigned line = LineNumberOf(s, after);
+            unsigned at = 0;
+            for (LineTableItem* candidate = m_pLineTable[other]; candidate && !mirrorAfter;
+                 candidate = candidate->next, ++at) {
+                if (at == line)
+                    mirrorAfter = candidate;
+            }
+        }
+        if (mirrorAfter) {
+            auto* mirror = new LineTableItem();
+            mirror->flags = item->flags;
+            mirror->length = item->length;
+            mirror->tabs = item->tabs;
+            mirror->edited = item->edited;
+            mirror->text = item->text;
+            mirror->position = mirrorAfter->position + 1;
+            mirror->next = mirrorAfter->next;
+            mirrorAfter->next = mirror;
+            mirrorAfter = mirror; // slot 1's item owns what the two share
+        }
+    }
+    return item;
+}
+
+bool CText3ModeResultWrapper::RemoveAfter(int s, unsigned line, LineTableItem* before)
+{
+    LineTableItem* victim = before->next;
+    if (!victim)
+        return false;
+    std::vector<LineTableItem*>& index = m_pLineIndex[s];
+    if (!index.empty() && (line + 1 >= index.size() || index[line + 1] != victim))
+        return false;
+    if (line + 1 < index.size())
+        index[line + 1] = nullptr;
+    before->next = victim->next;
+    victim->next = nullptr;
+    ForgetRow(s, victim);
+    FreeLineTableItems(victim, s);
+    return true;
+}
+
+LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(int s, unsigned line,
+                                                            LineTableItem* before, bool mark)
+{
+    if (s < 0 || s >= kSlots)
+        return nullptr;
+    if (!before)
+        before = GetLineItem(s, line);
+    if (!before)
+        return nullptr;
+    if (!before->next)
+        return before;
+    LineTableItem* mirrorBefore = nullptr;
+    if (Mirrored(s)) {
+        const unsigned at = LineNumberOf(s, before);
+        unsigned k = 0;
+        for (LineTableItem* candidate = m_pLineTable[Mirror(s)]; candidate && !mirrorBefore;
+             candidate = candidate->next, ++k) {
+            if (k == at)
+                mirrorBefore = candidate;
+        }
+    }
+    // Slot 2 borrows the texts: only the item of slot 1 frees them.
+    if (!RemoveAfter(s, line, before))
+        return nullptr;
+    if (mark)
+        before->mark |= 0x01;
+    if (mirrorBefore && mirrorBefore->next) {
+        LineTableItem* victim = mirrorBefore->next;
+        mirrorBefore->next = victim->next;
+        victim->next = nullptr;
+        ForgetRow(Mirror(s), victim);
+        FreeLineTableItems(victim, Mirror(s));
+        std::vector<LineTableItem*>& index = m_pLineIndex[Mirror(s)];
+        if (line + 1 < index.size())
+            index[line + 1] = nullptr;
+    }
+    return before;
+}
+
+void CText3ModeResultWrapper::DeleteLineTable(int s, bool all, LineTableItem* from)
+{
+    if (s < 0 || s >= kSlots)
+        return;
+    if (all && !from)
+        from = m_pLineTable[s];
+    if (from && from == m_pLineTable[s])
+        m_bConvertToUTF8[s] = 1;
+    // Cut the chain before from.
+    for (LineTableItem* item = m_pLineTable[s]; item && from != m_pLineTable[s];
+         item = item->next) {
+        if (item->next == from) {
+            item->next = nullptr;
+            break;
+        }
+    }
+    if (from == m_pLineTable[s])
+        m_pLineTable[s] = nullptr;
+    if (from && all && m_pFrame && m_pFrame->StartCleanup(from, s))
+        from = nullptr;
+    FreeLineTableItems(from, s);
+    FreeIndex(s);
+}
+
+void CText3ModeResultWrapper::CloseFileData(int s, bool freeIndex)
+{
+    m_bConvertToUTF8[s] = 1;
+    m_nRealCount[s] = 0;
+    m_nTotalLength[s] = 0;
+    DropRows(s);
+    if (freeIndex)
+        FreeIndex(s);
+}
+
+void CText3ModeResultWrapper::SaveAndValidateChanges(int s)
+{
+    if (!m_pFrame || s < 0 || s >= kSlots)
+        return;
+    const int owner = s == 2 ? 1 : s;
+    if (!m_pLineTable[owner])
+        return;
+    for (LineTableItem* item = m_pLineTable[owner]->next; item; item = item->next) {
+        if ((item->flags & zdxLineFlags::kEdited) && item->edited && item->edited->text) {
+            FreeItemText(*item);
+            item->text = item->edited->text;
+            item->length = static_cast<std::uint64_t>(item->edited->length);
+            item->edited->text = nullptr;
+            ClearEditedData(item->edited);
+        }
+        item->flags &=
+            static_cast<unsigned char>(~(zdxLineFlags::kInserted | zdxLineFlags::kQuickDiffer |
+                                         zdxLineFlags::kPartner | zdxLineFlags::kEdited));
+    }
+    if (s == 2 || (s == 1 && m_b3Way)) {
+        std::vector<std::string> unused;
+        CloneData(1, 2, false, unused);
+    }
+}
+
+void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
+                                        std::vector<std::string>& undoTexts)
+{
+    if (from < 0 || from >= kSlots || to < 0 || to >= kSlots || !m_pLineTable[from])
+        return;
+    m_bBOM[to] = m_bBOM[from];
+    m_nDecodedEncoding[to] = m_nDecodedEncoding[from];
+    std::string undo;
+    if (!m_pLineTable[to])
+        m_pLineTable[to] = new LineTableItem();
+    LineTableItem* tail = m_pLineTable[to];
+    LineTableArena arena;
+    for (const LineTableItem* line = m_pLineTable[from]->next; line; line = line->next) {
+        if (!tail->next)
+            tail->next = arena.NewItem(nullptr, 0);
+        LineTableItem& copy = *tail->next;
+        if (deep && copy.text)
+            undo += copy.text;
+        ResetItem(copy, deep && to != 2);
+        copy.flags = line->flags;
+        copy.tabs = line->tabs;
+        copy.length = line->length;
+        if (deep) {
+            copy.text = line->text ? CopyLineText(line->text, line->length) : nullptr;
+            copy.edited = CopyEditedData(line->edited);
+        } else {
+            copy.text = line->text;
+            copy.edited = line->edited;
+        }
+        tail = tail->next;
+    }
+    m_nRealCount[to] = m_nRealCount[from];
+    if (tail->next) {
+        if (deep) {
+            for (const LineTableItem* left = tail->next; left; left = left->next)
+                undo += left->text ? left->text : "";
+        }
+        DeleteLineTable(to, false, tail->next);
+    }
+    if (deep)
+        undoTexts.push_back(undo);
+}
+
+void CText3ModeResultWrapper::SetEditedLine(int s, unsigned n, int real, bool set, char* text,
+                                            std::uint64_t length)
+{
+    if (n < 1 || s < 0 || s > 3 || !m_pFrame || !real)
+        return;
+    const int owner = s == 2 ? 1 : s;
+    LineTableItem* item = n <= m_nRealCount[owner] ? GetLineItem(owner, n) : nullptr;
+    if (!item)
+        return;
+    LineTableItem* mirror = owner == 1 && m_b3Way ? GetLineItem(2, n) : nullptr;
+    item->flags &= static_cast<unsigned char>(~zdxLineFlags::kEdited);
+    if (set) {
+        item->flags |= zdxLineFlags::kEdited;
+        ClearEditedData(item->edited);
+        item->edited = new EditedData();
+        item->edited->text = text;
+        item->edited->length = static_cast<std::int64_t>(length);
+    } else {
+        FreeItemText(*item);
+        item->text = text;
+        item->length = length;
+        ClearEditedData(item->edited);
+    }
+    if (mirror) {
+        mirror->flags = item->flags;
+        mirror->length = item->length;
+        mirror->text = item->text;
+        mirror->edited = item->edited;
+    }
+}
+
+int CText3ModeResultWrapper::IsEditedLine(int s, unsigned n, int real, char*& text,
+                                          std::uint64_t& length) const
+{
+    const LineTableItem* item = real ? GetLineItem(s, n) : nullptr;
+    if (!item || !(item->flags & zdxLineFlags::kEdited) || !item->edited)
+        return 0;
+    text = item->edited->text;
+    length = static_cast<std::uint64_t>(item->edited->length);
+    return 1;
+}
+
+int CText3ModeResultWrapper::UTF8_Convertor(unsigned char s, CTextFile* file, const void*)
+{
+    if (!file || !m_pFrame || s >= kSlots)
+        return -1;
+    // The rows point at the items that decoding reuses or frees.
+    ResetMaps(s, false);
+    const unsigned encoding = file->m_nEncoding;
+    file->Close(1);
+    const int opened = file->Open(nullptr);
+    const bool large = !file->IsEntirelyMapped() || file->GetFileSize() > kAlwaysShowProgress;
+    std::unique_ptr<zdxProgressReporter> progress = m_pFrame->CreateProgress();
+    if (progress)
+        progress->SetInitDataReqursive(_("Converting file into UTF-8 format"),
+                                       large || !m_pFrame->IsFolderContentCheck() ? 1 : 0,
+                                       m_pFrame->GetCompareMode(), m_pFrame->ProgressStopToggle(),
+                                       m_pFrame->ProgressSilent());
+    int result = opened == 0 ? TextDecoder::kFailed : DecodeInto(s, *file);
+    if (result == TextDecoder::kDone && m_pFrame->StopRequested())
+        result = TextDecoder::kStopped;
+    file->Close(0);
+    m_nDecodedEncoding[s] = encoding;
+    if (result == TextDecoder::kDone) {
+        if (progress)
+            progress->SetComplete(2);
+        m_bConvertToUTF8[s] = 0;
+        return 0;
+    }
+    // A failed or stopped decoding leaves the slot to be decoded again.
+    m_bConvertToUTF8[s] = 1;
+    ReportDecodingFailure(*m_pFrame, progress.get(), result == TextDecoder::kStopped);
+    return -1;
+}
+
+int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
+{
+    const unsigned encoding = file.m_nEncoding;
+    std::uint64_t size = 0;
+    std::uint64_t chunk = 0;
+    const unsigned char* first = file.GetBuffer(&size, nullptr, &chunk);
+    if (!first)
+        size = 0;
+    if (UnitSize(encoding) == 2 && size % 2 != 0)
+        return TextDecoder::kFailed;
+    m_bBOM[s] = 0;
+    LineTableItem* tail = m_pLineTable[s];
+    std::uint32_t count = 0;
+    LineTableArena arena;
+    TextDecoder decoder(encoding,
+                        [&](const std::string& text, unsigned char flags, std::uint64_t tabs) {
+                            LineTableItem* item = tail ? tail->next : nullptr;
+                            if (item)
+                                RefillItem(*item, s != 2, text);
+                            else
+                                item = arena.NewItem(text.data(), text.size());
+                            item->flags = flags;
+                            item->tabs = tabs;
+                            if (!tail) {
+                                m_pLineTable[s] = new LineTableItem();
+                                tail = m_pLineTable[s];
+                            }
+                            if (tail->next != item) {
+                                item->next = tail->next;
+                                tail->next = item;
+                            }
+                            tail = item;
+                            ++count;
+                        });
+    const bool whole = file.IsEntirelyMapped() != 0;
+    const TextDecoder::ChunkSource source = [&](std::uint64_t position, std::uint64_t& length) {
+        if (whole || position == 0) {
+            length = position == 0 ? chunk : 0;
+            return position == 0 ? first : nullptr;
+        }
+        return file.GetBuffer(&size, &position, &length);
+    };
+    // A whole mapping is read once, a step at a time: the pages of the next step are
+    // mapped in one go, and those decoded need not stay resident.
+    std::uint64_t dropped = 0;
+    const auto prefetch = [&](std::uint64_t from) {
+        if (whole && first && from < chunk)
+            zdPlatform::PrefetchFilePages(
+                first + from, static_cast<std::size_t>(std::min(kDropStep, chunk - from)));
+    };
+    prefetch(0);
+    const TextDecoder::MayContinue mayContinue = [&](std::uint64_t position) {
+        if (whole && first && position <= chunk && position - dropped >= kDropStep) {
+            zdPlatform::DropFilePages(first + dropped,
+                                      static_cast<std::size_t>(position - dropped));
+            dropped = position;
+            prefetch(position);
+        }
+        return !m_pFrame->StopRequested();
+    };
+    const TextDecoder::Result result = decoder.Decode(size, source, mayContinue);
+    m_bBOM[s] = decoder.HadBOM() ? 1 : 0;
+    FinishDecoding(s, tail, count);
+    return result;
+}
+
+void CText3ModeResultWrapper::FinishDecoding(unsigned char s, LineTableItem* tail,
+                                             std::uint32_t count)
+{
+    m_nRealCount[s] = count;
+    if (tail && tail->next) {
+        DeleteLineTable(s, false, tail->next);
+        tail->next = nullptr;
+    }
+    FreeIndex(s);
+}
+
+int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding,
+                                                int)
+{
+    if (!file || !path || !m_pFrame)
+        return 0;
+    const int slot = file->m_nPane;
+    if (slot < 0 || slot >= kSlots)
+        return 0;
+    SaveAndValidateChanges(slot);
+    file->Close(1);
+    const LineTableItem* head = m_pLineTable[slot == 2 ? 1 : slot];
+    if (!head || !head->next)
+        return 0;
+    SaveFile save{wxString(path)};
+    if (!save.Create())
+        return 0;
+    m_pFrame->SetRunningWork(true);
+    std::unique_ptr<zdxProgressReporter> progress = m_pFrame->CreateProgress();
+    if (progress)
+        progress->SetInitDataReqursive(_("Converting file from UTF-8 format"), 1,
+                                       m_pFrame->GetCompareMode(), m_pFrame->ProgressStopToggle(),
+                                       m_pFrame->ProgressSilent());
+    std::string out = SavedByteOrderMark(encoding, m_bBOM[slot] != 0, m_nDecodedEncoding[slot]);
+    const bool storedMac = IsMacFamily(m_nDecodedEncoding[slot]);
+    bool failed = false;
+    bool stopped = false;
+    std::uint64_t number = 0;
+    for (const LineTableItem* line = head->next; line && !failed; line = line->next) {
+        if (m_pFrame->StopRequested()) {
+            stopped = true;
+            break;
+        }
+        ++number;
+        if (line->text && !EncodeLineText(line->text, line->length, encoding, storedMac, out)) {
+            ReportUnencodableLine(*m_pFrame, number);
+            failed = true;
+        }
+        if (out.size() > kOutputFlush) {
+            failed = failed || !save.Write(out.data(), out.size());
+            out.clear();
+        }
+    }
+    failed = failed || stopped || !save.Write(out.data(), out.size());
+    return FinishConvertedSave(*m_pFrame, save, progress.get(), stopped, failed) ? 1 : 0;
+}

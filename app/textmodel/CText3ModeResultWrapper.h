@@ -1,0 +1,163 @@
+// The in-memory line store of a text comparison: four line tables (slot 0 the first
+// file, 1 the middle file, 2 a copy of the middle file whose items borrow the texts
+// of slot 1, 3 the third file), their decoding from files and saving back, the
+// editing operations that merging and the line editor use, and the virtual rows that
+// the panes show, laid out from the change lists of a comparison with the counts and
+// maps of the show modes (CText3ModeResultWrapperRows/Maps/Lite.cpp).
+//
+// Each slot is written by one thread at a time (its decoding worker, or the thread
+// that runs the comparison while the user interface waits); there is no lock.
+#pragma once
+
+#include "textmodel/LineTableItem.h"
+#include "textmodel/stVirtRow.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CTextFile;
+class zdxResult;
+class zdxRowHost;
+class zdxTextHost;
+struct zdxRowSide;
+
+class CText3ModeResultWrapper
+{
+public:
+    static constexpr int kSlots = 4;
+
+    CText3ModeResultWrapper(zdxTextHost* frame, int threeWay);
+    virtual ~CText3ModeResultWrapper();
+    CText3ModeResultWrapper(const CText3ModeResultWrapper&) = delete;
+    CText3ModeResultWrapper& operator=(const CText3ModeResultWrapper&) = delete;
+
+    // Fills slot s from the file in its encoding: 0 done, -1 failed or stopped.
+    int UTF8_Convertor(unsigned char s, CTextFile* file, const void* unused);
+    // Writes the table of slot file->m_nPane to path in encoding, replacing the
+    // target atomically: 1 saved, 0 not saved (the target unchanged).
+    int FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding, int lineEnd);
+
+    LineTableItem* GetLineTable(int s) const
+    {
+        return s >= 0 && s < kSlots ? m_pLineTable[s] : nullptr;
+    }
+    std::uint32_t GetRealCount(int s) const { return m_nRealCount[s]; }
+    void SetRealCount(int s, std::uint32_t count) { m_nRealCount[s] = count; }
+    unsigned UpdateRealLineCount(int s);
+    // The item of real line n (0 the head), through the line index.
+    LineTableItem* GetLineItem(int s, unsigned n) const;
+    // The index by line number; the row layout rebuilds it with the rows.
+    void RebuildLineIndex(int s);
+
+    void AddItemToLineTable(int s, LineTableItem* item, LineTableItem*& tail);
+    LineTableItem* InsertItemToLineTable(int s, const LineTableItem* source, LineTableItem* after,
+                                         LineTableItem*& mirrorAfter, bool mark);
+    LineTableItem* DeleteItemFromTable(int s, unsigned line, LineTableItem* before, bool mark);
+    void DeleteLineTable(int s, bool all, LineTableItem* from);
+    void CloseFileData(int s, bool freeIndex);
+    void SaveAndValidateChanges(int s);
+    void CloneData(int from, int to, bool deep, std::vector<std::string>& undoTexts);
+    void SetEditedLine(int s, unsigned n, int real, bool set, char* text, std::uint64_t length);
+    int IsEditedLine(int s, unsigned n, int real, char*& text, std::uint64_t& length) const;
+    // Line-end bits (0x40, 0x80, 0xC0) of the nearest line at or above line.
+    unsigned char GetLatestLEType(int s, unsigned line) const;
+
+    int IsThreeWay() const { return m_b3Way; }
+
+    // Virtual rows. Full layout from the change lists of pair 1 (and pair 2 in 3-way):
+    // 1 when a list holds a record, 0 when none, -100 without a session.
+    int Init(zdxResult* pair1, zdxResult* pair2, CTextFile* file1, CTextFile* file2,
+             CTextFile* file3);
+    // Quick relayout after editing or merging, from the rows the lines kept: 1, or 0
+    // without a session.
+    int UpdateMaps(unsigned extra);
+    int GetInited() const { return m_bInited; }
+    std::int32_t GetAllCount(int s) const { return ValidSlot(s) ? m_nVirtCount[s] : 0; }
+    std::int32_t GetDiffCount(int s) const { return ValidSlot(s) ? m_nDiffCount[s] : 0; }
+    std::int32_t GetDiffFakedCount(int s) const { return ValidSlot(s) ? m_nDiffFakedCount[s] : 0; }
+    std::int32_t GetMatchCount(int s) const { return ValidSlot(s) ? m_nMatchCount[s] : 0; }
+    std::int32_t GetMatchFakedCount(int s) const
+    {
+        return ValidSlot(s) ? m_nMatchFakedCount[s] : 0;
+    }
+    // The maps of the show modes: the row of the k-th differing-or-padding (matching)
+    // row, and a row's number among those rows plus one (0 for other rows).
+    std::int32_t GetVirtLineNumByDiffAndFakeNum(int s, std::int64_t k) const;
+    std::int32_t GetVirtLineNumByMatchNum(int s, std::int64_t k) const;
+    std::int32_t GetDiffAndFakeNumByVirtLineNum(int s, std::int64_t r) const;
+    std::int32_t GetMatchNumByVirtLineNum(int s, std::int64_t r) const;
+    // The real line of row r; 0 for a padding row or outside the rows.
+    std::int32_t GetRealLineNum(int s, std::int64_t r) const;
+    // A copy of line n (real) or of the line of row n; a padding row gives only its
+    // kind in out.type, which is also the answer.
+    unsigned GetLineData(int s, std::int64_t n, int real, LineTableItem& out,
+                         unsigned* lineOut) const;
+    // The stored item of line n (real; 0 the head) or of row n; null for a padding row.
+    LineTableItem* GetLineDataOnly(int s, std::int64_t n, int real, int, unsigned char* kind,
+                                   unsigned* lineOut, int* isLast) const;
+    // The row of slot s as laid out (rows from 1); null outside the rows.
+    const stVirtRow* GetVirtRow(int s, std::int64_t r) const;
+    void CreateVirtToRealTable(int s, std::int64_t capacity);
+    // Drops the rows and maps of slot s (every slot for -1), with deleteLines its table.
+    void ResetMaps(int s, bool deleteLines);
+
+    // The longest line of each slot in bytes, and its width in characters.
+    std::uint64_t m_nMaxLineLength[kSlots] = {};
+    std::uint64_t m_nMaxLineWidth[kSlots] = {};
+
+    unsigned char m_bConvertToUTF8[kSlots] = {1, 1, 1, 1};
+    // 1 when the decoded file began with the byte-order mark of its encoding.
+    unsigned char m_bBOM[kSlots] = {};
+    // The encoding the slot was decoded from (its byte-order mark belongs to it).
+    unsigned m_nDecodedEncoding[kSlots] = {};
+    std::uint64_t m_nTotalLength[kSlots] = {};
+
+private:
+    static bool ValidSlot(int s) { return s >= 0 && s < kSlots; }
+    // Rows (CText3ModeResultWrapperRows.cpp, CText3ModeResultWrapperMaps.cpp,
+    // CText3ModeResultWrapperLite.cpp).
+    zdxRowHost* RowHost() const;
+    void MeasureLongestLines();
+    void FillLineTableNew(zdxResult* pair1, zdxResult* pair2, int& identical);
+    int FillLineTableNewLite(unsigned extra);
+    void StartRows(std::uint32_t capacity, const bool built[kSlots]);
+    void FinishRows(const bool built[kSlots]);
+    void AddLineToVirtualTable(int s, std::int64_t line, LineTableItem* item,
+                               const zdxRowSide& side, std::uint64_t result, bool setResult);
+    void SetCounters(int s, unsigned char kind);
+    void CreateMaps(int s);
+    void DropRows(int s);
+    // A deleted line leaves its row, so the quick relayout never takes it for a line
+    // the last layout placed.
+    void ForgetRow(int s, const LineTableItem* item);
+    static std::int32_t MapEntry(const std::vector<std::int32_t>& map, std::int64_t index,
+                                 std::int64_t last);
+
+    static int Mirror(int s) { return s == 1 ? 2 : 1; }
+    bool Mirrored(int s) const { return m_b3Way && (s == 1 || s == 2); }
+    unsigned LineNumberOf(int s, const LineTableItem* item) const;
+    void FreeIndex(int s);
+    bool RemoveAfter(int s, unsigned line, LineTableItem* before);
+    int DecodeInto(unsigned char s, CTextFile& file);
+    void FinishDecoding(unsigned char s, LineTableItem* tail, std::uint32_t count);
+
+    zdxTextHost* m_pFrame;
+    int m_b3Way;
+    LineTableItem* m_pLineTable[kSlots] = {};
+    std::vector<LineTableItem*> m_pLineIndex[kSlots];
+    std::uint32_t m_nRealCount[kSlots] = {};
+
+    // Rows of each slot (index 0 unused) while laid out: m_nVirtCount[s] of them.
+    std::vector<stVirtRow> m_pVirtToReal[kSlots];
+    std::int32_t m_nVirtCount[kSlots] = {};
+    std::int32_t m_nMatchCount[kSlots] = {};
+    std::int32_t m_nMatchFakedCount[kSlots] = {};
+    std::int32_t m_nDiffCount[kSlots] = {};
+    std::int32_t m_nDiffFakedCount[kSlots] = {};
+    std::vector<std::int32_t> m_pDiffToVirt[kSlots];
+    std::vector<std::int32_t> m_pVirtToDiff[kSlots];
+    std::vector<std::int32_t> m_pMatchToVirt[kSlots];
+    std::vector<std::int32_t> m_pVirtToMatch[kSlots];
+    int m_bInited = 0;
+};

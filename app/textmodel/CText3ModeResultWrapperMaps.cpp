@@ -1,0 +1,181 @@
+// The maps of the show modes (all rows, differing rows with their padding, matching
+// rows) and the lookups from rows to lines.
+#include "textmodel/CText3ModeResultWrapper.h"
+
+#include "textmodel/zdxRowHost.h"
+
+#include <algorithm>
+
+void CText3ModeResultWrapper::CreateVirtToRealTable(int s, std::int64_t capacity)
+{
+    std::vector<stVirtRow>().swap(m_pVirtToReal[s]);
+    if (capacity > 0)
+        m_pVirtToReal[s].assign(std::size_t(capacity) + 2, stVirtRow());
+}
+
+void CText3ModeResultWrapper::CreateMaps(int s)
+{
+    const std::int32_t rows = m_nVirtCount[s];
+    std::vector<std::int32_t>& diffToVirt = m_pDiffToVirt[s];
+    std::vector<std::int32_t>& virtToDiff = m_pVirtToDiff[s];
+    std::vector<std::int32_t>& matchToVirt = m_pMatchToVirt[s];
+    std::vector<std::int32_t>& virtToMatch = m_pVirtToMatch[s];
+    diffToVirt.assign(std::size_t(m_nDiffCount[s]) + m_nDiffFakedCount[s] + 2, 0);
+    virtToDiff.assign(std::size_t(rows) + 2, 0);
+    matchToVirt.assign(std::size_t(m_nMatchCount[s]) + m_nMatchFakedCount[s] + 2, 0);
+    virtToMatch.assign(std::size_t(rows) + 2, 0);
+    if (rows == 0)
+        return;
+    // An empty file has no table but still has padding rows, which the maps need.
+    if (m_pLineTable[s])
+        RebuildLineIndex(s);
+    zdxRowHost* host = RowHost();
+    std::size_t differing = 0;
+    std::size_t matching = 0;
+    for (std::int32_t r = 1; r <= rows; ++r) {
+        stVirtRow& row = m_pVirtToReal[s][std::size_t(r)];
+        if (row.line > 0 && std::uint32_t(row.line) <= m_nRealCount[s]) {
+            LineTableItem* item = GetLineItem(s, unsigned(row.line));
+            row.item = item;
+            if (item) {
+                item->position = std::uint64_t(r);
+                if (item->mark & 0x01) {
+                    if (host)
+                        host->SetCurrentRow(r - 1);
+                    item->mark &= static_cast<unsigned char>(~0x01);
+                }
+            }
+        }
+        if (zdxRowKind::IsDifference(row.kind) && differing + 2 < diffToVirt.size()) {
+            diffToVirt[++differing] = r;
+            virtToDiff[std::size_t(r)] = std::int32_t(differing) + 1;
+        } else if (((row.kind == zdxRowKind::kMatch && row.line > 0) ||
+                    zdxRowKind::IsMatchPadding(row.kind)) &&
+                   matching + 2 < matchToVirt.size()) {
+            matchToVirt[++matching] = r;
+            virtToMatch[std::size_t(r)] = std::int32_t(matching) + 1;
+        }
+    }
+    // The last used entry bounds every lookup.
+    diffToVirt.resize(differing + 2);
+    matchToVirt.resize(matching + 2);
+}
+
+std::int32_t CText3ModeResultWrapper::MapEntry(const std::vector<std::int32_t>& map,
+                                               std::int64_t index, std::int64_t last)
+{
+    if (index < 0 || map.empty())
+        return 0;
+    return map[std::size_t(std::min(index, std::max<std::int64_t>(last, 0)))];
+}
+
+std::int32_t CText3ModeResultWrapper::GetVirtLineNumByDiffAndFakeNum(int s, std::int64_t k) const
+{
+    if (!ValidSlot(s))
+        return 0;
+    return MapEntry(m_pDiffToVirt[s], k, std::int64_t(m_pDiffToVirt[s].size()) - 2);
+}
+
+std::int32_t CText3ModeResultWrapper::GetVirtLineNumByMatchNum(int s, std::int64_t k) const
+{
+    if (!ValidSlot(s))
+        return 0;
+    return MapEntry(m_pMatchToVirt[s], k, std::int64_t(m_pMatchToVirt[s].size()) - 2);
+}
+
+std::int32_t CText3ModeResultWrapper::GetDiffAndFakeNumByVirtLineNum(int s, std::int64_t r) const
+{
+    return ValidSlot(s) ? MapEntry(m_pVirtToDiff[s], r, m_nVirtCount[s]) : 0;
+}
+
+std::int32_t CText3ModeResultWrapper::GetMatchNumByVirtLineNum(int s, std::int64_t r) const
+{
+    return ValidSlot(s) ? MapEntry(m_pVirtToMatch[s], r, m_nVirtCount[s]) : 0;
+}
+
+const stVirtRow* CText3ModeResultWrapper::GetVirtRow(int s, std::int64_t r) const
+{
+    if (!ValidSlot(s) || r < 1 || r > m_nVirtCount[s])
+        return nullptr;
+    return &m_pVirtToReal[s][std::size_t(r)];
+}
+
+std::int32_t CText3ModeResultWrapper::GetRealLineNum(int s, std::int64_t r) const
+{
+    const stVirtRow* row = RowHost() ? GetVirtRow(s, r) : nullptr;
+    return row ? row->line : 0;
+}
+
+unsigned CText3ModeResultWrapper::GetLineData(int s, std::int64_t n, int real, LineTableItem& out,
+                                              unsigned* lineOut) const
+{
+    out = LineTableItem();
+    if (lineOut)
+        *lineOut = 0;
+    if (!ValidSlot(s) || n <= 0)
+        return 0;
+    if (real) {
+        const LineTableItem* item =
+            n <= std::int64_t(m_nRealCount[s]) ? GetLineItem(s, unsigned(n)) : nullptr;
+        if (!item)
+            return 0;
+        out = *item;
+        if (lineOut)
+            *lineOut = unsigned(n);
+        return out.type;
+    }
+    const stVirtRow* row = GetVirtRow(s, n);
+    if (!row)
+        return 0;
+    if (row->item) {
+        out = *row->item;
+        if (lineOut)
+            *lineOut = unsigned(row->line);
+        return out.type;
+    }
+    out.type = row->kind;
+    return row->kind;
+}
+
+LineTableItem* CText3ModeResultWrapper::GetLineDataOnly(int s, std::int64_t n, int real, int,
+                                                        unsigned char* kind, unsigned* lineOut,
+                                                        int* isLast) const
+{
+    if (!ValidSlot(s) || n < 0)
+        return nullptr;
+    if (real) {
+        LineTableItem* item =
+            n <= std::int64_t(m_nRealCount[s]) ? GetLineItem(s, unsigned(n)) : nullptr;
+        if (!item)
+            return nullptr;
+        if (kind)
+            *kind = item->type;
+        if (isLast)
+            *isLast = n == std::int64_t(m_nRealCount[s]) ? 1 : 0;
+        return item;
+    }
+    const stVirtRow* row = GetVirtRow(s, n);
+    if (!row)
+        return nullptr;
+    if (kind)
+        *kind = row->kind;
+    if (!row->item)
+        return nullptr;
+    if (kind)
+        *kind = row->item->type;
+    if (lineOut)
+        *lineOut = unsigned(row->line);
+    if (isLast)
+        *isLast = std::uint32_t(row->line) == m_nRealCount[s] ? 1 : 0;
+    return row->item;
+}
+
+void CText3ModeResultWrapper::ForgetRow(int s, const LineTableItem* item)
+{
+    if (!ValidSlot(s) || !item || item->position < 1 ||
+        item->position > std::uint64_t(m_nVirtCount[s]))
+        return;
+    stVirtRow& row = m_pVirtToReal[s][std::size_t(item->position)];
+    if (row.item == item)
+        row.item = nullptr;
+}

@@ -1,0 +1,760 @@
+#include "textmodel/CTextResultWrapperNew.h"
+
+#include "textmodel/LargeSwapRecord.h"
+#include "textmodel/zdxTextHost.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kBlockBytes = CTextResultWrapperNew::kBlock * zdxSwapRecord::kSize;
+
+bool WithoutLine(unsigned char type)
+{
+    return (type & (0x06 | CTextResultWrapperNew::kRowNoLine)) != 0;
+}
+
+bool FromEditedList(unsigned char type)
+{
+    return (type & (CTextResultWrapperNew::kRowEdited | CTextResultWrapperNew::kRowInserted)) != 0;
+}
+
+} // namespace
+
+CTextResultWrapperNew::CTextResultWrapperNew(zdxTextHost* frame, int threeWay,
+                                             const wxString& workFolder)
+    : m_pFrame(frame), m_b3Way(threeWay ? 1 : 0), m_workFolder(workFolder)
+{
+}
+
+CTextResultWrapperNew::~CTextResultWrapperNew()
+{
+    DeleteWrapper();
+    for (int p = 0; p < kPanes; ++p)
+        ClearEditedList(p);
+}
+
+bool CTextResultWrapperNew::Busy() const
+{
+    return !m_pFrame || m_pFrame->TablesBusy();
+}
+
+bool CTextResultWrapperNew::HasTables(unsigned char s) const
+{
+    return s < kSlots && !m_slots[s].types.empty() && !m_slots[s].aux.empty();
+}
+
+std::vector<unsigned char> CTextResultWrapperNew::SlotsOfPane(int pane) const
+{
+    if (pane == 1)
+        return m_b3Way ? std::vector<unsigned char>{1, 2} : std::vector<unsigned char>{1};
+    return {static_cast<unsigned char>(pane == 2 ? 3 : 0)};
+}
+
+bool CTextResultWrapperNew::MirrorInUse(unsigned char s) const
+{
+    return m_b3Way && (s == 1 || s == 2) && m_fst[0] && m_fst[2];
+}
+
+int CTextResultWrapperNew::CreateWrapper(int, int)
+{
+    if (!m_pFrame)
+        return 0;
+    DeleteWrapper();
+    m_bReady = 0;
+    for (Slot& slot : m_slots) {
+        // A file that cannot be made stays closed: reads of it then fail softly.
+        slot.swap.Create(m_workFolder);
+        for (LargeWorkFile& map : slot.maps)
+            map.Create(m_workFolder);
+        slot.swapLength = 0;
+    }
+    return 1;
+}
+
+void CTextResultWrapperNew::DeleteWrapper()
+{
+    if (!m_pFrame)
+        return;
+    for (unsigned char s = 0; s < kSlots; ++s) {
+        Slot& slot = m_slots[s];
+        for (LargeWorkFile& map : slot.maps)
+            map.Remove();
+        FreeRows(s);
+        slot.swap.Remove();
+        slot.swapLength = 0;
+        ClearWindowBlock(s, true);
+        std::vector<char>().swap(slot.text);
+    }
+    for (int p = 0; p < kPanes; ++p) {
+        m_panes[p].real = 0;
+        m_panes[p].convert = 1;
+        m_panes[p].converted.Remove();
+        ClearEditedList(p);
+    }
+}
+
+void CTextResultWrapperNew::CloseFileData(unsigned char s)
+{
+    if (s >= kSlots)
+        return;
+    Slot& slot = m_slots[s];
+    ClearMaps(s);
+    ResetSwap(s);
+    FreeRows(s);
+    Pane& pane = PaneOf(s);
+    pane.real = 0;
+    pane.convert = 1;
+    pane.converted.Remove();
+    ClearEditedList(GetFrameFromNum(s));
+    ClearWindowBlock(s, true);
+    slot.cacheLine = slot.cacheRow = 0;
+}
+
+void CTextResultWrapperNew::SetFST(int a, int b, int c)
+{
+    m_fst[0] = a;
+    m_fst[1] = b;
+    m_fst[2] = c;
+}
+
+int CTextResultWrapperNew::GetConvertToUTF8(unsigned char s) const
+{
+    return s < kSlots ? PaneOf(s).convert : 1;
+}
+
+int CTextResultWrapperNew::ResetConvertToUTF8(unsigned char s)
+{
+    if (s >= kSlots)
+        return 0;
+    PaneOf(s).convert = 1;
+    return GetFrameFromNum(s);
+}
+
+bool CTextResultWrapperNew::ResetSwap(unsigned char s)
+{
+    Slot& slot = m_slots[s];
+    slot.swapLength = 0;
+    // Emptied, so that no record of an earlier table can be read back.
+    return slot.swap.IsOpen() ? slot.swap.Truncate() : slot.swap.Create(m_workFolder);
+}
+
+bool CTextResultWrapperNew::ClearMaps(unsigned char s)
+{
+    Slot& slot = m_slots[s];
+    slot.diffRows = slot.fakeRows = slot.matchRows = slot.matchFakeRows = 0;
+    bool ok = true;
+    for (LargeWorkFile& map : slot.maps)
+        ok = (map.IsOpen() ? map.Truncate() : map.Create(m_workFolder)) && ok;
+    return ok;
+}
+
+void CTextResultWrapperNew::FreeRows(unsigned char s)
+{
+    std::vector<unsigned char>().swap(m_slots[s].types);
+    std::vector<stNewVirtToRealMapNew>().swap(m_slots[s].aux);
+    m_slots[s].cacheLine = m_slots[s].cacheRow = 0;
+    if (s != 2 || !HasTables(1))
+        PaneOf(s).rows = 0;
+}
+
+void CTextResultWrapperNew::ClearWindowBlock(unsigned char s, bool resetState)
+{
+    Slot& slot = m_slots[s];
+    for (LineTableItem& item : slot.window)
+        item = LineTableItem();
+    slot.loaded = false;
+    if (resetState)
+        slot.block = slot.loadHint = slot.flushHint = 0;
+}
+
+std::uint64_t CTextResultWrapperNew::DisplayWidth(const std::string& text, std::uint64_t tabs) const
+{
+    const zdxRowHost* host = m_pFrame ? m_pFrame->GetRowHost() : nullptr;
+    if (!host || !host->HasTextController())
+        return 0;
+    const std::uint64_t characters =
+        static_cast<std::uint64_t>(std::count_if(text.begin(), text.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        }));
+    const int width = host->GetTabWidth();
+    return tabs * static_cast<std::uint64_t>(width > 1 ? width - 1 : 0) + characters;
+}
+
+// Row lookup ---------------------------------------------------------------------------
+
+unsigned CTextResultWrapperNew::ScanForward(unsigned char s, unsigned start, unsigned key,
+                                            unsigned* recordOut, int* hint, int useCache)
+{
+    Slot& slot = m_slots[s];
+    const unsigned rows = PaneOf(s).rows;
+    for (unsigned row = start; row <= rows && row < slot.aux.size(); ++row) {
+        if (!FromEditedList(slot.types[row]) && recordOut)
+            *recordOut = slot.aux[row].record;
+        if (slot.aux[row].line == key) {
+            if (hint)
+                *hint = static_cast<int>(row);
+            if (useCache) {
+                slot.cacheLine = key;
+                slot.cacheRow = row;
+            }
+            return row;
+        }
+    }
+    if (recordOut)
+        *recordOut = 0;
+    if (hint)
+        *hint = 0;
+    return 0;
+}
+
+unsigned CTextResultWrapperNew::FindRowByBisection(unsigned char s, unsigned key) const
+{
+    const Slot& slot = m_slots[s];
+    // Rows with a line carry increasing lines; the rows between them carry 0.
+    long lo = 1;
+    long hi = std::min<long>(PaneOf(s).rows, static_cast<long>(slot.aux.size()) - 1);
+    while (lo <= hi) {
+        const long mid = (lo + hi) / 2;
+        long probe = mid;
+        while (probe >= lo && slot.aux[probe].line == 0)
+            --probe;
+        if (probe < lo || slot.aux[probe].line < key) {
+            lo = mid + 1;
+        } else if (slot.aux[probe].line > key) {
+            hi = probe - 1;
+        } else {
+            return static_cast<unsigned>(probe);
+        }
+    }
+    return 0;
+}
+
+unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned key,
+                                                  unsigned* recordOut, int* hint, int useCache)
+{
+    if (Busy() || s >= kSlots)
+        return 0;
+    if (key == 0) {
+        if (recordOut)
+            *recordOut = 0;
+        if (hint)
+            *hint = 0;
+        return 0;
+    }
+    Slot& slot = m_slots[s];
+    if (!HasTables(s)) {
+        if (recordOut)
+            *recordOut = key;
+        return key;
+    }
+    const unsigned rows = PaneOf(s).rows;
+    if (hint && *hint < 0 && static_cast<unsigned>(-*hint) <= rows) {
+        for (long row = -*hint; row >= 0; --row) {
+            if (!FromEditedList(slot.types[row]) && recordOut)
+                *recordOut = slot.aux[row].record;
+            if (slot.aux[row].line == key) {
+                *hint = static_cast<int>(-row);
+                return static_cast<unsigned>(row);
+            }
+        }
+        if (recordOut)
+            *recordOut = 0;
+        *hint = 0;
+        return 0;
+    }
+    if (hint && *hint > 0 && static_cast<unsigned>(*hint) <= rows)
+        return ScanForward(s, static_cast<unsigned>(*hint), key, recordOut, hint, useCache);
+    if (hint && *hint != 0)
+        return ScanForward(s, 0, key, recordOut, hint, useCache);
+    unsigned start = FindRowByBisection(s, key);
+    if (start == 0) {
+        const bool cached = useCache && slot.cacheLine && slot.cacheLine <= key &&
+                            slot.cacheRow < rows && slot.aux[slot.cacheRow].line == slot.cacheLine;
+        if (!cached)
+            slot.cacheLine = slot.cacheRow = 0;
+        start = cached ? slot.cacheRow : 0;
+    }
+    return ScanForward(s, start, key, recordOut, hint, useCache);
+}
+
+unsigned CTextResultWrapperNew::GetRealLineNum(unsigned char s, int row) const
+{
+    if (row <= 0 || Busy() || s >= kSlots || !HasTables(s) ||
+        static_cast<unsigned>(row) > PaneOf(s).rows)
+        return 0;
+    return m_slots[s].aux[static_cast<unsigned>(row)].line;
+}
+
+// The window -------------------------------------------------------------------------
+
+bool CTextResultWrapperNew::ReadRecords(unsigned char s, std::uint32_t first, unsigned count,
+                                        std::vector<unsigned char>& out)
+{
+    const Slot& slot = m_slots[s];
+    const std::uint64_t offset = static_cast<std::uint64_t>(first) * zdxSwapRecord::kSize;
+    if (count == 0 || offset + count * zdxSwapRecord::kSize > slot.swapLength)
+        return false;
+    out.resize(count * zdxSwapRecord::kSize);
+    return slot.swap.ReadAt(offset, out.data(), out.size());
+}
+
+int CTextResultWrapperNew::GetWindowBlock(unsigned char s, int flags)
+{
+    if (Busy() || s >= kSlots)
+        return 0;
+    Slot& slot = m_slots[s];
+    slot.loaded = false;
+    if (flags & 0x01) {
+        ++slot.block;
+        slot.loadHint = std::abs(slot.loadHint);
+    } else if (flags & 0x02) {
+        if (slot.block > 0)
+            --slot.block;
+        slot.loadHint = -std::abs(slot.loadHint);
+    } else if (flags == 0) {
+        slot.block = 0;
+    }
+    if (slot.block == 0)
+        slot.loadHint = 0;
+    ClearWindowBlock(s, false);
+    if (!slot.swap.IsOpen())
+        return 0;
+    const Pane& pane = PaneOf(s);
+    const unsigned firstLine = kBlock * static_cast<unsigned>(slot.block);
+    unsigned startRecord = 0;
+    const unsigned startRow =
+        GetVirtualLineNum(s, GetFrameFromNum(s), firstLine, &startRecord, &slot.loadHint, 0);
+    std::vector<unsigned char> records;
+    unsigned filled = 0;
+    if (!HasTables(s)) {
+        // Rows not built: line k is record k, read a block at a time.
+        const std::uint64_t available = slot.swapLength / zdxSwapRecord::kSize > startRecord
+                                            ? slot.swapLength / zdxSwapRecord::kSize - startRecord
+                                            : 0;
+        const unsigned count = static_cast<unsigned>(std::min<std::uint64_t>(
+            {available, kBlock,
+             static_cast<std::uint64_t>(pane.real) + 1 - std::min(firstLine, pane.real + 1)}));
+        if (count > 0 && ReadRecords(s, startRecord, count, records)) {
+            for (; filled < count; ++filled)
+                zdxSwapRecord::Unpack(&records[filled * zdxSwapRecord::kSize], slot.window[filled]);
+        }
+    } else if (slot.block == 0 || startRow != 0) {
+        filled = FillFromRows(s, startRow);
+    }
+    for (unsigned t = 0; t < filled; ++t) {
+        slot.window[t].flags |= zdxLineFlags::kWindowBlock;
+        slot.window[t].next = t + 1 < filled ? &slot.window[t + 1] : nullptr;
+    }
+    AttachTexts(s, filled);
+    slot.loaded = true;
+    return 1;
+}
+
+unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
+{
+    Slot& slot = m_slots[s];
+    const unsigned rows = std::min<unsigned>(PaneOf(s).rows, slot.aux.size() - 1);
+    // Window index and swap record of every plain line, read afterwards in runs of
+    // consecutive records.
+    std::vector<std::pair<unsigned, std::uint32_t>> plain;
+    unsigned filled = 0;
+    for (unsigned row = startRow; row <= rows && filled < kBlock; ++row) {
+        const unsigned char type = slot.types[row];
+        if (row != 0 && WithoutLine(type))
+            continue;
+        if (FromEditedList(type)) {
+            LineTableItem& item = slot.window[filled];
+            if (!GetEditedItemFromList(GetFrameFromNum(s), &item, slot.aux[row].line))
+                break;
+            item.flags |= (type & kRowEdited) ? 0x38 : 0x2C;
+        } else {
+            plain.emplace_back(filled, slot.aux[row].record);
+        }
+        ++filled;
+    }
+    std::vector<unsigned char> records;
+    for (std::size_t at = 0; at < plain.size();) {
+        std::size_t run = 1;
+        while (at + run < plain.size() && plain[at + run].second == plain[at].second + run)
+            ++run;
+        if (!ReadRecords(s, plain[at].second, static_cast<unsigned>(run), records)) {
+            // The window stops at the first record it cannot read.
+            for (unsigned t = plain[at].first; t < filled; ++t)
+                slot.window[t] = LineTableItem();
+            return plain[at].first;
+        }
+        for (std::size_t k = 0; k < run; ++k)
+            zdxSwapRecord::Unpack(&records[k * zdxSwapRecord::kSize],
+                                  slot.window[plain[at + k].first]);
+        at += run;
+    }
+    return filled;
+}
+
+void CTextResultWrapperNew::AttachTexts(unsigned char s, unsigned filled)
+{
+    Slot& slot = m_slots[s];
+    const auto plain = [](const LineTableItem& item) {
+        return !(item.flags & (zdxLineFlags::kPartner | zdxLineFlags::kEdited));
+    };
+    std::uint64_t first = UINT64_MAX;
+    std::uint64_t end = 0;
+    for (unsigned t = 0; t < filled; ++t) {
+        if (plain(slot.window[t])) {
+            first = std::min(first, slot.window[t].position);
+            end = std::max(end, slot.window[t].position + slot.window[t].length);
+        }
+    }
+    if (first == UINT64_MAX)
+        return;
+    const std::uint64_t span = end - first;
+    if (slot.text.size() < span + 2)
+        slot.text.resize(span + 2);
+    if (span > 0 && !GetLineFromFile(GetFrameFromNum(s), slot.text.data(), first,
+                                     static_cast<unsigned long>(span), 0))
+        return;
+    slot.text[span] = 0;
+    for (unsigned t = 0; t < filled; ++t) {
+        if (plain(slot.window[t]))
+            slot.window[t].text = slot.text.data() + (slot.window[t].position - first);
+    }
+}
+
+bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, int past)
+{
+    if (s >= kSlots || !m_slots[s].swap.IsOpen())
+        return false;
+    Slot& slot = m_slots[s];
+    const Pane& pane = PaneOf(s);
+    bool ok = true;
+    unsigned startRecord = 0;
+    const unsigned firstLine = kBlock * static_cast<unsigned>(slot.block);
+    unsigned row =
+        GetVirtualLineNum(s, GetFrameFromNum(s), firstLine, &startRecord, &slot.flushHint, 0);
+    const unsigned limit = std::max(pane.rows, pane.real);
+    if (!HasTables(s)) {
+        // Appended or rebuilt tables: the block's records in one write, zero records
+        // after the last item; a window without items writes nothing.
+        std::vector<unsigned char> buffer(kBlockBytes, 0);
+        unsigned written = 0;
+        for (unsigned t = 0; t < kBlock; ++t, ++written) {
+            LineTableItem& item = slot.window[t];
+            if ((!past && firstLine + t > limit) || !(item.flags & zdxLineFlags::kWindowBlock))
+                break;
+            item.flags &= static_cast<unsigned char>(~zdxLineFlags::kWindowBlock);
+            ok = zdxSwapRecord::Pack(item, &buffer[t * zdxSwapRecord::kSize]) && ok;
+        }
+        const std::uint64_t offset = static_cast<std::uint64_t>(startRecord) * zdxSwapRecord::kSize;
+        if (written > 0) {
+            ok = ok && slot.swap.WriteAt(offset, buffer.data(), buffer.size());
+            if (ok)
+                slot.swapLength = std::max(slot.swapLength, offset + buffer.size());
+        }
+    } else {
+        const unsigned rows = std::min<unsigned>(pane.rows, slot.aux.size() - 1);
+        for (unsigned t = 0; t < kBlock && row <= rows; ++row) {
+            LineTableItem& item = slot.window[t];
+            // Only loaded items go back: an item the window could not read stays unwritten.
+            if (!(item.flags & zdxLineFlags::kWindowBlock))
+                break;
+            const unsigned char type = slot.types[row];
+            if (row != 0 && WithoutLine(type))
+                continue;
+            item.flags &= static_cast<unsigned char>(~zdxLineFlags::kWindowBlock);
+            if (!FromEditedList(type)) {
+                unsigned char record[zdxSwapRecord::kSize];
+                const std::uint64_t offset =
+                    static_cast<std::uint64_t>(slot.aux[row].record) * zdxSwapRecord::kSize;
+                ok = zdxSwapRecord::Pack(item, record) && offset < slot.swapLength &&
+                     slot.swap.WriteAt(offset, record, sizeof record) && ok;
+            } else {
+                // Stamped fields of an edited line go to its list entry.
+                const int p = GetFrameFromNum(s);
+                auto entry = EditedAt(p, slot.aux[row].line);
+                if (entry != m_panes[p].edited.end() && entry->position == slot.aux[row].line) {
+                    entry->type = item.type;
+                    entry->symbol = item.symbol;
+                    entry->result = item.result;
+                }
+            }
+            ++t;
+        }
+    }
+    if (reset) {
+        slot.block = slot.loadHint = slot.flushHint = 0;
+        slot.cacheLine = slot.cacheRow = 0;
+    } else {
+        ++slot.block;
+    }
+    return ok;
+}
+
+bool CTextResultWrapperNew::AddItemToLineTable(unsigned char s, const LineTableItem* item,
+                                               unsigned& pos, unsigned& count)
+{
+    if (s >= kSlots || !item)
+        return false;
+    Slot& slot = m_slots[s];
+    bool ok = true;
+    if (pos >= kBlock) {
+        ok = FlushWindowBlock(s, 0, 1, 1);
+        ClearWindowBlock(s, false);
+        pos = 0;
+    }
+    if (count == 0) {
+        slot.window[pos] = LineTableItem();
+        slot.window[pos].type = 2;
+        slot.window[pos].flags = zdxLineFlags::kWindowBlock;
+        ++pos;
+        ++count;
+        if (pos >= kBlock) {
+            ok = FlushWindowBlock(s, 0, 1, 1) && ok;
+            ClearWindowBlock(s, false);
+            pos = 0;
+        }
+    }
+    slot.window[pos] = *item;
+    slot.window[pos].text = nullptr;
+    slot.window[pos].edited = nullptr;
+    slot.window[pos].next = nullptr;
+    slot.window[pos].flags |= zdxLineFlags::kWindowBlock;
+    ++pos;
+    ++count;
+    return ok;
+}
+
+LineTableItem* CTextResultWrapperNew::GetLineDataUsingIndex(unsigned char s, unsigned long index,
+                                                            int flush)
+{
+    if (s >= kSlots)
+        return nullptr;
+    Slot& slot = m_slots[s];
+    const unsigned long first = kBlock * static_cast<unsigned long>(slot.block);
+    if (!slot.loaded || index < first || index >= first + kBlock) {
+        const int current = slot.block;
+        if (flush && slot.loaded)
+            FlushWindowBlock(s, 0, 0, 0);
+        const int block = static_cast<int>(index / kBlock);
+        if (block > current)
+            slot.loadHint = std::abs(slot.loadHint);
+        else
+            slot.loadHint = -std::abs(slot.loadHint);
+        slot.block = block;
+        if (!GetWindowBlock(s, 4))
+            return nullptr;
+    }
+    LineTableItem& item = slot.window[index - kBlock * static_cast<unsigned long>(slot.block)];
+    // An empty item is no line (beyond the table's end).
+    return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
+}
+
+LineTableItem* CTextResultWrapperNew::GetLineDataNew(unsigned char s, int n, int real, int flush,
+                                                     unsigned char* rowType, unsigned* lineOut,
+                                                     int* hint, int useCache, int* isLast)
+{
+    if (Busy() || s >= kSlots || n < 0 || m_slots[s].aux.empty())
+        return nullptr;
+    const Pane& pane = PaneOf(s);
+    unsigned row = static_cast<unsigned>(n);
+    if (real) {
+        if (row > pane.real)
+            return nullptr;
+        unsigned record = 0;
+        row = GetVirtualLineNum(s, GetFrameFromNum(s), row, &record, hint, useCache);
+    }
+    const Slot& slot = m_slots[s];
+    if (row > pane.rows || slot.types.empty() || row >= slot.aux.size())
+        return nullptr;
+    const unsigned char type = slot.types[row];
+    if (rowType)
+        *rowType = type;
+    if (WithoutLine(type) || slot.aux[row].line > pane.rows)
+        return nullptr;
+    const unsigned line = slot.aux[row].line;
+    if (lineOut)
+        *lineOut = line;
+    if (isLast && line == pane.real)
+        *isLast = 1;
+    return line == 0 ? nullptr : GetLineDataUsingIndex(s, line, flush);
+}
+
+LineTableItem* CTextResultWrapperNew::GetNextItemNew(unsigned char s, LineTableItem*, unsigned& pos,
+                                                     unsigned& count, int flush)
+{
+    if (s >= kSlots || (HasTables(s) && count > PaneOf(s).rows))
+        return nullptr;
+    ++count;
+    if (++pos < kBlock) {
+        LineTableItem& item = m_slots[s].window[pos];
+        return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
+    }
+    pos = 0;
+    if (flush)
+        FlushWindowBlock(s, 0, 0, 0);
+    if (!GetWindowBlock(s, flush ? 4 : 1))
+        return nullptr;
+    LineTableItem& item = m_slots[s].window[0];
+    return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
+}
+
+LineTableItem* CTextResultWrapperNew::GetLineTableNew(unsigned char s, int flags)
+{
+    if (!GetWindowBlock(s, flags))
+        return nullptr;
+    LineTableItem& item = m_slots[s].window[0];
+    return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
+}
+
+int CTextResultWrapperNew::GetLineFromFile(int pane, char* buf, unsigned long long offset,
+                                           unsigned long len, int edited)
+{
+    if (Busy() || pane < 0 || pane >= kPanes || !buf)
+        return 0;
+    if (edited) {
+        LineTableItem entry;
+        if (GetEditedItemFromList(pane, &entry, static_cast<unsigned>(offset)) &&
+            entry.length == len && entry.text)
+            std::memcpy(buf, entry.text, len + 1);
+        else
+            std::memset(buf, 0, len + 1);
+        return 1;
+    }
+    const LargeWorkFile& file = m_panes[pane].converted;
+    if (!file.IsOpen())
+        return 0;
+    bool failed = false;
+    const std::size_t read = file.ReadSome(offset, buf, len, failed);
+    buf[read] = 0;
+    return len > 0 && read == len && !failed ? 1 : 0;
+}
+
+long long CTextResultWrapperNew::ReadConvertedText(int pane, std::uint64_t offset, char* buf,
+                                                   std::size_t len) const
+{
+    if (Busy() || pane < 0 || pane >= kPanes || !buf || !m_panes[pane].converted.IsOpen())
+        return -1;
+    bool failed = false;
+    const std::size_t read = m_panes[pane].converted.ReadSome(offset, buf, len, failed);
+    return failed ? -1 : static_cast<long long>(read);
+}
+
+// Per-line accessors and counts --------------------------------------------------------
+
+std::uint64_t CTextResultWrapperNew::GetLength(unsigned char s, int n, int real)
+{
+    const LineTableItem* item =
+        n > 0 ? GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr) : nullptr;
+    return item ? item->length : 0;
+}
+
+std::int64_t CTextResultWrapperNew::GetTabCount(unsigned char s, int n, int real)
+{
+    const LineTableItem* item =
+        n > 0 ? GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr) : nullptr;
+    return item ? static_cast<std::int64_t>(item->tabs) : -1;
+}
+
+std::uint64_t CTextResultWrapperNew::GetResultNumber(unsigned char s, int n, int real)
+{
+    const LineTableItem* item =
+        GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr);
+    return item ? item->result : 0;
+}
+
+char CTextResultWrapperNew::GetSymb(unsigned char s, int n, int real)
+{
+    const LineTableItem* item =
+        GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr);
+    return item ? item->symbol : 0;
+}
+
+unsigned char CTextResultWrapperNew::GetDiff(unsigned char s, int n, int real, int useCache)
+{
+    unsigned char type = 127;
+    const LineTableItem* item =
+        GetLineDataNew(s, n, real, 0, &type, nullptr, nullptr, useCache, nullptr);
+    return item ? item->type : type;
+}
+
+unsigned CTextResultWrapperNew::GetAllCount(unsigned char s) const
+{
+    return Busy() || s >= kSlots ? 0 : PaneOf(s).rows;
+}
+
+unsigned CTextResultWrapperNew::GetRealCount(unsigned char s) const
+{
+    return Busy() || s >= kSlots ? 0 : PaneOf(s).real;
+}
+
+unsigned CTextResultWrapperNew::GetDiffCount(unsigned char s) const
+{
+    return Busy() || s >= kSlots ? 0 : m_slots[s].diffRows;
+}
+
+unsigned CTextResultWrapperNew::GetDiffAndFakeCount(unsigned char s) const
+{
+    return Busy() || s >= kSlots ? 0 : m_slots[s].diffRows + m_slots[s].fakeRows;
+}
+
+unsigned CTextResultWrapperNew::GetMatchCount(unsigned char s) const
+{
+    return Busy() || s >= kSlots ? 0 : m_slots[s].matchRows;
+}
+
+std::uint64_t CTextResultWrapperNew::GetTotalLength(unsigned char s) const
+{
+    return Busy() || s >= kSlots ? 0 : PaneOf(s).totalLength;
+}
+
+std::uint64_t CTextResultWrapperNew::GetMaxLineLength(unsigned char s, int chars) const
+{
+    if (Busy() || s >= kSlots)
+        return 0;
+    return chars ? PaneOf(s).maxChars : PaneOf(s).maxBytes;
+}
+
+// Maps ---------------------------------------------------------------------------------
+
+unsigned CTextResultWrapperNew::ReadMap(unsigned char s, MapKind map, unsigned index) const
+{
+    unsigned char entry[4] = {};
+    const LargeWorkFile& file = m_slots[s].maps[map];
+    const std::uint64_t offset = 4ULL * index;
+    if (!file.IsOpen() || offset >= file.Size() || !file.ReadAt(offset, entry, sizeof entry))
+        return 0;
+    return zdxSwapRecord::GetU32(entry);
+}
+
+unsigned CTextResultWrapperNew::GetVirtLineNumByDiffAndFakeNum(unsigned char s, int k) const
+{
+    if (k < 0 || Busy() || s >= kSlots)
+        return 0;
+    const Slot& slot = m_slots[s];
+    return ReadMap(s, kDiffToRow, std::min<unsigned>(k, slot.diffRows + slot.fakeRows));
+}
+
+unsigned CTextResultWrapperNew::GetVirtLineNumByMatchNum(unsigned char s, int k) const
+{
+    if (k < 0 || Busy() || s >= kSlots)
+        return 0;
+    const Slot& slot = m_slots[s];
+    return ReadMap(s, kMatchToRow, std::min<unsigned>(k, slot.matchRows + slot.matchFakeRows));
+}
+
+unsigned CTextResultWrapperNew::GetDiffAndFakeNumByVirtLineNum(unsigned char s, int row) const
+{
+    if (row < 0 || Busy() || s >= kSlots)
+        return 0;
+    return ReadMap(s, kRowToDiff, std::min<unsigned>(row, PaneOf(s).rows));
+}
+
+unsigned CTextResultWrapperNew::GetMatchNumByVirtLineNum(unsigned char s, int row) const
+{
+    if (row < 0 || Busy() || s >= kSlots)
+        return 0;
+    return ReadMap(s, kRowToMatch, std::min<unsigned>(row, PaneOf(s).rows));
+}

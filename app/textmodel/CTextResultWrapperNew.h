@@ -1,0 +1,259 @@
+// The line store of a compare window whose text comparison runs in large mode (files
+// too large to keep their lines in memory). It answers what the in-memory store
+// answers, but each line is a 20-byte record in a swap file per slot, each pane's
+// text is one UTF-8 converted file, the row maps are map files, and only a window
+// of 512 line items per slot is in memory. Slots: 0 first file, 1 middle file of
+// pane pair 1, 2 copy of the middle file for pane pair 2, 3 third file; slots 1
+// and 2 share pane 1's text and edits.
+//
+// Three numberings: the logical line (0 the placeholder, lines inserted by editing
+// push later ones up), the swap record of a line, and the virtual row (padding rows
+// have no line). Window block b holds logical lines 512 b to 512 b + 511.
+//
+// Edits live in the pane's edited-line list and the row bits (0x08 edited in place,
+// 0x10 inserted) until they are folded into the converted file; folding, saving and
+// copying rewrite the converted file and the swap records together, so the records'
+// offsets always select their own line's bytes.
+//
+// Work files are private files in the session's temporary folder, deleted by the
+// store; every read and write is checked. Offsets, lengths and counts are stored in
+// 32 bits: a pane whose converted text would reach 4 GB is refused with a message.
+//
+// No lock: each slot's window is a single cursor, used by one thread at a time
+// (its decoding worker, the compare worker, or the user-interface thread); while
+// the compare window's tables-busy flag is set every lookup answers nothing.
+#pragma once
+
+#include "services/zdxList.h"
+#include "textmodel/LargeWorkFile.h"
+#include "textmodel/LineTableItem.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CTextFile;
+class zdxResult;
+class zdxTextHost;
+
+// Line and swap record shown in one virtual row (0 for rows without a line).
+struct stNewVirtToRealMapNew
+{
+    std::uint32_t line = 0;
+    std::uint32_t record = 0;
+};
+
+class CTextResultWrapperNew
+{
+public:
+    static constexpr int kSlots = 4;
+    static constexpr int kPanes = 3;
+    static constexpr unsigned kBlock = 512;
+    // Row type bits beyond the kind (bits 0 to 2).
+    static constexpr unsigned char kRowEdited = 0x08;
+    static constexpr unsigned char kRowInserted = 0x10;
+    static constexpr unsigned char kRowFreed = 0x80;
+    // A row of kind 0 or 1 that shows no line (laid out past its slot's last line).
+    static constexpr unsigned char kRowNoLine = 0x40;
+
+    // workFolder: the session's temporary folder (empty: this run's private one).
+    CTextResultWrapperNew(zdxTextHost* frame, int threeWay,
+                          const wxString& workFolder = wxString());
+    virtual ~CTextResultWrapperNew();
+    CTextResultWrapperNew(const CTextResultWrapperNew&) = delete;
+    CTextResultWrapperNew& operator=(const CTextResultWrapperNew&) = delete;
+
+    // Lifetime. CreateWrapper's arguments are unused; 0 without a window.
+    int CreateWrapper(int, int);
+    void DeleteWrapper();
+    void CloseFileData(unsigned char s);
+    // The session's pane-use flags, already combined with the caller's.
+    void SetFST(int a, int b, int c);
+    static int GetFrameFromNum(int s) { return s == 1 || s == 2 ? 1 : s == 3 ? 2 : 0; }
+
+    // Decoding one pane's file (its slot; slot 2 is made by CloneCentralData): 0 done,
+    // -1 failed or stopped. The lines are exactly those of the in-memory decoder.
+    int UTF8_Convertor(unsigned char s, CTextFile* file, const void*);
+    int GetConvertToUTF8(unsigned char s) const;
+    int ResetConvertToUTF8(unsigned char s);
+
+    // Rows, laid out from the change lists by the rules the in-memory store uses; the
+    // lines' records are stamped with their row kind, letter and change record. 1 when
+    // the rows were built (the ready flag), 0 without a session.
+    int Init(zdxResult* pair1, zdxResult* pair2, CTextFile* file1, CTextFile* file2,
+             CTextFile* file3);
+    int GetInited() const { return m_bReady; }
+    // InstallRows takes a built row type table (rows + 1 bytes, byte 0 the
+    // placeholder row) as the slot's table, builds its aux table (keeping the
+    // records of lines already mapped) and its four maps: 0, or -1 when stopped.
+    int InstallRows(unsigned char s, const std::vector<unsigned char>& types);
+    void CreateAuxTable(unsigned char s, unsigned oldRows);
+    int CreateMaps(unsigned char s, unsigned rows);
+
+    // Table access.
+    LineTableItem* GetLineDataNew(unsigned char s, int n, int real, int flush,
+                                  unsigned char* rowType, unsigned* lineOut, int* hint,
+                                  int useCache, int* isLast);
+    LineTableItem* GetLineDataUsingIndex(unsigned char s, unsigned long index, int flush);
+    LineTableItem* GetNextItemNew(unsigned char s, LineTableItem* item, unsigned& pos,
+                                  unsigned& count, int flush);
+    // flags: 0 first block, 1 next, 2 previous, other values the current one.
+    LineTableItem* GetLineTableNew(unsigned char s, int flags);
+    unsigned GetVirtualLineNum(unsigned char s, int pane, unsigned key, unsigned* recordOut,
+                               int* hint, int useCache);
+    unsigned GetRealLineNum(unsigned char s, int row) const;
+    int GetLineFromFile(int pane, char* buf, unsigned long long offset, unsigned long len,
+                        int edited);
+    // Up to len bytes of the pane's converted text from offset (short only at its
+    // end): the count read, -1 while busy, without a converted file or on failure.
+    long long ReadConvertedText(int pane, std::uint64_t offset, char* buf, std::size_t len) const;
+
+    std::uint64_t GetLength(unsigned char s, int n, int real);
+    std::int64_t GetTabCount(unsigned char s, int n, int real);
+    std::uint64_t GetResultNumber(unsigned char s, int n, int real);
+    char GetSymb(unsigned char s, int n, int real);
+    unsigned char GetDiff(unsigned char s, int n, int real, int useCache);
+
+    unsigned GetAllCount(unsigned char s) const;
+    unsigned GetRealCount(unsigned char s) const;
+    unsigned GetDiffCount(unsigned char s) const;
+    unsigned GetDiffAndFakeCount(unsigned char s) const;
+    unsigned GetMatchCount(unsigned char s) const;
+    std::uint64_t GetTotalLength(unsigned char s) const;
+    std::uint64_t GetMaxLineLength(unsigned char s, int chars) const;
+
+    unsigned GetVirtLineNumByDiffAndFakeNum(unsigned char s, int k) const;
+    unsigned GetVirtLineNumByMatchNum(unsigned char s, int k) const;
+    unsigned GetDiffAndFakeNumByVirtLineNum(unsigned char s, int row) const;
+    unsigned GetMatchNumByVirtLineNum(unsigned char s, int row) const;
+
+    // The window.
+    int GetWindowBlock(unsigned char s, int flags);
+    // Writes the window's loaded items back (only loaded items, whatever the third
+    // argument says: an item the window could not read must not overwrite its
+    // record). False when a record could not be written or does not fit.
+    bool FlushWindowBlock(unsigned char s, int reset, int loadedOnly, int past);
+    bool AddItemToLineTable(unsigned char s, const LineTableItem* item, unsigned& pos,
+                            unsigned& count);
+
+    // Edited-line lists (per pane, ascending by the line number kept in position).
+    void InsertItemToEditedList(int pane, const LineTableItem* items, unsigned count, int replace,
+                                bool, unsigned char kind, bool afterLastLine, int lineEndType);
+    int GetEditedItemFromList(int pane, LineTableItem* out, unsigned line) const;
+    void UpdateItemInEditedList(int pane, LineTableItem* item, int copyText);
+    void DeleteItemFromEdited(int pane, unsigned line);
+    void UpdateEdited(int pane, unsigned after, int delta);
+    void ClearEditedList(int pane);
+
+    // Editing lines.
+    void E_SetEditedLine(unsigned char s, int n, int real, unsigned char, const char* text,
+                         int len);
+    int E_IsEditedLine(unsigned char s, int n, int real, char*& text, int* len);
+    int E_InsertItemToLineTable(unsigned char s, const LineTableItem* items, int after,
+                                unsigned count, bool);
+    int E_DeleteItemFromTable(unsigned char s, unsigned before, unsigned next,
+                              zdxList<std::string>* removed, bool);
+    void UpdateMaps(unsigned) {}
+    unsigned char GetLatestLEType(unsigned char s, int line);
+
+    // Panes.
+    void CloneCentralData();
+    void CloneData(unsigned char source, unsigned char target, int saveOld,
+                   zdxList<std::string>& oldText);
+    int SaveAndValidateChanges(unsigned char s);
+    // Writes slot file->m_nPane to path in encoding, each line's end rewritten to
+    // lineEndType (-1 keeps them), replacing the target atomically: 1 saved, 0 not
+    // saved (the target and the store unchanged).
+    int FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding, int lineEndType);
+
+    int IsThreeWay() const { return m_b3Way; }
+
+private:
+    struct Slot
+    {
+        LargeWorkFile swap;
+        std::uint64_t swapLength = 0;
+        LargeWorkFile maps[4]; // differences to rows, rows to differences, matches, rows to matches
+        std::vector<unsigned char> types;
+        std::vector<stNewVirtToRealMapNew> aux;
+        LineTableItem window[kBlock];
+        int block = 0;
+        bool loaded = false; // the window holds block `block` as last loaded
+        int loadHint = 0;
+        int flushHint = 0;
+        std::vector<char> text;
+        std::uint32_t cacheLine = 0;
+        std::uint32_t cacheRow = 0;
+        unsigned diffRows = 0, fakeRows = 0, matchRows = 0, matchFakeRows = 0;
+    };
+    struct Pane
+    {
+        unsigned rows = 0;
+        unsigned real = 0;
+        std::uint64_t totalLength = 0;
+        std::uint64_t maxBytes = 0;
+        std::uint64_t maxChars = 0;
+        unsigned char bom = 0;
+        unsigned decodedEncoding = 0;
+        int convert = 1;
+        LargeWorkFile converted;
+        std::vector<LineTableItem> edited;
+    };
+    // A pane's lines written anew: the converted text and one swap file per slot.
+    struct Rewrite;
+    using LineSink = std::function<bool(const LineTableItem& line)>;
+    enum MapKind
+    {
+        kDiffToRow,
+        kRowToDiff,
+        kMatchToRow,
+        kRowToMatch
+    };
+
+    bool Busy() const;
+    bool HasTables(unsigned char s) const;
+    Pane& PaneOf(unsigned char s) { return m_panes[GetFrameFromNum(s)]; }
+    const Pane& PaneOf(unsigned char s) const { return m_panes[GetFrameFromNum(s)]; }
+    std::vector<unsigned char> SlotsOfPane(int pane) const;
+    bool MirrorInUse(unsigned char s) const;
+
+    void ClearWindowBlock(unsigned char s, bool resetState);
+    bool ResetSwap(unsigned char s);
+    bool ClearMaps(unsigned char s);
+    void FreeRows(unsigned char s);
+    bool ReadRecords(unsigned char s, std::uint32_t first, unsigned count,
+                     std::vector<unsigned char>& out);
+    unsigned FillFromRows(unsigned char s, unsigned startRow);
+    void AttachTexts(unsigned char s, unsigned filled);
+    unsigned ScanForward(unsigned char s, unsigned start, unsigned key, unsigned* recordOut,
+                         int* hint, int useCache);
+    unsigned FindRowByBisection(unsigned char s, unsigned key) const;
+    unsigned ReadMap(unsigned char s, MapKind map, unsigned index) const;
+    bool WriteMap(unsigned char s, MapKind map, unsigned index,
+                  const std::vector<unsigned char>& entries);
+    // A line's width in display characters, tabs expanded to the session's width.
+    std::uint64_t DisplayWidth(const std::string& text, std::uint64_t tabs) const;
+
+    std::vector<LineTableItem>::iterator EditedAt(int pane, unsigned line);
+    void PutEditedLine(int pane, const LineTableItem& entry);
+    void InsertRows(unsigned char s, unsigned after, unsigned count);
+    unsigned DeleteRows(unsigned char s, unsigned before, unsigned next);
+
+    void CopyMiddlePane();
+    // Every line of source in order, edits included, each line end rewritten to
+    // lineEndType by the rules of conversion kind (-1 keeps them), handed to sink.
+    bool WritePaneLines(unsigned char source, int lineEndType, unsigned char kind,
+                        const LineSink& sink, Rewrite& out);
+    void InstallRewrite(int pane, Rewrite& rewrite, bool samePane);
+
+    zdxTextHost* m_pFrame;
+    int m_b3Way;
+    wxString m_workFolder;
+    int m_bReady = 0;
+    int m_fst[3] = {1, 1, 1};
+    Slot m_slots[kSlots];
+    Pane m_panes[kPanes];
+};

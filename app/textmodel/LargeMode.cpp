@@ -1,0 +1,126 @@
+#include "textmodel/LargeMode.h"
+
+#include "services/MemoryChecks.h"
+
+#include <wx/intl.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using u64 = std::uint64_t;
+
+// The largest prime below 2^k for k = 9 to 31: the sizes of the line-hash table.
+constexpr u64 kHashPrimes[] = {509,       1021,      2039,      4093,       8191,      16381,
+                               32749,     65521,     131071,    262139,     524287,    1048573,
+                               2097143,   4194301,   8388593,   16777213,   33554393,  67108859,
+                               134217689, 268435399, 536870909, 1073741789, 2147483647};
+
+struct FileCount
+{
+    u64 lines = 0;
+    u64 size = 0;
+};
+
+struct PairEstimate
+{
+    bool inUse = false;
+    u64 lines = 0; // P
+    u64 a = 0;     // Ea: line diff in memory
+    u64 b = 0;     // Eb: large mode with the diff arrays in memory
+};
+
+PairEstimate EstimatePair(bool inUse, u64 linesA, u64 linesB)
+{
+    PairEstimate pair;
+    if (!inUse)
+        return pair;
+    pair.inUse = true;
+    const u64 p = linesA + linesB;
+    const u64 m = std::max(linesA, linesB);
+    const u64* prime = std::lower_bound(std::begin(kHashPrimes), std::end(kHashPrimes), p / 3);
+    const u64 hash = 4 * (prime != std::end(kHashPrimes) ? *prime : p);
+    const u64 matching = 44 * m + 22 * p;
+    pair.lines = p;
+    pair.a = std::max(hash + 37 * p, matching);
+    pair.b = std::max(hash + 53 * p, matching);
+    return pair;
+}
+
+// Counts one file when its flag is set and it exists; false when the user stopped.
+bool CountFile(int flag, zdxLineCountSource* file, zdxProgressReporter* progress, int& aborted,
+               FileCount& count)
+{
+    if (!flag || !file)
+        return true;
+    count.lines = file->GetReadLinesCount(progress, &aborted);
+    count.size = file->GetFileSize();
+    return aborted == 0;
+}
+
+} // namespace
+
+int UseLargeMode(int folderPair, int firstFile, int secondFile, int thirdFile, int,
+                 zdxLineCountSource* first, zdxLineCountSource* second, zdxLineCountSource* third,
+                 int& diskStore, int& aborted, zdxCompareOwner* owner, std::uint64_t linesHeld)
+{
+    std::unique_ptr<zdxProgressReporter> progress = owner ? owner->CreateProgress() : nullptr;
+    if (progress)
+        progress->SetInitDataReqursive(_("Detecting number of lines, please wait..."),
+                                       owner->IsFolderMatching() ? 0 : 1, owner->GetCompareMode(),
+                                       owner->ProgressStopToggle(), owner->ProgressSilent());
+    aborted = 0;
+    FileCount f1, f2, f3;
+    if (!CountFile(firstFile, first, progress.get(), aborted, f1) ||
+        !CountFile(secondFile, second, progress.get(), aborted, f2) ||
+        !CountFile(thirdFile, third, progress.get(), aborted, f3)) {
+        if (progress)
+            progress->SetAborted(5);
+        return 0;
+    }
+    if (progress)
+        progress->SetComplete(2);
+
+    const u64 w = f1.lines + 2 * f2.lines + f3.lines; // the middle file is held twice
+    const u64 s = folderPair ? f1.size + 2 * f2.size + f3.size : 0;
+    const PairEstimate p12 = EstimatePair(firstFile && secondFile, f1.lines, f2.lines);
+    const PairEstimate p23 = EstimatePair(secondFile && thirdFile, f2.lines, f3.lines);
+    const u64 ea = std::max(p12.a, p23.a);
+    const u64 eb = std::max(p12.b, p23.b);
+    const u64 memory = GetAvailablePhysicalMemory();
+    const u64 reserve = memory / 10;
+    const u64 have = memory + 64 * linesHeld;
+    const u64 full = ea + 64 * w + s + reserve;
+    const u64 low = eb + reserve;
+
+    int answer = 0;
+    if (have < low) {
+        diskStore = 1;
+        return 1;
+    }
+    if (have > low && have < full) {
+        answer = 1;
+        if (folderPair) {
+            diskStore = 0;
+            return 1;
+        }
+    } else if (folderPair) {
+        return 0;
+    }
+
+    const u64 x = (p12.inUse && first && second ? p12.lines : 0) +
+                  (p23.inUse && second && third ? p23.lines : 0);
+    const u64 full2 = full + 80 * x;
+    const u64 low2 = low + 18 * x;
+    if (have > low2 && have < full2) {
+        diskStore = 0;
+        return 1;
+    }
+    if (have < low2) {
+        diskStore = 1;
+        return 1;
+    }
+    diskStore = 0;
+    return answer;
+}

@@ -1,0 +1,29 @@
+// The choice between the in-memory store and the large mode for a text
+// comparison (application-wide helper): counts the lines of the files,
+// estimates what each store needs and compares that with the available memory.
+#pragma once
+
+#include "services/zdxCompareOwner.h"
+
+#include <cstdint>
+
+// What the large-mode check needs of an opened text file; the text file
+// object implements it.
+class zdxLineCountSource
+{
+public:
+    virtual ~zdxLineCountSource() = default;
+    // Counts the lines, reporting to progress (may be null); sets *abort to
+    // nonzero when the user stopped the count.
+    virtual std::uint32_t GetReadLinesCount(zdxProgressReporter* progress, int* abort) = 0;
+    virtual std::uint64_t GetFileSize() = 0;
+};
+
+// 1 when the large mode is to be used. Each file flag gates its file (a file
+// may be null); diskStore selects, within the large mode, the line diff that
+// keeps its arrays on disk, and is not written in every outcome; aborted is set
+// when the user stopped a count (the answer is then 0). linesHeld: line records
+// the window holds now, which the new load frees. The 3-way argument is unused.
+int UseLargeMode(int folderPair, int firstFile, int secondFile, int thirdFile, int threeWay,
+                 zdxLineCountSource* first, zdxLineCountSource* second, zdxLineCountSource* third,
+                 int& diskStore, int& aborted, zdxCompareOwner* owner, std::uint64_t linesHeld);

@@ -1,0 +1,109 @@
+#include "textmodel/LargeWorkFile.h"
+
+#include "Config/NativePath.h"
+#include "files/TempFiles.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+LargeWorkFile::~LargeWorkFile()
+{
+    Remove();
+}
+
+bool LargeWorkFile::Create(const wxString& folder)
+{
+    Remove();
+    const wxString path = CreateEmptyTempFile(folder);
+    if (path.empty())
+        return false;
+    // The file was just made new and private; opening it again must not follow a
+    // link that replaced it meanwhile.
+    const int fd = ::open(Native(path).c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    struct stat status;
+    if (fd < 0 || ::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(Native(path).c_str());
+        return false;
+    }
+    m_fd = fd;
+    m_path = path;
+    return true;
+}
+
+std::uint64_t LargeWorkFile::Size() const
+{
+    struct stat status;
+    if (m_fd < 0 || ::fstat(m_fd, &status) != 0)
+        return 0;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+std::size_t LargeWorkFile::ReadSome(std::uint64_t offset, void* out, std::size_t length,
+                                    bool& failed) const
+{
+    failed = m_fd < 0 || (!out && length > 0);
+    std::size_t done = 0;
+    auto* at = static_cast<char*>(out);
+    while (!failed && done < length) {
+        const ssize_t n =
+            ::pread(m_fd, at + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            failed = true;
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    return failed ? 0 : done;
+}
+
+bool LargeWorkFile::ReadAt(std::uint64_t offset, void* out, std::size_t length) const
+{
+    bool failed = false;
+    return ReadSome(offset, out, length, failed) == length && !failed;
+}
+
+bool LargeWorkFile::WriteAt(std::uint64_t offset, const void* data, std::size_t length)
+{
+    if (m_fd < 0 || (!data && length > 0))
+        return false;
+    const auto* at = static_cast<const char*>(data);
+    std::size_t done = 0;
+    while (done < length) {
+        const ssize_t n =
+            ::pwrite(m_fd, at + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool LargeWorkFile::Truncate()
+{
+    return m_fd >= 0 && ::ftruncate(m_fd, 0) == 0;
+}
+
+void LargeWorkFile::Remove()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_path.empty())
+        ::unlink(Native(m_path).c_str());
+    m_path.clear();
+}
+
+void LargeWorkFile::Swap(LargeWorkFile& other)
+{
+    std::swap(m_fd, other.m_fd);
+    std::swap(m_path, other.m_path);
+}

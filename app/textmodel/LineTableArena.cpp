@@ -1,0 +1,225 @@
+#include "textmodel/LineTableArena.h"
+
+#include "platform/PageMemory.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define ZD_POISON(at, size) ASAN_POISON_MEMORY_REGION(at, size)
+#define ZD_UNPOISON(at, size) ASAN_UNPOISON_MEMORY_REGION(at, size)
+#else
+#define ZD_POISON(at, size) ((void)(at), (void)(size))
+#define ZD_UNPOISON(at, size) ((void)(at), (void)(size))
+#endif
+
+namespace {
+
+// Blocks start at a multiple of their size: an item finds its block's header by
+// rounding its own address down.
+constexpr std::size_t kBlockSize = std::size_t(2) << 20;
+constexpr std::size_t kHeader = 64;
+// Longer lines go to the heap: a block never wastes more than this at its end.
+constexpr std::uint64_t kLongestPooled = 64 * 1024;
+
+// Freed blocks kept, resident, for the next table: memory the system hands out
+// afresh, or may have taken back, costs many times more to write than memory in use.
+constexpr std::size_t kKeptBlocks = 128;
+
+std::atomic<std::size_t> g_liveBlocks{0};
+
+struct KeptBlocks
+{
+    KeptBlocks() { blocks.reserve(kKeptBlocks); } // keeping one never allocates
+    std::mutex lock;
+    std::vector<void*> blocks; // guarded by lock
+};
+
+KeptBlocks& Kept()
+{
+    static KeptBlocks* kept = new KeptBlocks(); // outlives the clean-up workers at exit
+    return *kept;
+}
+
+void* TakeBlock()
+{
+    {
+        KeptBlocks& kept = Kept();
+        std::lock_guard<std::mutex> hold(kept.lock);
+        if (!kept.blocks.empty()) {
+            void* block = kept.blocks.back();
+            kept.blocks.pop_back();
+            return block;
+        }
+    }
+    return zdPlatform::MapAlignedBlock(kBlockSize);
+}
+
+void GiveBackBlock(void* block)
+{
+    ZD_UNPOISON(block, kBlockSize);
+    {
+        KeptBlocks& kept = Kept();
+        std::lock_guard<std::mutex> hold(kept.lock);
+        if (kept.blocks.size() < kKeptBlocks) {
+            ZD_POISON(block, kBlockSize);
+            kept.blocks.push_back(block);
+            return;
+        }
+    }
+    zdPlatform::UnmapAlignedBlock(block, kBlockSize);
+}
+
+// The room a text of length bytes takes behind its item, its two zero bytes included.
+std::size_t TextRoom(std::uint64_t length)
+{
+    return static_cast<std::size_t>((length + 2 + 7) & ~std::uint64_t(7));
+}
+
+} // namespace
+
+// At the start of every block. Counts the block's items not yet released, plus one
+// while an arena still cuts from it.
+struct LineTableArena::Block
+{
+    std::atomic<std::uint32_t> live{1};
+
+    static Block* Of(const void* inside)
+    {
+        return reinterpret_cast<Block*>(reinterpret_cast<std::uintptr_t>(inside) &
+                                        ~static_cast<std::uintptr_t>(kBlockSize - 1));
+    }
+
+    void Drop(std::uint32_t items = 1)
+    {
+        if (live.fetch_sub(items, std::memory_order_acq_rel) != items)
+            return;
+        this->~Block();
+        g_liveBlocks.fetch_sub(1, std::memory_order_relaxed);
+        GiveBackBlock(this);
+    }
+};
+
+static_assert(sizeof(LineTableItem) % 8 == 0, "items follow each other 8-byte aligned");
+
+LineTableArena::~LineTableArena()
+{
+    Retire();
+}
+
+void LineTableArena::Retire()
+{
+    if (m_block)
+        m_block->Drop();
+    m_block = nullptr;
+    m_next = m_end = nullptr;
+}
+
+LineTableItem* LineTableArena::NewItem(const char* source, std::uint64_t length)
+{
+    if (source && length > kLongestPooled) {
+        auto* item = new LineTableItem();
+        item->text = CopyLineText(source, length);
+        item->length = length;
+        return item;
+    }
+    const std::size_t room = sizeof(LineTableItem) + (source ? TextRoom(length) : 0);
+    if (static_cast<std::size_t>(m_end - m_next) < room) {
+        Retire();
+        void* memory = TakeBlock();
+        if (!memory)
+            throw std::bad_alloc();
+        g_liveBlocks.fetch_add(1, std::memory_order_relaxed);
+        ZD_UNPOISON(memory, kHeader);
+        m_block = new (memory) Block();
+        m_next = static_cast<char*>(memory) + kHeader;
+        m_end = static_cast<char*>(memory) + kBlockSize;
+        ZD_POISON(m_next, static_cast<std::size_t>(m_end - m_next));
+    }
+    char* at = m_next;
+    m_next += room;
+    ZD_UNPOISON(at, room);
+    m_block->live.fetch_add(1, std::memory_order_relaxed);
+    auto* item = new (at) LineTableItem();
+    item->pooled = 1;
+    if (source) {
+        item->text = at + sizeof(LineTableItem);
+        std::memcpy(item->text, source, static_cast<std::size_t>(length));
+        std::memset(item->text + length, 0, room - sizeof(LineTableItem) - length);
+        item->length = length;
+    }
+    return item;
+}
+
+void LineTableArena::ReleaseKeptBlocks()
+{
+    std::vector<void*> blocks;
+    {
+        KeptBlocks& kept = Kept();
+        std::lock_guard<std::mutex> hold(kept.lock);
+        blocks = kept.blocks;
+        kept.blocks.clear(); // keeps its room
+    }
+    for (void* block : blocks) {
+        ZD_UNPOISON(block, kBlockSize);
+        zdPlatform::UnmapAlignedBlock(block, kBlockSize);
+    }
+}
+
+std::size_t LineTableArena::LiveBlocks()
+{
+    return g_liveBlocks.load(std::memory_order_relaxed);
+}
+
+bool HasInlineText(const LineTableItem& item)
+{
+    return item.pooled && item.text == reinterpret_cast<const char*>(&item + 1);
+}
+
+bool FitsInlineText(const LineTableItem& item, std::uint64_t length)
+{
+    return HasInlineText(item) && TextRoom(length) <= TextRoom(item.length);
+}
+
+void FreeItemText(LineTableItem& item)
+{
+    if (HasInlineText(item))
+        ZD_POISON(item.text, TextRoom(item.length));
+    else
+        delete[] item.text;
+    item.text = nullptr;
+}
+
+LineItemRelease::~LineItemRelease()
+{
+    Flush();
+}
+
+void LineItemRelease::Flush()
+{
+    if (m_block)
+        m_block->Drop(m_count);
+    m_block = nullptr;
+    m_count = 0;
+}
+
+void LineItemRelease::operator()(LineTableItem* item)
+{
+    if (!item || !item->pooled) {
+        delete item;
+        return;
+    }
+    LineTableArena::Block* block = LineTableArena::Block::Of(item);
+    const std::size_t room =
+        sizeof(LineTableItem) + (HasInlineText(*item) ? TextRoom(item->length) : 0);
+    item->~LineTableItem();
+    ZD_POISON(item, room);
+    if (block != m_block)
+        Flush();
+    m_block = block;
+    ++m_count;
+}

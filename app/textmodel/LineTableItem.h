@@ -1,0 +1,67 @@
+// One decoded line of a text file: its UTF-8 text with its own line-end bytes, its
+// line-end and edit flags, and the place the comparison gave it. A line table is a
+// head item followed by one item per line; the items own their texts and edit
+// records, except in slot 2, whose items borrow those of slot 1. Decoded lines come
+// from the blocks of a LineTableArena, edited-in ones from the heap.
+//
+// In the Mac line-end family every CR of the file is followed in the text by an LF
+// the file does not have (a CR line reads CR LF, a CR LF line CR LF LF).
+#pragma once
+
+#include "textmodel/EditedData.h"
+
+#include <cstdint>
+
+namespace zdxLineFlags {
+constexpr unsigned char kInserted = 0x01;
+constexpr unsigned char kQuickDiffer = 0x02;
+constexpr unsigned char kPartner = 0x04;
+constexpr unsigned char kOwnText = 0x08;
+constexpr unsigned char kEdited = 0x10;
+constexpr unsigned char kWindowBlock = 0x20;
+constexpr unsigned char kLF = 0x40;
+constexpr unsigned char kCR = 0x80;
+constexpr unsigned char kCRLF = 0xC0;
+constexpr unsigned char kLineEnd = 0xC0;
+} // namespace zdxLineFlags
+
+struct LineTableItem
+{
+    unsigned char type = 0; // row kind when the rows were last built; 2 in a head item
+    char symbol = 0;        // difference letter of the line's row, or 0
+    unsigned char flags = 0;
+    unsigned char mark = 0; // 0x01: put the caret on this line's row at the next layout
+    // 1: the item lives in a LineTableArena block, not on the heap. It belongs to the
+    // item's memory: a copy made by assignment is a view, never chained or freed.
+    unsigned char pooled = 0;
+    std::uint64_t length = 0; // bytes of text, line end included
+    std::uint64_t tabs = 0;
+    std::uint64_t result = 0;   // number of the change record of the line's row
+    std::uint64_t position = 0; // virtual row that shows the line
+    EditedData* edited = nullptr;
+    char* text = nullptr; // length bytes and a zero byte
+    LineTableItem* next = nullptr;
+};
+
+// A new text of length bytes copied from source, followed by two zero bytes.
+char* CopyLineText(const char* source, std::uint64_t length);
+
+// Frees the chain from first: items, and their texts and edit records unless
+// borrowed (slot 2). What the clean-up workers run. Items of an arena go back to
+// their block, the others to the heap.
+void FreeLineTableItems(LineTableItem* first, int slot);
+
+// A Mac-family CR line: CR without LF in its flags.
+inline bool IsCROnly(unsigned char flags)
+{
+    return (flags & zdxLineFlags::kLineEnd) == zdxLineFlags::kCR;
+}
+
+// Line-end type of a text: 0 CR LF, 1 CR, 2 LF, -1 none or several.
+int GetLineEndingType(const char* text, std::uint64_t length, bool crOnly);
+
+// Rewrites the first line end of text to type (0 CR LF, 1 CR, 2 LF); kind 3 (UTF-8
+// Mac) writes the extra LF after every CR. A text without line end gets one at its
+// end only with mustEnd. The text stays zero-terminated; it may be reallocated.
+void UpdateLineEndings(char*& text, std::uint64_t& length, unsigned char& flags, int type,
+                       unsigned char kind, bool mustEnd);

@@ -1,0 +1,83 @@
+#include "textmodel/VirtualRowLayout.h"
+
+#include "services/zdxResult.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFirstSlot[2] = {0, 2};
+constexpr int kSecondSlot[2] = {1, 3};
+
+bool HasLinesLeft(const zdxLayoutPlan& plan, const std::uint32_t lines[4],
+                  const std::int64_t next[4])
+{
+    for (int s = 0; s < 4; ++s) {
+        if (plan.built[s] && next[s] <= lines[s])
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+zdxLayoutPlan PlanLayout(const bool files[3], bool threeWay, bool hasList1, bool hasList2,
+                         const std::uint32_t lines[4])
+{
+    const bool f1 = files[0], f2 = files[1], f3 = files[2];
+    zdxLayoutPlan plan;
+    plan.built[0] = f1;
+    plan.built[1] = f2;
+    plan.built[2] = f2 && threeWay && (f3 || !f1);
+    plan.built[3] = f3;
+    plan.usePair[0] = hasList1 && (f1 || f2);
+    plan.usePair[1] = hasList2 && (f3 || f2) && threeWay && (f3 || plan.built[2]);
+    plan.kinds[0] = plan.usePair[0] && f1 && f2;
+    plan.kinds[1] = plan.usePair[1] && f3 && f2;
+    plan.reconcile = f1 && f2 && f3;
+    plan.capacity =
+        (f1 ? lines[0] : 0) + (f2 ? std::max(lines[1], lines[2]) : 0) + (f3 ? lines[3] : 0);
+    return plan;
+}
+
+bool LayOutRows(const zdxLayoutInput& input, zdxRowSink& sink)
+{
+    const zdxLayoutPlan& plan = input.plan;
+    change_info record[2];
+    for (int p = 0; p < 2; ++p) {
+        if (plan.usePair[p] && input.lists[p] && input.lists[p]->Reset())
+            input.lists[p]->GetNextResult(record[p]);
+    }
+    std::int64_t next[4] = {1, 1, 1, 1};
+    if (!HasLinesLeft(plan, input.lines, next))
+        return false;
+    const bool differs = record[0].m_kind != 0 || record[1].m_kind != 0;
+
+    for (std::uint64_t tried = 0;
+         tried < std::uint64_t(plan.capacity) + 1 && HasLinesLeft(plan, input.lines, next);
+         ++tried) {
+        zdxRowPair pairs[2];
+        for (int p = 0; p < 2; ++p) {
+            if (plan.kinds[p])
+                pairs[p] = GetVirtualLineType(record[p], next[kFirstSlot[p]], next[kSecondSlot[p]],
+                                              input.relationLines, input.alignment[p]);
+        }
+        if (plan.kinds[0] && plan.kinds[1] && plan.reconcile)
+            ReconcileThreeWay(pairs[0], pairs[1]);
+        const zdxRowSide sides[4] = {pairs[0].first, pairs[0].second, pairs[1].first,
+                                     pairs[1].second};
+        for (int s = 0; s < 4; ++s) {
+            if (!plan.built[s])
+                continue;
+            sink.AppendRow(s, next[s], sides[s], record[s / 2].m_number);
+            if (ConsumesLine(s % 2 == 0, sides[s]))
+                ++next[s];
+        }
+        for (int p = 0; p < 2; ++p) {
+            if (plan.usePair[p] && record[p].m_kind &&
+                MoveResultToNext(record[p], next[kFirstSlot[p]], next[kSecondSlot[p]]))
+                input.lists[p]->GetNextResult(record[p]);
+        }
+    }
+    return differs;
+}

@@ -1,0 +1,50 @@
+// The walk that lays the rows of a text comparison out from the change lists of
+// its two pane pairs (pair 1: slots 0 and 1; pair 2 in 3-way: slots 2 and 3), kept
+// apart from how a line store holds its lines so that both stores lay rows out by
+// the same rules. A store hands in its line counts and receives every row through
+// a sink.
+#pragma once
+
+#include "textmodel/VirtualRowRules.h"
+
+#include <cstdint>
+
+class zdxResult;
+
+// Which slots a layout builds and which pairs it walks.
+struct zdxLayoutPlan
+{
+    bool built[4] = {};
+    bool usePair[2] = {}; // the pair's change list is walked
+    bool kinds[2] = {};   // the pair's kinds are computed: both of its panes hold files
+    bool reconcile = false;
+    // Rows the layout may need: the lines of every loaded pane, the middle once.
+    std::uint32_t capacity = 0;
+};
+
+// files: panes 1 to 3 hold a file; lines: the line counts of the four slots.
+zdxLayoutPlan PlanLayout(const bool files[3], bool threeWay, bool hasList1, bool hasList2,
+                         const std::uint32_t lines[4]);
+
+class zdxRowSink
+{
+public:
+    virtual ~zdxRowSink() = default;
+    // One row of slot, whose next line is line; the side says whether the row shows
+    // it. result: the number of the record under the pair's cursor (0 after the last).
+    virtual void AppendRow(int slot, std::int64_t line, const zdxRowSide& side,
+                           std::int32_t result) = 0;
+};
+
+struct zdxLayoutInput
+{
+    zdxLayoutPlan plan;
+    std::uint32_t lines[4] = {};
+    zdxResult* lists[2] = {};
+    bool relationLines = false;
+    zdxPairAlignment alignment[2];
+};
+
+// Lays every row out into the sink, moving the lists' cursors; true when a list
+// holds a record (the files differ).
+bool LayOutRows(const zdxLayoutInput& input, zdxRowSink& sink);

@@ -1,0 +1,159 @@
+#include "textmodel/VirtualRowRules.h"
+
+#include "textmodel/stVirtRow.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace zdxRowKind;
+
+zdxRowSide Side(unsigned char kind, char letter, bool unpaired = false)
+{
+    return zdxRowSide{kind, letter, unpaired};
+}
+
+zdxRowSide FirstSide(const change_info& r, std::int64_t a, bool unpairedB, bool relationLines)
+{
+    switch (r.m_kind) {
+    case 'a':
+        if (a < r.m_first0)
+            return Side(kMatch, 0);
+        return Side(a > r.m_last0 ? kPadFirst : kMatch, 'b');
+    case 'c':
+        if (a > r.m_last0)
+            return Side(kPadFirst, 'c');
+        if (unpairedB)
+            return Side(kPadFirst, 'c', true);
+        return a < r.m_first0 ? Side(kMatch, 0) : Side(kDiffer, 'c');
+    case 'd':
+        return a >= r.m_first0 && a <= r.m_last0 ? Side(kDiffer, 'd') : Side(kMatch, 0);
+    case 'g':
+        if (a < r.m_first0)
+            return Side(kMatch, 0);
+        if (a > r.m_last0)
+            return Side(kIgnoredPadFirst, 'f');
+        return Side(kMatch, relationLines ? 'f' : 0);
+    default:
+        return Side(kMatch, 0);
+    }
+}
+
+zdxRowSide SecondSide(const change_info& r, std::int64_t b, bool unpairedA, bool relationLines)
+{
+    switch (r.m_kind) {
+    case 'a':
+        return b >= r.m_first1 && b <= r.m_last1 ? Side(kDiffer, 'a') : Side(kMatch, 0);
+    case 'c':
+        if (b > r.m_last1)
+            return Side(kPadSecond, 'c');
+        if (unpairedA)
+            return Side(kPadSecond, 'c', true);
+        return b < r.m_first1 ? Side(kMatch, 0) : Side(kDiffer, 'c');
+    case 'd':
+        if (b < r.m_first1)
+            return Side(kMatch, 0);
+        return Side(b > r.m_last1 ? kPadSecond : kMatch, 'e');
+    case 'f':
+        if (b < r.m_first1)
+            return Side(kMatch, 0);
+        if (b > r.m_last1)
+            return Side(kIgnoredPadSecond, 'g');
+        return Side(kMatch, relationLines ? 'g' : 0);
+    default:
+        return Side(kMatch, 0);
+    }
+}
+
+void ApplyManualAlignment(const zdxPairAlignment& v, std::int64_t a, std::int64_t b,
+                          zdxRowPair& pair)
+{
+    if (v.first < 0 || v.second < 0)
+        return;
+    if (v.second <= a && (a < v.first || (a == v.first && v.second == 0)))
+        pair.second = Side(kIgnoredPadSecond, 'g');
+    else if (v.first <= b && (b < v.second || (b == v.second && v.first == 0)))
+        pair.first = Side(kIgnoredPadFirst, 'f');
+}
+
+} // namespace
+
+zdxPairAlignment MakePairAlignment(int firstLine, int secondLine)
+{
+    if (firstLine - 1 < 0 || secondLine - 1 < 0)
+        return zdxPairAlignment{};
+    return zdxPairAlignment{firstLine - 1, secondLine - 1};
+}
+
+bool IsMissingLine(const std::int32_t* lines, std::int32_t count, std::int64_t line)
+{
+    return lines && count > 0 && std::find(lines, lines + count, line) != lines + count;
+}
+
+zdxRowPair GetVirtualLineType(const change_info& record, std::int64_t a, std::int64_t b,
+                              bool relationLines, const zdxPairAlignment& alignment)
+{
+    zdxRowPair pair;
+    if (record.m_kind) {
+        const bool missingA = IsMissingLine(record.m_lines0, record.m_count0, a);
+        const bool missingB = !missingA && IsMissingLine(record.m_lines1, record.m_count1, b);
+        pair.first = FirstSide(record, a, missingB, relationLines);
+        pair.second = SecondSide(record, b, missingA, relationLines);
+    }
+    ApplyManualAlignment(alignment, a, b, pair);
+    return pair;
+}
+
+void ReconcileThreeWay(zdxRowPair& pair1, zdxRowPair& pair2)
+{
+    const unsigned char k1 = pair1.second.kind;
+    const unsigned char k2 = pair2.first.kind;
+    const char l1 = pair1.second.letter;
+    const char l2 = pair2.first.letter;
+    if (k1 < 2) {
+        if (k2 < 2)
+            return;
+        if (k2 > 4)
+            pair1 = zdxRowPair{Side(kIgnoredPadFirst, 'f'), Side(kIgnoredPadSecond, 'g')};
+        else if (l2 == 'b' || l2 == 'c')
+            pair1 = zdxRowPair{Side(kPadFirst, 'c'), Side(kPadSecond, 'c')};
+    } else if (k1 > 4) {
+        pair2 = zdxRowPair{Side(kIgnoredPadFirst, 'f'), Side(kIgnoredPadSecond, 'g')};
+    } else if ((l1 == 'c' || l1 == 'e') && (k2 != kPadFirst || pair1.first.kind == kPadFirst)) {
+        pair2 = zdxRowPair{Side(kPadFirst, 'c'), Side(kPadSecond, 'c')};
+    }
+}
+
+bool ConsumesLine(bool firstSide, const zdxRowSide& side)
+{
+    switch (side.letter) {
+    case 0:
+        return true;
+    case 'c':
+        return side.kind == kDiffer;
+    case 'd':
+        return firstSide && side.kind == kDiffer;
+    case 'b':
+        return firstSide && side.kind == kMatch;
+    case 'a':
+        return !firstSide && side.kind == kDiffer;
+    case 'e':
+        return !firstSide && side.kind == kMatch;
+    default:
+        return false;
+    }
+}
+
+bool MoveResultToNext(const change_info& record, std::int64_t a, std::int64_t b)
+{
+    switch (record.m_kind) {
+    case 0:
+        return false;
+    case 'g':
+        return b > record.m_last1;
+    case 'f':
+        return a > record.m_last0;
+    default:
+        return a > record.m_last0 && b > record.m_last1;
+    }
+}
