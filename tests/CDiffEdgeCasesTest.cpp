@@ -80,6 +80,10 @@ const LineEndCase kLineEndCases[] = {
      {}},
     {"LoneCrAgainstCrLf", {"a\r", "b\r"}, {"a\r\n", "b\r\n"}, {{'c', 1, 2, 1, 2}}, {}},
     {"LoneCrAgainstLoneCr", {"a\r", "b\r"}, {"a\r", "b\r"}, {}, {}},
+    // The empty line after a final line end is no line of the file.
+    {"EmptyLastLineOnOneSide", {"a\n", "b\n", ""}, {"a\n", "b"}, {{'c', 2, 2, 2, 2}}, {}},
+    // As a merge can leave it: an unterminated line is still the file's last.
+    {"EmptyLineAfterAnUnterminatedLine", {"a\n", "b", ""}, {"a\n", "b"}, {}, {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CDiffLineEndTest, ::testing::ValuesIn(kLineEndCases),

@@ -209,6 +209,66 @@ TEST(CDiffNew, PairsABlockAcrossWindowBlocks)
     EXPECT_EQ(run.records[0].m_last1, 502);
 }
 
+// The empty line the text model keeps after a final line end is no line of the
+// file: each side's count of changed lines is GNU diff's, in every engine and
+// line-end family.
+struct EndCase
+{
+    const char* name;
+    std::string a;
+    std::string b;
+    int first;
+    int second;
+};
+
+class CDiffEmptyLastLine : public ::testing::TestWithParam<EndCase>
+{
+};
+
+TEST_P(CDiffEmptyLastLine, TakesPartInNoComparison)
+{
+    const EndCase& c = GetParam();
+    const GnuDiffCount gnu = GnuDiffListed(c.a, c.b, false);
+    ASSERT_EQ(gnu.first, c.first);
+    ASSERT_EQ(gnu.second, c.second);
+    for (unsigned encoding : {2u, 5u}) {
+        for (bool huge : {false, true}) {
+            TwoEngines engines(huge);
+            engines.Load(c.a, c.b, encoding);
+            const DiffRun runs[2] = {engines.Memory(), engines.Large()};
+            for (const DiffRun& run : runs) {
+                SCOPED_TRACE(testing::Message() << "encoding " << encoding << " huge " << huge
+                                                << (&run == runs ? " memory" : " large"));
+                EXPECT_EQ(run.code, 0);
+                EXPECT_EQ(ChangedLinesOf(run.records, 0), c.first);
+                EXPECT_EQ(ChangedLinesOf(run.records, 1), c.second);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CDiffEmptyLastLine,
+    ::testing::Values(EndCase{"OnlyFirstEndsInALineEnd", "a\nb\n", "a\nb", 1, 1},
+                      EndCase{"OnlySecondEndsInALineEnd", "a\nb", "a\nb\n", 1, 1},
+                      EndCase{"CrLfEnd", "a\r\nb\r\n", "a\r\nb", 1, 1},
+                      EndCase{"RealBlankLineAtTheEnd", "a\nb\n\n", "a\nb", 2, 1},
+                      EndCase{"LineAfterTheLastLineEnd", "a\n", "a\nb", 0, 1},
+                      EndCase{"EmptyFile", "", "a\n", 0, 1},
+                      EndCase{"BothEndInLineEnds", "a\nb\n", "a\nc\n", 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CDiffEmptyLastLine, TheEndCountStartsAtTheLastLineOfTheFile)
+{
+    for (bool huge : {false, true}) {
+        TwoEngines engines(huge);
+        engines.host.options.m_ignoreLastLines = 1;
+        engines.Load("a\nb\nc\n", "a\nb\nd");
+        EXPECT_TRUE(engines.Memory().records.empty());
+        EXPECT_TRUE(engines.Large().records.empty());
+    }
+}
+
 TEST(CDiffNew, EditedLinesFoundClassesFromTheirEditedText)
 {
     for (bool huge : {false, true}) {

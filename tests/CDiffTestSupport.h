@@ -1,12 +1,15 @@
 // Line tables built from texts, a compare window as the line difference engine
-// sees it, and a runner that hands back the records of one comparison.
+// sees it, a runner that hands back the records of one comparison, and GNU diff's
+// counts of the same inputs.
 #pragma once
 
 #include "diff/CDiff.h"
 #include "diff/CDiffHost.h"
 #include "diff/stTMSIgnoreOptions.h"
+#include "platform/Process.h"
 #include "services/change_info.h"
 #include "services/zdxResult.h"
+#include "support/TempDir.h"
 #include "textmodel/LineTableItem.h"
 #include "zdxCompareOwnerFake.h"
 
@@ -89,17 +92,19 @@ struct DiffRun
     std::vector<change_info> records;
 };
 
-inline DiffRun RunDiff(FakeDiffHost& host, const TestTable& a, const TestTable& b,
-                       bool minimal = false, CDiffSettings settings = CDiffSettings(),
-                       unsigned char slot1 = 0, unsigned char slot2 = 1)
+// The in-memory engine on two tables given by their first lines and line counts.
+inline DiffRun RunDiffOnTables(FakeDiffHost& host, LineTableItem* firstA, int countA,
+                               LineTableItem* firstB, int countB, bool minimal = false,
+                               CDiffSettings settings = CDiffSettings(), unsigned char slot1 = 0,
+                               unsigned char slot2 = 1)
 {
     FakeCompareOwner owner(3);
     zdxResult list(&owner);
     CDiff diff(&host, settings);
     diff.SetMinimal(minimal);
     diff.SetResult(&list);
-    diff.SetLineTables(a.First(), b.First());
-    diff.SetLineCounts(a.Count(), b.Count());
+    diff.SetLineTables(firstA, firstB);
+    diff.SetLineCounts(countA, countB);
     DiffRun run;
     run.code = diff.TestFiles(slot1, slot2);
     list.Reset();
@@ -110,15 +115,57 @@ inline DiffRun RunDiff(FakeDiffHost& host, const TestTable& a, const TestTable& 
     return run;
 }
 
-// Lines of both sides inside real differences (markers aside).
-inline int ChangedLines(const std::vector<change_info>& records)
+inline DiffRun RunDiff(FakeDiffHost& host, const TestTable& a, const TestTable& b,
+                       bool minimal = false, CDiffSettings settings = CDiffSettings(),
+                       unsigned char slot1 = 0, unsigned char slot2 = 1)
+{
+    return RunDiffOnTables(host, a.First(), a.Count(), b.First(), b.Count(), minimal, settings,
+                           slot1, slot2);
+}
+
+// Lines of one side (0 or 1) inside real differences (markers aside).
+inline int ChangedLinesOf(const std::vector<change_info>& records, int side)
 {
     int changed = 0;
     for (const change_info& r : records) {
-        if (r.m_kind == 'a' || r.m_kind == 'c')
+        if (side == 1 && (r.m_kind == 'a' || r.m_kind == 'c'))
             changed += static_cast<int>(r.m_last1 - r.m_first1 + 1);
-        if (r.m_kind == 'd' || r.m_kind == 'c')
+        if (side == 0 && (r.m_kind == 'd' || r.m_kind == 'c'))
             changed += static_cast<int>(r.m_last0 - r.m_first0 + 1);
     }
     return changed;
+}
+
+// Lines of both sides inside real differences (markers aside).
+inline int ChangedLines(const std::vector<change_info>& records)
+{
+    return ChangedLinesOf(records, 0) + ChangedLinesOf(records, 1);
+}
+
+// The lines GNU diff lists for two files of these bytes: first side ('<') and
+// second side ('>'); both -1 when diff could not be run.
+struct GnuDiffCount
+{
+    int first = -1;
+    int second = -1;
+};
+
+inline GnuDiffCount GnuDiffListed(const std::string& a, const std::string& b, bool minimal)
+{
+    TempDir dir;
+    TempDir::WriteFile(dir.File("a"), a);
+    TempDir::WriteFile(dir.File("b"), b);
+    std::vector<std::string> argv = {"/usr/bin/diff", dir.File("a"), dir.File("b")};
+    if (minimal)
+        argv.insert(argv.begin() + 1, "--minimal");
+    const zdPlatform::ProcessOutput diff = zdPlatform::RunProcess(argv);
+    GnuDiffCount count;
+    if (!diff.started || diff.exitStatus < 0 || diff.exitStatus > 1)
+        return count;
+    count.first = count.second = 0;
+    for (const std::string& line : diff.out) {
+        count.first += !line.empty() && line[0] == '<';
+        count.second += !line.empty() && line[0] == '>';
+    }
+    return count;
 }

@@ -199,6 +199,30 @@ TEST(CMainTextWrapperCompareTest, ThreeWayLargeModeGivesTheInMemoryResult)
     }
 }
 
+// The empty line after the first file's final line end is no difference, and
+// still has its row: every line of both files is shown once.
+TEST(CMainTextWrapperCompareTest, TheEmptyLineAfterAFinalLineEndIsShownButNotADifference)
+{
+    const Mode modes[] = {{"memory", false, false}, kLargeModes[0], kLargeModes[1]};
+    for (const Mode& mode : modes) {
+        ControllerRun run(0, mode.large, mode.onDisk);
+        run.Pane(1, "a\nb\n");
+        run.Pane(2, "a\nb");
+        run.NoThirdPane();
+        const Outcome outcome = run.Run();
+        ASSERT_EQ(0, outcome.result) << mode.label;
+        EXPECT_EQ((std::vector<Block>{{'c', 2, 2, 2, 2}}), outcome.pair1) << mode.label;
+        const std::vector<int> lines[2] = {{1, 2, 3}, {1, 2}};
+        for (int slot = 0; slot < 2; ++slot) {
+            std::vector<int> shown;
+            for (const Row& row : outcome.rows[slot])
+                if (std::get<0>(row) > 0)
+                    shown.push_back(std::get<0>(row));
+            EXPECT_EQ(lines[slot], shown) << mode.label << " slot " << slot;
+        }
+    }
+}
+
 TEST(CMainTextWrapperCompareTest, TheStoreFollowsTheSessionsMemoryModeFromOneRunToTheNext)
 {
     ControllerRun run(0, true, false);

@@ -85,6 +85,34 @@ const BlockCase kBlockCases[] = {
 INSTANTIATE_TEST_SUITE_P(Kinds, CTextModesMergeBlocks, ::testing::ValuesIn(kBlockCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Only the first file ends in a line end: merging the changed last line either way
+// gives the other file's bytes, and the files then compare as identical.
+class CTextModesMergeLastLine : public CTextModesMergeTest,
+                                public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(CTextModesMergeLastLine, CarriesItsLineEndOrItsLack)
+{
+    const int leftToRight = GetParam();
+    Start("a\nb\n", "a\nb");
+    Activate(1, leftToRight ? 1 : 2, 1);
+    ASSERT_TRUE(RunCommand([&] {
+        if (leftToRight)
+            modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
+        else
+            modes->MergeRightToLeft(0, 0, std::string(), 0, 0, 0);
+    }));
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(leftToRight ? "a\nb\n" : "a\nb", Saved(leftToRight ? 1 : 0));
+    EXPECT_EQ(nullptr, modes->m_pResult12->GetList(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, CTextModesMergeLastLine, ::testing::Values(1, 0),
+                         [](const auto& info) {
+                             return std::string(info.param ? "LeftToRight" : "RightToLeft");
+                         });
+
 TEST_F(CTextModesMergeTest, TypedTextReplacesTheEditedLineWithoutAsking)
 {
     Start(k_left, k_right);

@@ -77,6 +77,9 @@ int CDiff::TestFiles(unsigned char slot1, unsigned char slot2)
         m_file[side].slot = m_slot[side];
         m_file[side].lineCount = m_nLineCount[side] > 0 ? m_nLineCount[side] : 0;
         m_file[side].firstItem = m_pFirstItem[side];
+        // The empty line after a final line end holds no byte of the file.
+        if (EndsInEmptyLine(m_file[side]))
+            --m_file[side].lineCount;
     }
     m_workArrayError.clear();
     int code = Compare2Files();

@@ -135,6 +135,9 @@ protected:
         bool EndsAt(int walked, const LineTableItem* a, const LineTableItem* b) const;
     };
     PrefixLimits ReadPrefixLimits(const stFileData& side1, const stFileData& side2) const;
+    // Whether the table's last line is empty: the line the text model keeps after a
+    // final line end, which takes part in no comparison.
+    bool EndsInEmptyLine(const stFileData& data);
     // Records that data's compared region starts after prefix lines, at item first.
     static void StartComparedAt(stFileData& data, int prefix, LineTableItem* first, int endCount);
     // Reads the line rules and the blank-line switch of the ignore options.
@@ -163,6 +166,8 @@ protected:
     virtual LineTableItem* GetLineTable(int line, int side, unsigned char slot1,
                                         unsigned char slot2);
     virtual LineTableItem* ReturnToPrevItem(unsigned char slot, int line, LineTableItem* item);
+    // The item of the table's last line (line data.lineCount); null when there is none.
+    virtual const LineTableItem* LastLineItem(const stFileData& data);
 
     CDiffHost* m_pFrame;
     CDiffSettings m_settings;

@@ -99,7 +99,8 @@ int CDiff::HashLines(int side, stFileData& data)
         const bool crOnly = IsCROnly(item->flags);
         m_ignore[side].Set(static_cast<size_t>(visited),
                            LineIgnoreFlag(text, length, crOnly, blockOpen));
-        data.classes.PushBack(ClassOf(text, length, crOnly, item->next == nullptr));
+        const bool last = data.prefix + visited + 1 == data.lineCount;
+        data.classes.PushBack(ClassOf(text, length, crOnly, last));
     }
     data.hashedLines = visited;
     phase.Complete();

@@ -35,6 +35,11 @@ LineTableItem* CDiffNew::LineOf(unsigned char slot, int n)
                  : nullptr;
 }
 
+const LineTableItem* CDiffNew::LastLineItem(const stFileData& data)
+{
+    return LineOf(data.slot, data.lineCount);
+}
+
 void CDiffNew::FindEqualBeginEnd(stFileData& side1, stFileData& side2)
 {
     const PrefixLimits limits = ReadPrefixLimits(side1, side2);
@@ -107,7 +112,7 @@ int CDiffNew::HashLines(int side, stFileData& data)
         if (!text)
             break;
         const bool crOnly = IsCROnly(item->flags);
-        const bool last = line >= static_cast<int>(m_pStore->GetRealCount(data.slot));
+        const bool last = line == data.lineCount;
         m_ignore[side].Set(static_cast<size_t>(visited),
                            LineIgnoreFlag(text, length, crOnly, blockOpen));
         const int index = ClassOfRef(data.slot, line, *item, text, length, crOnly, last);

@@ -26,6 +26,24 @@ bool CDiff::SameText(const LineTableItem* a, const LineTableItem* b)
     return textA && textB && lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
 }
 
+const LineTableItem* CDiff::LastLineItem(const stFileData& data)
+{
+    const LineTableItem* item = data.lineCount > 0 ? data.firstItem : nullptr;
+    for (int line = 1; item && line < data.lineCount; ++line)
+        item = item->next;
+    return item;
+}
+
+bool CDiff::EndsInEmptyLine(const stFileData& data)
+{
+    const LineTableItem* last = LastLineItem(data);
+    if (!last)
+        return false;
+    int length = 0;
+    GetERLineFromItem(last, 0, &length, nullptr, 0);
+    return length == 0;
+}
+
 CDiff::PrefixLimits CDiff::ReadPrefixLimits(const stFileData& side1, const stFileData& side2) const
 {
     PrefixLimits limits;

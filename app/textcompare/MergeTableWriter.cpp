@@ -1,6 +1,38 @@
 #include "textcompare/MergeTableWriter.h"
 
+#include "encoding/TextEncodings.h"
 #include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/LineRoutines.h"
+
+#include <string_view>
+
+namespace {
+
+// A line's current text: its edit when it has one.
+std::string_view CurrentText(const LineTableItem* item)
+{
+    int length = 0;
+    const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
+    return text ? std::string_view(text, static_cast<std::size_t>(length)) : std::string_view();
+}
+
+// A copied line without a line end can stand only last.
+bool EndsUnterminated(const std::vector<const LineTableItem*>& lines)
+{
+    if (lines.empty())
+        return false;
+    const std::string_view text = CurrentText(lines.back());
+    return !text.empty() &&
+           GetLineEndingType(text.data(), text.size(), IsCROnly(lines.back()->flags)) == LE_NONE;
+}
+
+// The empty line a table keeps after its final line end.
+bool IsEmptyLastLine(const LineTableItem* item)
+{
+    return item && !item->next && CurrentText(item).empty();
+}
+
+} // namespace
 
 MergeTableWriter::MergeTableWriter(CText3ModeResultWrapper& store, int slot)
     : m_store(store), m_slot(slot)
@@ -60,6 +92,10 @@ std::uint64_t MergeTableWriter::Replace(std::uint64_t lower, std::uint64_t upper
 {
     segment = stUndoRedoSegment();
     segment.lower = lower;
+    // Copied before that empty line, an unterminated line would get a line end.
+    if (EndsUnterminated(lines) &&
+        IsEmptyLastLine(m_store.GetLineItem(m_slot, static_cast<unsigned>(upper))))
+        ++upper;
     const bool continues = m_any && lower + 1 == m_lastUpper;
     LineTableItem* before =
         continues ? m_lastEnd : m_store.GetLineItem(m_slot, static_cast<unsigned>(lower));
