@@ -269,6 +269,23 @@ TEST(CDiffEmptyLastLine, TheEndCountStartsAtTheLastLineOfTheFile)
     }
 }
 
+// A line of nothing but line-end bytes is blank in both families, also the CR LF
+// of a Mac-family file, which is held as CR LF LF.
+TEST(CDiffBlankLines, ALineOfLineEndBytesIsBlankInEveryFamily)
+{
+    for (unsigned encoding : {2u, 5u}) {
+        for (bool huge : {false, true}) {
+            TwoEngines engines(huge);
+            engines.host.options.m_ignoreBlankLines = 1;
+            engines.Load("a\n\r\nb\n", "a\nb\n", encoding);
+            ASSERT_EQ(engines.store.MemoryLines(0).at(1).text, encoding == 5 ? "\r\n\n" : "\r\n");
+            const std::string context = "encoding " + std::to_string(encoding);
+            EXPECT_EQ(Describe(engines.Memory().records), "f 2-2 1-1 [] []\n") << context;
+            EXPECT_EQ(Describe(engines.Large().records), "f 2-2 1-1 [] []\n") << context;
+        }
+    }
+}
+
 TEST(CDiffNew, EditedLinesFoundClassesFromTheirEditedText)
 {
     for (bool huge : {false, true}) {

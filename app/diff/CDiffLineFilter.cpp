@@ -87,15 +87,12 @@ std::uint32_t CDiffLineFilter::Hash(const char* text, std::size_t length, bool c
 
 bool CDiffLineFilter::IsBlank(const char* text, std::size_t length, bool crOnly) const
 {
-    char kept[3];
-    std::size_t count = 0;
-    ForEachByte(text, length, crOnly, [&kept, &count](unsigned char byte) {
-        if (count < sizeof kept)
-            kept[count] = static_cast<char>(byte);
-        ++count;
-    });
-    const std::string_view view(kept, std::min(count, sizeof kept));
-    return count == 0 || (count <= 2 && (view == "\r" || view == "\n" || view == "\r\n"));
+    // A CR LF inside a Mac-family file is held as CR LF LF: any run of line-end
+    // bytes is blank.
+    bool blank = true;
+    ForEachByte(text, length, crOnly,
+                [&blank](unsigned char byte) { blank = blank && (byte == '\r' || byte == '\n'); });
+    return blank;
 }
 
 bool CDiffLineFilter::GetTextCompareIgnore(const char* textA, const char* textB,

@@ -32,7 +32,7 @@ public:
     // Hash of the compared bytes, h = (h rotated left by 7) + byte, and their count.
     std::uint32_t Hash(const char* text, std::size_t length, bool crOnly,
                        std::uint64_t& hashed) const;
-    // Whether the compared bytes are empty or only "\r", "\n" or "\r\n".
+    // Whether the compared bytes are empty or only CR and LF bytes.
     bool IsBlank(const char* text, std::size_t length, bool crOnly) const;
 
     // Two lines equal under the options; the hashed counts reject cheaply.
