@@ -96,6 +96,14 @@ const IgnoreCase kCases[] = {
      {"a\n", "\r\n", "b\n"},
      "g1-1/2-2 ",
      "a1-1/2-2 "},
+    // Ignored lines at different distances on the two sides of one change: the
+    // changed line before the farther one keeps its record.
+    {"BlankLinesAtDifferentDistances",
+     [](FakeDiffHost& h) { h.options.m_ignoreBlankLines = 1; },
+     {"x\r\n", "\r\n", "Q\r\n", "z\r\n"},
+     {"x\r\n", "P\r\n", "\n", "z\r\n"},
+     "f2-2/1-1 c3-3/2-2 g3-3/3-3 ",
+     "c2-3/2-3 "},
     {"SpacesAreNotBlank",
      [](FakeDiffHost& h) { h.options.m_ignoreBlankLines = 1; },
      {"a\n", "  \n", "b\n"},
@@ -134,6 +142,12 @@ const IgnoreCase kCases[] = {
      {"a\n", "b\n"},
      "f2-2/1-1 ",
      "d2-2/1-1 "},
+    {"EndsWithAtDifferentDistances",
+     [](FakeDiffHost& h) { h.options.m_linesEndingWith = ";"; },
+     {"x\n", "a;\n", "z\n"},
+     {"x\n", "P\n", "b;\n", "z\n"},
+     "f2-2/1-1 a2-2/2-2 g2-2/3-3 ",
+     "c2-2/2-3 "},
     {"LineRange",
      [](FakeDiffHost& h) {
          h.options.m_ignoreFromText = "BEGIN";

@@ -1,10 +1,13 @@
 // Random small inputs under fixed seeds: the change list turns A into B, identical
-// inputs give nothing, and the shortest script is found when the heuristics are off.
+// inputs give nothing, and the shortest script is found when the heuristics are off;
+// under the ignore rules no line that differs is left out of the records.
 #include "CDiffTestSupport.h"
+#include "LargeStoreFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <random>
 
@@ -120,6 +123,113 @@ TEST(CDiffProperty, IdenticalInputsGiveAnEmptyList)
         const DiffRun run = RunDiff(host, ta, tb);
         EXPECT_EQ(run.code, 0) << seed;
         EXPECT_TRUE(run.records.empty()) << seed;
+    }
+}
+
+// Files of a few short lines, some blank or ending in ";", with LF or CR LF ends;
+// the last one sometimes unterminated.
+std::string RandomFileWithIgnoredLines(std::mt19937& rng)
+{
+    static const char* const kBodies[] = {"a", "b", "c", "a;", "b;", "", ""};
+    std::string bytes;
+    for (int n = int(rng() % 14); n > 0; --n)
+        bytes += std::string(kBodies[rng() % std::size(kBodies)]) + (rng() % 3 ? "\n" : "\r\n");
+    if (rng() % 4 == 0)
+        bytes += kBodies[rng() % 5];
+    return bytes;
+}
+
+std::string WithoutLineEnds(const std::string& line)
+{
+    const std::size_t end = line.find_last_not_of("\r\n");
+    return end == std::string::npos ? std::string() : line.substr(0, end + 1);
+}
+
+struct IgnoreRule
+{
+    const char* name;
+    void (*set)(stTMSIgnoreOptions&);
+    bool (*ignores)(const std::string& line); // a line with its line end
+};
+
+const IgnoreRule kRules[] = {
+    {"blank lines", [](stTMSIgnoreOptions& o) { o.m_ignoreBlankLines = 1; },
+     [](const std::string& line) { return WithoutLineEnds(line).empty(); }},
+    {"ends with ;", [](stTMSIgnoreOptions& o) { o.m_linesEndingWith = ";"; },
+     [](const std::string& line) {
+         const std::string body = WithoutLineEnds(line);
+         return !body.empty() && body.back() == ';';
+     }},
+};
+
+// The file's bytes without the lines the rule ignores (lines end after each LF).
+std::string WithoutIgnoredLines(const std::string& bytes, const IgnoreRule& rule)
+{
+    std::string kept;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t lf = bytes.find('\n', at);
+        const std::size_t end = lf == std::string::npos ? bytes.size() : lf + 1;
+        const std::string line = bytes.substr(at, end - at);
+        if (!rule.ignores(line))
+            kept += line;
+        at = end;
+    }
+    return kept;
+}
+
+// The decoded lines of one side that no record holds and the rule does not ignore.
+std::vector<StoredLine> LeftOver(const std::vector<StoredLine>& lines,
+                                 const std::vector<change_info>& records, int side,
+                                 const IgnoreRule& rule)
+{
+    std::vector<bool> held(lines.size() + 1, false);
+    for (const change_info& r : records) {
+        const bool holds =
+            side == 0 ? r.m_kind == 'c' || r.m_kind == 'd' : r.m_kind == 'c' || r.m_kind == 'a';
+        const std::int64_t first = side == 0 ? r.m_first0 : r.m_first1;
+        const std::int64_t last = side == 0 ? r.m_last0 : r.m_last1;
+        for (std::int64_t line = first; holds && line <= last; ++line)
+            held.at(std::size_t(line)) = true;
+    }
+    std::vector<StoredLine> left;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const bool emptyLast = k + 1 == lines.size() && lines[k].text.empty();
+        if (!held[k + 1] && !emptyLast && !rule.ignores(lines[k].text))
+            left.push_back(lines[k]);
+    }
+    return left;
+}
+
+TEST(CDiffProperty, IgnoreRulesLeaveNoDifferingLineOutOfTheRecords)
+{
+    for (unsigned seed = 0; seed < 400; ++seed) {
+        std::mt19937 rng(seed);
+        const IgnoreRule& rule = kRules[seed % 2];
+        // The Mac family holds a CR LF as CR LF LF.
+        const unsigned encoding = seed % 4 < 2 ? 2 : 5;
+        const std::string a = RandomFileWithIgnoredLines(rng);
+        const std::string b = RandomFileWithIgnoredLines(rng);
+        SCOPED_TRACE(testing::Message()
+                     << "seed " << seed << ", " << rule.name << ", encoding " << encoding);
+        LargeStoreFixture store;
+        ASSERT_EQ(store.DecodeMemory(0, a, encoding), 0);
+        ASSERT_EQ(store.DecodeMemory(1, b, encoding), 0);
+        FakeDiffHost host;
+        rule.set(host.options);
+        LineTableItem* first[2];
+        for (unsigned char s = 0; s < 2; ++s)
+            first[s] = store.memory.GetLineTable(s)->next;
+        const DiffRun run = RunDiffOnTables(host, first[0], int(store.memory.GetRealCount(0)),
+                                            first[1], int(store.memory.GetRealCount(1)));
+        ASSERT_EQ(run.code, 0);
+        EXPECT_EQ(LeftOver(store.MemoryLines(0), run.records, 0, rule),
+                  LeftOver(store.MemoryLines(1), run.records, 1, rule));
+        const GnuDiffCount gnu =
+            GnuDiffListed(WithoutIgnoredLines(a, rule), WithoutIgnoredLines(b, rule), true);
+        ASSERT_GE(gnu.first, 0);
+        EXPECT_GE(ChangedLines(run.records), gnu.first + gnu.second);
+        if (HasFailure())
+            return;
     }
 }
 

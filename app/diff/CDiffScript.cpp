@@ -107,9 +107,13 @@ bool CDiff::BuildResult()
         // An ignored line splits the change: the ordinary part before it, then a
         // marker for the ignored line.
         const int reach[2] = {p[0] - s[0] + 1, p[1] - s[1] + 1};
-        const int k = state[0].rawIgnored && state[1].rawIgnored ? std::min(reach[0], reach[1])
-                      : state[0].rawIgnored                      ? reach[0]
-                                                                 : reach[1];
+        // Ignored lines at different distances: only the nearer one is stepped
+        // over now, so the changed lines before the farther one still get a record.
+        if (state[0].rawIgnored && state[1].rawIgnored && reach[0] != reach[1]) {
+            LineState& farther = state[reach[0] > reach[1] ? 0 : 1];
+            farther.rawIgnored = farther.ignored = false;
+        }
+        const int k = state[0].rawIgnored ? reach[0] : reach[1];
         int e[2] = {s[0], s[1]};
         for (int side = 0; side < 2; ++side)
             if (changed(side, s[side]) && k > 1)
