@@ -86,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, CTextModesMergeBlocks, ::testing::ValuesIn(kBloc
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Only the first file ends in a line end: merging the changed last line either way
-// gives the other file's bytes, and the files then compare as identical.
+// gives the other file's bytes, the files then compare as identical, and undo
+// restores both tables.
 class CTextModesMergeLastLine : public CTextModesMergeTest,
                                 public ::testing::WithParamInterface<int>
 {
@@ -96,6 +97,7 @@ TEST_P(CTextModesMergeLastLine, CarriesItsLineEndOrItsLack)
 {
     const int leftToRight = GetParam();
     Start("a\nb\n", "a\nb");
+    const Table before0 = Lines(0), before1 = Lines(1);
     Activate(1, leftToRight ? 1 : 2, 1);
     ASSERT_TRUE(RunCommand([&] {
         if (leftToRight)
@@ -106,6 +108,10 @@ TEST_P(CTextModesMergeLastLine, CarriesItsLineEndOrItsLack)
     EXPECT_EQ(0, result);
     EXPECT_EQ(leftToRight ? "a\nb\n" : "a\nb", Saved(leftToRight ? 1 : 0));
     EXPECT_EQ(nullptr, modes->m_pResult12->GetList(0));
+
+    ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
+    EXPECT_EQ(before0, Lines(0));
+    EXPECT_EQ(before1, Lines(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Directions, CTextModesMergeLastLine, ::testing::Values(1, 0),
