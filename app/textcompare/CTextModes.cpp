@@ -308,6 +308,11 @@ void CTextModes::ForgetSavedMerges(int pane, const SavePlan& plan)
 
 int CTextModes::OnMSave(int toRemote)
 {
+    return SaveMergedPanes(toRemote, true);
+}
+
+int CTextModes::SaveMergedPanes(int toRemote, bool reload)
+{
     if (!HasSession() || !AllIsHere(1))
         return 0;
     const int panes = m_b3Way ? 3 : 2;
@@ -428,7 +433,10 @@ int CTextModes::OnMSave(int toRemote)
     if (uploaded && (uploadDone == 1 || !anyRemote)) {
         const wxString names[3] = {choice.files[0].name, choice.files[1].name,
                                    choice.files[2].name};
-        ReloadAfterSave(saved, names, uploadDone == 0 || !anyRemote);
+        if (reload)
+            ReloadAfterSave(saved, names, uploadDone == 0 || !anyRemote);
+        else
+            TakeSavedNames(saved, names);
     }
     return 0;
 }

@@ -516,6 +516,14 @@ private:
     void OpenOtherFiles(int pane, bool throughWindows);
     int DetectedEncoding(int pane, CTextFile* file);
     bool SavePaneForQuestion(int pane, bool chooseTarget, int* answer);
+    // The encoding change: the panes whose merges a No answer drops (the pane read
+    // again and those the active pair merged into); the pane's file replaced by one in
+    // the encoding, false when it is not read; the pane's slots marked for decoding;
+    // a comparison that decodes only the marked slots.
+    std::vector<int> PanesLosingMerges(int pane) const;
+    bool ReadPaneInEncoding(int pane, int encoding, int flag);
+    void MarkPaneForReading(int pane);
+    void CompareMarkedPanes();
     void RefreshPathFromBox(int pane);
     wxString DisplayNameOf(int pane);
     void SwapPaneState(int first, int second);
@@ -592,6 +600,12 @@ private:
     void DropPaneUndoRecords(int pane);
     void CommitPaneEdits(int pane);
     bool HasUnsavedChanges() const;
+    // Unsaved merges in a pane's tables.
+    bool PaneHasMerges(int pane) const;
+    // The save command; without reload the saved panes only take their names and keep
+    // their tables, and no comparison starts.
+    int SaveMergedPanes(int toRemote, bool reload);
+    void TakeSavedNames(const bool saved[3], const wxString names[3]);
     // A saved pane's session path and file object take the name it was saved under.
     void RenameSavedPane(int pane, const wxString& name);
     // After the save command: the saved panes take their names and, when no pane has

@@ -40,9 +40,7 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
     if (!HasSession() || !load || !answer || pane < 1 || pane > 3)
         return 0;
     *answer = zdxANSWER_NO;
-    const bool merged = pane == 1   ? m_nMerged1 != 0
-                        : pane == 2 ? m_nMerged2Of12 != 0 || m_nMerged2Of23 != 0
-                                    : m_nMerged3 != 0;
+    const bool merged = PaneHasMerges(pane);
     const unsigned frames = m_pFrame->GetUndoFrames();
     const bool edited = (frames & (pane == 1 ? 1u : pane == 2 ? 6u : 8u)) != 0;
     const stTextPaneSession& ps = m_pFrame->PaneSession(pane);

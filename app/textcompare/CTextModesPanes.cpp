@@ -13,7 +13,9 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -45,7 +47,8 @@ void CTextModes::ChangeCode(int pane, int encoding, int flag)
         SwitchPanes(pane, 0, 0, 0, 1, false, 0);
     if (m_pFrame->IsCompareRunning())
         return;
-    if (GetLRUndo(0) >= 1 || GetRLUndo(0) >= 1) {
+    std::vector<int> dropped = PanesLosingMerges(pane);
+    if (!dropped.empty()) {
         const wxString text = _("One or both files have been changed.  Do you want to save files "
                                 "before this operation?\nIf you answer 'NO', all merges will be "
                                 "lost!");
@@ -53,35 +56,84 @@ void CTextModes::ChangeCode(int pane, int encoding, int flag)
         if (answer == zdxANSWER_CANCEL)
             return;
         if (answer == zdxANSWER_YES) {
-            OnMSave(0);
-        } else {
-            SetRLUndo(0, 0);
-            (m_nActivePair == 1 ? m_nMerged2Of12 : m_nMerged3) = 0;
+            // No reload and no comparison of the save's own: the pane's file is replaced
+            // below, and a comparison must never decode a file while it is replaced.
+            SaveMergedPanes(0, false);
+            // A save that did not happen (the dialog cancelled, a pane left out, a failed
+            // write) cancels the change and keeps the merges.
+            for (int p : dropped)
+                if (PaneHasMerges(p))
+                    return;
+            dropped.clear();
         }
     }
+    // A pane whose merges are dropped is read again from its file, with its undo
+    // records gone; every other pane keeps its tables.
+    for (int p : dropped) {
+        ForgetPaneChanges(p);
+        MarkPaneForReading(p);
+    }
+    const bool read = !m_pFrame->IsCompareRunning() && ReadPaneInEncoding(pane, encoding, flag);
+    if (read || !dropped.empty())
+        CompareMarkedPanes();
+    if (read)
+        SetCodeIcon(pane);
+}
+
+std::vector<int> CTextModes::PanesLosingMerges(int pane) const
+{
+    std::vector<int> panes;
+    const auto add = [&panes](int p) {
+        if (std::find(panes.begin(), panes.end(), p) == panes.end())
+            panes.push_back(p);
+    };
+    if (PaneHasMerges(pane))
+        add(pane);
+    const bool pair1 = m_nActivePair == 1;
+    if (GetLRUndo(0) >= 1)
+        add(pair1 ? 2 : 3);
+    if (GetRLUndo(0) >= 1)
+        add(pair1 ? 1 : 2);
+    return panes;
+}
+
+bool CTextModes::ReadPaneInEncoding(int pane, int encoding, int flag)
+{
     if (pane == 3 && !m_b3Way)
-        return;
+        return false;
     stTextPaneSession& ps = m_pFrame->PaneSession(pane);
     if (flag && ps.encoding == encoding)
-        return;
+        return false;
     CTextFile*& file = FileOfPane(pane);
     if (!file || file->GetFilePath().empty())
-        return;
+        return false;
     file->Close(1);
     delete file;
     file = new CTextFile(m_pFrame, static_cast<unsigned char>(pane), ps.path.wc_str(), 1);
     file->Open(nullptr);
     file->Close(1);
-    load->EnableButtons();
+    LoadHost()->EnableButtons();
     focus_and_deselect(m_pFrame->GetPaneList(pane));
-    for (int slot = 0; slot < 4; ++slot)
-        if ((slot == 0 ? 1 : slot == 3 ? 3 : 2) == pane)
-            m_pTextWrapper->ResetConvertToUTF8(static_cast<unsigned char>(slot));
+    MarkPaneForReading(pane);
     file->m_nEncoding = static_cast<unsigned>(encoding);
     ps.encoding = encoding;
     ps.iconCode = encoding;
+    return true;
+}
+
+void CTextModes::MarkPaneForReading(int pane)
+{
+    for (int slot : TableSlotsOfPane(pane))
+        m_pTextWrapper->ResetConvertToUTF8(static_cast<unsigned char>(slot));
+}
+
+// The other panes keep their tables, merged lines included.
+void CTextModes::CompareMarkedPanes()
+{
+    m_bReconvert = 0;
     Compare(0, 0, true, false);
-    SetCodeIcon(pane);
+    if (!m_pFrame->IsCompareRunning())
+        m_bReconvert = 1;
 }
 
 // --- compare font

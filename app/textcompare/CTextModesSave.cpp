@@ -278,9 +278,7 @@ int CTextModes::TryToSaveMergedFTPFiles(int pane, int reason, bool& pending, boo
     stTextPaneSession& ps = m_pFrame->PaneSession(pane);
     const unsigned edits = m_pFrame->GetUndoFrames();
     const unsigned bit = pane == 1 ? 1u : pane == 2 ? 2u : 4u;
-    const bool merged = pane == 1   ? m_nMerged1 != 0
-                        : pane == 2 ? m_nMerged2Of12 != 0 || m_nMerged2Of23 != 0
-                                    : m_nMerged3 != 0;
+    const bool merged = PaneHasMerges(pane);
     const bool edited = (edits & (pane == 1 ? 1u : pane == 2 ? 6u : 8u)) != 0;
     // The stored path of a remote copy is the local copy; the remote path says where
     // it came from.
@@ -362,14 +360,26 @@ void CTextModes::RenameSavedPane(int pane, const wxString& name)
     file->m_bEntirelyMapped = whole;
 }
 
-void CTextModes::ReloadAfterSave(const bool saved[3], const wxString names[3], bool compare)
+bool CTextModes::PaneHasMerges(int pane) const
 {
-    const int panes = m_b3Way ? 3 : 2;
-    for (int p = 1; p <= panes; ++p) {
+    return pane == 1   ? m_nMerged1 > 0
+           : pane == 2 ? m_nMerged2Of12 > 0 || m_nMerged2Of23 > 0
+                       : m_nMerged3 > 0;
+}
+
+void CTextModes::TakeSavedNames(const bool saved[3], const wxString names[3])
+{
+    for (int p = 1; p <= (m_b3Way ? 3 : 2); ++p) {
         if (saved[p - 1])
             RenameSavedPane(p, names[p - 1]);
     }
     m_pFrame->SetSavedSinceLastMerge(true);
+}
+
+void CTextModes::ReloadAfterSave(const bool saved[3], const wxString names[3], bool compare)
+{
+    const int panes = m_b3Way ? 3 : 2;
+    TakeSavedNames(saved, names);
     // Reading the files again drops every pane's merges: only when none are left.
     if (HasUnsavedChanges())
         return;
