@@ -15,6 +15,7 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/CTextFile.h"
+#include "zdxCompareOwnerFake.h"
 #include "zdxFakeLinks.h"
 
 #include <gtest/gtest.h>
@@ -271,5 +272,42 @@ TEST_F(CTextModesCompareTest, APairWithoutASecondFileIsTrivialAndAnUnreadableOne
     modes->Calculate_m_bSame12_etc();
     EXPECT_EQ(1, modes->m_bUnreadable12);
 }
+
+// Before the tables are read the memory budget decides the store: two files that
+// together need more memory than is available are compared in large mode, to the
+// same result.
+class CTextModesMemoryBudgetTest : public CTextModesCompareTest,
+                                   public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(CTextModesMemoryBudgetTest, FilesAboveTheBudgetAreComparedInLargeMode)
+{
+    const bool lowBudget = GetParam();
+    ScopedMemoryInfo memory(lowBudget ? 64 * 1024 : 8ull << 30, 8ull << 30);
+    std::string left;
+    std::string right;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string line = "line " + std::to_string(i) + "\n";
+        left += line;
+        right += i == 700 ? "changed\n" : line;
+    }
+    Build(0);
+    Pane(1, left.c_str());
+    Pane(2, right.c_str());
+    Pane(3, nullptr);
+    RunCompare();
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(lowBudget, host->session.largeMode);
+    EXPECT_EQ(lowBudget ? 1 : 0, modes->m_pTextWrapper->IsLarge());
+    EXPECT_EQ(1, host->session.blocks);
+    EXPECT_EQ(1, host->session.linesA);
+    EXPECT_EQ(1, host->session.linesB);
+    EXPECT_EQ(0, modes->m_bSame12);
+    EXPECT_EQ(2001, static_cast<int>(modes->m_pTextWrapper->GetRealCount(0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Budgets, CTextModesMemoryBudgetTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Low" : "High"; });
 
 } // namespace

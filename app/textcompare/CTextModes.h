@@ -496,6 +496,9 @@ private:
     bool WritePane(int pane, const wxString& target);
     void ForgetSavedMerges(int pane, const SavePlan& plan);
     // Comparing.
+    // Files read anew that together need more memory than is available switch the
+    // session to large mode; false when the user stopped the line count.
+    bool ChooseMemoryMode(const stTextCompareRequest& request);
     bool DecodePanes(const stTextCompareRequest& request);
     zdxResult* ComparePair(unsigned char slot1, unsigned char slot2);
     bool RunStage(const stTextCompareRequest& request, int stage);

@@ -9,9 +9,11 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textmodel/CTextFile.h"
+#include "textmodel/LargeMode.h"
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -41,6 +43,21 @@ void ShowFailure(const wxString& text)
 {
     ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
 }
+
+// A pane's file as the memory-mode decision counts it.
+class PaneLineCount : public zdxLineCountSource
+{
+public:
+    explicit PaneLineCount(CTextFile& file) : m_file(file) {}
+    std::uint32_t GetReadLinesCount(zdxProgressReporter* progress, int* abort) override
+    {
+        return m_file.GetReadLinesCount(progress, abort);
+    }
+    std::uint64_t GetFileSize() override { return m_file.GetFileSize(); }
+
+private:
+    CTextFile& m_file;
+};
 
 } // namespace
 
@@ -102,7 +119,12 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
 int CTextModes::RunComparison(const stTextCompareRequest& request)
 {
     m_nReuseRequest = 0;
-    // The store follows the session's memory mode, decided before the comparison.
+    if (!ChooseMemoryMode(request)) {
+        ForgetComparison();
+        m_pFrame->SetCompareRunning(false);
+        return ZDX_COMPARE_CANCELLED;
+    }
+    // The store follows the session's memory mode.
     const int large = m_pFrame->Session().largeMode ? 1 : 0;
     if (!m_pTextWrapper->IsWrapperExist() || m_pTextWrapper->IsLarge() != large)
         m_pTextWrapper->CreateWrapper(m_b3Way, large);
@@ -145,6 +167,41 @@ int CTextModes::RunComparison(const stTextCompareRequest& request)
     }
     m_pFrame->SetCompareRunning(false);
     return finished ? 0 : ZDX_COMPARE_CANCELLED;
+}
+
+bool CTextModes::ChooseMemoryMode(const stTextCompareRequest& request)
+{
+    stTextSessionState& session = m_pFrame->Session();
+    // Tables that hold merges are not read again: they stay in the store they are in.
+    if (session.largeMode || !m_bReconvert)
+        return true;
+    std::vector<PaneLineCount> counts;
+    counts.reserve(3);
+    zdxLineCountSource* sources[3] = {};
+    int present[3] = {};
+    for (int pane = 0; pane < (m_b3Way ? 3 : 2); ++pane) {
+        CTextFile* file = request.files[pane];
+        if (file && !file->GetFilePath().empty()) {
+            sources[pane] = &counts.emplace_back(*file);
+            present[pane] = 1;
+        }
+    }
+    // The line records held now are freed when the tables are read again.
+    unsigned long long held[4] = {};
+    for (unsigned char slot = 0; slot < 4; ++slot)
+        m_pTextWrapper->CountLineData(slot, held[slot]);
+    const std::uint64_t total = held[0] + 2 * std::max(held[1], held[2]) + held[3];
+    int diskStore = 0;
+    int aborted = 0;
+    const int large = UseLargeMode(0, present[0], present[1], present[2], m_b3Way, sources[0],
+                                   sources[1], sources[2], diskStore, aborted, m_pFrame, total);
+    if (aborted)
+        return false;
+    if (large) {
+        session.largeMode = true;
+        session.largeOnDisk = diskStore != 0;
+    }
+    return true;
 }
 
 bool CTextModes::DecodePanes(const stTextCompareRequest& request)
