@@ -80,3 +80,26 @@ std::wstring ChopText(const std::wstring& text, int maxWidth,
 }
 
 } // namespace orvThemes
+
+namespace orvThemes {
+
+PaintRect ButtonPaintRect(int originX, int originY, int clientWidth, int clientHeight)
+{
+    return {-originX, -originY, clientWidth + 2 * originX, clientHeight + 3 * originY};
+}
+
+PaintRect UnthemedButtonFace(const PaintRect& paintRect)
+{
+    return {paintRect.x + 2, paintRect.y + 2, paintRect.width - 4, paintRect.height - 4};
+}
+
+PaintPoint UnthemedButtonBitmapPosition(const PaintRect& face, double bitmapWidth,
+                                        double bitmapHeight)
+{
+    const int centreX = (2 * face.x + face.width - 1) / 2;
+    const int centreY = (2 * face.y + face.height - 1) / 2;
+    return {static_cast<int>(centreX - bitmapWidth * 0.5 + 1),
+            static_cast<int>(centreY - bitmapHeight * 0.5)};
+}
+
+} // namespace orvThemes

@@ -66,3 +66,21 @@ std::wstring ChopText(const std::wstring& text, int maxWidth,
                       const std::function<int(const std::wstring&)>& width);
 
 } // namespace orvThemes
+
+namespace orvThemes {
+
+// Where a button's face is painted: its client area, reaching out over a client
+// origin that is not (0, 0) (three times the vertical offset, so the face also
+// covers a frame below).
+PaintRect ButtonPaintRect(int originX, int originY, int clientWidth, int clientHeight);
+
+// The face of the unthemed bitmap button: the paint rectangle 2 pixels in on
+// every side.
+PaintRect UnthemedButtonFace(const PaintRect& paintRect);
+
+// Its bitmap of logical size bitmapWidth x bitmapHeight: centred on the face and
+// one pixel to the right.
+PaintPoint UnthemedButtonBitmapPosition(const PaintRect& face, double bitmapWidth,
+                                        double bitmapHeight);
+
+} // namespace orvThemes

@@ -106,3 +106,30 @@ TEST(ControlGeometry, FixedTabsShareTheStripBetween100AndTheCap)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ControlGeometry, ButtonFacesCoverTheClientAndTheUnthemedOneSitsTwoPixelsIn)
+{
+    using namespace orvThemes;
+    EXPECT_EQ(ButtonPaintRect(0, 0, 32, 32), (PaintRect{0, 0, 32, 32}));
+    // Three times the vertical offset, not two.
+    EXPECT_EQ(ButtonPaintRect(1, 2, 30, 20), (PaintRect{-1, -2, 32, 26}));
+    const PaintRect face = UnthemedButtonFace({0, 0, 32, 32});
+    EXPECT_EQ(face, (PaintRect{2, 2, 28, 28}));
+    const struct
+    {
+        PaintRect face;
+        double width, height;
+        PaintPoint expected;
+    } cases[] = {
+        {{2, 2, 28, 28}, 16, 16, {8, 7}},   // (4 + 27) / 2 - 8 + 1, 15 - 8
+        {{2, 2, 28, 28}, 15, 15, {8, 7}},   // 15 - 7.5 + 1 = 8.5, 15 - 7.5 = 7.5
+        {{0, 0, 10, 10}, 24, 24, {-7, -8}}, // 4 - 12 + 1, 4 - 12
+        {{0, 0, 10, 10}, 23, 23, {-6, -7}}, // -6.5 and -7.5 truncate toward zero
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UnthemedButtonBitmapPosition(c.face, c.width, c.height), c.expected) << c.width;
+}
+
+} // namespace
