@@ -103,3 +103,16 @@ PaintPoint UnthemedButtonBitmapPosition(const PaintRect& face, double bitmapWidt
 }
 
 } // namespace orvThemes
+
+namespace orvThemes {
+
+DirCtrlRects DirCtrlLayout(int clientWidth, int clientHeight, int filterHeight)
+{
+    if (filterHeight <= 0)
+        return {{0, 0, clientWidth, clientHeight}, {}};
+    const int spacing = 3;
+    const int treeHeight = clientHeight - filterHeight - spacing;
+    return {{0, 0, clientWidth, treeHeight}, {0, treeHeight + spacing, clientWidth, filterHeight}};
+}
+
+} // namespace orvThemes

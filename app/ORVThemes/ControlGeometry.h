@@ -84,3 +84,16 @@ PaintPoint UnthemedButtonBitmapPosition(const PaintRect& face, double bitmapWidt
                                         double bitmapHeight);
 
 } // namespace orvThemes
+
+namespace orvThemes {
+
+// The directory control's folder tree over its filter choice, 3 pixels apart;
+// filterHeight 0 means there is no choice and the tree takes the whole client.
+struct DirCtrlRects
+{
+    PaintRect tree;
+    PaintRect filter;
+};
+DirCtrlRects DirCtrlLayout(int clientWidth, int clientHeight, int filterHeight);
+
+} // namespace orvThemes

@@ -132,4 +132,15 @@ TEST(ControlGeometry, ButtonFacesCoverTheClientAndTheUnthemedOneSitsTwoPixelsIn)
         EXPECT_EQ(UnthemedButtonBitmapPosition(c.face, c.width, c.height), c.expected) << c.width;
 }
 
+TEST(ControlGeometry, DirectoryTreesSitOverTheirFilterThreePixelsApart)
+{
+    using namespace orvThemes;
+    const DirCtrlRects withFilter = DirCtrlLayout(200, 300, 30);
+    EXPECT_EQ(withFilter.tree, (PaintRect{0, 0, 200, 267}));
+    EXPECT_EQ(withFilter.filter, (PaintRect{0, 270, 200, 30}));
+    const DirCtrlRects without = DirCtrlLayout(200, 300, 0);
+    EXPECT_EQ(without.tree, (PaintRect{0, 0, 200, 300}));
+    EXPECT_EQ(without.filter, PaintRect{});
+}
+
 } // namespace

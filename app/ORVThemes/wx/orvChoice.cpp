@@ -15,16 +15,20 @@ orvChoice::orvChoice(int context, wxWindow* parent, int id, const wxPoint& pos, 
     ApplyTheme();
 }
 
-void orvChoice::ApplyTheme()
+std::string orvChoice::FaceCss(const ThemePropertyChoice& bundle)
 {
     // The label and the arrow take the text colour and the icon colour.
-    const std::string css = GradientFaceCss("button", wxCol(property_.buttonGradient_.Start),
-                                            wxCol(property_.buttonGradient_.Finish),
-                                            wxCol(property_.border_), wxCol(property_.text_)) +
-                            "button label, cellview { color: " + CssColor(wxCol(property_.text_)) +
-                            "; }\nbutton arrow { color: " + CssColor(wxCol(property_.icon_)) +
-                            "; -gtk-icon-shadow: none; }\n";
-    SetWindowTreeCss(*this, css);
+    return GradientFaceCss("button", wxCol(bundle.buttonGradient_.Start),
+                           wxCol(bundle.buttonGradient_.Finish), wxCol(bundle.border_),
+                           wxCol(bundle.text_)) +
+           "button label, cellview { color: " + CssColor(wxCol(bundle.text_)) +
+           "; }\nbutton arrow { color: " + CssColor(wxCol(bundle.icon_)) +
+           "; -gtk-icon-shadow: none; }\n";
+}
+
+void orvChoice::ApplyTheme()
+{
+    SetWindowTreeCss(*this, FaceCss(property_));
     Refresh(false);
 }
 

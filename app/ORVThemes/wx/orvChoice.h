@@ -6,6 +6,8 @@
 
 #include <wx/choice.h>
 
+#include <string>
+
 namespace orvThemes {
 
 class orvChoice : public ThemedWindowOf<wxChoice, ThemePropertyChoice>
@@ -17,6 +19,9 @@ public:
               long style = 0);
 
     void ApplyTheme() override;
+
+    // The native choice's style sheet for a bundle: face, label and arrow.
+    static std::string FaceCss(const ThemePropertyChoice& bundle);
 
 private:
     wxDECLARE_DYNAMIC_CLASS(orvChoice);
