@@ -1,15 +1,29 @@
 // Every themed window class, painted on the virtual display: the pixels where it
 // paints carry the current theme's colours, before and after a theme change.
 #include "ORVThemes/ThemePropertyControl.h"
+#include "ORVThemes/ThemePropertyDirCtrl.h"
+#include "ORVThemes/ThemePropertyDockArt.h"
+#include "ORVThemes/ThemePropertyNetQueueItem.h"
+#include "ORVThemes/ThemePropertyScrollWindow.h"
+#include "ORVThemes/ThemePropertyTabArt.h"
+#include "ORVThemes/ThemePropertyToolBarArt.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
+#include "ORVThemes/wx/orvAuiMDIChildFrame.h"
+#include "ORVThemes/wx/orvAuiNotebook.h"
+#include "ORVThemes/wx/orvAuiToolBar.h"
 #include "ORVThemes/wx/orvBitmapButton.h"
 #include "ORVThemes/wx/orvButton.h"
 #include "ORVThemes/wx/orvCheckBox.h"
 #include "ORVThemes/wx/orvChoice.h"
 #include "ORVThemes/wx/orvComboBox.h"
 #include "ORVThemes/wx/orvControl.h"
+#include "ORVThemes/wx/orvDirCtrl.h"
+#include "ORVThemes/wx/orvDockArt.h"
 #include "ORVThemes/wx/orvGauge.h"
 #include "ORVThemes/wx/orvListCtrl.h"
+#include "ORVThemes/wx/orvNetQueueControl.h"
+#include "ORVThemes/wx/orvNetQueueItem.h"
+#include "ORVThemes/wx/orvNetTreeControl.h"
 #include "ORVThemes/wx/orvPanel.h"
 #include "ORVThemes/wx/orvRadioButton.h"
 #include "ORVThemes/wx/orvSashLayoutWindow.h"
@@ -23,6 +37,7 @@
 #include "ThemeTestSupport.h"
 #include "WidgetSnapshot.h"
 
+#include <wx/aui/framemanager.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
@@ -82,6 +97,26 @@ orvListCtrl* MakeList(int context, wxWindow* parent, const wxSize& size)
     list->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     return list;
 }
+
+// A window docking one captioned pane on its left through the themed dock art; the
+// rest of it is the manager's background.
+class DockingWindow : public wxPanel
+{
+public:
+    DockingWindow(wxWindow* parent, const wxSize& size) : wxPanel(parent, wxID_ANY, {0, 0}, size)
+    {
+        manager_.SetManagedWindow(this);
+        manager_.SetArtProvider(new orvDockArt);
+        manager_.AddPane(
+            new wxPanel(this),
+            wxAuiPaneInfo().Left().Caption("pane").BestSize(100, 100).CloseButton(false));
+        manager_.Update();
+    }
+    ~DockingWindow() override { manager_.UnInit(); }
+
+private:
+    wxAuiManager manager_;
+};
 
 // The face of a themed button: border at the left edge, gradient Finish near the
 // top and Start near the bottom.
@@ -362,6 +397,103 @@ std::vector<ThemedCase> Cases()
              return std::vector<Probe>{{0, 0, wxCol(bundle.text_.BlendTo(bundle.background_, 192)),
                                         30, window.GetSize()}};
          }},
+        {"DockedPaneCaptionAndBackground",
+         [=](wxWindow* parent) { return new DockingWindow(parent, size); },
+         [](wxWindow& window) {
+             const ThemePropertyDockArt bundle;
+             const wxSize client = window.GetClientSize();
+             return std::vector<Probe>{
+                 {50, 0, wxCol(bundle.captionGradient_.Finish), 12},
+                 {client.x - 10, client.y / 2, wxCol(bundle.applicationBackground_)}};
+         }},
+        {"ToolBar",
+         [=](wxWindow* parent) {
+             auto* bar = new orvAuiToolBar(parent, wxID_ANY, {0, 0}, {size.GetWidth(), 30});
+             wxImage image(16, 16);
+             bar->AddTool(wxID_ANY, "tool", wxBitmap(image));
+             bar->Realize();
+             bar->SetSize(0, 0, size.GetWidth(), 30);
+             return bar;
+         },
+         [](wxWindow& window) {
+             const ThemePropertyToolBarArt bundle;
+             const wxSize client = window.GetClientSize();
+             return std::vector<Probe>{
+                 {client.x - 6, 0, wxCol(bundle.toolbarGradient_.Finish), 12},
+                 {client.x - 6, client.y - 1, wxCol(bundle.toolbarGradient_.Start), 12}};
+         }},
+        {"NotebookTabStrip",
+         [=](wxWindow* parent) {
+             auto* notebook = new orvAuiNotebook(1, parent, wxID_ANY, {0, 0}, size, wxAUI_NB_TOP);
+             notebook->AddPage(new orvPanel(0, notebook, wxID_ANY), "page");
+             return notebook;
+         },
+         [](wxWindow& window) {
+             const ThemePropertyTabArt bundle(1);
+             const int right = window.GetClientSize().x - 6;
+             const int strip = static_cast<orvAuiNotebook&>(window).GetTabCtrlHeight();
+             return std::vector<Probe>{
+                 {right, 0, wxCol(bundle.tabStripGradient_.Finish), 12},
+                 {right, strip - 1, wxCol(bundle.tabStripGradient_.Start), 12}};
+         }},
+        {"DocumentFrame",
+         [](wxWindow* parent) {
+             auto* documents =
+                 new wxAuiMDIParentFrame(parent, wxID_ANY, "documents", {0, 0}, {300, 200});
+             auto* document = new orvAuiMDIChildFrame(0, documents, wxID_ANY, "document");
+             documents->Show();
+             return document;
+         },
+         [](wxWindow&) {
+             return std::vector<Probe>{
+                 {10, 10, wxCol(ThemePropertyAuiMDIChildFrame().background_)}};
+         }},
+        {"RemoteTreeWithoutRemoteFiles",
+         [=](wxWindow* parent) {
+             return new orvNetTreeControl(2, nullptr, parent, wxID_ANY, {0, 0}, size);
+         },
+         [](wxWindow& window) {
+             // Every context looks like context 0.
+             const wxSize client = window.GetClientSize();
+             return std::vector<Probe>{
+                 {client.x - 4, client.y - 4, wxCol(ThemePropertyTreeCtrl(0).background_)}};
+         }},
+        {"TransferList",
+         [=](wxWindow* parent) {
+             return new orvNetQueueControl(0, nullptr, parent, wxID_ANY, {0, 0}, size);
+         },
+         [](wxWindow& window) {
+             return std::vector<Probe>{{10, window.GetClientSize().y / 2,
+                                        wxCol(ThemePropertyScrollWindow().background_)}};
+         }},
+        {"TransferRow",
+         [=](wxWindow* parent) {
+             auto* row = new orvNetQueueItem(0, parent, wxID_ANY, {0, 0});
+             row->SetSize(0, 0, size.GetWidth(), row->GetSize().y);
+             return row;
+         },
+         [](wxWindow&) {
+             return std::vector<Probe>{{1, 1, wxCol(ThemePropertyNetQueueItem().background_)}};
+         }},
+        {"DirCtrlTreeGapAndFilter",
+         [=](wxWindow* parent) {
+             auto* dirs = new orvDirCtrl;
+             dirs->Create(parent, wxID_ANY, "/", {0, 0}, size, wxDIRCTRL_SHOW_FILTERS,
+                          "All files (*)|*|Text (*.txt)|*.txt");
+             // Its own background waits for the owner or the next theme change.
+             dirs->ApplyTheme();
+             return dirs;
+         },
+         [](wxWindow& window) {
+             auto& dirs = static_cast<orvDirCtrl&>(window);
+             const wxRect filter = dirs.GetFilterListCtrl()->GetRect();
+             const ThemePropertyChoice choice;
+             return std::vector<Probe>{
+                 {filter.width - 4, 4, wxCol(ThemePropertyTreeCtrl().background_)},
+                 {10, filter.y - 2, wxCol(ThemePropertyDirCtrl().background_)},
+                 {filter.x, filter.y + filter.height / 2, wxCol(choice.border_)},
+                 {filter.x + 8, filter.y + 2, wxCol(choice.buttonGradient_.Finish), 20}};
+         }},
     };
 }
 
@@ -402,6 +534,8 @@ TEST_P(ThemedControls, PaintTheCurrentThemeAndRepaintOnAThemeChange)
     for (size_t i = 0; i < light.size(); ++i)
         EXPECT_NE(midnight[i].expected, light[i].expected) << "probe " << i;
     ExpectThemeShown(*window, "Modern Light");
+    // Before its holder: a document frame must leave its parent frame first.
+    window->Destroy();
     frame->Destroy();
     wxTheApp->ProcessIdle();
 }
