@@ -3,7 +3,7 @@
 // and that no comparison works on a file while it is replaced.
 #include "CTextModesLoadFakes.h"
 
-#include "CUndoRedo.h"
+#include "textcompare/CUndoRedo.h"
 #include "SettingsSandbox.h"
 
 namespace {
