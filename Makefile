@@ -41,7 +41,7 @@ run: build
 	@echo "The build is ready; the application window arrives with the application object."
 
 bench: build
-	$(BUILD)/bench/zd_bench
+	for b in $(BUILD)/bench/zd_bench_*; do $$b || exit 1; done
 
 fuzz: deps
 	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZD_FUZZ=ON

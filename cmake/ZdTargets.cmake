@@ -80,3 +80,12 @@ function(zd_test name)
     zd_test_executable(${name}_gui gui "${gui_sources}" "${ARG_DEPS};${ARG_GUI_DEPS}")
   endif()
 endfunction()
+
+# zd_testing(name DEPS libs...): the fakes and fixtures beside a folder's tests, as
+# headers under tests/, for suites and benchmarks of the folders above it.
+function(zd_testing name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  add_library(${name} INTERFACE)
+  target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(${name} INTERFACE ${ARG_DEPS})
+endfunction()

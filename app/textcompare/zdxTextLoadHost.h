@@ -3,7 +3,7 @@
 // their history, encoding buttons, web views), the window's file dialogs and the
 // history prompt, the window state a load resets, the manual alignment points and
 // the few settings these operations read. The compare window implements it; tests
-// use a fake (tests/CTextModesLoadFakes.h). User-interface thread only.
+// use a fake (tests/textcompare/CTextModesLoadFakes.h). User-interface thread only.
 #pragma once
 
 #include <wx/string.h>

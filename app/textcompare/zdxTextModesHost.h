@@ -2,7 +2,7 @@
 // session record's per-pane and per-session state, the window's flags, its in-place
 // edit undo list and merged-block marks, the window commands the controller starts,
 // and the line lists of the view. The compare window implements it; tests use a fake
-// (tests/TextModesHostFake.h). Questions to the user go through the prompt service
+// (tests/textcompare/TextModesHostFake.h). Questions to the user go through the prompt service
 // (PromptService.h), not through this interface.
 //
 // User-interface thread only, except what the compare worker calls: it clears the

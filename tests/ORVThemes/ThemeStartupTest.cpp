@@ -2,7 +2,7 @@
 
 #include "ORVThemes/ThemeLibrary.h"
 
-#include "SettingsSandbox.h"
+#include "Config/SettingsSandbox.h"
 #include "ThemeTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "dialogs/dlgSetFilters.h"
+#include "Config/SettingsSandbox.h"
 #include "ModalDriver.h"
-#include "SettingsSandbox.h"
 
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>

@@ -1,6 +1,6 @@
 #include "dialogs/zdxFindDlg.h"
+#include "Config/SettingsSandbox.h"
 #include "ModalDriver.h"
-#include "SettingsSandbox.h"
 #include "services/zdxEvents.h"
 #include "support/ScriptedPrompts.h"
 

@@ -1,0 +1,359 @@
+#include "services/zdxResult.h"
+
+#include "services/zdxCompareOwnerFake.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A block of the given kind whose line lists hold count0 and count1 entries.
+change_info Block(char kind, int count0 = 0, int count1 = 0)
+{
+    change_info record;
+    record.m_kind = kind;
+    record.m_first0 = record.m_last0 = 10;
+    record.m_first1 = record.m_last1 = 20;
+    record.m_count0 = count0;
+    record.m_count1 = count1;
+    if (count0 > 0)
+        record.m_lines0 = new std::int32_t[count0]();
+    if (count1 > 0)
+        record.m_lines1 = new std::int32_t[count1]();
+    return record;
+}
+
+void AddKinds(zdxResult& result, const std::string& kinds)
+{
+    for (char kind : kinds) {
+        const change_info record = Block(kind);
+        ASSERT_TRUE(result.AddNodeToCurrent(&record));
+    }
+}
+
+std::vector<int> NumbersForward(zdxResult& result)
+{
+    std::vector<int> numbers;
+    change_info out;
+    result.Reset();
+    while (result.GetNextResult(out))
+        numbers.push_back(out.m_number);
+    return numbers;
+}
+
+std::string KindsBackward(zdxResult& result)
+{
+    std::string kinds;
+    change_info out;
+    result.ResetToEnd();
+    while (result.GetPrevResult(out))
+        kinds.insert(kinds.begin(), out.m_kind);
+    return kinds;
+}
+
+TEST(ChangeInfo, CopiesAreDeep)
+{
+    change_info source = Block('c', 2, 3);
+    source.m_lines0[1] = 42;
+    change_info copy = source;
+    source.m_lines0[1] = 7;
+    EXPECT_NE(copy.m_lines0, source.m_lines0);
+    EXPECT_EQ(copy.m_lines0[1], 42);
+    EXPECT_EQ(copy.m_count1, 3);
+    copy = copy;
+    EXPECT_EQ(copy.m_lines0[1], 42);
+}
+
+TEST(ZdxResult, EmptyResultAnswersFalseAndZeroesTheFixedFields)
+{
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    EXPECT_FALSE(result.Reset());
+    EXPECT_FALSE(result.ResetToEnd());
+    change_info out = Block('c', 1, 0);
+    out.m_number = 9;
+    out.m_next = &out;
+    EXPECT_FALSE(result.GetNextResult(out));
+    EXPECT_EQ(out.m_kind, 0);
+    EXPECT_EQ(out.m_number, 0);
+    EXPECT_EQ(out.m_next, nullptr);
+    EXPECT_EQ(out.m_first0, 0);
+    EXPECT_EQ(out.m_last1, 0);
+    EXPECT_EQ(out.m_count0, 1) << "the line lists are left alone";
+}
+
+TEST(ZdxResult, RecordsAreWalkedNumberedAndCounted)
+{
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    AddKinds(result, "facgdf");
+    EXPECT_EQ(result.GetCounter(), 6);
+    EXPECT_EQ(NumbersForward(result), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(KindsBackward(result), "facgdf");
+    EXPECT_EQ(result.GetList(0)->m_kind, 'f');
+    EXPECT_EQ(result.GetList(1)->m_number, 2);
+    EXPECT_EQ(result.GetListEnd(0)->m_number, 6);
+    EXPECT_EQ(result.GetListEnd(1)->m_number, 5);
+}
+
+TEST(ZdxResult, SkippingStopsOnTheFirstRecordBackwardsAndRunsOffForwards)
+{
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    AddKinds(result, "fcf");
+    ASSERT_EQ(result.GetList(1), result.GetListEnd(1));
+    EXPECT_EQ(result.GetList(1)->m_number, 2);
+
+    result.Reset();
+    result.MoveToNext(0);
+    EXPECT_EQ(result.MoveToNext(1), nullptr);
+    EXPECT_EQ(result.MoveToNext(1), nullptr) << "no cursor: stays off the chain";
+
+    result.Reset();
+    result.MoveToNext(0);
+    change_info* first = result.MoveToPrev(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->m_number, 1);
+    EXPECT_EQ(first->m_kind, 'f');
+}
+
+// A record added after navigation moved the cursor still goes to the end of
+// the chain; nothing is cut off, and adding with the cursor off the chain works.
+TEST(ZdxResult, AddingAfterNavigationAppendsAtTheEnd)
+{
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    AddKinds(result, "acd");
+    result.Reset();
+    AddKinds(result, "g");
+    result.ResetToEnd();
+    result.MoveToNext(0);
+    ASSERT_EQ(result.GetCurrent(), nullptr);
+    AddKinds(result, "c");
+    EXPECT_EQ(NumbersForward(result), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(KindsBackward(result), "acdgc");
+    EXPECT_EQ(result.GetListEnd(1)->m_number, 5);
+}
+
+class ZdxResultNumbers : public ::testing::Test
+{
+protected:
+    void Fill(zdxResult& result, int count)
+    {
+        for (int i = 1; i <= count; ++i) {
+            const change_info record = Block(i % 4 == 0 ? 'f' : 'c', i % 3, i % 5);
+            ASSERT_TRUE(result.AddNodeToCurrent(&record));
+        }
+    }
+
+    // What a plain walk of the chain gives for number.
+    static bool Walk(zdxResult& result, int number, change_info& out, int& sum1, int& sum2)
+    {
+        for (change_info* record = result.GetList(0); record; record = record->m_next) {
+            if (record->m_number == number) {
+                out = *record;
+                return true;
+            }
+            sum1 += record->m_count1;
+            sum2 += record->m_count0;
+        }
+        return false;
+    }
+
+    static void ExpectAgreesWithWalk(zdxResult& result, int highest)
+    {
+        for (int number = -1; number <= highest; ++number) {
+            SCOPED_TRACE("number " + std::to_string(number));
+            change_info expected, actual;
+            int expected1 = 5, expected2 = 6, sum1 = 5, sum2 = 6;
+            const bool found = number >= 1 && Walk(result, number, expected, expected1, expected2);
+            ASSERT_EQ(result.GetResultByNum(actual, number, &sum1, &sum2), found);
+            if (!found)
+                continue;
+            EXPECT_EQ(actual.m_number, expected.m_number);
+            EXPECT_EQ(actual.m_kind, expected.m_kind);
+            EXPECT_EQ(actual.m_count0, expected.m_count0);
+            EXPECT_EQ(sum1, expected1);
+            EXPECT_EQ(sum2, expected2);
+        }
+    }
+};
+
+TEST_F(ZdxResultNumbers, TableAndWalkAgreeWithAPlainWalk)
+{
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    Fill(result, 40);
+    ExpectAgreesWithWalk(result, 43);
+    {
+        ScopedMemoryInfo plenty(1ULL << 34, 1ULL << 34);
+        result.UpdateAuxTable();
+    }
+    ExpectAgreesWithWalk(result, 43);
+    {
+        // 8 bytes per entry plus a tenth in reserve do not fit: no table.
+        ScopedMemoryInfo scarce(300, 300);
+        result.UpdateAuxTable();
+    }
+    ExpectAgreesWithWalk(result, 43);
+}
+
+// Records added after the table was built lie beyond its end: they are found by
+// walking, never read from past the table.
+TEST_F(ZdxResultNumbers, RecordsAddedAfterTheTableAreFound)
+{
+    ScopedMemoryInfo plenty(1ULL << 34, 1ULL << 34);
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    Fill(result, 3);
+    result.UpdateAuxTable();
+    Fill(result, 9);
+    ExpectAgreesWithWalk(result, 14);
+}
+
+TEST(ZdxResult, ClearLeavesNoPointerIntoFreedRecords)
+{
+    ScopedMemoryInfo plenty(1ULL << 34, 1ULL << 34);
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    AddKinds(result, "fcdf");
+    result.UpdateAuxTable();
+    result.Clear(0);
+    EXPECT_EQ(result.GetList(0), nullptr);
+    EXPECT_EQ(result.GetList(1), nullptr);
+    EXPECT_EQ(result.GetListEnd(0), nullptr);
+    EXPECT_EQ(result.GetListEnd(1), nullptr);
+    EXPECT_EQ(result.GetCurrent(), nullptr);
+    change_info out;
+    EXPECT_FALSE(result.GetResultByNum(out, 2));
+    EXPECT_EQ(result.GetCounter(), 4) << "the counter keeps its value";
+    AddKinds(result, "c");
+    EXPECT_EQ(result.GetList(1)->m_number, 1);
+}
+
+struct ClearCase
+{
+    const char* name;
+    int records;
+    int mode;
+    bool folderPairText;
+    int folderThreads;
+    int show;
+    std::uint64_t total;
+    int display;
+    bool completed;
+};
+
+void PrintTo(const ClearCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ZdxResultClear : public ::testing::TestWithParam<ClearCase>
+{
+};
+
+TEST_P(ZdxResultClear, ReportsTheReleaseOfLargeLists)
+{
+    const ClearCase& c = GetParam();
+    FakeCompareOwner owner(c.mode);
+    owner.folderPairText = c.folderPairText;
+    owner.folderThreads = c.folderThreads;
+    owner.silent = true;
+    zdxResult result(&owner);
+    AddKinds(result, std::string(c.records, 'c'));
+    result.Clear(c.show);
+    EXPECT_EQ(owner.progress.created, 1);
+    EXPECT_EQ(owner.progress.total, c.total);
+    EXPECT_EQ(owner.progress.message, "Memory releasing");
+    EXPECT_EQ(owner.progress.show, c.display);
+    EXPECT_TRUE(owner.progress.silent);
+    ASSERT_EQ(owner.progress.increments.size(), size_t(c.records));
+    EXPECT_EQ(owner.progress.increments.front(), 0u);
+    EXPECT_EQ(owner.progress.increments.back(), std::uint64_t(c.records - 1));
+    EXPECT_EQ(owner.progress.completions,
+              c.completed ? std::vector<unsigned>{2} : std::vector<unsigned>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ZdxResultClear,
+    ::testing::Values(ClearCase{"below_a_thousand", 999, 1, false, 0, 1, 0, 0, true},
+                      ClearCase{"a_thousand", 1000, 1, false, 0, 1, 1000, 1, true},
+                      ClearCase{"not_shown", 1000, 1, false, 0, 0, 0, 0, true},
+                      ClearCase{"text_mode", 1000, 3, false, 0, 1, 0, 0, true},
+                      ClearCase{"three_way_text_mode", 1000, 4, false, 0, 1, 0, 0, true},
+                      ClearCase{"folder_pair_text", 1000, 1, true, 0, 1, 0, 0, true},
+                      ClearCase{"folder_threads_running", 1000, 1, false, 2, 1, 1000, 0, false}));
+
+TEST(ZdxResult, CopyIsDeepAndTakesTheAdditionalValue)
+{
+    FakeCompareOwner owner;
+    zdxResult source(&owner);
+    const change_info record = Block('c', 2, 1);
+    ASSERT_TRUE(source.AddNodeToCurrent(&record));
+    AddKinds(source, "fd");
+    source.SetAdditional(17);
+    zdxResult copy(source);
+    EXPECT_EQ(copy.GetCounter(), 3);
+    EXPECT_EQ(copy.GetAdditional(), 17);
+    EXPECT_EQ(KindsBackward(copy), "cfd");
+    EXPECT_NE(copy.GetList(0), source.GetList(0));
+    EXPECT_NE(copy.GetList(0)->m_lines0, source.GetList(0)->m_lines0);
+    EXPECT_EQ(copy.GetList(1)->m_number, 1);
+    EXPECT_EQ(copy.GetListEnd(1)->m_number, 3);
+}
+
+change_info* NoRecord()
+{
+    return nullptr;
+}
+
+TEST(ZdxResult, RefusedAddGivesTheWorkBufferBack)
+{
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    AddKinds(result, "c");
+    auto* work = static_cast<unsigned char*>(std::malloc(1024));
+    const change_info record = Block('d');
+    zdxResult::SetRecordFactory(&NoRecord);
+    const bool added = result.AddNodeToCurrent(&record, &work);
+    zdxResult::SetRecordFactory(nullptr);
+    EXPECT_FALSE(added);
+    EXPECT_EQ(work, nullptr);
+    EXPECT_TRUE(result.m_isNotEnoughMemory);
+    EXPECT_EQ(result.GetCounter(), 1);
+    EXPECT_EQ(result.GetListEnd(0)->m_kind, 'c');
+    result.ResetIsNotEnoughMemory();
+    EXPECT_FALSE(result.m_isNotEnoughMemory);
+    EXPECT_TRUE(result.AddNodeToCurrent(&record, &work));
+}
+
+TEST(ZdxResult, ExportedChainBelongsToTheCaller)
+{
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    AddKinds(result, "acd");
+    change_info* first = nullptr;
+    change_info* last = nullptr;
+    result.ExportListAndForget(first, last);
+    EXPECT_EQ(result.GetList(0), nullptr);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(last->m_number, 3);
+
+    zdxResult other(&owner);
+    other.ImportList(first, last);
+    EXPECT_EQ(other.GetCurrent(), first);
+    EXPECT_EQ(KindsBackward(other), "acd");
+}
+
+TEST(ZdxResult, OwnAvailableMemoryIsAFixedSixteenMiB)
+{
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    EXPECT_EQ(result.GetAvailablePhysicalMemory(), 16777216u);
+}
+
+} // namespace

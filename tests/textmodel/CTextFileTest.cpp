@@ -1,0 +1,128 @@
+#include "textmodel/CTextFile.h"
+#include "files/MappedFileFixtures.h"
+#include "textmodel/TextHostFake.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Opened
+{
+    FakeTextHost host;
+    std::unique_ptr<CTextFile> file;
+    Opened(const std::string& path, int whole = 1)
+        : file(std::make_unique<CTextFile>(&host, 1, Wide(path).wc_str(), whole))
+    {
+    }
+};
+
+} // namespace
+
+TEST(CTextFile, KeepsTheFirst782CharactersOfItsPath)
+{
+    const std::wstring path(800, L'x');
+    CTextFile file(nullptr, 1, path.c_str(), 1);
+    EXPECT_EQ(std::wstring(file.m_szPath).size(), 782u);
+    CTextFile none(nullptr, 2, nullptr, 0);
+    EXPECT_EQ(none.m_szPath[0], L'\0');
+    EXPECT_EQ(none.IsEntirelyMapped(), 0);
+}
+
+TEST(CTextFile, LargeFileIsOpenedWindowed)
+{
+    TempDir dir;
+    const std::string path = dir.File("big.txt");
+    Resize(path, 150ull << 20);
+    Opened opened(path);
+    int large = 0;
+    EXPECT_EQ(opened.file->Open(&large), 88);
+    EXPECT_EQ(large, 1);
+    EXPECT_EQ(opened.file->IsEntirelyMapped(), 0);
+    EXPECT_EQ(opened.file->GetFileSize(), 150ull << 20);
+    std::uint64_t size = 0;
+    std::uint64_t chunk = 0;
+    const std::uint64_t at = 100ull << 20;
+    EXPECT_NE(opened.file->GetBuffer(&size, &at, &chunk), nullptr);
+    EXPECT_EQ(chunk, 65536u);
+    opened.file->Close(0);
+
+    Opened windowed(path);
+    int already = 1;
+    EXPECT_EQ(windowed.file->Open(&already), 1);
+    EXPECT_EQ(windowed.file->IsEntirelyMapped(), 0);
+}
+
+TEST(CTextFile, WholeFileBufferAndBytes)
+{
+    TempDir dir;
+    const std::string path = dir.File("a.txt");
+    TempDir::WriteFile(path, "abc");
+    Opened opened(path);
+    ASSERT_EQ(opened.file->Open(nullptr), 1);
+    std::uint64_t size = 0;
+    std::uint64_t chunk = 0;
+    const unsigned char* bytes = opened.file->GetBuffer(&size, nullptr, &chunk);
+    ASSERT_NE(bytes, nullptr);
+    EXPECT_EQ(size, 3u);
+    EXPECT_EQ(chunk, 3u);
+    unsigned char byte = 0;
+    EXPECT_EQ(opened.file->GetByte(3, &byte), 1);
+    EXPECT_EQ(byte, 'c');
+    EXPECT_EQ(opened.file->GetByte(4, &byte), 0);
+    EXPECT_EQ(opened.file->GetByte(0, &byte), 0);
+    opened.file->Close(0);
+    EXPECT_FALSE(opened.file->is_mapped());
+    EXPECT_EQ(opened.file->GetBuffer(&size, nullptr, &chunk), nullptr);
+}
+
+TEST(CTextFile, CountsLines)
+{
+    const std::pair<std::string, unsigned> cases[] = {
+        {"", 0}, {"a\nb", 2}, {"a\nb\n", 2}, {"a\r\nb\r\n", 2}, {"a\rb", 1},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        const std::string path = dir.File("count.txt");
+        TempDir::WriteFile(path, c.first);
+        Opened opened(path);
+        EXPECT_EQ(opened.file->GetReadLinesCount(nullptr, nullptr), c.second) << c.first;
+    }
+}
+
+TEST(CTextFile, CountsAcrossTheBlockBoundaryAndCaches)
+{
+    TempDir dir;
+    const std::string path = dir.File("boundary.txt");
+    std::string text(65537, 'x');
+    text[65535] = '\n';
+    text[65536] = '\n';
+    TempDir::WriteFile(path, text);
+    Opened opened(path);
+    EXPECT_EQ(opened.file->GetReadLinesCount(nullptr, nullptr), 2u);
+    EXPECT_EQ(opened.file->m_bCountLines, 0);
+    TempDir::WriteFile(path, "1\n2\n3\n");
+    EXPECT_EQ(opened.file->GetReadLinesCount(nullptr, nullptr), 2u) << "cached";
+}
+
+TEST(CTextFile, WebAddressesAreNotCounted)
+{
+    CTextFile file(nullptr, 1, L"www.example.com/a.txt", 1);
+    EXPECT_EQ(file.GetReadLinesCount(nullptr, nullptr), 0u);
+    EXPECT_EQ(file.m_bCountLines, 1);
+}
+
+TEST(CTextFile, ResetFileDataStartsOver)
+{
+    TempDir dir;
+    const std::string path = dir.File("r.txt");
+    TempDir::WriteFile(path, "a\nb");
+    Opened opened(path, 0);
+    opened.file->m_nEncoding = 4;
+    opened.file->GetReadLinesCount(nullptr, nullptr);
+    opened.file->ResetFileData(3, Wide(path).wc_str());
+    EXPECT_EQ(opened.file->m_nPane, 3);
+    EXPECT_EQ(opened.file->m_nEncoding, 0u);
+    EXPECT_EQ(opened.file->m_nLinesCount, 0u);
+    EXPECT_EQ(opened.file->m_bCountLines, 1);
+    EXPECT_EQ(opened.file->IsEntirelyMapped(), 1);
+}
