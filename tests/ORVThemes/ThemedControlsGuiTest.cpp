@@ -561,4 +561,17 @@ TEST(ThemedControlsLifetime, DestroyedWindowsAreNotReThemed)
     ThemableControl::ApplyThemes();
 }
 
+// Two-step classes are in the registry before their window exists; a theme change
+// then must not reach for the window.
+TEST(ThemedControlsLifetime, ThemeChangesPassOverWindowsNotYetCreated)
+{
+    themeTest::LibraryScope scope;
+    scope.Library().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
+    orvNetTreeControl tree;
+    orvNetQueueControl transfers;
+    orvDirCtrl folders;
+    ASSERT_TRUE(scope.Library().SetCurrent("Modern Light"));
+    ThemableControl::ApplyThemes();
+}
+
 } // namespace

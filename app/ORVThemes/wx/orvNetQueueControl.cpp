@@ -51,4 +51,11 @@ void orvNetQueueControl::ApplyThemeLocal()
                             wxCol(property_.scrollBar_.highlightedKnob_), background);
 }
 
+void orvNetQueueControl::AfterThemesApplied()
+{
+    // A list not created yet has no area to fit.
+    if (GetHandle())
+        FitInside();
+}
+
 } // namespace orvThemes

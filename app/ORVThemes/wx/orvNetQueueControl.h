@@ -33,7 +33,7 @@ public:
 
 protected:
     // Rows may have grown with the new theme's font.
-    void AfterThemesApplied() override { FitInside(); }
+    void AfterThemesApplied() override;
 
 private:
     NetQueueItemFactory* factory_ = nullptr;
