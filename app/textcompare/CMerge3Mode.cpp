@@ -2,11 +2,14 @@
 
 #include "services/PromptService.h"
 #include "services/zdxResult.h"
+#include "textcompare/LargeMergeWriter.h"
 #include "textcompare/MergeBackups.h"
+#include "textcompare/MergeDestination.h"
 #include "textcompare/MergeTableWriter.h"
 #include "textcompare/zdxMergeOwner.h"
 #include "textcompare/zdxMergeRows.h"
 #include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/CTextResultWrapperNew.h"
 
 #include <wx/intl.h>
 
@@ -14,18 +17,6 @@
 #include <memory>
 
 namespace {
-
-// Source lines first..last of a slot (none when first is 0).
-std::vector<const LineTableItem*> SourceLines(CText3ModeResultWrapper& store, int slot, int first,
-                                              int last)
-{
-    std::vector<const LineTableItem*> lines;
-    for (int n = first; first > 0 && n <= last; ++n) {
-        if (const LineTableItem* item = store.GetLineItem(slot, static_cast<unsigned>(n)))
-            lines.push_back(item);
-    }
-    return lines;
-}
 
 std::uint64_t CountTabs(const char* text, std::uint64_t length)
 {
@@ -188,6 +179,12 @@ CText3ModeResultWrapper* CMerge3Mode::ReadyStore() const
     return store && m_owner->HasSession() ? store : nullptr;
 }
 
+CTextResultWrapperNew* CMerge3Mode::ReadyLargeStore() const
+{
+    CTextResultWrapperNew* store = m_owner ? m_owner->GetReadyLargeStore() : nullptr;
+    return store && m_owner->HasSession() ? store : nullptr;
+}
+
 std::pair<unsigned char, unsigned char> CMerge3Mode::MergeSlots(bool leftToRight) const
 {
     if (leftToRight)
@@ -205,12 +202,12 @@ int CMerge3Mode::MergeFiles(unsigned char kind)
 int CMerge3Mode::ParseListAndWriteToTemp(unsigned char)
 {
     CText3ModeResultWrapper* store = ReadyStore();
-    if (!store)
+    CTextResultWrapperNew* large = store ? nullptr : ReadyLargeStore();
+    if (!store && !large)
         return 0;
     const bool leftToRight = GetLeftToRight() != 0;
     const auto [src, dst] = MergeSlots(leftToRight);
-    store->RebuildLineIndex(src);
-    MergeTableWriter writer(*store, dst);
+    MergeDestination writer(store, large, src, dst);
     // Typed text only ever comes as a single operation.
     const bool typed = m_ops.front().typed != 0;
     const std::string typedText = m_ops.front().text;
@@ -237,14 +234,13 @@ int CMerge3Mode::ParseListAndWriteToTemp(unsigned char)
         if (lower < 0 || upper <= lower ||
             writer.PassesOver(static_cast<std::uint64_t>(lower), static_cast<std::uint64_t>(upper)))
             continue;
-        std::vector<const LineTableItem*> lines;
         if (!typed)
-            lines = SourceLines(*store, src, first, last);
+            writer.AddSource(first, last);
         else if (!typedText.empty())
-            lines.push_back(&typedLine);
+            writer.AddTyped(typedLine);
         stUndoRedoSegment segment;
         const std::uint64_t n = writer.Replace(static_cast<std::uint64_t>(lower),
-                                               static_cast<std::uint64_t>(upper), lines, segment);
+                                               static_cast<std::uint64_t>(upper), segment);
         record.row = op.row;
         if (segment.inserted > 0 || !segment.removed.empty())
             record.segments.push_back(std::move(segment));
@@ -275,7 +271,8 @@ int CMerge3Mode::MergeFiles_LineMode()
 int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
 {
     CText3ModeResultWrapper* store = ReadyStore();
-    if (!store)
+    CTextResultWrapperNew* large = store ? nullptr : ReadyLargeStore();
+    if (!store && !large)
         return 0;
     const bool leftToRight = GetLeftToRight() != 0;
     const auto [src, dst] = MergeSlots(leftToRight);
@@ -284,8 +281,7 @@ int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
     std::stable_sort(ops.begin(), ops.end(), [](const MergeOperation& a, const MergeOperation& b) {
         return a.leftFirst < b.leftFirst;
     });
-    store->RebuildLineIndex(src);
-    MergeTableWriter writer(*store, dst);
+    MergeDestination writer(store, large, src, dst);
     stUndoRedoData record;
     record.kind = 2;
     record.slot = dst;
@@ -296,13 +292,9 @@ int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
         if (op.leftFirst <= previousFirst)
             continue;
         previousFirst = op.leftFirst;
-        std::vector<const LineTableItem*> lines;
         for (const MergeOperation& same : ops) {
-            if (same.leftFirst == op.leftFirst && same.leftLast == op.leftLast) {
-                const std::vector<const LineTableItem*> more =
-                    SourceLines(*store, src, same.rightFirst, same.rightLast);
-                lines.insert(lines.end(), more.begin(), more.end());
-            }
+            if (same.leftFirst == op.leftFirst && same.leftLast == op.leftLast)
+                writer.AddSource(same.rightFirst, same.rightLast);
         }
         int lower = op.leftFirst - 1;
         int upper = op.leftLast + 1;
@@ -312,7 +304,7 @@ int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
         } else if (op.kind == MergeOperation::kBefore) {
             upper = op.leftLast;
         }
-        if (lines.empty() || lower < 0) {
+        if (!writer.HasLines() || lower < 0) {
             failed = true;
             break;
         }
@@ -322,7 +314,7 @@ int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
             continue;
         stUndoRedoSegment segment;
         const std::uint64_t n = writer.Replace(static_cast<std::uint64_t>(lower),
-                                               static_cast<std::uint64_t>(upper), lines, segment);
+                                               static_cast<std::uint64_t>(upper), segment);
         if (n < 1) {
             failed = true;
             break;
@@ -373,7 +365,8 @@ bool CMerge3Mode::MergeAcceptAll(unsigned char src, unsigned char dst, const wxS
                                  const wxString&)
 {
     CText3ModeResultWrapper* store = ReadyStore();
-    if (!store || src > 3 || dst > 3)
+    CTextResultWrapperNew* large = store ? nullptr : ReadyLargeStore();
+    if ((!store && !large) || src > 3 || dst > 3)
         return false;
     GetMSaveOnAcceptAll(src);
     static const int k_paneOfSlot[4] = {1, 2, 2, 3};
@@ -392,6 +385,17 @@ bool CMerge3Mode::MergeAcceptAll(unsigned char src, unsigned char dst, const wxS
     record.slot = dst;
     record.row = 1;
     stUndoRedoSegment segment;
+    if (large) {
+        // Slots 1 and 2 share one pane: the copy into it serves both.
+        segment.removed = LargeMergeWriter::ReadLines(*large, dst, 1, large->GetRealCount(dst));
+        zdxList<std::string> unused;
+        large->CloneData(src, dst, 0, unused);
+        segment.inserted = large->GetRealCount(dst);
+        if (segment.inserted > 0 || !segment.removed.empty())
+            record.segments.push_back(std::move(segment));
+        m_owner->SetUndoRedo(record);
+        return true;
+    }
     const LineTableItem* head = store->GetLineTable(dst);
     for (const LineTableItem* line = head ? head->next : nullptr; line; line = line->next) {
         stRemovedLine saved;
@@ -444,7 +448,8 @@ int CMerge3Mode::ExtractUndoRedoAndWrite(int* row, unsigned char& slot, unsigned
 int CMerge3Mode::WriteFromUndoRedoToTemp(const stUndoRedoData& record)
 {
     CText3ModeResultWrapper* store = ReadyStore();
-    if (!store || record.slot > 3)
+    CTextResultWrapperNew* large = store ? nullptr : ReadyLargeStore();
+    if ((!store && !large) || record.slot > 3)
         return 0;
     const int s = record.slot;
     // Everything is read and checked first, so that a failure changes nothing.
@@ -456,6 +461,8 @@ int CMerge3Mode::WriteFromUndoRedoToTemp(const stUndoRedoData& record)
                                            texts.back().data()))
             return 0;
     }
+    if (large)
+        return UndoLarge(*large, record, texts);
     store->RebuildLineIndex(s);
     std::vector<std::uint64_t> at(record.segments.size());
     std::int64_t shift = 0;
@@ -491,5 +498,43 @@ int CMerge3Mode::WriteFromUndoRedoToTemp(const stUndoRedoData& record)
     store->UpdateRealLineCount(s);
     if (store->IsThreeWay() && (s == 1 || s == 2))
         store->UpdateRealLineCount(s == 1 ? 2 : 1);
+    return 1;
+}
+
+int CMerge3Mode::UndoLarge(CTextResultWrapperNew& store, const stUndoRedoData& record,
+                           const std::vector<std::vector<unsigned char>>& texts)
+{
+    const int s = record.slot;
+    std::vector<std::uint64_t> at(record.segments.size());
+    std::int64_t shift = 0;
+    const std::uint64_t real = store.GetRealCount(static_cast<unsigned char>(s));
+    for (std::size_t i = 0; i < record.segments.size(); ++i) {
+        const stUndoRedoSegment& segment = record.segments[i];
+        at[i] = segment.lower + static_cast<std::uint64_t>(shift);
+        if (at[i] + segment.inserted > real)
+            return 0;
+        shift += static_cast<std::int64_t>(segment.inserted) -
+                 static_cast<std::int64_t>(segment.removed.size());
+    }
+    // Newest place first: the places above keep their line numbers.
+    for (std::size_t i = record.segments.size(); i-- > 0;) {
+        const stUndoRedoSegment& segment = record.segments[i];
+        if (!LargeMergeWriter::RemoveAfter(store, s, at[i], segment.inserted, nullptr))
+            return 0;
+        std::vector<stRemovedLine> lines;
+        std::uint64_t offset = 0;
+        for (const stRemovedLine& line : segment.removed) {
+            stRemovedLine restored;
+            const std::uint64_t length =
+                std::min<std::uint64_t>(line.length, texts[i].size() - offset);
+            restored.text.assign(reinterpret_cast<const char*>(texts[i].data()) + offset, length);
+            restored.length = length;
+            restored.flags = line.flags;
+            offset += length;
+            lines.push_back(std::move(restored));
+        }
+        if (!LargeMergeWriter::InsertAfter(store, s, at[i], lines))
+            return 0;
+    }
     return 1;
 }

@@ -5,9 +5,9 @@
 // whole destination table by its source (accept all, after a ".z1m" backup of the
 // file) and puts the lines of an undo record back.
 //
-// Only the in-memory line tables change; files change when the user saves. The
-// large-mode line store is not handled here yet. Line numbers within one merge refer
-// to the table as it stood before the merge. User-interface thread only.
+// Only the line store changes (the in-memory tables, or the large-mode store's
+// lines and edited-line lists); files change when the user saves. Line numbers
+// within one merge refer to the table as it stood before the merge. User-interface thread only.
 #pragma once
 
 #include "textcompare/MergeOperation.h"
@@ -20,6 +20,7 @@
 #include <vector>
 
 class CText3ModeResultWrapper;
+class CTextResultWrapperNew;
 class zdxMergeOwner;
 class zdxMergeRows;
 
@@ -86,9 +87,15 @@ private:
     void ApplyDirection(MergeOperation& op) const;
     // The owner's line store while a session is open, else null.
     CText3ModeResultWrapper* ReadyStore() const;
+    // The same for the large-mode store.
+    CTextResultWrapperNew* ReadyLargeStore() const;
     // Source and destination slot of a merge in the direction given.
     std::pair<unsigned char, unsigned char> MergeSlots(bool leftToRight) const;
     int ParseListAndWriteToTemp(unsigned char kind);
+    // The undo of a record in the large-mode store; texts: the removed lines' bytes of
+    // each segment.
+    int UndoLarge(CTextResultWrapperNew& store, const stUndoRedoData& record,
+                  const std::vector<std::vector<unsigned char>>& texts);
     int ParseListAndWriteToTemp_LineMode();
     void GetMSaveOnAcceptAll(unsigned char src);
 

@@ -147,6 +147,11 @@ CText3ModeResultWrapper* CTextModes::GetReadyLineStore()
     return m_pTextWrapper->GetInited() ? m_pTextWrapper->GetMemoryStore() : nullptr;
 }
 
+CTextResultWrapperNew* CTextModes::GetReadyLargeStore()
+{
+    return m_pTextWrapper->GetInited() ? m_pTextWrapper->GetLargeStore() : nullptr;
+}
+
 zdxResult* CTextModes::GetPairResult(int pair)
 {
     return pair == 2 ? m_pResult23 : pair == 1 ? m_pResult12 : nullptr;

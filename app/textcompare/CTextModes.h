@@ -33,8 +33,10 @@
 
 class CMainTextWrapper;
 class CMerge3Mode;
+class CMergeRows;
 class zdxMergeCommandHost;
 class CText3ModeResultWrapper;
+class CTextResultWrapperNew;
 class CTextFile;
 class CUndoRedo;
 class zdxResult;
@@ -161,6 +163,7 @@ public:
     bool HasSession() const override;
     int GetCompareMode() const override;
     CText3ModeResultWrapper* GetReadyLineStore() override;
+    CTextResultWrapperNew* GetReadyLargeStore() override;
     zdxResult* GetPairResult(int pair) override;
     wxString GetPanePath(int pane) const override;
     MergeBackups& GetMergeBackups() override { return m_backups; }
@@ -554,6 +557,8 @@ private:
     // Asks before a merge; true for Yes.
     static bool ConfirmMerge();
     zdxMergeCommandHost* MergeHost() const;
+    // The row layout of whichever line store holds a finished result, else null.
+    std::unique_ptr<CMergeRows> ReadyMergeRows();
     bool Wrapping() const;
     // The list row of the line a wrapped item belongs to (the item without wrapping).
     int LineRowOfItem(int pane, int item) const;

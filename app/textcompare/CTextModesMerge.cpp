@@ -13,10 +13,10 @@
 #include "textcompare/zdxMergeCommandHost.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textcompare/zdxTextPaneList.h"
-#include "textmodel/CText3ModeResultWrapper.h"
 
 #include <wx/intl.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -82,7 +82,7 @@ void CTextModes::BlockMerge(int leftToRight, int kind, int typed, const std::str
         return;
     // No kind of merge while a comparison is prepared or runs: the worker owns the
     // line tables then.
-    if (m_pFrame->IsCompareRunning() || !GetReadyLineStore())
+    if (m_pFrame->IsCompareRunning() || !ReadyMergeRows())
         return;
     if (kind != MergeOperation::kDelete && !GetUpdateMergeEnabled(leftToRight))
         return;
@@ -111,8 +111,10 @@ void CTextModes::BlockMerge(int leftToRight, int kind, int typed, const std::str
 bool CTextModes::RecordBlockMerge(int leftToRight, CMerge3Mode& list, int kind, int typed,
                                   const std::string& text, unsigned value, int extra, int row)
 {
-    const CText3ModeResultWrapper* store = GetReadyLineStore();
-    const CMergeRows rows(*store, *m_pFrame);
+    const std::unique_ptr<CMergeRows> ready = ReadyMergeRows();
+    if (!ready)
+        return false;
+    const CMergeRows& rows = *ready;
     const bool pair1 = m_nActivePair == 1;
     const int destinationPane = leftToRight ? (pair1 ? 2 : 3) : (pair1 ? 1 : 2);
     const int destinationSlot = leftToRight ? list.GetRightSlot() : list.GetLeftSlot();
@@ -188,9 +190,11 @@ bool CTextModes::RecordBlockMerge(int leftToRight, CMerge3Mode& list, int kind, 
 
 bool CTextModes::ApplyBlockMerge(int leftToRight, CMerge3Mode& list, int kind, int row)
 {
-    const CMergeRows rows(*GetReadyLineStore(), *m_pFrame);
+    const std::unique_ptr<CMergeRows> rows = ReadyMergeRows();
+    if (!rows)
+        return false;
     list.SetLeftToRight(leftToRight);
-    if (!list.ConvertToReal(kind, rows)) {
+    if (!list.ConvertToReal(kind, *rows)) {
         list.reset();
         return false;
     }

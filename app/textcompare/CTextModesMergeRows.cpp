@@ -8,8 +8,9 @@
 #include "textcompare/zdxTextModesHost.h"
 #include "textcompare/zdxTextPaneList.h"
 #include "textmodel/CText3ModeResultWrapper.h"
-#include "textmodel/stVirtRow.h"
+#include "textmodel/CTextResultWrapperNew.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -17,13 +18,6 @@ namespace {
 bool InDifference(int kind)
 {
     return kind >= 1 && kind <= 4;
-}
-
-// The difference letter of a row's line; 0 for a padding row or outside the rows.
-char RowLetter(const CText3ModeResultWrapper& store, int slot, int row)
-{
-    const stVirtRow* virtualRow = store.GetVirtRow(slot, row);
-    return virtualRow && virtualRow->item ? virtualRow->item->symbol : 0;
 }
 
 // The sides of a merge in the active pair: source and destination pane and slot.
@@ -40,6 +34,17 @@ struct MergeSides
 zdxMergeCommandHost* CTextModes::MergeHost() const
 {
     return m_pFrame ? m_pFrame->GetMergeCommandHost() : nullptr;
+}
+
+std::unique_ptr<CMergeRows> CTextModes::ReadyMergeRows()
+{
+    if (!HasSession())
+        return nullptr;
+    if (const CText3ModeResultWrapper* store = GetReadyLineStore())
+        return std::make_unique<CMergeRows>(*store, *m_pFrame);
+    if (CTextResultWrapperNew* store = GetReadyLargeStore())
+        return std::make_unique<CMergeRows>(*store, *m_pFrame);
+    return nullptr;
 }
 
 bool CTextModes::Wrapping() const
@@ -62,8 +67,8 @@ int& CTextModes::ActiveLineOfPair(int pair)
 
 int CTextModes::GetLineNumMergeFrom(int row, unsigned char slot, unsigned char pane, int& previous)
 {
-    const CText3ModeResultWrapper* store = HasSession() ? GetReadyLineStore() : nullptr;
-    if (!store)
+    const std::unique_ptr<CMergeRows> rows = ReadyMergeRows();
+    if (!rows)
         return 0;
     int virtualRow = row + 1;
     if (Wrapping()) {
@@ -71,7 +76,7 @@ int CTextModes::GetLineNumMergeFrom(int row, unsigned char slot, unsigned char p
         if (wrapped > 0)
             virtualRow = wrapped;
     }
-    const int line = store->GetRealLineNum(slot, virtualRow);
+    const int line = rows->GetRealLineNum(slot, virtualRow);
     const int result = line == previous ? 0 : line;
     previous = line;
     return result;
@@ -80,8 +85,8 @@ int CTextModes::GetLineNumMergeFrom(int row, unsigned char slot, unsigned char p
 int CTextModes::GetLineNumMergeInto(int& pad, int row, unsigned char slot, unsigned char pane,
                                     int& line)
 {
-    const CText3ModeResultWrapper* store = HasSession() ? GetReadyLineStore() : nullptr;
-    if (!store)
+    const std::unique_ptr<CMergeRows> rows = ReadyMergeRows();
+    if (!rows)
         return -3;
     if (row < 0)
         return -4;
@@ -93,7 +98,7 @@ int CTextModes::GetLineNumMergeInto(int& pad, int row, unsigned char slot, unsig
             virtualRow = wrapped;
     }
     for (; virtualRow > 0; --virtualRow) {
-        const int real = store->GetRealLineNum(slot, virtualRow);
+        const int real = rows->GetRealLineNum(slot, virtualRow);
         if (real > 0) {
             line = real;
             return real;
@@ -108,13 +113,13 @@ int CTextModes::IsPairDifferent(int lineMode, unsigned char activeSlot, unsigned
                                 unsigned char activePane, unsigned char otherPane, int rowA,
                                 int rowB, int activeHasFile, int otherHasFile, int leftToRight)
 {
-    const CText3ModeResultWrapper* store = HasSession() ? GetReadyLineStore() : nullptr;
-    if (!store)
+    const std::unique_ptr<CMergeRows> ready = ReadyMergeRows();
+    if (!ready)
         return 0;
+    const CMergeRows& rows = *ready;
     const int lineA = LineRowOfItem(activePane, rowA) + 1;
     const int lineB = LineRowOfItem(otherPane, rowB) + 1;
     const bool relation = m_pFrame->Session().relationLines;
-    const CMergeRows rows(*store, *m_pFrame);
     char kind = 0;
     if (lineMode && relation) {
         kind = 'c';
@@ -125,13 +130,13 @@ int CTextModes::IsPairDifferent(int lineMode, unsigned char activeSlot, unsigned
         const int slot = activeIsSource ? activeSlot : otherSlot;
         const int line = activeIsSource ? lineA : lineB;
         if (line >= 0)
-            kind = InDifference(rows.GetDiff(slot, line)) ? 'c' : RowLetter(*store, slot, line);
+            kind = InDifference(rows.GetDiff(slot, line)) ? 'c' : rows.GetLetter(slot, line);
     } else if (lineA >= 1) {
         // In 3-way a line of the third pane alone pads both panes of the pair: such a
         // row is no difference of the pair, and a merge there would change nothing.
         const bool pairHoldsLine =
             rows.GetRealLineNum(activeSlot, lineA) > 0 || rows.GetRealLineNum(otherSlot, lineB) > 0;
-        kind = relation ? RowLetter(*store, activeSlot, lineA)
+        kind = relation ? rows.GetLetter(activeSlot, lineA)
                : InDifference(rows.GetDiff(activeSlot, lineA)) && pairHoldsLine ? 'c'
                                                                                 : 0;
     }
@@ -186,7 +191,7 @@ int CTextModes::FillLineMergeList(int leftToRight, CMerge3Mode* list, unsigned c
         return -1;
     zdxTextPaneList* sourceList = m_pFrame->GetPaneList(sides.sourcePane);
     zdxTextPaneList* destinationList = m_pFrame->GetPaneList(sides.destinationPane);
-    if (!list || !sourceList || !destinationList || !GetReadyLineStore())
+    if (!list || !sourceList || !destinationList || !ReadyMergeRows())
         return -3;
     const std::vector<int> source = sourceList->GetSelectedRows();
     const std::vector<int> destination = destinationList->GetSelectedRows();
@@ -273,9 +278,9 @@ int CTextModes::GetUpdateMergeEnabled(int leftToRight)
     const int otherSlot = slotOf(otherPane);
 
     int row = ActiveLineOfPair(m_nActivePair);
-    const CText3ModeResultWrapper* store = GetReadyLineStore();
+    const std::unique_ptr<CMergeRows> rows = ReadyMergeRows();
     const int count = Wrapping() ? MergeHost()->GetWrappedAllCount(activePane)
-                      : store    ? store->GetAllCount(activeSlot)
+                      : rows     ? rows->GetAllCount(activeSlot)
                                  : 0;
     if (row >= count)
         return 0;

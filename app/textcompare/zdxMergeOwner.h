@@ -1,8 +1,7 @@
 // What a pane pair's merge-operation list needs of its text-mode controller and
-// compare window: the line store with a finished result, the pair's change list, the
-// panes' paths and the session's merge backups, the window's merged-block marks and
-// the merge undo store. The controller implements it; tests use a fake. User-interface
-// thread only.
+// compare window: the line store (in memory or large) with a finished result, the pair's change
+// list, the panes' paths and the session's merge backups, the window's merged-block marks and the
+// merge undo store. The controller implements it; tests use a fake. User-interface thread only.
 #pragma once
 
 #include "textcompare/stUndoRedoData.h"
@@ -12,6 +11,7 @@
 #include <cstdint>
 
 class CText3ModeResultWrapper;
+class CTextResultWrapperNew;
 class MergeBackups;
 class zdxResult;
 
@@ -25,6 +25,8 @@ public:
     virtual int GetCompareMode() const = 0;
     // The line store when it holds the result of a finished comparison, else null.
     virtual CText3ModeResultWrapper* GetReadyLineStore() = 0;
+    // The same for the large-mode store.
+    virtual CTextResultWrapperNew* GetReadyLargeStore() = 0;
     // The change list of pane pair 1 or 2, or null.
     virtual zdxResult* GetPairResult(int pair) = 0;
     // The session's path of pane 1 to 3.

@@ -31,6 +31,7 @@ public:
     bool HasSession() const override { return session; }
     int GetCompareMode() const override { return m_threeWay ? 4 : 3; }
     CText3ModeResultWrapper* GetReadyLineStore() override { return ready ? &store : nullptr; }
+    CTextResultWrapperNew* GetReadyLargeStore() override { return nullptr; }
     zdxResult* GetPairResult(int pair) override
     {
         return pair == 2 ? result23.get() : result12.get();

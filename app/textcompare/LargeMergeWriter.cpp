@@ -1,0 +1,121 @@
+#include "textcompare/LargeMergeWriter.h"
+
+#include "encoding/TextEncodings.h"
+#include "textmodel/CTextResultWrapperNew.h"
+#include "textmodel/LineRoutines.h"
+
+#include <algorithm>
+
+namespace {
+
+// What a copied line keeps of its flags: the store's own bookkeeping bits are its own.
+constexpr unsigned char kStoreBits = zdxLineFlags::kPartner | zdxLineFlags::kOwnText |
+                                     zdxLineFlags::kEdited | zdxLineFlags::kWindowBlock;
+
+// A copied line without a line end can stand only last.
+bool EndsUnterminated(const std::vector<stRemovedLine>& lines)
+{
+    if (lines.empty() || lines.back().text.empty())
+        return false;
+    const stRemovedLine& last = lines.back();
+    return GetLineEndingType(last.text.data(), last.text.size(), IsCROnly(last.flags)) == LE_NONE;
+}
+
+} // namespace
+
+std::vector<stRemovedLine> LargeMergeWriter::ReadLines(CTextResultWrapperNew& store, int slot,
+                                                       std::uint64_t first, std::uint64_t last)
+{
+    std::vector<stRemovedLine> lines;
+    for (std::uint64_t n = first; first > 0 && n <= last; ++n) {
+        const LineTableItem* item =
+            store.GetLineDataUsingIndex(static_cast<unsigned char>(slot), n, 0);
+        if (!item)
+            break;
+        stRemovedLine line;
+        if (item->text)
+            line.text.assign(item->text, item->length);
+        line.length = line.text.size();
+        line.flags = static_cast<unsigned char>(item->flags & ~kStoreBits);
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+bool LargeMergeWriter::RemoveAfter(CTextResultWrapperNew& store, int slot, std::uint64_t at,
+                                   std::uint64_t count, std::vector<stRemovedLine>* removed)
+{
+    if (count == 0)
+        return true;
+    const auto s = static_cast<unsigned char>(slot);
+    if (at + count > store.GetRealCount(s))
+        return false;
+    std::vector<stRemovedLine> lines = ReadLines(store, slot, at + 1, at + count);
+    if (lines.size() != count)
+        return false;
+    if (!store.E_DeleteItemFromTable(s, static_cast<unsigned>(at),
+                                     static_cast<unsigned>(at + count + 1), nullptr, false))
+        return false;
+    if (removed)
+        removed->insert(removed->end(), lines.begin(), lines.end());
+    return true;
+}
+
+bool LargeMergeWriter::InsertAfter(CTextResultWrapperNew& store, int slot, std::uint64_t at,
+                                   const std::vector<stRemovedLine>& lines)
+{
+    if (lines.empty())
+        return true;
+    std::vector<LineTableItem> items(lines.size());
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const stRemovedLine& line = lines[k];
+        LineTableItem& item = items[k];
+        item.text = const_cast<char*>(line.text.c_str());
+        item.length = line.text.size();
+        item.flags = line.flags;
+        item.tabs =
+            static_cast<std::uint64_t>(std::count(line.text.begin(), line.text.end(), '\t'));
+    }
+    return store.E_InsertItemToLineTable(static_cast<unsigned char>(slot), items.data(),
+                                         static_cast<int>(at), static_cast<unsigned>(items.size()),
+                                         false) != 0;
+}
+
+bool LargeMergeWriter::PassesOver(std::uint64_t lower, std::uint64_t upper) const
+{
+    if (!m_any)
+        return false;
+    return lower + 1 < m_lastUpper || (lower == m_lastLower && upper == m_lastUpper);
+}
+
+std::uint64_t LargeMergeWriter::Replace(std::uint64_t lower, std::uint64_t upper,
+                                        const std::vector<stRemovedLine>& lines,
+                                        stUndoRedoSegment& segment)
+{
+    segment = stUndoRedoSegment();
+    segment.lower = lower;
+    const auto s = static_cast<unsigned char>(m_slot);
+    const std::uint64_t at = lower + static_cast<std::uint64_t>(m_shift);
+    const std::uint64_t real = m_store.GetRealCount(s);
+    // Copied before the empty line after a final line end, an unterminated line would
+    // get a line end: it takes that line's place.
+    if (EndsUnterminated(lines) && upper + static_cast<std::uint64_t>(m_shift) == real &&
+        ReadLines(m_store, m_slot, real, real).front().text.empty())
+        ++upper;
+    m_any = true;
+    m_lastLower = lower;
+    m_lastUpper = upper;
+    if (at > real)
+        return 0;
+    const std::uint64_t count = upper > lower + 1 ? upper - lower - 1 : 0;
+    if (!RemoveAfter(m_store, m_slot, at, std::min(count, real - at), &segment.removed))
+        return 0;
+    if (!InsertAfter(m_store, m_slot, at, lines)) {
+        m_shift -= static_cast<std::int64_t>(segment.removed.size());
+        return 0;
+    }
+    segment.inserted = lines.size();
+    m_shift +=
+        static_cast<std::int64_t>(lines.size()) - static_cast<std::int64_t>(segment.removed.size());
+    return lines.size();
+}

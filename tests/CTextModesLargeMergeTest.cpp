@@ -1,0 +1,237 @@
+// Block merges, accept-all, undo and save of the text-mode controller in large mode:
+// files above a forced-low memory budget, line ends at the 64 KiB seams of the
+// store's reads, and the invariants of the in-memory merges.
+#include "CTextModesMergeFixture.h"
+#include "zdxCompareOwnerFake.h"
+
+namespace {
+
+constexpr std::size_t kSeam = 64 * 1024;
+
+// Numbered lines whose line ends (lineEnd) end one byte before, at and one byte after
+// the 64 KiB seams in turn, three seams long.
+std::vector<std::string> SeamLines(const std::string& lineEnd)
+{
+    std::vector<std::string> lines;
+    std::size_t size = 0;
+    for (std::size_t seam = 1; seam <= 3; ++seam) {
+        const std::size_t end = seam * kSeam + (seam % 3) - 1;
+        while (size + 200 < end) {
+            std::string line = "line " + std::to_string(lines.size()) + " of the seam file" +
+                               std::string(lines.size() % 40, '.') + lineEnd;
+            size += line.size();
+            lines.push_back(std::move(line));
+        }
+        std::string last = "seam " + std::to_string(seam) + " ";
+        last += std::string(end - size - last.size() - lineEnd.size(), 'x') + lineEnd;
+        size += last.size();
+        lines.push_back(std::move(last));
+    }
+    return lines;
+}
+
+std::string Join(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line;
+    return text;
+}
+
+// The other file: changed, deleted and added lines spread over the whole file, the
+// lines at the seams changed, and optionally no line end after the last line.
+std::string Changed(const std::vector<std::string>& lines, const std::string& lineEnd,
+                    bool unterminated)
+{
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool seamLine = lines[i].compare(0, 5, "seam ") == 0;
+        if (i % 151 == 7)
+            continue;
+        if (i % 113 == 3 || seamLine)
+            out.push_back("changed " + std::to_string(i) + lineEnd);
+        else
+            out.push_back(lines[i]);
+        if (i % 197 == 11)
+            out.push_back("added after " + std::to_string(i) + lineEnd);
+    }
+    out.insert(out.begin(), "added first" + lineEnd);
+    std::string text = Join(out);
+    if (unterminated)
+        text.resize(text.size() - lineEnd.size());
+    return text;
+}
+
+struct SeamCase
+{
+    const char* name;
+    const char* lineEnd;
+    bool unterminated;
+    int leftToRight;
+};
+
+class CTextModesLargeMerge : public CTextModesMergeFixture,
+                             public ::testing::WithParamInterface<SeamCase>
+{
+protected:
+    // Merges at the first row from row on from which a merge in the direction is
+    // offered, with the source pane active; false when none is left. The rows above a
+    // merge keep their numbers.
+    bool MergeNext(int leftToRight, int& from)
+    {
+        const int rows = modes->m_pTextWrapper->GetAllCount(leftToRight ? 0 : 1);
+        for (int& row = from; row < rows; ++row) {
+            Activate(1, leftToRight ? 1 : 2, row);
+            if (!modes->GetUpdateMergeEnabled(leftToRight))
+                continue;
+            return RunCommand([&] {
+                if (leftToRight)
+                    modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
+                else
+                    modes->MergeRightToLeft(0, 0, std::string(), 0, 0, 0);
+            });
+        }
+        return false;
+    }
+
+    ScopedMemoryInfo memory{kSeam, 8ull << 30};
+};
+
+TEST_P(CTextModesLargeMerge, AcceptAllThenSaveGivesTheOtherFileAndUndoTheFirst)
+{
+    const SeamCase& c = GetParam();
+    const std::string a = Join(SeamLines(c.lineEnd));
+    const std::string b = Changed(SeamLines(c.lineEnd), c.lineEnd, c.unterminated);
+    Start(a.c_str(), b.c_str());
+    ASSERT_EQ(1, modes->m_pTextWrapper->IsLarge());
+    const int slot = c.leftToRight ? 1 : 0;
+    Activate(1, c.leftToRight ? 1 : 2, 0);
+
+    ASSERT_TRUE(RunCommand([&] { AcceptAll(c.leftToRight); }));
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(1, Records());
+    EXPECT_EQ(nullptr, modes->m_pResult12->GetList(0));
+    EXPECT_EQ(c.leftToRight ? a : b, Saved(slot));
+
+    ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
+    EXPECT_EQ(0, Records());
+    EXPECT_EQ(c.leftToRight ? b : a, Saved(slot));
+}
+
+TEST_P(CTextModesLargeMerge, EveryBlockMergedGivesTheOtherFileAndEveryUndoTheFirst)
+{
+    const SeamCase& c = GetParam();
+    const std::string a = Join(SeamLines(c.lineEnd));
+    const std::string b = Changed(SeamLines(c.lineEnd), c.lineEnd, c.unterminated);
+    const std::string& destination = c.leftToRight ? b : a;
+    const std::string& source = c.leftToRight ? a : b;
+    Start(a.c_str(), b.c_str());
+    ASSERT_EQ(1, modes->m_pTextWrapper->IsLarge());
+    ASSERT_NE(nullptr, modes->m_pResult12->GetList(0));
+    const int slot = c.leftToRight ? 1 : 0;
+
+    int merges = 0;
+    int row = 0;
+    while (merges < 1000 && MergeNext(c.leftToRight, row)) {
+        ASSERT_EQ(0, result);
+        ++merges;
+    }
+    EXPECT_GT(merges, 20);
+    EXPECT_EQ(merges, Records());
+    EXPECT_EQ(nullptr, modes->m_pResult12->GetList(0));
+    EXPECT_EQ(source, Saved(slot));
+
+    for (int undo = 0; undo < merges; ++undo)
+        ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); })) << undo;
+    EXPECT_EQ(0, Records());
+    EXPECT_EQ(destination, Saved(slot));
+    EXPECT_EQ(source, Saved(1 - slot));
+}
+
+const SeamCase kSeamCases[] = {
+    {"LfRightToLeft", "\n", false, 0},          {"LfLeftToRight", "\n", false, 1},
+    {"CrLfRightToLeft", "\r\n", false, 0},      {"UnterminatedRightToLeft", "\n", true, 0},
+    {"UnterminatedLeftToRight", "\n", true, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Seams, CTextModesLargeMerge, ::testing::ValuesIn(kSeamCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Each kind of block merge, typed text and line deletion give in large mode the bytes
+// the same command gives in memory, and undo gives the file back.
+struct KindCase
+{
+    const char* name;
+    int kind;
+    int typed;
+    int leftToRight;
+    int activePane;
+    int row; // the row merged at, edited, or the first of the rows deleted
+};
+
+class CTextModesLargeMergeKinds : public CTextModesMergeFixture,
+                                  public ::testing::WithParamInterface<KindCase>
+{
+protected:
+    // The destination's saved bytes after the command, and after its undo.
+    std::pair<std::string, std::string> MergeAndUndo(std::uint64_t budget, const std::string& a,
+                                                     const std::string& b)
+    {
+        const KindCase& c = GetParam();
+        modes.reset();
+        ScopedMemoryInfo memory(budget, 8ull << 30);
+        Start(a.c_str(), b.c_str());
+        EXPECT_EQ(budget == kSeam ? 1 : 0, modes->m_pTextWrapper->IsLarge());
+        const int slot = c.leftToRight ? 1 : 0;
+        // Typed text is offered at a difference and replaces the edited row.
+        Activate(1, c.activePane, c.typed ? 4 : c.row);
+        if (c.kind == MergeOperation::kDelete)
+            Select(c.activePane, {c.row, c.row + 1, c.row + 300});
+        if (c.typed)
+            mergeHost.editedRow = c.row;
+        const std::string text = c.typed ? "typed line\n" : std::string();
+        RunCommand([&] {
+            if (c.leftToRight)
+                modes->MergeLeftToRight(c.kind, c.typed, text, 0, 0, 0);
+            else
+                modes->MergeRightToLeft(c.kind, c.typed, text, 0, 0, 0);
+        });
+        EXPECT_EQ(1, Records());
+        std::pair<std::string, std::string> saved;
+        saved.first = Saved(slot);
+        RunCommand([&] { modes->EditMergeUndoRedo(); });
+        EXPECT_EQ(0, Records());
+        saved.second = Saved(slot);
+        return saved;
+    }
+};
+
+TEST_P(CTextModesLargeMergeKinds, GiveTheBytesOfTheInMemoryMergeAndUndoGivesTheFile)
+{
+    const KindCase& c = GetParam();
+    const std::string a = Join(SeamLines("\n"));
+    const std::string b = Changed(SeamLines("\n"), "\n", false);
+    const auto inMemory = MergeAndUndo(8ull << 30, a, b);
+    const auto large = MergeAndUndo(kSeam, a, b);
+    const std::string& destination = c.leftToRight ? b : a;
+    EXPECT_NE(destination, inMemory.first);
+    EXPECT_EQ(inMemory.first, large.first);
+    EXPECT_EQ(destination, inMemory.second);
+    EXPECT_EQ(destination, large.second);
+}
+
+// Row 0 is the line added before the first line, rows near 10 a changed line.
+const KindCase kKindCases[] = {
+    {"ReplaceRightToLeft", MergeOperation::kReplace, 0, 0, 2, 4},
+    {"ReplaceLeftToRight", MergeOperation::kReplace, 0, 1, 1, 4},
+    {"BeforeRightToLeft", MergeOperation::kBefore, 0, 0, 2, 4},
+    {"AfterLeftToRight", MergeOperation::kAfter, 0, 1, 1, 4},
+    {"AddedFirstLineRightToLeft", MergeOperation::kReplace, 0, 0, 2, 0},
+    {"TypedRightToLeft", MergeOperation::kReplace, 1, 0, 1, 600},
+    {"DeleteSelectedLines", MergeOperation::kDelete, 0, 0, 1, 590},
+};
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CTextModesLargeMergeKinds, ::testing::ValuesIn(kKindCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
