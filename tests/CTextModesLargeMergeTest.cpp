@@ -157,8 +157,8 @@ const SeamCase kSeamCases[] = {
 INSTANTIATE_TEST_SUITE_P(Seams, CTextModesLargeMerge, ::testing::ValuesIn(kSeamCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Each kind of block merge, typed text and line deletion give in large mode the bytes
-// the same command gives in memory, and undo gives the file back.
+// Each kind of block merge, typed text, line deletion and line-style merges give in
+// large mode the bytes the same command gives in memory, and undo gives the file back.
 struct KindCase
 {
     const char* name;
@@ -166,7 +166,8 @@ struct KindCase
     int typed;
     int leftToRight;
     int activePane;
-    int row; // the row merged at, edited, or the first of the rows deleted
+    int row;            // the row merged at, edited, or the first of the rows deleted
+    int lineStyle = -1; // a line-style merge of this variant of the rows selected
 };
 
 class CTextModesLargeMergeKinds : public CTextModesMergeFixture,
@@ -187,11 +188,18 @@ protected:
         Activate(1, c.activePane, c.typed ? 4 : c.row);
         if (c.kind == MergeOperation::kDelete)
             Select(c.activePane, {c.row, c.row + 1, c.row + 300});
+        if (c.lineStyle >= 0) {
+            host->session.lineModeMerge = true;
+            Select(1, {c.row, c.row + 1, c.row + 2});
+            Select(2, {c.row + 300, c.row + 301});
+        }
         if (c.typed)
             mergeHost.editedRow = c.row;
         const std::string text = c.typed ? "typed line\n" : std::string();
         RunCommand([&] {
-            if (c.leftToRight)
+            if (c.lineStyle >= 0)
+                modes->MergeLeftToRight_LineMode(c.lineStyle);
+            else if (c.leftToRight)
                 modes->MergeLeftToRight(c.kind, c.typed, text, 0, 0, 0);
             else
                 modes->MergeRightToLeft(c.kind, c.typed, text, 0, 0, 0);
@@ -229,6 +237,9 @@ const KindCase kKindCases[] = {
     {"AddedFirstLineRightToLeft", MergeOperation::kReplace, 0, 0, 2, 0},
     {"TypedRightToLeft", MergeOperation::kReplace, 1, 0, 1, 600},
     {"DeleteSelectedLines", MergeOperation::kDelete, 0, 0, 1, 590},
+    {"LineStyleReplace", MergeOperation::kReplace, 0, 1, 1, 640, 0},
+    {"LineStyleBefore", MergeOperation::kReplace, 0, 1, 1, 640, 1},
+    {"LineStyleAfter", MergeOperation::kReplace, 0, 1, 1, 640, 2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CTextModesLargeMergeKinds, ::testing::ValuesIn(kKindCases),

@@ -99,9 +99,11 @@ std::uint64_t LargeMergeWriter::Replace(std::uint64_t lower, std::uint64_t upper
     const std::uint64_t real = m_store.GetRealCount(s);
     // Copied before the empty line after a final line end, an unterminated line would
     // get a line end: it takes that line's place.
-    if (EndsUnterminated(lines) && upper + static_cast<std::uint64_t>(m_shift) == real &&
-        ReadLines(m_store, m_slot, real, real).front().text.empty())
-        ++upper;
+    if (EndsUnterminated(lines) && upper + static_cast<std::uint64_t>(m_shift) == real) {
+        const std::vector<stRemovedLine> last = ReadLines(m_store, m_slot, real, real);
+        if (!last.empty() && last.front().text.empty())
+            ++upper;
+    }
     m_any = true;
     m_lastLower = lower;
     m_lastUpper = upper;
