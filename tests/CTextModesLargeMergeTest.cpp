@@ -70,18 +70,19 @@ struct SeamCase
     int leftToRight;
 };
 
-class CTextModesLargeMerge : public CTextModesMergeFixture,
-                             public ::testing::WithParamInterface<SeamCase>
+class CTextModesLargeMergeFixture : public CTextModesMergeFixture
 {
 protected:
     // Merges at the first row from row on from which a merge in the direction is
     // offered, with the source pane active; false when none is left. The rows above a
     // merge keep their numbers.
-    bool MergeNext(int leftToRight, int& from)
+    bool MergeNext(int leftToRight, int& from, int pair = 1)
     {
-        const int rows = modes->m_pTextWrapper->GetAllCount(leftToRight ? 0 : 1);
+        const int sourcePane = (leftToRight ? 1 : 2) + pair - 1;
+        const int rows = modes->m_pTextWrapper->GetAllCount(
+            static_cast<unsigned char>(sourcePane - 1 + pair - 1));
         for (int& row = from; row < rows; ++row) {
-            Activate(1, leftToRight ? 1 : 2, row);
+            Activate(pair, sourcePane, row);
             if (!modes->GetUpdateMergeEnabled(leftToRight))
                 continue;
             return RunCommand([&] {
@@ -95,6 +96,11 @@ protected:
     }
 
     ScopedMemoryInfo memory{kSeam, 8ull << 30};
+};
+
+class CTextModesLargeMerge : public CTextModesLargeMergeFixture,
+                             public ::testing::WithParamInterface<SeamCase>
+{
 };
 
 TEST_P(CTextModesLargeMerge, AcceptAllThenSaveGivesTheOtherFileAndUndoTheFirst)
@@ -146,6 +152,40 @@ TEST_P(CTextModesLargeMerge, EveryBlockMergedGivesTheOtherFileAndEveryUndoTheFir
     EXPECT_EQ(0, Records());
     EXPECT_EQ(destination, Saved(slot));
     EXPECT_EQ(source, Saved(1 - slot));
+}
+
+// 3-way: the middle pane takes every block of the third file; saved, it is the third
+// file, and every undo gives it back as it was, in both of its slots.
+TEST_F(CTextModesLargeMergeFixture, ThreeWayMiddlePaneTakesEveryBlockOfTheThirdFile)
+{
+    const std::vector<std::string> lines = SeamLines("\n");
+    const std::string a = Join(lines);
+    std::vector<std::string> middleLines = lines;
+    middleLines[5] = "middle only\n";
+    const std::string b = Join(middleLines);
+    const std::string c = Changed(lines, "\n", false);
+    Start(a.c_str(), b.c_str(), c.c_str());
+    ASSERT_EQ(1, modes->m_pTextWrapper->IsLarge());
+
+    int merges = 0;
+    int row = 0;
+    while (merges < 1000 && MergeNext(0, row, 2)) {
+        ASSERT_EQ(0, result);
+        ++merges;
+    }
+    EXPECT_GT(merges, 10);
+    EXPECT_EQ(merges, Records());
+    EXPECT_EQ(nullptr, modes->m_pResult23->GetList(0));
+    EXPECT_EQ(c, Saved(2));
+    EXPECT_EQ(c, Saved(1));
+
+    for (int undo = 0; undo < merges; ++undo)
+        ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); })) << undo;
+    EXPECT_EQ(0, Records());
+    EXPECT_EQ(b, Saved(2));
+    EXPECT_EQ(b, Saved(1));
+    EXPECT_EQ(a, Saved(0));
+    EXPECT_EQ(c, Saved(3));
 }
 
 const SeamCase kSeamCases[] = {
