@@ -188,6 +188,28 @@ TEST_F(CTextModesLargeMergeFixture, ThreeWayMiddlePaneTakesEveryBlockOfTheThirdF
     EXPECT_EQ(c, Saved(3));
 }
 
+TEST_F(CTextModesLargeMergeFixture, ThreeWayAcceptAllIntoTheMiddlePaneIsUndone)
+{
+    const std::vector<std::string> lines = SeamLines("\n");
+    const std::string a = Join(lines);
+    const std::string c = Changed(lines, "\n", true);
+    Start(a.c_str(), a.c_str(), c.c_str());
+    ASSERT_EQ(1, modes->m_pTextWrapper->IsLarge());
+    Activate(2, 3, 0);
+
+    ASSERT_TRUE(RunCommand([&] { AcceptAll(0); }));
+    EXPECT_EQ(0, result);
+    EXPECT_EQ(1, Records());
+    EXPECT_EQ(nullptr, modes->m_pResult23->GetList(0));
+    EXPECT_EQ(c, Saved(2));
+    EXPECT_EQ(c, Saved(1));
+
+    ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
+    EXPECT_EQ(0, Records());
+    EXPECT_EQ(a, Saved(2));
+    EXPECT_EQ(a, Saved(1));
+}
+
 const SeamCase kSeamCases[] = {
     {"LfRightToLeft", "\n", false, 0},          {"LfLeftToRight", "\n", false, 1},
     {"CrLfRightToLeft", "\r\n", false, 0},      {"UnterminatedRightToLeft", "\n", true, 0},
