@@ -310,8 +310,11 @@ int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
         }
         if (upper < lower + 1)
             upper = lower + 1;
-        if (writer.PassesOver(static_cast<std::uint64_t>(lower), static_cast<std::uint64_t>(upper)))
+        if (writer.PassesOver(static_cast<std::uint64_t>(lower),
+                              static_cast<std::uint64_t>(upper))) {
+            writer.DropLines();
             continue;
+        }
         stUndoRedoSegment segment;
         const std::uint64_t n = writer.Replace(static_cast<std::uint64_t>(lower),
                                                static_cast<std::uint64_t>(upper), segment);

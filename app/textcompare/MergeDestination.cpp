@@ -56,13 +56,18 @@ bool MergeDestination::HasLines() const
     return !m_memoryLines.empty() || !m_largeLines.empty();
 }
 
+void MergeDestination::DropLines()
+{
+    m_memoryLines.clear();
+    m_largeLines.clear();
+}
+
 std::uint64_t MergeDestination::Replace(std::uint64_t lower, std::uint64_t upper,
                                         stUndoRedoSegment& segment)
 {
     const std::uint64_t inserted =
         m_memoryWriter ? m_memoryWriter->Replace(lower, upper, m_memoryLines, segment)
                        : m_largeWriter->Replace(lower, upper, m_largeLines, segment);
-    m_memoryLines.clear();
-    m_largeLines.clear();
+    DropLines();
     return inserted;
 }

@@ -28,6 +28,8 @@ public:
     // A typed line; it must outlive the next Replace.
     void AddTyped(const LineTableItem& line);
     bool HasLines() const;
+    // Forgets the lines gathered, for a change that is passed over.
+    void DropLines();
     std::uint64_t Replace(std::uint64_t lower, std::uint64_t upper, stUndoRedoSegment& segment);
 
 private:
