@@ -346,6 +346,20 @@ TEST_F(CMerge3ModeTest, LineStyleReplacesTheLastTwoLines)
     EXPECT_EQ(Lines({"d1\n", "s1\n", "s2\n"}), owner.Texts(1));
 }
 
+// A range inside the lines an earlier range replaced is passed over, its source lines
+// with it: they do not join the next range.
+TEST_F(CMerge3ModeTest, LineStyleRangePassedOverTakesItsLinesAlong)
+{
+    owner.Fill(0, {"s1\n", "s2\n", "s3\n"});
+    owner.Fill(1, {"d1\n", "d2\n", "d3\n", "d4\n", "d5\n", "d6\n"});
+    list.AddSourceLines(0, 1, 1, 2, 4, 0, 0, "", 0, 0); // d2..d4 become s1
+    list.AddSourceLines(0, 2, 2, 3, 3, 0, 0, "", 0, 0); // inside d2..d4: passed over
+    list.AddSourceLines(0, 3, 3, 6, 6, 0, 0, "", 0, 0); // d6 becomes s3
+    list.SetLeftToRight(1);
+    ASSERT_EQ(1, list.MergeFiles_LineMode());
+    EXPECT_EQ(Lines({"d1\n", "s1\n", "d5\n", "s3\n"}), owner.Texts(1));
+}
+
 TEST_F(CMerge3ModeTest, LineStyleWithoutSourceLinesFails)
 {
     list.AddSourceLines(0, 0, 0, 2, 2, 0, 0, "", 0, 0);
