@@ -154,6 +154,26 @@ TEST_P(CTextModesLargeMerge, EveryBlockMergedGivesTheOtherFileAndEveryUndoTheFir
     EXPECT_EQ(source, Saved(1 - slot));
 }
 
+// The save command writes the merged pane of a large comparison.
+TEST_F(CTextModesLargeMergeFixture, SaveAsWritesTheMergedPane)
+{
+    const std::vector<std::string> lines = SeamLines("\n");
+    const std::string a = Join(lines);
+    const std::string b = Changed(lines, "\n", true);
+    Start(a.c_str(), b.c_str());
+    ASSERT_EQ(1, modes->m_pTextWrapper->IsLarge());
+    int row = 0;
+    while (MergeNext(0, row))
+        ASSERT_EQ(0, result);
+    const std::string target = dir.File("saved-as.txt");
+    int status = 0;
+    int answer = 0;
+    ASSERT_EQ(1, modes->SaveFileAs(host->panes[0].path, wxString(target), 1, status, &answer, true,
+                                   false, false));
+    EXPECT_EQ(b, TempDir::ReadFile(target));
+    EXPECT_EQ(a, TempDir::ReadFile(PanePath(1)));
+}
+
 // 3-way: the middle pane takes every block of the third file; saved, it is the third
 // file, and every undo gives it back as it was, in both of its slots.
 TEST_F(CTextModesLargeMergeFixture, ThreeWayMiddlePaneTakesEveryBlockOfTheThirdFile)
