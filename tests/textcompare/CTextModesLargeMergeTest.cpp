@@ -1,8 +1,8 @@
 // Block merges, accept-all, undo and save of the text-mode controller in large mode:
 // files above a forced-low memory budget, line ends at the 64 KiB seams of the
 // store's reads, and the invariants of the in-memory merges.
-#include "CTextModesMergeFixture.h"
-#include "zdxCompareOwnerFake.h"
+#include "services/zdxCompareOwnerFake.h"
+#include "textcompare/CTextModesMergeFixture.h"
 
 namespace {
 
