@@ -1,5 +1,7 @@
 #include "diff/LineClassSlots.h"
 
+#include "platform/PageMemory.h"
+
 namespace {
 
 constexpr std::size_t kSmallest = 16;
@@ -40,6 +42,10 @@ void LineClassSlots::Grow()
 
 void LineClassSlots::Resize(std::size_t size)
 {
+    m_slots.clear();
+    m_slots.reserve(size);
+    // Lookups land anywhere in the table: few, large pages keep them off the page walks.
+    zdPlatform::AdviseHugePages(m_slots.data(), size * sizeof(Slot));
     m_slots.assign(size, Slot{0, 0});
     m_mask = size - 1;
     unsigned bits = 0;
