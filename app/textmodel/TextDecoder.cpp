@@ -56,6 +56,15 @@ bool KeepsAscii(unsigned encoding)
     return true;
 }
 
+// Set bits of a mask of tabs: few, as a rule.
+std::uint64_t CountBits(unsigned bits)
+{
+    std::uint64_t count = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++count;
+    return count;
+}
+
 // Where a scan for a line end stopped: at the LF, at a byte that the whole-line
 // path cannot copy, or at the end of the bytes; and the tabs before that.
 struct LineScan
@@ -85,11 +94,9 @@ LineScan ScanLine(const unsigned char* bytes, std::size_t from, std::size_t end,
         if (stops != 0) {
             const int stop = __builtin_ctz(static_cast<unsigned>(stops));
             tabBits &= (1u << stop) - 1;
-            return {i + static_cast<std::size_t>(stop),
-                    tabs + static_cast<std::uint64_t>(__builtin_popcount(tabBits))};
+            return {i + static_cast<std::size_t>(stop), tabs + CountBits(tabBits)};
         }
-        if (tabBits != 0)
-            tabs += static_cast<std::uint64_t>(__builtin_popcount(tabBits));
+        tabs += CountBits(tabBits);
     }
 #endif
     for (; i < end; ++i) {
