@@ -32,7 +32,7 @@ USES = {
     "diff": ["textmodel", "lcs"],
     "textaccess": ["diff"],
     "textcompare": ["textaccess"],
-    "binary": ["lcs", "files"],
+    "binary": ["lcs", "files", "textmodel"],
     "ArchivesModule": ENGINES,
     "Net": ENGINES,
     "reports": ENGINES,
