@@ -10,6 +10,7 @@
 #include "Config/SettingsSandbox.h"
 #include "ScriptedThemeChoosers.h"
 #include "ThemeTestSupport.h"
+#include "files/CMemoryToDiskFileLimit.h"
 #include "platform/UserFolders.h"
 #include "support/ScriptedPrompts.h"
 
@@ -20,10 +21,6 @@
 #include <wx/dcmemory.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using orvThemes::Color;
 using orvThemes::Theme;
@@ -386,15 +383,10 @@ TEST_F(ThemeManagerWindow, AFailedSaveIsReportedAndTheEditStays)
     prompts.AnswerBox(zdxANSWER_OK);
 
     // A full disk, simulated with a file-size limit.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    Click(Button(xeManageThemesFrame::ID_SAVE));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(16);
+        Click(Button(xeManageThemesFrame::ID_SAVE));
+    }
 
     ASSERT_EQ(1u, prompts.boxes.size());
     EXPECT_TRUE(prompts.boxes[0].text.Contains("could not be written")) << prompts.boxes[0].text;

@@ -2,16 +2,14 @@
 #include "ORVThemes/ThemeFile.h"
 #include "ORVThemes/ThemeLoader.h"
 #include "ThemeManagerTestSupport.h"
+#include "files/CMemoryToDiskFileLimit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 using orvThemes::Color;
 using orvThemes::Theme;
@@ -317,15 +315,11 @@ TEST_F(ThemeManagerModelTest, ASaveBeyondTheFileSizeLimitIsReportedAndKeepsTheEd
     EditTabText(ThemeLibrary::ORE);
     prompts.AnswerBox(zdxANSWER_OK);
 
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool saved = model.Save();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = false;
+    {
+        const FileSizeLimit limit(16);
+        saved = model.Save();
+    }
 
     EXPECT_FALSE(saved);
     ASSERT_EQ(1u, prompts.boxes.size());
