@@ -401,6 +401,22 @@ TEST_F(ThemeManagerModelTest, WithoutFoldersNothingIsWrittenAndSaveCommits)
     EXPECT_FALSE(TempDir::Exists(folders.DefaultFile(ThemeLibrary::ORE)));
 }
 
+TEST_F(ThemeManagerModelTest, SavingAnotherSelectionWritesEveryThemeAndMakesItTheThemeInUse)
+{
+    model.Select(folders.Find(ThemeLibrary::GLITCH));
+    EXPECT_TRUE(model.CanSave());
+    ASSERT_TRUE(model.Save());
+    for (const auto& item : Library())
+        EXPECT_TRUE(TempDir::Exists(folders.DefaultFile(item->name_))) << item->name_;
+    EXPECT_EQ(std::vector<wxString>{"Glitch"}, folders.host.selectedNames);
+    EXPECT_EQ(folders.Find(ThemeLibrary::GLITCH), model.GetThemeInUse());
+    EXPECT_FALSE(model.CanSave());
+
+    // The active-line flag is an edit of the selected theme like any other.
+    model.SetActiveLineEnabled(!model.GetSelectedEditedTheme()->GetEditor().activeLineEnabled_);
+    EXPECT_TRUE(model.CanSave());
+}
+
 TEST(ThemeManagerPosition, IsRestoredOnlyWhenAThirdIsOnScreen)
 {
     struct Case
