@@ -411,8 +411,25 @@ TEST_F(ThemeManagerModelTest, SavingAnotherSelectionWritesEveryThemeAndMakesItTh
     EXPECT_EQ(std::vector<wxString>{"Glitch"}, folders.host.selectedNames);
     EXPECT_EQ(folders.Find(ThemeLibrary::GLITCH), model.GetThemeInUse());
     EXPECT_FALSE(model.CanSave());
+}
 
-    // The active-line flag is an edit of the selected theme like any other.
+// The selected-row colours of lists and trees live in the editor section, which the
+// theme's own comparison leaves out in this program's mode; an edit of them alone is
+// still an edit to save, to revert and to ask about.
+TEST_F(ThemeManagerModelTest, AnEditOfTheEditorSectionAloneCounts)
+{
+    model.Select(folders.Find(ThemeLibrary::ORE));
+    model.GetSelectedEditedTheme()->GetEditor().highlightedControlItem_.background = kEdited;
+    EXPECT_TRUE(model.CanSave());
+    EXPECT_TRUE(model.CanRevert());
+    prompts.AnswerBox(zdxANSWER_NO);
+    EXPECT_FALSE(model.Close(false));
+    ASSERT_TRUE(model.Save());
+    EXPECT_EQ(kEdited, Read(folders.DefaultFile(ThemeLibrary::ORE))
+                           .GetEditor()
+                           .highlightedControlItem_.background);
+    EXPECT_FALSE(model.CanSave());
+
     model.SetActiveLineEnabled(!model.GetSelectedEditedTheme()->GetEditor().activeLineEnabled_);
     EXPECT_TRUE(model.CanSave());
 }
