@@ -420,6 +420,20 @@ TEST_F(ThemeManagerWindow, ClosingWithEditsAsksAndRestoresTheThemeInUse)
     EXPECT_EQ(Find("Midnight"), library.Library().GetCurrentIterator());
 }
 
+TEST_F(ThemeManagerWindow, AnotherThemeKeepsTheCompareListsScrollPositionAndAnotherStyleDoesNot)
+{
+    auto* scroller = frame->GetCompareScroller();
+    frame->GetNotebook()->SetSelection(1);
+    scroller->Scroll(0, 20);
+    const int kept = scroller->GetViewStart().y;
+    ASSERT_GT(kept, 0);
+    Choose(ThemeChoice(), "Charcoal");
+    EXPECT_EQ(kept, scroller->GetViewStart().y);
+    Choose(frame->GetStyleChoice(), "Binary Compare");
+    EXPECT_EQ(0, scroller->GetViewStart().y);
+    EXPECT_EQ(5u, Rows(scroller).size());
+}
+
 TEST_F(ThemeManagerWindow, TheComparePageKeepsTheStyleUsedLast)
 {
     auto rows = Rows(frame->GetCompareScroller());
