@@ -19,12 +19,4 @@ public:
 
 protected:
     void AddChild(wxWindowBase* child) override;
-    void RemoveChild(wxWindowBase* child) override;
-
-private:
-    void OnTabButton(wxAuiNotebookEvent& event);
-    void OnTabMiddleUp(wxAuiNotebookEvent& event);
-    void OnStripDoubleClick(wxMouseEvent& event);
-
-    wxDECLARE_EVENT_TABLE();
 };
