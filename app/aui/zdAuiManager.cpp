@@ -3,6 +3,7 @@
 #include "aui/zdAuiPaneState.h"
 #include "aui/zdAuiPerspective.h"
 
+#include <algorithm>
 #include <vector>
 
 wxBEGIN_EVENT_TABLE(zdAuiManager, wxAuiManager) EVT_AUI_PANE_BUTTON(zdAuiManager::OnPaneButton)
@@ -62,6 +63,7 @@ public:
         }
         // The toolkit hides the window of every pane it sees hidden.
         manager_.ShowSlidOutWindows();
+        manager_.LayOutCustomButtons();
     }
     ParkedPanes(const ParkedPanes&) = delete;
     ParkedPanes& operator=(const ParkedPanes&) = delete;
@@ -404,6 +406,66 @@ bool zdAuiManager::FitAutoHideBarLengths()
     return changed;
 }
 
+void zdAuiManager::LayOutCustomButtons()
+{
+    std::vector<const wxAuiPaneInfo*> placed;
+    for (size_t i = 0; i < m_uiParts.GetCount(); ++i) {
+        wxAuiDockUIPart& part = m_uiParts.Item(i);
+        if (part.type != wxAuiDockUIPart::typePaneButton || part.button != zdAui::buttonCustomId)
+            continue;
+        part.rect = CustomButtonRect(*part.pane);
+        part.sizer_item->SetDimension(part.rect.GetPosition(), part.rect.GetSize());
+        placed.push_back(part.pane);
+    }
+    if (placed.empty())
+        customButtonItems_.clear();
+    const size_t count = m_uiParts.GetCount();
+    for (size_t i = 0; i < count; ++i) {
+        const wxAuiDockUIPart& caption = m_uiParts.Item(i);
+        if (caption.type != wxAuiDockUIPart::typeCaption || !caption.pane ||
+            !caption.pane->HasFlag(wxAuiPaneInfo::buttonCustom1) ||
+            std::find(placed.begin(), placed.end(), caption.pane) != placed.end())
+            continue;
+        wxAuiDockUIPart button;
+        button.type = wxAuiDockUIPart::typePaneButton;
+        button.orientation = caption.orientation;
+        button.dock = caption.dock;
+        button.pane = caption.pane;
+        button.button = zdAui::buttonCustomId;
+        button.cont_sizer = nullptr;
+        button.rect = CustomButtonRect(*caption.pane);
+        // The toolkit's frame layout reads every part's rectangle from its sizer item.
+        customButtonItems_.push_back(
+            std::make_unique<wxSizerItem>(button.rect.width, button.rect.height, 0, 0, 0));
+        customButtonItems_.back()->SetDimension(button.rect.GetPosition(), button.rect.GetSize());
+        button.sizer_item = customButtonItems_.back().get();
+        m_uiParts.Add(button);
+        m_frame->RefreshRect(button.rect);
+    }
+}
+
+wxRect zdAuiManager::CustomButtonRect(const wxAuiPaneInfo& pane) const
+{
+    const int size = m_art->GetMetric(wxAUI_DOCKART_PANE_BUTTON_SIZE);
+    wxRect caption;
+    int left = -1;
+    for (size_t i = 0; i < m_uiParts.GetCount(); ++i) {
+        const wxAuiDockUIPart& part = m_uiParts.Item(i);
+        if (part.pane != &pane)
+            continue;
+        if (part.type == wxAuiDockUIPart::typeCaption)
+            caption = part.rect;
+        else if (part.type == wxAuiDockUIPart::typePaneButton &&
+                 part.button != zdAui::buttonCustomId && (left < 0 || part.rect.x < left))
+            left = part.rect.x;
+    }
+    if (caption.IsEmpty())
+        return wxRect();
+    // Left of the toolkit's buttons, which sit at the caption's right end.
+    const int right = left >= 0 ? left : caption.GetRight() + 1;
+    return wxRect(right - size, caption.y, size, caption.height);
+}
+
 void zdAuiManager::ShowSlidOutWindows()
 {
     for (auto& [name, state] : autoHide_) {
@@ -477,6 +539,8 @@ void zdAuiManager::OnSize(wxSizeEvent& event)
     wxAuiManager::OnSize(event);
     if (FitAutoHideBarLengths())
         Update();
+    else
+        LayOutCustomButtons();
 }
 
 void zdAuiManager::OnLeftUp(wxMouseEvent& event)

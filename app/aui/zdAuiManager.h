@@ -16,6 +16,8 @@
 #include <wx/weakref.h>
 
 #include <map>
+#include <memory>
+#include <vector>
 
 class zdAuiManager : public wxAuiManager
 {
@@ -90,6 +92,10 @@ private:
     wxRect AutoHidePanelRect(const wxAuiPaneInfo& pane) const;
     void ReleaseAutoHidePanel(wxAuiPaneInfo& pane);
     bool FitAutoHideBarLengths();
+    // The toolkit lays out no custom caption button: its parts are added after
+    // each layout, at the right end of their pane's caption.
+    void LayOutCustomButtons();
+    wxRect CustomButtonRect(const wxAuiPaneInfo& pane) const;
     void ShowSlidOutWindows();
     bool AutoHidePaneInDocks() const;
     wxWeakRef<wxAutoHideBar>& BarOf(int direction);
@@ -98,6 +104,7 @@ private:
     std::map<wxString, AutoHideState> autoHide_;
     wxWeakRef<wxAutoHideBar> bars_[4];
     std::map<int, wxEvtHandler*> m_buttonHandlers;
+    std::vector<std::unique_ptr<wxSizerItem>> customButtonItems_;
 
     wxDECLARE_EVENT_TABLE();
 };
