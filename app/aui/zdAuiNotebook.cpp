@@ -22,3 +22,8 @@ void zdAuiNotebook::AddChild(wxWindowBase* child)
     wxAuiNotebook::AddChild(child);
     zdAui::WatchNewChild(child);
 }
+
+int zdAuiNotebook::CalculateTabCtrlHeight()
+{
+    return HasTabStrip() ? wxAuiNotebook::CalculateTabCtrlHeight() : 0;
+}
