@@ -17,6 +17,7 @@
 #include "mainframe/TerminationSignals.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
+#include "menus/MenuConfigFiles.h"
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
@@ -186,7 +187,7 @@ bool ZandolinXApp::CheckForPrerequisites()
         }
     }
     UpdateCommandsXMLFile(*settings);
-    // The menu file comes with the menu bar; until then there is none to check.
+    UpdateMenuConfigXMLFile(*settings);
     return true;
 }
 

@@ -1,10 +1,11 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
-#include "ORVThemes/wx/orvAuiNotebook.h"
 #include "ORVThemes/wx/orvDockArt.h"
 #include "ORVThemes/wx/orvStatusBar.h"
 #include "ORVThemes/wx/orvTabArt.h"
+#include "aui/zdAuiNotebook.h"
+#include "aui/zdAuiPaneNames.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionPage.h"
@@ -39,14 +40,14 @@ struct PlaceholderPane
 };
 
 const PlaceholderPane kPlaceholderPanes[] = {
-    {"WorkspacePane", wxTRANSLATE("Places & Sessions"),
+    {zdAui::panePlacesSessions, wxTRANSLATE("Places & Sessions"),
      wxTRANSLATE("Places and saved sessions are not available yet."), wxAUI_DOCK_LEFT,
      wxSize(240, 450)},
-    {"OutputWindow", wxTRANSLATE("Output Window"),
+    {zdAui::paneOutputWindow, wxTRANSLATE("Output Window"),
      wxTRANSLATE("The output window is not available yet."), wxAUI_DOCK_BOTTOM, wxSize(600, 85)},
-    {"FilePreview", wxTRANSLATE("File Preview"),
+    {zdAui::paneFilePreview, wxTRANSLATE("File Preview"),
      wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450)},
-    {"LegendAndFilters", wxTRANSLATE("Legend & Filters"),
+    {zdAui::paneLegendFilters, wxTRANSLATE("Legend & Filters"),
      wxTRANSLATE("Legend and filters are not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450)},
 };
 
@@ -105,12 +106,12 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
                        wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_TRANSPARENT_HINT |
                        wxAUI_MGR_HINT_FADE);
 
-    auto notebook = new orvThemes::orvAuiNotebook(
-        0, this, kClientNotebookId, wxDefaultPosition, wxDefaultSize,
-        wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
-            wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxNO_BORDER);
-    m_notebook = notebook;
-    m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name("Sessions").CenterPane());
+    m_notebook =
+        new zdAuiNotebook(this, kClientNotebookId, wxDefaultPosition, wxDefaultSize,
+                          wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE |
+                              wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxNO_BORDER);
+    m_notebook->SetArtProvider(new orvThemes::orvTabArt(0));
+    m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name(zdAui::paneDocumentClient).CenterPane());
     CreatePanes();
     OpenStartupSessions(firstRun, runProfile);
     RestoreLayout();

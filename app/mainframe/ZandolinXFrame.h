@@ -6,14 +6,14 @@
 
 #include "mainframe/zdxFrameRequestChannel.h"
 
-#include <wx/aui/framemanager.h>
+#include "aui/zdAuiManager.h"
 #include <wx/frame.h>
 #include <wx/timer.h>
 
 #include <memory>
 #include <vector>
 
-class wxAuiNotebook;
+class zdAuiNotebook;
 class wxCommandEvent;
 class wxStatusBar;
 class zdSessionDetails;
@@ -59,7 +59,7 @@ public:
     void SetPaneText(int field, const wxString& text);
     void ClearStatusBar();
     void StartCursorTimer();
-    wxAuiManager& DockManager() { return m_manager; }
+    zdAuiManager& DockManager() { return m_manager; }
 
 private:
     ZandolinXFrame(bool firstRun, bool runProfile);
@@ -88,8 +88,8 @@ private:
     void OnGetPassword(wxCommandEvent& event);
     void BindCommandRows();
 
-    wxAuiManager m_manager;
-    wxAuiNotebook* m_notebook = nullptr;
+    zdAuiManager m_manager;
+    zdAuiNotebook* m_notebook = nullptr;
     wxStatusBar* m_statusBar = nullptr;
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;

@@ -73,6 +73,7 @@ TEST_F(ProgramStartup, TwoFilesOpenATextSessionThatTheNextStartReopens)
     EXPECT_EQ(Count(first, ";3;" + files.File("left.txt") + ";" + files.File("right.txt")), 1u)
         << first;
     EXPECT_TRUE(TempDir::Exists(DataFile("commands.xml")));
+    EXPECT_TRUE(TempDir::Exists(DataFile("MenuConfig.xml")));
     // First run: the default extension lists are written.
     const std::string entry(orv::ToHexString("*.cpp|C++ source file").utf8_str());
     EXPECT_NE(TempDir::ReadFile(sandbox.MainFile()).find(entry), std::string::npos);
