@@ -7,6 +7,7 @@
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
 #include "mainframe/CompareModeNames.h"
+#include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionPage.h"
 #include "services/PromptService.h"
@@ -361,7 +362,11 @@ void ZandolinXFrame::BindCommandRows()
     static const Row kRows[] = {
         {30016, 30016, &ZandolinXFrame::OnExit},
         {wxID_EXIT, wxID_EXIT, &ZandolinXFrame::OnExit},
+        {2, 4, &ZandolinXFrame::OnCloseSessionsCommand},
         {30032, 30034, &ZandolinXFrame::OnViewFilter},
+        {30225, 30225, &ZandolinXFrame::OnSecureStoreCommand},
+        {30262, 30262, &ZandolinXFrame::OnSecureStoreCommand},
+        {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30055, 30055, &ZandolinXFrame::OnNewSessionTextMode},
         {30056, 30056, &ZandolinXFrame::OnNewSessionTextModeThreeWay},
         {30057, 30057, &ZandolinXFrame::OnNewSessionBinaryFast},
@@ -374,4 +379,70 @@ void ZandolinXFrame::BindCommandRows()
     // Bound handlers run last-bound first, so the wildcard row is bound first.
     for (auto row = std::rbegin(kRows); row != std::rend(kRows); ++row)
         Bind(wxEVT_MENU, row->handler, this, row->firstId, row->lastId);
+    Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateDefaultCommand, this, 30001, 30823);
+}
+
+bool ZandolinXFrame::CloseSessionPage(size_t page)
+{
+    auto session = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(page));
+    if (session && !session->QueryClose())
+        return false;
+    m_notebook->DeletePage(page);
+    return true;
+}
+
+// 2: the active session, 3: every session, 4: every session but the active one; each
+// is asked first, as closing its tab asks, and a refusal stops there.
+void ZandolinXFrame::OnCloseSessionsCommand(wxCommandEvent& event)
+{
+    const int active = m_notebook->GetSelection();
+    if (event.GetId() == 2) {
+        if (active != wxNOT_FOUND)
+            CloseSessionPage(static_cast<size_t>(active));
+        return;
+    }
+    for (size_t page = m_notebook->GetPageCount(); page-- > 0;) {
+        if (event.GetId() == 4 && static_cast<int>(page) == active)
+            continue;
+        if (!CloseSessionPage(page))
+            return;
+    }
+}
+
+// The secure-delete and encryption product is not installed on this system: its
+// commands hand nothing over and delete nothing.
+void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent&)
+{
+    ZDxMessageBox(_("The secure-delete and encryption tool is not installed, so nothing was "
+                    "deleted, encrypted or stored.")
+                      .wc_str(),
+                  zdxBoxStyle::kOkInformation);
+}
+
+zdxUpdateContext ZandolinXFrame::UpdateContext() const
+{
+    zdxUpdateContext context;
+    const zdxSessionPage* page = ActiveSession();
+    if (!page)
+        return context;
+    const zdSessionDetails& session = page->Details();
+    context.hasWindow = true;
+    context.closing = m_closing;
+    context.mode = session.m_nCompareMode;
+    context.objectCount = session.ObjectCount();
+    for (int side = 1; side <= 3; ++side)
+        context.loaded[side - 1] = session.Side(side).pathGiven;
+    return context;
+}
+
+void ZandolinXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
+{
+    const auto state = GetCommandState(event.GetId(), UpdateContext());
+    if (!state) {
+        event.Skip();
+        return;
+    }
+    event.Enable(state->enabled);
+    if (state->checked)
+        event.Check(*state->checked);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mainframe/zdxFrameRequestChannel.h"
+#include "mainframe/zdxUpdateContext.h"
 
 #include "aui/zdAuiManager.h"
 #include <wx/frame.h>
@@ -15,6 +16,7 @@
 
 class zdAuiNotebook;
 class wxCommandEvent;
+class wxUpdateUIEvent;
 class wxStatusBar;
 class zdSessionDetails;
 class zdxSessionPage;
@@ -81,6 +83,12 @@ private:
     void OnNewSessionFolderThreeWay(wxCommandEvent& event);
     void OnNewSessionFolderSync(wxCommandEvent& event);
     void OnViewFilter(wxCommandEvent& event);
+    void OnCloseSessionsCommand(wxCommandEvent& event);
+    void OnSecureStoreCommand(wxCommandEvent& event);
+    void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
+    zdxUpdateContext UpdateContext() const;
+    // Closes the page after its session agreed; false when it refused.
+    bool CloseSessionPage(size_t page);
     void CursorTimerProc(wxTimerEvent& event);
     void OnAskToDelete(wxCommandEvent& event);
     void OnAskToReplaceNew(wxCommandEvent& event);
