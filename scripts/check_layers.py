@@ -47,9 +47,11 @@ USES = {
     "Widgets": MODELS + ["appgui", "aui", "Generated"],
     "textview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
-    "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs"],
+    "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
+    "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
+                               "binaryview"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                           "comparewindow"],
+                           "comparewindow", "binaryview"],
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
