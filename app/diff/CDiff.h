@@ -24,6 +24,7 @@
 
 #include "diff/CDiffLineFilter.h"
 #include "diff/CMemoryToDiskArray.h"
+#include "diff/LineClassSlots.h"
 
 #include <cstdint>
 #include <memory>
@@ -210,11 +211,9 @@ protected:
                                  bool& blockOpen) const;
 
 private:
-    // Hash table entry of one class while the lines are hashed.
+    // The line that founded a class, for the full comparison of a candidate.
     struct stEqvClass
     {
-        int next = 0;
-        std::uint32_t hash = 0;
         const char* text = nullptr;
         std::uint32_t hashed = 0; // line texts are shorter than 2 GiB
         std::uint32_t length : 31;
@@ -227,8 +226,18 @@ private:
     bool WorkArraysFailed();
     bool StopRequested();
 
-    // Hashing.
-    int ClassOf(const char* text, std::size_t length, bool crOnly, bool lastOfTable);
+    // Hashing: a line's hash, then its class (a new one when no earlier line equals it).
+    struct HashedLine
+    {
+        const char* text = nullptr;
+        std::size_t length = 0;
+        std::uint64_t hashed = 0;
+        std::uint32_t hash = 0;
+        bool crOnly = false;
+        bool apart = false; // an unterminated last line
+    };
+    HashedLine HashLine(const char* text, std::size_t length, bool crOnly, bool lastOfTable) const;
+    int ClassOf(const HashedLine& line);
 
     // Discarding.
     void MarkDiscardable(const stFileData& data, const std::vector<int>& otherCounts,
@@ -265,7 +274,8 @@ private:
                                       const std::vector<int>& missing2, bool exchanged);
 
     std::vector<stEqvClass> m_classes; // while hashing; index 0 unused
-    std::vector<int> m_buckets;        // element 0: unterminated last lines
+    LineClassSlots m_classSlots;
+    LineClassSlots m_apartSlots; // unterminated last lines
     bool m_bMinimal = false;
     std::vector<char> m_changedBlock;
     std::vector<int> m_diagonals;
