@@ -6,6 +6,7 @@
 #include "appgui/FileDialogs.h"
 #include "binary/CBinModes.h"
 #include "binary/zdxBinaryHost.h"
+#include "binaryview/BinaryFileDropTarget.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "binaryview/zdxBinaryPaneController.h"
 #include "files/MapFileSupport.h"
@@ -13,7 +14,6 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
-#include <wx/dnd.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -28,22 +28,6 @@ wxString ChooseWithDialog(const wxString& folder, int side)
         return wxString();
     return wxString(buffer);
 }
-
-class PaneDropTarget : public wxFileDropTarget
-{
-public:
-    explicit PaneDropTarget(zdxBinaryCompareFrm& pane) : m_pane(pane) {}
-    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override
-    {
-        if (names.empty())
-            return false;
-        m_pane.LoadDroppedFile(names[0]);
-        return true;
-    }
-
-private:
-    zdxBinaryCompareFrm& m_pane;
-};
 
 } // namespace
 
@@ -75,8 +59,9 @@ void zdxBinaryCompareFrm::CreateControls()
     column->Add(m_view, 1, wxEXPAND);
     SetSizer(column);
     m_close->Disable();
-    m_combo->SetDropTarget(new PaneDropTarget(*this));
-    SetDropTarget(new PaneDropTarget(*this));
+    auto load = [this](const wxString& path) { LoadDroppedFile(path); };
+    m_combo->SetDropTarget(new BinaryFileDropTarget(load));
+    SetDropTarget(new BinaryFileDropTarget(load));
     m_combo->Bind(wxEVT_TEXT_ENTER, &zdxBinaryCompareFrm::OnComboEnter, this);
     m_combo->Bind(wxEVT_COMBOBOX, &zdxBinaryCompareFrm::OnComboSelect, this);
     m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenFileDialog(); });

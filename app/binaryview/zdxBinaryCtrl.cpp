@@ -4,13 +4,13 @@
 #include "binary/CBinModes.h"
 #include "binary/CBinaryNavigation.h"
 #include "binary/zdxBinaryHost.h"
+#include "binaryview/BinaryFileDropTarget.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryPaneController.h"
 #include "platform/DetachedProcess.h"
 #include "services/PromptService.h"
 
 #include <wx/dcbuffer.h>
-#include <wx/dnd.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
@@ -43,24 +43,6 @@ BinaryScroll ScrollType(wxEventType type)
     return BinaryScroll::kOther;
 }
 
-// Hands the first dropped path to the view.
-class BinaryDropTarget : public wxFileDropTarget
-{
-public:
-    explicit BinaryDropTarget(zdxBinaryCtrl& view) : m_view(view) {}
-    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override
-    {
-        if (names.empty())
-            return false;
-        wxString path = names[0];
-        m_view.LoadDroppedFile(path.Trim(true).Trim(false));
-        return true;
-    }
-
-private:
-    zdxBinaryCtrl& m_view;
-};
-
 } // namespace
 
 zdxBinaryCtrl::zdxBinaryCtrl(wxWindow* parent, int id, int side, const wxSize& size,
@@ -71,7 +53,8 @@ zdxBinaryCtrl::zdxBinaryCtrl(wxWindow* parent, int id, int side, const wxSize& s
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Create(3, parent, id, wxDefaultPosition, size, wxVSCROLL | wxHSCROLL | wxBORDER_NONE);
     m_font = wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
-    SetDropTarget(new BinaryDropTarget(*this));
+    SetDropTarget(
+        new BinaryFileDropTarget([this](const wxString& path) { LoadDroppedFile(path); }));
     Bind(wxEVT_PAINT, &zdxBinaryCtrl::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     for (const wxEventTypeTag<wxScrollWinEvent>& type :
