@@ -68,6 +68,7 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
         return 0;
     session->failed = false;
     session->interrupted = false;
+    session->differing[0] = session->differing[1] = 0;
     if (host->GetCompareMode() != kFastBinaryMode)
         session->windowed = 0;
     const int startWindowed = session->windowed;

@@ -70,7 +70,6 @@ public:
         host.single = side;
         navigation.Reset();
         host.session.summary.clear();
-        host.session.differing[0] = host.session.differing[1] = 0;
         CBinaryCompareDriver driver(&host);
         BinaryCompareThread(&host, &driver, loadOnly);
         driver.WriteOutputString();
