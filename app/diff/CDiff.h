@@ -236,7 +236,8 @@ private:
         bool crOnly = false;
         bool apart = false; // an unterminated last line
     };
-    HashedLine HashLine(const char* text, std::size_t length, bool crOnly, bool lastOfTable) const;
+    // Fills in the hashes of count lines and starts loading their table slots.
+    void HashBatch(HashedLine* lines, int count);
     int ClassOf(const HashedLine& line);
 
     // Discarding.
