@@ -11,6 +11,7 @@
 // every 80th or so line edited. The files are written to a fresh folder under the
 // temporary folder (TMPDIR) and removed afterwards.
 #include "ChildRun.h"
+#include "EditedPair.h"
 #include "LineDiffHost.h"
 #include "diff/CDiff.h"
 #include "textmodel/LineTableArena.h"
@@ -89,33 +90,13 @@ std::string SourceLine(std::mt19937_64& rng, long id, const char* tag)
     return line + "= " + std::to_string(id % 1000) + ";\n";
 }
 
-using LineMaker = std::function<std::string(std::mt19937_64&, long, const char*)>;
-
-// The first file and a copy with about rate of its lines replaced, deleted or
-// preceded by a new line.
+// The first file and a copy with about rate of its lines edited.
 bool WriteGenerated(const PairFolder& folder, long lines, double rate, const LineMaker& make)
 {
     std::mt19937_64 rng(20261217);
-    std::uniform_real_distribution<double> chance(0.0, 1.0);
     std::ofstream a(folder.A(), std::ios::binary);
     std::ofstream b(folder.B(), std::ios::binary);
-    for (long id = 0; id < lines; ++id) {
-        const std::string line = make(rng, id, "");
-        a << line;
-        if (chance(rng) >= rate) {
-            b << line;
-            continue;
-        }
-        switch (rng() % 3) {
-        case 0:
-            b << make(rng, id, "changed ");
-            break;
-        case 1:
-            break;
-        default:
-            b << make(rng, id, "new ") << line;
-        }
-    }
+    WriteEditedPair(a, b, lines, rate, rng, make);
     return bool(a.flush()) && bool(b.flush());
 }
 
