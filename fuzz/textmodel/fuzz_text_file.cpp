@@ -5,7 +5,7 @@
 // large-mode store alike; an unedited save decodes back to the same lines, and a
 // second save gives the same bytes again.
 #include "driver/FuzzInput.h"
-#include "textmodel/CTextFormatDetector.h"
+#include "textmodel/DetectFileBytes.h"
 #include "textmodel/LargeStoreFixture.h"
 
 #include <stdlib.h>
@@ -26,19 +26,6 @@ std::vector<StoredLine> DecodedMemory(LargeStoreFixture& store, const std::strin
     return store.MemoryLines(0);
 }
 
-int DetectFile(const TempDir& dir, const std::string& bytes, int whole)
-{
-    const std::string path = dir.File("detect.txt");
-    TempDir::WriteFile(path, bytes);
-    FakeTextHost host;
-    CTextFile file(&host, 1, wxString::FromUTF8(path).wc_str(), whole);
-    file.Open(nullptr);
-    CTextFormatDetector detector;
-    const int answer = detector.Detect(&file);
-    file.Close(0);
-    return answer;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -52,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string bytes = input.Rest();
 
     LargeStoreFixture store;
-    const int detected = DetectFile(store.dir, bytes, (switches >> 3) & 1 ? 0 : 1);
+    const int detected = DetectFileBytes(bytes, (switches >> 3) & 1 ? 0 : 1);
     Check(detected >= 0 && detected <= 6);
 
     const std::vector<StoredLine> whole = DecodedMemory(store, bytes, encoding, 1);
