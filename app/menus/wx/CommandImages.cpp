@@ -1,9 +1,9 @@
 #include "menus/wx/CommandImages.h"
 
+#include "appgui/BuiltInBitmaps.h"
 #include "menus/CommandImageTable.h"
 
 #include <wx/image.h>
-#include <wx/mstream.h>
 
 #include <array>
 
@@ -110,8 +110,7 @@ wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& strip, unsigned size,
 {
     if (!strip)
         return wxBitmap();
-    wxMemoryInputStream stream(strip.GetData(), strip.GetLength());
-    wxImage image(stream, wxBITMAP_TYPE_PNG);
+    const wxImage image = DecodePng(strip.GetData(), strip.GetLength());
     if (!image.IsOk() || image.GetHeight() == 0)
         return wxBitmap();
     const int height = image.GetHeight();
@@ -130,18 +129,13 @@ wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& strip, unsigned size,
 wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& normal, const IMAGELIST_DATA& doubled,
                                      unsigned, unsigned)
 {
-    if (!isRetinaDisplayAttached) {
-        if (!normal)
-            return wxBitmap();
-        wxMemoryInputStream stream(normal.GetData(), normal.GetLength());
-        return wxBitmap(wxImage(stream, wxBITMAP_TYPE_PNG));
-    }
-    if (!doubled)
+    const IMAGELIST_DATA& strip = isRetinaDisplayAttached ? doubled : normal;
+    if (!strip)
         return wxBitmap();
-    wxMemoryInputStream stream(doubled.GetData(), doubled.GetLength());
-    wxBitmap bitmap{wxImage(stream, wxBITMAP_TYPE_PNG)};
-    bitmap.SetScaleFactor(2.0);
-    return bitmap;
+    const wxImage image = DecodePng(strip.GetData(), strip.GetLength());
+    if (!image.IsOk())
+        return wxBitmap();
+    return wxBitmap(image, -1, isRetinaDisplayAttached ? 2.0 : 1.0);
 }
 
 wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType size)

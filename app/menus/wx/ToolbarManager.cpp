@@ -95,10 +95,6 @@ wxAuiToolBar* CToolbarManager::CreateToolbar(CToolbar& toolbar)
                                                 wxDefaultPosition, wxDefaultSize, style);
     window->SetName(toolbar.m_name);
     const TBDisplayMode mode = DisplayMode();
-    if (mode == kTBDisplayLarge)
-        window->SetToolBitmapSize(wxSize(32, 32));
-    else if (mode == kTBDisplaySmall)
-        window->SetToolBitmapSize(wxSize(24, 24));
     for (const CToolbarItem& item : toolbar.m_items) {
         if (item.m_separator) {
             window->AddSeparator();
@@ -350,24 +346,14 @@ bool CToolbarManager::ApplyToggledBitmap(int commandId, bool toggled)
             window = it->second;
     if (!window)
         return false;
+    // The toolkit's docking toolbar takes its image size from the pictures themselves,
+    // so the display mode says which size the tools show.
     const ImageListIconState state = toggled ? kIconToggled : kIconNormal;
     wxBitmap image;
-    switch (window->GetToolBitmapSize().GetHeight()) {
-    case 16:
-        image = zdBmpProvider::GetBmp16(commandId, state);
-        break;
-    case 24:
+    if (DisplayMode() == kTBDisplaySmall)
         image = zdBmpProvider::GetBmp24(commandId, state);
-        break;
-    case 32:
+    else if (DisplayMode() == kTBDisplayLarge)
         image = zdBmpProvider::GetBmp32(commandId, state);
-        break;
-    case 48:
-        image = zdBmpProvider::GetBmp48(commandId, state);
-        break;
-    default:
-        return false;
-    }
     if (image.IsOk())
         window->SetToolBitmap(commandId, image);
     return true;
