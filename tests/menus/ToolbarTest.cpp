@@ -132,6 +132,16 @@ TEST_F(ToolbarFixture, TheFileIsWrittenLineByLineAndReadBack)
     EXPECT_TRUE(prompts_.boxes.empty());
 }
 
+TEST_F(ToolbarFixture, NamesWithLineBreaksAndTabsReadBackAsTheyWere)
+{
+    zdxToolbarMap toolbars;
+    toolbars[0].m_name = wxS("Two\nlines\tand\r");
+    ASSERT_TRUE(File().SaveToolbarsToFile(toolbars));
+    zdxToolbarMap read;
+    ASSERT_TRUE(File().LoadToolbarsFromFile(read));
+    EXPECT_EQ(read[0].m_name, toolbars[0].m_name);
+}
+
 TEST_F(ToolbarFixture, ReadingKeepsTheFirstOfANameAndDropsUnknownCommands)
 {
     TempDir::WriteFile(path_, "<ZDX_MENU_TOOL version=\"7\"><ToolBar>"
