@@ -77,7 +77,7 @@ protected:
     void Start(const char* first, const char* second, const char* third = nullptr)
     {
         const bool threeWay = third != nullptr;
-        host = std::make_unique<TextModesHostFake>(threeWay ? 4 : 3, wxString(dir.Path()));
+        host = CreateHost(threeWay ? 4 : 3);
         window = std::make_unique<FakeCompareWindow>(threeWay ? 4 : 3);
         host->taskHost = &tasks;
         host->windowLink = window.get();
@@ -103,6 +103,11 @@ protected:
         ASSERT_TRUE(RunCommand([this] { modes->Compare(0, 0, false, false); }));
         ASSERT_EQ(0, result);
         modes->m_nActiveLine12 = modes->m_nActiveLine23 = -1;
+    }
+    // The compare window the controller talks to; suites with real views override it.
+    virtual std::unique_ptr<TextModesHostFake> CreateHost(int compareMode)
+    {
+        return std::make_unique<TextModesHostFake>(compareMode, wxString(dir.Path()));
     }
     void Pane(int pane, const char* content)
     {

@@ -1,0 +1,327 @@
+#include "textview/CListCtrlText3Ex.h"
+
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/ThemeLibrary.h"
+#include "ORVThemes/wx/ToolkitConversions.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextModesHost.h"
+#include "textview/CTextPaneGroup.h"
+#include "textview/CZDUniDraw.h"
+
+#include <wx/dcbuffer.h>
+
+#include <algorithm>
+
+using textview::ScrollRequest;
+
+CListCtrlText3Ex::CListCtrlText3Ex(wxWindow* parent, CTextPaneGroup& group, int pane)
+    : orvControl(2, parent, kFirstPaneId + pane - 1, wxDefaultPosition, wxDefaultSize,
+                 wxVSCROLL | wxBORDER_NONE | wxWANTS_CHARS),
+      m_group(group), m_pane(pane)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    ApplyFont();
+    Bind(wxEVT_PAINT, &CListCtrlText3Ex::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_SIZE, &CListCtrlText3Ex::OnSize, this);
+    for (const auto& type :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(type, &CListCtrlText3Ex::OnScroll, this);
+    Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnWheel, this);
+    Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLeftDown, this);
+    Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
+    m_group.AddPane(this);
+}
+
+CListCtrlText3Ex::~CListCtrlText3Ex()
+{
+    m_group.RemovePane(this);
+}
+
+void CListCtrlText3Ex::ApplyFont()
+{
+    const orvThemes::Font& themed =
+        orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent())->textCompareFont_;
+    wxFont font = themed ? orvThemes::GetWxFont(themed)
+                         : wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE));
+    SetFont(font);
+    wxClientDC dc(this);
+    dc.SetFont(font);
+    const wxSize cell = dc.GetTextExtent("A");
+    m_rowHeight = std::max(1, cell.y);
+    m_charWidth = std::max(1, cell.x);
+    SetMinSize(wxSize(-1, m_rowHeight + 4));
+    UpdateCountPerPage();
+}
+
+void CListCtrlText3Ex::UpdateCountPerPage()
+{
+    m_rowsPerPage = m_rowHeight > 0 ? GetClientSize().y / m_rowHeight : 0;
+    UpdateScrollBar();
+}
+
+void CListCtrlText3Ex::UpdateScrollBar()
+{
+    SetScrollbar(wxVERTICAL, m_top, std::max(1, m_rowsPerPage), m_count, true);
+}
+
+textview::VScrollState CListCtrlText3Ex::ScrollState() const
+{
+    return textview::MakeScrollState(m_count, m_rowsPerPage, m_top);
+}
+
+int CListCtrlText3Ex::RowAt(int y) const
+{
+    if (m_rowHeight < 1)
+        return -1;
+    return std::min(m_top + std::max(0, y) / m_rowHeight, m_count - 1);
+}
+
+bool CListCtrlText3Ex::MoveTop(int top)
+{
+    const int limited = std::clamp(top, 0, std::max(0, m_count - 1));
+    if (limited == m_top)
+        return false;
+    m_top = limited;
+    SetScrollPos(wxVERTICAL, m_top, true);
+    Refresh(false);
+    return true;
+}
+
+void CListCtrlText3Ex::ScrollBy(ScrollRequest request, int step, int position)
+{
+    const auto target =
+        textview::ScrollTarget(ScrollState(), request, step, m_rowsPerPage, position);
+    if (target && MoveTop(*target))
+        m_group.PaneScrolled(*this, m_top);
+}
+
+void CListCtrlText3Ex::SetItemCountEx(int count)
+{
+    m_count = std::max(0, count);
+    m_closed = false;
+    m_top = std::min(m_top, std::max(0, m_count - 1));
+    UpdateScrollBar();
+    Refresh(false);
+    m_group.RefreshCompanions();
+}
+
+void CListCtrlText3Ex::SetClosed()
+{
+    m_count = 0;
+    m_top = 0;
+    m_closed = true;
+    m_selection.Clear();
+    UpdateScrollBar();
+    Refresh(false);
+}
+
+void CListCtrlText3Ex::SelectRow(int row, bool focus)
+{
+    m_selection.Add(row, focus);
+    Refresh(false);
+}
+
+void CListCtrlText3Ex::DeselectAll()
+{
+    m_selection.Clear();
+    Refresh(false);
+}
+
+void CListCtrlText3Ex::EnsureVisible(int row)
+{
+    if (const auto top = textview::EnsureVisibleTop(ScrollState(), row, false, m_rowsPerPage))
+        MoveTop(std::min(*top, std::max(0, row - m_rowsPerPage + 1)));
+}
+
+void CListCtrlText3Ex::EnsureVisibleCenter(int row)
+{
+    if (const auto top = textview::EnsureVisibleTop(ScrollState(), row, true, m_rowsPerPage))
+        MoveTop(*top);
+}
+
+void CListCtrlText3Ex::ScrollToRow(int row)
+{
+    MoveTop(row);
+}
+
+void CListCtrlText3Ex::ToggleBookmark(bool remove)
+{
+    const std::vector<int>& rows = m_selection.Rows();
+    if (rows.empty())
+        return;
+    const textview::RowContent row = textview::ReadFileRow(m_group.Modes(), nullptr, m_pane,
+                                                           rows.back(), false, m_group.Options());
+    if (!row.painted || row.realLine <= 0)
+        return;
+    CBookmarkList& bookmarks = m_group.Bookmarks();
+    const wxString path = m_group.Modes().GetPanePath(m_pane);
+    if (remove)
+        bookmarks.remove(path, row.realLine);
+    else if (!bookmarks.is_there(path, row.realLine, m_pane))
+        bookmarks.add(wxString(), path, row.realLine, wxString(row.line.text.substr(0, 64)), m_pane,
+                      m_pane, m_group.Modes().m_nActivePair);
+    Refresh(false);
+}
+
+void CListCtrlText3Ex::OnAddBookmark()
+{
+    ToggleBookmark(false);
+}
+
+void CListCtrlText3Ex::OnDelBookmark()
+{
+    ToggleBookmark(true);
+}
+
+void CListCtrlText3Ex::Repaint(bool immediate)
+{
+    Refresh(false);
+    if (immediate)
+        Update();
+}
+
+void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
+{
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetFont(GetFont());
+    CTextModes& modes = m_group.Modes();
+    if (m_closed || m_rowHeight < 1 || modes.GetTextModesHost()->IsCompareRunning())
+        return;
+    textview::RowOptions options = m_group.Options();
+    CZDUniDraw painter(colours, modes.m_b3Way != 0);
+    const CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, m_pane, options);
+    options.columns = std::max(1, (size.x - gutter.textLeft) / m_charWidth + 2);
+    for (int k = 0; k <= m_rowsPerPage && m_top + k < m_count; ++k) {
+        const wxRect rect(0, k * m_rowHeight, size.x, m_rowHeight);
+        if (rect.y >= size.y)
+            break;
+        const int item = m_top + k;
+        const textview::RowContent row = textview::ReadFileRow(
+            modes, &m_group.Bookmarks(), m_pane, item, m_selection.Contains(item), options);
+        painter.drawitem_Frame(dc, rect, row, gutter);
+    }
+}
+
+void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    PaintRows(dc, GetClientSize());
+}
+
+void CListCtrlText3Ex::OnSize(wxSizeEvent& event)
+{
+    UpdateCountPerPage();
+    Refresh(false);
+    event.Skip();
+}
+
+void CListCtrlText3Ex::OnScroll(wxScrollWinEvent& event)
+{
+    if (event.GetOrientation() != wxVERTICAL)
+        return;
+    const wxEventType type = event.GetEventType();
+    ScrollRequest request = ScrollRequest::Again;
+    if (type == wxEVT_SCROLLWIN_TOP)
+        request = ScrollRequest::Top;
+    else if (type == wxEVT_SCROLLWIN_BOTTOM)
+        request = ScrollRequest::Bottom;
+    else if (type == wxEVT_SCROLLWIN_LINEUP)
+        request = ScrollRequest::LineUp;
+    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
+        request = ScrollRequest::LineDown;
+    else if (type == wxEVT_SCROLLWIN_PAGEUP)
+        request = ScrollRequest::PageUp;
+    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
+        request = ScrollRequest::PageDown;
+    else if (type == wxEVT_SCROLLWIN_THUMBTRACK)
+        request = ScrollRequest::ThumbTrack;
+    else if (type == wxEVT_SCROLLWIN_THUMBRELEASE)
+        request = ScrollRequest::ThumbRelease;
+    ScrollBy(request, 1, event.GetPosition());
+}
+
+void CListCtrlText3Ex::OnWheel(wxMouseEvent& event)
+{
+    const int rows = event.GetWheelRotation() / std::max(1, event.GetWheelDelta());
+    if (rows != 0)
+        ScrollBy(rows > 0 ? ScrollRequest::LineUp : ScrollRequest::LineDown, 3 * std::abs(rows), 0);
+}
+
+void CListCtrlText3Ex::SelectByClick(int row, const wxMouseEvent& event)
+{
+    if (event.ShiftDown())
+        m_selection.ShiftClick(row);
+    else if (event.ControlDown())
+        m_selection.CtrlClick(row);
+    else
+        m_selection.Click(row);
+}
+
+void CListCtrlText3Ex::MoveSelection(int row)
+{
+    const int limited = std::clamp(row, 0, std::max(0, m_count - 1));
+    CTextModes& modes = m_group.Modes();
+    modes.m_nActivePane = m_pane;
+    if (m_pane == 1)
+        modes.m_nActivePair = 1;
+    else if (m_pane == 3)
+        modes.m_nActivePair = 2;
+    modes.SetActiveLine(limited, 0, 1);
+    const int before = m_top;
+    EnsureVisible(limited);
+    if (m_top != before)
+        m_group.PaneScrolled(*this, m_top);
+    Refresh(false);
+}
+
+void CListCtrlText3Ex::OnLeftDown(wxMouseEvent& event)
+{
+    wxWindow::SetFocus();
+    const int row = RowAt(event.GetY());
+    if (row < 0)
+        return;
+    SelectByClick(row, event);
+    MoveSelection(row);
+}
+
+void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
+{
+    const int focused = std::max(0, m_selection.Focused());
+    int row;
+    switch (event.GetKeyCode()) {
+    case WXK_UP:
+        row = focused - 1;
+        break;
+    case WXK_DOWN:
+        row = focused + 1;
+        break;
+    case WXK_PAGEUP:
+        row = focused - m_rowsPerPage;
+        break;
+    case WXK_PAGEDOWN:
+        row = focused + m_rowsPerPage;
+        break;
+    case WXK_HOME:
+        row = 0;
+        break;
+    case WXK_END:
+        row = m_count - 1;
+        break;
+    default:
+        event.Skip();
+        return;
+    }
+    row = std::clamp(row, 0, std::max(0, m_count - 1));
+    if (event.ShiftDown())
+        m_selection.ShiftClick(row);
+    else
+        m_selection.Click(row);
+    MoveSelection(row);
+}

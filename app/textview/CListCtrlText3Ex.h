@@ -1,0 +1,83 @@
+// The owner-drawn line list of a text comparison's file pane: it stores no text, only
+// its row count, top row, row height and selected rows, and paints the visible rows
+// (never more than a page plus one) through the row painter from what the text
+// controller's access layer holds at that moment. The controller reaches it as a
+// zdxTextPaneList; a scroll in one pane moves the other panes of its group.
+//
+// A host creates it with its parent, the group of its comparison (which holds the
+// controller) and its pane number 1 to 3, and lays it out like any window.
+// User-interface thread only.
+#pragma once
+
+#include "ORVThemes/wx/orvControl.h"
+#include "textcompare/zdxTextPaneList.h"
+#include "textview/model/RowSelection.h"
+#include "textview/model/ScrollModel.h"
+
+class CTextPaneGroup;
+
+class CListCtrlText3Ex : public orvThemes::orvControl, public zdxTextPaneList
+{
+public:
+    // Window ids of panes 1 to 3.
+    static constexpr int kFirstPaneId = 11023;
+
+    CListCtrlText3Ex(wxWindow* parent, CTextPaneGroup& group, int pane);
+    ~CListCtrlText3Ex() override;
+
+    int Pane() const { return m_pane; }
+    int RowHeight() const { return m_rowHeight; }
+    int CharWidth() const { return m_charWidth; }
+    // The list row at a client y; -1 in an empty pane, the last row below the rows.
+    int RowAt(int y) const;
+    // A scroll request of the user: moves the pane and the others of its group.
+    void ScrollBy(textview::ScrollRequest request, int step, int position);
+    // Paints the visible rows into dc over a client area of size.
+    void PaintRows(wxDC& dc, const wxSize& size);
+
+    // zdxTextPaneList
+    int GetItemCount() const override { return m_count; }
+    void SetItemCountEx(int count) override;
+    void SetClosed() override;
+    bool ShowsNoFile() const override { return m_closed; }
+    std::vector<int> GetSelectedRows() const override { return m_selection.Rows(); }
+    void SelectRow(int row, bool focus) override;
+    void DeselectAll() override;
+    void SetFocus() override { wxWindow::SetFocus(); }
+    int GetTopRow() const override { return m_top; }
+    int GetVisibleRowCount() const override { return m_rowsPerPage; }
+    void EnsureVisible(int row) override;
+    void EnsureVisibleCenter(int row) override;
+    void ScrollToRow(int row) override;
+    void OnAddBookmark() override;
+    void OnDelBookmark() override;
+    void Repaint(bool immediate) override;
+
+private:
+    void ApplyFont();
+    void UpdateCountPerPage();
+    void UpdateScrollBar();
+    textview::VScrollState ScrollState() const;
+    // Moves the top without telling the group; true when it moved.
+    bool MoveTop(int top);
+    void SelectByClick(int row, const wxMouseEvent& event);
+    void MoveSelection(int row);
+    void ToggleBookmark(bool remove);
+
+    void OnPaint(wxPaintEvent& event);
+    void OnSize(wxSizeEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnKeyDown(wxKeyEvent& event);
+
+    CTextPaneGroup& m_group;
+    int m_pane;
+    int m_count = 0;
+    bool m_closed = true;
+    int m_top = 0;
+    int m_rowsPerPage = 0;
+    int m_rowHeight = 0;
+    int m_charWidth = 0;
+    textview::RowSelection m_selection;
+};

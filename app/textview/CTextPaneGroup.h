@@ -1,0 +1,52 @@
+// The panes of one text comparison and what they share: the text controller they
+// show, the compare window's bookmarks, the view options of their rows, and the
+// synchronised scrolling that keeps every pane, map and link pane on the same rows.
+// A compare window creates one group, then its panes, maps and link panes on it;
+// each registers itself on construction and leaves on destruction.
+// User-interface thread only.
+#pragma once
+
+#include "textview/model/CBookmarkList.h"
+#include "textview/model/RowContent.h"
+
+#include <vector>
+
+class CTextModes;
+class wxWindow;
+class CListCtrlText3Ex;
+
+class CTextPaneGroup
+{
+public:
+    explicit CTextPaneGroup(CTextModes& modes) : m_modes(modes) {}
+    CTextPaneGroup(const CTextPaneGroup&) = delete;
+    CTextPaneGroup& operator=(const CTextPaneGroup&) = delete;
+
+    CTextModes& Modes() const { return m_modes; }
+    CBookmarkList& Bookmarks() { return m_bookmarks; }
+    textview::RowOptions& Options() { return m_options; }
+
+    // File pane 1 to 3; null when there is none.
+    CListCtrlText3Ex* Pane(int pane) const;
+    void AddPane(CListCtrlText3Ex* pane);
+    void RemovePane(CListCtrlText3Ex* pane);
+    // Maps and link panes: repainted whenever the panes move.
+    void AddCompanion(wxWindow* window);
+    void RemoveCompanion(wxWindow* window);
+
+    // A pane scrolled itself to top: the other panes follow without passing it on,
+    // and the companions repaint.
+    void PaneScrolled(CListCtrlText3Ex& source, int top);
+    // Every pane shows row near its middle (a click on a map).
+    void ShowRow(int row);
+    // The pane scrolled by hand or the row count changed: the companions repaint.
+    void RefreshCompanions();
+
+private:
+    CTextModes& m_modes;
+    CBookmarkList m_bookmarks;
+    textview::RowOptions m_options;
+    std::vector<CListCtrlText3Ex*> m_panes;
+    std::vector<wxWindow*> m_companions;
+    bool m_syncing = false; // a propagation is running: panes it moves do not propagate
+};

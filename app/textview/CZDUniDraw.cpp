@@ -1,0 +1,141 @@
+#include "textview/CZDUniDraw.h"
+
+#include "ORVThemes/Compare.h"
+#include "ORVThemes/wx/ToolkitConversions.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextModesHost.h"
+
+#include <algorithm>
+
+using orvThemes::wxCol;
+using textview::RowColour;
+
+CZDUniDraw::CZDUniDraw(const orvThemes::Compare& colours, bool threeWay)
+    : m_colours(colours), m_threeWay(threeWay)
+{
+}
+
+wxColour CZDUniDraw::Colour(RowColour colour, bool foreground) const
+{
+    auto pick = [foreground](const orvThemes::ColorBgFg& pair) {
+        return wxCol(foreground ? pair.foreground : pair.background);
+    };
+    switch (colour) {
+    case RowColour::Match:
+        return pick(m_colours.textMatchPair_);
+    case RowColour::Difference:
+        return pick(m_colours.textDifferencePair_);
+    case RowColour::Navigation12:
+        return pick(m_colours.textNavigation12Pair_);
+    case RowColour::Navigation23:
+        return pick(m_colours.textNavigation23Pair_);
+    case RowColour::Merged:
+        return wxCol(m_colours.textMergedBlock_);
+    case RowColour::None:
+        break;
+    }
+    return pick(m_colours.textMatchPair_);
+}
+
+CZDUniDraw::Gutter CZDUniDraw::GutterOf(wxDC& dc, CTextModes& modes, int pane,
+                                        const textview::RowOptions& options)
+{
+    Gutter gutter;
+    const int slot = textview::SlotOfPane(modes, pane);
+    if (modes.GetTextModesHost()->Session().showLineNumbers && slot >= 0 && modes.m_pTextWrapper) {
+        const int lines = modes.m_pTextWrapper->GetRealCount(static_cast<unsigned char>(slot));
+        const int digits = textview::LineNumberDigits(lines);
+        gutter.numberWidth = dc.GetTextExtent(wxString(static_cast<size_t>(digits), '0')).x + 4;
+    }
+    if (options.showMarkers)
+        gutter.markerWidth = dc.GetTextExtent("<!").x + 4;
+    gutter.textLeft = gutter.numberWidth + gutter.markerWidth + 5;
+    return gutter;
+}
+
+void CZDUniDraw::drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect,
+                                         const textview::RowStyle& style)
+{
+    for (int i = 0; i < style.fillCount; ++i) {
+        const textview::RowFill& fill = style.fills[i];
+        if (fill.toColour != RowColour::None) {
+            dc.GradientFillLinear(wxRect(rect.x, rect.y, rect.width, rect.height - 1),
+                                  Colour(fill.colour, false), Colour(fill.toColour, false), wxEAST);
+            continue;
+        }
+        dc.SetBrush(wxBrush(Colour(fill.colour, false),
+                            fill.hatched ? wxBRUSHSTYLE_VERTICAL_HATCH : wxBRUSHSTYLE_SOLID));
+        dc.DrawRectangle(rect);
+    }
+}
+
+void CZDUniDraw::drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxString& number,
+                                    bool bookmarked)
+{
+    if (bookmarked) {
+        dc.SetTextForeground(wxColour(255, 255, 188));
+        dc.DrawText(number, origin + wxPoint(1, 1));
+        dc.SetTextForeground(wxColour(255, 0, 0));
+    }
+    dc.DrawText(number, origin);
+}
+
+bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
+                                  const wxColour& text)
+{
+    const wxColour common = wxCol(m_threeWay ? m_colours.textCommon123_ : m_colours.textCommon12_);
+    bool drawn = false;
+    for (const textview::TextRun& run : row.runs) {
+        const wxString piece(row.line.text.substr(static_cast<size_t>(run.begin),
+                                                  static_cast<size_t>(run.end - run.begin)));
+        if (piece.empty())
+            continue;
+        dc.SetTextForeground(run.differs || !row.highlighted ? text : common);
+        dc.DrawText(piece, at);
+        at.x += dc.GetTextExtent(piece).x;
+        drawn = true;
+    }
+    dc.SetTextForeground(text);
+    return drawn;
+}
+
+void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
+                                const Gutter& gutter)
+{
+    if (!row.painted)
+        return;
+    wxColour text = row.style.text == RowColour::None ? Colour(RowColour::Match, true)
+                                                      : Colour(row.style.text, true);
+    if (row.selected) {
+        dc.SetBrush(wxBrush(row.style.current ? Colour(row.style.fills[0].colour, false)
+                                              : wxCol(m_colours.textActiveLine_)));
+        dc.DrawRectangle(wxRect(rect.x, rect.y, rect.width - 1, rect.height));
+        const bool differs = row.style.text == RowColour::Difference ||
+                             row.style.text == RowColour::Navigation12 ||
+                             row.style.text == RowColour::Navigation23;
+        text = Colour(differs ? RowColour::Difference : RowColour::Match, true);
+    } else {
+        drawitem_SetLineBkColor(dc, rect, row.style);
+    }
+    const wxColour numbers = wxCol(m_colours.textLineNumber_);
+    dc.SetBrush(wxBrush(numbers));
+    if (gutter.numberWidth > 0)
+        dc.DrawRectangle(rect.x, rect.y, gutter.numberWidth + 1, rect.height);
+    if (gutter.markerWidth > 0) {
+        dc.SetBrush(wxBrush(row.selected ? wxCol(m_colours.textDifferenceIndicator_) : numbers));
+        dc.DrawRectangle(rect.x + gutter.numberWidth, rect.y, gutter.markerWidth + 1, rect.height);
+    }
+    dc.SetTextForeground(Colour(RowColour::Match, true));
+    if (gutter.numberWidth > 0)
+        drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked);
+    if (gutter.markerWidth > 0 && !row.marker.empty()) {
+        dc.SetTextForeground(Colour(RowColour::Match, true));
+        dc.DrawText(row.marker, rect.x + gutter.numberWidth + 3, rect.y);
+    }
+    wxPoint at(rect.x + gutter.textLeft, rect.y);
+    dc.SetClippingRegion(
+        wxRect(at.x, rect.y, std::max(0, rect.GetRight() - at.x + 1), rect.height));
+    CharHighlighting(dc, at, row, text);
+    dc.DestroyClippingRegion();
+}

@@ -1,0 +1,50 @@
+// The row painter of the text panes: draws one row as the row reader describes it
+// (textview::RowContent): the background by difference kind, the line-number column
+// with its bookmark mark, the marker column, and the text as runs of common and
+// differing characters. It decides nothing itself and keeps nothing between rows.
+#pragma once
+
+#include "textview/model/RowContent.h"
+
+#include <wx/dc.h>
+
+namespace orvThemes {
+class Compare;
+}
+class CTextModes;
+
+class CZDUniDraw
+{
+public:
+    // The columns left of the text, the same for every row of a paint.
+    struct Gutter
+    {
+        int numberWidth = 0; // 0 without line numbers
+        int markerWidth = 0; // 0 without markers
+        int textLeft = 0;
+    };
+
+    CZDUniDraw(const orvThemes::Compare& colours, bool threeWay);
+
+    // The gutter of a pane: numbers as wide as its longest line number needs.
+    Gutter GutterOf(wxDC& dc, CTextModes& modes, int pane, const textview::RowOptions& options);
+
+    void drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
+                        const Gutter& gutter);
+    // The background of a row that is not selected.
+    void drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect, const textview::RowStyle& style);
+    // The line number at origin, red over a light-yellow copy when it is bookmarked.
+    void drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxString& number,
+                            bool bookmarked);
+    // The text as its runs, differing runs in the row's text colour and common runs in
+    // the common colour; x advances. False when nothing was drawn (no run with
+    // characters), so the caller knows the row shows no text.
+    bool CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
+                          const wxColour& text);
+
+    wxColour Colour(textview::RowColour colour, bool foreground) const;
+
+private:
+    const orvThemes::Compare& m_colours;
+    bool m_threeWay;
+};

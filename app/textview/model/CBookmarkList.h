@@ -1,0 +1,82 @@
+// The bookmarks of one compare window: named marks on real lines of the files its
+// panes show. The panes add and remove them, the painter asks which lines carry one,
+// the bookmark list moves them with the lines when a block or line merge shifts the
+// file and renumbers their panes when panes are swapped.
+//
+// Each bookmark has an id of its own, so a list that shows two bookmarks of the same
+// title acts on the one the user chose; the title lookups act on the oldest.
+// User-interface thread only.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <vector>
+
+class CBookmarkList
+{
+public:
+    struct list_item
+    {
+        std::int64_t id = 0;
+        wxString title;
+        wxString file;
+        std::int64_t line = 0;       // real line from 1; -1 dropped by the last merge
+        std::int64_t savedLine = -1; // the line before the last merge moved it
+        wxString lineText;
+        int pane = 0;         // the pane that shows the bookmark's file now
+        int creationPane = 0; // the pane the bookmark was added in, kept with pane
+        int viewMode = 1;     // the active pair when it was added
+    };
+
+    CBookmarkList() = default;
+    virtual ~CBookmarkList() = default;
+
+    // Appends a bookmark; an empty title becomes "Bookmark " and the next number.
+    // The new bookmark's id.
+    std::int64_t add(const wxString& title, const wxString& file, std::int64_t line,
+                     const wxString& lineText, int pane, int creationPane, int viewMode);
+    std::int64_t count() const { return static_cast<std::int64_t>(m_items.size()); }
+    // Every bookmark in the order added.
+    const std::vector<list_item>& items() const { return m_items; }
+
+    // The first bookmark with exactly this title; null when none.
+    const list_item* get(const wxString& title) const;
+    const list_item* getById(std::int64_t id) const;
+    // Removes the first bookmark with this title / this file and line / this id; 1.
+    int remove(const wxString& title);
+    int remove(const wxString& file, std::int64_t line);
+    int removeById(std::int64_t id);
+    void setTitle(const wxString& oldTitle, const wxString& newTitle);
+    void setTitleById(std::int64_t id, const wxString& newTitle);
+    // 1 when a bookmark of this file has this line, was added in pane (-1: any) and
+    // has a pane.
+    int is_there(const wxString& file, std::int64_t line, int pane) const;
+    // Removes every bookmark; the name counter keeps counting.
+    void remove_all();
+
+    // After panes were swapped (flip 1: panes 1 and 2, 2: panes 2 and 3, 3: panes 1 and
+    // 3) with the window's new numbers of panes 1 to 3: every bookmark follows its file.
+    void update_location(int pane1, int pane2, int pane3, int flipType);
+    // The new pane number for a creation pane after a flip; -1 for another flip type.
+    static int SetPaneNum(int pane, int flipType, int pane1, int pane2, int pane3);
+
+    // The lines between before and after (both excluded) of file were replaced by
+    // newCount lines: bookmarks inside are dropped (undo brings them back), later ones
+    // move. Bookmarks dropped by an earlier merge are removed for good.
+    void apply_merge(const wxString& file, std::int64_t before, std::int64_t after,
+                     std::int64_t newCount);
+    // Lines after line of file moved by delta.
+    void apply_merge_LineMode(const wxString& file, std::int64_t line, std::int64_t delta);
+    // Every bookmark the last merge moved or dropped goes back to its line.
+    void undo_last_merge();
+
+private:
+    list_item* find(const wxString& title);
+    // Step 1 of a merge walk: forgets bookmarks dropped earlier; keeps the others.
+    void ForgetDropped();
+
+    std::vector<list_item> m_items;
+    std::int64_t m_nameCounter = 1;
+    std::int64_t m_nextId = 1;
+};

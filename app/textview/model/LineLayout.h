@@ -1,0 +1,63 @@
+// How a line of a text pane is laid out for drawing: tabs expanded to the session's
+// tab stops, the line end left out, and the line cut into runs of common and
+// differing characters from its character differences, in display columns. The
+// painter measures and draws each run as one piece of text, so wide characters,
+// combining marks and right-to-left text keep their own shaping inside a run.
+// Display-free.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class CHighlightResult;
+
+namespace textview {
+
+struct DisplayLine
+{
+    std::wstring text; // what is drawn: tabs expanded, no line end
+    // Display index at which character i of the line starts; one more entry for the
+    // end, so start[i + 1] - start[i] is the width of character i in cells.
+    std::vector<int> start;
+};
+
+// Characters up to the first CR, LF or NUL; each tab becomes spaces up to the next
+// multiple of tabWidth (at least one).
+DisplayLine LayOutLine(const std::wstring& line, int tabWidth);
+
+// A range of characters that differ, 0-based, end excluded.
+struct CharRange
+{
+    int begin = 0;
+    int end = 0;
+    bool operator==(const CharRange& o) const { return begin == o.begin && end == o.end; }
+};
+
+// The differing characters of one side of a pair of lines: side 1 takes the blocks
+// lettered 'c' and 'd' (their first-side ranges), side 2 those lettered 'a' and 'c'.
+// Positions in the blocks count from 1 with both ends included; empty ranges are
+// dropped; the result is sorted and overlapping ranges joined.
+std::vector<CharRange> DifferingRanges(CHighlightResult& cursor, bool side1);
+
+struct TextRun
+{
+    int begin = 0; // display indices, end excluded
+    int end = 0;
+    bool differs = false;
+    bool operator==(const TextRun& o) const
+    {
+        return begin == o.begin && end == o.end && differs == o.differs;
+    }
+};
+
+// The line from display column first on, at most count columns (count < 0: to the
+// end), cut into runs; empty runs are left out.
+std::vector<TextRun> LineRuns(const DisplayLine& line, const std::vector<CharRange>& differing,
+                              int first, int count);
+
+// The text of the line-number column: the real line, empty for a padding row (0).
+std::wstring LineNumberText(int realLine);
+// The characters the line-number column needs for the highest line (at least 1).
+int LineNumberDigits(long long highestLine);
+
+} // namespace textview

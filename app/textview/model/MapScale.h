@@ -1,0 +1,41 @@
+// The scaled difference map: the rows of a comparison squeezed (or stretched) into
+// the map's height. Every difference keeps at least one pixel row at any scale, also
+// when many rows share a pixel; the visible page and a click convert the same way.
+// Display-free.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace textview {
+
+// Display rows from first to last (0-based, both included).
+struct RowSpan
+{
+    int first = 0;
+    int last = 0;
+    bool operator==(const RowSpan& o) const { return first == o.first && last == o.last; }
+};
+
+// Pixel rows from top to bottom, both included.
+struct PixelBand
+{
+    int top = 0;
+    int bottom = 0;
+    bool operator==(const PixelBand& o) const { return top == o.top && bottom == o.bottom; }
+};
+
+// The runs of consecutive rows for which differs answers true.
+std::vector<RowSpan> DifferenceSpans(int rowCount, const std::function<bool(int)>& differs);
+
+// The first pixel row of a display row in a map of height pixels over rowCount rows.
+int MapYOfRow(long long row, int rowCount, int height);
+// The display row a pixel row of the map stands for (a click there), within the rows.
+int MapRowAtY(int y, int rowCount, int height);
+// The bands of the difference spans: each at least one pixel; bands that touch or
+// overlap are joined.
+std::vector<PixelBand> ScaleSpans(const std::vector<RowSpan>& spans, int rowCount, int height);
+// The band of the visible page (top row and row count) on the map.
+PixelBand PageBand(int top, int visible, int rowCount, int height);
+
+} // namespace textview

@@ -1,0 +1,148 @@
+#include "textview/model/RowContent.h"
+
+#include "textaccess/CHighlightResult.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CMerge3Mode.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextModesHost.h"
+#include "textview/model/CBookmarkList.h"
+
+namespace textview {
+
+std::wstring DifferenceMarker(unsigned leftType, unsigned rightType)
+{
+    const bool leftLine = leftType == 1;
+    const bool rightLine = rightType == 1;
+    const bool leftPad = leftType >= 2 && leftType <= 4;
+    const bool rightPad = rightType >= 2 && rightType <= 4;
+    if (leftLine && rightLine)
+        return L"*";
+    if (leftLine && rightPad)
+        return L"<!";
+    if (leftPad && rightLine)
+        return L"!>";
+    if (leftPad && rightPad)
+        return L"!!";
+    return std::wstring();
+}
+
+int SlotOfPane(const CTextModes& modes, int pane)
+{
+    switch (pane) {
+    case 1:
+        return modes.m_bHasFile1 ? 0 : -1;
+    case 2:
+        if (!modes.m_bHasFile2 || (modes.m_nActivePair == 2 && !modes.m_b3Way))
+            return -1;
+        return modes.m_nActivePair == 2 ? 2 : 1;
+    case 3:
+        return modes.m_b3Way && modes.m_bHasFile3 ? 3 : -1;
+    default:
+        return -1;
+    }
+}
+
+namespace {
+
+RowFacts FactsOf(CTextModes& modes, int pane, int row, const RowOptions& options,
+                 const unsigned types[4])
+{
+    RowFacts facts;
+    facts.pane = pane;
+    facts.showMode = modes.GetTextModesHost()->GetShowMode();
+    for (int i = 0; i < 4; ++i)
+        facts.types[i] = types[i];
+    facts.row = row;
+    const CNavigation& navigation = *modes.m_pNavigation;
+    facts.current12[0] = navigation.GetDiffPos1(1);
+    facts.current12[1] = navigation.GetDiffPos2(1);
+    facts.current23[0] = navigation.GetDiffPos1(2);
+    facts.current23[1] = navigation.GetDiffPos2(2);
+    facts.activePair = modes.m_nActivePair;
+    facts.markEmptyLines = options.markEmptyLines;
+    facts.relationLines = modes.GetTextModesHost()->Session().relationLines;
+    facts.threeFiles = modes.m_b3Way && modes.m_bHasFile1 && modes.m_bHasFile2 && modes.m_bHasFile3;
+    const CMerge3Mode* pending = modes.GetMerge3Mode(0);
+    facts.pending = pending && pending->is_there(row + 1, 1);
+    return facts;
+}
+
+// The character differences of the row's line, when its pair holds two changed lines.
+bool ReadDifferences(CTextModes& modes, CMainTextWrapper& access, int pane, int slot, int row,
+                     const unsigned types[4], std::vector<CharRange>& ranges)
+{
+    zdxTextModesHost& host = *modes.GetTextModesHost();
+    if (host.IsCharacterHighlightingDisabled() ||
+        access.GetHLSize(static_cast<unsigned char>(slot)) < 1)
+        return false;
+    const bool pair12 = types[0] == 1 && types[1] == 1 && modes.m_bHasFile1 && modes.m_bHasFile2;
+    const bool pair23 =
+        modes.m_b3Way && types[2] == 1 && types[3] == 1 && modes.m_bHasFile2 && modes.m_bHasFile3;
+    const bool changed = pane == 1 ? pair12 : pane == 3 ? pair23 : (slot == 1 ? pair12 : pair23);
+    if (!changed)
+        return false;
+    CHighlightResult cursor;
+    unsigned count = 0;
+    if (!access.GetResultForLines(static_cast<unsigned char>(slot), &cursor, row + 1, &count, 0) ||
+        count == 0)
+        return false;
+    ranges = DifferingRanges(cursor, slot == 0 || slot == 2);
+    return true;
+}
+
+std::wstring LineText(CMainTextWrapper& access, int slot, int row)
+{
+    const unsigned char s = static_cast<unsigned char>(slot);
+    const char* text = access.GetLine(s, row + 1, 0);
+    const int length = access.GetLength(s, row + 1, 0);
+    if (!text || length <= 0)
+        return std::wstring();
+    return wxString::FromUTF8(text, static_cast<size_t>(length)).ToStdWstring();
+}
+
+} // namespace
+
+RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane, int item,
+                       bool selected, const RowOptions& options)
+{
+    RowContent content;
+    const int slot = SlotOfPane(modes, pane);
+    CMainTextWrapper* access = modes.m_pTextWrapper.get();
+    if (slot < 0 || !access || !modes.HasSession() || !access->GetInited() || item < 0)
+        return content;
+    const unsigned char s = static_cast<unsigned char>(slot);
+    const int row = modes.GetTextModeLineByControlItem(s, item, pane, 0);
+    if (row < 0 || row >= access->GetAllCount(s))
+        return content;
+    content.painted = true;
+    content.slot = slot;
+    content.displayRow = row;
+    content.selected = selected;
+    unsigned types[4] = {};
+    if (modes.m_bHasFile1 && modes.m_bHasFile2) {
+        types[0] = access->GetDiff(0, row + 1, 0);
+        types[1] = access->GetDiff(1, row + 1, 0);
+    }
+    if (modes.m_b3Way && modes.m_bHasFile2 && modes.m_bHasFile3) {
+        types[2] = access->GetDiff(2, row + 1, 0);
+        types[3] = access->GetDiff(3, row + 1, 0);
+    }
+    content.style = ChooseRowStyle(FactsOf(modes, pane, row, options, types));
+    content.realLine = access->GetRealLineNum(s, row + 1);
+    const unsigned own = types[slot];
+    if ((own == 0 || own == 1) && content.realLine > 0) {
+        content.number = LineNumberText(content.realLine);
+        content.bookmarked =
+            bookmarks && bookmarks->is_there(modes.GetPanePath(pane), content.realLine, pane);
+    }
+    if (options.showMarkers && pane != 2 && modes.m_bHasFile2)
+        content.marker =
+            pane == 1 ? DifferenceMarker(types[0], types[1]) : DifferenceMarker(types[2], types[3]);
+    content.line = LayOutLine(LineText(*access, slot, row), options.tabWidth);
+    std::vector<CharRange> ranges;
+    content.highlighted = ReadDifferences(modes, *access, pane, slot, row, types, ranges);
+    content.runs = LineRuns(content.line, ranges, options.firstColumn, options.columns);
+    return content;
+}
+
+} // namespace textview

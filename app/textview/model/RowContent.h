@@ -1,0 +1,54 @@
+// Everything one row of a file pane shows, read from the text controller, its access
+// layer and the bookmarks at the moment the row is painted: whether it is painted at
+// all, its colours, the line-number and marker columns and the text as runs of common
+// and differing characters. Display-free, so the painter only draws what this says.
+#pragma once
+
+#include "textview/model/LineLayout.h"
+#include "textview/model/RowStyle.h"
+
+#include <string>
+#include <vector>
+
+class CBookmarkList;
+class CTextModes;
+
+namespace textview {
+
+// The view's options that rows read beyond the controller's session.
+struct RowOptions
+{
+    int tabWidth = 4;
+    bool markEmptyLines = false;
+    bool showMarkers = true; // "Indicate Differences in Diff View"
+    int firstColumn = 0;     // the first display column shown (horizontal scroll)
+    int columns = -1;        // display columns that fit the text area; -1 all
+};
+
+struct RowContent
+{
+    bool painted = false; // false: the pane shows nothing on this row
+    int slot = 0;
+    int displayRow = 0; // 0-based row of the line tables
+    int realLine = 0;   // 0 for a padding row
+    RowStyle style;
+    bool selected = false;
+    bool bookmarked = false;
+    std::wstring number; // the line-number column
+    std::wstring marker; // "*", "<!", "!>", "!!" or empty
+    DisplayLine line;
+    std::vector<TextRun> runs; // from firstColumn on
+    bool highlighted = false;  // the runs come from character differences
+};
+
+// The marker of a row from the two row types of its pair.
+std::wstring DifferenceMarker(unsigned leftType, unsigned rightType);
+
+// Row item (the list row) of pane 1 to 3; selected as the pane's selection says.
+RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane, int item,
+                       bool selected, const RowOptions& options);
+
+// The line-table slot a pane shows now; -1 when it shows none.
+int SlotOfPane(const CTextModes& modes, int pane);
+
+} // namespace textview

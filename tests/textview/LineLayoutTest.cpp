@@ -1,0 +1,108 @@
+// Tab expansion, the runs of common and differing characters in display columns and
+// the line-number column.
+#include "textview/model/LineLayout.h"
+
+#include "textaccess/CHighlightResult.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace textview;
+
+TEST(LineLayout, TabsExpandToTheirStopsAndTheLineEndIsLeftOut)
+{
+    struct Case
+    {
+        std::wstring line;
+        int tab;
+        std::wstring text;
+        std::vector<int> start;
+    };
+    const Case cases[] = {
+        {L"a\tb", 4, L"a   b", {0, 1, 4, 5}},
+        {L"\tx", 4, L"    x", {0, 4, 5}},
+        {L"abcd\tx", 4, L"abcd    x", {0, 1, 2, 3, 4, 8, 9}},
+        {L"ab\r\n", 8, L"ab", {0, 1, 2}},
+        {L"a\nb", 8, L"a", {0, 1}},
+        {L"\t\t", 2, L"    ", {0, 2, 4}},
+        {L"x\ty", 0, L"x y", {0, 1, 2, 3}}, // a tab width below 1 counts as 1
+        {L"", 4, L"", {0}},
+    };
+    for (const Case& c : cases) {
+        const DisplayLine line = LayOutLine(c.line, c.tab);
+        EXPECT_EQ(c.text, line.text);
+        EXPECT_EQ(c.start, line.start);
+    }
+}
+
+change_info Block(char kind, int first0, int last0, int first1, int last1)
+{
+    change_info block;
+    block.m_kind = kind;
+    block.m_first0 = first0;
+    block.m_last0 = last0;
+    block.m_first1 = first1;
+    block.m_last1 = last1;
+    return block;
+}
+
+TEST(LineLayout, EachSideTakesItsOwnBlocksOfTheCursor)
+{
+    // Side 1 changed 2..3 and deleted 6; side 2 changed 2..4 and added 8..9.
+    change_info blocks[3] = {Block('c', 2, 3, 2, 4), Block('d', 6, 6, 0, 0),
+                             Block('a', 0, 0, 8, 9)};
+    blocks[0].m_next = &blocks[1];
+    blocks[1].m_prev = &blocks[0];
+    blocks[1].m_next = &blocks[2];
+    blocks[2].m_prev = &blocks[1];
+    CHighlightResult cursor;
+    cursor.ImportList(&blocks[0], &blocks[2]);
+    EXPECT_EQ((std::vector<CharRange>{{1, 3}, {5, 6}}), DifferingRanges(cursor, true));
+    EXPECT_EQ((std::vector<CharRange>{{1, 4}, {7, 9}}), DifferingRanges(cursor, false));
+    CHighlightResult empty;
+    EXPECT_TRUE(DifferingRanges(empty, true).empty());
+}
+
+TEST(LineLayout, RunsFollowTheExpandedColumns)
+{
+    struct Case
+    {
+        const char* name;
+        std::wstring line;
+        std::vector<CharRange> differing;
+        int first;
+        int count;
+        std::vector<TextRun> runs;
+    };
+    const Case cases[] = {
+        {"no differences", L"abc", {}, 0, -1, {{0, 3, false}}},
+        {"middle", L"abcdef", {{2, 4}}, 0, -1, {{0, 2, false}, {2, 4, true}, {4, 6, false}}},
+        {"at the start", L"abc", {{0, 1}}, 0, -1, {{0, 1, true}, {1, 3, false}}},
+        {"after a tab", L"\tab", {{1, 2}}, 0, -1, {{0, 4, false}, {4, 5, true}, {5, 6, false}}},
+        {"a changed tab", L"a\tb", {{1, 2}}, 0, -1, {{0, 1, false}, {1, 4, true}, {4, 5, false}}},
+        {"scrolled into the run", L"abcdef", {{1, 4}}, 2, -1, {{2, 4, true}, {4, 6, false}}},
+        {"cut at the row's width", L"abcdef", {{1, 4}}, 0, 3, {{0, 1, false}, {1, 3, true}}},
+        {"beyond the line", L"ab", {{1, 9}}, 0, -1, {{0, 1, false}, {1, 2, true}}},
+        {"two runs",
+         L"abcdef",
+         {{0, 1}, {3, 4}},
+         0,
+         -1,
+         {{0, 1, true}, {1, 3, false}, {3, 4, true}, {4, 6, false}}},
+        {"scrolled past the line", L"ab", {{0, 1}}, 5, -1, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.runs, LineRuns(LayOutLine(c.line, 4), c.differing, c.first, c.count)) << c.name;
+}
+
+TEST(LineLayout, TheLineNumberColumn)
+{
+    EXPECT_EQ(L"", LineNumberText(0));
+    EXPECT_EQ(L"17", LineNumberText(17));
+    const std::pair<long long, int> digits[] = {{0, 1}, {9, 1}, {10, 2}, {999999, 6}, {1000000, 7}};
+    for (auto [line, count] : digits)
+        EXPECT_EQ(count, LineNumberDigits(line)) << line;
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// What each row of a pane shows over real comparisons of files on disk: its colours,
+// line number, marker and the runs of differing characters at the right columns.
+#include "textview/model/RowContent.h"
+
+#include "encoding/TextEncodings.h"
+#include "textcompare/CTextModesMergeFixture.h"
+#include "textview/model/CBookmarkList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace textview;
+
+class RowContentTest : public CTextModesMergeFixture
+{
+protected:
+    // Compared once more with every pane read as UTF-8.
+    void StartUtf8(const char* first, const char* second)
+    {
+        Start(first, second);
+        for (int pane = 1; pane <= 2; ++pane) {
+            modes->GetFile(pane)->m_nEncoding = ENC_UTF8;
+            host->panes[pane - 1].encoding = ENC_UTF8;
+            host->diffHost.encoding[pane] = ENC_UTF8;
+        }
+        modes->m_bReconvert = 1;
+        ASSERT_TRUE(RunCommand([this] { modes->Compare(0, 0, false, false); }));
+    }
+    RowContent Row(int pane, int item)
+    {
+        return ReadFileRow(*modes, &bookmarks, pane, item, false, options);
+    }
+    // The display text of the differing runs of a row.
+    std::vector<std::wstring> Differing(int pane, int item)
+    {
+        const RowContent row = Row(pane, item);
+        std::vector<std::wstring> out;
+        for (const TextRun& run : row.runs)
+            if (run.differs)
+                out.push_back(row.line.text.substr(run.begin, run.end - run.begin));
+        return out;
+    }
+
+    CBookmarkList bookmarks;
+    RowOptions options;
+};
+
+TEST_F(RowContentTest, RowsOfATwoWayComparison)
+{
+    Start("same\nold line\nkept\n", "same\nnew line\nkept\nadded\n");
+    struct Expect
+    {
+        int pane;
+        int item;
+        RowColour fill;
+        std::wstring number;
+        std::wstring marker;
+        std::wstring text;
+    };
+    const Expect rows[] = {
+        {1, 0, RowColour::Match, L"1", L"", L"same"},
+        {1, 1, RowColour::Difference, L"2", L"*", L"old line"},
+        {2, 1, RowColour::Difference, L"2", L"", L"new line"},
+        {1, 2, RowColour::Match, L"3", L"", L"kept"},
+        {1, 3, RowColour::Difference, L"", L"!>", L""}, // padding row opposite "added"
+        {2, 3, RowColour::Difference, L"4", L"", L"added"},
+    };
+    for (const Expect& e : rows) {
+        const RowContent row = Row(e.pane, e.item);
+        ASSERT_TRUE(row.painted) << e.pane << "/" << e.item;
+        ASSERT_EQ(1, row.style.fillCount);
+        EXPECT_EQ(e.fill, row.style.fills[0].colour) << e.pane << "/" << e.item;
+        EXPECT_EQ(e.number, row.number) << e.pane << "/" << e.item;
+        EXPECT_EQ(e.marker, row.marker) << e.pane << "/" << e.item;
+        EXPECT_EQ(e.text, row.line.text) << e.pane << "/" << e.item;
+    }
+    // Pane 3 shows nothing in 2-way, nor does a row past the end.
+    EXPECT_FALSE(Row(3, 0).painted);
+    EXPECT_FALSE(Row(1, 99).painted);
+}
+
+TEST_F(RowContentTest, DifferingCharactersSitAtTheirColumns)
+{
+    // Tabs, wide characters, combining marks and right-to-left text inside changed lines.
+    StartUtf8("a\tXYZ end\n\xE6\x97\xA5\xE6\x9C\xAC A\ne\xCC\x81 "
+              "left\n\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D one\n",
+              "a\tQRS end\n\xE6\x97\xA5\xE6\x9C\xAC B\ne\xCC\x81 "
+              "right\n\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D two\n");
+    options.tabWidth = 4;
+    EXPECT_EQ(L"a   XYZ end", Row(1, 0).line.text);
+    EXPECT_EQ(std::vector<std::wstring>{L"XYZ"}, Differing(1, 0));
+    EXPECT_EQ(std::vector<std::wstring>{L"QRS"}, Differing(2, 0));
+    const RowContent tab = Row(1, 0);
+    ASSERT_FALSE(tab.runs.empty());
+    EXPECT_EQ((TextRun{0, 4, false}), tab.runs[0]); // "a" and the expanded tab are common
+    EXPECT_EQ(std::vector<std::wstring>{L"A"}, Differing(1, 1));
+    EXPECT_EQ(std::vector<std::wstring>{L"B"}, Differing(2, 1));
+    // The combining mark stays with its letter in the common run.
+    const RowContent combining = Row(1, 2);
+    ASSERT_FALSE(combining.runs.empty());
+    EXPECT_EQ(L"e\u0301 ", combining.line.text.substr(0, 3));
+    EXPECT_FALSE(combining.runs[0].differs);
+    EXPECT_GE(combining.runs[0].end, 3);
+    for (const std::wstring& run : Differing(1, 2))
+        EXPECT_EQ(std::wstring::npos, run.find(L'\u0301'));
+    // Right-to-left letters are common, the Latin word differs.
+    const std::vector<std::wstring> rtl = Differing(1, 3);
+    ASSERT_FALSE(rtl.empty());
+    for (const std::wstring& run : rtl)
+        EXPECT_EQ(std::wstring::npos, run.find(L'\u05E9'));
+    EXPECT_TRUE(Row(1, 3).highlighted);
+}
+
+TEST_F(RowContentTest, ScrolledAndCutRowsKeepTheirColumns)
+{
+    Start("0123456789abcdef\n", "0123456789abXdef\n");
+    options.firstColumn = 10;
+    options.columns = 4;
+    const RowContent row = Row(1, 0);
+    EXPECT_EQ((std::vector<TextRun>{{10, 12, false}, {12, 13, true}, {13, 14, false}}), row.runs);
+}
+
+TEST_F(RowContentTest, BookmarksAndTheCurrentDifference)
+{
+    Start("a\nb\nc\n", "a\nB\nc\n");
+    bookmarks.add("mark", modes->GetPanePath(1), 3, "c", 1, 1, 1);
+    EXPECT_TRUE(Row(1, 2).bookmarked);
+    EXPECT_FALSE(Row(2, 2).bookmarked); // the other file's line 3 is not marked
+    EXPECT_FALSE(Row(1, 1).style.current);
+    modes->OnGoNext();
+    const RowContent current = Row(1, 1);
+    EXPECT_TRUE(current.style.current);
+    EXPECT_EQ(RowColour::Navigation12, current.style.fills[0].colour);
+    EXPECT_EQ(RowColour::Navigation12, Row(2, 1).style.fills[0].colour);
+}
+
+TEST_F(RowContentTest, ThreeWayPanesTakeTheirPairs)
+{
+    Start("a\nx\nc\n", "a\nb\nc\n", "a\nb\nz\n");
+    const RowContent left = Row(1, 1);
+    EXPECT_EQ(RowColour::Difference, left.style.fills[0].colour);
+    EXPECT_EQ(L"*", left.marker);
+    const RowContent right = Row(3, 2);
+    EXPECT_EQ(RowColour::Difference, right.style.fills[0].colour);
+    EXPECT_EQ(L"*", right.marker);
+    // The middle pane: pair 1-2 differs at row 1 (difference at its left end), pair 2-3
+    // at row 2 (difference at its right end).
+    const RowContent middle12 = Row(2, 1);
+    EXPECT_EQ(RowColour::Difference, middle12.style.fills[0].colour);
+    EXPECT_EQ(RowColour::Match, middle12.style.fills[0].toColour);
+    const RowContent middle23 = Row(2, 2);
+    EXPECT_EQ(RowColour::Match, middle23.style.fills[0].colour);
+    EXPECT_EQ(RowColour::Difference, middle23.style.fills[0].toColour);
+    EXPECT_EQ(1, Row(2, 1).slot);
+    modes->m_nActivePair = 2;
+    EXPECT_EQ(2, Row(2, 1).slot);
+}
+
+} // namespace
