@@ -330,6 +330,29 @@ TEST_F(ToolbarStoreTest, LoadingFallsBackToTheDefaultsAndWritesThem)
     }
 }
 
+TEST_F(ToolbarStoreTest, ABrokenFileIsReplacedByTheDefaults)
+{
+    for (const std::string& text :
+         {std::string("<ZDX_MENU_TOOL version=\"7\"><ToolBar><ToolBarName Label=\"Mi"),
+          std::string("<ZDX_MENU version=\"7\"><ToolBar/></ZDX_MENU>"),
+          std::string("<ZDX_MENU_TOOL version=\"7\"><Junk><ToolBar/></Junk></ZDX_MENU_TOOL>"),
+          "<ZDX_MENU_TOOL version=\"7\"><ToolBar><ToolBarName Label=\"" +
+              std::string(20 * 1024 * 1024, 'x') + "\"/></ToolBar></ZDX_MENU_TOOL>"}) {
+        TempDir::WriteFile(path_, text);
+        for (int i = 0; i < 2; ++i)
+            prompts_.AnswerBox(zdxANSWER_OK);
+        zdxToolbarStore store(maps_.ToolbarCommands());
+        store.SetFilePath(path_);
+        store.LoadToolbars();
+        EXPECT_TRUE(store.DefaultsRegenerated());
+        EXPECT_EQ(store.Toolbars().size(), 3u);
+        zdxToolbarMap written;
+        EXPECT_TRUE(File().LoadToolbarsFromFile(written));
+        EXPECT_EQ(written.size(), 3u);
+        prompts_.boxes.clear();
+    }
+}
+
 TEST_F(ToolbarStoreTest, TheUpgradeOfAnOlderFile)
 {
     TempDir::WriteFile(path_, "<ZDX_MENU_TOOL version=\"14.0.0.05\"><ToolBar>"
