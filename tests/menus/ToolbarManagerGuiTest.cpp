@@ -159,6 +159,23 @@ TEST_F(ToolbarManagerTest, PlacesSurviveAnImageSizeChange)
     EXPECT_EQ(Pane("Main").best_size, manager.GetwxToolbarObj("Main")->GetSize());
 }
 
+TEST_F(ToolbarManagerTest, AToolbarShownTheFirstTimeGoesBehindItsRow)
+{
+    CToolbarManager& manager = Make();
+    manager.ShowToolbar("Merge", true);
+    wxAuiPaneInfo& merge = Pane("Merge");
+    wxAuiPaneInfo& display = Pane("Display");
+    display.rect = wxRect(); // hidden since the layout was restored: never laid out
+    display.Row(merge.dock_row).Direction(merge.dock_direction).Layer(merge.dock_layer);
+    ASSERT_GT(merge.rect.width, 0);
+    const int width = merge.rect.width;
+    manager.ShowToolbar("Display", true);
+    // The layout keeps it behind the first, past the sash between them.
+    EXPECT_GE(Pane("Display").dock_pos, width);
+    EXPECT_LE(Pane("Display").dock_pos, width + 8);
+    EXPECT_GE(Pane("Display").rect.x, Pane("Merge").rect.GetRight());
+}
+
 TEST(CommandImageLists, HoldEveryPictureInEverySizeAndState)
 {
     for (const ImageListIconState state : {kIconNormal, kIconDisabled, kIconToggled}) {

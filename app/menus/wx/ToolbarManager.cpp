@@ -154,6 +154,19 @@ void CToolbarManager::AddToolbarItem(wxAuiToolBar& window, const CToolbarItem& i
                    item.m_command.Description, nullptr);
 }
 
+std::vector<const wxAuiPaneInfo*>
+CToolbarManager::ShownRowNeighbours(const wxAuiPaneInfo& pane) const
+{
+    std::vector<const wxAuiPaneInfo*> neighbours;
+    for (const auto& [number, window] : m_windows) {
+        const wxAuiPaneInfo* other = PaneOf(*window);
+        if (other && other != &pane && other->IsShown() && other->dock_row == pane.dock_row &&
+            other->dock_direction == pane.dock_direction && other->dock_layer == pane.dock_layer)
+            neighbours.push_back(other);
+    }
+    return neighbours;
+}
+
 bool CToolbarManager::DisplayToolbars()
 {
     if (!m_docking || !m_frame)
@@ -180,19 +193,13 @@ bool CToolbarManager::ShowToolbar(const wxString& name, bool show)
     wxAuiPaneInfo& pane = m_docking->GetPane(name);
     if (!pane.IsOk())
         return false;
-    if (pane.rect.width == 0) {
+    const std::vector<const wxAuiPaneInfo*> neighbours = ShownRowNeighbours(pane);
+    if (pane.rect.width == 0 && !neighbours.empty()) {
         // Never laid out: behind the shown toolbars of its dock row.
         int behind = 0;
-        bool any = false;
-        for (const auto& [number, window] : m_windows) {
-            const wxAuiPaneInfo* other = PaneOf(*window);
-            if (!other || other == &pane || !other->IsShown() || other->dock_row != pane.dock_row)
-                continue;
+        for (const wxAuiPaneInfo* other : neighbours)
             behind += other->rect.width;
-            any = true;
-        }
-        if (any)
-            pane.Position(behind);
+        pane.Position(behind);
     }
     pane.Show(show);
     m_docking->Update();
@@ -302,18 +309,13 @@ void CToolbarManager::AdjustToolbarsPos(bool)
         wxAuiPaneInfo* pane = PaneOf(*window);
         if (!pane || !pane->IsShown())
             continue;
-        int edge = 0;
-        bool any = false;
-        for (const auto& [otherNumber, other] : m_windows) {
-            const wxAuiPaneInfo* neighbour = PaneOf(*other);
-            if (!neighbour || neighbour == pane || !neighbour->IsShown() ||
-                neighbour->dock_row != pane->dock_row)
-                continue;
-            const int right = neighbour->rect.x + neighbour->rect.width;
-            edge = any ? std::min(edge, right) : right;
-            any = true;
-        }
-        if (any && edge < pane->rect.x) {
+        const std::vector<const wxAuiPaneInfo*> neighbours = ShownRowNeighbours(*pane);
+        if (neighbours.empty())
+            continue;
+        int edge = neighbours.front()->rect.GetRight() + 1;
+        for (const wxAuiPaneInfo* neighbour : neighbours)
+            edge = std::min(edge, neighbour->rect.x + neighbour->rect.width);
+        if (edge < pane->rect.x) {
             wxAuiPaneInfo moved = *pane;
             moved.rect.x = edge;
             moved.dock_pos = edge;
