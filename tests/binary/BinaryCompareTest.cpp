@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -234,6 +236,21 @@ TEST_F(SmartCompare, StopMidRunIsInterrupted)
     EXPECT_TRUE(host.session.failed);
     EXPECT_EQ(LastLine(), "Comparison interrupted");
     EXPECT_FALSE(host.session.identical);
+}
+
+// The smart comparers count in 32 bits: files of 2 GiB are refused, not compared wrongly.
+TEST_F(SmartCompare, FilesOfTwoGiBAreRefused)
+{
+    for (const char* name : {"one", "two"}) {
+        const int fd = ::open(dir.File(name).c_str(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{1} << 31), 0);
+        ::close(fd);
+    }
+    EXPECT_EQ(RunPaths(dir.File("one"), dir.File("two")), 1);
+    EXPECT_TRUE(host.session.failed);
+    EXPECT_FALSE(host.session.identical);
+    EXPECT_EQ(LastLine(), "Nothing to compare");
 }
 
 TEST_F(BinaryCompare, LoadOnlyComparesNothing)

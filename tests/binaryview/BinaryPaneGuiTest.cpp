@@ -159,6 +159,24 @@ TEST_F(BinaryPane, DroppedFolderWarnsAndLoadsNothing)
     EXPECT_EQ(Pane(1).GetRowCount(), -1);
 }
 
+TEST_F(BinaryPane, OpenStartsInTheHomeFolderAndLoadsTheChoice)
+{
+    TempDir::WriteFile(dir.File("picked"), "xyz");
+    std::vector<wxString> folders;
+    Pane(2).SetFileChooser([&](const wxString& folder, int side) {
+        folders.push_back(folder);
+        EXPECT_EQ(side, 2);
+        return wxString::FromUTF8(dir.File("picked"));
+    });
+    wxCommandEvent click(wxEVT_BUTTON, zdxBinaryCompareFrm::kOpenSecond);
+    Pane(2).FindWindow(zdxBinaryCompareFrm::kOpenSecond)->GetEventHandler()->ProcessEvent(click);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0], wxGetHomeDir() + "/");
+    EXPECT_TRUE(Pane(2).IsLoaded());
+    EXPECT_EQ(controller.host.session.paths[1], wxString::FromUTF8(dir.File("picked")));
+    EXPECT_TRUE(controller.go);
+}
+
 TEST_F(BinaryPane, CloseEmptiesOnlyItsSide)
 {
     CompareFiles("abc", "abd");
