@@ -139,6 +139,35 @@ TEST_F(BinaryCompare, StoppedRunIsInterruptedNeverIdentical)
     EXPECT_EQ(host.clears, 1);
 }
 
+// The fast comparison asks for a stop once per 1 MiB block: a stop after two
+// blocks ends it there, and the rows of the earlier result are not rebuilt.
+TEST_F(BinaryCompare, StopAfterTwoBlocksIsInterrupted)
+{
+    const std::string big(5 << 20, 'z');
+    host.stopAtCheck = 3;
+    EXPECT_EQ(Run(big, big), 1);
+    EXPECT_EQ(host.stopChecks, 4) << "three block checks, then the driver's";
+    EXPECT_TRUE(host.session.failed);
+    EXPECT_EQ(LastLine(), "Comparison interrupted");
+    EXPECT_EQ(host.session.rows, nullptr);
+}
+
+// Once one side needs a window, fast mode reads both sides through one.
+TEST_F(BinaryCompare, ALargeSecondFileMakesBothSidesWindowed)
+{
+    TempDir::WriteFile(dir.File("one"), "small");
+    const int fd = ::open(dir.File("two").c_str(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{201} << 20), 0);
+    ::close(fd);
+    EXPECT_EQ(RunPaths(dir.File("one"), dir.File("two")), 1);
+    EXPECT_EQ(host.session.windowed, 1);
+    EXPECT_FALSE(host.session.File(1)->IsEntirelyMapped());
+    EXPECT_FALSE(host.session.File(2)->IsEntirelyMapped());
+    EXPECT_EQ(Records(), "c 1..5/1..210763776 $") << "the run reaches the longer tail";
+    EXPECT_EQ(host.rowCounts[2], (std::int64_t{201} << 20) / 16);
+}
+
 TEST(BinaryEngineChoice, BySizeAndMode)
 {
     struct Case
