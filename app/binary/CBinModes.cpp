@@ -8,6 +8,7 @@
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <utility>
 #include <wx/intl.h>
 
 namespace {
@@ -34,6 +35,20 @@ bool CBinModes::LoadFileName(const wxString& path, int side, bool force)
     if (!force && !wxFileName::FileExists(cleaned))
         return false;
     session->paths[side - 1] = cleaned;
+    return true;
+}
+
+bool CBinModes::FlipFrames(bool busy)
+{
+    zdxBinarySession* session = m_host ? m_host->GetBinarySession() : nullptr;
+    if (!session || busy)
+        return false;
+    std::swap(session->paths[0], session->paths[1]);
+    std::swap(session->named[0], session->named[1]);
+    for (std::unique_ptr<zdxBinaryFile>& file : session->files)
+        file.reset();
+    if (session->result)
+        session->result->Clear(0);
     return true;
 }
 
