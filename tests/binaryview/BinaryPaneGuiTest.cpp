@@ -143,6 +143,38 @@ TEST_F(BinaryPane, ClickSelectsTheRowAndKeysMoveThePage)
     view.GetEventHandler()->ProcessEvent(thumb);
     EXPECT_EQ(view.GetBinCtrlTopIndex(), 120);
     EXPECT_EQ(View(2).GetBinCtrlTopIndex(), 120) << "synchronised scrolling";
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -120;
+    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+    view.GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(view.GetBinCtrlTopIndex(), 140) << "twenty rows a wheel step";
+    EXPECT_EQ(View(2).GetBinCtrlTopIndex(), 140);
+    controller.syncScroll = false;
+    view.GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(view.GetBinCtrlTopIndex(), 160);
+    EXPECT_EQ(View(2).GetBinCtrlTopIndex(), 140);
+}
+
+TEST_F(BinaryPane, ArrowKeysMoveTheSelection)
+{
+    CompareFiles(std::string(16 * 3, 'a'), std::string(16 * 3, 'a'));
+    zdxBinaryCtrl& view = View(1);
+    auto press = [&](int key) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = key;
+        view.GetEventHandler()->ProcessEvent(event);
+    };
+    press(WXK_UP);
+    EXPECT_EQ(view.GetSelectedRow(), -1) << "up without a selection";
+    press(WXK_DOWN);
+    EXPECT_EQ(view.GetSelectedRow(), 0);
+    press(WXK_DOWN);
+    press(WXK_DOWN);
+    EXPECT_EQ(view.GetSelectedRow(), 2);
+    press(WXK_DOWN);
+    EXPECT_EQ(view.GetSelectedRow(), 2) << "the last row stays selected";
+    press(WXK_UP);
+    EXPECT_EQ(view.GetSelectedRow(), 1);
 }
 
 TEST_F(BinaryPane, DroppedFolderWarnsAndLoadsNothing)
