@@ -54,14 +54,16 @@ protected:
         dc.SelectObject(wxNullBitmap);
         return bitmap.ConvertToImage();
     }
-    // The background in the middle of byte k's hexadecimal cell in row r.
-    wxColour ByteBackground(const wxImage& image, int side, int row, int k)
+    // The background at the start of byte k's cell in row r: its hexadecimal
+    // cell, or its character after the 48 hexadecimal places and the gap.
+    wxColour ByteBackground(const wxImage& image, int side, int row, int k, bool chars = false)
     {
         wxMemoryDC dc;
         dc.SetFont(View(side).GetViewFont());
         const wxSize cell = dc.GetTextExtent("A");
+        const int places = chars ? 48 + 3 + k : 3 * k;
         const int x =
-            dc.GetTextExtent("00000000 ").x + dc.GetTextExtent(wxString('0', 3 * k)).x + 1;
+            dc.GetTextExtent("00000000 ").x + dc.GetTextExtent(wxString('0', places)).x + 1;
         const int y = row * cell.y + 1;
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
@@ -94,6 +96,8 @@ TEST_F(BinaryPane, RowsShowEachSidesBytesWithTheDifferencesMarked)
         EXPECT_EQ(ByteBackground(image, side, 0, 0), match);
         EXPECT_EQ(ByteBackground(image, side, 1, 3), match);
         EXPECT_EQ(ByteBackground(image, side, 1, 4), differs) << "byte 20 is row 1, byte 4";
+        EXPECT_EQ(ByteBackground(image, side, 1, 4, true), differs) << "and its character";
+        EXPECT_EQ(ByteBackground(image, side, 1, 5, true), match);
         EXPECT_EQ(ByteBackground(image, side, 2, 7), match);
     }
     zdxBinaryResultWrapper& rows = *controller.host.session.rows;
