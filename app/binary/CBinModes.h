@@ -37,6 +37,7 @@ public:
     void SetFoundResultVisible(std::uint64_t row, int found, bool keep);
 
     stBinFindParams& FindRecord() { return m_find; }
+    // 0 the fast-mode controller, 1 the smart-mode one.
     int GetKind() const { return m_kind; }
 
 private:

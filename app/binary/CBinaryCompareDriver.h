@@ -27,7 +27,6 @@ public:
     bool WriteOutputString();
 
     BinaryEngine GetEngineUsed() const { return m_engine; }
-    std::int64_t GetBinaryEqualBytes() const { return m_equalBytes; }
 
 private:
     // 1 compared, 0 failed.
@@ -41,5 +40,4 @@ private:
     BinaryEngine m_engine = BinaryEngine::kNone;
     std::int64_t m_equalBytes = 0;
     wxString m_names[2];
-    bool m_cancelled = false;
 };
