@@ -96,7 +96,7 @@ TEST_F(BinaryCompare, SummaryOfADifference)
     EXPECT_EQ(host.announced[2], wxString::FromUTF8(dir.File("two")));
 }
 
-// The design skipped a vanished side and compared the other with an empty file.
+// A side that vanished is not compared as an empty file.
 TEST_F(BinaryCompare, VanishedFileIsAnErrorNeverIdentical)
 {
     TempDir::WriteFile(dir.File("one"), "abc");

@@ -28,8 +28,8 @@ protected:
     ScriptedPrompts prompts;
 };
 
-// The design disabled Next when the only difference was in row 0, so the
-// user could never go to it.
+// A difference in row 0 is still ahead after a comparison: Next must not be
+// disabled, or the user could never go to it.
 TEST_F(BinaryController, NextIsEnabledForADifferenceInRowZero)
 {
     Compare("abcdefgh", "abcdXfgh");
