@@ -260,7 +260,10 @@ TEST_F(SmartCompare, StopMidRunIsInterrupted)
     for (std::size_t i = 0; i < second.size(); i += 97)
         second[i] = static_cast<char>(second[i] + 1);
     host.lcs.folder = dir.Path();
-    host.lcs.stopRequested = true;
+    // The user's Stop: the progress of the sweep answers no after three rows,
+    // and the session's stop data says so.
+    host.lcs.stepsBeforeStop = 3;
+    host.stopAtCheck = 1;
     EXPECT_EQ(Run(first, second), 1);
     EXPECT_TRUE(host.session.failed);
     EXPECT_EQ(LastLine(), "Comparison interrupted");
