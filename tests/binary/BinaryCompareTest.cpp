@@ -152,6 +152,29 @@ TEST_F(BinaryCompare, StopAfterTwoBlocksIsInterrupted)
     EXPECT_EQ(host.session.rows, nullptr);
 }
 
+// Positions beyond 32 bits, through the whole comparison: two sparse files of
+// 4 GiB + 1 byte that differ in their last byte.
+TEST_F(BinaryCompare, FilesBeyondFourGiB)
+{
+    constexpr off_t kSize = (off_t{1} << 32) + 1;
+    for (const char* name : {"one", "two"}) {
+        const int fd = ::open(dir.File(name).c_str(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, kSize), 0);
+        if (name[1] == 'w') {
+            ASSERT_EQ(::pwrite(fd, "x", 1, kSize - 1), 1);
+        }
+        ::close(fd);
+    }
+    EXPECT_EQ(RunPaths(dir.File("one"), dir.File("two")), 1);
+    EXPECT_EQ(Records(), "c 4294967297..4294967297/4294967297..4294967297 $");
+    EXPECT_EQ(host.rowCounts[1], 268435457);
+    EXPECT_TRUE(host.output.EndsWith("\n1 : 1 Byte(s) diff\n4294967296 Byte(s) match\n"
+                                     "4294967297 : 4294967297 Byte(s) total"))
+        << host.output;
+    EXPECT_EQ(wxString(host.session.rows->GetHexString(268435456, 1)), "78 ");
+}
+
 // Once one side needs a window, fast mode reads both sides through one.
 TEST_F(BinaryCompare, ALargeSecondFileMakesBothSidesWindowed)
 {
