@@ -3,6 +3,7 @@
 #include "binary/FindString.h"
 #include "binary/zdxBinaryHost.h"
 #include "binary/zdxBinaryViewLink.h"
+#include "files/RemotePathForms.h"
 #include "services/PromptService.h"
 
 #include <wx/filename.h>
@@ -32,7 +33,7 @@ bool CBinModes::LoadFileName(const wxString& path, int side, bool force)
     cleaned.Replace("\"", "");
     if (cleaned == "%EMPTY_FILE%")
         return false;
-    if (!force && !wxFileName::FileExists(cleaned))
+    if (!force && !IsFTPFile(cleaned.wc_str()) && !wxFileName::FileExists(cleaned))
         return false;
     session->paths[side - 1] = cleaned;
     return true;

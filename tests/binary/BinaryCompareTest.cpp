@@ -108,6 +108,20 @@ TEST_F(BinaryCompare, VanishedFileIsAnErrorNeverIdentical)
     EXPECT_EQ(host.clears, 1);
 }
 
+// Fetching remote files is not there yet: the run says so instead of comparing.
+TEST_F(BinaryCompare, RemoteSideIsNotAvailableYet)
+{
+    TempDir::WriteFile(dir.File("one"), "abc");
+    EXPECT_TRUE(host.GetBinModes()->LoadFileName("sftp://host/file", 2, false));
+    host.session.paths[0] = wxString::FromUTF8(dir.File("one"));
+    CBinaryCompareDriver remote(&host);
+    EXPECT_EQ(BinaryCompareThread(&host, &remote, false), 0);
+    remote.WriteOutputString();
+    EXPECT_TRUE(host.session.failed);
+    EXPECT_FALSE(host.session.identical);
+    EXPECT_EQ(LastLine(), "Remote files are not available yet");
+}
+
 TEST_F(BinaryCompare, UnreadableFileIsAnError)
 {
     TempDir::WriteFile(dir.File("one"), "abc");
