@@ -154,6 +154,13 @@ void wxResImgLists::Release()
             list.reset();
 }
 
+IMAGELIST_DATA FileViewStrip(int index)
+{
+    if (index < 0 || index > 1)
+        return {};
+    return {k_fileViewStrips[index].bytes, k_fileViewStrips[index].length};
+}
+
 wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType size)
 {
     return wxResImgLists::GetImageList(state, size);

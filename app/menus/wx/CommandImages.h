@@ -64,6 +64,9 @@ public:
 
 wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType size);
 
+// The file-view strips of the art provider: 0 at 16 pixels, 1 at 32.
+IMAGELIST_DATA FileViewStrip(int index);
+
 // The command's picture (by the id commands name as their bitmap) from the list of the
 // size class; a position beyond the list gives its last picture.
 wxBitmap zdGetCmdBitmap(int id, ImageSizeType size);
