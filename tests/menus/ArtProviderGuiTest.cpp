@@ -53,4 +53,16 @@ TEST_F(ArtProviderTest, MessagePicturesAreTheProgramsIcons)
         wxArtProvider::GetBitmap(wxART_QUESTION, wxART_MESSAGE_BOX, wxSize(16, 16)).GetWidth(), 16);
 }
 
+TEST(MessageIcons, SixIconsWhileBuilt)
+{
+    EXPECT_FALSE(zdBmpProvider::GetMessagesIcon(0).IsOk());
+    zdBmpProvider::Init();
+    for (int n = 0; n < 6; ++n)
+        EXPECT_TRUE(zdBmpProvider::GetMessagesIcon(n).IsOk()) << n;
+    EXPECT_FALSE(zdBmpProvider::GetMessagesIcon(6).IsOk());
+    EXPECT_EQ(zdBmpProvider::GetMessagesIcon(5).GetWidth(), 32);
+    zdBmpProvider::DeInit();
+    EXPECT_FALSE(zdBmpProvider::GetMessagesIcon(5).IsOk());
+}
+
 } // namespace

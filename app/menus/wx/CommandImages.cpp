@@ -78,6 +78,12 @@ wxIcon Icon(ImageListIconState state, int id, ImageSizeType size)
     return list->GetIcon(position);
 }
 
+std::unique_ptr<wxImageList>& MessageIcons()
+{
+    static std::unique_ptr<wxImageList> icons;
+    return icons;
+}
+
 bool IsCommandPicture(int id)
 {
     return id > 30000 || id == 5014 || id == 5022;
@@ -194,6 +200,28 @@ wxIcon zdGetCmdDisabledIcon(int id, ImageSizeType size)
 wxIcon zdGetCmdToggledIcon(int id, ImageSizeType size)
 {
     return Icon(kIconToggled, id, size);
+}
+
+void zdBmpProvider::Init()
+{
+    auto icons = std::make_unique<wxImageList>(32, 32, true, 1);
+    for (const char* name : {"ICON_ERROR", "ICON_HAND", "ICON_EXCLAMATION", "ICON_QUESTION",
+                             "ICON_INFORMATION", "ICON_INFORMATION"})
+        icons->Add(GetBitmapFromName(name));
+    MessageIcons() = std::move(icons);
+}
+
+void zdBmpProvider::DeInit()
+{
+    MessageIcons().reset();
+}
+
+wxIcon zdBmpProvider::GetMessagesIcon(int n)
+{
+    const std::unique_ptr<wxImageList>& icons = MessageIcons();
+    if (!icons || n < 0 || n >= icons->GetImageCount())
+        return wxIcon();
+    return icons->GetIcon(n);
 }
 
 wxBitmap zdBmpProvider::GetBmp(int commandId, ImageSizeType size, ImageListIconState state)
