@@ -37,8 +37,8 @@ struct AutoHideFrame : DockingFrame
     void ClickTab(int side, size_t tab)
     {
         ASSERT_NE(nullptr, Bar(side));
-        FlushEvents();
-        ASSERT_LT(tab, Bar(side)->GetTabRects().size());
+        wxAutoHideBar* bar = Bar(side);
+        ASSERT_TRUE(PaintUntil(bar, [bar, tab] { return tab < bar->GetTabRects().size(); }));
         SendMouse(Bar(side), wxEVT_LEFT_DOWN, Centre(Bar(side)->GetTabRects()[tab]));
         FlushEvents();
     }
@@ -91,7 +91,7 @@ TEST(AutoHide, ThePinButtonParksAPaneOnItsSideBar)
     EXPECT_TRUE(zdAui::IsNoDrop(barPane));
     // The bar sits at the window's left edge, the first tab 5 pixels down it.
     EXPECT_EQ(0, bar->GetPosition().x);
-    ASSERT_FALSE(bar->GetTabRects().empty());
+    ASSERT_TRUE(PaintUntil(bar, [bar] { return !bar->GetTabRects().empty(); }));
     EXPECT_EQ(5, bar->GetTabRects()[0].y);
     EXPECT_EQ(nullptr, f.Bar(wxAUI_DOCK_RIGHT));
 }
@@ -110,7 +110,7 @@ TEST(AutoHide, PanesOfOneSideShareItsBarInPaneOrder)
     ASSERT_EQ(2u, bar->GetPaneNames().size());
     EXPECT_EQ("Left", bar->GetPaneNames()[0]);
     EXPECT_EQ("Top", bar->GetPaneNames()[1]);
-    ASSERT_EQ(2u, bar->GetTabRects().size());
+    ASSERT_TRUE(PaintUntil(bar, [bar] { return bar->GetTabRects().size() == 2; }));
     EXPECT_LT(bar->GetTabRects()[0].GetBottom(), bar->GetTabRects()[1].GetTop());
     // The bar is as thick as the tallest caption and 7 pixels.
     wxClientDC dc(bar);
@@ -155,9 +155,8 @@ TEST(AutoHide, APointerRestingOnTheTabSlidesThePaneOut)
 {
     AutoHideFrame f;
     f.Pin("Left");
-    FlushEvents();
     wxAutoHideBar* bar = f.Bar(wxAUI_DOCK_LEFT);
-    ASSERT_FALSE(bar->GetTabRects().empty());
+    ASSERT_TRUE(PaintUntil(bar, [bar] { return !bar->GetTabRects().empty(); }));
     const wxPoint tab = Centre(bar->GetTabRects()[0]);
     f.MovePointer(bar->ClientToScreen(tab));
     SendMouse(bar, wxEVT_MOTION, tab);
@@ -192,8 +191,7 @@ TEST(AutoHide, ThePanelsPinDocksThePaneAndItsCloseClosesIt)
         f.ClickTab(wxAUI_DOCK_LEFT, 0);
         wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
         ASSERT_NE(nullptr, panel);
-        panel->Update();
-        FlushEvents();
+        ASSERT_TRUE(PaintUntil(panel, [panel] { return !panel->GetPinRect().IsEmpty(); }));
         const wxRect button = close ? panel->GetCloseRect() : panel->GetPinRect();
         ASSERT_FALSE(button.IsEmpty());
         SendMouse(panel, wxEVT_LEFT_DOWN, Centre(button));
@@ -219,7 +217,7 @@ TEST(AutoHide, AClickInThePanelCaptionOutsideItsButtonsDoesNothing)
     f.ClickTab(wxAUI_DOCK_LEFT, 0);
     wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
     ASSERT_NE(nullptr, panel);
-    FlushEvents();
+    ASSERT_TRUE(PaintUntil(panel, [panel] { return !panel->GetPinRect().IsEmpty(); }));
     SendMouse(panel, wxEVT_LEFT_DOWN, wxPoint(5, 5));
     FlushEvents();
     EXPECT_TRUE(f.IsOut("Left"));

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/stopwatch.h>
 #include <wx/textctrl.h>
 
 #include <map>
@@ -40,6 +41,7 @@ public:
         return !ProcessDockResult(target, GetPane("Right"));
     }
     int Action() const { return m_action; }
+    wxFrame* HintWindow() const { return m_hintWnd; }
     size_t DockCount() const { return m_docks.GetCount(); }
 };
 
@@ -64,6 +66,20 @@ inline void FlushEvents()
 {
     for (int i = 0; i < 5; ++i)
         wxTheApp->Yield(true);
+}
+
+// Paints window until done says yes or three seconds have passed; window parts
+// learn their places when they paint.
+template <typename Done> bool PaintUntil(wxWindow* window, Done done)
+{
+    wxStopWatch watch;
+    FlushEvents();
+    while (!done() && watch.Time() < 3000) {
+        window->Refresh();
+        window->Update();
+        FlushEvents();
+    }
+    return done();
 }
 
 struct DockingFrame

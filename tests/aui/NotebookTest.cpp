@@ -4,8 +4,11 @@
 #include "aui/zdAuiNotebookEvents.h"
 
 #include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
@@ -47,8 +50,21 @@ struct NotebookFrame
         for (const char* title : {"one", "two", "three"})
             book->AddPage(new wxPanel(book), title);
         frame->Show();
-        FlushEvents();
+        WaitForTabs();
         seen.clear();
+    }
+
+    // Tabs learn their places when the strip paints.
+    void WaitForTabs()
+    {
+        wxStopWatch watch;
+        FlushEvents();
+        while (watch.Time() < 3000 &&
+               Strip()->GetPage(Strip()->GetPageCount() - 1).rect.IsEmpty()) {
+            Strip()->Refresh();
+            Strip()->Update();
+            FlushEvents();
+        }
     }
 
     ~NotebookFrame()
@@ -79,6 +95,7 @@ struct NotebookFrame
         wxMouseEvent event(type);
         event.m_x = at.x;
         event.m_y = at.y;
+        event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
         event.SetEventObject(Strip());
         event.SetId(Strip()->GetId());
         Strip()->GetEventHandler()->ProcessEvent(event);
@@ -251,6 +268,64 @@ TEST(Notebook, TopOrBottomKeepsTheStrip)
         EXPECT_TRUE(f.book->HasTabStrip());
         EXPECT_GT(f.Strip()->GetSize().y, 10) << side;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Notebook, TheDefaultTabArtSizesTabsByCaptionAndCloseButton)
+{
+    NotebookFrame f;
+    wxAuiGenericTabArt art;
+    wxClientDC dc(f.Strip());
+    int extent = 0;
+    const wxSize shortTab = art.GetTabSize(dc, f.Strip(), "ab", wxBitmapBundle(), false,
+                                           wxAUI_BUTTON_STATE_HIDDEN, &extent);
+    const wxSize longTab = art.GetTabSize(dc, f.Strip(), "a much longer caption", wxBitmapBundle(),
+                                          false, wxAUI_BUTTON_STATE_HIDDEN, &extent);
+    const wxSize withClose = art.GetTabSize(dc, f.Strip(), "ab", wxBitmapBundle(), false,
+                                            wxAUI_BUTTON_STATE_NORMAL, &extent);
+    EXPECT_GT(longTab.x, shortTab.x);
+    EXPECT_GT(withClose.x, shortTab.x);
+    EXPECT_EQ(shortTab.y, longTab.y);
+}
+
+TEST(Notebook, TabsAreHitWhereTheyAreDrawn)
+{
+    NotebookFrame f;
+    for (size_t i = 0; i < 3; ++i) {
+        wxWindow* hit = nullptr;
+        const wxPoint centre = f.TabCentre(i);
+        ASSERT_TRUE(f.Strip()->TabHitTest(centre.x, centre.y, &hit)) << i;
+        EXPECT_EQ(f.book->GetPage(i), hit);
+    }
+    wxWindow* hit = nullptr;
+    const wxRect strip = f.Strip()->GetClientRect();
+    EXPECT_FALSE(f.Strip()->TabHitTest(strip.GetRight() - 60, strip.height / 2, &hit));
+}
+
+TEST(Notebook, DraggingATabMovesIt)
+{
+    NotebookFrame f;
+    wxWindow* first = f.book->GetPage(0);
+    // The notebook follows the real pointer while a tab is dragged.
+    const wxPoint from = f.Strip()->ClientToScreen(f.TabCentre(0));
+    const wxPoint to = f.Strip()->ClientToScreen(f.TabCentre(2));
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(from);
+    FlushEvents();
+    pointer.MouseDown();
+    FlushEvents();
+    for (int step = 1; step <= 10; ++step) {
+        pointer.MouseMove(from + (to - from) * step / 10);
+        FlushEvents();
+    }
+    pointer.MouseUp();
+    FlushEvents();
+    EXPECT_NE(first, f.Strip()->GetWindowFromIdx(0));
+    EXPECT_EQ(first, f.Strip()->GetWindowFromIdx(2));
+    EXPECT_FALSE(f.Strip()->HasCapture());
 }
 
 } // namespace
