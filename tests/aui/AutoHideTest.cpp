@@ -43,6 +43,14 @@ struct AutoHideFrame : DockingFrame
         FlushEvents();
     }
 
+    // The left pane pinned and slid out by a click on its tab.
+    wxAutoHidePanel* SlideOutLeft()
+    {
+        Pin("Left");
+        ClickTab(wxAUI_DOCK_LEFT, 0);
+        return manager.GetAutoHidePanel("Left");
+    }
+
     void Tick(int side)
     {
         wxTimerEvent tick(Bar(side)->GetTimer());
@@ -139,9 +147,7 @@ TEST(AutoHide, AClickOnTheTabSlidesThePaneOutAgainstTheBar)
 TEST(AutoHide, TheTimerSlidesThePaneBackOnceThePointerHasLeftIt)
 {
     AutoHideFrame f;
-    f.Pin("Left");
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
-    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    wxAutoHidePanel* panel = f.SlideOutLeft();
     ASSERT_NE(nullptr, panel);
     f.MovePointer(panel->GetScreenRect().GetPosition() + wxPoint(40, 60));
     f.Tick(wxAUI_DOCK_LEFT);
@@ -171,9 +177,7 @@ TEST(AutoHide, APointerRestingOnTheTabSlidesThePaneOut)
 TEST(AutoHide, LosingTheFocusSlidesThePaneBack)
 {
     AutoHideFrame f;
-    f.Pin("Left");
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
-    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    wxAutoHidePanel* panel = f.SlideOutLeft();
     ASSERT_NE(nullptr, panel);
     f.MovePointer(f.centre->GetScreenRect().GetBottomRight() - wxPoint(10, 10));
     wxActivateEvent lost(wxEVT_ACTIVATE, false, panel->GetId());
@@ -187,9 +191,7 @@ TEST(AutoHide, ThePanelsPinDocksThePaneAndItsCloseClosesIt)
 {
     for (const bool close : {false, true}) {
         AutoHideFrame f;
-        f.Pin("Left");
-        f.ClickTab(wxAUI_DOCK_LEFT, 0);
-        wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+        wxAutoHidePanel* panel = f.SlideOutLeft();
         ASSERT_NE(nullptr, panel);
         ASSERT_TRUE(PaintUntil(panel, [panel] { return !panel->GetPinRect().IsEmpty(); }));
         const wxRect button = close ? panel->GetCloseRect() : panel->GetPinRect();
@@ -213,9 +215,7 @@ TEST(AutoHide, ThePanelsPinDocksThePaneAndItsCloseClosesIt)
 TEST(AutoHide, AClickInThePanelCaptionOutsideItsButtonsDoesNothing)
 {
     AutoHideFrame f;
-    f.Pin("Left");
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
-    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    wxAutoHidePanel* panel = f.SlideOutLeft();
     ASSERT_NE(nullptr, panel);
     ASSERT_TRUE(PaintUntil(panel, [panel] { return !panel->GetPinRect().IsEmpty(); }));
     SendMouse(panel, wxEVT_LEFT_DOWN, wxPoint(5, 5));
@@ -262,8 +262,7 @@ TEST(AutoHide, AHiddenAutoHiddenPaneKeepsItsTab)
 TEST(AutoHide, ASlidOutPaneStaysOutOfTheDocksThroughASashDrag)
 {
     AutoHideFrame f;
-    f.Pin("Left");
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    f.SlideOutLeft();
     const wxRect sash = f.manager.DockSashRect();
     SendMouse(f.frame, wxEVT_LEFT_DOWN, Centre(sash));
     SendMouse(f.frame, wxEVT_MOTION, Centre(sash) + wxPoint(0, 30));

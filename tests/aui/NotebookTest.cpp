@@ -1,13 +1,13 @@
 // The notebook as a person uses it: pages added, selected, moved and removed; tab
 // clicks reaching the parent; a vetoed close keeping its page.
+#include "GuiEvents.h"
+
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiNotebookEvents.h"
 
-#include <wx/app.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
-#include <wx/stopwatch.h>
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
@@ -15,12 +15,6 @@
 #include <vector>
 
 namespace {
-
-void FlushEvents()
-{
-    for (int i = 0; i < 5; ++i)
-        wxTheApp->Yield(true);
-}
 
 struct Seen
 {
@@ -54,17 +48,11 @@ struct NotebookFrame
         seen.clear();
     }
 
-    // Tabs learn their places when the strip paints.
     void WaitForTabs()
     {
-        wxStopWatch watch;
-        FlushEvents();
-        while (watch.Time() < 3000 &&
-               Strip()->GetPage(Strip()->GetPageCount() - 1).rect.IsEmpty()) {
-            Strip()->Refresh();
-            Strip()->Update();
-            FlushEvents();
-        }
+        wxAuiTabCtrl* strip = Strip();
+        PaintUntil(strip,
+                   [strip] { return !strip->GetPage(strip->GetPageCount() - 1).rect.IsEmpty(); });
     }
 
     ~NotebookFrame()
@@ -83,12 +71,7 @@ struct NotebookFrame
     }
     wxAuiTabCtrl* Strip() const { return Strips().at(0); }
 
-    wxPoint TabCentre(size_t position) const
-    {
-        return Strip()->GetPage(position).rect.GetPosition() +
-               wxPoint(Strip()->GetPage(position).rect.width / 2,
-                       Strip()->GetPage(position).rect.height / 2);
-    }
+    wxPoint TabCentre(size_t position) const { return Centre(Strip()->GetPage(position).rect); }
 
     void Mouse(wxEventType type, wxPoint at)
     {
@@ -101,15 +84,7 @@ struct NotebookFrame
         Strip()->GetEventHandler()->ProcessEvent(event);
     }
 
-    // What a click on a tab's close button sends.
-    void CloseButton(int position)
-    {
-        wxAuiNotebookEvent event(wxEVT_AUINOTEBOOK_BUTTON, Strip()->GetId());
-        event.SetInt(wxAUI_BUTTON_CLOSE);
-        event.SetSelection(position);
-        event.SetEventObject(Strip());
-        Strip()->GetEventHandler()->ProcessEvent(event);
-    }
+    void CloseButton(int position) { PressCloseButton(Strip(), position); }
 
     std::vector<Seen> Of(wxEventType type) const
     {
