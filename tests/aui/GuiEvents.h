@@ -47,7 +47,7 @@ template <typename Done> bool PaintUntil(wxWindow* window, Done done)
 inline wxAuiTabCtrl* FirstStrip(wxWindow* book)
 {
     for (wxWindow* child : book->GetChildren())
-        if (auto* strip = wxDynamicCast(child, wxAuiTabCtrl))
+        if (auto* strip = dynamic_cast<wxAuiTabCtrl*>(child))
             return strip;
     return nullptr;
 }

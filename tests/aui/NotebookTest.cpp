@@ -65,7 +65,7 @@ struct NotebookFrame
     {
         std::vector<wxAuiTabCtrl*> strips;
         for (wxWindow* child : book->GetChildren())
-            if (auto* strip = wxDynamicCast(child, wxAuiTabCtrl))
+            if (auto* strip = dynamic_cast<wxAuiTabCtrl*>(child))
                 strips.push_back(strip);
         return strips;
     }
