@@ -272,6 +272,17 @@ TEST(AutoHide, ASlidOutPaneStaysOutOfTheDocksThroughASashDrag)
     EXPECT_LT(f.CentreRect().GetLeft(), 60);
 }
 
+TEST(AutoHide, ALayoutByTheToolkitAloneParksAutoHiddenPanesAgain)
+{
+    AutoHideFrame f;
+    f.Pin("Left");
+    const int centreLeft = f.CentreRect().GetLeft();
+    f.manager.ToolkitUpdate();
+    FlushEvents();
+    EXPECT_TRUE(f.IsTucked("Left"));
+    EXPECT_EQ(centreLeft, f.CentreRect().GetLeft());
+}
+
 TEST(AutoHide, NoPaneIsDroppedOntoABar)
 {
     AutoHideFrame f;

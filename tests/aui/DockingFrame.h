@@ -41,6 +41,8 @@ public:
         return !ProcessDockResult(target, GetPane("Right"));
     }
     int Action() const { return m_action; }
+    // A layout by the toolkit's own code, as its floating-frame paths run one.
+    void ToolkitUpdate() { wxAuiManager::Update(); }
     wxFrame* HintWindow() const { return m_hintWnd; }
     size_t DockCount() const { return m_docks.GetCount(); }
 };
