@@ -283,6 +283,22 @@ TEST(AutoHide, ALayoutByTheToolkitAloneParksAutoHiddenPanesAgain)
     EXPECT_EQ(centreLeft, f.CentreRect().GetLeft());
 }
 
+TEST(AutoHide, LoadingAnArrangementTucksSlidOutPanesBack)
+{
+    AutoHideFrame f;
+    wxAutoHidePanel* panel = f.SlideOutLeft();
+    ASSERT_NE(nullptr, panel);
+    const wxString perspective = f.manager.SavePerspective();
+    ASSERT_TRUE(f.manager.LoadPerspective(perspective));
+    FlushEvents();
+    // No panel is left on the screen holding the window.
+    EXPECT_EQ(nullptr, f.manager.GetAutoHidePanel("Left"));
+    EXPECT_EQ(f.frame, f.windows["Left"]->GetParent());
+    EXPECT_TRUE(f.IsTucked("Left"));
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    EXPECT_TRUE(f.IsOut("Left"));
+}
+
 TEST(AutoHide, NoPaneIsDroppedOntoABar)
 {
     AutoHideFrame f;
