@@ -165,8 +165,9 @@ void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile)
     if (settings->m_reloadPreviouslySession)
         for (const wxString& text : settings->m_openFilesList) {
             zdSessionDetails session;
-            if (session.ReadHeaderTokens(text))
-                NewSession(session);
+            // Past the session limit the rest stay closed, after one message.
+            if (session.ReadHeaderTokens(text) && !NewSession(session))
+                break;
         }
     if (m_notebook->GetPageCount() > 0)
         return;
