@@ -49,9 +49,11 @@ USES = {
     "Widgets": MODELS + ["appgui", "aui", "Generated"],
     "textview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
-    "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs"],
+    "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
+    "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
+                               "binaryview"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                           "comparewindow"],
+                           "comparewindow", "binaryview"],
 }
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe"):

@@ -38,6 +38,14 @@ std::unique_ptr<Theme> CopyOf(const Theme& theme)
     return std::make_unique<Theme>(theme);
 }
 
+// Every section counts: the page rows edit editor colours too, which the theme's own
+// comparison leaves out in this program's mode.
+bool Differ(const Theme& a, const Theme& b)
+{
+    return a.GetWindowLayout() != b.GetWindowLayout() || a.GetEditor() != b.GetEditor() ||
+           a.GetLanguages() != b.GetLanguages() || a.GetCompare() != b.GetCompare();
+}
+
 bool IsRegularFile(const std::string& path)
 {
     struct stat info
@@ -203,7 +211,7 @@ void ThemeManagerModel::ReportSaveFailure(const wxString& names, const std::stri
 bool ThemeManagerModel::AnyEdited() const
 {
     for (const auto& item : library_)
-        if (item->editedTheme_ && *item->editedTheme_ != *item->theme_)
+        if (item->editedTheme_ && Differ(*item->editedTheme_, *item->theme_))
             return true;
     return false;
 }
@@ -223,7 +231,8 @@ bool ThemeManagerModel::CanRevert() const
     if (!HasSelection())
         return false;
     const ThemeLibraryItem& item = **selected_;
-    return item.defaultTheme_ && item.editedTheme_ && *item.defaultTheme_ != *item.editedTheme_;
+    return item.defaultTheme_ && item.editedTheme_ &&
+           Differ(*item.defaultTheme_, *item.editedTheme_);
 }
 
 std::string ThemeManagerModel::NameProblem(const std::string& name)

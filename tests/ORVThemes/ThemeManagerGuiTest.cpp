@@ -10,6 +10,7 @@
 #include "Config/SettingsSandbox.h"
 #include "ScriptedThemeChoosers.h"
 #include "ThemeTestSupport.h"
+#include "files/CMemoryToDiskFileLimit.h"
 #include "platform/UserFolders.h"
 #include "support/ScriptedPrompts.h"
 
@@ -20,10 +21,6 @@
 #include <wx/dcmemory.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
-
-#include <sys/resource.h>
-
-#include <csignal>
 
 using orvThemes::Color;
 using orvThemes::Theme;
@@ -386,15 +383,10 @@ TEST_F(ThemeManagerWindow, AFailedSaveIsReportedAndTheEditStays)
     prompts.AnswerBox(zdxANSWER_OK);
 
     // A full disk, simulated with a file-size limit.
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    Click(Button(xeManageThemesFrame::ID_SAVE));
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        const FileSizeLimit limit(16);
+        Click(Button(xeManageThemesFrame::ID_SAVE));
+    }
 
     ASSERT_EQ(1u, prompts.boxes.size());
     EXPECT_TRUE(prompts.boxes[0].text.Contains("could not be written")) << prompts.boxes[0].text;
@@ -428,6 +420,20 @@ TEST_F(ThemeManagerWindow, ClosingWithEditsAsksAndRestoresTheThemeInUse)
     EXPECT_EQ(Find("Midnight"), library.Library().GetCurrentIterator());
 }
 
+TEST_F(ThemeManagerWindow, AnotherThemeKeepsTheCompareListsScrollPositionAndAnotherStyleDoesNot)
+{
+    auto* scroller = frame->GetCompareScroller();
+    frame->GetNotebook()->SetSelection(1);
+    scroller->Scroll(0, 20);
+    const int kept = scroller->GetViewStart().y;
+    ASSERT_GT(kept, 0);
+    Choose(ThemeChoice(), "Charcoal");
+    EXPECT_EQ(kept, scroller->GetViewStart().y);
+    Choose(frame->GetStyleChoice(), "Binary Compare");
+    EXPECT_EQ(0, scroller->GetViewStart().y);
+    EXPECT_EQ(5u, Rows(scroller).size());
+}
+
 TEST_F(ThemeManagerWindow, TheComparePageKeepsTheStyleUsedLast)
 {
     auto rows = Rows(frame->GetCompareScroller());
@@ -446,6 +452,65 @@ TEST_F(ThemeManagerWindow, TheComparePageKeepsTheStyleUsedLast)
     ASSERT_EQ(9u, rows.size());
     EXPECT_EQ(wxString("Difference Text"), LabelOf(rows[0]));
     EXPECT_EQ(wxColour(255, 255, 255), rows[0]->GetBackgroundColour());
+}
+
+TEST_F(ThemeManagerWindow, RefillingTheSameCategoryKeepsItsScrollPosition)
+{
+    auto* categories =
+        static_cast<wxChoice*>(frame->FindWindow(xeManageThemesFrame::ID_CATEGORY_CHOICE));
+    auto* scroller = static_cast<wxScrolledWindow*>(AppRows());
+    Choose(categories, "Controls");
+    ASSERT_EQ(18u, Rows(scroller).size());
+    scroller->Scroll(0, 20);
+    const int kept = scroller->GetViewStart().y;
+    ASSERT_GT(kept, 0);
+
+    // Another theme: same category, same place.
+    Choose(ThemeChoice(), "Sterling");
+    EXPECT_EQ(kept, scroller->GetViewStart().y);
+    EXPECT_EQ(wxColour(255, 255, 255), Rows(scroller)[0]->GetBackgroundColour());
+
+    // Another category starts at the top.
+    Choose(categories, "Tabs");
+    EXPECT_EQ(0, scroller->GetViewStart().y);
+    EXPECT_EQ(14u, Rows(scroller).size());
+}
+
+// The text editor's category is not offered in this program: nothing is selected and
+// the dockable panes are listed.
+TEST_F(ThemeManagerWindow, AnUnofferedCategoryShowsTheFirstOne)
+{
+    delete frame;
+    auto* made = new xeManageThemesFrameZDX();
+    made->Create(host, xeManageThemesFrame::CATEGORY_TEXT_EDITOR, 10000, "Manage Themes",
+                 wxDefaultPosition, wxSize(400, 300), wxCAPTION | wxCLOSE_BOX);
+    frame = made;
+    auto* categories =
+        static_cast<wxChoice*>(frame->FindWindow(xeManageThemesFrame::ID_CATEGORY_CHOICE));
+    EXPECT_EQ(4u, categories->GetCount());
+    EXPECT_EQ(wxNOT_FOUND, categories->GetSelection());
+    EXPECT_EQ(0, frame->GetCurrentCategory());
+    ASSERT_EQ(13u, Rows(AppRows()).size());
+    EXPECT_EQ(wxString("Dockable Window Font"), LabelOf(Rows(AppRows())[0]));
+}
+
+TEST_F(ThemeManagerWindow, AddingAndDeletingRebuildTheThemeMenu)
+{
+    int rebuilt = 0;
+    frame->SetThemeMenuRebuild([&] { ++rebuilt; });
+    choosers.newThemes.push_back(ScriptedThemeChoosers::NewTheme{"Dawn", &Edited("Ore")});
+    wxCommandEvent addNew(wxEVT_MENU, xeManageThemesFrame::ID_ADD_NEW_THEME);
+    frame->ProcessWindowEvent(addNew);
+    EXPECT_EQ(1, rebuilt);
+    prompts.AnswerBox(zdxANSWER_YES);
+    Click(Button(xeManageThemesFrame::ID_DELETE));
+    EXPECT_EQ(2, rebuilt);
+
+    // A cancelled dialog adds nothing.
+    choosers.newThemes.push_back(std::nullopt);
+    frame->ProcessWindowEvent(addNew);
+    EXPECT_EQ(2, rebuilt);
+    EXPECT_EQ(library.Library().size(), ThemeChoice()->GetCount());
 }
 
 } // namespace

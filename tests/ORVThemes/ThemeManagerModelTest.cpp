@@ -2,16 +2,14 @@
 #include "ORVThemes/ThemeFile.h"
 #include "ORVThemes/ThemeLoader.h"
 #include "ThemeManagerTestSupport.h"
+#include "files/CMemoryToDiskFileLimit.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <csignal>
 
 using orvThemes::Color;
 using orvThemes::Theme;
@@ -317,15 +315,11 @@ TEST_F(ThemeManagerModelTest, ASaveBeyondTheFileSizeLimitIsReportedAndKeepsTheEd
     EditTabText(ThemeLibrary::ORE);
     prompts.AnswerBox(zdxANSWER_OK);
 
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    const bool saved = model.Save();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool saved = false;
+    {
+        const FileSizeLimit limit(16);
+        saved = model.Save();
+    }
 
     EXPECT_FALSE(saved);
     ASSERT_EQ(1u, prompts.boxes.size());
@@ -405,6 +399,39 @@ TEST_F(ThemeManagerModelTest, WithoutFoldersNothingIsWrittenAndSaveCommits)
     EXPECT_TRUE(model.Save());
     EXPECT_EQ(kEdited, TabText(*(*folders.Find(ThemeLibrary::ORE))->theme_));
     EXPECT_FALSE(TempDir::Exists(folders.DefaultFile(ThemeLibrary::ORE)));
+}
+
+TEST_F(ThemeManagerModelTest, SavingAnotherSelectionWritesEveryThemeAndMakesItTheThemeInUse)
+{
+    model.Select(folders.Find(ThemeLibrary::GLITCH));
+    EXPECT_TRUE(model.CanSave());
+    ASSERT_TRUE(model.Save());
+    for (const auto& item : Library())
+        EXPECT_TRUE(TempDir::Exists(folders.DefaultFile(item->name_))) << item->name_;
+    EXPECT_EQ(std::vector<wxString>{"Glitch"}, folders.host.selectedNames);
+    EXPECT_EQ(folders.Find(ThemeLibrary::GLITCH), model.GetThemeInUse());
+    EXPECT_FALSE(model.CanSave());
+}
+
+// The selected-row colours of lists and trees live in the editor section, which the
+// theme's own comparison leaves out in this program's mode; an edit of them alone is
+// still an edit to save, to revert and to ask about.
+TEST_F(ThemeManagerModelTest, AnEditOfTheEditorSectionAloneCounts)
+{
+    model.Select(folders.Find(ThemeLibrary::ORE));
+    model.GetSelectedEditedTheme()->GetEditor().highlightedControlItem_.background = kEdited;
+    EXPECT_TRUE(model.CanSave());
+    EXPECT_TRUE(model.CanRevert());
+    prompts.AnswerBox(zdxANSWER_NO);
+    EXPECT_FALSE(model.Close(false));
+    ASSERT_TRUE(model.Save());
+    EXPECT_EQ(kEdited, Read(folders.DefaultFile(ThemeLibrary::ORE))
+                           .GetEditor()
+                           .highlightedControlItem_.background);
+    EXPECT_FALSE(model.CanSave());
+
+    model.SetActiveLineEnabled(!model.GetSelectedEditedTheme()->GetEditor().activeLineEnabled_);
+    EXPECT_TRUE(model.CanSave());
 }
 
 TEST(ThemeManagerPosition, IsRestoredOnlyWhenAThirdIsOnScreen)

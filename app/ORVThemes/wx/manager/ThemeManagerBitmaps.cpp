@@ -62,16 +62,15 @@ wxBitmap ThemeManagerBitmaps::Get(const wxString& name, bool highResolution)
         return wxNullBitmap;
     const int scale = highResolution ? 2 : 1;
     wxBitmap bitmap(16 * scale, 16 * scale);
-    const wxColour maskColour(255, 0, 255);
     {
+        // The button paints the bitmap as it is, on its white face.
         wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(maskColour));
+        dc.SetBackground(*wxWHITE_BRUSH);
         dc.Clear();
         dc.SetUserScale(scale, scale);
         dc.SetPen(*wxTRANSPARENT_PEN);
         drawing->second(dc);
     }
-    bitmap.SetMask(new wxMask(bitmap, maskColour));
     if (highResolution)
         bitmap = wxBitmap(bitmap.ConvertToImage(), -1, 2.0);
     return bitmap;

@@ -19,8 +19,6 @@ public:
     explicit wxColorPanelWithText(wxWindow* parent);
     ~wxColorPanelWithText() override = default;
 
-    const Color& GetThemeColor() const { return color_; }
-
 private:
     void OnLeftButtonPressed(wxMouseEvent& event);
 

@@ -309,7 +309,8 @@ void xeManageThemesFrame::OnButtonAddTheme(wxCommandEvent&)
     wxMenu menu;
     menu.Append(ID_ADD_NEW_THEME, wxGetTranslation("Add new theme..."));
     menu.Append(ID_ADD_EXISTING_THEME, wxGetTranslation("Add existing theme..."));
-    PopupMenu(&menu, addButton_->GetPosition());
+    // At the button's top-left corner; the choice comes back to this frame.
+    addButton_->PopupMenu(&menu, 0, 0);
 }
 
 void xeManageThemesFrame::OnSelectAddNewTheme(wxCommandEvent&)

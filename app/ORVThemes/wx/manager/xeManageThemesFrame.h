@@ -76,7 +76,6 @@ public:
     wxBitmap GetBitmapResource(const wxString& name) const;
     static bool ShowToolTips() { return true; }
 
-    ThemeManagerModel& Model() { return *model_; }
     wxNotebook* GetNotebook() const { return notebook_; }
 
 protected:
