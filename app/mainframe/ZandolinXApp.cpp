@@ -235,7 +235,7 @@ void ZandolinXApp::InitStartupSession()
 {
     if (!m_processor.IsEmpty())
         m_mainFrame->CloseAllButFirstSession();
-    if (zdxSessionPage* page = m_mainFrame->ActiveSession(); page && !m_processor.IsEmpty()) {
+    if (zdxSessionPage* page = m_mainFrame->ActiveSessionPage(); page && !m_processor.IsEmpty()) {
         m_processor.SetTargetWindow(page);
         m_processor.ProcessParameter();
         page->UpdateTabCaption();

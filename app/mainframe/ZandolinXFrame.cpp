@@ -1,6 +1,7 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
+#include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
 #include "ORVThemes/wx/orvStatusBar.h"
 #include "ORVThemes/wx/orvTabArt.h"
@@ -10,6 +11,7 @@
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionPage.h"
+#include "menus/wx/AppMenus.h"
 #include "services/PromptService.h"
 
 #include <wx/app.h>
@@ -113,8 +115,11 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
                               wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxNO_BORDER);
     m_notebook->SetArtProvider(new orvThemes::orvTabArt(0));
     m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name(zdAui::paneDocumentClient).CenterPane());
+    CreateMenuBar();
     CreatePanes();
     OpenStartupSessions(firstRun, runProfile);
+    m_menus->ZDxUpdateAppMenuBar();
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
     RestoreLayout();
     CreateStatusBarFields();
     BindCommandRows();
@@ -132,6 +137,42 @@ ZandolinXFrame::~ZandolinXFrame()
     m_manager.UnInit();
     if (g_instance == this)
         g_instance = nullptr;
+}
+
+void ZandolinXFrame::CreateMenuBar()
+{
+    m_menus = std::make_unique<zdxAppMenus>(*this);
+    m_menus->InitToolbarAndMenuCommandTables();
+    m_menus->LoadCommandsXML();
+    const int built = m_menus->CreateMenuBar();
+    if (built == 0 && m_menus->MenuBar())
+        SetMenuBar(m_menus->MenuBar());
+    m_menus->CaptureItemSlots();
+    m_menus->FillMenuIndexes();
+}
+
+void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    m_menus->ZDxUpdateAppMenuBar();
+}
+
+zdxMenuSession ZandolinXFrame::ActiveSession() const
+{
+    zdxMenuSession session;
+    if (const zdxSessionPage* page = ActiveSessionPage()) {
+        session.present = true;
+        session.mode = page->Details().m_nCompareMode;
+    }
+    return session;
+}
+
+std::vector<wxString> ZandolinXFrame::ThemeNames() const
+{
+    std::vector<wxString> names;
+    for (const auto& entry : orvThemes::ThemeLibrary::Get())
+        names.push_back(wxString::FromUTF8(entry->name_));
+    return names;
 }
 
 void ZandolinXFrame::CreatePanes()
@@ -189,7 +230,7 @@ void ZandolinXFrame::SaveLayout()
     settings->m_framesPerspective = m_manager.SavePerspective();
     if (!IsMaximized() && !IsIconized() && !IsFullScreen())
         settings->m_state = GetRect();
-    if (zdxSessionPage* active = ActiveSession())
+    if (zdxSessionPage* active = ActiveSessionPage())
         settings->m_reloadActiveSession = active->Details().m_nCompareMode;
 }
 
@@ -220,10 +261,12 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
                               zdxBoxStyle::kOkError);
         });
     m_notebook->AddPage(page, page->TabCaption(), true);
+    if (m_menus)
+        m_menus->ZDxUpdateAppMenuBar();
     return page;
 }
 
-zdxSessionPage* ZandolinXFrame::ActiveSession() const
+zdxSessionPage* ZandolinXFrame::ActiveSessionPage() const
 {
     const int page = m_notebook->GetSelection();
     return page == wxNOT_FOUND
@@ -345,7 +388,7 @@ void ZandolinXFrame::OnNewSessionFolderSync(wxCommandEvent&)
 void ZandolinXFrame::OnViewFilter(wxCommandEvent& event)
 {
     static const std::pair<int, int> kShowModes[] = {{30032, 0}, {30033, 1}, {30034, 2}};
-    zdxSessionPage* page = ActiveSession();
+    zdxSessionPage* page = ActiveSessionPage();
     for (const auto& [id, showMode] : kShowModes)
         if (page && id == event.GetId())
             page->Session().m_nShowMode = showMode;
@@ -423,7 +466,7 @@ void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent&)
 zdxUpdateContext ZandolinXFrame::UpdateContext() const
 {
     zdxUpdateContext context;
-    const zdxSessionPage* page = ActiveSession();
+    const zdxSessionPage* page = ActiveSessionPage();
     if (!page)
         return context;
     const zdSessionDetails& session = page->Details();

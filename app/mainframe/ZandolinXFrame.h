@@ -8,6 +8,7 @@
 #include "mainframe/zdxUpdateContext.h"
 
 #include "aui/zdAuiManager.h"
+#include "menus/wx/MenuHost.h"
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -15,18 +16,20 @@
 #include <vector>
 
 class zdAuiNotebook;
+class wxAuiNotebookEvent;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 class wxStatusBar;
 class zdSessionDetails;
 class zdxSessionPage;
+class zdxAppMenus;
 
 wxDECLARE_EVENT(zdxEVT_ASK_TO_DELETE, wxCommandEvent);
 wxDECLARE_EVENT(zdxEVT_ASK_TO_REPLACE_NEW, wxCommandEvent);
 wxDECLARE_EVENT(zdxEVT_MESSAGE_BOX_THREAD, wxCommandEvent);
 wxDECLARE_EVENT(zdxEVT_GET_PASSWORD, wxCommandEvent);
 
-class ZandolinXFrame : public wxFrame
+class ZandolinXFrame : public wxFrame, public zdxMenuHost
 {
 public:
     // The most sessions open at once.
@@ -49,7 +52,7 @@ public:
     // A new session tab of the mode; null with the message at the session limit.
     zdxSessionPage* NewSession(int mode);
     zdxSessionPage* NewSession(const zdSessionDetails& session);
-    zdxSessionPage* ActiveSession() const;
+    zdxSessionPage* ActiveSessionPage() const;
     std::vector<zdxSessionPage*> Sessions() const;
     // Deletes every tab but the first, last first.
     void CloseAllButFirstSession();
@@ -63,9 +66,17 @@ public:
     void StartCursorTimer();
     zdAuiManager& DockManager() { return m_manager; }
 
+    zdxMenuSession ActiveSession() const override;
+    CToolbarManager* ToolbarManager() override { return nullptr; }
+    wxAuiManager* DockingManager() override { return &m_manager; }
+    std::vector<wxString> ThemeNames() const override;
+    wxWindow* AcceleratorWindow() override { return this; }
+
 private:
     ZandolinXFrame(bool firstRun, bool runProfile);
 
+    void CreateMenuBar();
+    void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void CreatePanes();
     void CreateStatusBarFields();
     void OpenStartupSessions(bool firstRun, bool runProfile);
@@ -98,6 +109,7 @@ private:
 
     zdAuiManager m_manager;
     zdAuiNotebook* m_notebook = nullptr;
+    std::unique_ptr<zdxAppMenus> m_menus;
     wxStatusBar* m_statusBar = nullptr;
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;

@@ -2,14 +2,19 @@
 // blocking requests answered on the user-interface thread, with every box answered
 // through the prompt service.
 #include "Config/SettingsSandbox.h"
+#include "Generated/Commands.h"
 #include "ORVThemes/ThemeTestSupport.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
+#include "menus/MenuConfigFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
 
 #include <chrono>
 #include <future>
@@ -23,6 +28,10 @@ protected:
     void SetUp() override
     {
         themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
+        wxInitAllImageHandlers(); // as start-up does, for the menu pictures
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        InitCommandStrings();
+        ASSERT_TRUE(UpdateMenuConfigXMLFile(sandbox.Settings()));
         frame = ZandolinXFrame::GetInstance(true, true, false);
         ASSERT_NE(frame, nullptr);
     }
@@ -57,10 +66,14 @@ protected:
 
 } // namespace
 
-TEST_F(MainFrame, OpensOneFirstTextSession)
+TEST_F(MainFrame, OpensOneFirstTextSessionUnderTheUsersMenuBar)
 {
     ASSERT_EQ(frame->Sessions().size(), 1u);
-    EXPECT_EQ(frame->ActiveSession()->Details().m_nCompareMode, 3);
+    EXPECT_EQ(frame->ActiveSessionPage()->Details().m_nCompareMode, 3);
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->FindMenu("File"), wxNOT_FOUND);
+    EXPECT_NE(bar->FindItem(30055), nullptr); // Session > New > Text
 }
 
 // The secure-delete and encryption commands hand the user's file to a product that
@@ -70,7 +83,7 @@ TEST_F(MainFrame, SecureStoreCommandsRefuseAndDeleteNothing)
     TempDir files;
     const std::string path = files.File("secret.txt");
     TempDir::WriteFile(path, "keep me\n");
-    frame->ActiveSession()->Session().SetSidePath(1, path);
+    frame->ActiveSessionPage()->Session().SetSidePath(1, path);
     for (int id : {30225, 30262, 30267}) {
         prompts.AnswerBox(zdxANSWER_OK);
         Command(id);
@@ -93,7 +106,7 @@ TEST_F(MainFrame, NewSessionCommandsStopAtTheSessionLimit)
     for (int i = 1; i < ZandolinXFrame::kMaxSessions; ++i)
         Command(30057);
     ASSERT_EQ(frame->Sessions().size(), static_cast<size_t>(ZandolinXFrame::kMaxSessions));
-    EXPECT_EQ(frame->ActiveSession()->Details().m_nCompareMode, 5);
+    EXPECT_EQ(frame->ActiveSessionPage()->Details().m_nCompareMode, 5);
     prompts.AnswerBox(zdxANSWER_OK);
     Command(30059);
     EXPECT_EQ(frame->Sessions().size(), static_cast<size_t>(ZandolinXFrame::kMaxSessions));
@@ -108,7 +121,7 @@ TEST_F(MainFrame, CloseCommandsCloseTheirSessions)
     ASSERT_EQ(frame->Sessions().size(), 3u);
     Command(4); // all but the active one
     ASSERT_EQ(frame->Sessions().size(), 1u);
-    EXPECT_EQ(frame->ActiveSession()->Details().m_nCompareMode, 3);
+    EXPECT_EQ(frame->ActiveSessionPage()->Details().m_nCompareMode, 3);
     Command(2);
     EXPECT_TRUE(frame->Sessions().empty());
 }
