@@ -58,7 +58,9 @@ wxWindow* NewPlaceholder(wxWindow* parent, const wxString& message)
 {
     auto panel = new wxPanel(parent, wxID_ANY);
     auto sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(panel, wxID_ANY, message), 0, wxALL, 8);
+    auto text = new wxStaticText(panel, wxID_ANY, message);
+    text->Wrap(200);
+    sizer->Add(text, 0, wxALL, 8);
     panel->SetSizer(sizer);
     return panel;
 }
