@@ -7,6 +7,7 @@
 #include "ORVThemes/wx/orvTabArt.h"
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
+#include "common/UuidText.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxSessionCloser.h"
@@ -252,8 +253,7 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
     }
     zdSessionDetails session = details;
     if (session.m_strUUID.empty())
-        session.m_strUUID = wxString::Format("%d", m_nextSessionId);
-    ++m_nextSessionId;
+        session.m_strUUID = orv::GenerateUUID();
     auto page = new zdxSessionPage(
         m_notebook, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
@@ -283,6 +283,17 @@ std::vector<zdxSessionPage*> ZandolinXFrame::Sessions() const
         if (auto page = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(i)))
             sessions.push_back(page);
     return sessions;
+}
+
+std::vector<stSessionProp_Instances> ZandolinXFrame::GetAllOpenSessionsProp_Instance()
+{
+    std::vector<stSessionProp_Instances> records;
+    for (zdxSessionPage* page : Sessions()) {
+        zdSessionDetails& session = page->Session();
+        session.m_strUUID = orv::GenerateUUID();
+        records.push_back({page->SessionString(), session.m_strUUID, session.m_strName});
+    }
+    return records;
 }
 
 void ZandolinXFrame::CloseAllButFirstSession()

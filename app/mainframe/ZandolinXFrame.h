@@ -9,6 +9,7 @@
 
 #include "aui/zdAuiManager.h"
 #include "menus/wx/MenuHost.h"
+#include "sessions/stSessionProp_Instances.h"
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -54,6 +55,9 @@ public:
     zdxSessionPage* NewSession(const zdSessionDetails& session);
     zdxSessionPage* ActiveSessionPage() const;
     std::vector<zdxSessionPage*> Sessions() const;
+    // One record per open session for saving them all as a group: each session goes
+    // on under a new GUID, and its record's string carries that same GUID.
+    std::vector<stSessionProp_Instances> GetAllOpenSessionsProp_Instance();
     // Deletes every tab but the first, last first.
     void CloseAllButFirstSession();
 
@@ -114,7 +118,6 @@ private:
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;
     bool m_closing = false;
-    int m_nextSessionId = 1;
 
     friend struct FrameCommandRow;
 };

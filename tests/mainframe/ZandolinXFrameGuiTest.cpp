@@ -145,3 +145,20 @@ TEST_F(MainFrame, AWorkersMessageBoxIsAnsweredOnTheUserInterfaceThread)
     EXPECT_EQ(prompts.boxes[0].text, "Replace the file?");
     EXPECT_EQ(frame->ZDX_SendMessage(60003, &block), 0); // never on this thread
 }
+
+// Saving all open sessions as a group: every record's string carries the GUID the
+// record and its window go on with.
+TEST_F(MainFrame, SavedSessionRecordsCarryTheirSessionsNewGuid)
+{
+    Command(30059);
+    const wxString before = frame->ActiveSessionPage()->Details().m_strUUID;
+    const auto records = frame->GetAllOpenSessionsProp_Instance();
+    ASSERT_EQ(records.size(), 2u);
+    const auto sessions = frame->Sessions();
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].settings.BeforeFirst(';'), records[i].guid);
+        EXPECT_EQ(records[i].guid, sessions[i]->Details().m_strUUID);
+        EXPECT_EQ(records[i].guid.length(), 36u);
+    }
+    EXPECT_NE(frame->ActiveSessionPage()->Details().m_strUUID, before);
+}
