@@ -363,39 +363,14 @@ void ZandolinXFrame::OnExit(wxCommandEvent&)
     Close(false);
 }
 
-void ZandolinXFrame::OnNewSessionTextMode(wxCommandEvent&)
+// The new-session commands and the compare mode each opens.
+void ZandolinXFrame::OnNewSessionCommand(wxCommandEvent& event)
 {
-    NewSession(3);
-}
-
-void ZandolinXFrame::OnNewSessionTextModeThreeWay(wxCommandEvent&)
-{
-    NewSession(4);
-}
-
-void ZandolinXFrame::OnNewSessionBinaryFast(wxCommandEvent&)
-{
-    NewSession(5);
-}
-
-void ZandolinXFrame::OnNewSessionBinarySmart(wxCommandEvent&)
-{
-    NewSession(6);
-}
-
-void ZandolinXFrame::OnNewSessionFolder(wxCommandEvent&)
-{
-    NewSession(1);
-}
-
-void ZandolinXFrame::OnNewSessionFolderThreeWay(wxCommandEvent&)
-{
-    NewSession(2);
-}
-
-void ZandolinXFrame::OnNewSessionFolderSync(wxCommandEvent&)
-{
-    NewSession(7);
+    static const std::pair<int, int> kModes[] = {{30055, 3}, {30056, 4}, {30057, 5}, {30058, 6},
+                                                 {30059, 1}, {30060, 2}, {30161, 7}};
+    for (const auto& [id, mode] : kModes)
+        if (id == event.GetId())
+            NewSession(mode);
 }
 
 void ZandolinXFrame::OnViewFilter(wxCommandEvent& event)
@@ -424,13 +399,8 @@ void ZandolinXFrame::BindCommandRows()
         {30225, 30225, &ZandolinXFrame::OnSecureStoreCommand},
         {30262, 30262, &ZandolinXFrame::OnSecureStoreCommand},
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
-        {30055, 30055, &ZandolinXFrame::OnNewSessionTextMode},
-        {30056, 30056, &ZandolinXFrame::OnNewSessionTextModeThreeWay},
-        {30057, 30057, &ZandolinXFrame::OnNewSessionBinaryFast},
-        {30058, 30058, &ZandolinXFrame::OnNewSessionBinarySmart},
-        {30059, 30059, &ZandolinXFrame::OnNewSessionFolder},
-        {30060, 30060, &ZandolinXFrame::OnNewSessionFolderThreeWay},
-        {30161, 30161, &ZandolinXFrame::OnNewSessionFolderSync},
+        {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
+        {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
         {30001, 30823, &ZandolinXFrame::OnMenuCommand},
     };
     // Bound handlers run last-bound first, so the wildcard row is bound first.

@@ -90,13 +90,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
-    void OnNewSessionTextMode(wxCommandEvent& event);
-    void OnNewSessionTextModeThreeWay(wxCommandEvent& event);
-    void OnNewSessionBinaryFast(wxCommandEvent& event);
-    void OnNewSessionBinarySmart(wxCommandEvent& event);
-    void OnNewSessionFolder(wxCommandEvent& event);
-    void OnNewSessionFolderThreeWay(wxCommandEvent& event);
-    void OnNewSessionFolderSync(wxCommandEvent& event);
+    void OnNewSessionCommand(wxCommandEvent& event);
     void OnViewFilter(wxCommandEvent& event);
     void OnCloseSessionsCommand(wxCommandEvent& event);
     void OnSecureStoreCommand(wxCommandEvent& event);
