@@ -12,6 +12,7 @@
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionPage.h"
+#include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
 #include "services/PromptService.h"
 
@@ -119,6 +120,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
     m_notebook->SetArtProvider(new orvThemes::orvTabArt(0));
     m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name(zdAui::paneDocumentClient).CenterPane());
     CreateMenuBar();
+    InitToolbarManager();
     CreatePanes();
     OpenStartupSessions(firstRun, runProfile);
     m_menus->ZDxUpdateAppMenuBar();
@@ -152,6 +154,19 @@ void ZandolinXFrame::CreateMenuBar()
         SetMenuBar(m_menus->MenuBar());
     m_menus->CaptureItemSlots();
     m_menus->FillMenuIndexes();
+}
+
+void ZandolinXFrame::InitToolbarManager()
+{
+    m_toolbars = std::make_unique<CToolbarManager>(m_menus->Commands().ToolbarCommands());
+    m_toolbars->SetFilePath(GetToolConfigXmlPath());
+    m_toolbars->SetDockingManager(&m_manager);
+    m_toolbars->SetFrame(this);
+    m_toolbars->SetDisplayMode(zdConfig::Instance()->m_toolbarMode == 0 ? kTBDisplaySmall
+                                                                        : kTBDisplayLarge);
+    m_toolbars->LoadToolbars();
+    m_toolbars->CreateToolbars();
+    m_toolbars->DisplayToolbars();
 }
 
 void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)

@@ -9,6 +9,7 @@
 
 #include "aui/zdAuiManager.h"
 #include "menus/wx/MenuHost.h"
+#include "menus/wx/ToolbarManager.h"
 #include "sessions/stSessionProp_Instances.h"
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -30,7 +31,7 @@ wxDECLARE_EVENT(zdxEVT_ASK_TO_REPLACE_NEW, wxCommandEvent);
 wxDECLARE_EVENT(zdxEVT_MESSAGE_BOX_THREAD, wxCommandEvent);
 wxDECLARE_EVENT(zdxEVT_GET_PASSWORD, wxCommandEvent);
 
-class ZandolinXFrame : public wxFrame, public zdxMenuHost
+class ZandolinXFrame : public wxFrame, public zdxMenuHost, public zdxToolbarHost
 {
 public:
     // The most sessions open at once.
@@ -71,15 +72,19 @@ public:
     zdAuiManager& DockManager() { return m_manager; }
 
     zdxMenuSession ActiveSession() const override;
-    CToolbarManager* ToolbarManager() override { return nullptr; }
+    CToolbarManager* ToolbarManager() override { return m_toolbars.get(); }
     wxAuiManager* DockingManager() override { return &m_manager; }
     std::vector<wxString> ThemeNames() const override;
     wxWindow* AcceleratorWindow() override { return this; }
+    wxWindow* ToolbarParent() override { return this; }
+    void SetMainAuiToolBar(wxAuiToolBar* toolbar) override { m_mainToolbar = toolbar; }
+    void UpdateToolbarMenu() override {}
 
 private:
     ZandolinXFrame(bool firstRun, bool runProfile);
 
     void CreateMenuBar();
+    void InitToolbarManager();
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void CreatePanes();
     void CreateStatusBarFields();
@@ -108,6 +113,8 @@ private:
     zdAuiManager m_manager;
     zdAuiNotebook* m_notebook = nullptr;
     std::unique_ptr<zdxAppMenus> m_menus;
+    std::unique_ptr<CToolbarManager> m_toolbars;
+    wxAuiToolBar* m_mainToolbar = nullptr; // not owned
     wxStatusBar* m_statusBar = nullptr;
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;
