@@ -270,7 +270,7 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
     if (session.m_strUUID.empty())
         session.m_strUUID = orv::GenerateUUID();
     auto page = new zdxSessionPage(
-        m_notebook, session,
+        m_notebook, m_nextSessionId++, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
         [](const wxString& path) {
             if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist)
@@ -429,6 +429,9 @@ bool ZandolinXFrame::CloseSessionPage(size_t page)
     auto session = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(page));
     if (session && !session->QueryClose())
         return false;
+    // Its workers waiting for an answer stop waiting.
+    if (session)
+        m_requests.CloseSession(session->SessionId());
     m_notebook->DeletePage(page);
     return true;
 }

@@ -119,6 +119,7 @@ private:
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;
     bool m_closing = false;
+    int m_nextSessionId = 1;
 
     friend struct FrameCommandRow;
 };

@@ -162,3 +162,19 @@ TEST_F(MainFrame, SavedSessionRecordsCarryTheirSessionsNewGuid)
     }
     EXPECT_NE(frame->ActiveSessionPage()->Details().m_strUUID, before);
 }
+
+// A worker of a session that closes stops waiting for its answer.
+TEST_F(MainFrame, ClosingASessionEndsItsWorkersWait)
+{
+    stSendMessageParams block;
+    block.sessionId = frame->ActiveSessionPage()->SessionId();
+    auto worker =
+        std::async(std::launch::async, [&] { return frame->ZDX_SendMessage(60002, &block); });
+    // The question is queued, not yet shown; the session closes first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Command(2);
+    ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(worker.get(), 0);
+    wxTheApp->ProcessPendingEvents(); // the stale question shows nothing
+    EXPECT_TRUE(prompts.boxes.empty());
+}
