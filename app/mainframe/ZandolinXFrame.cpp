@@ -139,6 +139,9 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
 ZandolinXFrame::~ZandolinXFrame()
 {
     m_requests.Close();
+    // Menus and items the per-mode rebuilds hold out of the bar go with the bar's.
+    if (m_menus)
+        m_menus->DeleteMenubars(true);
     m_manager.UnInit();
     if (g_instance == this)
         g_instance = nullptr;
