@@ -125,6 +125,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
     OpenStartupSessions(firstRun, runProfile);
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &ZandolinXFrame::OnNotebookPageClose, this);
     RestoreLayout();
     CreateStatusBarFields();
     BindCommandRows();
@@ -176,6 +177,19 @@ void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
     m_menus->ZDxUpdateAppMenuBar();
+}
+
+// A tab's close button closes its session as the close commands do.
+void ZandolinXFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
+{
+    auto session = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(event.GetSelection()));
+    if (session && !session->QueryClose()) {
+        event.Veto();
+        return;
+    }
+    if (session)
+        m_requests.CloseSession(session->SessionId());
+    event.Skip();
 }
 
 zdxMenuSession ZandolinXFrame::ActiveSession() const

@@ -86,6 +86,7 @@ private:
     void CreateMenuBar();
     void InitToolbarManager();
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+    void OnNotebookPageClose(wxAuiNotebookEvent& event);
     void CreatePanes();
     void CreateStatusBarFields();
     void OpenStartupSessions(bool firstRun, bool runProfile);

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/image.h>
 #include <wx/log.h>
 #include <wx/menu.h>
@@ -176,5 +177,26 @@ TEST_F(MainFrame, ClosingASessionEndsItsWorkersWait)
     ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     EXPECT_EQ(worker.get(), 0);
     wxTheApp->ProcessPendingEvents(); // the stale question shows nothing
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// The tab's close button closes the session as the close commands do.
+TEST_F(MainFrame, ClosingATabEndsItsWorkersWait)
+{
+    stSendMessageParams block;
+    block.sessionId = frame->ActiveSessionPage()->SessionId();
+    auto worker =
+        std::async(std::launch::async, [&] { return frame->ZDX_SendMessage(60002, &block); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    wxAuiNotebook* notebook = dynamic_cast<wxAuiNotebook*>(frame->ActiveSessionPage()->GetParent());
+    ASSERT_NE(notebook, nullptr);
+    wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
+    close.SetEventObject(notebook);
+    close.SetSelection(0);
+    notebook->ProcessWindowEvent(close);
+    EXPECT_TRUE(close.IsAllowed());
+    ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(worker.get(), 0);
+    wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(prompts.boxes.empty());
 }
