@@ -5,10 +5,12 @@
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
+#include "textview/AsciiGlyphPainter.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
 
@@ -187,26 +189,47 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
 {
     const orvThemes::Compare& colours =
         *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
-    dc.Clear();
+    // Rows are filled on whole pixels: no edge needs smoothing, and the fills take the
+    // solid fast path.
+    if (wxGraphicsContext* graphics = dc.GetGraphicsContext())
+        graphics->SetAntialiasMode(wxANTIALIAS_NONE);
+    const wxBrush background(GetBackgroundColour());
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetFont(GetFont());
     CTextModes& modes = m_group.Modes();
-    if (m_closed || m_rowHeight < 1 || modes.GetTextModesHost()->IsCompareRunning())
+    if (m_closed || m_rowHeight < 1 || modes.GetTextModesHost()->IsCompareRunning()) {
+        dc.SetBackground(background);
+        dc.Clear();
         return;
+    }
     textview::RowOptions options = m_group.Options();
-    CZDUniDraw painter(colours, modes.m_b3Way != 0);
+    const std::unique_ptr<AsciiGlyphPainter> glyphs = AsciiGlyphPainter::For(dc);
+    CZDUniDraw painter(colours, modes.m_b3Way != 0, glyphs.get());
     const CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, m_pane, options);
     options.columns = std::max(1, (size.x - gutter.textLeft) / m_charWidth + 2);
-    for (int k = 0; k <= m_rowsPerPage && m_top + k < m_count; ++k) {
+    // Each row paints its whole rectangle; only what no row covers is cleared.
+    const int rowsPerPage = size.y / m_rowHeight;
+    int bottom = 0;
+    for (int k = 0; k <= rowsPerPage && m_top + k < m_count; ++k) {
         const wxRect rect(0, k * m_rowHeight, size.x, m_rowHeight);
         if (rect.y >= size.y)
             break;
         const int item = m_top + k;
         const textview::RowContent row = textview::ReadFileRow(
             modes, &m_group.Bookmarks(), m_pane, item, m_selection.Contains(item), options);
+        // Rows whose fills leave pixels (none, hatches, gradients, the selection) get
+        // the pane background first.
+        const textview::RowFill& fill = row.style.fills[0];
+        if (!row.painted || row.selected || row.style.fillCount == 0 || fill.hatched ||
+            fill.toColour != textview::RowColour::None) {
+            dc.SetBrush(background);
+            dc.DrawRectangle(rect);
+        }
         painter.drawitem_Frame(dc, rect, row, gutter);
+        bottom = rect.GetBottom() + 1;
     }
+    dc.SetBrush(background);
+    dc.DrawRectangle(0, bottom, size.x, std::max(0, size.y - bottom));
 }
 
 void CListCtrlText3Ex::OnPaint(wxPaintEvent&)

@@ -5,14 +5,15 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
+#include "textview/AsciiGlyphPainter.h"
 
 #include <algorithm>
 
 using orvThemes::wxCol;
 using textview::RowColour;
 
-CZDUniDraw::CZDUniDraw(const orvThemes::Compare& colours, bool threeWay)
-    : m_colours(colours), m_threeWay(threeWay)
+CZDUniDraw::CZDUniDraw(const orvThemes::Compare& colours, bool threeWay, AsciiGlyphPainter* glyphs)
+    : m_colours(colours), m_threeWay(threeWay), m_glyphs(glyphs)
 {
 }
 
@@ -51,6 +52,10 @@ CZDUniDraw::Gutter CZDUniDraw::GutterOf(wxDC& dc, CTextModes& modes, int pane,
     if (options.showMarkers)
         gutter.markerWidth = dc.GetTextExtent("<!").x + 4;
     gutter.textLeft = gutter.numberWidth + gutter.markerWidth + 5;
+    if (m_glyphs)
+        gutter.advance = m_glyphs->Advance();
+    else if (dc.GetFont().IsFixedWidth())
+        gutter.advance = dc.GetTextExtent(wxString(100, 'M')).x / 100.0;
     return gutter;
 }
 
@@ -70,34 +75,83 @@ void CZDUniDraw::drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect,
     }
 }
 
-void CZDUniDraw::drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxString& number,
-                                    bool bookmarked)
+void CZDUniDraw::DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin,
+                           const wxColour& colour)
 {
-    if (bookmarked) {
-        dc.SetTextForeground(wxColour(255, 255, 188));
-        dc.DrawText(number, origin + wxPoint(1, 1));
-        dc.SetTextForeground(wxColour(255, 0, 0));
+    const std::wstring wide = text.ToStdWstring();
+    if (m_glyphs && AsciiGlyphPainter::IsAscii(wide, 0, wide.size())) {
+        m_glyphs->Draw(wide, 0, wide.size(), origin.x, origin.y, colour);
+        return;
     }
-    dc.DrawText(number, origin);
+    dc.SetTextForeground(colour);
+    dc.DrawText(text, origin);
 }
 
-bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                                  const wxColour& text)
+void CZDUniDraw::drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxString& number,
+                                    bool bookmarked, const wxColour& colour)
 {
-    const wxColour common = wxCol(m_threeWay ? m_colours.textCommon123_ : m_colours.textCommon12_);
-    bool drawn = false;
+    if (bookmarked) {
+        DrawLabel(dc, number, origin + wxPoint(1, 1), wxColour(255, 255, 188));
+        DrawLabel(dc, number, origin, wxColour(255, 0, 0));
+        return;
+    }
+    DrawLabel(dc, number, origin, colour);
+}
+
+void CZDUniDraw::DrawByColumns(wxDC& dc, const wxPoint& at, const textview::RowContent& row,
+                               const wxColour& text, const wxColour& common)
+{
+    const int from = row.runs.front().begin;
+    const int to = row.runs.back().end;
+    std::wstring same(static_cast<size_t>(to - from), L' ');
+    std::wstring differing = same;
+    bool anyDiffering = false;
+    for (const textview::TextRun& run : row.runs) {
+        std::wstring& target = run.differs && row.highlighted ? differing : same;
+        std::copy(row.line.text.begin() + run.begin, row.line.text.begin() + run.end,
+                  target.begin() + (run.begin - from));
+        anyDiffering = anyDiffering || (run.differs && row.highlighted);
+    }
+    dc.SetTextForeground(row.highlighted ? common : text);
+    dc.DrawText(same, at);
+    if (anyDiffering) {
+        dc.SetTextForeground(text);
+        dc.DrawText(differing, at);
+    }
+}
+
+void CZDUniDraw::DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& row,
+                            const wxColour& text, const wxColour& common)
+{
     for (const textview::TextRun& run : row.runs) {
         const wxString piece(row.line.text.substr(static_cast<size_t>(run.begin),
                                                   static_cast<size_t>(run.end - run.begin)));
-        if (piece.empty())
-            continue;
         dc.SetTextForeground(run.differs || !row.highlighted ? text : common);
         dc.DrawText(piece, at);
         at.x += dc.GetTextExtent(piece).x;
-        drawn = true;
     }
+}
+
+bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
+                                  const wxColour& text, double advance)
+{
+    if (row.runs.empty())
+        return false;
+    const wxColour common = wxCol(m_threeWay ? m_colours.textCommon123_ : m_colours.textCommon12_);
+    const size_t from = static_cast<size_t>(row.runs.front().begin);
+    const bool ascii =
+        AsciiGlyphPainter::IsAscii(row.line.text, from, static_cast<size_t>(row.runs.back().end));
+    if (m_glyphs && ascii) {
+        for (const textview::TextRun& run : row.runs)
+            m_glyphs->Draw(row.line.text, static_cast<size_t>(run.begin),
+                           static_cast<size_t>(run.end), at.x + (run.begin - from) * advance, at.y,
+                           run.differs || !row.highlighted ? text : common);
+    } else if (advance > 0 && ascii) {
+        DrawByColumns(dc, at, row, text, common);
+    } else
+        DrawByRuns(dc, at, row, text, common);
     dc.SetTextForeground(text);
-    return drawn;
+    return true;
 }
 
 void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
@@ -126,16 +180,14 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
         dc.SetBrush(wxBrush(row.selected ? wxCol(m_colours.textDifferenceIndicator_) : numbers));
         dc.DrawRectangle(rect.x + gutter.numberWidth, rect.y, gutter.markerWidth + 1, rect.height);
     }
-    dc.SetTextForeground(Colour(RowColour::Match, true));
+    const wxColour label = Colour(RowColour::Match, true);
     if (gutter.numberWidth > 0)
-        drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked);
-    if (gutter.markerWidth > 0 && !row.marker.empty()) {
-        dc.SetTextForeground(Colour(RowColour::Match, true));
-        dc.DrawText(row.marker, rect.x + gutter.numberWidth + 3, rect.y);
-    }
+        drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked, label);
+    if (gutter.markerWidth > 0 && !row.marker.empty())
+        DrawLabel(dc, row.marker, wxPoint(rect.x + gutter.numberWidth + 3, rect.y), label);
     wxPoint at(rect.x + gutter.textLeft, rect.y);
     dc.SetClippingRegion(
         wxRect(at.x, rect.y, std::max(0, rect.GetRight() - at.x + 1), rect.height));
-    CharHighlighting(dc, at, row, text);
+    CharHighlighting(dc, at, row, text, gutter.advance);
     dc.DestroyClippingRegion();
 }
