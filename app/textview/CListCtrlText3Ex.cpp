@@ -6,8 +6,10 @@
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textview/AsciiGlyphPainter.h"
+#include "textview/CInPlaceEdit.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/model/InPlaceEditRules.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
@@ -34,6 +36,7 @@ CListCtrlText3Ex::CListCtrlText3Ex(wxWindow* parent, CTextPaneGroup& group, int 
     Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLeftDown, this);
     Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &CListCtrlText3Ex::OnDoubleClick, this);
     m_group.AddPane(this);
 }
 
@@ -347,4 +350,40 @@ void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
     else
         m_selection.Click(row);
     MoveSelection(row);
+}
+
+CInPlaceEdit* CListCtrlText3Ex::Editor() const
+{
+    return m_editor && !m_editor->IsClosed() ? m_editor : nullptr;
+}
+
+CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
+{
+    CTextModes& modes = m_group.Modes();
+    if (modes.GetTextModesHost()->GetShowMode() != 0 || item < m_top ||
+        item > m_top + m_rowsPerPage)
+        return nullptr;
+    const textview::RowContent row =
+        textview::ReadFileRow(modes, nullptr, m_pane, item, false, m_group.Options());
+    if (!row.painted || row.realLine <= 0)
+        return nullptr;
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    const int left = CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
+                         .GutterOf(dc, modes, m_pane, m_group.Options())
+                         .textLeft;
+    if (m_editor)
+        m_editor->Destroy();
+    const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);
+    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source);
+    return m_editor;
+}
+
+void CListCtrlText3Ex::OnDoubleClick(wxMouseEvent& event)
+{
+    const int row = RowAt(event.GetY());
+    if (row >= 0)
+        OpenEditor(row);
 }
