@@ -37,16 +37,27 @@ test: build
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
 	  xvfb-run -a ctest -L gui -j 1 --output-on-failure --no-tests=ignore
 
+# ARGS="a.txt b.txt" passes the program's command line; without a display it runs on a
+# virtual one.
 run: build
-	@echo "The build is ready; the application window arrives with the application object."
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then $(BUILD)/zandolin $(ARGS); \
+	else xvfb-run -a $(BUILD)/zandolin $(ARGS); fi
 
 bench: build
 	for b in $(BUILD)/bench/zd_bench_*; do $$b || exit 1; done
 
+# Each target runs FUZZ_RUNS inputs (at most FUZZ_SECONDS) on the instrumented build;
+# what it finds lands in build-fuzz/findings/<target>/.
+FUZZ_RUNS ?= 1000000
+FUZZ_SECONDS ?= 900
+
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZD_FUZZ=ON
-	cmake --build build-fuzz -j $(JOBS)
-	for t in build-fuzz/fuzz/fuzz_*; do $$t -runs=200000 $$(mktemp -d) fuzz/corpus/$$(basename $$t) || exit 1; done
+	@bash scripts/install-deps.sh fuzz
+	CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZD_FUZZ=ON
+	cmake --build build-fuzz -j $(JOBS) --target zd_fuzz_targets
+	for t in build-fuzz/fuzz/fuzz_*; do n=$$(basename $$t); mkdir -p build-fuzz/findings/$$n && \
+	  $$t -runs=$(FUZZ_RUNS) -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build-fuzz/findings/$$n/ $$(mktemp -d) fuzz/corpus/$$n || exit 1; done
 
 clean:
 	rm -rf build build-san build-fuzz

@@ -32,7 +32,7 @@ USES = {
     "diff": ["textmodel", "lcs"],
     "textaccess": ["diff"],
     "textcompare": ["textaccess"],
-    "binary": ["lcs", "files"],
+    "binary": ["lcs", "files", "textmodel"],
     "ArchivesModule": ENGINES,
     "Net": ENGINES,
     "reports": ENGINES,
@@ -44,13 +44,20 @@ USES = {
     "appgui": ["files", "ORVThemes", "ORVThemes/wx"],
     "aui": ["appgui"],
     "Generated": ["appgui"],
+    "menus": ["Generated", "Config", "files", "ORVThemes"],
+    "menus/wx": ["menus", "appgui", "aui", "ORVThemes/wx"],
     "Widgets": MODELS + ["appgui", "aui", "Generated"],
     "textview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
-    "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs"],
+    "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
+    "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
+                               "binaryview"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                           "comparewindow"],
+                           "comparewindow", "binaryview"],
 }
+# The windows build on the menu bar and the toolbars.
+for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe"):
+    USES[_window_folder] = USES[_window_folder] + ["menus", "menus/wx"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".inc")

@@ -31,6 +31,10 @@ public:
     std::unique_ptr<Theme> editedTheme_;
     // The built-in theme as shipped, never changed; present only for built-in themes.
     std::unique_ptr<Theme> defaultTheme_;
+    // The custom-theme file this entry was read from or last written to (a path in
+    // the file system's encoding); empty for built-in themes and unsaved entries.
+    // Only this file is ever removed with the entry.
+    std::string customFile_;
 };
 
 } // namespace orvThemes

@@ -73,7 +73,8 @@ wxArrayString ThemeLoader::LoadCustomThemes(const wxString& folder)
             skipped.Add(path);
             continue;
         }
-        ThemeLibrary::Get().Add(name, false, std::move(theme));
+        const auto entry = ThemeLibrary::Get().Add(name, false, std::move(theme));
+        (*entry)->customFile_ = std::string((base + fullName).fn_str());
     }
     return skipped;
 }

@@ -24,6 +24,7 @@
 
 #include "diff/CDiffLineFilter.h"
 #include "diff/CMemoryToDiskArray.h"
+#include "diff/LineClassSlots.h"
 
 #include <cstdint>
 #include <memory>
@@ -135,9 +136,9 @@ protected:
         bool EndsAt(int walked, const LineTableItem* a, const LineTableItem* b) const;
     };
     PrefixLimits ReadPrefixLimits(const stFileData& side1, const stFileData& side2) const;
-    // Whether the table's last line is empty: the line the text model keeps after a
-    // final line end, which takes part in no comparison.
-    bool EndsInEmptyLine(const stFileData& data);
+    // Whether a table's last line (item last, or none) is empty: the line the text
+    // model keeps after a final line end, which takes part in no comparison.
+    static bool IsEmptyLine(const LineTableItem* last);
     // Records that data's compared region starts after prefix lines, at item first.
     static void StartComparedAt(stFileData& data, int prefix, LineTableItem* first, int endCount);
     // Reads the line rules and the blank-line switch of the ignore options.
@@ -166,8 +167,9 @@ protected:
     virtual LineTableItem* GetLineTable(int line, int side, unsigned char slot1,
                                         unsigned char slot2);
     virtual LineTableItem* ReturnToPrevItem(unsigned char slot, int line, LineTableItem* item);
-    // The item of the table's last line (line data.lineCount); null when there is none.
-    virtual const LineTableItem* LastLineItem(const stFileData& data);
+    // The items of both tables' last lines (line lineCount of m_file[0] and [1]); null
+    // where there is none.
+    virtual void LastLineItems(const LineTableItem* last[2]);
 
     CDiffHost* m_pFrame;
     CDiffSettings m_settings;
@@ -210,11 +212,9 @@ protected:
                                  bool& blockOpen) const;
 
 private:
-    // Hash table entry of one class while the lines are hashed.
+    // The line that founded a class, for the full comparison of a candidate.
     struct stEqvClass
     {
-        int next = 0;
-        std::uint32_t hash = 0;
         const char* text = nullptr;
         std::uint32_t hashed = 0; // line texts are shorter than 2 GiB
         std::uint32_t length : 31;
@@ -227,8 +227,19 @@ private:
     bool WorkArraysFailed();
     bool StopRequested();
 
-    // Hashing.
-    int ClassOf(const char* text, std::size_t length, bool crOnly, bool lastOfTable);
+    // Hashing: a line's hash, then its class (a new one when no earlier line equals it).
+    struct HashedLine
+    {
+        const char* text = nullptr;
+        std::size_t length = 0;
+        std::uint64_t hashed = 0;
+        std::uint32_t hash = 0;
+        bool crOnly = false;
+        bool apart = false; // an unterminated last line
+    };
+    // Fills in the hashes of count lines and starts loading their table slots.
+    void HashBatch(HashedLine* lines, int count);
+    int ClassOf(const HashedLine& line);
 
     // Discarding.
     void MarkDiscardable(const stFileData& data, const std::vector<int>& otherCounts,
@@ -265,7 +276,8 @@ private:
                                       const std::vector<int>& missing2, bool exchanged);
 
     std::vector<stEqvClass> m_classes; // while hashing; index 0 unused
-    std::vector<int> m_buckets;        // element 0: unterminated last lines
+    LineClassSlots m_classSlots;
+    LineClassSlots m_apartSlots; // unterminated last lines
     bool m_bMinimal = false;
     std::vector<char> m_changedBlock;
     std::vector<int> m_diagonals;

@@ -14,22 +14,6 @@
 
 namespace {
 
-// The largest prime below 2^k, k = 9 to 31.
-constexpr int kBucketPrimes[] = {509,       1021,      2039,      4093,       8191,      16381,
-                                 32749,     65521,     131071,    262139,     524287,    1048573,
-                                 2097143,   4194301,   8388593,   16777213,   33554393,  67108859,
-                                 134217689, 268435399, 536870909, 1073741789, 2147483647};
-
-int BucketCount(long long capacity)
-{
-    if (capacity < 1530)
-        return 509;
-    for (int prime : kBucketPrimes)
-        if (prime >= capacity / 3)
-            return prime;
-    return kBucketPrimes[std::size(kBucketPrimes) - 1];
-}
-
 bool StartsWith(const char* text, std::size_t length, const std::string& pattern)
 {
     return !pattern.empty() && length >= pattern.size() &&
@@ -66,7 +50,8 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
         m_classes.clear();
         m_classes.reserve(static_cast<size_t>(capacity));
         m_classes.emplace_back(); // class 0 is never used
-        m_buckets.assign(static_cast<size_t>(BucketCount(capacity)) + 1, 0);
+        m_classSlots.Start(static_cast<size_t>(capacity));
+        m_apartSlots.Start(2);
         if (HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
             code = kDiffOutOfMemory;
         side1.classCount = side2.classCount = static_cast<int>(m_classes.size());
@@ -74,7 +59,8 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
         code = kDiffOutOfMemory;
     }
     m_classes = std::vector<stEqvClass>();
-    m_buckets = std::vector<int>();
+    m_classSlots.Release();
+    m_apartSlots.Release();
     return code;
 }
 
@@ -86,6 +72,17 @@ int CDiff::HashLines(int side, stFileData& data)
     const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
     if (!StartLineArrays(side, data))
         return kDiffOutOfMemory;
+    // Lines are hashed a batch at a time, ahead of their lookups, so that the
+    // table's cache misses of a batch overlap.
+    constexpr int kBatch = 16;
+    HashedLine batch[kBatch];
+    int batched = 0;
+    const auto lookUp = [&] {
+        HashBatch(batch, batched);
+        for (int i = 0; i < batched; ++i)
+            data.classes.PushBack(ClassOf(batch[i]));
+        batched = 0;
+    };
     bool blockOpen = false;
     int visited = 0;
     for (LineTableItem* item = data.firstCompared; item && visited < count;
@@ -96,12 +93,20 @@ int CDiff::HashLines(int side, stFileData& data)
         const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
         if (!text)
             break;
-        const bool crOnly = IsCROnly(item->flags);
+        HashedLine& line = batch[batched++];
+        line.text = text;
+        line.length = static_cast<std::size_t>(length);
+        line.crOnly = IsCROnly(item->flags);
         m_ignore[side].Set(static_cast<size_t>(visited),
-                           LineIgnoreFlag(text, length, crOnly, blockOpen));
-        const bool last = data.prefix + visited + 1 == data.lineCount;
-        data.classes.PushBack(ClassOf(text, length, crOnly, last));
+                           LineIgnoreFlag(text, line.length, line.crOnly, blockOpen));
+        // An unterminated last line matches only another one.
+        line.apart = data.prefix + visited + 1 == data.lineCount &&
+                     (length == 0 || text[length - 1] != '\n') &&
+                     !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
+        if (batched == kBatch)
+            lookUp();
     }
+    lookUp();
     data.hashedLines = visited;
     phase.Complete();
     return 0;
@@ -141,30 +146,51 @@ unsigned char CDiff::LineIgnoreFlag(const char* text, std::size_t length, bool c
     return kCompared;
 }
 
-int CDiff::ClassOf(const char* text, std::size_t length, bool crOnly, bool lastOfTable)
+void CDiff::HashBatch(HashedLine* lines, int count)
 {
-    std::uint64_t hashed = 0;
-    const std::uint32_t hash = m_filter.Hash(text, length, crOnly, hashed);
-    const int usable = static_cast<int>(m_buckets.size()) - 1;
-    // An unterminated last line matches only another one.
-    const bool apart = lastOfTable && (length == 0 || text[length - 1] != '\n') &&
-                       !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
-    int& bucket = m_buckets[apart ? 0 : 1 + static_cast<int>(hash % usable)];
-    for (int index = bucket; index != 0; index = m_classes[index].next) {
-        const stEqvClass& candidate = m_classes[index];
-        if (candidate.hash == hash &&
-            m_filter.GetTextCompareIgnore(candidate.text, text, candidate.hashed, hashed,
-                                          candidate.length, length, candidate.crOnly, crOnly))
-            return index;
+    for (int at = 0; at < count;) {
+        const bool four = at + 4 <= count && m_filter.Plain() &&
+                          std::none_of(lines + at, lines + at + 4,
+                                       [](const HashedLine& line) { return line.crOnly; });
+        if (four) {
+            const char* texts[4];
+            std::size_t lengths[4];
+            std::uint32_t hashes[4];
+            for (int i = 0; i < 4; ++i) {
+                texts[i] = lines[at + i].text;
+                lengths[i] = lines[at + i].length;
+            }
+            CDiffLineFilter::HashFour(texts, lengths, hashes);
+            for (int i = 0; i < 4; ++i) {
+                lines[at + i].hash = hashes[i];
+                lines[at + i].hashed = lengths[i];
+            }
+        } else {
+            HashedLine& line = lines[at];
+            line.hash = m_filter.Hash(line.text, line.length, line.crOnly, line.hashed);
+        }
+        for (int end = at + (four ? 4 : 1); at < end; ++at)
+            (lines[at].apart ? m_apartSlots : m_classSlots).Prefetch(lines[at].hash);
     }
-    stEqvClass fresh{};
-    fresh.next = bucket;
-    fresh.hash = hash;
-    fresh.text = text;
-    fresh.hashed = static_cast<std::uint32_t>(hashed);
-    fresh.length = static_cast<std::uint32_t>(length);
-    fresh.crOnly = crOnly;
-    m_classes.push_back(fresh);
-    bucket = static_cast<int>(m_classes.size()) - 1;
-    return bucket;
+}
+
+int CDiff::ClassOf(const HashedLine& line)
+{
+    const int fresh = static_cast<int>(m_classes.size());
+    const int found =
+        (line.apart ? m_apartSlots : m_classSlots).FindOrAdd(line.hash, fresh, [&](int index) {
+            const stEqvClass& candidate = m_classes[static_cast<size_t>(index)];
+            return m_filter.GetTextCompareIgnore(candidate.text, line.text, candidate.hashed,
+                                                 line.hashed, candidate.length, line.length,
+                                                 candidate.crOnly, line.crOnly);
+        });
+    if (found == fresh) {
+        stEqvClass founder{};
+        founder.text = line.text;
+        founder.hashed = static_cast<std::uint32_t>(line.hashed);
+        founder.length = static_cast<std::uint32_t>(line.length);
+        founder.crOnly = line.crOnly;
+        m_classes.push_back(founder);
+    }
+    return found;
 }

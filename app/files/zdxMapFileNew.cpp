@@ -1,6 +1,7 @@
 #include "files/zdxMapFileNew.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -188,6 +189,35 @@ std::uint64_t zdxMapFileNew::FirstHighByte(std::uint64_t from)
         position += static_cast<std::uint64_t>(got);
     }
     return m_size;
+}
+
+bool zdxMapFileNew::ReadLarge(unsigned char* destination, std::uint64_t position,
+                              std::uint64_t count)
+{
+    const std::uint64_t readable = m_open ? zdxMapFileSupport::SizeNow(m_file.fd(), m_size) : 0;
+    if (!destination || position > readable || count > readable - position)
+        return false;
+    while (count > 0) {
+        const ssize_t got = ::pread(m_file.fd(), destination, count, static_cast<off_t>(position));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        destination += got;
+        position += static_cast<std::uint64_t>(got);
+        count -= static_cast<std::uint64_t>(got);
+    }
+    return true;
+}
+
+std::uint64_t zdxMapFileNew::NextData(std::uint64_t position)
+{
+    if (!m_open || position >= m_size)
+        return position;
+    const off_t data = ::lseek(m_file.fd(), static_cast<off_t>(position), SEEK_DATA);
+    if (data >= 0)
+        return std::min(static_cast<std::uint64_t>(data), m_size);
+    return errno == ENXIO ? m_size : position;
 }
 
 bool zdxMapFileNew::ReadBlock(unsigned char* destination, std::uint64_t position,

@@ -41,6 +41,14 @@ public:
     // past the windows: a scan of a whole file runs at memory speed.
     std::uint64_t FirstHighByte(std::uint64_t from);
     unsigned char* get_adjusted_ptr_NO_CENTER(std::uint64_t position);
+    // Reads count bytes from position straight into destination, past the
+    // windows (a whole-file pass runs at memory speed); false when the file
+    // cannot be read there or has become shorter than position + count.
+    bool ReadLarge(unsigned char* destination, std::uint64_t position, std::uint64_t count);
+    // The first offset at or after position that is not inside a hole of a
+    // sparse file (holes read as zeros); the size when only holes follow;
+    // position itself when the file system cannot tell.
+    std::uint64_t NextData(std::uint64_t position);
 
     // One row window of the binary view, copied into a buffer that stays
     // valid until the next call; *item becomes the offset inside the window

@@ -7,8 +7,11 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <utility>
+#include <vector>
 
 int CCompareDadi3::Compare(const unsigned char* bufA, std::int64_t lenA, const unsigned char* bufB,
                            std::int64_t lenB, bool byteMode)
@@ -22,6 +25,49 @@ int CCompareDadi3::ComparePositions(const unsigned char*, std::int64_t, const un
     return m_bSwapped ? ByteToByteComparisonNew(m_pathB, m_pathA)
                       : ByteToByteComparisonNew(m_pathA, m_pathB);
 }
+
+namespace {
+
+constexpr std::uint64_t kBlockBytes = 1 << 20;
+
+// The first index from i at which the two blocks differ (equal == false) or
+// agree (equal == true), or n. Equal stretches are skipped by word.
+std::uint64_t NextChange(const unsigned char* a, const unsigned char* b, std::uint64_t i,
+                         std::uint64_t n, bool equal)
+{
+    if (!equal) {
+        while (i + sizeof(std::uint64_t) <= n &&
+               std::memcmp(a + i, b + i, sizeof(std::uint64_t)) == 0)
+            i += sizeof(std::uint64_t);
+        while (i < n && a[i] == b[i])
+            ++i;
+        return i;
+    }
+    while (i < n && a[i] != b[i])
+        ++i;
+    return i;
+}
+
+// Feeds one pair of blocks starting at 1-based position first into the runs.
+bool FeedBlocks(PositionRuns& runs, const unsigned char* a, const unsigned char* b, std::uint64_t n,
+                std::int64_t first)
+{
+    if (std::memcmp(a, b, n) == 0)
+        return runs.Equal(first, static_cast<std::int64_t>(n));
+    for (std::uint64_t i = 0; i < n;) {
+        const std::uint64_t differs = NextChange(a, b, i, n, false);
+        if (differs > i && !runs.Equal(first + static_cast<std::int64_t>(i),
+                                       static_cast<std::int64_t>(differs - i)))
+            return false;
+        if (differs == n)
+            break;
+        runs.Unequal(first + static_cast<std::int64_t>(differs));
+        i = NextChange(a, b, differs, n, true);
+    }
+    return true;
+}
+
+} // namespace
 
 int CCompareDadi3::ByteToByteComparisonNew(const wxString& pathA, const wxString& pathB)
 {
@@ -45,24 +91,9 @@ int CCompareDadi3::ByteToByteComparisonNew(const wxString& pathA, const wxString
             progress->SetInitData(fileA->GetSize(), _("Sequence computing"), 1,
                                   m_pFrame->ProgressSilent());
     }
-    bool stopped = false;
-    auto equal = [&](std::int64_t q) {
-        if (progress && !progress->setIncrement(static_cast<std::uint64_t>(q))) {
-            stopped = true;
-            return -1;
-        }
-        std::uint8_t a = 0;
-        std::uint8_t b = 0;
-        const auto offset = static_cast<std::uint64_t>(q - 1);
-        if (!fileA->ReadByte(a, offset) || !fileB->ReadByte(b, offset))
-            return -1;
-        return a == b ? 1 : 0;
-    };
-    LcsRecords records = Records();
-    const int answer = CompareByPosition(records, m_pResult, fileA->SizeAsInt64(),
-                                         fileB->SizeAsInt64(), equal, m_equalCount);
+    const int answer = CompareBlocks(*fileA, *fileB, progress.get());
     if (progress) {
-        if (stopped)
+        if (answer < 0)
             progress->SetAborted(5);
         else
             progress->SetComplete(2);
@@ -73,4 +104,38 @@ int CCompareDadi3::ByteToByteComparisonNew(const wxString& pathA, const wxString
         return PairFailed(false);
     m_pResult->Clear(1);
     return 0;
+}
+
+int CCompareDadi3::CompareBlocks(zdxMapFileNew& fileA, zdxMapFileNew& fileB,
+                                 zdxProgressReporter* progress)
+{
+    const std::uint64_t lenA = fileA.GetSize();
+    std::vector<unsigned char> blockA(std::min(kBlockBytes, lenA));
+    std::vector<unsigned char> blockB(blockA.size());
+    LcsRecords records = Records();
+    ClearForPair(m_pResult);
+    PositionRuns runs(records, m_equalCount);
+    for (std::uint64_t position = 0; position < lenA;) {
+        // Holes of sparse files at the same place on both sides are equal zeros.
+        const std::uint64_t data =
+            std::min({fileA.NextData(position), fileB.NextData(position), lenA});
+        if (data > position) {
+            if (!runs.Equal(static_cast<std::int64_t>(position) + 1,
+                            static_cast<std::int64_t>(data - position)))
+                return 0;
+            position = data;
+            continue;
+        }
+        const std::uint64_t n = std::min(kBlockBytes, lenA - position);
+        if (!fileA.ReadLarge(blockA.data(), position, n) ||
+            !fileB.ReadLarge(blockB.data(), position, n))
+            return -1;
+        if (!FeedBlocks(runs, blockA.data(), blockB.data(), n,
+                        static_cast<std::int64_t>(position) + 1))
+            return 0;
+        position += n;
+        if ((progress && !progress->setIncrement(position)) || m_pFrame->GetStoppedCounterData())
+            return -1;
+    }
+    return runs.Finish(fileA.SizeAsInt64(), fileB.SizeAsInt64()) ? 1 : 0;
 }

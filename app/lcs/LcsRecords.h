@@ -47,43 +47,68 @@ bool PutLCStoResult(LcsRecords& records, zdxResult* result, const std::int32_t* 
                     const std::int32_t* lcsB, std::int32_t length, std::int64_t lenA,
                     std::int64_t lenB);
 
-// Position by position over A and B (lenA <= lenB): equal(i) answers 1 when
-// position i is equal, 0 when not, and -1 to abandon the comparison. Runs of
-// unequal positions become 'c' records; the longer input's tail joins an open
-// run or stands alone. The change list is cleared first; equalCount receives
-// the equal positions. 1 when complete, 0 when an append was refused, -1 when
-// abandoned.
-template <class Equal>
-int CompareByPosition(LcsRecords& records, zdxResult* result, std::int64_t lenA, std::int64_t lenB,
-                      Equal equal, std::int64_t& equalCount);
+// The runs of a position-by-position comparison, fed in increasing order:
+// unequal positions open a run (an unequal run becomes a 'c' record at the
+// same positions on both sides), an equal stretch closes it; at the end the
+// longer input's tail joins an open run or stands alone.
+class PositionRuns
+{
+public:
+    PositionRuns(LcsRecords& records, std::int64_t& equalCount)
+        : m_records(records), m_equalCount(equalCount)
+    {
+        m_equalCount = 0;
+    }
+    // count equal positions from first (1-based); false when an append was refused.
+    bool Equal(std::int64_t first, std::int64_t count)
+    {
+        m_equalCount += count;
+        const std::int64_t run = m_run;
+        m_run = 0;
+        return !run || m_records.AddGap(run, first - 1, run, first - 1);
+    }
+    void Unequal(std::int64_t position)
+    {
+        if (!m_run)
+            m_run = position;
+    }
+    bool Finish(std::int64_t lenA, std::int64_t lenB)
+    {
+        bool added = true;
+        if (m_run)
+            added = m_records.AddGap(m_run, lenA, m_run, lenB);
+        else if (lenB > lenA)
+            added = m_records.AddGap(0, 0, lenA + 1, lenB);
+        return added && m_records.End();
+    }
+
+private:
+    LcsRecords& m_records;
+    std::int64_t& m_equalCount;
+    std::int64_t m_run = 0;
+};
 
 void ClearForPair(zdxResult* result);
 
+// Position by position over A and B (lenA <= lenB): equal(i) answers 1 when
+// position i (from 1) holds the same element on both sides, 0 when not, -1 to
+// abandon the comparison. The change list is cleared first; equalCount
+// receives the equal positions. 1 when complete, 0 when an append was
+// refused, -1 when abandoned.
 template <class Equal>
 int CompareByPosition(LcsRecords& records, zdxResult* result, std::int64_t lenA, std::int64_t lenB,
                       Equal equal, std::int64_t& equalCount)
 {
     ClearForPair(result);
-    equalCount = 0;
-    std::int64_t run = 0;
+    PositionRuns runs(records, equalCount);
     for (std::int64_t i = 1; i <= lenA; ++i) {
         const int answer = equal(i);
         if (answer < 0)
             return -1;
-        if (answer == 0) {
-            if (!run)
-                run = i;
-            continue;
-        }
-        ++equalCount;
-        if (run && !records.AddGap(run, i - 1, run, i - 1))
+        if (answer == 0)
+            runs.Unequal(i);
+        else if (!runs.Equal(i, 1))
             return 0;
-        run = 0;
     }
-    bool added = true;
-    if (run)
-        added = records.AddGap(run, lenA, run, lenB);
-    else if (lenB > lenA)
-        added = records.AddGap(0, 0, lenA + 1, lenB);
-    return added && records.End() ? 1 : 0;
+    return runs.Finish(lenA, lenB) ? 1 : 0;
 }

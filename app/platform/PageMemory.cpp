@@ -41,6 +41,20 @@ void UnmapAlignedBlock(void* block, std::size_t size)
         ::munmap(block, size);
 }
 
+void AdviseHugePages(void* start, std::size_t length)
+{
+#ifdef MADV_HUGEPAGE
+    const std::uintptr_t page = PageSize();
+    const auto from = (reinterpret_cast<std::uintptr_t>(start) + page - 1) & ~(page - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(start) + length) & ~(page - 1);
+    if (start && to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+#else
+    (void)start;
+    (void)length;
+#endif
+}
+
 void DropFilePages(const void* start, std::size_t length)
 {
     const std::uintptr_t page = PageSize();

@@ -13,6 +13,11 @@ namespace zdPlatform {
 void* MapAlignedBlock(std::size_t size);
 void UnmapAlignedBlock(void* block, std::size_t size);
 
+// Asks the system to back the huge pages lying wholly inside [start, start + length)
+// of the program's own memory with huge pages: memory that is filled soon after it
+// is taken then costs one page fault per huge page. A hint: nothing changes on refusal.
+void AdviseHugePages(void* start, std::size_t length);
+
 // Lets the system drop the resident pages of [start, start + length) of a read-only
 // file mapping; the bytes stay readable and come back from the file when touched.
 // Only the pages lying wholly inside the range are dropped. Never for memory of the

@@ -39,7 +39,7 @@ void ResetItem(LineTableItem& item, bool ownsText)
 
 // Gives a reused item the text of a new line: in the room its own text takes behind
 // it when the new one fits there, else on the heap.
-void RefillItem(LineTableItem& item, bool ownsText, const std::string& text)
+void RefillItem(LineTableItem& item, bool ownsText, std::string_view text)
 {
     if (ownsText && FitsInlineText(item, text.size())) {
         char* room = item.text;
@@ -460,7 +460,7 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
     std::uint32_t count = 0;
     LineTableArena arena;
     TextDecoder decoder(encoding,
-                        [&](const std::string& text, unsigned char flags, std::uint64_t tabs) {
+                        [&](std::string_view text, unsigned char flags, std::uint64_t tabs) {
                             LineTableItem* item = tail ? tail->next : nullptr;
                             if (item)
                                 RefillItem(*item, s != 2, text);

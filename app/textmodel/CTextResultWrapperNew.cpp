@@ -171,7 +171,7 @@ void CTextResultWrapperNew::ClearWindowBlock(unsigned char s, bool resetState)
         slot.block = slot.loadHint = slot.flushHint = 0;
 }
 
-std::uint64_t CTextResultWrapperNew::DisplayWidth(const std::string& text, std::uint64_t tabs) const
+std::uint64_t CTextResultWrapperNew::DisplayWidth(std::string_view text, std::uint64_t tabs) const
 {
     const zdxRowHost* host = m_pFrame ? m_pFrame->GetRowHost() : nullptr;
     if (!host || !host->HasTextController())

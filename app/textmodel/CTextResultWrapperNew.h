@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CTextFile;
@@ -235,7 +236,7 @@ private:
     bool WriteMap(unsigned char s, MapKind map, unsigned index,
                   const std::vector<unsigned char>& entries);
     // A line's width in display characters, tabs expanded to the session's width.
-    std::uint64_t DisplayWidth(const std::string& text, std::uint64_t tabs) const;
+    std::uint64_t DisplayWidth(std::string_view text, std::uint64_t tabs) const;
 
     std::vector<LineTableItem>::iterator EditedAt(int pane, unsigned line);
     void PutEditedLine(int pane, const LineTableItem& entry);

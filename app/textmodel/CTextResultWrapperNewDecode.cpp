@@ -74,7 +74,7 @@ int CTextResultWrapperNew::UTF8_Convertor(unsigned char s, CTextFile* file, cons
         written += pending.size();
         pending.clear();
     };
-    TextDecoder decoder(encoding, [&](const std::string& text, unsigned char flags,
+    TextDecoder decoder(encoding, [&](std::string_view text, unsigned char flags,
                                       std::uint64_t tabs) {
         if (failed)
             return;

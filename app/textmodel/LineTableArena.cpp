@@ -56,7 +56,10 @@ void* TakeBlock()
             return block;
         }
     }
-    return zdPlatform::MapAlignedBlock(kBlockSize);
+    // A block is filled at once: one fault for all of it.
+    void* block = zdPlatform::MapAlignedBlock(kBlockSize);
+    zdPlatform::AdviseHugePages(block, kBlockSize);
+    return block;
 }
 
 void GiveBackBlock(void* block)

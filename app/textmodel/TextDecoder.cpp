@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Bytes that need more than copying in the UTF-8 kinds.
@@ -37,10 +41,79 @@ std::size_t SkipOrdinary(const unsigned char* bytes, std::size_t from, std::size
     }
 }
 
+// Whether the encoding's table gives every ASCII byte as itself.
+bool KeepsAscii(unsigned encoding)
+{
+    if (encoding == ENC_EBCDIC)
+        return false;
+    const ByteDecoding* table = ByteDecodingTable(encoding);
+    if (!table)
+        return false;
+    for (unsigned byte = 0; byte < 0x80; ++byte) {
+        if (table[byte].length != 1 || table[byte].bytes[0] != byte)
+            return false;
+    }
+    return true;
+}
+
+// Set bits of a mask of tabs: few, as a rule.
+std::uint64_t CountBits(unsigned bits)
+{
+    std::uint64_t count = 0;
+    for (; bits != 0; bits &= bits - 1)
+        ++count;
+    return count;
+}
+
+// Where a scan for a line end stopped: at the LF, at a byte that the whole-line
+// path cannot copy, or at the end of the bytes; and the tabs before that.
+struct LineScan
+{
+    std::size_t at;
+    std::uint64_t tabs;
+};
+
+// Scans from from for the first LF, CR (when stopAtCR) or byte above 0x7F (when
+// asciiOnly), counting tabs.
+LineScan ScanLine(const unsigned char* bytes, std::size_t from, std::size_t end, bool stopAtCR,
+                  bool asciiOnly)
+{
+    std::uint64_t tabs = 0;
+    std::size_t i = from;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8(stopAtCR ? '\r' : '\n');
+    const __m128i tab = _mm_set1_epi8('\t');
+    const int highBits = asciiOnly ? 0xFFFF : 0;
+    for (; i + 16 <= end; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i));
+        const int stops =
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))) |
+            (_mm_movemask_epi8(v) & highBits);
+        unsigned tabBits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, tab)));
+        if (stops != 0) {
+            const int stop = __builtin_ctz(static_cast<unsigned>(stops));
+            tabBits &= (1u << stop) - 1;
+            return {i + static_cast<std::size_t>(stop), tabs + CountBits(tabBits)};
+        }
+        tabs += CountBits(tabBits);
+    }
+#endif
+    for (; i < end; ++i) {
+        const unsigned char c = bytes[i];
+        if (c == '\n' || (stopAtCR && c == '\r') || (asciiOnly && c >= 0x80))
+            break;
+        tabs += c == '\t';
+    }
+    return {i, tabs};
+}
+
 } // namespace
 
 TextDecoder::TextDecoder(unsigned encoding, LineSink sink)
     : m_encoding(encoding), m_kind(ConversionKind(encoding)), m_mac(IsMacFamily(encoding)),
+      m_copiesLines(m_kind == 0 || m_kind == 3),
+      m_copiesAscii(UnitSize(encoding) == 1 && (m_copiesLines || KeepsAscii(encoding))),
       m_sink(std::move(sink))
 {
 }
@@ -128,14 +201,33 @@ bool TextDecoder::NextIsLF() const
 
 void TextDecoder::EndLine(unsigned char flags)
 {
-    m_sink(m_line, flags, m_tabs);
+    m_sink(std::string_view(m_line), flags, m_tabs);
     ++m_lines;
     m_line.clear();
     m_tabs = 0;
 }
 
+bool TextDecoder::TakeWholeLine()
+{
+    const LineScan scan = ScanLine(m_data, m_at, m_length, m_mac, !m_copiesLines);
+    if (scan.at >= m_length || m_data[scan.at] != '\n')
+        return false;
+    const std::size_t end = scan.at + 1;
+    const bool cr = scan.at > m_at && m_data[scan.at - 1] == '\r';
+    m_sink(std::string_view(reinterpret_cast<const char*>(m_data) + m_at, end - m_at),
+           zdxLineFlags::kLF | (cr ? zdxLineFlags::kCR : 0), scan.tabs);
+    ++m_lines;
+    m_at = end;
+    m_afterCR = false;
+    m_lastWasEnd = true;
+    return true;
+}
+
 bool TextDecoder::StepByte()
 {
+    // At the start of a line (nothing of it decoded yet).
+    if (m_copiesAscii && m_line.empty() && TakeWholeLine())
+        return true;
     const unsigned char* bytes = m_data;
     const std::size_t end = m_length;
     const unsigned char* classes = m_encoding == ENC_EBCDIC ? EbcdicToLatin1Table() : nullptr;

@@ -3,18 +3,25 @@
 // CR not followed by LF, every CR held as CR LF), the conversion kind how characters
 // become UTF-8. Bytes arrive in chunks; a character or a CR LF pair split across
 // two chunks is decoded as if the file were one piece.
+//
+// A line that lies whole in a chunk and reads the same in UTF-8 as in the file
+// (any line of a UTF-8 file, an ASCII line of an encoding that keeps ASCII, without
+// CR in the Mac family) is handed out straight from the chunk, found a vector at a
+// time; the others are decoded a character at a time.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 class TextDecoder
 {
 public:
-    // One finished line: its UTF-8 text (line end included), line-end flags, tabs.
+    // One finished line: its UTF-8 text (line end included; valid during the call),
+    // line-end flags, tabs.
     using LineSink =
-        std::function<void(const std::string& text, unsigned char flags, std::uint64_t tabs)>;
+        std::function<void(std::string_view text, unsigned char flags, std::uint64_t tabs)>;
     // The next chunk from a file position: its bytes and length, null at the end
     // or on a read failure (told apart by the position reaching the size).
     using ChunkSource =
@@ -42,6 +49,8 @@ private:
     bool StepUnit16();
     bool AppendAsciiRun(bool bigEndian);
     bool StepByte();
+    // Hands out the line that starts at m_at when it can go straight from the chunk.
+    bool TakeWholeLine();
     // TAB, LF or CR (the character, in either unit size).
     void TakeSpecial(unsigned char c);
     void EndLine(unsigned char flags);
@@ -50,6 +59,8 @@ private:
     unsigned m_encoding;
     unsigned char m_kind;
     bool m_mac;
+    bool m_copiesLines; // every byte of a line but a CR reads the same in UTF-8
+    bool m_copiesAscii; // so do ASCII bytes
     LineSink m_sink;
 
     // The bytes being decoded: a chunk of the source as it is, or, when a character

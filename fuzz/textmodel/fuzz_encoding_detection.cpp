@@ -20,8 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const unsigned encoding = answer == 6 ? 0 : static_cast<unsigned>(answer);
     std::size_t lines = 0;
-    TextDecoder decoder(encoding,
-                        [&](const std::string&, unsigned char, std::uint64_t) { ++lines; });
+    TextDecoder decoder(encoding, [&](std::string_view, unsigned char, std::uint64_t) { ++lines; });
     // Small chunks, so that characters and line ends fall across chunk ends.
     decoder.Decode(
         size,

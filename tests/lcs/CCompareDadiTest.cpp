@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 template <class Comparer> class InMemoryBytes : public ::testing::Test
@@ -174,16 +177,114 @@ TEST_F(FileBytes, UnreadableFileFails)
 
 TEST_F(FileBytes, WindowedFilesReportProgressAndStop)
 {
+    // Progress and the stop are checked once per 1 MiB block.
+    constexpr std::size_t kMiB = 1 << 20;
+    std::string first(3 * kMiB + 4, 'a');
+    std::string second = first;
+    second[2] = 'X';
     host.windowedBinary = true;
-    ASSERT_EQ(Compare("abcd", "abXd"), 1);
+    ASSERT_EQ(Compare(first, second), 1);
     EXPECT_EQ(host.progress.message, "Sequence computing");
-    EXPECT_EQ(host.progress.total, 4u);
-    EXPECT_EQ(host.progress.increments, (std::vector<std::uint64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(host.progress.total, first.size());
+    EXPECT_EQ(host.progress.increments,
+              (std::vector<std::uint64_t>{kMiB, 2 * kMiB, 3 * kMiB, 3 * kMiB + 4}));
     EXPECT_EQ(host.progress.completions.back(), 2u);
     host.stepsBeforeStop = 2;
-    EXPECT_EQ(Compare("abcd", "abXd"), 0);
+    EXPECT_EQ(Compare(first, second), 0);
     EXPECT_EQ(host.progress.abortions, std::vector<unsigned>{5});
     EXPECT_EQ(DescribeRecords(result), "none");
+}
+
+TEST_F(FileBytes, StopRequestEndsTheComparisonWithoutResult)
+{
+    host.stopRequested = true;
+    EXPECT_EQ(Compare("abcd", "abXd"), 0);
+    EXPECT_EQ(DescribeRecords(result), "none");
+}
+
+// The differing positions of the common length, as cmp -l lists them.
+std::int64_t CmpDifferingBytes(const std::string& pathA, const std::string& pathB)
+{
+    const zdPlatform::ProcessOutput out =
+        zdPlatform::RunProcess({"/usr/bin/cmp", "-l", pathA, pathB});
+    std::int64_t count = 0;
+    for (const std::string& line : out.out)
+        count += !line.empty();
+    return count;
+}
+
+std::int64_t MarkedOnSideOne(const zdxResult& result)
+{
+    std::int64_t count = 0;
+    for (const LcsRecordView& r : CollectRecords(result))
+        if (r.kind == 'c')
+            count += r.last1 - r.first1 + 1;
+    return count;
+}
+
+// Differences at block seams, inside blocks and in long runs, against cmp.
+TEST_F(FileBytes, BlockComparisonAgreesWithCmp)
+{
+    constexpr std::size_t kMiB = 1 << 20;
+    struct Case
+    {
+        const char* name;
+        std::size_t size;
+        std::vector<std::size_t> changed; // byte offsets from 0
+        std::size_t longer;               // bytes the second file has in addition
+    };
+    const Case cases[] = {
+        {"first byte", 2 * kMiB + 7, {0}, 0},
+        {"middle byte", 2 * kMiB + 7, {kMiB + 3}, 0},
+        {"last byte", 2 * kMiB + 7, {2 * kMiB + 6}, 0},
+        {"across a block seam", 2 * kMiB, {kMiB - 2, kMiB - 1, kMiB, kMiB + 1}, 0},
+        {"scattered with a longer second file", 3 * kMiB, {5, 9, 10, 2 * kMiB + 1}, 100},
+        {"identical", kMiB + 1, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string first(c.size, '\0');
+        for (std::size_t i = 0; i < first.size(); ++i)
+            first[i] = static_cast<char>((i * 131) >> 3);
+        std::string second = first + std::string(c.longer, 'z');
+        for (std::size_t at : c.changed)
+            second[at] = static_cast<char>(~second[at]);
+        ASSERT_EQ(Compare(first, second), 1);
+        EXPECT_EQ(MarkedOnSideOne(result),
+                  CmpDifferingBytes(dir.File("first"), dir.File("second")));
+        EXPECT_EQ(comparer->GetEqualBytesCount(),
+                  static_cast<std::int64_t>(c.size - c.changed.size()));
+        if (c.changed.empty() && !c.longer) {
+            EXPECT_EQ(DescribeRecords(result), "$");
+        }
+    }
+}
+
+TEST_F(FileBytes, EmptyFiles)
+{
+    ASSERT_EQ(Compare("", ""), 1);
+    EXPECT_EQ(DescribeRecords(result), "$");
+    ASSERT_EQ(Compare("", "ab"), 1);
+    EXPECT_EQ(DescribeRecords(result), "a 0..0/1..2 $");
+}
+
+// Positions beyond 32 bits: two sparse files of 4 GiB + 1 byte differing in the last byte.
+TEST_F(FileBytes, FilesBeyondFourGiB)
+{
+    constexpr std::int64_t kSize = (std::int64_t{1} << 32) + 1;
+    const std::string pathA = dir.File("big1"), pathB = dir.File("big2");
+    for (const std::string& path : {pathA, pathB}) {
+        const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, kSize), 0);
+        if (path == pathB) {
+            ASSERT_EQ(::pwrite(fd, "x", 1, kSize - 1), 1);
+        }
+        ::close(fd);
+    }
+    ASSERT_EQ(CompareFiles(pathA, kSize, pathB, kSize), 1);
+    EXPECT_EQ(DescribeRecords(result), "c 4294967297..4294967297/4294967297..4294967297 $");
+    EXPECT_EQ(comparer->GetEqualBytesCount(), kSize - 1);
 }
 
 } // namespace

@@ -23,6 +23,22 @@ TEST(PageMemory, BlocksAreAlignedToTheirSize)
     zdPlatform::UnmapAlignedBlock(block, size);
 }
 
+TEST(PageMemory, MemoryAdvisedForHugePagesKeepsItsBytes)
+{
+    const std::size_t size = std::size_t(4) << 20;
+    void* block = zdPlatform::MapAlignedBlock(size);
+    ASSERT_NE(block, nullptr);
+    auto* bytes = static_cast<unsigned char*>(block);
+    bytes[5] = 7;
+    zdPlatform::AdviseHugePages(bytes + 1, size - 2); // not page-aligned at either end
+    zdPlatform::AdviseHugePages(nullptr, size);
+    EXPECT_EQ(bytes[5], 7);
+    EXPECT_EQ(bytes[size - 1], 0);
+    bytes[size - 1] = 1;
+    EXPECT_EQ(bytes[size - 1], 1);
+    zdPlatform::UnmapAlignedBlock(block, size);
+}
+
 TEST(PageMemory, DroppedFilePagesReadTheSameAgain)
 {
     TempDir dir;

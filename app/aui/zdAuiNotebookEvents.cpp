@@ -1,0 +1,3 @@
+#include "aui/zdAuiNotebookEvents.h"
+
+wxDEFINE_EVENT(zdEVT_AUINOTEBOOK_TAB_DCLICK, wxAuiNotebookEvent);

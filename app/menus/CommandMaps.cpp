@@ -1,0 +1,57 @@
+#include "menus/CommandMaps.h"
+
+#include "Generated/Commands.h"
+#include "menus/MenuXml.h"
+
+void zdxCommandMaps::Clear()
+{
+    m_menu.clear();
+    m_toolbar.clear();
+}
+
+void zdxCommandMaps::Store(const wxString& name, const wxString& text)
+{
+    m_menu[name] = text;
+    m_toolbar[name] = text;
+}
+
+void zdxCommandMaps::InitToolbarAndMenuCommandTables()
+{
+    const Commands* table = GetCommandIdLookupTable();
+    if (!table)
+        return;
+    Clear();
+    for (const Commands* record = table; record->Name; ++record)
+        Store(record->Name, CommandObjectToString(CommandObject(*record)));
+}
+
+bool zdxCommandMaps::FindMenuCommand(const wxString& idName, CommandObject& command) const
+{
+    const auto found = m_menu.find(idName);
+    if (found == m_menu.end())
+        return false;
+    command = StringToCommandObject(found->second);
+    return true;
+}
+
+bool zdxCommandMaps::LoadCommandsXML(const wxString& path, int keyMapMode)
+{
+    m_accelerators.clear();
+    const orvThemes::XmlDocument document = ReadMenuXmlFile(path);
+    const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
+    if (!root)
+        return false;
+    for (const xmlNode* node = root->children; node; node = node->next) {
+        if (node->type != XML_ELEMENT_NODE)
+            continue;
+        const wxString name = AttributeValue(node, "Name");
+        CommandObject command;
+        if (!m_toolbar.count(name) || !FindMenuCommand(name, command))
+            continue;
+        command.CustomLabel = AttributeValue(node, "CustomLabel");
+        Store(name, CommandObjectToString(command));
+        AddShortCutToAccelList(keyMapMode, m_accelerators, AttributeValue(node, "ShortcutKey"),
+                               command.CommandId());
+    }
+    return true;
+}

@@ -1,0 +1,54 @@
+// Shortcut fields of the command records: up to five key texts joined by ":", one
+// per keyboard-layout column, chosen by the setting "KeyMapMode" (0 to 4). A key text
+// is modifier words ("Cmd", "Ctrl", "Alt", "Shift", in any case) and one key name
+// joined by "+". On this platform "Cmd" is the toolkit's Ctrl.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+// Modifier flags of an accelerator entry; the values are the toolkit's accelerator
+// flags on the platform the design came from.
+enum zdxAccelFlag : int
+{
+    kAccelAlt = 1,
+    kAccelCmd = 2,
+    kAccelShift = 4,
+    kAccelCtrl = 8,
+};
+
+struct zdxAccelEntry
+{
+    int flags = 0;
+    int keyCode = 0;
+    int commandId = 0;
+    bool operator==(const zdxAccelEntry& other) const
+    {
+        return flags == other.flags && keyCode == other.keyCode && commandId == other.commandId;
+    }
+};
+using zdxAccelList = std::vector<zdxAccelEntry>;
+
+// True when the field holds no key: empty, or a group of five columns all empty.
+bool IsKeyEmpty(const wxString& field);
+
+// The key text of column keyMapMode of the field's last group of five; empty for a
+// column outside 0 to 4.
+wxString GetKeyString(const wxString& field, int keyMapMode);
+
+// The key code of a key name. The whole name counts: the function keys "F1" to "F24",
+// "TAB", the toolkit's names of the other special keys ("Left", "Right", "Up",
+// "Down", "Delete", "Home", "End", "PageUp", "PageDown", "Insert", "Space", "Enter",
+// "Return", "Esc", "Back", in any case), and a single character stands for itself
+// (letters as capitals). Any other text is no key (0).
+int GetKeyByString(const wxString& name);
+
+// Appends at most one entry for column n of the field: its modifier flags and key
+// code with the command id. A single key text without ":" gives nothing; so does a
+// column the field lacks, and a column that names neither a modifier nor a key.
+void AddShortCutToAccelList(int n, zdxAccelList& list, const wxString& field, int commandId);
+
+// A key text as the toolkit's menu texts write accelerators: "Cmd" becomes "Ctrl"
+// and the Control key "RawCtrl" (on this platform the same key).
+wxString ToMenuAcceleratorText(const wxString& keyText);

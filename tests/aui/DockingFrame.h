@@ -1,0 +1,122 @@
+// A shown frame with four panes round a centre, managed by the docking layer.
+#pragma once
+
+#include "aui/zdAuiManager.h"
+
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include <map>
+#include <string>
+
+class ProbeManager : public zdAuiManager
+{
+public:
+    using zdAuiManager::zdAuiManager;
+
+    // The first sash part between a dock and the centre.
+    wxRect DockSashRect()
+    {
+        for (size_t i = 0; i < m_uiParts.GetCount(); ++i)
+            if (m_uiParts.Item(i).type == wxAuiDockUIPart::typeDockSizer)
+                return m_uiParts.Item(i).rect;
+        return wxRect();
+    }
+    // The caption button of a pane, in the managed window's coordinates.
+    wxRect ButtonRect(const wxString& pane, int button)
+    {
+        for (size_t i = 0; i < m_uiParts.GetCount(); ++i) {
+            const wxAuiDockUIPart& part = m_uiParts.Item(i);
+            if (part.type == wxAuiDockUIPart::typePaneButton && part.pane &&
+                part.pane->name == pane && part.button == button)
+                return part.rect;
+        }
+        return wxRect();
+    }
+    bool RefusesDropHere()
+    {
+        wxAuiPaneInfo target = GetPane("Top");
+        return !ProcessDockResult(target, GetPane("Right"));
+    }
+    int Action() const { return m_action; }
+    size_t DockCount() const { return m_docks.GetCount(); }
+};
+
+inline wxPoint Centre(const wxRect& rect)
+{
+    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+}
+
+// A mouse event as the toolkit delivers it to a window.
+inline void SendMouse(wxWindow* window, wxEventType type, const wxPoint& at)
+{
+    wxMouseEvent event(type);
+    event.m_x = at.x;
+    event.m_y = at.y;
+    event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    window->GetEventHandler()->ProcessEvent(event);
+}
+
+inline void FlushEvents()
+{
+    for (int i = 0; i < 5; ++i)
+        wxTheApp->Yield(true);
+}
+
+struct DockingFrame
+{
+    // Captions by pane name; the names stay whatever the captions say.
+    explicit DockingFrame(
+        const std::map<std::string, std::string>& captions = {
+            {"Left", "Left"}, {"Right", "Right"}, {"Top", "Top"}, {"Bottom", "Bottom"}})
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "docking", wxPoint(0, 0), wxSize(800, 600));
+        manager.SetManagedWindow(frame);
+        centre = new wxTextCtrl(frame, wxID_ANY, "centre");
+        manager.AddPane(centre, wxAuiPaneInfo().Name("Centre").CenterPane());
+        const struct
+        {
+            const char* name;
+            int direction;
+        } sides[] = {{"Left", wxAUI_DOCK_LEFT},
+                     {"Right", wxAUI_DOCK_RIGHT},
+                     {"Top", wxAUI_DOCK_TOP},
+                     {"Bottom", wxAUI_DOCK_BOTTOM}};
+        for (const auto& side : sides) {
+            auto* window =
+                new wxTextCtrl(frame, wxID_ANY, side.name, wxDefaultPosition, wxSize(120, 90));
+            windows[side.name] = window;
+            manager.AddPane(window, wxAuiPaneInfo()
+                                        .Name(side.name)
+                                        .Caption(captions.at(side.name))
+                                        .Direction(side.direction)
+                                        .BestSize(120, 90)
+                                        .PinButton()
+                                        .MaximizeButton());
+        }
+        manager.Update();
+        frame->Show();
+        FlushEvents();
+    }
+
+    ~DockingFrame()
+    {
+        manager.UnInit();
+        frame->Destroy();
+        FlushEvents();
+    }
+
+    DockingFrame(const DockingFrame&) = delete;
+    DockingFrame& operator=(const DockingFrame&) = delete;
+
+    wxAuiPaneInfo& Pane(const char* name) { return manager.GetPane(name); }
+    wxRect CentreRect() { return manager.GetPane("Centre").rect; }
+
+    wxFrame* frame = nullptr;
+    ProbeManager manager;
+    wxTextCtrl* centre = nullptr;
+    std::map<std::string, wxWindow*> windows;
+};

@@ -1,0 +1,247 @@
+#include "binary/BinaryCompareWorker.h"
+#include "binary/CBinaryCompareDriver.h"
+#include "lcs/LcsTestSupport.h"
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+#include "zdxBinaryHostFake.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class BinaryCompare : public ::testing::Test
+{
+protected:
+    // Runs a whole comparison of two files with the given contents.
+    int Run(const std::string& first, const std::string& second, bool loadOnly = false)
+    {
+        TempDir::WriteFile(dir.File("one"), first);
+        TempDir::WriteFile(dir.File("two"), second);
+        return RunPaths(dir.File("one"), dir.File("two"), loadOnly);
+    }
+    int RunPaths(const std::string& one, const std::string& two, bool loadOnly = false)
+    {
+        host.session.paths[0] = wxString::FromUTF8(one);
+        host.session.paths[1] = wxString::FromUTF8(two);
+        host.session.summary.clear();
+        driver = std::make_unique<CBinaryCompareDriver>(&host);
+        const int ran = BinaryCompareThread(&host, driver.get(), loadOnly);
+        driver->WriteOutputString();
+        return ran;
+    }
+    std::string Records() const { return DescribeRecords(*host.session.result); }
+    std::string LastLine() const
+    {
+        const wxString text = host.output;
+        return text.AfterLast('\n').ToStdString();
+    }
+
+    TempDir dir;
+    FakeBinaryHost host{5};
+    std::unique_ptr<CBinaryCompareDriver> driver;
+};
+
+TEST_F(BinaryCompare, FastComparisonSummaries)
+{
+    struct Case
+    {
+        const char* name;
+        std::string first, second;
+        const char* records;
+        bool identical;
+    };
+    const std::string base(1000, 'q');
+    auto changed = [&](std::size_t at) {
+        std::string s = base;
+        s[at] = 'X';
+        return s;
+    };
+    const Case cases[] = {
+        {"identical", base, base, "$", true},
+        {"first byte", base, changed(0), "c 1..1/1..1 $", false},
+        {"middle byte", base, changed(500), "c 501..501/501..501 $", false},
+        {"last byte", base, changed(999), "c 1000..1000/1000..1000 $", false},
+        {"longer second", base, base + "zz", "a 0..0/1001..1002 $", false},
+        {"longer first", base + "zz", base, "d 1001..1002/0..0 $", false},
+        {"both empty", "", "", "$", true},
+        {"one empty", "", "ab", "a 0..0/1..2 $", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Run(c.first, c.second), 1);
+        EXPECT_EQ(Records(), c.records);
+        EXPECT_EQ(host.session.identical, c.identical);
+        EXPECT_FALSE(host.session.failed);
+        EXPECT_EQ(driver->GetEngineUsed(), BinaryEngine::kWide);
+        if (c.identical) {
+            EXPECT_TRUE(host.output.EndsWith("\nThe files are identical \n")) << host.output;
+        } else {
+            EXPECT_TRUE(host.output.Contains("Byte(s) diff")) << host.output;
+            EXPECT_TRUE(host.next);
+        }
+    }
+}
+
+TEST_F(BinaryCompare, SummaryOfADifference)
+{
+    ASSERT_EQ(Run("abcdef", "abXYef!"), 1);
+    EXPECT_EQ(host.output, "First file name: " + dir.File("one") +
+                               "\nSecond file name: " + dir.File("two") +
+                               "\n2 : 3 Byte(s) diff\n4 Byte(s) match\n6 : 7 Byte(s) total");
+    EXPECT_EQ(host.rowCounts[1], 1);
+    EXPECT_EQ(host.announced[2], wxString::FromUTF8(dir.File("two")));
+}
+
+// The design skipped a vanished side and compared the other with an empty file.
+TEST_F(BinaryCompare, VanishedFileIsAnErrorNeverIdentical)
+{
+    TempDir::WriteFile(dir.File("one"), "abc");
+    EXPECT_EQ(RunPaths(dir.File("one"), dir.File("gone")), 0);
+    EXPECT_TRUE(host.session.failed);
+    EXPECT_FALSE(host.session.identical);
+    EXPECT_EQ(LastLine(), "Nothing to compare");
+    EXPECT_TRUE(host.addressBars);
+    EXPECT_EQ(host.clears, 1);
+}
+
+TEST_F(BinaryCompare, UnreadableFileIsAnError)
+{
+    TempDir::WriteFile(dir.File("one"), "abc");
+    TempDir::WriteFile(dir.File("two"), "abc");
+    ASSERT_EQ(::chmod(dir.File("two").c_str(), 0), 0);
+    const std::string one = dir.File("one"), two = dir.File("two");
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            FakeBinaryHost child(5);
+            child.session.paths[0] = wxString::FromUTF8(one);
+            child.session.paths[1] = wxString::FromUTF8(two);
+            CBinaryCompareDriver childDriver(&child);
+            const int ran = BinaryCompareThread(&child, &childDriver, false);
+            childDriver.WriteOutputString();
+            return ran == 0 && child.session.failed && !child.session.identical &&
+                   child.output.EndsWith("Nothing to compare");
+        },
+        dir.Path()));
+}
+
+// A stop during the comparison ends it as interrupted, not as identical files.
+TEST_F(BinaryCompare, StoppedRunIsInterruptedNeverIdentical)
+{
+    host.lcs.stopRequested = true;
+    EXPECT_EQ(Run("same", "same"), 1);
+    EXPECT_TRUE(host.session.failed);
+    EXPECT_FALSE(host.session.identical);
+    EXPECT_EQ(LastLine(), "Comparison interrupted");
+    EXPECT_EQ(host.clears, 1);
+}
+
+TEST(BinaryEngineChoice, BySizeAndMode)
+{
+    struct Case
+    {
+        int mode;
+        std::uint64_t size1, size2;
+        BinaryEngine engine;
+        bool asks;
+    };
+    const Case cases[] = {
+        {6, 76800, 76800, BinaryEngine::kInMemory, false},
+        {6, 76801, 10, BinaryEngine::kWide, false},
+        {6, 87040, 87040, BinaryEngine::kWide, false},
+        {6, 87041, 1, BinaryEngine::kSpilledLinks, true},
+        {6, 1, 87041, BinaryEngine::kSpilledLinks, true},
+        {5, 87041, 1 << 30, BinaryEngine::kWide, false},
+        {5, 0, 0, BinaryEngine::kWide, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.mode << " " << c.size1 << " " << c.size2);
+        EXPECT_EQ(ChooseBinaryEngine(c.mode, c.size1, c.size2), c.engine);
+        EXPECT_EQ(AsksSmartConfirmation(c.mode, c.size1, c.size2, false), c.asks);
+        EXPECT_FALSE(AsksSmartConfirmation(c.mode, c.size1, c.size2, true));
+    }
+}
+
+class SmartCompare : public BinaryCompare
+{
+protected:
+    SmartCompare() { host.lcs.mode = 6; }
+};
+
+// Inserted and deleted runs are aligned instead of marking every later byte.
+TEST_F(SmartCompare, InsertedAndDeletedRunsAreAligned)
+{
+    struct Case
+    {
+        const char* first;
+        const char* second;
+        const char* records;
+    };
+    const Case cases[] = {
+        {"abcdefgh", "abcXdefgh", "a 0..0/4..4 $"},   {"abcXdefgh", "abcdefgh", "d 4..4/0..0 $"},
+        {"abcdefgh", "XYabcdefgh", "a 0..0/1..2 $"},  {"abcdefgh", "abcdefghXY", "a 0..0/9..10 $"},
+        {"abcdefgh", "abcdXYZefgh", "a 0..0/5..7 $"}, {"abcdefgh", "abcZefgh", "c 4..4/4..4 $"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + " / " + c.second);
+        EXPECT_EQ(Run(c.first, c.second), 1);
+        EXPECT_EQ(Records(), c.records);
+        EXPECT_EQ(driver->GetEngineUsed(), BinaryEngine::kInMemory);
+    }
+}
+
+TEST_F(SmartCompare, AsksAboveTheThresholdOnly)
+{
+    const std::string at(87040, 'a');
+    EXPECT_EQ(Run(at, at), 1);
+    EXPECT_EQ(host.questions, 0);
+    EXPECT_EQ(driver->GetEngineUsed(), BinaryEngine::kWide);
+    EXPECT_EQ(Run(at + "b", at), 1);
+    EXPECT_EQ(host.questions, 1);
+    EXPECT_EQ(driver->GetEngineUsed(), BinaryEngine::kSpilledLinks);
+    EXPECT_EQ(Run(at + "b", at, true), 1);
+    EXPECT_EQ(host.questions, 1);
+}
+
+TEST_F(SmartCompare, CancelledQuestionStopsAndIsRemembered)
+{
+    const std::string big(87041, 'a');
+    host.answer = 2;
+    EXPECT_EQ(Run(big, big), 0);
+    EXPECT_EQ(LastLine(), "Compare cancelled");
+    EXPECT_EQ(host.session.smartAnswer, 0);
+    EXPECT_TRUE(host.addressBars);
+    host.dontAskAgain = true;
+    EXPECT_EQ(Run(big, big), 0);
+    EXPECT_EQ(host.questions, 2);
+    EXPECT_EQ(Run(big, big), 0);
+    EXPECT_EQ(host.questions, 2) << "No was remembered";
+    EXPECT_EQ(LastLine(), "Compare cancelled");
+}
+
+TEST_F(SmartCompare, StopMidRunIsInterrupted)
+{
+    std::string first(90000, 'a');
+    for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = static_cast<char>((i * 7919) % 251);
+    std::string second = first;
+    for (std::size_t i = 0; i < second.size(); i += 97)
+        second[i] = static_cast<char>(second[i] + 1);
+    host.lcs.folder = dir.Path();
+    host.lcs.stopRequested = true;
+    EXPECT_EQ(Run(first, second), 1);
+    EXPECT_TRUE(host.session.failed);
+    EXPECT_EQ(LastLine(), "Comparison interrupted");
+    EXPECT_FALSE(host.session.identical);
+}
+
+TEST_F(BinaryCompare, LoadOnlyComparesNothing)
+{
+    EXPECT_EQ(Run("abc", "abd", true), 1);
+    EXPECT_FALSE(host.session.failed);
+    EXPECT_TRUE(host.session.rows->IsLoadOnly());
+    EXPECT_EQ(host.rowCounts[2], 1);
+}
+
+} // namespace

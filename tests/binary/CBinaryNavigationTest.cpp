@@ -1,0 +1,103 @@
+#include "binary/CBinaryNavigation.h"
+#include "support/ScriptedPrompts.h"
+#include "zdxBinaryHostFake.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BinaryNavigation : public ::testing::Test
+{
+protected:
+    BinaryNavigation()
+    {
+        host.session.result = std::make_unique<zdxResult>(nullptr);
+        navigation.SetFrames(&host.views[0], &host.views[1]);
+    }
+    void Block(char kind, std::int64_t f0, std::int64_t l0, std::int64_t f1, std::int64_t l1)
+    {
+        change_info record;
+        record.m_kind = kind;
+        record.m_first0 = f0;
+        record.m_last0 = l0;
+        record.m_first1 = f1;
+        record.m_last1 = l1;
+        host.session.result->AddNodeToCurrent(&record);
+    }
+    void End() { Block(0, 0, 0, 0, 0); }
+    std::pair<std::int64_t, std::int64_t> Current() const
+    {
+        return {navigation.DiffPosA(), navigation.DiffEndA()};
+    }
+
+    FakeBinaryHost host{5};
+    CBinaryNavigation navigation{&host};
+    ScriptedPrompts prompts;
+};
+
+TEST_F(BinaryNavigation, StepsThroughTheRangesAndReportsTheEnds)
+{
+    Block('c', 5, 6, 5, 6);
+    Block('c', 100, 100, 100, 100);
+    Block('d', 400, 420, 0, 0);
+    End();
+    navigation.Reset();
+    navigation.GoNext();
+    EXPECT_EQ(Current(), std::make_pair(std::int64_t{4}, std::int64_t{5}));
+    EXPECT_FALSE(host.prev);
+    EXPECT_TRUE(host.next);
+    navigation.GoNext();
+    EXPECT_EQ(Current(), std::make_pair(std::int64_t{99}, std::int64_t{99}));
+    EXPECT_TRUE(host.prev);
+    navigation.GoNext();
+    EXPECT_EQ(Current(), std::make_pair(std::int64_t{399}, std::int64_t{419}));
+    EXPECT_EQ(navigation.DiffPosB(), -1);
+    EXPECT_FALSE(host.next);
+    EXPECT_EQ(host.views[0].centred.back(), 399 / 16 - 1);
+    prompts.AnswerBox(zdxANSWER_OK);
+    navigation.GoNext();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "No next difference");
+    navigation.GoPrev();
+    EXPECT_EQ(Current(), std::make_pair(std::int64_t{99}, std::int64_t{99}));
+    navigation.GoPrev();
+    EXPECT_EQ(Current(), std::make_pair(std::int64_t{4}, std::int64_t{5}));
+    EXPECT_FALSE(host.prev);
+}
+
+// After a click on a row, Next goes to the first range below it, also one that
+// starts at the first byte of the next row; Previous to the last range ending before it.
+TEST_F(BinaryNavigation, ClickedRowStartsTheStep)
+{
+    Block('c', 3, 3, 3, 3);
+    Block('c', 33, 33, 33, 33); // first byte of row 2
+    Block('c', 70, 70, 70, 70);
+    End();
+    navigation.Reset();
+    host.views[0].selected = 1;
+    navigation.SetClick(true);
+    navigation.GoNext();
+    EXPECT_EQ(navigation.DiffPosA(), 32);
+    host.views[0].selected = 5;
+    navigation.SetClick(true);
+    navigation.GoPrev();
+    EXPECT_EQ(navigation.DiffPosA(), 69);
+    host.views[0].selected = 0;
+    navigation.SetClick(true);
+    prompts.AnswerBox(zdxANSWER_OK);
+    navigation.GoPrev();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "No previous difference");
+}
+
+TEST_F(BinaryNavigation, NothingOutsideTheBinaryModes)
+{
+    Block('c', 3, 3, 3, 3);
+    End();
+    host.lcs.mode = 3;
+    navigation.Reset();
+    navigation.GoNext();
+    EXPECT_EQ(navigation.DiffPosA(), -1);
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "menus/CommandMaps.h"
+
+#include "Generated/Commands.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CommandMapsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        InitCommandStrings();
+        maps_.InitToolbarAndMenuCommandTables();
+    }
+    CommandObject Menu(const wxString& name) const
+    {
+        CommandObject command;
+        EXPECT_TRUE(maps_.FindMenuCommand(name, command)) << name;
+        return command;
+    }
+
+    TempDir dir_;
+    zdxCommandMaps maps_;
+};
+
+TEST_F(CommandMapsTest, HoldEveryCommandOnceInBothMaps)
+{
+    EXPECT_EQ(maps_.MenuCommands().size(), GetCommandCount());
+    EXPECT_EQ(maps_.MenuCommands(), maps_.ToolbarCommands());
+    const CommandObject open = Menu(wxS("ID_FILE_OPEN_FIRST"));
+    EXPECT_EQ(open.CommandId(), 30001);
+    EXPECT_EQ(open.ShortcutKey, wxS("Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L"));
+}
+
+TEST_F(CommandMapsTest, TheCommandsFileGivesCustomLabelsAndAccelerators)
+{
+    const std::string path = dir_.File("commands.xml");
+    TempDir::WriteFile(path,
+                       "<?xml version=\"1.0\" encoding=\"ASCII\"?>\n<COMMANDS version=\"x\">\n"
+                       "<CommandItem Name=\"ID_FILE_OPEN_FIRST\" ShortcutKey=\"::::Cmd+O\" "
+                       "CustomLabel=\"Open &#38;Left\"/>\n"
+                       "<Other Name=\"ID_FILE_OPEN_SECOND\" ShortcutKey=\"::::Alt+Left\"/>\n"
+                       "<CommandItem Name=\"ID_UNKNOWN\" ShortcutKey=\"::::Cmd+U\"/>\n"
+                       "</COMMANDS>\n");
+    ASSERT_TRUE(maps_.LoadCommandsXML(path, 4));
+    EXPECT_EQ(Menu(wxS("ID_FILE_OPEN_FIRST")).CustomLabel, wxS("Open &Left"));
+    EXPECT_EQ(maps_.MenuCommands(), maps_.ToolbarCommands());
+    EXPECT_EQ(maps_.AcceleratorList(),
+              (zdxAccelList{{kAccelCmd, 'O', 30001}, {kAccelAlt, WXK_LEFT, 30002}}));
+    // An element without "CustomLabel" clears the label it had.
+    TempDir::WriteFile(path, "<COMMANDS><CommandItem Name=\"ID_FILE_OPEN_FIRST\"/></COMMANDS>");
+    ASSERT_TRUE(maps_.LoadCommandsXML(path, 4));
+    EXPECT_TRUE(Menu(wxS("ID_FILE_OPEN_FIRST")).CustomLabel.empty());
+    EXPECT_TRUE(maps_.AcceleratorList().empty());
+}
+
+TEST_F(CommandMapsTest, AnUnreadableFileLeavesTheMaps)
+{
+    const zdxCommandMap before = maps_.MenuCommands();
+    EXPECT_FALSE(maps_.LoadCommandsXML(dir_.File("missing.xml"), 4));
+    TempDir::WriteFile(dir_.File("broken.xml"), "<COMMANDS><CommandItem Name=");
+    EXPECT_FALSE(maps_.LoadCommandsXML(dir_.File("broken.xml"), 4));
+    EXPECT_EQ(maps_.MenuCommands(), before);
+    EXPECT_TRUE(maps_.AcceleratorList().empty());
+}
+
+} // namespace
