@@ -17,11 +17,9 @@ TEST(InPlaceEditRules, ChangedTextsAreWrittenAnEmptiedLineToo)
         std::string utf8;
     };
     const Case cases[] = {
-        {L"abc", L"abc", false, ""},
-        {L"abc", L"abd", true, "abd\n"},
+        {L"abc", L"abc", false, ""}, {L"abc", L"abd", true, "abd\n"},
         {L"abc", L"", true, "\n"}, // the user cleared the line: it stays, empty
-        {L"", L"x", true, "x\n"},
-        {L"caf", L"caf\u00e9", true, "caf\xC3\xA9\n"},
+        {L"", L"x", true, "x\n"},    {L"caf", L"caf\u00e9", true, "caf\xC3\xA9\n"},
     };
     for (const Case& c : cases) {
         const EditCommit commit = DecideCommit(c.opening, c.now, L"\n");

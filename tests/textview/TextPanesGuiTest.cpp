@@ -5,6 +5,7 @@
 
 #include "textaccess/CMainTextWrapper.h"
 #include "textview/CInPlaceEdit.h"
+#include "textview/CRelPane.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +253,40 @@ TEST_F(InPlaceEditTest, TextPastedFromTheMenuIsWritten)
     editor->WriteText("pasted"); // what the menu's Paste does to the field
     ASSERT_TRUE(RunCommand([&] { editor->Commit(); }));
     EXPECT_EQ("pasted\n", Texts(0)[1]);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextPanesTest, TheLinkPaneMarksTheActivePairAndAClickActivatesItsOuterPane)
+{
+    Show("a\nx\nc\n", "a\nb\nc\n", "a\nb\nz\n");
+    auto* link12 = new CRelPane(frame, *group, 1);
+    auto* link23 = new CRelPane(frame, *group, 2);
+    link12->SetSize(CRelPane::kWidth, 100);
+    link23->SetSize(CRelPane::kWidth, 100);
+    link12->SetSwitchOn(true);
+    auto paint = [](CRelPane& pane) {
+        const wxSize size(CRelPane::kWidth, 100);
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            pane.PaintPane(dc, size);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxColour marker = Col(Colours().text3WaySplitter_);
+    EXPECT_EQ(marker, Pixel(paint(*link12), CRelPane::kWidth / 2, 50));
+    EXPECT_NE(marker, Pixel(paint(*link23), CRelPane::kWidth / 2, 50));
+    EXPECT_NE(marker, Pixel(paint(*link12), 0, 50)); // inset by 2 pixels in 3-way
+
+    Click(*link23, 5, 5);
+    EXPECT_EQ(3, modes->m_nActivePane);
+    EXPECT_EQ(2, modes->m_nActivePair);
+    Click(*link12, 5, 5);
+    EXPECT_EQ(1, modes->m_nActivePane);
+    EXPECT_EQ(1, modes->m_nActivePair);
 }
 
 } // namespace
