@@ -52,10 +52,6 @@ CZDUniDraw::Gutter CZDUniDraw::GutterOf(wxDC& dc, CTextModes& modes, int pane,
     if (options.showMarkers)
         gutter.markerWidth = dc.GetTextExtent("<!").x + 4;
     gutter.textLeft = gutter.numberWidth + gutter.markerWidth + 5;
-    if (m_glyphs)
-        gutter.advance = m_glyphs->Advance();
-    else if (dc.GetFont().IsFixedWidth())
-        gutter.advance = dc.GetTextExtent(wxString(100, 'M')).x / 100.0;
     return gutter;
 }
 
@@ -98,28 +94,6 @@ void CZDUniDraw::drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxStr
     DrawLabel(dc, number, origin, colour);
 }
 
-void CZDUniDraw::DrawByColumns(wxDC& dc, const wxPoint& at, const textview::RowContent& row,
-                               const wxColour& text, const wxColour& common)
-{
-    const int from = row.runs.front().begin;
-    const int to = row.runs.back().end;
-    std::wstring same(static_cast<size_t>(to - from), L' ');
-    std::wstring differing = same;
-    bool anyDiffering = false;
-    for (const textview::TextRun& run : row.runs) {
-        std::wstring& target = run.differs && row.highlighted ? differing : same;
-        std::copy(row.line.text.begin() + run.begin, row.line.text.begin() + run.end,
-                  target.begin() + (run.begin - from));
-        anyDiffering = anyDiffering || (run.differs && row.highlighted);
-    }
-    dc.SetTextForeground(row.highlighted ? common : text);
-    dc.DrawText(same, at);
-    if (anyDiffering) {
-        dc.SetTextForeground(text);
-        dc.DrawText(differing, at);
-    }
-}
-
 void CZDUniDraw::DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& row,
                             const wxColour& text, const wxColour& common)
 {
@@ -133,7 +107,7 @@ void CZDUniDraw::DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& r
 }
 
 bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                                  const wxColour& text, double advance)
+                                  const wxColour& text)
 {
     if (row.runs.empty())
         return false;
@@ -142,14 +116,14 @@ bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowCont
     const bool ascii =
         AsciiGlyphPainter::IsAscii(row.line.text, from, static_cast<size_t>(row.runs.back().end));
     if (m_glyphs && ascii) {
+        const double advance = m_glyphs->Advance();
         for (const textview::TextRun& run : row.runs)
             m_glyphs->Draw(row.line.text, static_cast<size_t>(run.begin),
                            static_cast<size_t>(run.end), at.x + (run.begin - from) * advance, at.y,
                            run.differs || !row.highlighted ? text : common);
-    } else if (advance > 0 && ascii) {
-        DrawByColumns(dc, at, row, text, common);
-    } else
+    } else {
         DrawByRuns(dc, at, row, text, common);
+    }
     dc.SetTextForeground(text);
     return true;
 }
@@ -188,6 +162,6 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
     wxPoint at(rect.x + gutter.textLeft, rect.y);
     dc.SetClippingRegion(
         wxRect(at.x, rect.y, std::max(0, rect.GetRight() - at.x + 1), rect.height));
-    CharHighlighting(dc, at, row, text, gutter.advance);
+    CharHighlighting(dc, at, row, text);
     dc.DestroyClippingRegion();
 }

@@ -24,9 +24,6 @@ public:
         int numberWidth = 0; // 0 without line numbers
         int markerWidth = 0; // 0 without markers
         int textLeft = 0;
-        // The advance of one character when the font is fixed-width, else 0: rows of
-        // ASCII text are then laid out by column without measuring.
-        double advance = 0;
     };
 
     // glyphs (may be null) draws ASCII text of the paint without the toolkit's layout.
@@ -46,17 +43,13 @@ public:
     // the common colour; x advances. False when nothing was drawn (no run with
     // characters), so the caller knows the row shows no text.
     bool CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                          const wxColour& text, double advance);
+                          const wxColour& text);
 
     wxColour Colour(textview::RowColour colour, bool foreground) const;
 
 private:
     // A short text (a line number, a marker) at origin in colour.
     void DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin, const wxColour& colour);
-    // Draws an ASCII row in a fixed-width font with two texts, the common characters
-    // and the differing ones, each with blanks where the other shows.
-    void DrawByColumns(wxDC& dc, const wxPoint& at, const textview::RowContent& row,
-                       const wxColour& text, const wxColour& common);
     // Draws the runs one by one, each measured.
     void DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& row, const wxColour& text,
                     const wxColour& common);

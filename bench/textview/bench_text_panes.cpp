@@ -85,7 +85,6 @@ public:
         if (one.GetTopRow() == before)
             PostScroll(one, wxEVT_SCROLLWIN_TOP);
     }
-    int Top() const { return group->Pane(1)->GetTopRow(); }
 
     int panes = 2;
     int height = 0;
@@ -104,7 +103,9 @@ PaintRig& Rig(int lines, bool threeWay)
     return *rig;
 }
 
-void PaintWindow(benchmark::State& state, bool threeWay)
+// Runs frame once per iteration over the benchmark's comparison, painting into a
+// bitmap of the window's size; skipped without a display.
+template <typename Frame> void RunFrames(benchmark::State& state, bool threeWay, Frame frame)
 {
     if (!ToolkitReady()) {
         state.SkipWithError("no display");
@@ -114,8 +115,13 @@ void PaintWindow(benchmark::State& state, bool threeWay)
     wxBitmap bitmap(kWidth, rig.height);
     wxMemoryDC dc(bitmap);
     for (auto _ : state)
-        rig.PaintFrame(dc);
+        frame(rig, dc);
     state.counters["rows"] = kRows * rig.panes;
+}
+
+void PaintWindow(benchmark::State& state, bool threeWay)
+{
+    RunFrames(state, threeWay, [](PaintRig& rig, wxMemoryDC& dc) { rig.PaintFrame(dc); });
 }
 
 void BM_PaintWindow2Way(benchmark::State& state)
@@ -129,18 +135,10 @@ void BM_PaintWindow3Way(benchmark::State& state)
 
 void PageScroll(benchmark::State& state, bool threeWay)
 {
-    if (!ToolkitReady()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    PaintRig& rig = Rig(static_cast<int>(state.range(0)), threeWay);
-    wxBitmap bitmap(kWidth, rig.height);
-    wxMemoryDC dc(bitmap);
-    for (auto _ : state) {
+    RunFrames(state, threeWay, [](PaintRig& rig, wxMemoryDC& dc) {
         rig.PageDown();
         rig.PaintFrame(dc);
-    }
-    benchmark::DoNotOptimize(rig.Top());
+    });
 }
 
 void BM_PageScroll2Way(benchmark::State& state)
