@@ -6,6 +6,7 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textview/CInPlaceEdit.h"
 #include "textview/CRelPane.h"
+#include "textview/CZDUniDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,28 @@ TEST_F(TextPanesTest, TheLinkPaneMarksTheActivePairAndAClickActivatesItsOuterPan
     Click(*link12, 5, 5);
     EXPECT_EQ(1, modes->m_nActivePane);
     EXPECT_EQ(1, modes->m_nActivePair);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextPanesTest, TheHighlighterSaysWhetherItDrewAnything)
+{
+    Show("abc\n", "abd\n");
+    wxBitmap bitmap(200, 20);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(PaneView(1).GetFont());
+    CZDUniDraw painter(Colours(), false, nullptr);
+    textview::RowContent row;
+    row.line = textview::LayOutLine(L"abc", 4);
+    row.highlighted = true;
+    wxPoint at(0, 0);
+    // Scrolled past the line's end: no run, nothing drawn.
+    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE));
+    row.runs = textview::LineRuns(row.line, {{2, 3}}, 0, -1);
+    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE));
+    EXPECT_GT(at.x, 0);
 }
 
 } // namespace
