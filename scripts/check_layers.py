@@ -49,7 +49,9 @@ USES = {
     "Widgets": MODELS + ["appgui", "aui", "Generated"],
     "textview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
-    "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs"],
+    "comparewindow/model": MODELS,
+    "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
+                               "comparewindow/model"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow"],
 }
