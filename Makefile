@@ -37,8 +37,11 @@ test: build
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
 	  xvfb-run -a ctest -L gui -j 1 --output-on-failure --no-tests=ignore
 
+# ARGS="a.txt b.txt" passes the program's command line; without a display it runs on a
+# virtual one.
 run: build
-	@echo "The build is ready; the application window arrives with the application object."
+	@if [ -n "$$DISPLAY" ] || [ -n "$$WAYLAND_DISPLAY" ]; then $(BUILD)/zandolin $(ARGS); \
+	else xvfb-run -a $(BUILD)/zandolin $(ARGS); fi
 
 bench: build
 	for b in $(BUILD)/bench/zd_bench_*; do $$b || exit 1; done

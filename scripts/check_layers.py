@@ -49,11 +49,12 @@ USES = {
     "Widgets": MODELS + ["appgui", "aui", "Generated"],
     "textview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
+    "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "comparewindow/model": MODELS,
     "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                               "comparewindow/model"],
+                               "binaryview", "comparewindow/model"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                           "comparewindow"],
+                           "comparewindow", "binaryview"],
 }
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe"):

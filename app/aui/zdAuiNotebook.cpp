@@ -1,18 +1,9 @@
 #include "aui/zdAuiNotebook.h"
 
-#include "aui/zdAuiNotebookEvents.h"
 #include "aui/zdAuiTabHandlers.h"
 
-wxBEGIN_EVENT_TABLE(zdAuiNotebook, wxAuiNotebook)
-    wx__DECLARE_EVT2(wxEVT_AUINOTEBOOK_BUTTON, zdAui::tabControlFirstId, zdAui::tabControlLastId,
-                     wxAuiNotebookEventHandler(zdAuiNotebook::OnTabButton))
-        wx__DECLARE_EVT2(wxEVT_AUINOTEBOOK_TAB_MIDDLE_UP, zdAui::tabControlFirstId,
-                         zdAui::tabControlLastId,
-                         wxAuiNotebookEventHandler(zdAuiNotebook::OnTabMiddleUp))
-            wxEND_EVENT_TABLE()
-
-                zdAuiNotebook::zdAuiNotebook(wxWindow* parent, wxWindowID id, const wxPoint& pos,
-                                             const wxSize& size, long style)
+zdAuiNotebook::zdAuiNotebook(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                             const wxSize& size, long style)
 {
     Create(parent, id, pos, size, style);
 }
@@ -20,34 +11,19 @@ wxBEGIN_EVENT_TABLE(zdAuiNotebook, wxAuiNotebook)
 bool zdAuiNotebook::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                            long style)
 {
-    return wxAuiNotebook::Create(parent, zdAui::NotebookId(id), pos, size, style);
+    if (!wxAuiNotebook::Create(parent, zdAui::NotebookId(id), pos, size, style))
+        return false;
+    zdAui::BindTabHandlers(*this);
+    return true;
 }
 
 void zdAuiNotebook::AddChild(wxWindowBase* child)
 {
     wxAuiNotebook::AddChild(child);
-    // A tab strip is still being built here, so it is known by its id only.
-    if (zdAui::IsTabControlId(child->GetId()))
-        child->Bind(wxEVT_LEFT_DCLICK, &zdAuiNotebook::OnStripDoubleClick, this);
+    zdAui::WatchNewChild(child);
 }
 
-void zdAuiNotebook::RemoveChild(wxWindowBase* child)
+int zdAuiNotebook::CalculateTabCtrlHeight()
 {
-    child->Unbind(wxEVT_LEFT_DCLICK, &zdAuiNotebook::OnStripDoubleClick, this);
-    wxAuiNotebook::RemoveChild(child);
-}
-
-void zdAuiNotebook::OnTabButton(wxAuiNotebookEvent& event)
-{
-    zdAui::CloseTabPage(*this, event);
-}
-
-void zdAuiNotebook::OnTabMiddleUp(wxAuiNotebookEvent& event)
-{
-    zdAui::MiddleUpOnTab(*this, event);
-}
-
-void zdAuiNotebook::OnStripDoubleClick(wxMouseEvent& event)
-{
-    zdAui::DoubleClickInStrip(*this, event);
+    return HasTabStrip() ? wxAuiNotebook::CalculateTabCtrlHeight() : 0;
 }

@@ -2,7 +2,8 @@
 // its tab strips' ids (5380 to 5880). Closing a tab sends PAGE_CLOSED only when
 // the page really went, and a double click on a tab sends
 // zdEVT_AUINOTEBOOK_TAB_DCLICK; like every notebook event it reaches the parent
-// when the notebook's own handler leaves it.
+// when the notebook's own handler leaves it. A style with neither wxAUI_NB_TOP nor
+// wxAUI_NB_BOTTOM shows no tab strip: the program switches its pages.
 #pragma once
 
 #include <wx/aui/auibook.h>
@@ -17,14 +18,9 @@ public:
     bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxAUI_NB_DEFAULT_STYLE);
 
+    bool HasTabStrip() const { return HasFlag(wxAUI_NB_TOP) || HasFlag(wxAUI_NB_BOTTOM); }
+
 protected:
     void AddChild(wxWindowBase* child) override;
-    void RemoveChild(wxWindowBase* child) override;
-
-private:
-    void OnTabButton(wxAuiNotebookEvent& event);
-    void OnTabMiddleUp(wxAuiNotebookEvent& event);
-    void OnStripDoubleClick(wxMouseEvent& event);
-
-    wxDECLARE_EVENT_TABLE();
+    int CalculateTabCtrlHeight() override;
 };

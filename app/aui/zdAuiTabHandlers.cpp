@@ -23,8 +23,9 @@ int PageIndexAt(wxAuiNotebook& book, wxAuiTabCtrl* tabs, int position)
 
 bool ClosePage(wxAuiNotebook& book, wxWindow* window)
 {
-    if (auto* child = wxDynamicCast(window, wxAuiMDIChildFrame))
+    if (auto* child = wxDynamicCast(window, wxAuiMDIChildFrame)) {
         return child->Close();
+    }
     const int index = book.GetPageIndex(window);
     return index != wxNOT_FOUND && book.DeletePage(index);
 }
@@ -90,6 +91,38 @@ void DoubleClickInStrip(wxAuiNotebook& book, wxMouseEvent& event)
 int NotebookId(int id)
 {
     return IsTabControlId(id) ? wxID_ANY : id;
+}
+
+void BindTabHandlers(wxAuiNotebook& book)
+{
+    book.Bind(
+        wxEVT_AUINOTEBOOK_BUTTON, [&book](wxAuiNotebookEvent& event) { CloseTabPage(book, event); },
+        tabControlFirstId, tabControlLastId);
+    book.Bind(
+        wxEVT_AUINOTEBOOK_TAB_MIDDLE_UP,
+        [&book](wxAuiNotebookEvent& event) { MiddleUpOnTab(book, event); }, tabControlFirstId,
+        tabControlLastId);
+}
+
+namespace {
+
+void OnStripDoubleClick(wxMouseEvent& event)
+{
+    auto* tabs = wxDynamicCast(event.GetEventObject(), wxAuiTabCtrl);
+    auto* book = tabs ? wxDynamicCast(tabs->GetParent(), wxAuiNotebook) : nullptr;
+    if (book)
+        DoubleClickInStrip(*book, event);
+    else
+        event.Skip();
+}
+
+} // namespace
+
+void WatchNewChild(wxWindowBase* child)
+{
+    // A tab strip is still being built here, so it is known by its id only.
+    if (IsTabControlId(child->GetId()))
+        child->Bind(wxEVT_LEFT_DCLICK, &OnStripDoubleClick);
 }
 
 } // namespace zdAui

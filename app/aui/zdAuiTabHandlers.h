@@ -1,5 +1,6 @@
 // What the layer's notebooks answer in place of the toolkit's handlers; shared by
-// the plain notebook and the document-parent frame's client window.
+// the plain notebook and the document-parent frame's client window. Bound
+// dynamically, they come before the toolkit's own table.
 #pragma once
 
 #include <wx/aui/auibook.h>
@@ -18,5 +19,10 @@ void DoubleClickInStrip(wxAuiNotebook& book, wxMouseEvent& event);
 
 // An id for a notebook: the one asked for unless tab strips take it.
 int NotebookId(int id);
+
+// Binds the close and middle-click handlers on a notebook.
+void BindTabHandlers(wxAuiNotebook& book);
+// For a notebook's AddChild: a new tab strip gets the double-click handler.
+void WatchNewChild(wxWindowBase* child);
 
 } // namespace zdAui

@@ -34,12 +34,7 @@ Opened OpenSide(zdxBinaryHost& host, zdxBinarySession& session, int side)
 
 std::uint64_t OpenedSize(zdxBinaryFile* file)
 {
-    if (!file)
-        return 0;
-    if (!file->IsEntirelyMapped())
-        return file->Size();
-    std::uint64_t size = 0;
-    return file->GetBuffer(0, &size, nullptr, nullptr) ? size : 0;
+    return file ? file->MappedSize() : 0;
 }
 
 int GiveUp(zdxBinaryHost& host, zdxBinarySession& session, bool nothingToCompare)
@@ -73,6 +68,7 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
         return 0;
     session->failed = false;
     session->interrupted = false;
+    session->differing[0] = session->differing[1] = 0;
     if (host->GetCompareMode() != kFastBinaryMode)
         session->windowed = 0;
     const int startWindowed = session->windowed;

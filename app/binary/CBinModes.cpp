@@ -126,7 +126,8 @@ void CBinModes::SetFoundResultVisible(std::uint64_t row, int found, bool keep)
     if (!m_host)
         return;
     if (!keep) {
-        zdxBinaryViewLink* view = m_host->GetBinaryView(m_find.side);
+        zdxBinaryViewLink* view =
+            m_find.side == 1 || m_find.side == 2 ? m_host->GetBinaryView(m_find.side) : nullptr;
         if (found != m_find.found && view)
             view->RefreshView();
         m_find.found = found;

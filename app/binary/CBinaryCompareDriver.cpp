@@ -19,12 +19,7 @@ constexpr std::uint64_t kSmartLimit = std::numeric_limits<std::int32_t>::max() -
 
 std::uint64_t SideSize(zdxBinaryFile* file)
 {
-    if (!file)
-        return 0;
-    if (!file->IsEntirelyMapped())
-        return file->Size();
-    std::uint64_t size = 0;
-    return file->GetBuffer(0, &size, nullptr, nullptr) ? size : 0;
+    return file ? file->MappedSize() : 0;
 }
 
 const unsigned char* WholeBytes(zdxBinaryFile* file)

@@ -127,6 +127,14 @@ std::uint64_t zdxBinaryFile::Size() const
     return m_window.is_mapped() ? m_window.GetSize() : 0;
 }
 
+std::uint64_t zdxBinaryFile::MappedSize()
+{
+    if (!m_entirelyMapped)
+        return Size();
+    std::uint64_t size = 0;
+    return GetBuffer(0, &size, nullptr, nullptr) ? size : 0;
+}
+
 const unsigned char* zdxBinaryFile::GetBuffer(std::uint64_t row, std::uint64_t* size,
                                               std::uint64_t* offset, std::uint64_t* available)
 {

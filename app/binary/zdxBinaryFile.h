@@ -34,6 +34,9 @@ public:
     bool IsEntirelyMapped() const { return m_entirelyMapped; }
     bool IsOpen() const;
     std::uint64_t Size() const;
+    // The bytes that may be read: a whole mapping's readable length (less than
+    // the size when the file shrank since it was mapped), else Size().
+    std::uint64_t MappedSize();
     std::uint8_t GetSide() const { return m_side; }
     const wchar_t* GetPath() const { return m_path; }
 

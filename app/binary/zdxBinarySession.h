@@ -18,7 +18,9 @@ struct zdxBinarySession
 {
     wxString paths[2]; // sides 1 and 2; empty when not loaded
     bool named[2] = {false, false};
-    // Declared before the files: a file tells the rows when it goes.
+    // Declared before the files: a file tells the rows when it goes. The
+    // window creates the rows with the session, so that a repaint never sees
+    // them appear while a worker runs; the driver makes them when missing.
     std::unique_ptr<zdxBinaryResultWrapper> rows;
     std::unique_ptr<zdxBinaryFile> files[2];
     int windowed = 0; // a file had to be read through a window: fast mode reads both so

@@ -77,8 +77,12 @@ int CDiff::TestFiles(unsigned char slot1, unsigned char slot2)
         m_file[side].slot = m_slot[side];
         m_file[side].lineCount = m_nLineCount[side] > 0 ? m_nLineCount[side] : 0;
         m_file[side].firstItem = m_pFirstItem[side];
-        // The empty line after a final line end holds no byte of the file.
-        if (EndsInEmptyLine(m_file[side]))
+    }
+    // The empty line after a final line end holds no byte of the file.
+    const LineTableItem* last[2] = {};
+    LastLineItems(last);
+    for (int side = 0; side < 2; ++side) {
+        if (IsEmptyLine(last[side]))
             --m_file[side].lineCount;
     }
     m_workArrayError.clear();

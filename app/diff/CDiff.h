@@ -136,9 +136,9 @@ protected:
         bool EndsAt(int walked, const LineTableItem* a, const LineTableItem* b) const;
     };
     PrefixLimits ReadPrefixLimits(const stFileData& side1, const stFileData& side2) const;
-    // Whether the table's last line is empty: the line the text model keeps after a
-    // final line end, which takes part in no comparison.
-    bool EndsInEmptyLine(const stFileData& data);
+    // Whether a table's last line (item last, or none) is empty: the line the text
+    // model keeps after a final line end, which takes part in no comparison.
+    static bool IsEmptyLine(const LineTableItem* last);
     // Records that data's compared region starts after prefix lines, at item first.
     static void StartComparedAt(stFileData& data, int prefix, LineTableItem* first, int endCount);
     // Reads the line rules and the blank-line switch of the ignore options.
@@ -167,8 +167,9 @@ protected:
     virtual LineTableItem* GetLineTable(int line, int side, unsigned char slot1,
                                         unsigned char slot2);
     virtual LineTableItem* ReturnToPrevItem(unsigned char slot, int line, LineTableItem* item);
-    // The item of the table's last line (line data.lineCount); null when there is none.
-    virtual const LineTableItem* LastLineItem(const stFileData& data);
+    // The items of both tables' last lines (line lineCount of m_file[0] and [1]); null
+    // where there is none.
+    virtual void LastLineItems(const LineTableItem* last[2]);
 
     CDiffHost* m_pFrame;
     CDiffSettings m_settings;
@@ -236,7 +237,8 @@ private:
         bool crOnly = false;
         bool apart = false; // an unterminated last line
     };
-    HashedLine HashLine(const char* text, std::size_t length, bool crOnly, bool lastOfTable) const;
+    // Fills in the hashes of count lines and starts loading their table slots.
+    void HashBatch(HashedLine* lines, int count);
     int ClassOf(const HashedLine& line);
 
     // Discarding.

@@ -72,12 +72,13 @@ int CDiff::HashLines(int side, stFileData& data)
     const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
     if (!StartLineArrays(side, data))
         return kDiffOutOfMemory;
-    // Lines are hashed a batch ahead of their lookups, so that the table's cache
-    // misses of a batch overlap.
+    // Lines are hashed a batch at a time, ahead of their lookups, so that the
+    // table's cache misses of a batch overlap.
     constexpr int kBatch = 16;
     HashedLine batch[kBatch];
     int batched = 0;
     const auto lookUp = [&] {
+        HashBatch(batch, batched);
         for (int i = 0; i < batched; ++i)
             data.classes.PushBack(ClassOf(batch[i]));
         batched = 0;
@@ -92,11 +93,16 @@ int CDiff::HashLines(int side, stFileData& data)
         const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
         if (!text)
             break;
-        const bool crOnly = IsCROnly(item->flags);
+        HashedLine& line = batch[batched++];
+        line.text = text;
+        line.length = static_cast<std::size_t>(length);
+        line.crOnly = IsCROnly(item->flags);
         m_ignore[side].Set(static_cast<size_t>(visited),
-                           LineIgnoreFlag(text, length, crOnly, blockOpen));
-        const bool last = data.prefix + visited + 1 == data.lineCount;
-        batch[batched++] = HashLine(text, static_cast<std::size_t>(length), crOnly, last);
+                           LineIgnoreFlag(text, line.length, line.crOnly, blockOpen));
+        // An unterminated last line matches only another one.
+        line.apart = data.prefix + visited + 1 == data.lineCount &&
+                     (length == 0 || text[length - 1] != '\n') &&
+                     !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
         if (batched == kBatch)
             lookUp();
     }
@@ -140,19 +146,32 @@ unsigned char CDiff::LineIgnoreFlag(const char* text, std::size_t length, bool c
     return kCompared;
 }
 
-CDiff::HashedLine CDiff::HashLine(const char* text, std::size_t length, bool crOnly,
-                                  bool lastOfTable) const
+void CDiff::HashBatch(HashedLine* lines, int count)
 {
-    HashedLine line;
-    line.text = text;
-    line.length = length;
-    line.crOnly = crOnly;
-    line.hash = m_filter.Hash(text, length, crOnly, line.hashed);
-    // An unterminated last line matches only another one.
-    line.apart = lastOfTable && (length == 0 || text[length - 1] != '\n') &&
-                 !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
-    (line.apart ? m_apartSlots : m_classSlots).Prefetch(line.hash);
-    return line;
+    for (int at = 0; at < count;) {
+        const bool four = at + 4 <= count && m_filter.Plain() &&
+                          std::none_of(lines + at, lines + at + 4,
+                                       [](const HashedLine& line) { return line.crOnly; });
+        if (four) {
+            const char* texts[4];
+            std::size_t lengths[4];
+            std::uint32_t hashes[4];
+            for (int i = 0; i < 4; ++i) {
+                texts[i] = lines[at + i].text;
+                lengths[i] = lines[at + i].length;
+            }
+            CDiffLineFilter::HashFour(texts, lengths, hashes);
+            for (int i = 0; i < 4; ++i) {
+                lines[at + i].hash = hashes[i];
+                lines[at + i].hashed = lengths[i];
+            }
+        } else {
+            HashedLine& line = lines[at];
+            line.hash = m_filter.Hash(line.text, line.length, line.crOnly, line.hashed);
+        }
+        for (int end = at + (four ? 4 : 1); at < end; ++at)
+            (lines[at].apart ? m_apartSlots : m_classSlots).Prefetch(lines[at].hash);
+    }
 }
 
 int CDiff::ClassOf(const HashedLine& line)

@@ -65,13 +65,47 @@ void CDiffLineFilter::Filter(const char* text, std::size_t length, bool crOnly,
     ForEachByte(text, length, crOnly, [&out](unsigned char byte) { out.push_back(char(byte)); });
 }
 
+namespace {
+
+std::uint32_t HashStep(std::uint32_t h, unsigned char byte)
+{
+    return ((h << 7) | (h >> 25)) + byte;
+}
+
+} // namespace
+
+void CDiffLineFilter::HashFour(const char* const texts[4], const std::size_t lengths[4],
+                               std::uint32_t hashes[4])
+{
+    // Each line's hash is a chain of dependent steps; four chains keep the
+    // processor busy where one leaves it waiting.
+    const auto* a = reinterpret_cast<const unsigned char*>(texts[0]);
+    const auto* b = reinterpret_cast<const unsigned char*>(texts[1]);
+    const auto* c = reinterpret_cast<const unsigned char*>(texts[2]);
+    const auto* d = reinterpret_cast<const unsigned char*>(texts[3]);
+    const std::size_t common = std::min({lengths[0], lengths[1], lengths[2], lengths[3]});
+    std::uint32_t h[4] = {0, 0, 0, 0};
+    for (std::size_t i = 0; i < common; ++i) {
+        h[0] = HashStep(h[0], a[i]);
+        h[1] = HashStep(h[1], b[i]);
+        h[2] = HashStep(h[2], c[i]);
+        h[3] = HashStep(h[3], d[i]);
+    }
+    for (int line = 0; line < 4; ++line) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(texts[line]);
+        for (std::size_t i = common; i < lengths[line]; ++i)
+            h[line] = HashStep(h[line], bytes[i]);
+        hashes[line] = h[line];
+    }
+}
+
 std::uint32_t CDiffLineFilter::Hash(const char* text, std::size_t length, bool crOnly,
                                     std::uint64_t& hashed) const
 {
     std::uint32_t h = 0;
     std::uint64_t count = 0;
     const auto add = [&h, &count](unsigned char byte) {
-        h = ((h << 7) | (h >> 25)) + byte;
+        h = HashStep(h, byte);
         ++count;
     };
     if (m_plain && !crOnly) {

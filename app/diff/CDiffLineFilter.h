@@ -32,6 +32,10 @@ public:
     // Hash of the compared bytes, h = (h rotated left by 7) + byte, and their count.
     std::uint32_t Hash(const char* text, std::size_t length, bool crOnly,
                        std::uint64_t& hashed) const;
+    // Hash of each of four lines whose compared bytes are all of their bytes (Plain(),
+    // no lone CR): the same as Hash, the four worked on side by side.
+    static void HashFour(const char* const texts[4], const std::size_t lengths[4],
+                         std::uint32_t hashes[4]);
     // Whether the compared bytes are empty or only CR and LF bytes.
     bool IsBlank(const char* text, std::size_t length, bool crOnly) const;
 

@@ -35,9 +35,11 @@ LineTableItem* CDiffNew::LineOf(unsigned char slot, int n)
                  : nullptr;
 }
 
-const LineTableItem* CDiffNew::LastLineItem(const stFileData& data)
+void CDiffNew::LastLineItems(const LineTableItem* last[2])
 {
-    return LineOf(data.slot, data.lineCount);
+    // The two slots have windows of their own, so both items stay valid.
+    for (int side = 0; side < 2; ++side)
+        last[side] = LineOf(m_file[side].slot, m_file[side].lineCount);
 }
 
 void CDiffNew::FindEqualBeginEnd(stFileData& side1, stFileData& side2)

@@ -54,7 +54,7 @@ protected:
     LineTableItem* GetLineTable(int line, int side, unsigned char slot1,
                                 unsigned char slot2) override;
     LineTableItem* ReturnToPrevItem(unsigned char slot, int line, LineTableItem* item) override;
-    const LineTableItem* LastLineItem(const stFileData& data) override;
+    void LastLineItems(const LineTableItem* last[2]) override;
 
     // Line n (1-based) of a slot through the slot's window; null past the end.
     LineTableItem* LineOf(unsigned char slot, int n);

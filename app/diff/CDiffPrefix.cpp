@@ -26,17 +26,28 @@ bool CDiff::SameText(const LineTableItem* a, const LineTableItem* b)
     return textA && textB && lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
 }
 
-const LineTableItem* CDiff::LastLineItem(const stFileData& data)
+void CDiff::LastLineItems(const LineTableItem* last[2])
 {
-    const LineTableItem* item = data.lineCount > 0 ? data.firstItem : nullptr;
-    for (int line = 1; item && line < data.lineCount; ++line)
-        item = item->next;
-    return item;
+    int lines[2];
+    for (int side = 0; side < 2; ++side) {
+        last[side] = m_file[side].lineCount > 0 ? m_file[side].firstItem : nullptr;
+        lines[side] = 1;
+    }
+    // Both chains a step at a time: the loads of one overlap those of the other.
+    while (last[0] && last[1] && lines[0] < m_file[0].lineCount && lines[1] < m_file[1].lineCount) {
+        last[0] = last[0]->next;
+        last[1] = last[1]->next;
+        ++lines[0];
+        ++lines[1];
+    }
+    for (int side = 0; side < 2; ++side) {
+        for (; last[side] && lines[side] < m_file[side].lineCount; ++lines[side])
+            last[side] = last[side]->next;
+    }
 }
 
-bool CDiff::EndsInEmptyLine(const stFileData& data)
+bool CDiff::IsEmptyLine(const LineTableItem* last)
 {
-    const LineTableItem* last = LastLineItem(data);
     if (!last)
         return false;
     int length = 0;

@@ -67,3 +67,9 @@ CommandObject StringToCommandObject(const wxString& text)
     *fields[field] = text.substr(start);
     return command;
 }
+
+int CommandIdOf(const wxString& idName)
+{
+    const Commands* record = FindCommandByName(idName);
+    return record ? static_cast<int>(CommandNumber(record->ID)) : -1;
+}

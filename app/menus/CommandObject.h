@@ -34,3 +34,6 @@ wxString CommandObjectToString(const CommandObject& command);
 // empty. A text with more than nine separators (a field that held "|") keeps the
 // surplus in the last field, so nothing of it is lost.
 CommandObject StringToCommandObject(const wxString& text);
+
+// The numeric id of the command with that id name; -1 when the catalogue lacks it.
+int CommandIdOf(const wxString& idName);

@@ -121,9 +121,14 @@ void CScaleDiffMap::PaintMap(wxDC& dc, const wxSize& size)
         return;
     const textview::PixelBand page =
         textview::PageBand(pane->GetTopRow(), pane->GetVisibleRowCount(), rows, size.y);
-    dc.SetPen(wxPen(wxColour(255, 0, 0), 1));
-    dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    dc.DrawRectangle(1, page.top, std::max(1, size.x - 2), page.bottom - page.top + 1);
+    // The frame as four filled edges: exact pixels on every drawing context.
+    dc.SetBrush(wxBrush(wxColour(255, 0, 0)));
+    const int right = std::max(1, size.x - 2);
+    const int height = page.bottom - page.top + 1;
+    dc.DrawRectangle(1, page.top, right, 1);
+    dc.DrawRectangle(1, page.bottom, right, 1);
+    dc.DrawRectangle(1, page.top, 1, height);
+    dc.DrawRectangle(right, page.top, 1, height);
 }
 
 void CScaleDiffMap::OnPaint(wxPaintEvent&)

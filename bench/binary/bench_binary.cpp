@@ -1,8 +1,8 @@
 // Binary comparison on the inputs it meets: fast comparison of two 1 GiB files
 // that differ near the end (page cache warm), beside GNU cmp on the same files
-// in the same run, and smart comparison of two 80 KB files with 1 % of the
-// bytes changed. Each run reports its peak memory: for ours the growth of this
-// process's peak resident size during the run, for cmp the child's peak.
+// in the same run (and 256 MiB files, for the peak memory), and smart comparison of two 80 KB files
+// with 1 % of the bytes changed. Each run reports its peak memory: for ours this process's peak
+// resident size during the comparison, for cmp the child's peak.
 #include "binary/BinaryCompareWorker.h"
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/zdxBinaryHostFake.h"
@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/resource.h>
@@ -102,29 +104,39 @@ bool CompareThrough(FakeBinaryHost& host, const FilePair& files)
     return BinaryCompareThread(&host, &driver, false) == 1 && !host.session.failed;
 }
 
-const FilePair& LargePair()
+// One pair per size, made once: size / 1 MiB files differing 100 bytes before the end.
+const FilePair& LargePair(std::uint64_t size = kGiB)
 {
-    static FilePair pair(kGiB, 0, 100);
-    return pair;
+    static std::map<std::uint64_t, std::unique_ptr<FilePair>> pairs;
+    std::unique_ptr<FilePair>& pair = pairs[size];
+    if (!pair)
+        pair = std::make_unique<FilePair>(size, 0, 100);
+    return *pair;
 }
 
-void BM_FastCompare1GiB(benchmark::State& state)
+// The size in MiB is the argument, so that the peak shows it does not grow with the files.
+void BM_FastCompare(benchmark::State& state)
 {
-    const FilePair& files = LargePair();
+    const std::uint64_t size = static_cast<std::uint64_t>(state.range(0)) << 20;
+    const FilePair& files = LargePair(size);
     files.Warm();
     long peak = 0;
     for (auto _ : state) {
         FakeBinaryHost host(5);
-        const long before = PeakKiB();
         ResetPeak();
         if (!CompareThrough(host, files))
             state.SkipWithError("comparison failed");
-        peak = std::max(peak, PeakKiB() - before);
+        peak = std::max(peak, PeakKiB());
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kGiB));
-    state.counters["peak_growth_MB"] = static_cast<double>(peak) / 1024.0;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+    state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024.0;
 }
-BENCHMARK(BM_FastCompare1GiB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_FastCompare)
+    ->Arg(256)
+    ->Arg(1024)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 void BM_Cmp1GiB(benchmark::State& state)
 {

@@ -10,7 +10,7 @@
 //     ZD_LARGE_MODE_MB=2048 zd_bench_diff --benchmark_filter=LargeMode
 // The files are written to a fresh folder under the temporary folder (TMPDIR) and
 // removed afterwards.
-#include "GnuDiffSpawn.h"
+#include "ChildRun.h"
 #include "LineDiffHost.h"
 #include "diff/CDiffNewLarge.h"
 #include "platform/MemoryInfo.h"
@@ -27,9 +27,7 @@
 #include <cstring>
 #include <random>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -271,62 +269,10 @@ PathResult RunLargeModePath(const BenchFolder& folder)
     return result;
 }
 
-struct ChildRun
-{
-    bool ran = false;
-    double seconds = 0;
-    double cpuSeconds = 0;
-    long maxRssKb = 0;
-};
-
-ChildRun Finish(pid_t pid, Clock::time_point start)
-{
-    ChildRun run;
-    int status = 0;
-    struct rusage usage = {};
-    if (pid <= 0 || ::wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status))
-        return run;
-    run.ran = true;
-    run.seconds = Since(start);
-    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                     double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-    run.maxRssKb = usage.ru_maxrss;
-    return run;
-}
-
 // The large-mode path in a child process.
 ChildRun ForkLargeModePath(const BenchFolder& folder, PathResult& result)
 {
-    int ends[2];
-    if (::pipe(ends) != 0)
-        return ChildRun();
-    const Clock::time_point start = Clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(ends[0]);
-        const PathResult child = RunLargeModePath(folder);
-        const bool sent = ::write(ends[1], &child, sizeof child) == ssize_t(sizeof child);
-        ::_exit(sent ? 0 : 1);
-    }
-    ::close(ends[1]);
-    if (pid > 0 && ::read(ends[0], &result, sizeof result) != ssize_t(sizeof result))
-        result = PathResult();
-    ::close(ends[0]);
-    return Finish(pid, start);
-}
-
-// GNU diff on the same files; its output is counted, lines listed with "<" or ">".
-ChildRun RunGnuDiff(const BenchFolder& folder, long long& listed)
-{
-    listed = -1;
-    const Clock::time_point start = Clock::now();
-    pid_t pid = -1;
-    long long count = 0;
-    const int spawned = SpawnGnuDiffCounting(folder.A(), folder.B(), pid, count);
-    const ChildRun run = Finish(spawned == 0 ? pid : -1, start);
-    if (run.ran)
-        listed = count;
-    return run;
+    return ForkChild([&folder] { return RunLargeModePath(folder); }, result);
 }
 
 void LargeMode(benchmark::State& state)
@@ -347,7 +293,7 @@ void LargeMode(benchmark::State& state)
         return;
     }
     long long gnuListed = -1;
-    const ChildRun gnu = RunGnuDiff(folder, gnuListed);
+    const ChildRun gnu = RunGnuDiff(folder.A(), folder.B(), gnuListed);
     state.counters["file_MB"] = double(megabytes);
     state.counters["lines_a"] = double(result.lines[0]);
     state.counters["lines_b"] = double(result.lines[1]);

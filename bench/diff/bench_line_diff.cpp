@@ -5,6 +5,7 @@
 // the times and of the changed-line counts (ours over GNU diff's), and for the
 // 1M-line cases the engine's peak memory above what the tables take. Times are
 // wall-clock and processor time (the engine's thread; GNU diff's user + system).
+#include "EditedPair.h"
 #include "GnuDiffSpawn.h"
 #include "LineDiffHost.h"
 #include "diff/CDiff.h"
@@ -72,27 +73,13 @@ void WriteFiles(long lines, double rate)
     std::mt19937_64 rng(20261215);
     std::ofstream a(Files().path + "/a.txt", std::ios::binary);
     std::ofstream b(Files().path + "/b.txt", std::ios::binary);
-    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    if (rate >= 0) {
+        WriteEditedPair(a, b, lines, rate, rng, RandomLine);
+        return;
+    }
     for (long id = 0; id < lines; ++id) {
-        const std::string line = RandomLine(rng, id, rate < 0 ? "left " : "");
-        a << line;
-        if (rate < 0) {
-            b << "right " << id << " " << kWords[rng() % std::size(kWords)] << "\n";
-            continue;
-        }
-        if (chance(rng) >= rate) {
-            b << line;
-            continue;
-        }
-        switch (rng() % 3) {
-        case 0:
-            b << RandomLine(rng, id, "changed ");
-            break;
-        case 1:
-            break;
-        default:
-            b << RandomLine(rng, id, "new ") << line;
-        }
+        a << RandomLine(rng, id, "left ");
+        b << "right " << id << " " << kWords[rng() % std::size(kWords)] << "\n";
     }
 }
 

@@ -23,9 +23,42 @@ public:
                 return m_uiParts.Item(i).rect;
         return wxRect();
     }
+    // The caption button of a pane, in the managed window's coordinates.
+    wxRect ButtonRect(const wxString& pane, int button)
+    {
+        for (size_t i = 0; i < m_uiParts.GetCount(); ++i) {
+            const wxAuiDockUIPart& part = m_uiParts.Item(i);
+            if (part.type == wxAuiDockUIPart::typePaneButton && part.pane &&
+                part.pane->name == pane && part.button == button)
+                return part.rect;
+        }
+        return wxRect();
+    }
+    bool RefusesDropHere()
+    {
+        wxAuiPaneInfo target = GetPane("Top");
+        return !ProcessDockResult(target, GetPane("Right"));
+    }
     int Action() const { return m_action; }
     size_t DockCount() const { return m_docks.GetCount(); }
 };
+
+inline wxPoint Centre(const wxRect& rect)
+{
+    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
+}
+
+// A mouse event as the toolkit delivers it to a window.
+inline void SendMouse(wxWindow* window, wxEventType type, const wxPoint& at)
+{
+    wxMouseEvent event(type);
+    event.m_x = at.x;
+    event.m_y = at.y;
+    event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
+    event.SetEventObject(window);
+    event.SetId(window->GetId());
+    window->GetEventHandler()->ProcessEvent(event);
+}
 
 inline void FlushEvents()
 {

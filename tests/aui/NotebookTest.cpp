@@ -224,3 +224,33 @@ TEST(Notebook, AMiddleClickClosesTheTabUnlessTheOwnerTakesIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Notebook, WithoutTopOrBottomThereIsNoTabStripAndPagesFillIt)
+{
+    NotebookFrame f(wxID_ANY, wxAUI_NB_RIGHT | wxAUI_NB_TAB_MOVE);
+    f.frame->SendSizeEvent();
+    FlushEvents();
+    EXPECT_FALSE(f.book->HasTabStrip());
+    EXPECT_EQ(0, f.Strip()->GetSize().y);
+    const wxSize client = f.book->GetClientSize();
+    ASSERT_GT(client.y, 100);
+    // Only the tab frame's one-pixel border is left round the page.
+    wxWindow* page = f.book->GetPage(f.book->GetSelection());
+    EXPECT_GE(page->GetSize().y, client.y - 2);
+    f.book->SetSelection(2);
+    EXPECT_EQ(2, f.book->GetSelection());
+    EXPECT_GE(f.book->GetPage(2)->GetSize().y, client.y - 2);
+}
+
+TEST(Notebook, TopOrBottomKeepsTheStrip)
+{
+    for (const long side : {long(wxAUI_NB_TOP), long(wxAUI_NB_BOTTOM)}) {
+        NotebookFrame f(wxID_ANY, side | wxAUI_NB_TAB_MOVE);
+        EXPECT_TRUE(f.book->HasTabStrip());
+        EXPECT_GT(f.Strip()->GetSize().y, 10) << side;
+    }
+}
+
+} // namespace

@@ -26,7 +26,6 @@ protected:
         host.session.paths[0] = wxString::FromUTF8(one);
         host.session.paths[1] = wxString::FromUTF8(two);
         host.session.summary.clear();
-        host.session.differing[0] = host.session.differing[1] = 0;
         driver = std::make_unique<CBinaryCompareDriver>(&host);
         const int ran = BinaryCompareThread(&host, driver.get(), loadOnly);
         driver->WriteOutputString();

@@ -1,0 +1,25 @@
+// Hands the first path dropped on a binary pane, its file box or its view to a
+// loader.
+#pragma once
+
+#include <functional>
+#include <wx/dnd.h>
+
+class BinaryFileDropTarget : public wxFileDropTarget
+{
+public:
+    explicit BinaryFileDropTarget(std::function<void(const wxString&)> load)
+        : m_load(std::move(load))
+    {
+    }
+    bool OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) override
+    {
+        if (names.empty())
+            return false;
+        m_load(names[0]);
+        return true;
+    }
+
+private:
+    std::function<void(const wxString&)> m_load;
+};

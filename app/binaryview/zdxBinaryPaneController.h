@@ -1,0 +1,42 @@
+// What a binary pane and its hex view need of the compare window that hosts
+// them: the session's binary comparison (zdxBinaryHost), the difference
+// navigator, the view settings, the other side's view, and the window's
+// commands a pane starts. The compare window implements it; tests use a fake
+// in a plain frame.
+#pragma once
+
+#include <cstdint>
+
+class CBinaryNavigation;
+class zdxBinaryCtrl;
+class zdxBinaryHost;
+
+class zdxBinaryPaneController
+{
+public:
+    virtual ~zdxBinaryPaneController() = default;
+
+    virtual zdxBinaryHost& GetHost() = 0;
+    // Null while the window has none.
+    virtual CBinaryNavigation* GetNavigator() = 0;
+
+    // The session shows the offset column.
+    virtual bool ShowLineNumbers() const = 0;
+    // 16, or 10 when offsets are shown in decimal.
+    virtual int OffsetRadix() const = 0;
+    // The application's synchronised scrolling.
+    virtual bool SyncVerticalScroll() const = 0;
+    virtual bool SyncHorizontalScroll() const = 0;
+    // The setting "Load file/folder before comparision".
+    virtual bool LoadBeforeCompare() const = 0;
+    // The hex view of the other pane; null when there is none.
+    virtual zdxBinaryCtrl* GetOtherView(const zdxBinaryCtrl* view) = 0;
+
+    // A click in a view: its side (1 or 2) and row become the active ones.
+    virtual void SetActiveSide(int side) = 0;
+    virtual void SetActiveLine(std::int64_t row) = 0;
+    // Compares again: side -1 both, 1 or 2 only that side.
+    virtual void OnBinaryRefresh(int side, bool loadOnly) = 0;
+    virtual void EnableGoButton(bool enable) = 0;
+    virtual void UpdateTabCaption() = 0;
+};

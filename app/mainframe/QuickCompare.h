@@ -1,0 +1,16 @@
+// The quick check: are two files byte for byte the same? Answers as cmp does, so a
+// script can tell identical, different and unreadable files apart.
+#pragma once
+
+#include <wx/string.h>
+
+enum class QuickCompareResult
+{
+    Same = 0,
+    Different = 1,
+    Trouble = 2 // a file could not be opened or read; problem says why
+};
+
+// Compares in 1 MiB blocks; a difference in size is Different without reading.
+QuickCompareResult QuickCompare(const wxString& first, const wxString& second,
+                                wxString* problem = nullptr);

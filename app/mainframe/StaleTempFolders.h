@@ -1,0 +1,13 @@
+// This run's private temporary folder carries a lock held for the life of the
+// process; a folder whose lock nobody holds belonged to a run that has ended. The
+// start-up clean-up removes only such folders of this user, never the files of
+// other users or of running instances.
+#pragma once
+
+#include <string>
+
+// Creates and locks the run lock in folder; the descriptor to keep open, or -1.
+int HoldRunLock(const std::string& folder);
+
+// Removes the ended runs' folders directly in base (not own); how many it removed.
+int RemoveStaleTempFolders(const std::string& base, const std::string& own);

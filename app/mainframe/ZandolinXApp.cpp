@@ -1,0 +1,282 @@
+#include "mainframe/ZandolinXApp.h"
+
+#include "Config/zdConfig.h"
+#include "Generated/Commands.h"
+#include "Generated/CommandsXMLCheck.h"
+#include "Generated/CommandsXMLWriter.h"
+#include "ORVThemes/ThemeLibrary.h"
+#include "ORVThemes/ThemeLoader.h"
+#include "ORVThemes/wx/DisplayQueries.h"
+#include "appgui/BuiltInBitmaps.h"
+#include "appgui/WindowPrompts.h"
+#include "common/SimpleLogger.h"
+#include "dialogs/CMessageBoxEx.h"
+#include "files/UserDirectories.h"
+#include "mainframe/StaleTempFolders.h"
+#include "mainframe/StartupReadiness.h"
+#include "mainframe/TerminationSignals.h"
+#include "mainframe/ZandolinXFrame.h"
+#include "mainframe/zdxSessionPage.h"
+#include "menus/MenuConfigFiles.h"
+#include "platform/UserFolders.h"
+#include "services/PromptService.h"
+#include "services/SystemLanguage.h"
+
+#include <wx/filename.h>
+#include <wx/image.h>
+#include <wx/intl.h>
+#include <wx/msgdlg.h>
+
+#include <unistd.h>
+
+// The program makes its application object itself, with the command line it read.
+ZandolinXApp& wxGetApp()
+{
+    return *static_cast<ZandolinXApp*>(wxApp::GetInstance());
+}
+
+namespace {
+
+const wchar_t* const kTextExtensions[] = {L"*.c|C src file",
+                                          L"*.cpp|C++ source file",
+                                          L"*.doc|WORD File",
+                                          L"*.docx|WORD File",
+                                          L"*.h|C/C++ header file",
+                                          L"*.htm|hyper text markup format",
+                                          L"*.html|hyper text markup language format",
+                                          L"*.pas|Pascal src file",
+                                          L"*.pdf|Adobe Pdf file",
+                                          L"*.rtf|rich text format",
+                                          L"*.txt|Text File",
+                                          L"*.xml|extended markup language format"};
+const wchar_t* const kBinaryExtensions[] = {L"*.cur|Cursor picture file",
+                                            L"*.dll|Dynamic-link library", L"*.exe|Executable File",
+                                            L"*.ico|Icon File", L"*.lnk|Link"};
+
+void Log(const wxString& text)
+{
+    SimpleLogger(__FILE__, __LINE__, false).Log(text);
+}
+
+void CreateFolder(const wxString& folder, const char* what)
+{
+    if (wxFileName::DirExists(folder))
+        return;
+    Log(what + folder);
+    wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
+}
+
+} // namespace
+
+ZandolinXApp::ZandolinXApp(zdxCmdLineProcessor processor, int runLock)
+    : m_processor(std::move(processor)), m_runLock(runLock)
+{
+}
+
+ZandolinXApp::~ZandolinXApp()
+{
+    SetPromptService(nullptr);
+    if (m_runLock >= 0)
+        ::close(m_runLock);
+}
+
+wxString ZandolinXApp::GetDefaultThemeDir()
+{
+    return zdConfig::ConfigPath(true) + "DefaultThemeFiles";
+}
+
+wxString ZandolinXApp::GetCustomThemeDir()
+{
+    return zdConfig::ConfigPath(true) + "CustomThemeFiles";
+}
+
+wxString ZandolinXApp::GetLocaleResourcePath() const
+{
+    const auto found = m_languages.find(m_language);
+    return found == m_languages.end() ? wxString() : found->second;
+}
+
+void ZandolinXApp::SetRunProfileData(bool requested, const wxString& name)
+{
+    m_runProfileRequested = requested;
+    m_runProfileName = name;
+}
+
+bool ZandolinXApp::GetRunProfileData(wxString* name) const
+{
+    if (m_runProfileRequested && name)
+        *name = m_runProfileName;
+    return m_runProfileRequested;
+}
+
+bool ZandolinXApp::OnInit()
+{
+    SetAppName(_("ZandolinX"));
+    m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
+        return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr, false);
+    });
+    SetPromptService(m_prompts.get());
+    if (m_processor.Options().runProfile && !m_processor.Options().runProfileName.empty())
+        SetRunProfileData(true, m_processor.Options().runProfileName);
+    m_bEscapeCloses = m_processor.Options().quickExit;
+
+    const bool retina = orvThemes::isRetinaDisplayAttached();
+    SetBuiltInBitmapsHighResolution(retina);
+    Log(wxString("Checking for retina display: ") + (retina ? "detected" : "N/A"));
+    ClearTempFiles();
+    wxInitAllImageHandlers();
+    CreateThemeFolders();
+    orvThemes::ThemeLibrary::Init(orvThemes::Theme::MODE_COMPARE);
+    orvThemes::ThemeLoader::LoadDefaultThemeOverrides(GetDefaultThemeDir());
+    LanguageInitStep();
+    if (!CheckForPrerequisites())
+        return false;
+    InitGlobalSettings();
+    LoadDefaultFileExtensions();
+    LoadThemes();
+
+    wxString profile;
+    m_mainFrame = ZandolinXFrame::GetInstance(true, m_bFirstRun, GetRunProfileData(&profile));
+    if (!m_mainFrame)
+        return false;
+    SetTopWindow(m_mainFrame);
+    OnTerminationSignals([this] {
+        if (m_mainFrame)
+            m_mainFrame->Close(false);
+        else
+            ExitMainLoop();
+    });
+    InitStartupSession();
+    return true;
+}
+
+void ZandolinXApp::ClearTempFiles()
+{
+    const std::string own(zdConfig::TempPath(false).fn_str());
+    RemoveStaleTempFolders(zdPlatform::TempFolder(), own);
+}
+
+void ZandolinXApp::CreateThemeFolders()
+{
+    CreateFolder(GetDefaultThemeDir(), "Creating default theme directory: ");
+    CreateFolder(GetCustomThemeDir(), "Creating custom theme directory: ");
+}
+
+void ZandolinXApp::LanguageInitStep()
+{
+    const wxString folder = zdConfig::SharePath(true) + "translations";
+    m_languages = GetAvailableLanguages(folder);
+    m_language = LanguageInit(m_languages, folder, GetSysLanguage());
+    InitCommandStrings();
+}
+
+bool ZandolinXApp::CheckForPrerequisites()
+{
+    zdConfig* settings = zdConfig::Instance();
+    if (IsExistsZdxUserDirectory()) {
+        // The settings and theme folders share the user folder and are made before
+        // this check, so an earlier start shows by its commands file.
+        m_bFirstRun = settings->m_configFileCreated &&
+                      (zdxUserDirectoryIsEmpty() || !wxFileName::FileExists(GetCommandsXmlPath()));
+    } else {
+        m_bFirstRun = true;
+        wxString error;
+        if (!CreateZdxUserDirectory(&error) && !IsExistsZdxUserDirectory()) {
+            wxMessageBox(_("Could not create Directory"), _("ZDX FATAL ERROR"), wxOK);
+            std::exit(1);
+        }
+    }
+    UpdateCommandsXMLFile(*settings);
+    UpdateMenuConfigXMLFile(*settings);
+    return true;
+}
+
+void ZandolinXApp::InitGlobalSettings()
+{
+    zdConfig* settings = zdConfig::Instance();
+    m_bLoadBeforeCompare = settings->m_loadFileFolderBeforeComparision;
+    settings->m_doNotShowAgain = false;
+    const int formats = settings->m_specifyOutputFormats;
+    if (formats >= 0 && formats <= 3)
+        for (int i = 0; i < 3; ++i)
+            m_nOutputFormats[i] = formats == i ? 1 : 0;
+}
+
+void ZandolinXApp::LoadDefaultFileExtensions()
+{
+    if (!m_bFirstRun)
+        return;
+    zdConfig* settings = zdConfig::Instance();
+    settings->m_textFileExtensions.clear();
+    for (const wchar_t* entry : kTextExtensions)
+        settings->m_textFileExtensions.Add(entry);
+    settings->m_binaryFileExtensions.clear();
+    for (const wchar_t* entry : kBinaryExtensions)
+        settings->m_binaryFileExtensions.Add(entry);
+}
+
+void ZandolinXApp::LoadThemes()
+{
+    auto& library = orvThemes::ThemeLibrary::Get();
+    library.LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
+    orvThemes::ThemeLoader::LoadDefaultThemeOverrides(GetDefaultThemeDir());
+    orvThemes::ThemeLoader::LoadCustomThemes(GetCustomThemeDir());
+    const wxString selected = zdConfig::Instance()->m_selectedTheme;
+    if (selected.empty())
+        return;
+    for (auto entry = library.begin(); entry != library.end(); ++entry)
+        if (wxString::FromUTF8((*entry)->name_) == selected) {
+            library.SetCurrentIterator(entry);
+            return;
+        }
+}
+
+void ZandolinXApp::InitStartupSession()
+{
+    if (!m_processor.IsEmpty())
+        m_mainFrame->CloseAllButFirstSession();
+    if (zdxSessionPage* page = m_mainFrame->ActiveSession(); page && !m_processor.IsEmpty()) {
+        m_processor.SetTargetWindow(page);
+        m_processor.ProcessParameter();
+        page->UpdateTabCaption();
+    }
+    if (m_runProfileRequested)
+        ZDxMessageBox(_("Run profiles are not available yet.").wc_str(),
+                      zdxBoxStyle::kOkInformation);
+    m_mainFrame->Show();
+    m_mainFrame->StartCursorTimer();
+    m_bStartingUp = false;
+    WatchForFirstIdle();
+}
+
+void ZandolinXApp::WatchForFirstIdle()
+{
+    if (!StartupReadiness::Requested())
+        return;
+    Bind(wxEVT_IDLE, &ZandolinXApp::OnFirstIdle, this);
+}
+
+void ZandolinXApp::OnFirstIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    Unbind(wxEVT_IDLE, &ZandolinXApp::OnFirstIdle, this);
+    StartupReadiness::Report();
+}
+
+int ZandolinXApp::OnExit()
+{
+    orvThemes::ThemeLibrary::Done();
+    // The settings store writes its files while the toolkit is still whole.
+    zdConfig::Cleanup();
+    return wxApp::OnExit();
+}
+
+int ZandolinXApp::FilterEvent(wxEvent& event)
+{
+    if (m_bEscapeCloses && m_mainFrame && event.GetEventType() == wxEVT_KEY_DOWN &&
+        static_cast<wxKeyEvent&>(event).GetKeyCode() == WXK_ESCAPE) {
+        m_mainFrame->Close(false);
+        return 1;
+    }
+    return wxApp::FilterEvent(event);
+}

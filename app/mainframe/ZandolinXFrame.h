@@ -1,0 +1,108 @@
+// The program's one main window: the notebook of sessions in the middle, the docked
+// panes around it, the status bar, and the place where commands are routed and
+// worker threads reach the user. Closing it saves the layout, the window rectangle
+// and the open sessions, then ends the program.
+#pragma once
+
+#include "mainframe/zdxFrameRequestChannel.h"
+#include "mainframe/zdxUpdateContext.h"
+
+#include "aui/zdAuiManager.h"
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+#include <memory>
+#include <vector>
+
+class zdAuiNotebook;
+class wxCommandEvent;
+class wxUpdateUIEvent;
+class wxStatusBar;
+class zdSessionDetails;
+class zdxSessionPage;
+
+wxDECLARE_EVENT(zdxEVT_ASK_TO_DELETE, wxCommandEvent);
+wxDECLARE_EVENT(zdxEVT_ASK_TO_REPLACE_NEW, wxCommandEvent);
+wxDECLARE_EVENT(zdxEVT_MESSAGE_BOX_THREAD, wxCommandEvent);
+wxDECLARE_EVENT(zdxEVT_GET_PASSWORD, wxCommandEvent);
+
+class ZandolinXFrame : public wxFrame
+{
+public:
+    // The most sessions open at once.
+    static constexpr int kMaxSessions = 10;
+    // The fields of the status bar.
+    enum StatusField
+    {
+        STATUS_PROGRESS = 0,
+        STATUS_SPACER = 1,
+        STATUS_POSITION = 2,
+        STATUS_RANGE = 3,
+        STATUS_RESULT = 4
+    };
+
+    // Builds the frame with its panes and opens the sessions of the last exit or a
+    // first session; null when it could not be made.
+    static ZandolinXFrame* GetInstance(bool create, bool firstRun, bool runProfile);
+    ~ZandolinXFrame() override;
+
+    // A new session tab of the mode; null with the message at the session limit.
+    zdxSessionPage* NewSession(int mode);
+    zdxSessionPage* NewSession(const zdSessionDetails& session);
+    zdxSessionPage* ActiveSession() const;
+    std::vector<zdxSessionPage*> Sessions() const;
+    // Deletes every tab but the first, last first.
+    void CloseAllButFirstSession();
+
+    // Any thread but the user-interface thread: see zdxFrameRequestChannel.
+    int ZDX_SendMessage(int code, stSendMessageParams* block);
+    zdxFrameRequestChannel& Requests() { return m_requests; }
+
+    void SetPaneText(int field, const wxString& text);
+    void ClearStatusBar();
+    void StartCursorTimer();
+    zdAuiManager& DockManager() { return m_manager; }
+
+private:
+    ZandolinXFrame(bool firstRun, bool runProfile);
+
+    void CreatePanes();
+    void CreateStatusBarFields();
+    void OpenStartupSessions(bool firstRun, bool runProfile);
+    void RestoreLayout();
+    void SaveLayout();
+
+    void OnClose(wxCloseEvent& event);
+    void OnMenuCommand(wxCommandEvent& event);
+    void OnExit(wxCommandEvent& event);
+    void OnNewSessionTextMode(wxCommandEvent& event);
+    void OnNewSessionTextModeThreeWay(wxCommandEvent& event);
+    void OnNewSessionBinaryFast(wxCommandEvent& event);
+    void OnNewSessionBinarySmart(wxCommandEvent& event);
+    void OnNewSessionFolder(wxCommandEvent& event);
+    void OnNewSessionFolderThreeWay(wxCommandEvent& event);
+    void OnNewSessionFolderSync(wxCommandEvent& event);
+    void OnViewFilter(wxCommandEvent& event);
+    void OnCloseSessionsCommand(wxCommandEvent& event);
+    void OnSecureStoreCommand(wxCommandEvent& event);
+    void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
+    zdxUpdateContext UpdateContext() const;
+    // Closes the page after its session agreed; false when it refused.
+    bool CloseSessionPage(size_t page);
+    void CursorTimerProc(wxTimerEvent& event);
+    void OnAskToDelete(wxCommandEvent& event);
+    void OnAskToReplaceNew(wxCommandEvent& event);
+    void OnMessageBoxThread(wxCommandEvent& event);
+    void OnGetPassword(wxCommandEvent& event);
+    void BindCommandRows();
+
+    zdAuiManager m_manager;
+    zdAuiNotebook* m_notebook = nullptr;
+    wxStatusBar* m_statusBar = nullptr;
+    wxTimer m_cursorTimer;
+    zdxFrameRequestChannel m_requests;
+    bool m_closing = false;
+    int m_nextSessionId = 1;
+
+    friend struct FrameCommandRow;
+};

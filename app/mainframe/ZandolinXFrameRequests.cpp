@@ -1,0 +1,102 @@
+// The user-interface side of the workers' blocking requests.
+#include "mainframe/ZandolinXFrame.h"
+
+#include "services/PromptService.h"
+
+#include <wx/intl.h>
+#include <wx/textdlg.h>
+
+namespace {
+
+stSendMessageParams* BlockOf(wxCommandEvent& event)
+{
+    return static_cast<stSendMessageParams*>(event.GetClientData());
+}
+
+} // namespace
+
+void ZandolinXFrame::OnAskToDelete(wxCommandEvent& event)
+{
+    stSendMessageParams* block = BlockOf(event);
+    bool asked = false;
+    m_requests.Read(block, [&](const stSendMessageParams& request) {
+        asked = request.window && request.subject;
+    });
+    // The folder synchronisation that asks this comes later; its answers stay untouched.
+    if (asked)
+        ZDxMessageBox(_("Confirming deletions is not available yet.").wc_str(),
+                      zdxBoxStyle::kOkInformation);
+    m_requests.Answer(block, [](stSendMessageParams&) {});
+}
+
+void ZandolinXFrame::OnAskToReplaceNew(wxCommandEvent& event)
+{
+    stSendMessageParams* block = BlockOf(event);
+    if (!m_requests.Read(block, [](const stSendMessageParams&) {}))
+        return;
+    const int answer =
+        ZDxMessageBox(_("Merge older file/folder over newer one?").wc_str(), wxOK | wxCANCEL);
+    m_requests.Answer(block, [answer](stSendMessageParams& request) { request.result = answer; });
+}
+
+void ZandolinXFrame::OnMessageBoxThread(wxCommandEvent& event)
+{
+    stSendMessageParams* block = BlockOf(event);
+    struct Question
+    {
+        wxString text;
+        unsigned flags = 0;
+        bool remembered = false;
+        unsigned state = 0;
+        unsigned style1 = 0;
+        unsigned style2 = 0;
+        wxString placeholder;
+        wxString replacement;
+        int check = 0;
+    } question;
+    const bool waiting = m_requests.Read(block, [&](const stSendMessageParams& request) {
+        auto value = [](const unsigned* pointer) { return pointer ? *pointer : 0u; };
+        question.text = request.subject ? static_cast<const wchar_t*>(request.subject) : L"";
+        question.flags = value(request.modalResult);
+        question.remembered = request.choice != nullptr;
+        question.state = value(request.choice);
+        question.style1 = value(request.style1);
+        question.style2 = value(request.style2);
+        question.placeholder = request.placeholder;
+        question.replacement = request.replacement;
+        question.check = request.checkBox ? *request.checkBox : 0;
+    });
+    if (!waiting)
+        return;
+    int answer = 0;
+    if (question.remembered)
+        answer = static_cast<int>(ZDxMessageBoxEx(
+            question.text.wc_str(), question.flags, question.state, question.style1,
+            question.style2, question.placeholder.empty() ? nullptr : question.placeholder.wc_str(),
+            question.replacement.empty() ? nullptr : question.replacement.wc_str(),
+            question.check));
+    else
+        answer = ZDxMessageBox(question.text.wc_str(),
+                               static_cast<int>(question.style1 | question.style2));
+    m_requests.Answer(block, [&](stSendMessageParams& request) {
+        request.result = answer;
+        if (request.choice)
+            *request.choice = question.state;
+    });
+}
+
+void ZandolinXFrame::OnGetPassword(wxCommandEvent& event)
+{
+    stSendMessageParams* block = BlockOf(event);
+    if (!m_requests.Read(block, [](const stSendMessageParams&) {}))
+        return;
+    // The typed password is masked; the one tried before is not shown again.
+    wxPasswordEntryDialog dialog(this, _("Password:"), _("Password required to read archive!"));
+    const int answer = dialog.ShowModal();
+    const wxString password = dialog.GetValue();
+    m_requests.Answer(block, [&](stSendMessageParams& request) {
+        request.result = answer;
+        if (answer == wxID_OK)
+            request.password = password;
+    });
+}

@@ -1,0 +1,49 @@
+// The program's entry: the command line first (help, version, the quick check and
+// unattended runs need no display), then the settings, then the windows.
+#include "Config/zdConfig.h"
+#include "files/FileExtensionTable.h"
+#include "mainframe/StaleTempFolders.h"
+#include "mainframe/TextFileJudge.h"
+#include "mainframe/ZandolinXApp.h"
+#include "mainframe/zdxStartupCommandLine.h"
+
+#include <clocale>
+#include <cstdio>
+
+namespace {
+
+zdConfig* InitConfigFileAndRegistry()
+{
+    zdConfig::SetupPaths(wxString(), wxString());
+    zdConfig* settings = zdConfig::Instance();
+    settings->m_shareFTPAccounts = false;
+    if (settings->m_configFileCreated) {
+        settings->m_differentBlockSize = 20;
+        settings->m_differentBlockSizeInLine = 512;
+        settings->m_offsetValueForLCS = 2;
+    }
+    return settings;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "");
+    zdxStartupCommandLine commandLine(argc, argv);
+    if (const auto status = commandLine.ParseSyntax(stdout, stderr))
+        return *status;
+
+    zdConfig* settings = InitConfigFileAndRegistry();
+    FileExtensionTable extensions(FileExtensionTable::DefaultFilePath());
+    zdxCmdLineProcessor processor([&](const wxString& path) {
+        return JudgeTextFile(extensions, path, settings->m_rememberCompareModeForFileExtensions);
+    });
+    if (const auto status = commandLine.Settle(processor, stdout, stderr)) {
+        zdConfig::Cleanup();
+        return *status;
+    }
+    const int runLock = HoldRunLock(std::string(zdConfig::TempPath(false).fn_str()));
+    wxApp::SetInstance(new ZandolinXApp(std::move(processor), runLock));
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,15 @@
+// What closing the program needs of one open session (a tab of the notebook).
+#pragma once
+
+#include <wx/string.h>
+
+class zdxClosableSession
+{
+public:
+    virtual ~zdxClosableSession() = default;
+
+    // Offers pending work for saving; false when the user cancels the close.
+    virtual bool QueryClose() = 0;
+    // The session string to reopen this very session at the next start.
+    virtual wxString SessionString() const = 0;
+};

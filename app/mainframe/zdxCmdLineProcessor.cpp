@@ -1,0 +1,411 @@
+#include "mainframe/zdxCmdLineProcessor.h"
+
+#include "files/ArchiveKinds.h"
+#include "mainframe/zdxCmdLineTarget.h"
+#include "services/PromptService.h"
+#include "sessions/zdSessionDetails.h"
+
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace {
+
+// The mode switches in reading order: the first one found wins.
+struct ModeSwitch
+{
+    const char* name;
+    unsigned mode;
+};
+const ModeSwitch kModeSwitches[] = {{"t", 3}, {"3", 4}, {"p", 5}, {"x", 6},
+                                    {"d", 1}, {"w", 2}, {"s", 7}};
+
+struct FlagSwitch
+{
+    const char* name;
+    bool zdCmdLineOptions::*field;
+};
+const FlagSwitch kFlagSwitches[] = {
+    {"dmb", &zdCmdLineOptions::folderBasic},     {"dmf", &zdCmdLineOptions::folderFull},
+    {"dms", &zdCmdLineOptions::folderSmart},     {"rio", &zdCmdLineOptions::resetIgnore},
+    {"i", &zdCmdLineOptions::ignoreCase},        {"b", &zdCmdLineOptions::ignoreSpaces},
+    {"B", &zdCmdLineOptions::ignoreBlankLines},  {"lt", &zdCmdLineOptions::ignoreLineTerminators},
+    {"r", &zdCmdLineOptions::recursive},         {"ft", &zdCmdLineOptions::forceText},
+    {"fb", &zdCmdLineOptions::forceBinary},      {"a", &zdCmdLineOptions::showAll},
+    {"m", &zdCmdLineOptions::showMatching},      {"ne", &zdCmdLineOptions::showDifferences},
+    {"qc", &zdCmdLineOptions::quickCheck},       {"rom", &zdCmdLineOptions::readOnlyMerge},
+    {"vert", &zdCmdLineOptions::verticalLayout}, {"horz", &zdCmdLineOptions::horizontalLayout},
+};
+
+const wchar_t* const kDefaultTextExtensions[] = {L"*.c|C src file",
+                                                 L"*.doc|WORD File",
+                                                 L"*.docx|WORD File",
+                                                 L"*.rtf|Rich text format",
+                                                 L"*.txt|Text File",
+                                                 L"*.htm|hyper text markup format",
+                                                 L"*.html|hyper text markup language format",
+                                                 L"*.xml|extended markup language format",
+                                                 L"*.h|C++ header file",
+                                                 L"*.cpp|C++ source file",
+                                                 L"*.pas|Pascal src file",
+                                                 L"*.pdf|Adobe Pdf file"};
+
+wxString AbsolutePath(const wxString& path)
+{
+    wxFileName name(path);
+    if (name.IsAbsolute())
+        return path;
+    name.Normalize(wxPATH_NORM_ENV_VARS | wxPATH_NORM_DOTS | wxPATH_NORM_TILDE |
+                   wxPATH_NORM_ABSOLUTE | wxPATH_NORM_LONG | wxPATH_NORM_SHORTCUT);
+    return name.GetFullPath();
+}
+
+std::time_t ModificationTime(const wxString& path)
+{
+    wxDateTime time;
+    return wxFileName(path).GetTimes(nullptr, &time, nullptr) ? time.GetTicks() : 0;
+}
+
+bool IsBinaryMode(unsigned mode)
+{
+    return mode == 5 || mode == 6;
+}
+
+} // namespace
+
+const std::vector<wxString>& zdCmdLineOptions::Paths(int kind) const
+{
+    static const std::vector<wxString> none;
+    const auto found = paths.find(kind);
+    return found == paths.end() ? none : found->second;
+}
+
+zdxCmdLineProcessor::zdxCmdLineProcessor(TextJudge judge) : m_judge(std::move(judge)) {}
+
+void zdxCmdLineProcessor::ResetCmdLineOptions()
+{
+    zdCmdLineOptions fresh;
+    fresh.codePageDataText = m_options.codePageDataText;
+    fresh.outputPath = m_options.outputPath;
+    fresh.appendPath = m_options.appendPath;
+    for (int i = 0; i < 3; ++i)
+        fresh.titles[i] = m_options.titles[i];
+    fresh.runProfileName = m_options.runProfileName;
+    m_options = fresh;
+    m_compareMode = 0;
+    m_target = nullptr;
+}
+
+void zdxCmdLineProcessor::ParseToken(wxCmdLineParser& parser)
+{
+    ReadSwitches(parser);
+    ReadOptions(parser);
+    ReadParameters(parser);
+}
+
+void zdxCmdLineProcessor::SetMode(unsigned mode)
+{
+    if (m_compareMode != 0)
+        return;
+    m_compareMode = mode;
+    m_options.nothingGiven = false;
+}
+
+void zdxCmdLineProcessor::ReadSwitches(wxCmdLineParser& parser)
+{
+    for (const ModeSwitch& entry : kModeSwitches)
+        if (parser.Found(entry.name))
+            SetMode(entry.mode);
+    for (const FlagSwitch& entry : kFlagSwitches)
+        if (parser.Found(entry.name)) {
+            m_options.*entry.field = true;
+            m_options.nothingGiven = false;
+        }
+}
+
+void zdxCmdLineProcessor::ReadOptions(wxCmdLineParser& parser)
+{
+    static const char* const kTitles[] = {"title1", "title2", "title3"};
+    for (int i = 0; i < 3; ++i)
+        if (parser.Found(kTitles[i], &m_options.titles[i])) {
+            m_options.titleGiven[i] = true;
+            m_options.nothingGiven = false;
+        }
+    if (parser.Found("esc")) {
+        m_options.quickExit = true;
+        m_options.nothingGiven = false;
+    }
+    if (parser.Found("prf", &m_options.runProfileName)) {
+        m_options.runProfile = true;
+        m_options.nothingGiven = false;
+        if (!m_options.runProfileName.empty() && m_runProfileSink)
+            m_runProfileSink(m_options.runProfileName);
+    }
+    if (parser.Found("cfd", &m_options.codePageDataText)) {
+        m_options.codePageData = true;
+        m_options.nothingGiven = false;
+    }
+    wxString path;
+    if (parser.Found("op", &path)) {
+        m_options.appendOutput = true;
+        m_options.appendPath = AbsolutePath(path);
+        m_options.nothingGiven = false;
+    }
+    if (parser.Found("o", &path)) {
+        m_options.outputFile = true;
+        m_options.outputPath = AbsolutePath(path);
+        m_options.nothingGiven = false;
+    }
+}
+
+void zdxCmdLineProcessor::ReadParameters(wxCmdLineParser& parser)
+{
+    for (size_t i = 0; i < parser.GetParamCount(); ++i) {
+        const wxString path = AbsolutePath(parser.GetParam(i));
+        int kind = IDFileFolderArchive(path);
+        // In a read-only merge every file after two text files is the merge output.
+        if (kind == PARAM_OTHER_FILE && m_options.readOnlyMerge &&
+            m_options.Paths(PARAM_TEXT_FILE).size() > 1)
+            kind = PARAM_TEXT_FILE;
+        m_options.paths[kind].push_back(path);
+        m_options.nothingGiven = false;
+    }
+}
+
+int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
+{
+    if (wxFileName::DirExists(path))
+        return PARAM_FOLDER;
+    wxString suffix;
+    GetArchiveExtension(path, suffix);
+    if (suffix == "zip" || suffix == "rar" || suffix == "jar") {
+        if (m_compareMode == 3 || m_compareMode == 4)
+            return PARAM_TEXT_FILE;
+        if (IsBinaryMode(m_compareMode))
+            return PARAM_OTHER_FILE;
+        return PARAM_FOLDER;
+    }
+    if (!suffix.empty())
+        return PARAM_OTHER_FILE;
+    return !m_judge || m_judge(path) ? PARAM_TEXT_FILE : PARAM_OTHER_FILE;
+}
+
+void zdxCmdLineProcessor::SwitchlessCompare()
+{
+    if (m_compareMode != 0)
+        return;
+    const size_t texts = m_options.Paths(PARAM_TEXT_FILE).size();
+    const size_t folders = m_options.Paths(PARAM_FOLDER).size();
+    if (texts > 0)
+        m_compareMode = texts <= 2 ? 3 : 4;
+    else if (folders > 0)
+        m_compareMode = folders <= 2 ? 1 : 2;
+    else if (!m_options.Paths(PARAM_OTHER_FILE).empty())
+        m_compareMode = 5;
+}
+
+bool zdxCmdLineProcessor::CheckExtention(const wxString& path, const std::vector<wxString>& list)
+{
+    std::vector<wxString> entries = list;
+    if (entries.empty())
+        entries.assign(std::begin(kDefaultTextExtensions), std::end(kDefaultTextExtensions));
+    for (const wxString& entry : entries) {
+        const wxString extension = entry.AfterFirst('*').BeforeLast('|');
+        if (!extension.empty() && path.EndsWith(extension))
+            return true;
+    }
+    return false;
+}
+
+std::vector<wxString> zdxCmdLineProcessor::ModePaths() const
+{
+    if (IsBinaryMode(m_compareMode)) {
+        std::vector<wxString> paths = m_options.Paths(PARAM_OTHER_FILE);
+        const auto& texts = m_options.Paths(PARAM_TEXT_FILE);
+        paths.insert(paths.end(), texts.begin(), texts.end());
+        return paths;
+    }
+    if (m_compareMode == 3 || m_compareMode == 4)
+        return m_options.Paths(PARAM_TEXT_FILE);
+    return m_options.Paths(PARAM_FOLDER);
+}
+
+void zdxCmdLineProcessor::ProcessParameter()
+{
+    if (!m_target)
+        return;
+    ProcessCompareMode();
+    ProcessIgnoreOption();
+    ProcessOtherParameters();
+    SetFolderCompareMethod();
+    SetFolderRecursiveMode();
+    SetForceCompareAsTextBin();
+    SetShowAllMatchDiff();
+    if (m_options.readOnlyMerge && m_options.Paths(PARAM_TEXT_FILE).size() > 2)
+        ZDxMessageBox(_("Read-only merge is not available yet.").wc_str(),
+                      zdxBoxStyle::kOkInformation);
+    SetTitles();
+}
+
+void zdxCmdLineProcessor::ProcessCompareMode()
+{
+    SwitchlessCompare();
+    switch (m_compareMode) {
+    case 1:
+    case 2:
+    case 7:
+        SetFolderCompare();
+        break;
+    case 3:
+    case 4:
+        SetTextCompare();
+        break;
+    case 5:
+    case 6:
+        SetBinaryCompare();
+        break;
+    default:
+        break;
+    }
+}
+
+void zdxCmdLineProcessor::FillFileSides(const std::vector<wxString>& paths, int sides,
+                                        bool reportMissing)
+{
+    zdSessionDetails& session = m_target->Session();
+    for (int side = 1; side <= sides; ++side) {
+        const size_t index = static_cast<size_t>(side - 1);
+        const wxString path = index < paths.size() ? paths[index] : wxString();
+        if (!path.empty() && wxFileName::FileExists(path)) {
+            session.SetSidePath(side, path);
+            session.Side(side).fileTime = ModificationTime(path);
+            m_target->SetPaneText(side, path);
+            continue;
+        }
+        if (!path.empty() && reportMissing)
+            m_target->ReportMissingFile(path);
+        session.ClearSide(side);
+        m_target->SetPaneText(side, wxString());
+    }
+}
+
+void zdxCmdLineProcessor::SetTextCompare()
+{
+    m_target->SwitchCompareMode(m_compareMode == 4 ? 4 : 3);
+    const bool third = m_compareMode == 4 && !m_options.readOnlyMerge;
+    FillFileSides(m_options.Paths(PARAM_TEXT_FILE), third ? 3 : 2, true);
+    m_target->UpdateTabCaption();
+}
+
+void zdxCmdLineProcessor::SetBinaryCompare()
+{
+    m_target->SwitchCompareMode(m_compareMode == 6 ? 6 : 5);
+    FillFileSides(ModePaths(), 2, true);
+    m_target->UpdateTabCaption();
+}
+
+void zdxCmdLineProcessor::SetFolderCompare()
+{
+    const int mode = m_compareMode == 7 ? 7 : m_compareMode == 2 ? 2 : 1;
+    m_target->SwitchCompareMode(mode);
+    zdSessionDetails& session = m_target->Session();
+    const auto& folders = m_options.Paths(PARAM_FOLDER);
+    const int sides = mode == 2 ? 3 : 2;
+    for (int side = 1; side <= sides; ++side) {
+        const size_t index = static_cast<size_t>(side - 1);
+        const wxString path = index < folders.size() ? folders[index] : wxString();
+        if (path.empty())
+            session.ClearSide(side);
+        else
+            session.SetSidePath(side, path);
+        m_target->SetPaneText(side, path);
+    }
+    m_target->UpdateTabCaption();
+}
+
+void zdxCmdLineProcessor::ProcessIgnoreOption()
+{
+    stTMSIgnoreOptions& ignore = m_target->Session().m_stIgnore;
+    if (m_options.resetIgnore)
+        ResetIgnoreOptions(&ignore);
+    if (m_options.ignoreCase)
+        ignore.m_ignoreCase = 1;
+    if (m_options.ignoreSpaces) {
+        ignore.m_ignoreWhiteSpace = 1;
+        ignore.m_ignoreTabs = 1;
+    }
+    if (m_options.ignoreBlankLines)
+        ignore.m_ignoreBlankLines = 1;
+    if (m_options.ignoreLineTerminators)
+        ignore.m_ignoreLineTerminators = 1;
+}
+
+void zdxCmdLineProcessor::ProcessOtherParameters()
+{
+    const int mode = m_target->Session().m_nCompareMode;
+    const bool folder = mode == 1 || mode == 2 || mode == 7;
+    if (folder)
+        return;
+    if (m_options.verticalLayout)
+        m_target->ChangeViewLayout(true);
+    if (m_options.horizontalLayout)
+        m_target->ChangeViewLayout(false);
+}
+
+void zdxCmdLineProcessor::SetFolderCompareMethod()
+{
+    int& method = m_target->Session().m_nFolderMethod;
+    if (m_options.folderBasic)
+        method = 0;
+    if (m_options.folderFull)
+        method = 1;
+    if (m_options.folderSmart)
+        method = 2;
+}
+
+void zdxCmdLineProcessor::SetFolderRecursiveMode()
+{
+    if (m_options.recursive)
+        m_target->Session().m_bRecursive = true;
+}
+
+void zdxCmdLineProcessor::SetForceCompareAsTextBin()
+{
+    if (m_options.forceText)
+        m_target->Session().m_nForceKind = 1;
+    else if (m_options.forceBinary)
+        m_target->Session().m_nForceKind = 2;
+}
+
+void zdxCmdLineProcessor::SetShowAllMatchDiff()
+{
+    struct Filter
+    {
+        bool zdCmdLineOptions::*given;
+        int showMode;
+        int command;
+    };
+    static const Filter kFilters[] = {{&zdCmdLineOptions::showAll, 0, kIdViewAll},
+                                      {&zdCmdLineOptions::showMatching, 2, kIdViewMatching},
+                                      {&zdCmdLineOptions::showDifferences, 1, kIdViewDifferences}};
+    for (const Filter& filter : kFilters)
+        if (m_options.*filter.given) {
+            m_target->Session().m_nShowMode = filter.showMode;
+            m_target->QueueViewCommand(filter.command);
+        }
+}
+
+void zdxCmdLineProcessor::SetTitles()
+{
+    const size_t count = ModePaths().size();
+    zdSessionDetails& session = m_target->Session();
+    for (int i = 0; i < 3; ++i) {
+        if (!m_options.titleGiven[i] || count < static_cast<size_t>(i + 1))
+            continue;
+        zdSessionSide& side = session.Side(i + 1);
+        side.hasTitle = true;
+        side.title = m_options.titles[i];
+        m_target->SetPaneText(i + 1, side.title);
+    }
+    m_target->UpdateTabCaption();
+}

@@ -1,0 +1,81 @@
+// Turns the parsed command line into options (ParseToken) and applies them to the
+// first compare window (ProcessParameter). The run-only options ("r", "ft", "fb")
+// go into that window's session, never into the saved settings.
+#pragma once
+
+#include "mainframe/zdCmdLineOptions.h"
+
+#include <functional>
+
+class wxCmdLineParser;
+class zdxCmdLineTarget;
+
+// View command ids the display-filter switches queue.
+constexpr int kIdViewAll = 30032;
+constexpr int kIdViewDifferences = 30033;
+constexpr int kIdViewMatching = 30034;
+
+class zdxCmdLineProcessor
+{
+public:
+    // Whether a file (existing or not, never a folder) is text; the program asks the
+    // file-type detection.
+    using TextJudge = std::function<bool(const wxString& path)>;
+    // Called for "prf" with a name.
+    using RunProfileSink = std::function<void(const wxString& name)>;
+
+    explicit zdxCmdLineProcessor(TextJudge judge = {});
+
+    void SetRunProfileSink(RunProfileSink sink) { m_runProfileSink = std::move(sink); }
+
+    void ParseToken(wxCmdLineParser& parser);
+    void ResetCmdLineOptions();
+
+    const zdCmdLineOptions& Options() const { return m_options; }
+    unsigned CompareMode() const { return m_compareMode; }
+    bool IsEmpty() const { return m_options.nothingGiven; }
+    // "o" or "op": the run is unattended.
+    bool OutputRequested() const { return m_options.outputFile || m_options.appendOutput; }
+
+    // The kind of a path: an existing folder 2; an archive by its extension as the
+    // compare mode read so far says; any other file 1 when judged text, else 3.
+    int IDFileFolderArchive(const wxString& path) const;
+    // Chooses the mode from the path lists when no mode switch was given.
+    void SwitchlessCompare();
+    // True when path ends with the extension of an entry ("*.txt|Text File") of list,
+    // or of the built-in twelve when list is empty; letter case counts.
+    static bool CheckExtention(const wxString& path, const std::vector<wxString>& list);
+
+    // The paths that take part in the chosen mode, side 1 first.
+    std::vector<wxString> ModePaths() const;
+
+    void SetTargetWindow(zdxCmdLineTarget* target) { m_target = target; }
+    // Applies everything but the quick check and the output request, which the
+    // program settles before its windows exist.
+    void ProcessParameter();
+
+    void ProcessCompareMode();
+    void ProcessIgnoreOption();
+    void ProcessOtherParameters();
+    void SetFolderCompareMethod();
+    void SetFolderRecursiveMode();
+    void SetForceCompareAsTextBin();
+    void SetShowAllMatchDiff();
+    void SetTitles();
+
+private:
+    void ReadSwitches(wxCmdLineParser& parser);
+    void ReadOptions(wxCmdLineParser& parser);
+    void ReadParameters(wxCmdLineParser& parser);
+    void SetMode(unsigned mode);
+    void SetTextCompare();
+    void SetBinaryCompare();
+    void SetFolderCompare();
+    void FillFileSides(const std::vector<wxString>& paths, int sides, bool reportMissing);
+
+    zdCmdLineOptions m_options;
+    unsigned m_compareMode = 0;
+    zdxCmdLineTarget* m_target = nullptr;
+    TextJudge m_judge;
+    RunProfileSink m_runProfileSink;
+};

@@ -1,0 +1,90 @@
+#include "mainframe/zdxStartupCommandLine.h"
+
+#include "mainframe/CmdLineDesc.h"
+#include "mainframe/QuickCompare.h"
+#include "mainframe/zdxCmdLineProcessor.h"
+#include "services/AppVersion.h"
+
+#include <wx/intl.h>
+#include <wx/msgout.h>
+
+namespace {
+
+void Print(std::FILE* stream, const wxString& text)
+{
+    std::fputs(text.utf8_str(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, std::FILE* out, std::FILE* err)
+{
+    const auto& texts = processor.Options().Paths(PARAM_TEXT_FILE);
+    if (!processor.Options().quickCheck || texts.size() < 2)
+        return std::nullopt;
+    wxString problem;
+    switch (QuickCompare(texts[0], texts[1], &problem)) {
+    case QuickCompareResult::Same:
+        Print(out, _("Same"));
+        return 0;
+    case QuickCompareResult::Different:
+        Print(out, _("Different"));
+        return 1;
+    case QuickCompareResult::Trouble:
+        break;
+    }
+    Print(err, problem);
+    return 2;
+}
+
+std::optional<int> UnattendedRun(zdxCmdLineProcessor& processor, std::FILE* err)
+{
+    if (!processor.OutputRequested())
+        return std::nullopt;
+    processor.SwitchlessCompare();
+    const unsigned mode = processor.CompareMode();
+    if (mode == 5 || mode == 6)
+        Print(err, _("Unsupported operation"));
+    else
+        Print(err, _("Writing comparison results to a file is not available yet."));
+    return 2;
+}
+
+} // namespace
+
+zdxStartupCommandLine::zdxStartupCommandLine(int argc, char** argv)
+    : m_parser(GetCmdLineDesc(), argc, argv)
+{
+}
+
+std::optional<int> zdxStartupCommandLine::ParseSyntax(std::FILE* out, std::FILE* err)
+{
+    // The toolkit's message output does not exist before the application object.
+    delete wxMessageOutput::Set(new wxMessageOutputStderr(err));
+    switch (m_parser.Parse(false)) {
+    case -1:
+        std::fputs(m_parser.GetUsageString().utf8_str(), out);
+        std::fflush(out);
+        return 0;
+    case 0:
+        break;
+    default:
+        std::fputs(m_parser.GetUsageString().utf8_str(), err);
+        std::fflush(err);
+        return 2;
+    }
+    if (m_parser.Found("v")) {
+        Print(out, wxString("ZandolinX Version ") + ZdxAppVersion());
+        return 0;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> zdxStartupCommandLine::Settle(zdxCmdLineProcessor& processor, std::FILE* out,
+                                                 std::FILE* err)
+{
+    processor.ParseToken(m_parser);
+    if (auto status = QuickCheck(processor, out, err))
+        return status;
+    return UnattendedRun(processor, err);
+}

@@ -1,0 +1,31 @@
+// The command line before the windows exist: help, version and parse errors end the
+// program here, so they work without a display; so do the quick check and an
+// unattended (report) run, which never show a window.
+#pragma once
+
+#include <wx/cmdline.h>
+
+#include <cstdio>
+#include <optional>
+
+class zdxCmdLineProcessor;
+
+class zdxStartupCommandLine
+{
+public:
+    zdxStartupCommandLine(int argc, char** argv);
+
+    // Checks the grammar. Help: the usage on out, status 0. Version: the version
+    // line on out, status 0. A parse error: the error and the usage on err, status 2.
+    std::optional<int> ParseSyntax(std::FILE* out, std::FILE* err);
+
+    // After the settings are loaded: records everything into processor, then settles
+    // the runs that need no window. Quick check: "Same" (0) or "Different" (1) on out,
+    // or the problem on err (2). An output file requested: binary modes cannot write
+    // one ("Unsupported operation" on err, 2); reports of the other modes are not
+    // available yet (err, 2).
+    std::optional<int> Settle(zdxCmdLineProcessor& processor, std::FILE* out, std::FILE* err);
+
+private:
+    wxCmdLineParser m_parser;
+};

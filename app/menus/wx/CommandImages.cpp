@@ -1,0 +1,243 @@
+#include "menus/wx/CommandImages.h"
+
+#include "menus/CommandImageTable.h"
+
+#include <wx/image.h>
+#include <wx/mstream.h>
+
+#include <array>
+
+namespace {
+
+#include "menus/wx/CommandStripsData.inc"
+
+// Strip sizes 16, 32, 64 as indexes into the data table.
+constexpr int kStrip16 = 0;
+constexpr int kStrip32 = 1;
+constexpr int kStrip64 = 2;
+
+struct StripChoice
+{
+    int strip;
+    int retinaStrip;
+    double retinaScale;
+};
+
+// Which strip serves a size class, without and with a high-resolution display.
+constexpr std::array<StripChoice, 5> kStrips = {{{kStrip16, kStrip32, 2.0},
+                                                 {kStrip32, kStrip64, 2.0},
+                                                 {kStrip32, kStrip64, 2.0},
+                                                 {kStrip64, kStrip64, 2.0},
+                                                 {kStrip64, kStrip64, 1.0}}};
+
+using Lists = std::array<std::array<std::unique_ptr<wxImageList>, 3>, 5>;
+
+Lists& TheLists()
+{
+    static Lists lists;
+    return lists;
+}
+
+IMAGELIST_DATA Strip(int state, int strip)
+{
+    const CommandStrip& data = k_commandStrips[state][strip];
+    return {data.bytes, data.length};
+}
+
+wxImageList* Build(ImageListIconState state, ImageSizeType size)
+{
+    const int pixels = wxResImgLists::SizeTypeToSize(size);
+    const StripChoice& choice = kStrips[static_cast<std::size_t>(size)];
+    const bool retina = wxResImgLists::isRetinaDisplayAttached;
+    const wxBitmap strip = wxResImgLists::CreateBitmap(
+        Strip(state, retina ? choice.retinaStrip : choice.strip), static_cast<unsigned>(pixels),
+        retina ? choice.retinaScale : 1.0);
+    auto list = std::make_unique<wxImageList>(pixels, pixels, true, 1);
+    if (strip.IsOk())
+        list->Add(strip);
+    wxImageList* result = list.get();
+    TheLists()[static_cast<std::size_t>(size)][static_cast<std::size_t>(state)] = std::move(list);
+    return result;
+}
+
+wxBitmap Picture(ImageListIconState state, int id, ImageSizeType size)
+{
+    wxImageList* list = wxGetImgList(state, size);
+    if (!list || list->GetImageCount() == 0)
+        return wxBitmap();
+    const int position = static_cast<int>(wxCmd2ImgList(id));
+    return list->GetBitmap(std::min(position, list->GetImageCount() - 1));
+}
+
+wxIcon Icon(ImageListIconState state, int id, ImageSizeType size)
+{
+    wxImageList* list = wxGetImgList(state, size);
+    const int position = static_cast<int>(wxCmd2ImgList(id));
+    if (!list || position >= list->GetImageCount())
+        return wxIcon();
+    return list->GetIcon(position);
+}
+
+bool IsCommandPicture(int id)
+{
+    return id > 30000 || id == 5014 || id == 5022;
+}
+
+} // namespace
+
+bool wxResImgLists::isRetinaDisplayAttached = false;
+
+int wxResImgLists::SizeTypeToSize(int sizeType)
+{
+    static const int sizes[] = {16, 24, 32, 48};
+    return sizeType >= 0 && sizeType < 4 ? sizes[sizeType] : 48;
+}
+
+ImageSizeType wxResImgLists::SizeToSizeType(int width)
+{
+    if (width < 17)
+        return kImageSize16;
+    if (width < 25)
+        return kImageSize24;
+    if (width < 33)
+        return kImageSize32;
+    if (width < 49)
+        return kImageSize48;
+    return kImageSizeLarger;
+}
+
+wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& strip, unsigned size, double scale)
+{
+    if (!strip)
+        return wxBitmap();
+    wxMemoryInputStream stream(strip.GetData(), strip.GetLength());
+    wxImage image(stream, wxBITMAP_TYPE_PNG);
+    if (!image.IsOk() || image.GetHeight() == 0)
+        return wxBitmap();
+    const int height = image.GetHeight();
+    if (scale == 1.0 && static_cast<unsigned>(height) == size)
+        return wxBitmap(image);
+    const int logicalWidth = static_cast<int>(size) * image.GetWidth() / height;
+    const int logicalHeight = static_cast<int>(size);
+    const wxImage scaled =
+        image.Scale(static_cast<int>(logicalWidth * scale), static_cast<int>(logicalHeight * scale),
+                    wxIMAGE_QUALITY_HIGH);
+    wxBitmap bitmap(scaled);
+    bitmap.SetScaleFactor(scale);
+    return bitmap;
+}
+
+wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& normal, const IMAGELIST_DATA& doubled,
+                                     unsigned, unsigned)
+{
+    if (!isRetinaDisplayAttached) {
+        if (!normal)
+            return wxBitmap();
+        wxMemoryInputStream stream(normal.GetData(), normal.GetLength());
+        return wxBitmap(wxImage(stream, wxBITMAP_TYPE_PNG));
+    }
+    if (!doubled)
+        return wxBitmap();
+    wxMemoryInputStream stream(doubled.GetData(), doubled.GetLength());
+    wxBitmap bitmap{wxImage(stream, wxBITMAP_TYPE_PNG)};
+    bitmap.SetScaleFactor(2.0);
+    return bitmap;
+}
+
+wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType size)
+{
+    if (size < 0 || size > kImageSizeLarger || state < kIconNormal || state > kIconToggled)
+        return nullptr;
+    wxImageList* list =
+        TheLists()[static_cast<std::size_t>(size)][static_cast<std::size_t>(state)].get();
+    return list ? list : Build(state, size);
+}
+
+void wxResImgLists::Release()
+{
+    for (auto& lists : TheLists())
+        for (auto& list : lists)
+            list.reset();
+}
+
+wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType size)
+{
+    return wxResImgLists::GetImageList(state, size);
+}
+
+wxBitmap zdGetCmdBitmap(int id, ImageSizeType size)
+{
+    return Picture(kIconNormal, id, size);
+}
+
+wxBitmap zdGetCmdDisabledBitmap(int id, ImageSizeType size)
+{
+    return Picture(kIconDisabled, id, size);
+}
+
+wxBitmap zdGetCmdToggledBitmap(int id, ImageSizeType size)
+{
+    return Picture(kIconToggled, id, size);
+}
+
+wxIcon zdGetCmdIcon(int id, ImageSizeType size)
+{
+    return Icon(kIconNormal, id, size);
+}
+
+wxIcon zdGetCmdDisabledIcon(int id, ImageSizeType size)
+{
+    return Icon(kIconDisabled, id, size);
+}
+
+wxIcon zdGetCmdToggledIcon(int id, ImageSizeType size)
+{
+    return Icon(kIconToggled, id, size);
+}
+
+wxBitmap zdBmpProvider::GetBmp(int commandId, ImageSizeType size, ImageListIconState state)
+{
+    if (!IsCommandPicture(commandId) || state < kIconNormal || state > kIconToggled)
+        return wxBitmap();
+    return Picture(state, commandId, size);
+}
+
+wxIcon zdBmpProvider::GetIcon(int commandId, ImageSizeType size, ImageListIconState state)
+{
+    if (commandId <= 30000 || state < kIconNormal || state > kIconToggled)
+        return wxIcon();
+    return Icon(state, commandId, size);
+}
+
+wxBitmap zdBmpProvider::GetBmp16(int id, ImageListIconState state)
+{
+    return GetBmp(id, kImageSize16, state);
+}
+wxBitmap zdBmpProvider::GetBmp24(int id, ImageListIconState state)
+{
+    return GetBmp(id, kImageSize24, state);
+}
+wxBitmap zdBmpProvider::GetBmp32(int id, ImageListIconState state)
+{
+    return GetBmp(id, kImageSize32, state);
+}
+wxBitmap zdBmpProvider::GetBmp48(int id, ImageListIconState state)
+{
+    return GetBmp(id, kImageSize48, state);
+}
+wxIcon zdBmpProvider::GetIcon16(int id, ImageListIconState state)
+{
+    return GetIcon(id, kImageSize16, state);
+}
+wxIcon zdBmpProvider::GetIcon24(int id, ImageListIconState state)
+{
+    return GetIcon(id, kImageSize24, state);
+}
+wxIcon zdBmpProvider::GetIcon32(int id, ImageListIconState state)
+{
+    return GetIcon(id, kImageSize32, state);
+}
+wxIcon zdBmpProvider::GetIcon48(int id, ImageListIconState state)
+{
+    return GetIcon(id, kImageSize48, state);
+}

@@ -1,0 +1,28 @@
+// The small toolbar at the head of a compare pane: it holds the pane's path combo box
+// as a control and a few tools, and passes the keys it gets while the combo box has
+// the focus on to the combo box.
+#pragma once
+
+#include "ORVThemes/wx/orvAuiToolBar.h"
+
+class zdxAuiToolBar : public orvThemes::orvAuiToolBar
+{
+public:
+    zdxAuiToolBar(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size, long style);
+    ~zdxAuiToolBar() override;
+
+    // The window that receives the forwarded keys (not owned).
+    void SetWndCmbbx(wxWindow* comboBox) { m_comboBox = comboBox; }
+    // Draws the tool highlighted as under the mouse; null removes the highlight.
+    void SetHoverItemFocus(wxAuiToolBarItem* item);
+
+    void OnKeyDownTB(wxKeyEvent& event);
+    void OnKeyUpTB(wxKeyEvent& event);
+
+private:
+    void Forward(wxKeyEvent& event);
+
+    wxWindow* m_comboBox = nullptr;
+
+    wxDECLARE_EVENT_TABLE();
+};

@@ -1,0 +1,289 @@
+// Auto-hide as a person meets it: the pin button parks a pane on its side's bar,
+// a click or a resting pointer slides it out, the bar's timer or the loss of the
+// focus slides it back, and the panel's buttons dock or close it.
+#include "DockingFrame.h"
+
+#include "aui/zdAuiPaneState.h"
+
+#include <wx/stopwatch.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct AutoHideFrame : DockingFrame
+{
+    AutoHideFrame()
+    {
+        manager.SetAutoHideSize("Left", wxSize(250, -1));
+        manager.SetAutoHideSize("Bottom", wxSize(-1, 140));
+    }
+
+    // What a click on a pane's caption button does.
+    void ClickCaptionButton(const char* pane, int button)
+    {
+        const wxRect rect = manager.ButtonRect(pane, button);
+        ASSERT_FALSE(rect.IsEmpty()) << pane << " " << button;
+        SendMouse(frame, wxEVT_LEFT_DOWN, Centre(rect));
+        SendMouse(frame, wxEVT_LEFT_UP, Centre(rect));
+        FlushEvents();
+    }
+
+    void Pin(const char* pane) { ClickCaptionButton(pane, wxAUI_BUTTON_PIN); }
+
+    wxAutoHideBar* Bar(int side) { return manager.GetAutoHideBar(side); }
+
+    void ClickTab(int side, size_t tab)
+    {
+        ASSERT_NE(nullptr, Bar(side));
+        FlushEvents();
+        ASSERT_LT(tab, Bar(side)->GetTabRects().size());
+        SendMouse(Bar(side), wxEVT_LEFT_DOWN, Centre(Bar(side)->GetTabRects()[tab]));
+        FlushEvents();
+    }
+
+    void Tick(int side)
+    {
+        wxTimerEvent tick(Bar(side)->GetTimer());
+        Bar(side)->GetEventHandler()->ProcessEvent(tick);
+        FlushEvents();
+    }
+
+    void MovePointer(const wxPoint& screen)
+    {
+        wxUIActionSimulator().MouseMove(screen);
+        wxStopWatch watch;
+        while (wxGetMousePosition() != screen && watch.Time() < 2000)
+            FlushEvents();
+    }
+
+    bool IsOut(const char* pane)
+    {
+        wxAutoHidePanel* panel = manager.GetAutoHidePanel(pane);
+        return manager.IsAutoHideShown(pane) && panel && panel->IsShown() &&
+               windows[pane]->GetParent() == panel && windows[pane]->IsShown();
+    }
+    bool IsTucked(const char* pane)
+    {
+        wxAutoHidePanel* panel = manager.GetAutoHidePanel(pane);
+        return !manager.IsAutoHideShown(pane) && (!panel || !panel->IsShown()) &&
+               !windows[pane]->IsShown();
+    }
+};
+
+TEST(AutoHide, ThePinButtonParksAPaneOnItsSideBar)
+{
+    AutoHideFrame f;
+    const int before = f.CentreRect().GetLeft();
+    f.Pin("Left");
+    EXPECT_TRUE(zdAui::IsAutoHide(f.Pane("Left")));
+    EXPECT_FALSE(f.windows["Left"]->IsShown());
+    EXPECT_LT(f.CentreRect().GetLeft(), before);
+    wxAutoHideBar* bar = f.Bar(wxAUI_DOCK_LEFT);
+    ASSERT_NE(nullptr, bar);
+    EXPECT_EQ(1u, bar->GetPaneNames().size());
+    EXPECT_EQ("Left", bar->GetPaneNames()[0]);
+    const wxAuiPaneInfo& barPane = f.manager.GetPane("AUI Left Auto Hide Panel");
+    ASSERT_TRUE(barPane.IsOk());
+    EXPECT_EQ(bar, barPane.window);
+    EXPECT_EQ(9, barPane.dock_layer);
+    EXPECT_TRUE(zdAui::IsNoDrop(barPane));
+    // The bar sits at the window's left edge, the first tab 5 pixels down it.
+    EXPECT_EQ(0, bar->GetPosition().x);
+    ASSERT_FALSE(bar->GetTabRects().empty());
+    EXPECT_EQ(5, bar->GetTabRects()[0].y);
+    EXPECT_EQ(nullptr, f.Bar(wxAUI_DOCK_RIGHT));
+}
+
+TEST(AutoHide, PanesOfOneSideShareItsBarInPaneOrder)
+{
+    AutoHideFrame f;
+    f.Pane("Top").Left();
+    f.manager.Update();
+    zdAui::AutoHide(f.Pane("Top"));
+    zdAui::AutoHide(f.Pane("Left"));
+    f.manager.Update();
+    FlushEvents();
+    wxAutoHideBar* bar = f.Bar(wxAUI_DOCK_LEFT);
+    ASSERT_NE(nullptr, bar);
+    ASSERT_EQ(2u, bar->GetPaneNames().size());
+    EXPECT_EQ("Left", bar->GetPaneNames()[0]);
+    EXPECT_EQ("Top", bar->GetPaneNames()[1]);
+    ASSERT_EQ(2u, bar->GetTabRects().size());
+    EXPECT_LT(bar->GetTabRects()[0].GetBottom(), bar->GetTabRects()[1].GetTop());
+    // The bar is as thick as the tallest caption and 7 pixels.
+    wxClientDC dc(bar);
+    dc.SetFont(bar->GetFont());
+    EXPECT_EQ(dc.GetTextExtent("Left").y + 7, bar->GetSize().x);
+}
+
+TEST(AutoHide, AClickOnTheTabSlidesThePaneOutAgainstTheBar)
+{
+    AutoHideFrame f;
+    f.Pin("Left");
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    ASSERT_TRUE(f.IsOut("Left"));
+    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    wxAutoHideBar* bar = f.Bar(wxAUI_DOCK_LEFT);
+    const wxPoint barOnScreen = bar->GetScreenPosition();
+    EXPECT_EQ(barOnScreen.x + bar->GetSize().x, panel->GetScreenPosition().x);
+    EXPECT_EQ(barOnScreen.y, panel->GetScreenPosition().y);
+    EXPECT_EQ(250, panel->GetSize().x);
+    EXPECT_EQ(bar->GetSize().y, panel->GetSize().y);
+    // A second click leaves it out.
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    EXPECT_TRUE(f.IsOut("Left"));
+}
+
+TEST(AutoHide, TheTimerSlidesThePaneBackOnceThePointerHasLeftIt)
+{
+    AutoHideFrame f;
+    f.Pin("Left");
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    ASSERT_NE(nullptr, panel);
+    f.MovePointer(panel->GetScreenRect().GetPosition() + wxPoint(40, 60));
+    f.Tick(wxAUI_DOCK_LEFT);
+    EXPECT_TRUE(f.IsOut("Left"));
+    f.MovePointer(f.centre->GetScreenRect().GetBottomRight() - wxPoint(10, 10));
+    f.Tick(wxAUI_DOCK_LEFT);
+    EXPECT_TRUE(f.IsTucked("Left"));
+}
+
+TEST(AutoHide, APointerRestingOnTheTabSlidesThePaneOut)
+{
+    AutoHideFrame f;
+    f.Pin("Left");
+    FlushEvents();
+    wxAutoHideBar* bar = f.Bar(wxAUI_DOCK_LEFT);
+    ASSERT_FALSE(bar->GetTabRects().empty());
+    const wxPoint tab = Centre(bar->GetTabRects()[0]);
+    f.MovePointer(bar->ClientToScreen(tab));
+    SendMouse(bar, wxEVT_MOTION, tab);
+    EXPECT_TRUE(f.IsTucked("Left"));
+    wxStopWatch watch;
+    while (!f.IsOut("Left") && watch.Time() < 3000)
+        FlushEvents();
+    EXPECT_TRUE(f.IsOut("Left"));
+    EXPECT_GE(watch.Time(), 500);
+}
+
+TEST(AutoHide, LosingTheFocusSlidesThePaneBack)
+{
+    AutoHideFrame f;
+    f.Pin("Left");
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    ASSERT_NE(nullptr, panel);
+    f.MovePointer(f.centre->GetScreenRect().GetBottomRight() - wxPoint(10, 10));
+    wxActivateEvent lost(wxEVT_ACTIVATE, false, panel->GetId());
+    lost.SetEventObject(panel);
+    panel->GetEventHandler()->ProcessEvent(lost);
+    FlushEvents();
+    EXPECT_TRUE(f.IsTucked("Left"));
+}
+
+TEST(AutoHide, ThePanelsPinDocksThePaneAndItsCloseClosesIt)
+{
+    for (const bool close : {false, true}) {
+        AutoHideFrame f;
+        f.Pin("Left");
+        f.ClickTab(wxAUI_DOCK_LEFT, 0);
+        wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+        ASSERT_NE(nullptr, panel);
+        panel->Update();
+        FlushEvents();
+        const wxRect button = close ? panel->GetCloseRect() : panel->GetPinRect();
+        ASSERT_FALSE(button.IsEmpty());
+        SendMouse(panel, wxEVT_LEFT_DOWN, Centre(button));
+        FlushEvents();
+        EXPECT_FALSE(zdAui::IsAutoHide(f.Pane("Left"))) << close;
+        EXPECT_EQ(f.frame, f.windows["Left"]->GetParent()) << close;
+        EXPECT_EQ(nullptr, f.manager.GetAutoHidePanel("Left")) << close;
+        // The side's only auto-hidden pane is gone, and the bar with it.
+        EXPECT_EQ(nullptr, f.Bar(wxAUI_DOCK_LEFT)) << close;
+        EXPECT_FALSE(f.manager.GetPane("AUI Left Auto Hide Panel").IsOk()) << close;
+        EXPECT_EQ(!close, f.Pane("Left").IsShown()) << close;
+        EXPECT_EQ(!close, f.windows["Left"]->IsShown()) << close;
+        if (!close) {
+            EXPECT_LE(f.Pane("Left").rect.GetRight(), f.CentreRect().GetLeft());
+        }
+    }
+}
+
+TEST(AutoHide, AClickInThePanelCaptionOutsideItsButtonsDoesNothing)
+{
+    AutoHideFrame f;
+    f.Pin("Left");
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    ASSERT_NE(nullptr, panel);
+    FlushEvents();
+    SendMouse(panel, wxEVT_LEFT_DOWN, wxPoint(5, 5));
+    FlushEvents();
+    EXPECT_TRUE(f.IsOut("Left"));
+}
+
+TEST(AutoHide, TheProgramSlidesAPaneOutByName)
+{
+    AutoHideFrame f;
+    zdAui::AutoHide(f.Pane("Bottom"));
+    f.manager.Update();
+    FlushEvents();
+    f.manager.ShowAutoHidePane("Nothing");
+    f.manager.ShowAutoHidePane("Right");
+    EXPECT_TRUE(f.IsTucked("Bottom"));
+    EXPECT_TRUE(f.windows["Right"]->IsShown());
+    EXPECT_FALSE(f.manager.IsAutoHideShown("Right"));
+
+    f.manager.ShowAutoHidePane("Bottom");
+    ASSERT_TRUE(f.IsOut("Bottom"));
+    // Against the bottom bar, as wide as the window less the left bar (none here).
+    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Bottom");
+    wxAutoHideBar* bar = f.Bar(wxAUI_DOCK_BOTTOM);
+    EXPECT_EQ(bar->GetScreenPosition().y, panel->GetScreenRect().GetBottom() + 1);
+    EXPECT_EQ(f.frame->GetClientSize().x, panel->GetSize().x);
+    EXPECT_EQ(140, panel->GetSize().y);
+    // The pointer is elsewhere at the bar's next tick.
+    f.MovePointer(f.centre->GetScreenRect().GetTopLeft() + wxPoint(200, 10));
+    f.Tick(wxAUI_DOCK_BOTTOM);
+    EXPECT_TRUE(f.IsTucked("Bottom"));
+}
+
+TEST(AutoHide, AHiddenAutoHiddenPaneKeepsItsTab)
+{
+    AutoHideFrame f;
+    zdAui::AutoHide(f.Pane("Left")).Hide();
+    f.manager.Update();
+    ASSERT_NE(nullptr, f.Bar(wxAUI_DOCK_LEFT));
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    EXPECT_TRUE(f.IsOut("Left"));
+}
+
+TEST(AutoHide, ASlidOutPaneStaysOutOfTheDocksThroughASashDrag)
+{
+    AutoHideFrame f;
+    f.Pin("Left");
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    const wxRect sash = f.manager.DockSashRect();
+    SendMouse(f.frame, wxEVT_LEFT_DOWN, Centre(sash));
+    SendMouse(f.frame, wxEVT_MOTION, Centre(sash) + wxPoint(0, 30));
+    SendMouse(f.frame, wxEVT_LEFT_UP, Centre(sash) + wxPoint(0, 30));
+    FlushEvents();
+    EXPECT_TRUE(f.IsOut("Left"));
+    EXPECT_LT(f.CentreRect().GetLeft(), 60);
+}
+
+TEST(AutoHide, NoPaneIsDroppedOntoABar)
+{
+    AutoHideFrame f;
+    f.Pin("Left");
+    wxAutoHideBar* bar = f.Bar(wxAUI_DOCK_LEFT);
+    f.MovePointer(bar->GetScreenRect().GetPosition() + wxPoint(3, 100));
+    EXPECT_TRUE(f.manager.RefusesDropHere());
+    f.MovePointer(f.centre->GetScreenRect().GetPosition() + wxPoint(100, 100));
+    EXPECT_FALSE(f.manager.RefusesDropHere());
+}
+
+} // namespace

@@ -1,0 +1,227 @@
+#include "BinaryPaneHost.h"
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/ThemeTestSupport.h"
+#include "ORVThemes/wx/ToolkitConversions.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/bitmap.h>
+#include <wx/combobox.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+namespace {
+
+using orvThemes::ThemeLibrary;
+
+class BinaryPane : public ::testing::Test
+{
+protected:
+    explicit BinaryPane(int mode = 5) : controller(mode)
+    {
+        scope.Library().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
+        window = std::make_unique<PaneFrame>(controller);
+    }
+    zdxBinaryCompareFrm& Pane(int side) { return *controller.host.panes[side - 1]; }
+    zdxBinaryCtrl& View(int side) { return *Pane(side).GetBinaryListCtrl(); }
+
+    // Types a path into a pane's box and presses Enter.
+    void Type(int side, const std::string& path)
+    {
+        wxComboBox* combo = Pane(side).GetFileCombo();
+        combo->SetValue(wxString::FromUTF8(path));
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, combo->GetId());
+        enter.SetEventObject(combo);
+        combo->GetEventHandler()->ProcessEvent(enter);
+    }
+    void CompareFiles(const std::string& first, const std::string& second)
+    {
+        TempDir::WriteFile(dir.File("one.bin"), first);
+        TempDir::WriteFile(dir.File("two.bin"), second);
+        Type(1, dir.File("one.bin"));
+        Type(2, dir.File("two.bin"));
+        controller.OnBinaryRefresh(-1, false);
+    }
+    // The view's page painted into a bitmap.
+    wxImage Paint(int side)
+    {
+        zdxBinaryCtrl& view = View(side);
+        wxBitmap bitmap(view.GetClientSize());
+        wxMemoryDC dc(bitmap);
+        view.PaintRows(dc);
+        dc.SelectObject(wxNullBitmap);
+        return bitmap.ConvertToImage();
+    }
+    // The background in the middle of byte k's hexadecimal cell in row r.
+    wxColour ByteBackground(const wxImage& image, int side, int row, int k)
+    {
+        wxMemoryDC dc;
+        dc.SetFont(View(side).GetViewFont());
+        const wxSize cell = dc.GetTextExtent("A");
+        const int x =
+            dc.GetTextExtent("00000000 ").x + dc.GetTextExtent(wxString('0', 3 * k)).x + 1;
+        const int y = row * cell.y + 1;
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
+    const orvThemes::Compare& Colours() const
+    {
+        return *orvThemes::GetCompare(ThemeLibrary::Get().GetCurrent());
+    }
+
+    themeTest::LibraryScope scope;
+    TempDir dir;
+    ScriptedPrompts prompts;
+    PaneController controller;
+    std::unique_ptr<PaneFrame> window;
+};
+
+TEST_F(BinaryPane, RowsShowEachSidesBytesWithTheDifferencesMarked)
+{
+    std::string first(40, 'a');
+    std::string second = first;
+    second[20] = 'X';
+    CompareFiles(first, second);
+    EXPECT_EQ(Pane(1).GetRowCount(), 3);
+    EXPECT_EQ(controller.host.output.AfterLast('\n'), "40 : 40 Byte(s) total");
+    const wxColour match = orvThemes::wxCol(Colours().binaryMatchPair_.background);
+    const wxColour differs = orvThemes::wxCol(Colours().binaryDifferencePair_.background);
+    ASSERT_NE(match, differs);
+    for (int side = 1; side <= 2; ++side) {
+        SCOPED_TRACE(side);
+        const wxImage image = Paint(side);
+        EXPECT_EQ(ByteBackground(image, side, 0, 0), match);
+        EXPECT_EQ(ByteBackground(image, side, 1, 3), match);
+        EXPECT_EQ(ByteBackground(image, side, 1, 4), differs) << "byte 20 is row 1, byte 4";
+        EXPECT_EQ(ByteBackground(image, side, 2, 7), match);
+    }
+    zdxBinaryResultWrapper& rows = *controller.host.session.rows;
+    EXPECT_EQ(wxString(rows.GetAddr(2, 1, 16)), "00000020");
+    EXPECT_EQ(wxString(rows.GetHexString(1, 1)),
+              "61 61 61 61 58 61 61 61 61 61 61 61 61 61 61 61 ");
+}
+
+TEST_F(BinaryPane, NextDifferencePaintsTheCurrentRangeInTheNavigationColours)
+{
+    std::string first(400, 'a');
+    std::string second = first;
+    second[5] = 'X';
+    second[300] = 'Y';
+    CompareFiles(first, second);
+    controller.navigation.GoNext();
+    controller.navigation.GoNext();
+    EXPECT_EQ(controller.navigation.DiffPosA(), 300);
+    const int row = 300 / 16 - View(1).GetBinCtrlTopIndex();
+    const wxColour navigation = orvThemes::wxCol(Colours().binaryNavigationPair_.background);
+    EXPECT_EQ(ByteBackground(Paint(1), 1, row, 300 % 16), navigation);
+}
+
+TEST_F(BinaryPane, ClickSelectsTheRowAndKeysMoveThePage)
+{
+    CompareFiles(std::string(16 * 500, 'a'), std::string(16 * 500, 'b'));
+    zdxBinaryCtrl& view = View(1);
+    wxMemoryDC dc;
+    dc.SetFont(view.GetViewFont());
+    const int rowHeight = dc.GetTextExtent("A").y;
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition({10, rowHeight * 3 + 1});
+    view.GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(view.GetSelectedRow(), 3);
+    EXPECT_EQ(controller.host.activeLine, 3);
+    EXPECT_EQ(controller.host.activeSide, 1);
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    view.GetEventHandler()->ProcessEvent(end);
+    const int fit = view.GetClientSize().y / rowHeight;
+    EXPECT_EQ(view.GetBinCtrlTopIndex(), 500 - 1 - fit);
+    wxKeyEvent home(wxEVT_KEY_DOWN);
+    home.m_keyCode = WXK_HOME;
+    view.GetEventHandler()->ProcessEvent(home);
+    EXPECT_EQ(view.GetBinCtrlTopIndex(), 0);
+    wxScrollWinEvent thumb(wxEVT_SCROLLWIN_THUMBTRACK, 120, wxVERTICAL);
+    view.GetEventHandler()->ProcessEvent(thumb);
+    EXPECT_EQ(view.GetBinCtrlTopIndex(), 120);
+    EXPECT_EQ(View(2).GetBinCtrlTopIndex(), 120) << "synchronised scrolling";
+}
+
+TEST_F(BinaryPane, DroppedFolderWarnsAndLoadsNothing)
+{
+    prompts.AnswerBox(zdxANSWER_OK);
+    Pane(1).LoadDroppedFile(wxString::FromUTF8(dir.Path()));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.StartsWith("Warning: You are trying to load a folder"));
+    EXPECT_FALSE(Pane(1).IsLoaded());
+    TempDir::WriteFile(dir.File("f"), "abc");
+    Pane(1).LoadDroppedFile("  " + wxString::FromUTF8(dir.File("f")) + " ");
+    EXPECT_TRUE(Pane(1).IsLoaded());
+    EXPECT_TRUE(Pane(1).IsComparisonPending());
+    EXPECT_EQ(Pane(1).GetRowCount(), -1);
+}
+
+TEST_F(BinaryPane, CloseEmptiesOnlyItsSide)
+{
+    CompareFiles("abc", "abd");
+    Pane(2).CloseFile();
+    EXPECT_TRUE(Pane(2).GetFileName().empty());
+    EXPECT_FALSE(Pane(2).IsLoaded());
+    EXPECT_EQ(Pane(2).GetRowCount(), 0);
+    EXPECT_TRUE(controller.host.session.paths[1].empty());
+    EXPECT_TRUE(Pane(1).IsLoaded());
+    EXPECT_EQ(controller.host.session.paths[0], wxString::FromUTF8(dir.File("one.bin")));
+}
+
+// The folder browser gets the folder as its one argument, never through a shell.
+TEST_F(BinaryPane, ExploreStartsTheOpenerWithTheFolder)
+{
+    CompareFiles("abc", "abd");
+    std::vector<std::vector<std::string>> started;
+    View(2).SetProgramStarter([&](const std::vector<std::string>& argv) {
+        started.push_back(argv);
+        return true;
+    });
+    View(2).ExploreFolder(1);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", dir.Path()}));
+}
+
+TEST_F(BinaryPane, DeleteAsksAndNoKeepsTheFile)
+{
+    CompareFiles("abc", "abd");
+    prompts.AnswerBox(zdxANSWER_NO);
+    View(1).DeleteFileData(true);
+    EXPECT_TRUE(TempDir::Exists(dir.File("one.bin")));
+    EXPECT_TRUE(Pane(1).IsLoaded());
+    prompts.AnswerBox(zdxANSWER_YES);
+    View(1).DeleteFileData(true);
+    EXPECT_FALSE(TempDir::Exists(dir.File("one.bin")));
+    EXPECT_FALSE(Pane(1).IsLoaded());
+    EXPECT_EQ(prompts.boxes[0].text,
+              "Are you sure you want to delete '" + dir.File("one.bin") + "'");
+}
+
+class SmartBinaryPane : public BinaryPane
+{
+protected:
+    SmartBinaryPane() : BinaryPane(6) {}
+};
+
+// An inserted byte marks only itself; the rows after it stay equal on both sides.
+TEST_F(SmartBinaryPane, InsertedByteMarksOnlyItself)
+{
+    std::string first(64, 'a');
+    for (std::size_t i = 0; i < first.size(); ++i)
+        first[i] = static_cast<char>('a' + i % 26);
+    std::string second = first;
+    second.insert(10, "#");
+    CompareFiles(first, second);
+    const wxColour match = orvThemes::wxCol(Colours().binaryMatchPair_.background);
+    const wxColour differs = orvThemes::wxCol(Colours().binaryDifferencePair_.background);
+    const wxImage image = Paint(2);
+    EXPECT_EQ(ByteBackground(image, 2, 0, 10), differs);
+    EXPECT_EQ(ByteBackground(image, 2, 0, 11), match);
+    EXPECT_EQ(ByteBackground(image, 2, 2, 5), match);
+    EXPECT_EQ(ByteBackground(Paint(1), 1, 0, 10), match);
+}
+
+} // namespace

@@ -1,0 +1,414 @@
+// The command-line grammar and the processor: every switch and option read from a
+// real argument vector through the toolkit's parser, applied to a compare window.
+#include "CmdLineTargetFake.h"
+#include "Config/SettingsSandbox.h"
+#include "mainframe/CmdLineDesc.h"
+#include "mainframe/zdxCmdLineProcessor.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/cmdline.h>
+#include <wx/filename.h>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Parses args (without the program name) with the table.
+struct ParsedLine
+{
+    explicit ParsedLine(const std::vector<std::string>& args)
+    {
+        argv.push_back(const_cast<char*>("zandolin"));
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        parser.SetDesc(GetCmdLineDesc());
+        parser.SetCmdLine(static_cast<int>(argv.size()), argv.data());
+        result = parser.Parse(false);
+    }
+    std::vector<char*> argv;
+    wxCmdLineParser parser;
+    int result = 0;
+};
+
+// Text unless the name ends in ".bin".
+bool TextUnlessBin(const wxString& path)
+{
+    return !path.EndsWith(".bin");
+}
+
+class Fixture
+{
+public:
+    Fixture()
+    {
+        for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt", "x.bin", "y.bin"})
+            TempDir::WriteFile(dir.File(name), "line\n");
+    }
+    std::string Path(const char* name) const { return dir.File(name); }
+    TempDir dir;
+};
+
+} // namespace
+
+TEST(CmdLineDesc, HoldsTheEntriesInUsageOrderWithTheFilesParameterBeforeQuickExit)
+{
+    const wxCmdLineEntryDesc* desc = GetCmdLineDesc();
+    size_t count = 0;
+    while (desc[count].kind != wxCMD_LINE_NONE)
+        ++count;
+    EXPECT_EQ(count, kCmdLineEntryCount);
+    EXPECT_STREQ(desc[0].shortName, "h");
+    EXPECT_EQ(desc[0].flags, wxCMD_LINE_OPTION_HELP);
+    EXPECT_EQ(desc[34].kind, wxCMD_LINE_PARAM);
+    EXPECT_EQ(desc[34].flags, wxCMD_LINE_PARAM_OPTIONAL | wxCMD_LINE_PARAM_MULTIPLE);
+    EXPECT_STREQ(desc[35].shortName, "esc");
+    EXPECT_STREQ(desc[11].description, "invokes quick diff check ");
+}
+
+TEST(CmdLineDesc, RejectsAnOptionWithoutItsValueAndAnUnknownName)
+{
+    EXPECT_NE(ParsedLine({"-o"}).result, 0);
+    EXPECT_NE(ParsedLine({"-zz"}).result, 0);
+    EXPECT_EQ(ParsedLine({"-h"}).result, -1);
+}
+
+// One row per switch or option: what the processor records and what the window gets.
+struct SwitchCase
+{
+    const char* name;
+    std::vector<std::string> args; // "@a" stands for the fixture's file a.txt, and so on
+    std::function<void(const zdxCmdLineProcessor&, const CmdLineTargetFake&)> check;
+};
+
+class CmdLineSwitches : public ::testing::TestWithParam<SwitchCase>
+{
+};
+
+TEST_P(CmdLineSwitches, AreReadAndApplied)
+{
+    Fixture files;
+    std::vector<std::string> args;
+    for (const std::string& arg : GetParam().args)
+        args.push_back(arg[0] == '@' ? files.Path(arg.substr(1).c_str()) : arg);
+    ParsedLine line(args);
+    ASSERT_EQ(line.result, 0);
+    zdxCmdLineProcessor processor(TextUnlessBin);
+    processor.ParseToken(line.parser);
+    EXPECT_FALSE(processor.IsEmpty());
+    CmdLineTargetFake window;
+    window.session.m_stIgnore.m_ignoreCase = 1; // a value the window had before
+    processor.SetTargetWindow(&window);
+    processor.ProcessParameter();
+    GetParam().check(processor, window);
+}
+
+const auto& Opt(const zdxCmdLineProcessor& p)
+{
+    return p.Options();
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySwitch, CmdLineSwitches,
+                         ::testing::Values(
+                             SwitchCase{"t",
+                                        {"-t", "@x.bin", "@a.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(p.CompareMode(), 3u);
+                                            // Only text files take part in a text session.
+                                            EXPECT_TRUE(w.session.Side(1).path.EndsWith("a.txt"));
+                                            EXPECT_FALSE(w.session.Side(2).pathGiven);
+                                            EXPECT_EQ(w.modeSwitches, std::vector<int>{3});
+                                        }},
+                             SwitchCase{"x_then_t",
+                                        {"-x", "-t", "@a.txt", "@b.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(p.CompareMode(), 3u);
+                                            EXPECT_TRUE(w.session.Side(1).pathGiven);
+                                            EXPECT_TRUE(w.session.Side(2).pathGiven);
+                                        }},
+                             SwitchCase{"3",
+                                        {"-3", "@a.txt", "@b.txt", "@c.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(p.CompareMode(), 4u);
+                                            EXPECT_TRUE(w.session.Side(3).pathGiven);
+                                        }},
+                             SwitchCase{"p",
+                                        {"-p", "@a.txt", "@x.bin"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(p.CompareMode(), 5u);
+                                            // Other files come first, then text files.
+                                            EXPECT_TRUE(w.session.Side(1).path.EndsWith("x.bin"));
+                                            EXPECT_TRUE(w.session.Side(2).path.EndsWith("a.txt"));
+                                        }},
+                             SwitchCase{"x",
+                                        {"-x", "@x.bin", "@y.bin"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(w.modeSwitches, std::vector<int>{6});
+                                        }},
+                             SwitchCase{"d",
+                                        {"-d", "@."},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(p.CompareMode(), 1u);
+                                            EXPECT_EQ(w.modeSwitches, std::vector<int>{1});
+                                        }},
+                             SwitchCase{"w",
+                                        {"-w"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(w.modeSwitches, std::vector<int>{2});
+                                        }},
+                             SwitchCase{"s",
+                                        {"-s"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(w.modeSwitches, std::vector<int>{7});
+                                        }},
+                             SwitchCase{"B_b_i_lt",
+                                        {"-B", "-b", "-lt", "@a.txt"},
+                                        [](auto& p, auto& w) {
+                                            const auto& ignore = w.session.m_stIgnore;
+                                            EXPECT_EQ(ignore.m_ignoreBlankLines, 1);
+                                            EXPECT_EQ(ignore.m_ignoreWhiteSpace, 1);
+                                            EXPECT_EQ(ignore.m_ignoreLineTerminators, 1);
+                                            EXPECT_EQ(ignore.m_ignoreCase,
+                                                      1); // not given: left as it was
+                                        }},
+                             SwitchCase{"rio",
+                                        {"-rio", "-i", "@a.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_TRUE(Opt(p).resetIgnore);
+                                            EXPECT_EQ(w.session.m_stIgnore.m_ignoreCase, 1);
+                                            EXPECT_EQ(w.session.m_stIgnore.m_ignoreWhiteSpace, 0);
+                                        }},
+                             SwitchCase{"rio_alone",
+                                        {"-rio", "@a.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(w.session.m_stIgnore.m_ignoreCase, 0);
+                                        }},
+                             SwitchCase{"a_m_ne",
+                                        {"-a", "-m", "-ne", "@a.txt", "@b.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(w.session.m_nShowMode, 1);
+                                            EXPECT_EQ(w.viewCommands,
+                                                      (std::vector<int>{kIdViewAll, kIdViewMatching,
+                                                                        kIdViewDifferences}));
+                                        }},
+                             SwitchCase{
+                                 "m",
+                                 {"-m", "@a.txt"},
+                                 [](auto& p, auto& w) { EXPECT_EQ(w.session.m_nShowMode, 2); }},
+                             SwitchCase{
+                                 "dmb_dms",
+                                 {"-dmb", "-dms", "-d"},
+                                 [](auto& p, auto& w) { EXPECT_EQ(w.session.m_nFolderMethod, 2); }},
+                             SwitchCase{
+                                 "dmf",
+                                 {"-dmf", "-d"},
+                                 [](auto& p, auto& w) { EXPECT_EQ(w.session.m_nFolderMethod, 1); }},
+                             SwitchCase{
+                                 "r",
+                                 {"-r", "-d"},
+                                 [](auto& p, auto& w) { EXPECT_TRUE(w.session.m_bRecursive); }},
+                             SwitchCase{"ft_fb",
+                                        {"-ft", "-fb", "-d"},
+                                        [](auto& p,
+                                           auto&
+                                               w) { EXPECT_EQ(w.session.m_nForceKind, 1); }},
+                             SwitchCase{"fb",
+                                        {"-fb", "-d"},
+                                        [](auto& p,
+                                           auto& w) { EXPECT_EQ(w.session.m_nForceKind, 2); }},
+                             SwitchCase{"qc",
+                                        {"-qc", "@a.txt", "@b.txt"},
+                                        [](auto& p, auto& w) { EXPECT_TRUE(Opt(p).quickCheck); }},
+                             SwitchCase{"vert_horz",
+                                        {"-vert", "-horz", "@a.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_EQ(w.layouts, (std::vector<bool>{true, false}));
+                                            EXPECT_FALSE(w.session.m_bVertical);
+                                        }},
+                             SwitchCase{"vert_in_folder_mode",
+                                        {"-vert", "-d"},
+                                        [](auto& p, auto& w) { EXPECT_TRUE(w.layouts.empty()); }},
+                             SwitchCase{"titles",
+                                        {"-title1", "Left", "-title2", "Right", "-title3", "Third",
+                                         "@a.txt", "@b.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_TRUE(w.session.Side(1).hasTitle);
+                                            EXPECT_EQ(w.session.Side(2).title, "Right");
+                                            // No third path: the third title is ignored.
+                                            EXPECT_FALSE(w.session.Side(3).hasTitle);
+                                            EXPECT_EQ(w.paneText[0], "Left");
+                                        }},
+                             SwitchCase{"title2_single_path",
+                                        {"--title-second=R", "@a.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_FALSE(w.session.Side(2).hasTitle);
+                                        }},
+                             SwitchCase{"esc",
+                                        {"-esc"},
+                                        [](auto& p, auto& w) { EXPECT_TRUE(Opt(p).quickExit); }},
+                             SwitchCase{
+                                 "prf",
+                                 {"-prf", "Nightly"},
+                                 [](auto& p, auto& w) {
+                                     EXPECT_TRUE(Opt(p).runProfile);
+                                     EXPECT_EQ(Opt(p).runProfileName, "Nightly");
+                                 }},
+                             SwitchCase{
+                                 "cfd",
+                                 {"-cfd", "1252,Mono,data"},
+                                 [](auto& p, auto& w) {
+                                     EXPECT_TRUE(Opt(p).codePageData);
+                                     EXPECT_EQ(Opt(p).codePageDataText, "1252,Mono,data");
+                                 }},
+                             SwitchCase{"o_relative",
+                                        {"-o", "report.txt", "@a.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_TRUE(p.OutputRequested());
+                                            EXPECT_TRUE(wxFileName(Opt(p).outputPath).IsAbsolute());
+                                            EXPECT_TRUE(Opt(p).outputPath.EndsWith("/report.txt"));
+                                        }},
+                             SwitchCase{"op",
+                                        {"--append-output=rep.txt", "@a.txt"},
+                                        [](auto& p, auto& w) {
+                                            EXPECT_TRUE(Opt(p).appendOutput);
+                                            EXPECT_TRUE(Opt(p).appendPath.EndsWith("/rep.txt"));
+                                        }},
+                             SwitchCase{"rom",
+                                        {"-rom", "@a.txt", "@b.txt", "@x.bin"},
+                                        [](auto& p, auto& w) {
+                                            // The binary file after two text files is the merge
+                                            // output.
+                                            EXPECT_EQ(Opt(p).Paths(PARAM_TEXT_FILE).size(), 3u);
+                                        }}),
+                         [](const ::testing::TestParamInfo<SwitchCase>& info) {
+                             return info.param.name;
+                         });
+
+TEST(CmdLineProcessor, ALongNameOfSeveralLettersIsOneSwitchNotAGroup)
+{
+    ParsedLine line({"-lt"});
+    ASSERT_EQ(line.result, 0);
+    zdxCmdLineProcessor processor(TextUnlessBin);
+    processor.ParseToken(line.parser);
+    EXPECT_TRUE(processor.Options().ignoreLineTerminators);
+    EXPECT_FALSE(processor.Options().ignoreCase);
+}
+
+TEST(CmdLineProcessor, ChoosesTheModeFromThePathKindsWhenNoSwitchIsGiven)
+{
+    Fixture files;
+    struct Case
+    {
+        std::vector<std::string> paths;
+        unsigned mode;
+    };
+    const std::string folder = files.dir.Path();
+    const Case cases[] = {
+        {{files.Path("a.txt"), folder}, 3},
+        {{folder, folder, files.Path("x.bin")}, 1},
+        {{folder, folder, folder}, 2},
+        {{files.Path("x.bin"), files.Path("y.bin"), files.Path("x.bin")}, 5},
+        {{files.Path("a.txt"), files.Path("b.txt"), files.Path("c.txt")}, 4},
+        {{files.dir.File("t.tar.gz"), files.dir.File("u.tgz")}, 5},
+        {{files.dir.File("t.zip"), folder}, 1},
+        {{}, 0},
+    };
+    for (const Case& c : cases) {
+        ParsedLine line(c.paths);
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        processor.SwitchlessCompare();
+        EXPECT_EQ(processor.CompareMode(), c.mode) << c.paths.size();
+    }
+}
+
+TEST(CmdLineProcessor, AZipAfterTheTextSwitchIsATextFile)
+{
+    Fixture files;
+    ParsedLine line({"-t", files.dir.File("t.zip")});
+    zdxCmdLineProcessor processor(TextUnlessBin);
+    processor.ParseToken(line.parser);
+    EXPECT_EQ(processor.Options().Paths(PARAM_TEXT_FILE).size(), 1u);
+}
+
+TEST(CmdLineProcessor, AMissingFileIsReportedAndItsSideLeftEmpty)
+{
+    Fixture files;
+    ParsedLine line({"-t", files.dir.File("gone.txt"), files.Path("b.txt")});
+    zdxCmdLineProcessor processor(TextUnlessBin);
+    processor.ParseToken(line.parser);
+    CmdLineTargetFake window;
+    processor.SetTargetWindow(&window);
+    processor.ProcessParameter();
+    ASSERT_EQ(window.missing.size(), 1u);
+    EXPECT_TRUE(window.missing[0].EndsWith("gone.txt"));
+    EXPECT_FALSE(window.session.Side(1).pathGiven);
+    EXPECT_TRUE(window.session.Side(2).pathGiven);
+    EXPECT_NE(window.session.Side(2).fileTime, 0);
+}
+
+// Paths longer than the old 782-character buffers are taken whole.
+TEST(CmdLineProcessor, TakesALongPathWhole)
+{
+    Fixture files;
+    std::string folder = files.dir.Path();
+    while (folder.size() < 900) {
+        folder += "/" + std::string(200, 'd');
+        ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    }
+    const std::string path = folder + "/long.txt";
+    TempDir::WriteFile(path, "x\n");
+    ParsedLine line({path, files.Path("a.txt")});
+    zdxCmdLineProcessor processor(TextUnlessBin);
+    processor.ParseToken(line.parser);
+    CmdLineTargetFake window;
+    processor.SetTargetWindow(&window);
+    processor.ProcessParameter();
+    EXPECT_EQ(window.session.Side(1).path, wxString::FromUTF8(path));
+    EXPECT_TRUE(window.missing.empty());
+}
+
+TEST(CmdLineProcessor, AnEmptyLineGivesNothing)
+{
+    ParsedLine line({});
+    zdxCmdLineProcessor processor(TextUnlessBin);
+    processor.ParseToken(line.parser);
+    EXPECT_TRUE(processor.IsEmpty());
+}
+
+TEST(CmdLineProcessor, CheckExtentionKeepsLetterCase)
+{
+    EXPECT_TRUE(zdxCmdLineProcessor::CheckExtention("/a/b.txt", {}));
+    EXPECT_FALSE(zdxCmdLineProcessor::CheckExtention("/a/b.TXT", {}));
+    EXPECT_TRUE(zdxCmdLineProcessor::CheckExtention("/a/b.c", {}));
+    EXPECT_TRUE(zdxCmdLineProcessor::CheckExtention("/a/b.log", {"*.log|Log"}));
+    EXPECT_FALSE(zdxCmdLineProcessor::CheckExtention("/a/b.txt", {"*.log|Log"}));
+}
+
+// "r", "ft" and "fb" set up this run's session; the saved folder settings stay.
+TEST(CmdLineProcessor, RecursionAndForcedKindLastForThisRunOnly)
+{
+    SettingsSandbox sandbox;
+    zdConfig& settings = sandbox.Settings();
+    settings.m_folderCompareRecursiveMode = false;
+    settings.m_forceLoadFilesInTextMode = false;
+    for (const char* forced : {"-ft", "-fb"}) {
+        ParsedLine line({"-d", "-r", forced});
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        CmdLineTargetFake window;
+        processor.SetTargetWindow(&window);
+        processor.ProcessParameter();
+        EXPECT_TRUE(window.session.m_bRecursive);
+        EXPECT_NE(window.session.m_nForceKind, 0);
+    }
+    ASSERT_TRUE(settings.Flush());
+    EXPECT_FALSE(settings.m_folderCompareRecursiveMode);
+    EXPECT_FALSE(settings.m_forceLoadFilesInTextMode);
+    EXPECT_EQ(TempDir::ReadFile(sandbox.MainFile()).find("FolderCompareRecursiveMode=true"),
+              std::string::npos);
+}

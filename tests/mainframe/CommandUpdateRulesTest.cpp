@@ -1,0 +1,105 @@
+// The central update handler's rules over update contexts of each mode.
+#include "mainframe/zdxCommandUpdateRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+zdxUpdateContext Window(int mode)
+{
+    zdxUpdateContext context;
+    context.hasWindow = true;
+    context.mode = mode;
+    context.objectCount = mode == 2 || mode == 4 ? 3 : 2;
+    context.commandsOn = true;
+    return context;
+}
+
+bool Enabled(int id, const zdxUpdateContext& context)
+{
+    const auto state = GetCommandState(id, context);
+    EXPECT_TRUE(state) << id;
+    return state && state->enabled;
+}
+
+constexpr int kPrintFirst = 30014, kPrintSecond = 30015, kPrintThird = 30158;
+constexpr int kMergeFirstToThird = 30168, kMergeThirdToFirst = 30169;
+
+} // namespace
+
+TEST(CommandUpdateRules, WithoutACompareWindowOnlyThePrintSetUpAndExitAreEnabled)
+{
+    const zdxUpdateContext none;
+    EXPECT_TRUE(Enabled(30010, none));
+    EXPECT_TRUE(Enabled(30016, none));
+    for (int id : {30001, kPrintFirst, kPrintThird, kMergeFirstToThird, 30170})
+        EXPECT_FALSE(Enabled(id, none)) << id;
+    EXPECT_FALSE(GetCommandState(29999, none));
+}
+
+// A 2-way text session has no third pane to print, however far its results are.
+TEST(CommandUpdateRules, PrintThirdNeedsAThreeWayTextSession)
+{
+    zdxUpdateContext twoWay = Window(3);
+    twoWay.resultsShown = true;
+    for (bool& allowed : twoWay.textPrint)
+        allowed = true;
+    EXPECT_FALSE(Enabled(kPrintThird, twoWay));
+    EXPECT_TRUE(Enabled(kPrintFirst, twoWay));
+    zdxUpdateContext threeWay = Window(4);
+    threeWay.textPrint[2] = true;
+    EXPECT_FALSE(Enabled(kPrintThird, threeWay));
+    threeWay.resultsShown = true;
+    EXPECT_TRUE(Enabled(kPrintThird, threeWay));
+}
+
+TEST(CommandUpdateRules, PrintSecondOfAThreeWaySessionFollowsTheControllerBeforeResults)
+{
+    zdxUpdateContext threeWay = Window(4);
+    threeWay.textPrint[0] = threeWay.textPrint[1] = true;
+    EXPECT_TRUE(Enabled(kPrintSecond, threeWay));
+    EXPECT_FALSE(Enabled(kPrintFirst, threeWay));
+    zdxUpdateContext binary = Window(5);
+    binary.loaded[0] = true;
+    EXPECT_TRUE(Enabled(kPrintFirst, binary));
+    EXPECT_FALSE(Enabled(kPrintSecond, binary));
+}
+
+// Merging between the first and third sides is a folder command: enabled in a folder
+// session with both sides, never in a text session or a closing window.
+TEST(CommandUpdateRules, FirstAndThirdSideMergesBelongToFolderSessions)
+{
+    zdxUpdateContext folder = Window(2);
+    folder.loaded[0] = folder.loaded[2] = true;
+    folder.folderItemOnSide[0] = folder.folderItemOnSide[2] = true;
+    EXPECT_TRUE(Enabled(kMergeFirstToThird, folder));
+    EXPECT_TRUE(Enabled(kMergeThirdToFirst, folder));
+    folder.closing = true;
+    EXPECT_FALSE(Enabled(kMergeFirstToThird, folder));
+    zdxUpdateContext text = Window(4);
+    text.loaded[0] = text.loaded[1] = text.loaded[2] = true;
+    text.folderItemOnSide[0] = text.folderItemOnSide[2] = true;
+    EXPECT_FALSE(Enabled(kMergeFirstToThird, text));
+    EXPECT_FALSE(Enabled(kMergeThirdToFirst, text));
+    text.closing = true;
+    EXPECT_FALSE(Enabled(kMergeFirstToThird, text));
+}
+
+TEST(CommandUpdateRules, OptionChecksAreSetOnlyWhenTheOptionIsOn)
+{
+    zdxUpdateContext folder = Window(1);
+    auto state = GetCommandState(30125, folder);
+    ASSERT_TRUE(state);
+    EXPECT_TRUE(state->enabled);
+    EXPECT_FALSE(state->checked);
+    folder.promptOnNewer = true;
+    EXPECT_EQ(GetCommandState(30125, folder)->checked, std::optional<bool>(true));
+    EXPECT_FALSE(Enabled(30125, Window(3)));
+}
+
+TEST(CommandUpdateRules, OpenThirdNeedsAThreeObjectSession)
+{
+    EXPECT_FALSE(Enabled(30003, Window(3)));
+    EXPECT_TRUE(Enabled(30003, Window(4)));
+    EXPECT_TRUE(Enabled(30001, Window(5)));
+}

@@ -1,0 +1,112 @@
+// The whole program under test: started as a child process on the test's display with
+// its own home and data folders, it shows its window, is asked to close, exits with
+// status 0 and has saved its layout and open sessions, which the next start reads back.
+#include "Config/SettingsSandbox.h"
+#include "ProgramChild.h"
+#include "common/HexString.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+
+namespace {
+
+class ProgramStartup : public ::testing::Test
+{
+protected:
+    // Starts the program, waits for its window, closes it; its exit status.
+    int RunOnce(const std::vector<std::string>& args)
+    {
+        ProgramChild program(args);
+        EXPECT_TRUE(program.WaitReady());
+        program.Terminate();
+        return program.Wait();
+    }
+    // The settings files with every value decoded from its stored hexadecimal form.
+    std::string MainSettings() const { return Decoded(sandbox.MainFile()); }
+    std::string WindowSettings() const { return Decoded(sandbox.MainFile() + "_vol"); }
+    static std::string Decoded(const std::string& path)
+    {
+        std::istringstream lines(TempDir::ReadFile(path));
+        std::string text;
+        for (std::string line; std::getline(lines, line);) {
+            const size_t equals = line.find('=');
+            const wxString value = wxString::FromUTF8(line.substr(equals + 1));
+            const wxString decoded = orv::FromHexString(value);
+            text +=
+                line.substr(0, equals + 1) +
+                (equals == std::string::npos || decoded.empty() ? line.substr(equals + 1)
+                                                                : std::string(decoded.utf8_str())) +
+                "\n";
+        }
+        return text;
+    }
+    std::string DataFile(const char* name) const
+    {
+        return sandbox.Root().File(std::string("data/zandolin/") + name);
+    }
+
+    SettingsSandbox sandbox;
+    TempDir files;
+};
+
+size_t Count(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+} // namespace
+
+TEST_F(ProgramStartup, TwoFilesOpenATextSessionThatTheNextStartReopens)
+{
+    TempDir::WriteFile(files.File("left.txt"), "one\ntwo\n");
+    TempDir::WriteFile(files.File("right.txt"), "one\nthree\n");
+    ASSERT_EQ(RunOnce({files.File("left.txt"), files.File("right.txt")}), 0);
+
+    const std::string first = MainSettings();
+    EXPECT_EQ(Count(first, ";3;" + files.File("left.txt") + ";" + files.File("right.txt")), 1u)
+        << first;
+    EXPECT_TRUE(TempDir::Exists(DataFile("commands.xml")));
+    EXPECT_TRUE(TempDir::Exists(DataFile("MenuConfig.xml")));
+    // First run: the default extension lists are written.
+    const std::string entry(orv::ToHexString("*.cpp|C++ source file").utf8_str());
+    EXPECT_NE(TempDir::ReadFile(sandbox.MainFile()).find(entry), std::string::npos);
+    const std::string window = WindowSettings();
+    EXPECT_NE(window.find("FramesPerspective="), std::string::npos);
+    EXPECT_NE(window.find("OutputWindow"), std::string::npos);
+    EXPECT_NE(window.find("State="), std::string::npos);
+
+    // Without arguments the same session comes back, under the same identity.
+    ASSERT_EQ(RunOnce({}), 0);
+    const std::string second = MainSettings();
+    EXPECT_EQ(Count(second, ";3;" + files.File("left.txt") + ";" + files.File("right.txt")), 1u)
+        << second;
+}
+
+TEST_F(ProgramStartup, TheSessionModeFollowsTheFiles)
+{
+    TempDir::WriteFile(files.File("a.bin"), std::string("\0\1\2\3\0\0\0\0", 8));
+    TempDir::WriteFile(files.File("b.bin"), std::string("\0\1\2\4\0\0\0\0", 8));
+    ASSERT_EQ(RunOnce({files.File("a.bin"), files.File("b.bin")}), 0);
+    EXPECT_EQ(Count(MainSettings(), ";5;" + files.File("a.bin") + ";" + files.File("b.bin")), 1u);
+    EXPECT_NE(MainSettings().find("ReloadActiveSession=5"), std::string::npos);
+}
+
+// The start-up clean-up takes only this user's folders of runs that have ended.
+TEST_F(ProgramStartup, StartingRemovesOnlyFoldersOfEndedRuns)
+{
+    const std::string tmp = sandbox.Root().File("tmp");
+    const std::string ended = tmp + "/11111111-2222-3333-4444-555555555555";
+    ASSERT_EQ(::mkdir(ended.c_str(), 0700), 0);
+    TempDir::WriteFile(ended + "/.zdx-run.lock", "");
+    TempDir::WriteFile(tmp + "/ZDX-shared.txt", "someone else's");
+    ASSERT_EQ(RunOnce({}), 0);
+    EXPECT_FALSE(TempDir::Exists(ended));
+    EXPECT_TRUE(TempDir::Exists(tmp + "/ZDX-shared.txt"));
+}

@@ -1,0 +1,134 @@
+// The main window in this process: its command rows, the session limit, and workers'
+// blocking requests answered on the user-interface thread, with every box answered
+// through the prompt service.
+#include "Config/SettingsSandbox.h"
+#include "ORVThemes/ThemeTestSupport.h"
+#include "mainframe/ZandolinXFrame.h"
+#include "mainframe/zdxSessionPage.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
+
+namespace {
+
+class MainFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
+        frame = ZandolinXFrame::GetInstance(true, true, false);
+        ASSERT_NE(frame, nullptr);
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+    // Runs the user-interface side until done holds or a few seconds pass.
+    template <typename Done> bool PumpUntil(Done done)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            wxTheApp->ProcessPendingEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    SettingsSandbox sandbox;
+    themeTest::LibraryScope themes;
+    ScriptedPrompts prompts;
+    ZandolinXFrame* frame = nullptr;
+};
+
+} // namespace
+
+TEST_F(MainFrame, OpensOneFirstTextSession)
+{
+    ASSERT_EQ(frame->Sessions().size(), 1u);
+    EXPECT_EQ(frame->ActiveSession()->Details().m_nCompareMode, 3);
+}
+
+// The secure-delete and encryption commands hand the user's file to a product that
+// is not installed here: they say so and the file stays.
+TEST_F(MainFrame, SecureStoreCommandsRefuseAndDeleteNothing)
+{
+    TempDir files;
+    const std::string path = files.File("secret.txt");
+    TempDir::WriteFile(path, "keep me\n");
+    frame->ActiveSession()->Session().SetSidePath(1, path);
+    for (int id : {30225, 30262, 30267}) {
+        prompts.AnswerBox(zdxANSWER_OK);
+        Command(id);
+    }
+    ASSERT_EQ(prompts.boxes.size(), 3u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("not installed"));
+    EXPECT_EQ(TempDir::ReadFile(path), "keep me\n");
+}
+
+TEST_F(MainFrame, ACommandOfALaterPartSaysItIsNotAvailableYet)
+{
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(30100);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
+}
+
+TEST_F(MainFrame, NewSessionCommandsStopAtTheSessionLimit)
+{
+    for (int i = 1; i < ZandolinXFrame::kMaxSessions; ++i)
+        Command(30057);
+    ASSERT_EQ(frame->Sessions().size(), static_cast<size_t>(ZandolinXFrame::kMaxSessions));
+    EXPECT_EQ(frame->ActiveSession()->Details().m_nCompareMode, 5);
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(30059);
+    EXPECT_EQ(frame->Sessions().size(), static_cast<size_t>(ZandolinXFrame::kMaxSessions));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "You have reached the maximum session count.");
+}
+
+TEST_F(MainFrame, CloseCommandsCloseTheirSessions)
+{
+    Command(30059);
+    Command(30055);
+    ASSERT_EQ(frame->Sessions().size(), 3u);
+    Command(4); // all but the active one
+    ASSERT_EQ(frame->Sessions().size(), 1u);
+    EXPECT_EQ(frame->ActiveSession()->Details().m_nCompareMode, 3);
+    Command(2);
+    EXPECT_TRUE(frame->Sessions().empty());
+}
+
+TEST_F(MainFrame, AWorkersMessageBoxIsAnsweredOnTheUserInterfaceThread)
+{
+    unsigned flags = 0, style1 = zdxBoxStyle::kYesNo, style2 = 0;
+    const wchar_t* text = L"Replace the file?";
+    stSendMessageParams block;
+    block.subject = const_cast<wchar_t*>(text);
+    block.modalResult = &flags;
+    block.style1 = &style1;
+    block.style2 = &style2;
+    prompts.AnswerBox(zdxANSWER_NO);
+    auto worker =
+        std::async(std::launch::async, [&] { return frame->ZDX_SendMessage(60003, &block); });
+    ASSERT_TRUE(PumpUntil(
+        [&] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(worker.get(), static_cast<int>(zdxANSWER_NO));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Replace the file?");
+    EXPECT_EQ(frame->ZDX_SendMessage(60003, &block), 0); // never on this thread
+}
