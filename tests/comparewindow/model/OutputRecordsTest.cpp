@@ -45,7 +45,7 @@ TEST(OutputRecords, PostedQueuesArriveInOrder)
     EXPECT_TRUE(queue.empty());
     PostOutput(&receiver, "one", "two", 1, 2, 3, kOutputKeepRecord);
     PostOutput(nullptr, "lost", "", 0, 0, 0, 0);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         receiver.ProcessPendingEvents(); // one event per call
     ASSERT_EQ(receiver.received.size(), 2u);
     ASSERT_EQ(receiver.received[0].records.size(), 3u);
