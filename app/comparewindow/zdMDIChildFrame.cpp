@@ -73,7 +73,8 @@ void zdMDIChildFrame::CommonInit1()
     m_settings.relationalLines = flag("RelationLinesMode", "false") ? 1 : 0;
     m_settings.wordWrap = flag("WrapLongLines", "false") ? 1 : 0;
     m_settings.lineModeMerge = flag("LineModeMerge", "false") ? 1 : 0;
-    Session().scaledScroll = flag("ScrollableMap", "false");
+    // The setting says whether the map scrolls; the session keeps whether it is scaled.
+    Session().scaledScroll = !flag("ScrollableMap", "true");
     Session().relationLines = m_settings.relationalLines != 0;
     Session().wrapLongLines = m_settings.wordWrap != 0;
     Session().lineModeMerge = m_settings.lineModeMerge != 0;

@@ -85,6 +85,10 @@ public:
     const wxString& TabCaption() const { return m_caption; }
     const wxString& DifferenceSummary() const { return m_summary; }
 
+    // Queues the busy cursor on (1) or off (0) to the window; any thread.
+    void SendCursorStateEvt(int state);
+    bool IsBusyCursor() const { return m_busy; }
+
     // --- closing
     // Stops a running comparison and waits for its worker; asks whether unsaved
     // merges are to be saved. False when the user cancelled: the window stays.

@@ -84,6 +84,15 @@ void zdMDIChildFrame::OnCursorState(orvCommandEvent& event)
     m_busy = busy;
 }
 
+void zdMDIChildFrame::SendCursorStateEvt(int state)
+{
+    auto* data = new ClientDataEx;
+    data->m_number1 = state;
+    auto* event = new orvCommandEvent(zdxEVT_CURSOR_STATE, -1);
+    event->SetClientObject(data);
+    wxQueueEvent(GetEventHandler(), event);
+}
+
 void zdMDIChildFrame::OnGo()
 {
     if (!m_modes || !EnableGoState())

@@ -10,6 +10,9 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/clntdata.h>
+
+#include "services/zdxEvents.h"
 
 using CompareWindowTest = CompareWindowFixture;
 
@@ -212,4 +215,33 @@ TEST_F(CompareWindowTest, ClosingWhileAComparisonRunsWaitsForIt)
     frame->notebook->DeletePage(0);
     window = nullptr;
     wxYield();
+}
+
+TEST_F(CompareWindowTest, TheBusyCursorFollowsItsEvents)
+{
+    zdMDIChildFrame& w = Open(3);
+    w.SendCursorStateEvt(1);
+    wxYield();
+    EXPECT_TRUE(w.IsBusyCursor());
+    // An event without its record, or with another record, changes nothing.
+    w.GetEventHandler()->QueueEvent(new orvCommandEvent(zdxEVT_CURSOR_STATE, -1));
+    auto* other = new orvCommandEvent(zdxEVT_CURSOR_STATE, -1);
+    other->SetClientObject(new wxStringClientData("0"));
+    w.GetEventHandler()->QueueEvent(other);
+    wxYield();
+    EXPECT_TRUE(w.IsBusyCursor());
+    w.SendCursorStateEvt(0);
+    wxYield();
+    EXPECT_FALSE(w.IsBusyCursor());
+}
+
+// The setting says whether the difference map scrolls with the panes.
+TEST_F(CompareWindowTest, TheScrollableMapSettingIsTakenAsItSays)
+{
+    settings.Settings().WriteString("Settings", "ScrollableMap", "true", false);
+    EXPECT_FALSE(Open(3).Session().scaledScroll);
+    settings.Settings().WriteString("Settings", "ScrollableMap", "false", false);
+    window = new zdMDIChildFrame(frame->notebook, frame, 3);
+    AddPage();
+    EXPECT_TRUE(window->Session().scaledScroll);
 }
