@@ -40,6 +40,7 @@ class wxCheckBox;
 class wxStaticText;
 class zdxComboBox;
 class zdxCompareWindowOwner;
+class zdxDropTarget;
 class zdxTextCompareFrm;
 
 class zdMDIChildFrame : public wxPanel, public TextSessionHost, public zdxTextLoadHost
@@ -192,6 +193,9 @@ private:
     void MaximizeBinaryFrame(int pane, bool restore);
     void MaximizeFolderFrame(int pane, bool restore);
     void CreateTextController();
+    // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
+    zdxDropTarget* NewDropTarget(int pane, int type);
+    zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
     void DropTextLayoutViews();
 
     // Events (zdMDIChildFrameEvents.cpp).

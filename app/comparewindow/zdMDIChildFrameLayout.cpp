@@ -46,6 +46,21 @@ void PinSize(wxWindow* window, const wxSize& size)
 
 } // namespace
 
+zdxDropTarget* zdMDIChildFrame::NewDropTarget(int pane, int type)
+{
+    return new zdxDropTarget(
+        pane, static_cast<TARGET_TYPE>(type),
+        [this](int p, TARGET_TYPE kind, const wxString& path) { OnDrop(p, kind, path); });
+}
+
+zdxComboBox* zdMDIChildFrame::NewPathBox(wxWindow* parent, int pane, int type)
+{
+    auto* box = new zdxComboBox(parent, wxID_ANY,
+                                [this, pane](const wxString& path) { SetPanePath(pane, path); });
+    box->SetDropTarget(NewDropTarget(pane, type));
+    return box;
+}
+
 void zdMDIChildFrame::ShowLayoutOfMode()
 {
     const int mode = GetCompareMode();
@@ -107,9 +122,7 @@ void zdMDIChildFrame::CreateTextLayout()
             auto* header = new zdxTextCompareFrm(
                 m_textPanel, pane, [this, pane](const wxString& path) { SetPanePath(pane, path); },
                 [this, pane] { ShowCodeMenu(pane); });
-            header->SetDropTarget(new zdxDropTarget(
-                pane, TARGET_TEXT_HEADER,
-                [this](int p, TARGET_TYPE type, const wxString& path) { OnDrop(p, type, path); }));
+            header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
             m_headers[pane - 1] = header;
         }
         for (int link = 0; link < 2; ++link)
@@ -124,9 +137,7 @@ void zdMDIChildFrame::CreateTextLayout()
         if (m_views[pane - 1])
             continue;
         auto* view = new CListCtrlText3Ex(m_textPanel, *m_group, pane);
-        view->SetDropTarget(new zdxDropTarget(
-            pane, TARGET_TEXT_LIST,
-            [this](int p, TARGET_TYPE type, const wxString& path) { OnDrop(p, type, path); }));
+        view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
         m_views[pane - 1] = view;
     }
     ArrangeTextPanes();
@@ -193,12 +204,7 @@ void zdMDIChildFrame::CreateBinaryLayout()
     auto* headers = new wxBoxSizer(wxHORIZONTAL);
     auto* panes = new wxBoxSizer(wxHORIZONTAL);
     for (int pane = 1; pane <= 2; ++pane) {
-        auto* box = new zdxComboBox(m_binaryPanel, wxID_ANY, [this, pane](const wxString& path) {
-            SetPanePath(pane, path);
-        });
-        box->SetDropTarget(new zdxDropTarget(
-            pane, TARGET_BINARY_COMBO,
-            [this](int p, TARGET_TYPE type, const wxString& path) { OnDrop(p, type, path); }));
+        zdxComboBox* box = NewPathBox(m_binaryPanel, pane, TARGET_BINARY_COMBO);
         m_binaryBoxes[pane - 1] = box;
         m_binaryPanes[pane - 1] = PlaceholderPane(m_binaryPanel, "BinaryFrame",
                                                   _("Binary comparison is not available yet."));
@@ -229,12 +235,7 @@ void zdMDIChildFrame::CreateFolderLayout()
     auto* bars = new wxBoxSizer(wxHORIZONTAL);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     for (int pane = 1; pane <= 3; ++pane) {
-        auto* bar = new zdxComboBox(m_folderPanel, wxID_ANY, [this, pane](const wxString& path) {
-            SetPanePath(pane, path);
-        });
-        bar->SetDropTarget(new zdxDropTarget(
-            pane, TARGET_FOLDER_COMBO,
-            [this](int p, TARGET_TYPE type, const wxString& path) { OnDrop(p, type, path); }));
+        zdxComboBox* bar = NewPathBox(m_folderPanel, pane, TARGET_FOLDER_COMBO);
         m_addressBars[pane - 1] = bar;
         m_folderPanes[pane - 1] = PlaceholderPane(m_folderPanel, "SashWindow",
                                                   _("Folder comparison is not available yet."));

@@ -92,13 +92,7 @@ void zdMDIChildFrame::OnFileSaveAs(int)
 
 bool zdMDIChildFrame::ShowSaveMerge(stSaveMergeChoice& choice)
 {
-    CSaveMerge dialog(0, GetCompareMode() == 4 ? 1 : 0, this);
-    dialog.SetChoice(choice);
-    dialog.InitControls();
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    dialog.GetChoice(choice);
-    return true;
+    return ShowSaveMergeDialog(this, choice);
 }
 
 void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
