@@ -2,6 +2,7 @@
 
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/zdxBinaryHost.h"
+#include "files/RemotePathForms.h"
 
 #include <wx/filename.h>
 
@@ -13,7 +14,8 @@ enum class Opened
 {
     kSkipped,
     kOpened,
-    kFailed
+    kFailed,
+    kRemote
 };
 
 Opened OpenSide(zdxBinaryHost& host, zdxBinarySession& session, int side)
@@ -21,6 +23,8 @@ Opened OpenSide(zdxBinaryHost& host, zdxBinarySession& session, int side)
     const wxString& path = session.paths[side - 1];
     if (path.empty())
         return Opened::kSkipped;
+    if (IsFTPFile(path.wc_str()))
+        return Opened::kRemote;
     if (!wxFileName::FileExists(path))
         return Opened::kFailed;
     session.named[side - 1] = true;
@@ -68,6 +72,7 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
         return 0;
     session->failed = false;
     session->interrupted = false;
+    session->remoteUnavailable = false;
     session->differing[0] = session->differing[1] = 0;
     if (host->GetCompareMode() != kFastBinaryMode)
         session->windowed = 0;
@@ -75,7 +80,8 @@ int BinaryCompareThread(zdxBinaryHost* host, CBinaryCompareDriver* driver, bool 
     bool opened[2] = {false, false};
     for (int side = 1; side <= 2; ++side) {
         const Opened outcome = OpenSide(*host, *session, side);
-        if (outcome == Opened::kFailed)
+        session->remoteUnavailable = outcome == Opened::kRemote;
+        if (outcome == Opened::kFailed || outcome == Opened::kRemote)
             return GiveUp(*host, *session, true);
         opened[side - 1] = outcome == Opened::kOpened;
         // Once a file needs a window, fast mode reads both through one.

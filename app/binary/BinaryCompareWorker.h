@@ -4,7 +4,8 @@
 // failure is left in the session for the summary.
 //
 // A side whose path names no file any more (or cannot be opened) fails the
-// run with "Nothing to compare" instead of being compared as an empty file.
+// run with "Nothing to compare" instead of being compared as an empty file; a
+// remote side fails it with "Remote files are not available yet".
 #pragma once
 
 class CBinaryCompareDriver;

@@ -3,11 +3,13 @@
 #include "binary/FindString.h"
 #include "binary/zdxBinaryHost.h"
 #include "binary/zdxBinaryViewLink.h"
+#include "files/RemotePathForms.h"
 #include "services/PromptService.h"
 
 #include <wx/filename.h>
 
 #include <algorithm>
+#include <utility>
 #include <wx/intl.h>
 
 namespace {
@@ -31,9 +33,23 @@ bool CBinModes::LoadFileName(const wxString& path, int side, bool force)
     cleaned.Replace("\"", "");
     if (cleaned == "%EMPTY_FILE%")
         return false;
-    if (!force && !wxFileName::FileExists(cleaned))
+    if (!force && !IsFTPFile(cleaned.wc_str()) && !wxFileName::FileExists(cleaned))
         return false;
     session->paths[side - 1] = cleaned;
+    return true;
+}
+
+bool CBinModes::FlipFrames(bool busy)
+{
+    zdxBinarySession* session = m_host ? m_host->GetBinarySession() : nullptr;
+    if (!session || busy)
+        return false;
+    std::swap(session->paths[0], session->paths[1]);
+    std::swap(session->named[0], session->named[1]);
+    for (std::unique_ptr<zdxBinaryFile>& file : session->files)
+        file.reset();
+    if (session->result)
+        session->result->Clear(0);
     return true;
 }
 

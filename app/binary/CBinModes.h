@@ -19,6 +19,12 @@ public:
     // set); the session then holds the path for the next comparison.
     bool LoadFileName(const wxString& path, int side, bool force);
 
+    // Swaps sides 1 and 2 of the session (paths and names; both files are
+    // closed, the next comparison opens them on their new sides). False, with
+    // nothing changed, while busy is set (a comparison runs) or without a
+    // session; true asks the caller to compare both sides again.
+    bool FlipFrames(bool busy);
+
     // Next and Previous Difference for the active side at row: Next while a
     // block starts on a row below it, Previous while one starts above it.
     void TestNavigation(std::int64_t row);
@@ -31,6 +37,7 @@ public:
     void SetFoundResultVisible(std::uint64_t row, int found, bool keep);
 
     stBinFindParams& FindRecord() { return m_find; }
+    // 0 the fast-mode controller, 1 the smart-mode one.
     int GetKind() const { return m_kind; }
 
 private:

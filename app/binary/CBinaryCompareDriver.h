@@ -1,7 +1,7 @@
 // One binary comparison (fast or smart mode): chooses the byte comparer,
 // fills the session's change list and result rows, and writes the summary.
-// (The design names this driver CBinaryComparator, a name the line chooser of
-// the byte comparers already has here.)
+// (Elsewhere called CBinaryComparator's CompareBin and WriteOutputString; that
+// name belongs to the byte comparers' line chooser here.)
 //
 // A run that could not compare (a file that cannot be read, out of memory, a
 // stop by the user) is never reported as identical files: the summary says
@@ -27,7 +27,6 @@ public:
     bool WriteOutputString();
 
     BinaryEngine GetEngineUsed() const { return m_engine; }
-    std::int64_t GetBinaryEqualBytes() const { return m_equalBytes; }
 
 private:
     // 1 compared, 0 failed.
@@ -41,5 +40,4 @@ private:
     BinaryEngine m_engine = BinaryEngine::kNone;
     std::int64_t m_equalBytes = 0;
     wxString m_names[2];
-    bool m_cancelled = false;
 };

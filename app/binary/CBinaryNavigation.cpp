@@ -50,10 +50,12 @@ change_info* CBinaryNavigation::FirstBlock() const
 
 change_info* CBinaryNavigation::LastBlock() const
 {
-    change_info* last = FirstBlock();
-    for (change_info* block = last; block; block = Step(block, true))
-        last = block;
-    return last;
+    zdxBinarySession* session = m_host->GetBinarySession();
+    change_info* block = session && session->result ? session->result->GetListEnd(0) : nullptr;
+    // Back over the end record and ignored blocks.
+    while (block && (!block->m_kind || block->IsIgnored()))
+        block = block->m_prev;
+    return block;
 }
 
 zdxBinaryViewLink* CBinaryNavigation::ActiveView() const

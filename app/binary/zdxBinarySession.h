@@ -33,6 +33,8 @@ struct zdxBinarySession
     bool incomplete = false;              // a side is missing or empty
     std::atomic<bool> failed{false};      // the run could not compare (or was stopped)
     std::atomic<bool> interrupted{false}; // the user stopped it
+    // A side is a remote file, which binary compare cannot fetch yet.
+    std::atomic<bool> remoteUnavailable{false};
     // The large smart-comparison question: bit 0 ask, bit 1 the remembered
     // answer is No (the window starts asking); answer 0 none, 1 go on, 2 stop.
     int smartConfirm = 1;

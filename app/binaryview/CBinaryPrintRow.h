@@ -3,7 +3,7 @@
 // hexadecimal and character columns drawn character by character at a fixed
 // advance, each byte in the match or difference colours. In fast mode the two
 // files' bytes are compared here; the current difference is not shown.
-// (The design names this CZDUniDraw::DrawItemBM_Print.)
+// (Elsewhere called CZDUniDraw::DrawItemBM_Print.)
 #pragma once
 
 #include "binaryview/stLISTITEMDRAWSTRUCT.h"

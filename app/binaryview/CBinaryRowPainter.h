@@ -1,7 +1,7 @@
 // Paints one row of a hexadecimal view: takes the row's texts from the
 // session's result rows, cuts them into coloured runs (CBinaryModePainter) and
-// draws the runs in the current theme's compare colours. (The design puts this
-// into the compare window's row painter as CZDUniDraw::DrawItemBM.)
+// draws the runs in the current theme's compare colours. (Elsewhere called
+// CZDUniDraw::DrawItemBM.)
 #pragma once
 
 #include "binaryview/stLISTITEMDRAWSTRUCT.h"

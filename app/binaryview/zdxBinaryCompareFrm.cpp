@@ -78,7 +78,6 @@ void zdxBinaryCompareFrm::SetFileName(const wxString& name)
     if (name.empty())
         return;
     m_combo->SetValue(name);
-    m_fileName = name;
     SetLoaded(true);
 }
 
@@ -126,7 +125,6 @@ void zdxBinaryCompareFrm::SetButtonsStatus(bool enable)
 
 bool zdxBinaryCompareFrm::TryToLoadFileBin(const wxString& path)
 {
-    m_fileName = path;
     if (path.empty())
         return false;
     m_combo->SetValue(path);
@@ -164,7 +162,6 @@ void zdxBinaryCompareFrm::OpenFileDialog()
     zdxBinarySession* session = m_controller.GetHost().GetBinarySession();
     if (!session)
         return;
-    m_fileName.clear();
     wxString folder = wxGetHomeDir() + "/";
     if (!m_combo->GetValue().empty())
         folder = m_combo->GetValue();
@@ -178,7 +175,6 @@ void zdxBinaryCompareFrm::CloseFile()
     zdxBinarySession* session = m_controller.GetHost().GetBinarySession();
     if (!session)
         return;
-    m_fileName.clear();
     session->incomplete = true;
     m_combo->SetValue(wxString());
     m_controller.EnableGoButton(false);

@@ -67,7 +67,6 @@ private:
     bool m_pending = false;
     bool m_loaded = false;
     std::int64_t m_rows = 0;
-    wxString m_fileName;
     wxComboBox* m_combo = nullptr;
     wxButton* m_open = nullptr;
     wxButton* m_close = nullptr;

@@ -92,11 +92,6 @@ void zdxBinaryCtrl::ResetVars()
     SetScrollbar(wxHORIZONTAL, 0, 0, 0);
 }
 
-int zdxBinaryCtrl::GetStringWidth(const wxString& text) const
-{
-    return GetTextExtent(text).x;
-}
-
 BinaryColumns zdxBinaryCtrl::Columns() const
 {
     wxClientDC dc(const_cast<zdxBinaryCtrl*>(this));

@@ -70,7 +70,6 @@ public:
     // How the folder browser is started (tests record the command).
     void SetProgramStarter(zdPlatform::ProgramStarter start) { m_start = std::move(start); }
 
-    int GetStringWidth(const wxString& text) const;
     BinaryColumns Columns() const;
 
 private:

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -94,7 +96,7 @@ TEST_F(BinaryCompare, SummaryOfADifference)
     EXPECT_EQ(host.announced[2], wxString::FromUTF8(dir.File("two")));
 }
 
-// The design skipped a vanished side and compared the other with an empty file.
+// A side that vanished is not compared as an empty file.
 TEST_F(BinaryCompare, VanishedFileIsAnErrorNeverIdentical)
 {
     TempDir::WriteFile(dir.File("one"), "abc");
@@ -104,6 +106,20 @@ TEST_F(BinaryCompare, VanishedFileIsAnErrorNeverIdentical)
     EXPECT_EQ(LastLine(), "Nothing to compare");
     EXPECT_TRUE(host.addressBars);
     EXPECT_EQ(host.clears, 1);
+}
+
+// Fetching remote files is not there yet: the run says so instead of comparing.
+TEST_F(BinaryCompare, RemoteSideIsNotAvailableYet)
+{
+    TempDir::WriteFile(dir.File("one"), "abc");
+    EXPECT_TRUE(host.GetBinModes()->LoadFileName("sftp://host/file", 2, false));
+    host.session.paths[0] = wxString::FromUTF8(dir.File("one"));
+    CBinaryCompareDriver remote(&host);
+    EXPECT_EQ(BinaryCompareThread(&host, &remote, false), 0);
+    remote.WriteOutputString();
+    EXPECT_TRUE(host.session.failed);
+    EXPECT_FALSE(host.session.identical);
+    EXPECT_EQ(LastLine(), "Remote files are not available yet");
 }
 
 TEST_F(BinaryCompare, UnreadableFileIsAnError)
@@ -135,6 +151,58 @@ TEST_F(BinaryCompare, StoppedRunIsInterruptedNeverIdentical)
     EXPECT_FALSE(host.session.identical);
     EXPECT_EQ(LastLine(), "Comparison interrupted");
     EXPECT_EQ(host.clears, 1);
+}
+
+// The fast comparison asks for a stop once per 1 MiB block: a stop after two
+// blocks ends it there, and the rows of the earlier result are not rebuilt.
+TEST_F(BinaryCompare, StopAfterTwoBlocksIsInterrupted)
+{
+    const std::string big(5 << 20, 'z');
+    host.stopAtCheck = 3;
+    EXPECT_EQ(Run(big, big), 1);
+    EXPECT_EQ(host.stopChecks, 4) << "three block checks, then the driver's";
+    EXPECT_TRUE(host.session.failed);
+    EXPECT_EQ(LastLine(), "Comparison interrupted");
+    EXPECT_EQ(host.session.rows, nullptr);
+}
+
+// Positions beyond 32 bits, through the whole comparison: two sparse files of
+// 4 GiB + 1 byte that differ in their last byte.
+TEST_F(BinaryCompare, FilesBeyondFourGiB)
+{
+    constexpr off_t kSize = (off_t{1} << 32) + 1;
+    for (const char* name : {"one", "two"}) {
+        const int fd = ::open(dir.File(name).c_str(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, kSize), 0);
+        if (name[1] == 'w') {
+            ASSERT_EQ(::pwrite(fd, "x", 1, kSize - 1), 1);
+        }
+        ::close(fd);
+    }
+    EXPECT_EQ(RunPaths(dir.File("one"), dir.File("two")), 1);
+    EXPECT_EQ(Records(), "c 4294967297..4294967297/4294967297..4294967297 $");
+    EXPECT_EQ(host.rowCounts[1], 268435457);
+    EXPECT_TRUE(host.output.EndsWith("\n1 : 1 Byte(s) diff\n4294967296 Byte(s) match\n"
+                                     "4294967297 : 4294967297 Byte(s) total"))
+        << host.output;
+    EXPECT_EQ(wxString(host.session.rows->GetHexString(268435456, 1)), "78 ");
+}
+
+// Once one side needs a window, fast mode reads both sides through one.
+TEST_F(BinaryCompare, ALargeSecondFileMakesBothSidesWindowed)
+{
+    TempDir::WriteFile(dir.File("one"), "small");
+    const int fd = ::open(dir.File("two").c_str(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::ftruncate(fd, off_t{201} << 20), 0);
+    ::close(fd);
+    EXPECT_EQ(RunPaths(dir.File("one"), dir.File("two")), 1);
+    EXPECT_EQ(host.session.windowed, 1);
+    EXPECT_FALSE(host.session.File(1)->IsEntirelyMapped());
+    EXPECT_FALSE(host.session.File(2)->IsEntirelyMapped());
+    EXPECT_EQ(Records(), "c 1..5/1..210763776 $") << "the run reaches the longer tail";
+    EXPECT_EQ(host.rowCounts[2], (std::int64_t{201} << 20) / 16);
 }
 
 TEST(BinaryEngineChoice, BySizeAndMode)
@@ -229,11 +297,29 @@ TEST_F(SmartCompare, StopMidRunIsInterrupted)
     for (std::size_t i = 0; i < second.size(); i += 97)
         second[i] = static_cast<char>(second[i] + 1);
     host.lcs.folder = dir.Path();
-    host.lcs.stopRequested = true;
+    // The user's Stop: the progress of the sweep answers no after three rows,
+    // and the session's stop data says so.
+    host.lcs.stepsBeforeStop = 3;
+    host.stopAtCheck = 1;
     EXPECT_EQ(Run(first, second), 1);
     EXPECT_TRUE(host.session.failed);
     EXPECT_EQ(LastLine(), "Comparison interrupted");
     EXPECT_FALSE(host.session.identical);
+}
+
+// The smart comparers count in 32 bits: files of 2 GiB are refused, not compared wrongly.
+TEST_F(SmartCompare, FilesOfTwoGiBAreRefused)
+{
+    for (const char* name : {"one", "two"}) {
+        const int fd = ::open(dir.File(name).c_str(), O_CREAT | O_WRONLY | O_EXCL, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::ftruncate(fd, off_t{1} << 31), 0);
+        ::close(fd);
+    }
+    EXPECT_EQ(RunPaths(dir.File("one"), dir.File("two")), 1);
+    EXPECT_TRUE(host.session.failed);
+    EXPECT_FALSE(host.session.identical);
+    EXPECT_EQ(LastLine(), "Nothing to compare");
 }
 
 TEST_F(BinaryCompare, LoadOnlyComparesNothing)

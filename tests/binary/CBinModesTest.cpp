@@ -1,5 +1,6 @@
 #include "binary/BinaryCompareWorker.h"
 #include "binary/CBinaryCompareDriver.h"
+#include "lcs/LcsTestSupport.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "zdxBinaryHostFake.h"
@@ -27,8 +28,8 @@ protected:
     ScriptedPrompts prompts;
 };
 
-// The design disabled Next when the only difference was in row 0, so the
-// user could never go to it.
+// A difference in row 0 is still ahead after a comparison: Next must not be
+// disabled, or the user could never go to it.
 TEST_F(BinaryController, NextIsEnabledForADifferenceInRowZero)
 {
     Compare("abcdefgh", "abcdXfgh");
@@ -106,6 +107,19 @@ TEST_F(BinaryController, ClickMovesTheSearchStart)
     record.pattern = "u";
     EXPECT_TRUE(modes().FindNext());
     EXPECT_EQ(record.foundFirst, 47u);
+}
+
+TEST_F(BinaryController, FlipSwapsTheSidesAndComparesAgain)
+{
+    Compare("abc", "abcdef");
+    EXPECT_FALSE(modes().FlipFrames(true)) << "refused while a comparison runs";
+    EXPECT_EQ(host.session.paths[0], wxString::FromUTF8(dir.File("one")));
+    ASSERT_TRUE(modes().FlipFrames(false));
+    EXPECT_EQ(host.session.paths[0], wxString::FromUTF8(dir.File("two")));
+    EXPECT_EQ(host.session.paths[1], wxString::FromUTF8(dir.File("one")));
+    CBinaryCompareDriver driver(&host);
+    ASSERT_EQ(BinaryCompareThread(&host, &driver, false), 1);
+    EXPECT_EQ(DescribeRecords(*host.session.result), "d 4..6/0..0 $");
 }
 
 TEST_F(BinaryController, LoadFileName)

@@ -50,7 +50,11 @@ public:
     int GetSessionID() const override { return 7; }
     bool IsCharToCharComparison() const override { return false; }
     bool IsWindowedBinary() const override { return session.windowed != 0; }
-    bool GetStoppedCounterData() override { return lcs.GetStoppedCounterData(); }
+    bool GetStoppedCounterData() override
+    {
+        ++stopChecks;
+        return lcs.GetStoppedCounterData() || (stopAtCheck > 0 && stopChecks >= stopAtCheck);
+    }
     bool IsEnoughMemory(std::int64_t amount) override { return lcs.IsEnoughMemory(amount); }
     void ShowOutOfVirtualMemoryMessage(const wxString& text) override
     {
@@ -88,6 +92,8 @@ public:
     zdxBinarySession session;
     CBinModes modes[2];
     FakeBinaryView views[2];
+    long stopAtCheck = 0; // the stop query that first answers yes; 0 never
+    long stopChecks = 0;
     int single = -1;
     int answer = 1;
     bool dontAskAgain = false;

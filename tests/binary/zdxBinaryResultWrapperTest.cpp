@@ -110,8 +110,8 @@ TEST_F(ResultRows, EmptyAndClosedSides)
     EXPECT_EQ(rows.GetStatus(), zdxBinaryResultWrapper::kNoFile);
 }
 
-// The design deleted the old bitmaps in Init while a view could still paint
-// with them. A painter's markers stay valid until it lets them go.
+// Init replaces the markers while a view may still paint with the old ones:
+// a painter's markers stay valid until it lets them go.
 TEST_F(ResultRows, MarkersHeldByAPainterOutliveANewComparison)
 {
     Load(std::string(64, 'a'), std::string(64, 'a'));

@@ -54,14 +54,16 @@ protected:
         dc.SelectObject(wxNullBitmap);
         return bitmap.ConvertToImage();
     }
-    // The background in the middle of byte k's hexadecimal cell in row r.
-    wxColour ByteBackground(const wxImage& image, int side, int row, int k)
+    // The background at the start of byte k's cell in row r: its hexadecimal
+    // cell, or its character after the 48 hexadecimal places and the gap.
+    wxColour ByteBackground(const wxImage& image, int side, int row, int k, bool chars = false)
     {
         wxMemoryDC dc;
         dc.SetFont(View(side).GetViewFont());
         const wxSize cell = dc.GetTextExtent("A");
+        const int places = chars ? 48 + 3 + k : 3 * k;
         const int x =
-            dc.GetTextExtent("00000000 ").x + dc.GetTextExtent(wxString('0', 3 * k)).x + 1;
+            dc.GetTextExtent("00000000 ").x + dc.GetTextExtent(wxString('0', places)).x + 1;
         const int y = row * cell.y + 1;
         return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
@@ -94,6 +96,8 @@ TEST_F(BinaryPane, RowsShowEachSidesBytesWithTheDifferencesMarked)
         EXPECT_EQ(ByteBackground(image, side, 0, 0), match);
         EXPECT_EQ(ByteBackground(image, side, 1, 3), match);
         EXPECT_EQ(ByteBackground(image, side, 1, 4), differs) << "byte 20 is row 1, byte 4";
+        EXPECT_EQ(ByteBackground(image, side, 1, 4, true), differs) << "and its character";
+        EXPECT_EQ(ByteBackground(image, side, 1, 5, true), match);
         EXPECT_EQ(ByteBackground(image, side, 2, 7), match);
     }
     zdxBinaryResultWrapper& rows = *controller.host.session.rows;
@@ -143,6 +147,38 @@ TEST_F(BinaryPane, ClickSelectsTheRowAndKeysMoveThePage)
     view.GetEventHandler()->ProcessEvent(thumb);
     EXPECT_EQ(view.GetBinCtrlTopIndex(), 120);
     EXPECT_EQ(View(2).GetBinCtrlTopIndex(), 120) << "synchronised scrolling";
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = -120;
+    wheel.m_wheelAxis = wxMOUSE_WHEEL_VERTICAL;
+    view.GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(view.GetBinCtrlTopIndex(), 140) << "twenty rows a wheel step";
+    EXPECT_EQ(View(2).GetBinCtrlTopIndex(), 140);
+    controller.syncScroll = false;
+    view.GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_EQ(view.GetBinCtrlTopIndex(), 160);
+    EXPECT_EQ(View(2).GetBinCtrlTopIndex(), 140);
+}
+
+TEST_F(BinaryPane, ArrowKeysMoveTheSelection)
+{
+    CompareFiles(std::string(16 * 3, 'a'), std::string(16 * 3, 'a'));
+    zdxBinaryCtrl& view = View(1);
+    auto press = [&](int key) {
+        wxKeyEvent event(wxEVT_KEY_DOWN);
+        event.m_keyCode = key;
+        view.GetEventHandler()->ProcessEvent(event);
+    };
+    press(WXK_UP);
+    EXPECT_EQ(view.GetSelectedRow(), -1) << "up without a selection";
+    press(WXK_DOWN);
+    EXPECT_EQ(view.GetSelectedRow(), 0);
+    press(WXK_DOWN);
+    press(WXK_DOWN);
+    EXPECT_EQ(view.GetSelectedRow(), 2);
+    press(WXK_DOWN);
+    EXPECT_EQ(view.GetSelectedRow(), 2) << "the last row stays selected";
+    press(WXK_UP);
+    EXPECT_EQ(view.GetSelectedRow(), 1);
 }
 
 TEST_F(BinaryPane, DroppedFolderWarnsAndLoadsNothing)
@@ -157,6 +193,24 @@ TEST_F(BinaryPane, DroppedFolderWarnsAndLoadsNothing)
     EXPECT_TRUE(Pane(1).IsLoaded());
     EXPECT_TRUE(Pane(1).IsComparisonPending());
     EXPECT_EQ(Pane(1).GetRowCount(), -1);
+}
+
+TEST_F(BinaryPane, OpenStartsInTheHomeFolderAndLoadsTheChoice)
+{
+    TempDir::WriteFile(dir.File("picked"), "xyz");
+    std::vector<wxString> folders;
+    Pane(2).SetFileChooser([&](const wxString& folder, int side) {
+        folders.push_back(folder);
+        EXPECT_EQ(side, 2);
+        return wxString::FromUTF8(dir.File("picked"));
+    });
+    wxCommandEvent click(wxEVT_BUTTON, zdxBinaryCompareFrm::kOpenSecond);
+    Pane(2).FindWindow(zdxBinaryCompareFrm::kOpenSecond)->GetEventHandler()->ProcessEvent(click);
+    ASSERT_EQ(folders.size(), 1u);
+    EXPECT_EQ(folders[0], wxGetHomeDir() + "/");
+    EXPECT_TRUE(Pane(2).IsLoaded());
+    EXPECT_EQ(controller.host.session.paths[1], wxString::FromUTF8(dir.File("picked")));
+    EXPECT_TRUE(controller.go);
 }
 
 TEST_F(BinaryPane, CloseEmptiesOnlyItsSide)
