@@ -105,6 +105,34 @@ TEST_F(BookmarkDialogTest, DeletingOneOfTwoBookmarksOfATitleDeletesTheOneChosen)
     dialog->Destroy();
 }
 
+// The list's end of a label edit on row, as wxWidgets sends it.
+bool EndLabelEdit(CBookmarkDialog& dialog, long row, const wxString& label)
+{
+    wxListEvent event(wxEVT_LIST_END_LABEL_EDIT, CBookmarkDialog::ID_BOOKMARK_LIST);
+    event.SetEventObject(dialog.List());
+    wxListItem item;
+    item.SetId(row);
+    item.SetText(label);
+    item.SetData(dialog.List()->GetItemData(row));
+    event.SetItem(item);
+    dialog.List()->GetEventHandler()->ProcessEvent(event);
+    return event.IsAllowed();
+}
+
+TEST_F(BookmarkDialogTest, RenamingRenamesTheRowsBookmarkAndAnEmptyNameIsRefused)
+{
+    Show("a\nb\nc\n", "a\nB\nc\n");
+    const std::int64_t older = Add("same", 1, 1);
+    const std::int64_t newer = Add("same", 1, 3);
+    CBookmarkDialog* dialog = Open();
+    EXPECT_FALSE(EndLabelEdit(*dialog, 0, ""));
+    EXPECT_EQ("same", group->Bookmarks().getById(newer)->title);
+    EXPECT_TRUE(EndLabelEdit(*dialog, 0, "renamed"));
+    EXPECT_EQ("renamed", group->Bookmarks().getById(newer)->title);
+    EXPECT_EQ("same", group->Bookmarks().getById(older)->title);
+    dialog->Destroy();
+}
+
 TEST_F(BookmarkDialogTest, DeleteAllAsksFirst)
 {
     Show("a\nb\nc\n", "a\nB\nc\n");
