@@ -5,6 +5,7 @@
 #include "comparewindow/model/ClientDataEx.h"
 #include "comparewindow/model/CodePageMenu.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "files/TypedPath.h"
 #include "services/stORVSendMessageParams.h"
@@ -64,6 +65,8 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
         return;
     EnableGoButton(EnableGoState());
     const int result = completion ? completion->m_nInt1 : -1;
+    if (result == 0 && m_owner)
+        m_owner->WriteToOutput(m_summary);
     if (result != 0 || Session().blocks <= 0)
         return;
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;

@@ -40,11 +40,13 @@ public:
             notebook->SetPageText(static_cast<size_t>(page), caption);
         captions.push_back(caption);
     }
+    void WriteToOutput(const wxString& text) override { output.push_back(text); }
     PathHistories* Histories() override { return nullptr; }
     wxString Status(int field) const { return GetStatusBar()->GetStatusText(field); }
 
     wxNotebook* notebook;
     std::vector<wxString> captions;
+    std::vector<wxString> output;
 };
 
 class CompareWindowFixture : public ::testing::Test

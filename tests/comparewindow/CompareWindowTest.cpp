@@ -27,6 +27,7 @@ TEST_F(CompareWindowTest, GoComparesAndShowsTheFirstDifference)
     ASSERT_TRUE(WaitForComparison());
     EXPECT_FALSE(w.DifferenceSummary().empty());
     EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), w.DifferenceSummary());
+    EXPECT_EQ(frame->output, std::vector<wxString>{w.DifferenceSummary()});
     ASSERT_NE(w.PaneView(1), nullptr);
     EXPECT_GE(w.PaneView(1)->GetItemCount(), 4);
     EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{1});
