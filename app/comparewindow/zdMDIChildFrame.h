@@ -106,8 +106,13 @@ public:
     zdxComboBox* BinaryBox(int pane) const;
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     bool NextEnabled() const { return m_nextEnabled; }
-    // Running folder operations, read by workers.
+    // Whether a comparison or folder operation of the session runs; with stop it is
+    // asked to stop (and, closing, the folder workers are told the window goes).
+    bool IsCompareRunning(bool stop, bool closing);
+    using TextSessionHost::IsCompareRunning;
+    // Running folder operations and the closing stop, read by workers.
     std::atomic<int> m_nRunningFolderOps{0};
+    std::atomic<bool> m_bStopRequested{false};
 
     // --- TextSessionHost: the window's part
     bool EnableGoState() const;

@@ -180,6 +180,17 @@ void zdMDIChildFrame::WaitForComparison()
         wxTheApp->ProcessPendingEvents();
 }
 
+bool zdMDIChildFrame::IsCompareRunning(bool stop, bool closing)
+{
+    const bool running = IsCompareRunning() || m_nRunningFolderOps > 0;
+    if (running && stop) {
+        RequestStop();
+        if (closing)
+            m_bStopRequested = true;
+    }
+    return running;
+}
+
 bool zdMDIChildFrame::QueryClose()
 {
     WaitForComparison();

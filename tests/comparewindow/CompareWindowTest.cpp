@@ -209,8 +209,14 @@ TEST_F(CompareWindowTest, ClosingWhileAComparisonRunsWaitsForIt)
     const std::string a = Write("big1.txt", big);
     const std::string b = Write("big2.txt", big + "tail\n");
     zdMDIChildFrame& w = Open(3, a, b);
+    EXPECT_FALSE(w.IsCompareRunning(true, true));
+    EXPECT_FALSE(w.m_bStopRequested);
     ClickGo();
-    ASSERT_TRUE(w.IsCompareRunning());
+    ASSERT_TRUE(w.IsCompareRunning(false, false));
+    EXPECT_FALSE(w.StopRequested());
+    EXPECT_TRUE(w.IsCompareRunning(true, true));
+    EXPECT_TRUE(w.StopRequested());
+    EXPECT_TRUE(w.m_bStopRequested);
     EXPECT_TRUE(w.QueryClose());
     EXPECT_FALSE(w.IsCompareRunning());
     frame->notebook->DeletePage(0);
