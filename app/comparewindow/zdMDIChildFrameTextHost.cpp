@@ -154,9 +154,7 @@ void zdMDIChildFrame::InsertBoxStringTail(int pane, const wxString& path)
 wxString zdMDIChildFrame::GetBoxEntry(int pane, int index) const
 {
     zdxComboBox* box = BoxOf(PaneHeader(pane));
-    if (!box || index < 0 || index >= static_cast<int>(box->GetCount()))
-        return wxString();
-    return box->GetString(static_cast<unsigned>(index));
+    return box ? box->FullPath(index) : wxString();
 }
 
 int zdMDIChildFrame::GetBoxSelection(int pane) const

@@ -57,10 +57,20 @@ TEST_F(CompareWindowTest, PathBoxesKeepTheirHistoriesNewestFirst)
     w.SetPanePath(1, first);
     zdxComboBox* box = w.PaneHeader(1)->Combo();
     ASSERT_EQ(box->GetCount(), 3u);
-    EXPECT_EQ(box->GetString(0), first);
-    EXPECT_EQ(box->GetString(1), second);
+    EXPECT_EQ(box->FullPath(0), first);
+    EXPECT_EQ(box->FullPath(1), second);
+    EXPECT_EQ(box->FullPath(2), "<clear history>");
     EXPECT_EQ(box->GetString(2), "<clear history>");
     EXPECT_EQ(box->GetValue(), first);
+    // A long path is listed shortened to the box's width, its full path kept.
+    const wxString deep = wxString::FromUTF8(dir.Path()) + "/" + wxString('d', 60) + "/" +
+                          wxString('e', 60) + "/" + wxString('f', 60) + "/" + wxString('g', 60) +
+                          "/deep.txt";
+    box->InsertString(deep);
+    EXPECT_EQ(box->FullPath(0), deep);
+    EXPECT_NE(box->GetString(0).Find("(...)/"), wxNOT_FOUND) << box->GetString(0);
+    EXPECT_TRUE(box->GetString(0).EndsWith("/deep.txt"));
+    box->RemoveFromHistory(deep, false);
 
     // Choosing the clear command asks; No keeps everything.
     prompts.AnswerBox(zdxANSWER_NO);
