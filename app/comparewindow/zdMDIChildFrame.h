@@ -73,6 +73,8 @@ public:
     wxString GetTextFile(int pane) const;
     // Go: starts the comparison of the panes.
     void OnGo();
+    // Swaps the files of two panes (with their histories) and compares again.
+    bool SwapPanes(int first, int second);
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
@@ -148,7 +150,7 @@ public:
     bool ClearHistory(int pane, const wxString& path) override;
     void WriteHistory() override;
     void ReadHistory() override;
-    int FlipNames(int, int) override { return 0; }
+    int FlipNames(int first, int second) override;
     void UpdateBookmarkLocation(int, int, int) override {}
     void SetCodeBtnIcon(int pane, int code) override;
     void EnableCodeBtn(int pane, bool enable) override;

@@ -121,6 +121,15 @@ bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
     return loaded;
 }
 
+bool zdMDIChildFrame::SwapPanes(int first, int second)
+{
+    if (!m_modes || !IsTextMode(GetCompareMode()))
+        return false;
+    const bool swapped = m_modes->FlipFrames(first, second) == 1;
+    UpdateTabCaption(false);
+    return swapped;
+}
+
 void zdMDIChildFrame::OnDrop(int pane, int, const wxString& path)
 {
     SetPanePath(pane, path);

@@ -245,6 +245,16 @@ void zdMDIChildFrame::ReadHistory()
     }
 }
 
+int zdMDIChildFrame::FlipNames(int first, int second)
+{
+    zdxComboBox* a = BoxOf(PaneHeader(first));
+    zdxComboBox* b = BoxOf(PaneHeader(second));
+    if (a && b)
+        a->SwapHistory(*b);
+    std::swap(m_settings.panes[first - 1], m_settings.panes[second - 1]);
+    return 0;
+}
+
 void zdMDIChildFrame::SetCodeBtnIcon(int pane, int code)
 {
     if (zdxTextCompareFrm* header = PaneHeader(pane))

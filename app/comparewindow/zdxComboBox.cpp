@@ -31,6 +31,23 @@ void zdxComboBox::Refill()
     ChangeValue(shown);
 }
 
+void zdxComboBox::SwapHistory(zdxComboBox& other)
+{
+    const std::vector<wxString> mine = HistoryEntries(m_history);
+    const std::vector<wxString> theirs = HistoryEntries(other.m_history);
+    const wxString myText = GetValue();
+    auto fill = [](zdxComboBox& box, const std::vector<wxString>& entries, const wxString& text) {
+        box.m_history.RemoveAll();
+        for (const wxString& entry : entries)
+            box.m_history.AddTail(entry);
+        box.ChangeValue(text);
+        box.Refill();
+    };
+    fill(*this, theirs, other.GetValue());
+    fill(other, mine, myText);
+    std::swap(m_lastPath, other.m_lastPath);
+}
+
 wxString zdxComboBox::FullPath(int index) const
 {
     const std::vector<wxString> entries = HistoryEntries(m_history);

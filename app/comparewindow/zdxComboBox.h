@@ -30,6 +30,8 @@ public:
     void RemoveFromHistory(const wxString& path, bool clearAll);
     // The "<clear history>" command: asks, then clears; true when it was that text.
     bool TestClearHistory(const wxString& text);
+    // Exchanges the histories and texts of two boxes (their panes' files swapped).
+    void SwapHistory(zdxComboBox& other);
     // The full path of list entry index; empty outside the list.
     wxString FullPath(int index) const;
     // The path the box shows.

@@ -262,3 +262,20 @@ TEST_F(CompareWindowTest, TheScrollableMapSettingIsTakenAsItSays)
     AddPage();
     EXPECT_TRUE(window->Session().scaledScroll);
 }
+
+TEST_F(CompareWindowTest, SwappingPanesSwapsTheirFilesAndHistories)
+{
+    const std::string a = Write("left.txt", "1\n2\n");
+    const std::string b = Write("right.txt", "1\nX\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ASSERT_TRUE(w.SwapPanes(1, 2));
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(w.GetTextFile(1), wxString::FromUTF8(b));
+    EXPECT_EQ(w.GetTextFile(2), wxString::FromUTF8(a));
+    EXPECT_EQ(w.PaneHeader(1)->Combo()->FullPath(0), wxString::FromUTF8(b));
+    EXPECT_EQ(frame->notebook->GetPageText(0), "right.txt | left.txt");
+    EXPECT_FALSE(w.DifferenceSummary().empty());
+    EXPECT_FALSE(w.SwapPanes(1, 3)); // no third pane in 2-way
+}
