@@ -141,6 +141,7 @@ void zdMDIChildFrame::CreateTextLayout()
         m_views[pane - 1] = view;
     }
     ArrangeTextPanes();
+    ReadHistory();
     EnableGoButton(EnableGoState());
 }
 

@@ -221,9 +221,15 @@ void zdMDIChildFrame::WriteHistory()
     if (!histories)
         return;
     for (int pane = 1; pane <= 3; ++pane) {
-        if (zdxComboBox* box = BoxOf(PaneHeader(pane)))
-            histories->SetHistoryDataFromSession(static_cast<unsigned char>(pane), 0,
-                                                 &box->History(), 0, wxString());
+        zdxComboBox* box = BoxOf(PaneHeader(pane));
+        if (!box)
+            continue;
+        // Handed oldest first, each entry goes on top: the newest ends there.
+        zdxList<wxString> oldestFirst;
+        for (const wxString& entry : HistoryEntries(box->History()))
+            oldestFirst.AddHead(entry);
+        histories->SetHistoryDataFromSession(static_cast<unsigned char>(pane), 0, &oldestFirst, 0,
+                                             wxString());
     }
     histories->WriteHistory(false);
 }
@@ -242,6 +248,7 @@ void zdMDIChildFrame::ReadHistory()
                                            nullptr);
         for (const wxString& path : HistoryEntries(stored)) // oldest first
             box->InsertString(path);
+        box->ChangeValue(PaneSession(pane).path); // offered, not loaded
     }
 }
 

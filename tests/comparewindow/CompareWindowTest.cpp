@@ -279,3 +279,29 @@ TEST_F(CompareWindowTest, SwappingPanesSwapsTheirFilesAndHistories)
     EXPECT_FALSE(w.DifferenceSummary().empty());
     EXPECT_FALSE(w.SwapPanes(1, 3)); // no third pane in 2-way
 }
+
+// What one session's path boxes held is offered by the next session's boxes.
+TEST_F(CompareWindowTest, HistoriesOutliveTheirSession)
+{
+    PathHistories histories(settings.Settings());
+    frame->histories = &histories;
+    const wxString older = wxString::FromUTF8(Write("older.txt", "1\n"));
+    const wxString newer = wxString::FromUTF8(Write("newer.txt", "2\n"));
+    zdMDIChildFrame& first = Open(3);
+    first.SetPanePath(1, older);
+    first.SetPanePath(1, newer);
+    ASSERT_TRUE(first.QueryClose());
+    frame->notebook->DeletePage(0);
+
+    zdMDIChildFrame& second = Open(3);
+    zdxComboBox* box = second.PaneHeader(1)->Combo();
+    ASSERT_EQ(box->GetCount(), 3u);
+    EXPECT_EQ(box->FullPath(0), newer);
+    EXPECT_EQ(box->FullPath(1), older);
+    EXPECT_EQ(box->FullPath(2), "<clear history>");
+    EXPECT_EQ(second.PaneHeader(2)->Combo()->GetCount(), 0u);
+    EXPECT_EQ(second.GetTextFile(1), ""); // offered, not loaded
+    frame->notebook->DeletePage(0);
+    window = nullptr;
+    frame->histories = nullptr;
+}
