@@ -305,3 +305,21 @@ TEST_F(CompareWindowTest, HistoriesOutliveTheirSession)
     window = nullptr;
     frame->histories = nullptr;
 }
+
+// The window deletes only temporary files it made in its own folder.
+TEST_F(CompareWindowTest, TemporaryFilesStayInTheSessionsOwnFolder)
+{
+    zdMDIChildFrame& w = Open(3);
+    const wxString made = w.CreateEmptyTempFile();
+    ASSERT_FALSE(made.empty());
+    EXPECT_TRUE(made.StartsWith(w.GetWorkFolder() + "/"));
+    const std::string users = Write("notes.txt.TMP", "the user's file");
+    w.DeletePaneTempFile(wxString::FromUTF8(users));
+    EXPECT_TRUE(TempDir::Exists(users));
+    w.DeletePaneTempFile(made);
+    EXPECT_FALSE(wxFileExists(made));
+    const wxString folder = w.GetWorkFolder();
+    frame->notebook->DeletePage(0); // the session's folder goes with it
+    window = nullptr;
+    EXPECT_FALSE(wxDirExists(folder));
+}
