@@ -140,8 +140,9 @@ public:
     // --- conversion and closing
     // -1 under the guards.
     int UTF8_Convertor(unsigned char slot, CTextFile* file, const void* parameter);
-    // Writes the file's slot to path in the encoding, keeping each line's end: 1 saved.
-    int FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding);
+    // Writes the file's slot to path in the encoding with every line end written as
+    // lineEnd (LE_CRLF, LE_CR, LE_LF; LE_NONE keeps each line's own): 1 saved.
+    int FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding, int lineEnd = -1);
     void ResetConvertToUTF8(unsigned char slot);
     unsigned char GetConvertToUTF8(unsigned char slot) const;
     void SaveAndValidateChanges(unsigned char slot);

@@ -104,13 +104,13 @@ int CMainTextWrapper::UTF8_Convertor(unsigned char slot, CTextFile* file, const 
                     : m_pWrapper->UTF8_Convertor(slot, file, parameter);
 }
 
-int CMainTextWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding)
+int CMainTextWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding,
+                                         int lineEnd)
 {
     if (!file || !path || !Ready())
         return 0;
-    // -1: every line keeps its own line end.
-    return m_bLarge ? m_pWrapperNew->FromUTF8_Convertor(file, path, encoding, -1)
-                    : m_pWrapper->FromUTF8_Convertor(file, path, encoding, -1);
+    return m_bLarge ? m_pWrapperNew->FromUTF8_Convertor(file, path, encoding, lineEnd)
+                    : m_pWrapper->FromUTF8_Convertor(file, path, encoding, lineEnd);
 }
 
 void CMainTextWrapper::ResetConvertToUTF8(unsigned char slot)

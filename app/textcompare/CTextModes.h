@@ -43,6 +43,7 @@ class zdxResult;
 class zdxTextModesHost;
 class zdxTextLoadHost;
 class zdxTextPaneList;
+struct stSaveFormat;
 class zdxCompareWindowLink;
 class zdxHighlightSource; // difference navigation
 class CTextModes;
@@ -347,11 +348,13 @@ public:
     void SetRestoreSelection();
 
     // --- saving panes under a name and uploading remote copies (CTextModesSave.cpp)
-    // Writes pane 1-3 to target in the pane's encoding. path is the session's path of
-    // the pane: passing it as target saves in place, else it takes target. 1 saved; 0
-    // not saved, with 16 in status and *answer when the write failed.
+    // Writes pane 1-3 to target in the pane's encoding, or in format's encoding and
+    // line ends when given (the pane then keeps that encoding). path is the session's
+    // path of the pane: passing it as target saves in place, else it takes target. 1
+    // saved; 0 not saved, with 16 in status and *answer when the write failed.
     int SaveFileAs(wxString& path, const wxString& target, unsigned char pane, int& status,
-                   int* answer, bool resetMerges, bool dropRemote, bool noUpload);
+                   int* answer, bool resetMerges, bool dropRemote, bool noUpload,
+                   const stSaveFormat* format = nullptr);
     // Offers to save every changed pane before a close: 1 to go on, 0 cancelled.
     int TryToSaveFiles(int reason);
     // Asks about a remote pane's changes, saves it and starts its upload: 1 started.

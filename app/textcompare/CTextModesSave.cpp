@@ -9,11 +9,12 @@
 #include "textcompare/CMerge3Mode.h"
 #include "textcompare/CNavigation.h"
 #include "textcompare/CUndoRedo.h"
+#include "textcompare/FileCopy.h"
+#include "textcompare/stSaveFormat.h"
 #include "textcompare/zdxTextLoadHost.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textmodel/CTextFile.h"
 
-#include <wx/ffile.h>
 #include <wx/intl.h>
 
 #include <cwchar>
@@ -27,7 +28,6 @@ namespace {
 
 constexpr std::size_t k_pathChars = 782;
 constexpr std::size_t k_displayChars = 783;
-constexpr std::size_t k_copyBlock = 1 << 20;
 
 // Keeps the application's saving flag set for one save and puts it back on every way
 // out.
@@ -58,27 +58,6 @@ private:
     bool m_restored = false;
 };
 
-// Copies source over target through a save file, so a failed copy leaves the target
-// as it was.
-bool CopyOver(const wxString& source, const wxString& target)
-{
-    wxFFile in;
-    if (source.empty() || !in.Open(source, "rb"))
-        return false;
-    SaveFile out(target);
-    if (!out.Create())
-        return false;
-    std::vector<unsigned char> block(k_copyBlock);
-    for (;;) {
-        const std::size_t got = in.Read(block.data(), block.size());
-        if (got == 0)
-            break;
-        if (!out.Write(block.data(), got))
-            return false;
-    }
-    return !in.Error() && out.Finish() && out.Replace();
-}
-
 } // namespace
 
 // --- saving a pane under a name
@@ -102,7 +81,8 @@ void CTextModes::GiveModeOf(const wxString& original, const wxString& target)
 }
 
 int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char pane, int& status,
-                           int* answer, bool resetMerges, bool dropRemote, bool noUpload)
+                           int* answer, bool resetMerges, bool dropRemote, bool noUpload,
+                           const stSaveFormat* format)
 {
     if (!HasSession() || pane < 1 || pane > 3 || !answer || target.empty())
         return 0;
@@ -143,7 +123,9 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
     file->m_nPane = static_cast<unsigned char>(slot);
     bool ok = false;
     if (GetTextFileSize(static_cast<unsigned char>(slot)) != 0) {
-        ok = m_pTextWrapper->FromUTF8_Convertor(file, written.wc_str(), ps.encoding) == 1;
+        ok = m_pTextWrapper->FromUTF8_Convertor(file, written.wc_str(),
+                                                format ? format->encoding : ps.encoding,
+                                                format ? format->lineEnd : LE_NONE) == 1;
     } else if (m_pTextWrapper->GetInited()) {
         // A compared pane without lines is an empty file: copying the old file's bytes
         // would bring back lines the user removed.
@@ -151,7 +133,7 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
         ok = empty.Create() && empty.Finish() && empty.Replace();
     } else {
         file->Close(1);
-        ok = CopyOver(source, written);
+        ok = CopyFileOver(source, written);
     }
     if (!ok) {
         path = oldPath;
@@ -162,6 +144,8 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
     }
     if (created)
         GiveModeOf(source.empty() ? file->GetFilePath() : source, written);
+    if (format)
+        ps.encoding = format->encoding;
 
     if (resetMerges)
         ForgetPaneMerges(pane, slot);

@@ -523,7 +523,7 @@ void CText3ModeResultWrapper::FinishDecoding(unsigned char s, LineTableItem* tai
 }
 
 int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding,
-                                                int)
+                                                int lineEnd)
 {
     if (!file || !path || !m_pFrame)
         return 0;
@@ -555,7 +555,8 @@ int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* 
             break;
         }
         ++number;
-        if (line->text && !EncodeLineText(line->text, line->length, encoding, storedMac, out)) {
+        if (line->text &&
+            !EncodeLineWithEnd(line->text, line->length, encoding, storedMac, lineEnd, out)) {
             ReportUnencodableLine(*m_pFrame, number);
             failed = true;
         }

@@ -34,8 +34,9 @@ public:
 
     // Fills slot s from the file in its encoding: 0 done, -1 failed or stopped.
     int UTF8_Convertor(unsigned char s, CTextFile* file, const void* unused);
-    // Writes the table of slot file->m_nPane to path in encoding, replacing the
-    // target atomically: 1 saved, 0 not saved (the target unchanged).
+    // Writes the table of slot file->m_nPane to path in encoding with every line end
+    // written as lineEnd (LE_NONE keeps each line's own), replacing the target
+    // atomically: 1 saved, 0 not saved (the target unchanged).
     int FromUTF8_Convertor(CTextFile* file, const wchar_t* path, int encoding, int lineEnd);
 
     LineTableItem* GetLineTable(int s) const

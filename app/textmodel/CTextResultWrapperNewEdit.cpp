@@ -600,7 +600,9 @@ int CTextResultWrapperNew::FromUTF8_Convertor(CTextFile* file, const wchar_t* pa
     bool failed = false;
     unsigned done = 0;
     const LineSink sink = [&](const LineTableItem& line) {
-        if (!EncodeLineText(line.text, line.length, encoding, storedMac, out)) {
+        // The rewrite gave the line its new end in the target's form; the end is
+        // written again from the type, whatever form held it.
+        if (!EncodeLineWithEnd(line.text, line.length, encoding, storedMac, lineEndType, out)) {
             ReportUnencodableLine(*m_pFrame, done + 1);
             failed = true;
         }

@@ -46,6 +46,41 @@ bool EncodeLineText(const char* text, std::uint64_t length, int encoding, bool s
     return ok;
 }
 
+namespace {
+
+// Bytes of the line before its end. Lines end in LF; a CR before it belongs to the end
+// (text decoded in the Mac family holds CR as CR LF, so a file's CR LF is CR LF LF).
+std::uint64_t BodyLength(const char* text, std::uint64_t length, bool storedMac)
+{
+    if (length == 0 || text[length - 1] != '\n')
+        return length;
+    std::uint64_t body = length - 1;
+    if (storedMac && body >= 2 && text[body - 1] == '\n' && text[body - 2] == '\r')
+        body -= 2;
+    else if (body >= 1 && text[body - 1] == '\r')
+        body -= 1;
+    return body;
+}
+
+} // namespace
+
+bool EncodeLineWithEnd(const char* text, std::uint64_t length, int encoding, bool storedMac,
+                       int lineEnd, std::string& out)
+{
+    if (lineEnd != LE_CRLF && lineEnd != LE_CR && lineEnd != LE_LF)
+        return EncodeLineText(text, length, encoding, storedMac, out);
+    const std::uint64_t body = BodyLength(text, length, storedMac);
+    bool ok = EncodeLineText(text, body, encoding, storedMac, out);
+    if (body == length)
+        return ok;
+    // Each character alone, so that no converter takes the pair for a held CR.
+    if (lineEnd != LE_LF)
+        ok = EncodeLineText("\r", 1, encoding, false, out) && ok;
+    if (lineEnd != LE_CR)
+        ok = EncodeLineText("\n", 1, encoding, false, out) && ok;
+    return ok;
+}
+
 std::string SavedByteOrderMark(int encoding, bool hadMark, unsigned decodedFrom)
 {
     const bool fromUtf8 = decodedFrom == ENC_UTF8 || decodedFrom == ENC_UTF8_MAC;

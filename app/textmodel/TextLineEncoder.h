@@ -15,5 +15,11 @@
 bool EncodeLineText(const char* text, std::uint64_t length, int encoding, bool storedMac,
                     std::string& out);
 
+// EncodeLineText with the line's end written as lineEnd (LE_CRLF, LE_CR or LE_LF of
+// TextEncodings.h) in encoding; LE_NONE keeps it. A line without a line end (an
+// unterminated last line) stays without one.
+bool EncodeLineWithEnd(const char* text, std::uint64_t length, int encoding, bool storedMac,
+                       int lineEnd, std::string& out);
+
 // The bytes a saved file starts with.
 std::string SavedByteOrderMark(int encoding, bool hadMark, unsigned decodedFrom);

@@ -1,0 +1,45 @@
+// The rows of each pane pair that a merge produced, kept in step as later merges add
+// or remove rows, so that the panes can mark merged blocks. Rows are display rows; a
+// row r lies inside a side when first < r < end; -2 marks a side without a row and is
+// never moved.
+#pragma once
+
+#include <vector>
+
+struct stMergedBlock
+{
+    int firstA = 0, endA = 0; // side A: the left pane of the pair
+    int firstB = 0, endB = 0; // side B: the right pane
+    unsigned char pair = 1;   // 1 panes 1-2, 2 panes 2-3
+    int direction = 0;        // nonzero: lines went from side A to side B
+    int destinationStart = 0;
+    int shift = 0;          // rows the destination gained (negative: lost)
+    unsigned char kind = 0; // 0 a block or line merge, 1 a block of accept-all
+};
+
+class MergedBlockList
+{
+public:
+    // Records a merged block; count 0 takes the size difference from the ranges.
+    // Blocks below it on the destination side move by the rows it added or removed.
+    void SetMergedBlock(unsigned char pair, int firstA, int firstB, int endA, int endB,
+                        int direction, int count, unsigned char kind);
+    // 1 when the row of pane 1-3 lies in a merged block of the pair. With an undo
+    // pending, the newest block goes instead and the answer is 0. markMerged: the
+    // "Mark Merged Blocks" setting; off, nothing is answered or consumed.
+    int GetMergedBlock(unsigned char pair, unsigned char pane, int row, bool markMerged);
+    // Removes the newest accept-all blocks of the pair and moves the pair's other
+    // blocks back by the rows they had added.
+    void ChopMergedBlock(unsigned char pair);
+    void ResetMergedBlocks() { m_blocks.clear(); }
+    // Set by the undo command before it undoes a merge.
+    void SetMergeUndoPending(bool pending) { m_undoPending = pending; }
+
+    const std::vector<stMergedBlock>& Blocks() const { return m_blocks; }
+
+private:
+    void MoveBelow(const stMergedBlock& added);
+
+    std::vector<stMergedBlock> m_blocks; // oldest first
+    bool m_undoPending = false;
+};

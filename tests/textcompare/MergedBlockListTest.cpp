@@ -1,0 +1,73 @@
+// Merged blocks of the pane pairs kept in step with later merges.
+#include "textcompare/MergedBlockList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MergedBlockList, AMergeThatAddsRowsMovesTheBlocksBelowItOnTheDestinationOnly)
+{
+    MergedBlockList list;
+    list.SetMergedBlock(1, 20, 20, 22, 22, 1, 0, 0); // one row each side, below
+    // Three source rows over one destination row: the destination gains two.
+    list.SetMergedBlock(1, 4, 4, 8, 6, 1, 0, 0);
+    const stMergedBlock& below = list.Blocks()[0];
+    const stMergedBlock& added = list.Blocks()[1];
+    EXPECT_EQ(2, added.shift);
+    EXPECT_EQ(8, added.endB);
+    EXPECT_EQ(20, below.firstA);
+    EXPECT_EQ(22, below.endA);
+    EXPECT_EQ(22, below.firstB);
+    EXPECT_EQ(24, below.endB);
+    EXPECT_EQ(1, list.GetMergedBlock(1, 2, 7, true));
+    EXPECT_EQ(1, list.GetMergedBlock(1, 2, 23, true));
+    EXPECT_EQ(0, list.GetMergedBlock(1, 2, 21, true));
+}
+
+TEST(MergedBlockList, AMergeIntoPaneTwoMovesTheOtherPairsBlocksOnItsSideA)
+{
+    MergedBlockList list;
+    list.SetMergedBlock(2, 10, 10, 12, 12, 0, 0, 0);
+    list.SetMergedBlock(2, -2, 30, -2, 32, 1, 0, 0);
+    list.SetMergedBlock(1, 2, 2, 6, 4, 1, 0, 0); // pane 2 gains two rows
+    EXPECT_EQ(12, list.Blocks()[0].firstA);
+    EXPECT_EQ(14, list.Blocks()[0].endA);
+    EXPECT_EQ(10, list.Blocks()[0].firstB);
+    EXPECT_EQ(-2, list.Blocks()[1].firstA);
+    // A merge into pane 1 leaves pair 2 alone.
+    list.SetMergedBlock(1, 40, 40, 41, 44, 0, 0, 0);
+    EXPECT_EQ(12, list.Blocks()[0].firstA);
+}
+
+TEST(MergedBlockList, TheMarkAndTheUndoPending)
+{
+    MergedBlockList list;
+    list.SetMergedBlock(1, 2, 2, 5, 5, 1, 0, 0);
+    list.SetMergedBlock(1, 10, 10, 13, 13, 1, 0, 0);
+    EXPECT_EQ(0, list.GetMergedBlock(1, 3, 3, true)); // pair 1 has no pane 3
+    list.SetMergeUndoPending(true);
+    EXPECT_EQ(0, list.GetMergedBlock(1, 1, 3, false)); // mark off: nothing consumed
+    EXPECT_EQ(2u, list.Blocks().size());
+    EXPECT_EQ(0, list.GetMergedBlock(1, 1, 3, true)); // the newest goes, answer 0
+    EXPECT_EQ(1u, list.Blocks().size());
+    EXPECT_EQ(1, list.GetMergedBlock(1, 1, 3, true));
+    EXPECT_EQ(0, list.GetMergedBlock(1, 1, 11, true));
+}
+
+TEST(MergedBlockList, ChoppingAcceptAllBlocksMovesTheRestBack)
+{
+    MergedBlockList list;
+    list.SetMergedBlock(1, 20, 20, 22, 22, 1, 0, 0);
+    list.SetMergedBlock(1, 4, 4, 8, 6, 1, 0, 1); // accept-all, +2 on side B
+    ASSERT_EQ(24, list.Blocks()[0].endB);
+    list.ChopMergedBlock(2); // another pair: nothing
+    EXPECT_EQ(2u, list.Blocks().size());
+    list.ChopMergedBlock(1);
+    ASSERT_EQ(1u, list.Blocks().size());
+    EXPECT_EQ(20, list.Blocks()[0].firstB);
+    EXPECT_EQ(22, list.Blocks()[0].endB);
+    list.ResetMergedBlocks();
+    EXPECT_TRUE(list.Blocks().empty());
+}
+
+} // namespace
