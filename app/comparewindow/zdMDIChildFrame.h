@@ -15,6 +15,7 @@
 //   m_headers[0..2]  m_pTextFrame1..3 (pane headers with path boxes)
 //   m_views          the text panes m_pList1..3 (through CTextPaneGroup)
 //   m_links[0..1]    m_pRelPaneLeft, m_pRelPaneRight (ids 12023, 12024)
+//   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
 //   m_go             the Go tool 11205 (m_pGoBarText1)
 //   m_settings       the session record's stored options (m_pSession)
 //   m_modes          the session's current text controller (m_pTextModes)
@@ -31,6 +32,8 @@
 #include <memory>
 
 class CListCtrlText3Ex;
+class CRelPane;
+class CScaleDiffMap;
 class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
@@ -234,7 +237,8 @@ private:
     wxPanel* m_textPanel = nullptr;
     zdxTextCompareFrm* m_headers[3] = {};
     CListCtrlText3Ex* m_views[3] = {};
-    wxWindow* m_links[2] = {};
+    CRelPane* m_links[2] = {};
+    CScaleDiffMap* m_maps[2] = {};
     wxButton* m_go = nullptr;
     bool m_arrangedVertical = true;
     // Binary layout: two panes with their path boxes, the strip between them.

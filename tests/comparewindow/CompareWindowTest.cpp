@@ -32,6 +32,8 @@ TEST_F(CompareWindowTest, GoComparesAndShowsTheFirstDifference)
     EXPECT_GE(w.PaneView(1)->GetItemCount(), 4);
     EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{1});
     EXPECT_TRUE(w.GoButton()->IsEnabled());
+    EXPECT_TRUE(w.FindWindow(12023)->IsShown()); // the link pane between the two
+    EXPECT_FALSE(w.FindWindow(12024)->IsShown());
 }
 
 TEST_F(CompareWindowTest, CaptionsFollowTheFiles)
@@ -147,7 +149,7 @@ TEST_F(CompareWindowTest, ModesSwitchBetweenTheLayouts)
 TEST_F(CompareWindowTest, MaximisingGivesOnePaneMostOfTheRoom)
 {
     zdMDIChildFrame& w = Open(3);
-    const int width = w.GetClientSize().x;
+    const int width = w.GetClientSize().x - 28; // the map of the pair takes its strip
     w.MaximizeFrame(1, false);
     EXPECT_EQ(w.PaneView(1)->GetSize().x, (width - 20) * 70 / 100);
     EXPECT_EQ(w.PaneView(2)->GetSize().x, (width - 20) * 30 / 100);
