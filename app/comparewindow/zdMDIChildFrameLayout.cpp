@@ -134,8 +134,9 @@ void zdMDIChildFrame::CreateTextLayout()
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
             m_headers[pane - 1] = header;
         }
-        m_go = new wxButton(m_textPanel, kGoId, _("Go"), wxDefaultPosition, wxDefaultSize,
-                            wxBU_EXACTFIT);
+        // The Go tool fits the strip above the link pane: an arrow, "Start" as its tip.
+        m_go = new wxButton(m_textPanel, kGoId, wxString::FromUTF8("\xE2\x96\xB6"),
+                            wxDefaultPosition, wxSize(kLinkWidth, -1), wxBU_EXACTFIT);
         m_go->SetToolTip(_("Start"));
         m_go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
         m_main->Add(m_textPanel, 1, wxEXPAND);
