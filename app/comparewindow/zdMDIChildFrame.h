@@ -44,6 +44,7 @@ class wxStaticText;
 class zdxComboBox;
 class zdxCompareWindowOwner;
 class zdxDropTarget;
+struct zdSessionDetails;
 class zdxTextCompareFrm;
 
 class zdMDIChildFrame : public wxPanel, public TextSessionHost, public zdxTextLoadHost
@@ -59,6 +60,9 @@ public:
     zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, int mode,
                     const wxString (&paths)[3]);
     zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, const wxString& session);
+    // The session the command line or the main frame set up.
+    zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
+                    const zdSessionDetails& details);
     ~zdMDIChildFrame() override;
 
     // --- modes and layouts

@@ -7,6 +7,7 @@
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "sessions/zdSessionDetails.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -324,4 +325,18 @@ TEST_F(CompareWindowTest, TemporaryFilesStayInTheSessionsOwnFolder)
     frame->notebook->DeletePage(0); // the session's folder goes with it
     window = nullptr;
     EXPECT_FALSE(wxDirExists(folder));
+}
+
+TEST_F(CompareWindowTest, OpensTheSessionTheCommandLineSetUp)
+{
+    zdSessionDetails details;
+    details.m_nCompareMode = 3;
+    details.SetSidePath(1, wxString::FromUTF8(Write("x.txt", "1\n")));
+    details.SetSidePath(2, wxString::FromUTF8(Write("y.txt", "2\n")));
+    details.m_bVertical = false;
+    window = new zdMDIChildFrame(frame->notebook, frame, details);
+    AddPage();
+    EXPECT_EQ(window->TabCaption(), "x.txt | y.txt");
+    EXPECT_FALSE(window->GetVerticalMode());
+    EXPECT_TRUE(window->GoButton()->IsEnabled());
 }
