@@ -84,6 +84,24 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"TwoDoesNotMerge", 2, false, 0, 0, 4}),
     [](const ::testing::TestParamInfo<PromptCase>& info) { return std::string(info.param.name); });
 
+// The undo command undoes an edit before any merge; the merged blocks are told of an
+// undo only when it is a merge's (the design marked them for every undo, so undoing
+// an edit dropped a merged block's mark).
+TEST_F(CTextModesAcceptAllTest, AnEditUndoComesFirstAndLeavesTheMergedBlocksAlone)
+{
+    Start(k_left, k_right);
+    ASSERT_EQ(1, Accept(1));
+    host->editUndoCount = 1;
+    EXPECT_FALSE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
+    EXPECT_TRUE(host->mergeUndos.empty());
+    EXPECT_EQ(1, Records());
+    EXPECT_EQ(k_left, Saved(1));
+    ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
+    EXPECT_EQ(std::vector<int>{1}, host->mergeUndos);
+    EXPECT_EQ(0, Records());
+    EXPECT_EQ(k_right, Saved(1));
+}
+
 TEST_F(CTextModesAcceptAllTest, RefusedWhileAComparisonRuns)
 {
     Start(k_left, k_right);
