@@ -50,8 +50,9 @@ USES = {
     "textview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
+    "comparewindow/model": MODELS,
     "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                               "binaryview"],
+                               "binaryview", "comparewindow/model"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow", "binaryview"],
 }

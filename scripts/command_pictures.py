@@ -711,3 +711,51 @@ def eye_small(c, crossed):
 
 def picture(name):
     return PICTURES()[name]
+
+
+# --- the file-view pictures of the art provider ------------------------------------------
+
+def window_picture(c):
+    c.rect(1, 2, 15, 14, INK)
+    c.rect(2, 4.5, 14, 13, WHITE)
+    c.rect(1, 2, 15, 4.5, BLUE)
+
+
+def drive(c, color=GREY, light=GREEN):
+    c.rect(1, 5, 15, 12, color)
+    c.rect(2, 6, 14, 8.5, LIGHT)
+    c.circle(12.5, 10.3, 0.9, light)
+
+
+def disc(c):
+    c.circle(8, 8, 7, LIGHT)
+    c.ring(8, 8, 7, 0.8, GREY)
+    c.circle(8, 8, 2.2, WHITE)
+    c.ring(8, 8, 2.2, 0.7, GREY)
+
+
+def floppy(c):
+    disk(c, DARK)
+
+
+def removable(c):
+    c.rect(4, 1, 12, 5, GREY)
+    c.rect(5.5, 2, 7, 3.5, WHITE)
+    c.rect(9, 2, 10.5, 3.5, WHITE)
+    c.rect(3, 5, 13, 15, BLUE)
+
+
+def executable(c):
+    document(c)
+    c.circle(8, 10, 3.2, GREY)
+    c.circle(8, 10, 1.3, WHITE)
+
+
+def link_file(c):
+    document(c)
+    arrow(c, 5, 12, 11, 6, BLUE, 1.5, 3)
+
+
+# The ten pictures of the file-view strips, in strip order.
+FILE_VIEW = [folder, open_folder, window_picture, drive, disc, floppy, removable, document,
+             executable, link_file]

@@ -5,7 +5,7 @@ Every picture is drawn from simple shapes at normal and at double resolution int
 resources/bitmaps/<name>.png and <name>@2x.png, and the bytes of all of them go into
 app/appgui/BuiltInBitmapsData.inc, which the program compiles in. The command pictures
 (scripts/command_pictures.py) go as strips of 16, 32 and 64 pixels, normal, disabled and
-toggled, into resources/bitmaps/commands/ and app/menus/wx/CommandStripsData.inc
+toggled, with the file-view strips of the art provider, into resources/bitmaps/commands/ and app/menus/wx/CommandStripsData.inc
 ("draw_bitmaps.py commands" draws only those). Standard library only: run it again after
 changing a picture and check in what it writes.
 """
@@ -567,6 +567,15 @@ def toggled_rows(rows, size):
     return out
 
 
+def file_view_picture(job):
+    import command_pictures
+    index, size = job
+    scale = size // 16
+    canvas = Canvas(16, 16, scale, samples=4 if scale == 1 else 2)
+    command_pictures.FILE_VIEW[index](canvas)
+    return canvas.px
+
+
 def strip_png(pictures, size):
     strip = Canvas(16 * len(pictures), 16, size // 16)
     strip.px = [sum((picture[y] for picture in pictures), []) for y in range(size)]
@@ -598,6 +607,19 @@ def command_strips():
                 lines.append("const unsigned char k_%s[] = {%s};"
                              % (name, ",".join(str(b) for b in data)))
                 names[(state, size)] = name
+        for size in (16, 32):
+            pictures = pool.map(file_view_picture,
+                                [(i, size) for i in range(len(command_pictures.FILE_VIEW))])
+            data = strip_png(pictures, size)
+            name = "FILEVIEW%d" % size
+            with open(os.path.join(CMD_DIR, name + ".png"), "wb") as f:
+                f.write(data)
+            lines.append("const unsigned char k_%s[] = {%s};"
+                         % (name, ",".join(str(b) for b in data)))
+    lines.append("")
+    lines.append("// The file-view pictures of the art provider, 16 and 32 pixels.")
+    lines.append("const CommandStrip k_fileViewStrips[2] = {{k_FILEVIEW16, sizeof k_FILEVIEW16},"
+                 " {k_FILEVIEW32, sizeof k_FILEVIEW32}};")
     lines.append("")
     lines.append("// [state: normal, disabled, toggled][size: 16, 32, 64]")
     lines.append("const CommandStrip k_commandStrips[3][3] = {")

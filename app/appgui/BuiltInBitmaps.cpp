@@ -50,14 +50,6 @@ const char* const k_placeholderXpm[] = {
 
 std::atomic<bool> g_highResolution{false};
 
-wxImage DecodePng(const unsigned char* data, std::size_t size)
-{
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    wxMemoryInputStream stream(data, size);
-    return wxImage(stream, wxBITMAP_TYPE_PNG);
-}
-
 wxBitmap CreateBitmap(const BuiltInPicture& picture)
 {
     if (!g_highResolution)
@@ -94,4 +86,12 @@ wxBitmap GetLanguageSpecificBitmap(const wxString& language)
         if (language == code)
             return GetBitmapFromName(wxString("Open_New_Session_") + code);
     return GetBitmapFromName("Open_New_Session");
+}
+
+wxImage DecodePng(const unsigned char* data, std::size_t size)
+{
+    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+        wxImage::AddHandler(new wxPNGHandler);
+    wxMemoryInputStream stream(data, size);
+    return wxImage(stream, wxBITMAP_TYPE_PNG);
 }

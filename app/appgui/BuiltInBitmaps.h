@@ -6,6 +6,7 @@
 #pragma once
 
 #include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/string.h>
 
 // Set once at start-up from the display: with it set, pictures are decoded from their
@@ -20,3 +21,7 @@ wxBitmap GetBitmapFromName(const wxString& name);
 // The new-session banner for a two-letter language code: "de", "es", "fr", "it", "ja",
 // "ko" and "zh" have their own; anything else (empty, "en", "de_DE") the English one.
 wxBitmap GetLanguageSpecificBitmap(const wxString& language);
+
+// Decodes PNG bytes (adding the toolkit's PNG reader when it is missing); an invalid
+// image when they do not decode.
+wxImage DecodePng(const unsigned char* data, std::size_t size);

@@ -90,6 +90,11 @@ int wxAutoHideBar::TallestText(wxDC& dc) const
 void wxAutoHideBar::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    Paint(dc);
+}
+
+void wxAutoHideBar::Paint(wxDC& dc)
+{
     m_tabRects.clear();
     if (m_paneNames.empty())
         return;

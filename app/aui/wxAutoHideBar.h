@@ -28,6 +28,8 @@ public:
     const std::vector<wxRect>& GetTabRects() const { return m_tabRects; }
     int GetDock() const { return m_dock; }
     void ResetTimer();
+    // Paints the bar and its tabs, and keeps where the tabs went.
+    void Paint(wxDC& dc);
     wxTimer& GetTimer() { return m_timer; }
 
 private:

@@ -92,6 +92,28 @@ void zdAuiManager::Update()
     UpdateAutoHidePanels();
 }
 
+namespace {
+
+wxAuiPaneInfo WithFreeName(wxAuiManager& manager, const wxAuiPaneInfo& pane)
+{
+    wxAuiPaneInfo free = pane;
+    if (!free.name.empty() && manager.GetPane(free.name).IsOk())
+        free.name.clear();
+    return free;
+}
+
+} // namespace
+
+bool zdAuiManager::AddPane(wxWindow* window, const wxAuiPaneInfo& pane)
+{
+    return wxAuiManager::AddPane(window, WithFreeName(*this, pane));
+}
+
+bool zdAuiManager::AddPane(wxWindow* window, const wxAuiPaneInfo& pane, const wxPoint& dropPos)
+{
+    return wxAuiManager::AddPane(window, WithFreeName(*this, pane), dropPos);
+}
+
 wxString zdAuiManager::SavePaneInfo(const wxAuiPaneInfo& pane) const
 {
     return zdAui::SavePaneEntry(pane, GetAutoHideSize(pane.name));

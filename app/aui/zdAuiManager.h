@@ -27,6 +27,11 @@ public:
 
     void Update();
 
+    using wxAuiManager::AddPane;
+    // A name another pane has already is not an error: the new pane gets a made-up one.
+    bool AddPane(wxWindow* window, const wxAuiPaneInfo& pane);
+    bool AddPane(wxWindow* window, const wxAuiPaneInfo& pane, const wxPoint& dropPos);
+
     wxString SavePaneInfo(const wxAuiPaneInfo& pane) const;
     // Applies an entry as SavePaneInfo writes it to pane and to the auto-hide size
     // kept under the name the entry leaves pane with.

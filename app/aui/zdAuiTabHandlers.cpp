@@ -23,7 +23,7 @@ int PageIndexAt(wxAuiNotebook& book, wxAuiTabCtrl* tabs, int position)
 
 bool ClosePage(wxAuiNotebook& book, wxWindow* window)
 {
-    if (auto* child = wxDynamicCast(window, wxAuiMDIChildFrame)) {
+    if (auto* child = dynamic_cast<wxAuiMDIChildFrame*>(window)) {
         return child->Close();
     }
     const int index = book.GetPageIndex(window);
@@ -34,7 +34,7 @@ bool ClosePage(wxAuiNotebook& book, wxWindow* window)
 
 void CloseTabPage(wxAuiNotebook& book, wxAuiNotebookEvent& event)
 {
-    auto* tabs = wxDynamicCast(event.GetEventObject(), wxAuiTabCtrl);
+    auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
     if (!tabs || event.GetInt() != wxAUI_BUTTON_CLOSE) {
         event.Skip();
         return;
@@ -59,7 +59,7 @@ void CloseTabPage(wxAuiNotebook& book, wxAuiNotebookEvent& event)
 
 void MiddleUpOnTab(wxAuiNotebook& book, wxAuiNotebookEvent& event)
 {
-    auto* tabs = wxDynamicCast(event.GetEventObject(), wxAuiTabCtrl);
+    auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
     wxAuiNotebookEvent up(wxEVT_AUINOTEBOOK_TAB_MIDDLE_UP, book.GetId());
     up.SetSelection(PageIndexAt(book, tabs, event.GetSelection()));
     if (SendNotebookEvent(book, up) || !up.IsAllowed() ||
@@ -72,7 +72,7 @@ void MiddleUpOnTab(wxAuiNotebook& book, wxAuiNotebookEvent& event)
 void DoubleClickInStrip(wxAuiNotebook& book, wxMouseEvent& event)
 {
     event.Skip();
-    auto* tabs = wxDynamicCast(event.GetEventObject(), wxAuiTabCtrl);
+    auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
     if (!tabs)
         return;
     wxWindow* window = nullptr;
@@ -108,8 +108,8 @@ namespace {
 
 void OnStripDoubleClick(wxMouseEvent& event)
 {
-    auto* tabs = wxDynamicCast(event.GetEventObject(), wxAuiTabCtrl);
-    auto* book = tabs ? wxDynamicCast(tabs->GetParent(), wxAuiNotebook) : nullptr;
+    auto* tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject());
+    auto* book = tabs ? dynamic_cast<wxAuiNotebook*>(tabs->GetParent()) : nullptr;
     if (book)
         DoubleClickInStrip(*book, event);
     else

@@ -20,9 +20,14 @@ std::vector<wxString> SplitFields(const wxString& text)
     }
 }
 
-wxString DescriptionOfLabel(const wxString& label)
+// The composer writes "description (pattern)", and a pattern may hold a "(" of its
+// own; other labels end their description at the last "(".
+wxString DescriptionOfLabel(const wxString& label, const wxString& pattern)
 {
-    const int paren = label.Find('(', true);
+    const wxString written = "(" + pattern + ")";
+    const int paren = !pattern.empty() && label.EndsWith(written)
+                          ? static_cast<int>(label.length() - written.length())
+                          : label.Find('(', true);
     if (paren == wxNOT_FOUND)
         return label;
     wxString description = label.Left(static_cast<size_t>(paren));
@@ -37,10 +42,8 @@ std::vector<zdxFilterRow> ParseFilterText(const wxString& text)
     const std::vector<wxString> fields = SplitFields(text);
     std::vector<zdxFilterRow> rows;
     for (size_t i = 0; i < fields.size(); i += 2) {
-        zdxFilterRow row{DescriptionOfLabel(fields[i]), wxString()};
-        if (i + 1 < fields.size())
-            row.pattern = fields[i + 1];
-        rows.push_back(row);
+        const wxString pattern = i + 1 < fields.size() ? fields[i + 1] : wxString();
+        rows.push_back({DescriptionOfLabel(fields[i], pattern), pattern});
     }
     return rows;
 }

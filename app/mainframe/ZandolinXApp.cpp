@@ -5,7 +5,7 @@
 #include "Generated/CommandsXMLCheck.h"
 #include "Generated/CommandsXMLWriter.h"
 #include "ORVThemes/ThemeLibrary.h"
-#include "ORVThemes/ThemeLoader.h"
+#include "ORVThemes/ThemeStartup.h"
 #include "ORVThemes/wx/DisplayQueries.h"
 #include "appgui/BuiltInBitmaps.h"
 #include "appgui/WindowPrompts.h"
@@ -21,12 +21,15 @@
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
+#include "textmodel/WrapperCleanThread.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
 
+#include <chrono>
+#include <thread>
 #include <unistd.h>
 
 // The program makes its application object itself, with the command line it read.
@@ -58,14 +61,6 @@ void Log(const wxString& text)
     SimpleLogger(__FILE__, __LINE__, false).Log(text);
 }
 
-void CreateFolder(const wxString& folder, const char* what)
-{
-    if (wxFileName::DirExists(folder))
-        return;
-    Log(what + folder);
-    wxFileName::Mkdir(folder, 0777, wxPATH_MKDIR_FULL);
-}
-
 } // namespace
 
 ZandolinXApp::ZandolinXApp(zdxCmdLineProcessor processor, int runLock)
@@ -78,16 +73,6 @@ ZandolinXApp::~ZandolinXApp()
     SetPromptService(nullptr);
     if (m_runLock >= 0)
         ::close(m_runLock);
-}
-
-wxString ZandolinXApp::GetDefaultThemeDir()
-{
-    return zdConfig::ConfigPath(true) + "DefaultThemeFiles";
-}
-
-wxString ZandolinXApp::GetCustomThemeDir()
-{
-    return zdConfig::ConfigPath(true) + "CustomThemeFiles";
 }
 
 wxString ZandolinXApp::GetLocaleResourcePath() const
@@ -125,15 +110,13 @@ bool ZandolinXApp::OnInit()
     Log(wxString("Checking for retina display: ") + (retina ? "detected" : "N/A"));
     ClearTempFiles();
     wxInitAllImageHandlers();
-    CreateThemeFolders();
-    orvThemes::ThemeLibrary::Init(orvThemes::Theme::MODE_COMPARE);
-    orvThemes::ThemeLoader::LoadDefaultThemeOverrides(GetDefaultThemeDir());
+    orvThemes::ThemeStartup::Prepare();
     LanguageInitStep();
     if (!CheckForPrerequisites())
         return false;
     InitGlobalSettings();
     LoadDefaultFileExtensions();
-    LoadThemes();
+    orvThemes::ThemeStartup::LoadThemes();
 
     wxString profile;
     m_mainFrame = ZandolinXFrame::GetInstance(true, m_bFirstRun, GetRunProfileData(&profile));
@@ -154,12 +137,6 @@ void ZandolinXApp::ClearTempFiles()
 {
     const std::string own(zdConfig::TempPath(false).fn_str());
     RemoveStaleTempFolders(zdPlatform::TempFolder(), own);
-}
-
-void ZandolinXApp::CreateThemeFolders()
-{
-    CreateFolder(GetDefaultThemeDir(), "Creating default theme directory: ");
-    CreateFolder(GetCustomThemeDir(), "Creating custom theme directory: ");
 }
 
 void ZandolinXApp::LanguageInitStep()
@@ -215,27 +192,11 @@ void ZandolinXApp::LoadDefaultFileExtensions()
         settings->m_binaryFileExtensions.Add(entry);
 }
 
-void ZandolinXApp::LoadThemes()
-{
-    auto& library = orvThemes::ThemeLibrary::Get();
-    library.LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
-    orvThemes::ThemeLoader::LoadDefaultThemeOverrides(GetDefaultThemeDir());
-    orvThemes::ThemeLoader::LoadCustomThemes(GetCustomThemeDir());
-    const wxString selected = zdConfig::Instance()->m_selectedTheme;
-    if (selected.empty())
-        return;
-    for (auto entry = library.begin(); entry != library.end(); ++entry)
-        if (wxString::FromUTF8((*entry)->name_) == selected) {
-            library.SetCurrentIterator(entry);
-            return;
-        }
-}
-
 void ZandolinXApp::InitStartupSession()
 {
     if (!m_processor.IsEmpty())
         m_mainFrame->CloseAllButFirstSession();
-    if (zdxSessionPage* page = m_mainFrame->ActiveSession(); page && !m_processor.IsEmpty()) {
+    if (zdxSessionPage* page = m_mainFrame->ActiveSessionPage(); page && !m_processor.IsEmpty()) {
         m_processor.SetTargetWindow(page);
         m_processor.ProcessParameter();
         page->UpdateTabCaption();
@@ -265,6 +226,9 @@ void ZandolinXApp::OnFirstIdle(wxIdleEvent& event)
 
 int ZandolinXApp::OnExit()
 {
+    // Result tables still being freed in the background finish first.
+    while (g_iCleanTreadsCounter.load() > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     orvThemes::ThemeLibrary::Done();
     // The settings store writes its files while the toolkit is still whole.
     zdConfig::Cleanup();

@@ -30,8 +30,6 @@ public:
     void SetRunProfileData(bool requested, const wxString& name);
     bool GetRunProfileData(wxString* name) const;
 
-    static wxString GetDefaultThemeDir();
-    static wxString GetCustomThemeDir();
     // The folder of the language in use, with a trailing separator; empty in English.
     wxString GetLocaleResourcePath() const;
 
@@ -46,8 +44,6 @@ public:
 
 private:
     void ClearTempFiles();
-    void CreateThemeFolders();
-    void LoadThemes();
     void LanguageInitStep();
     bool CheckForPrerequisites();
     void InitGlobalSettings();

@@ -1,15 +1,19 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
+#include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
 #include "ORVThemes/wx/orvStatusBar.h"
 #include "ORVThemes/wx/orvTabArt.h"
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
+#include "common/UuidText.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionPage.h"
+#include "menus/MenuConfigFiles.h"
+#include "menus/wx/AppMenus.h"
 #include "services/PromptService.h"
 
 #include <wx/app.h>
@@ -56,7 +60,9 @@ wxWindow* NewPlaceholder(wxWindow* parent, const wxString& message)
 {
     auto panel = new wxPanel(parent, wxID_ANY);
     auto sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(panel, wxID_ANY, message), 0, wxALL, 8);
+    auto text = new wxStaticText(panel, wxID_ANY, message);
+    text->Wrap(200);
+    sizer->Add(text, 0, wxALL, 8);
     panel->SetSizer(sizer);
     return panel;
 }
@@ -113,8 +119,13 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
                               wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxNO_BORDER);
     m_notebook->SetArtProvider(new orvThemes::orvTabArt(0));
     m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name(zdAui::paneDocumentClient).CenterPane());
+    CreateMenuBar();
+    InitToolbarManager();
     CreatePanes();
     OpenStartupSessions(firstRun, runProfile);
+    m_menus->ZDxUpdateAppMenuBar();
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &ZandolinXFrame::OnNotebookPageClose, this);
     RestoreLayout();
     CreateStatusBarFields();
     BindCommandRows();
@@ -129,9 +140,74 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
 ZandolinXFrame::~ZandolinXFrame()
 {
     m_requests.Close();
+    // Menus and items the per-mode rebuilds hold out of the bar go with the bar's.
+    if (m_menus)
+        m_menus->DeleteMenubars(true);
     m_manager.UnInit();
     if (g_instance == this)
         g_instance = nullptr;
+}
+
+void ZandolinXFrame::CreateMenuBar()
+{
+    m_menus = std::make_unique<zdxAppMenus>(*this);
+    m_menus->InitToolbarAndMenuCommandTables();
+    m_menus->LoadCommandsXML();
+    const int built = m_menus->CreateMenuBar();
+    if (built == 0 && m_menus->MenuBar())
+        SetMenuBar(m_menus->MenuBar());
+    m_menus->CaptureItemSlots();
+    m_menus->FillMenuIndexes();
+}
+
+void ZandolinXFrame::InitToolbarManager()
+{
+    m_toolbars = std::make_unique<CToolbarManager>(m_menus->Commands().ToolbarCommands());
+    m_toolbars->SetFilePath(GetToolConfigXmlPath());
+    m_toolbars->SetDockingManager(&m_manager);
+    m_toolbars->SetFrame(this);
+    m_toolbars->SetDisplayMode(zdConfig::Instance()->m_toolbarMode == 0 ? kTBDisplaySmall
+                                                                        : kTBDisplayLarge);
+    m_toolbars->LoadToolbars();
+    m_toolbars->CreateToolbars();
+    m_toolbars->DisplayToolbars();
+}
+
+void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    m_menus->ZDxUpdateAppMenuBar();
+}
+
+// A tab's close button closes its session as the close commands do.
+void ZandolinXFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
+{
+    auto session = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(event.GetSelection()));
+    if (session && !session->QueryClose()) {
+        event.Veto();
+        return;
+    }
+    if (session)
+        m_requests.CloseSession(session->SessionId());
+    event.Skip();
+}
+
+zdxMenuSession ZandolinXFrame::ActiveSession() const
+{
+    zdxMenuSession session;
+    if (const zdxSessionPage* page = ActiveSessionPage()) {
+        session.present = true;
+        session.mode = page->Details().m_nCompareMode;
+    }
+    return session;
+}
+
+std::vector<wxString> ZandolinXFrame::ThemeNames() const
+{
+    std::vector<wxString> names;
+    for (const auto& entry : orvThemes::ThemeLibrary::Get())
+        names.push_back(wxString::FromUTF8(entry->name_));
+    return names;
 }
 
 void ZandolinXFrame::CreatePanes()
@@ -165,8 +241,9 @@ void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile)
     if (settings->m_reloadPreviouslySession)
         for (const wxString& text : settings->m_openFilesList) {
             zdSessionDetails session;
-            if (session.ReadHeaderTokens(text))
-                NewSession(session);
+            // Past the session limit the rest stay closed, after one message.
+            if (session.ReadHeaderTokens(text) && !NewSession(session))
+                break;
         }
     if (m_notebook->GetPageCount() > 0)
         return;
@@ -188,7 +265,7 @@ void ZandolinXFrame::SaveLayout()
     settings->m_framesPerspective = m_manager.SavePerspective();
     if (!IsMaximized() && !IsIconized() && !IsFullScreen())
         settings->m_state = GetRect();
-    if (zdxSessionPage* active = ActiveSession())
+    if (zdxSessionPage* active = ActiveSessionPage())
         settings->m_reloadActiveSession = active->Details().m_nCompareMode;
 }
 
@@ -208,10 +285,9 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
     }
     zdSessionDetails session = details;
     if (session.m_strUUID.empty())
-        session.m_strUUID = wxString::Format("%d", m_nextSessionId);
-    ++m_nextSessionId;
+        session.m_strUUID = orv::GenerateUUID();
     auto page = new zdxSessionPage(
-        m_notebook, session,
+        m_notebook, m_nextSessionId++, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
         [](const wxString& path) {
             if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist)
@@ -219,10 +295,12 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
                               zdxBoxStyle::kOkError);
         });
     m_notebook->AddPage(page, page->TabCaption(), true);
+    if (m_menus)
+        m_menus->ZDxUpdateAppMenuBar();
     return page;
 }
 
-zdxSessionPage* ZandolinXFrame::ActiveSession() const
+zdxSessionPage* ZandolinXFrame::ActiveSessionPage() const
 {
     const int page = m_notebook->GetSelection();
     return page == wxNOT_FOUND
@@ -237,6 +315,17 @@ std::vector<zdxSessionPage*> ZandolinXFrame::Sessions() const
         if (auto page = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(i)))
             sessions.push_back(page);
     return sessions;
+}
+
+std::vector<stSessionProp_Instances> ZandolinXFrame::GetAllOpenSessionsProp_Instance()
+{
+    std::vector<stSessionProp_Instances> records;
+    for (zdxSessionPage* page : Sessions()) {
+        zdSessionDetails& session = page->Session();
+        session.m_strUUID = orv::GenerateUUID();
+        records.push_back({page->SessionString(), session.m_strUUID, session.m_strName});
+    }
+    return records;
 }
 
 void ZandolinXFrame::CloseAllButFirstSession()
@@ -306,45 +395,20 @@ void ZandolinXFrame::OnExit(wxCommandEvent&)
     Close(false);
 }
 
-void ZandolinXFrame::OnNewSessionTextMode(wxCommandEvent&)
+// The new-session commands and the compare mode each opens.
+void ZandolinXFrame::OnNewSessionCommand(wxCommandEvent& event)
 {
-    NewSession(3);
-}
-
-void ZandolinXFrame::OnNewSessionTextModeThreeWay(wxCommandEvent&)
-{
-    NewSession(4);
-}
-
-void ZandolinXFrame::OnNewSessionBinaryFast(wxCommandEvent&)
-{
-    NewSession(5);
-}
-
-void ZandolinXFrame::OnNewSessionBinarySmart(wxCommandEvent&)
-{
-    NewSession(6);
-}
-
-void ZandolinXFrame::OnNewSessionFolder(wxCommandEvent&)
-{
-    NewSession(1);
-}
-
-void ZandolinXFrame::OnNewSessionFolderThreeWay(wxCommandEvent&)
-{
-    NewSession(2);
-}
-
-void ZandolinXFrame::OnNewSessionFolderSync(wxCommandEvent&)
-{
-    NewSession(7);
+    static const std::pair<int, int> kModes[] = {{30055, 3}, {30056, 4}, {30057, 5}, {30058, 6},
+                                                 {30059, 1}, {30060, 2}, {30161, 7}};
+    for (const auto& [id, mode] : kModes)
+        if (id == event.GetId())
+            NewSession(mode);
 }
 
 void ZandolinXFrame::OnViewFilter(wxCommandEvent& event)
 {
     static const std::pair<int, int> kShowModes[] = {{30032, 0}, {30033, 1}, {30034, 2}};
-    zdxSessionPage* page = ActiveSession();
+    zdxSessionPage* page = ActiveSessionPage();
     for (const auto& [id, showMode] : kShowModes)
         if (page && id == event.GetId())
             page->Session().m_nShowMode = showMode;
@@ -367,13 +431,8 @@ void ZandolinXFrame::BindCommandRows()
         {30225, 30225, &ZandolinXFrame::OnSecureStoreCommand},
         {30262, 30262, &ZandolinXFrame::OnSecureStoreCommand},
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
-        {30055, 30055, &ZandolinXFrame::OnNewSessionTextMode},
-        {30056, 30056, &ZandolinXFrame::OnNewSessionTextModeThreeWay},
-        {30057, 30057, &ZandolinXFrame::OnNewSessionBinaryFast},
-        {30058, 30058, &ZandolinXFrame::OnNewSessionBinarySmart},
-        {30059, 30059, &ZandolinXFrame::OnNewSessionFolder},
-        {30060, 30060, &ZandolinXFrame::OnNewSessionFolderThreeWay},
-        {30161, 30161, &ZandolinXFrame::OnNewSessionFolderSync},
+        {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
+        {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
         {30001, 30823, &ZandolinXFrame::OnMenuCommand},
     };
     // Bound handlers run last-bound first, so the wildcard row is bound first.
@@ -387,6 +446,9 @@ bool ZandolinXFrame::CloseSessionPage(size_t page)
     auto session = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(page));
     if (session && !session->QueryClose())
         return false;
+    // Its workers waiting for an answer stop waiting.
+    if (session)
+        m_requests.CloseSession(session->SessionId());
     m_notebook->DeletePage(page);
     return true;
 }
@@ -422,7 +484,7 @@ void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent&)
 zdxUpdateContext ZandolinXFrame::UpdateContext() const
 {
     zdxUpdateContext context;
-    const zdxSessionPage* page = ActiveSession();
+    const zdxSessionPage* page = ActiveSessionPage();
     if (!page)
         return context;
     const zdSessionDetails& session = page->Details();

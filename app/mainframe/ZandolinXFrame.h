@@ -8,6 +8,9 @@
 #include "mainframe/zdxUpdateContext.h"
 
 #include "aui/zdAuiManager.h"
+#include "menus/wx/MenuHost.h"
+#include "menus/wx/ToolbarManager.h"
+#include "sessions/stSessionProp_Instances.h"
 #include <wx/frame.h>
 #include <wx/timer.h>
 
@@ -15,18 +18,20 @@
 #include <vector>
 
 class zdAuiNotebook;
+class wxAuiNotebookEvent;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 class wxStatusBar;
 class zdSessionDetails;
 class zdxSessionPage;
+class zdxAppMenus;
 
 wxDECLARE_EVENT(zdxEVT_ASK_TO_DELETE, wxCommandEvent);
 wxDECLARE_EVENT(zdxEVT_ASK_TO_REPLACE_NEW, wxCommandEvent);
 wxDECLARE_EVENT(zdxEVT_MESSAGE_BOX_THREAD, wxCommandEvent);
 wxDECLARE_EVENT(zdxEVT_GET_PASSWORD, wxCommandEvent);
 
-class ZandolinXFrame : public wxFrame
+class ZandolinXFrame : public wxFrame, public zdxMenuHost, public zdxToolbarHost
 {
 public:
     // The most sessions open at once.
@@ -49,8 +54,11 @@ public:
     // A new session tab of the mode; null with the message at the session limit.
     zdxSessionPage* NewSession(int mode);
     zdxSessionPage* NewSession(const zdSessionDetails& session);
-    zdxSessionPage* ActiveSession() const;
+    zdxSessionPage* ActiveSessionPage() const;
     std::vector<zdxSessionPage*> Sessions() const;
+    // One record per open session for saving them all as a group: each session goes
+    // on under a new GUID, and its record's string carries that same GUID.
+    std::vector<stSessionProp_Instances> GetAllOpenSessionsProp_Instance();
     // Deletes every tab but the first, last first.
     void CloseAllButFirstSession();
 
@@ -63,9 +71,22 @@ public:
     void StartCursorTimer();
     zdAuiManager& DockManager() { return m_manager; }
 
+    zdxMenuSession ActiveSession() const override;
+    CToolbarManager* ToolbarManager() override { return m_toolbars.get(); }
+    wxAuiManager* DockingManager() override { return &m_manager; }
+    std::vector<wxString> ThemeNames() const override;
+    wxWindow* AcceleratorWindow() override { return this; }
+    wxWindow* ToolbarParent() override { return this; }
+    void SetMainAuiToolBar(wxAuiToolBar* toolbar) override { m_mainToolbar = toolbar; }
+    void UpdateToolbarMenu() override {}
+
 private:
     ZandolinXFrame(bool firstRun, bool runProfile);
 
+    void CreateMenuBar();
+    void InitToolbarManager();
+    void OnNotebookPageChanged(wxAuiNotebookEvent& event);
+    void OnNotebookPageClose(wxAuiNotebookEvent& event);
     void CreatePanes();
     void CreateStatusBarFields();
     void OpenStartupSessions(bool firstRun, bool runProfile);
@@ -75,13 +96,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
-    void OnNewSessionTextMode(wxCommandEvent& event);
-    void OnNewSessionTextModeThreeWay(wxCommandEvent& event);
-    void OnNewSessionBinaryFast(wxCommandEvent& event);
-    void OnNewSessionBinarySmart(wxCommandEvent& event);
-    void OnNewSessionFolder(wxCommandEvent& event);
-    void OnNewSessionFolderThreeWay(wxCommandEvent& event);
-    void OnNewSessionFolderSync(wxCommandEvent& event);
+    void OnNewSessionCommand(wxCommandEvent& event);
     void OnViewFilter(wxCommandEvent& event);
     void OnCloseSessionsCommand(wxCommandEvent& event);
     void OnSecureStoreCommand(wxCommandEvent& event);
@@ -98,6 +113,9 @@ private:
 
     zdAuiManager m_manager;
     zdAuiNotebook* m_notebook = nullptr;
+    std::unique_ptr<zdxAppMenus> m_menus;
+    std::unique_ptr<CToolbarManager> m_toolbars;
+    wxAuiToolBar* m_mainToolbar = nullptr; // not owned
     wxStatusBar* m_statusBar = nullptr;
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;

@@ -8,10 +8,10 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-zdxSessionPage::zdxSessionPage(wxWindow* parent, const zdSessionDetails& session,
+zdxSessionPage::zdxSessionPage(wxWindow* parent, int sessionId, const zdSessionDetails& session,
                                CommandSink commands, MissingFileSink missing)
-    : wxPanel(parent, wxID_ANY), m_session(session), m_commands(std::move(commands)),
-      m_missing(std::move(missing))
+    : wxPanel(parent, wxID_ANY), m_sessionId(sessionId), m_session(session),
+      m_commands(std::move(commands)), m_missing(std::move(missing))
 {
     m_text = new wxStaticText(this, wxID_ANY, wxString());
     auto sizer = new wxBoxSizer(wxVERTICAL);

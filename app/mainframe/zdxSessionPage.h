@@ -21,8 +21,11 @@ public:
     // Reports a side's missing file.
     using MissingFileSink = std::function<void(const wxString& path)>;
 
-    zdxSessionPage(wxWindow* parent, const zdSessionDetails& session, CommandSink commands,
-                   MissingFileSink missing);
+    zdxSessionPage(wxWindow* parent, int sessionId, const zdSessionDetails& session,
+                   CommandSink commands, MissingFileSink missing);
+
+    // The number its workers' requests carry; unique for the run.
+    int SessionId() const { return m_sessionId; }
 
     // The caption of the session's tab: the side names (titles where given), or the
     // mode's name while no side has a path.
@@ -43,6 +46,7 @@ public:
 private:
     void ShowSession();
 
+    int m_sessionId;
     zdSessionDetails m_session;
     CommandSink m_commands;
     MissingFileSink m_missing;

@@ -12,6 +12,8 @@
 
 namespace {
 
+// The XML escapes, and character references for the blanks a reader would otherwise
+// turn into spaces, so every name reads back as it was.
 std::string Escaped(const wxString& value)
 {
     std::string text;
@@ -28,6 +30,15 @@ std::string Escaped(const wxString& value)
             break;
         case '"':
             text += "&quot;";
+            break;
+        case '\t':
+            text += "&#9;";
+            break;
+        case '\n':
+            text += "&#10;";
+            break;
+        case '\r':
+            text += "&#13;";
             break;
         default:
             text += c;

@@ -84,7 +84,8 @@ void CTextModes::BlockMerge(int leftToRight, int kind, int typed, const std::str
     // line tables then.
     if (m_pFrame->IsCompareRunning() || !ReadyMergeRows())
         return;
-    if (kind != MergeOperation::kDelete && !GetUpdateMergeEnabled(leftToRight))
+    // A line edited in place is written whether or not it differs from its partner.
+    if (kind != MergeOperation::kDelete && !typed && !GetUpdateMergeEnabled(leftToRight))
         return;
     if (kind != MergeOperation::kDelete && !typed && !ConfirmMerge())
         return;

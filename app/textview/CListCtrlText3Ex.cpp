@@ -5,10 +5,14 @@
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
+#include "textview/AsciiGlyphPainter.h"
+#include "textview/CInPlaceEdit.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/model/InPlaceEditRules.h"
 
 #include <wx/dcbuffer.h>
+#include <wx/graphics.h>
 
 #include <algorithm>
 
@@ -32,6 +36,7 @@ CListCtrlText3Ex::CListCtrlText3Ex(wxWindow* parent, CTextPaneGroup& group, int 
     Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLeftDown, this);
     Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &CListCtrlText3Ex::OnDoubleClick, this);
     m_group.AddPane(this);
 }
 
@@ -187,26 +192,47 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
 {
     const orvThemes::Compare& colours =
         *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
-    dc.SetBackground(wxBrush(GetBackgroundColour()));
-    dc.Clear();
+    // Rows are filled on whole pixels: no edge needs smoothing, and the fills take the
+    // solid fast path.
+    if (wxGraphicsContext* graphics = dc.GetGraphicsContext())
+        graphics->SetAntialiasMode(wxANTIALIAS_NONE);
+    const wxBrush background(GetBackgroundColour());
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetFont(GetFont());
     CTextModes& modes = m_group.Modes();
-    if (m_closed || m_rowHeight < 1 || modes.GetTextModesHost()->IsCompareRunning())
+    if (m_closed || m_rowHeight < 1 || modes.GetTextModesHost()->IsCompareRunning()) {
+        dc.SetBackground(background);
+        dc.Clear();
         return;
+    }
     textview::RowOptions options = m_group.Options();
-    CZDUniDraw painter(colours, modes.m_b3Way != 0);
+    const std::unique_ptr<AsciiGlyphPainter> glyphs = AsciiGlyphPainter::For(dc);
+    CZDUniDraw painter(colours, modes.m_b3Way != 0, glyphs.get());
     const CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, m_pane, options);
     options.columns = std::max(1, (size.x - gutter.textLeft) / m_charWidth + 2);
-    for (int k = 0; k <= m_rowsPerPage && m_top + k < m_count; ++k) {
+    // Each row paints its whole rectangle; only what no row covers is cleared.
+    const int rowsPerPage = size.y / m_rowHeight;
+    int bottom = 0;
+    for (int k = 0; k <= rowsPerPage && m_top + k < m_count; ++k) {
         const wxRect rect(0, k * m_rowHeight, size.x, m_rowHeight);
         if (rect.y >= size.y)
             break;
         const int item = m_top + k;
         const textview::RowContent row = textview::ReadFileRow(
             modes, &m_group.Bookmarks(), m_pane, item, m_selection.Contains(item), options);
+        // Rows whose fills leave pixels (none, hatches, gradients, the selection) get
+        // the pane background first.
+        const textview::RowFill& fill = row.style.fills[0];
+        if (!row.painted || row.selected || row.style.fillCount == 0 || fill.hatched ||
+            fill.toColour != textview::RowColour::None) {
+            dc.SetBrush(background);
+            dc.DrawRectangle(rect);
+        }
         painter.drawitem_Frame(dc, rect, row, gutter);
+        bottom = rect.GetBottom() + 1;
     }
+    dc.SetBrush(background);
+    dc.DrawRectangle(0, bottom, size.x, std::max(0, size.y - bottom));
 }
 
 void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
@@ -324,4 +350,40 @@ void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
     else
         m_selection.Click(row);
     MoveSelection(row);
+}
+
+CInPlaceEdit* CListCtrlText3Ex::Editor() const
+{
+    return m_editor && !m_editor->IsClosed() ? m_editor : nullptr;
+}
+
+CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
+{
+    CTextModes& modes = m_group.Modes();
+    if (modes.GetTextModesHost()->GetShowMode() != 0 || item < m_top ||
+        item > m_top + m_rowsPerPage)
+        return nullptr;
+    const textview::RowContent row =
+        textview::ReadFileRow(modes, nullptr, m_pane, item, false, m_group.Options());
+    if (!row.painted || row.realLine <= 0)
+        return nullptr;
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    const int left = CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
+                         .GutterOf(dc, modes, m_pane, m_group.Options())
+                         .textLeft;
+    if (m_editor)
+        m_editor->Destroy();
+    const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);
+    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source);
+    return m_editor;
+}
+
+void CListCtrlText3Ex::OnDoubleClick(wxMouseEvent& event)
+{
+    const int row = RowAt(event.GetY());
+    if (row >= 0)
+        OpenEditor(row);
 }

@@ -15,6 +15,7 @@
 #include "textview/model/ScrollModel.h"
 
 class CTextPaneGroup;
+class CInPlaceEdit;
 
 class CListCtrlText3Ex : public orvThemes::orvControl, public zdxTextPaneList
 {
@@ -34,6 +35,11 @@ public:
     void ScrollBy(textview::ScrollRequest request, int step, int position);
     // Paints the visible rows into dc over a client area of size.
     void PaintRows(wxDC& dc, const wxSize& size);
+    // Opens the in-place editor over a row with a line (all rows shown); the editor, or
+    // null when the row has no line to edit.
+    CInPlaceEdit* OpenEditor(int item);
+    // The editor last opened; null when none is open.
+    CInPlaceEdit* Editor() const;
 
     // zdxTextPaneList
     int GetItemCount() const override { return m_count; }
@@ -70,6 +76,7 @@ private:
     void OnWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
 
     CTextPaneGroup& m_group;
     int m_pane;
@@ -80,4 +87,5 @@ private:
     int m_rowHeight = 0;
     int m_charWidth = 0;
     textview::RowSelection m_selection;
+    CInPlaceEdit* m_editor = nullptr; // a child window; the toolkit destroys it with the pane
 };

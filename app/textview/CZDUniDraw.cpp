@@ -5,14 +5,15 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
+#include "textview/AsciiGlyphPainter.h"
 
 #include <algorithm>
 
 using orvThemes::wxCol;
 using textview::RowColour;
 
-CZDUniDraw::CZDUniDraw(const orvThemes::Compare& colours, bool threeWay)
-    : m_colours(colours), m_threeWay(threeWay)
+CZDUniDraw::CZDUniDraw(const orvThemes::Compare& colours, bool threeWay, AsciiGlyphPainter* glyphs)
+    : m_colours(colours), m_threeWay(threeWay), m_glyphs(glyphs)
 {
 }
 
@@ -70,34 +71,61 @@ void CZDUniDraw::drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect,
     }
 }
 
+void CZDUniDraw::DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin,
+                           const wxColour& colour)
+{
+    const std::wstring wide = text.ToStdWstring();
+    if (m_glyphs && AsciiGlyphPainter::IsAscii(wide, 0, wide.size())) {
+        m_glyphs->Draw(wide, 0, wide.size(), origin.x, origin.y, colour);
+        return;
+    }
+    dc.SetTextForeground(colour);
+    dc.DrawText(text, origin);
+}
+
 void CZDUniDraw::drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxString& number,
-                                    bool bookmarked)
+                                    bool bookmarked, const wxColour& colour)
 {
     if (bookmarked) {
-        dc.SetTextForeground(wxColour(255, 255, 188));
-        dc.DrawText(number, origin + wxPoint(1, 1));
-        dc.SetTextForeground(wxColour(255, 0, 0));
+        DrawLabel(dc, number, origin + wxPoint(1, 1), wxColour(255, 255, 188));
+        DrawLabel(dc, number, origin, wxColour(255, 0, 0));
+        return;
     }
-    dc.DrawText(number, origin);
+    DrawLabel(dc, number, origin, colour);
+}
+
+void CZDUniDraw::DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& row,
+                            const wxColour& text, const wxColour& common)
+{
+    for (const textview::TextRun& run : row.runs) {
+        const wxString piece(row.line.text.substr(static_cast<size_t>(run.begin),
+                                                  static_cast<size_t>(run.end - run.begin)));
+        dc.SetTextForeground(run.differs || !row.highlighted ? text : common);
+        dc.DrawText(piece, at);
+        at.x += dc.GetTextExtent(piece).x;
+    }
 }
 
 bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
                                   const wxColour& text)
 {
+    if (row.runs.empty())
+        return false;
     const wxColour common = wxCol(m_threeWay ? m_colours.textCommon123_ : m_colours.textCommon12_);
-    bool drawn = false;
-    for (const textview::TextRun& run : row.runs) {
-        const wxString piece(row.line.text.substr(static_cast<size_t>(run.begin),
-                                                  static_cast<size_t>(run.end - run.begin)));
-        if (piece.empty())
-            continue;
-        dc.SetTextForeground(run.differs || !row.highlighted ? text : common);
-        dc.DrawText(piece, at);
-        at.x += dc.GetTextExtent(piece).x;
-        drawn = true;
+    const size_t from = static_cast<size_t>(row.runs.front().begin);
+    const bool ascii =
+        AsciiGlyphPainter::IsAscii(row.line.text, from, static_cast<size_t>(row.runs.back().end));
+    if (m_glyphs && ascii) {
+        const double advance = m_glyphs->Advance();
+        for (const textview::TextRun& run : row.runs)
+            m_glyphs->Draw(row.line.text, static_cast<size_t>(run.begin),
+                           static_cast<size_t>(run.end), at.x + (run.begin - from) * advance, at.y,
+                           run.differs || !row.highlighted ? text : common);
+    } else {
+        DrawByRuns(dc, at, row, text, common);
     }
     dc.SetTextForeground(text);
-    return drawn;
+    return true;
 }
 
 void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
@@ -126,13 +154,11 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
         dc.SetBrush(wxBrush(row.selected ? wxCol(m_colours.textDifferenceIndicator_) : numbers));
         dc.DrawRectangle(rect.x + gutter.numberWidth, rect.y, gutter.markerWidth + 1, rect.height);
     }
-    dc.SetTextForeground(Colour(RowColour::Match, true));
+    const wxColour label = Colour(RowColour::Match, true);
     if (gutter.numberWidth > 0)
-        drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked);
-    if (gutter.markerWidth > 0 && !row.marker.empty()) {
-        dc.SetTextForeground(Colour(RowColour::Match, true));
-        dc.DrawText(row.marker, rect.x + gutter.numberWidth + 3, rect.y);
-    }
+        drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked, label);
+    if (gutter.markerWidth > 0 && !row.marker.empty())
+        DrawLabel(dc, row.marker, wxPoint(rect.x + gutter.numberWidth + 3, rect.y), label);
     wxPoint at(rect.x + gutter.textLeft, rect.y);
     dc.SetClippingRegion(
         wxRect(at.x, rect.y, std::max(0, rect.GetRight() - at.x + 1), rect.height));

@@ -6,6 +6,8 @@
 
 #include "textview/model/RowContent.h"
 
+class AsciiGlyphPainter;
+
 #include <wx/dc.h>
 
 namespace orvThemes {
@@ -24,7 +26,8 @@ public:
         int textLeft = 0;
     };
 
-    CZDUniDraw(const orvThemes::Compare& colours, bool threeWay);
+    // glyphs (may be null) draws ASCII text of the paint without the toolkit's layout.
+    CZDUniDraw(const orvThemes::Compare& colours, bool threeWay, AsciiGlyphPainter* glyphs);
 
     // The gutter of a pane: numbers as wide as its longest line number needs.
     Gutter GutterOf(wxDC& dc, CTextModes& modes, int pane, const textview::RowOptions& options);
@@ -35,7 +38,7 @@ public:
     void drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect, const textview::RowStyle& style);
     // The line number at origin, red over a light-yellow copy when it is bookmarked.
     void drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxString& number,
-                            bool bookmarked);
+                            bool bookmarked, const wxColour& colour);
     // The text as its runs, differing runs in the row's text colour and common runs in
     // the common colour; x advances. False when nothing was drawn (no run with
     // characters), so the caller knows the row shows no text.
@@ -45,6 +48,13 @@ public:
     wxColour Colour(textview::RowColour colour, bool foreground) const;
 
 private:
+    // A short text (a line number, a marker) at origin in colour.
+    void DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin, const wxColour& colour);
+    // Draws the runs one by one, each measured.
+    void DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& row, const wxColour& text,
+                    const wxColour& common);
+
     const orvThemes::Compare& m_colours;
     bool m_threeWay;
+    AsciiGlyphPainter* m_glyphs;
 };

@@ -7,9 +7,6 @@
 #include "diff/CDiffTestSupport.h"
 #include "driver/FuzzInput.h"
 
-#include <algorithm>
-#include <map>
-
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -25,20 +22,6 @@ Lines LinesOf(const std::string& bytes, int alphabet, bool unterminated)
     if (unterminated && !lines.empty())
         lines.back().erase(lines.back().find_first_of("\r\n"));
     return lines;
-}
-
-int LcsLength(const Lines& a, const Lines& b)
-{
-    std::vector<int> row(b.size() + 1, 0);
-    for (size_t i = 1; i <= a.size(); ++i) {
-        int diagonal = 0;
-        for (size_t j = 1; j <= b.size(); ++j) {
-            const int above = row[j];
-            row[j] = a[i - 1] == b[j - 1] ? diagonal + 1 : std::max(row[j], row[j - 1]);
-            diagonal = above;
-        }
-    }
-    return row[b.size()];
 }
 
 // The records applied to a, each in file order after the one before.
@@ -64,16 +47,6 @@ Lines Apply(const Lines& a, const Lines& b, const std::vector<change_info>& reco
     for (; next <= std::int64_t(a.size()); ++next)
         out.push_back(a[next - 1]);
     return out;
-}
-
-// The discard heuristic may keep a line of a class seen often out of the matching.
-bool HasCrowdedClass(const Lines& lines)
-{
-    std::map<std::string, int> counts;
-    for (const std::string& line : lines)
-        if (++counts[line] > 5)
-            return true;
-    return false;
 }
 
 } // namespace

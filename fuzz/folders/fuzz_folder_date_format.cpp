@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wchar_t* text = nullptr;
     GetTimeOutPutData(text, when, skipInvalid, format);
     wxString expected;
-    if (when.GetYear(wxDateTime::Local) != 1970) {
+    if (when.IsValid() && when.GetYear(wxDateTime::Local) != 1970) {
         expected = format;
         GetDateTimeString(expected, when);
     }

@@ -37,10 +37,18 @@ struct AutoHideFrame : DockingFrame
     void ClickTab(int side, size_t tab)
     {
         ASSERT_NE(nullptr, Bar(side));
-        FlushEvents();
-        ASSERT_LT(tab, Bar(side)->GetTabRects().size());
+        wxAutoHideBar* bar = Bar(side);
+        ASSERT_TRUE(PaintUntil(bar, [bar, tab] { return tab < bar->GetTabRects().size(); }));
         SendMouse(Bar(side), wxEVT_LEFT_DOWN, Centre(Bar(side)->GetTabRects()[tab]));
         FlushEvents();
+    }
+
+    // The left pane pinned and slid out by a click on its tab.
+    wxAutoHidePanel* SlideOutLeft()
+    {
+        Pin("Left");
+        ClickTab(wxAUI_DOCK_LEFT, 0);
+        return manager.GetAutoHidePanel("Left");
     }
 
     void Tick(int side)
@@ -91,7 +99,7 @@ TEST(AutoHide, ThePinButtonParksAPaneOnItsSideBar)
     EXPECT_TRUE(zdAui::IsNoDrop(barPane));
     // The bar sits at the window's left edge, the first tab 5 pixels down it.
     EXPECT_EQ(0, bar->GetPosition().x);
-    ASSERT_FALSE(bar->GetTabRects().empty());
+    ASSERT_TRUE(PaintUntil(bar, [bar] { return !bar->GetTabRects().empty(); }));
     EXPECT_EQ(5, bar->GetTabRects()[0].y);
     EXPECT_EQ(nullptr, f.Bar(wxAUI_DOCK_RIGHT));
 }
@@ -110,7 +118,7 @@ TEST(AutoHide, PanesOfOneSideShareItsBarInPaneOrder)
     ASSERT_EQ(2u, bar->GetPaneNames().size());
     EXPECT_EQ("Left", bar->GetPaneNames()[0]);
     EXPECT_EQ("Top", bar->GetPaneNames()[1]);
-    ASSERT_EQ(2u, bar->GetTabRects().size());
+    ASSERT_TRUE(PaintUntil(bar, [bar] { return bar->GetTabRects().size() == 2; }));
     EXPECT_LT(bar->GetTabRects()[0].GetBottom(), bar->GetTabRects()[1].GetTop());
     // The bar is as thick as the tallest caption and 7 pixels.
     wxClientDC dc(bar);
@@ -139,9 +147,7 @@ TEST(AutoHide, AClickOnTheTabSlidesThePaneOutAgainstTheBar)
 TEST(AutoHide, TheTimerSlidesThePaneBackOnceThePointerHasLeftIt)
 {
     AutoHideFrame f;
-    f.Pin("Left");
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
-    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    wxAutoHidePanel* panel = f.SlideOutLeft();
     ASSERT_NE(nullptr, panel);
     f.MovePointer(panel->GetScreenRect().GetPosition() + wxPoint(40, 60));
     f.Tick(wxAUI_DOCK_LEFT);
@@ -155,9 +161,8 @@ TEST(AutoHide, APointerRestingOnTheTabSlidesThePaneOut)
 {
     AutoHideFrame f;
     f.Pin("Left");
-    FlushEvents();
     wxAutoHideBar* bar = f.Bar(wxAUI_DOCK_LEFT);
-    ASSERT_FALSE(bar->GetTabRects().empty());
+    ASSERT_TRUE(PaintUntil(bar, [bar] { return !bar->GetTabRects().empty(); }));
     const wxPoint tab = Centre(bar->GetTabRects()[0]);
     f.MovePointer(bar->ClientToScreen(tab));
     SendMouse(bar, wxEVT_MOTION, tab);
@@ -172,9 +177,7 @@ TEST(AutoHide, APointerRestingOnTheTabSlidesThePaneOut)
 TEST(AutoHide, LosingTheFocusSlidesThePaneBack)
 {
     AutoHideFrame f;
-    f.Pin("Left");
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
-    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    wxAutoHidePanel* panel = f.SlideOutLeft();
     ASSERT_NE(nullptr, panel);
     f.MovePointer(f.centre->GetScreenRect().GetBottomRight() - wxPoint(10, 10));
     wxActivateEvent lost(wxEVT_ACTIVATE, false, panel->GetId());
@@ -188,12 +191,9 @@ TEST(AutoHide, ThePanelsPinDocksThePaneAndItsCloseClosesIt)
 {
     for (const bool close : {false, true}) {
         AutoHideFrame f;
-        f.Pin("Left");
-        f.ClickTab(wxAUI_DOCK_LEFT, 0);
-        wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+        wxAutoHidePanel* panel = f.SlideOutLeft();
         ASSERT_NE(nullptr, panel);
-        panel->Update();
-        FlushEvents();
+        ASSERT_TRUE(PaintUntil(panel, [panel] { return !panel->GetPinRect().IsEmpty(); }));
         const wxRect button = close ? panel->GetCloseRect() : panel->GetPinRect();
         ASSERT_FALSE(button.IsEmpty());
         SendMouse(panel, wxEVT_LEFT_DOWN, Centre(button));
@@ -215,11 +215,9 @@ TEST(AutoHide, ThePanelsPinDocksThePaneAndItsCloseClosesIt)
 TEST(AutoHide, AClickInThePanelCaptionOutsideItsButtonsDoesNothing)
 {
     AutoHideFrame f;
-    f.Pin("Left");
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
-    wxAutoHidePanel* panel = f.manager.GetAutoHidePanel("Left");
+    wxAutoHidePanel* panel = f.SlideOutLeft();
     ASSERT_NE(nullptr, panel);
-    FlushEvents();
+    ASSERT_TRUE(PaintUntil(panel, [panel] { return !panel->GetPinRect().IsEmpty(); }));
     SendMouse(panel, wxEVT_LEFT_DOWN, wxPoint(5, 5));
     FlushEvents();
     EXPECT_TRUE(f.IsOut("Left"));
@@ -264,8 +262,7 @@ TEST(AutoHide, AHiddenAutoHiddenPaneKeepsItsTab)
 TEST(AutoHide, ASlidOutPaneStaysOutOfTheDocksThroughASashDrag)
 {
     AutoHideFrame f;
-    f.Pin("Left");
-    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    f.SlideOutLeft();
     const wxRect sash = f.manager.DockSashRect();
     SendMouse(f.frame, wxEVT_LEFT_DOWN, Centre(sash));
     SendMouse(f.frame, wxEVT_MOTION, Centre(sash) + wxPoint(0, 30));
@@ -273,6 +270,33 @@ TEST(AutoHide, ASlidOutPaneStaysOutOfTheDocksThroughASashDrag)
     FlushEvents();
     EXPECT_TRUE(f.IsOut("Left"));
     EXPECT_LT(f.CentreRect().GetLeft(), 60);
+}
+
+TEST(AutoHide, ALayoutByTheToolkitAloneParksAutoHiddenPanesAgain)
+{
+    AutoHideFrame f;
+    f.Pin("Left");
+    const int centreLeft = f.CentreRect().GetLeft();
+    f.manager.ToolkitUpdate();
+    FlushEvents();
+    EXPECT_TRUE(f.IsTucked("Left"));
+    EXPECT_EQ(centreLeft, f.CentreRect().GetLeft());
+}
+
+TEST(AutoHide, LoadingAnArrangementTucksSlidOutPanesBack)
+{
+    AutoHideFrame f;
+    wxAutoHidePanel* panel = f.SlideOutLeft();
+    ASSERT_NE(nullptr, panel);
+    const wxString perspective = f.manager.SavePerspective();
+    ASSERT_TRUE(f.manager.LoadPerspective(perspective));
+    FlushEvents();
+    // No panel is left on the screen holding the window.
+    EXPECT_EQ(nullptr, f.manager.GetAutoHidePanel("Left"));
+    EXPECT_EQ(f.frame, f.windows["Left"]->GetParent());
+    EXPECT_TRUE(f.IsTucked("Left"));
+    f.ClickTab(wxAUI_DOCK_LEFT, 0);
+    EXPECT_TRUE(f.IsOut("Left"));
 }
 
 TEST(AutoHide, NoPaneIsDroppedOntoABar)

@@ -1,9 +1,10 @@
 // A shown frame with four panes round a centre, managed by the docking layer.
 #pragma once
 
+#include "GuiEvents.h"
+
 #include "aui/zdAuiManager.h"
 
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/textctrl.h>
 
@@ -40,31 +41,11 @@ public:
         return !ProcessDockResult(target, GetPane("Right"));
     }
     int Action() const { return m_action; }
+    // A layout by the toolkit's own code, as its floating-frame paths run one.
+    void ToolkitUpdate() { wxAuiManager::Update(); }
+    wxFrame* HintWindow() const { return m_hintWnd; }
     size_t DockCount() const { return m_docks.GetCount(); }
 };
-
-inline wxPoint Centre(const wxRect& rect)
-{
-    return rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2);
-}
-
-// A mouse event as the toolkit delivers it to a window.
-inline void SendMouse(wxWindow* window, wxEventType type, const wxPoint& at)
-{
-    wxMouseEvent event(type);
-    event.m_x = at.x;
-    event.m_y = at.y;
-    event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
-    event.SetEventObject(window);
-    event.SetId(window->GetId());
-    window->GetEventHandler()->ProcessEvent(event);
-}
-
-inline void FlushEvents()
-{
-    for (int i = 0; i < 5; ++i)
-        wxTheApp->Yield(true);
-}
 
 struct DockingFrame
 {

@@ -1,22 +1,16 @@
 // The session notebook of a document-parent frame: closing a child's tab asks the
 // owner, then the child; a child that refuses keeps its tab and no page-closed
 // event follows.
+#include "GuiEvents.h"
+
 #include "aui/zdAuiMDIClientWindow.h"
 #include "aui/zdAuiNotebookEvents.h"
-
-#include <wx/app.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-void FlushEvents()
-{
-    for (int i = 0; i < 5; ++i)
-        wxTheApp->Yield(true);
-}
 
 class DocumentFrame : public wxAuiMDIParentFrame
 {
@@ -35,21 +29,9 @@ public:
 
     wxAuiMDIClientWindow* OnCreateClient() override { return new zdAuiMDIClientWindow(this, 7000); }
 
-    wxAuiTabCtrl* Strip()
-    {
-        for (wxWindow* child : GetClientWindow()->GetChildren())
-            if (auto* strip = wxDynamicCast(child, wxAuiTabCtrl))
-                return strip;
-        return nullptr;
-    }
-
     void CloseButton(int position)
     {
-        wxAuiNotebookEvent event(wxEVT_AUINOTEBOOK_BUTTON, Strip()->GetId());
-        event.SetInt(wxAUI_BUTTON_CLOSE);
-        event.SetSelection(position);
-        event.SetEventObject(Strip());
-        Strip()->GetEventHandler()->ProcessEvent(event);
+        PressCloseButton(FirstStrip(GetClientWindow()), position);
         FlushEvents();
     }
 

@@ -1,23 +1,20 @@
 // The notebook as a person uses it: pages added, selected, moved and removed; tab
 // clicks reaching the parent; a vetoed close keeping its page.
+#include "GuiEvents.h"
+
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiNotebookEvents.h"
 
-#include <wx/app.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
+#include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 namespace {
-
-void FlushEvents()
-{
-    for (int i = 0; i < 5; ++i)
-        wxTheApp->Yield(true);
-}
 
 struct Seen
 {
@@ -47,8 +44,15 @@ struct NotebookFrame
         for (const char* title : {"one", "two", "three"})
             book->AddPage(new wxPanel(book), title);
         frame->Show();
-        FlushEvents();
+        WaitForTabs();
         seen.clear();
+    }
+
+    void WaitForTabs()
+    {
+        wxAuiTabCtrl* strip = Strip();
+        PaintUntil(strip,
+                   [strip] { return !strip->GetPage(strip->GetPageCount() - 1).rect.IsEmpty(); });
     }
 
     ~NotebookFrame()
@@ -61,38 +65,26 @@ struct NotebookFrame
     {
         std::vector<wxAuiTabCtrl*> strips;
         for (wxWindow* child : book->GetChildren())
-            if (auto* strip = wxDynamicCast(child, wxAuiTabCtrl))
+            if (auto* strip = dynamic_cast<wxAuiTabCtrl*>(child))
                 strips.push_back(strip);
         return strips;
     }
     wxAuiTabCtrl* Strip() const { return Strips().at(0); }
 
-    wxPoint TabCentre(size_t position) const
-    {
-        return Strip()->GetPage(position).rect.GetPosition() +
-               wxPoint(Strip()->GetPage(position).rect.width / 2,
-                       Strip()->GetPage(position).rect.height / 2);
-    }
+    wxPoint TabCentre(size_t position) const { return Centre(Strip()->GetPage(position).rect); }
 
     void Mouse(wxEventType type, wxPoint at)
     {
         wxMouseEvent event(type);
         event.m_x = at.x;
         event.m_y = at.y;
+        event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
         event.SetEventObject(Strip());
         event.SetId(Strip()->GetId());
         Strip()->GetEventHandler()->ProcessEvent(event);
     }
 
-    // What a click on a tab's close button sends.
-    void CloseButton(int position)
-    {
-        wxAuiNotebookEvent event(wxEVT_AUINOTEBOOK_BUTTON, Strip()->GetId());
-        event.SetInt(wxAUI_BUTTON_CLOSE);
-        event.SetSelection(position);
-        event.SetEventObject(Strip());
-        Strip()->GetEventHandler()->ProcessEvent(event);
-    }
+    void CloseButton(int position) { PressCloseButton(Strip(), position); }
 
     std::vector<Seen> Of(wxEventType type) const
     {
@@ -251,6 +243,64 @@ TEST(Notebook, TopOrBottomKeepsTheStrip)
         EXPECT_TRUE(f.book->HasTabStrip());
         EXPECT_GT(f.Strip()->GetSize().y, 10) << side;
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Notebook, TheDefaultTabArtSizesTabsByCaptionAndCloseButton)
+{
+    NotebookFrame f;
+    wxAuiGenericTabArt art;
+    wxClientDC dc(f.Strip());
+    int extent = 0;
+    const wxSize shortTab = art.GetTabSize(dc, f.Strip(), "ab", wxBitmapBundle(), false,
+                                           wxAUI_BUTTON_STATE_HIDDEN, &extent);
+    const wxSize longTab = art.GetTabSize(dc, f.Strip(), "a much longer caption", wxBitmapBundle(),
+                                          false, wxAUI_BUTTON_STATE_HIDDEN, &extent);
+    const wxSize withClose = art.GetTabSize(dc, f.Strip(), "ab", wxBitmapBundle(), false,
+                                            wxAUI_BUTTON_STATE_NORMAL, &extent);
+    EXPECT_GT(longTab.x, shortTab.x);
+    EXPECT_GT(withClose.x, shortTab.x);
+    EXPECT_EQ(shortTab.y, longTab.y);
+}
+
+TEST(Notebook, TabsAreHitWhereTheyAreDrawn)
+{
+    NotebookFrame f;
+    for (size_t i = 0; i < 3; ++i) {
+        wxWindow* hit = nullptr;
+        const wxPoint centre = f.TabCentre(i);
+        ASSERT_TRUE(f.Strip()->TabHitTest(centre.x, centre.y, &hit)) << i;
+        EXPECT_EQ(f.book->GetPage(i), hit);
+    }
+    wxWindow* hit = nullptr;
+    const wxRect strip = f.Strip()->GetClientRect();
+    EXPECT_FALSE(f.Strip()->TabHitTest(strip.GetRight() - 60, strip.height / 2, &hit));
+}
+
+TEST(Notebook, DraggingATabMovesIt)
+{
+    NotebookFrame f;
+    wxWindow* first = f.book->GetPage(0);
+    // The notebook follows the real pointer while a tab is dragged.
+    const wxPoint from = f.Strip()->ClientToScreen(f.TabCentre(0));
+    const wxPoint to = f.Strip()->ClientToScreen(f.TabCentre(2));
+    wxUIActionSimulator pointer;
+    pointer.MouseMove(from);
+    FlushEvents();
+    pointer.MouseDown();
+    FlushEvents();
+    for (int step = 1; step <= 10; ++step) {
+        pointer.MouseMove(from + (to - from) * step / 10);
+        FlushEvents();
+    }
+    pointer.MouseUp();
+    FlushEvents();
+    EXPECT_NE(first, f.Strip()->GetWindowFromIdx(0));
+    EXPECT_EQ(first, f.Strip()->GetWindowFromIdx(2));
+    EXPECT_FALSE(f.Strip()->HasCapture());
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 // Tabs on several rows: how many rows, how wide each tab, where it goes.
+#include "GuiEvents.h"
+
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiTabRows.h"
 
-#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 
@@ -63,22 +64,19 @@ TEST(TabRows, AStripIsAsHighAsItsRowsTimesItsTallestTab)
     auto* book = new zdAuiNotebook(frame);
     frame->Show();
     book->AddPage(new wxPanel(book), "first");
-    wxTheApp->Yield(true);
-    wxAuiTabCtrl* strip = nullptr;
-    for (wxWindow* child : book->GetChildren())
-        if (auto* found = wxDynamicCast(child, wxAuiTabCtrl))
-            strip = found;
+    FlushEvents();
+    wxAuiTabCtrl* strip = FirstStrip(book);
     ASSERT_NE(nullptr, strip);
     const int one = MultiLineTabCtrlHeight(*strip);
     EXPECT_GT(one, 10);
     for (int i = 0; i < 12; ++i)
         book->AddPage(new wxPanel(book), wxString::Format("a longer caption %d", i));
-    wxTheApp->Yield(true);
+    FlushEvents();
     const int many = MultiLineTabCtrlHeight(*strip);
     EXPECT_GT(many, one);
     EXPECT_EQ(0, many % one);
     frame->Destroy();
-    wxTheApp->Yield(true);
+    FlushEvents();
 }
 
 } // namespace

@@ -50,6 +50,15 @@ TEST(FilterListText, ComposedTextParsesBackToTheSameRows)
     EXPECT_EQ(ComposeFilterText(ParseFilterText(text)), text);
 }
 
+TEST(FilterListText, APatternHoldingAParenthesisKeepsItsDescription)
+{
+    const std::vector<zdxFilterRow> rows = {{"Copies", "*(1).*"}, {"Old (kept)", "*(old)"}};
+    const wxString text = ComposeFilterText(rows);
+    EXPECT_EQ(text, "Copies (*(1).*)|*(1).*|Old (kept) (*(old))|*(old)");
+    EXPECT_EQ(ParseFilterText(text), rows);
+    EXPECT_EQ(ComposeFilterText(ParseFilterText(text)), text);
+}
+
 class SetFilters : public ::testing::Test
 {
 protected:

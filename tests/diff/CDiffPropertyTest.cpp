@@ -8,22 +8,11 @@
 
 #include <algorithm>
 #include <functional>
-#include <map>
 #include <random>
 
 namespace {
 
 using Lines = std::vector<std::string>;
-
-int LcsLength(const Lines& a, const Lines& b)
-{
-    std::vector<std::vector<int>> cell(a.size() + 1, std::vector<int>(b.size() + 1, 0));
-    for (size_t i = 1; i <= a.size(); ++i)
-        for (size_t j = 1; j <= b.size(); ++j)
-            cell[i][j] = a[i - 1] == b[j - 1] ? cell[i - 1][j - 1] + 1
-                                              : std::max(cell[i - 1][j], cell[i][j - 1]);
-    return cell[a.size()][b.size()];
-}
 
 // Applies the records to a; also checks that they come in file order.
 Lines Apply(const Lines& a, const Lines& b, const std::vector<change_info>& records)
@@ -78,15 +67,6 @@ Lines Edited(std::mt19937& rng, Lines lines, int alphabet)
         }
     }
     return lines;
-}
-
-bool HasCrowdedClass(const Lines& lines)
-{
-    std::map<std::string, int> counts;
-    for (const std::string& line : lines)
-        if (++counts[line] > 5)
-            return true;
-    return false;
 }
 
 TEST(CDiffProperty, ChangeListsTurnAIntoBAndAreShortestWithoutHeuristics)

@@ -13,6 +13,8 @@
 #include "support/TempDir.h"
 #include "textmodel/LineTableItem.h"
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -140,6 +142,32 @@ inline int ChangedLinesOf(const std::vector<change_info>& records, int side)
 inline int ChangedLines(const std::vector<change_info>& records)
 {
     return ChangedLinesOf(records, 0) + ChangedLinesOf(records, 1);
+}
+
+// The length of a longest common subsequence of two line lists.
+inline int LcsLength(const std::vector<std::string>& a, const std::vector<std::string>& b)
+{
+    std::vector<int> row(b.size() + 1, 0);
+    for (size_t i = 1; i <= a.size(); ++i) {
+        int diagonal = 0;
+        for (size_t j = 1; j <= b.size(); ++j) {
+            const int above = row[j];
+            row[j] = a[i - 1] == b[j - 1] ? diagonal + 1 : std::max(row[j], row[j - 1]);
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// Whether a line stands more than five times: the discard heuristic may then keep
+// it out of the matching, so the script can be longer than the shortest.
+inline bool HasCrowdedClass(const std::vector<std::string>& lines)
+{
+    std::map<std::string, int> counts;
+    for (const std::string& line : lines)
+        if (++counts[line] > 5)
+            return true;
+    return false;
 }
 
 // The lines GNU diff lists for two files of these bytes: first side ('<') and

@@ -23,6 +23,7 @@ public:
     void Terminate();
     // The exit status; -1 when it did not exit normally within limit (it is killed).
     int Wait(std::chrono::milliseconds limit = std::chrono::seconds(30));
+    pid_t Pid() const { return m_pid; }
 
 private:
     pid_t m_pid = -1;

@@ -74,6 +74,7 @@ TEST_F(ProgramStartup, TwoFilesOpenATextSessionThatTheNextStartReopens)
         << first;
     EXPECT_TRUE(TempDir::Exists(DataFile("commands.xml")));
     EXPECT_TRUE(TempDir::Exists(DataFile("MenuConfig.xml")));
+    EXPECT_TRUE(TempDir::Exists(DataFile("ToolConfig.xml")));
     // First run: the default extension lists are written.
     const std::string entry(orv::ToHexString("*.cpp|C++ source file").utf8_str());
     EXPECT_NE(TempDir::ReadFile(sandbox.MainFile()).find(entry), std::string::npos);

@@ -2,14 +2,20 @@
 // blocking requests answered on the user-interface thread, with every box answered
 // through the prompt service.
 #include "Config/SettingsSandbox.h"
+#include "Generated/Commands.h"
 #include "ORVThemes/ThemeTestSupport.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
+#include "menus/MenuConfigFiles.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
+#include <wx/image.h>
+#include <wx/log.h>
+#include <wx/menu.h>
 
 #include <chrono>
 #include <future>
@@ -23,6 +29,10 @@ protected:
     void SetUp() override
     {
         themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
+        wxInitAllImageHandlers(); // as start-up does, for the menu pictures
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        InitCommandStrings();
+        ASSERT_TRUE(UpdateMenuConfigXMLFile(sandbox.Settings()));
         frame = ZandolinXFrame::GetInstance(true, true, false);
         ASSERT_NE(frame, nullptr);
     }
@@ -57,10 +67,14 @@ protected:
 
 } // namespace
 
-TEST_F(MainFrame, OpensOneFirstTextSession)
+TEST_F(MainFrame, OpensOneFirstTextSessionUnderTheUsersMenuBar)
 {
     ASSERT_EQ(frame->Sessions().size(), 1u);
-    EXPECT_EQ(frame->ActiveSession()->Details().m_nCompareMode, 3);
+    EXPECT_EQ(frame->ActiveSessionPage()->Details().m_nCompareMode, 3);
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(bar->FindMenu("File"), wxNOT_FOUND);
+    EXPECT_NE(bar->FindItem(30055), nullptr); // Session > New > Text
 }
 
 // The secure-delete and encryption commands hand the user's file to a product that
@@ -70,7 +84,7 @@ TEST_F(MainFrame, SecureStoreCommandsRefuseAndDeleteNothing)
     TempDir files;
     const std::string path = files.File("secret.txt");
     TempDir::WriteFile(path, "keep me\n");
-    frame->ActiveSession()->Session().SetSidePath(1, path);
+    frame->ActiveSessionPage()->Session().SetSidePath(1, path);
     for (int id : {30225, 30262, 30267}) {
         prompts.AnswerBox(zdxANSWER_OK);
         Command(id);
@@ -93,7 +107,7 @@ TEST_F(MainFrame, NewSessionCommandsStopAtTheSessionLimit)
     for (int i = 1; i < ZandolinXFrame::kMaxSessions; ++i)
         Command(30057);
     ASSERT_EQ(frame->Sessions().size(), static_cast<size_t>(ZandolinXFrame::kMaxSessions));
-    EXPECT_EQ(frame->ActiveSession()->Details().m_nCompareMode, 5);
+    EXPECT_EQ(frame->ActiveSessionPage()->Details().m_nCompareMode, 5);
     prompts.AnswerBox(zdxANSWER_OK);
     Command(30059);
     EXPECT_EQ(frame->Sessions().size(), static_cast<size_t>(ZandolinXFrame::kMaxSessions));
@@ -108,7 +122,7 @@ TEST_F(MainFrame, CloseCommandsCloseTheirSessions)
     ASSERT_EQ(frame->Sessions().size(), 3u);
     Command(4); // all but the active one
     ASSERT_EQ(frame->Sessions().size(), 1u);
-    EXPECT_EQ(frame->ActiveSession()->Details().m_nCompareMode, 3);
+    EXPECT_EQ(frame->ActiveSessionPage()->Details().m_nCompareMode, 3);
     Command(2);
     EXPECT_TRUE(frame->Sessions().empty());
 }
@@ -131,4 +145,58 @@ TEST_F(MainFrame, AWorkersMessageBoxIsAnsweredOnTheUserInterfaceThread)
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "Replace the file?");
     EXPECT_EQ(frame->ZDX_SendMessage(60003, &block), 0); // never on this thread
+}
+
+// Saving all open sessions as a group: every record's string carries the GUID the
+// record and its window go on with.
+TEST_F(MainFrame, SavedSessionRecordsCarryTheirSessionsNewGuid)
+{
+    Command(30059);
+    const wxString before = frame->ActiveSessionPage()->Details().m_strUUID;
+    const auto records = frame->GetAllOpenSessionsProp_Instance();
+    ASSERT_EQ(records.size(), 2u);
+    const auto sessions = frame->Sessions();
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].settings.BeforeFirst(';'), records[i].guid);
+        EXPECT_EQ(records[i].guid, sessions[i]->Details().m_strUUID);
+        EXPECT_EQ(records[i].guid.length(), 36u);
+    }
+    EXPECT_NE(frame->ActiveSessionPage()->Details().m_strUUID, before);
+}
+
+// A worker of a session that closes stops waiting for its answer.
+TEST_F(MainFrame, ClosingASessionEndsItsWorkersWait)
+{
+    stSendMessageParams block;
+    block.sessionId = frame->ActiveSessionPage()->SessionId();
+    auto worker =
+        std::async(std::launch::async, [&] { return frame->ZDX_SendMessage(60002, &block); });
+    // The question is queued, not yet shown; the session closes first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    Command(2);
+    ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(worker.get(), 0);
+    wxTheApp->ProcessPendingEvents(); // the stale question shows nothing
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// The tab's close button closes the session as the close commands do.
+TEST_F(MainFrame, ClosingATabEndsItsWorkersWait)
+{
+    stSendMessageParams block;
+    block.sessionId = frame->ActiveSessionPage()->SessionId();
+    auto worker =
+        std::async(std::launch::async, [&] { return frame->ZDX_SendMessage(60002, &block); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    wxAuiNotebook* notebook = dynamic_cast<wxAuiNotebook*>(frame->ActiveSessionPage()->GetParent());
+    ASSERT_NE(notebook, nullptr);
+    wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
+    close.SetEventObject(notebook);
+    close.SetSelection(0);
+    notebook->ProcessWindowEvent(close);
+    EXPECT_TRUE(close.IsAllowed());
+    ASSERT_EQ(worker.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(worker.get(), 0);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(prompts.boxes.empty());
 }

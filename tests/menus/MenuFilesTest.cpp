@@ -211,6 +211,18 @@ TEST_F(MenuFiles, RestoringDefaultsKeepsTheUsersOwnMenus)
     EXPECT_FALSE(TempDir::Exists(Native(path_) + "~Tmp0"));
 }
 
+TEST_F(MenuFiles, AMergedFileThatCannotBeWrittenIsReported)
+{
+    ASSERT_TRUE(WriteMenuConfigXml());
+    const std::string folder = Native(GetZdxUserDirectoryPath());
+    const std::string sandbox = std::string(std::getenv("XDG_DATA_HOME")) + "/..";
+    ASSERT_EQ(::chmod(folder.c_str(), 0500), 0);
+    EXPECT_TRUE(RunUnprivileged(
+        [&] { return !ReadXMLNodeToString(path_) && !TempDir::Exists(Native(path_) + "~Tmp0"); },
+        sandbox));
+    ::chmod(folder.c_str(), 0700);
+}
+
 TEST(RemoveDirectory, RemovesTheTreeButNeverWhatALinkPointsTo)
 {
     TempDir root;

@@ -132,6 +132,16 @@ TEST_F(ToolbarFixture, TheFileIsWrittenLineByLineAndReadBack)
     EXPECT_TRUE(prompts_.boxes.empty());
 }
 
+TEST_F(ToolbarFixture, NamesWithLineBreaksAndTabsReadBackAsTheyWere)
+{
+    zdxToolbarMap toolbars;
+    toolbars[0].m_name = wxS("Two\nlines\tand\r");
+    ASSERT_TRUE(File().SaveToolbarsToFile(toolbars));
+    zdxToolbarMap read;
+    ASSERT_TRUE(File().LoadToolbarsFromFile(read));
+    EXPECT_EQ(read[0].m_name, toolbars[0].m_name);
+}
+
 TEST_F(ToolbarFixture, ReadingKeepsTheFirstOfANameAndDropsUnknownCommands)
 {
     TempDir::WriteFile(path_, "<ZDX_MENU_TOOL version=\"7\"><ToolBar>"
@@ -317,6 +327,29 @@ TEST_F(ToolbarStoreTest, LoadingFallsBackToTheDefaultsAndWritesThem)
         store.GetToolbarNames(names);
         EXPECT_EQ(names,
                   wxArrayString(3, std::array<wxString, 3>{"Main", "Merge", "Display"}.data()));
+    }
+}
+
+TEST_F(ToolbarStoreTest, ABrokenFileIsReplacedByTheDefaults)
+{
+    for (const std::string& text :
+         {std::string("<ZDX_MENU_TOOL version=\"7\"><ToolBar><ToolBarName Label=\"Mi"),
+          std::string("<ZDX_MENU version=\"7\"><ToolBar/></ZDX_MENU>"),
+          std::string("<ZDX_MENU_TOOL version=\"7\"><Junk><ToolBar/></Junk></ZDX_MENU_TOOL>"),
+          "<ZDX_MENU_TOOL version=\"7\"><ToolBar><ToolBarName Label=\"" +
+              std::string(20 * 1024 * 1024, 'x') + "\"/></ToolBar></ZDX_MENU_TOOL>"}) {
+        TempDir::WriteFile(path_, text);
+        for (int i = 0; i < 2; ++i)
+            prompts_.AnswerBox(zdxANSWER_OK);
+        zdxToolbarStore store(maps_.ToolbarCommands());
+        store.SetFilePath(path_);
+        store.LoadToolbars();
+        EXPECT_TRUE(store.DefaultsRegenerated());
+        EXPECT_EQ(store.Toolbars().size(), 3u);
+        zdxToolbarMap written;
+        EXPECT_TRUE(File().LoadToolbarsFromFile(written));
+        EXPECT_EQ(written.size(), 3u);
+        prompts_.boxes.clear();
     }
 }
 

@@ -2,7 +2,9 @@
 // Listing the tests needs no display, so discovery works outside Xvfb too.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/image.h>
 #include <wx/init.h>
+#include <wx/log.h>
 
 #include <cstring>
 
@@ -11,7 +13,12 @@ namespace {
 class TestApp : public wxApp
 {
 public:
-    bool OnInit() override { return true; }
+    // As the program does: pictures are PNG data.
+    bool OnInit() override
+    {
+        wxInitAllImageHandlers();
+        return true;
+    }
 };
 
 bool ListingOnly(int argc, char** argv)
@@ -34,6 +41,9 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new TestApp);
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
         return 2;
+    // A logged error goes to the test's output: the toolkit's default target would hold
+    // it for a modal box at exit, which nobody answers under Xvfb.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     const int result = RUN_ALL_TESTS();
     wxTheApp->OnExit();
     wxEntryCleanup();

@@ -136,12 +136,14 @@ protected:
     {
         bool started = false;
         result = -1;
-        EXPECT_TRUE(runner.Run([&] {
-            command();
-            started = host->compareRunning;
-            if (!started)
-                runner.Exit();
-        }));
+        EXPECT_TRUE(runner.Run(
+            [&] {
+                command();
+                started = host->compareRunning;
+                if (!started)
+                    runner.Exit();
+            },
+            commandLimit));
         EXPECT_FALSE(host->compareRunning);
         return started;
     }
@@ -227,5 +229,7 @@ protected:
     std::unique_ptr<FakeCompareWindow> window;
     std::unique_ptr<CTextModes> modes;
     ConsoleEventLoopRunner runner;
+    // How long a command's comparison may take (benchmarks compare large files).
+    std::chrono::milliseconds commandLimit = std::chrono::seconds(10);
     int result = -1;
 };

@@ -134,6 +134,17 @@ TEST_F(CTextModesMergeTest, TypedTextReplacesTheEditedLineWithoutAsking)
     EXPECT_EQ(before, Lines(1));
 }
 
+TEST_F(CTextModesMergeTest, TypedTextIsWrittenOnAMatchingLineToo)
+{
+    // The in-place editor writes a line that equals its partner as well.
+    Start("one\ntwo\n", "one\nTWO\n");
+    Activate(1, 1, 0);
+    ASSERT_TRUE(RunCommand([&] { modes->MergeRightToLeft(0, 1, "ONE\n", 0, 0, 0); }));
+    EXPECT_EQ(Table({"ONE\n", "two\n", ""}), Texts(0));
+    ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
+    EXPECT_EQ(Table({"one\n", "two\n", ""}), Texts(0));
+}
+
 TEST_F(CTextModesMergeTest, TheQuestionDecidesAndItsAnswerIsKept)
 {
     Start(k_left, k_right);

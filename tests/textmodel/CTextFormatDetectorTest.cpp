@@ -1,6 +1,7 @@
 #include "textmodel/CTextFormatDetector.h"
 #include "support/TempDir.h"
 #include "textmodel/CTextFile.h"
+#include "textmodel/DetectFileBytes.h"
 #include "textmodel/TextHostFake.h"
 
 #include <gtest/gtest.h>
@@ -19,20 +20,6 @@ struct Fixture
 std::string B(const char* bytes, size_t length)
 {
     return std::string(bytes, length);
-}
-
-int DetectFileBytes(const std::string& bytes, int whole = 1)
-{
-    TempDir dir;
-    const std::string path = dir.File("f.txt");
-    TempDir::WriteFile(path, bytes);
-    FakeTextHost host;
-    CTextFile file(&host, 1, wxString::FromUTF8(path).wc_str(), whole);
-    file.Open(nullptr);
-    CTextFormatDetector detector;
-    const int answer = detector.Detect(&file);
-    file.Close(0);
-    return answer;
 }
 
 } // namespace

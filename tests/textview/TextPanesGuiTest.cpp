@@ -4,6 +4,9 @@
 #include "TextViewFixture.h"
 
 #include "textaccess/CMainTextWrapper.h"
+#include "textview/CInPlaceEdit.h"
+#include "textview/CRelPane.h"
+#include "textview/CZDUniDraw.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +174,142 @@ TEST_F(TextPanesTest, ClicksSelectRowsAsExpected)
     EXPECT_EQ(std::vector<int>{view.GetItemCount() - 1}, view.GetSelectedRows());
     EXPECT_GT(view.GetTopRow(), 0);
     EXPECT_EQ(view.GetTopRow(), PaneView(1).GetTopRow());
+}
+
+} // namespace
+
+namespace {
+
+class InPlaceEditTest : public TextViewFixture
+{
+protected:
+    // Types text into the editor of a pane's row and presses Enter; true when a
+    // comparison ran after it.
+    bool EditRow(int pane, int item, const wxString& text)
+    {
+        CInPlaceEdit* editor = PaneView(pane).OpenEditor(item);
+        EXPECT_NE(nullptr, editor);
+        if (!editor)
+            return false;
+        editor->SetValue(text);
+        return RunCommand([&] {
+            wxKeyEvent enter(wxEVT_KEY_DOWN);
+            enter.m_keyCode = WXK_RETURN;
+            editor->GetEventHandler()->ProcessEvent(enter);
+        });
+    }
+};
+
+TEST_F(InPlaceEditTest, AnEditReachesTheLineTableAndTheNextComparisonAndUndoRestoresIt)
+{
+    Show("one\ntwo\nthree\n", "one\nTWO\nthree\n");
+    const Table before = Texts(0);
+    ASSERT_TRUE(EditRow(1, 1, "TWO"));
+    EXPECT_EQ(Table({"one\n", "TWO\n", "three\n", ""}), Texts(0));
+    // The next comparison finds the files equal: row 1 matches now.
+    EXPECT_EQ(0, modes->m_pTextWrapper->GetDiff(0, 2, 0));
+    ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
+    EXPECT_EQ(before, Texts(0));
+}
+
+TEST_F(InPlaceEditTest, EditsOfEachPaneAndOfAMatchingLine)
+{
+    Show("one\ntwo\nthree\n", "one\nTWO\nthree\n");
+    // The right pane takes its own edit.
+    ASSERT_TRUE(EditRow(2, 1, "two"));
+    EXPECT_EQ(Table({"one\n", "two\n", "three\n", ""}), Texts(1));
+    // A line that matches its partner is edited too.
+    ASSERT_TRUE(EditRow(1, 0, "ONE"));
+    EXPECT_EQ(Table({"ONE\n", "two\n", "three\n", ""}), Texts(0));
+}
+
+TEST_F(InPlaceEditTest, AnEmptiedLineIsWrittenAndEscapeWritesNothing)
+{
+    Show("one\ntwo\nthree\n", "one\nTWO\nthree\n");
+    ASSERT_TRUE(EditRow(1, 1, ""));
+    EXPECT_EQ(Table({"one\n", "\n", "three\n", ""}), Texts(0));
+
+    CInPlaceEdit* editor = PaneView(1).OpenEditor(2);
+    ASSERT_NE(nullptr, editor);
+    editor->SetValue("changed");
+    EXPECT_FALSE(RunCommand([&] {
+        wxKeyEvent escape(wxEVT_KEY_DOWN);
+        escape.m_keyCode = WXK_ESCAPE;
+        editor->GetEventHandler()->ProcessEvent(escape);
+    }));
+    EXPECT_TRUE(editor->IsClosed());
+    EXPECT_EQ("three\n", Texts(0)[2]);
+    // Unchanged text closes without writing.
+    editor = PaneView(1).OpenEditor(2);
+    ASSERT_NE(nullptr, editor);
+    EXPECT_FALSE(RunCommand([&] { editor->Commit(); }));
+}
+
+TEST_F(InPlaceEditTest, TextPastedFromTheMenuIsWritten)
+{
+    Show("one\ntwo\n", "one\nTWO\n");
+    CInPlaceEdit* editor = PaneView(1).OpenEditor(1);
+    ASSERT_NE(nullptr, editor);
+    editor->SelectAll();
+    editor->WriteText("pasted"); // what the menu's Paste does to the field
+    ASSERT_TRUE(RunCommand([&] { editor->Commit(); }));
+    EXPECT_EQ("pasted\n", Texts(0)[1]);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextPanesTest, TheLinkPaneMarksTheActivePairAndAClickActivatesItsOuterPane)
+{
+    Show("a\nx\nc\n", "a\nb\nc\n", "a\nb\nz\n");
+    auto* link12 = new CRelPane(frame, *group, 1);
+    auto* link23 = new CRelPane(frame, *group, 2);
+    link12->SetSize(CRelPane::kWidth, 100);
+    link23->SetSize(CRelPane::kWidth, 100);
+    link12->SetSwitchOn(true);
+    auto paint = [](CRelPane& pane) {
+        const wxSize size(CRelPane::kWidth, 100);
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            pane.PaintPane(dc, size);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxColour marker = Col(Colours().text3WaySplitter_);
+    EXPECT_EQ(marker, Pixel(paint(*link12), CRelPane::kWidth / 2, 50));
+    EXPECT_NE(marker, Pixel(paint(*link23), CRelPane::kWidth / 2, 50));
+    EXPECT_NE(marker, Pixel(paint(*link12), 0, 50)); // inset by 2 pixels in 3-way
+
+    Click(*link23, 5, 5);
+    EXPECT_EQ(3, modes->m_nActivePane);
+    EXPECT_EQ(2, modes->m_nActivePair);
+    Click(*link12, 5, 5);
+    EXPECT_EQ(1, modes->m_nActivePane);
+    EXPECT_EQ(1, modes->m_nActivePair);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TextPanesTest, TheHighlighterSaysWhetherItDrewAnything)
+{
+    Show("abc\n", "abd\n");
+    wxBitmap bitmap(200, 20);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(PaneView(1).GetFont());
+    CZDUniDraw painter(Colours(), false, nullptr);
+    textview::RowContent row;
+    row.line = textview::LayOutLine(L"abc", 4);
+    row.highlighted = true;
+    wxPoint at(0, 0);
+    // Scrolled past the line's end: no run, nothing drawn.
+    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE));
+    row.runs = textview::LineRuns(row.line, {{2, 3}}, 0, -1);
+    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE));
+    EXPECT_GT(at.x, 0);
 }
 
 } // namespace

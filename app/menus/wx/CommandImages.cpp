@@ -1,9 +1,9 @@
 #include "menus/wx/CommandImages.h"
 
+#include "appgui/BuiltInBitmaps.h"
 #include "menus/CommandImageTable.h"
 
 #include <wx/image.h>
-#include <wx/mstream.h>
 
 #include <array>
 
@@ -78,6 +78,12 @@ wxIcon Icon(ImageListIconState state, int id, ImageSizeType size)
     return list->GetIcon(position);
 }
 
+std::unique_ptr<wxImageList>& MessageIcons()
+{
+    static std::unique_ptr<wxImageList> icons;
+    return icons;
+}
+
 bool IsCommandPicture(int id)
 {
     return id > 30000 || id == 5014 || id == 5022;
@@ -110,8 +116,7 @@ wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& strip, unsigned size,
 {
     if (!strip)
         return wxBitmap();
-    wxMemoryInputStream stream(strip.GetData(), strip.GetLength());
-    wxImage image(stream, wxBITMAP_TYPE_PNG);
+    const wxImage image = DecodePng(strip.GetData(), strip.GetLength());
     if (!image.IsOk() || image.GetHeight() == 0)
         return wxBitmap();
     const int height = image.GetHeight();
@@ -130,18 +135,13 @@ wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& strip, unsigned size,
 wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& normal, const IMAGELIST_DATA& doubled,
                                      unsigned, unsigned)
 {
-    if (!isRetinaDisplayAttached) {
-        if (!normal)
-            return wxBitmap();
-        wxMemoryInputStream stream(normal.GetData(), normal.GetLength());
-        return wxBitmap(wxImage(stream, wxBITMAP_TYPE_PNG));
-    }
-    if (!doubled)
+    const IMAGELIST_DATA& strip = isRetinaDisplayAttached ? doubled : normal;
+    if (!strip)
         return wxBitmap();
-    wxMemoryInputStream stream(doubled.GetData(), doubled.GetLength());
-    wxBitmap bitmap{wxImage(stream, wxBITMAP_TYPE_PNG)};
-    bitmap.SetScaleFactor(2.0);
-    return bitmap;
+    const wxImage image = DecodePng(strip.GetData(), strip.GetLength());
+    if (!image.IsOk())
+        return wxBitmap();
+    return wxBitmap(image, -1, isRetinaDisplayAttached ? 2.0 : 1.0);
 }
 
 wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType size)
@@ -158,6 +158,13 @@ void wxResImgLists::Release()
     for (auto& lists : TheLists())
         for (auto& list : lists)
             list.reset();
+}
+
+IMAGELIST_DATA FileViewStrip(int index)
+{
+    if (index < 0 || index > 1)
+        return {};
+    return {k_fileViewStrips[index].bytes, k_fileViewStrips[index].length};
 }
 
 wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType size)
@@ -193,6 +200,28 @@ wxIcon zdGetCmdDisabledIcon(int id, ImageSizeType size)
 wxIcon zdGetCmdToggledIcon(int id, ImageSizeType size)
 {
     return Icon(kIconToggled, id, size);
+}
+
+void zdBmpProvider::Init()
+{
+    auto icons = std::make_unique<wxImageList>(32, 32, true, 1);
+    for (const char* name : {"ICON_ERROR", "ICON_HAND", "ICON_EXCLAMATION", "ICON_QUESTION",
+                             "ICON_INFORMATION", "ICON_INFORMATION"})
+        icons->Add(GetBitmapFromName(name));
+    MessageIcons() = std::move(icons);
+}
+
+void zdBmpProvider::DeInit()
+{
+    MessageIcons().reset();
+}
+
+wxIcon zdBmpProvider::GetMessagesIcon(int n)
+{
+    const std::unique_ptr<wxImageList>& icons = MessageIcons();
+    if (!icons || n < 0 || n >= icons->GetImageCount())
+        return wxIcon();
+    return icons->GetIcon(n);
 }
 
 wxBitmap zdBmpProvider::GetBmp(int commandId, ImageSizeType size, ImageListIconState state)

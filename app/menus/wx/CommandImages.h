@@ -64,6 +64,9 @@ public:
 
 wxImageList* wxGetImgList(ImageListIconState state, ImageSizeType size);
 
+// The file-view strips of the art provider: 0 at 16 pixels, 1 at 32.
+IMAGELIST_DATA FileViewStrip(int index);
+
 // The command's picture (by the id commands name as their bitmap) from the list of the
 // size class; a position beyond the list gives its last picture.
 wxBitmap zdGetCmdBitmap(int id, ImageSizeType size);
@@ -75,10 +78,17 @@ wxIcon zdGetCmdDisabledIcon(int id, ImageSizeType size);
 wxIcon zdGetCmdToggledIcon(int id, ImageSizeType size);
 
 // Command pictures by command id and state (ids above 30000, and 5014 and 5022 for
-// bitmaps); empty for anything else.
+// bitmaps); empty for anything else. And the message-box icons.
 class zdBmpProvider
 {
 public:
+    // Builds the message icons (error, hand, exclamation, question, information twice);
+    // DeInit frees them. The command pictures are served with or without them.
+    static void Init();
+    static void DeInit();
+    // Icon n of the message icons; empty when they are not built or n is beyond them.
+    static wxIcon GetMessagesIcon(int n);
+
     static wxBitmap GetBmp(int commandId, ImageSizeType size, ImageListIconState state);
     static wxIcon GetIcon(int commandId, ImageSizeType size, ImageListIconState state);
     static wxBitmap GetBmp16(int commandId, ImageListIconState state);

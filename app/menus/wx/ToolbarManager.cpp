@@ -95,10 +95,6 @@ wxAuiToolBar* CToolbarManager::CreateToolbar(CToolbar& toolbar)
                                                 wxDefaultPosition, wxDefaultSize, style);
     window->SetName(toolbar.m_name);
     const TBDisplayMode mode = DisplayMode();
-    if (mode == kTBDisplayLarge)
-        window->SetToolBitmapSize(wxSize(32, 32));
-    else if (mode == kTBDisplaySmall)
-        window->SetToolBitmapSize(wxSize(24, 24));
     for (const CToolbarItem& item : toolbar.m_items) {
         if (item.m_separator) {
             window->AddSeparator();
@@ -158,6 +154,19 @@ void CToolbarManager::AddToolbarItem(wxAuiToolBar& window, const CToolbarItem& i
                    item.m_command.Description, nullptr);
 }
 
+std::vector<const wxAuiPaneInfo*>
+CToolbarManager::ShownRowNeighbours(const wxAuiPaneInfo& pane) const
+{
+    std::vector<const wxAuiPaneInfo*> neighbours;
+    for (const auto& [number, window] : m_windows) {
+        const wxAuiPaneInfo* other = PaneOf(*window);
+        if (other && other != &pane && other->IsShown() && other->dock_row == pane.dock_row &&
+            other->dock_direction == pane.dock_direction && other->dock_layer == pane.dock_layer)
+            neighbours.push_back(other);
+    }
+    return neighbours;
+}
+
 bool CToolbarManager::DisplayToolbars()
 {
     if (!m_docking || !m_frame)
@@ -184,19 +193,13 @@ bool CToolbarManager::ShowToolbar(const wxString& name, bool show)
     wxAuiPaneInfo& pane = m_docking->GetPane(name);
     if (!pane.IsOk())
         return false;
-    if (pane.rect.width == 0) {
+    const std::vector<const wxAuiPaneInfo*> neighbours = ShownRowNeighbours(pane);
+    if (pane.rect.width == 0 && !neighbours.empty()) {
         // Never laid out: behind the shown toolbars of its dock row.
         int behind = 0;
-        bool any = false;
-        for (const auto& [number, window] : m_windows) {
-            const wxAuiPaneInfo* other = PaneOf(*window);
-            if (!other || other == &pane || !other->IsShown() || other->dock_row != pane.dock_row)
-                continue;
+        for (const wxAuiPaneInfo* other : neighbours)
             behind += other->rect.width;
-            any = true;
-        }
-        if (any)
-            pane.Position(behind);
+        pane.Position(behind);
     }
     pane.Show(show);
     m_docking->Update();
@@ -306,18 +309,13 @@ void CToolbarManager::AdjustToolbarsPos(bool)
         wxAuiPaneInfo* pane = PaneOf(*window);
         if (!pane || !pane->IsShown())
             continue;
-        int edge = 0;
-        bool any = false;
-        for (const auto& [otherNumber, other] : m_windows) {
-            const wxAuiPaneInfo* neighbour = PaneOf(*other);
-            if (!neighbour || neighbour == pane || !neighbour->IsShown() ||
-                neighbour->dock_row != pane->dock_row)
-                continue;
-            const int right = neighbour->rect.x + neighbour->rect.width;
-            edge = any ? std::min(edge, right) : right;
-            any = true;
-        }
-        if (any && edge < pane->rect.x) {
+        const std::vector<const wxAuiPaneInfo*> neighbours = ShownRowNeighbours(*pane);
+        if (neighbours.empty())
+            continue;
+        int edge = neighbours.front()->rect.GetRight() + 1;
+        for (const wxAuiPaneInfo* neighbour : neighbours)
+            edge = std::min(edge, neighbour->rect.x + neighbour->rect.width);
+        if (edge < pane->rect.x) {
             wxAuiPaneInfo moved = *pane;
             moved.rect.x = edge;
             moved.dock_pos = edge;
@@ -350,24 +348,14 @@ bool CToolbarManager::ApplyToggledBitmap(int commandId, bool toggled)
             window = it->second;
     if (!window)
         return false;
+    // The toolkit's docking toolbar takes its image size from the pictures themselves,
+    // so the display mode says which size the tools show.
     const ImageListIconState state = toggled ? kIconToggled : kIconNormal;
     wxBitmap image;
-    switch (window->GetToolBitmapSize().GetHeight()) {
-    case 16:
-        image = zdBmpProvider::GetBmp16(commandId, state);
-        break;
-    case 24:
+    if (DisplayMode() == kTBDisplaySmall)
         image = zdBmpProvider::GetBmp24(commandId, state);
-        break;
-    case 32:
+    else if (DisplayMode() == kTBDisplayLarge)
         image = zdBmpProvider::GetBmp32(commandId, state);
-        break;
-    case 48:
-        image = zdBmpProvider::GetBmp48(commandId, state);
-        break;
-    default:
-        return false;
-    }
     if (image.IsOk())
         window->SetToolBitmap(commandId, image);
     return true;

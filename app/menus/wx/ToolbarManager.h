@@ -12,6 +12,7 @@
 #include <wx/bitmap.h>
 
 #include <map>
+#include <vector>
 
 // What the manager needs of the main window.
 class zdxToolbarHost
@@ -85,6 +86,9 @@ public:
 
 private:
     wxAuiPaneInfo* PaneOf(const wxAuiToolBar& window) const;
+    // The panes of the other shown toolbars in the pane's dock row (same direction,
+    // layer and row).
+    std::vector<const wxAuiPaneInfo*> ShownRowNeighbours(const wxAuiPaneInfo& pane) const;
     bool ApplyToggledBitmap(int commandId, bool toggled);
     void ApplyToggledBitmaps();
 

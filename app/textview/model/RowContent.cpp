@@ -138,7 +138,8 @@ RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pa
     if (options.showMarkers && pane != 2 && modes.m_bHasFile2)
         content.marker =
             pane == 1 ? DifferenceMarker(types[0], types[1]) : DifferenceMarker(types[2], types[3]);
-    content.line = LayOutLine(LineText(*access, slot, row), options.tabWidth);
+    content.source = LineText(*access, slot, row);
+    content.line = LayOutLine(content.source, options.tabWidth);
     std::vector<CharRange> ranges;
     content.highlighted = ReadDifferences(modes, *access, pane, slot, row, types, ranges);
     content.runs = LineRuns(content.line, ranges, options.firstColumn, options.columns);

@@ -36,6 +36,7 @@ struct RowContent
     bool bookmarked = false;
     std::wstring number; // the line-number column
     std::wstring marker; // "*", "<!", "!>", "!!" or empty
+    std::wstring source; // the line as decoded, line end included
     DisplayLine line;
     std::vector<TextRun> runs; // from firstColumn on
     bool highlighted = false;  // the runs come from character differences

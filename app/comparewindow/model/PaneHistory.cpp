@@ -1,0 +1,105 @@
+#include "comparewindow/model/PaneHistory.h"
+
+#include "Config/zdConfig.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+wxString ClearHistoryLabel()
+{
+    return wxGetTranslation("<clear history>");
+}
+
+void RemoveHistoryTail(zdxList<wxString>& list)
+{
+    if (list.Count() != kHistoryMaxEntries)
+        return;
+    const wxString label = ClearHistoryLabel();
+    if (list.RemoveTail() == label) {
+        list.RemoveTail();
+        list.AddTail(label);
+    }
+}
+
+bool AddHistoryHead(zdxList<wxString>& list, const wxString& name)
+{
+    list.AddHead(name);
+    if (list.Count() != 1)
+        return false;
+    list.AddTail(ClearHistoryLabel());
+    return true;
+}
+
+bool RemoveHistoryEntry(zdxList<wxString>& list, const wxString& path)
+{
+    for (__zdxNode at = list.HeadPosition(); at; at = list.NextPosition(at)) {
+        if (list.ElementAt(at).IsSameAs(path, false)) {
+            list.RemoveAt(at);
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<wxString> HistoryEntries(const zdxList<wxString>& list)
+{
+    std::vector<wxString> entries;
+    for (__zdxNode at = list.HeadPosition(); at; at = list.NextPosition(at))
+        entries.push_back(list.ElementAt(at));
+    return entries;
+}
+
+bool CompleteFilename(wxString& typed, const wxString& reference)
+{
+    if (typed.empty() || reference.empty())
+        return false;
+    const wxString lower = typed.Lower();
+    if (lower.StartsWith("http://") || lower.StartsWith("https://") || lower.StartsWith("www."))
+        return false;
+    if (!typed.EndsWith("/") || wxFileName::FileExists(typed))
+        return false;
+    const wxString name = reference.AfterLast('/');
+    if (name.empty() || name.length() == reference.length())
+        return false;
+    typed += name;
+    return true;
+}
+
+stLastUsedKeys LastUsedPathKeys(int mode)
+{
+    switch (mode) {
+    case 1:
+    case 7:
+        return {{"Last Used Folder 1 Path", "Last Used Folder 2 Path", ""}};
+    case 2:
+        return {{"Last Used Folder 1 Path", "Last Used Folder 2 Path", "Last Used Folder 3 Path"}};
+    case 3:
+        return {{"Last Used File 1 Path", "Last Used File 2 Path", ""}};
+    case 4:
+        return {{"Last Used File 1 Path", "Last Used File 2 Path", "Last Used File 3 Path"}};
+    case 5:
+    case 6:
+        return {{"Last Used Binary File 1 Path", "Last Used Binary File 2 Path", ""}};
+    default:
+        return {};
+    }
+}
+
+void GetLastUsedPaths(const zdConfig& settings, int mode, wxString (&paths)[3])
+{
+    const stLastUsedKeys keys = LastUsedPathKeys(mode);
+    for (int pane = 0; pane < 3; ++pane) {
+        paths[pane].clear();
+        if (!keys.keys[pane].empty())
+            paths[pane] = settings.GetString("Settings", keys.keys[pane], wxString(), false);
+    }
+}
+
+void SetLastUsedPaths(zdConfig& settings, int mode, const wxString (&paths)[3])
+{
+    const stLastUsedKeys keys = LastUsedPathKeys(mode);
+    for (int pane = 0; pane < 3; ++pane) {
+        if (!keys.keys[pane].empty() && !paths[pane].empty())
+            settings.WriteString("Settings", keys.keys[pane], paths[pane], false);
+    }
+}

@@ -1,0 +1,155 @@
+#include "comparewindow/model/TextSessionHost.h"
+
+#include "Config/zdConfig.h"
+#include "files/TempFiles.h"
+#include "services/PromptService.h"
+#include "services/zdxThread.h"
+#include "textcompare/CTextModes.h"
+#include "textmodel/LineTableItem.h"
+
+#include <wx/intl.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+void RemoteNotAvailable()
+{
+    ErrorMsg(_("Uploading remote files is not available yet."));
+}
+
+} // namespace
+
+TextSessionHost::TextSessionHost(int mode, const wxString& workFolder)
+    : m_mode(mode), m_workFolder(workFolder), m_sessionId(static_cast<int>(wxNewId()))
+{
+}
+
+int TextSessionHost::GetPaneEncoding(int slot) const
+{
+    return m_panes[slot == 0 ? 0 : slot == 3 ? 2 : 1].encoding;
+}
+
+void TextSessionHost::ClearStopRequestIfIdle()
+{
+    if (!m_compareRunning && !m_runningWork)
+        m_stop = false;
+}
+
+void TextSessionHost::ErrorMsg(const wxString& message)
+{
+    ::ErrorMsg(message);
+}
+
+bool TextSessionHost::StartCleanup(LineTableItem*, int)
+{
+    return false; // the caller frees the chain at once
+}
+
+bool TextSessionHost::PaneHasFile(int pane) const
+{
+    return pane >= 1 && pane <= 3 && m_panes[pane - 1].hasFile;
+}
+
+CDiffSettings TextSessionHost::GetDiffSettings() const
+{
+    zdConfig* settings = zdConfig::Instance();
+    return settings ? CDiffSettings::FromConfig(*settings) : CDiffSettings();
+}
+
+wxString TextSessionHost::CreateEmptyTempFile()
+{
+    return ::CreateEmptyTempFile(m_workFolder);
+}
+
+void TextSessionHost::GetWordSelectionColumns(int& start, int& end) const
+{
+    start = m_wordStart;
+    end = m_wordEnd;
+}
+
+void TextSessionHost::ResetWordSelection()
+{
+    m_wordPane = 0;
+    m_wordRow = m_wordStart = m_wordEnd = -1;
+}
+
+void TextSessionHost::SetWordSelection(int pane, int row, int start, int end)
+{
+    m_wordPane = pane;
+    m_wordRow = row;
+    m_wordStart = start;
+    m_wordEnd = end;
+}
+
+bool TextSessionHost::SaveToFTP(int pane, int, int& uploadDone)
+{
+    if (!PaneSession(pane).remote)
+        return true;
+    uploadDone = 0;
+    RemoteNotAvailable();
+    return false;
+}
+
+std::unique_ptr<CDiff> TextSessionHost::CreateDiffEngine()
+{
+    return std::make_unique<CDiff>(this, GetDiffSettings());
+}
+
+int TextSessionHost::SaveMergedFTPFilesChain(int pane, int, bool& cancelled, bool)
+{
+    cancelled = false;
+    for (int p = pane < 1 ? 1 : pane; p <= 3; ++p) {
+        if (m_panes[p - 1].remote) {
+            RemoteNotAvailable();
+            cancelled = true;
+            return 0;
+        }
+    }
+    return 1;
+}
+
+bool TextSessionHost::StartRemoteUpload(int, int, int)
+{
+    RemoteNotAvailable();
+    return false;
+}
+
+int TextSessionHost::GetAlignmentLine(int) const
+{
+    return 0;
+}
+
+void TextSessionHost::ShowOutOfVirtualMemoryMessage(const wxString& text)
+{
+    ::ErrorMsg(text);
+}
+
+void TextSessionHost::WaitAfterOutOfMemory()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(3000));
+}
+
+zdxResult* TextSessionHost::GetPairResult(int pair) const
+{
+    return m_controller ? m_controller->GetPairResult(pair) : nullptr;
+}
+
+int TextSessionHost::compare(void* request)
+{
+    return RunTextComparison(request);
+}
+
+zdxCompareWindowLink* TextSessionHost::RequestWindow(int typeCode, void* request)
+{
+    if (typeCode != ZDX_TASK_TEXT_COMPARE || !request)
+        return nullptr;
+    return static_cast<stTextCompareRequest*>(request)->window;
+}
+
+void TextSessionHost::FreeLineTableItems(LineTableItem* first, int side)
+{
+    ::FreeLineTableItems(first, side);
+}

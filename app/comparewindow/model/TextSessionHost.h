@@ -1,0 +1,193 @@
+// The compare window's session as the text controller, its access layer, the line
+// engines, the character comparers and the row layout see it: the panes' and the
+// session's state, the flags workers read (in atomics), the stop request, the
+// options, and the task host that runs the window's comparisons on a worker.
+//
+// The window derives from it and answers what needs its windows (the pane lists,
+// buttons, summary, dialogs and views); everything here works without a display.
+// Remote uploads are not there yet: asking for one says so through the prompt
+// service and fails.
+//
+// User-interface thread, except what the compare worker calls: the compare-running
+// and stop flags, the options and CreateDiffEngine.
+#pragma once
+
+#include "diff/CDiffHost.h"
+#include "diff/stTMSIgnoreOptions.h"
+#include "lcs/zdxLcsHost.h"
+#include "services/zdxCompareWindowLink.h"
+#include "services/zdxTaskHost.h"
+#include "textcompare/zdxTextModesHost.h"
+#include "textmodel/zdxRowHost.h"
+
+#include <atomic>
+
+class CTextModes;
+
+class TextSessionHost : public zdxTextModesHost,
+                        public CDiffHost,
+                        public zdxLcsHost,
+                        public zdxRowHost,
+                        public zdxTaskHost,
+                        public zdxCompareWindowLink
+{
+public:
+    // workFolder: the session's private folder for work and temporary files.
+    TextSessionHost(int mode, const wxString& workFolder);
+
+    void SetCompareMode(int mode) { m_mode = mode; }
+    // The controller whose change lists the rows are laid out from (null: none).
+    void SetTextController(CTextModes* controller) { m_controller = controller; }
+    void SetClosing(bool closing) { m_closing = closing; }
+    // Asks a running comparison to stop; it notices at its next check.
+    void RequestStop() { m_stop = true; }
+    void ClearStop() { m_stop = false; }
+    void SetToolsEnabled(bool enabled) { m_toolsEnabled = enabled; }
+    stTMSIgnoreOptions& IgnoreOptions() { return m_ignore; }
+    void SetTabWidth(int width) { m_tabWidth = width; }
+    void SetCharacterHighlightingDisabled(bool disabled) { m_noHighlights = disabled; }
+
+    // zdxCompareOwner
+    int GetCompareMode() const override { return m_mode; }
+    bool IsFolderPairTextCompare() const override { return false; }
+    bool IsFolderMatching() const override { return false; }
+    int RunningFolderThreads() const override { return 0; }
+    int ProgressStopToggle() const override { return 0; }
+    bool ProgressSilent() const override { return false; }
+    std::unique_ptr<zdxProgressReporter> CreateProgress() override { return nullptr; }
+
+    // zdxTextHost
+    int GetPaneEncoding(int slot) const override;
+    int GetLineEndRewrite() const override { return 0; }
+    bool TablesBusy() const override { return false; }
+    bool IsFolderContentCheck() const override { return false; }
+    bool ChangeChecksSuspended() const override { return m_changeChecksSuspended; }
+    void DateFilesOnRefresh() override {}
+    void TypeLineEnd(int, unsigned, int) override {}
+    void CreateBackUp(const wxString&) override {}
+    bool StopRequested() override { return m_stop; }
+    void ClearStopRequestIfIdle() override;
+    void ErrorMsg(const wxString& message) override;
+    void SetRunningWork(bool running) override { m_runningWork = running; }
+    bool StartCleanup(LineTableItem* first, int slot) override;
+    zdxRowHost* GetRowHost() override { return this; }
+
+    // zdxTextAccessHost
+    bool HasSession() const override { return true; }
+    bool PaneHasFile(int pane) const override;
+    int GetLoadedPane() const override { return -1; }
+    bool WrapLongLines() const override { return m_state.wrapLongLines; }
+    int GetWrappedMatchNumByVirtLineNum(unsigned char, int) override { return 0; }
+    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char, int) override { return 0; }
+    CDiffHost* GetDiffHost() override { return this; }
+    CDiffSettings GetDiffSettings() const override;
+    wxString GetWorkFolder() const override { return m_workFolder; }
+    zdxLcsHost* GetLcsHost() override { return this; }
+    bool IsCharacterHighlightingDisabled() const override { return m_noHighlights; }
+    void SetHighlightBusy(bool busy) override { m_highlightBusy = busy; }
+
+    // zdxTempFileSource
+    wxString CreateEmptyTempFile() override;
+
+    // zdxTextModesHost
+    stTextPaneSession& PaneSession(int pane) override { return m_panes[Index(pane)]; }
+    stTextSessionState& Session() override { return m_state; }
+    bool IsCompareRunning() const override { return m_compareRunning; }
+    void SetCompareRunning(bool running) override { m_compareRunning = running; }
+    bool IsClosing() const override { return m_closing; }
+    int GetShowMode() const override { return m_showMode; }
+    void SetShowMode(int mode) override { m_showMode = mode; }
+    bool GetSavedSinceLastMerge() const override { return m_savedSinceLastMerge; }
+    void SetSavedSinceLastMerge(bool saved) override { m_savedSinceLastMerge = saved; }
+    bool ToolsEnabled() const override { return m_toolsEnabled; }
+    void GetWordSelectionColumns(int& start, int& end) const override;
+    void ResetWordSelection() override;
+    void SetWordSelection(int pane, int row, int start, int end) override;
+    unsigned GetUndoFrames() const override { return 0; }
+    int GetEditUndoCount() const override { return 0; }
+    void RemoveFileFromUndo(int) override {}
+    bool UndoItemFromList() override { return false; }
+    void AddEditUndoMarker() override {}
+    void ClearUndoLines() override {}
+    void SetMergedBlock(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t, int, int,
+                        int) override
+    {
+    }
+    void ChopMergedBlock(int) override {}
+    void ResetMergedBlocks() override {}
+    bool SaveToFTP(int pane, int mode, int& uploadDone) override;
+    wxString SelectFileName(int pane) override { return PaneSession(pane).path; }
+    bool GetBlockByLine(int, int, bool, int&, int&) const override { return false; }
+    zdxTaskHost* GetTaskHost() override { return this; }
+    zdxCompareWindowLink* GetWindowLink() override { return this; }
+    std::unique_ptr<CDiff> CreateDiffEngine() override;
+    void SetChangeChecksSuspended(bool suspended) override { m_changeChecksSuspended = suspended; }
+    int SaveMergedFTPFilesChain(int pane, int reason, bool& cancelled, bool finish) override;
+    bool StartRemoteUpload(int pane, int mode, int flags) override;
+
+    // CDiffHost
+    const stTMSIgnoreOptions& GetIgnoreOptions() const override { return m_ignore; }
+    bool IsTextCompareIgnore() const override { return false; }
+    bool GetTextCompareIgnoreLite(int) const override { return false; }
+    int GetAlignmentLine(int pane) const override;
+    int GetEncodingOfPane(int pane) const override { return m_panes[Index(pane)].encoding; }
+
+    // zdxLcsHost
+    int GetSessionID() const override { return m_sessionId; }
+    bool IsCharToCharComparison() const override { return false; }
+    bool IsWindowedBinary() const override { return false; }
+    bool GetStoppedCounterData() override { return m_stop; }
+    void ShowOutOfVirtualMemoryMessage(const wxString& text) override;
+    void WaitAfterOutOfMemory() override;
+
+    // zdxRowHost
+    bool IsRelationLinesMode() const override { return m_state.relationLines; }
+    int GetManualAlignment(int pane) const override { return GetAlignmentLine(pane); }
+    bool IgnoresBlankLines() const override { return m_ignore.m_ignoreBlankLines != 0; }
+    int GetTabWidth() const override { return m_tabWidth; }
+    bool HasTextController() const override { return m_controller != nullptr; }
+    zdxResult* GetPairResult(int pair) const override;
+    void SetCurrentRow(int row) override { m_currentRow = row; }
+    int CurrentRow() const { return m_currentRow; }
+
+    // zdxTaskHost: this window's comparisons run on the general task thread.
+    int compare(void* request) override;
+    void compare_thread(void*) override {}
+    void ConvertThread(void*) override {}
+    void SessionClosingThread(void*) override {}
+    void GetURLContentToFile(void*) override {}
+    void ZD_SendFilesToMRXThread(void*) override {}
+    void ZD_SendFilesToTLXThread(void*) override {}
+    zdxCompareWindowLink* RequestWindow(int typeCode, void* request) override;
+    void FreeLineTableItems(LineTableItem* first, int side) override;
+    bool IsClosingApplication() const override { return false; }
+    bool IsSilentRun() const override { return false; }
+
+protected:
+    static int Index(int pane) { return pane >= 1 && pane <= 3 ? pane - 1 : 0; }
+
+private:
+    std::atomic<int> m_mode;
+    wxString m_workFolder;
+    CTextModes* m_controller = nullptr;
+    stTextPaneSession m_panes[3];
+    stTextSessionState m_state;
+    stTMSIgnoreOptions m_ignore;
+    std::atomic<bool> m_compareRunning{false};
+    std::atomic<bool> m_closing{false};
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_runningWork{false};
+    std::atomic<bool> m_changeChecksSuspended{false};
+    bool m_highlightBusy = false;
+    bool m_noHighlights = false;
+    bool m_toolsEnabled = true;
+    bool m_savedSinceLastMerge = false;
+    int m_showMode = 0;
+    int m_tabWidth = 4;
+    int m_currentRow = -1;
+    int m_sessionId;
+    int m_wordPane = 0;
+    int m_wordRow = -1;
+    int m_wordStart = -1;
+    int m_wordEnd = -1;
+};

@@ -1,0 +1,26 @@
+// Downloads a web address into a file for a text pane. Only http and https are
+// fetched, also after a redirect; redirects are capped; server certificates and
+// host names are verified; an HTTP error status fails the download with that
+// status instead of handing the server's error page to the comparison. Runs on a
+// worker thread: it touches only its file and its own transfer handle. The caller
+// initialises libcurl once for the program (curl_global_init) before the first use.
+#pragma once
+
+#include <wx/string.h>
+
+constexpr long kUrlMaxRedirects = 10;
+
+struct stUrlDownloadResult
+{
+    bool ok = false;
+    long httpStatus = 0; // the final response's status, 0 when none came
+    wxString error;      // why it failed, for the user
+};
+
+// The address as fetched: "http://" is put in front of an address without "http" in
+// it.
+wxString UrlToFetch(const wxString& address);
+
+// Writes the body of address into localFile (created or truncated, never through a
+// symbolic link, mode 0600). On failure the file may hold part of the body.
+stUrlDownloadResult GetURLContentToFile(const wxString& address, const wxString& localFile);

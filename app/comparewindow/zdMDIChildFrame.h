@@ -1,0 +1,245 @@
+// The document window of one compare session, one tab of the main frame's notebook.
+// It holds the session's settings and its text controller, lays out the panes of
+// the current mode (text panes with their headers and path boxes, or the binary and
+// folder layouts), answers the controller as its host, routes the worker's stage and
+// completion events, shows a finished comparison (summary in the status bar, the
+// first difference selected), keeps the tab caption and writes the session string.
+// Closing stops a running comparison and waits for its worker before the window
+// goes, and asks about unsaved merges through the prompt service.
+//
+// The binary and folder layouts hold their bars and sashes; their panes come with
+// the binary and folder views. User-interface thread only, except what
+// TextSessionHost says.
+//
+// Member names, and the names other descriptions of this window use for them:
+//   m_headers[0..2]  m_pTextFrame1..3 (pane headers with path boxes)
+//   m_views          the text panes m_pList1..3 (through CTextPaneGroup)
+//   m_links[0..1]    m_pRelPaneLeft, m_pRelPaneRight (ids 12023, 12024)
+//   m_go             the Go tool 11205 (m_pGoBarText1)
+//   m_settings       the session record's stored options (m_pSession)
+//   m_modes          the session's current text controller (m_pTextModes)
+#pragma once
+
+#include "comparewindow/model/SessionScratch.h"
+#include "comparewindow/model/TextSessionHost.h"
+#include "comparewindow/model/stSessionSettings.h"
+#include "textcompare/zdxTextLoadHost.h"
+
+#include <wx/panel.h>
+
+#include <atomic>
+#include <memory>
+
+class CListCtrlText3Ex;
+class CTextModes;
+class CTextPaneGroup;
+class orvCommandEvent;
+class wxBoxSizer;
+class wxButton;
+class wxCheckBox;
+class wxStaticText;
+class zdxComboBox;
+class zdxCompareWindowOwner;
+class zdxDropTarget;
+class zdxTextCompareFrm;
+
+class zdMDIChildFrame : public wxPanel, public TextSessionHost, public zdxTextLoadHost
+{
+public:
+    // The Go tool and the strips between the text panes.
+    static constexpr int kGoId = 11205;
+    static constexpr int kLinkPaneIds[2] = {12023, 12024};
+
+    // A new session of mode; the paths of panes 1 to 3 given (empty: none); or the
+    // session a saved session string describes.
+    zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, int mode);
+    zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, int mode,
+                    const wxString (&paths)[3]);
+    zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, const wxString& session);
+    ~zdMDIChildFrame() override;
+
+    // --- modes and layouts
+    // Switches the open window to another mode (its layouts are kept).
+    void SwitchCompareMode(int mode);
+    bool GetVerticalMode() const;
+    void ViewVertical(bool vertical);
+    // Gives pane most of the room, or evens the panes out again.
+    void MaximizeFrame(int pane, bool restore);
+
+    // --- panes
+    // A path for pane 1 to 3 (typed, chosen, dropped or given): in the text modes the
+    // file is loaded into the pane; its path enters the pane's history.
+    bool SetPanePath(int pane, const wxString& path);
+    wxString GetTextFile(int pane) const;
+    // Go: starts the comparison of the panes.
+    void OnGo();
+    // The code-page menu of a pane, and choosing its item id.
+    void ShowCodeMenu(int pane);
+    void OnCodePageItem(int pane, int id);
+
+    // --- session
+    stSessionSettings& Settings() { return m_settings; }
+    // The session string; empty for pasted text only.
+    wxString GetSettings(bool unused = false);
+    void UpdateSessionGUID(const wxString& id);
+    void UpdateTabCaption(bool useSessionTitle);
+    const wxString& TabCaption() const { return m_caption; }
+    const wxString& DifferenceSummary() const { return m_summary; }
+
+    // Queues the busy cursor on (1) or off (0) to the window; any thread.
+    void SendCursorStateEvt(int state);
+    bool IsBusyCursor() const { return m_busy; }
+
+    // --- closing
+    // Stops a running comparison and waits for its worker; asks whether unsaved
+    // merges are to be saved. False when the user cancelled: the window stays.
+    bool QueryClose();
+
+    // --- what tests and the main frame look at
+    CTextModes* TextController() const { return m_modes.get(); }
+    CListCtrlText3Ex* PaneView(int pane) const;
+    zdxTextCompareFrm* PaneHeader(int pane) const;
+    wxButton* GoButton() const { return m_go; }
+    wxWindow* BinaryPane(int pane) const;
+    wxWindow* FolderPane(int pane) const;
+    zdxComboBox* FolderBox(int pane) const;
+    zdxComboBox* BinaryBox(int pane) const;
+    wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
+    bool NextEnabled() const { return m_nextEnabled; }
+    // Running folder operations, read by workers.
+    std::atomic<int> m_nRunningFolderOps{0};
+
+    // --- TextSessionHost: the window's part
+    bool EnableGoState() const;
+    void EnableGoButton(bool enable) override;
+    void EnableNextPrev(bool next, bool previous) override;
+    void OnFileSaveAs(int pane) override;
+    bool ShowSaveMerge(stSaveMergeChoice& choice) override;
+    void RememberFocus() override {}
+    void SetDifferenceSummary(const wxString& text) override;
+    zdxTextLoadHost* GetLoadHost() override { return this; }
+    zdxMergeCommandHost* GetMergeCommandHost() override { return nullptr; }
+    zdxTextLayoutView* GetLayoutView() override { return nullptr; }
+    zdxNavigationWindow* GetNavigationWindow() override { return nullptr; }
+    bool HasTextViews(bool threeWay) const override;
+    zdxTextPaneList* GetPaneList(int pane) override;
+    void InvalidateControls() override;
+    wxEvtHandler* GetWindowEventHandler() override { return GetEventHandler(); }
+    int GetAlignmentLine(int) const override { return 0; }
+    wxString CreateEmptyTempFile() override { return m_scratch.CreateTempFile(); }
+    wxString GetWorkFolder() const override { return m_scratch.Folder(); }
+
+    // --- zdxTextLoadHost
+    bool HasPathBox(int pane) const override;
+    void SetBoxText(int pane, const wxString& path, const wxString& shown) override;
+    wxString GetBoxText(int pane) const override;
+    int InsertBoxString(int pane, int index, const wxString& text) override;
+    void InsertBoxStringTail(int pane, const wxString& path) override;
+    wxString GetBoxEntry(int pane, int index) const override;
+    int GetBoxSelection(int pane) const override;
+    void SetBoxSelection(int pane, int index) override;
+    void FocusBox(int pane) override;
+    void ResetBoxContent(int pane) override;
+    bool ClearHistory(int pane, const wxString& path) override;
+    void WriteHistory() override;
+    void ReadHistory() override;
+    int FlipNames(int, int) override { return 0; }
+    void UpdateBookmarkLocation(int, int, int) override {}
+    void SetCodeBtnIcon(int pane, int code) override;
+    void EnableCodeBtn(int pane, bool enable) override;
+    void LeaveWebView(int) override {}
+    void RepaintWebView(int) override {}
+    bool ChooseOpenFile(int pane, const wxString& start, wxString& path) override;
+    bool ChooseSaveFile(int pane, const wxString& start, wxString& path) override;
+    void ShowFileError(const wxString& path) override;
+    void SetPaneToActivate(int) override {}
+    bool IsPasteInProgress() const override { return false; }
+    void SwitchFrames(int) override {}
+    void ResetScrollRows() override {}
+    void SetActiveLine(int) override {}
+    void RepaintBottomLines() override {}
+    void UpdateTabCaption() override { UpdateTabCaption(false); }
+    void ResetNames(int) override {}
+    void EnableButtons() override;
+    bool IsRemoteSaveChain() const override { return false; }
+    void DeletePaneTempFile(const wxString& path) override;
+    void ResetFlipFocus() override {}
+    void CompleteFlipFocus(int, int) override {}
+    void SetAlignmentLine(int, int) override {}
+    void SetAlignmentPending(bool) override {}
+    int GetCaretRow(int& slot) const override;
+    wxString GetTextCompareFont() const override { return wxString(); }
+    void ApplyPaneFont(const wxString&, bool) override {}
+    void ClearCharWidths() override {}
+    bool ShowMessageIfFileDoesNotExist() const override;
+    bool LoadFileBeforeComparison() const override { return false; }
+    bool SkipDatesOnRefresh() const override { return true; }
+
+private:
+    void InitSessionData(int mode);
+    void CommonInit1();
+    void Init();
+    void BindEvents();
+
+    // Layouts (zdMDIChildFrameLayout.cpp).
+    void CreateTextLayout();
+    void CreateBinaryLayout();
+    void CreateFolderLayout();
+    void ArrangeTextPanes();
+    void ShowLayoutOfMode();
+    void UpdateTMSCompareMode();
+    void ApplyPaneLimits();
+    void MaximizeTextFrame(int pane, bool restore);
+    void MaximizeBinaryFrame(int pane, bool restore);
+    void MaximizeFolderFrame(int pane, bool restore);
+    void CreateTextController();
+    // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
+    zdxDropTarget* NewDropTarget(int pane, int type);
+    zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
+    void DropTextLayoutViews();
+
+    // Events (zdMDIChildFrameEvents.cpp).
+    void OnStage(orvCommandEvent& event);
+    void OnInitAll(orvCommandEvent& event);
+    void OnCompareCompleted(orvCommandEvent& event);
+    void OnCursorState(orvCommandEvent& event);
+    void OnDrop(int pane, int type, const wxString& path);
+    void WaitForComparison();
+
+    bool SetTextPanePath(int pane, const wxString& path);
+    void PaneSettingsToSession();
+    void SessionToPanes();
+
+    zdxCompareWindowOwner* m_owner;
+    stSessionSettings m_settings;
+    mutable SessionScratch m_scratch; // made on first use
+    std::unique_ptr<CTextModes> m_modes;
+    std::unique_ptr<CTextPaneGroup> m_group;
+    bool m_sessionReady = false;
+    bool m_nextEnabled = false;
+    bool m_previousEnabled = false;
+    bool m_busy = false;
+    wxString m_summary;
+    wxString m_caption;
+
+    wxBoxSizer* m_main = nullptr;
+    // Text layout.
+    wxPanel* m_textPanel = nullptr;
+    zdxTextCompareFrm* m_headers[3] = {};
+    CListCtrlText3Ex* m_views[3] = {};
+    wxWindow* m_links[2] = {};
+    wxButton* m_go = nullptr;
+    bool m_arrangedVertical = true;
+    // Binary layout: two panes with their path boxes, the strip between them.
+    wxPanel* m_binaryPanel = nullptr;
+    wxWindow* m_binaryPanes[2] = {};
+    zdxComboBox* m_binaryBoxes[2] = {};
+    wxButton* m_binaryGo = nullptr;
+    // Folder layout: address bars, columns and the synchronisation bar.
+    wxPanel* m_folderPanel = nullptr;
+    zdxComboBox* m_addressBars[3] = {};
+    wxWindow* m_folderPanes[3] = {};
+    wxPanel* m_syncBar = nullptr;
+    wxCheckBox* m_syncCheck = nullptr;
+    wxButton* m_folderGo = nullptr;
+};

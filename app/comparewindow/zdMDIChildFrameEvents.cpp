@@ -1,0 +1,195 @@
+// The compare window's routing: the worker's stages and completion, the busy
+// cursor, Go, drops, the code-page menu, and closing.
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "comparewindow/model/ClientDataEx.h"
+#include "comparewindow/model/CodePageMenu.h"
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxTextCompareFrm.h"
+#include "files/TypedPath.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CListCtrlText3Ex.h"
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// How long closing waits between looks at a stopping comparison.
+constexpr int kCloseWaitMs = 5;
+
+} // namespace
+
+void zdMDIChildFrame::BindEvents()
+{
+    Bind(zdxEVT_INIT_ALL, &zdMDIChildFrame::OnInitAll, this);
+    for (const auto* type : {&zdxEVT_ENABLE_BUT, &zdxEVT_TEXT_REFRESH, &zdxEVT_ON_SYNC})
+        Bind(*type, &zdMDIChildFrame::OnStage, this);
+    Bind(zdxEVT_THREAD_COMPLETED_EVENT, &zdMDIChildFrame::OnCompareCompleted, this);
+    Bind(zdxEVT_CURSOR_STATE, &zdMDIChildFrame::OnCursorState, this);
+}
+
+// Every stage handler releases the waiting worker as its last step, on every path.
+void zdMDIChildFrame::OnStage(orvCommandEvent&)
+{
+    if (m_modes && !IsClosing())
+        InvalidateControls();
+    if (m_modes)
+        m_modes->MarkStageDone();
+}
+
+void zdMDIChildFrame::OnInitAll(orvCommandEvent&)
+{
+    if (!m_modes)
+        return;
+    if (!IsClosing())
+        m_modes->InitAll(nullptr);
+    m_modes->MarkStageDone();
+}
+
+// A finished comparison: the summary in the status bar, the first difference selected.
+void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
+{
+    std::unique_ptr<stORVSendMessageParams> completion =
+        orv::TakeClientData<stORVSendMessageParams>(event);
+    SetCompareRunning(false);
+    if (IsClosing() || !m_modes)
+        return;
+    EnableGoButton(EnableGoState());
+    const int result = completion ? completion->m_nInt1 : -1;
+    if (result != 0 || Session().blocks <= 0)
+        return;
+    m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
+    m_modes->OnGoNext();
+    InvalidateControls();
+}
+
+void zdMDIChildFrame::OnCursorState(orvCommandEvent& event)
+{
+    std::unique_ptr<wxClientData> object(event.GetClientObject());
+    event.SetClientObject(nullptr);
+    const auto* data = dynamic_cast<const ClientDataEx*>(object.get());
+    if (!data)
+        return;
+    const bool busy = data->m_number1 == 1;
+    if (busy != m_busy)
+        SetCursor(busy ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
+    m_busy = busy;
+}
+
+void zdMDIChildFrame::SendCursorStateEvt(int state)
+{
+    auto* data = new ClientDataEx;
+    data->m_number1 = state;
+    auto* event = new orvCommandEvent(zdxEVT_CURSOR_STATE, -1);
+    event->SetClientObject(data);
+    wxQueueEvent(GetEventHandler(), event);
+}
+
+void zdMDIChildFrame::OnGo()
+{
+    if (!m_modes || !EnableGoState())
+        return;
+    ClearStop();
+    EnableGoButton(false);
+    m_modes->Compare(0, 0, false, false);
+    EnableGoButton(!IsCompareRunning() && EnableGoState());
+}
+
+bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
+{
+    if (!m_modes || IsCompareRunning())
+        return false;
+    wchar_t buffer[kTypedPathCapacity] = {};
+    std::wcsncpy(buffer, path.Left(kTypedPathCapacity - 1).wc_str(), kTypedPathCapacity - 1);
+    const bool loaded = m_modes->LoadFileText(static_cast<unsigned char>(pane), nullptr, buffer, 1,
+                                              0, 0, 0, 0, 0, 1) == 1;
+    if (loaded) {
+        InsertBoxString(pane, 0, PaneSession(pane).path);
+        SetCodeBtnIcon(pane, PaneSession(pane).encoding);
+    }
+    return loaded;
+}
+
+void zdMDIChildFrame::OnDrop(int pane, int, const wxString& path)
+{
+    SetPanePath(pane, path);
+}
+
+void zdMDIChildFrame::ShowCodeMenu(int pane)
+{
+    zdxTextCompareFrm* header = PaneHeader(pane);
+    if (!header || !ToolsEnabled() || !m_modes)
+        return;
+    wxMenu menu;
+    for (const stCodePageItem& item : CodePageItems())
+        menu.Append(item.id, wxGetTranslation(item.label));
+    menu.AppendCheckItem(kLockEncodingId, _("Lock encoding"));
+    menu.Check(kLockEncodingId, PaneSession(pane).fixedEncoding >= 0);
+    const wxPoint at = header->CodeButton()->GetPosition() + wxPoint(2, 5);
+    const int chosen = header->GetPopupMenuSelectionFromUser(menu, at);
+    if (chosen != wxID_NONE)
+        OnCodePageItem(pane, chosen);
+}
+
+void zdMDIChildFrame::OnCodePageItem(int pane, int id)
+{
+    if (!m_modes || pane < 1 || pane > 3)
+        return;
+    stTextPaneSession& ps = PaneSession(pane);
+    const stCodePageChoice choice =
+        ChooseCodePageItem(id, GetCompareMode(), pane, ps.fixedEncoding, ps.encoding);
+    switch (choice.action) {
+    case CodePageAction::ReadInEncoding:
+        m_modes->ChangeCode(pane, choice.encoding, 1);
+        break;
+    case CodePageAction::Lock:
+    case CodePageAction::Unlock:
+        ps.fixedEncoding = choice.encoding;
+        m_settings.panes[pane - 1].lockedEncoding = choice.encoding;
+        break;
+    case CodePageAction::None:
+        break;
+    }
+}
+
+// The worker hands its stages to this thread: they are handled while waiting, so a
+// stopping worker always reaches its end.
+void zdMDIChildFrame::WaitForComparison()
+{
+    if (!IsCompareRunning())
+        return;
+    RequestStop();
+    while (IsCompareRunning()) {
+        if (wxTheApp)
+            wxTheApp->ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(kCloseWaitMs));
+    }
+    // The completion the worker queued last.
+    if (wxTheApp)
+        wxTheApp->ProcessPendingEvents();
+}
+
+bool zdMDIChildFrame::QueryClose()
+{
+    WaitForComparison();
+    if (m_modes && IsTextMode(GetCompareMode())) {
+        const int panes = GetCompareMode() == 4 ? 3 : 2;
+        for (int pane = 1; pane <= panes; ++pane) {
+            int answer = 8;
+            if (m_modes->SaveMerging(static_cast<unsigned char>(pane), 1, &answer, 0, 0) &&
+                answer == 16)
+                return false;
+        }
+    }
+    SetClosing(true);
+    WriteHistory();
+    return true;
+}

@@ -1,0 +1,365 @@
+// The layouts of the compare window: text panes with headers, Go tool and link
+// strips, side by side or stacked; the binary and folder layouts with their bars.
+// Each layout is built the first time its kind of mode is shown and kept.
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "comparewindow/model/PaneSizing.h"
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxDropTarget.h"
+#include "comparewindow/zdxTextCompareFrm.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CListCtrlText3Ex.h"
+#include "textview/CTextPaneGroup.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+namespace {
+
+// The strip between two text panes.
+constexpr int kLinkWidth = 16;
+constexpr int kRelationalLinkWidth = 30;
+constexpr int kBinaryLinkWidth = 12;
+// Folder columns, their address bars and the synchronisation bar.
+constexpr int kFirstSashId = 16022;
+
+wxPanel* PlaceholderPane(wxWindow* parent, const wxString& name, const wxString& text)
+{
+    auto* pane = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                             wxBORDER_SUNKEN | wxTAB_TRAVERSAL, name);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(new wxStaticText(pane, wxID_ANY, text), 0, wxALL, 8);
+    pane->SetSizer(sizer);
+    return pane;
+}
+
+void PinSize(wxWindow* window, const wxSize& size)
+{
+    window->SetMinSize(size);
+    window->SetMaxSize(size);
+    window->SetSize(wxSize(size.x < 0 ? window->GetSize().x : size.x,
+                           size.y < 0 ? window->GetSize().y : size.y));
+}
+
+} // namespace
+
+zdxDropTarget* zdMDIChildFrame::NewDropTarget(int pane, int type)
+{
+    return new zdxDropTarget(
+        pane, static_cast<TARGET_TYPE>(type),
+        [this](int p, TARGET_TYPE kind, const wxString& path) { OnDrop(p, kind, path); });
+}
+
+zdxComboBox* zdMDIChildFrame::NewPathBox(wxWindow* parent, int pane, int type)
+{
+    auto* box = new zdxComboBox(parent, wxID_ANY,
+                                [this, pane](const wxString& path) { SetPanePath(pane, path); });
+    box->SetDropTarget(NewDropTarget(pane, type));
+    return box;
+}
+
+void zdMDIChildFrame::ShowLayoutOfMode()
+{
+    const int mode = GetCompareMode();
+    if (IsTextMode(mode))
+        CreateTextLayout();
+    else if (IsBinaryMode(mode))
+        CreateBinaryLayout();
+    else
+        CreateFolderLayout();
+    wxPanel* shown = IsTextMode(mode)     ? m_textPanel
+                     : IsBinaryMode(mode) ? m_binaryPanel
+                                          : m_folderPanel;
+    for (wxPanel* panel : {m_textPanel, m_binaryPanel, m_folderPanel}) {
+        if (panel)
+            panel->Show(panel == shown);
+    }
+    if (IsTextMode(mode))
+        UpdateTMSCompareMode();
+    if (IsFolderMode(mode)) {
+        const bool threeWay = mode == 2;
+        m_addressBars[2]->Show(threeWay);
+        m_folderPanes[2]->Show(threeWay);
+        m_syncBar->Show(!threeWay);
+        m_syncCheck->SetValue(mode == 7);
+    }
+    Layout();
+    ApplyPaneLimits();
+}
+
+void zdMDIChildFrame::CreateTextController()
+{
+    m_modes = std::make_unique<CTextModes>(this, GetCompareMode() == 4 ? 1 : 0);
+    m_modes->InitUndoRedo();
+    SetTextController(m_modes.get());
+    m_group = std::make_unique<CTextPaneGroup>(*m_modes);
+}
+
+void zdMDIChildFrame::DropTextLayoutViews()
+{
+    for (CListCtrlText3Ex*& view : m_views) {
+        if (view)
+            view->Destroy();
+        view = nullptr;
+    }
+    SetTextController(nullptr);
+    m_group.reset();
+    m_modes.reset();
+    for (int pane = 1; pane <= 3; ++pane)
+        PaneSession(pane) = stTextPaneSession();
+}
+
+void zdMDIChildFrame::CreateTextLayout()
+{
+    if (!m_modes)
+        CreateTextController();
+    if (!m_textPanel) {
+        m_textPanel = new wxPanel(this, wxID_ANY);
+        for (int pane = 1; pane <= 3; ++pane) {
+            auto* header = new zdxTextCompareFrm(
+                m_textPanel, pane, [this, pane](const wxString& path) { SetPanePath(pane, path); },
+                [this, pane] { ShowCodeMenu(pane); });
+            header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
+            m_headers[pane - 1] = header;
+        }
+        for (int link = 0; link < 2; ++link)
+            m_links[link] = new wxPanel(m_textPanel, kLinkPaneIds[link]);
+        m_go = new wxButton(m_textPanel, kGoId, _("Go"), wxDefaultPosition, wxDefaultSize,
+                            wxBU_EXACTFIT);
+        m_go->SetToolTip(_("Start"));
+        m_go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
+        m_main->Add(m_textPanel, 1, wxEXPAND);
+    }
+    for (int pane = 1; pane <= 3; ++pane) {
+        if (m_views[pane - 1])
+            continue;
+        auto* view = new CListCtrlText3Ex(m_textPanel, *m_group, pane);
+        view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
+        m_views[pane - 1] = view;
+    }
+    ArrangeTextPanes();
+    EnableGoButton(EnableGoState());
+}
+
+// Side by side: headers (and Go) in one row above the panes and the link strips;
+// stacked: each header above its pane, the link strips between them.
+void zdMDIChildFrame::ArrangeTextPanes()
+{
+    const bool vertical = GetVerticalMode();
+    wxSizer* old = m_textPanel->GetSizer();
+    if (old) {
+        old->Clear(false);
+        m_textPanel->SetSizer(nullptr, true);
+    }
+    const int linkWidth = Session().relationLines ? kRelationalLinkWidth : kLinkWidth;
+    auto* sizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
+    for (int pane = 1; pane <= 3; ++pane) {
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(m_headers[pane - 1], 0, wxEXPAND);
+        column->Add(m_views[pane - 1], 1, wxEXPAND);
+        sizer->Add(column, 1, wxEXPAND);
+        if (pane == 3)
+            break;
+        wxWindow* link = m_links[pane - 1];
+        if (vertical) {
+            auto* strip = new wxBoxSizer(wxVERTICAL);
+            if (pane == 1)
+                strip->Add(m_go, 0, wxEXPAND);
+            strip->Add(link, 1, wxEXPAND);
+            PinSize(link, wxSize(linkWidth, -1));
+            sizer->Add(strip, 0, wxEXPAND);
+        } else {
+            if (pane == 1)
+                sizer->Add(m_go, 0, wxALIGN_RIGHT);
+            PinSize(link, wxSize(-1, kLinkWidth));
+            sizer->Add(link, 0, wxEXPAND);
+        }
+    }
+    m_textPanel->SetSizer(sizer);
+    m_arrangedVertical = vertical;
+    UpdateTMSCompareMode();
+}
+
+// The third pane's windows are shown in 3-way text only.
+void zdMDIChildFrame::UpdateTMSCompareMode()
+{
+    if (!m_textPanel)
+        return;
+    const bool threeWay = GetCompareMode() == 4;
+    m_headers[2]->Show(threeWay);
+    if (m_views[2])
+        m_views[2]->Show(threeWay);
+    m_links[1]->Show(threeWay);
+    m_textPanel->Layout();
+}
+
+void zdMDIChildFrame::CreateBinaryLayout()
+{
+    if (m_binaryPanel)
+        return;
+    m_binaryPanel = new wxPanel(this, wxID_ANY);
+    auto* headers = new wxBoxSizer(wxHORIZONTAL);
+    auto* panes = new wxBoxSizer(wxHORIZONTAL);
+    for (int pane = 1; pane <= 2; ++pane) {
+        zdxComboBox* box = NewPathBox(m_binaryPanel, pane, TARGET_BINARY_COMBO);
+        m_binaryBoxes[pane - 1] = box;
+        m_binaryPanes[pane - 1] = PlaceholderPane(m_binaryPanel, "BinaryFrame",
+                                                  _("Binary comparison is not available yet."));
+        headers->Add(box, 1, wxEXPAND);
+        panes->Add(m_binaryPanes[pane - 1], 1, wxEXPAND);
+        if (pane == 1) {
+            m_binaryGo = new wxButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition,
+                                      wxDefaultSize, wxBU_EXACTFIT);
+            m_binaryGo->Disable();
+            headers->Add(m_binaryGo, 0);
+            auto* link = new wxPanel(m_binaryPanel, kLinkPaneIds[0]);
+            PinSize(link, wxSize(kBinaryLinkWidth, -1));
+            panes->Add(link, 0, wxEXPAND);
+        }
+    }
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(headers, 0, wxEXPAND);
+    sizer->Add(panes, 1, wxEXPAND);
+    m_binaryPanel->SetSizer(sizer);
+    m_main->Add(m_binaryPanel, 1, wxEXPAND);
+}
+
+void zdMDIChildFrame::CreateFolderLayout()
+{
+    if (m_folderPanel)
+        return;
+    m_folderPanel = new wxPanel(this, wxID_ANY);
+    auto* bars = new wxBoxSizer(wxHORIZONTAL);
+    auto* columns = new wxBoxSizer(wxHORIZONTAL);
+    for (int pane = 1; pane <= 3; ++pane) {
+        zdxComboBox* bar = NewPathBox(m_folderPanel, pane, TARGET_FOLDER_COMBO);
+        m_addressBars[pane - 1] = bar;
+        m_folderPanes[pane - 1] = PlaceholderPane(m_folderPanel, "SashWindow",
+                                                  _("Folder comparison is not available yet."));
+        m_folderPanes[pane - 1]->SetId(kFirstSashId + 2 * (pane - 1));
+        bars->Add(bar, 1, wxEXPAND);
+        columns->Add(m_folderPanes[pane - 1], 1, wxEXPAND);
+        if (pane == 1) {
+            m_folderGo = new wxButton(m_folderPanel, kGoId, _("Go"), wxDefaultPosition,
+                                      wxDefaultSize, wxBU_EXACTFIT);
+            m_folderGo->Disable();
+            bars->Add(m_folderGo, 0);
+        }
+    }
+    m_syncBar = new wxPanel(m_folderPanel, wxID_ANY);
+    m_syncCheck = new wxCheckBox(m_syncBar, wxID_ANY, _(" Sync Folders"));
+    m_syncCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
+        if (IsFolderMode(GetCompareMode()) && GetCompareMode() != 2)
+            SwitchCompareMode(event.IsChecked() ? 7 : 1);
+    });
+    auto* syncSizer = new wxBoxSizer(wxHORIZONTAL);
+    syncSizer->Add(m_syncCheck, 0, wxALL, 2);
+    m_syncBar->SetSizer(syncSizer);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(bars, 0, wxEXPAND);
+    sizer->Add(columns, 1, wxEXPAND);
+    sizer->Add(m_syncBar, 0, wxEXPAND);
+    m_folderPanel->SetSizer(sizer);
+    m_main->Add(m_folderPanel, 1, wxEXPAND);
+}
+
+bool zdMDIChildFrame::GetVerticalMode() const
+{
+    const int mode = GetCompareMode();
+    if (mode == 4)
+        return m_settings.verticalText3 != 0;
+    if (mode == 3)
+        return m_settings.verticalText != 0;
+    if (IsBinaryMode(mode))
+        return m_settings.verticalBinary != 0;
+    return true;
+}
+
+void zdMDIChildFrame::ViewVertical(bool vertical)
+{
+    const int mode = GetCompareMode();
+    if (mode == 4)
+        m_settings.verticalText3 = vertical ? 1 : 0;
+    else if (mode == 3)
+        m_settings.verticalText = vertical ? 1 : 0;
+    else if (IsBinaryMode(mode))
+        m_settings.verticalBinary = vertical ? 1 : 0;
+    if (IsTextMode(mode) && m_textPanel && m_arrangedVertical != vertical) {
+        ArrangeTextPanes();
+        ApplyPaneLimits();
+    }
+}
+
+// Every pane may shrink to 1 % (5 % in 3-way text) and grow to 90 % of the client area.
+void zdMDIChildFrame::ApplyPaneLimits()
+{
+    if (!IsTextMode(GetCompareMode()) || !m_textPanel)
+        return;
+    const wxSize client = GetClientSize();
+    const stPaneLimits limits =
+        PaneLimits(client.x, client.y, MinimumPanePercent(GetCompareMode()));
+    for (CListCtrlText3Ex* view : m_views) {
+        if (!view)
+            continue;
+        view->SetMinSize(wxSize(limits.minWidth, limits.minHeight));
+        view->SetMaxSize(wxSize(limits.maxWidth, limits.maxHeight));
+    }
+    m_textPanel->Layout();
+}
+
+void zdMDIChildFrame::MaximizeFrame(int pane, bool restore)
+{
+    const int mode = GetCompareMode();
+    Freeze();
+    if (IsTextMode(mode))
+        MaximizeTextFrame(pane, restore);
+    else if (IsBinaryMode(mode))
+        MaximizeBinaryFrame(pane, restore);
+    else
+        MaximizeFolderFrame(pane, restore);
+    Layout();
+    Thaw();
+}
+
+void zdMDIChildFrame::MaximizeTextFrame(int pane, bool restore)
+{
+    const wxSize client = GetClientSize();
+    const bool vertical = GetVerticalMode();
+    const int headerHeight = m_headers[0]->GetSize().y;
+    const stMaximizeSizes sizes =
+        TextMaximizeSizes(pane, restore, GetCompareMode() == 4, vertical, Session().relationLines,
+                          client.x, client.y, vertical ? 0 : headerHeight);
+    for (size_t i = 0; i < sizes.panes.size(); ++i) {
+        const wxSize size = vertical ? wxSize(sizes.panes[i], -1) : wxSize(-1, sizes.panes[i]);
+        PinSize(m_views[i], size);
+        if (vertical)
+            PinSize(m_headers[i], wxSize(sizes.panes[i], -1));
+    }
+    m_textPanel->Layout();
+}
+
+void zdMDIChildFrame::MaximizeBinaryFrame(int pane, bool restore)
+{
+    const wxSize client = GetClientSize();
+    const bool vertical = GetVerticalMode();
+    const stMaximizeSizes sizes = BinaryMaximizeSizes(pane, restore, vertical, client.x, client.y,
+                                                      m_binaryBoxes[0]->GetSize().y);
+    for (size_t i = 0; i < sizes.panes.size(); ++i)
+        PinSize(m_binaryPanes[i],
+                vertical ? wxSize(sizes.panes[i], -1) : wxSize(-1, sizes.panes[i]));
+    m_binaryPanel->Layout();
+}
+
+void zdMDIChildFrame::MaximizeFolderFrame(int pane, bool restore)
+{
+    const stMaximizeSizes sizes = FolderMaximizeSizes(
+        pane, restore, GetCompareMode() == 2, GetClientSize().x, m_addressBars[0]->GetSize().y);
+    for (size_t i = 0; i < sizes.panes.size(); ++i) {
+        PinSize(m_folderPanes[i], wxSize(sizes.panes[i], -1));
+        PinSize(m_addressBars[i], wxSize(sizes.headers[i], -1));
+    }
+    m_folderPanel->Layout();
+}

@@ -1,0 +1,314 @@
+// The compare window as its text controller's host: the Go tool and navigation state,
+// the summary, the pane lists, the save dialog, and the pane headers' path boxes and
+// encoding buttons (the load host).
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "Config/zdConfig.h"
+#include "comparewindow/model/PaneHistory.h"
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
+#include "comparewindow/zdxTextCompareFrm.h"
+#include "dialogs/CSaveMerge.h"
+#include "services/PromptService.h"
+#include "sessions/PathHistories.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CListCtrlText3Ex.h"
+#include "textview/CTextPaneGroup.h"
+
+#include <wx/button.h>
+#include <wx/filedlg.h>
+#include <wx/intl.h>
+
+namespace {
+
+zdxComboBox* BoxOf(zdxTextCompareFrm* header)
+{
+    return header ? header->Combo() : nullptr;
+}
+
+} // namespace
+
+CListCtrlText3Ex* zdMDIChildFrame::PaneView(int pane) const
+{
+    return pane >= 1 && pane <= 3 ? m_views[pane - 1] : nullptr;
+}
+
+zdxTextCompareFrm* zdMDIChildFrame::PaneHeader(int pane) const
+{
+    if (pane < 1 || pane > 3 || (pane == 3 && GetCompareMode() != 4))
+        return nullptr;
+    return m_headers[pane - 1];
+}
+
+wxWindow* zdMDIChildFrame::BinaryPane(int pane) const
+{
+    return pane >= 1 && pane <= 2 ? m_binaryPanes[pane - 1] : nullptr;
+}
+
+wxWindow* zdMDIChildFrame::FolderPane(int pane) const
+{
+    return pane >= 1 && pane <= 3 ? m_folderPanes[pane - 1] : nullptr;
+}
+
+zdxComboBox* zdMDIChildFrame::FolderBox(int pane) const
+{
+    return pane >= 1 && pane <= 3 ? m_addressBars[pane - 1] : nullptr;
+}
+
+zdxComboBox* zdMDIChildFrame::BinaryBox(int pane) const
+{
+    return pane >= 1 && pane <= 2 ? m_binaryBoxes[pane - 1] : nullptr;
+}
+
+// Go can start when every pane of the mode holds a file and nothing runs.
+bool zdMDIChildFrame::EnableGoState() const
+{
+    if (!IsTextMode(GetCompareMode()) || IsCompareRunning())
+        return false;
+    const int panes = GetCompareMode() == 4 ? 3 : 2;
+    for (int pane = 1; pane <= panes; ++pane) {
+        if (!PaneHasFile(pane))
+            return false;
+    }
+    return true;
+}
+
+void zdMDIChildFrame::EnableGoButton(bool enable)
+{
+    if (m_go)
+        m_go->Enable(enable && EnableGoState());
+}
+
+void zdMDIChildFrame::EnableNextPrev(bool next, bool previous)
+{
+    m_nextEnabled = next;
+    m_previousEnabled = previous;
+}
+
+void zdMDIChildFrame::OnFileSaveAs(int)
+{
+    ::ErrorMsg(_("Saving a pane under another name is not available yet."));
+}
+
+bool zdMDIChildFrame::ShowSaveMerge(stSaveMergeChoice& choice)
+{
+    return ShowSaveMergeDialog(this, choice);
+}
+
+void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
+{
+    m_summary = text;
+    if (m_owner)
+        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, text);
+}
+
+bool zdMDIChildFrame::HasTextViews(bool threeWay) const
+{
+    return m_views[0] && m_views[1] && (!threeWay || m_views[2]);
+}
+
+zdxTextPaneList* zdMDIChildFrame::GetPaneList(int pane)
+{
+    return PaneView(pane);
+}
+
+void zdMDIChildFrame::InvalidateControls()
+{
+    for (CListCtrlText3Ex* view : m_views) {
+        if (view)
+            view->Refresh(false);
+    }
+}
+
+bool zdMDIChildFrame::HasPathBox(int pane) const
+{
+    return BoxOf(PaneHeader(pane)) != nullptr;
+}
+
+void zdMDIChildFrame::SetBoxText(int pane, const wxString& path, const wxString& shown)
+{
+    if (zdxComboBox* box = BoxOf(PaneHeader(pane)))
+        box->ChangeValue(shown.empty() ? path : shown);
+}
+
+wxString zdMDIChildFrame::GetBoxText(int pane) const
+{
+    zdxComboBox* box = BoxOf(PaneHeader(pane));
+    return box ? box->GetValue() : wxString();
+}
+
+int zdMDIChildFrame::InsertBoxString(int pane, int, const wxString& text)
+{
+    if (PaneSession(pane).hasTitle)
+        return -1;
+    zdxComboBox* box = BoxOf(PaneHeader(pane));
+    return box ? box->InsertString(text) : -1;
+}
+
+void zdMDIChildFrame::InsertBoxStringTail(int pane, const wxString& path)
+{
+    if (zdxComboBox* box = BoxOf(PaneHeader(pane)))
+        box->InsertStringTail(path);
+}
+
+wxString zdMDIChildFrame::GetBoxEntry(int pane, int index) const
+{
+    zdxComboBox* box = BoxOf(PaneHeader(pane));
+    if (!box || index < 0 || index >= static_cast<int>(box->GetCount()))
+        return wxString();
+    return box->GetString(static_cast<unsigned>(index));
+}
+
+int zdMDIChildFrame::GetBoxSelection(int pane) const
+{
+    zdxComboBox* box = BoxOf(PaneHeader(pane));
+    return box ? box->GetSelection() : -1;
+}
+
+void zdMDIChildFrame::SetBoxSelection(int pane, int index)
+{
+    if (zdxComboBox* box = BoxOf(PaneHeader(pane)))
+        box->SetSelection(index);
+}
+
+void zdMDIChildFrame::FocusBox(int pane)
+{
+    if (zdxComboBox* box = BoxOf(PaneHeader(pane)))
+        box->SetFocus();
+}
+
+void zdMDIChildFrame::ResetBoxContent(int pane)
+{
+    if (zdxComboBox* box = BoxOf(PaneHeader(pane)))
+        box->ChangeValue(wxString());
+}
+
+// A path that cannot be opened: said, and offered for removal from the history.
+bool zdMDIChildFrame::ClearHistory(int pane, const wxString& path)
+{
+    zdxComboBox* box = BoxOf(PaneHeader(pane));
+    if (!box || path.empty())
+        return false;
+    wxString listed = path;
+    if (listed.EndsWith("/"))
+        listed.RemoveLast();
+    const std::vector<wxString> entries = HistoryEntries(box->History());
+    const bool inHistory = std::find(entries.begin(), entries.end(), listed) != entries.end();
+    if (!inHistory) {
+        if (ShowMessageIfFileDoesNotExist()) {
+            wxString text =
+                _("Cannot open file: %filename%\nIt may not exist or it \nmay be locked by "
+                  "another program.");
+            text.Replace("%filename%", listed);
+            ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOk | zdxBoxStyle::kIconQuestion);
+        }
+        box->ChangeValue(wxString());
+        return false;
+    }
+    wxString text = _("Cannot open file.\n\n%filename%\n\nIt may not exist or it may be locked by "
+                      "another program.\nDo you wish to remove this filepath from the history?");
+    text.Replace("%filename%", listed);
+    if (ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion) !=
+        zdxANSWER_YES)
+        return false;
+    box->RemoveFromHistory(listed, false);
+    if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
+        histories->RemoveFromHistory(static_cast<unsigned char>(pane), 0, listed, false);
+    return true;
+}
+
+void zdMDIChildFrame::WriteHistory()
+{
+    PathHistories* histories = m_owner ? m_owner->Histories() : nullptr;
+    if (!histories)
+        return;
+    for (int pane = 1; pane <= 3; ++pane) {
+        if (zdxComboBox* box = BoxOf(PaneHeader(pane)))
+            histories->SetHistoryDataFromSession(static_cast<unsigned char>(pane), 0,
+                                                 &box->History(), 0, wxString());
+    }
+    histories->WriteHistory(false);
+}
+
+void zdMDIChildFrame::ReadHistory()
+{
+    PathHistories* histories = m_owner ? m_owner->Histories() : nullptr;
+    if (!histories)
+        return;
+    for (int pane = 1; pane <= 3; ++pane) {
+        zdxComboBox* box = BoxOf(PaneHeader(pane));
+        if (!box)
+            continue;
+        zdxList<wxString> stored;
+        histories->GetHistoryDataToSession(static_cast<unsigned char>(pane), 0, &stored, 0, nullptr,
+                                           nullptr);
+        for (const wxString& path : HistoryEntries(stored)) // oldest first
+            box->InsertString(path);
+    }
+}
+
+void zdMDIChildFrame::SetCodeBtnIcon(int pane, int code)
+{
+    if (zdxTextCompareFrm* header = PaneHeader(pane))
+        header->SetCodeLabel(code);
+}
+
+void zdMDIChildFrame::EnableCodeBtn(int pane, bool enable)
+{
+    if (zdxTextCompareFrm* header = PaneHeader(pane))
+        header->CodeButton()->Enable(enable);
+}
+
+bool zdMDIChildFrame::ChooseOpenFile(int, const wxString& start, wxString& path)
+{
+    wxFileDialog dialog(this, _("Open"), start, wxString(), wxFileSelectorDefaultWildcardStr,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = dialog.GetPath();
+    return true;
+}
+
+bool zdMDIChildFrame::ChooseSaveFile(int, const wxString& start, wxString& path)
+{
+    wxFileDialog dialog(this, _("Save As"), start, wxString(), wxFileSelectorDefaultWildcardStr,
+                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    path = dialog.GetPath();
+    return true;
+}
+
+void zdMDIChildFrame::ShowFileError(const wxString& path)
+{
+    ::ErrorMsg(wxString::Format(_("The file %s no longer exists."), path));
+}
+
+void zdMDIChildFrame::EnableButtons()
+{
+    EnableGoButton(EnableGoState());
+    for (int pane = 1; pane <= 3; ++pane)
+        SetCodeBtnIcon(pane, PaneSession(pane).encoding);
+}
+
+void zdMDIChildFrame::DeletePaneTempFile(const wxString& path)
+{
+    // Only files in this session's own scratch folder are the window's to delete.
+    const wxString own = m_scratch.Folder();
+    if (!own.empty() && path.StartsWith(own + "/"))
+        wxRemoveFile(path);
+}
+
+int zdMDIChildFrame::GetCaretRow(int& slot) const
+{
+    slot = 0;
+    return -1;
+}
+
+bool zdMDIChildFrame::ShowMessageIfFileDoesNotExist() const
+{
+    const zdConfig* settings = zdConfig::Instance();
+    return !settings ||
+           settings->GetString("Settings", "Show Message if file does not exist", "true", false)
+               .IsSameAs("true", false);
+}

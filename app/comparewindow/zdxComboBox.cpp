@@ -1,0 +1,118 @@
+#include "comparewindow/zdxComboBox.h"
+
+#include "comparewindow/model/PaneHistory.h"
+#include "services/PromptService.h"
+
+#include <wx/intl.h>
+
+zdxComboBox::zdxComboBox(wxWindow* parent, int id, PathHandler onPath)
+    : wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
+                 wxCB_DROPDOWN | wxTE_PROCESS_ENTER),
+      m_onPath(std::move(onPath))
+{
+    Bind(wxEVT_COMBOBOX, &zdxComboBox::OnSelected, this);
+    Bind(wxEVT_TEXT_ENTER, &zdxComboBox::OnEnter, this);
+}
+
+void zdxComboBox::Refill()
+{
+    const wxString shown = GetValue();
+    Clear();
+    for (const wxString& entry : HistoryEntries(m_history))
+        Append(entry);
+    ChangeValue(shown);
+}
+
+int zdxComboBox::InsertString(const wxString& path)
+{
+    if (path.empty() || path == ClearHistoryLabel())
+        return -1;
+    RemoveHistoryEntry(m_history, path);
+    RemoveHistoryTail(m_history);
+    AddHistoryHead(m_history, path);
+    Refill();
+    ChangeValue(path);
+    m_lastPath = path;
+    SetSelection(0);
+    return 0;
+}
+
+void zdxComboBox::InsertStringTail(const wxString& path)
+{
+    if (path.empty() || path == ClearHistoryLabel())
+        return;
+    const std::vector<wxString> entries = HistoryEntries(m_history);
+    if (m_history.Count() >= kHistoryMaxEntries)
+        return;
+    if (!entries.empty() && entries.back() == ClearHistoryLabel()) {
+        m_history.RemoveTail();
+        m_history.AddTail(path);
+        m_history.AddTail(ClearHistoryLabel());
+    } else {
+        m_history.AddTail(path);
+        m_history.AddTail(ClearHistoryLabel());
+    }
+    Refill();
+}
+
+void zdxComboBox::RemoveFromHistory(const wxString& path, bool clearAll)
+{
+    if (clearAll)
+        m_history.RemoveAll();
+    else
+        RemoveHistoryEntry(m_history, path);
+    if (m_history.Count() == 1)
+        m_history.RemoveAll(); // only the clear command was left
+    Refill();
+    ChangeValue(wxString());
+}
+
+bool zdxComboBox::TestClearHistory(const wxString& text)
+{
+    if (text != ClearHistoryLabel())
+        return false;
+    const int answer = ZDxMessageBox(_("Do you wish to clear history?").wc_str(),
+                                     zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion);
+    if (answer == zdxANSWER_YES) {
+        RemoveFromHistory(wxString(), true);
+    } else {
+        ChangeValue(m_lastPath);
+        if (GetCount() > 0)
+            SetSelection(0);
+    }
+    return true;
+}
+
+void zdxComboBox::ChooseEntry(int index)
+{
+    if (index < 0 || index >= static_cast<int>(GetCount()))
+        return;
+    const wxString text = GetString(static_cast<unsigned>(index));
+    if (TestClearHistory(text))
+        return;
+    ChangeValue(text);
+    if (m_onPath)
+        m_onPath(text);
+}
+
+void zdxComboBox::EnterTyped()
+{
+    wxString typed = GetValue();
+    wxString previous = m_lastPath;
+    if (previous.EndsWith("/"))
+        previous.RemoveLast();
+    CompleteFilename(typed, previous);
+    ChangeValue(typed);
+    if (m_onPath && !typed.empty())
+        m_onPath(typed);
+}
+
+void zdxComboBox::OnSelected(wxCommandEvent& event)
+{
+    ChooseEntry(event.GetSelection());
+}
+
+void zdxComboBox::OnEnter(wxCommandEvent&)
+{
+    EnterTyped();
+}

@@ -1,0 +1,47 @@
+// The path box of a pane: the path in its text field and the pane's history in its
+// list, newest first and ended by "<clear history>". Enter, a chosen entry or a
+// drop hands the path to the pane's handler; choosing "<clear history>" asks, then
+// empties the history. User-interface thread only.
+#pragma once
+
+#include "services/zdxList.h"
+
+#include <wx/combobox.h>
+
+#include <functional>
+
+class zdxComboBox : public wxComboBox
+{
+public:
+    // A path chosen, typed or dropped for the pane.
+    using PathHandler = std::function<void(const wxString& path)>;
+
+    zdxComboBox(wxWindow* parent, int id, PathHandler onPath);
+
+    // Puts path on top of the history (moving it when it was there) and shows it;
+    // nothing for an empty path or the clear command. The entry's index, or -1.
+    int InsertString(const wxString& path);
+    // Appends path at the tail (the clear command stays last); lookups skipped.
+    void InsertStringTail(const wxString& path);
+    const zdxList<wxString>& History() const { return m_history; }
+    zdxList<wxString>& History() { return m_history; }
+    // Removes path from the history (all entries with clearAll) and empties the box.
+    void RemoveFromHistory(const wxString& path, bool clearAll);
+    // The "<clear history>" command: asks, then clears; true when it was that text.
+    bool TestClearHistory(const wxString& text);
+    // The path the box shows.
+    wxString GetPath() const { return GetValue(); }
+
+    // What a chosen entry or Enter does (the handlers of the box's events).
+    void ChooseEntry(int index);
+    void EnterTyped();
+
+private:
+    void Refill();
+    void OnSelected(wxCommandEvent& event);
+    void OnEnter(wxCommandEvent& event);
+
+    PathHandler m_onPath;
+    zdxList<wxString> m_history;
+    wxString m_lastPath;
+};

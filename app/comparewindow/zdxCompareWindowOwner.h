@@ -1,0 +1,24 @@
+// What a compare window needs of the window that holds it (the main frame with its
+// session notebook): the status bar, the tab caption and the application's path
+// histories. The main frame implements it; window tests use a plain frame.
+// User-interface thread only.
+#pragma once
+
+#include <wx/string.h>
+
+class PathHistories;
+class wxWindow;
+
+class zdxCompareWindowOwner
+{
+public:
+    // The status bar field of a comparison's summary.
+    static constexpr int kStatusResult = 4;
+
+    virtual ~zdxCompareWindowOwner() = default;
+    virtual void SetStatusText(int field, const wxString& text) = 0;
+    // The caption of the tab that shows window.
+    virtual void SetSessionCaption(wxWindow* window, const wxString& caption) = 0;
+    // The application's path histories; null when there are none.
+    virtual PathHistories* Histories() = 0;
+};

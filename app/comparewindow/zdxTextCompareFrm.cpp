@@ -1,0 +1,43 @@
+#include "comparewindow/zdxTextCompareFrm.h"
+
+#include "comparewindow/model/CodePageMenu.h"
+#include "comparewindow/zdxComboBox.h"
+
+#include <wx/button.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+namespace {
+
+// The encoding buttons of panes 1 to 3.
+constexpr int kFirstCodeButtonId = 12025;
+
+} // namespace
+
+zdxTextCompareFrm::zdxTextCompareFrm(wxWindow* parent, int pane, PathHandler onPath,
+                                     CodeHandler onCode)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "TextFrame"),
+      m_pane(pane)
+{
+    m_code = new wxButton(this, kFirstCodeButtonId + pane - 1, "ANSI", wxDefaultPosition,
+                          wxDefaultSize, wxBU_EXACTFIT);
+    m_code->Bind(wxEVT_BUTTON, [onCode](wxCommandEvent&) { onCode(); });
+    m_combo = new zdxComboBox(this, wxID_ANY, std::move(onPath));
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    sizer->Add(m_code, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
+    sizer->Add(m_combo, 1, wxALIGN_CENTER_VERTICAL);
+    SetSizer(sizer);
+}
+
+wxString zdxTextCompareFrm::GetFileName() const
+{
+    return m_combo->GetPath();
+}
+
+void zdxTextCompareFrm::SetCodeLabel(int encoding)
+{
+    for (const stCodePageItem& item : CodePageItems()) {
+        if (item.encoding == encoding)
+            m_code->SetLabel(wxGetTranslation(item.label));
+    }
+}

@@ -1,0 +1,16 @@
+// The full address of a short remote address with its account's user name and port:
+// scheme "://" user "@" server ":" port path. The user name is percent-encoded, so
+// a name holding "@", ":" or "/" cannot change which server or path is reached.
+#pragma once
+
+#include <wx/string.h>
+
+#include <optional>
+
+// Only the short address's scheme, server and path are kept; nothing when any of
+// them, the user name or the port is empty.
+std::optional<wxString> ComposeLongUrl(const wxString& shortUrl, const wxString& userName,
+                                       const wxString& port);
+
+// Every byte of the UTF-8 text but letters, digits and "-._~" as "%XX".
+wxString PercentEncode(const wxString& text);

@@ -1,0 +1,154 @@
+#include "textview/AsciiGlyphPainter.h"
+
+#include <wx/font.h>
+#include <wx/fontutil.h>
+#include <wx/graphics.h>
+
+#include <algorithm>
+#include <vector>
+
+// The cairo and pango entry points used here, with opaque types as in
+// ORVThemes/wx/NativeWidgetPaint.cpp.
+extern "C" {
+struct _cairo;
+struct _cairo_scaled_font;
+struct _PangoFontMap;
+struct _PangoContext;
+struct _PangoFont;
+struct _PangoFontDescription;
+struct zd_cairo_glyph
+{
+    unsigned long index;
+    double x;
+    double y;
+};
+struct zd_cairo_font_extents
+{
+    double ascent;
+    double descent;
+    double height;
+    double max_x_advance;
+    double max_y_advance;
+};
+struct zd_cairo_text_extents
+{
+    double x_bearing;
+    double y_bearing;
+    double width;
+    double height;
+    double x_advance;
+    double y_advance;
+};
+_PangoFontMap* pango_cairo_font_map_get_default();
+_PangoContext* pango_font_map_create_context(_PangoFontMap* map);
+void pango_cairo_update_context(_cairo* cr, _PangoContext* context);
+_PangoFont* pango_font_map_load_font(_PangoFontMap* map, _PangoContext* context,
+                                     const _PangoFontDescription* description);
+_cairo_scaled_font* pango_cairo_font_get_scaled_font(_PangoFont* font);
+void g_object_unref(void* object);
+int cairo_scaled_font_text_to_glyphs(_cairo_scaled_font* font, double x, double y, const char* utf8,
+                                     int length, zd_cairo_glyph** glyphs, int* count,
+                                     void* clusters, int* clusterCount, int* flags);
+void cairo_glyph_free(zd_cairo_glyph* glyphs);
+void cairo_scaled_font_extents(_cairo_scaled_font* font, zd_cairo_font_extents* extents);
+void cairo_scaled_font_glyph_extents(_cairo_scaled_font* font, const zd_cairo_glyph* glyphs,
+                                     int count, zd_cairo_text_extents* extents);
+void cairo_save(_cairo* cr);
+void cairo_restore(_cairo* cr);
+void cairo_set_scaled_font(_cairo* cr, const _cairo_scaled_font* font);
+void cairo_set_source_rgb(_cairo* cr, double red, double green, double blue);
+void cairo_show_glyphs(_cairo* cr, const zd_cairo_glyph* glyphs, int count);
+}
+
+struct AsciiGlyphPainter::Native
+{
+    ~Native()
+    {
+        if (font)
+            g_object_unref(font);
+        if (context)
+            g_object_unref(context);
+    }
+    _cairo* cr = nullptr;
+    _PangoContext* context = nullptr;
+    _PangoFont* font = nullptr; // holds the scaled font
+    _cairo_scaled_font* scaled = nullptr;
+    unsigned long glyphs[128] = {};
+    double ascent = 0;
+    std::vector<zd_cairo_glyph> row; // reused for every text
+};
+
+AsciiGlyphPainter::AsciiGlyphPainter(std::unique_ptr<Native> native) : m_native(std::move(native))
+{
+}
+
+AsciiGlyphPainter::~AsciiGlyphPainter() = default;
+
+std::unique_ptr<AsciiGlyphPainter> AsciiGlyphPainter::For(wxDC& dc)
+{
+    const wxFont font = dc.GetFont();
+    wxGraphicsContext* graphics = dc.GetGraphicsContext();
+    const wxNativeFontInfo* info = font.IsOk() ? font.GetNativeFontInfo() : nullptr;
+    if (!graphics || !info || !info->description || !font.IsFixedWidth())
+        return nullptr;
+    auto native = std::make_unique<Native>();
+    native->cr = static_cast<_cairo*>(graphics->GetNativeContext());
+    if (!native->cr)
+        return nullptr;
+    _PangoFontMap* map = pango_cairo_font_map_get_default();
+    native->context = pango_font_map_create_context(map);
+    pango_cairo_update_context(native->cr, native->context);
+    native->font = pango_font_map_load_font(
+        map, native->context, reinterpret_cast<const _PangoFontDescription*>(info->description));
+    native->scaled = native->font ? pango_cairo_font_get_scaled_font(native->font) : nullptr;
+    if (!native->scaled)
+        return nullptr;
+    for (char c = ' '; c < 127; ++c) {
+        zd_cairo_glyph* glyphs = nullptr;
+        int count = 0;
+        if (cairo_scaled_font_text_to_glyphs(native->scaled, 0, 0, &c, 1, &glyphs, &count, nullptr,
+                                             nullptr, nullptr) != 0 ||
+            count != 1) {
+            cairo_glyph_free(glyphs);
+            return nullptr; // a character the font lacks: the toolkit falls back
+        }
+        native->glyphs[static_cast<unsigned char>(c)] = glyphs[0].index;
+        cairo_glyph_free(glyphs);
+    }
+    zd_cairo_font_extents extents{};
+    cairo_scaled_font_extents(native->scaled, &extents);
+    native->ascent = extents.ascent;
+    zd_cairo_glyph m{native->glyphs[static_cast<unsigned char>('M')], 0, 0};
+    zd_cairo_text_extents advance{};
+    cairo_scaled_font_glyph_extents(native->scaled, &m, 1, &advance);
+    std::unique_ptr<AsciiGlyphPainter> painter(new AsciiGlyphPainter(std::move(native)));
+    painter->m_advance = advance.x_advance;
+    return painter->m_advance > 0 ? std::move(painter) : nullptr;
+}
+
+bool AsciiGlyphPainter::IsAscii(const std::wstring& text, size_t from, size_t to)
+{
+    return std::all_of(text.begin() + static_cast<std::ptrdiff_t>(from),
+                       text.begin() + static_cast<std::ptrdiff_t>(to),
+                       [](wchar_t c) { return c >= L' ' && c < 127; });
+}
+
+void AsciiGlyphPainter::Draw(const std::wstring& text, size_t from, size_t to, double x, int top,
+                             const wxColour& colour)
+{
+    Native& n = *m_native;
+    n.row.clear();
+    const double baseline = top + n.ascent;
+    for (size_t i = from; i < to; ++i) {
+        const wchar_t c = text[i];
+        if (c != L' ')
+            n.row.push_back({n.glyphs[c], x + (i - from) * m_advance, baseline});
+    }
+    if (n.row.empty())
+        return;
+    cairo_save(n.cr);
+    cairo_set_scaled_font(n.cr, n.scaled);
+    cairo_set_source_rgb(n.cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
+    cairo_show_glyphs(n.cr, n.row.data(), static_cast<int>(n.row.size()));
+    cairo_restore(n.cr);
+}

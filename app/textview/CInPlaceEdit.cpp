@@ -1,0 +1,71 @@
+#include "textview/CInPlaceEdit.h"
+
+#include "textcompare/CTextModes.h"
+#include "textview/model/InPlaceEditRules.h"
+
+CInPlaceEdit::CInPlaceEdit(wxWindow* pane, CTextModes& modes, int paneNumber, int slot, int item,
+                           const wxRect& rect, const std::wstring& line)
+    : wxTextCtrl(pane, kId, wxString(textview::EditableText(line)), rect.GetPosition(),
+                 wxSize(rect.width - 1, rect.height + 4), wxTE_PROCESS_ENTER | wxBORDER_NONE),
+      m_modes(modes), m_pane(paneNumber), m_slot(slot), m_item(item),
+      m_opening(textview::EditableText(line)), m_lineEnd(textview::LineEndOf(line))
+{
+    SetFont(pane->GetFont());
+    Bind(wxEVT_KEY_DOWN, &CInPlaceEdit::OnKeyDown, this);
+    Bind(wxEVT_KILL_FOCUS, &CInPlaceEdit::OnKillFocus, this);
+    SetInsertionPointEnd();
+    SetFocus();
+}
+
+void CInPlaceEdit::Commit()
+{
+    if (m_closed)
+        return;
+    const textview::EditCommit commit =
+        textview::DecideCommit(m_opening.ToStdWstring(), GetValue().ToStdWstring(), m_lineEnd);
+    Close();
+    if (!commit.write)
+        return;
+    // The typed-text merge writes the active line of the active pair into the pane.
+    m_modes.m_nActivePair = m_slot >= 2 ? 2 : 1;
+    m_modes.m_nActivePane = m_pane;
+    m_modes.SetActiveLine(m_item, 0, 1);
+    if (textview::WritesLeftToRight(m_slot))
+        m_modes.MergeLeftToRight(0, 1, commit.utf8, 0, 0, 0);
+    else
+        m_modes.MergeRightToLeft(0, 1, commit.utf8, 0, 0, 0);
+}
+
+void CInPlaceEdit::Cancel()
+{
+    ChangeValue(m_opening);
+    Close();
+}
+
+void CInPlaceEdit::Close()
+{
+    m_closed = true;
+    Hide();
+    GetParent()->SetFocus();
+}
+
+void CInPlaceEdit::OnKeyDown(wxKeyEvent& event)
+{
+    switch (event.GetKeyCode()) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        Commit();
+        break;
+    case WXK_ESCAPE:
+        Cancel();
+        break;
+    default:
+        event.Skip();
+    }
+}
+
+void CInPlaceEdit::OnKillFocus(wxFocusEvent& event)
+{
+    Commit();
+    event.Skip();
+}

@@ -1,0 +1,44 @@
+// The in-place line editor: a one-line text field over a row of a file pane. Enter or
+// leaving the field writes a changed line into the comparison through the text
+// controller's typed-text merge (so undo gives the old line back and the next
+// comparison sees the new one); Escape puts the opening text back and writes nothing.
+// The pane opens it on a double click and owns it until it closes.
+// User-interface thread only.
+#pragma once
+
+#include <wx/textctrl.h>
+
+#include <string>
+
+class CTextModes;
+
+class CInPlaceEdit : public wxTextCtrl
+{
+public:
+    // Window id of the editor.
+    static constexpr int kId = 1281;
+
+    // An editor for list row item of pane (showing line-table slot) over rect.
+    // line: the line's text with its line end, which the new text keeps.
+    CInPlaceEdit(wxWindow* pane, CTextModes& modes, int paneNumber, int slot, int item,
+                 const wxRect& rect, const std::wstring& line);
+
+    // Writes the line when it changed and closes; nothing after the first call.
+    void Commit();
+    // Restores the opening text and closes without writing.
+    void Cancel();
+    bool IsClosed() const { return m_closed; }
+
+private:
+    void Close();
+    void OnKeyDown(wxKeyEvent& event);
+    void OnKillFocus(wxFocusEvent& event);
+
+    CTextModes& m_modes;
+    int m_pane;
+    int m_slot;
+    int m_item;
+    wxString m_opening;
+    std::wstring m_lineEnd;
+    bool m_closed = false;
+};

@@ -1,0 +1,61 @@
+#include "textview/CRelPane.h"
+
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/ThemeLibrary.h"
+#include "ORVThemes/wx/ToolkitConversions.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CTextPaneGroup.h"
+
+#include <wx/dcbuffer.h>
+
+CRelPane::CRelPane(wxWindow* parent, CTextPaneGroup& group, int pair)
+    : orvControl(0, parent, kFirstId + pair - 1, wxDefaultPosition, wxSize(kWidth, -1),
+                 wxBORDER_NONE),
+      m_group(group), m_pair(pair)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetMinSize(wxSize(kWidth, -1));
+    Bind(wxEVT_PAINT, &CRelPane::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    Bind(wxEVT_LEFT_DOWN, &CRelPane::OnLeftDown, this);
+    m_group.AddCompanion(this);
+}
+
+CRelPane::~CRelPane()
+{
+    m_group.RemoveCompanion(this);
+}
+
+void CRelPane::SetSwitchOn(bool on)
+{
+    m_switchOn = on;
+    Refresh(false);
+}
+
+void CRelPane::PaintPane(wxDC& dc, const wxSize& size)
+{
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetBrush(wxBrush(GetBackgroundColour()));
+    dc.DrawRectangle(wxRect(size));
+    if (m_switchOn) {
+        dc.SetBrush(wxBrush(orvThemes::wxCol(colours.text3WaySplitter_)));
+        const bool inset = m_group.Modes().m_b3Way && size.x > 5;
+        dc.DrawRectangle(inset ? 2 : 0, 0, inset ? size.x - 4 : size.x, size.y);
+    }
+}
+
+void CRelPane::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    PaintPane(dc, GetClientSize());
+}
+
+void CRelPane::OnLeftDown(wxMouseEvent&)
+{
+    CTextModes& modes = m_group.Modes();
+    const int pane = m_pair == 2 ? 3 : 1;
+    if (modes.HasFile(pane))
+        modes.SwitchPanes(pane, 0, 0, 0, 1, false, 0);
+}

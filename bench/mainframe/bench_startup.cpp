@@ -1,0 +1,89 @@
+// Start-up of the whole program: from starting the process to its main window shown
+// and idle, with default settings and with saved sessions (ten open at the last exit,
+// twenty in the saved-session list), and the idle program's peak memory. Needs a
+// display: run under xvfb-run -a.
+#include "Config/SettingsSandbox.h"
+#include "mainframe/ProgramChild.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+namespace {
+
+// VmHWM of a process in MiB; 0 when unknown.
+double PeakMemoryMiB(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
+    return 0;
+}
+
+void SaveSessions(zdConfig& settings, const std::string& folder)
+{
+    settings.m_openFilesList.clear();
+    for (int i = 0; i < 10; ++i)
+        settings.m_openFilesList.Add(wxString::Format(
+            "%08d-0000-0000-0000-000000000000;;3;%s/a%d.txt;%s/b%d.txt", i, folder, i, folder, i));
+    for (int i = 0; i < 20; ++i)
+        settings.m_sessionProperty.Add(wxString::Format(
+            "%08d-1111-0000-0000-000000000000;Saved %d;3;%s/a.txt;%s/b.txt", i, i, folder, folder));
+    settings.Flush();
+}
+
+void BM_StartupToIdle(benchmark::State& state)
+{
+    if (!std::getenv("DISPLAY")) {
+        state.SkipWithError("needs a display: run under xvfb-run -a");
+        return;
+    }
+    SettingsSandbox sandbox;
+    {
+        ProgramChild first({}); // the first start writes the user's files
+        if (!first.WaitReady()) {
+            state.SkipWithError("the program did not start");
+            return;
+        }
+        first.Terminate();
+        first.Wait();
+    }
+    if (state.range(0) > 0) {
+        zdConfig::Cleanup();
+        zdConfig::SetupPaths(wxString(), wxString());
+        SaveSessions(sandbox.Settings(), sandbox.Root().Path());
+    }
+    double peak = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        ProgramChild program({});
+        if (!program.WaitReady()) {
+            state.SkipWithError("the program did not become idle");
+            break;
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.SetIterationTime(elapsed.count());
+        peak = std::max(peak, PeakMemoryMiB(program.Pid()));
+        program.Terminate();
+        if (program.Wait() != 0) {
+            state.SkipWithError("the program did not end cleanly");
+            break;
+        }
+    }
+    state.counters["peak_MiB"] = peak;
+}
+
+BENCHMARK(BM_StartupToIdle)
+    ->ArgName("saved_sessions")
+    ->Arg(0)
+    ->Arg(20)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Repetitions(9)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

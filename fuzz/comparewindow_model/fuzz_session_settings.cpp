@@ -1,0 +1,21 @@
+// Session strings come from the settings file and the session tree. Input: one
+// session string. Whatever it holds, the settings read from it are written as a
+// string that reads back to the same settings and writes the same string again.
+#include "comparewindow/model/SessionStringReader.h"
+#include "comparewindow/model/SessionStringWriter.h"
+#include "driver/FuzzInput.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const wxString text = TextOf(std::string(reinterpret_cast<const char*>(data), size));
+    stSessionSettings first;
+    if (!ReadSessionString(text, first))
+        return 0;
+    const wxString written = WriteSessionString(first);
+    stSessionSettings second;
+    Check(ReadSessionString(written, second));
+    Check(second.mode == first.mode);
+    Check(second.guid == first.guid);
+    Check(WriteSessionString(second) == written);
+    return 0;
+}

@@ -1,0 +1,100 @@
+// The menu and toolbar files are user files: any bytes must be read without a crash by
+// every reader (the menu bar layout, the menu index, the restore of the default menus,
+// both forms of the toolbar file), a toolbar file that was read must write back and read
+// again to the same toolbars, and a menu file the start-up check keeps must build a menu
+// bar.
+#include "menus/CommandMaps.h"
+#include "menus/MenuConfigFiles.h"
+#include "menus/MenuFileBlocks.h"
+#include "menus/MenuIndexList.h"
+#include "menus/MenuLayout.h"
+#include "menus/MenuRestore.h"
+#include "menus/ToolbarCfgFile.h"
+
+#include <wx/string.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+char folder[] = "/tmp/zdfuzz-XXXXXX";
+
+void RemoveFolder()
+{
+    for (const char* name : {"/file.xml", "/copy.xml"})
+        ::unlink((std::string(folder) + name).c_str());
+    ::rmdir(folder);
+}
+
+std::string Folder()
+{
+    if (!::mkdtemp(folder))
+        std::abort();
+    std::atexit(RemoveFolder);
+    return folder;
+}
+
+const zdxCommandMap& Commands()
+{
+    static const zdxCommandMaps maps = [] {
+        zdxCommandMaps filled;
+        filled.InitToolbarAndMenuCommandTables();
+        return filled;
+    }();
+    return maps.ToolbarCommands();
+}
+
+void ToolbarFileRoundTrip(const wxString& path, const wxString& copy)
+{
+    zdxToolbarMap toolbars;
+    unsigned version = 0;
+    CToolbarCfgFile(path, Commands()).GetToolbarVersionInFile(version);
+    CToolbarCfgFile(path, Commands()).LoadToolbarsFromFile_v2Format(toolbars);
+    if (!CToolbarCfgFile(path, Commands()).LoadToolbarsFromFile(toolbars))
+        return;
+    if (!CToolbarCfgFile(copy, Commands()).SaveToolbarsToFile(toolbars))
+        std::abort();
+    zdxToolbarMap again;
+    if (!CToolbarCfgFile(copy, Commands()).LoadToolbarsFromFile(again) ||
+        again.size() != toolbars.size())
+        std::abort();
+    for (const auto& [number, toolbar] : toolbars) {
+        const CToolbar& read = again[number];
+        if (read.m_name != toolbar.m_name || read.m_id != toolbar.m_id ||
+            read.m_items.size() != toolbar.m_items.size())
+            std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const std::string root = Folder();
+    const std::string file = root + "/file.xml";
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    const wxString path = wxString::FromUTF8(file.c_str());
+
+    ReadMenuLayout(path);
+    std::vector<wxString> indexes;
+    FillMenuIndexes(path, indexes);
+    GetMenuIndex(indexes, wxS("Merge"));
+    wxString text;
+    if (ReadMenuFileText(path, text))
+        MergeDefaultAndUserMenus(text);
+    ToolbarFileRoundTrip(path, wxString::FromUTF8((root + "/copy.xml").c_str()));
+
+    const bool kept = CheckMenuConfigXMLStatus(path);
+    if (kept && (::access(file.c_str(), F_OK) != 0 ||
+                 ReadMenuLayout(path).result == zdxMenuLayoutResult::kNotParsed))
+        std::abort();
+    ::unlink(file.c_str());
+    return 0;
+}

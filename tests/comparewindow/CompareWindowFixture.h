@@ -1,0 +1,117 @@
+// A compare window as a tab of a plain frame's notebook over files the test writes,
+// with the frame's status bar as the window's status bar; prompts are answered by
+// the script, and waits end with a time-out instead of hanging.
+#pragma once
+
+#include "Config/SettingsSandbox.h"
+#include "ORVThemes/ThemeLibrary.h"
+#include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CListCtrlText3Ex.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/statusbr.h>
+
+#include <chrono>
+#include <thread>
+
+class NotebookFrame : public wxFrame, public zdxCompareWindowOwner
+{
+public:
+    NotebookFrame() : wxFrame(nullptr, wxID_ANY, "sessions", wxDefaultPosition, wxSize(1000, 600))
+    {
+        notebook = new wxNotebook(this, wxID_ANY);
+        CreateStatusBar(5);
+    }
+    void SetStatusText(int field, const wxString& text) override
+    {
+        wxFrame::SetStatusText(text, field);
+    }
+    void SetSessionCaption(wxWindow* window, const wxString& caption) override
+    {
+        const int page = notebook->FindPage(window);
+        if (page != wxNOT_FOUND)
+            notebook->SetPageText(static_cast<size_t>(page), caption);
+        captions.push_back(caption);
+    }
+    PathHistories* Histories() override { return nullptr; }
+    wxString Status(int field) const { return GetStatusBar()->GetStatusText(field); }
+
+    wxNotebook* notebook;
+    std::vector<wxString> captions;
+};
+
+class CompareWindowFixture : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        orvThemes::ThemeLibrary::Init(orvThemes::Theme::MODE_COMPARE);
+        orvThemes::ThemeLibrary::Get().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
+    }
+    static void TearDownTestSuite() { orvThemes::ThemeLibrary::Done(); }
+
+    void SetUp() override
+    {
+        settings.Settings().m_promptOnMerge = 4; // merges are made without asking
+        frame = new NotebookFrame;
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy(); // the window waits for a running comparison as it goes
+        wxYield();
+    }
+
+    std::string Write(const std::string& name, const std::string& contents)
+    {
+        const std::string path = dir.File(name);
+        TempDir::WriteFile(path, contents);
+        return path;
+    }
+    // A new tab of mode with the given files.
+    zdMDIChildFrame& Open(int mode, const std::string& a = "", const std::string& b = "",
+                          const std::string& c = "")
+    {
+        const wxString paths[3] = {wxString::FromUTF8(a), wxString::FromUTF8(b),
+                                   wxString::FromUTF8(c)};
+        window = new zdMDIChildFrame(frame->notebook, frame, mode, paths);
+        AddPage();
+        return *window;
+    }
+    void AddPage()
+    {
+        frame->notebook->AddPage(window, window->TabCaption(), true);
+        frame->Layout();
+        wxYield();
+    }
+    // Runs the event loop until the window's comparison has ended.
+    bool WaitForComparison(int seconds = 20)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        do {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } while (window->IsCompareRunning() && std::chrono::steady_clock::now() < end);
+        wxYield();
+        return !window->IsCompareRunning();
+    }
+    void ClickGo()
+    {
+        wxCommandEvent click(wxEVT_BUTTON, zdMDIChildFrame::kGoId);
+        click.SetEventObject(window->GoButton());
+        window->GoButton()->GetEventHandler()->ProcessEvent(click);
+    }
+
+    TempDir dir;
+    SettingsSandbox settings;
+    ScriptedPrompts prompts;
+    NotebookFrame* frame = nullptr;
+    zdMDIChildFrame* window = nullptr;
+};

@@ -1,0 +1,247 @@
+// The compare window as a person uses it: a session opens as a tab, Go compares its
+// files, the result shows, the path boxes keep their histories, drops load files,
+// modes switch, the code-page menu re-reads a pane, and closing asks and waits.
+#include "CompareWindowFixture.h"
+
+#include "comparewindow/model/SessionStringWriter.h"
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxDropTarget.h"
+#include "comparewindow/zdxTextCompareFrm.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/clntdata.h>
+
+#include "services/zdxEvents.h"
+
+using CompareWindowTest = CompareWindowFixture;
+
+TEST_F(CompareWindowTest, GoComparesAndShowsTheFirstDifference)
+{
+    const std::string a = Write("one.txt", "same\nold line\nkept\nend\n");
+    const std::string b = Write("two.txt", "same\nnew line\nkept\nend\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    EXPECT_EQ(frame->notebook->GetPageText(0), "one.txt | two.txt");
+    ASSERT_TRUE(w.GoButton()->IsEnabled());
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_FALSE(w.DifferenceSummary().empty());
+    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), w.DifferenceSummary());
+    ASSERT_NE(w.PaneView(1), nullptr);
+    EXPECT_GE(w.PaneView(1)->GetItemCount(), 4);
+    EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{1});
+    EXPECT_TRUE(w.GoButton()->IsEnabled());
+}
+
+TEST_F(CompareWindowTest, CaptionsFollowTheFiles)
+{
+    zdMDIChildFrame& w = Open(3);
+    EXPECT_EQ(frame->notebook->GetPageText(0), "Text Compare");
+    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    w.SetPanePath(1, wxString::FromUTF8(Write("left.c", "a\n")));
+    EXPECT_EQ(frame->notebook->GetPageText(0), "left.c");
+    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    w.SetPanePath(2, wxString::FromUTF8(Write("right.c", "b\n")));
+    EXPECT_EQ(frame->notebook->GetPageText(0), "left.c | right.c");
+    EXPECT_TRUE(w.GoButton()->IsEnabled());
+}
+
+TEST_F(CompareWindowTest, PathBoxesKeepTheirHistoriesNewestFirst)
+{
+    zdMDIChildFrame& w = Open(3);
+    const wxString first = wxString::FromUTF8(Write("first.txt", "1\n"));
+    const wxString second = wxString::FromUTF8(Write("second.txt", "2\n"));
+    w.SetPanePath(1, first);
+    w.SetPanePath(1, second);
+    w.SetPanePath(1, first);
+    zdxComboBox* box = w.PaneHeader(1)->Combo();
+    ASSERT_EQ(box->GetCount(), 3u);
+    EXPECT_EQ(box->GetString(0), first);
+    EXPECT_EQ(box->GetString(1), second);
+    EXPECT_EQ(box->GetString(2), "<clear history>");
+    EXPECT_EQ(box->GetValue(), first);
+
+    // Choosing the clear command asks; No keeps everything.
+    prompts.AnswerBox(zdxANSWER_NO);
+    box->ChooseEntry(2);
+    EXPECT_EQ(box->GetCount(), 3u);
+    prompts.AnswerBox(zdxANSWER_YES);
+    box->ChooseEntry(2);
+    EXPECT_EQ(box->GetCount(), 0u);
+    EXPECT_EQ(prompts.boxes.size(), 2u);
+}
+
+TEST_F(CompareWindowTest, AFileTypedThatCannotBeOpenedIsSaid)
+{
+    zdMDIChildFrame& w = Open(3);
+    zdxComboBox* box = w.PaneHeader(2)->Combo();
+    box->ChangeValue(wxString::FromUTF8(dir.File("missing.txt")));
+    prompts.AnswerBox(zdxANSWER_OK);
+    box->EnterTyped();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_NE(prompts.boxes[0].text.Find("missing.txt"), wxNOT_FOUND);
+    EXPECT_FALSE(w.PaneSession(2).hasFile);
+}
+
+TEST_F(CompareWindowTest, ADroppedFileLoadsIntoThePane)
+{
+    zdMDIChildFrame& w = Open(3);
+    const wxString dropped = wxString::FromUTF8(Write("dropped.txt", "x\n"));
+    auto* target = dynamic_cast<zdxDropTarget*>(w.PaneView(2)->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    wxArrayString files;
+    files.Add(dropped);
+    EXPECT_TRUE(target->OnDropFiles(5, 5, files));
+    EXPECT_TRUE(w.PaneSession(2).hasFile);
+    EXPECT_EQ(w.GetTextFile(2), dropped);
+    auto* headerTarget = dynamic_cast<zdxDropTarget*>(w.PaneHeader(1)->GetDropTarget());
+    ASSERT_NE(headerTarget, nullptr);
+    EXPECT_TRUE(headerTarget->OnDropFiles(1, 1, files));
+    EXPECT_EQ(w.GetTextFile(1), dropped);
+}
+
+TEST_F(CompareWindowTest, ModesSwitchBetweenTheLayouts)
+{
+    const std::string a = Write("a.txt", "1\n2\n3\n");
+    const std::string b = Write("b.txt", "1\nX\n3\n");
+    const std::string c = Write("c.txt", "1\n2\nY\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    EXPECT_EQ(w.PaneHeader(3), nullptr);
+    w.SwitchCompareMode(4);
+    ASSERT_NE(w.PaneHeader(3), nullptr);
+    EXPECT_TRUE(w.PaneView(3)->IsShown());
+    EXPECT_TRUE(w.PaneSession(1).hasFile); // the files stay with the session
+    w.SetPanePath(3, wxString::FromUTF8(c));
+    EXPECT_EQ(frame->notebook->GetPageText(0), "a.txt | b.txt | c.txt");
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_FALSE(w.DifferenceSummary().empty());
+
+    w.SwitchCompareMode(5);
+    ASSERT_NE(w.BinaryPane(1), nullptr);
+    EXPECT_TRUE(w.BinaryPane(1)->IsShownOnScreen());
+    EXPECT_FALSE(w.PaneView(1)->IsShownOnScreen());
+    w.SwitchCompareMode(1);
+    EXPECT_TRUE(w.FolderPane(1)->IsShownOnScreen());
+    EXPECT_FALSE(w.FolderPane(3)->IsShown());
+    EXPECT_TRUE(w.SyncCheckBox()->IsShownOnScreen());
+    EXPECT_EQ(frame->notebook->GetPageText(0), "Folder Compare");
+    w.SwitchCompareMode(2);
+    EXPECT_TRUE(w.FolderPane(3)->IsShown());
+    EXPECT_FALSE(w.SyncCheckBox()->IsShownOnScreen());
+    w.SwitchCompareMode(3);
+    EXPECT_TRUE(w.PaneView(1)->IsShownOnScreen());
+}
+
+TEST_F(CompareWindowTest, MaximisingGivesOnePaneMostOfTheRoom)
+{
+    zdMDIChildFrame& w = Open(3);
+    const int width = w.GetClientSize().x;
+    w.MaximizeFrame(1, false);
+    EXPECT_EQ(w.PaneView(1)->GetSize().x, (width - 20) * 70 / 100);
+    EXPECT_EQ(w.PaneView(2)->GetSize().x, (width - 20) * 30 / 100);
+    w.MaximizeFrame(1, true);
+    EXPECT_EQ(w.PaneView(1)->GetSize().x, w.PaneView(2)->GetSize().x);
+}
+
+TEST_F(CompareWindowTest, TheCodePageMenuReadsAPaneAgainInAnotherEncoding)
+{
+    const std::string a = Write("latin.txt", "caf\xE9\n");
+    const std::string b = Write("utf8.txt", "caf\xC3\xA9\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ASSERT_NE(w.PaneSession(2).encoding, 4);
+    w.OnCodePageItem(2, 649); // "Unicode Mac"
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(w.PaneSession(2).encoding, 4);
+    EXPECT_EQ(w.PaneHeader(2)->CodeButton()->GetLabel(), "Unicode Mac");
+
+    // A locked pane keeps its encoding.
+    w.OnCodePageItem(1, 661);
+    EXPECT_EQ(w.PaneSession(1).fixedEncoding, w.PaneSession(1).encoding);
+    const int kept = w.PaneSession(1).encoding;
+    w.OnCodePageItem(1, 647);
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(w.PaneSession(1).encoding, kept);
+}
+
+TEST_F(CompareWindowTest, TheSessionStringReopensTheSameSession)
+{
+    const std::string a = Write("semi;colon.txt", "a\n");
+    const std::string b = Write("plain.txt", "b\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    w.IgnoreOptions().m_ignoreCase = 1;
+    const wxString text = w.GetSettings();
+    EXPECT_EQ(text, w.GetSettings()); // the same id every time
+    window = new zdMDIChildFrame(frame->notebook, frame, text);
+    AddPage();
+    EXPECT_EQ(window->GetTextFile(1), wxString::FromUTF8(a));
+    EXPECT_EQ(window->GetTextFile(2), wxString::FromUTF8(b));
+    EXPECT_EQ(window->IgnoreOptions().m_ignoreCase, 1);
+    EXPECT_EQ(window->TabCaption(), "semi;colon.txt | plain.txt");
+    EXPECT_EQ(window->GetSettings(), text);
+}
+
+TEST_F(CompareWindowTest, ClosingWithUnsavedMergesAsks)
+{
+    const std::string a = Write("a.txt", "1\n2\n3\n");
+    const std::string b = Write("b.txt", "1\nX\n3\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    w.TextController()->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
+    ASSERT_TRUE(WaitForComparison());
+    prompts.AnswerBox(zdxANSWER_CANCEL);
+    EXPECT_FALSE(w.QueryClose());
+    EXPECT_EQ(prompts.boxes.size(), 1u);
+    prompts.AnswerBox(zdxANSWER_NO);
+    EXPECT_TRUE(w.QueryClose());
+    EXPECT_EQ(TempDir::ReadFile(b), "1\nX\n3\n"); // nothing written
+}
+
+TEST_F(CompareWindowTest, ClosingWhileAComparisonRunsWaitsForIt)
+{
+    std::string big;
+    for (int i = 0; i < 200000; ++i)
+        big += "line " + std::to_string(i) + (i % 7 ? "\n" : " x\n");
+    const std::string a = Write("big1.txt", big);
+    const std::string b = Write("big2.txt", big + "tail\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(w.IsCompareRunning());
+    EXPECT_TRUE(w.QueryClose());
+    EXPECT_FALSE(w.IsCompareRunning());
+    frame->notebook->DeletePage(0);
+    window = nullptr;
+    wxYield();
+}
+
+TEST_F(CompareWindowTest, TheBusyCursorFollowsItsEvents)
+{
+    zdMDIChildFrame& w = Open(3);
+    w.SendCursorStateEvt(1);
+    wxYield();
+    EXPECT_TRUE(w.IsBusyCursor());
+    // An event without its record, or with another record, changes nothing.
+    w.GetEventHandler()->QueueEvent(new orvCommandEvent(zdxEVT_CURSOR_STATE, -1));
+    auto* other = new orvCommandEvent(zdxEVT_CURSOR_STATE, -1);
+    other->SetClientObject(new wxStringClientData("0"));
+    w.GetEventHandler()->QueueEvent(other);
+    wxYield();
+    EXPECT_TRUE(w.IsBusyCursor());
+    w.SendCursorStateEvt(0);
+    wxYield();
+    EXPECT_FALSE(w.IsBusyCursor());
+}
+
+// The setting says whether the difference map scrolls with the panes.
+TEST_F(CompareWindowTest, TheScrollableMapSettingIsTakenAsItSays)
+{
+    settings.Settings().WriteString("Settings", "ScrollableMap", "true", false);
+    EXPECT_FALSE(Open(3).Session().scaledScroll);
+    settings.Settings().WriteString("Settings", "ScrollableMap", "false", false);
+    window = new zdMDIChildFrame(frame->notebook, frame, 3);
+    AddPage();
+    EXPECT_TRUE(window->Session().scaledScroll);
+}

@@ -1,0 +1,321 @@
+#include "comparewindow/model/SessionFields.h"
+#include "comparewindow/model/SessionOptionText.h"
+#include "comparewindow/model/SessionStringReader.h"
+#include "comparewindow/model/SessionStringWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+stSessionSettings Session(int mode, const wxString& p1, const wxString& p2,
+                          const wxString& p3 = wxString())
+{
+    stSessionSettings s;
+    s.guid = "0F5A3C1E-2B4D-4E6F-8A9B-0C1D2E3F4A5B";
+    s.mode = mode;
+    const wxString paths[3] = {p1, p2, p3};
+    for (int i = 0; i < 3; ++i) {
+        s.panes[i].path = paths[i];
+        s.panes[i].hasObject = !paths[i].empty();
+    }
+    return s;
+}
+
+size_t PlainFieldCount(const wxString& text)
+{
+    return text.Freq(';') + 1;
+}
+
+// Every field the string carries, compared one by one so a failure names it.
+void ExpectSameStoredSettings(const stSessionSettings& a, const stSessionSettings& b)
+{
+    EXPECT_EQ(a.guid, b.guid);
+    EXPECT_EQ(a.mode, b.mode);
+    const int panes = IsThreeWayMode(a.mode) ? 3 : 2;
+    for (int i = 0; i < panes; ++i)
+        EXPECT_EQ(a.panes[i].path, b.panes[i].path) << "pane " << i + 1;
+    EXPECT_EQ(a.showMode, b.showMode);
+    if (IsBinaryMode(a.mode)) {
+        EXPECT_EQ(a.decimalOffsets, b.decimalOffsets);
+        EXPECT_EQ(a.binaryLineNumbers, b.binaryLineNumbers);
+        EXPECT_EQ(a.verticalBinary, b.verticalBinary);
+        return;
+    }
+    EXPECT_EQ(a.ignore.m_linesStartingWith, b.ignore.m_linesStartingWith);
+    EXPECT_EQ(a.ignore.m_linesContaining, b.ignore.m_linesContaining);
+    EXPECT_EQ(a.ignore.m_linesEndingWith, b.ignore.m_linesEndingWith);
+    EXPECT_EQ(a.ignore.m_ignoreFromText, b.ignore.m_ignoreFromText);
+    EXPECT_EQ(a.ignore.m_ignoreToText, b.ignore.m_ignoreToText);
+    EXPECT_EQ(a.ignore.m_ignoreFirstLines, b.ignore.m_ignoreFirstLines);
+    EXPECT_EQ(a.ignore.m_ignoreLastLines, b.ignore.m_ignoreLastLines);
+    EXPECT_EQ(a.ignore.m_ignoreBlankLines, b.ignore.m_ignoreBlankLines);
+    EXPECT_EQ(a.ignore.m_ignoreWhiteSpace, b.ignore.m_ignoreWhiteSpace);
+    EXPECT_EQ(a.ignore.m_ignoreCase, b.ignore.m_ignoreCase);
+    EXPECT_EQ(a.ignore.m_ignoreLineTerminators, b.ignore.m_ignoreLineTerminators);
+    if (IsTextMode(a.mode)) {
+        EXPECT_EQ(GetTextCompareOptionValue(a), GetTextCompareOptionValue(b));
+        EXPECT_EQ(GetMiscellaneousValue(a), GetMiscellaneousValue(b));
+        EXPECT_EQ(GetCompareIgnoreString(a, 1), GetCompareIgnoreString(b, 1));
+        EXPECT_EQ(GetCompareIgnoreString(a, 0), GetCompareIgnoreString(b, 0));
+        EXPECT_EQ(a.columnRangeUse, b.columnRangeUse);
+        EXPECT_EQ(a.tabStop, b.tabStop);
+        EXPECT_EQ(a.textLineNumbers, b.textLineNumbers);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(a.panes[i].lockedEncoding, b.panes[i].lockedEncoding);
+        if (a.mode == 4)
+            EXPECT_EQ(a.verticalText3, b.verticalText3);
+        else
+            EXPECT_EQ(a.verticalText, b.verticalText);
+    }
+    if (IsFolderMode(a.mode)) {
+        EXPECT_EQ(a.folderCompareMethod, b.folderCompareMethod);
+        EXPECT_EQ(a.textModeInResult, b.textModeInResult);
+        EXPECT_EQ(a.recursive, b.recursive);
+        EXPECT_EQ(a.ignoreFilter, b.ignoreFilter);
+        EXPECT_EQ(a.ignoreTimestamps, b.ignoreTimestamps);
+        EXPECT_EQ(a.hideFilter, b.hideFilter);
+        EXPECT_EQ(a.displayRootFolders, b.displayRootFolders);
+        EXPECT_EQ(a.promptBeforeReplacingNewer, b.promptBeforeReplacingNewer);
+        EXPECT_EQ(a.refreshAfterMerge, b.refreshAfterMerge);
+        EXPECT_EQ(a.useCRC, b.useCRC);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(a.panes[i].hiddenPaths, b.panes[i].hiddenPaths);
+        EXPECT_EQ(a.panes[0].columnLayout, b.panes[0].columnLayout);
+        EXPECT_EQ(a.panes[1].columnLayout, b.panes[1].columnLayout);
+    }
+}
+
+stSessionSettings ReadBack(const wxString& text, int mode)
+{
+    stSessionSettings read;
+    read.mode = mode;
+    EXPECT_TRUE(ReadSessionString(text, read)) << text;
+    return read;
+}
+
+} // namespace
+
+TEST(SessionString, FieldCountsPerMode)
+{
+    struct Row
+    {
+        int mode;
+        size_t fields;
+    } rows[] = {{1, 36}, {7, 36}, {2, 37}, {3, 25}, {4, 26}, {5, 9}, {6, 9}};
+    for (const Row& row : rows) {
+        stSessionSettings s = Session(row.mode, "/a/x", "/b/x", "/c/x");
+        const wxString text = WriteSessionString(s);
+        EXPECT_EQ(PlainFieldCount(text), row.fields) << "mode " << row.mode << ": " << text;
+        EXPECT_EQ(SessionFieldCount(row.mode), row.fields);
+    }
+}
+
+TEST(SessionString, ShapesOfTextAndBinarySessions)
+{
+    stSessionSettings text = Session(3, "/a/x.txt", "/b/x.txt");
+    EXPECT_EQ(WriteSessionString(text),
+              text.guid + ";Text Compare;3;/a/x.txt;/b/x.txt;0;0;;;;;;0;0;0;#-#:#-#:#-#:#-#:;"
+                          "#-#:#-#:#-#:#-#:;0;2;true;0;-1;-1;-1;1");
+    stSessionSettings binary = Session(5, "/a/x.bin", "/b/x.bin");
+    binary.binaryLineNumbers = 0;
+    EXPECT_EQ(WriteSessionString(binary),
+              binary.guid + ";Binary Fast Compare;5;/a/x.bin;/b/x.bin;false;false;0;1");
+}
+
+TEST(SessionString, AnIdIsMadeOnceAndKept)
+{
+    stSessionSettings s = Session(3, "/a", "/b");
+    s.guid.clear();
+    const wxString first = WriteSessionString(s);
+    const wxString second = WriteSessionString(s);
+    EXPECT_EQ(s.guid.length(), 36u);
+    EXPECT_EQ(first.BeforeFirst(';'), s.guid);
+    EXPECT_EQ(first, second);
+}
+
+TEST(SessionString, NamesLoseThePaneTitles)
+{
+    stSessionSettings s = Session(3, "/a/x", "/b/x");
+    s.name = "left | right";
+    s.panes[0].hasTitle = true;
+    s.panes[0].title = "left";
+    s.panes[1].hasTitle = true;
+    s.panes[1].title = "right";
+    const std::vector<wxString> fields = SplitSessionFields(WriteSessionString(s));
+    EXPECT_EQ(fields[1], "Text Compare");
+    EXPECT_EQ(fields[3], "");
+    EXPECT_EQ(fields[4], "");
+
+    stSessionSettings named = Session(4, "/a", "/b", "/c");
+    named.name = "Release review";
+    EXPECT_EQ(SplitSessionFields(WriteSessionString(named))[1], "Release review");
+}
+
+TEST(SessionString, PastedTextOnlyWritesNothing)
+{
+    stSessionSettings s = Session(3, "/tmp/p1", "/tmp/p2");
+    s.panes[0].pasted = true;
+    s.panes[1].pasted = true;
+    EXPECT_TRUE(IsSnippestSession(s));
+    EXPECT_EQ(WriteSessionString(s), "");
+    s.panes[1].pasted = false;
+    EXPECT_FALSE(IsSnippestSession(s));
+    EXPECT_EQ(PlainFieldCount(WriteSessionString(s)), 25u);
+    EXPECT_FALSE(IsSnippestSession(Session(3, "", "")));
+}
+
+TEST(SessionString, FolderFilterTravelsWithSlashes)
+{
+    stSessionSettings s = Session(1, "/a/", "/b/");
+    s.ignoreFilter = "*.svn;*.bak";
+    const wxString text = WriteSessionString(s);
+    EXPECT_EQ(SplitSessionFields(text)[8], "*.svn/*.bak");
+    EXPECT_EQ(ReadBack(text, 1).ignoreFilter, "*.svn;*.bak");
+}
+
+TEST(SessionString, EveryOptionReadsBackInEveryMode)
+{
+    for (int mode = 1; mode <= 7; ++mode) {
+        stSessionSettings s = Session(mode, "/home/u/a", "/home/u/b", "/home/u/c");
+        s.name = "Weekly";
+        s.showMode = 2;
+        s.ignore.m_linesStartingWith = "#";
+        s.ignore.m_linesContaining = "TODO";
+        s.ignore.m_linesEndingWith = "\\";
+        s.ignore.m_ignoreFromText = "/*";
+        s.ignore.m_ignoreToText = "*/";
+        s.ignore.m_ignoreFirstLines = 3;
+        s.ignore.m_ignoreLastLines = 4;
+        s.ignore.m_ignoreBlankLines = 1;
+        s.ignore.m_ignoreCase = 1;
+        s.folderCompareMethod = 2;
+        s.textModeInResult = 1;
+        s.recursive = 0;
+        s.ignoreTimestamps = 1;
+        s.hideFilter = 33;
+        s.displayRootFolders = 1;
+        s.promptBeforeReplacingNewer = true;
+        s.useCRC = 1;
+        s.panes[0].hiddenPaths = "/a/tmp|/a/obj|";
+        s.panes[1].columnLayout = "120,80,60";
+        s.relationalLines = 1;
+        s.charToCharLines = 1;
+        s.columnRangeUse = 1;
+        s.compareRanges[0] = {5, 10};
+        s.ignoreRanges[3] = {12, 4};
+        s.markEmptyLines = 1;
+        s.showLineTerminators = 1;
+        s.tabStop = 8;
+        s.textLineNumbers = 0;
+        s.panes[1].lockedEncoding = 2;
+        s.verticalText = 0;
+        s.verticalText3 = 0;
+        s.decimalOffsets = 1;
+        s.binaryLineNumbers = 0;
+        s.verticalBinary = 0;
+        SCOPED_TRACE(mode);
+        ExpectSameStoredSettings(s, ReadBack(WriteSessionString(s), mode));
+    }
+}
+
+// Paths with the separator, the list bar, backslashes and letters beyond ASCII come
+// back as they were, and nothing after them shifts.
+TEST(SessionString, PathsWithSeparatorsAndBackslashesReadBack)
+{
+    const wxString paths[] = {
+        "/home/u/a;b.txt",
+        "/home/u/semi;;colons;",
+        "/home/u/bar|pipe.txt",
+        "/home/u/back\\slash.txt",
+        "/home/u/trailing\\",
+        "/home/u/both\\;mixed\\\\;end\\\\",
+        wxString::FromUTF8("/home/u/Gr\xC3\xBC\xC3\x9F"
+                           "e/\xE6\x97\xA5\xE6\x9C\xAC;\xD0\xB4.txt"),
+    };
+    for (int mode : {1, 2, 3, 4, 5}) {
+        for (const wxString& path : paths) {
+            stSessionSettings s = Session(mode, path, "/b/" + path.AfterLast('/'), path + "3");
+            s.name = "name;with;separators\\";
+            s.showMode = 1;
+            s.ignore.m_linesEndingWith = "\\";
+            const wxString text = WriteSessionString(s);
+            SCOPED_TRACE(text.ToStdString());
+            const stSessionSettings read = ReadBack(text, mode);
+            EXPECT_EQ(read.name, s.name);
+            ExpectSameStoredSettings(s, read);
+        }
+    }
+}
+
+// A string written before the escaping existed carries backslashes unescaped; one
+// whose fields end in a backslash must still split where it always did.
+TEST(SessionString, OlderStringsReadAsBefore)
+{
+    const wxString old =
+        "0F5A3C1E-2B4D-4E6F-8A9B-0C1D2E3F4A5B;Old;3;C:\\dir\\;/b/x\\\\y.txt;0;1;;;\\;;;0;0;0;"
+        "#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;0;4;false;1;-1;2;-1;0";
+    ASSERT_EQ(PlainFieldCount(old), 25u);
+    const stSessionSettings read = ReadBack(old, 3);
+    EXPECT_EQ(read.panes[0].path, "C:\\dir\\");
+    EXPECT_EQ(read.panes[1].path, "/b/x\\\\y.txt");
+    EXPECT_EQ(read.ignore.m_linesEndingWith, "\\");
+    EXPECT_EQ(read.ignore.m_ignoreBlankLines, 1);
+    EXPECT_EQ(read.tabStop, 4);
+    EXPECT_EQ(read.textLineNumbers, 0);
+    EXPECT_EQ(read.showMode, 1);
+    EXPECT_EQ(read.panes[1].lockedEncoding, 2);
+    EXPECT_EQ(read.panes[1].encoding, 2);
+    EXPECT_EQ(read.verticalText, 0);
+
+    // Without a ";" in any field the string is written exactly as before.
+    stSessionSettings s = Session(3, "C:\\dir\\", "/b/x\\\\y.txt");
+    EXPECT_EQ(SplitSessionFields(WriteSessionString(s))[3], "C:\\dir\\");
+    EXPECT_EQ(WriteSessionString(s).Freq('\\'), 4u);
+}
+
+TEST(SessionString, UnknownModesAndShortStrings)
+{
+    stSessionSettings s = Session(9, "/a", "/b");
+    EXPECT_EQ(WriteSessionString(s), s.guid + ";");
+    stSessionSettings read;
+    read.tabStop = 7;
+    EXPECT_FALSE(ReadSessionString("id;name;12;/a;/b", read));
+    EXPECT_FALSE(ReadSessionString("", read));
+    ASSERT_TRUE(ReadSessionString("id;name;3;/a;/b;1", read));
+    EXPECT_EQ(read.relationalLines, 1);
+    EXPECT_EQ(read.tabStop, 7);
+}
+
+TEST(SessionOptionText, NumbersAndRanges)
+{
+    stSessionSettings s;
+    EXPECT_EQ(GetTextCompareOptionValue(s), "0");
+    EXPECT_EQ(GetIgnoreOptionValue(s), "0");
+    EXPECT_EQ(GetMiscellaneousValue(s), "0");
+    EXPECT_EQ(GetCompareIgnoreString(s, 1), "#-#:#-#:#-#:#-#:");
+    EXPECT_EQ(GetCompareIgnoreString(s, 0), "#-#:#-#:#-#:#-#:");
+    s.relationalLines = s.wordWrap = s.lineModeMerge = s.charToCharLines = 1;
+    EXPECT_EQ(GetTextCompareOptionValue(s), "15");
+    s.markEmptyLines = 1;
+    s.showScaledMap = s.showTabsAndSpaces = s.disableCharHighlighting = 1;
+    s.showLineTerminators = 1;
+    EXPECT_EQ(GetMiscellaneousValue(s), "31");
+    s.wordWrap = 2; // only exactly 1 counts
+    EXPECT_EQ(GetTextCompareOptionValue(s), "13");
+    s.ignore.m_ignoreWhiteSpace = 5; // any non-zero ignore flag counts
+    EXPECT_EQ(GetIgnoreOptionValue(s), "2");
+    s.compareRanges[0] = {5, 10};
+    s.compareRanges[1] = {0, 7};
+    s.compareRanges[2] = {7, 0};
+    s.compareRanges[3] = {12, 4};
+    EXPECT_EQ(GetCompareIgnoreString(s, 1), "5-10:#-#:#-#:12-4:");
+
+    stColumnRange ranges[kColumnRanges];
+    SetColumnRangesFromText("5-10:#-#:x-3:12-4:", ranges);
+    EXPECT_EQ(ranges[0].from, 5);
+    EXPECT_EQ(ranges[0].to, 10);
+    EXPECT_EQ(ranges[1].from, 0);
+    EXPECT_EQ(ranges[2].from, 0);
+    EXPECT_EQ(ranges[3].from, 12);
+    EXPECT_EQ(ranges[3].to, 4);
+}

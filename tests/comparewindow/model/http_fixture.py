@@ -1,0 +1,43 @@
+"""A small web server for the download tests, on 127.0.0.1 only.
+
+Writes its port to the file named by its first argument, then serves:
+/page (200 with a body), /missing (404 with a body), /moved (a redirect to /page),
+/to-file (a redirect to a file: address), /loop (redirects to itself) until killed.
+"""
+import http.server
+import sys
+
+
+class Handler(http.server.BaseHTTPRequestHandler):
+    def answer(self, status, body=b"", location=None):
+        self.send_response(status)
+        if location:
+            self.send_header("Location", location)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def do_GET(self):
+        if self.path == "/page":
+            self.answer(200, b"line one\nline two\n")
+        elif self.path == "/missing":
+            self.answer(404, b"<html>not here</html>\n")
+        elif self.path == "/moved":
+            self.answer(302, location="/page")
+        elif self.path == "/to-file":
+            self.answer(302, location="file:///etc/passwd")
+        elif self.path == "/loop":
+            self.answer(302, location="/loop")
+        else:
+            self.answer(500, b"unexpected\n")
+
+    def log_message(self, *args):
+        pass
+
+
+server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+with open(sys.argv[1] + ".part", "w") as out:
+    out.write(str(server.server_address[1]))
+import os
+os.rename(sys.argv[1] + ".part", sys.argv[1])
+server.serve_forever()

@@ -1,0 +1,70 @@
+// Code page conversions: every byte of an 8-bit code page comes back as itself, and
+// the bytes 0x80 to 0x9F of code page 0 are Windows-1252 both ways (iconv's oracle).
+#include "mainframe/CodePageText.h"
+#include "support/Iconv.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::wstring Decode(unsigned codePage, const std::string& bytes)
+{
+    const int n = zdMultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                        nullptr, 0);
+    std::wstring text(static_cast<size_t>(n), L'\0');
+    EXPECT_EQ(zdMultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                    text.data(), n),
+              n);
+    return text;
+}
+
+std::string Encode(unsigned codePage, const std::wstring& text)
+{
+    const int n =
+        zdWideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::string bytes(static_cast<size_t>(n), '\0');
+    zdWideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), bytes.data(), n);
+    return bytes;
+}
+
+std::string EveryByte()
+{
+    std::string bytes;
+    for (int b = 1; b < 256; ++b)
+        bytes += static_cast<char>(b);
+    return bytes;
+}
+
+} // namespace
+
+TEST(CodePageText, EveryByteOfAnEightBitCodePageRoundTrips)
+{
+    for (unsigned codePage : {0u, 2u}) {
+        const std::string bytes = EveryByte();
+        EXPECT_EQ(Encode(codePage, Decode(codePage, bytes)), bytes) << codePage;
+    }
+}
+
+TEST(CodePageText, CodePageZeroIsWindows1252BothWays)
+{
+    const std::string euroAndQuotes = "\x80\x93\x94\x9f";
+    const std::wstring text = Decode(0, euroAndQuotes);
+    EXPECT_EQ(text, std::wstring(L"\u20AC\u201C\u201D\u0178"));
+    EXPECT_EQ(Encode(0, text), euroAndQuotes);
+    // The same text through iconv.
+    const std::string utf8 = Iconv(euroAndQuotes, "WINDOWS-1252", "UTF-8");
+    EXPECT_EQ(wxString(text).utf8_str().data(), utf8);
+}
+
+TEST(CodePageText, UsesTheNeededLengthWhenTheTargetIsSmall)
+{
+    const std::string utf8 = "caf\xC3\xA9";
+    EXPECT_EQ(zdMultiByteToWideChar(65001, 0, utf8.data(), 5, nullptr, 0), 4);
+    wchar_t small[2];
+    EXPECT_EQ(zdMultiByteToWideChar(65001, 0, utf8.data(), 5, small, 2), 4);
+    EXPECT_EQ(Encode(65001, Decode(65001, utf8)), utf8);
+    const std::wstring notLatin = L"\u20AC";
+    EXPECT_EQ(zdWideCharToMultiByte(2, 0, notLatin.data(), 1, nullptr, 0), 0);
+}

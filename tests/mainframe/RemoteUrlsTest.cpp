@@ -1,0 +1,29 @@
+// Full remote addresses: the account's user and port replace the short address's,
+// and a user name cannot smuggle another server or path into the address.
+#include "mainframe/RemoteUrls.h"
+
+#include <gtest/gtest.h>
+#include <wx/uri.h>
+
+TEST(RemoteUrls, TheAccountsUserAndPortReplaceTheShortAddresss)
+{
+    EXPECT_EQ(ComposeLongUrl("ftp://other@files.example.org:99/pub/a.txt", "anna", "21"),
+              std::optional<wxString>("ftp://anna@files.example.org:21/pub/a.txt"));
+    EXPECT_FALSE(ComposeLongUrl("ftp://files.example.org", "anna", "21"));
+    EXPECT_FALSE(ComposeLongUrl("ftp://files.example.org/a", "", "21"));
+    EXPECT_FALSE(ComposeLongUrl("ftp://files.example.org/a", "anna", ""));
+    EXPECT_FALSE(ComposeLongUrl("ftp://files.example.org/a", "anna", "21/x"));
+}
+
+TEST(RemoteUrls, AUserNameWithSeparatorsStaysTheUserName)
+{
+    const auto url =
+        ComposeLongUrl("sftp://files.example.org/home/a.txt", "eve@evil.example:1/x?", "22");
+    ASSERT_TRUE(url);
+    const wxURI parsed(*url);
+    EXPECT_EQ(parsed.GetServer(), "files.example.org");
+    EXPECT_EQ(parsed.GetPort(), "22");
+    EXPECT_EQ(parsed.GetPath(), "/home/a.txt");
+    EXPECT_EQ(wxURI::Unescape(parsed.GetUserInfo()), "eve@evil.example:1/x?");
+    EXPECT_EQ(PercentEncode(wxString::FromUTF8("a b\xC3\xA9")), "a%20b%C3%A9");
+}
