@@ -434,4 +434,51 @@ TEST_F(CPaneEditorTest, SavingAPaneEndsTheUndoOfItsEditsOnly)
     EXPECT_EQ(std::string("x") + k_source, TempDir::ReadFile(dir.File("saved.txt")));
 }
 
+struct MoveCase
+{
+    const char* label;
+    stEditRange range;
+    int dropLine;
+    int dropCol;
+    const char* expected;
+};
+
+const MoveCase k_moves[] = {
+    {"LaterOnTheSameLine", {0, 1, 0, 1, 4}, 1, 9, "two tone hree\nfour five\nsix\n"},
+    {"EarlierOnTheSameLine", {0, 1, 4, 1, 8}, 1, 0, "two one three\nfour five\nsix\n"},
+    {"ToALaterLine", {0, 1, 3, 2, 4}, 3, 1, "one five\ns two three\nfourix\n"},
+    {"ToAnEarlierLine", {0, 2, 5, 3, 0}, 1, 0, "five\none two three\nfour six\n"},
+    {"AfterTheRangeOnItsEndLine", {0, 1, 8, 2, 2}, 2, 4, "one two urthree\nfo five\nsix\n"},
+};
+
+class CPaneEditorMove : public PaneEditFixture, public ::testing::WithParamInterface<MoveCase>
+{
+};
+
+TEST_P(CPaneEditorMove, LandsAfterTheSameTextAndOneUndoTakesItBack)
+{
+    const char* const text = "one two three\nfour five\nsix\n";
+    Start(text, text);
+    const MoveCase& c = GetParam();
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Move(c.range, c.dropLine, c.dropCol, caret));
+    EXPECT_EQ(c.expected, LeftBytes());
+    ASSERT_TRUE(editor->Undo());
+    EXPECT_FALSE(editor->Undo());
+    EXPECT_EQ(text, SaveLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, CPaneEditorMove, ::testing::ValuesIn(k_moves),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CPaneEditorTest, AMoveIntoItselfChangesNothing)
+{
+    Start(k_source, k_source);
+    stEditCaret caret;
+    EXPECT_FALSE(editor->Move({0, 3, 2, 5, 1}, 4, 0, caret));
+    EXPECT_FALSE(editor->Move({0, 3, 2, 3, 6}, 3, 4, caret));
+    EXPECT_EQ(0, editHost->undo.Count());
+    EXPECT_EQ(std::string(k_source), LeftBytes());
+}
+
 } // namespace
