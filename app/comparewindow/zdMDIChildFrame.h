@@ -106,6 +106,7 @@ public:
     zdxComboBox* BinaryBox(int pane) const;
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     bool NextEnabled() const { return m_nextEnabled; }
+    bool PreviousEnabled() const { return m_previousEnabled; }
     // Running folder operations, read by workers.
     std::atomic<int> m_nRunningFolderOps{0};
 

@@ -200,6 +200,7 @@ void ZandolinXApp::InitStartupSession()
         m_processor.SetTargetWindow(page);
         m_processor.ProcessParameter();
         page->UpdateTabCaption();
+        page->StartComparison();
     }
     if (m_runProfileRequested)
         ZDxMessageBox(_("Run profiles are not available yet.").wc_str(),

@@ -21,7 +21,7 @@ public:
         ++asked;
         return m_agrees;
     }
-    wxString SessionString() const override { return m_details.HeaderTokens(); }
+    wxString SessionString() override { return m_details.HeaderTokens(); }
     int asked = 0;
 
 private:
