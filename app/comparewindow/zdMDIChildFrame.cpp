@@ -1,6 +1,7 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/model/SessionDetailsSettings.h"
 #include "comparewindow/model/SessionStringReader.h"
 #include "comparewindow/model/SessionStringWriter.h"
 #include "comparewindow/model/TabCaption.h"
@@ -41,6 +42,20 @@ zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
     InitSessionData(known ? read.mode : 3);
     if (known)
         m_settings = read;
+    CommonInit1();
+    Init();
+    SessionToPanes();
+}
+
+zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
+                                 const zdSessionDetails& details)
+    : wxPanel(parent, wxID_ANY), TextSessionHost(3, wxString()), m_owner(owner),
+      m_scratch(zdConfig::TempPath(false))
+{
+    const stSessionSettings given = SettingsFromDetails(details);
+    InitSessionData(given.mode);
+    m_settings = given;
+    SetCompareMode(m_settings.mode);
     CommonInit1();
     Init();
     SessionToPanes();
@@ -140,7 +155,8 @@ void zdMDIChildFrame::PaneSettingsToSession()
         stSessionPane& p = m_settings.panes[pane - 1];
         if (IsTextMode(mode)) {
             const stTextPaneSession& ps = PaneSession(pane);
-            p.path = GetTextFile(pane);
+            // The path box may show a shortened form; the pane keeps the whole path.
+            p.path = ps.hasFile ? ps.path : GetTextFile(pane);
             p.hasObject = ps.hasFile;
             p.lockedEncoding = ps.fixedEncoding;
             p.encoding = ps.encoding;
@@ -158,6 +174,8 @@ void zdMDIChildFrame::SessionToPanes()
     for (int pane = 1; pane <= 3; ++pane) {
         stSessionPane& p = m_settings.panes[pane - 1];
         if (IsTextMode(m_settings.mode)) {
+            PaneSession(pane).hasTitle = p.hasTitle;
+            PaneSession(pane).title = p.title;
             PaneSession(pane).fixedEncoding = p.lockedEncoding;
             if (p.lockedEncoding >= 0)
                 PaneSession(pane).nextEncoding = p.lockedEncoding;

@@ -15,6 +15,7 @@
 //   m_headers[0..2]  m_pTextFrame1..3 (pane headers with path boxes)
 //   m_views          the text panes m_pList1..3 (through CTextPaneGroup)
 //   m_links[0..1]    m_pRelPaneLeft, m_pRelPaneRight (ids 12023, 12024)
+//   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
 //   m_go             the Go tool 11205 (m_pGoBarText1)
 //   m_settings       the session record's stored options (m_pSession)
 //   m_modes          the session's current text controller (m_pTextModes)
@@ -31,6 +32,8 @@
 #include <memory>
 
 class CListCtrlText3Ex;
+class CRelPane;
+class CScaleDiffMap;
 class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
@@ -41,6 +44,7 @@ class wxStaticText;
 class zdxComboBox;
 class zdxCompareWindowOwner;
 class zdxDropTarget;
+struct zdSessionDetails;
 class zdxTextCompareFrm;
 
 class zdMDIChildFrame : public wxPanel, public TextSessionHost, public zdxTextLoadHost
@@ -56,6 +60,9 @@ public:
     zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, int mode,
                     const wxString (&paths)[3]);
     zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, const wxString& session);
+    // The session the command line or the main frame set up.
+    zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
+                    const zdSessionDetails& details);
     ~zdMDIChildFrame() override;
 
     // --- modes and layouts
@@ -73,6 +80,8 @@ public:
     wxString GetTextFile(int pane) const;
     // Go: starts the comparison of the panes.
     void OnGo();
+    // Swaps the files of two panes (with their histories) and compares again.
+    bool SwapPanes(int first, int second);
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
@@ -107,8 +116,13 @@ public:
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     bool NextEnabled() const { return m_nextEnabled; }
     bool PreviousEnabled() const { return m_previousEnabled; }
-    // Running folder operations, read by workers.
+    // Whether a comparison or folder operation of the session runs; with stop it is
+    // asked to stop (and, closing, the folder workers are told the window goes).
+    bool IsCompareRunning(bool stop, bool closing);
+    using TextSessionHost::IsCompareRunning;
+    // Running folder operations and the closing stop, read by workers.
     std::atomic<int> m_nRunningFolderOps{0};
+    std::atomic<bool> m_bStopRequested{false};
 
     // --- TextSessionHost: the window's part
     bool EnableGoState() const;
@@ -144,7 +158,7 @@ public:
     bool ClearHistory(int pane, const wxString& path) override;
     void WriteHistory() override;
     void ReadHistory() override;
-    int FlipNames(int, int) override { return 0; }
+    int FlipNames(int first, int second) override;
     void UpdateBookmarkLocation(int, int, int) override {}
     void SetCodeBtnIcon(int pane, int code) override;
     void EnableCodeBtn(int pane, bool enable) override;
@@ -228,7 +242,8 @@ private:
     wxPanel* m_textPanel = nullptr;
     zdxTextCompareFrm* m_headers[3] = {};
     CListCtrlText3Ex* m_views[3] = {};
-    wxWindow* m_links[2] = {};
+    CRelPane* m_links[2] = {};
+    CScaleDiffMap* m_maps[2] = {};
     wxButton* m_go = nullptr;
     bool m_arrangedVertical = true;
     // Binary layout: two panes with their path boxes, the strip between them.

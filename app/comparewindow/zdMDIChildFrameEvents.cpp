@@ -5,6 +5,7 @@
 #include "comparewindow/model/ClientDataEx.h"
 #include "comparewindow/model/CodePageMenu.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "files/TypedPath.h"
 #include "services/stORVSendMessageParams.h"
@@ -64,6 +65,8 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
         return;
     EnableGoButton(EnableGoState());
     const int result = completion ? completion->m_nInt1 : -1;
+    if (result == 0 && m_owner)
+        m_owner->WriteToOutput(m_summary);
     if (result != 0 || Session().blocks <= 0)
         return;
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
@@ -116,6 +119,15 @@ bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
         SetCodeBtnIcon(pane, PaneSession(pane).encoding);
     }
     return loaded;
+}
+
+bool zdMDIChildFrame::SwapPanes(int first, int second)
+{
+    if (!m_modes || !IsTextMode(GetCompareMode()))
+        return false;
+    const bool swapped = m_modes->FlipFrames(first, second) == 1;
+    UpdateTabCaption(false);
+    return swapped;
 }
 
 void zdMDIChildFrame::OnDrop(int pane, int, const wxString& path)
@@ -175,6 +187,17 @@ void zdMDIChildFrame::WaitForComparison()
     // The completion the worker queued last.
     if (wxTheApp)
         wxTheApp->ProcessPendingEvents();
+}
+
+bool zdMDIChildFrame::IsCompareRunning(bool stop, bool closing)
+{
+    const bool running = IsCompareRunning() || m_nRunningFolderOps > 0;
+    if (running && stop) {
+        RequestStop();
+        if (closing)
+            m_bStopRequested = true;
+    }
+    return running;
 }
 
 bool zdMDIChildFrame::QueryClose()

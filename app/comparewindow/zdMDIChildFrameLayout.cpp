@@ -9,6 +9,8 @@
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/CRelPane.h"
+#include "textview/CScaleDiffMap.h"
 #include "textview/CTextPaneGroup.h"
 
 #include <wx/button.h>
@@ -19,8 +21,9 @@
 
 namespace {
 
-// The strip between two text panes.
-constexpr int kLinkWidth = 16;
+// The strip between two text panes, and the difference maps beside them.
+constexpr int kLinkWidth = CRelPane::kWidth;
+constexpr int kMapWidth = 28;
 constexpr int kRelationalLinkWidth = 30;
 constexpr int kBinaryLinkWidth = 12;
 // Folder columns, their address bars and the synchronisation bar.
@@ -100,11 +103,17 @@ void zdMDIChildFrame::CreateTextController()
 
 void zdMDIChildFrame::DropTextLayoutViews()
 {
-    for (CListCtrlText3Ex*& view : m_views) {
-        if (view)
-            view->Destroy();
-        view = nullptr;
-    }
+    auto drop = [](auto*& window) {
+        if (window)
+            window->Destroy();
+        window = nullptr;
+    };
+    for (CListCtrlText3Ex*& view : m_views)
+        drop(view);
+    for (CRelPane*& link : m_links)
+        drop(link);
+    for (CScaleDiffMap*& map : m_maps)
+        drop(map);
     SetTextController(nullptr);
     m_group.reset();
     m_modes.reset();
@@ -125,10 +134,9 @@ void zdMDIChildFrame::CreateTextLayout()
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
             m_headers[pane - 1] = header;
         }
-        for (int link = 0; link < 2; ++link)
-            m_links[link] = new wxPanel(m_textPanel, kLinkPaneIds[link]);
-        m_go = new wxButton(m_textPanel, kGoId, _("Go"), wxDefaultPosition, wxDefaultSize,
-                            wxBU_EXACTFIT);
+        // The Go tool fits the strip above the link pane: an arrow, "Start" as its tip.
+        m_go = new wxButton(m_textPanel, kGoId, wxString::FromUTF8("\xE2\x96\xB6"),
+                            wxDefaultPosition, wxSize(kLinkWidth, -1), wxBU_EXACTFIT);
         m_go->SetToolTip(_("Start"));
         m_go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
         m_main->Add(m_textPanel, 1, wxEXPAND);
@@ -140,7 +148,14 @@ void zdMDIChildFrame::CreateTextLayout()
         view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
         m_views[pane - 1] = view;
     }
+    for (int pair = 1; pair <= 2; ++pair) {
+        if (!m_links[pair - 1])
+            m_links[pair - 1] = new CRelPane(m_textPanel, *m_group, pair);
+        if (!m_maps[pair - 1])
+            m_maps[pair - 1] = new CScaleDiffMap(m_textPanel, *m_group, pair);
+    }
     ArrangeTextPanes();
+    ReadHistory();
     EnableGoButton(EnableGoState());
 }
 
@@ -155,7 +170,13 @@ void zdMDIChildFrame::ArrangeTextPanes()
         m_textPanel->SetSizer(nullptr, true);
     }
     const int linkWidth = Session().relationLines ? kRelationalLinkWidth : kLinkWidth;
+    auto* outer = new wxBoxSizer(wxHORIZONTAL);
     auto* sizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
+    PinSize(m_maps[0], wxSize(kMapWidth, -1));
+    PinSize(m_maps[1], wxSize(kMapWidth, -1));
+    outer->Add(m_maps[0], 0, wxEXPAND);
+    outer->Add(sizer, 1, wxEXPAND);
+    outer->Add(m_maps[1], 0, wxEXPAND);
     for (int pane = 1; pane <= 3; ++pane) {
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(m_headers[pane - 1], 0, wxEXPAND);
@@ -178,7 +199,7 @@ void zdMDIChildFrame::ArrangeTextPanes()
             sizer->Add(link, 0, wxEXPAND);
         }
     }
-    m_textPanel->SetSizer(sizer);
+    m_textPanel->SetSizer(outer);
     m_arrangedVertical = vertical;
     UpdateTMSCompareMode();
 }
@@ -193,6 +214,7 @@ void zdMDIChildFrame::UpdateTMSCompareMode()
     if (m_views[2])
         m_views[2]->Show(threeWay);
     m_links[1]->Show(threeWay);
+    m_maps[1]->Show(threeWay);
     m_textPanel->Layout();
 }
 
@@ -326,7 +348,10 @@ void zdMDIChildFrame::MaximizeFrame(int pane, bool restore)
 
 void zdMDIChildFrame::MaximizeTextFrame(int pane, bool restore)
 {
-    const wxSize client = GetClientSize();
+    // The panes share what the shown difference maps leave.
+    wxSize client = GetClientSize();
+    for (CScaleDiffMap* map : m_maps)
+        client.x -= map->IsShown() ? map->GetSize().x : 0;
     const bool vertical = GetVerticalMode();
     const int headerHeight = m_headers[0]->GetSize().y;
     const stMaximizeSizes sizes =

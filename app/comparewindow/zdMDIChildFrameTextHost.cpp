@@ -154,9 +154,7 @@ void zdMDIChildFrame::InsertBoxStringTail(int pane, const wxString& path)
 wxString zdMDIChildFrame::GetBoxEntry(int pane, int index) const
 {
     zdxComboBox* box = BoxOf(PaneHeader(pane));
-    if (!box || index < 0 || index >= static_cast<int>(box->GetCount()))
-        return wxString();
-    return box->GetString(static_cast<unsigned>(index));
+    return box ? box->FullPath(index) : wxString();
 }
 
 int zdMDIChildFrame::GetBoxSelection(int pane) const
@@ -223,9 +221,15 @@ void zdMDIChildFrame::WriteHistory()
     if (!histories)
         return;
     for (int pane = 1; pane <= 3; ++pane) {
-        if (zdxComboBox* box = BoxOf(PaneHeader(pane)))
-            histories->SetHistoryDataFromSession(static_cast<unsigned char>(pane), 0,
-                                                 &box->History(), 0, wxString());
+        zdxComboBox* box = BoxOf(PaneHeader(pane));
+        if (!box)
+            continue;
+        // Handed oldest first, each entry goes on top: the newest ends there.
+        zdxList<wxString> oldestFirst;
+        for (const wxString& entry : HistoryEntries(box->History()))
+            oldestFirst.AddHead(entry);
+        histories->SetHistoryDataFromSession(static_cast<unsigned char>(pane), 0, &oldestFirst, 0,
+                                             wxString());
     }
     histories->WriteHistory(false);
 }
@@ -244,7 +248,18 @@ void zdMDIChildFrame::ReadHistory()
                                            nullptr);
         for (const wxString& path : HistoryEntries(stored)) // oldest first
             box->InsertString(path);
+        box->ChangeValue(PaneSession(pane).path); // offered, not loaded
     }
+}
+
+int zdMDIChildFrame::FlipNames(int first, int second)
+{
+    zdxComboBox* a = BoxOf(PaneHeader(first));
+    zdxComboBox* b = BoxOf(PaneHeader(second));
+    if (a && b)
+        a->SwapHistory(*b);
+    std::swap(m_settings.panes[first - 1], m_settings.panes[second - 1]);
+    return 0;
 }
 
 void zdMDIChildFrame::SetCodeBtnIcon(int pane, int code)

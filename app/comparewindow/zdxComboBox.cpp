@@ -1,6 +1,8 @@
 #include "comparewindow/zdxComboBox.h"
 
 #include "comparewindow/model/PaneHistory.h"
+#include "dialogs/DcTextMeasurer.h"
+#include "files/PathShortening.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -14,13 +16,42 @@ zdxComboBox::zdxComboBox(wxWindow* parent, int id, PathHandler onPath)
     Bind(wxEVT_TEXT_ENTER, &zdxComboBox::OnEnter, this);
 }
 
+// The list shows each path shortened to the box's width, middle folders replaced by
+// "(...)/"; the history keeps the full paths.
 void zdxComboBox::Refill()
 {
     const wxString shown = GetValue();
     Clear();
-    for (const wxString& entry : HistoryEntries(m_history))
+    const DcTextMeasurer measure(this);
+    const wxRect room(wxPoint(0, 0), GetClientSize());
+    for (wxString entry : HistoryEntries(m_history)) {
+        GetShortenPath(entry, &room, &measure, nullptr);
         Append(entry);
+    }
     ChangeValue(shown);
+}
+
+void zdxComboBox::SwapHistory(zdxComboBox& other)
+{
+    const std::vector<wxString> mine = HistoryEntries(m_history);
+    const std::vector<wxString> theirs = HistoryEntries(other.m_history);
+    const wxString myText = GetValue();
+    auto fill = [](zdxComboBox& box, const std::vector<wxString>& entries, const wxString& text) {
+        box.m_history.RemoveAll();
+        for (const wxString& entry : entries)
+            box.m_history.AddTail(entry);
+        box.ChangeValue(text);
+        box.Refill();
+    };
+    fill(*this, theirs, other.GetValue());
+    fill(other, mine, myText);
+    std::swap(m_lastPath, other.m_lastPath);
+}
+
+wxString zdxComboBox::FullPath(int index) const
+{
+    const std::vector<wxString> entries = HistoryEntries(m_history);
+    return index >= 0 && index < static_cast<int>(entries.size()) ? entries[index] : wxString();
 }
 
 int zdxComboBox::InsertString(const wxString& path)
@@ -87,7 +118,7 @@ void zdxComboBox::ChooseEntry(int index)
 {
     if (index < 0 || index >= static_cast<int>(GetCount()))
         return;
-    const wxString text = GetString(static_cast<unsigned>(index));
+    const wxString text = FullPath(index);
     if (TestClearHistory(text))
         return;
     ChangeValue(text);

@@ -1,5 +1,6 @@
 // The path box of a pane: the path in its text field and the pane's history in its
-// list, newest first and ended by "<clear history>". Enter, a chosen entry or a
+// list, newest first and ended by "<clear history>", each path shortened to the
+// box's width. Enter, a chosen entry or a
 // drop hands the path to the pane's handler; choosing "<clear history>" asks, then
 // empties the history. User-interface thread only.
 #pragma once
@@ -29,6 +30,10 @@ public:
     void RemoveFromHistory(const wxString& path, bool clearAll);
     // The "<clear history>" command: asks, then clears; true when it was that text.
     bool TestClearHistory(const wxString& text);
+    // Exchanges the histories and texts of two boxes (their panes' files swapped).
+    void SwapHistory(zdxComboBox& other);
+    // The full path of list entry index; empty outside the list.
+    wxString FullPath(int index) const;
     // The path the box shows.
     wxString GetPath() const { return GetValue(); }
 

@@ -1,6 +1,6 @@
 // What a compare window needs of the window that holds it (the main frame with its
-// session notebook): the status bar, the tab caption and the application's path
-// histories. The main frame implements it; window tests use a plain frame.
+// session notebook): the status bar, the tab caption, the output window and the
+// application's path histories. The main frame implements it; window tests use a plain frame.
 // User-interface thread only.
 #pragma once
 
@@ -19,6 +19,8 @@ public:
     virtual void SetStatusText(int field, const wxString& text) = 0;
     // The caption of the tab that shows window.
     virtual void SetSessionCaption(wxWindow* window, const wxString& caption) = 0;
+    // Writes text to the output window (a comparison's summary).
+    virtual void WriteToOutput(const wxString& text) = 0;
     // The application's path histories; null when there are none.
     virtual PathHistories* Histories() = 0;
 };

@@ -88,6 +88,9 @@ public:
     using wxFrame::SetStatusText;
     void SetStatusText(int field, const wxString& text) override { SetPaneText(field, text); }
     void SetSessionCaption(wxWindow* window, const wxString& caption) override;
+    // The output window's pane is a placeholder until its list arrives: the lines go
+    // nowhere yet.
+    void WriteToOutput(const wxString&) override {}
     PathHistories* Histories() override { return m_histories.get(); }
 
 private:

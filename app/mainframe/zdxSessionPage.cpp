@@ -1,23 +1,11 @@
 #include "mainframe/zdxSessionPage.h"
 
-namespace {
-
-wxString PathOfSide(const zdSessionDetails& session, int side)
-{
-    return side <= session.ObjectCount() ? session.Side(side).path : wxString();
-}
-
-} // namespace
-
 zdxSessionPage::zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
                                const zdSessionDetails& session, CommandSink commands,
                                MissingFileSink missing)
-    : zdMDIChildFrame(parent, owner, session.m_nCompareMode,
-                      {PathOfSide(session, 1), PathOfSide(session, 2), PathOfSide(session, 3)}),
-      m_sessionId(sessionId), m_session(session), m_commands(std::move(commands)),
-      m_missing(std::move(missing))
+    : zdMDIChildFrame(parent, owner, session), m_sessionId(sessionId), m_session(session),
+      m_commands(std::move(commands)), m_missing(std::move(missing))
 {
-    UpdateSessionGUID(m_session.m_strUUID);
 }
 
 zdxSessionPage::zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
@@ -48,6 +36,7 @@ void zdxSessionPage::SetSessionGuid(const wxString& id)
 
 void zdxSessionPage::StartComparison()
 {
+    IgnoreOptions() = m_session.m_stIgnore;
     if (EnableGoState())
         OnGo();
 }
@@ -65,7 +54,7 @@ void zdxSessionPage::SetPaneText(int side, const wxString& text)
     if (side < 1 || side > m_session.ObjectCount())
         return;
     const zdSessionSide& entry = m_session.Side(side);
-    if (entry.pathGiven && !text.empty() && text == entry.path && GetTextFile(side) != text)
+    if (entry.pathGiven && !text.empty() && text == entry.path && PaneSession(side).path != text)
         SetPanePath(side, text);
 }
 

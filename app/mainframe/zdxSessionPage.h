@@ -30,7 +30,8 @@ public:
     const zdSessionDetails& Details() const { return m_session; }
     // The session goes on under id, in its record and its session string alike.
     void SetSessionGuid(const wxString& id);
-    // Starts the comparison when every pane of the mode holds a file.
+    // Takes the ignore options the command line set into the record and starts the
+    // comparison when every pane of the mode holds a file.
     void StartComparison();
 
     zdSessionDetails& SessionDetails() override { return m_session; }

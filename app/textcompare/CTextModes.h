@@ -234,6 +234,10 @@ public:
                           int extra);
     void MergeRightToLeft(int kind, int typed, std::string text, unsigned value, int unused,
                           int extra);
+    // Accepts every difference of the active pair from its left (fromLeft 1) or right
+    // pane after the merge question, then compares again: 1 merged, 0 nothing done
+    // (not a text session, a comparison running, not confirmed or the merge failed).
+    int AcceptAll(int fromLeft);
     // Line-style merges of the selected rows: variant 0 replace, 1 before, else after.
     void MergeLeftToRight_LineMode(int variant);
     void MergeRightToLeft_LineMode(int variant);

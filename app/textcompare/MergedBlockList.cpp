@@ -136,3 +136,9 @@ void MergedBlockList::ChopMergedBlock(unsigned char pair)
                 *row -= moved->shift;
     }
 }
+
+void MergedBlockList::UndoMerge(unsigned char pair)
+{
+    ChopMergedBlock(pair);
+    m_undoPending = true;
+}

@@ -32,8 +32,10 @@ public:
     // blocks back by the rows they had added.
     void ChopMergedBlock(unsigned char pair);
     void ResetMergedBlocks() { m_blocks.clear(); }
-    // Set by the undo command before it undoes a merge.
-    void SetMergeUndoPending(bool pending) { m_undoPending = pending; }
+    // A merge of the pair is undone: its accept-all blocks go now, its newest block at
+    // the next GetMergedBlock. Only a merge undo may call it: an undo of an in-place
+    // edit leaves the merged blocks as they are.
+    void UndoMerge(unsigned char pair);
 
     const std::vector<stMergedBlock>& Blocks() const { return m_blocks; }
 

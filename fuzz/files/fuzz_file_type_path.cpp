@@ -94,8 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckArchiveKinds(name);
     CheckArchiveKinds(given);
 
-    // The same name's last component as a file of the folder.
-    wxString leaf = name.AfterLast('/');
+    // The same name's last component as a file of the folder, short enough for the
+    // file system.
+    wxString leaf = name.AfterLast('/').Left(60);
     if (leaf.empty() || leaf == "." || leaf == "..")
         leaf = "file";
     const wxString file = wxString::FromUTF8(Folder().Path()) + "/" + leaf;

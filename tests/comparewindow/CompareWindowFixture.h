@@ -7,6 +7,7 @@
 #include "ORVThemes/ThemeLibrary.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
+#include "sessions/PathHistories.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 #include "textcompare/CTextModes.h"
@@ -40,11 +41,14 @@ public:
             notebook->SetPageText(static_cast<size_t>(page), caption);
         captions.push_back(caption);
     }
-    PathHistories* Histories() override { return nullptr; }
+    void WriteToOutput(const wxString& text) override { output.push_back(text); }
+    PathHistories* Histories() override { return histories; }
     wxString Status(int field) const { return GetStatusBar()->GetStatusText(field); }
 
     wxNotebook* notebook;
     std::vector<wxString> captions;
+    std::vector<wxString> output;
+    PathHistories* histories = nullptr;
 };
 
 class CompareWindowFixture : public ::testing::Test

@@ -7,6 +7,7 @@
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "sessions/zdSessionDetails.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -27,10 +28,13 @@ TEST_F(CompareWindowTest, GoComparesAndShowsTheFirstDifference)
     ASSERT_TRUE(WaitForComparison());
     EXPECT_FALSE(w.DifferenceSummary().empty());
     EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), w.DifferenceSummary());
+    EXPECT_EQ(frame->output, std::vector<wxString>{w.DifferenceSummary()});
     ASSERT_NE(w.PaneView(1), nullptr);
     EXPECT_GE(w.PaneView(1)->GetItemCount(), 4);
     EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{1});
     EXPECT_TRUE(w.GoButton()->IsEnabled());
+    EXPECT_TRUE(w.FindWindow(12023)->IsShown()); // the link pane between the two
+    EXPECT_FALSE(w.FindWindow(12024)->IsShown());
 }
 
 TEST_F(CompareWindowTest, CaptionsFollowTheFiles)
@@ -56,10 +60,20 @@ TEST_F(CompareWindowTest, PathBoxesKeepTheirHistoriesNewestFirst)
     w.SetPanePath(1, first);
     zdxComboBox* box = w.PaneHeader(1)->Combo();
     ASSERT_EQ(box->GetCount(), 3u);
-    EXPECT_EQ(box->GetString(0), first);
-    EXPECT_EQ(box->GetString(1), second);
+    EXPECT_EQ(box->FullPath(0), first);
+    EXPECT_EQ(box->FullPath(1), second);
+    EXPECT_EQ(box->FullPath(2), "<clear history>");
     EXPECT_EQ(box->GetString(2), "<clear history>");
     EXPECT_EQ(box->GetValue(), first);
+    // A long path is listed shortened to the box's width, its full path kept.
+    const wxString deep = wxString::FromUTF8(dir.Path()) + "/" + wxString('d', 60) + "/" +
+                          wxString('e', 60) + "/" + wxString('f', 60) + "/" + wxString('g', 60) +
+                          "/deep.txt";
+    box->InsertString(deep);
+    EXPECT_EQ(box->FullPath(0), deep);
+    EXPECT_NE(box->GetString(0).Find("(...)/"), wxNOT_FOUND) << box->GetString(0);
+    EXPECT_TRUE(box->GetString(0).EndsWith("/deep.txt"));
+    box->RemoveFromHistory(deep, false);
 
     // Choosing the clear command asks; No keeps everything.
     prompts.AnswerBox(zdxANSWER_NO);
@@ -136,7 +150,7 @@ TEST_F(CompareWindowTest, ModesSwitchBetweenTheLayouts)
 TEST_F(CompareWindowTest, MaximisingGivesOnePaneMostOfTheRoom)
 {
     zdMDIChildFrame& w = Open(3);
-    const int width = w.GetClientSize().x;
+    const int width = w.GetClientSize().x - 28; // the map of the pair takes its strip
     w.MaximizeFrame(1, false);
     EXPECT_EQ(w.PaneView(1)->GetSize().x, (width - 20) * 70 / 100);
     EXPECT_EQ(w.PaneView(2)->GetSize().x, (width - 20) * 30 / 100);
@@ -208,8 +222,14 @@ TEST_F(CompareWindowTest, ClosingWhileAComparisonRunsWaitsForIt)
     const std::string a = Write("big1.txt", big);
     const std::string b = Write("big2.txt", big + "tail\n");
     zdMDIChildFrame& w = Open(3, a, b);
+    EXPECT_FALSE(w.IsCompareRunning(true, true));
+    EXPECT_FALSE(w.m_bStopRequested);
     ClickGo();
-    ASSERT_TRUE(w.IsCompareRunning());
+    ASSERT_TRUE(w.IsCompareRunning(false, false));
+    EXPECT_FALSE(w.StopRequested());
+    EXPECT_TRUE(w.IsCompareRunning(true, true));
+    EXPECT_TRUE(w.StopRequested());
+    EXPECT_TRUE(w.m_bStopRequested);
     EXPECT_TRUE(w.QueryClose());
     EXPECT_FALSE(w.IsCompareRunning());
     frame->notebook->DeletePage(0);
@@ -244,4 +264,79 @@ TEST_F(CompareWindowTest, TheScrollableMapSettingIsTakenAsItSays)
     window = new zdMDIChildFrame(frame->notebook, frame, 3);
     AddPage();
     EXPECT_TRUE(window->Session().scaledScroll);
+}
+
+TEST_F(CompareWindowTest, SwappingPanesSwapsTheirFilesAndHistories)
+{
+    const std::string a = Write("left.txt", "1\n2\n");
+    const std::string b = Write("right.txt", "1\nX\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ASSERT_TRUE(w.SwapPanes(1, 2));
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(w.GetTextFile(1), wxString::FromUTF8(b));
+    EXPECT_EQ(w.GetTextFile(2), wxString::FromUTF8(a));
+    EXPECT_EQ(w.PaneHeader(1)->Combo()->FullPath(0), wxString::FromUTF8(b));
+    EXPECT_EQ(frame->notebook->GetPageText(0), "right.txt | left.txt");
+    EXPECT_FALSE(w.DifferenceSummary().empty());
+    EXPECT_FALSE(w.SwapPanes(1, 3)); // no third pane in 2-way
+}
+
+// What one session's path boxes held is offered by the next session's boxes.
+TEST_F(CompareWindowTest, HistoriesOutliveTheirSession)
+{
+    PathHistories histories(settings.Settings());
+    frame->histories = &histories;
+    const wxString older = wxString::FromUTF8(Write("older.txt", "1\n"));
+    const wxString newer = wxString::FromUTF8(Write("newer.txt", "2\n"));
+    zdMDIChildFrame& first = Open(3);
+    first.SetPanePath(1, older);
+    first.SetPanePath(1, newer);
+    ASSERT_TRUE(first.QueryClose());
+    frame->notebook->DeletePage(0);
+
+    zdMDIChildFrame& second = Open(3);
+    zdxComboBox* box = second.PaneHeader(1)->Combo();
+    ASSERT_EQ(box->GetCount(), 3u);
+    EXPECT_EQ(box->FullPath(0), newer);
+    EXPECT_EQ(box->FullPath(1), older);
+    EXPECT_EQ(box->FullPath(2), "<clear history>");
+    EXPECT_EQ(second.PaneHeader(2)->Combo()->GetCount(), 0u);
+    EXPECT_EQ(second.GetTextFile(1), ""); // offered, not loaded
+    frame->notebook->DeletePage(0);
+    window = nullptr;
+    frame->histories = nullptr;
+}
+
+// The window deletes only temporary files it made in its own folder.
+TEST_F(CompareWindowTest, TemporaryFilesStayInTheSessionsOwnFolder)
+{
+    zdMDIChildFrame& w = Open(3);
+    const wxString made = w.CreateEmptyTempFile();
+    ASSERT_FALSE(made.empty());
+    EXPECT_TRUE(made.StartsWith(w.GetWorkFolder() + "/"));
+    const std::string users = Write("notes.txt.TMP", "the user's file");
+    w.DeletePaneTempFile(wxString::FromUTF8(users));
+    EXPECT_TRUE(TempDir::Exists(users));
+    w.DeletePaneTempFile(made);
+    EXPECT_FALSE(wxFileExists(made));
+    const wxString folder = w.GetWorkFolder();
+    frame->notebook->DeletePage(0); // the session's folder goes with it
+    window = nullptr;
+    EXPECT_FALSE(wxDirExists(folder));
+}
+
+TEST_F(CompareWindowTest, OpensTheSessionTheCommandLineSetUp)
+{
+    zdSessionDetails details;
+    details.m_nCompareMode = 3;
+    details.SetSidePath(1, wxString::FromUTF8(Write("x.txt", "1\n")));
+    details.SetSidePath(2, wxString::FromUTF8(Write("y.txt", "2\n")));
+    details.m_bVertical = false;
+    window = new zdMDIChildFrame(frame->notebook, frame, details);
+    AddPage();
+    EXPECT_EQ(window->TabCaption(), "x.txt | y.txt");
+    EXPECT_FALSE(window->GetVerticalMode());
+    EXPECT_TRUE(window->GoButton()->IsEnabled());
 }

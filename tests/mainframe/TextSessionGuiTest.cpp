@@ -146,7 +146,7 @@ TEST_F(TextSession, TwoFilesOnTheCommandLineAreComparedAsGnuDiffCountsThem)
     EXPECT_EQ(page.DifferenceSummary(), Status());
     EXPECT_EQ(Notebook()->GetPageText(0), "first.txt | second.txt");
     EXPECT_EQ(page.GetCompareMode(), 3);
-    EXPECT_EQ(page.GetTextFile(1), wxString::FromUTF8(first));
+    EXPECT_EQ(page.PaneSession(1).path, wxString::FromUTF8(first));
 }
 
 TEST_F(TextSession, NextWalksEveryDifferenceInOrder)
@@ -208,8 +208,8 @@ TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
     EXPECT_EQ(TempDir::ReadFile(second), kSecond);
 }
 
-// The open session comes back from the string the main window saves at exit, paths
-// with ";" in them included.
+// The open session comes back from the string the main window saves at exit, with
+// its whole paths (";" in them included), not the shortened forms the boxes show.
 TEST_F(TextSession, TheSavedSessionStringReopensTheSession)
 {
     const std::string odd = files.File("semi;colon.txt");
@@ -220,7 +220,8 @@ TEST_F(TextSession, TheSavedSessionStringReopensTheSession)
     zdxSessionPage* again = frame->NewSession(text);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->GetCompareMode(), 3);
-    EXPECT_EQ(again->GetTextFile(1), wxString::FromUTF8(first));
-    EXPECT_EQ(again->GetTextFile(2), wxString::FromUTF8(odd));
+    EXPECT_TRUE(again->PaneSession(1).hasFile);
+    EXPECT_EQ(again->PaneSession(1).path, wxString::FromUTF8(first));
+    EXPECT_EQ(again->PaneSession(2).path, wxString::FromUTF8(odd));
     EXPECT_EQ(again->Details().m_strUUID, page.Details().m_strUUID);
 }

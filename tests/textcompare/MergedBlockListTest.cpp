@@ -45,7 +45,7 @@ TEST(MergedBlockList, TheMarkAndTheUndoPending)
     list.SetMergedBlock(1, 2, 2, 5, 5, 1, 0, 0);
     list.SetMergedBlock(1, 10, 10, 13, 13, 1, 0, 0);
     EXPECT_EQ(0, list.GetMergedBlock(1, 3, 3, true)); // pair 1 has no pane 3
-    list.SetMergeUndoPending(true);
+    list.UndoMerge(1);
     EXPECT_EQ(0, list.GetMergedBlock(1, 1, 3, false)); // mark off: nothing consumed
     EXPECT_EQ(2u, list.Blocks().size());
     EXPECT_EQ(0, list.GetMergedBlock(1, 1, 3, true)); // the newest goes, answer 0

@@ -114,7 +114,13 @@ public:
         undoFrames &= ~(1u << slot);
         removedFromUndo.push_back(slot);
     }
-    bool UndoItemFromList() override { return false; }
+    bool UndoItemFromList() override
+    {
+        if (editUndoCount == 0)
+            return false;
+        --editUndoCount;
+        return true;
+    }
     void AddEditUndoMarker() override { ++editMarkers; }
     void ClearUndoLines() override { undoFrames = 0; }
     void SetMergedBlock(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t, int, int,
@@ -122,7 +128,7 @@ public:
     {
         ++mergedBlocks;
     }
-    void ChopMergedBlock(int) override {}
+    void ChopMergedBlock(int pair) override { mergeUndos.push_back(pair); }
     void ResetMergedBlocks() override { mergedBlocks = 0; }
     void OnFileSaveAs(int pane) override { saveAs.push_back(pane); }
     bool ShowSaveMerge(stSaveMergeChoice& choice) override
@@ -172,7 +178,8 @@ public:
     int selectionStart = -1;
     int selectionEnd = -1;
     unsigned undoFrames = 0;
-    int editUndoCount = 0;
+    int editUndoCount = 0;       // edit groups UndoItemFromList undoes first
+    std::vector<int> mergeUndos; // the pairs of ChopMergedBlock, in order
     int editMarkers = 0;
     int mergedBlocks = 0;
     int focusRemembered = 0;

@@ -2,6 +2,8 @@
 // line number, marker and the runs of differing characters at the right columns.
 #include "textview/model/RowContent.h"
 
+#include "textview/model/BookmarkRows.h"
+
 #include "encoding/TextEncodings.h"
 #include "textcompare/CTextModesMergeFixture.h"
 #include "textview/model/CBookmarkList.h"
@@ -155,6 +157,28 @@ TEST_F(RowContentTest, ThreeWayPanesTakeTheirPairs)
     EXPECT_EQ(1, Row(2, 1).slot);
     modes->m_nActivePair = 2;
     EXPECT_EQ(2, Row(2, 1).slot);
+}
+
+} // namespace
+
+namespace {
+
+// The row Go To of the bookmark dialog shows for a bookmarked line, in every show mode.
+TEST_F(RowContentTest, ABookmarkedLineIsFoundInEveryShowMode)
+{
+    Start("a\nb\nc\n", "a\nb\nX\nc\n");
+    // Pane 1's "c" (line 3) sits on row 4, below the fake row across from "X".
+    EXPECT_EQ(3, RowOfBookmark(*modes, 0, 3));
+    EXPECT_EQ(2, RowOfBookmark(*modes, 1, 3));
+    EXPECT_EQ(3, RowOfBookmark(*modes, 1, 4));
+    EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 0));
+    // Differences only: the added line is on the item the controller's own layout gives
+    // it (the show mode's maps number from 2), and a matching line is not shown.
+    host->showMode = 1;
+    EXPECT_EQ(1, RowOfBookmark(*modes, 1, 3));
+    EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 4));
+    host->showMode = 7;
+    EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 3));
 }
 
 } // namespace

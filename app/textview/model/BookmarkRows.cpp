@@ -1,5 +1,9 @@
 #include "textview/model/BookmarkRows.h"
 
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextModesHost.h"
+
 namespace textview {
 
 std::vector<CBookmarkList::list_item> ListedBookmarks(const CBookmarkList& bookmarks,
@@ -33,6 +37,35 @@ BookmarkTarget TargetOf(const CBookmarkList::list_item& bookmark, const wxString
         target = {3, 2, 3};
     }
     return target;
+}
+
+} // namespace textview
+
+namespace textview {
+
+int RowOfBookmark(CTextModes& modes, int slot, std::int64_t line)
+{
+    CMainTextWrapper* access = modes.m_pTextWrapper.get();
+    if (!access || line < 1)
+        return -1;
+    const auto s = static_cast<unsigned char>(slot);
+    const int row = access->GetVirtualLineNum(s, static_cast<int>(line));
+    if (row < 1)
+        return -1;
+    int shown = row;
+    switch (modes.GetTextModesHost()->GetShowMode()) {
+    case 0:
+        break;
+    case 1:
+        shown = access->GetDiffAndFakeNumByVirtLineNum(s, row);
+        break;
+    case 2:
+        shown = access->GetMatchNumByVirtLineNum(s, row);
+        break;
+    default:
+        return -1;
+    }
+    return shown >= 1 ? shown - 1 : -1;
 }
 
 } // namespace textview

@@ -25,3 +25,15 @@ BookmarkTarget TargetOf(const CBookmarkList::list_item& bookmark, const wxString
                         bool threeWay);
 
 } // namespace textview
+
+class CTextModes;
+
+namespace textview {
+
+// The zero-based row that shows line (from 1) of the slot's file in the window's show
+// mode: in mode 1 (differences only) its difference-and-fake row, in mode 2 (matches
+// only) its match row, numbered as the controller numbers the rows it lays out in
+// those modes; -1 when the show mode hides the line or there is no such row.
+int RowOfBookmark(CTextModes& modes, int slot, std::int64_t line);
+
+} // namespace textview

@@ -1,5 +1,6 @@
 #include "comparewindow/model/UrlDownload.h"
 
+#include "platform/Process.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -23,12 +25,23 @@ std::string FixtureScript()
 class LocalServer
 {
 public:
-    explicit LocalServer(const TempDir& dir) : m_portFile(dir.File("port"))
+    // With tls, a certificate of its own that nobody signed.
+    explicit LocalServer(const TempDir& dir, bool tls = false)
+        : m_portFile(dir.File("port")), m_scheme(tls ? "https" : "http")
     {
         const std::string script = FixtureScript();
-        char* argv[] = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
-                        const_cast<char*>(m_portFile.c_str()), nullptr};
-        if (posix_spawnp(&m_pid, "python3", nullptr, nullptr, argv, environ) != 0)
+        const std::string cert = dir.File("cert.pem");
+        const std::string key = dir.File("key.pem");
+        if (tls && !MakeCertificate(cert, key))
+            return;
+        std::vector<char*> argv = {const_cast<char*>("python3"), const_cast<char*>(script.c_str()),
+                                   const_cast<char*>(m_portFile.c_str())};
+        if (tls) {
+            argv.push_back(const_cast<char*>(cert.c_str()));
+            argv.push_back(const_cast<char*>(key.c_str()));
+        }
+        argv.push_back(nullptr);
+        if (posix_spawnp(&m_pid, "python3", nullptr, nullptr, argv.data(), environ) != 0)
             m_pid = -1;
         for (int i = 0; i < 200 && m_pid > 0 && !TempDir::Exists(m_portFile); ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
@@ -43,11 +56,22 @@ public:
     bool Running() const { return m_pid > 0 && TempDir::Exists(m_portFile); }
     wxString Url(const char* path) const
     {
-        return "http://127.0.0.1:" + wxString::FromUTF8(TempDir::ReadFile(m_portFile)) + path;
+        return m_scheme + "://127.0.0.1:" + wxString::FromUTF8(TempDir::ReadFile(m_portFile)) +
+               path;
     }
 
 private:
+    static bool MakeCertificate(const std::string& cert, const std::string& key)
+    {
+        const zdPlatform::ProcessOutput made =
+            zdPlatform::RunProcess({"/usr/bin/openssl", "req", "-x509", "-newkey", "rsa:2048",
+                                    "-nodes", "-keyout", key, "-out", cert, "-days", "1", "-subj",
+                                    "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+        return made.exitStatus == 0;
+    }
+
     std::string m_portFile;
+    wxString m_scheme;
     pid_t m_pid = -1;
 };
 
@@ -119,4 +143,16 @@ TEST_F(UrlDownloadTest, OtherProtocolsAndUnwritableFilesFail)
     ::symlink(dir.File("elsewhere").c_str(), dir.File("link").c_str());
     EXPECT_FALSE(GetURLContentToFile(server.Url("/page"), dir.File("link")).ok);
     EXPECT_FALSE(TempDir::Exists(dir.File("elsewhere")));
+}
+
+// A server whose certificate no authority signed is refused.
+TEST_F(UrlDownloadTest, AnUnverifiedCertificateFailsTheDownload)
+{
+    TempDir tlsDir;
+    LocalServer tls(tlsDir, true);
+    ASSERT_TRUE(tls.Running());
+    const stUrlDownloadResult got = GetURLContentToFile(tls.Url("/page"), target);
+    EXPECT_FALSE(got.ok);
+    EXPECT_NE(got.error.Lower().Find("certificate"), wxNOT_FOUND) << got.error;
+    EXPECT_EQ(TempDir::ReadFile(target), "");
 }

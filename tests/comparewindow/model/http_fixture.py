@@ -1,6 +1,7 @@
 """A small web server for the download tests, on 127.0.0.1 only.
 
-Writes its port to the file named by its first argument, then serves:
+Writes its port to the file named by its first argument, then serves (over TLS
+with the certificate and key files given as second and third arguments):
 /page (200 with a body), /missing (404 with a body), /moved (a redirect to /page),
 /to-file (a redirect to a file: address), /loop (redirects to itself) until killed.
 """
@@ -36,6 +37,11 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
 
 server = http.server.HTTPServer(("127.0.0.1", 0), Handler)
+if len(sys.argv) > 3:
+    import ssl
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.load_cert_chain(sys.argv[2], sys.argv[3])
+    server.socket = context.wrap_socket(server.socket, server_side=True)
 with open(sys.argv[1] + ".part", "w") as out:
     out.write(str(server.server_address[1]))
 import os
