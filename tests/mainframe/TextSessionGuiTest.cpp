@@ -149,6 +149,19 @@ TEST_F(TextSession, TwoFilesOnTheCommandLineAreComparedAsGnuDiffCountsThem)
     EXPECT_EQ(page.PaneSession(1).path, wxString::FromUTF8(first));
 }
 
+TEST_F(TextSession, ThreeFilesOpenAThreeWaySessionThatIsCompared)
+{
+    const std::string third = files.File("third.txt");
+    TempDir::WriteFile(third, kFirst);
+    zdxSessionPage& page = Start({first, second, third});
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.GetCompareMode(), 4);
+    EXPECT_EQ(page.PaneSession(3).path, wxString::FromUTF8(third));
+    EXPECT_FALSE(page.DifferenceSummary().empty());
+    EXPECT_EQ(Status(), page.DifferenceSummary());
+    EXPECT_EQ(Notebook()->GetPageText(0), "first.txt | second.txt | third.txt");
+}
+
 TEST_F(TextSession, NextWalksEveryDifferenceInOrder)
 {
     zdxSessionPage& page = Compared();
