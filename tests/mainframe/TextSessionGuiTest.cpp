@@ -197,6 +197,37 @@ TEST_F(TextSession, AMergedBlockIsSavedIntoTheOtherFile)
     EXPECT_EQ(TempDir::ReadFile(first), kFirst);
 }
 
+TEST_F(TextSession, UndoTakesTheMergeBackAndLeavesNothingToSave)
+{
+    zdxSessionPage& page = Compared();
+    EXPECT_FALSE(Enabled(30123));
+    Command(30111);
+    ASSERT_TRUE(Finished(page));
+    ASSERT_TRUE(Enabled(30123));
+    Command(30123);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_FALSE(Enabled(30007));
+    EXPECT_EQ(Status(), page.DifferenceSummary());
+    EXPECT_TRUE(Status().Contains(" 3 Block(s)")) << Status();
+}
+
+// The show commands filter the panes' rows and mark the one in force.
+TEST_F(TextSession, ShowCommandsFilterTheRows)
+{
+    zdxSessionPage& page = Compared();
+    const int all = page.PaneView(1)->GetItemCount();
+    Command(30033); // differences only
+    ASSERT_TRUE(Finished(page));
+    EXPECT_LT(page.PaneView(1)->GetItemCount(), all);
+    EXPECT_EQ(page.GetShowMode(), 1);
+    wxUpdateUIEvent update(30033);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetChecked());
+    Command(30032);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.PaneView(1)->GetItemCount(), all);
+}
+
 TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
 {
     zdxSessionPage& page = Compared();
