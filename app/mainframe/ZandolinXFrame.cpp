@@ -69,6 +69,18 @@ void NotAvailableYet()
     ZDxMessageBox(_("This command is not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
 }
 
+// A state the rules give; without one the item is left to the next handler.
+void ApplyCommandState(wxUpdateUIEvent& event, const std::optional<zdxCommandState>& state)
+{
+    if (!state) {
+        event.Skip();
+        return;
+    }
+    event.Enable(state->enabled);
+    if (state->checked)
+        event.Check(*state->checked);
+}
+
 ZandolinXFrame* g_instance = nullptr;
 
 } // namespace
@@ -440,14 +452,8 @@ void ZandolinXFrame::OnTextSessionCommand(wxCommandEvent& event)
 void ZandolinXFrame::OnUpdateTextSessionCommand(wxUpdateUIEvent& event)
 {
     zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
-    const auto state = page ? GetTextSessionCommandState(*page, event.GetId()) : std::nullopt;
-    if (!state) {
-        event.Skip();
-        return;
-    }
-    event.Enable(state->enabled);
-    if (state->checked)
-        event.Check(*state->checked);
+    ApplyCommandState(event,
+                      page ? GetTextSessionCommandState(*page, event.GetId()) : std::nullopt);
 }
 
 // The frame's command rows: specific rows first, the wildcard row last.
@@ -541,12 +547,5 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
 
 void ZandolinXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
 {
-    const auto state = GetCommandState(event.GetId(), UpdateContext());
-    if (!state) {
-        event.Skip();
-        return;
-    }
-    event.Enable(state->enabled);
-    if (state->checked)
-        event.Check(*state->checked);
+    ApplyCommandState(event, GetCommandState(event.GetId(), UpdateContext()));
 }
