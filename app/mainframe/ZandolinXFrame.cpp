@@ -24,6 +24,9 @@
 #include <wx/stattext.h>
 #include <wx/thread.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 constexpr int kClientNotebookId = 7000;
@@ -139,6 +142,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &ZandolinXFrame::OnNotebookPageClose, this);
     RestoreLayout();
     CreateStatusBarFields();
+    ShowActiveSessionStatus();
     BindCommandRows();
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
     Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);
@@ -187,7 +191,35 @@ void ZandolinXFrame::InitToolbarManager()
 void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
+    ShowActiveSessionStatus();
     m_menus->ZDxUpdateAppMenuBar();
+}
+
+// The status bar's field widths for the active session's mode, and its summary.
+void ZandolinXFrame::ShowActiveSessionStatus()
+{
+    struct ModeWidths
+    {
+        int modes[3];
+        int widths[5];
+    };
+    static const ModeWidths kModeWidths[] = {
+        {{3, 3, 3}, {-3, 150, 110, 5, 120}},
+        {{4, 4, 4}, {-3, 150, 110, 5, 220}},
+        {{5, 6, 6}, {-3, 5, -1, 5, 180}},
+        {{1, 2, 7}, {-1, 5, 150, 200, 180}},
+    };
+    static const int kStyles[] = {-1, 0, 0, 0, 0};
+    zdxSessionPage* page = ActiveSessionPage();
+    if (!m_statusBar || !page)
+        return;
+    const int mode = page->GetCompareMode();
+    for (const ModeWidths& row : kModeWidths)
+        if (std::find(std::begin(row.modes), std::end(row.modes), mode) != std::end(row.modes)) {
+            m_statusBar->SetStatusWidths(5, row.widths);
+            m_statusBar->SetStatusStyles(5, kStyles);
+        }
+    SetPaneText(STATUS_RESULT, page->DifferenceSummary());
 }
 
 // A tab's close button closes its session as the close commands do.

@@ -70,6 +70,8 @@ public:
     zdxFrameRequestChannel& Requests() { return m_requests; }
 
     void SetPaneText(int field, const wxString& text);
+    // The status bar as the active session's mode lays it out, with its summary.
+    void ShowActiveSessionStatus();
     void ClearStatusBar();
     void StartCursorTimer();
     zdAuiManager& DockManager() { return m_manager; }

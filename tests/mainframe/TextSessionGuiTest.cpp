@@ -76,6 +76,7 @@ protected:
         processor.ProcessParameter();
         page->UpdateTabCaption();
         page->StartComparison();
+        frame->ShowActiveSessionStatus();
         return *page;
     }
     // The comparison has ended and the window has shown its result.
@@ -147,6 +148,22 @@ TEST_F(TextSession, TwoFilesOnTheCommandLineAreComparedAsGnuDiffCountsThem)
     EXPECT_EQ(Notebook()->GetPageText(0), "first.txt | second.txt");
     EXPECT_EQ(page.GetCompareMode(), 3);
     EXPECT_EQ(page.PaneSession(1).path, wxString::FromUTF8(first));
+}
+
+// Each tab shows its own summary, in the status bar its mode lays out.
+TEST_F(TextSession, SwitchingTabsShowsEachSessionsSummary)
+{
+    zdxSessionPage& page = Compared();
+    const wxString summary = Status();
+    ASSERT_FALSE(summary.empty());
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 120);
+    ASSERT_NE(frame->NewSession(4), nullptr);
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 220);
+    Notebook()->SetSelection(0);
+    EXPECT_EQ(frame->ActiveSessionPage(), &page);
+    EXPECT_EQ(Status(), summary);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 120);
 }
 
 TEST_F(TextSession, ThreeFilesOpenAThreeWaySessionThatIsCompared)
