@@ -3,6 +3,8 @@
 // encoding buttons (the load host).
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "binaryview/zdxBinaryCompareFrm.h"
+
 #include "Config/zdConfig.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/zdxComboBox.h"
@@ -55,9 +57,9 @@ zdxComboBox* zdMDIChildFrame::FolderBox(int pane) const
     return pane >= 1 && pane <= 3 ? m_addressBars[pane - 1] : nullptr;
 }
 
-zdxComboBox* zdMDIChildFrame::BinaryBox(int pane) const
+zdxBinaryCompareFrm* zdMDIChildFrame::BinaryFrame(int pane) const
 {
-    return pane >= 1 && pane <= 2 ? m_binaryBoxes[pane - 1] : nullptr;
+    return pane >= 1 && pane <= 2 ? m_binaryPanes[pane - 1] : nullptr;
 }
 
 // Go can start when every pane of the mode holds a file and nothing runs.
