@@ -160,6 +160,9 @@ void zdMDIChildFrame::PaneSettingsToSession()
             p.hasObject = ps.hasFile;
             p.lockedEncoding = ps.fixedEncoding;
             p.encoding = ps.encoding;
+        } else if (IsBinaryMode(mode) && m_binary) {
+            p.path = BinaryFileName(pane);
+            p.hasObject = !p.path.empty();
         }
     }
     m_settings.ignore = IgnoreOptions();

@@ -187,9 +187,14 @@ TEST_F(BinaryCompareWindow, TypedPathsLoadAndEnterTheBoxHistoryNewestFirst)
     EXPECT_EQ(box->GetString(0), wxString::FromUTF8(c));
     EXPECT_EQ(box->GetString(1), wxString::FromUTF8(a));
     CompareAndWait();
-    EXPECT_FALSE(Summary().Contains("identical")) << Summary();
     EXPECT_EQ(CmpOffsets(c, b).size(), 1u);
     EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
+    // The session string names the files the panes hold, and opens them again.
+    const wxString saved = w.GetSettings();
+    window = new zdMDIChildFrame(frame->notebook, frame, saved);
+    AddPage();
+    EXPECT_EQ(window->BinaryFileName(1), wxString::FromUTF8(c));
+    EXPECT_EQ(window->BinaryFileName(2), wxString::FromUTF8(b));
 }
 
 TEST_F(BinaryCompareWindow, LargeSmartComparisonAsksFirst)
