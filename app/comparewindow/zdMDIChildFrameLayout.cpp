@@ -7,6 +7,7 @@
 #include "comparewindow/model/PaneSizing.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
@@ -243,6 +244,8 @@ void zdMDIChildFrame::CreateBinaryLayout()
     bar->AddStretchSpacer();
     bar->Add(m_binaryGo, 0);
     m_binary->SetPanes(m_binaryPanes[0], m_binaryPanes[1], m_binaryGo);
+    if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
+        m_binary->ReadHistory(*histories);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(bar, 0, wxEXPAND);
     sizer->Add(panes, 1, wxEXPAND);

@@ -4,6 +4,7 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
 
 #include "Config/zdConfig.h"
 #include "comparewindow/model/PaneHistory.h"
@@ -233,6 +234,8 @@ void zdMDIChildFrame::WriteHistory()
         histories->SetHistoryDataFromSession(static_cast<unsigned char>(pane), 0, &oldestFirst, 0,
                                              wxString());
     }
+    if (m_binary)
+        m_binary->WriteHistory(*histories);
     histories->WriteHistory(false);
 }
 

@@ -8,6 +8,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "services/PromptService.h"
 #include "services/zdxThread.h"
+#include "sessions/PathHistories.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
@@ -320,10 +321,47 @@ void zdxBinaryCompareWindow::RememberPath(int side)
     RemoveHistoryEntry(history, path);
     RemoveHistoryTail(history);
     AddHistoryHead(history, path);
-    wxComboBox* box = pane->GetFileCombo();
+    FillBox(side);
+    pane->GetFileCombo()->ChangeValue(path);
+}
+
+void zdxBinaryCompareWindow::FillBox(int side)
+{
+    wxComboBox* box = Pane(side)->GetFileCombo();
+    const wxString shown = box->GetValue();
     box->Clear();
-    for (const wxString& entry : HistoryEntries(history))
+    for (const wxString& entry : HistoryEntries(m_histories[side - 1]))
         if (entry != ClearHistoryLabel())
             box->Append(entry);
-    box->ChangeValue(path);
+    box->ChangeValue(shown);
+}
+
+void zdxBinaryCompareWindow::ReadHistory(PathHistories& histories)
+{
+    for (int side = 1; side <= 2; ++side) {
+        if (!Pane(side))
+            continue;
+        zdxList<wxString> stored;
+        histories.GetHistoryDataToSession(static_cast<unsigned char>(side), 0, &stored, 0, nullptr,
+                                          nullptr);
+        zdxList<wxString>& history = m_histories[side - 1];
+        for (const wxString& path : HistoryEntries(stored)) { // oldest first
+            RemoveHistoryEntry(history, path);
+            RemoveHistoryTail(history);
+            AddHistoryHead(history, path);
+        }
+        FillBox(side);
+    }
+}
+
+void zdxBinaryCompareWindow::WriteHistory(PathHistories& histories)
+{
+    for (int side = 1; side <= 2; ++side) {
+        // Handed oldest first, each entry goes on top: the newest ends there.
+        zdxList<wxString> oldestFirst;
+        for (const wxString& entry : HistoryEntries(m_histories[side - 1]))
+            oldestFirst.AddHead(entry);
+        histories.SetHistoryDataFromSession(static_cast<unsigned char>(side), 0, &oldestFirst, 0,
+                                            wxString());
+    }
 }

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+class PathHistories;
 class wxButton;
 class zdMDIChildFrame;
 class zdxBinaryCompareFrm;
@@ -41,6 +42,9 @@ public:
     // The worker's end, on the user-interface thread.
     void OnCompleted();
     const zdxBinarySession& Session() const { return m_session; }
+    // The panes' boxes offer the program's file histories, and hand theirs back.
+    void ReadHistory(PathHistories& histories);
+    void WriteHistory(PathHistories& histories);
 
     // zdxCompareOwner
     int GetCompareMode() const override;
@@ -99,6 +103,7 @@ private:
     // with wait, waited for until it ran or the window closes).
     void OnUiThread(std::function<void()> task, bool wait);
     void RememberPath(int side);
+    void FillBox(int side);
     void UpdateNextPrev();
 
     zdMDIChildFrame& m_frame;

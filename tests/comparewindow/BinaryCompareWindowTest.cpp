@@ -239,3 +239,31 @@ TEST_F(BinaryCompareWindow, ClosingStopsARunningComparisonAndWaitsForItsWorker)
 }
 
 } // namespace
+
+namespace {
+
+// What one binary session's boxes held is offered by the next one's, newest first.
+TEST_F(BinaryCompareWindow, HistoriesOutliveTheirSession)
+{
+    PathHistories histories(settings.Settings());
+    frame->histories = &histories;
+    const std::string older = Write("older.bin", "1");
+    const std::string newer = Write("newer.bin", "2");
+    zdMDIChildFrame& first = Open(5);
+    Type(1, older);
+    Type(1, newer);
+    ASSERT_TRUE(first.QueryClose());
+    frame->notebook->DeletePage(0);
+
+    zdMDIChildFrame& second = Open(5);
+    wxComboBox* box = second.BinaryFrame(1)->GetFileCombo();
+    ASSERT_EQ(box->GetCount(), 2u);
+    EXPECT_EQ(box->GetString(0), wxString::FromUTF8(newer));
+    EXPECT_EQ(box->GetString(1), wxString::FromUTF8(older));
+    EXPECT_EQ(second.BinaryFileName(1), ""); // offered, not loaded
+    frame->notebook->DeletePage(0);
+    window = nullptr;
+    frame->histories = nullptr;
+}
+
+} // namespace
