@@ -154,6 +154,9 @@ void zdxBinaryCompareWindow::WaitAfterOutOfMemory()
 
 CBinModes* zdxBinaryCompareWindow::GetBinModes()
 {
+    // While the worker reads the session's paths, a drop on a pane loads nothing.
+    if (wxThread::IsMain() && m_frame.IsCompareRunning())
+        return nullptr;
     return &m_modes[GetCompareMode() == kSmartBinaryMode ? 1 : 0];
 }
 

@@ -233,6 +233,8 @@ TEST_F(BinaryCompareWindow, ClosingStopsARunningComparisonAndWaitsForItsWorker)
     zdMDIChildFrame& w = Open(6, a, b);
     ClickGo(); // the worker waits for the large-file answer
     ASSERT_TRUE(w.IsCompareRunning());
+    window->BinaryFrame(1)->LoadDroppedFile(wxString::FromUTF8(b));
+    EXPECT_EQ(w.BinaryFileName(1), wxString::FromUTF8(a)) << "the worker reads it";
     EXPECT_TRUE(w.QueryClose());
     EXPECT_FALSE(w.IsCompareRunning());
     EXPECT_FALSE(Summary().Contains("identical")) << Summary();
