@@ -481,4 +481,32 @@ TEST_F(CPaneEditorTest, AMoveIntoItselfChangesNothing)
     EXPECT_EQ(std::string(k_source), LeftBytes());
 }
 
+// The middle file of a 3-way comparison is shown by both pairs: an edit of it shows in
+// both, and its undo in both.
+TEST_F(CPaneEditorTest, AnEditOfTheMiddleFileShowsInBothPairs)
+{
+    Build(1);
+    ASSERT_EQ(1, Load(1, Write("first.txt", k_source)));
+    ASSERT_EQ(1, Load(2, Write("middle.txt", k_source)));
+    ASSERT_EQ(1, Load(3, Write("third.txt", k_source)));
+    Compare();
+    editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Type({1, 3, 0, 3, 3}, "long", caret));
+    ASSERT_TRUE(editor->Enter(1, 5, 0, caret));
+    std::string cut;
+    ASSERT_TRUE(editor->Remove({1, 1, 0, 2, 0}, zdxRemoveKind::kCut, cut, caret));
+    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    ASSERT_EQ(lines.LineCount(1), lines.LineCount(2));
+    for (int line = 1; line <= lines.LineCount(1); ++line)
+        EXPECT_EQ(lines.LineText(1, line), lines.LineText(2, line)) << line;
+    EXPECT_EQ("long main(void)\n", lines.LineText(2, 2));
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(editor->Undo());
+    ASSERT_EQ(8, lines.LineCount(2));
+    for (int line = 1; line <= 8; ++line)
+        EXPECT_EQ(lines.LineText(1, line), lines.LineText(2, line)) << line;
+    EXPECT_EQ("int main(void)\n", lines.LineText(2, 3));
+}
+
 } // namespace
