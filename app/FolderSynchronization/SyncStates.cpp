@@ -30,6 +30,19 @@ uint8_t GetSFState(uint8_t left, uint8_t right)
     return 0;
 }
 
+uint8_t TestStateAndAction(uint8_t state, uint8_t action)
+{
+    const bool copy = action == ZD_SYNC_COPY_RIGHT || action == ZD_SYNC_COPY_LEFT;
+    if (!copy)
+        return 0;
+    if ((state == 4 && action == ZD_SYNC_COPY_RIGHT) ||
+        (state == 5 && action == ZD_SYNC_COPY_LEFT) || state == 7)
+        return ZD_SYNC_NONE;
+    if (state == 1 || state == 2 || state == 3 || state == 6)
+        return ZD_SYNC_DELETE;
+    return 0;
+}
+
 void GetSFAction(wxString& text, uint8_t action)
 {
     switch (action) {

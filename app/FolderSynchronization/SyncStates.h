@@ -22,6 +22,12 @@ enum : uint8_t
 
 uint8_t GetSFState(uint8_t left, uint8_t right);
 
+// The action that follows for the other side of a row in state when one side is
+// given action: a copy of a file only on its own side, or between identical files,
+// leaves the other side "None"; a copy between differing files sets the other
+// side to "Delete"; 0 when nothing follows.
+uint8_t TestStateAndAction(uint8_t state, uint8_t action);
+
 // The translated text of an action code; empty for any other code.
 void GetSFAction(wxString& text, uint8_t action);
 

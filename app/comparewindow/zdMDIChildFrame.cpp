@@ -156,7 +156,8 @@ void zdMDIChildFrame::PaneSettingsToSession()
         stSessionPane& p = m_settings.panes[pane - 1];
         if (IsTextMode(mode)) {
             const stTextPaneSession& ps = PaneSession(pane);
-            p.path = GetTextFile(pane);
+            // The path box may show a shortened form; the pane keeps the whole path.
+            p.path = ps.hasFile ? ps.path : GetTextFile(pane);
             p.hasObject = ps.hasFile;
             p.lockedEncoding = ps.fixedEncoding;
             p.encoding = ps.encoding;

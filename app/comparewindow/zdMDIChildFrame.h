@@ -120,6 +120,7 @@ public:
     zdxBinaryCompareWindow* BinarySession() const { return m_binary.get(); }
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     bool NextEnabled() const { return m_nextEnabled; }
+    bool PreviousEnabled() const { return m_previousEnabled; }
     // Whether a comparison or folder operation of the session runs; with stop it is
     // asked to stop (and, closing, the folder workers are told the window goes).
     bool IsCompareRunning(bool stop, bool closing);

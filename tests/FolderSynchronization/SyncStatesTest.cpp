@@ -23,6 +23,21 @@ TEST(GetSFState, FullTableOfCodePairs)
     }
 }
 
+TEST(TestStateAndAction, CompanionActionOfEveryStateAndAction)
+{
+    // Rows: states 0 to 8; columns: actions 0 to 5.
+    const int expected[9][6] = {
+        {0, 0, 0, 0, 0, 0}, {0, 3, 3, 0, 0, 0}, {0, 3, 3, 0, 0, 0},
+        {0, 3, 3, 0, 0, 0}, {0, 4, 0, 0, 0, 0}, {0, 0, 4, 0, 0, 0},
+        {0, 3, 3, 0, 0, 0}, {0, 4, 4, 0, 0, 0}, {0, 0, 0, 0, 0, 0},
+    };
+    for (int state = 0; state < 9; ++state)
+        for (int action = 0; action < 6; ++action)
+            EXPECT_EQ(expected[state][action],
+                      TestStateAndAction(static_cast<uint8_t>(state), static_cast<uint8_t>(action)))
+                << state << ", " << action;
+}
+
 TEST(GetSFAction, TextsOfTheActionCodes)
 {
     const std::pair<int, const char*> cases[] = {
