@@ -509,4 +509,17 @@ TEST_F(CPaneEditorTest, AnEditOfTheMiddleFileShowsInBothPairs)
     EXPECT_EQ("int main(void)\n", lines.LineText(2, 3));
 }
 
+TEST_F(CPaneEditorTest, EnterAndDeleteOnALoneCrFileUseItsLineEnd)
+{
+    Start("ab\rcd\ref\r", "ab\rcd\ref\r");
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Enter(0, 2, 1, caret));
+    EXPECT_EQ("ab\rc\rd\ref\r", LeftBytes());
+    ASSERT_TRUE(editor->Delete(0, 1, 2, caret));
+    EXPECT_EQ("abc\rd\ref\r", LeftBytes());
+    ASSERT_TRUE(editor->Undo());
+    ASSERT_TRUE(editor->Undo());
+    EXPECT_EQ("ab\rcd\ref\r", SaveLeft());
+}
+
 } // namespace
