@@ -5,6 +5,7 @@
 #include "comparewindow/model/SessionStringReader.h"
 #include "comparewindow/model/SessionStringWriter.h"
 #include "comparewindow/model/TabCaption.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
@@ -66,6 +67,7 @@ zdMDIChildFrame::~zdMDIChildFrame()
     SetClosing(true);
     WaitForComparison();
     DropTextLayoutViews();
+    DropBinaryPanes();
     m_modes.reset();
 }
 
@@ -130,13 +132,12 @@ bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
     m_settings.panes[pane - 1].path = path;
     m_settings.panes[pane - 1].hasObject = true;
     bool loaded = true;
-    if (IsTextMode(mode)) {
+    if (IsTextMode(mode))
         loaded = SetTextPanePath(pane, path);
-    } else {
-        zdxComboBox* box = IsBinaryMode(mode) ? m_binaryBoxes[pane - 1] : m_addressBars[pane - 1];
-        if (box)
-            box->InsertString(path);
-    }
+    else if (IsBinaryMode(mode))
+        loaded = m_binary && m_binary->LoadPath(pane, path);
+    else if (zdxComboBox* box = m_addressBars[pane - 1])
+        box->InsertString(path);
     EnableGoButton(EnableGoState());
     UpdateTabCaption(false);
     return loaded;
@@ -155,10 +156,14 @@ void zdMDIChildFrame::PaneSettingsToSession()
         stSessionPane& p = m_settings.panes[pane - 1];
         if (IsTextMode(mode)) {
             const stTextPaneSession& ps = PaneSession(pane);
-            p.path = GetTextFile(pane);
+            // The path box may show a shortened form; the pane keeps the whole path.
+            p.path = ps.hasFile ? ps.path : GetTextFile(pane);
             p.hasObject = ps.hasFile;
             p.lockedEncoding = ps.fixedEncoding;
             p.encoding = ps.encoding;
+        } else if (IsBinaryMode(mode) && m_binary) {
+            p.path = BinaryFileName(pane);
+            p.hasObject = !p.path.empty();
         }
     }
     m_settings.ignore = IgnoreOptions();
@@ -205,13 +210,31 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
         bool set[3] = {false, false, false};
         const bool text = IsTextMode(m_settings.mode);
         for (int pane = 1; pane <= 3; ++pane) {
-            const zdxComboBox* box =
-                IsBinaryMode(m_settings.mode) ? BinaryBox(pane) : FolderBox(pane);
-            names[pane - 1] = text ? SelectFileName(pane) : box ? box->GetValue() : wxString();
+            const zdxComboBox* box = FolderBox(pane);
+            names[pane - 1] = text                            ? SelectFileName(pane)
+                              : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
+                              : box                           ? box->GetValue()
+                                                              : wxString();
             set[pane - 1] = text ? PaneSession(pane).hasFile : !names[pane - 1].empty();
         }
         m_caption = ::TabCaption(m_settings.mode, names, set);
     }
     if (m_owner)
         m_owner->SetSessionCaption(this, m_caption);
+}
+
+wxString zdMDIChildFrame::BinaryFileName(int pane) const
+{
+    return m_binary ? m_binary->GetBinaryFileName(pane) : wxString();
+}
+
+wxButton* zdMDIChildFrame::GoButton() const
+{
+    return IsBinaryMode(GetCompareMode()) && m_binaryGo ? m_binaryGo : m_go;
+}
+
+void zdMDIChildFrame::compare_thread(void* request)
+{
+    if (request)
+        static_cast<zdxBinaryCompareWindow*>(request)->RunWorker();
 }

@@ -7,8 +7,9 @@
 // Closing stops a running comparison and waits for its worker before the window
 // goes, and asks about unsaved merges through the prompt service.
 //
-// The binary and folder layouts hold their bars and sashes; their panes come with
-// the binary and folder views. User-interface thread only, except what
+// The binary layout hosts the two binary panes, whose session zdxBinaryCompareWindow
+// runs; the folder layout holds its bars and sashes, its panes come with the folder
+// views. User-interface thread only, except what
 // TextSessionHost says.
 //
 // Member names, and the names other descriptions of this window use for them:
@@ -41,6 +42,8 @@ class wxBoxSizer;
 class wxButton;
 class wxCheckBox;
 class wxStaticText;
+class zdxBinaryCompareFrm;
+class zdxBinaryCompareWindow;
 class zdxComboBox;
 class zdxCompareWindowOwner;
 class zdxDropTarget;
@@ -108,13 +111,16 @@ public:
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
     zdxTextCompareFrm* PaneHeader(int pane) const;
-    wxButton* GoButton() const { return m_go; }
+    wxButton* GoButton() const;
     wxWindow* BinaryPane(int pane) const;
     wxWindow* FolderPane(int pane) const;
     zdxComboBox* FolderBox(int pane) const;
-    zdxComboBox* BinaryBox(int pane) const;
+    zdxBinaryCompareFrm* BinaryFrame(int pane) const;
+    wxString BinaryFileName(int pane) const;
+    zdxBinaryCompareWindow* BinarySession() const { return m_binary.get(); }
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     bool NextEnabled() const { return m_nextEnabled; }
+    bool PreviousEnabled() const { return m_previousEnabled; }
     // Whether a comparison or folder operation of the session runs; with stop it is
     // asked to stop (and, closing, the folder workers are told the window goes).
     bool IsCompareRunning(bool stop, bool closing);
@@ -142,6 +148,8 @@ public:
     int GetAlignmentLine(int) const override { return 0; }
     wxString CreateEmptyTempFile() override { return m_scratch.CreateTempFile(); }
     wxString GetWorkFolder() const override { return m_scratch.Folder(); }
+    // The binary session's worker body.
+    void compare_thread(void* request) override;
 
     // --- zdxTextLoadHost
     bool HasPathBox(int pane) const override;
@@ -211,6 +219,7 @@ private:
     zdxDropTarget* NewDropTarget(int pane, int type);
     zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
     void DropTextLayoutViews();
+    void DropBinaryPanes();
 
     // Events (zdMDIChildFrameEvents.cpp).
     void OnStage(orvCommandEvent& event);
@@ -247,8 +256,8 @@ private:
     bool m_arrangedVertical = true;
     // Binary layout: two panes with their path boxes, the strip between them.
     wxPanel* m_binaryPanel = nullptr;
-    wxWindow* m_binaryPanes[2] = {};
-    zdxComboBox* m_binaryBoxes[2] = {};
+    std::unique_ptr<zdxBinaryCompareWindow> m_binary;
+    zdxBinaryCompareFrm* m_binaryPanes[2] = {};
     wxButton* m_binaryGo = nullptr;
     // Folder layout: address bars, columns and the synchronisation bar.
     wxPanel* m_folderPanel = nullptr;

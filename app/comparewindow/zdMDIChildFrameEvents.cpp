@@ -4,6 +4,7 @@
 
 #include "comparewindow/model/ClientDataEx.h"
 #include "comparewindow/model/CodePageMenu.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
@@ -60,6 +61,10 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
 {
     std::unique_ptr<stORVSendMessageParams> completion =
         orv::TakeClientData<stORVSendMessageParams>(event);
+    if (IsBinaryMode(GetCompareMode()) && m_binary) {
+        m_binary->OnCompleted();
+        return;
+    }
     SetCompareRunning(false);
     if (IsClosing() || !m_modes)
         return;

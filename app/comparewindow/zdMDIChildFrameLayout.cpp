@@ -1,10 +1,13 @@
 // The layouts of the compare window: text panes with headers, Go tool and link
-// strips, side by side or stacked; the binary and folder layouts with their bars.
+// strips, side by side or stacked; the binary panes; the folder layout with its bars.
 // Each layout is built the first time its kind of mode is shown and kept.
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/PaneSizing.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
@@ -222,31 +225,42 @@ void zdMDIChildFrame::CreateBinaryLayout()
 {
     if (m_binaryPanel)
         return;
+    m_binary = std::make_unique<zdxBinaryCompareWindow>(*this, m_owner);
     m_binaryPanel = new wxPanel(this, wxID_ANY);
-    auto* headers = new wxBoxSizer(wxHORIZONTAL);
+    auto* bar = new wxBoxSizer(wxHORIZONTAL);
     auto* panes = new wxBoxSizer(wxHORIZONTAL);
     for (int pane = 1; pane <= 2; ++pane) {
-        zdxComboBox* box = NewPathBox(m_binaryPanel, pane, TARGET_BINARY_COMBO);
-        m_binaryBoxes[pane - 1] = box;
-        m_binaryPanes[pane - 1] = PlaceholderPane(m_binaryPanel, "BinaryFrame",
-                                                  _("Binary comparison is not available yet."));
-        headers->Add(box, 1, wxEXPAND);
+        m_binaryPanes[pane - 1] = new zdxBinaryCompareFrm(m_binaryPanel, *m_binary, pane);
         panes->Add(m_binaryPanes[pane - 1], 1, wxEXPAND);
         if (pane == 1) {
-            m_binaryGo = new wxButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition,
-                                      wxDefaultSize, wxBU_EXACTFIT);
-            m_binaryGo->Disable();
-            headers->Add(m_binaryGo, 0);
             auto* link = new wxPanel(m_binaryPanel, kLinkPaneIds[0]);
             PinSize(link, wxSize(kBinaryLinkWidth, -1));
             panes->Add(link, 0, wxEXPAND);
         }
     }
+    m_binaryGo = new wxButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition, wxDefaultSize,
+                              wxBU_EXACTFIT);
+    m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_binary->Go(); });
+    bar->AddStretchSpacer();
+    bar->Add(m_binaryGo, 0);
+    m_binary->SetPanes(m_binaryPanes[0], m_binaryPanes[1], m_binaryGo);
+    if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
+        m_binary->ReadHistory(*histories);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(headers, 0, wxEXPAND);
+    sizer->Add(bar, 0, wxEXPAND);
     sizer->Add(panes, 1, wxEXPAND);
     m_binaryPanel->SetSizer(sizer);
     m_main->Add(m_binaryPanel, 1, wxEXPAND);
+}
+
+// The panes go before the session they show.
+void zdMDIChildFrame::DropBinaryPanes()
+{
+    for (zdxBinaryCompareFrm*& pane : m_binaryPanes) {
+        delete pane;
+        pane = nullptr;
+    }
+    m_binary.reset();
 }
 
 void zdMDIChildFrame::CreateFolderLayout()
@@ -370,8 +384,8 @@ void zdMDIChildFrame::MaximizeBinaryFrame(int pane, bool restore)
 {
     const wxSize client = GetClientSize();
     const bool vertical = GetVerticalMode();
-    const stMaximizeSizes sizes = BinaryMaximizeSizes(pane, restore, vertical, client.x, client.y,
-                                                      m_binaryBoxes[0]->GetSize().y);
+    const stMaximizeSizes sizes =
+        BinaryMaximizeSizes(pane, restore, vertical, client.x, client.y, m_binaryGo->GetSize().y);
     for (size_t i = 0; i < sizes.panes.size(); ++i)
         PinSize(m_binaryPanes[i],
                 vertical ? wxSize(sizes.panes[i], -1) : wxSize(-1, sizes.panes[i]));

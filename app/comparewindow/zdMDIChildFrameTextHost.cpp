@@ -3,6 +3,9 @@
 // encoding buttons (the load host).
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
+
 #include "Config/zdConfig.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/zdxComboBox.h"
@@ -55,9 +58,9 @@ zdxComboBox* zdMDIChildFrame::FolderBox(int pane) const
     return pane >= 1 && pane <= 3 ? m_addressBars[pane - 1] : nullptr;
 }
 
-zdxComboBox* zdMDIChildFrame::BinaryBox(int pane) const
+zdxBinaryCompareFrm* zdMDIChildFrame::BinaryFrame(int pane) const
 {
-    return pane >= 1 && pane <= 2 ? m_binaryBoxes[pane - 1] : nullptr;
+    return pane >= 1 && pane <= 2 ? m_binaryPanes[pane - 1] : nullptr;
 }
 
 // Go can start when every pane of the mode holds a file and nothing runs.
@@ -231,6 +234,8 @@ void zdMDIChildFrame::WriteHistory()
         histories->SetHistoryDataFromSession(static_cast<unsigned char>(pane), 0, &oldestFirst, 0,
                                              wxString());
     }
+    if (m_binary)
+        m_binary->WriteHistory(*histories);
     histories->WriteHistory(false);
 }
 

@@ -200,6 +200,8 @@ void ZandolinXApp::InitStartupSession()
         m_processor.SetTargetWindow(page);
         m_processor.ProcessParameter();
         page->UpdateTabCaption();
+        page->StartComparison();
+        m_mainFrame->ShowActiveSessionStatus();
     }
     if (m_runProfileRequested)
         ZDxMessageBox(_("Run profiles are not available yet.").wc_str(),

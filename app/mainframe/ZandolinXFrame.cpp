@@ -12,9 +12,11 @@
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionPage.h"
+#include "mainframe/zdxTextSessionCommands.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
 #include "services/PromptService.h"
+#include "sessions/PathHistories.h"
 
 #include <wx/app.h>
 #include <wx/intl.h>
@@ -22,10 +24,8 @@
 #include <wx/stattext.h>
 #include <wx/thread.h>
 
-wxDEFINE_EVENT(zdxEVT_ASK_TO_DELETE, wxCommandEvent);
-wxDEFINE_EVENT(zdxEVT_ASK_TO_REPLACE_NEW, wxCommandEvent);
-wxDEFINE_EVENT(zdxEVT_MESSAGE_BOX_THREAD, wxCommandEvent);
-wxDEFINE_EVENT(zdxEVT_GET_PASSWORD, wxCommandEvent);
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -72,6 +72,18 @@ void NotAvailableYet()
     ZDxMessageBox(_("This command is not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
 }
 
+// A state the rules give; without one the item is left to the next handler.
+void ApplyCommandState(wxUpdateUIEvent& event, const std::optional<zdxCommandState>& state)
+{
+    if (!state) {
+        event.Skip();
+        return;
+    }
+    event.Enable(state->enabled);
+    if (state->checked)
+        event.Check(*state->checked);
+}
+
 ZandolinXFrame* g_instance = nullptr;
 
 } // namespace
@@ -94,7 +106,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
               {ZDX_GET_PASSWORD, zdxEVT_GET_PASSWORD}};
           for (const auto& [requestCode, type] : kTypes)
               if (requestCode == code) {
-                  auto event = new wxCommandEvent(type, wxID_ANY);
+                  auto event = new orvCommandEvent(type, wxID_ANY);
                   event->SetClientData(block);
                   wxQueueEvent(this, event);
                   return true;
@@ -102,6 +114,8 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
           return false;
       })
 {
+    m_histories = std::make_unique<PathHistories>(*zdConfig::Instance());
+    m_histories->ReadHistory();
     m_manager.SetManagedWindow(this);
     m_manager.SetArtProvider(new orvThemes::orvDockArt);
     m_manager.GetArtProvider()->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
@@ -128,6 +142,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &ZandolinXFrame::OnNotebookPageClose, this);
     RestoreLayout();
     CreateStatusBarFields();
+    ShowActiveSessionStatus();
     BindCommandRows();
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
     Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);
@@ -176,7 +191,35 @@ void ZandolinXFrame::InitToolbarManager()
 void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
+    ShowActiveSessionStatus();
     m_menus->ZDxUpdateAppMenuBar();
+}
+
+// The status bar's field widths for the active session's mode, and its summary.
+void ZandolinXFrame::ShowActiveSessionStatus()
+{
+    struct ModeWidths
+    {
+        int modes[3];
+        int widths[5];
+    };
+    static const ModeWidths kModeWidths[] = {
+        {{3, 3, 3}, {-3, 150, 110, 5, 120}},
+        {{4, 4, 4}, {-3, 150, 110, 5, 220}},
+        {{5, 6, 6}, {-3, 5, -1, 5, 180}},
+        {{1, 2, 7}, {-1, 5, 150, 200, 180}},
+    };
+    static const int kStyles[] = {-1, 0, 0, 0, 0};
+    zdxSessionPage* page = ActiveSessionPage();
+    if (!m_statusBar || !page)
+        return;
+    const int mode = page->GetCompareMode();
+    for (const ModeWidths& row : kModeWidths)
+        if (std::find(std::begin(row.modes), std::end(row.modes), mode) != std::end(row.modes)) {
+            m_statusBar->SetStatusWidths(5, row.widths);
+            m_statusBar->SetStatusStyles(5, kStyles);
+        }
+    SetPaneText(STATUS_RESULT, page->DifferenceSummary());
 }
 
 // A tab's close button closes its session as the close commands do.
@@ -197,7 +240,7 @@ zdxMenuSession ZandolinXFrame::ActiveSession() const
     zdxMenuSession session;
     if (const zdxSessionPage* page = ActiveSessionPage()) {
         session.present = true;
-        session.mode = page->Details().m_nCompareMode;
+        session.mode = page->GetCompareMode();
     }
     return session;
 }
@@ -240,9 +283,8 @@ void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile)
     zdConfig* settings = zdConfig::Instance();
     if (settings->m_reloadPreviouslySession)
         for (const wxString& text : settings->m_openFilesList) {
-            zdSessionDetails session;
             // Past the session limit the rest stay closed, after one message.
-            if (session.ReadHeaderTokens(text) && !NewSession(session))
+            if (!text.empty() && !NewSession(text))
                 break;
         }
     if (m_notebook->GetPageCount() > 0)
@@ -266,7 +308,7 @@ void ZandolinXFrame::SaveLayout()
     if (!IsMaximized() && !IsIconized() && !IsFullScreen())
         settings->m_state = GetRect();
     if (zdxSessionPage* active = ActiveSessionPage())
-        settings->m_reloadActiveSession = active->Details().m_nCompareMode;
+        settings->m_reloadActiveSession = active->GetCompareMode();
 }
 
 zdxSessionPage* ZandolinXFrame::NewSession(int mode)
@@ -278,26 +320,52 @@ zdxSessionPage* ZandolinXFrame::NewSession(int mode)
 
 zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
 {
-    if (m_notebook->GetPageCount() >= static_cast<size_t>(kMaxSessions)) {
-        ZDxMessageBox(_("You have reached the maximum session count.").wc_str(),
-                      zdxBoxStyle::kOkInformation);
+    if (!HasRoomForSession())
         return nullptr;
-    }
     zdSessionDetails session = details;
     if (session.m_strUUID.empty())
         session.m_strUUID = orv::GenerateUUID();
-    auto page = new zdxSessionPage(
-        m_notebook, m_nextSessionId++, session,
+    return AddSessionPage(new zdxSessionPage(
+        m_notebook, this, m_nextSessionId++, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
         [](const wxString& path) {
             if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist)
                 ZDxMessageBox(wxString::Format(_("Cannot open file \"%s\"."), path).wc_str(),
                               zdxBoxStyle::kOkError);
-        });
+        }));
+}
+
+zdxSessionPage* ZandolinXFrame::NewSession(const wxString& sessionString)
+{
+    if (!HasRoomForSession())
+        return nullptr;
+    return AddSessionPage(new zdxSessionPage(
+        m_notebook, this, m_nextSessionId++, sessionString,
+        [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); }, {}));
+}
+
+bool ZandolinXFrame::HasRoomForSession() const
+{
+    if (m_notebook->GetPageCount() < static_cast<size_t>(kMaxSessions))
+        return true;
+    ZDxMessageBox(_("You have reached the maximum session count.").wc_str(),
+                  zdxBoxStyle::kOkInformation);
+    return false;
+}
+
+zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
+{
     m_notebook->AddPage(page, page->TabCaption(), true);
     if (m_menus)
         m_menus->ZDxUpdateAppMenuBar();
     return page;
+}
+
+void ZandolinXFrame::SetSessionCaption(wxWindow* window, const wxString& caption)
+{
+    const int page = m_notebook->GetPageIndex(window);
+    if (page != wxNOT_FOUND)
+        m_notebook->SetPageText(static_cast<size_t>(page), caption);
 }
 
 zdxSessionPage* ZandolinXFrame::ActiveSessionPage() const
@@ -321,9 +389,9 @@ std::vector<stSessionProp_Instances> ZandolinXFrame::GetAllOpenSessionsProp_Inst
 {
     std::vector<stSessionProp_Instances> records;
     for (zdxSessionPage* page : Sessions()) {
-        zdSessionDetails& session = page->Session();
-        session.m_strUUID = orv::GenerateUUID();
-        records.push_back({page->SessionString(), session.m_strUUID, session.m_strName});
+        page->SetSessionGuid(orv::GenerateUUID());
+        records.push_back(
+            {page->SessionString(), page->Details().m_strUUID, page->Settings().name});
     }
     return records;
 }
@@ -405,13 +473,19 @@ void ZandolinXFrame::OnNewSessionCommand(wxCommandEvent& event)
             NewSession(mode);
 }
 
-void ZandolinXFrame::OnViewFilter(wxCommandEvent& event)
+// The commands the active text session carries out itself.
+void ZandolinXFrame::OnTextSessionCommand(wxCommandEvent& event)
 {
-    static const std::pair<int, int> kShowModes[] = {{30032, 0}, {30033, 1}, {30034, 2}};
     zdxSessionPage* page = ActiveSessionPage();
-    for (const auto& [id, showMode] : kShowModes)
-        if (page && id == event.GetId())
-            page->Session().m_nShowMode = showMode;
+    if (!page || !RunTextSessionCommand(*page, event.GetId()))
+        event.Skip(); // the wildcard row says what is not there yet
+}
+
+void ZandolinXFrame::OnUpdateTextSessionCommand(wxUpdateUIEvent& event)
+{
+    zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
+    ApplyCommandState(event,
+                      page ? GetTextSessionCommandState(*page, event.GetId()) : std::nullopt);
 }
 
 // The frame's command rows: specific rows first, the wildcard row last.
@@ -427,7 +501,6 @@ void ZandolinXFrame::BindCommandRows()
         {30016, 30016, &ZandolinXFrame::OnExit},
         {wxID_EXIT, wxID_EXIT, &ZandolinXFrame::OnExit},
         {2, 4, &ZandolinXFrame::OnCloseSessionsCommand},
-        {30032, 30034, &ZandolinXFrame::OnViewFilter},
         {30225, 30225, &ZandolinXFrame::OnSecureStoreCommand},
         {30262, 30262, &ZandolinXFrame::OnSecureStoreCommand},
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
@@ -439,6 +512,11 @@ void ZandolinXFrame::BindCommandRows()
     for (auto row = std::rbegin(kRows); row != std::rend(kRows); ++row)
         Bind(wxEVT_MENU, row->handler, this, row->firstId, row->lastId);
     Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateDefaultCommand, this, 30001, 30823);
+    // A text session's own commands come before the rows above and their rules.
+    for (int id : TextSessionCommandIds()) {
+        Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateTextSessionCommand, this, id);
+    }
 }
 
 bool ZandolinXFrame::CloseSessionPage(size_t page)
@@ -484,27 +562,22 @@ void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent&)
 zdxUpdateContext ZandolinXFrame::UpdateContext() const
 {
     zdxUpdateContext context;
-    const zdxSessionPage* page = ActiveSessionPage();
+    zdxSessionPage* page = ActiveSessionPage();
     if (!page)
         return context;
     const zdSessionDetails& session = page->Details();
     context.hasWindow = true;
     context.closing = m_closing;
-    context.mode = session.m_nCompareMode;
-    context.objectCount = session.ObjectCount();
+    context.busy = page->IsCompareRunning();
+    context.mode = page->GetCompareMode();
+    context.objectCount = context.mode == 2 || context.mode == 4 ? 3 : 2;
     for (int side = 1; side <= 3; ++side)
-        context.loaded[side - 1] = session.Side(side).pathGiven;
+        context.loaded[side - 1] = IsTextMode(context.mode) ? page->PaneSession(side).hasFile
+                                                            : session.Side(side).pathGiven;
     return context;
 }
 
 void ZandolinXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
 {
-    const auto state = GetCommandState(event.GetId(), UpdateContext());
-    if (!state) {
-        event.Skip();
-        return;
-    }
-    event.Enable(state->enabled);
-    if (state->checked)
-        event.Check(*state->checked);
+    ApplyCommandState(event, GetCommandState(event.GetId(), UpdateContext()));
 }

@@ -8,8 +8,10 @@
 #include "mainframe/zdxUpdateContext.h"
 
 #include "aui/zdAuiManager.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
 #include "menus/wx/MenuHost.h"
 #include "menus/wx/ToolbarManager.h"
+#include "services/zdxEvents.h"
 #include "sessions/stSessionProp_Instances.h"
 #include <wx/frame.h>
 #include <wx/timer.h>
@@ -25,13 +27,12 @@ class wxStatusBar;
 class zdSessionDetails;
 class zdxSessionPage;
 class zdxAppMenus;
+class PathHistories;
 
-wxDECLARE_EVENT(zdxEVT_ASK_TO_DELETE, wxCommandEvent);
-wxDECLARE_EVENT(zdxEVT_ASK_TO_REPLACE_NEW, wxCommandEvent);
-wxDECLARE_EVENT(zdxEVT_MESSAGE_BOX_THREAD, wxCommandEvent);
-wxDECLARE_EVENT(zdxEVT_GET_PASSWORD, wxCommandEvent);
-
-class ZandolinXFrame : public wxFrame, public zdxMenuHost, public zdxToolbarHost
+class ZandolinXFrame : public wxFrame,
+                       public zdxMenuHost,
+                       public zdxToolbarHost,
+                       public zdxCompareWindowOwner
 {
 public:
     // The most sessions open at once.
@@ -54,6 +55,8 @@ public:
     // A new session tab of the mode; null with the message at the session limit.
     zdxSessionPage* NewSession(int mode);
     zdxSessionPage* NewSession(const zdSessionDetails& session);
+    // The session a saved session string describes.
+    zdxSessionPage* NewSession(const wxString& sessionString);
     zdxSessionPage* ActiveSessionPage() const;
     std::vector<zdxSessionPage*> Sessions() const;
     // One record per open session for saving them all as a group: each session goes
@@ -67,6 +70,8 @@ public:
     zdxFrameRequestChannel& Requests() { return m_requests; }
 
     void SetPaneText(int field, const wxString& text);
+    // The status bar as the active session's mode lays it out, with its summary.
+    void ShowActiveSessionStatus();
     void ClearStatusBar();
     void StartCursorTimer();
     zdAuiManager& DockManager() { return m_manager; }
@@ -79,6 +84,16 @@ public:
     wxWindow* ToolbarParent() override { return this; }
     void SetMainAuiToolBar(wxAuiToolBar* toolbar) override { m_mainToolbar = toolbar; }
     void UpdateToolbarMenu() override {}
+
+    // zdxCompareWindowOwner: the session windows' status field, tab captions and the
+    // path histories they share.
+    using wxFrame::SetStatusText;
+    void SetStatusText(int field, const wxString& text) override { SetPaneText(field, text); }
+    void SetSessionCaption(wxWindow* window, const wxString& caption) override;
+    // The output window's pane is a placeholder until its list arrives: the lines go
+    // nowhere yet.
+    void WriteToOutput(const wxString&) override {}
+    PathHistories* Histories() override { return m_histories.get(); }
 
 private:
     ZandolinXFrame(bool firstRun, bool runProfile);
@@ -97,24 +112,29 @@ private:
     void OnMenuCommand(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnNewSessionCommand(wxCommandEvent& event);
-    void OnViewFilter(wxCommandEvent& event);
+    void OnTextSessionCommand(wxCommandEvent& event);
+    void OnUpdateTextSessionCommand(wxUpdateUIEvent& event);
     void OnCloseSessionsCommand(wxCommandEvent& event);
     void OnSecureStoreCommand(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;
     // Closes the page after its session agreed; false when it refused.
     bool CloseSessionPage(size_t page);
+    // Puts a new session into the notebook; null with the message at the limit.
+    bool HasRoomForSession() const;
+    zdxSessionPage* AddSessionPage(zdxSessionPage* page);
     void CursorTimerProc(wxTimerEvent& event);
-    void OnAskToDelete(wxCommandEvent& event);
-    void OnAskToReplaceNew(wxCommandEvent& event);
-    void OnMessageBoxThread(wxCommandEvent& event);
-    void OnGetPassword(wxCommandEvent& event);
+    void OnAskToDelete(orvCommandEvent& event);
+    void OnAskToReplaceNew(orvCommandEvent& event);
+    void OnMessageBoxThread(orvCommandEvent& event);
+    void OnGetPassword(orvCommandEvent& event);
     void BindCommandRows();
 
     zdAuiManager m_manager;
     zdAuiNotebook* m_notebook = nullptr;
     std::unique_ptr<zdxAppMenus> m_menus;
     std::unique_ptr<CToolbarManager> m_toolbars;
+    std::unique_ptr<PathHistories> m_histories;
     wxAuiToolBar* m_mainToolbar = nullptr; // not owned
     wxStatusBar* m_statusBar = nullptr;
     wxTimer m_cursorTimer;

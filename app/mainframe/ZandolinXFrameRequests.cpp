@@ -8,14 +8,14 @@
 
 namespace {
 
-stSendMessageParams* BlockOf(wxCommandEvent& event)
+stSendMessageParams* BlockOf(orvCommandEvent& event)
 {
     return static_cast<stSendMessageParams*>(event.GetClientData());
 }
 
 } // namespace
 
-void ZandolinXFrame::OnAskToDelete(wxCommandEvent& event)
+void ZandolinXFrame::OnAskToDelete(orvCommandEvent& event)
 {
     stSendMessageParams* block = BlockOf(event);
     bool asked = false;
@@ -29,7 +29,7 @@ void ZandolinXFrame::OnAskToDelete(wxCommandEvent& event)
     m_requests.Answer(block, [](stSendMessageParams&) {});
 }
 
-void ZandolinXFrame::OnAskToReplaceNew(wxCommandEvent& event)
+void ZandolinXFrame::OnAskToReplaceNew(orvCommandEvent& event)
 {
     stSendMessageParams* block = BlockOf(event);
     if (!m_requests.Read(block, [](const stSendMessageParams&) {}))
@@ -39,7 +39,7 @@ void ZandolinXFrame::OnAskToReplaceNew(wxCommandEvent& event)
     m_requests.Answer(block, [answer](stSendMessageParams& request) { request.result = answer; });
 }
 
-void ZandolinXFrame::OnMessageBoxThread(wxCommandEvent& event)
+void ZandolinXFrame::OnMessageBoxThread(orvCommandEvent& event)
 {
     stSendMessageParams* block = BlockOf(event);
     struct Question
@@ -85,7 +85,7 @@ void ZandolinXFrame::OnMessageBoxThread(wxCommandEvent& event)
     });
 }
 
-void ZandolinXFrame::OnGetPassword(wxCommandEvent& event)
+void ZandolinXFrame::OnGetPassword(orvCommandEvent& event)
 {
     stSendMessageParams* block = BlockOf(event);
     if (!m_requests.Read(block, [](const stSendMessageParams&) {}))

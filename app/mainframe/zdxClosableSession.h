@@ -11,5 +11,5 @@ public:
     // Offers pending work for saving; false when the user cancels the close.
     virtual bool QueryClose() = 0;
     // The session string to reopen this very session at the next start.
-    virtual wxString SessionString() const = 0;
+    virtual wxString SessionString() = 0;
 };

@@ -272,7 +272,7 @@ void zdxCmdLineProcessor::ProcessCompareMode()
 void zdxCmdLineProcessor::FillFileSides(const std::vector<wxString>& paths, int sides,
                                         bool reportMissing)
 {
-    zdSessionDetails& session = m_target->Session();
+    zdSessionDetails& session = m_target->SessionDetails();
     for (int side = 1; side <= sides; ++side) {
         const size_t index = static_cast<size_t>(side - 1);
         const wxString path = index < paths.size() ? paths[index] : wxString();
@@ -308,7 +308,7 @@ void zdxCmdLineProcessor::SetFolderCompare()
 {
     const int mode = m_compareMode == 7 ? 7 : m_compareMode == 2 ? 2 : 1;
     m_target->SwitchCompareMode(mode);
-    zdSessionDetails& session = m_target->Session();
+    zdSessionDetails& session = m_target->SessionDetails();
     const auto& folders = m_options.Paths(PARAM_FOLDER);
     const int sides = mode == 2 ? 3 : 2;
     for (int side = 1; side <= sides; ++side) {
@@ -325,7 +325,7 @@ void zdxCmdLineProcessor::SetFolderCompare()
 
 void zdxCmdLineProcessor::ProcessIgnoreOption()
 {
-    stTMSIgnoreOptions& ignore = m_target->Session().m_stIgnore;
+    stTMSIgnoreOptions& ignore = m_target->SessionDetails().m_stIgnore;
     if (m_options.resetIgnore)
         ResetIgnoreOptions(&ignore);
     if (m_options.ignoreCase)
@@ -342,7 +342,7 @@ void zdxCmdLineProcessor::ProcessIgnoreOption()
 
 void zdxCmdLineProcessor::ProcessOtherParameters()
 {
-    const int mode = m_target->Session().m_nCompareMode;
+    const int mode = m_target->SessionDetails().m_nCompareMode;
     const bool folder = mode == 1 || mode == 2 || mode == 7;
     if (folder)
         return;
@@ -354,7 +354,7 @@ void zdxCmdLineProcessor::ProcessOtherParameters()
 
 void zdxCmdLineProcessor::SetFolderCompareMethod()
 {
-    int& method = m_target->Session().m_nFolderMethod;
+    int& method = m_target->SessionDetails().m_nFolderMethod;
     if (m_options.folderBasic)
         method = 0;
     if (m_options.folderFull)
@@ -366,15 +366,15 @@ void zdxCmdLineProcessor::SetFolderCompareMethod()
 void zdxCmdLineProcessor::SetFolderRecursiveMode()
 {
     if (m_options.recursive)
-        m_target->Session().m_bRecursive = true;
+        m_target->SessionDetails().m_bRecursive = true;
 }
 
 void zdxCmdLineProcessor::SetForceCompareAsTextBin()
 {
     if (m_options.forceText)
-        m_target->Session().m_nForceKind = 1;
+        m_target->SessionDetails().m_nForceKind = 1;
     else if (m_options.forceBinary)
-        m_target->Session().m_nForceKind = 2;
+        m_target->SessionDetails().m_nForceKind = 2;
 }
 
 void zdxCmdLineProcessor::SetShowAllMatchDiff()
@@ -390,7 +390,7 @@ void zdxCmdLineProcessor::SetShowAllMatchDiff()
                                       {&zdCmdLineOptions::showDifferences, 1, kIdViewDifferences}};
     for (const Filter& filter : kFilters)
         if (m_options.*filter.given) {
-            m_target->Session().m_nShowMode = filter.showMode;
+            m_target->SessionDetails().m_nShowMode = filter.showMode;
             m_target->QueueViewCommand(filter.command);
         }
 }
@@ -398,7 +398,7 @@ void zdxCmdLineProcessor::SetShowAllMatchDiff()
 void zdxCmdLineProcessor::SetTitles()
 {
     const size_t count = ModePaths().size();
-    zdSessionDetails& session = m_target->Session();
+    zdSessionDetails& session = m_target->SessionDetails();
     for (int i = 0; i < 3; ++i) {
         if (!m_options.titleGiven[i] || count < static_cast<size_t>(i + 1))
             continue;

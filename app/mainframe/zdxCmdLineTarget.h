@@ -12,7 +12,7 @@ class zdxCmdLineTarget
 public:
     virtual ~zdxCmdLineTarget() = default;
 
-    virtual zdSessionDetails& Session() = 0;
+    virtual zdSessionDetails& SessionDetails() = 0;
     // Makes the window a session of the mode at once (the frame's mode command).
     virtual void SwitchCompareMode(int mode) = 0;
     // The path box of a side (1 to 3) shows text.

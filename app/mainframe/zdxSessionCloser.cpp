@@ -8,7 +8,7 @@ std::optional<wxArrayString> CloseSessions(const std::vector<zdxClosableSession*
         if (!session->QueryClose())
             return std::nullopt;
     wxArrayString strings;
-    for (const zdxClosableSession* session : sessions)
+    for (zdxClosableSession* session : sessions)
         strings.Add(session->SessionString());
     return strings;
 }

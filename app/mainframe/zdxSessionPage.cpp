@@ -1,47 +1,61 @@
 #include "mainframe/zdxSessionPage.h"
 
-#include "mainframe/CompareModeNames.h"
-
-#include <wx/aui/auibook.h>
-#include <wx/filename.h>
-#include <wx/intl.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-
-zdxSessionPage::zdxSessionPage(wxWindow* parent, int sessionId, const zdSessionDetails& session,
-                               CommandSink commands, MissingFileSink missing)
-    : wxPanel(parent, wxID_ANY), m_sessionId(sessionId), m_session(session),
+zdxSessionPage::zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
+                               const zdSessionDetails& session, CommandSink commands,
+                               MissingFileSink missing)
+    : zdMDIChildFrame(parent, owner, session), m_sessionId(sessionId), m_session(session),
       m_commands(std::move(commands)), m_missing(std::move(missing))
 {
-    m_text = new wxStaticText(this, wxID_ANY, wxString());
-    auto sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(m_text, 1, wxEXPAND | wxALL, 12);
-    SetSizer(sizer);
-    ShowSession();
 }
 
-wxString zdxSessionPage::TabCaption() const
+zdxSessionPage::zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
+                               const wxString& sessionString, CommandSink commands,
+                               MissingFileSink missing)
+    : zdMDIChildFrame(parent, owner, sessionString), m_sessionId(sessionId),
+      m_commands(std::move(commands)), m_missing(std::move(missing))
 {
-    wxString caption;
-    for (int side = 1; side <= m_session.ObjectCount(); ++side) {
-        const zdSessionSide& entry = m_session.Side(side);
-        const wxString name = entry.hasTitle ? entry.title : wxFileName(entry.path).GetFullName();
-        if (name.empty())
-            continue;
-        caption += caption.empty() ? name : " : " + name;
-    }
-    return caption.empty() ? CompareModeName(m_session.m_nCompareMode) : caption;
+    TakeSessionIdentity();
+}
+
+// The record follows what the session string gave the window.
+void zdxSessionPage::TakeSessionIdentity()
+{
+    const stSessionSettings& settings = Settings();
+    m_session.m_strUUID = settings.guid;
+    m_session.m_strName = settings.name;
+    m_session.m_nCompareMode = settings.mode;
+    for (int side = 1; side <= m_session.ObjectCount(); ++side)
+        m_session.SetSidePath(side, settings.panes[side - 1].path);
+}
+
+void zdxSessionPage::SetSessionGuid(const wxString& id)
+{
+    m_session.m_strUUID = id;
+    UpdateSessionGUID(id);
+}
+
+void zdxSessionPage::StartComparison()
+{
+    IgnoreOptions() = m_session.m_stIgnore;
+    if (EnableGoState())
+        OnGo();
 }
 
 void zdxSessionPage::SwitchCompareMode(int mode)
 {
     m_session.m_nCompareMode = mode;
-    ShowSession();
+    zdMDIChildFrame::SwitchCompareMode(mode);
 }
 
-void zdxSessionPage::SetPaneText(int, const wxString&)
+// The processor names a side's file (or its title) after recording it: a file the
+// record now holds is loaded into its pane.
+void zdxSessionPage::SetPaneText(int side, const wxString& text)
 {
-    ShowSession();
+    if (side < 1 || side > m_session.ObjectCount())
+        return;
+    const zdSessionSide& entry = m_session.Side(side);
+    if (entry.pathGiven && !text.empty() && text == entry.path && PaneSession(side).path != text)
+        SetPanePath(side, text);
 }
 
 void zdxSessionPage::ReportMissingFile(const wxString& path)
@@ -53,6 +67,7 @@ void zdxSessionPage::ReportMissingFile(const wxString& path)
 void zdxSessionPage::ChangeViewLayout(bool vertical)
 {
     m_session.m_bVertical = vertical;
+    ViewVertical(vertical);
 }
 
 void zdxSessionPage::QueueViewCommand(int id)
@@ -63,22 +78,5 @@ void zdxSessionPage::QueueViewCommand(int id)
 
 void zdxSessionPage::UpdateTabCaption()
 {
-    auto notebook = dynamic_cast<wxAuiNotebook*>(GetParent());
-    const int page = notebook ? notebook->GetPageIndex(this) : wxNOT_FOUND;
-    if (page != wxNOT_FOUND)
-        notebook->SetPageText(static_cast<size_t>(page), TabCaption());
-    ShowSession();
-}
-
-void zdxSessionPage::ShowSession()
-{
-    wxString text = CompareModeName(m_session.m_nCompareMode) + "\n";
-    for (int side = 1; side <= m_session.ObjectCount(); ++side) {
-        const zdSessionSide& entry = m_session.Side(side);
-        text += wxString::Format("\n%d: %s", side, entry.path);
-        if (entry.hasTitle)
-            text += " (" + entry.title + ")";
-    }
-    text += "\n\n" + wxString(_("The comparison view is not available yet."));
-    m_text->SetLabel(text);
+    zdMDIChildFrame::UpdateTabCaption(false);
 }

@@ -1,19 +1,16 @@
-// One session of the notebook: its session record and, until the compare window
-// takes its place, a page that shows the session's mode and paths. It takes the
-// command line's set-up and answers the frame's close.
+// One session of the notebook: a compare window that also takes the command line's
+// set-up (its session record and the window actions the options lead to) and
+// answers the frame's close through the window's own close.
 #pragma once
 
+#include "comparewindow/zdMDIChildFrame.h"
 #include "mainframe/zdxClosableSession.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "sessions/zdSessionDetails.h"
 
-#include <wx/panel.h>
-
 #include <functional>
 
-class wxStaticText;
-
-class zdxSessionPage : public wxPanel, public zdxCmdLineTarget, public zdxClosableSession
+class zdxSessionPage : public zdMDIChildFrame, public zdxCmdLineTarget, public zdxClosableSession
 {
 public:
     // Hands a view command to the main frame.
@@ -21,18 +18,23 @@ public:
     // Reports a side's missing file.
     using MissingFileSink = std::function<void(const wxString& path)>;
 
-    zdxSessionPage(wxWindow* parent, int sessionId, const zdSessionDetails& session,
-                   CommandSink commands, MissingFileSink missing);
+    // A new session of the record's mode and paths.
+    zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
+                   const zdSessionDetails& session, CommandSink commands, MissingFileSink missing);
+    // The session a saved session string describes.
+    zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
+                   const wxString& sessionString, CommandSink commands, MissingFileSink missing);
 
     // The number its workers' requests carry; unique for the run.
     int SessionId() const { return m_sessionId; }
-
-    // The caption of the session's tab: the side names (titles where given), or the
-    // mode's name while no side has a path.
-    wxString TabCaption() const;
     const zdSessionDetails& Details() const { return m_session; }
+    // The session goes on under id, in its record and its session string alike.
+    void SetSessionGuid(const wxString& id);
+    // Takes the ignore options the command line set into the record and starts the
+    // comparison when every pane of the mode holds a file.
+    void StartComparison();
 
-    zdSessionDetails& Session() override { return m_session; }
+    zdSessionDetails& SessionDetails() override { return m_session; }
     void SwitchCompareMode(int mode) override;
     void SetPaneText(int side, const wxString& text) override;
     void ReportMissingFile(const wxString& path) override;
@@ -40,15 +42,14 @@ public:
     void QueueViewCommand(int id) override;
     void UpdateTabCaption() override;
 
-    bool QueryClose() override { return true; }
-    wxString SessionString() const override { return m_session.HeaderTokens(); }
+    bool QueryClose() override { return zdMDIChildFrame::QueryClose(); }
+    wxString SessionString() override { return GetSettings(); }
 
 private:
-    void ShowSession();
+    void TakeSessionIdentity();
 
     int m_sessionId;
     zdSessionDetails m_session;
     CommandSink m_commands;
     MissingFileSink m_missing;
-    wxStaticText* m_text = nullptr;
 };

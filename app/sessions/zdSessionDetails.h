@@ -1,7 +1,8 @@
 // The session record of one compare window: its identity, the compare mode, the
 // paths of its sides with their titles, and the options the command line and the
-// session string set. Plain record; the compare window that owns it is its only
-// writer, on the user-interface thread.
+// session string set (the compare window writes and reads that string). Plain
+// record; the compare window that owns it is its only writer, on the user-interface
+// thread.
 #pragma once
 
 #include "diff/stTMSIgnoreOptions.h"
@@ -41,16 +42,4 @@ struct zdSessionDetails
     void ClearSide(int side);
     zdSessionSide& Side(int side) { return m_sides[side - 1]; }
     const zdSessionSide& Side(int side) const { return m_sides[side - 1]; }
-
-    // The tokens every session string starts with: UUID, name, mode, the paths of
-    // sides 1 and 2 (and 3 in the 3-way modes). A side showing a title is written
-    // with an empty path. The tokens of each mode's own options follow in the
-    // compare window's full session string.
-    wxString HeaderTokens() const;
-    // Reads those tokens back; false when the mode token is not 1 to 7.
-    bool ReadHeaderTokens(const wxString& session);
-
-    // The compare mode of a session string (its third token, 0 when it has none);
-    // stores the name token into name when given.
-    static int GetSessionType(const wxString& session, wxString* name);
 };

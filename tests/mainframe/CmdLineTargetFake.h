@@ -17,7 +17,7 @@ public:
     std::vector<bool> layouts;
     wxString paneText[3];
 
-    zdSessionDetails& Session() override { return session; }
+    zdSessionDetails& SessionDetails() override { return session; }
     void SwitchCompareMode(int mode) override
     {
         modeSwitches.push_back(mode);

@@ -90,6 +90,22 @@ TEST_F(ProgramStartup, TwoFilesOpenATextSessionThatTheNextStartReopens)
         << second;
 }
 
+// A ";" inside a path is escaped in the saved session, which the next start opens
+// with the whole path again.
+TEST_F(ProgramStartup, APathHoldingASemicolonComesBackWholeAtTheNextStart)
+{
+    const std::string odd = files.File("semi;colon.txt");
+    TempDir::WriteFile(odd, "one\n");
+    TempDir::WriteFile(files.File("plain.txt"), "two\n");
+    ASSERT_EQ(RunOnce({odd, files.File("plain.txt")}), 0);
+    std::string escaped = odd;
+    escaped.replace(escaped.find(';'), 1, "\\;");
+    const std::string session = ";3;" + escaped + ";" + files.File("plain.txt");
+    EXPECT_EQ(Count(MainSettings(), session), 1u) << MainSettings();
+    ASSERT_EQ(RunOnce({}), 0);
+    EXPECT_EQ(Count(MainSettings(), session), 1u) << MainSettings();
+}
+
 TEST_F(ProgramStartup, TheSessionModeFollowsTheFiles)
 {
     TempDir::WriteFile(files.File("a.bin"), std::string("\0\1\2\3\0\0\0\0", 8));

@@ -2,7 +2,6 @@
 // session, and a cancelled close leaves the saved list alone.
 #include "mainframe/zdxClosableSession.h"
 #include "mainframe/zdxSessionCloser.h"
-#include "sessions/zdSessionDetails.h"
 
 #include <gtest/gtest.h>
 
@@ -11,68 +10,36 @@ namespace {
 class SessionFake : public zdxClosableSession
 {
 public:
-    SessionFake(const char* uuid, const char* path, bool agrees) : m_agrees(agrees)
-    {
-        m_details.m_strUUID = uuid;
-        m_details.SetSidePath(1, path);
-    }
+    SessionFake(const char* text, bool agrees) : m_text(text), m_agrees(agrees) {}
     bool QueryClose() override
     {
         ++asked;
         return m_agrees;
     }
-    wxString SessionString() const override { return m_details.HeaderTokens(); }
+    wxString SessionString() override { return m_text; }
     int asked = 0;
 
 private:
-    zdSessionDetails m_details;
+    wxString m_text;
     bool m_agrees;
 };
 
 } // namespace
 
-TEST(SessionCloser, EveryStringCarriesItsOwnSessionsGuid)
+TEST(SessionCloser, EveryStringIsItsOwnSessions)
 {
-    SessionFake a("AAAA", "/a", true), b("BBBB", "/b", true), c("CCCC", "/c", true);
+    SessionFake a("AAAA;;3;/a;/x", true), b("BBBB;;3;/b;/y", true), c("CCCC;;3;/c;/z", true);
     const auto list = CloseSessions({&a, &b, &c});
     ASSERT_TRUE(list);
     ASSERT_EQ(list->size(), 3u);
-    const char* guids[] = {"AAAA", "BBBB", "CCCC"};
-    const char* paths[] = {"/a", "/b", "/c"};
-    for (size_t i = 0; i < 3; ++i) {
-        zdSessionDetails read;
-        ASSERT_TRUE(read.ReadHeaderTokens((*list)[i]));
-        EXPECT_EQ(read.m_strUUID, guids[i]);
-        EXPECT_EQ(read.Side(1).path, paths[i]);
-    }
+    const char* strings[] = {"AAAA;;3;/a;/x", "BBBB;;3;/b;/y", "CCCC;;3;/c;/z"};
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ((*list)[i], strings[i]);
 }
 
 TEST(SessionCloser, ACancelledCloseGivesNoListAndAsksNoFurther)
 {
-    SessionFake a("AAAA", "/a", true), b("BBBB", "/b", false), c("CCCC", "/c", true);
+    SessionFake a("AAAA;;3;/a;/x", true), b("BBBB;;3;/b;/y", false), c("CCCC;;3;/c;/z", true);
     EXPECT_FALSE(CloseSessions({&a, &b, &c}));
     EXPECT_EQ(c.asked, 0);
-}
-
-TEST(SessionDetails, HeaderTokensReadBackInEveryMode)
-{
-    for (int mode = 1; mode <= 7; ++mode) {
-        zdSessionDetails session;
-        session.m_strUUID = "U";
-        session.m_strName = "N";
-        session.m_nCompareMode = mode;
-        for (int side = 1; side <= session.ObjectCount(); ++side)
-            session.SetSidePath(side, wxString::Format("/p%d", side));
-        zdSessionDetails read;
-        ASSERT_TRUE(read.ReadHeaderTokens(session.HeaderTokens()));
-        EXPECT_EQ(read.m_nCompareMode, mode);
-        EXPECT_EQ(read.Side(read.ObjectCount()).path,
-                  wxString::Format("/p%d", session.ObjectCount()));
-        wxString name;
-        EXPECT_EQ(zdSessionDetails::GetSessionType(session.HeaderTokens(), &name), mode);
-        EXPECT_EQ(name, "N");
-    }
-    zdSessionDetails bad;
-    EXPECT_FALSE(bad.ReadHeaderTokens("U;N;9;/a;/b"));
-    EXPECT_FALSE(bad.ReadHeaderTokens(""));
 }

@@ -1,71 +1,15 @@
 // The main window in this process: its command rows, the session limit, and workers'
 // blocking requests answered on the user-interface thread, with every box answered
 // through the prompt service.
-#include "Config/SettingsSandbox.h"
-#include "Generated/Commands.h"
-#include "ORVThemes/ThemeTestSupport.h"
-#include "mainframe/ZandolinXFrame.h"
+#include "MainFrameFixture.h"
+
 #include "mainframe/zdxSessionPage.h"
-#include "menus/MenuConfigFiles.h"
-#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
-#include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/aui/auibook.h>
-#include <wx/image.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 
-#include <chrono>
 #include <future>
-#include <thread>
-
-namespace {
-
-class MainFrame : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
-        wxInitAllImageHandlers(); // as start-up does, for the menu pictures
-        delete wxLog::SetActiveTarget(new wxLogStderr);
-        InitCommandStrings();
-        ASSERT_TRUE(UpdateMenuConfigXMLFile(sandbox.Settings()));
-        frame = ZandolinXFrame::GetInstance(true, true, false);
-        ASSERT_NE(frame, nullptr);
-    }
-    void TearDown() override
-    {
-        frame->Destroy();
-        wxTheApp->ProcessIdle();
-    }
-    void Command(int id)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        frame->ProcessWindowEvent(event);
-    }
-    // Runs the user-interface side until done holds or a few seconds pass.
-    template <typename Done> bool PumpUntil(Done done)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            wxTheApp->ProcessPendingEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
-
-    SettingsSandbox sandbox;
-    themeTest::LibraryScope themes;
-    ScriptedPrompts prompts;
-    ZandolinXFrame* frame = nullptr;
-};
-
-} // namespace
 
 TEST_F(MainFrame, OpensOneFirstTextSessionUnderTheUsersMenuBar)
 {
@@ -84,7 +28,7 @@ TEST_F(MainFrame, SecureStoreCommandsRefuseAndDeleteNothing)
     TempDir files;
     const std::string path = files.File("secret.txt");
     TempDir::WriteFile(path, "keep me\n");
-    frame->ActiveSessionPage()->Session().SetSidePath(1, path);
+    frame->ActiveSessionPage()->SessionDetails().SetSidePath(1, path);
     for (int id : {30225, 30262, 30267}) {
         prompts.AnswerBox(zdxANSWER_OK);
         Command(id);

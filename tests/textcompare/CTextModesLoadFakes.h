@@ -198,9 +198,14 @@ private:
 class TextModesLoadFixture : public ::testing::Test
 {
 protected:
+    // The compare window the controller talks to; suites with more of it override this.
+    virtual std::unique_ptr<TextModesHostFake> CreateHost(int compareMode)
+    {
+        return std::make_unique<TextModesHostFake>(compareMode, wxString(dir.Path()));
+    }
     void Build(int threeWay)
     {
-        host = std::make_unique<TextModesHostFake>(threeWay ? 4 : 3, wxString(dir.Path()));
+        host = CreateHost(threeWay ? 4 : 3);
         load = std::make_unique<LoadHostFake>(*host);
         window = std::make_unique<FakeCompareWindow>(threeWay ? 4 : 3);
         host->taskHost = &tasks;

@@ -1,0 +1,373 @@
+#include "comparewindow/zdxBinaryCompareWindow.h"
+
+#include "binary/BinaryCompareWorker.h"
+#include "binaryview/zdxBinaryCompareFrm.h"
+#include "binaryview/zdxBinaryCtrl.h"
+#include "comparewindow/model/PaneHistory.h"
+#include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
+#include "services/PromptService.h"
+#include "services/zdxThread.h"
+#include "sessions/PathHistories.h"
+
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/intl.h>
+#include <wx/thread.h>
+
+#include <chrono>
+#include <thread>
+
+namespace {
+
+// How long a worker waits between looks at a handed-over call.
+constexpr int kHandOverPollMs = 5;
+
+// path to the head of history, once.
+void PushHistory(zdxList<wxString>& history, const wxString& path)
+{
+    RemoveHistoryEntry(history, path);
+    RemoveHistoryTail(history);
+    AddHistoryHead(history, path);
+}
+
+} // namespace
+
+zdxBinaryCompareWindow::zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompareWindowOwner* owner)
+    : m_frame(frame), m_owner(owner), m_modes{{this, 0}, {this, 1}}
+{
+    // Every new window asks before a large smart comparison.
+    m_session.smartConfirm = 1;
+    m_session.rows = std::make_unique<zdxBinaryResultWrapper>(this, false);
+}
+
+zdxBinaryCompareWindow::~zdxBinaryCompareWindow() = default;
+
+void zdxBinaryCompareWindow::SetPanes(zdxBinaryCompareFrm* first, zdxBinaryCompareFrm* second,
+                                      wxButton* go)
+{
+    m_panes[0] = first;
+    m_panes[1] = second;
+    m_go = go;
+    m_navigation.SetFrames(first ? first->GetBinaryListCtrl() : nullptr,
+                           second ? second->GetBinaryListCtrl() : nullptr);
+    EnableGoButton(true);
+}
+
+zdxBinaryCompareFrm* zdxBinaryCompareWindow::Pane(int side) const
+{
+    return side == 1 || side == 2 ? m_panes[side - 1] : nullptr;
+}
+
+bool zdxBinaryCompareWindow::LoadPath(int side, const wxString& path)
+{
+    zdxBinaryCompareFrm* pane = Pane(side);
+    if (!pane || m_frame.IsCompareRunning())
+        return false;
+    return pane->TryToLoadFileBin(path);
+}
+
+bool zdxBinaryCompareWindow::CanCompare() const
+{
+    return !m_frame.IsCompareRunning() && !m_session.paths[0].empty() &&
+           !m_session.paths[1].empty();
+}
+
+void zdxBinaryCompareWindow::Go()
+{
+    if (CanCompare())
+        Start(-1, false);
+}
+
+void zdxBinaryCompareWindow::OnBinaryRefresh(int side, bool loadOnly)
+{
+    Start(side, loadOnly);
+}
+
+void zdxBinaryCompareWindow::Start(int side, bool loadOnly)
+{
+    if (m_frame.IsCompareRunning() || m_frame.IsClosing())
+        return;
+    m_frame.ClearStop();
+    m_navigation.Reset();
+    m_session.summary.clear();
+    m_session.smartAnswer = 0;
+    m_single = side;
+    m_loadOnly = loadOnly;
+    m_driver = std::make_unique<CBinaryCompareDriver>(this);
+    m_frame.SetCompareRunning(true);
+    EnableGoButton(false);
+    EnableAddressBars(false);
+    auto* thread = new zdxThread(m_frame, this, ZDX_TASK_BINARY_COMPARE);
+    thread->SetMDIChildIndex(&m_frame);
+    if (thread->Create() != wxTHREAD_NO_ERROR || thread->Run() != wxTHREAD_NO_ERROR) {
+        delete thread;
+        m_frame.SetCompareRunning(false);
+        EnableAddressBars(true);
+        EnableGoButton(true);
+        ::ErrorMsg(_("The comparison could not be started."));
+    }
+}
+
+void zdxBinaryCompareWindow::RunWorker()
+{
+    BinaryCompareThread(this, m_driver.get(), m_loadOnly);
+}
+
+void zdxBinaryCompareWindow::OnCompleted()
+{
+    m_frame.SetCompareRunning(false);
+    if (m_frame.IsClosing() || !m_driver)
+        return;
+    const bool compared = m_driver->WriteOutputString();
+    EnableAddressBars(true);
+    EnableGoButton(true);
+    if (m_single != -1 || m_loadOnly)
+        return;
+    m_frame.SetDifferenceSummary(m_session.summary);
+    if (compared && (m_session.differing[0] || m_session.differing[1]))
+        m_navigation.GoNext();
+    UpdateNextPrev();
+}
+
+int zdxBinaryCompareWindow::GetCompareMode() const
+{
+    return m_frame.GetCompareMode();
+}
+
+wxString zdxBinaryCompareWindow::CreateEmptyTempFile()
+{
+    return m_frame.CreateEmptyTempFile();
+}
+
+int zdxBinaryCompareWindow::GetSessionID() const
+{
+    return m_frame.GetSessionID();
+}
+
+bool zdxBinaryCompareWindow::GetStoppedCounterData()
+{
+    return m_frame.GetStoppedCounterData() || m_frame.IsClosing();
+}
+
+void zdxBinaryCompareWindow::ShowOutOfVirtualMemoryMessage(const wxString& text)
+{
+    m_frame.ShowOutOfVirtualMemoryMessage(text);
+}
+
+void zdxBinaryCompareWindow::WaitAfterOutOfMemory()
+{
+    m_frame.WaitAfterOutOfMemory();
+}
+
+CBinModes* zdxBinaryCompareWindow::GetBinModes()
+{
+    // While the worker reads the session's paths, a drop on a pane loads nothing.
+    if (wxThread::IsMain() && m_frame.IsCompareRunning())
+        return nullptr;
+    return &m_modes[GetCompareMode() == kSmartBinaryMode ? 1 : 0];
+}
+
+wxString zdxBinaryCompareWindow::GetBinaryFileName(int side) const
+{
+    return side == 1 || side == 2 ? m_session.paths[side - 1] : wxString();
+}
+
+void zdxBinaryCompareWindow::OnUiThread(std::function<void()> task, bool wait)
+{
+    if (wxThread::IsMain()) {
+        task();
+        return;
+    }
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    m_frame.CallAfter([task = std::move(task), done] {
+        task();
+        *done = true;
+    });
+    while (wait && !*done && !m_frame.IsClosing())
+        std::this_thread::sleep_for(std::chrono::milliseconds(kHandOverPollMs));
+}
+
+void zdxBinaryCompareWindow::SetItemCountBin(int side, std::int64_t rows)
+{
+    OnUiThread(
+        [this, side, rows] {
+            if (zdxBinaryCompareFrm* pane = Pane(side))
+                pane->SetItemCountBin(rows);
+        },
+        false);
+}
+
+void zdxBinaryCompareWindow::AnnounceFileName(int side, const wxString& path)
+{
+    OnUiThread(
+        [this, side, path] {
+            if (zdxBinaryCompareFrm* pane = Pane(side))
+                pane->SetFileName(path);
+        },
+        true);
+}
+
+int zdxBinaryCompareWindow::AskSmartConfirmation()
+{
+    const wxString text = _("Please note, a Binary (smart) compare of files may take an extended "
+                            "amount\nof time to complete.\n\nAre you sure you want to continue?");
+    unsigned state = 1;
+    const unsigned reply =
+        ZDxMessageBoxExThread(text.wc_str(), 0, &state, wxYES_NO, wxICON_INFORMATION, nullptr,
+                              nullptr, 1, [this] { return GetStoppedCounterData(); });
+    const bool yes = reply == zdxANSWER_YES;
+    const bool keep = !zdxPromptState::ShouldAsk(state);
+    m_session.smartConfirm = (yes ? 0 : 2) | (keep ? 0 : 1);
+    m_session.smartAnswer = yes ? 1 : 2;
+    return yes ? 1 : 2;
+}
+
+void zdxBinaryCompareWindow::EnableAddressBars(bool enable)
+{
+    OnUiThread(
+        [this, enable] {
+            for (zdxBinaryCompareFrm* pane : m_panes)
+                if (pane)
+                    pane->SetAddressBarState(enable);
+        },
+        false);
+}
+
+void zdxBinaryCompareWindow::WriteToOutput(const wxString& text)
+{
+    if (m_owner)
+        OnUiThread([this, text] { m_owner->WriteToOutput(text); }, false);
+}
+
+void zdxBinaryCompareWindow::ClearBinaryViews()
+{
+    OnUiThread(
+        [this] {
+            for (zdxBinaryCompareFrm* pane : m_panes)
+                if (pane)
+                    pane->ClearBinaryCtrl();
+        },
+        false);
+}
+
+void zdxBinaryCompareWindow::DrawBinaryList(int side)
+{
+    OnUiThread(
+        [this, side] {
+            if (zdxBinaryCompareFrm* pane = Pane(side))
+                pane->DrawList(static_cast<unsigned char>(side - 1));
+        },
+        false);
+}
+
+void zdxBinaryCompareWindow::EnableGotoNext(bool enable)
+{
+    m_next = enable;
+    OnUiThread([this] { UpdateNextPrev(); }, false);
+}
+
+void zdxBinaryCompareWindow::EnableGotoPrev(bool enable)
+{
+    m_prev = enable;
+    OnUiThread([this] { UpdateNextPrev(); }, false);
+}
+
+void zdxBinaryCompareWindow::UpdateNextPrev()
+{
+    m_frame.EnableNextPrev(m_next, m_prev);
+}
+
+zdxBinaryViewLink* zdxBinaryCompareWindow::GetBinaryView(int side)
+{
+    zdxBinaryCompareFrm* pane = Pane(side);
+    return pane ? pane->GetBinaryListCtrl() : nullptr;
+}
+
+bool zdxBinaryCompareWindow::LoadBeforeCompare() const
+{
+    return m_frame.LoadFileBeforeComparison();
+}
+
+zdxBinaryCtrl* zdxBinaryCompareWindow::GetOtherView(const zdxBinaryCtrl* view)
+{
+    for (int i = 0; i < 2; ++i)
+        if (m_panes[i] && m_panes[i]->GetBinaryListCtrl() == view)
+            return m_panes[1 - i] ? m_panes[1 - i]->GetBinaryListCtrl() : nullptr;
+    return nullptr;
+}
+
+void zdxBinaryCompareWindow::SetActiveSide(int side)
+{
+    m_activeSide = side;
+    m_navigation.SetActiveView(side);
+}
+
+void zdxBinaryCompareWindow::EnableGoButton(bool)
+{
+    // The button follows the session: both sides named and nothing running.
+    if (m_go)
+        m_go->Enable(CanCompare());
+}
+
+void zdxBinaryCompareWindow::UpdateTabCaption()
+{
+    for (int side = 1; side <= 2; ++side)
+        RememberPath(side);
+    m_frame.UpdateTabCaption(false);
+    EnableGoButton(true);
+}
+
+// A side's loaded path enters the head of its box's history, newest first.
+void zdxBinaryCompareWindow::RememberPath(int side)
+{
+    zdxBinaryCompareFrm* pane = Pane(side);
+    const wxString& path = m_session.paths[side - 1];
+    if (!pane || path.empty())
+        return;
+    zdxList<wxString>& history = m_histories[side - 1];
+    const std::vector<wxString> before = HistoryEntries(history);
+    if (!before.empty() && before.front() == path)
+        return;
+    PushHistory(history, path);
+    FillBox(side);
+    pane->GetFileCombo()->ChangeValue(path);
+}
+
+void zdxBinaryCompareWindow::FillBox(int side)
+{
+    wxComboBox* box = Pane(side)->GetFileCombo();
+    const wxString shown = box->GetValue();
+    box->Clear();
+    for (const wxString& entry : HistoryEntries(m_histories[side - 1]))
+        if (entry != ClearHistoryLabel())
+            box->Append(entry);
+    box->ChangeValue(shown);
+}
+
+void zdxBinaryCompareWindow::ReadHistory(PathHistories& histories)
+{
+    for (int side = 1; side <= 2; ++side) {
+        if (!Pane(side))
+            continue;
+        zdxList<wxString> stored;
+        histories.GetHistoryDataToSession(static_cast<unsigned char>(side), 0, &stored, 0, nullptr,
+                                          nullptr);
+        zdxList<wxString>& history = m_histories[side - 1];
+        for (const wxString& path : HistoryEntries(stored)) // oldest first
+            PushHistory(history, path);
+        FillBox(side);
+    }
+}
+
+void zdxBinaryCompareWindow::WriteHistory(PathHistories& histories)
+{
+    for (int side = 1; side <= 2; ++side) {
+        // Handed oldest first, each entry goes on top: the newest ends there.
+        zdxList<wxString> oldestFirst;
+        for (const wxString& entry : HistoryEntries(m_histories[side - 1]))
+            oldestFirst.AddHead(entry);
+        histories.SetHistoryDataFromSession(static_cast<unsigned char>(side), 0, &oldestFirst, 0,
+                                            wxString());
+    }
+}

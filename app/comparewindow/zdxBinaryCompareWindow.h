@@ -1,0 +1,124 @@
+// The compare window's binary session: the two binary panes' host and
+// controller. It keeps the session's binary data and both modes' controllers,
+// starts each comparison on a task thread, hands what the worker reports to the
+// user-interface thread, and shows the finished comparison (summary in the
+// status bar, the first difference). The compare window owns it while its
+// binary layout exists; the window's closing stops and waits for the worker.
+#pragma once
+
+#include "binary/CBinModes.h"
+#include "binary/CBinaryCompareDriver.h"
+#include "binary/CBinaryNavigation.h"
+#include "binary/zdxBinaryHost.h"
+#include "binary/zdxBinarySession.h"
+#include "binaryview/zdxBinaryPaneController.h"
+#include "services/zdxList.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class PathHistories;
+class wxButton;
+class zdMDIChildFrame;
+class zdxBinaryCompareFrm;
+class zdxCompareWindowOwner;
+
+class zdxBinaryCompareWindow : public zdxBinaryHost, public zdxBinaryPaneController
+{
+public:
+    zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompareWindowOwner* owner);
+    ~zdxBinaryCompareWindow() override;
+
+    void SetPanes(zdxBinaryCompareFrm* first, zdxBinaryCompareFrm* second, wxButton* go);
+    zdxBinaryCompareFrm* Pane(int side) const;
+    // A path for side 1 or 2, as if typed into its box; true when it names a file.
+    bool LoadPath(int side, const wxString& path);
+    // Go: compares both sides.
+    void Go();
+    bool CanCompare() const;
+    // The task thread's body.
+    void RunWorker();
+    // The worker's end, on the user-interface thread.
+    void OnCompleted();
+    const zdxBinarySession& Session() const { return m_session; }
+    // The panes' boxes offer the program's file histories, and hand theirs back.
+    void ReadHistory(PathHistories& histories);
+    void WriteHistory(PathHistories& histories);
+
+    // zdxCompareOwner
+    int GetCompareMode() const override;
+    bool IsFolderPairTextCompare() const override { return false; }
+    bool IsFolderMatching() const override { return false; }
+    int RunningFolderThreads() const override { return 0; }
+    int ProgressStopToggle() const override { return 0; }
+    bool ProgressSilent() const override { return false; }
+    std::unique_ptr<zdxProgressReporter> CreateProgress() override { return nullptr; }
+    wxString CreateEmptyTempFile() override;
+    // zdxLcsHost
+    bool HasSession() const override { return true; }
+    int GetSessionID() const override;
+    bool IsCharToCharComparison() const override { return false; }
+    bool IsWindowedBinary() const override { return m_session.windowed != 0; }
+    bool GetStoppedCounterData() override;
+    void ShowOutOfVirtualMemoryMessage(const wxString& text) override;
+    void WaitAfterOutOfMemory() override;
+
+    // zdxBinaryHost
+    zdxBinarySession* GetBinarySession() override { return &m_session; }
+    CBinModes* GetBinModes() override;
+    int GetSingleFileSide() const override { return m_single; }
+    wxString GetBinaryFileName(int side) const override;
+    void SetItemCountBin(int side, std::int64_t rows) override;
+    void AnnounceFileName(int side, const wxString& path) override;
+    int AskSmartConfirmation() override;
+    void EnableAddressBars(bool enable) override;
+    void WriteToOutput(const wxString& text) override;
+    void ClearBinaryViews() override;
+    void DrawBinaryList(int side) override;
+    void EnableGotoNext(bool enable) override;
+    void EnableGotoPrev(bool enable) override;
+    int GetActiveSide() const override { return m_activeSide; }
+    std::int64_t GetActiveLine() const override { return m_activeLine; }
+    zdxBinaryViewLink* GetBinaryView(int side) override;
+
+    // zdxBinaryPaneController
+    zdxBinaryHost& GetHost() override { return *this; }
+    CBinaryNavigation* GetNavigator() override { return &m_navigation; }
+    bool ShowLineNumbers() const override { return true; }
+    int OffsetRadix() const override { return 16; }
+    bool SyncVerticalScroll() const override { return true; }
+    bool SyncHorizontalScroll() const override { return true; }
+    bool LoadBeforeCompare() const override;
+    zdxBinaryCtrl* GetOtherView(const zdxBinaryCtrl* view) override;
+    void SetActiveSide(int side) override;
+    void SetActiveLine(std::int64_t row) override { m_activeLine = row; }
+    void OnBinaryRefresh(int side, bool loadOnly) override;
+    void EnableGoButton(bool enable) override;
+    void UpdateTabCaption() override;
+
+private:
+    void Start(int side, bool loadOnly);
+    // Runs task on the user-interface thread: at once there, else queued (and,
+    // with wait, waited for until it ran or the window closes).
+    void OnUiThread(std::function<void()> task, bool wait);
+    void RememberPath(int side);
+    void FillBox(int side);
+    void UpdateNextPrev();
+
+    zdMDIChildFrame& m_frame;
+    zdxCompareWindowOwner* m_owner;
+    zdxBinarySession m_session;
+    CBinModes m_modes[2];
+    CBinaryNavigation m_navigation{this};
+    std::unique_ptr<CBinaryCompareDriver> m_driver;
+    zdxBinaryCompareFrm* m_panes[2] = {nullptr, nullptr};
+    zdxList<wxString> m_histories[2];
+    wxButton* m_go = nullptr;
+    bool m_loadOnly = false;
+    int m_single = -1;
+    int m_activeSide = 1;
+    std::int64_t m_activeLine = 0;
+    std::atomic<bool> m_next{false};
+    std::atomic<bool> m_prev{false};
+};

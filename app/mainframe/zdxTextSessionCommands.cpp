@@ -1,0 +1,126 @@
+#include "mainframe/zdxTextSessionCommands.h"
+
+#include "comparewindow/zdMDIChildFrame.h"
+#include "textcompare/CTextModes.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct TextCommand
+{
+    int id;
+    // The 2-way text session only: in the 3-way modes the pair these name is not
+    // the controller's active pair.
+    bool twoWayOnly;
+    void (*run)(zdMDIChildFrame& window, CTextModes& modes);
+    bool (*enabled)(zdMDIChildFrame& window, CTextModes& modes);
+    // Null: no check mark.
+    bool (*checked)(zdMDIChildFrame& window) = nullptr;
+};
+
+bool Idle(zdMDIChildFrame& window)
+{
+    return !window.IsCompareRunning();
+}
+
+template <void (CTextModes::*Command)()> void Run(zdMDIChildFrame&, CTextModes& modes)
+{
+    (modes.*Command)();
+}
+template <int Mode> bool Shown(zdMDIChildFrame& window)
+{
+    return window.GetShowMode() == Mode;
+}
+bool HasResult(zdMDIChildFrame& window, CTextModes& modes)
+{
+    return Idle(window) && modes.AllIsHere(1);
+}
+
+template <int Kind> void MergeToSecond(zdMDIChildFrame&, CTextModes& modes)
+{
+    modes.MergeLeftToRight(Kind, 0, std::string(), 0, 0, 0);
+}
+template <int Kind> void MergeToFirst(zdMDIChildFrame&, CTextModes& modes)
+{
+    modes.MergeRightToLeft(Kind, 0, std::string(), 0, 0, 0);
+}
+template <int (CTextModes::*Update)()> bool MergeEnabled(zdMDIChildFrame& window, CTextModes& modes)
+{
+    return Idle(window) && (modes.*Update)() != 0;
+}
+
+const TextCommand kCommands[] = {
+    {30017, false, &Run<&CTextModes::OnGoNext>,
+     [](zdMDIChildFrame& w, CTextModes&) { return Idle(w) && w.NextEnabled(); }},
+    {30018, false, &Run<&CTextModes::OnGoPrev>,
+     [](zdMDIChildFrame& w, CTextModes&) { return Idle(w) && w.PreviousEnabled(); }},
+    {30111, true, &MergeToSecond<0>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRight>},
+    {30112, true, &MergeToFirst<0>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeft>},
+    {30115, true, &MergeToSecond<1>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightBefore>},
+    {30116, true, &MergeToSecond<2>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightAfter>},
+    {30117, true, &MergeToFirst<1>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftBefore>},
+    {30118, true, &MergeToFirst<2>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftAfter>},
+    {30123, false, &Run<&CTextModes::EditMergeUndoRedo>,
+     [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
+    {30124, false, &Run<&CTextModes::ToOriginal>,
+     [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
+    {30007, false, [](zdMDIChildFrame&, CTextModes& m) { m.OnMSave(0); },
+     [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.OnUpdateMSave(); }},
+    {30004, false, [](zdMDIChildFrame& w, CTextModes& m) { w.OnFileSaveAs(m.m_nActivePane); },
+     [](zdMDIChildFrame&, CTextModes& m) { return m.OnUpdateSavers(); }},
+    {30045, false, &Run<&CTextModes::OnRefreshTMS>,
+     [](zdMDIChildFrame& w, CTextModes&) { return Idle(w) && w.EnableGoState(); }},
+    {30032, false, &Run<&CTextModes::OnShowAll>, &HasResult, &Shown<0>},
+    {30033, false, &Run<&CTextModes::OnShowDiff>, &HasResult, &Shown<1>},
+    {30034, false, &Run<&CTextModes::OnShowMatch>, &HasResult, &Shown<2>},
+};
+
+// The row of id that applies to the window, and its controller; null when none does.
+const TextCommand* FindCommand(zdMDIChildFrame& window, int id, CTextModes*& modes)
+{
+    modes = window.TextController();
+    const int mode = window.GetCompareMode();
+    if (!modes || !IsTextMode(mode))
+        return nullptr;
+    const auto row = std::find_if(std::begin(kCommands), std::end(kCommands),
+                                  [id](const TextCommand& c) { return c.id == id; });
+    if (row == std::end(kCommands) || (row->twoWayOnly && mode != 3))
+        return nullptr;
+    return row;
+}
+
+} // namespace
+
+std::vector<int> TextSessionCommandIds()
+{
+    std::vector<int> ids;
+    for (const TextCommand& command : kCommands)
+        ids.push_back(command.id);
+    return ids;
+}
+
+bool RunTextSessionCommand(zdMDIChildFrame& window, int id)
+{
+    CTextModes* modes = nullptr;
+    const TextCommand* command = FindCommand(window, id, modes);
+    if (!command)
+        return false;
+    if (command->enabled(window, *modes))
+        command->run(window, *modes);
+    return true;
+}
+
+std::optional<zdxCommandState> GetTextSessionCommandState(zdMDIChildFrame& window, int id)
+{
+    CTextModes* modes = nullptr;
+    const TextCommand* command = FindCommand(window, id, modes);
+    if (!command)
+        return std::nullopt;
+    zdxCommandState state;
+    state.enabled = command->enabled(window, *modes);
+    if (command->checked)
+        state.checked = command->checked(window);
+    return state;
+}

@@ -1,0 +1,32 @@
+// The compare window's edit-undo list: the records in-place edits leave, oldest first.
+// Undo takes back the newest group (one user action) in the reverse order of its
+// steps, so every step sees the table as it stood right after it. Edits have no redo.
+// The in-memory line store only; the list is owned by the window, user-interface
+// thread only.
+#pragma once
+
+#include "textcompare/stEditUndoItem.h"
+
+#include <vector>
+
+class CText3ModeResultWrapper;
+
+class CEditUndoList
+{
+public:
+    // 1 for an empty list, else the newest group id plus 2.
+    unsigned GetUndoNextBlockID() const;
+    void Add(stEditUndoItem item) { m_items.push_back(std::move(item)); }
+    // Takes back the newest group in the store; false when the list is empty.
+    bool UndoItemFromList(CText3ModeResultWrapper& store);
+    // Drops the records of a slot whose file has been saved.
+    void RemoveFileFromUndo(unsigned char slot);
+    void ClearUndoLines() { m_items.clear(); }
+    // Bit set of the slots with records: slot n gives bit 1 << n.
+    unsigned GetUndoFrames() const;
+    int Count() const { return static_cast<int>(m_items.size()); }
+
+private:
+    static void UndoStep(CText3ModeResultWrapper& store, const stEditUndoItem& item);
+    std::vector<stEditUndoItem> m_items;
+};

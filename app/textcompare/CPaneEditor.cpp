@@ -1,0 +1,108 @@
+#include "textcompare/CPaneEditor.h"
+
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CEditUndoList.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/LineTableItem.h"
+
+CPaneEditor::CPaneEditor(CMainTextWrapper& wrapper, CEditUndoList& undo)
+    : m_wrapper(wrapper), m_undo(undo)
+{
+}
+
+bool CPaneEditor::Apply(const stEditRange& range, const std::string& text, stEditCaret& caret)
+{
+    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
+    if (!store || !m_wrapper.GetInited())
+        return false;
+    if (!CTextRangeEdit(*store, m_undo).Replace(range, text, caret))
+        return false;
+    m_wrapper.UpdateMaps(0);
+    return true;
+}
+
+bool CPaneEditor::Type(const stEditRange& range, const std::string& text, stEditCaret& caret)
+{
+    return !text.empty() && Apply(range, text, caret);
+}
+
+std::string CPaneEditor::LineEndAt(unsigned char slot, int line)
+{
+    // The line's own line end, else that of the nearest line above, else the default of
+    // the pane's encoding.
+    const std::string own =
+        CTextRangeEdit(*m_wrapper.GetMemoryStore(), m_undo).LineText(slot, line);
+    unsigned char bits = 0;
+    if (own.size() >= 2 && own.compare(own.size() - 2, 2, "\r\n") == 0)
+        bits = zdxLineFlags::kCRLF;
+    else if (!own.empty() && own.back() == '\n')
+        bits = zdxLineFlags::kLF;
+    else if (!own.empty() && own.back() == '\r')
+        bits = zdxLineFlags::kCR;
+    else
+        bits = m_wrapper.GetLatestLEType(slot, line > 1 ? line - 1 : 1);
+    switch (bits & zdxLineFlags::kLineEnd) {
+    case zdxLineFlags::kCRLF:
+        return "\r\n";
+    case zdxLineFlags::kCR:
+        return "\r";
+    default:
+        return "\n";
+    }
+}
+
+bool CPaneEditor::Enter(unsigned char slot, int line, int col, stEditCaret& caret)
+{
+    if (!m_wrapper.GetMemoryStore())
+        return false;
+    return Apply({slot, line, col, line, col}, LineEndAt(slot, line), caret);
+}
+
+bool CPaneEditor::Backspace(unsigned char slot, int line, int col, stEditCaret& caret)
+{
+    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
+    if (!store)
+        return false;
+    if (col > 0)
+        return Apply({slot, line, col - 1, line, col}, std::string(), caret);
+    if (line < 2)
+        return false;
+    const int previous = CTextRangeEdit(*store, m_undo).LineChars(slot, line - 1);
+    return Apply({slot, line - 1, previous, line, 0}, std::string(), caret);
+}
+
+bool CPaneEditor::Delete(unsigned char slot, int line, int col, stEditCaret& caret)
+{
+    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
+    if (!store)
+        return false;
+    const CTextRangeEdit edit(*store, m_undo);
+    const std::string text = edit.LineText(slot, line);
+    const bool hasEnd = !text.empty() && (text.back() == '\n' || text.back() == '\r');
+    if (col >= edit.LineChars(slot, line) && !hasEnd)
+        return false;
+    // At the line end the column past it takes the line end in, joining the next line.
+    return Apply({slot, line, col, line, col + 1}, std::string(), caret);
+}
+
+bool CPaneEditor::Remove(const stEditRange& range, zdxRemoveKind kind, std::string& collected,
+                         stEditCaret& caret)
+{
+    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
+    if (!store)
+        return false;
+    collected = kind == zdxRemoveKind::kDelete ? std::string()
+                                               : CTextRangeEdit(*store, m_undo).Collect(range);
+    if (kind == zdxRemoveKind::kCopy)
+        return true;
+    return Apply(range, std::string(), caret);
+}
+
+bool CPaneEditor::Undo()
+{
+    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
+    if (!store || !m_undo.UndoItemFromList(*store))
+        return false;
+    m_wrapper.UpdateMaps(0);
+    return true;
+}

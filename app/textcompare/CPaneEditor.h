@@ -1,0 +1,47 @@
+// The compare window's entry points for editing a text pane in place: typed text,
+// Enter, Backspace and Delete at the caret, and cut, delete, copy and paste of a
+// selection, each one undoable group of the window's edit-undo list; and the undo of
+// the newest group. After a change the store lays its rows out again; the window then
+// repaints and recounts. Edits run in the in-memory store only (a pane in large mode
+// answers false and stays as it is). User-interface thread only.
+#pragma once
+
+#include "textcompare/CTextRangeEdit.h"
+
+#include <string>
+
+class CEditUndoList;
+class CMainTextWrapper;
+
+enum class zdxRemoveKind
+{
+    kCut,    // removed and collected for the clipboard
+    kDelete, // removed
+    kCopy,   // collected, nothing changes
+};
+
+class CPaneEditor
+{
+public:
+    CPaneEditor(CMainTextWrapper& wrapper, CEditUndoList& undo);
+
+    // Typed (or pasted) UTF-8 text replaces the range.
+    bool Type(const stEditRange& range, const std::string& text, stEditCaret& caret);
+    // Splits the line at the column with the line end the pane uses there.
+    bool Enter(unsigned char slot, int line, int col, stEditCaret& caret);
+    // Removes the character before the column, or at column 0 the previous line's end.
+    bool Backspace(unsigned char slot, int line, int col, stEditCaret& caret);
+    // Removes the character at the column, or at the line end that line end.
+    bool Delete(unsigned char slot, int line, int col, stEditCaret& caret);
+    // Removes and/or collects the range; collected receives its bytes for cut and copy.
+    bool Remove(const stEditRange& range, zdxRemoveKind kind, std::string& collected,
+                stEditCaret& caret);
+    // Takes back the newest edit group; false when there is none.
+    bool Undo();
+
+private:
+    bool Apply(const stEditRange& range, const std::string& text, stEditCaret& caret);
+    std::string LineEndAt(unsigned char slot, int line);
+    CMainTextWrapper& m_wrapper;
+    CEditUndoList& m_undo;
+};

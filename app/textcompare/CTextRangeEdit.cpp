@@ -1,0 +1,234 @@
+#include "textcompare/CTextRangeEdit.h"
+
+#include "textcompare/CEditUndoList.h"
+#include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/LineRoutines.h"
+#include "textmodel/LineTableItem.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+bool IsLead(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+// The byte offset of a character column, at most the text's end.
+std::size_t ByteOfColumn(const std::string& text, int col)
+{
+    std::size_t at = 0;
+    for (int n = 0; n < col && at < text.size(); ++n) {
+        ++at;
+        while (at < text.size() && !IsLead(text[at]))
+            ++at;
+    }
+    return at;
+}
+
+std::size_t LineEndLength(const std::string& text)
+{
+    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
+        return 2;
+    return !text.empty() && (text.back() == '\n' || text.back() == '\r') ? 1 : 0;
+}
+
+unsigned char LineEndFlags(const std::string& text)
+{
+    switch (LineEndLength(text)) {
+    case 2:
+        return zdxLineFlags::kCRLF;
+    case 1:
+        return text.back() == '\n' ? zdxLineFlags::kLF : zdxLineFlags::kCR;
+    default:
+        return 0;
+    }
+}
+
+// Cut after every line end: LF, CR LF and a lone CR, as the files are read.
+std::vector<std::string> SplitLines(const std::string& text)
+{
+    std::vector<std::string> lines(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        lines.back() += text[i];
+        const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
+        if ((text[i] == '\n' || text[i] == '\r') && !crlf)
+            lines.emplace_back();
+    }
+    return lines;
+}
+
+int Characters(const std::string& text)
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(), IsLead));
+}
+
+// The byte offset of a column; a column past the text's characters takes the line
+// end in too.
+std::size_t ByteOfLineColumn(const std::string& text, int col)
+{
+    const std::size_t body = text.size() - LineEndLength(text);
+    return col > Characters(text.substr(0, body)) ? text.size() : ByteOfColumn(text, col);
+}
+
+} // namespace
+
+CTextRangeEdit::CTextRangeEdit(CText3ModeResultWrapper& store, CEditUndoList& undo)
+    : m_store(store), m_undo(undo)
+{
+}
+
+std::string CTextRangeEdit::LineText(unsigned char slot, int line) const
+{
+    const LineTableItem* item =
+        line >= 1 ? m_store.GetLineItem(slot, static_cast<unsigned>(line)) : nullptr;
+    int length = 0;
+    const char* text = item ? GetERLineFromItem(item, 0, &length, nullptr, 0) : nullptr;
+    return text ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}
+
+int CTextRangeEdit::LineChars(unsigned char slot, int line) const
+{
+    const std::string text = LineText(slot, line);
+    return Characters(text.substr(0, text.size() - LineEndLength(text)));
+}
+
+int CTextRangeEdit::LineCount(unsigned char slot) const
+{
+    return static_cast<int>(m_store.UpdateRealLineCount(slot));
+}
+
+bool CTextRangeEdit::Valid(const stEditRange& range) const
+{
+    const int count = LineCount(range.slot);
+    return range.startLine >= 1 && range.startLine <= range.endLine && range.endLine <= count &&
+           range.startCol >= 0 && range.endCol >= 0 &&
+           (range.startLine < range.endLine || range.startCol <= range.endCol);
+}
+
+stEditRange CTextRangeEdit::Clamped(const stEditRange& asked) const
+{
+    // A column past the text stands on the line end; past the line end of a line
+    // that is not the last, at the start of the next line.
+    stEditRange range = asked;
+    range.startCol = std::min(range.startCol, LineChars(range.slot, range.startLine));
+    const int endChars = LineChars(range.slot, range.endLine);
+    if (range.endCol > endChars && range.endLine < LineCount(range.slot)) {
+        ++range.endLine;
+        range.endCol = 0;
+    } else {
+        range.endCol = std::min(range.endCol, endChars + 1);
+    }
+    if (range.startLine == range.endLine)
+        range.endCol = std::max(range.endCol, range.startCol);
+    return range;
+}
+
+std::string CTextRangeEdit::Collect(const stEditRange& asked) const
+{
+    m_store.RebuildLineIndex(asked.slot);
+    if (!Valid(asked))
+        return std::string();
+    const stEditRange range = Clamped(asked);
+    std::string out;
+    for (int line = range.startLine; line <= range.endLine; ++line) {
+        const std::string text = LineText(range.slot, line);
+        const std::size_t from =
+            line == range.startLine ? ByteOfLineColumn(text, range.startCol) : 0;
+        const std::size_t to =
+            line == range.endLine ? ByteOfLineColumn(text, range.endCol) : text.size();
+        out += text.substr(from, to > from ? to - from : 0);
+    }
+    return out;
+}
+
+bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, stEditCaret& caret)
+{
+    m_store.RebuildLineIndex(asked.slot);
+    if (!Valid(asked))
+        return false;
+    const stEditRange range = Clamped(asked);
+    const unsigned char slot = range.slot;
+    const std::string first = LineText(slot, range.startLine);
+    const std::string last = LineText(slot, range.endLine);
+    const std::string head = first.substr(0, ByteOfLineColumn(first, range.startCol));
+    const std::string tail = last.substr(ByteOfLineColumn(last, range.endCol));
+    std::vector<std::string> lines = SplitLines(head + text + tail);
+    // Only the table's last line stands after a final line end (empty then): before
+    // any other line the split leaves an empty remainder that is no line.
+    if (range.endLine < LineCount(slot) && lines.size() > 1 && lines.back().empty())
+        lines.pop_back();
+    const std::vector<std::string> caretLines = SplitLines(head + text);
+    caret.line = range.startLine + static_cast<int>(caretLines.size()) - 1;
+    caret.col = Characters(caretLines.back());
+
+    const unsigned group = m_undo.GetUndoNextBlockID();
+    SetText(slot, range.startLine, lines.front(), group);
+    for (int n = range.startLine; n < range.endLine; ++n)
+        DeleteAfter(slot, range.startLine, group);
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        InsertAfter(slot, range.startLine + static_cast<int>(i) - 1, lines[i], group);
+    m_store.RebuildLineIndex(slot);
+    m_store.UpdateRealLineCount(slot);
+    return true;
+}
+
+void CTextRangeEdit::SetText(unsigned char slot, int line, const std::string& text, unsigned group)
+{
+    LineTableItem* item = m_store.GetLineItem(slot, static_cast<unsigned>(line));
+    stEditUndoItem undo;
+    undo.line = static_cast<unsigned>(line);
+    undo.slot = slot;
+    undo.action = zdxEditUndoAction::kReplaced;
+    undo.savedText = LineText(slot, line);
+    undo.savedFlags = item->flags;
+    undo.wasEdited = (item->flags & zdxLineFlags::kEdited) != 0;
+    undo.groupId = group;
+    m_undo.Add(std::move(undo));
+    m_store.SetEditedLine(slot, static_cast<unsigned>(line), 1, true,
+                          CopyLineText(text.data(), text.size()), text.size());
+    item->flags =
+        static_cast<unsigned char>((item->flags & ~zdxLineFlags::kLineEnd) | LineEndFlags(text));
+}
+
+void CTextRangeEdit::DeleteAfter(unsigned char slot, int line, unsigned group)
+{
+    LineTableItem* before = m_store.GetLineItem(slot, static_cast<unsigned>(line));
+    LineTableItem* victim = before ? before->next : nullptr;
+    if (!victim)
+        return;
+    stEditUndoItem undo;
+    undo.line = static_cast<unsigned>(line);
+    undo.slot = slot;
+    undo.action = zdxEditUndoAction::kDeleted;
+    undo.savedText = LineText(slot, line + 1);
+    undo.savedFlags = victim->flags;
+    undo.groupId = group;
+    m_store.DeleteItemFromTable(slot, static_cast<unsigned>(line), before, false);
+    m_store.RebuildLineIndex(slot);
+    m_undo.Add(std::move(undo));
+}
+
+void CTextRangeEdit::InsertAfter(unsigned char slot, int line, const std::string& text,
+                                 unsigned group)
+{
+    LineTableItem* after = m_store.GetLineItem(slot, static_cast<unsigned>(line));
+    if (!after)
+        return;
+    LineTableItem source;
+    source.flags = static_cast<unsigned char>(zdxLineFlags::kInserted | LineEndFlags(text));
+    source.text = const_cast<char*>(text.c_str());
+    source.length = text.size();
+    source.tabs = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\t'));
+    LineTableItem* mirrorAfter = nullptr;
+    if (!m_store.InsertItemToLineTable(slot, &source, after, mirrorAfter, false))
+        return;
+    m_store.RebuildLineIndex(slot);
+    stEditUndoItem undo;
+    undo.line = static_cast<unsigned>(line + 1);
+    undo.slot = slot;
+    undo.action = zdxEditUndoAction::kInserted;
+    undo.groupId = group;
+    m_undo.Add(std::move(undo));
+}

@@ -1,0 +1,56 @@
+// In-place edits of a pane's lines in the in-memory line store: a character range of
+// one slot, from (startLine, startCol) to (endLine, endCol), replaced by UTF-8 text or
+// removed. Lines are real lines from 1; columns count characters (a tab is one).
+// Typing, Enter, Backspace, Delete, cut, paste and a selection delete are all such a
+// range edit; every changed, deleted and inserted line leaves an edit-undo record of
+// one group. Only the tables change: the files change when the panes are saved.
+// User-interface thread only.
+#pragma once
+
+#include <string>
+
+class CEditUndoList;
+class CText3ModeResultWrapper;
+struct LineTableItem;
+
+struct stEditRange
+{
+    unsigned char slot = 0;
+    int startLine = 1;
+    int startCol = 0;
+    int endLine = 1;
+    int endCol = 0;
+};
+
+// Where the caret stands after an edit.
+struct stEditCaret
+{
+    int line = 0;
+    int col = 0;
+};
+
+class CTextRangeEdit
+{
+public:
+    CTextRangeEdit(CText3ModeResultWrapper& store, CEditUndoList& undo);
+
+    // Replaces the range by text (empty text removes it). False when the range does
+    // not name lines of the slot; nothing changes then.
+    bool Replace(const stEditRange& range, const std::string& text, stEditCaret& caret);
+    // The bytes of the range, line ends included, in file order.
+    std::string Collect(const stEditRange& range) const;
+    // The line's current text (its edit when it has one).
+    std::string LineText(unsigned char slot, int line) const;
+    // The line's length in characters, its line end left out.
+    int LineChars(unsigned char slot, int line) const;
+    int LineCount(unsigned char slot) const;
+
+private:
+    bool Valid(const stEditRange& range) const;
+    stEditRange Clamped(const stEditRange& asked) const;
+    void SetText(unsigned char slot, int line, const std::string& text, unsigned group);
+    void DeleteAfter(unsigned char slot, int line, unsigned group);
+    void InsertAfter(unsigned char slot, int line, const std::string& text, unsigned group);
+    CText3ModeResultWrapper& m_store;
+    CEditUndoList& m_undo;
+};

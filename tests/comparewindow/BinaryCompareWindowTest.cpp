@@ -1,0 +1,272 @@
+#include "CompareWindowFixture.h"
+#include "binary/CBinaryNavigation.h"
+#include "binaryview/zdxBinaryCompareFrm.h"
+#include "binaryview/zdxBinaryCtrl.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
+#include "platform/Process.h"
+
+#include <wx/combobox.h>
+
+#include <cstdio>
+
+namespace {
+
+// The 0-based offsets of the common length that differ, as cmp -l lists them.
+std::vector<std::int64_t> CmpOffsets(const std::string& a, const std::string& b)
+{
+    std::vector<std::int64_t> offsets;
+    for (const std::string& line : zdPlatform::RunProcess({"/usr/bin/cmp", "-l", a, b}).out) {
+        long long offset = 0;
+        if (std::sscanf(line.c_str(), "%lld", &offset) == 1)
+            offsets.push_back(offset - 1);
+    }
+    return offsets;
+}
+
+// The hexadecimal column a row of 16 bytes shows.
+wxString HexRow(const std::string& bytes, std::size_t row)
+{
+    wxString text;
+    for (std::size_t i = row * 16; i < bytes.size() && i < row * 16 + 16; ++i)
+        text << wxString::Format("%02X ", static_cast<unsigned char>(bytes[i]));
+    return text;
+}
+
+std::string Pattern(std::size_t size)
+{
+    std::string bytes(size, '\0');
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>((i * 7 + 3) % 251);
+    return bytes;
+}
+
+class BinaryCompareWindow : public CompareWindowFixture
+{
+protected:
+    zdxBinaryCompareWindow& Binary() { return *window->BinarySession(); }
+    zdxBinaryCtrl& View(int side) { return *window->BinaryFrame(side)->GetBinaryListCtrl(); }
+    wxString Summary() const { return frame->Status(zdxCompareWindowOwner::kStatusResult); }
+    bool RowVisible(int side, std::int64_t row)
+    {
+        const int top = View(side).GetBinCtrlTopIndex();
+        return row >= top && row <= top + View(side).GetBinCtrlCountPerPage();
+    }
+    // Types a path into a pane's box and presses Enter.
+    void Type(int side, const std::string& path)
+    {
+        wxComboBox* combo = window->BinaryFrame(side)->GetFileCombo();
+        combo->SetValue(wxString::FromUTF8(path));
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, combo->GetId());
+        enter.SetEventObject(combo);
+        combo->GetEventHandler()->ProcessEvent(enter);
+    }
+    // Runs the event loop until the worker's question has been put and answered.
+    bool AnswerQuestion()
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < end) {
+            wxYield();
+            if (prompts.RunPosted(1, std::chrono::milliseconds(5)))
+                return true;
+        }
+        return false;
+    }
+    void CompareAndWait()
+    {
+        ASSERT_TRUE(window->GoButton()->IsEnabled());
+        ClickGo();
+        ASSERT_TRUE(WaitForComparison());
+    }
+};
+
+struct FilePair
+{
+    const char* name;
+    std::string first;
+    std::string second;
+};
+
+std::string With(std::string bytes, std::size_t at, char value)
+{
+    bytes[at] = value;
+    return bytes;
+}
+
+TEST_F(BinaryCompareWindow, SummaryRowsAndFirstDifferenceAgreeWithCmp)
+{
+    const std::string base = Pattern(200);
+    const FilePair pairs[] = {
+        {"identical", base, base},
+        {"first byte", base, With(base, 0, 'x')},
+        {"middle byte", base, With(base, 100, 'x')},
+        {"last byte", base, With(base, 199, 'x')},
+        {"longer second", base, base + "tail-bytes"},
+    };
+    for (const FilePair& pair : pairs) {
+        SCOPED_TRACE(pair.name);
+        const std::string a = Write(std::string(pair.name) + "-a.bin", pair.first);
+        const std::string b = Write(std::string(pair.name) + "-b.bin", pair.second);
+        const std::vector<std::int64_t> cmp = CmpOffsets(a, b);
+        zdMDIChildFrame& w = Open(5, a, b);
+        ASSERT_NE(w.BinaryFrame(1), nullptr);
+        EXPECT_TRUE(w.BinaryFrame(1)->IsShownOnScreen());
+        EXPECT_EQ(w.BinaryFrame(2)->GetFileName(), wxString::FromUTF8(b));
+        CompareAndWait();
+
+        const bool same = pair.first == pair.second;
+        EXPECT_EQ(Summary().Contains("identical"), same) << Summary();
+        if (pair.first.size() == pair.second.size() && !same) {
+            const wxString count = wxString::Format("%zu", cmp.size());
+            EXPECT_TRUE(Summary().Contains(count + " : " + count + " Byte(s) diff")) << Summary();
+            ASSERT_FALSE(cmp.empty());
+            EXPECT_EQ(w.BinarySession()->GetNavigator()->DiffPosA(), cmp.front());
+            EXPECT_TRUE(RowVisible(1, cmp.front() / 16));
+            EXPECT_TRUE(RowVisible(2, cmp.front() / 16));
+        }
+        if (pair.first.size() != pair.second.size()) {
+            EXPECT_TRUE(Summary().Contains(
+                wxString::Format("%zu : %zu Byte(s) total", pair.first.size(), pair.second.size())))
+                << Summary();
+        }
+
+        zdxBinaryResultWrapper& rows = *Binary().Session().rows;
+        EXPECT_EQ(w.BinaryFrame(1)->GetRowCount(), 13);
+        EXPECT_EQ(w.BinaryFrame(2)->GetRowCount(),
+                  static_cast<std::int64_t>((pair.second.size() + 15) / 16));
+        for (std::size_t row : {0u, 6u, 12u}) {
+            EXPECT_EQ(wxString(rows.GetHexString(row, 0)).Trim(), HexRow(pair.first, row).Trim());
+            EXPECT_EQ(wxString(rows.GetHexString(row, 1)).Trim(), HexRow(pair.second, row).Trim());
+        }
+        frame->notebook->DeletePage(static_cast<size_t>(frame->notebook->FindPage(&w)));
+        wxYield();
+    }
+}
+
+TEST_F(BinaryCompareWindow, NextAndPreviousWalkTheDifferencesCmpLists)
+{
+    std::string changed = Pattern(4096);
+    for (std::size_t at : {5u, 1500u, 4000u})
+        changed[at] = static_cast<char>(~changed[at]);
+    const std::string a = Write("a.bin", Pattern(4096));
+    const std::string b = Write("b.bin", changed);
+    const std::vector<std::int64_t> cmp = CmpOffsets(a, b);
+    ASSERT_EQ(cmp.size(), 3u);
+    zdMDIChildFrame& w = Open(5, a, b);
+    CompareAndWait();
+    CBinaryNavigation& navigation = *w.BinarySession()->GetNavigator();
+    EXPECT_EQ(navigation.DiffPosA(), cmp[0]);
+    EXPECT_TRUE(w.NextEnabled());
+    navigation.GoNext();
+    EXPECT_EQ(navigation.DiffPosA(), cmp[1]);
+    EXPECT_TRUE(RowVisible(1, cmp[1] / 16));
+    navigation.GoNext();
+    EXPECT_EQ(navigation.DiffPosA(), cmp[2]);
+    EXPECT_TRUE(RowVisible(2, cmp[2] / 16));
+    wxYield();
+    EXPECT_FALSE(w.NextEnabled());
+    navigation.GoPrev();
+    EXPECT_EQ(navigation.DiffPosA(), cmp[1]);
+
+    // A new comparison starts again from the first difference.
+    CompareAndWait();
+    EXPECT_EQ(navigation.DiffPosA(), cmp[0]);
+}
+
+TEST_F(BinaryCompareWindow, TypedPathsLoadAndEnterTheBoxHistoryNewestFirst)
+{
+    const std::string a = Write("a.bin", "abc");
+    const std::string b = Write("b.bin", "abd");
+    const std::string c = Write("c.bin", "abc");
+    zdMDIChildFrame& w = Open(5);
+    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    Type(1, a);
+    Type(2, b);
+    EXPECT_EQ(frame->notebook->GetPageText(0), "a.bin | b.bin");
+    Type(1, c);
+    wxComboBox* box = w.BinaryFrame(1)->GetFileCombo();
+    ASSERT_EQ(box->GetCount(), 2u);
+    EXPECT_EQ(box->GetString(0), wxString::FromUTF8(c));
+    EXPECT_EQ(box->GetString(1), wxString::FromUTF8(a));
+    CompareAndWait();
+    EXPECT_EQ(CmpOffsets(c, b).size(), 1u);
+    EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
+    // The session string names the files the panes hold, and opens them again.
+    const wxString saved = w.GetSettings();
+    window = new zdMDIChildFrame(frame->notebook, frame, saved);
+    AddPage();
+    EXPECT_EQ(window->BinaryFileName(1), wxString::FromUTF8(c));
+    EXPECT_EQ(window->BinaryFileName(2), wxString::FromUTF8(b));
+}
+
+TEST_F(BinaryCompareWindow, LargeSmartComparisonAsksFirst)
+{
+    std::string changed = Pattern(90 * 1024);
+    changed[1000] = 'x';
+    const std::string a = Write("a.bin", Pattern(90 * 1024));
+    const std::string b = Write("b.bin", changed);
+    zdMDIChildFrame& w = Open(6, a, b);
+
+    prompts.AnswerBoxEx(zdxANSWER_NO);
+    ClickGo();
+    ASSERT_TRUE(AnswerQuestion());
+    ASSERT_TRUE(WaitForComparison());
+    ASSERT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_TRUE(prompts.boxesEx[0].message.Contains("extended amount"));
+    EXPECT_TRUE(Summary().Contains("Compare cancelled")) << Summary();
+
+    prompts.AnswerBoxEx(zdxANSWER_YES, true);
+    ClickGo();
+    ASSERT_TRUE(AnswerQuestion());
+    ASSERT_TRUE(WaitForComparison(60));
+    EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
+    EXPECT_EQ(w.BinarySession()->GetNavigator()->DiffPosA(), 1000);
+
+    // "Do not show this message again" keeps the answer for the window's life.
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison(60));
+    EXPECT_EQ(prompts.boxesEx.size(), 2u);
+}
+
+TEST_F(BinaryCompareWindow, ClosingStopsARunningComparisonAndWaitsForItsWorker)
+{
+    const std::string a = Write("a.bin", Pattern(90 * 1024));
+    const std::string b = Write("b.bin", Pattern(90 * 1024 + 7).substr(7));
+    zdMDIChildFrame& w = Open(6, a, b);
+    ClickGo(); // the worker waits for the large-file answer
+    ASSERT_TRUE(w.IsCompareRunning());
+    window->BinaryFrame(1)->LoadDroppedFile(wxString::FromUTF8(b));
+    EXPECT_EQ(w.BinaryFileName(1), wxString::FromUTF8(a)) << "the worker reads it";
+    EXPECT_TRUE(w.QueryClose());
+    EXPECT_FALSE(w.IsCompareRunning());
+    EXPECT_FALSE(Summary().Contains("identical")) << Summary();
+}
+
+} // namespace
+
+namespace {
+
+// What one binary session's boxes held is offered by the next one's, newest first.
+TEST_F(BinaryCompareWindow, HistoriesOutliveTheirSession)
+{
+    PathHistories histories(settings.Settings());
+    frame->histories = &histories;
+    const std::string older = Write("older.bin", "1");
+    const std::string newer = Write("newer.bin", "2");
+    zdMDIChildFrame& first = Open(5);
+    Type(1, older);
+    Type(1, newer);
+    ASSERT_TRUE(first.QueryClose());
+    frame->notebook->DeletePage(0);
+
+    zdMDIChildFrame& second = Open(5);
+    wxComboBox* box = second.BinaryFrame(1)->GetFileCombo();
+    ASSERT_EQ(box->GetCount(), 2u);
+    EXPECT_EQ(box->GetString(0), wxString::FromUTF8(newer));
+    EXPECT_EQ(box->GetString(1), wxString::FromUTF8(older));
+    EXPECT_EQ(second.BinaryFileName(1), ""); // offered, not loaded
+    frame->notebook->DeletePage(0);
+    window = nullptr;
+    frame->histories = nullptr;
+}
+
+} // namespace

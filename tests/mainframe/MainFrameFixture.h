@@ -1,0 +1,60 @@
+// The real main window in this process, on a sandboxed settings store, with the
+// default themes and menus, every box answered through the prompt service.
+#pragma once
+
+#include "Config/SettingsSandbox.h"
+#include "Generated/Commands.h"
+#include "ORVThemes/ThemeTestSupport.h"
+#include "mainframe/ZandolinXFrame.h"
+#include "menus/MenuConfigFiles.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/log.h>
+
+#include <chrono>
+#include <thread>
+
+class MainFrame : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
+        wxInitAllImageHandlers(); // as start-up does, for the menu pictures
+        delete wxLog::SetActiveTarget(new wxLogStderr);
+        InitCommandStrings();
+        ASSERT_TRUE(UpdateMenuConfigXMLFile(sandbox.Settings()));
+        frame = ZandolinXFrame::GetInstance(true, true, false);
+        ASSERT_NE(frame, nullptr);
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        wxTheApp->ProcessIdle();
+    }
+    void Command(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        frame->ProcessWindowEvent(event);
+    }
+    // Runs the user-interface side until done holds or a few seconds pass.
+    template <typename Done> bool PumpUntil(Done done, int seconds = 10)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            wxTheApp->ProcessPendingEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    SettingsSandbox sandbox;
+    themeTest::LibraryScope themes;
+    ScriptedPrompts prompts;
+    ZandolinXFrame* frame = nullptr;
+};

@@ -1,0 +1,288 @@
+// A text comparison from end to end in the real main window: two files named on the
+// command line open one session whose comparison starts at once; the status shows
+// what GNU diff finds in the same files, Next walks the differences, a merged block
+// is saved into the other file, and closing with an unsaved merge asks first.
+#include "MainFrameFixture.h"
+
+#include "mainframe/CmdLineDesc.h"
+#include "mainframe/zdxCmdLineProcessor.h"
+#include "mainframe/zdxSessionPage.h"
+#include "platform/Process.h"
+#include "support/TempDir.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CListCtrlText3Ex.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/cmdline.h>
+#include <wx/dialog.h>
+
+#include <regex>
+
+namespace {
+
+const char kFirst[] = "alpha\nbeta\ngamma\ndelta\nepsilon\nzeta\neta\ntheta\niota\nkappa\n"
+                      "lambda\nmu\n";
+const char kSecond[] = "alpha\nbeta\nGAMMA\ndelta\nepsilon\ntheta\niota\nkappa\nnew one\n"
+                       "new two\nlambda\nmu\n";
+
+// The blocks GNU diff lists for two files and the lines of each side in them.
+struct DiffCounts
+{
+    int blocks = 0;
+    int linesA = 0;
+    int linesB = 0;
+};
+
+DiffCounts GnuDiffCounts(const std::string& a, const std::string& b)
+{
+    const zdPlatform::ProcessOutput diff = zdPlatform::RunProcess({"/usr/bin/diff", a, b});
+    EXPECT_TRUE(diff.started && diff.exitStatus == 1);
+    static const std::regex kHeader("^[0-9]+(,[0-9]+)?[acd][0-9]+(,[0-9]+)?$");
+    DiffCounts counts;
+    for (const std::string& line : diff.out) {
+        counts.blocks += std::regex_match(line, kHeader) ? 1 : 0;
+        counts.linesA += line.rfind("< ", 0) == 0 ? 1 : 0;
+        counts.linesB += line.rfind("> ", 0) == 0 ? 1 : 0;
+    }
+    return counts;
+}
+
+class TextSession : public MainFrame
+{
+protected:
+    void SetUp() override
+    {
+        sandbox.Settings().m_promptOnMerge = 4; // merges are made without asking
+        MainFrame::SetUp();
+        first = files.File("first.txt");
+        second = files.File("second.txt");
+        TempDir::WriteFile(first, kFirst);
+        TempDir::WriteFile(second, kSecond);
+    }
+
+    // As the program applies its command line to the first session.
+    zdxSessionPage& Start(const std::vector<std::string>& args)
+    {
+        std::vector<char*> argv = {const_cast<char*>("zandolin")};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        wxCmdLineParser parser(GetCmdLineDesc(), static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(parser.Parse(false), 0);
+        zdxCmdLineProcessor processor([](const wxString& path) { return path.EndsWith(".txt"); });
+        processor.ParseToken(parser);
+        frame->CloseAllButFirstSession();
+        zdxSessionPage* page = frame->ActiveSessionPage();
+        processor.SetTargetWindow(page);
+        processor.ProcessParameter();
+        page->UpdateTabCaption();
+        page->StartComparison();
+        frame->ShowActiveSessionStatus();
+        return *page;
+    }
+    // The comparison has ended and the window has shown its result.
+    bool Finished(zdxSessionPage& page)
+    {
+        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 20))
+            return false;
+        for (int pass = 0; pass < 10; ++pass) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return !page.IsCompareRunning();
+    }
+    zdxSessionPage& Compared()
+    {
+        zdxSessionPage& page = Start({first, second});
+        EXPECT_TRUE(Finished(page));
+        return page;
+    }
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    }
+    int SelectedRow(zdxSessionPage& page)
+    {
+        const std::vector<int> rows = page.PaneView(1)->GetSelectedRows();
+        return rows.empty() ? -1 : rows.front();
+    }
+    wxString Status()
+    {
+        return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT);
+    }
+    wxAuiNotebook* Notebook()
+    {
+        return dynamic_cast<wxAuiNotebook*>(frame->ActiveSessionPage()->GetParent());
+    }
+
+    TempDir files;
+    std::string first;
+    std::string second;
+};
+
+// Ends the next modal dialog with OK, however soon it opens.
+void AcceptNextDialog()
+{
+    wxTheApp->CallAfter([] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+                dialog->EndModal(wxID_OK);
+                return;
+            }
+        AcceptNextDialog();
+    });
+}
+
+} // namespace
+
+TEST_F(TextSession, TwoFilesOnTheCommandLineAreComparedAsGnuDiffCountsThem)
+{
+    zdxSessionPage& page = Compared();
+    const DiffCounts expected = GnuDiffCounts(first, second);
+    ASSERT_EQ(expected.blocks, 3);
+    EXPECT_EQ(Status(), wxString::Format("Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff",
+                                         expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(page.DifferenceSummary(), Status());
+    EXPECT_EQ(Notebook()->GetPageText(0), "first.txt | second.txt");
+    EXPECT_EQ(page.GetCompareMode(), 3);
+    EXPECT_EQ(page.PaneSession(1).path, wxString::FromUTF8(first));
+}
+
+// Each tab shows its own summary, in the status bar its mode lays out.
+TEST_F(TextSession, SwitchingTabsShowsEachSessionsSummary)
+{
+    zdxSessionPage& page = Compared();
+    const wxString summary = Status();
+    ASSERT_FALSE(summary.empty());
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 120);
+    ASSERT_NE(frame->NewSession(4), nullptr);
+    EXPECT_EQ(Status(), "");
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 220);
+    Notebook()->SetSelection(0);
+    EXPECT_EQ(frame->ActiveSessionPage(), &page);
+    EXPECT_EQ(Status(), summary);
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 120);
+}
+
+TEST_F(TextSession, ThreeFilesOpenAThreeWaySessionThatIsCompared)
+{
+    const std::string third = files.File("third.txt");
+    TempDir::WriteFile(third, kFirst);
+    zdxSessionPage& page = Start({first, second, third});
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.GetCompareMode(), 4);
+    EXPECT_EQ(page.PaneSession(3).path, wxString::FromUTF8(third));
+    EXPECT_FALSE(page.DifferenceSummary().empty());
+    EXPECT_EQ(Status(), page.DifferenceSummary());
+    EXPECT_EQ(Notebook()->GetPageText(0), "first.txt | second.txt | third.txt");
+}
+
+TEST_F(TextSession, NextWalksEveryDifferenceInOrder)
+{
+    zdxSessionPage& page = Compared();
+    const int blocks = GnuDiffCounts(first, second).blocks;
+    std::vector<int> rows = {SelectedRow(page)}; // the first difference is selected
+    ASSERT_GE(rows.back(), 0);
+    for (int step = 1; step < blocks; ++step) {
+        ASSERT_TRUE(Enabled(30017)) << step;
+        Command(30017);
+        rows.push_back(SelectedRow(page));
+        EXPECT_GT(rows.back(), rows[rows.size() - 2]);
+    }
+    EXPECT_EQ(rows.size(), static_cast<size_t>(blocks));
+    ASSERT_TRUE(Enabled(30018));
+    Command(30018);
+    EXPECT_EQ(SelectedRow(page), rows[rows.size() - 2]);
+}
+
+TEST_F(TextSession, AMergedBlockIsSavedIntoTheOtherFile)
+{
+    zdxSessionPage& page = Compared();
+    EXPECT_FALSE(Enabled(30007)); // nothing merged yet
+    ASSERT_TRUE(Enabled(30111));
+    Command(30111); // the first block, left to right
+    ASSERT_TRUE(Finished(page));
+    ASSERT_TRUE(Enabled(30007));
+    AcceptNextDialog();
+    Command(30007);
+    ASSERT_TRUE(Finished(page));
+    std::string expected = kSecond;
+    expected.replace(expected.find("GAMMA"), 5, "gamma");
+    EXPECT_EQ(TempDir::ReadFile(second), expected);
+    EXPECT_EQ(TempDir::ReadFile(first), kFirst);
+}
+
+TEST_F(TextSession, UndoTakesTheMergeBackAndLeavesNothingToSave)
+{
+    zdxSessionPage& page = Compared();
+    EXPECT_FALSE(Enabled(30123));
+    Command(30111);
+    ASSERT_TRUE(Finished(page));
+    ASSERT_TRUE(Enabled(30123));
+    Command(30123);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_FALSE(Enabled(30007));
+    EXPECT_EQ(Status(), page.DifferenceSummary());
+    EXPECT_TRUE(Status().Contains(" 3 Block(s)")) << Status();
+}
+
+// The show commands filter the panes' rows and mark the one in force.
+TEST_F(TextSession, ShowCommandsFilterTheRows)
+{
+    zdxSessionPage& page = Compared();
+    const int all = page.PaneView(1)->GetItemCount();
+    Command(30033); // differences only
+    ASSERT_TRUE(Finished(page));
+    EXPECT_LT(page.PaneView(1)->GetItemCount(), all);
+    EXPECT_EQ(page.GetShowMode(), 1);
+    wxUpdateUIEvent update(30033);
+    frame->ProcessWindowEvent(update);
+    EXPECT_TRUE(update.GetChecked());
+    Command(30032);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.PaneView(1)->GetItemCount(), all);
+}
+
+TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
+{
+    zdxSessionPage& page = Compared();
+    Command(30111);
+    ASSERT_TRUE(Finished(page));
+    wxAuiNotebook* notebook = Notebook();
+    wxAuiNotebookEvent close(wxEVT_AUINOTEBOOK_PAGE_CLOSE, notebook->GetId());
+    close.SetEventObject(notebook);
+    close.SetSelection(0);
+    prompts.AnswerBox(zdxANSWER_CANCEL);
+    notebook->ProcessWindowEvent(close);
+    EXPECT_FALSE(close.IsAllowed());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    ASSERT_EQ(frame->Sessions().size(), 1u);
+    EXPECT_EQ(frame->ActiveSessionPage(), &page);
+
+    // The main window asks the same way and stays.
+    prompts.AnswerBox(zdxANSWER_CANCEL);
+    EXPECT_FALSE(frame->Close(false));
+    EXPECT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(frame->Sessions().size(), 1u);
+    EXPECT_EQ(TempDir::ReadFile(second), kSecond);
+}
+
+// The open session comes back from the string the main window saves at exit, with
+// its whole paths (";" in them included), not the shortened forms the boxes show.
+TEST_F(TextSession, TheSavedSessionStringReopensTheSession)
+{
+    const std::string odd = files.File("semi;colon.txt");
+    TempDir::WriteFile(odd, kSecond);
+    zdxSessionPage& page = Start({first, odd});
+    ASSERT_TRUE(Finished(page));
+    const wxString text = page.SessionString();
+    zdxSessionPage* again = frame->NewSession(text);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->GetCompareMode(), 3);
+    EXPECT_TRUE(again->PaneSession(1).hasFile);
+    EXPECT_EQ(again->PaneSession(1).path, wxString::FromUTF8(first));
+    EXPECT_EQ(again->PaneSession(2).path, wxString::FromUTF8(odd));
+    EXPECT_EQ(again->Details().m_strUUID, page.Details().m_strUUID);
+}

@@ -1,0 +1,303 @@
+// In-place edits of a text pane through the compare window's editing entry points,
+// over files on disk loaded and compared by the real controller: the saved bytes equal
+// the same edit made by Python on the file, k edits and k undos give the file's own
+// bytes back, and after an edit the comparison counts the lines GNU diff lists.
+#include "textcompare/CPaneEditor.h"
+#include "../diff/CDiffTestSupport.h"
+#include "platform/Process.h"
+#include "support/Iconv.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CEditUndoList.h"
+#include "textcompare/CTextModesLoadFakes.h"
+#include "textcompare/stSaveFormat.h"
+
+#include <functional>
+
+namespace {
+
+// The edit done by Python on the decoded text: the characters from (line a, column a)
+// to (line b, column b) replaced by text; lines end after LF, CR LF or a lone CR.
+const char* const k_oracle = R"(
+import re, sys
+src, dst, enc, la, ca, lb, cb, text = sys.argv[1:9]
+data = open(src, 'rb').read().decode(enc)
+lines = re.findall(r'[^\r\n]*(?:\r\n|\r|\n)|[^\r\n]+$', data)
+def offset(line, col):
+    return sum(len(l) for l in lines[:int(line) - 1]) + int(col)
+a, b = offset(la, ca), offset(lb, cb)
+open(dst, 'wb').write((data[:a] + bytes.fromhex(text).decode('utf-8') + data[b:]).encode(enc))
+)";
+
+std::string Hex(const std::string& bytes)
+{
+    static const char digits[] = "0123456789abcdef";
+    std::string out;
+    for (unsigned char c : bytes) {
+        out += digits[c >> 4];
+        out += digits[c & 15];
+    }
+    return out;
+}
+
+struct FileKind
+{
+    const char* label;
+    const char* end;
+    bool finalEnd;
+    const char* iconvName; // the file's encoding
+    const char* pythonName;
+    const char* mark;
+};
+
+const FileKind k_kinds[] = {
+    {"utf8_lf", "\n", true, "UTF-8", "utf-8", ""},
+    {"utf8_crlf", "\r\n", true, "UTF-8", "utf-8", ""},
+    {"utf8_lf_unterminated", "\n", false, "UTF-8", "utf-8", ""},
+    {"utf8_crlf_unterminated", "\r\n", false, "UTF-8", "utf-8", ""},
+    {"utf16le_crlf", "\r\n", true, "UTF-16LE", "utf-16-le", "\xFF\xFE"},
+    {"utf16be_lf_unterminated", "\n", false, "UTF-16BE", "utf-16-be", "\xFE\xFF"},
+};
+
+// Five lines of UTF-8: accents, a tab, a three-byte character, an empty line.
+std::string Text(const FileKind& kind)
+{
+    const std::string e = kind.end;
+    return "Caf\xC3\xA9 cr\xC3\xA8me" + e + "\xC2\xAB\xC3\xBC\xC2\xBB\t2 \xE2\x82\xAC" + e + e +
+           "int main() { return 0; }" + e + "last" + (kind.finalEnd ? e : "");
+}
+
+std::string Encoded(const FileKind& kind, const std::string& utf8)
+{
+    return kind.mark + Iconv(utf8, "UTF-8", kind.iconvName);
+}
+
+// One edit: what the editor is asked, and the same edit as a character range for the
+// oracle (line end of a line counted as its length in characters: 1 or 2).
+struct EditCase
+{
+    const char* label;
+    std::function<bool(CPaneEditor&, const FileKind&, stEditCaret&)> edit;
+    std::function<void(const FileKind&, int& la, int& ca, int& lb, int& cb, std::string& text)>
+        oracle;
+    int caretLine;
+    int caretCol;
+};
+
+int EndLength(const FileKind& kind)
+{
+    return static_cast<int>(std::string(kind.end).size());
+}
+
+std::vector<EditCase> EditCases()
+{
+    using K = const FileKind&;
+    return {
+        {"TypeInsideLine",
+         [](CPaneEditor& e, K, stEditCaret& c) {
+             return e.Type({0, 1, 4, 1, 4}, "\xC3\xBC", c);
+         },
+         [](K, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 1, ca = cb = 4, t = "\xC3\xBC";
+         },
+         1, 5},
+        {"TypeOverSelection",
+         [](CPaneEditor& e, K, stEditCaret& c) {
+             return e.Type({0, 2, 1, 2, 3}, "x", c);
+         },
+         [](K, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 2, ca = 1, cb = 3, t = "x";
+         },
+         2, 2},
+        {"TypeOverLinesTwoToFour",
+         [](CPaneEditor& e, K, stEditCaret& c) {
+             return e.Type({0, 2, 2, 4, 3}, "#", c);
+         },
+         [](K, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = 2, ca = 2, lb = 4, cb = 3, t = "#";
+         },
+         2, 3},
+        {"EnterInsideLine", [](CPaneEditor& e, K, stEditCaret& c) { return e.Enter(0, 4, 3, c); },
+         [](K k, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 4, ca = cb = 3, t = k.end;
+         },
+         5, 0},
+        {"EnterAtEndOfLastLine",
+         [](CPaneEditor& e, K, stEditCaret& c) { return e.Enter(0, 5, 4, c); },
+         [](K k, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 5, ca = cb = 4, t = k.end;
+         },
+         6, 0},
+        {"EnterAtColumnZero", [](CPaneEditor& e, K, stEditCaret& c) { return e.Enter(0, 1, 0, c); },
+         [](K k, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 1, ca = cb = 0, t = k.end;
+         },
+         2, 0},
+        {"BackspaceJoinsThePreviousLine",
+         [](CPaneEditor& e, K, stEditCaret& c) { return e.Backspace(0, 4, 0, c); },
+         [](K, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = 3, ca = 0, lb = 4, cb = 0, t.clear(); // line 3 is empty
+         },
+         3, 0},
+        {"BackspaceInsideLine",
+         [](CPaneEditor& e, K, stEditCaret& c) { return e.Backspace(0, 2, 3, c); },
+         [](K, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 2, ca = 2, cb = 3, t.clear();
+         },
+         2, 2},
+        {"DeleteJoinsTheNextLine",
+         [](CPaneEditor& e, K, stEditCaret& c) { return e.Delete(0, 1, 10, c); },
+         [](K k, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 1, ca = 10, cb = 10 + EndLength(k), t.clear();
+         },
+         1, 10},
+        {"PasteTwoLinesInsideLine",
+         [](CPaneEditor& e, K k, stEditCaret& c) {
+             return e.Type({0, 4, 4, 4, 4}, std::string("one") + k.end + "two", c);
+         },
+         [](K k, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = lb = 4, ca = cb = 4, t = std::string("one") + k.end + "two";
+         },
+         5, 3},
+        {"CutLinesTwoAndThree",
+         [](CPaneEditor& e, K, stEditCaret& c) {
+             std::string cut;
+             return e.Remove({0, 2, 0, 4, 0}, zdxRemoveKind::kCut, cut, c);
+         },
+         [](K, int& la, int& ca, int& lb, int& cb, std::string& t) {
+             la = 2, ca = 0, lb = 4, cb = 0, t.clear();
+         },
+         2, 0},
+    };
+}
+
+struct Case
+{
+    const FileKind* kind;
+    const EditCase* edit;
+};
+
+std::vector<Case> Cases()
+{
+    static const std::vector<EditCase> edits = EditCases();
+    std::vector<Case> out;
+    for (const FileKind& kind : k_kinds)
+        for (const EditCase& edit : edits)
+            out.push_back({&kind, &edit});
+    return out;
+}
+
+// A window's undo list answering the controller's edit-undo questions.
+class EditingHostFake : public TextModesHostFake
+{
+public:
+    using TextModesHostFake::TextModesHostFake;
+    unsigned GetUndoFrames() const override { return undo.GetUndoFrames(); }
+    int GetEditUndoCount() const override { return undo.Count(); }
+    void RemoveFileFromUndo(int slot) override
+    {
+        undo.RemoveFileFromUndo(static_cast<unsigned char>(slot));
+    }
+    bool UndoItemFromList() override { return editor && editor->Undo(); }
+    void ClearUndoLines() override { undo.ClearUndoLines(); }
+
+    CEditUndoList undo;
+    CPaneEditor* editor = nullptr;
+};
+
+class PaneEditFixture : public TextModesLoadFixture
+{
+protected:
+    std::unique_ptr<TextModesHostFake> CreateHost(int compareMode) override
+    {
+        auto editing = std::make_unique<EditingHostFake>(compareMode, wxString(dir.Path()));
+        editHost = editing.get();
+        return editing;
+    }
+    void Start(const std::string& first, const std::string& second)
+    {
+        Build(0);
+        left = Write("left.txt", first);
+        ASSERT_EQ(1, Load(1, left));
+        ASSERT_EQ(1, Load(2, Write("right.txt", second)));
+        Compare();
+        ASSERT_TRUE(modes->m_pTextWrapper->GetInited());
+        editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
+        editHost->editor = editor.get();
+    }
+    // The bytes the left pane would save now, its edit-undo records kept.
+    std::string LeftBytes()
+    {
+        const std::string target = dir.File("written.txt");
+        CTextFile* file = modes->GetFile(1);
+        const unsigned char pane = file->m_nPane;
+        file->m_nPane = 0; // the writer takes it as the slot
+        EXPECT_EQ(1, modes->m_pTextWrapper->FromUTF8_Convertor(file, wxString(target).wc_str(),
+                                                               host->panes[0].encoding));
+        file->m_nPane = pane;
+        return TempDir::ReadFile(target);
+    }
+    // Saves the left pane as the user does, which ends its edit undo.
+    std::string SaveLeft()
+    {
+        const std::string target = dir.File("saved.txt");
+        int status = 0;
+        int answer = 0;
+        const stSaveFormat format{host->panes[0].encoding, LE_NONE};
+        EXPECT_EQ(1, modes->SaveFileAs(host->panes[0].path, wxString(target), 1, status, &answer,
+                                       true, false, false, &format));
+        return TempDir::ReadFile(target);
+    }
+    std::string Oracle(const FileKind& kind, int la, int ca, int lb, int cb,
+                       const std::string& text)
+    {
+        const std::string out = dir.File("oracle.txt");
+        const std::string script = dir.File("oracle.py");
+        TempDir::WriteFile(script, k_oracle);
+        // Python decodes UTF-16 without the byte-order mark: the mark is put back after.
+        const std::string bare = dir.File("bare.txt");
+        TempDir::WriteFile(bare, TempDir::ReadFile(left).substr(std::string(kind.mark).size()));
+        const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(
+            {"/usr/bin/python3", script, bare, out, kind.pythonName, std::to_string(la),
+             std::to_string(ca), std::to_string(lb), std::to_string(cb), Hex(text)});
+        EXPECT_EQ(0, run.exitStatus) << (run.err.empty() ? "" : run.err.front());
+        return kind.mark + TempDir::ReadFile(out);
+    }
+
+    EditingHostFake* editHost = nullptr;
+    std::unique_ptr<CPaneEditor> editor;
+    std::string left;
+};
+
+class CPaneEditorOracle : public PaneEditFixture, public ::testing::WithParamInterface<Case>
+{
+};
+
+TEST_P(CPaneEditorOracle, SavedBytesArePythonsEditAndUndoGivesTheFileBack)
+{
+    const FileKind& kind = *GetParam().kind;
+    const EditCase& edit = *GetParam().edit;
+    const std::string original = Encoded(kind, Text(kind));
+    Start(original, "other\n");
+    stEditCaret caret;
+    ASSERT_TRUE(edit.edit(*editor, kind, caret));
+    EXPECT_EQ(edit.caretLine, caret.line);
+    EXPECT_EQ(edit.caretCol, caret.col);
+    int la = 0, ca = 0, lb = 0, cb = 0;
+    std::string text;
+    edit.oracle(kind, la, ca, lb, cb, text);
+    const std::string expected = Oracle(kind, la, ca, lb, cb, text);
+    EXPECT_EQ(expected, LeftBytes());
+    EXPECT_EQ(1u, editHost->GetUndoFrames());
+
+    ASSERT_TRUE(editor->Undo());
+    EXPECT_FALSE(editor->Undo());
+    EXPECT_EQ(original, SaveLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorOracle, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.kind->label) + "_" +
+                                    info.param.edit->label;
+                         });
+
+} // namespace
