@@ -54,3 +54,10 @@ inline unsigned UnitSize(unsigned encoding)
 {
     return encoding == ENC_UNICODE || encoding == ENC_UNICODE_MAC ? 2 : 1;
 }
+
+// The kind of a line end written into a decoded line: the Mac family holds every CR as
+// CR LF, as its decoder does, so its lines take the extra LF of kind 3.
+inline unsigned char StoredLineEndKind(unsigned encoding)
+{
+    return IsMacFamily(encoding) ? 3 : ConversionKind(encoding);
+}

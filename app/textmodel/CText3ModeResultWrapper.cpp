@@ -173,7 +173,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
             const int t = GetLineEndingType(text, length, IsCROnly(item->flags));
             if (t != h && (t == LE_NONE || m_pFrame->GetLineEndRewrite() > 0)) {
                 UpdateLineEndings(text, length, item->flags, h,
-                                  ConversionKind(m_pFrame->GetPaneEncoding(s)),
+                                  StoredLineEndKind(m_pFrame->GetPaneEncoding(s)),
                                   anchor->next != nullptr);
                 if (edit && edit->text == text)
                     edit->length = static_cast<std::int64_t>(length);

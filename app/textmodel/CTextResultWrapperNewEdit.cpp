@@ -319,7 +319,7 @@ int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char s, const LineTa
     for (unsigned i = 0; i < count; ++i)
         numbered[i].position = static_cast<unsigned>(after) + 1 + i;
     InsertItemToEditedList(p, numbered.data(), count, 0, false,
-                           ConversionKind(static_cast<unsigned>(m_pFrame->GetPaneEncoding(s))),
+                           StoredLineEndKind(static_cast<unsigned>(m_pFrame->GetPaneEncoding(s))),
                            static_cast<unsigned>(after) >= pane.real, lineEnd);
     for (unsigned char target :
          MirrorInUse(s) ? std::vector<unsigned char>{1, 2} : std::vector<unsigned char>{s}) {

@@ -3,7 +3,9 @@
 // the wrapped-lines view, edited lines and the line-end default.
 #include "textaccess/CMainTextWrapper.h"
 
+#include "encoding/TextEncodings.h"
 #include "services/zdxResult.h"
+#include "support/Iconv.h"
 #include "support/TempDir.h"
 #include "textaccess/CHighlightResult.h"
 #include "textaccess/CHighlightTables.h"
@@ -124,24 +126,25 @@ class AccessWindow
 public:
     AccessWindow() : host(3, wxString(dir.Path())), wrapper(&host) {}
 
-    CTextFile* File(int pane, const std::string& content)
+    CTextFile* File(int pane, const std::string& content, int encoding = 2)
     {
         const std::string path = dir.File("pane" + std::to_string(pane) + ".txt");
         TempDir::WriteFile(path, content);
         host.panes[pane - 1].hasFile = true;
-        host.panes[pane - 1].encoding = 2;
+        host.panes[pane - 1].encoding = encoding;
         files[pane - 1] = std::make_unique<CTextFile>(&host, static_cast<unsigned char>(pane),
                                                       wxString(path).wc_str(), 0);
-        files[pane - 1]->m_nEncoding = 2;
+        files[pane - 1]->m_nEncoding = encoding;
         return files[pane - 1].get();
     }
 
-    // Decodes both files into a store of the kind asked for.
-    bool Load(int large, const std::string& left, const std::string& right)
+    // Decodes both files into a store of the kind asked for; the left file's bytes in
+    // leftEncoding.
+    bool Load(int large, const std::string& left, const std::string& right, int leftEncoding = 2)
     {
         if (!wrapper.CreateWrapper(0, large))
             return false;
-        return wrapper.UTF8_Convertor(0, File(1, left), nullptr) == 0 &&
+        return wrapper.UTF8_Convertor(0, File(1, left, leftEncoding), nullptr) == 0 &&
                wrapper.UTF8_Convertor(1, File(2, right), nullptr) == 0;
     }
 
@@ -385,6 +388,70 @@ TEST(CMainTextWrapperTest, ANewLineTakesTheLineEndOfItsPanesEncoding)
     window.host.hasSession = false;
     EXPECT_EQ(0, window.wrapper.GetLatestLEType(0, 1));
 }
+
+struct NewLineCase
+{
+    const char* name;
+    int encoding;
+    const char* iconvName;
+    const char* mark;
+    std::string text;     // the file, UTF-8
+    std::string expected; // after a line "new" is added below line 1, UTF-8
+};
+
+void PrintTo(const NewLineCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CMainTextWrapperNewLine : public ::testing::TestWithParam<NewLineCase>
+{
+};
+
+// A line added to a UTF-16 or Mac file takes the file's line ends, also where the
+// store holds CR LF with its extra LF. The saved bytes are iconv's of the expected text.
+TEST_P(CMainTextWrapperNewLine, SavedBytesAreIconvOfTheTextWithTheLine)
+{
+    const NewLineCase& c = GetParam();
+    for (int large : {0, 1}) {
+        AccessWindow window;
+        const std::string bytes = c.mark + Iconv(c.text, "UTF-8", c.iconvName);
+        ASSERT_TRUE(window.Load(large, bytes, c.text, c.encoding));
+        window.CompareAndLayOut(false);
+        LineTableItem item;
+        char text[] = "new";
+        item.text = text;
+        item.length = 3;
+        LineTableItem* mirror = nullptr;
+        if (large)
+            ASSERT_NE(0, window.wrapper.InsertItemToLineTableNew(0, &item, 1, 1, 1, 1, false));
+        else
+            ASSERT_NE(nullptr,
+                      window.wrapper.InsertItemToLineTable(
+                          0, &item, window.wrapper.GetLineItem(0, 1), mirror, 1, 2, false));
+        const std::string target = window.dir.File("saved.txt");
+        window.files[0]->m_nPane = 0;
+        ASSERT_EQ(1, window.wrapper.FromUTF8_Convertor(window.files[0].get(),
+                                                       wxString(target).wc_str(), c.encoding));
+        EXPECT_EQ(c.mark + Iconv(c.expected, "UTF-8", c.iconvName), TempDir::ReadFile(target))
+            << (large ? "large" : "memory");
+    }
+}
+
+const NewLineCase k_newLineCases[] = {
+    {"be_lf", ENC_UNICODE_MAC, "UTF-16BE", "\xFE\xFF", "ab\nc\n", "ab\nnew\nc\n"},
+    {"be_crlf", ENC_UNICODE_MAC, "UTF-16BE", "\xFE\xFF", "ab\r\nc\r\n", "ab\r\nnew\r\nc\r\n"},
+    {"mac_crlf", ENC_MAC, "MACINTOSH", "", "ab\r\nc\r\n", "ab\r\nnew\r\nc\r\n"},
+    {"mac_cr", ENC_MAC, "MACINTOSH", "", "ab\rc\r", "ab\rnew\rc\r"},
+    {"be_cr", ENC_UNICODE_MAC, "UTF-16BE", "\xFE\xFF", "ab\rc\r", "ab\rnew\rc\r"},
+    {"le_lf", ENC_UNICODE, "UTF-16LE", "\xFF\xFE", "ab\nc\n", "ab\nnew\nc\n"},
+    {"le_crlf", ENC_UNICODE, "UTF-16LE", "\xFF\xFE", "ab\r\nc\r\n", "ab\r\nnew\r\nc\r\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, CMainTextWrapperNewLine, ::testing::ValuesIn(k_newLineCases),
+                         [](const ::testing::TestParamInfo<NewLineCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // A real line's text as the panes read it: GetLine's bytes up to GetLength.
 std::string LineText(CMainTextWrapper& w, unsigned char slot, int line)
