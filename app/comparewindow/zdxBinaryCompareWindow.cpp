@@ -23,6 +23,14 @@ namespace {
 // How long a worker waits between looks at a handed-over call.
 constexpr int kHandOverPollMs = 5;
 
+// path to the head of history, once.
+void PushHistory(zdxList<wxString>& history, const wxString& path)
+{
+    RemoveHistoryEntry(history, path);
+    RemoveHistoryTail(history);
+    AddHistoryHead(history, path);
+}
+
 } // namespace
 
 zdxBinaryCompareWindow::zdxBinaryCompareWindow(zdMDIChildFrame& frame, zdxCompareWindowOwner* owner)
@@ -321,9 +329,7 @@ void zdxBinaryCompareWindow::RememberPath(int side)
     const std::vector<wxString> before = HistoryEntries(history);
     if (!before.empty() && before.front() == path)
         return;
-    RemoveHistoryEntry(history, path);
-    RemoveHistoryTail(history);
-    AddHistoryHead(history, path);
+    PushHistory(history, path);
     FillBox(side);
     pane->GetFileCombo()->ChangeValue(path);
 }
@@ -348,11 +354,8 @@ void zdxBinaryCompareWindow::ReadHistory(PathHistories& histories)
         histories.GetHistoryDataToSession(static_cast<unsigned char>(side), 0, &stored, 0, nullptr,
                                           nullptr);
         zdxList<wxString>& history = m_histories[side - 1];
-        for (const wxString& path : HistoryEntries(stored)) { // oldest first
-            RemoveHistoryEntry(history, path);
-            RemoveHistoryTail(history);
-            AddHistoryHead(history, path);
-        }
+        for (const wxString& path : HistoryEntries(stored)) // oldest first
+            PushHistory(history, path);
         FillBox(side);
     }
 }

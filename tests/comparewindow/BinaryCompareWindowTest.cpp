@@ -123,10 +123,11 @@ TEST_F(BinaryCompareWindow, SummaryRowsAndFirstDifferenceAgreeWithCmp)
             EXPECT_TRUE(RowVisible(1, cmp.front() / 16));
             EXPECT_TRUE(RowVisible(2, cmp.front() / 16));
         }
-        if (pair.first.size() != pair.second.size())
+        if (pair.first.size() != pair.second.size()) {
             EXPECT_TRUE(Summary().Contains(
                 wxString::Format("%zu : %zu Byte(s) total", pair.first.size(), pair.second.size())))
                 << Summary();
+        }
 
         zdxBinaryResultWrapper& rows = *Binary().Session().rows;
         EXPECT_EQ(w.BinaryFrame(1)->GetRowCount(), 13);
