@@ -15,7 +15,7 @@ bool CPaneEditor::Apply(const stEditRange& range, const std::string& text, stEdi
     CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
     if (!store || !m_wrapper.GetInited())
         return false;
-    if (!CTextRangeEdit(*store, m_undo).Replace(range, text, caret))
+    if (!CTextRangeEdit(*store, m_undo).Replace(range, text, m_undo.GetUndoNextBlockID(), caret))
         return false;
     m_wrapper.UpdateMaps(0);
     return true;
@@ -96,6 +96,36 @@ bool CPaneEditor::Remove(const stEditRange& range, zdxRemoveKind kind, std::stri
     if (kind == zdxRemoveKind::kCopy)
         return true;
     return Apply(range, std::string(), caret);
+}
+
+bool CPaneEditor::Move(const stEditRange& range, int dropLine, int dropCol, stEditCaret& caret)
+{
+    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
+    if (!store || !m_wrapper.GetInited())
+        return false;
+    // A drop point inside the moved text has nowhere to go.
+    const auto before = [](int line1, int col1, int line2, int col2) {
+        return line1 < line2 || (line1 == line2 && col1 < col2);
+    };
+    if (before(range.startLine, range.startCol, dropLine, dropCol) &&
+        before(dropLine, dropCol, range.endLine, range.endCol))
+        return false;
+    CTextRangeEdit edit(*store, m_undo);
+    const std::string moved = edit.Collect(range);
+    const unsigned group = m_undo.GetUndoNextBlockID();
+    if (moved.empty() || !edit.Replace(range, std::string(), group, caret))
+        return false;
+    // The drop point after the range moves up and left by what went.
+    stEditRange drop{range.slot, dropLine, dropCol, dropLine, dropCol};
+    if (dropLine == range.endLine && dropCol >= range.endCol) {
+        drop.startCol = drop.endCol = dropCol - range.endCol + range.startCol;
+        drop.startLine = drop.endLine = range.startLine;
+    } else if (dropLine > range.endLine) {
+        drop.startLine = drop.endLine = dropLine - (range.endLine - range.startLine);
+    }
+    edit.Replace(drop, moved, group, caret);
+    m_wrapper.UpdateMaps(0);
+    return true;
 }
 
 bool CPaneEditor::Undo()

@@ -1,6 +1,6 @@
 // The compare window's entry points for editing a text pane in place: typed text,
-// Enter, Backspace and Delete at the caret, and cut, delete, copy and paste of a
-// selection, each one undoable group of the window's edit-undo list; and the undo of
+// Enter, Backspace and Delete at the caret, cut, delete, copy, paste and the move by
+// dragging of a selection, each one undoable group of the window's edit-undo list; and the undo of
 // the newest group. After a change the store lays its rows out again; the window then
 // repaints and recounts. Edits run in the in-memory store only (a pane in large mode
 // answers false and stays as it is). User-interface thread only.
@@ -36,6 +36,9 @@ public:
     // Removes and/or collects the range; collected receives its bytes for cut and copy.
     bool Remove(const stEditRange& range, zdxRemoveKind kind, std::string& collected,
                 stEditCaret& caret);
+    // Moves the range's text to the drop point (a line and column before the move), one
+    // undo group; false for a drop point inside the range.
+    bool Move(const stEditRange& range, int dropLine, int dropCol, stEditCaret& caret);
     // Takes back the newest edit group; false when there is none.
     bool Undo();
 

@@ -143,7 +143,8 @@ std::string CTextRangeEdit::Collect(const stEditRange& asked) const
     return out;
 }
 
-bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, stEditCaret& caret)
+bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, unsigned group,
+                             stEditCaret& caret)
 {
     m_store.RebuildLineIndex(asked.slot);
     if (!Valid(asked))
@@ -163,7 +164,6 @@ bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, 
     caret.line = range.startLine + static_cast<int>(caretLines.size()) - 1;
     caret.col = Characters(caretLines.back());
 
-    const unsigned group = m_undo.GetUndoNextBlockID();
     SetText(slot, range.startLine, lines.front(), group);
     for (int n = range.startLine; n < range.endLine; ++n)
         DeleteAfter(slot, range.startLine, group);

@@ -34,9 +34,11 @@ class CTextRangeEdit
 public:
     CTextRangeEdit(CText3ModeResultWrapper& store, CEditUndoList& undo);
 
-    // Replaces the range by text (empty text removes it). False when the range does
-    // not name lines of the slot; nothing changes then.
-    bool Replace(const stEditRange& range, const std::string& text, stEditCaret& caret);
+    // Replaces the range by text (empty text removes it); the undo records take the
+    // group id. False when the range does not name lines of the slot; nothing changes
+    // then.
+    bool Replace(const stEditRange& range, const std::string& text, unsigned group,
+                 stEditCaret& caret);
     // The bytes of the range, line ends included, in file order.
     std::string Collect(const stEditRange& range) const;
     // The line's current text (its edit when it has one).

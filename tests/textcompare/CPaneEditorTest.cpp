@@ -9,6 +9,7 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CEditUndoList.h"
 #include "textcompare/CTextModesLoadFakes.h"
+#include "textcompare/CUndoRedo.h"
 #include "textcompare/stSaveFormat.h"
 
 #include <functional>
@@ -299,5 +300,226 @@ INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorOracle, ::testing::ValuesIn(Cases()),
                              return std::string(info.param.kind->label) + "_" +
                                     info.param.edit->label;
                          });
+
+} // namespace
+
+namespace {
+
+const char* const k_source = "#include <stdio.h>\n"
+                             "\n"
+                             "int main(void)\n"
+                             "{\n"
+                             "\tprintf(\"hello\\n\");\n"
+                             "\treturn 0;\n"
+                             "}\n";
+
+class CPaneEditorTest : public PaneEditFixture
+{
+protected:
+    // Real lines of a slot whose rows the comparison marks as differing.
+    int DifferingLines(unsigned char slot)
+    {
+        int count = 0;
+        CMainTextWrapper& wrapper = *modes->m_pTextWrapper;
+        for (int row = 1; row <= wrapper.GetAllCount(slot); ++row) {
+            unsigned char type = 0;
+            unsigned real = 0;
+            int last = 0;
+            if (wrapper.GetLineData(slot, row, 0, 0, &type, &real, &last) && type != 0)
+                ++count;
+        }
+        return count;
+    }
+    // Compares the panes' tables again, as they stand after the edits.
+    void CompareTables()
+    {
+        modes->m_bReconvert = 0;
+        Compare();
+    }
+};
+
+TEST_F(CPaneEditorTest, KEditsThenKUndosSaveTheFileBytes)
+{
+    Start(k_source, k_source);
+    stEditCaret caret;
+    std::string cut;
+    ASSERT_TRUE(editor->Type({0, 3, 4, 3, 8}, "start", caret));
+    ASSERT_TRUE(editor->Enter(0, 5, 1, caret));
+    ASSERT_TRUE(editor->Backspace(0, 2, 0, caret));
+    ASSERT_TRUE(editor->Delete(0, 1, 18, caret));
+    ASSERT_TRUE(editor->Remove({0, 2, 2, 4, 3}, zdxRemoveKind::kCut, cut, caret));
+    ASSERT_TRUE(editor->Type({0, 1, 0, 1, 0}, "// one\n// two\n", caret));
+    EXPECT_EQ(1u, editHost->GetUndoFrames());
+    EXPECT_NE(std::string(k_source), LeftBytes());
+    for (int k = 0; k < 6; ++k)
+        ASSERT_TRUE(editor->Undo()) << k;
+    EXPECT_FALSE(editor->Undo());
+    EXPECT_EQ(0u, editHost->GetUndoFrames());
+    EXPECT_EQ(std::string(k_source), SaveLeft());
+}
+
+TEST_F(CPaneEditorTest, CopyCollectsWithoutChangingAndCutCollectsWhatGoes)
+{
+    Start(k_source, k_source);
+    stEditCaret caret;
+    std::string collected;
+    ASSERT_TRUE(editor->Remove({0, 3, 4, 5, 2}, zdxRemoveKind::kCopy, collected, caret));
+    EXPECT_EQ("main(void)\n{\n\tp", collected);
+    EXPECT_EQ(0, editHost->undo.Count());
+    EXPECT_EQ(std::string(k_source), LeftBytes());
+    ASSERT_TRUE(editor->Remove({0, 3, 4, 5, 2}, zdxRemoveKind::kCut, collected, caret));
+    EXPECT_EQ("main(void)\n{\n\tp", collected);
+    EXPECT_EQ(3, caret.line);
+    EXPECT_EQ(4, caret.col);
+    EXPECT_EQ(std::string(k_source).replace(24, 15, ""), LeftBytes());
+}
+
+TEST_F(CPaneEditorTest, RangesOutsideThePaneChangeNothing)
+{
+    Start(k_source, k_source);
+    stEditCaret caret;
+    EXPECT_FALSE(editor->Type({0, 0, 0, 1, 0}, "x", caret));
+    EXPECT_FALSE(editor->Type({0, 3, 0, 99, 0}, "x", caret));
+    EXPECT_FALSE(editor->Type({0, 4, 0, 3, 0}, "x", caret));
+    EXPECT_FALSE(editor->Backspace(0, 1, 0, caret));
+    EXPECT_FALSE(editor->Delete(0, 8, 0, caret)); // the empty line after the last line end
+    EXPECT_FALSE(editor->Type({0, 1, 0, 1, 0}, "", caret));
+    EXPECT_EQ(0, editHost->undo.Count());
+    EXPECT_EQ(std::string(k_source), LeftBytes());
+}
+
+TEST_F(CPaneEditorTest, ChangedLinesAfterAnEditAreThoseGnuDiffLists)
+{
+    Start(k_source, k_source);
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Type({0, 5, 9, 5, 14}, "bye", caret));
+    ASSERT_TRUE(editor->Enter(0, 6, 10, caret));
+    ASSERT_TRUE(editor->Type({0, 2, 0, 2, 0}, "#include <stdlib.h>\n", caret));
+    CompareTables();
+    const GnuDiffCount gnu = GnuDiffListed(LeftBytes(), k_source, false);
+    ASSERT_GE(gnu.first, 0);
+    EXPECT_EQ(gnu.first, DifferingLines(0));
+    EXPECT_EQ(gnu.second, DifferingLines(1));
+}
+
+// The controller's Undo takes back the edits one action at a time, and an edit's undo
+// leaves the merge undo state as it was: nothing turns merge undo on.
+TEST_F(CPaneEditorTest, ControllerUndoTakesEditsBackAndLeavesMergeUndoAlone)
+{
+    Start("a\nb\nc\n", "a\nB\nc\n");
+    modes->InitUndoRedo();
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Type({0, 1, 1, 1, 1}, "x", caret));
+    ASSERT_TRUE(editor->Enter(0, 3, 0, caret));
+    modes->EditMergeUndoRedo();
+    EXPECT_EQ("ax\nb\nc\n", LeftBytes());
+    EXPECT_EQ(0, modes->TestUndoEnable());
+    modes->EditMergeUndoRedo();
+    EXPECT_EQ("a\nb\nc\n", LeftBytes());
+    EXPECT_EQ(0, modes->TestUndoEnable());
+    EXPECT_EQ(0, modes->GetUndoStore()->Count());
+    EXPECT_EQ(0, editHost->undo.Count());
+}
+
+// Saving a pane drops its edit records only.
+TEST_F(CPaneEditorTest, SavingAPaneEndsTheUndoOfItsEditsOnly)
+{
+    Start(k_source, k_source);
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Type({0, 1, 0, 1, 0}, "x", caret));
+    ASSERT_TRUE(editor->Type({1, 1, 0, 1, 0}, "y", caret));
+    EXPECT_EQ(3u, editHost->GetUndoFrames());
+    SaveLeft();
+    EXPECT_EQ(2u, editHost->GetUndoFrames());
+    EXPECT_EQ(std::string("x") + k_source, TempDir::ReadFile(dir.File("saved.txt")));
+}
+
+struct MoveCase
+{
+    const char* label;
+    stEditRange range;
+    int dropLine;
+    int dropCol;
+    const char* expected;
+};
+
+const MoveCase k_moves[] = {
+    {"LaterOnTheSameLine", {0, 1, 0, 1, 4}, 1, 9, "two tone hree\nfour five\nsix\n"},
+    {"EarlierOnTheSameLine", {0, 1, 4, 1, 8}, 1, 0, "two one three\nfour five\nsix\n"},
+    {"ToALaterLine", {0, 1, 3, 2, 4}, 3, 1, "one five\ns two three\nfourix\n"},
+    {"ToAnEarlierLine", {0, 2, 5, 3, 0}, 1, 0, "five\none two three\nfour six\n"},
+    {"AfterTheRangeOnItsEndLine", {0, 1, 8, 2, 2}, 2, 4, "one two urthree\nfo five\nsix\n"},
+};
+
+class CPaneEditorMove : public PaneEditFixture, public ::testing::WithParamInterface<MoveCase>
+{
+};
+
+TEST_P(CPaneEditorMove, LandsAfterTheSameTextAndOneUndoTakesItBack)
+{
+    const char* const text = "one two three\nfour five\nsix\n";
+    Start(text, text);
+    const MoveCase& c = GetParam();
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Move(c.range, c.dropLine, c.dropCol, caret));
+    EXPECT_EQ(c.expected, LeftBytes());
+    ASSERT_TRUE(editor->Undo());
+    EXPECT_FALSE(editor->Undo());
+    EXPECT_EQ(text, SaveLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, CPaneEditorMove, ::testing::ValuesIn(k_moves),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(CPaneEditorTest, AMoveIntoItselfChangesNothing)
+{
+    Start(k_source, k_source);
+    stEditCaret caret;
+    EXPECT_FALSE(editor->Move({0, 3, 2, 5, 1}, 4, 0, caret));
+    EXPECT_FALSE(editor->Move({0, 3, 2, 3, 6}, 3, 4, caret));
+    EXPECT_EQ(0, editHost->undo.Count());
+    EXPECT_EQ(std::string(k_source), LeftBytes());
+}
+
+// The middle file of a 3-way comparison is shown by both pairs: an edit of it shows in
+// both, and its undo in both.
+TEST_F(CPaneEditorTest, AnEditOfTheMiddleFileShowsInBothPairs)
+{
+    Build(1);
+    ASSERT_EQ(1, Load(1, Write("first.txt", k_source)));
+    ASSERT_EQ(1, Load(2, Write("middle.txt", k_source)));
+    ASSERT_EQ(1, Load(3, Write("third.txt", k_source)));
+    Compare();
+    editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Type({1, 3, 0, 3, 3}, "long", caret));
+    ASSERT_TRUE(editor->Enter(1, 5, 0, caret));
+    std::string cut;
+    ASSERT_TRUE(editor->Remove({1, 1, 0, 2, 0}, zdxRemoveKind::kCut, cut, caret));
+    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    ASSERT_EQ(lines.LineCount(1), lines.LineCount(2));
+    for (int line = 1; line <= lines.LineCount(1); ++line)
+        EXPECT_EQ(lines.LineText(1, line), lines.LineText(2, line)) << line;
+    EXPECT_EQ("long main(void)\n", lines.LineText(2, 2));
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(editor->Undo());
+    ASSERT_EQ(8, lines.LineCount(2));
+    for (int line = 1; line <= 8; ++line)
+        EXPECT_EQ(lines.LineText(1, line), lines.LineText(2, line)) << line;
+    EXPECT_EQ("int main(void)\n", lines.LineText(2, 3));
+}
+
+TEST_F(CPaneEditorTest, EnterAndDeleteOnALoneCrFileUseItsLineEnd)
+{
+    Start("ab\rcd\ref\r", "ab\rcd\ref\r");
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Enter(0, 2, 1, caret));
+    EXPECT_EQ("ab\rc\rd\ref\r", LeftBytes());
+    ASSERT_TRUE(editor->Delete(0, 1, 2, caret));
+    EXPECT_EQ("abc\rd\ref\r", LeftBytes());
+    ASSERT_TRUE(editor->Undo());
+    ASSERT_TRUE(editor->Undo());
+    EXPECT_EQ("ab\rcd\ref\r", SaveLeft());
+}
 
 } // namespace
