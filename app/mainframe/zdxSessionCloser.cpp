@@ -4,9 +4,12 @@
 
 std::optional<wxArrayString> CloseSessions(const std::vector<zdxClosableSession*>& sessions)
 {
-    for (zdxClosableSession* session : sessions)
-        if (!session->QueryClose())
+    for (auto session = sessions.begin(); session != sessions.end(); ++session)
+        if (!(*session)->QueryClose()) {
+            for (auto agreed = sessions.begin(); agreed != session; ++agreed)
+                (*agreed)->KeepOpen();
             return std::nullopt;
+        }
     wxArrayString strings;
     for (zdxClosableSession* session : sessions)
         strings.Add(session->SessionString());

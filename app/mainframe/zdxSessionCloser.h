@@ -1,6 +1,7 @@
 // The first pass of closing the program: every session is asked in turn; only
 // when all agree is the list of open sessions built, each string from its own
-// session. A cancelled close changes nothing that was saved before.
+// session. A cancelled close changes nothing that was saved before, and the
+// sessions that had agreed go on working.
 #pragma once
 
 #include <wx/arrstr.h>

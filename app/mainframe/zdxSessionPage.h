@@ -43,6 +43,7 @@ public:
     void UpdateTabCaption() override;
 
     bool QueryClose() override { return zdMDIChildFrame::QueryClose(); }
+    void KeepOpen() override { SetClosing(false); }
     wxString SessionString() override { return GetSettings(); }
 
 private:

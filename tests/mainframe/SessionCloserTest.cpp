@@ -16,8 +16,10 @@ public:
         ++asked;
         return m_agrees;
     }
+    void KeepOpen() override { ++keptOpen; }
     wxString SessionString() override { return m_text; }
     int asked = 0;
+    int keptOpen = 0;
 
 private:
     wxString m_text;
@@ -42,4 +44,7 @@ TEST(SessionCloser, ACancelledCloseGivesNoListAndAsksNoFurther)
     SessionFake a("AAAA;;3;/a;/x", true), b("BBBB;;3;/b;/y", false), c("CCCC;;3;/c;/z", true);
     EXPECT_FALSE(CloseSessions({&a, &b, &c}));
     EXPECT_EQ(c.asked, 0);
+    // The session that agreed is told the close is off; the one that refused knows.
+    EXPECT_EQ(a.keptOpen, 1);
+    EXPECT_EQ(b.keptOpen, 0);
 }

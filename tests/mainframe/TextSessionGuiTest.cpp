@@ -269,6 +269,30 @@ TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
     EXPECT_EQ(TempDir::ReadFile(second), kSecond);
 }
 
+// A session that agreed to an exit that a later session cancelled goes on working.
+TEST_F(TextSession, ACancelledExitLeavesTheSessionsThatAgreedWorking)
+{
+    zdxSessionPage& kept = Compared();
+    zdSessionDetails details;
+    details.SetSidePath(1, wxString::FromUTF8(first));
+    details.SetSidePath(2, wxString::FromUTF8(second));
+    zdxSessionPage* merged = frame->NewSession(details);
+    ASSERT_NE(merged, nullptr);
+    merged->StartComparison();
+    ASSERT_TRUE(Finished(*merged));
+    Command(30111);
+    ASSERT_TRUE(Finished(*merged));
+    prompts.AnswerBox(zdxANSWER_CANCEL);
+    EXPECT_FALSE(frame->Close(false));
+    EXPECT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_FALSE(kept.IsClosing());
+    EXPECT_FALSE(merged->IsClosing());
+    Notebook()->SetSelection(0);
+    Command(30111);
+    ASSERT_TRUE(Finished(kept));
+    EXPECT_TRUE(Enabled(30007)); // its merge took place
+}
+
 // The open session comes back from the string the main window saves at exit, with
 // its whole paths (";" in them included), not the shortened forms the boxes show.
 TEST_F(TextSession, TheSavedSessionStringReopensTheSession)
