@@ -17,8 +17,7 @@ namespace {
 
 std::string FixtureScript()
 {
-    const std::string here = __FILE__;
-    return here.substr(0, here.rfind('/')) + "/http_fixture.py";
+    return std::string(ZD_TESTS_DIR) + "/comparewindow/model/http_fixture.py";
 }
 
 // The test server of http_fixture.py, stopped with the test.
