@@ -8,7 +8,7 @@ packages=(
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libxml2-dev libcurl4-openssl-dev libssh2-1-dev libssl-dev
   zlib1g-dev libbz2-dev libminizip-dev libboost-regex-dev libicu-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdg-utils python3
+  xvfb xauth xdg-utils python3 openssl
 )
 # msgfmt builds the translation catalogs of the tests.
 packages+=(gettext)
