@@ -5,6 +5,8 @@
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CTextPaneGroup.h"
+#include "textview/CZDButtonEx.h"
+#include "textview/model/MergeButtonRules.h"
 
 #include <wx/dcbuffer.h>
 
@@ -18,6 +20,7 @@ CRelPane::CRelPane(wxWindow* parent, CTextPaneGroup& group, int pair)
     Bind(wxEVT_PAINT, &CRelPane::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_LEFT_DOWN, &CRelPane::OnLeftDown, this);
+    Bind(wxEVT_SIZE, &CRelPane::OnSize, this);
     m_group.AddCompanion(this);
 }
 
@@ -58,4 +61,25 @@ void CRelPane::OnLeftDown(wxMouseEvent&)
     const int pane = m_pair == 2 ? 3 : 1;
     if (modes.HasFile(pane))
         modes.SwitchPanes(pane, 0, 0, 0, 1, false, 0);
+}
+
+void CRelPane::PlaceMergeButtons()
+{
+    const wxSize size = GetClientSize();
+    // The strip's shape tells how the panes stand.
+    const bool sideBySide = size.y >= size.x;
+    for (wxWindow* child : GetChildren())
+        if (auto* button = dynamic_cast<CZDButtonEx*>(child)) {
+            const textview::ImagePlace place =
+                textview::MergeButtonPlace(button->GetId(), size.x, size.y, sideBySide);
+            button->SetSize(place.x, place.y, textview::kMergeButtonWidth,
+                            textview::kMergeButtonHeight);
+        }
+}
+
+void CRelPane::OnSize(wxSizeEvent& event)
+{
+    PlaceMergeButtons();
+    Refresh(false);
+    event.Skip();
 }

@@ -1,5 +1,6 @@
 // The link pane between two text panes: its background and the marker of the active
-// pane pair; a click makes the pair's outer pane active.
+// pane pair; a click makes the pair's outer pane active. It lines up the merge
+// buttons the compare window puts in it (CZDButtonEx children) whenever it is resized.
 // User-interface thread only.
 #pragma once
 
@@ -21,10 +22,13 @@ public:
     // Shows or hides the marker of the active pair.
     void SetSwitchOn(bool on);
     void PaintPane(wxDC& dc, const wxSize& size);
+    // Puts each merge button at its place (MergeButtonPlace).
+    void PlaceMergeButtons();
 
 private:
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
 
     CTextPaneGroup& m_group;
     int m_pair;
