@@ -7,6 +7,8 @@
 #include "textview/CInPlaceEdit.h"
 #include "textview/CRelPane.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/model/PaneMenuFlags.h"
+#include "textview/zdxPaneMenuOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +96,61 @@ TEST_F(TextPanesTest, BookmarksAndTheCurrentDifferenceAreMarked)
     image = Painted(1);
     EXPECT_EQ(Col(Colours().textNavigation12Pair_.background), RowBackground(image, 1, 1));
     EXPECT_EQ(Col(Colours().textMatchPair_.background), RowBackground(image, 1, 2));
+}
+
+// Records the context menus the panes ask for.
+struct MenuRequests : zdxPaneMenuOwner
+{
+    struct Request
+    {
+        int pane;
+        wxPoint point;
+        unsigned flags;
+    };
+    void ShowPaneContextMenu(wxWindow&, int pane, const wxPoint& point, unsigned flags) override
+    {
+        requests.push_back({pane, point, flags});
+    }
+    std::vector<Request> requests;
+};
+
+TEST_F(TextPanesTest, ARightClickSelectsTheRowAndAsksForTheMenuOfItsLine)
+{
+    Show("a\nb\nc\nd\n", "a\nd\n");
+    MenuRequests menus;
+    CListCtrlText3Ex& view = PaneView(1);
+    const int h = view.RowHeight();
+    auto rightClick = [&](CListCtrlText3Ex& pane, int row) {
+        wxMouseEvent event(wxEVT_RIGHT_DOWN);
+        event.SetPosition(wxPoint(200, row * h + 1));
+        event.SetEventObject(&pane);
+        pane.GetEventHandler()->ProcessEvent(event);
+    };
+    rightClick(view, 2);
+    EXPECT_EQ(std::vector<int>{2}, view.GetSelectedRows()) << "selects without an owner too";
+    group->SetMenuOwner(&menus);
+    rightClick(view, 1);
+    ASSERT_EQ(1u, menus.requests.size());
+    EXPECT_EQ(1, menus.requests[0].pane);
+    EXPECT_EQ(wxPoint(200, h + 1), menus.requests[0].point);
+    EXPECT_EQ(textview::kMenuAddBookmark, menus.requests[0].flags);
+    EXPECT_EQ(std::vector<int>{1}, view.GetSelectedRows());
+    EXPECT_EQ(1, modes->m_nActivePane);
+
+    // On a bookmarked line the menu offers to delete it; a right click on a row of
+    // the selection keeps the selection.
+    view.OnAddBookmark();
+    Click(view, 200, 2 * h + 1, true);
+    ASSERT_EQ((std::vector<int>{1, 2}), view.GetSelectedRows());
+    rightClick(view, 1);
+    EXPECT_EQ(textview::kMenuDeleteBookmark, menus.requests.back().flags);
+    EXPECT_EQ((std::vector<int>{1, 2}), view.GetSelectedRows());
+
+    // The padding rows of the right pane have no line to mark.
+    rightClick(PaneView(2), 1);
+    EXPECT_EQ(2, menus.requests.back().pane);
+    EXPECT_EQ(0u, menus.requests.back().flags);
+    group->SetMenuOwner(nullptr);
 }
 
 TEST_F(TextPanesTest, ThreeWayPanesShowTheirPairs)
