@@ -317,6 +317,47 @@ TEST_F(InPlaceEditTest, TextPastedFromTheMenuIsWritten)
 
 namespace {
 
+TEST_F(TextPanesTest, InRelationalModeTheLinkPaneJoinsEachBlockOfBothPanes)
+{
+    Show("a\nb\nc\nd\ne\n", "a\nX\nY\nZ\nd\ne\n");
+    auto* link = new CRelPane(frame, *group, 1);
+    const wxSize size(CRelPane::kWidth, 200);
+    link->SetSize(wxRect(wxPoint(0, 0), size));
+    auto paint = [&] {
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            link->PaintPane(dc, size);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxColour line = Col(Colours().textRelationalLines_);
+    ASSERT_NE(line, Pixel(paint(), 8, 100));
+    EXPECT_EQ(0, CountColour(paint(), 0, size.x, 0, size.y, line)) << "only in relational mode";
+
+    host->rowHost.relationLines = true;
+    host->session.relationLines = true;
+    ASSERT_TRUE(RunCommand([this] { modes->Compare(0, 0, false, false); }));
+    // Rows 2-3 on the left, 2-4 on the right; the pane is 16 wide, brackets 3 deep.
+    const int h = PaneView(1).RowHeight();
+    const wxImage image = paint();
+    EXPECT_EQ(line, Pixel(image, 0, h));          // the left bracket's top
+    EXPECT_EQ(line, Pixel(image, 3, 2 * h));      // its upright
+    EXPECT_EQ(line, Pixel(image, 0, 3 * h - 1));  // its foot
+    EXPECT_EQ(line, Pixel(image, 15, h));         // the right bracket's top
+    EXPECT_EQ(line, Pixel(image, 12, 3 * h));     // its upright
+    EXPECT_EQ(line, Pixel(image, 15, 4 * h - 1)); // its foot
+    EXPECT_EQ(0, CountColour(image, 0, size.x, 0, h, line)) << "nothing beside row 1";
+    EXPECT_EQ(0, CountColour(image, 0, size.x, 4 * h, size.y - 4 * h, line));
+    // The joining line runs between the brackets' middles.
+    EXPECT_GT(CountColour(image, 5, 11, h, 3 * h, line), 0);
+
+    // A pane scrolled by a row moves its side of the link with it.
+    PaneView(2).ScrollToRow(1);
+    EXPECT_EQ(line, Pixel(paint(), 15, 0));
+    EXPECT_EQ(line, Pixel(paint(), 15, 3 * h - 1));
+}
+
 TEST_F(TextPanesTest, TheLinkPaneMarksTheActivePairAndAClickActivatesItsOuterPane)
 {
     Show("a\nx\nc\n", "a\nb\nc\n", "a\nb\nz\n");
