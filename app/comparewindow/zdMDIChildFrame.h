@@ -17,6 +17,8 @@
 //   m_views          the text panes m_pList1..3 (through CTextPaneGroup)
 //   m_links[0..1]    m_pRelPaneLeft, m_pRelPaneRight (ids 12023, 12024)
 //   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
+//   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
+//   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
 //   m_go             the Go tool 11205 (m_pGoBarText1)
 //   m_settings       the session record's stored options (m_pSession)
 //   m_modes          the session's current text controller (m_pTextModes)
@@ -35,6 +37,8 @@
 class CListCtrlText3Ex;
 class CRelPane;
 class CScaleDiffMap;
+class CZDButtonEx;
+class ZDScrollBar;
 class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
@@ -110,6 +114,11 @@ public:
     // --- what tests and the main frame look at
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
+    // The horizontal scroll bar under pane 1 to 3; null before the text layout.
+    ZDScrollBar* PaneScrollBar(int pane) const;
+    // The panes show blanks and line ends as the session's options say; call after
+    // changing them.
+    void ApplyRowMarks();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     wxButton* GoButton() const;
     wxWindow* BinaryPane(int pane) const;
@@ -215,6 +224,11 @@ private:
     void MaximizeBinaryFrame(int pane, bool restore);
     void MaximizeFolderFrame(int pane, bool restore);
     void CreateTextController();
+    // Merge buttons and pane bars (zdMDIChildFrameTextControls.cpp).
+    void CreateMergeButtons();
+    void CreatePaneScrollBars();
+    // The buttons' icons and which are shown, for the mode, layout and merge style.
+    void SetSplitButtonIcons();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
     zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
@@ -252,6 +266,8 @@ private:
     CListCtrlText3Ex* m_views[3] = {};
     CRelPane* m_links[2] = {};
     CScaleDiffMap* m_maps[2] = {};
+    CZDButtonEx* m_mergeButtons[8] = {}; // children of the link panes
+    ZDScrollBar* m_paneBars[3] = {};
     wxButton* m_go = nullptr;
     bool m_arrangedVertical = true;
     // Binary layout: two panes with their path boxes, the strip between them.

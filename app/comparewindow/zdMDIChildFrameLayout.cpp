@@ -15,6 +15,7 @@
 #include "textview/CRelPane.h"
 #include "textview/CScaleDiffMap.h"
 #include "textview/CTextPaneGroup.h"
+#include "textview/ZDScrollBar.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -102,6 +103,7 @@ void zdMDIChildFrame::CreateTextController()
     m_modes->InitUndoRedo();
     SetTextController(m_modes.get());
     m_group = std::make_unique<CTextPaneGroup>(*m_modes);
+    ApplyRowMarks();
 }
 
 void zdMDIChildFrame::DropTextLayoutViews()
@@ -117,6 +119,10 @@ void zdMDIChildFrame::DropTextLayoutViews()
         drop(link);
     for (CScaleDiffMap*& map : m_maps)
         drop(map);
+    for (ZDScrollBar*& bar : m_paneBars)
+        drop(bar);
+    for (CZDButtonEx*& button : m_mergeButtons)
+        button = nullptr; // gone with their link panes
     SetTextController(nullptr);
     m_group.reset();
     m_modes.reset();
@@ -157,6 +163,8 @@ void zdMDIChildFrame::CreateTextLayout()
         if (!m_maps[pair - 1])
             m_maps[pair - 1] = new CScaleDiffMap(m_textPanel, *m_group, pair);
     }
+    CreateMergeButtons();
+    CreatePaneScrollBars();
     ArrangeTextPanes();
     ReadHistory();
     EnableGoButton(EnableGoState());
@@ -184,6 +192,7 @@ void zdMDIChildFrame::ArrangeTextPanes()
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(m_headers[pane - 1], 0, wxEXPAND);
         column->Add(m_views[pane - 1], 1, wxEXPAND);
+        column->Add(m_paneBars[pane - 1], 0, wxEXPAND);
         sizer->Add(column, 1, wxEXPAND);
         if (pane == 3)
             break;
@@ -216,8 +225,11 @@ void zdMDIChildFrame::UpdateTMSCompareMode()
     m_headers[2]->Show(threeWay);
     if (m_views[2])
         m_views[2]->Show(threeWay);
+    if (m_paneBars[2])
+        m_paneBars[2]->Show(threeWay);
     m_links[1]->Show(threeWay);
     m_maps[1]->Show(threeWay);
+    SetSplitButtonIcons();
     m_textPanel->Layout();
 }
 
