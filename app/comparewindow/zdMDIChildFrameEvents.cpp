@@ -81,6 +81,7 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     if (IsClosing() || !m_modes)
         return;
     EnableGoButton(EnableGoState());
+    InvalidateControls();
     const int result = completion ? completion->m_nInt1 : -1;
     if (result == 0 && m_owner)
         m_owner->WriteToOutput(m_summary);

@@ -143,12 +143,16 @@ zdxTextPaneList* zdMDIChildFrame::GetPaneList(int pane)
     return PaneView(pane);
 }
 
+// The maps and link panes too: they show nothing while a comparison runs, so they
+// must be drawn again once it has finished.
 void zdMDIChildFrame::InvalidateControls()
 {
     for (CListCtrlText3Ex* view : m_views) {
         if (view)
             view->Refresh(false);
     }
+    if (m_group)
+        m_group->RefreshCompanions();
 }
 
 bool zdMDIChildFrame::HasPathBox(int pane) const

@@ -62,14 +62,19 @@ TEST_F(TextPanesTest, DifferingCharactersAreHighlightedAtTheirColumns)
     const int h = view.RowHeight();
     const auto& colours = Colours();
     const wxColour differing = Col(colours.textDifferencePair_.foreground);
-    const wxColour common = Col(colours.textCommon12_);
-    ASSERT_NE(differing, common);
+    // Shared characters sit on the common tint in the match text colour.
+    const wxColour tint = Col(colours.textCommon12_);
+    const wxColour shared = Col(colours.textMatchPair_.foreground);
+    ASSERT_NE(differing, shared);
+    ASSERT_NE(tint, Col(colours.textDifferencePair_.background));
     EXPECT_GT(CountColour(image, left + prefix, left + prefix + changed, 0, h, differing), 0);
-    EXPECT_EQ(0, CountColour(image, left + prefix, left + prefix + changed, 0, h, common));
-    EXPECT_GT(CountColour(image, left, left + prefix, 0, h, common), 0);
+    EXPECT_EQ(0, CountColour(image, left + prefix, left + prefix + changed, 0, h, tint));
+    EXPECT_EQ(0, CountColour(image, left + prefix, left + prefix + changed, 0, h, shared));
+    EXPECT_GT(CountColour(image, left, left + prefix, 0, h, tint), 0);
+    EXPECT_GT(CountColour(image, left, left + prefix, 0, h, shared), 0);
     EXPECT_EQ(0, CountColour(image, left, left + prefix, 0, h, differing));
     const int tail = left + prefix + changed;
-    EXPECT_GT(CountColour(image, tail, tail + dc.GetTextExtent(" tail").x, 0, h, common), 0);
+    EXPECT_GT(CountColour(image, tail, tail + dc.GetTextExtent(" tail").x, 0, h, shared), 0);
 }
 
 TEST_F(TextPanesTest, BookmarksAndTheCurrentDifferenceAreMarked)
@@ -306,9 +311,9 @@ TEST_F(TextPanesTest, TheHighlighterSaysWhetherItDrewAnything)
     row.highlighted = true;
     wxPoint at(0, 0);
     // Scrolled past the line's end: no run, nothing drawn.
-    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE));
+    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE, 16));
     row.runs = textview::LineRuns(row.line, {{2, 3}}, 0, -1);
-    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE));
+    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE, 16));
     EXPECT_GT(at.x, 0);
 }
 
