@@ -1,6 +1,7 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
 #include "comparewindow/model/SessionStringReader.h"
 #include "comparewindow/model/SessionStringWriter.h"
@@ -10,6 +11,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/zdxClipboard.h"
 #include "textview/CTextPaneGroup.h"
 
 #include <wx/sizer.h>

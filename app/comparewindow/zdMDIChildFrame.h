@@ -25,6 +25,7 @@
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/TextSessionHost.h"
 #include "comparewindow/model/stSessionSettings.h"
+#include "comparewindow/zdxSaveAsChooser.h"
 #include "textcompare/zdxTextLoadHost.h"
 
 #include <wx/panel.h>
@@ -33,6 +34,7 @@
 #include <memory>
 
 class CListCtrlText3Ex;
+class PaneEditing;
 class CRelPane;
 class CScaleDiffMap;
 class CTextModes;
@@ -46,6 +48,7 @@ class zdxBinaryCompareFrm;
 class zdxBinaryCompareWindow;
 class zdxComboBox;
 class zdxCompareWindowOwner;
+class zdxClipboard;
 class zdxDropTarget;
 struct zdSessionDetails;
 class zdxTextCompareFrm;
@@ -88,6 +91,28 @@ public:
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
+
+    // --- saving and merging (zdMDIChildFrameSaving.cpp)
+    // Saves the merged and edited panes (remote 1: to a server).
+    void MSave(int remote);
+    // Accepts every difference of the active pair from its left (1) or right (0) pane;
+    // the merge's result, 0 when nothing was done.
+    int AcceptAll(int fromLeft);
+    // Replaces the save dialog of the panes.
+    void SetSaveAsChooser(std::unique_ptr<zdxSaveAsChooser> chooser);
+
+    // --- editing the text panes (zdMDIChildFrameEditing.cpp)
+    // The kind of CutDeleteCopyFromSelection that copies; any other deletes.
+    static constexpr int kCopySelection = 6;
+    PaneEditing& Editing();
+    // Replaces the system clipboard of the panes.
+    void SetClipboard(std::unique_ptr<zdxClipboard> clipboard);
+    bool CutFromSelection();
+    bool CutDeleteCopyFromSelection(int kind);
+    // Pastes at the caret, or with atLineStart at the start of its line.
+    bool PasteFromSelection(bool atLineStart);
+    // Pastes the clipboard's text into the empty active pane as a new file.
+    bool PasteIntoFile();
 
     // --- session
     stSessionSettings& Settings() { return m_settings; }
@@ -133,6 +158,7 @@ public:
     bool EnableGoState() const;
     void EnableGoButton(bool enable) override;
     void EnableNextPrev(bool next, bool previous) override;
+    // Saves the pane under a name and in a format the user chooses, then compares again.
     void OnFileSaveAs(int pane) override;
     bool ShowSaveMerge(stSaveMergeChoice& choice) override;
     void RememberFocus() override {}
@@ -215,6 +241,12 @@ private:
     void MaximizeBinaryFrame(int pane, bool restore);
     void MaximizeFolderFrame(int pane, bool restore);
     void CreateTextController();
+    void BindPaneEditing(CListCtrlText3Ex* view);
+    void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
+    // True when the key was an edit of the pane holding the caret.
+    bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
+    void ShowCaretRow();
+    zdxSaveAsChooser& SaveAsChooser();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
     zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
@@ -226,6 +258,9 @@ private:
     void OnInitAll(orvCommandEvent& event);
     void OnCompareCompleted(orvCommandEvent& event);
     void OnCursorState(orvCommandEvent& event);
+    // Tells a waiting process that a comparison's result is shown.
+    void ReportShownWhenIdle();
+    void OnShownIdle(wxIdleEvent& event);
     void OnDrop(int pane, int type, const wxString& path);
     void WaitForComparison();
 
@@ -238,6 +273,9 @@ private:
     mutable SessionScratch m_scratch; // made on first use
     std::unique_ptr<CTextModes> m_modes;
     std::unique_ptr<CTextPaneGroup> m_group;
+    std::unique_ptr<zdxSaveAsChooser> m_saveAs; // made on first use
+    std::unique_ptr<zdxClipboard> m_clipboard;  // made on first use
+    std::unique_ptr<PaneEditing> m_editing;     // over m_clipboard
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;
