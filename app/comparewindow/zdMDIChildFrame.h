@@ -30,6 +30,7 @@
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/TextSessionHost.h"
 #include "comparewindow/model/stSessionSettings.h"
+#include "comparewindow/zdxSaveAsChooser.h"
 #include "textcompare/zdxTextLoadHost.h"
 
 #include <wx/panel.h>
@@ -38,6 +39,7 @@
 #include <memory>
 
 class CListCtrlText3Ex;
+class PaneEditing;
 class CRelPane;
 class CScaleDiffMap;
 class CZDButtonEx;
@@ -53,6 +55,7 @@ class zdxBinaryCompareFrm;
 class zdxBinaryCompareWindow;
 class zdxComboBox;
 class zdxCompareWindowOwner;
+class zdxClipboard;
 class zdxDropTarget;
 struct stPaneLimits;
 struct zdSessionDetails;
@@ -100,6 +103,28 @@ public:
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
+
+    // --- saving and merging (zdMDIChildFrameSaving.cpp)
+    // Saves the merged and edited panes (remote 1: to a server).
+    void MSave(int remote);
+    // Accepts every difference of the active pair from its left (1) or right (0) pane;
+    // the merge's result, 0 when nothing was done.
+    int AcceptAll(int fromLeft);
+    // Replaces the save dialog of the panes.
+    void SetSaveAsChooser(std::unique_ptr<zdxSaveAsChooser> chooser);
+
+    // --- editing the text panes (zdMDIChildFrameEditing.cpp)
+    // The kind of CutDeleteCopyFromSelection that copies; any other deletes.
+    static constexpr int kCopySelection = 6;
+    PaneEditing& Editing();
+    // Replaces the system clipboard of the panes.
+    void SetClipboard(std::unique_ptr<zdxClipboard> clipboard);
+    bool CutFromSelection();
+    bool CutDeleteCopyFromSelection(int kind);
+    // Pastes at the caret, or with atLineStart at the start of its line.
+    bool PasteFromSelection(bool atLineStart);
+    // Pastes the clipboard's text into the empty active pane as a new file.
+    bool PasteIntoFile();
 
     // --- session
     stSessionSettings& Settings() { return m_settings; }
@@ -183,6 +208,7 @@ public:
     bool EnableGoState() const;
     void EnableGoButton(bool enable) override;
     void EnableNextPrev(bool next, bool previous) override;
+    // Saves the pane under a name and in a format the user chooses, then compares again.
     void OnFileSaveAs(int pane) override;
     bool ShowSaveMerge(stSaveMergeChoice& choice) override;
     void RememberFocus() override {}
@@ -273,6 +299,12 @@ private:
     void CreatePaneScrollBars();
     // The buttons' icons and which are shown, for the mode, layout and merge style.
     void SetSplitButtonIcons();
+    void BindPaneEditing(CListCtrlText3Ex* view);
+    void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
+    // True when the key was an edit of the pane holding the caret.
+    bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
+    void ShowCaretRow();
+    zdxSaveAsChooser& SaveAsChooser();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
     zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
@@ -296,6 +328,9 @@ private:
     void OnSetFTPName(orvCommandEvent& event);
     void OnFTPSaveResponse(orvCommandEvent& event);
     bool RemotePanesReady();
+    // Tells a waiting process that a comparison's result is shown.
+    void ReportShownWhenIdle();
+    void OnShownIdle(wxIdleEvent& event);
     void OnDrop(int pane, int type, const wxString& path);
     void WaitForComparison();
 
@@ -316,6 +351,9 @@ private:
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;
     std::unique_ptr<zdxCompareMergeHost> m_mergeHost;
+    std::unique_ptr<zdxSaveAsChooser> m_saveAs; // made on first use
+    std::unique_ptr<zdxClipboard> m_clipboard;  // made on first use
+    std::unique_ptr<PaneEditing> m_editing;     // over m_clipboard
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;

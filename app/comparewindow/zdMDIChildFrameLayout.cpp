@@ -161,6 +161,7 @@ void zdMDIChildFrame::CreateTextLayout()
             continue;
         auto* view = new CListCtrlText3Ex(m_textPanel, *m_group, pane);
         view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
+        BindPaneEditing(view);
         m_views[pane - 1] = view;
     }
     for (int pair = 1; pair <= 2; ++pair) {
