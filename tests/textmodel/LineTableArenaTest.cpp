@@ -243,6 +243,8 @@ TEST(LineTableArenaDeathTest, UseAfterReleaseIsCaught)
         return bytes[0];
     };
     EXPECT_DEATH(readAfterRelease(false), "use-after-poison");
-    EXPECT_DEATH(readAfterRelease(true), "use-after-poison");
+    // Packed texts share the checker's 8-byte granules with their neighbours: one
+    // whose granule is partly in use is reported without a kind.
+    EXPECT_DEATH(readAfterRelease(true), "AddressSanitizer: (use-after-poison|unknown-crash)");
 }
 #endif
