@@ -113,6 +113,9 @@ public:
     bool PasteFromSelection(bool atLineStart);
     // Pastes the clipboard's text into the empty active pane as a new file.
     bool PasteIntoFile();
+    // Go to line and column: the typed text's first number is the line, the second
+    // the column (from 1); the caret goes there in the active pane. 1 when it did.
+    int TestDataForErrorsFromLineCol(const wxString& text);
 
     // --- session
     stSessionSettings& Settings() { return m_settings; }

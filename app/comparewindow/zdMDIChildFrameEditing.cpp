@@ -10,6 +10,7 @@
 #include "comparewindow/zdxTheClipboard.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/LineColText.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
@@ -190,4 +191,21 @@ bool zdMDIChildFrame::PasteIntoFile()
         UpdateTabCaption(false);
     }
     return pasted;
+}
+
+int zdMDIChildFrame::TestDataForErrorsFromLineCol(const wxString& text)
+{
+    const stLineCol at = ParseLineCol(text);
+    if (at.line < 0 || !m_modes || !IsTextMode(GetCompareMode()) ||
+        !m_modes->m_pTextWrapper->GetInited() || !m_modes->SetPosLineCol(at.line, at.column, 1, -1))
+        return 0;
+    const int pane = m_modes->m_nActivePane;
+    const int slot = textview::SlotOfPane(*m_modes, pane);
+    if (slot >= 0) {
+        const int lines = m_modes->m_pTextWrapper->GetRealCount(static_cast<unsigned char>(slot));
+        Editing().PlaceCaret(pane, static_cast<unsigned char>(slot),
+                             std::max(1, std::min(at.line, lines)), std::max(0, at.column - 1),
+                             false);
+    }
+    return 1;
 }

@@ -18,20 +18,6 @@
 
 namespace {
 
-class SaveTo : public zdxSaveAsChooser
-{
-public:
-    explicit SaveTo(std::string path) : m_path(std::move(path)) {}
-    bool Choose(int, const wxString&, wxString& path, stSaveFormat*) override
-    {
-        path = wxString::FromUTF8(m_path);
-        return true;
-    }
-
-private:
-    std::string m_path;
-};
-
 class CompareWindowEditingTest : public CompareWindowFixture
 {
 protected:
@@ -91,7 +77,7 @@ protected:
     std::string SavedAs(int pane)
     {
         const std::string path = dir.File("saved" + std::to_string(++saves) + ".txt");
-        window->SetSaveAsChooser(std::make_unique<SaveTo>(path));
+        window->SetSaveAsChooser(std::make_unique<ScriptedSaveAs>(path));
         window->TextController()->m_nActivePane = pane;
         window->OnFileSaveAs(pane);
         EXPECT_TRUE(WaitForComparison());
@@ -160,6 +146,18 @@ TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
         }
         EXPECT_EQ(SavedAs(1), undoAll ? "one\ntwo\nthree\n" : "oo\nthreene\ntw\n");
     }
+}
+
+TEST_F(CompareWindowEditingTest, GoToLineAndColumnPutsTheCaretThere)
+{
+    zdMDIChildFrame& w = Compared("first\nsecond\nthird\n", "first\n2nd\nthird\n");
+    w.TextController()->m_nActivePane = 1;
+    EXPECT_EQ(w.TestDataForErrorsFromLineCol("no numbers"), 0);
+    EXPECT_EQ(w.Editing().CaretPane(), 0);
+    ASSERT_EQ(w.TestDataForErrorsFromLineCol("3 : 2"), 1);
+    EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{2});
+    Type(1, "_");
+    EXPECT_EQ(Shown(1, 2), "t_hird");
 }
 
 // Editing is refused where it cannot be right: rows of only the differences, and the
