@@ -33,6 +33,23 @@ int TextSessionHost::GetPaneEncoding(int slot) const
     return m_panes[slot == 0 ? 0 : slot == 3 ? 2 : 1].encoding;
 }
 
+void TextSessionHost::RequestStop()
+{
+    m_stop = true;
+    m_progress.Stop();
+}
+
+void TextSessionHost::ClearStop()
+{
+    m_stop = false;
+    m_progress.ClearStop();
+}
+
+std::unique_ptr<zdxProgressReporter> TextSessionHost::CreateProgress()
+{
+    return m_progress.CreateReporter();
+}
+
 void TextSessionHost::ClearStopRequestIfIdle()
 {
     if (!m_compareRunning && !m_runningWork)

@@ -12,6 +12,7 @@
 // and stop flags, the options and CreateDiffEngine.
 #pragma once
 
+#include "comparewindow/model/SessionProgress.h"
 #include "diff/CDiffHost.h"
 #include "diff/stTMSIgnoreOptions.h"
 #include "lcs/zdxLcsHost.h"
@@ -46,9 +47,9 @@ public:
     void SetTextController(CTextModes* controller);
     CTextModes* Controller() const { return m_controller; }
     void SetClosing(bool closing) { m_closing = closing; }
-    // Asks a running comparison to stop; it notices at its next check.
-    void RequestStop() { m_stop = true; }
-    void ClearStop() { m_stop = false; }
+    // Asks a running comparison to stop; it notices at its next check or progress step.
+    void RequestStop();
+    void ClearStop();
     void SetToolsEnabled(bool enabled) { m_toolsEnabled = enabled; }
     stTMSIgnoreOptions& IgnoreOptions() { return m_ignore; }
     void SetTabWidth(int width) { m_tabWidth = width; }
@@ -59,9 +60,9 @@ public:
     bool IsFolderPairTextCompare() const override { return false; }
     bool IsFolderMatching() const override { return false; }
     int RunningFolderThreads() const override { return 0; }
-    int ProgressStopToggle() const override { return 0; }
+    int ProgressStopToggle() const override { return m_progress.StopToggle(); }
     bool ProgressSilent() const override { return false; }
-    std::unique_ptr<zdxProgressReporter> CreateProgress() override { return nullptr; }
+    std::unique_ptr<zdxProgressReporter> CreateProgress() override;
 
     // zdxTextHost
     int GetPaneEncoding(int slot) const override;
@@ -206,6 +207,7 @@ private:
     int m_tabWidth = 4;
     int m_currentRow = -1;
     int m_sessionId;
+    SessionProgress m_progress{*this, m_sessionId};
     int m_wordPane = 0;
     int m_wordRow = -1;
     int m_wordStart = -1;
