@@ -167,6 +167,22 @@ TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
     }
 }
 
+// Text leaves the pane only once the clipboard holds it.
+TEST_F(CompareWindowEditingTest, ACutTheClipboardRefusesKeepsTheText)
+{
+    zdMDIChildFrame& w = Compared("one\ntwo\n", "one\n2\n");
+    ClickAt(1, 0, 0);
+    ClickAt(1, 0, 3, true);
+    clipboard->failingSets = 1;
+    prompts.AnswerBox(zdxANSWER_OK); // what failed, then that nothing was set
+    prompts.AnswerBox(zdxANSWER_OK);
+    Key(1, 'X', 0, true);
+    EXPECT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(Shown(1, 0), "one");
+    EXPECT_EQ(w.GetEditUndoCount(), 0);
+    EXPECT_EQ(SavedAs(1), "one\ntwo\n");
+}
+
 // A whole pane goes to the clipboard as the rows it shows: all of them, or only the
 // differences; padding rows add nothing.
 TEST_F(CompareWindowEditingTest, CopyingAPaneTakesTheLinesItShows)
