@@ -13,6 +13,7 @@
 #include "textview/model/RowContent.h"
 
 #include <wx/caret.h>
+#include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 
 #include <sys/stat.h>
@@ -165,6 +166,26 @@ TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
         }
         EXPECT_EQ(SavedAs(1), undoAll ? "one\ntwo\nthree\n" : "oo\nthreene\ntw\n");
     }
+}
+
+// Without a clipboard given, the panes use the desktop's own.
+TEST_F(CompareWindowEditingTest, CopyAndPasteGoThroughTheSystemClipboard)
+{
+    zdMDIChildFrame& w = Open(3, Write("a.txt", "alpha\nbeta\n"), Write("b.txt", "alpha\n"));
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ClickAt(1, 1, 0);
+    ClickAt(1, 1, 4, true); // beta
+    Key(1, 'C', 0, true);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject data;
+    EXPECT_TRUE(wxTheClipboard->GetData(data));
+    wxTheClipboard->Close();
+    EXPECT_EQ(data.GetText(), "beta");
+    ClickAt(1, 0, 0);
+    Key(1, 'V', 0, true);
+    EXPECT_EQ(Shown(1, 0), "betaalpha");
+    EXPECT_EQ(w.GetEditUndoCount() > 0, true);
 }
 
 // Text leaves the pane only once the clipboard holds it.

@@ -100,28 +100,26 @@ bool PaneEditing::Enter()
 
 bool PaneEditing::Backspace()
 {
-    if (!EditableController())
-        return false;
-    const stEditRange range = Selection();
-    stEditCaret caret;
-    std::string removed;
-    if (range.startLine != range.endLine || range.startCol != range.endCol)
-        return Finish(m_host.PaneEditor()->Remove(range, zdxRemoveKind::kDelete, removed, caret),
-                      caret);
-    return Finish(m_host.PaneEditor()->Backspace(range.slot, m_line, m_col, caret), caret);
+    return RemoveSelectionOr(&CPaneEditor::Backspace);
 }
 
 bool PaneEditing::Delete()
 {
+    return RemoveSelectionOr(&CPaneEditor::Delete);
+}
+
+bool PaneEditing::RemoveSelectionOr(bool (CPaneEditor::*atCaret)(unsigned char, int, int,
+                                                                 stEditCaret&))
+{
     if (!EditableController())
         return false;
     const stEditRange range = Selection();
+    CPaneEditor& editor = *m_host.PaneEditor();
     stEditCaret caret;
+    if (range.startLine == range.endLine && range.startCol == range.endCol)
+        return Finish((editor.*atCaret)(range.slot, m_line, m_col, caret), caret);
     std::string removed;
-    if (range.startLine != range.endLine || range.startCol != range.endCol)
-        return Finish(m_host.PaneEditor()->Remove(range, zdxRemoveKind::kDelete, removed, caret),
-                      caret);
-    return Finish(m_host.PaneEditor()->Delete(range.slot, m_line, m_col, caret), caret);
+    return Finish(editor.Remove(range, zdxRemoveKind::kDelete, removed, caret), caret);
 }
 
 bool PaneEditing::Copy()

@@ -12,6 +12,7 @@
 
 #include <string>
 
+class CPaneEditor;
 class CTextModes;
 class TextSessionHost;
 class zdxClipboard;
@@ -52,6 +53,8 @@ private:
     // is told editing is not available there.
     CTextModes* EditableController();
     bool Finish(bool changed, const stEditCaret& caret);
+    // Removes the selection, or without one does what atCaret does at the caret.
+    bool RemoveSelectionOr(bool (CPaneEditor::*atCaret)(unsigned char, int, int, stEditCaret&));
 
     TextSessionHost& m_host;
     zdxClipboard& m_clipboard;
