@@ -3,30 +3,14 @@
 // printed, and "C" alone when it prints no line.
 #include "common/InstalledLocales.h"
 #include "driver/FuzzInput.h"
+#include "driver/PrintedLines.h"
 #include "support/TempDir.h"
 
 #include <sys/stat.h>
 
 #include <string>
-#include <vector>
 
 namespace {
-
-std::vector<std::string> PrintedLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find('\n', start);
-        const bool finished = end != std::string::npos;
-        std::string line = text.substr(start, finished ? end - start : std::string::npos);
-        if (finished && !line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = finished ? end + 1 : text.size();
-    }
-    return lines;
-}
 
 bool Printable(const std::string& line)
 {

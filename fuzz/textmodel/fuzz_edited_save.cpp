@@ -6,11 +6,10 @@
 // CR LF, CR, LF), the edited line's number, the new text up to a zero byte, then the
 // file.
 #include "driver/FuzzInput.h"
+#include "driver/MemoryTempFolder.h"
 #include "encoding/TextEncodings.h"
 #include "encoding/Utf8Routines.h"
 #include "textmodel/LargeStoreFixture.h"
-
-#include <stdlib.h>
 
 namespace {
 
@@ -54,9 +53,7 @@ std::string TypedText(const std::string& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // In memory: saves sync their files.
-    static const int inMemory = ::setenv("TMPDIR", "/dev/shm", 1);
-    (void)inMemory;
+    UseMemoryTempFolder();
     FuzzInput input(data, size);
     const std::uint8_t switches = input.Byte();
     const unsigned encoding = switches & 7;
