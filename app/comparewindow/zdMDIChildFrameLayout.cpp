@@ -281,6 +281,11 @@ void zdMDIChildFrame::ArrangeBinaryPanes()
         sizer->Add(bar, 0, wxEXPAND);
     }
     m_binaryGo->Show(vertical);
+    // Sizes pinned by a drag or a maximise belong to the other arrangement.
+    for (zdxBinaryCompareFrm* pane : m_binaryPanes) {
+        pane->SetMinSize(wxDefaultSize);
+        pane->SetMaxSize(wxDefaultSize);
+    }
     auto* panes = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
     panes->Add(m_binaryPanes[0], 1, wxEXPAND);
     PinSize(m_binaryLink, vertical ? wxSize(kBinaryLinkWidth, -1) : wxSize(-1, kBinaryLinkWidth));
