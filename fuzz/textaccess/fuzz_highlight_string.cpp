@@ -95,8 +95,20 @@ void CheckComparedString(const CHighlightTables& tables, const LineTableItem* it
     }
 }
 
-// Every stored block lies inside the two decoded lines (positions from 1; an
-// inserted or deleted side ends one before it begins).
+// The side a block marks lies inside its decoded line (positions from 1): both for
+// a change, the second for an insertion, the first for a deletion. The other side
+// of an insertion or deletion is empty, at the marked side's position.
+void CheckSide(char kind, std::int64_t first, std::int64_t last, std::int64_t chars, bool marks)
+{
+    if (!marks) {
+        Check(last == first - 1);
+        return;
+    }
+    Check(first >= 1 && first <= chars + 1);
+    Check(last >= first - 1 && last <= chars);
+    Check(kind != 'c' || last >= first);
+}
+
 void CheckBlocks(CHighlightTables& tables, std::int64_t charsA, std::int64_t charsB)
 {
     CHighlightResult cursor;
@@ -105,10 +117,9 @@ void CheckBlocks(CHighlightTables& tables, std::int64_t charsA, std::int64_t cha
     cursor.Reset();
     change_info block;
     for (cursor.GetNextResult(block); block.m_kind; cursor.GetNextResult(block)) {
-        Check(block.m_first0 >= 0 && block.m_first0 <= charsA + 1);
-        Check(block.m_last0 >= block.m_first0 - 1 && block.m_last0 <= charsA);
-        Check(block.m_first1 >= 0 && block.m_first1 <= charsB + 1);
-        Check(block.m_last1 >= block.m_first1 - 1 && block.m_last1 <= charsB);
+        Check(block.m_kind == 'a' || block.m_kind == 'c' || block.m_kind == 'd');
+        CheckSide(block.m_kind, block.m_first0, block.m_last0, charsA, block.m_kind != 'a');
+        CheckSide(block.m_kind, block.m_first1, block.m_last1, charsB, block.m_kind != 'd');
     }
 }
 

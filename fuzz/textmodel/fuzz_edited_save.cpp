@@ -17,16 +17,26 @@ constexpr int kLineEnds[] = {LE_NONE, LE_CRLF, LE_CR, LE_LF};
 constexpr unsigned char kEndFlags[] = {0, zdxLineFlags::kCRLF, zdxLineFlags::kCR,
                                        zdxLineFlags::kLF};
 
-std::size_t EndLength(const std::string& text)
+// The bytes of a stored line's end: text decoded in the Mac family holds every CR as
+// CR LF, so its CR LF end is "\r\n\n" and its CR end "\r\n".
+std::size_t EndLength(unsigned char flags, bool mac)
 {
-    if (text.size() >= 2 && text.compare(text.size() - 2, 2, "\r\n") == 0)
-        return 2;
-    return !text.empty() && (text.back() == '\n' || text.back() == '\r') ? 1 : 0;
+    switch (flags & zdxLineFlags::kLineEnd) {
+    case zdxLineFlags::kCRLF:
+        return mac ? 3 : 2;
+    case zdxLineFlags::kCR:
+        return mac ? 2 : 1;
+    case zdxLineFlags::kLF:
+        return 1;
+    default:
+        return 0;
+    }
 }
 
-std::string Body(const std::string& text)
+std::string Body(const StoredLine& line, bool mac)
 {
-    return text.substr(0, text.size() - EndLength(text));
+    const std::size_t end = std::min(EndLength(line.flags, mac), line.text.size());
+    return line.text.substr(0, line.text.size() - end);
 }
 
 // The typed text as an editor hands it over: UTF-8 characters that neither end a line
@@ -72,7 +82,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const unsigned edited = chosenLine % lines.size();
     StoredLine& line = lines[edited];
-    line.text = typed + line.text.substr(line.text.size() - EndLength(line.text));
+    const bool mac = IsMacFamily(encoding);
+    line.text = typed + line.text.substr(Body(line, mac).size());
     store.memory.SetEditedLine(0, edited + 1, 1, true,
                                CopyLineText(line.text.data(), line.text.size()), line.text.size());
 
@@ -83,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<StoredLine> again = store.MemoryLines(1);
     Check(again.size() == lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        Check(Body(again[i].text) == Body(lines[i].text));
+        Check(Body(again[i], mac) == Body(lines[i], mac));
         const unsigned char end = lines[i].flags & zdxLineFlags::kLineEnd;
         Check(again[i].flags == (endChoice == 0 || end == 0 ? end : kEndFlags[endChoice]));
     }
