@@ -9,6 +9,7 @@
 #include "aui/zdAuiPaneNames.h"
 #include "common/UuidText.h"
 #include "mainframe/CompareModeNames.h"
+#include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionPage.h"
@@ -477,15 +478,20 @@ void ZandolinXFrame::OnNewSessionCommand(wxCommandEvent& event)
 void ZandolinXFrame::OnTextSessionCommand(wxCommandEvent& event)
 {
     zdxSessionPage* page = ActiveSessionPage();
-    if (!page || !RunTextSessionCommand(*page, event.GetId()))
+    if (!page || !(RunTextSessionCommand(*page, event.GetId()) ||
+                   RunBinarySessionCommand(*page, event.GetId())))
         event.Skip(); // the wildcard row says what is not there yet
 }
 
 void ZandolinXFrame::OnUpdateTextSessionCommand(wxUpdateUIEvent& event)
 {
     zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
-    ApplyCommandState(event,
-                      page ? GetTextSessionCommandState(*page, event.GetId()) : std::nullopt);
+    std::optional<zdxCommandState> state;
+    if (page)
+        state = GetTextSessionCommandState(*page, event.GetId());
+    if (page && !state)
+        state = GetBinarySessionCommandState(*page, event.GetId());
+    ApplyCommandState(event, state);
 }
 
 // The frame's command rows: specific rows first, the wildcard row last.

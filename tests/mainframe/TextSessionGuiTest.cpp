@@ -1,9 +1,12 @@
 // A text comparison from end to end in the real main window: two files named on the
 // command line open one session whose comparison starts at once; the status shows
 // what GNU diff finds in the same files, Next walks the differences, a merged block
-// is saved into the other file, and closing with an unsaved merge asks first.
+// is saved into the other file, and closing with an unsaved merge asks first. And
+// the menus' Next and Previous in a binary session.
 #include "MainFrameFixture.h"
 
+#include "binary/CBinaryNavigation.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
 #include "mainframe/CmdLineDesc.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxSessionPage.h"
@@ -309,4 +312,45 @@ TEST_F(TextSession, TheSavedSessionStringReopensTheSession)
     EXPECT_EQ(again->PaneSession(1).path, wxString::FromUTF8(first));
     EXPECT_EQ(again->PaneSession(2).path, wxString::FromUTF8(odd));
     EXPECT_EQ(again->Details().m_strUUID, page.Details().m_strUUID);
+}
+
+// Next and Previous difference from the main window's menu in a fast binary
+// session: they step through the bytes cmp -l lists and are disabled past the last.
+TEST_F(TextSession, BinarySessionNextAndPreviousFromTheMenusWalkWhatCmpLists)
+{
+    std::string bytes(3000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 13 % 256);
+    std::string changed = bytes;
+    for (std::size_t at : {40u, 1600u, 2990u})
+        changed[at] = static_cast<char>(~changed[at]);
+    const std::string a = files.File("a.bin");
+    const std::string b = files.File("b.bin");
+    TempDir::WriteFile(a, bytes);
+    TempDir::WriteFile(b, changed);
+    std::vector<std::int64_t> cmp;
+    for (const std::string& line : zdPlatform::RunProcess({"/usr/bin/cmp", "-l", a, b}).out)
+        cmp.push_back(std::stoll(line) - 1);
+    ASSERT_EQ(cmp.size(), 3u);
+
+    zdxSessionPage& page = Start({"-p", a, b});
+    ASSERT_EQ(page.GetCompareMode(), 5);
+    ASSERT_TRUE(page.BinarySession()->CanCompare());
+    page.BinarySession()->Go();
+    ASSERT_TRUE(Finished(page));
+    CBinaryNavigation& navigation = *page.BinarySession()->GetNavigator();
+    EXPECT_EQ(navigation.DiffPosA(), cmp[0]); // the first is shown at once
+    EXPECT_FALSE(Enabled(30018));
+    for (std::size_t step = 1; step < cmp.size(); ++step) {
+        ASSERT_TRUE(Enabled(30017)) << step;
+        Command(30017);
+        EXPECT_EQ(navigation.DiffPosA(), cmp[step]);
+    }
+    wxYield();
+    EXPECT_FALSE(Enabled(30017));
+    Command(30017);
+    EXPECT_EQ(navigation.DiffPosA(), cmp[2]);
+    ASSERT_TRUE(Enabled(30018));
+    Command(30018);
+    EXPECT_EQ(navigation.DiffPosA(), cmp[1]);
 }
