@@ -138,10 +138,27 @@ protected:
                                     : "Pair [ 2 - 3 ] -  %d Block(s) diff   %d : %d Line(s) diff",
                                 blocks, linesA, linesB);
     }
-    static int SelectedRow(zdxSessionPage& page, int pane = 1)
+    // The row selected in the active pane; -1 for none.
+    static int SelectedRow(zdxSessionPage& page)
     {
-        const std::vector<int> rows = page.PaneView(pane)->GetSelectedRows();
+        const std::vector<int> rows =
+            page.PaneView(page.TextController()->m_nActivePane)->GetSelectedRows();
         return rows.empty() ? -1 : rows.front();
+    }
+    // At the first or last block, the command leaves the selection where it is (it
+    // may be offered and then say that there is nothing further).
+    void ExpectStaysAtTheEnd(zdxSessionPage& page, int command)
+    {
+        if (!Enabled(command))
+            return;
+        const int row = SelectedRow(page);
+        prompts.AnswerBox(zdxANSWER_OK);
+        Command(command);
+        EXPECT_EQ(SelectedRow(page), row);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text,
+                  command == kNext ? "No next difference" : "No previous difference");
+        prompts.boxes.clear();
     }
     // What row item of a pane shows.
     static textview::RowContent Row(zdxSessionPage& page, int pane, int item)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <utility>
@@ -86,6 +87,27 @@ inline std::vector<std::string> SplitLines(const std::string& text)
         start = next;
     }
     return lines;
+}
+
+// Whether a block the window shows starting on these lines (0: none on that side)
+// is the hunk. Where an inserted or deleted block stands among equal lines is a free choice
+// (GNU diff and the engine may slide it by a few lines), and inside a changed
+// block the panes pair the most alike lines; the block's side and size are fixed.
+inline bool ShowsHunk(const DiffHunk& shown, const DiffHunk& hunk)
+{
+    const int slack = std::max(hunk.last1 - hunk.first1, hunk.last2 - hunk.first2) + 1;
+    const auto near = [slack](int line, int expected) {
+        return line >= expected - slack && line <= expected + slack;
+    };
+    const auto within = [](int line, int first, int last) {
+        return line == 0 || (line >= first && line <= last);
+    };
+    if (hunk.kind == 'a')
+        return shown.first1 == 0 && near(shown.first2, hunk.first2);
+    if (hunk.kind == 'd')
+        return shown.first2 == 0 && near(shown.first1, hunk.first1);
+    return shown.first1 + shown.first2 > 0 && within(shown.first1, hunk.first1, hunk.last1) &&
+           within(shown.first2, hunk.first2, hunk.last2);
 }
 
 // The second file's text with the hunks numbered in taken replaced by the first

@@ -31,41 +31,6 @@ protected:
         at.first2 = Row(page, 2, row).realLine;
         return at;
     }
-    // Where an inserted or deleted block stands among equal lines is a free choice
-    // (GNU diff and the engine may slide it by a few lines), and inside a changed
-    // block the panes pair the most alike lines; the block's side and size are fixed.
-    static bool StartsAt(const DiffHunk& shown, const DiffHunk& hunk)
-    {
-        const int slack = std::max(hunk.last1 - hunk.first1, hunk.last2 - hunk.first2) + 1;
-        const auto near = [slack](int line, int expected) {
-            return line >= expected - slack && line <= expected + slack;
-        };
-        const auto within = [](int line, int first, int last) {
-            return line == 0 || (line >= first && line <= last);
-        };
-        if (hunk.kind == 'a')
-            return shown.first1 == 0 && near(shown.first2, hunk.first2);
-        if (hunk.kind == 'd')
-            return shown.first2 == 0 && near(shown.first1, hunk.first1);
-        return shown.first1 + shown.first2 > 0 && within(shown.first1, hunk.first1, hunk.last1) &&
-               within(shown.first2, hunk.first2, hunk.last2);
-    }
-    // At the first or last block, the command leaves the selection where it is (it
-    // may be offered and then say that there is nothing further).
-    void ExpectStaysAtTheEnd(zdxSessionPage& page, int command)
-    {
-        if (!Enabled(command))
-            return;
-        const int row = SelectedRow(page);
-        prompts.AnswerBox(zdxANSWER_OK);
-        Command(command);
-        EXPECT_EQ(SelectedRow(page), row);
-        ASSERT_EQ(prompts.boxes.size(), 1u);
-        EXPECT_EQ(prompts.boxes[0].text,
-                  command == kNext ? "No next difference" : "No previous difference");
-        prompts.boxes.clear();
-    }
-
     std::string firstText, secondText, first, second;
     std::vector<DiffHunk> hunks;
 };
@@ -93,7 +58,7 @@ TEST_P(TwoWayRealFiles, NextAndPreviousVisitEveryDifferenceOnceInOrder)
         }
         rows.push_back(SelectedRow(page));
         const DiffHunk shown = CurrentHunkStart(page);
-        EXPECT_TRUE(StartsAt(shown, hunks[block]))
+        EXPECT_TRUE(ShowsHunk(shown, hunks[block]))
             << "block " << block << " of " << hunks.size() << ": shows lines " << shown.first1
             << "/" << shown.first2 << ", diff has " << hunks[block].first1 << "/"
             << hunks[block].first2;
