@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr const char* kVariable = "ZANDOLIN_READY_FD";
+constexpr char kVariable[] = "ZANDOLIN_READY_FD";
 
 } // namespace
 
