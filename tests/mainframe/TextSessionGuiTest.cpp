@@ -211,6 +211,29 @@ TEST_F(TextSession, TheWindowNamesALongPathWhole)
     EXPECT_EQ(page.GetTextFile(1), wxString::FromUTF8(first));
 }
 
+// With the side panes at their default room the three panes of a 3-way session share
+// the compare window evenly.
+TEST_F(TextSession, TheThreePanesOfAThreeWaySessionShareTheWindow)
+{
+    const std::string third = files.File("third.txt");
+    TempDir::WriteFile(third, kFirst);
+    zdxSessionPage& page = Start({first, second, third});
+    ASSERT_TRUE(Finished(page));
+    frame->Show();
+    frame->SendSizeEvent();
+    for (int pass = 0; pass < 10; ++pass)
+        wxYield();
+    int widths[3] = {};
+    for (int pane = 1; pane <= 3; ++pane) {
+        ASSERT_TRUE(page.PaneView(pane)->IsShown()) << pane;
+        widths[pane - 1] = page.PaneView(pane)->GetSize().GetWidth();
+    }
+    const auto [least, most] = std::minmax({widths[0], widths[1], widths[2]});
+    EXPECT_GT(least, 60);
+    EXPECT_LE(most - least, 4) << widths[0] << " " << widths[1] << " " << widths[2];
+    EXPECT_LE(page.PaneView(3)->GetScreenRect().GetRight(), page.GetScreenRect().GetRight());
+}
+
 TEST_F(TextSession, NextWalksEveryDifferenceInOrder)
 {
     zdxSessionPage& page = Compared();
