@@ -4,17 +4,23 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/detail/PinSize.h"
 #include "comparewindow/model/PaneSizing.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareLayoutView.h"
+#include "comparewindow/zdxCompareMergeHost.h"
+#include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
+#include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CRelPane.h"
 #include "textview/CScaleDiffMap.h"
 #include "textview/CTextPaneGroup.h"
+#include "textview/ZDScrollBar.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -40,14 +46,6 @@ wxPanel* PlaceholderPane(wxWindow* parent, const wxString& name, const wxString&
     sizer->Add(new wxStaticText(pane, wxID_ANY, text), 0, wxALL, 8);
     pane->SetSizer(sizer);
     return pane;
-}
-
-void PinSize(wxWindow* window, const wxSize& size)
-{
-    window->SetMinSize(size);
-    window->SetMaxSize(size);
-    window->SetSize(wxSize(size.x < 0 ? window->GetSize().x : size.x,
-                           size.y < 0 ? window->GetSize().y : size.y));
 }
 
 } // namespace
@@ -98,10 +96,14 @@ void zdMDIChildFrame::ShowLayoutOfMode()
 
 void zdMDIChildFrame::CreateTextController()
 {
+    m_layoutView = std::make_unique<zdxCompareLayoutView>(*this);
+    m_navigation = std::make_unique<zdxCompareNavigation>(*this);
+    m_mergeHost = std::make_unique<zdxCompareMergeHost>(*this, *m_layoutView);
     m_modes = std::make_unique<CTextModes>(this, GetCompareMode() == 4 ? 1 : 0);
     m_modes->InitUndoRedo();
     SetTextController(m_modes.get());
     m_group = std::make_unique<CTextPaneGroup>(*m_modes);
+    ApplyRowMarks();
 }
 
 void zdMDIChildFrame::DropTextLayoutViews()
@@ -117,9 +119,19 @@ void zdMDIChildFrame::DropTextLayoutViews()
         drop(link);
     for (CScaleDiffMap*& map : m_maps)
         drop(map);
+    for (ZDScrollBar*& bar : m_paneBars)
+        drop(bar);
+    for (CZDButtonEx*& button : m_mergeButtons)
+        button = nullptr; // gone with their link panes
+    for (zdxPaneWebView*& web : m_webViews)
+        drop(web);
+    m_browserFlags = 0;
     SetTextController(nullptr);
     m_group.reset();
     m_modes.reset();
+    m_mergeHost.reset();
+    m_navigation.reset();
+    m_layoutView.reset();
     for (int pane = 1; pane <= 3; ++pane)
         PaneSession(pane) = stTextPaneSession();
 }
@@ -149,14 +161,19 @@ void zdMDIChildFrame::CreateTextLayout()
             continue;
         auto* view = new CListCtrlText3Ex(m_textPanel, *m_group, pane);
         view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
+        BindPaneEditing(view);
         m_views[pane - 1] = view;
     }
     for (int pair = 1; pair <= 2; ++pair) {
-        if (!m_links[pair - 1])
+        if (!m_links[pair - 1]) {
             m_links[pair - 1] = new CRelPane(m_textPanel, *m_group, pair);
+            BindLinkDrag(m_links[pair - 1]);
+        }
         if (!m_maps[pair - 1])
             m_maps[pair - 1] = new CScaleDiffMap(m_textPanel, *m_group, pair);
     }
+    CreateMergeButtons();
+    CreatePaneScrollBars();
     ArrangeTextPanes();
     ReadHistory();
     EnableGoButton(EnableGoState());
@@ -184,6 +201,9 @@ void zdMDIChildFrame::ArrangeTextPanes()
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(m_headers[pane - 1], 0, wxEXPAND);
         column->Add(m_views[pane - 1], 1, wxEXPAND);
+        if (m_webViews[pane - 1])
+            column->Add(m_webViews[pane - 1], 1, wxEXPAND);
+        column->Add(m_paneBars[pane - 1], 0, wxEXPAND);
         sizer->Add(column, 1, wxEXPAND);
         if (pane == 3)
             break;
@@ -216,8 +236,11 @@ void zdMDIChildFrame::UpdateTMSCompareMode()
     m_headers[2]->Show(threeWay);
     if (m_views[2])
         m_views[2]->Show(threeWay);
+    if (m_paneBars[2])
+        m_paneBars[2]->Show(threeWay);
     m_links[1]->Show(threeWay);
     m_maps[1]->Show(threeWay);
+    SetSplitButtonIcons();
     m_textPanel->Layout();
 }
 
@@ -234,6 +257,7 @@ void zdMDIChildFrame::CreateBinaryLayout()
         panes->Add(m_binaryPanes[pane - 1], 1, wxEXPAND);
         if (pane == 1) {
             auto* link = new wxPanel(m_binaryPanel, kLinkPaneIds[0]);
+            BindLinkDrag(link);
             PinSize(link, wxSize(kBinaryLinkWidth, -1));
             panes->Add(link, 0, wxEXPAND);
         }
