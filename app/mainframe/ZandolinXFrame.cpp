@@ -8,11 +8,15 @@
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
 #include "common/UuidText.h"
+#include "mainframe/CZD_TLNotInstalledDlg.h"
+#include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxOutputWindow.h"
+#include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionCloser.h"
+#include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxTextSessionCommands.h"
 #include "menus/MenuConfigFiles.h"
@@ -24,6 +28,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textentry.h>
 #include <wx/thread.h>
 
 #include <algorithm>
@@ -154,6 +159,19 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
     Bind(zdxEVT_ASK_TO_REPLACE_NEW, &ZandolinXFrame::OnAskToReplaceNew, this);
     Bind(zdxEVT_MESSAGE_BOX_THREAD, &ZandolinXFrame::OnMessageBoxThread, this);
     Bind(zdxEVT_GET_PASSWORD, &ZandolinXFrame::OnGetPassword, this);
+    CZDx_OrvIntegration::SetPageShower(&CZD_TLNotInstalledDlg::ShowModalPage);
+    // Right-clicks of the client area and of the panes, which add their state bits.
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        // Path boxes keep their own editing menu.
+        if (dynamic_cast<wxTextEntry*>(event.GetEventObject())) {
+            event.Skip();
+            return;
+        }
+        const wxPoint at =
+            event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+        ShowContextMenu(*this, ActiveSessionPage(), at, static_cast<unsigned char>(event.GetInt()),
+                        false);
+    });
 }
 
 ZandolinXFrame::~ZandolinXFrame()
@@ -561,6 +579,20 @@ void ZandolinXFrame::BindCommandRows()
     for (auto row = std::rbegin(kRows); row != std::rend(kRows); ++row)
         Bind(wxEVT_MENU, row->handler, this, row->firstId, row->lastId);
     Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateDefaultCommand, this, 30001, 30823);
+    // Session commands run after the text session's own and before the rows above.
+    const auto runSessionCommand = [this](wxCommandEvent& event) {
+        if (!RunSessionCommand(*this, ActiveSessionPage(), event))
+            event.Skip();
+    };
+    const auto updateSessionCommand = [this](wxUpdateUIEvent& event) {
+        const zdxSessionCommandContext context =
+            SessionCommandContextOf(ActiveSessionPage(), m_closing);
+        ApplyCommandState(event, GetSessionCommandState(event.GetId(), context));
+    };
+    for (int id : SessionCommandHandlerIds())
+        Bind(wxEVT_MENU, runSessionCommand, id);
+    for (int id : SessionCommandIds())
+        Bind(wxEVT_UPDATE_UI, updateSessionCommand, id);
     // A text session's own commands come before the rows above and their rules.
     for (int id : TextSessionCommandIds()) {
         Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
