@@ -290,6 +290,7 @@ private:
     void CreateBinaryLayout();
     void CreateFolderLayout();
     void ArrangeTextPanes();
+    void ArrangeBinaryPanes();
     void ShowLayoutOfMode();
     void UpdateTMSCompareMode();
     void ApplyPaneLimits();
@@ -388,7 +389,9 @@ private:
     wxPanel* m_binaryPanel = nullptr;
     std::unique_ptr<zdxBinaryCompareWindow> m_binary;
     zdxBinaryCompareFrm* m_binaryPanes[2] = {};
+    wxPanel* m_binaryLink = nullptr;
     wxButton* m_binaryGo = nullptr;
+    bool m_binaryArrangedVertical = true;
     // Folder layout: address bars, columns and the synchronisation bar.
     wxPanel* m_folderPanel = nullptr;
     zdxComboBox* m_addressBars[3] = {};

@@ -182,6 +182,9 @@ void zdMDIChildFrame::ShowCaretRow()
     if (row >= 0) {
         view->SelectRow(row, true);
         view->EnsureVisible(row);
+        // The rows of the panes stand side by side: the others follow.
+        if (!Session().relationLines && m_group)
+            m_group->PaneScrolled(*view, view->GetTopRow());
     }
     MoveCaretMark();
     InvalidateControls();

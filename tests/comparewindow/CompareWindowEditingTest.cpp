@@ -146,6 +146,30 @@ TEST_F(CompareWindowEditingTest, KeysTypeSplitJoinAndDeleteAndUndoTakesEachBack)
     }
 }
 
+// Typing brings the caret's row back into view, and the other pane comes along.
+TEST_F(CompareWindowEditingTest, TypingAfterScrollingAwayBringsBothPanesBack)
+{
+    std::string a;
+    std::string b;
+    for (int i = 1; i <= 300; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += "line " + std::to_string(i) + (i % 50 == 0 ? " changed" : "") + "\n";
+    }
+    zdMDIChildFrame& w = Compared(a, b);
+    const int row = w.PaneView(1)->GetTopRow() + 1;
+    ClickAt(1, 1, 0);
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    end.SetEventObject(w.PaneView(1));
+    w.PaneView(1)->GetEventHandler()->ProcessEvent(end);
+    ASSERT_GT(w.PaneView(1)->GetTopRow(), row + 100);
+    ASSERT_EQ(w.PaneView(2)->GetTopRow(), w.PaneView(1)->GetTopRow());
+    Type(1, "X");
+    EXPECT_EQ(Shown(1, row), "Xline " + std::to_string(row + 1));
+    EXPECT_LE(w.PaneView(1)->GetTopRow(), row);
+    EXPECT_EQ(w.PaneView(2)->GetTopRow(), w.PaneView(1)->GetTopRow());
+}
+
 TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
 {
     for (const bool undoAll : {false, true}) {

@@ -100,6 +100,7 @@ public:
 
     // zdxTextModesHost
     stTextPaneSession& PaneSession(int pane) override { return m_panes[Index(pane)]; }
+    const stTextPaneSession& PaneSession(int pane) const { return m_panes[Index(pane)]; }
     stTextSessionState& Session() override { return m_state; }
     bool IsCompareRunning() const override { return m_compareRunning; }
     void SetCompareRunning(bool running) override { m_compareRunning = running; }
