@@ -50,9 +50,14 @@ protected:
     // A click on row at the boundary before character col (col < 0: far right).
     void ClickAt(int pane, int row, int col, bool shift = false)
     {
+        Mouse(wxEVT_LEFT_DOWN, pane, row, col, shift);
+        Mouse(wxEVT_LEFT_UP, pane, row, col, shift);
+    }
+    void Mouse(wxEventType type, int pane, int row, int col, bool shift = false)
+    {
         CListCtrlText3Ex& view = *window->PaneView(pane);
         const int left = TextLeft(pane);
-        wxMouseEvent event(wxEVT_LEFT_DOWN);
+        wxMouseEvent event(type);
         event.SetPosition(
             wxPoint(col < 0 ? view.GetClientSize().x - 2 : left + col * view.CharWidth(),
                     row * view.RowHeight() + 1));
@@ -209,6 +214,29 @@ TEST_F(CompareWindowEditingTest, CopyAndPasteGoThroughTheSystemClipboard)
     ClickAt(1, 0, 0);
     Key(1, 'V', 0, true);
     EXPECT_EQ(Shown(1, 0), "betaalpha");
+    EXPECT_EQ(w.GetEditUndoCount() > 0, true);
+}
+
+// A selection pressed and released elsewhere moves there; released inside it, the
+// press was a click.
+TEST_F(CompareWindowEditingTest, DraggingASelectionMovesItsTextAndOneUndoPutsItBack)
+{
+    zdMDIChildFrame& w = Compared("one two\nthree\n", "one\nthree\n");
+    ClickAt(1, 0, 3);
+    ClickAt(1, 0, 7, true); // " two"
+    Mouse(wxEVT_LEFT_DOWN, 1, 0, 5);
+    Mouse(wxEVT_LEFT_UP, 1, 1, 5); // three|
+    EXPECT_EQ(Shown(1, 0), "one");
+    EXPECT_EQ(Shown(1, 1), "three two");
+    Undo();
+    EXPECT_EQ(Shown(1, 0), "one two");
+    EXPECT_EQ(Shown(1, 1), "three");
+
+    ClickAt(1, 0, 3);
+    ClickAt(1, 0, 7, true);
+    ClickAt(1, 0, 5); // inside: the caret goes there, nothing moves
+    Type(1, "_");
+    EXPECT_EQ(Shown(1, 0), "one t_wo");
     EXPECT_EQ(w.GetEditUndoCount() > 0, true);
 }
 

@@ -122,6 +122,22 @@ bool PaneEditing::RemoveSelectionOr(bool (CPaneEditor::*atCaret)(unsigned char, 
     return Finish(editor.Remove(range, zdxRemoveKind::kDelete, removed, caret), caret);
 }
 
+bool PaneEditing::InSelection(int pane, int line, int col) const
+{
+    const stEditRange range = Selection();
+    const std::pair<int, int> at{line, col};
+    return pane == m_pane && std::pair<int, int>{range.startLine, range.startCol} < at &&
+           at < std::pair<int, int>{range.endLine, range.endCol};
+}
+
+bool PaneEditing::MoveSelection(int line, int col)
+{
+    if (!EditableController())
+        return false;
+    stEditCaret caret;
+    return Finish(m_host.PaneEditor()->Move(Selection(), line, col, caret), caret);
+}
+
 bool PaneEditing::Copy()
 {
     CTextModes* modes = m_host.Controller();

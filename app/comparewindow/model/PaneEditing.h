@@ -39,6 +39,10 @@ public:
     bool Delete();
     bool Cut();
     bool Paste();
+    // Whether (line, col) of pane lies inside the selection, ends excluded.
+    bool InSelection(int pane, int line, int col) const;
+    // Moves the selected text to (line, col) of the same pane, one undo group.
+    bool MoveSelection(int line, int col);
     // Puts the selection on the clipboard; true when it did.
     bool Copy();
     // Puts every line the active pane shows now on the clipboard, each once, with its
