@@ -175,6 +175,25 @@ TEST_F(CompareWindowEditingTest, TypingAfterScrollingAwayBringsBothPanesBack)
     EXPECT_EQ(w.PaneView(2)->GetTopRow(), w.PaneView(1)->GetTopRow());
 }
 
+// The middle file of a 3-way comparison is edited once for both of its pairs.
+TEST_F(CompareWindowEditingTest, TheMiddlePaneOfThreeFilesTakesEdits)
+{
+    zdMDIChildFrame& w =
+        Open(4, Write("a.txt", "top\nleft\nend\n"), Write("b.txt", "top\nmiddle\nend\n"),
+             Write("c.txt", "top\nright\nend\n"));
+    auto fake = std::make_unique<ClipboardFake>();
+    clipboard = fake.get();
+    w.SetClipboard(std::move(fake));
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ClickAt(2, 1, 0);
+    Type(2, "the ");
+    EXPECT_EQ(Shown(2, 1), "the middle");
+    w.TextController()->m_nActivePair = 2; // pane 2 as the second pair shows it
+    EXPECT_EQ(Shown(2, 1), "the middle");
+    EXPECT_EQ(SavedAs(2), "top\nthe middle\nend\n");
+}
+
 TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
 {
     for (const bool undoAll : {false, true}) {
