@@ -252,6 +252,14 @@ TEST_F(CompareWindowEditingTest, DraggingASelectionMovesItsTextAndOneUndoPutsItB
     EXPECT_EQ(Shown(1, 1), "three");
 
     ClickAt(1, 0, 3);
+    ClickAt(1, 0, 4, true);
+    Key(1, WXK_RETURN); // the selected blank becomes a line end, one action
+    EXPECT_EQ(Shown(1, 0), "one");
+    EXPECT_EQ(Shown(1, 1), "two");
+    Undo();
+    EXPECT_EQ(Shown(1, 0), "one two");
+
+    ClickAt(1, 0, 3);
     ClickAt(1, 0, 7, true);
     ClickAt(1, 0, 5); // inside: the caret goes there, nothing moves
     Type(1, "_");

@@ -87,15 +87,7 @@ bool PaneEditing::Enter()
     if (!EditableController())
         return false;
     stEditCaret caret;
-    const stEditRange range = Selection();
-    CPaneEditor& editor = *m_host.PaneEditor();
-    if (range.startLine != range.endLine || range.startCol != range.endCol) {
-        std::string removed;
-        if (!editor.Remove(range, zdxRemoveKind::kDelete, removed, caret))
-            return false;
-        Finish(true, caret);
-    }
-    return Finish(editor.Enter(range.slot, m_line, m_col, caret), caret);
+    return Finish(m_host.PaneEditor()->Enter(Selection(), caret), caret);
 }
 
 bool PaneEditing::Backspace()
