@@ -267,6 +267,28 @@ TEST_F(CompareWindowEditingTest, DraggingASelectionMovesItsTextAndOneUndoPutsItB
     EXPECT_EQ(w.GetEditUndoCount() > 0, true);
 }
 
+// The Edit commands: paste at the caret or at the start of its line, delete and copy
+// of the selection.
+TEST_F(CompareWindowEditingTest, TheEditCommandsActAtTheCaret)
+{
+    zdMDIChildFrame& w = Compared("alpha\nbeta\n", "alpha\n");
+    clipboard->text = "<>";
+    clipboard->hasText = true;
+    ClickAt(1, 1, 2);
+    ASSERT_TRUE(w.PasteFromSelection(false));
+    EXPECT_EQ(Shown(1, 1), "be<>ta");
+    ASSERT_TRUE(w.PasteFromSelection(true));
+    EXPECT_EQ(Shown(1, 1), "<>be<>ta");
+    ClickAt(1, 1, 0);
+    ClickAt(1, 1, 4, true);
+    ASSERT_TRUE(w.CutDeleteCopyFromSelection(zdMDIChildFrame::kCopySelection));
+    EXPECT_EQ(clipboard->text, "<>be");
+    ASSERT_TRUE(w.CutDeleteCopyFromSelection(5));
+    EXPECT_EQ(Shown(1, 1), "<>ta");
+    ASSERT_TRUE(w.CutFromSelection() == false); // nothing selected any more
+    EXPECT_EQ(SavedAs(1), "alpha\n<>ta\n");
+}
+
 // Text leaves the pane only once the clipboard holds it.
 TEST_F(CompareWindowEditingTest, ACutTheClipboardRefusesKeepsTheText)
 {
