@@ -125,6 +125,9 @@ public:
     bool PasteFromSelection(bool atLineStart);
     // Pastes the clipboard's text into the empty active pane as a new file.
     bool PasteIntoFile();
+    // Go to line and column: the typed text's first number is the line, the second
+    // the column (from 1); the caret goes there in the active pane. 1 when it did.
+    int TestDataForErrorsFromLineCol(const wxString& text);
 
     // --- session
     stSessionSettings& Settings() { return m_settings; }
@@ -287,6 +290,7 @@ private:
     void CreateBinaryLayout();
     void CreateFolderLayout();
     void ArrangeTextPanes();
+    void ArrangeBinaryPanes();
     void ShowLayoutOfMode();
     void UpdateTMSCompareMode();
     void ApplyPaneLimits();
@@ -300,10 +304,21 @@ private:
     // The buttons' icons and which are shown, for the mode, layout and merge style.
     void SetSplitButtonIcons();
     void BindPaneEditing(CListCtrlText3Ex* view);
+    // The line-table slot, real line and character boundary nearest a point of a pane;
+    // false over a row without a line.
+    struct stPanePoint
+    {
+        unsigned char slot = 0;
+        int line = 0;
+        int col = 0;
+    };
+    bool PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point);
     void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();
+    // The toolkit's caret of the pane holding the editing caret goes to it.
+    void MoveCaretMark();
     zdxSaveAsChooser& SaveAsChooser();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
@@ -354,6 +369,7 @@ private:
     std::unique_ptr<zdxSaveAsChooser> m_saveAs; // made on first use
     std::unique_ptr<zdxClipboard> m_clipboard;  // made on first use
     std::unique_ptr<PaneEditing> m_editing;     // over m_clipboard
+    bool m_draggingSelection = false;           // pressed inside the selection
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;
@@ -383,7 +399,9 @@ private:
     wxPanel* m_binaryPanel = nullptr;
     std::unique_ptr<zdxBinaryCompareWindow> m_binary;
     zdxBinaryCompareFrm* m_binaryPanes[2] = {};
+    wxPanel* m_binaryLink = nullptr;
     wxButton* m_binaryGo = nullptr;
+    bool m_binaryArrangedVertical = true;
     // Folder layout: address bars, columns and the synchronisation bar.
     wxPanel* m_folderPanel = nullptr;
     zdxComboBox* m_addressBars[3] = {};

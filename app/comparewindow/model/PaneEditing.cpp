@@ -1,6 +1,7 @@
 #include "comparewindow/model/PaneEditing.h"
 
 #include "comparewindow/model/TextSessionHost.h"
+#include "encoding/TextEncodings.h"
 #include "files/TypedPath.h"
 #include "services/PromptService.h"
 #include "textaccess/CMainTextWrapper.h"
@@ -8,6 +9,8 @@
 #include "textcompare/CTextModes.h"
 #include "textcompare/ClipboardText.h"
 #include "textcompare/PasteSnippetFile.h"
+#include "textcompare/zdxTextPaneList.h"
+#include "textmodel/TextLineEncoder.h"
 
 #include <wx/intl.h>
 
@@ -84,41 +87,47 @@ bool PaneEditing::Enter()
     if (!EditableController())
         return false;
     stEditCaret caret;
-    const stEditRange range = Selection();
-    CPaneEditor& editor = *m_host.PaneEditor();
-    if (range.startLine != range.endLine || range.startCol != range.endCol) {
-        std::string removed;
-        if (!editor.Remove(range, zdxRemoveKind::kDelete, removed, caret))
-            return false;
-        Finish(true, caret);
-    }
-    return Finish(editor.Enter(range.slot, m_line, m_col, caret), caret);
+    return Finish(m_host.PaneEditor()->Enter(Selection(), caret), caret);
 }
 
 bool PaneEditing::Backspace()
 {
-    if (!EditableController())
-        return false;
-    const stEditRange range = Selection();
-    stEditCaret caret;
-    std::string removed;
-    if (range.startLine != range.endLine || range.startCol != range.endCol)
-        return Finish(m_host.PaneEditor()->Remove(range, zdxRemoveKind::kDelete, removed, caret),
-                      caret);
-    return Finish(m_host.PaneEditor()->Backspace(range.slot, m_line, m_col, caret), caret);
+    return RemoveSelectionOr(&CPaneEditor::Backspace);
 }
 
 bool PaneEditing::Delete()
 {
+    return RemoveSelectionOr(&CPaneEditor::Delete);
+}
+
+bool PaneEditing::RemoveSelectionOr(bool (CPaneEditor::*atCaret)(unsigned char, int, int,
+                                                                 stEditCaret&))
+{
     if (!EditableController())
         return false;
     const stEditRange range = Selection();
+    CPaneEditor& editor = *m_host.PaneEditor();
     stEditCaret caret;
+    if (range.startLine == range.endLine && range.startCol == range.endCol)
+        return Finish((editor.*atCaret)(range.slot, m_line, m_col, caret), caret);
     std::string removed;
-    if (range.startLine != range.endLine || range.startCol != range.endCol)
-        return Finish(m_host.PaneEditor()->Remove(range, zdxRemoveKind::kDelete, removed, caret),
-                      caret);
-    return Finish(m_host.PaneEditor()->Delete(range.slot, m_line, m_col, caret), caret);
+    return Finish(editor.Remove(range, zdxRemoveKind::kDelete, removed, caret), caret);
+}
+
+bool PaneEditing::InSelection(int pane, int line, int col) const
+{
+    const stEditRange range = Selection();
+    const std::pair<int, int> at{line, col};
+    return pane == m_pane && std::pair<int, int>{range.startLine, range.startCol} < at &&
+           at < std::pair<int, int>{range.endLine, range.endCol};
+}
+
+bool PaneEditing::MoveSelection(int line, int col)
+{
+    if (!EditableController())
+        return false;
+    stEditCaret caret;
+    return Finish(m_host.PaneEditor()->Move(Selection(), line, col, caret), caret);
 }
 
 bool PaneEditing::Copy()
@@ -160,6 +169,41 @@ bool PaneEditing::Paste()
         return false;
     stEditCaret caret;
     return Finish(m_host.PaneEditor()->Type(Selection(), text, caret), caret);
+}
+
+bool PaneEditing::CopyFrameToClipBoard()
+{
+    CTextModes* modes = m_host.Controller();
+    const int mode = m_host.GetCompareMode();
+    if (!modes || (mode != 3 && mode != 4) || m_host.IsCompareRunning() ||
+        !modes->m_pTextWrapper->GetInited())
+        return false;
+    const int pane = modes->m_nActivePane;
+    const int pair = modes->m_nActivePair;
+    const int slot = pane == 1 && pair == 1   ? 0
+                     : pane == 2 && pair == 1 ? 1
+                     : pane == 2 && pair == 2 ? 2
+                     : pane == 3 && pair == 2 ? 3
+                                              : -1;
+    zdxTextPaneList* list = slot >= 0 ? m_host.GetPaneList(pane) : nullptr;
+    if (!list)
+        return false;
+    CMainTextWrapper& access = *modes->m_pTextWrapper;
+    const auto s = static_cast<unsigned char>(slot);
+    // Lines decoded in the Mac family hold an LF after every CR that the file lacks.
+    const bool storedMac = IsMacFamily(static_cast<unsigned>(m_host.PaneSession(pane).encoding));
+    std::string text;
+    int previous = -1;
+    for (int item = 0; item < list->GetItemCount(); ++item) {
+        const int row = modes->GetTextModeLineByControlItem(s, item, pane, 0);
+        if (row < 0 || row == previous)
+            continue;
+        previous = row;
+        if (const char* line = access.GetLine(s, row + 1, 0))
+            EncodeLineText(line, static_cast<std::uint64_t>(access.GetLength(s, row + 1, 0)),
+                           ENC_UTF8, storedMac, text);
+    }
+    return ClipboardText(m_clipboard).CopyFunctionS(ClipboardText::ConvertCopyBuffer(text)) == 1;
 }
 
 bool PaneEditing::PasteIntoFile()
