@@ -27,6 +27,7 @@
 #include "comparewindow/model/SessionFolderOptions.h"
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/TextSessionHost.h"
+#include "comparewindow/model/UrlDownload.h"
 #include "comparewindow/model/stSessionSettings.h"
 #include "textcompare/zdxTextLoadHost.h"
 
@@ -34,6 +35,8 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 class CListCtrlText3Ex;
 class CRelPane;
@@ -282,6 +285,19 @@ private:
     void OnSetFTPName(orvCommandEvent& event);
     void OnFTPSaveResponse(orvCommandEvent& event);
     bool RemotePanesReady();
+
+    // Pages of web addresses (zdMDIChildFrameDownload.cpp): true when downloads were
+    // started (or could not be); the comparison follows when they have arrived.
+    struct stPageDownload
+    {
+        int pane;
+        wxString url;
+        wxString local;
+        stUrlDownloadResult result;
+    };
+    bool StartPageDownloads();
+    void StopPageDownloads();
+    void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     void OnDrop(int pane, int type, const wxString& path);
     void WaitForComparison();
 
@@ -310,6 +326,9 @@ private:
     bool m_dragging = false;
     FileChangeCheck m_changes;
     RemoteOperations m_remoteOps;
+    std::thread m_downloadThread;
+    std::atomic<bool> m_downloadStop{false};
+    bool m_downloading = false;
     bool m_checkingDates = false;
     wxString m_summary;
     wxString m_caption;

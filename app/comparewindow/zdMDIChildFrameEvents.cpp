@@ -119,7 +119,7 @@ void zdMDIChildFrame::SendCursorStateEvt(int state)
 
 void zdMDIChildFrame::OnGo()
 {
-    if (!m_modes || !EnableGoState() || !RemotePanesReady())
+    if (!m_modes || !EnableGoState() || !RemotePanesReady() || StartPageDownloads())
         return;
     ClearStop();
     EnableGoButton(false);
@@ -197,6 +197,7 @@ void zdMDIChildFrame::OnCodePageItem(int pane, int id)
 // stopping worker always reaches its end.
 void zdMDIChildFrame::WaitForComparison()
 {
+    StopPageDownloads();
     if (!IsCompareRunning())
         return;
     RequestStop();

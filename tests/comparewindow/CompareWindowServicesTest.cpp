@@ -4,6 +4,8 @@
 // view stays at a merge.
 #include "CompareWindowFixture.h"
 
+#include "model/LocalHttpServer.h"
+
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/stFTPResponse.h"
 #include "comparewindow/zdxComboBox.h"
@@ -327,4 +329,65 @@ TEST_F(CompareWindowServicesTest, AfterAMergeTheViewStaysAtTheMergedPlace)
     EXPECT_EQ(RowText(2, 5), "B");
     const std::vector<int> selected = w.PaneView(1)->GetSelectedRows();
     EXPECT_NE(selected, std::vector<int>{1}); // not sent back to the first difference
+}
+
+TEST_F(CompareWindowServicesTest, AWebAddressIsFetchedIntoTheSessionsFolderAndCompared)
+{
+    LocalHttpServer server(dir);
+    ASSERT_TRUE(server.Running());
+    const std::string a = Write("a.txt", "line one\nline 2\n");
+    zdMDIChildFrame& w = Open(3, a);
+    ASSERT_TRUE(w.SetPanePath(2, server.Url("/page")));
+    ClickGo();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!w.PaneSession(2).urlDownload && std::chrono::steady_clock::now() < end) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(w.PaneSession(2).pageName, server.Url("/page"));
+    EXPECT_TRUE(w.PaneSession(2).path.StartsWith(w.GetWorkFolder()));
+    EXPECT_EQ(RowText(2, 0), "line one");
+    EXPECT_EQ(RowText(2, 1), "line two");
+    EXPECT_EQ(w.PaneHeader(2)->Combo()->GetValue(), server.Url("/page"));
+}
+
+TEST_F(CompareWindowServicesTest, APageTheServerRefusesIsSaidAndNothingIsCompared)
+{
+    LocalHttpServer server(dir);
+    ASSERT_TRUE(server.Running());
+    const std::string a = Write("a.txt", "x\n");
+    zdMDIChildFrame& w = Open(3, a);
+    ASSERT_TRUE(w.SetPanePath(2, server.Url("/missing")));
+    prompts.AnswerBox(zdxANSWER_OK);
+    ClickGo();
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (prompts.boxes.empty() && std::chrono::steady_clock::now() < end) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("404"));
+    EXPECT_FALSE(w.PaneSession(2).urlDownload);
+    EXPECT_TRUE(w.DifferenceSummary().empty());
+}
+
+TEST_F(CompareWindowServicesTest, ClosingWhileAPageArrivesStopsTheDownload)
+{
+    LocalHttpServer server(dir);
+    ASSERT_TRUE(server.Running());
+    const std::string a = Write("a.txt", "x\n");
+    zdMDIChildFrame& w = Open(3, a);
+    ASSERT_TRUE(w.SetPanePath(2, server.Url("/slow"))); // 20 seconds of body
+    ClickGo();
+    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_TRUE(w.QueryClose());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+    EXPECT_FALSE(w.PaneSession(2).urlDownload);
+    frame->notebook->DeletePage(0);
+    window = nullptr;
+    wxYield();
 }
