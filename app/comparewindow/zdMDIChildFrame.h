@@ -137,6 +137,9 @@ public:
     bool DateFilesOnRefresh(bool folderMode, bool storeSilently, bool refreshAfter);
 
     // --- remote files (zdMDIChildFrameRemote.cpp)
+    // Any thread: a remote operation for this session started or ended.
+    void FTPAddOperationID(const wxString& id);
+    void FTPRemOperationID(const wxString& id);
     // Any thread: asks the running remote operations to abort (closeAfter: the close
     // goes on when the last has ended); false when none runs.
     bool FTPAbortOperationID(bool closeAfter);
@@ -282,6 +285,7 @@ private:
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
     void BindRemoteEvents();
+    void QueueOperationId(int type, const wxString& id);
     void OnSetFTPName(orvCommandEvent& event);
     void OnFTPSaveResponse(orvCommandEvent& event);
     bool RemotePanesReady();

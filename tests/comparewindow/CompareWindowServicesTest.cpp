@@ -18,6 +18,7 @@
 #include <wx/webview.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -73,17 +74,26 @@ protected:
         SendMouse(strip, wxEVT_LEFT_UP, size.x / 2 + dx, size.y / 2 + dy);
         wxYield();
     }
+    // Runs the event loop until done() holds or the time is up; answers done().
+    bool WaitUntil(const std::function<bool()>& done, int seconds = 20)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    // Lets the event loop run for a while.
+    void Settle(int milliseconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        WaitUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    }
     void Queue(wxEventType type, void* payload)
     {
         orv::QueueCommandEvent(window->GetEventHandler(), type, -1, nullptr, payload);
         wxYield();
-    }
-    void QueueOperation(wxEventType type, const wchar_t* id)
-    {
-        auto* params = new stORVSendMessageParams;
-        params->m_pText = new wchar_t[std::wcslen(id) + 1];
-        std::wcscpy(params->m_pText, id);
-        Queue(type, params);
     }
 };
 
@@ -243,22 +253,12 @@ TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndCo
     EXPECT_TRUE(web->PageText().EndsWith(wxString::FromUTF8(page)));
     if (wxWebView* view = web->View()) {
         // The title comes from the page itself; its script would change it.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (view->GetCurrentTitle().empty() && std::chrono::steady_clock::now() < end) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        for (int i = 0; i < 30; ++i) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        WaitUntil([&] { return !view->GetCurrentTitle().empty(); }, 10);
+        Settle(300);
         EXPECT_EQ(view->GetCurrentTitle(), "plain");
         // A page handed over as text is never a file address; going to one is refused.
         view->LoadURL("file:///etc/passwd");
-        for (int i = 0; i < 50; ++i) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        Settle(500);
         EXPECT_FALSE(view->GetCurrentURL().StartsWith("file:"));
     }
     EXPECT_FALSE(w.ToggleTextBrowserView(1));
@@ -303,16 +303,19 @@ TEST_F(CompareWindowServicesTest, ARemotePathThatWasNeverFetchedSaysItIsNotAvail
 TEST_F(CompareWindowServicesTest, RemoteOperationsAreListedUntilTheyEnd)
 {
     zdMDIChildFrame& w = Open(3);
-    QueueOperation(zdxEVT_ADD_FTP_SESSSION_OP_ID, L"op1");
-    QueueOperation(zdxEVT_ADD_FTP_SESSSION_OP_ID, L"op1");
-    QueueOperation(zdxEVT_ADD_FTP_SESSSION_OP_ID, L"");
+    w.FTPAddOperationID("op1");
+    w.FTPAddOperationID("op1");
+    w.FTPAddOperationID("");
+    wxYield();
     EXPECT_EQ(w.RemoteOps().Count(), 2u);
-    QueueOperation(zdxEVT_REM_FTP_SESSION_OP_ID, L"op1");
+    w.FTPRemOperationID("op1");
+    wxYield();
     EXPECT_EQ(w.RemoteOps().Count(), 1u);
     EXPECT_TRUE(w.FTPAbortOperationID(false));
     wxYield();
     EXPECT_EQ(w.RemoteOps().Count(), 1u); // each ends with its own remove
-    QueueOperation(zdxEVT_REM_FTP_SESSION_OP_ID, L"op1");
+    w.FTPRemOperationID("op1");
+    wxYield();
     EXPECT_FALSE(w.FTPAbortOperationID(false));
 }
 
@@ -339,11 +342,7 @@ TEST_F(CompareWindowServicesTest, AWebAddressIsFetchedIntoTheSessionsFolderAndCo
     zdMDIChildFrame& w = Open(3, a);
     ASSERT_TRUE(w.SetPanePath(2, server.Url("/page")));
     ClickGo();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!w.PaneSession(2).urlDownload && std::chrono::steady_clock::now() < end) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    WaitUntil([&] { return w.PaneSession(2).urlDownload; });
     ASSERT_TRUE(WaitForComparison());
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(w.PaneSession(2).pageName, server.Url("/page"));
@@ -362,11 +361,7 @@ TEST_F(CompareWindowServicesTest, APageTheServerRefusesIsSaidAndNothingIsCompare
     ASSERT_TRUE(w.SetPanePath(2, server.Url("/missing")));
     prompts.AnswerBox(zdxANSWER_OK);
     ClickGo();
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (prompts.boxes.empty() && std::chrono::steady_clock::now() < end) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    WaitUntil([&] { return !prompts.boxes.empty(); });
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(prompts.boxes[0].text.Contains("404"));
     EXPECT_FALSE(w.PaneSession(2).urlDownload);
