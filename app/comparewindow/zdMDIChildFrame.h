@@ -118,6 +118,8 @@ public:
 
     // Queues the busy cursor on (1) or off (0) to the window; any thread.
     void SendCursorStateEvt(int state);
+    // The cursors of the panes and the strips between them (bit 0: busy).
+    void SetCursorState(int state);
     bool IsBusyCursor() const { return m_busy; }
 
     // --- web views of the text panes (zdMDIChildFrameWebView.cpp)

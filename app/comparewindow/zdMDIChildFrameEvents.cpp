@@ -2,6 +2,7 @@
 // cursor, Go, drops, the code-page menu, and closing.
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/ClientDataEx.h"
 #include "comparewindow/model/CodePageMenu.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
@@ -15,6 +16,7 @@
 #include "services/zdxStatusInfo.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/CRelPane.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -23,6 +25,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -102,9 +105,42 @@ void zdMDIChildFrame::OnCursorState(orvCommandEvent& event)
     const auto* data = dynamic_cast<const ClientDataEx*>(object.get());
     if (!data)
         return;
-    const bool busy = data->m_number1 == 1;
-    if (busy != m_busy)
-        SetCursor(busy ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
+    SetCursorState(data->m_number1);
+}
+
+// Busy: the wait cursor everywhere; else the text cursor over text panes and the
+// resize cursor over the strips between panes.
+void zdMDIChildFrame::SetCursorState(int state)
+{
+    const bool busy = (state & 1) != 0;
+    const int mode = GetCompareMode();
+    const wxCursor pane(busy ? wxCURSOR_WAIT : IsTextMode(mode) ? wxCURSOR_IBEAM : wxCURSOR_ARROW);
+    const wxCursor divider(busy                ? wxCURSOR_WAIT
+                           : GetVerticalMode() ? wxCURSOR_SIZEWE
+                                               : wxCURSOR_SIZENS);
+    std::vector<wxWindow*> panes;
+    std::vector<wxWindow*> dividers;
+    if (IsTextMode(mode)) {
+        const int count = mode == 4 ? 3 : 2;
+        for (int i = 0; i < count; ++i)
+            panes.push_back(m_views[i]);
+        for (int i = 0; i < count - 1; ++i)
+            dividers.push_back(m_links[i]);
+    } else if (IsBinaryMode(mode)) {
+        panes = {m_binaryPanes[0], m_binaryPanes[1]};
+        dividers.push_back(m_binaryPanel ? m_binaryPanel->FindWindow(kLinkPaneIds[0]) : nullptr);
+    } else {
+        panes = {m_folderPanes[0], m_folderPanes[1], mode == 2 ? m_folderPanes[2] : nullptr};
+    }
+    for (wxWindow* window : panes) {
+        if (window)
+            window->SetCursor(pane);
+    }
+    for (wxWindow* window : dividers) {
+        if (window)
+            window->SetCursor(divider);
+    }
+    SetCursor(busy ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
     m_busy = busy;
 }
 
