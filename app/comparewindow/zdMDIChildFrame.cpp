@@ -2,6 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "comparewindow/model/PaneHistory.h"
+#include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
 #include "comparewindow/model/SessionStringReader.h"
 #include "comparewindow/model/SessionStringWriter.h"
@@ -15,6 +16,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/zdxClipboard.h"
 #include "textview/CTextPaneGroup.h"
 
 #include <wx/button.h>

@@ -17,6 +17,8 @@
 //   m_views          the text panes m_pList1..3 (through CTextPaneGroup)
 //   m_links[0..1]    m_pRelPaneLeft, m_pRelPaneRight (ids 12023, 12024)
 //   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
+//   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
+//   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
 //   m_go             the Go tool 11205 (m_pGoBarText1)
 //   m_settings       the session record's stored options (m_pSession)
 //   m_modes          the session's current text controller (m_pTextModes)
@@ -29,6 +31,7 @@
 #include "comparewindow/model/TextSessionHost.h"
 #include "comparewindow/model/UrlDownload.h"
 #include "comparewindow/model/stSessionSettings.h"
+#include "comparewindow/zdxSaveAsChooser.h"
 #include "textcompare/zdxTextLoadHost.h"
 
 #include <wx/panel.h>
@@ -39,8 +42,11 @@
 #include <vector>
 
 class CListCtrlText3Ex;
+class PaneEditing;
 class CRelPane;
 class CScaleDiffMap;
+class CZDButtonEx;
+class ZDScrollBar;
 class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
@@ -52,6 +58,7 @@ class zdxBinaryCompareFrm;
 class zdxBinaryCompareWindow;
 class zdxComboBox;
 class zdxCompareWindowOwner;
+class zdxClipboard;
 class zdxDropTarget;
 struct stPaneLimits;
 struct zdSessionDetails;
@@ -99,6 +106,28 @@ public:
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
+
+    // --- saving and merging (zdMDIChildFrameSaving.cpp)
+    // Saves the merged and edited panes (remote 1: to a server).
+    void MSave(int remote);
+    // Accepts every difference of the active pair from its left (1) or right (0) pane;
+    // the merge's result, 0 when nothing was done.
+    int AcceptAll(int fromLeft);
+    // Replaces the save dialog of the panes.
+    void SetSaveAsChooser(std::unique_ptr<zdxSaveAsChooser> chooser);
+
+    // --- editing the text panes (zdMDIChildFrameEditing.cpp)
+    // The kind of CutDeleteCopyFromSelection that copies; any other deletes.
+    static constexpr int kCopySelection = 6;
+    PaneEditing& Editing();
+    // Replaces the system clipboard of the panes.
+    void SetClipboard(std::unique_ptr<zdxClipboard> clipboard);
+    bool CutFromSelection();
+    bool CutDeleteCopyFromSelection(int kind);
+    // Pastes at the caret, or with atLineStart at the start of its line.
+    bool PasteFromSelection(bool atLineStart);
+    // Pastes the clipboard's text into the empty active pane as a new file.
+    bool PasteIntoFile();
 
     // --- session
     stSessionSettings& Settings() { return m_settings; }
@@ -155,6 +184,11 @@ public:
     // --- what tests and the main frame look at
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
+    // The horizontal scroll bar under pane 1 to 3; null before the text layout.
+    ZDScrollBar* PaneScrollBar(int pane) const;
+    // The panes show blanks and line ends as the session's options say; call after
+    // changing them.
+    void ApplyRowMarks();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
@@ -182,6 +216,7 @@ public:
     bool EnableGoState() const;
     void EnableGoButton(bool enable) override;
     void EnableNextPrev(bool next, bool previous) override;
+    // Saves the pane under a name and in a format the user chooses, then compares again.
     void OnFileSaveAs(int pane) override;
     bool ShowSaveMerge(stSaveMergeChoice& choice) override;
     void RememberFocus() override {}
@@ -267,6 +302,17 @@ private:
     void MaximizeBinaryFrame(int pane, bool restore);
     void MaximizeFolderFrame(int pane, bool restore);
     void CreateTextController();
+    // Merge buttons and pane bars (zdMDIChildFrameTextControls.cpp).
+    void CreateMergeButtons();
+    void CreatePaneScrollBars();
+    // The buttons' icons and which are shown, for the mode, layout and merge style.
+    void SetSplitButtonIcons();
+    void BindPaneEditing(CListCtrlText3Ex* view);
+    void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
+    // True when the key was an edit of the pane holding the caret.
+    bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
+    void ShowCaretRow();
+    zdxSaveAsChooser& SaveAsChooser();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
     zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
@@ -304,6 +350,9 @@ private:
     bool StartPageDownloads();
     void StopPageDownloads();
     void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
+    // Tells a waiting process that a comparison's result is shown.
+    void ReportShownWhenIdle();
+    void OnShownIdle(wxIdleEvent& event);
     void OnDrop(int pane, int type, const wxString& path);
     void WaitForComparison();
 
@@ -324,6 +373,9 @@ private:
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;
     std::unique_ptr<zdxCompareMergeHost> m_mergeHost;
+    std::unique_ptr<zdxSaveAsChooser> m_saveAs; // made on first use
+    std::unique_ptr<zdxClipboard> m_clipboard;  // made on first use
+    std::unique_ptr<PaneEditing> m_editing;     // over m_clipboard
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;
@@ -346,6 +398,8 @@ private:
     CListCtrlText3Ex* m_views[3] = {};
     CRelPane* m_links[2] = {};
     CScaleDiffMap* m_maps[2] = {};
+    CZDButtonEx* m_mergeButtons[8] = {}; // children of the link panes
+    ZDScrollBar* m_paneBars[3] = {};
     zdxPaneWebView* m_webViews[3] = {}; // made on first use
     unsigned char m_browserFlags = 0;   // 1, 2, 4: pane 1, 2, 3 shows its web view
     wxButton* m_go = nullptr;

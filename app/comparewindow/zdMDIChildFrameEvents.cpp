@@ -11,6 +11,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "files/TypedPath.h"
+#include "platform/WaitingPipe.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
 #include "services/zdxStatusInfo.h"
@@ -31,6 +32,8 @@ namespace {
 
 // How long closing waits between looks at a stopping comparison.
 constexpr int kCloseWaitMs = 5;
+// Names the descriptor a waiting process is told on when a comparison's result shows.
+constexpr char kComparedVariable[] = "ZANDOLIN_COMPARED_FD";
 
 } // namespace
 
@@ -91,11 +94,28 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     // After a merge the view stays at the merged place.
     const zdxCompareMergeHost::NavigateRequests requests =
         m_mergeHost ? m_mergeHost->TakeNavigateRequests() : zdxCompareMergeHost::NavigateRequests();
+    if (result == 0 && WaitingPipe::Requested(kComparedVariable))
+        ReportShownWhenIdle();
     if (result != 0 || Session().blocks <= 0 || !requests.firstDifference)
         return;
+    // A new result shows its first difference, wherever a row was clicked before.
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
+    m_modes->m_bLineChosen12 = m_modes->m_bLineChosen23 = 0;
     m_modes->OnGoNext();
     InvalidateControls();
+}
+
+// The result has been painted once the events its display queued are handled.
+void zdMDIChildFrame::ReportShownWhenIdle()
+{
+    wxTheApp->Bind(wxEVT_IDLE, &zdMDIChildFrame::OnShownIdle, this);
+}
+
+void zdMDIChildFrame::OnShownIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    wxTheApp->Unbind(wxEVT_IDLE, &zdMDIChildFrame::OnShownIdle, this);
+    WaitingPipe::Report(kComparedVariable, "compared\n");
 }
 
 void zdMDIChildFrame::OnCursorState(orvCommandEvent& event)

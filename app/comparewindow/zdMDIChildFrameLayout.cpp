@@ -20,6 +20,7 @@
 #include "textview/CRelPane.h"
 #include "textview/CScaleDiffMap.h"
 #include "textview/CTextPaneGroup.h"
+#include "textview/ZDScrollBar.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -102,6 +103,7 @@ void zdMDIChildFrame::CreateTextController()
     m_modes->InitUndoRedo();
     SetTextController(m_modes.get());
     m_group = std::make_unique<CTextPaneGroup>(*m_modes);
+    ApplyRowMarks();
 }
 
 void zdMDIChildFrame::DropTextLayoutViews()
@@ -117,6 +119,10 @@ void zdMDIChildFrame::DropTextLayoutViews()
         drop(link);
     for (CScaleDiffMap*& map : m_maps)
         drop(map);
+    for (ZDScrollBar*& bar : m_paneBars)
+        drop(bar);
+    for (CZDButtonEx*& button : m_mergeButtons)
+        button = nullptr; // gone with their link panes
     for (zdxPaneWebView*& web : m_webViews)
         drop(web);
     m_browserFlags = 0;
@@ -155,6 +161,7 @@ void zdMDIChildFrame::CreateTextLayout()
             continue;
         auto* view = new CListCtrlText3Ex(m_textPanel, *m_group, pane);
         view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
+        BindPaneEditing(view);
         m_views[pane - 1] = view;
     }
     for (int pair = 1; pair <= 2; ++pair) {
@@ -165,6 +172,8 @@ void zdMDIChildFrame::CreateTextLayout()
         if (!m_maps[pair - 1])
             m_maps[pair - 1] = new CScaleDiffMap(m_textPanel, *m_group, pair);
     }
+    CreateMergeButtons();
+    CreatePaneScrollBars();
     ArrangeTextPanes();
     ReadHistory();
     EnableGoButton(EnableGoState());
@@ -194,6 +203,7 @@ void zdMDIChildFrame::ArrangeTextPanes()
         column->Add(m_views[pane - 1], 1, wxEXPAND);
         if (m_webViews[pane - 1])
             column->Add(m_webViews[pane - 1], 1, wxEXPAND);
+        column->Add(m_paneBars[pane - 1], 0, wxEXPAND);
         sizer->Add(column, 1, wxEXPAND);
         if (pane == 3)
             break;
@@ -226,8 +236,11 @@ void zdMDIChildFrame::UpdateTMSCompareMode()
     m_headers[2]->Show(threeWay);
     if (m_views[2])
         m_views[2]->Show(threeWay);
+    if (m_paneBars[2])
+        m_paneBars[2]->Show(threeWay);
     m_links[1]->Show(threeWay);
     m_maps[1]->Show(threeWay);
+    SetSplitButtonIcons();
     m_textPanel->Layout();
 }
 

@@ -116,11 +116,6 @@ void zdMDIChildFrame::EnableNextPrev(bool next, bool previous)
     m_previousEnabled = previous;
 }
 
-void zdMDIChildFrame::OnFileSaveAs(int)
-{
-    ::ErrorMsg(_("Saving a pane under another name is not available yet."));
-}
-
 bool zdMDIChildFrame::ShowSaveMerge(stSaveMergeChoice& choice)
 {
     return ShowSaveMergeDialog(this, choice);
@@ -316,16 +311,6 @@ bool zdMDIChildFrame::ChooseOpenFile(int, const wxString& start, wxString& path)
     SaveLastUsedFileOrFolder();
     wxFileDialog dialog(this, _("Open"), start, wxString(), wxFileSelectorDefaultWildcardStr,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    path = dialog.GetPath();
-    return true;
-}
-
-bool zdMDIChildFrame::ChooseSaveFile(int, const wxString& start, wxString& path)
-{
-    wxFileDialog dialog(this, _("Save As"), start, wxString(), wxFileSelectorDefaultWildcardStr,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = dialog.GetPath();

@@ -4,6 +4,7 @@
 #include "files/TempFiles.h"
 #include "services/PromptService.h"
 #include "services/zdxThread.h"
+#include "textcompare/CPaneEditor.h"
 #include "textcompare/CTextModes.h"
 #include "textmodel/LineTableItem.h"
 

@@ -5,6 +5,7 @@
 #include "textcompare/CMerge3Mode.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
+#include "textmodel/LineTableItem.h"
 #include "textview/model/CBookmarkList.h"
 
 namespace textview {
@@ -139,7 +140,10 @@ RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pa
         content.marker =
             pane == 1 ? DifferenceMarker(types[0], types[1]) : DifferenceMarker(types[2], types[3]);
     content.source = LineText(*access, slot, row);
-    content.line = LayOutLine(content.source, options.tabWidth);
+    const LineTableItem* record = access->GetLineDataOnly(s, row + 1, 0);
+    const LineMarks marks{options.showTabsAndSpaces, options.showLineTerminators,
+                          record && IsCROnly(record->flags)};
+    content.line = LayOutLine(content.source, options.tabWidth, marks);
     std::vector<CharRange> ranges;
     content.highlighted = ReadDifferences(modes, *access, pane, slot, row, types, ranges);
     content.runs = LineRuns(content.line, ranges, options.firstColumn, options.columns);
