@@ -1,8 +1,8 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "Config/zdConfig.h"
-#include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/PaneEditing.h"
+#include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
 #include "comparewindow/model/SessionStringReader.h"
 #include "comparewindow/model/SessionStringWriter.h"

@@ -13,6 +13,10 @@
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
+#include "textcompare/zdxNavigationWindow.h"
+#include "textcompare/zdxTextLayoutView.h"
+#include "textview/CZDButtonEx.h"
+#include "textview/model/MergeButtonRules.h"
 #include "textview/model/RowContent.h"
 
 #include <wx/webview.h>
@@ -385,4 +389,55 @@ TEST_F(CompareWindowServicesTest, ClosingWhileAPageArrivesStopsTheDownload)
     frame->notebook->DeletePage(0);
     window = nullptr;
     wxYield();
+}
+
+TEST_F(CompareWindowServicesTest, TheMergeButtonsOfADirectionFollowWhatTheControllerAllows)
+{
+    const std::string a = Write("a.txt", "1\nA\n3\n");
+    const std::string b = Write("b.txt", "1\nB\n3\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+    textview::MergeButtonSession session;
+    session.compareMode = 3;
+    int toRight = 0;
+    int toLeft = 0;
+    for (int id = textview::kMergeButtonFirstId; id <= textview::kMergeButtonFirstId + 3; ++id) {
+        const textview::MergeAction action = textview::MergeButtonClickAction(id, session, 0);
+        toRight = action == textview::MergeAction::LeftToRight ? id : toRight;
+        toLeft = action == textview::MergeAction::RightToLeft ? id : toLeft;
+    }
+    ASSERT_NE(w.MergeButton(toRight), nullptr);
+    ASSERT_NE(w.MergeButton(toLeft), nullptr);
+    // On the difference both ways merge.
+    EXPECT_EQ(w.TextController()->UpdateMergeLeftToRight(), 1);
+    EXPECT_TRUE(w.MergeButton(toRight)->IsEnabled());
+    // On a matching line nothing does.
+    w.PaneView(1)->SelectRow(0, true);
+    w.TextController()->m_nActiveLine12 = 0;
+    const int state = w.TextController()->UpdateMergeLeftToRight();
+    EXPECT_EQ(w.MergeButton(toRight)->IsEnabled(), state == 1);
+    w.TextController()->UpdateMergeRightToLeft();
+    EXPECT_EQ(w.MergeButton(toLeft)->IsEnabled(), state == 1);
+    EXPECT_TRUE(w.MergeButton(toLeft + 4) == nullptr || w.MergeButton(toLeft + 4)->IsEnabled());
+}
+
+TEST_F(CompareWindowServicesTest, ACaretCellOutsideThePageScrollsThePaneAcross)
+{
+    const std::string line(600, 'x');
+    const std::string a = Write("a.txt", line + "\nshort\n");
+    const std::string b = Write("b.txt", line + "y\nshort\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+    zdxTextLayoutView* layout = w.GetLayoutView();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->HasPart(zdxTextLayoutView::kBar1));
+    EXPECT_FALSE(layout->HasPart(zdxTextLayoutView::kOuterBottom));
+    EXPECT_FALSE(layout->HasPart(zdxTextLayoutView::kSharedBar));
+    layout->SetScrollInfo(zdxTextLayoutView::kBar1, {0, 0, 601, 40});
+    ASSERT_EQ(layout->GetScrollInfo(zdxTextLayoutView::kBar1).page, 40);
+    w.GetNavigationWindow()->EnsureVisibleCursor(1, 0, 500);
+    const PaneLayout::ScrollBarState after = layout->GetScrollInfo(zdxTextLayoutView::kBar1);
+    EXPECT_LE(after.position, 500);
+    EXPECT_GT(after.position + after.page, 500);
+    // A cell already shown leaves the bar where it is.
+    w.GetNavigationWindow()->EnsureVisibleCursor(1, 0, after.position + 1);
+    EXPECT_EQ(layout->GetScrollInfo(zdxTextLayoutView::kBar1).position, after.position);
 }
