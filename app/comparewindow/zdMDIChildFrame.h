@@ -288,6 +288,7 @@ public:
 
 private:
     void InitSessionData(int mode);
+    void DrainPendingEvents();
     void CommonInit1();
     void Init();
     void BindEvents();

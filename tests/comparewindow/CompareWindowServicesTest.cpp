@@ -78,6 +78,13 @@ protected:
         SendMouse(strip, wxEVT_LEFT_UP, size.x / 2 + dx, size.y / 2 + dy);
         wxYield();
     }
+    // A 2-way session of a local file and the page at path of a local server.
+    zdMDIChildFrame& OpenWithPage(const LocalHttpServer& server, const char* path)
+    {
+        zdMDIChildFrame& w = Open(3, Write("a.txt", "line one\nline 2\n"));
+        EXPECT_TRUE(w.SetPanePath(2, server.Url(path)));
+        return w;
+    }
     // Runs the event loop until done() holds or the time is up; answers done().
     bool WaitUntil(const std::function<bool()>& done, int seconds = 20)
     {
@@ -342,9 +349,7 @@ TEST_F(CompareWindowServicesTest, AWebAddressIsFetchedIntoTheSessionsFolderAndCo
 {
     LocalHttpServer server(dir);
     ASSERT_TRUE(server.Running());
-    const std::string a = Write("a.txt", "line one\nline 2\n");
-    zdMDIChildFrame& w = Open(3, a);
-    ASSERT_TRUE(w.SetPanePath(2, server.Url("/page")));
+    zdMDIChildFrame& w = OpenWithPage(server, "/page");
     ClickGo();
     WaitUntil([&] { return w.PaneSession(2).urlDownload; });
     ASSERT_TRUE(WaitForComparison());
@@ -360,9 +365,7 @@ TEST_F(CompareWindowServicesTest, APageTheServerRefusesIsSaidAndNothingIsCompare
 {
     LocalHttpServer server(dir);
     ASSERT_TRUE(server.Running());
-    const std::string a = Write("a.txt", "x\n");
-    zdMDIChildFrame& w = Open(3, a);
-    ASSERT_TRUE(w.SetPanePath(2, server.Url("/missing")));
+    zdMDIChildFrame& w = OpenWithPage(server, "/missing");
     prompts.AnswerBox(zdxANSWER_OK);
     ClickGo();
     WaitUntil([&] { return !prompts.boxes.empty(); });
@@ -376,9 +379,7 @@ TEST_F(CompareWindowServicesTest, ClosingWhileAPageArrivesStopsTheDownload)
 {
     LocalHttpServer server(dir);
     ASSERT_TRUE(server.Running());
-    const std::string a = Write("a.txt", "x\n");
-    zdMDIChildFrame& w = Open(3, a);
-    ASSERT_TRUE(w.SetPanePath(2, server.Url("/slow"))); // 20 seconds of body
+    zdMDIChildFrame& w = OpenWithPage(server, "/slow"); // 20 seconds of body
     ClickGo();
     EXPECT_FALSE(w.GoButton()->IsEnabled());
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
