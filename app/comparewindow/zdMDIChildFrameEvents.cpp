@@ -7,7 +7,6 @@
 #include "comparewindow/model/CodePageMenu.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
-#include "comparewindow/zdxCompareMergeHost.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "files/TypedPath.h"
@@ -92,12 +91,9 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     const int result = completion ? completion->m_nInt1 : -1;
     if (result == 0 && m_owner)
         m_owner->WriteToOutput(m_summary);
-    // After a merge the view stays at the merged place.
-    const zdxCompareMergeHost::NavigateRequests requests =
-        m_mergeHost ? m_mergeHost->TakeNavigateRequests() : zdxCompareMergeHost::NavigateRequests();
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
         ReportShownWhenIdle();
-    if (result != 0 || Session().blocks <= 0 || !requests.firstDifference)
+    if (result != 0 || Session().blocks <= 0)
         return;
     // A new result shows its first difference, wherever a row was clicked before.
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;

@@ -8,13 +8,6 @@
 #include "textview/CZDButtonEx.h"
 #include "textview/model/MergeButtonRules.h"
 
-#include <utility>
-
-zdxCompareMergeHost::NavigateRequests zdxCompareMergeHost::TakeNavigateRequests()
-{
-    return std::exchange(m_requests, NavigateRequests());
-}
-
 // The item's display row leads back to the first display row of its line.
 int zdxCompareMergeHost::GetWrappedBlockBorder(int pane, int item) const
 {
@@ -50,7 +43,6 @@ int zdxCompareMergeHost::GetEditedRow() const
 // The buttons of the active pair that merge in that direction.
 void zdxCompareMergeHost::EnableSplitButtons(int state, int leftToRight)
 {
-    m_split[leftToRight ? 0 : 1] = state;
     CTextModes* modes = m_frame.TextController();
     if (!modes)
         return;
@@ -70,10 +62,4 @@ void zdxCompareMergeHost::EnableSplitButtons(int state, int leftToRight)
         if (action != MergeAction::None && toRight == (leftToRight != 0))
             button->Enable(state != 0);
     }
-}
-
-void zdxCompareMergeHost::SetNavigateRequests(int firstDifference, int afterMerge)
-{
-    m_requests.firstDifference = firstDifference != 0;
-    m_requests.afterMerge = afterMerge != 0;
 }

@@ -354,21 +354,6 @@ TEST_F(CompareWindowServicesTest, RemoteOperationsAreListedUntilTheyEnd)
     EXPECT_FALSE(w.FTPAbortOperationID(false));
 }
 
-TEST_F(CompareWindowServicesTest, AfterAMergeTheViewStaysAtTheMergedPlace)
-{
-    const std::string a = Write("a.txt", "1\nA\n3\n4\n5\nB\n7\n8\n9\nC\n");
-    const std::string b = Write("b.txt", "1\na\n3\n4\n5\nb\n7\n8\n9\nc\n");
-    zdMDIChildFrame& w = Compared(3, a, b);
-    ASSERT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{1});
-    w.TextController()->OnGoNext();
-    ASSERT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{5});
-    w.TextController()->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
-    ASSERT_TRUE(WaitForComparison());
-    EXPECT_EQ(RowText(2, 5), "B");
-    const std::vector<int> selected = w.PaneView(1)->GetSelectedRows();
-    EXPECT_NE(selected, std::vector<int>{1}); // not sent back to the first difference
-}
-
 TEST_F(CompareWindowServicesTest, AWebAddressIsFetchedIntoTheSessionsFolderAndCompared)
 {
     LocalHttpServer server(dir);
