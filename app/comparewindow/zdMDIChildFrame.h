@@ -29,6 +29,7 @@
 #include "comparewindow/model/SessionFolderOptions.h"
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/TextSessionHost.h"
+#include "comparewindow/model/UrlDownload.h"
 #include "comparewindow/model/stSessionSettings.h"
 #include "comparewindow/zdxSaveAsChooser.h"
 #include "textcompare/zdxTextLoadHost.h"
@@ -37,6 +38,8 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 class CListCtrlText3Ex;
 class PaneEditing;
@@ -147,6 +150,8 @@ public:
 
     // Queues the busy cursor on (1) or off (0) to the window; any thread.
     void SendCursorStateEvt(int state);
+    // The cursors of the panes and the strips between them (bit 0: busy).
+    void SetCursorState(int state);
     bool IsBusyCursor() const { return m_busy; }
 
     // --- web views of the text panes (zdMDIChildFrameWebView.cpp)
@@ -166,6 +171,9 @@ public:
     bool DateFilesOnRefresh(bool folderMode, bool storeSilently, bool refreshAfter);
 
     // --- remote files (zdMDIChildFrameRemote.cpp)
+    // Any thread: a remote operation for this session started or ended.
+    void FTPAddOperationID(const wxString& id);
+    void FTPRemOperationID(const wxString& id);
     // Any thread: asks the running remote operations to abort (closeAfter: the close
     // goes on when the last has ended); false when none runs.
     bool FTPAbortOperationID(bool closeAfter);
@@ -187,6 +195,8 @@ public:
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
+    // A merge button (ids 1148 to 1155); null for other ids.
+    CZDButtonEx* MergeButton(int id) const;
     CScaleDiffMap* ScaledMap(int pair) const;
     zdxCompareMergeHost* MergeHost() const { return m_mergeHost.get(); }
     wxButton* GoButton() const;
@@ -281,6 +291,7 @@ public:
 
 private:
     void InitSessionData(int mode);
+    void DrainPendingEvents();
     void CommonInit1();
     void Init();
     void BindEvents();
@@ -340,9 +351,23 @@ private:
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
     void BindRemoteEvents();
+    void QueueOperationId(int type, const wxString& id);
     void OnSetFTPName(orvCommandEvent& event);
     void OnFTPSaveResponse(orvCommandEvent& event);
     bool RemotePanesReady();
+
+    // Pages of web addresses (zdMDIChildFrameDownload.cpp): true when downloads were
+    // started (or could not be); the comparison follows when they have arrived.
+    struct stPageDownload
+    {
+        int pane;
+        wxString url;
+        wxString local;
+        stUrlDownloadResult result;
+    };
+    bool StartPageDownloads();
+    void StopPageDownloads();
+    void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
     void ReportShownWhenIdle();
     void OnShownIdle(wxIdleEvent& event);
@@ -378,6 +403,9 @@ private:
     bool m_dragging = false;
     FileChangeCheck m_changes;
     RemoteOperations m_remoteOps;
+    std::thread m_downloadThread;
+    std::atomic<bool> m_downloadStop{false};
+    bool m_downloading = false;
     bool m_checkingDates = false;
     wxString m_summary;
     wxString m_caption;

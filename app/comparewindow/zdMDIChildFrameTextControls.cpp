@@ -41,6 +41,12 @@ void zdMDIChildFrame::CreatePaneScrollBars()
     }
 }
 
+CZDButtonEx* zdMDIChildFrame::MergeButton(int id) const
+{
+    const bool known = id >= textview::kMergeButtonFirstId && id <= textview::kMergeButtonLastId;
+    return known ? m_mergeButtons[id - textview::kMergeButtonFirstId] : nullptr;
+}
+
 ZDScrollBar* zdMDIChildFrame::PaneScrollBar(int pane) const
 {
     return pane >= 1 && pane <= 3 ? m_paneBars[pane - 1] : nullptr;
