@@ -307,10 +307,20 @@ void CListCtrlText3Ex::MoveSelection(int row)
     else if (m_pane == 3)
         modes.m_nActivePair = 2;
     modes.SetActiveLine(limited, 0, 1);
+    // The active-line window shows the row, and Next and Previous go on from it: in
+    // relational lines mode the pane's own line, else the pair's outer and middle lines.
+    if (modes.GetTextModesHost()->Session().relationLines) {
+        modes.SetBottomLine(m_pane, limited, 1, 0, 1, 0);
+    } else {
+        modes.SetBottomLine(modes.m_b3Way && modes.m_nActivePair == 2 ? 3 : 1, limited, 1, 0, 1, 0);
+        modes.SetBottomLine(2, limited, 1, 0, 1, 0);
+    }
     const int before = m_top;
     EnsureVisible(limited);
     if (m_top != before)
         m_group.PaneScrolled(*this, m_top);
+    else
+        m_group.RefreshCompanions(); // the active-line panes show the new line
     Refresh(false);
 }
 

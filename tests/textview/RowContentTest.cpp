@@ -140,6 +140,21 @@ TEST_F(RowContentTest, MarksShowBlanksAndEachFilesLineEnds)
     EXPECT_NE(std::find(row.runs.begin(), row.runs.end(), TextRun{4, 5, true}), row.runs.end());
 }
 
+TEST_F(RowContentTest, TheActiveLinePanesShowTheActiveLinesOfTheirPanes)
+{
+    Start("a\nb\nc\n", "a\nB\nc\n");
+    EXPECT_FALSE(ReadActiveLine(*modes, &bookmarks, true, options).painted) << "no line yet";
+    modes->OnGoNext();
+    const RowContent upper = ReadActiveLine(*modes, &bookmarks, true, options);
+    const RowContent lower = ReadActiveLine(*modes, &bookmarks, false, options);
+    EXPECT_EQ(L"b", upper.line.text);
+    EXPECT_EQ(L"B", lower.line.text);
+    EXPECT_EQ(L"2", upper.number);
+    EXPECT_TRUE(upper.highlighted);
+    EXPECT_EQ(1, ActiveLineSide(*modes, true));
+    EXPECT_EQ(2, ActiveLineSide(*modes, false));
+}
+
 TEST_F(RowContentTest, BookmarksAndTheCurrentDifference)
 {
     Start("a\nb\nc\n", "a\nB\nc\n");

@@ -4,6 +4,7 @@
 #include "TextViewFixture.h"
 
 #include "textaccess/CMainTextWrapper.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CInPlaceEdit.h"
 #include "textview/CRelPane.h"
 #include "textview/CZDUniDraw.h"
@@ -97,10 +98,29 @@ TEST_F(TextPanesTest, BookmarksAndTheCurrentDifferenceAreMarked)
     // The other pane's line 4 is not bookmarked.
     EXPECT_EQ(0, CountColour(Painted(2), 0, 20, 3 * h, h, wxColour(255, 0, 0)));
 
+    Click(view, 200, 1); // Next goes on from the line clicked
+    view.DeselectAll();
     modes->OnGoNext();
     image = Painted(1);
     EXPECT_EQ(Col(Colours().textNavigation12Pair_.background), RowBackground(image, 1, 1));
     EXPECT_EQ(Col(Colours().textMatchPair_.background), RowBackground(image, 1, 2));
+}
+
+TEST_F(TextPanesTest, NextAndPreviousGoOnFromTheLineClicked)
+{
+    Show("a\nb\nc\nd\ne\nf\ng\n", "a\nB\nc\nd\ne\nF\ng\n");
+    CListCtrlText3Ex& view = PaneView(1);
+    const int h = view.RowHeight();
+    const wxColour current = Col(Colours().textNavigation12Pair_.background);
+    Click(view, 200, 3 * h + 1);
+    view.DeselectAll();
+    modes->OnGoNext();
+    EXPECT_EQ(current, RowBackground(Painted(1), 1, 5)) << "the difference after the click";
+    EXPECT_NE(current, RowBackground(Painted(1), 1, 1));
+    Click(view, 200, 3 * h + 1);
+    view.DeselectAll();
+    modes->OnGoPrev();
+    EXPECT_EQ(current, RowBackground(Painted(1), 1, 1)) << "the difference before it";
 }
 
 // Records the context menus the panes ask for.
@@ -156,6 +176,37 @@ TEST_F(TextPanesTest, ARightClickSelectsTheRowAndAsksForTheMenuOfItsLine)
     EXPECT_EQ(2, menus.requests.back().pane);
     EXPECT_EQ(0u, menus.requests.back().flags);
     group->SetMenuOwner(nullptr);
+}
+
+TEST_F(TextPanesTest, TheActiveLinePanesShowTheLineClickedWithItsDifferences)
+{
+    Show("same\nold text here\nend\n", "same\nnew text here\nend\n");
+    auto* upper = new CActiveLinePane(frame, *group, true);
+    auto* lower = new CActiveLinePane(frame, *group, false);
+    const wxSize size(600, PaneView(1).RowHeight() + 4);
+    auto paint = [&size](CActiveLinePane& pane) {
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            pane.PaintRow(dc, size);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxColour numbers = Col(Colours().textLineNumber_);
+    const wxColour differing = Col(Colours().textDifferencePair_.foreground);
+    const int h = PaneView(1).RowHeight();
+    // Before any line is active: the number colour and nothing on it.
+    EXPECT_EQ(0, CountColour(paint(*upper), 0, size.x, 0, h, differing));
+
+    Click(PaneView(1), 200, h + 1); // the changed line
+    for (CActiveLinePane* pane : {upper, lower}) {
+        const wxImage image = paint(*pane);
+        EXPECT_EQ(numbers, Pixel(image, size.x - 2, h / 2)) << pane->IsUpper();
+        EXPECT_GT(CountColour(image, 0, size.x, 0, h, differing), 0) << pane->IsUpper();
+    }
+    Click(PaneView(1), 200, 1); // a matching line: no differences to show
+    EXPECT_EQ(0, CountColour(paint(*upper), 0, size.x, 0, h, differing));
+    EXPECT_GT(CountColour(paint(*upper), 0, size.x, 0, h, numbers), size.x * h / 2);
 }
 
 TEST_F(TextPanesTest, ThreeWayPanesShowTheirPairs)

@@ -111,8 +111,20 @@ RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pa
     CMainTextWrapper* access = modes.m_pTextWrapper.get();
     if (slot < 0 || !access || !modes.HasSession() || !access->GetInited() || item < 0)
         return content;
+    const int row =
+        modes.GetTextModeLineByControlItem(static_cast<unsigned char>(slot), item, pane, 0);
+    return ReadDisplayRow(modes, bookmarks, pane, row, selected, options);
+}
+
+RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane, int row,
+                          bool selected, const RowOptions& options)
+{
+    RowContent content;
+    const int slot = SlotOfPane(modes, pane);
+    CMainTextWrapper* access = modes.m_pTextWrapper.get();
+    if (slot < 0 || !access || !modes.HasSession() || !access->GetInited())
+        return content;
     const unsigned char s = static_cast<unsigned char>(slot);
-    const int row = modes.GetTextModeLineByControlItem(s, item, pane, 0);
     if (row < 0 || row >= access->GetAllCount(s))
         return content;
     content.painted = true;
@@ -148,6 +160,23 @@ RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pa
     content.highlighted = ReadDifferences(modes, *access, pane, slot, row, types, ranges);
     content.runs = LineRuns(content.line, ranges, options.firstColumn, options.columns);
     return content;
+}
+
+int ActiveLineSide(const CTextModes& modes, bool upper)
+{
+    if (!upper)
+        return 2;
+    return modes.m_b3Way && modes.m_nActivePair == 2 ? 3 : 1;
+}
+
+RowContent ReadActiveLine(CTextModes& modes, const CBookmarkList* bookmarks, bool upper,
+                          const RowOptions& options)
+{
+    const int side = ActiveLineSide(modes, upper);
+    const int row = side == 1   ? modes.m_nBottomRow1
+                    : side == 2 ? modes.m_nBottomRow2
+                                : modes.m_nBottomRow3;
+    return ReadDisplayRow(modes, bookmarks, side, row, false, options);
 }
 
 } // namespace textview
