@@ -19,6 +19,7 @@
 //   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
 //   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
 //   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
+//   m_activeLines    the upper and lower active-line panes (11026, 11027), bar 1413
 //   m_go             the Go tool 11205 (m_pGoBarText1)
 //   m_settings       the session record's stored options (m_pSession)
 //   m_modes          the session's current text controller (m_pTextModes)
@@ -37,12 +38,14 @@
 class CListCtrlText3Ex;
 class CRelPane;
 class CScaleDiffMap;
+class CActiveLinePane;
 class CZDButtonEx;
 class ZDScrollBar;
 class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
 class wxBoxSizer;
+class wxSizer;
 class wxButton;
 class wxCheckBox;
 class wxStaticText;
@@ -188,7 +191,7 @@ public:
     void SwitchFrames(int) override {}
     void ResetScrollRows() override {}
     void SetActiveLine(int) override {}
-    void RepaintBottomLines() override {}
+    void RepaintBottomLines() override;
     void UpdateTabCaption() override { UpdateTabCaption(false); }
     void ResetNames(int) override {}
     void EnableButtons() override;
@@ -229,6 +232,9 @@ private:
     void CreatePaneScrollBars();
     // The buttons' icons and which are shown, for the mode, layout and merge style.
     void SetSplitButtonIcons();
+    void CreateActiveLineWindow();
+    // The active-line panes and their bar, shown as the setting says.
+    wxSizer* ActiveLineSizer();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
     zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
@@ -268,6 +274,8 @@ private:
     CScaleDiffMap* m_maps[2] = {};
     CZDButtonEx* m_mergeButtons[8] = {}; // children of the link panes
     ZDScrollBar* m_paneBars[3] = {};
+    CActiveLinePane* m_activeLines[2] = {}; // upper, lower
+    ZDScrollBar* m_activeLineBar = nullptr;
     wxButton* m_go = nullptr;
     bool m_arrangedVertical = true;
     // Binary layout: two panes with their path boxes, the strip between them.
