@@ -14,6 +14,7 @@
 #include "textview/model/InPlaceEditRules.h"
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/zdxPaneMenuOwner.h"
+#include "textview/zdxWrappedRows.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
@@ -225,8 +226,7 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
         if (rect.y >= size.y)
             break;
         const int item = m_top + k;
-        const textview::RowContent row = textview::ReadFileRow(
-            modes, &m_group.Bookmarks(), m_pane, item, m_selection.Contains(item), options);
+        const textview::RowContent row = ReadRow(item, options);
         // Rows whose fills leave pixels (none, hatches, gradients, the selection) get
         // the pane background first.
         const textview::RowFill& fill = row.style.fills[0];
@@ -240,6 +240,19 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
     }
     dc.SetBrush(background);
     dc.DrawRectangle(0, bottom, size.x, std::max(0, size.y - bottom));
+}
+
+textview::RowContent CListCtrlText3Ex::ReadRow(int item, const textview::RowOptions& options)
+{
+    CTextModes& modes = m_group.Modes();
+    const bool selected = m_selection.Contains(item);
+    if (!modes.GetTextModesHost()->Session().wrapLongLines)
+        return textview::ReadFileRow(modes, &m_group.Bookmarks(), m_pane, item, selected, options);
+    const zdxWrappedRows* rows = m_group.WrappedRows();
+    const stWrappedBlock* block = rows ? rows->WrappedRow(m_pane, item) : nullptr;
+    if (!block)
+        return textview::RowContent();
+    return textview::ReadWrappedRow(modes, &m_group.Bookmarks(), m_pane, *block, selected, options);
 }
 
 void CListCtrlText3Ex::OnPaint(wxPaintEvent&)

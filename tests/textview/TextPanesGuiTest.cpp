@@ -10,6 +10,7 @@
 #include "textview/CZDUniDraw.h"
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/zdxPaneMenuOwner.h"
+#include "textview/zdxWrappedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +122,47 @@ TEST_F(TextPanesTest, NextAndPreviousGoOnFromTheLineClicked)
     view.DeselectAll();
     modes->OnGoPrev();
     EXPECT_EQ(current, RowBackground(Painted(1), 1, 1)) << "the difference before it";
+}
+
+// Two display rows per line-table row: each line wrapped after 8 bytes.
+struct HalvedRows : zdxWrappedRows
+{
+    const stWrappedBlock* WrappedRow(int, int item) const override
+    {
+        if (item < 0 || item >= 2)
+            return nullptr;
+        block.virtualRow = 0;
+        block.beginOffset = item == 0 ? 0 : 8;
+        block.endOffset = item == 0 ? 8 : 16;
+        return &block;
+    }
+    mutable stWrappedBlock block;
+};
+
+TEST_F(TextPanesTest, WrappedPanesPaintEachSegmentOfALineOnItsRow)
+{
+    Show("0123456789abcdef\n", "0123456789abXdef\n");
+    host->session.wrapLongLines = true;
+    CListCtrlText3Ex& view = PaneView(1);
+    wxClientDC dc(&view);
+    dc.SetFont(view.GetFont());
+    const int left = dc.GetTextExtent("0").x + 4 + dc.GetTextExtent("<!").x + 4 + 5;
+    const int h = view.RowHeight();
+    const wxColour differing = Col(Colours().textDifferencePair_.foreground);
+    const wxColour common = Col(Colours().textCommon12_);
+    EXPECT_EQ(0, CountColour(Painted(1), left, 600, 0, 2 * h, common))
+        << "no rows without a source";
+
+    HalvedRows rows;
+    group->SetWrappedRows(&rows);
+    const wxImage image = Painted(1);
+    // "01234567" on the first row, all common; "89ab", "X", "def" on the second.
+    EXPECT_GT(CountColour(image, left, left + dc.GetTextExtent("01234567").x, 0, h, common), 0);
+    EXPECT_EQ(0, CountColour(image, left, 600, 0, h, differing));
+    const int x = left + dc.GetTextExtent("89ab").x;
+    EXPECT_GT(CountColour(image, x, x + dc.GetTextExtent("X").x, h, h, differing), 0);
+    EXPECT_EQ(0, CountColour(image, left, x, h, h, differing));
+    group->SetWrappedRows(nullptr);
 }
 
 // Records the context menus the panes ask for.

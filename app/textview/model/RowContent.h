@@ -11,6 +11,7 @@
 #include <vector>
 
 class CBookmarkList;
+struct stWrappedBlock;
 class CTextModes;
 
 namespace textview {
@@ -54,6 +55,11 @@ RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pa
 // Display row (from 0) of the line tables of pane 1 to 3.
 RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane, int row,
                           bool selected, const RowOptions& options);
+
+// A wrapped row: the segment of its line-table row between its byte offsets, "." for
+// the number of a continuation, nothing but the row's colours on a padding row.
+RowContent ReadWrappedRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane,
+                          const stWrappedBlock& block, bool selected, RowOptions options);
 
 // The pane whose active line an active-line pane shows: the upper one the outer pane
 // of the active pair (pane 1, or pane 3 while pair 2-3 is active), the lower one the
