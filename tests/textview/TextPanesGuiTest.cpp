@@ -6,8 +6,10 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textview/CActiveLinePane.h"
 #include "textview/CInPlaceEdit.h"
+#include "textview/CMapStrip.h"
 #include "textview/CRelPane.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/model/MapStrip.h"
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/zdxPaneMenuOwner.h"
 #include "textview/zdxWrappedRows.h"
@@ -163,6 +165,47 @@ TEST_F(TextPanesTest, WrappedPanesPaintEachSegmentOfALineOnItsRow)
     EXPECT_GT(CountColour(image, x, x + dc.GetTextExtent("X").x, h, h, differing), 0);
     EXPECT_EQ(0, CountColour(image, left, x, h, h, differing));
     group->SetWrappedRows(nullptr);
+}
+
+TEST_F(TextPanesTest, TheMapStripShowsThePairsRowsAndFollowsThePanes)
+{
+    const std::string left = NumberedLines(400, 0);
+    const std::string right = NumberedLines(400, 50);
+    Show(left.c_str(), right.c_str());
+    auto* strip = new CMapStrip(frame, *group, 1);
+    const wxSize size(CMapStrip::kWidth, 300); // 100 rows of 3 pixels
+    strip->SetSize(size);
+    auto paint = [&] {
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            strip->PaintStrip(dc, size);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxColour difference = Col(Colours().textDifferencePair_.background);
+    const wxColour match = Col(Colours().textMatchPair_.background);
+    const int r = textview::kMapStripRowHeight;
+    wxImage image = paint();
+    EXPECT_EQ(difference, Pixel(image, size.x / 2, 49 * r + 1)) << "line 50 differs";
+    EXPECT_EQ(match, Pixel(image, size.x / 2, 48 * r + 1));
+    EXPECT_EQ(wxColour(255, 0, 0), Pixel(image, 1, 10)) << "the panes' page";
+
+    // The panes scroll past the strip's rows: the strip brings their page to its middle.
+    PaneView(1).ScrollToRow(250);
+    group->PaneScrolled(PaneView(1), 250);
+    image = paint();
+    EXPECT_GT(strip->TopRow(), 150);
+    EXPECT_LE(strip->TopRow(), 250);
+    EXPECT_EQ(difference, Pixel(image, size.x / 2, (249 - strip->TopRow()) * r + 1));
+
+    // A click on a row of the strip brings the panes there.
+    Click(*strip, 10, 10 * r + 1);
+    const int clicked = strip->TopRow() + 10;
+    const int top = PaneView(1).GetTopRow();
+    EXPECT_LE(top, clicked);
+    EXPECT_GE(top + PaneView(1).GetVisibleRowCount(), clicked);
+    EXPECT_EQ(top, PaneView(2).GetTopRow());
 }
 
 // Records the context menus the panes ask for.
