@@ -4,11 +4,16 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/detail/PinSize.h"
 #include "comparewindow/model/PaneSizing.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareLayoutView.h"
+#include "comparewindow/zdxCompareMergeHost.h"
+#include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
+#include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CActiveLinePane.h"
@@ -42,14 +47,6 @@ wxPanel* PlaceholderPane(wxWindow* parent, const wxString& name, const wxString&
     sizer->Add(new wxStaticText(pane, wxID_ANY, text), 0, wxALL, 8);
     pane->SetSizer(sizer);
     return pane;
-}
-
-void PinSize(wxWindow* window, const wxSize& size)
-{
-    window->SetMinSize(size);
-    window->SetMaxSize(size);
-    window->SetSize(wxSize(size.x < 0 ? window->GetSize().x : size.x,
-                           size.y < 0 ? window->GetSize().y : size.y));
 }
 
 } // namespace
@@ -100,6 +97,9 @@ void zdMDIChildFrame::ShowLayoutOfMode()
 
 void zdMDIChildFrame::CreateTextController()
 {
+    m_layoutView = std::make_unique<zdxCompareLayoutView>(*this);
+    m_navigation = std::make_unique<zdxCompareNavigation>(*this);
+    m_mergeHost = std::make_unique<zdxCompareMergeHost>(*this, *m_layoutView);
     m_modes = std::make_unique<CTextModes>(this, GetCompareMode() == 4 ? 1 : 0);
     m_modes->InitUndoRedo();
     SetTextController(m_modes.get());
@@ -127,9 +127,15 @@ void zdMDIChildFrame::DropTextLayoutViews()
     drop(m_activeLineBar);
     for (CZDButtonEx*& button : m_mergeButtons)
         button = nullptr; // gone with their link panes
+    for (zdxPaneWebView*& web : m_webViews)
+        drop(web);
+    m_browserFlags = 0;
     SetTextController(nullptr);
     m_group.reset();
     m_modes.reset();
+    m_mergeHost.reset();
+    m_navigation.reset();
+    m_layoutView.reset();
     for (int pane = 1; pane <= 3; ++pane)
         PaneSession(pane) = stTextPaneSession();
 }
@@ -159,11 +165,14 @@ void zdMDIChildFrame::CreateTextLayout()
             continue;
         auto* view = new CListCtrlText3Ex(m_textPanel, *m_group, pane);
         view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
+        BindPaneEditing(view);
         m_views[pane - 1] = view;
     }
     for (int pair = 1; pair <= 2; ++pair) {
-        if (!m_links[pair - 1])
+        if (!m_links[pair - 1]) {
             m_links[pair - 1] = new CRelPane(m_textPanel, *m_group, pair);
+            BindLinkDrag(m_links[pair - 1]);
+        }
         if (!m_maps[pair - 1])
             m_maps[pair - 1] = new CScaleDiffMap(m_textPanel, *m_group, pair);
     }
@@ -197,6 +206,8 @@ void zdMDIChildFrame::ArrangeTextPanes()
         auto* column = new wxBoxSizer(wxVERTICAL);
         column->Add(m_headers[pane - 1], 0, wxEXPAND);
         column->Add(m_views[pane - 1], 1, wxEXPAND);
+        if (m_webViews[pane - 1])
+            column->Add(m_webViews[pane - 1], 1, wxEXPAND);
         column->Add(m_paneBars[pane - 1], 0, wxEXPAND);
         sizer->Add(column, 1, wxEXPAND);
         if (pane == 3)
@@ -254,6 +265,7 @@ void zdMDIChildFrame::CreateBinaryLayout()
         panes->Add(m_binaryPanes[pane - 1], 1, wxEXPAND);
         if (pane == 1) {
             auto* link = new wxPanel(m_binaryPanel, kLinkPaneIds[0]);
+            BindLinkDrag(link);
             PinSize(link, wxSize(kBinaryLinkWidth, -1));
             panes->Add(link, 0, wxEXPAND);
         }

@@ -459,8 +459,12 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
     LineTableItem* tail = m_pLineTable[s];
     std::uint32_t count = 0;
     LineTableArena arena;
+    bool tooLong = false;
     TextDecoder decoder(encoding,
                         [&](std::string_view text, unsigned char flags, std::uint64_t tabs) {
+                            tooLong = tooLong || text.size() > kLongestLine;
+                            if (tooLong)
+                                return;
                             LineTableItem* item = tail ? tail->next : nullptr;
                             if (item)
                                 RefillItem(*item, s != 2, text);
@@ -503,9 +507,11 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
             dropped = position;
             prefetch(position);
         }
-        return !m_pFrame->StopRequested();
+        return !tooLong && !m_pFrame->StopRequested();
     };
-    const TextDecoder::Result result = decoder.Decode(size, source, mayContinue);
+    TextDecoder::Result result = decoder.Decode(size, source, mayContinue);
+    if (tooLong)
+        result = TextDecoder::kFailed;
     m_bBOM[s] = decoder.HadBOM() ? 1 : 0;
     FinishDecoding(s, tail, count);
     return result;

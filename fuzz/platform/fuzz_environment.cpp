@@ -41,7 +41,7 @@ void CheckMountTable(const std::string& text)
 }
 
 // The lines a program writes: split at LF, a CR before the LF dropped, an unfinished
-// last line kept (a CR ending it is dropped too).
+// last line kept whole.
 std::vector<std::string> ExpectedLines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -50,7 +50,7 @@ std::vector<std::string> ExpectedLines(const std::string& text)
         size_t end = text.find('\n', start);
         const bool finished = end != std::string::npos;
         std::string line = text.substr(start, finished ? end - start : std::string::npos);
-        if (!line.empty() && line.back() == '\r')
+        if (finished && !line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(line);
         start = finished ? end + 1 : text.size();

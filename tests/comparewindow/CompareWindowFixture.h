@@ -113,6 +113,21 @@ protected:
         window->GoButton()->GetEventHandler()->ProcessEvent(click);
     }
 
+    // A left click at (x, y) of a window, as the mouse sends it.
+    static void Click(wxWindow& target, int x, int y)
+    {
+        wxMouseEvent event(wxEVT_LEFT_DOWN);
+        event.SetPosition(wxPoint(x, y));
+        event.SetEventObject(&target);
+        target.GetEventHandler()->ProcessEvent(event);
+    }
+    // Clicks row of a pane (its first character column).
+    void ClickRow(int pane, int row)
+    {
+        CListCtrlText3Ex* view = window->PaneView(pane);
+        Click(*view, 1, row * view->RowHeight() + 1);
+    }
+
     TempDir dir;
     SettingsSandbox settings;
     ScriptedPrompts prompts;
