@@ -7,6 +7,7 @@
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CRelPane.h"
 #include "textview/CScaleDiffMap.h"
+#include "textview/ZDScrollBar.h"
 
 #include <wx/window.h>
 
@@ -48,6 +49,10 @@ wxWindow* zdxCompareLayoutView::Window(int part) const
     case kRelPane12:
     case kRelPane23:
         return m_frame.LinkPane(part == kRelPane12 ? 1 : 2);
+    case kBar1:
+    case kBar2:
+    case kBar3:
+        return m_frame.PaneScrollBar(part - kBar1 + 1);
     default:
         return nullptr;
     }
@@ -206,8 +211,33 @@ void zdxCompareLayoutView::CalcSelectionAfterEdit(int column, int row, unsigned 
     m_editColumn = column;
 }
 
-void zdxCompareLayoutView::GetScrollOffset(int, int& columns, int& pixels, int, int* tabs,
-                                           int* extra)
+ZDScrollBar* zdxCompareLayoutView::Bar(int bar) const
+{
+    return bar >= kBar1 && bar <= kBar3 ? m_frame.PaneScrollBar(bar - kBar1 + 1) : nullptr;
+}
+
+PaneLayout::ScrollBarState zdxCompareLayoutView::GetScrollInfo(int bar) const
+{
+    const ZDScrollBar* window = Bar(bar);
+    return window ? window->GetScrollInfo() : PaneLayout::ScrollBarState();
+}
+
+void zdxCompareLayoutView::SetScrollInfo(int bar, const PaneLayout::ScrollBarState& state)
+{
+    if (ZDScrollBar* window = Bar(bar))
+        window->SetScrollInfo(state);
+}
+
+// Without redraw the bar works out its line's offsets for the position; with it the
+// thumb moves there.
+void zdxCompareLayoutView::SetScrollPosNew(int bar, int position, bool redraw)
+{
+    if (ZDScrollBar* window = Bar(bar))
+        window->SetScrollPosNew(position, redraw ? 0 : 1, -1);
+}
+
+void zdxCompareLayoutView::GetScrollOffset(int bar, int& columns, int& pixels, int useThumb,
+                                           int* tabs, int* extra)
 {
     columns = 0;
     pixels = 0;
@@ -215,6 +245,8 @@ void zdxCompareLayoutView::GetScrollOffset(int, int& columns, int& pixels, int, 
         *tabs = 0;
     if (extra)
         *extra = 0;
+    if (const ZDScrollBar* window = Bar(bar))
+        window->GetOffset(columns, pixels, useThumb, tabs, extra);
 }
 
 int zdxCompareLayoutView::GetWrappedItemByLine(int line, int pane) const

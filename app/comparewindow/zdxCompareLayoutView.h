@@ -12,6 +12,7 @@
 #include "textcompare/zdxTextLayoutView.h"
 
 class wxWindow;
+class ZDScrollBar;
 class zdMDIChildFrame;
 
 class zdxCompareLayoutView : public zdxTextLayoutView
@@ -46,9 +47,9 @@ public:
     void SetScaledViewRegion(int pair) override;
     void SetSwitchOn(int pair, bool on) override;
 
-    PaneLayout::ScrollBarState GetScrollInfo(int) const override { return {}; }
-    void SetScrollInfo(int, const PaneLayout::ScrollBarState&) override {}
-    void SetScrollPosNew(int, int, bool) override {}
+    PaneLayout::ScrollBarState GetScrollInfo(int bar) const override;
+    void SetScrollInfo(int bar, const PaneLayout::ScrollBarState& state) override;
+    void SetScrollPosNew(int bar, int position, bool redraw) override;
 
     void BindScrollBars() override {}
     void StoreBottomLineRects() override {}
@@ -67,7 +68,8 @@ public:
     void SetWordSelection(const stWordSelection& selection) override;
     void CalcSelectionAfterEdit(int column, int row, unsigned char, int, int, int) override;
     bool IsItemMappingOff() const override { return false; }
-    void GetScrollOffset(int, int& columns, int& pixels, int, int* tabs, int* extra) override;
+    void GetScrollOffset(int bar, int& columns, int& pixels, int useThumb, int* tabs,
+                         int* extra) override;
 
     int GetWrappedItemByLine(int line, int pane) const override;
     int GetWrappedDiffAndFakeCount(int pane) const override;
@@ -80,6 +82,8 @@ public:
 
 private:
     wxWindow* Window(int part) const;
+    // The horizontal bar under pane 1 to 3 (kBar1 to kBar3); null for the others.
+    ZDScrollBar* Bar(int bar) const;
 
     zdMDIChildFrame& m_frame;
     WrappedRowIndex m_wrapped[3];

@@ -20,6 +20,7 @@
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cstdint>
 
 using textview::ScrollRequest;
 
@@ -78,6 +79,29 @@ void CListCtrlText3Ex::UpdateScrollBar()
     SetScrollbar(wxVERTICAL, m_top, std::max(1, m_rowsPerPage), m_count, true);
 }
 
+void CListCtrlText3Ex::UpdateHorizontalRange()
+{
+    ZDScrollBar* bar = m_group.ScrollBar(m_pane);
+    CTextModes& modes = m_group.Modes();
+    const int slot = textview::SlotOfPane(modes, m_pane);
+    if (!bar || slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1)
+        return;
+    // The widest line in display columns, and the columns the text area shows.
+    const auto widest = static_cast<int>(std::min<std::uint64_t>(
+        modes.m_pTextWrapper->GetMaxLineLength(static_cast<unsigned char>(slot), 1), 1 << 24));
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    const int left = CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
+                         .GutterOf(dc, modes, m_pane, m_group.Options())
+                         .textLeft;
+    const int page = std::max(1, (GetClientSize().x - left) / m_charWidth);
+    const int range = widest + 1;
+    bar->SetScrollbar(std::min(bar->GetThumbPosition(), std::max(0, range - page)), page, range,
+                      page);
+}
+
 textview::VScrollState CListCtrlText3Ex::ScrollState() const
 {
     return textview::MakeScrollState(m_count, m_rowsPerPage, m_top);
@@ -115,6 +139,7 @@ void CListCtrlText3Ex::SetItemCountEx(int count)
     m_closed = false;
     m_top = std::min(m_top, std::max(0, m_count - 1));
     UpdateScrollBar();
+    UpdateHorizontalRange();
     Refresh(false);
     m_group.RefreshCompanions();
 }
@@ -264,6 +289,8 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
 void CListCtrlText3Ex::OnSize(wxSizeEvent& event)
 {
     UpdateCountPerPage();
+    if (!m_closed)
+        UpdateHorizontalRange();
     Refresh(false);
     event.Skip();
 }

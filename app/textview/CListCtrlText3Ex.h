@@ -64,6 +64,8 @@ private:
     void ApplyFont();
     void UpdateCountPerPage();
     void UpdateScrollBar();
+    // The range of the pane's horizontal bar: its widest line against the columns shown.
+    void UpdateHorizontalRange();
     // What list row item shows: a row of the line tables, or with wrapping a segment.
     textview::RowContent ReadRow(int item, const textview::RowOptions& options);
     textview::VScrollState ScrollState() const;

@@ -150,4 +150,25 @@ TEST_F(TextControlsTest, TheActiveLineWindowShowsTheFirstDifferenceUnderThePanes
     }
 }
 
+TEST_F(TextControlsTest, ThePaneBarsScrollLongLinesSidewaysTogether)
+{
+    const std::string longLine(400, 'x');
+    const std::string a = Write("a.txt", "short\n" + longLine + "\n");
+    const std::string b = Write("b.txt", "short\n" + longLine + "y\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ZDScrollBar& bar = *w.PaneScrollBar(1);
+    EXPECT_GE(bar.GetRange(), 401) << "the widest line";
+    EXPECT_LT(bar.GetPageSize(), bar.GetRange());
+    EXPECT_EQ(0, bar.GetThumbPosition());
+
+    wxScrollEvent page(wxEVT_SCROLL_PAGEDOWN, bar.GetId(), 0, wxHORIZONTAL);
+    page.SetEventObject(&bar);
+    bar.GetEventHandler()->ProcessEvent(page);
+    EXPECT_GT(bar.GetThumbPosition(), 0);
+    EXPECT_EQ(bar.GetThumbPosition(), w.PaneScrollBar(2)->GetThumbPosition())
+        << "the other pane follows";
+}
+
 } // namespace
