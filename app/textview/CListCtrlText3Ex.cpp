@@ -11,6 +11,7 @@
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
 #include "textview/ZDScrollBar.h"
+#include "textview/detail/ScrollWinEvents.h"
 #include "textview/model/InPlaceEditRules.h"
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/zdxPaneMenuOwner.h"
@@ -34,11 +35,7 @@ CListCtrlText3Ex::CListCtrlText3Ex(wxWindow* parent, CTextPaneGroup& group, int 
     Bind(wxEVT_PAINT, &CListCtrlText3Ex::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_SIZE, &CListCtrlText3Ex::OnSize, this);
-    for (const auto& type :
-         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
-          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
-          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
-        Bind(type, &CListCtrlText3Ex::OnScroll, this);
+    textview::detail::BindScrollWinEvents(*this, &CListCtrlText3Ex::OnScroll);
     Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLeftDown, this);
     Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
@@ -299,25 +296,7 @@ void CListCtrlText3Ex::OnScroll(wxScrollWinEvent& event)
 {
     if (event.GetOrientation() != wxVERTICAL)
         return;
-    const wxEventType type = event.GetEventType();
-    ScrollRequest request = ScrollRequest::Again;
-    if (type == wxEVT_SCROLLWIN_TOP)
-        request = ScrollRequest::Top;
-    else if (type == wxEVT_SCROLLWIN_BOTTOM)
-        request = ScrollRequest::Bottom;
-    else if (type == wxEVT_SCROLLWIN_LINEUP)
-        request = ScrollRequest::LineUp;
-    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
-        request = ScrollRequest::LineDown;
-    else if (type == wxEVT_SCROLLWIN_PAGEUP)
-        request = ScrollRequest::PageUp;
-    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
-        request = ScrollRequest::PageDown;
-    else if (type == wxEVT_SCROLLWIN_THUMBTRACK)
-        request = ScrollRequest::ThumbTrack;
-    else if (type == wxEVT_SCROLLWIN_THUMBRELEASE)
-        request = ScrollRequest::ThumbRelease;
-    ScrollBy(request, 1, event.GetPosition());
+    ScrollBy(textview::detail::RequestOf(event.GetEventType()), 1, event.GetPosition());
 }
 
 void CListCtrlText3Ex::OnWheel(wxMouseEvent& event)

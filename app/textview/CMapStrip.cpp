@@ -8,6 +8,7 @@
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/detail/ScrollWinEvents.h"
 #include "textview/model/MapStrip.h"
 
 #include <wx/dcbuffer.h>
@@ -26,11 +27,7 @@ CMapStrip::CMapStrip(wxWindow* parent, CTextPaneGroup& group, int pair)
     Bind(wxEVT_PAINT, &CMapStrip::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_LEFT_DOWN, &CMapStrip::OnLeftDown, this);
-    for (const auto& type :
-         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
-          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
-          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
-        Bind(type, &CMapStrip::OnScroll, this);
+    textview::detail::BindScrollWinEvents(*this, &CMapStrip::OnScroll);
     m_group.AddCompanion(this);
 }
 
@@ -103,23 +100,13 @@ void CMapStrip::OnPaint(wxPaintEvent&)
 void CMapStrip::OnScroll(wxScrollWinEvent& event)
 {
     const int rows = std::max(1, GetClientSize().y / kMapStripRowHeight);
-    const wxEventType type = event.GetEventType();
-    int top = m_top;
-    if (type == wxEVT_SCROLLWIN_LINEUP)
-        --top;
-    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
-        ++top;
-    else if (type == wxEVT_SCROLLWIN_PAGEUP)
-        top -= rows;
-    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
-        top += rows;
-    else if (type == wxEVT_SCROLLWIN_TOP)
-        top = 0;
-    else if (type == wxEVT_SCROLLWIN_BOTTOM)
-        top = textview::MapStripRowCount(m_group.Modes(), m_pair);
-    else
-        top = event.GetPosition();
-    m_top = std::max(0, top);
+    const textview::VScrollState state =
+        textview::MakeScrollState(textview::MapStripRowCount(m_group.Modes(), m_pair), rows, m_top);
+    const std::optional<int> top = textview::ScrollTarget(
+        state, textview::detail::RequestOf(event.GetEventType()), 1, rows, event.GetPosition());
+    if (!top || *top == m_top)
+        return;
+    m_top = *top;
     Refresh(false);
 }
 

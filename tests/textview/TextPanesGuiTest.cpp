@@ -206,6 +206,18 @@ TEST_F(TextPanesTest, TheMapStripShowsThePairsRowsAndFollowsThePanes)
     EXPECT_LE(top, clicked);
     EXPECT_GE(top + PaneView(1).GetVisibleRowCount(), clicked);
     EXPECT_EQ(top, PaneView(2).GetTopRow());
+
+    // Its own bar scrolls the strip alone, a page of its rows at a time (the last
+    // page of its 401 rows starts at 300).
+    paint(); // the strip has followed the panes' move
+    const int before = strip->TopRow();
+    wxScrollWinEvent page(wxEVT_SCROLLWIN_PAGEDOWN, 0, wxVERTICAL);
+    page.SetEventObject(strip);
+    strip->GetEventHandler()->ProcessEvent(page);
+    EXPECT_EQ(std::min(before + 100, 300), strip->TopRow());
+    EXPECT_EQ(top, PaneView(1).GetTopRow());
+    paint();
+    EXPECT_EQ(std::min(before + 100, 300), strip->TopRow()) << "painting keeps it";
 }
 
 // Records the context menus the panes ask for.
