@@ -177,11 +177,11 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
         drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked, label);
     if (gutter.markerWidth > 0 && !row.marker.empty())
         DrawLabel(dc, row.marker, wxPoint(rect.x + gutter.numberWidth + 3, rect.y), label);
-    DrawClippedText(dc, rect, row, text, gutter.textLeft);
+    DrawClippedText(dc, rect, row, text, background, gutter.textLeft);
 }
 
 void CZDUniDraw::DrawClippedText(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
-                                 const wxColour& text, int left)
+                                 const wxColour& text, const wxColour& background, int left)
 {
     wxPoint at(rect.x + left, rect.y);
     dc.SetClippingRegion(
@@ -193,7 +193,8 @@ void CZDUniDraw::DrawClippedText(wxDC& dc, const wxRect& rect, const textview::R
 void CZDUniDraw::drawitem_Bottom(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
                                  const Gutter& gutter)
 {
-    dc.SetBrush(wxBrush(wxCol(m_colours.textLineNumber_)));
+    const wxColour numbers = wxCol(m_colours.textLineNumber_);
+    dc.SetBrush(wxBrush(numbers));
     dc.DrawRectangle(rect);
     if (!row.painted)
         return;
@@ -201,5 +202,5 @@ void CZDUniDraw::drawitem_Bottom(wxDC& dc, const wxRect& rect, const textview::R
     if (gutter.numberWidth > 0)
         drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked, label);
     const wxColour text = row.highlighted ? Colour(RowColour::Difference, true) : label;
-    DrawClippedText(dc, rect, row, text, gutter.textLeft);
+    DrawClippedText(dc, rect, row, text, numbers, gutter.textLeft);
 }

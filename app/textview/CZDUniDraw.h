@@ -54,9 +54,9 @@ public:
     wxColour Colour(textview::RowColour colour, bool foreground) const;
 
 private:
-    // The row's text from left on, clipped to the row.
+    // The row's text from left on, clipped to the row, on background.
     void DrawClippedText(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
-                         const wxColour& text, int left);
+                         const wxColour& text, const wxColour& background, int left);
     // A short text (a line number, a marker) at origin in colour.
     void DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin, const wxColour& colour);
     // Draws the runs one by one, each measured.

@@ -151,7 +151,8 @@ TEST_F(TextPanesTest, WrappedPanesPaintEachSegmentOfALineOnItsRow)
     const int left = dc.GetTextExtent("0").x + 4 + dc.GetTextExtent("<!").x + 4 + 5;
     const int h = view.RowHeight();
     const wxColour differing = Col(Colours().textDifferencePair_.foreground);
-    const wxColour common = Col(Colours().textCommon12_);
+    const wxColour common =
+        CZDUniDraw::Dimmed(differing, Col(Colours().textDifferencePair_.background));
     EXPECT_EQ(0, CountColour(Painted(1), left, 600, 0, 2 * h, common))
         << "no rows without a source";
 
