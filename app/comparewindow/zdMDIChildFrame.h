@@ -19,6 +19,7 @@
 //   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
 //   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
 //   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
+//   m_activeLines    the upper and lower active-line panes (11026, 11027), bar 1413
 //   m_go             the Go tool 11205 (m_pGoBarText1)
 //   m_settings       the session record's stored options (m_pSession)
 //   m_modes          the session's current text controller (m_pTextModes)
@@ -45,12 +46,14 @@ class CListCtrlText3Ex;
 class PaneEditing;
 class CRelPane;
 class CScaleDiffMap;
+class CActiveLinePane;
 class CZDButtonEx;
 class ZDScrollBar;
 class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
 class wxBoxSizer;
+class wxSizer;
 class wxButton;
 class wxCheckBox;
 class wxStaticText;
@@ -268,7 +271,7 @@ public:
     void SwitchFrames(int) override {}
     void ResetScrollRows() override {}
     void SetActiveLine(int) override {}
-    void RepaintBottomLines() override {}
+    void RepaintBottomLines() override;
     void UpdateTabCaption() override { UpdateTabCaption(false); }
     void ResetNames(int) override {}
     void EnableButtons() override;
@@ -314,6 +317,9 @@ private:
     void CreatePaneScrollBars();
     // The buttons' icons and which are shown, for the mode, layout and merge style.
     void SetSplitButtonIcons();
+    void CreateActiveLineWindow();
+    // The active-line panes and their bar, shown as the setting says.
+    wxSizer* ActiveLineSizer();
     void BindPaneEditing(CListCtrlText3Ex* view);
     // The line-table slot, real line and character boundary nearest a point of a pane;
     // false over a row without a line.
@@ -419,6 +425,8 @@ private:
     CScaleDiffMap* m_maps[2] = {};
     CZDButtonEx* m_mergeButtons[8] = {}; // children of the link panes
     ZDScrollBar* m_paneBars[3] = {};
+    CActiveLinePane* m_activeLines[2] = {}; // upper, lower
+    ZDScrollBar* m_activeLineBar = nullptr;
     zdxPaneWebView* m_webViews[3] = {}; // made on first use
     unsigned char m_browserFlags = 0;   // 1, 2, 4: pane 1, 2, 3 shows its web view
     wxButton* m_go = nullptr;

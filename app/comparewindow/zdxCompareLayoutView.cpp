@@ -224,19 +224,16 @@ PaneLayout::ScrollBarState zdxCompareLayoutView::GetScrollInfo(int bar) const
 
 void zdxCompareLayoutView::SetScrollInfo(int bar, const PaneLayout::ScrollBarState& state)
 {
-    if (ZDScrollBar* scrollBar = Bar(bar))
-        scrollBar->SetScrollInfo(state);
+    if (ZDScrollBar* window = Bar(bar))
+        window->SetScrollInfo(state);
 }
 
-// The pane shows its lines from the bar's position on.
+// Without redraw the bar works out its line's offsets for the position; with it the
+// thumb moves there.
 void zdxCompareLayoutView::SetScrollPosNew(int bar, int position, bool redraw)
 {
-    ZDScrollBar* scrollBar = Bar(bar);
-    if (!scrollBar)
-        return;
-    scrollBar->SetScrollPosNew(position, 0, -1);
-    if (redraw)
-        RefreshPart(bar - kBar1 + kPane1, false);
+    if (ZDScrollBar* window = Bar(bar))
+        window->SetScrollPosNew(position, redraw ? 0 : 1, -1);
 }
 
 void zdxCompareLayoutView::GetScrollOffset(int bar, int& columns, int& pixels, int useThumb,

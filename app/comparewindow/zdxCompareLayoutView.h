@@ -12,6 +12,7 @@
 
 class ZDScrollBar;
 class wxWindow;
+class ZDScrollBar;
 class zdMDIChildFrame;
 
 class zdxCompareLayoutView : public zdxTextLayoutView
@@ -81,7 +82,8 @@ public:
 
 private:
     wxWindow* Window(int part) const;
-    ZDScrollBar* Bar(int part) const;
+    // The horizontal bar under pane 1 to 3 (kBar1 to kBar3); null for the others.
+    ZDScrollBar* Bar(int bar) const;
 
     zdMDIChildFrame& m_frame;
     WrappedRowIndex m_wrapped[3];
