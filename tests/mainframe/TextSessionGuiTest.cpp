@@ -96,6 +96,17 @@ protected:
         }
         return !page.IsCompareRunning();
     }
+    // A new tab comparing the two files, its result shown; null when it did not finish.
+    zdxSessionPage* NewComparedTab()
+    {
+        zdSessionDetails details;
+        details.SetSidePath(1, wxString::FromUTF8(first));
+        details.SetSidePath(2, wxString::FromUTF8(second));
+        zdxSessionPage* page = frame->NewSession(details);
+        if (page)
+            page->StartComparison();
+        return page && Finished(*page) ? page : nullptr;
+    }
     zdxSessionPage& Compared()
     {
         zdxSessionPage& page = Start({first, second});
@@ -359,13 +370,8 @@ class ShowSwitch : public TextSession, public ::testing::WithParamInterface<Show
 TEST_P(ShowSwitch, FiltersTheComparedRowsAsTheMenuCommandDoes)
 {
     const ShowSwitchCase& c = GetParam();
-    zdSessionDetails details;
-    details.SetSidePath(1, wxString::FromUTF8(first));
-    details.SetSidePath(2, wxString::FromUTF8(second));
-    zdxSessionPage* reference = frame->NewSession(details);
+    zdxSessionPage* reference = NewComparedTab();
     ASSERT_NE(reference, nullptr);
-    reference->StartComparison();
-    ASSERT_TRUE(Finished(*reference));
     const int all = reference->PaneView(1)->GetItemCount();
     Command(c.command);
     ASSERT_TRUE(Finished(*reference));
@@ -520,13 +526,8 @@ TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
 TEST_F(TextSession, ACancelledExitLeavesTheSessionsThatAgreedWorking)
 {
     zdxSessionPage& kept = Compared();
-    zdSessionDetails details;
-    details.SetSidePath(1, wxString::FromUTF8(first));
-    details.SetSidePath(2, wxString::FromUTF8(second));
-    zdxSessionPage* merged = frame->NewSession(details);
+    zdxSessionPage* merged = NewComparedTab();
     ASSERT_NE(merged, nullptr);
-    merged->StartComparison();
-    ASSERT_TRUE(Finished(*merged));
     Command(30111);
     ASSERT_TRUE(Finished(*merged));
     prompts.AnswerBox(zdxANSWER_CANCEL);
