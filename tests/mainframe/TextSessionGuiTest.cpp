@@ -448,8 +448,6 @@ TEST_F(TextSession, DeleteAndCutRemoveTheSelectedLinesFromTheFile)
     EXPECT_EQ(ClipboardText(), "alpha\n");
     ASSERT_TRUE(Enabled(30007));
     AcceptNextDialog();
-    // The save of deleted lines asks about reloading the file it has just written.
-    prompts.AnswerBoxEx(zdxANSWER_NO);
     Command(30007);
     ASSERT_TRUE(Finished(page));
     std::string expected = kSecond;
