@@ -13,6 +13,7 @@
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
+#include "mainframe/zdxEditCommands.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionCloser.h"
@@ -597,6 +598,21 @@ void ZandolinXFrame::BindCommandRows()
     for (int id : TextSessionCommandIds()) {
         Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateTextSessionCommand, this, id);
+    }
+    // A command the Edit commands did not carry out does nothing: it is no later
+    // subsystem's.
+    for (int id : EditCommandIds()) {
+        Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& event) { RunEditCommand(ActiveSessionPage(), event.GetId()); },
+            id);
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& event) {
+                ApplyCommandState(
+                    event, GetEditCommandState(ActiveSessionPage(), event.GetId(), m_closing));
+            },
+            id);
     }
 }
 
