@@ -379,6 +379,11 @@ zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
     return page;
 }
 
+zdxPaneMenuOwner* ZandolinXFrame::PaneMenuOwner()
+{
+    return &PaneContextMenus();
+}
+
 void ZandolinXFrame::SetSessionCaption(wxWindow* window, const wxString& caption)
 {
     const int page = m_notebook->GetPageIndex(window);

@@ -94,6 +94,7 @@ public:
     // nowhere yet.
     void WriteToOutput(const wxString&) override {}
     PathHistories* Histories() override { return m_histories.get(); }
+    zdxPaneMenuOwner* PaneMenuOwner() override;
 
 private:
     ZandolinXFrame(bool firstRun, bool runProfile);

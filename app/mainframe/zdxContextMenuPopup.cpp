@@ -4,12 +4,28 @@
 #include "menus/wx/CommandImages.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/zdxPaneMenuOwner.h"
 
 #include <wx/intl.h>
 #include <wx/menu.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 namespace {
+
+class PaneMenus : public zdxPaneMenuOwner
+{
+public:
+    void ShowPaneContextMenu(wxWindow& window, int, const wxPoint& point, unsigned flags) override
+    {
+        zdxSessionPage* page = nullptr;
+        for (wxWindow* parent = window.GetParent(); parent && !page; parent = parent->GetParent())
+            page = dynamic_cast<zdxSessionPage*>(parent);
+        if (wxWindow* frame = wxGetTopLevelParent(&window))
+            ShowContextMenu(*frame, page, window.ClientToScreen(point),
+                            static_cast<unsigned char>(flags), false);
+    }
+};
 
 zdxMenuPopper& Popper()
 {
@@ -91,6 +107,12 @@ std::unique_ptr<wxMenu> NewContextMenu(const std::vector<zdxContextMenuEntry>& e
         }
     }
     return menu;
+}
+
+zdxPaneMenuOwner& PaneContextMenus()
+{
+    static PaneMenus menus;
+    return menus;
 }
 
 void SetContextMenuPopper(zdxMenuPopper popper)

@@ -61,22 +61,21 @@ TEST_F(SessionCommandsGui, AcceptAllFromTheLeftMakesTheSecondFileTheFirst)
 
 TEST_F(SessionCommandsGui, ThreeWayMergeOfTheSecondPairCopiesIntoTheThirdFile)
 {
-    zdxSessionPage& page = Open(4, {kOld, kOld, kNew});
-    EXPECT_FALSE(Enabled(30113)); // pair 1-2 is active and has no difference
-    // A click on the third pane's second line, the first line the two files differ in.
+    std::string changed = kOld;
+    changed.replace(changed.find("int total"), 3, "long");
+    zdxSessionPage& page = Open(4, {kOld, kOld, changed});
+    EXPECT_FALSE(Enabled(30114)); // pair 1-2 is active and has no difference
+    // A click on the third pane's line that differs makes the pair 2-3 active.
     wxMouseEvent click(wxEVT_LEFT_DOWN);
-    click.m_y = page.PaneView(3)->RowHeight() + 2;
+    click.m_y = 4 * page.PaneView(3)->RowHeight() + 2;
     page.PaneView(3)->HandleWindowEvent(click);
     ASSERT_EQ(page.TextController()->m_nActivePair, 2);
     ASSERT_TRUE(Enabled(30114));
-    for (int block = 0; block < 8 && Enabled(30114); ++block) {
-        Command(30114); // third to second
-        ASSERT_TRUE(Finished(page));
-        Command(30017); // the next difference of the pair
-    }
+    Command(30114); // third to second
+    ASSERT_TRUE(Finished(page));
     SaveChanges(page);
     EXPECT_TRUE(SameBytes(paths[1], paths[2]));
-    EXPECT_FALSE(SameBytes(paths[0], paths[1]));
+    EXPECT_EQ(TempDir::ReadFile(paths[0]), kOld);
 }
 
 TEST_F(SessionCommandsGui, IgnoreCaseComparesAsDiffDoesWithIt)
