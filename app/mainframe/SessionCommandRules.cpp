@@ -43,6 +43,10 @@ template <int Index> bool Ignoring(const Context& c)
 {
     return c.ignore[Index];
 }
+template <int Index> bool Synchronised(const Context& c)
+{
+    return c.scrollSync[Index];
+}
 
 const Rule kRules[] = {
     // Difference characters, pane switch, centring and synchronising.
@@ -51,7 +55,6 @@ const Rule kRules[] = {
     {30268, &Text, &Always},
     {30035, &Text, &TextResult},
     {30044, &Text, &TextResult},
-    {30031, &Text, &Always},
     // Bookmarks of the active row.
     {30029, &Text, [](const Context& c) { return c.bookmarkAdd; }},
     {30030, &Text, [](const Context& c) { return c.bookmarkDelete; }},
@@ -71,6 +74,16 @@ const Rule kRules[] = {
     {30098, &Text, [](const Context& c) { return !c.running; }, &Ignoring<3>},
     {30099, &Always, &Always, [](const Context& c) { return c.decimalOffset; }, true},
     {30005, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); }, &Files},
+    {30046, &Files, [](const Context& c) { return c.goEnabled; }},
+    // Layout, pane flips and synchronised scrolling.
+    {30135, &Files, &Always},
+    {30136, &Files, &Always},
+    {30139, [](const Context& c) { return c.mode == 3 || IsBinaryMode(c.mode); },
+     [](const Context& c) { return !c.running && c.loaded[0] && c.loaded[1]; }},
+    {30145, &Always, &Always, &Synchronised<0>},
+    {30146, &Always, &Always, &Synchronised<1>},
+    {30147, &Always, [](const Context& c) { return IsTextMode(c.mode); },
+     [](const Context& c) { return IsTextMode(c.mode) && c.scrollSync[2]; }},
     // Closing sessions.
     {30068, &Always, &Always},
     {30069, &Always, &Always},

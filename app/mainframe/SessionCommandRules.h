@@ -27,6 +27,9 @@ struct zdxSessionCommandContext
     bool ignore[4] = {};
     bool decimalOffset = false;
     int promptOnMerge = 1;
+    bool goEnabled = false; // the window's Go button
+    // Synchronised vertical, horizontal and bottom scrolling.
+    bool scrollSync[3] = {};
 };
 
 std::vector<int> SessionCommandIds();

@@ -9,6 +9,7 @@
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/event.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -211,6 +212,48 @@ template <int Pane> bool ExploreFolder(Target& t)
     return true;
 }
 
+bool Go(Target& t)
+{
+    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+        return false;
+    if (t.page->EnableGoState())
+        t.page->OnGo();
+    return true;
+}
+
+template <bool Vertical> bool Layout(Target& t)
+{
+    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+        return false;
+    t.page->ViewVertical(Vertical);
+    return true;
+}
+
+// Panes 1 and 2 trade places; a 3-way compare's pair comes from the panes clicked,
+// which the window does not keep yet.
+bool FlipFrames(Target& t)
+{
+    if (!t.page || !(Mode(t) == 3 || IsBinaryMode(Mode(t))))
+        return false;
+    t.page->SwapPanes(1, 2);
+    return true;
+}
+
+template <bool Forward> bool SessionTab(Target& t)
+{
+    auto* notebook = t.page ? dynamic_cast<wxAuiNotebook*>(t.page->GetParent()) : nullptr;
+    if (notebook)
+        notebook->AdvanceSelection(Forward);
+    return notebook != nullptr;
+}
+
+template <bool zdConfig::*Flag> bool ToggleSetting(Target&)
+{
+    zdConfig* settings = zdConfig::Instance();
+    settings->*Flag = !(settings->*Flag);
+    return true;
+}
+
 struct Handler
 {
     int id;
@@ -251,6 +294,15 @@ const Handler kHandlers[] = {
     {30250, &ExploreFolder<1>},
     {30251, &ExploreFolder<2>},
     {30252, &ExploreFolder<3>},
+    {30046, &Go},
+    {30135, &Layout<true>},
+    {30136, &Layout<false>},
+    {30139, &FlipFrames},
+    {30142, &SessionTab<true>},
+    {30143, &SessionTab<false>},
+    {30145, &ToggleSetting<&zdConfig::m_verticalScrollSynch>},
+    {30146, &ToggleSetting<&zdConfig::m_horizontalScrollSynch>},
+    {30147, &ToggleSetting<&zdConfig::m_bottomScrollSynch>},
     {30068, &CloseSessions<2>},
     {30069, &CloseSessions<3>},
     {30070, &CloseSessions<4>},
@@ -272,12 +324,16 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     const zdConfig* settings = zdConfig::Instance();
     c.promptOnMerge = settings->m_promptOnMerge;
     c.decimalOffset = settings->m_decimalOffset;
+    c.scrollSync[0] = settings->m_verticalScrollSynch;
+    c.scrollSync[1] = settings->m_horizontalScrollSynch;
+    c.scrollSync[2] = settings->m_bottomScrollSynch;
     if (!page)
         return c;
     c.hasWindow = true;
     c.closing = closing || page->IsClosing();
     c.mode = page->GetCompareMode();
     c.running = page->IsCompareRunning();
+    c.goEnabled = page->EnableGoState();
     CTextModes* modes = page->TextController();
     if (!modes || !IsTextMode(c.mode)) {
         for (int pane = 1; pane <= 2; ++pane)

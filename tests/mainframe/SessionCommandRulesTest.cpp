@@ -79,6 +79,18 @@ const Row kRows[] = {
     {"close all files of a folder session", 1, &None, 30005, -1, -1},
     {"close active session", 7, &None, 30068, 1, -1},
     {"close all sessions without one", 0, &None, 30069, 0, -1},
+    {"go with the button enabled", 5, [](Context& c) { c.goEnabled = true; }, 30046, 1, -1},
+    {"go with the button disabled", 3, &None, 30046, 0, -1},
+    {"go in a folder session", 1, &None, 30046, -1, -1},
+    {"horizontal layout of a binary session", 6, &None, 30136, 1, -1},
+    {"flip frames in 2-way text", 3, &None, 30139, 1, -1},
+    {"flip frames with one pane empty", 5, [](Context& c) { c.loaded[1] = false; }, 30139, 0, -1},
+    {"flip frames in 3-way text", 4, &None, 30139, -1, -1},
+    {"vertical scroll synchronised", 1, [](Context& c) { c.scrollSync[0] = true; }, 30145, 1, 1},
+    {"vertical scroll without a window", 0, [](Context& c) { c.scrollSync[0] = true; }, 30145, 0,
+     -1},
+    {"bottom scroll in binary", 5, [](Context& c) { c.scrollSync[2] = true; }, 30147, 0, 0},
+    {"bottom scroll in text", 3, [](Context& c) { c.scrollSync[2] = true; }, 30147, 1, 1},
     {"an id of other rules", 3, &None, 30111, -1, -1},
 };
 

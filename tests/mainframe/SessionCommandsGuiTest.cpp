@@ -123,6 +123,57 @@ TEST_F(SessionCommandsGui, CloseAllButThisThenThisOne)
     EXPECT_FALSE(Enabled(30068));
 }
 
+TEST_F(SessionCommandsGui, LayoutFlipAndTabsAsTheWindowMenuSaysThem)
+{
+    zdxSessionPage& page = Open(3, {kOld, kNew});
+    Command(30136);
+    EXPECT_FALSE(page.GetVerticalMode());
+    Command(30135);
+    EXPECT_TRUE(page.GetVerticalMode());
+
+    Command(30139); // flip frames
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.PaneSession(1).path, paths[1]);
+    EXPECT_EQ(page.PaneSession(2).path, paths[0]);
+
+    Command(30057);
+    ASSERT_EQ(Pages(), 2u);
+    ASSERT_NE(frame->ActiveSessionPage(), &page);
+    Command(30142); // next session tab, round to the first
+    EXPECT_EQ(frame->ActiveSessionPage(), &page);
+    Command(30143);
+    EXPECT_NE(frame->ActiveSessionPage(), &page);
+}
+
+TEST_F(SessionCommandsGui, ScrollSwitchesToggleTheirSettings)
+{
+    Open(3, {kOld, kNew});
+    bool zdConfig::*const flags[] = {&zdConfig::m_verticalScrollSynch,
+                                     &zdConfig::m_horizontalScrollSynch,
+                                     &zdConfig::m_bottomScrollSynch};
+    for (int i = 0; i < 3; ++i) {
+        const bool before = sandbox.Settings().*flags[i];
+        EXPECT_EQ(CheckMark(30145 + i), before);
+        Command(30145 + i);
+        EXPECT_EQ(sandbox.Settings().*flags[i], !before);
+        EXPECT_EQ(CheckMark(30145 + i), !before);
+        Command(30145 + i);
+        EXPECT_EQ(sandbox.Settings().*flags[i], before);
+    }
+}
+
+TEST_F(SessionCommandsGui, StartComparesAfterAnOptionChanged)
+{
+    zdxSessionPage& page = Open(3, {"a\n\nb\n", "a\nb\n"});
+    EXPECT_GT(page.Session().blocks, 0);
+    Checked(30095, true); // ignore blank lines
+    ASSERT_TRUE(Enabled(30046));
+    Command(30046);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.Session().blocks, 0);
+    EXPECT_EQ(RunTool({"/usr/bin/diff", "-B", paths[0], paths[1]}), 0);
+}
+
 TEST_F(SessionCommandsGui, CloseAllFilesEmptiesThePanesAndKeepsTheSession)
 {
     zdxSessionPage& page = Open(3, {kOld, kNew});
