@@ -43,6 +43,10 @@ template <int Index> bool Ignoring(const Context& c)
 {
     return c.ignore[Index];
 }
+template <int Mode> bool ModeIs(const Context& c)
+{
+    return c.mode == Mode;
+}
 template <int Index> bool Synchronised(const Context& c)
 {
     return c.scrollSync[Index];
@@ -84,6 +88,16 @@ const Rule kRules[] = {
     {30146, &Always, &Always, &Synchronised<1>},
     {30147, &Always, [](const Context& c) { return IsTextMode(c.mode); },
      [](const Context& c) { return IsTextMode(c.mode) && c.scrollSync[2]; }},
+    // Mode switches: checked for the window's mode.
+    {30075, &Always, &Always, &ModeIs<3>},
+    {30076, &Always, &Always, &ModeIs<4>},
+    {30077, &Always, &Always, &ModeIs<5>},
+    {30078, &Always, &Always, &ModeIs<6>},
+    {30079, &Always, &Always, &ModeIs<1>},
+    {30080, &Always, &Always, &ModeIs<2>},
+    {30047, &Always, &Always},
+    {30048, &Always, &Always},
+    {30049, &Always, &Always},
     // Closing sessions.
     {30068, &Always, &Always},
     {30069, &Always, &Always},

@@ -120,17 +120,20 @@ void SetContextMenuPopper(zdxMenuPopper popper)
     Popper() = std::move(popper);
 }
 
+void PopUpMenu(wxWindow& window, const std::vector<zdxContextMenuEntry>& entries, const wxPoint& at)
+{
+    std::unique_ptr<wxMenu> menu = NewContextMenu(entries);
+    if (Popper())
+        Popper()(window, *menu, at);
+    else
+        window.PopupMenu(menu.get(), at);
+}
+
 void ShowContextMenu(wxWindow& frame, zdxSessionPage* page, const wxPoint& screen,
                      unsigned char stateBits, bool newSession)
 {
     const std::vector<zdxContextMenuEntry> entries =
         BuildContextMenu(ContextMenuStateOf(page, stateBits, newSession));
-    if (entries.empty())
-        return;
-    std::unique_ptr<wxMenu> menu = NewContextMenu(entries);
-    const wxPoint at = frame.ScreenToClient(screen);
-    if (Popper())
-        Popper()(frame, *menu, at);
-    else
-        frame.PopupMenu(menu.get(), at);
+    if (!entries.empty())
+        PopUpMenu(frame, entries, frame.ScreenToClient(screen));
 }

@@ -26,6 +26,9 @@ std::unique_ptr<wxMenu> NewContextMenu(const std::vector<zdxContextMenuEntry>& e
 using zdxMenuPopper = std::function<void(wxWindow& window, wxMenu& menu, const wxPoint& at)>;
 void SetContextMenuPopper(zdxMenuPopper popper);
 
+// Pops the entries up on the window at a point of its client area.
+void PopUpMenu(wxWindow& window, const std::vector<zdxContextMenuEntry>& entries,
+               const wxPoint& at);
 // Builds the menu of the session's state and shows it at the screen point; nothing
 // when the state offers no menu.
 void ShowContextMenu(wxWindow& frame, zdxSessionPage* page, const wxPoint& screen,

@@ -4,6 +4,7 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/MergeTargetArchive.h"
+#include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"
@@ -13,6 +14,7 @@
 #include <wx/event.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -254,6 +256,38 @@ template <bool zdConfig::*Flag> bool ToggleSetting(Target&)
     return true;
 }
 
+// The mode switches of the Mode menu and of the toolbar's pop-ups. A folder
+// synchronisation stays one when plain folder mode is asked for.
+template <int NewMode> bool SwitchMode(Target& t)
+{
+    if (!t.page)
+        return false;
+    const int mode = Mode(t);
+    if (mode != NewMode && !(NewMode == 1 && mode == 7))
+        t.page->SwitchCompareMode(NewMode);
+    return true;
+}
+
+// The toolbar's pop-ups of two mode switches each.
+template <int First, int FirstImage> bool ModePopup(Target& t)
+{
+    if (!t.page)
+        return false;
+    static const char* const kLabels[][2] = {
+        {wxTRANSLATE("Text"), wxTRANSLATE("3-Way Text")},
+        {wxTRANSLATE("Binary (fast)"), wxTRANSLATE("Binary (smart)")},
+        {wxTRANSLATE("Folder"), wxTRANSLATE("3-Way Folder")}};
+    const auto& labels = kLabels[(First - 30778) / 2];
+    std::vector<zdxContextMenuEntry> entries(2);
+    for (int i = 0; i < 2; ++i) {
+        entries[i].label = labels[i];
+        entries[i].id = First + i;
+        entries[i].image = FirstImage + i;
+    }
+    PopUpMenu(t.frame, entries, t.frame.ScreenToClient(wxGetMousePosition()));
+    return true;
+}
+
 struct Handler
 {
     int id;
@@ -303,6 +337,21 @@ const Handler kHandlers[] = {
     {30145, &ToggleSetting<&zdConfig::m_verticalScrollSynch>},
     {30146, &ToggleSetting<&zdConfig::m_horizontalScrollSynch>},
     {30147, &ToggleSetting<&zdConfig::m_bottomScrollSynch>},
+    {30075, &SwitchMode<3>},
+    {30076, &SwitchMode<4>},
+    {30077, &SwitchMode<5>},
+    {30078, &SwitchMode<6>},
+    {30079, &SwitchMode<1>},
+    {30080, &SwitchMode<2>},
+    {30778, &SwitchMode<3>},
+    {30779, &SwitchMode<4>},
+    {30780, &SwitchMode<5>},
+    {30781, &SwitchMode<6>},
+    {30782, &SwitchMode<1>},
+    {30783, &SwitchMode<2>},
+    {30047, &ModePopup<30778, 30075>},
+    {30048, &ModePopup<30780, 30077>},
+    {30049, &ModePopup<30782, 30079>},
     {30068, &CloseSessions<2>},
     {30069, &CloseSessions<3>},
     {30070, &CloseSessions<4>},

@@ -23,8 +23,10 @@ protected:
     {
         sandbox.Settings().m_promptOnMerge = 4; // merges are made without asking
         MainFrame::SetUp();
-        SetContextMenuPopper(
-            [this](wxWindow&, wxMenu& menu, const wxPoint&) { ReadMenu(menu, ""); });
+        SetContextMenuPopper([this](wxWindow&, wxMenu& menu, const wxPoint&) {
+            shown.clear();
+            ReadMenu(menu, "");
+        });
     }
     void TearDown() override
     {
@@ -90,7 +92,7 @@ protected:
         wxMouseEvent click(wxEVT_RIGHT_DOWN);
         click.m_y = row * view->RowHeight() + 2;
         click.SetEventObject(view);
-        shown.clear();
+        shown.clear(); // a menu not shown leaves nothing to read
         view->HandleWindowEvent(click);
     }
     // A right-click on the main frame's client area, as the toolkit reports it.

@@ -91,6 +91,9 @@ const Row kRows[] = {
      -1},
     {"bottom scroll in binary", 5, [](Context& c) { c.scrollSync[2] = true; }, 30147, 0, 0},
     {"bottom scroll in text", 3, [](Context& c) { c.scrollSync[2] = true; }, 30147, 1, 1},
+    {"the window's mode is checked", 5, &None, 30077, 1, 1},
+    {"another mode is not", 5, &None, 30078, 1, 0},
+    {"mode switch without a window", 0, &None, 30075, 0, -1},
     {"an id of other rules", 3, &None, 30111, -1, -1},
 };
 

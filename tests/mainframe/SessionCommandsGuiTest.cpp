@@ -145,6 +145,24 @@ TEST_F(SessionCommandsGui, LayoutFlipAndTabsAsTheWindowMenuSaysThem)
     EXPECT_NE(frame->ActiveSessionPage(), &page);
 }
 
+TEST_F(SessionCommandsGui, ModeSwitchesFromTheMenuAndTheToolbarPopUp)
+{
+    frame->CloseAllButFirstSession();
+    zdxSessionPage* page = frame->ActiveSessionPage();
+    page->SwitchCompareMode(3);
+    Command(30077);
+    EXPECT_EQ(page->GetCompareMode(), 5);
+    EXPECT_EQ(CheckMark(30077), true);
+    EXPECT_EQ(CheckMark(30075), false);
+
+    Command(30047); // the toolbar's text modes
+    ASSERT_NE(Item("3-Way Text"), nullptr);
+    ASSERT_NE(Item("Text"), nullptr);
+    Command(Item("3-Way Text")->id);
+    EXPECT_EQ(page->GetCompareMode(), 4);
+    EXPECT_EQ(Pages(), 1u);
+}
+
 TEST_F(SessionCommandsGui, ScrollSwitchesToggleTheirSettings)
 {
     Open(3, {kOld, kNew});
