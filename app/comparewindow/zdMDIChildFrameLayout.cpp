@@ -35,6 +35,8 @@ constexpr int kLinkWidth = CRelPane::kWidth;
 constexpr int kMapWidth = 28;
 constexpr int kRelationalLinkWidth = 30;
 constexpr int kBinaryLinkWidth = 12;
+// A pane header narrows its path box rather than push the next pane out of the window.
+constexpr int kHeaderMinWidth = 60;
 // Folder columns, their address bars and the synchronisation bar.
 constexpr int kFirstSashId = 16022;
 
@@ -201,6 +203,7 @@ void zdMDIChildFrame::ArrangeTextPanes()
     outer->Add(m_maps[1], 0, wxEXPAND);
     for (int pane = 1; pane <= 3; ++pane) {
         auto* column = new wxBoxSizer(wxVERTICAL);
+        m_headers[pane - 1]->SetMinSize(wxSize(kHeaderMinWidth, -1));
         column->Add(m_headers[pane - 1], 0, wxEXPAND);
         column->Add(m_views[pane - 1], 1, wxEXPAND);
         if (m_webViews[pane - 1])
@@ -252,31 +255,54 @@ void zdMDIChildFrame::CreateBinaryLayout()
         return;
     m_binary = std::make_unique<zdxBinaryCompareWindow>(*this, m_owner);
     m_binaryPanel = new wxPanel(this, wxID_ANY);
-    auto* bar = new wxBoxSizer(wxHORIZONTAL);
-    auto* panes = new wxBoxSizer(wxHORIZONTAL);
-    for (int pane = 1; pane <= 2; ++pane) {
+    for (int pane = 1; pane <= 2; ++pane)
         m_binaryPanes[pane - 1] = new zdxBinaryCompareFrm(m_binaryPanel, *m_binary, pane);
-        panes->Add(m_binaryPanes[pane - 1], 1, wxEXPAND);
-        if (pane == 1) {
-            auto* link = new wxPanel(m_binaryPanel, kLinkPaneIds[0]);
-            BindLinkDrag(link);
-            PinSize(link, wxSize(kBinaryLinkWidth, -1));
-            panes->Add(link, 0, wxEXPAND);
-        }
-    }
+    m_binaryLink = new wxPanel(m_binaryPanel, kLinkPaneIds[0]);
+    BindLinkDrag(m_binaryLink);
     m_binaryGo = new wxButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition, wxDefaultSize,
                               wxBU_EXACTFIT);
     m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_binary->Go(); });
-    bar->AddStretchSpacer();
-    bar->Add(m_binaryGo, 0);
     m_binary->SetPanes(m_binaryPanes[0], m_binaryPanes[1], m_binaryGo);
     if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
         m_binary->ReadHistory(*histories);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(bar, 0, wxEXPAND);
-    sizer->Add(panes, 1, wxEXPAND);
-    m_binaryPanel->SetSizer(sizer);
+    ArrangeBinaryPanes();
     m_main->Add(m_binaryPanel, 1, wxEXPAND);
+}
+
+// Side by side: Go in a row above the panes, the strip between them; stacked:
+// pane 1, the strip, pane 2, and Go on each pane's toolbar.
+void zdMDIChildFrame::ArrangeBinaryPanes()
+{
+    const bool vertical = GetVerticalMode();
+    if (wxSizer* old = m_binaryPanel->GetSizer()) {
+        old->Clear(false);
+        m_binaryPanel->SetSizer(nullptr, true);
+    }
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (vertical) {
+        auto* bar = new wxBoxSizer(wxHORIZONTAL);
+        bar->AddStretchSpacer();
+        bar->Add(m_binaryGo, 0);
+        sizer->Add(bar, 0, wxEXPAND);
+    }
+    m_binaryGo->Show(vertical);
+    // Sizes pinned by a drag or a maximise belong to the other arrangement.
+    for (zdxBinaryCompareFrm* pane : m_binaryPanes) {
+        pane->SetMinSize(wxDefaultSize);
+        pane->SetMaxSize(wxDefaultSize);
+    }
+    auto* panes = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
+    panes->Add(m_binaryPanes[0], 1, wxEXPAND);
+    PinSize(m_binaryLink, vertical ? wxSize(kBinaryLinkWidth, -1) : wxSize(-1, kBinaryLinkWidth));
+    panes->Add(m_binaryLink, 0, wxEXPAND);
+    panes->Add(m_binaryPanes[1], 1, wxEXPAND);
+    sizer->Add(panes, 1, wxEXPAND);
+    for (zdxBinaryCompareFrm* pane : m_binaryPanes)
+        pane->ShowGoTool(!vertical, [this] { m_binary->Go(); });
+    m_binaryPanel->SetSizer(sizer);
+    m_binaryArrangedVertical = vertical;
+    m_binary->EnableGoButton(true);
+    m_binaryPanel->Layout();
 }
 
 // The panes go before the session they show.
@@ -353,6 +379,8 @@ void zdMDIChildFrame::ViewVertical(bool vertical)
         ArrangeTextPanes();
         ApplyPaneLimits();
     }
+    if (IsBinaryMode(mode) && m_binaryPanel && m_binaryArrangedVertical != vertical)
+        ArrangeBinaryPanes();
 }
 
 // Every pane may shrink to 1 % (5 % in 3-way text) and grow to 90 % of the client area.

@@ -53,16 +53,19 @@ void zdMDIChildFrame::OnMoveRelPane(wxWindow* link, const wxPoint& mouse)
         DragTextPanes(link->GetId(), delta, limits);
 }
 
-// The binary panes stand side by side; the strip's id is not looked at.
+// The binary panes stand side by side or stacked; the strip's id is not looked at.
 void zdMDIChildFrame::DragBinaryPanes(const wxPoint& delta, const stPaneLimits& limits)
 {
     zdxBinaryCompareFrm* a = m_binaryPanes[0];
     zdxBinaryCompareFrm* b = m_binaryPanes[1];
     if (!m_binary || !a || !b)
         return;
-    const stDragResult sizes = DragPanes(a->GetSize().x, b->GetSize().x, delta.x, limits, true);
-    PinSize(b, wxSize(sizes.b, -1));
-    PinSize(a, wxSize(sizes.a, -1));
+    const bool sideBySide = GetVerticalMode();
+    const stDragResult sizes =
+        sideBySide ? DragPanes(a->GetSize().x, b->GetSize().x, delta.x, limits, true)
+                   : DragPanes(a->GetSize().y, b->GetSize().y, delta.y, limits, false);
+    PinSize(b, sideBySide ? wxSize(sizes.b, -1) : wxSize(-1, sizes.b));
+    PinSize(a, sideBySide ? wxSize(sizes.a, -1) : wxSize(-1, sizes.a));
     m_binaryPanel->Layout();
 }
 

@@ -4,6 +4,7 @@
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "menus/wx/CommandImages.h"
 #include "menus/wx/zdxAuiToolBar.h"
+#include "support/AuiToolClick.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -41,18 +42,7 @@ protected:
         enter.SetEventObject(combo);
         combo->GetEventHandler()->ProcessEvent(enter);
     }
-    // A click on a tool of a pane's toolbar: the button goes down and up over it.
-    void ClickTool(int side, int id)
-    {
-        zdxAuiToolBar* bar = Pane(side).GetToolBar();
-        const wxPoint at = bar->GetToolRect(id).GetPosition() + wxPoint(4, 4);
-        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-            wxMouseEvent event(type);
-            event.SetPosition(at);
-            event.SetEventObject(bar);
-            bar->GetEventHandler()->ProcessEvent(event);
-        }
-    }
+    void ClickTool(int side, int id) { ClickAuiTool(Pane(side).GetToolBar(), id); }
     void CompareFiles(const std::string& first, const std::string& second)
     {
         TempDir::WriteFile(dir.File("one.bin"), first);

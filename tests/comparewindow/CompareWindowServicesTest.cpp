@@ -222,6 +222,30 @@ TEST_F(CompareWindowServicesTest, TheBinaryStripMovesTheBorderOfTheHexPanes)
     EXPECT_EQ(pane2->GetSize().x, width2 - 60);
 }
 
+// Stacked, the strip moves the border between the panes' heights; widths a drag
+// pinned side by side are let go when the panes are stacked.
+TEST_F(CompareWindowServicesTest, TheStripOfStackedHexPanesMovesTheirHeights)
+{
+    const std::string a = Write("a.bin", std::string("\x01\x02\x03", 3));
+    const std::string b = Write("b.bin", std::string("\x01\x07\x03", 3));
+    zdMDIChildFrame& w = Open(5, a, b);
+    wxWindow* pane1 = w.BinaryPane(1);
+    wxWindow* pane2 = w.BinaryPane(2);
+    wxWindow* strip = pane1->GetParent()->FindWindow(zdMDIChildFrame::kLinkPaneIds[0]);
+    DragStrip(strip, 60, 0);
+    w.ViewVertical(false);
+    frame->Layout();
+    wxYield();
+    EXPECT_EQ(pane1->GetSize().x, pane2->GetSize().x);
+    EXPECT_EQ(pane1->GetSize().x, strip->GetSize().x);
+    const int height1 = pane1->GetSize().y;
+    const int height2 = pane2->GetSize().y;
+    DragStrip(strip, 0, 40);
+    EXPECT_EQ(pane1->GetSize().y, height1 + 40);
+    EXPECT_EQ(pane2->GetSize().y, height2 - 40);
+    EXPECT_EQ(pane1->GetSize().x, pane2->GetSize().x);
+}
+
 TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndComesBack)
 {
     const std::string page = "<html><head><title>plain</title></head><body><p>shown</p>"
