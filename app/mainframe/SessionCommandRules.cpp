@@ -59,6 +59,14 @@ const Rule kRules[] = {
     {30268, &Text, &Always},
     {30035, &Text, &TextResult},
     {30044, &Text, &TextResult},
+    // Lines and files of the active pane, and the manual alignment.
+    {30027, &Text, [](const Context& c) { return !c.running && c.canDeleteLine; }},
+    {30159, &Text,
+     [](const Context& c) {
+         return !c.running && c.activePane >= 1 && c.loaded[c.activePane - 1];
+     }},
+    {30600, &Text, [](const Context& c) { return TextResult(c); }},
+    {30601, &Text, &Always},
     // Bookmarks of the active row.
     {30029, &Text, [](const Context& c) { return c.bookmarkAdd; }},
     {30030, &Text, [](const Context& c) { return c.bookmarkDelete; }},

@@ -20,6 +20,8 @@ struct zdxSessionCommandContext
     int activePair = 1;
     bool mergeLeftToRight = false; // the controller's answers for its active pair
     bool mergeRightToLeft = false;
+    bool canDeleteLine = false;
+    int activePane = 1;
     bool bookmarkAdd = false;
     bool bookmarkDelete = false;
     bool lineModeMerge = false;

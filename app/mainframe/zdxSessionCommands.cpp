@@ -72,6 +72,23 @@ void DeleteBookmark(Target& t)
 {
     t.modes->OnViewBookmark(1);
 }
+void DeleteLine(Target& t)
+{
+    t.modes->EditDeleteSelectedLine();
+}
+void CloseActiveFile(Target& t)
+{
+    t.modes->CloseFile(static_cast<unsigned char>(t.modes->m_nActivePane), 1, 0, 0, 0, 1);
+    t.page->UpdateTabCaption();
+}
+void AlignManually(Target& t)
+{
+    t.modes->AlignManually();
+}
+void ResetAlignment(Target& t)
+{
+    t.modes->ResetAlignment();
+}
 void AcceptFromLeft(Target& t)
 {
     t.modes->AcceptAll(1);
@@ -300,6 +317,10 @@ const Handler kHandlers[] = {
     {30268, &InText<&SwitchPanes>},
     {30035, &InText<&CenterDifference>},
     {30044, &InText<&Synchronize>},
+    {30027, &InText<&DeleteLine>},
+    {30159, &InText<&CloseActiveFile>},
+    {30600, &InText<&AlignManually>},
+    {30601, &InText<&ResetAlignment>},
     {30029, &InText<&AddBookmark>},
     {30030, &InText<&DeleteBookmark>},
     {30111, &FolderMerge<2>},
@@ -395,6 +416,8 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     c.activePair = modes->m_nActivePair;
     c.mergeLeftToRight = modes->UpdateMergeLeftToRight() != 0;
     c.mergeRightToLeft = modes->UpdateMergeRightToLeft() != 0;
+    c.activePane = modes->m_nActivePane;
+    c.canDeleteLine = modes->CanDeleteLine() != 0;
     c.bookmarkAdd = modes->OnUpdateViewBookmark(30029);
     c.bookmarkDelete = modes->OnUpdateViewBookmark(30030);
     c.lineModeMerge = page->Session().lineModeMerge;

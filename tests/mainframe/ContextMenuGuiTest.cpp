@@ -33,6 +33,24 @@ TEST_F(ContextMenu, TextPaneMenuMergesTheCurrentBlockWhenChosen)
     EXPECT_EQ(TempDir::ReadFile(paths[1]), kFirst);
 }
 
+TEST_F(ContextMenu, DeleteSelectedLineAndCloseThisFileFromThePaneMenu)
+{
+    zdxSessionPage& page = Open(3, {kFirst, kSecond});
+    RightClick(page.PaneView(2), 3); // "delta"
+    ASSERT_NE(Item("Delete Selected Line"), nullptr);
+    ASSERT_TRUE(Item("Delete Selected Line")->enabled);
+    Command(Item("Delete Selected Line")->id);
+    ASSERT_TRUE(Finished(page));
+    SaveChanges(page);
+    EXPECT_EQ(TempDir::ReadFile(paths[1]), "alpha\nBETA\ngamma\n");
+
+    RightClick(page.PaneView(1), 0);
+    ASSERT_NE(Item("Close This File"), nullptr);
+    Command(Item("Close This File")->id);
+    EXPECT_FALSE(page.PaneSession(1).hasFile);
+    EXPECT_TRUE(page.PaneSession(2).hasFile);
+}
+
 TEST_F(ContextMenu, AnEmptySecondPaneDisablesWhatNeedsIt)
 {
     zdxSessionPage& page = Open(3, {kFirst});

@@ -94,6 +94,17 @@ const Row kRows[] = {
     {"the window's mode is checked", 5, &None, 30077, 1, 1},
     {"another mode is not", 5, &None, 30078, 1, 0},
     {"mode switch without a window", 0, &None, 30075, 0, -1},
+    {"delete a line the controller allows", 3, [](Context& c) { c.canDeleteLine = true; }, 30027, 1,
+     -1},
+    {"delete a line on no line", 3, &None, 30027, 0, -1},
+    {"close this file of an empty pane", 3,
+     [](Context& c) {
+         c.activePane = 2;
+         c.loaded[1] = false;
+     },
+     30159, 0, -1},
+    {"close this file in binary", 5, &None, 30159, -1, -1},
+    {"align manually while comparing", 3, &Running, 30600, 0, -1},
     {"an id of other rules", 3, &None, 30111, -1, -1},
 };
 
