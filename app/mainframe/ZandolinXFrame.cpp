@@ -25,6 +25,7 @@
 #include "sessions/PathHistories.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -169,8 +170,19 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
         }
         const wxPoint at =
             event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+        // The empty part of the tab bar offers new sessions; a tab keeps its own handling.
+        bool newSession = false;
+        if (auto tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject())) {
+            const wxPoint point = tabs->ScreenToClient(at);
+            wxWindow* hit = nullptr;
+            if (tabs->TabHitTest(point.x, point.y, &hit)) {
+                event.Skip();
+                return;
+            }
+            newSession = true;
+        }
         ShowContextMenu(*this, ActiveSessionPage(), at, static_cast<unsigned char>(event.GetInt()),
-                        false);
+                        newSession);
     });
 }
 

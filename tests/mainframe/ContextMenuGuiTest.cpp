@@ -7,6 +7,8 @@
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 
+#include <wx/aui/auibook.h>
+
 namespace {
 
 const char kFirst[] = "alpha\nbeta\ngamma\ndelta\n";
@@ -102,6 +104,24 @@ TEST_F(ContextMenu, ClientAreaWithoutSessionOffersNewSessions)
     Command(Item("Binary (smart) Mode")->id);
     ASSERT_NE(frame->ActiveSessionPage(), nullptr);
     EXPECT_EQ(frame->ActiveSessionPage()->GetCompareMode(), 6);
+}
+
+TEST_F(ContextMenu, EmptyPartOfTheTabBarOffersNewSessionsInASubmenu)
+{
+    Open(3, {kFirst, kSecond});
+    wxAuiTabCtrl* tabs = nullptr;
+    for (wxWindow* child : frame->ActiveSessionPage()->GetParent()->GetChildren())
+        if ((tabs = dynamic_cast<wxAuiTabCtrl*>(child)))
+            break;
+    ASSERT_NE(tabs, nullptr);
+    const wxPoint beside(tabs->GetClientSize().x - 5, tabs->GetClientSize().y / 2);
+    wxContextMenuEvent event(wxEVT_CONTEXT_MENU, tabs->GetId(), tabs->ClientToScreen(beside));
+    event.SetEventObject(tabs);
+    shown.clear();
+    tabs->HandleWindowEvent(event);
+    ASSERT_NE(Item("New Session/Text Mode"), nullptr);
+    EXPECT_NE(Item("New Session/3-Way Folder Mode"), nullptr);
+    EXPECT_EQ(Item("Merge First To Second"), nullptr);
 }
 
 TEST_F(ContextMenu, BinarySessionMenu)
