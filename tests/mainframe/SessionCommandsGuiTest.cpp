@@ -5,6 +5,7 @@
 #include "SessionCommandFixture.h"
 
 #include "platform/Process.h"
+#include "services/zdxThread.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 
@@ -263,8 +264,10 @@ TEST_F(SessionCommandsGui, ClosingASessionWhileItComparesWaitsForItsWorkers)
         page->SetPanePath(1, a);
         page->SetPanePath(2, b);
         page->StartComparison();
+        const zdxCompareWindowLink* link = page;
         Command(30068);
         EXPECT_EQ(Pages(), 0u);
+        EXPECT_FALSE(zdxThread::HasWindowTasks(link)); // no worker outlives its window
         for (int pass = 0; pass < 20; ++pass) {
             wxTheApp->ProcessPendingEvents();
             wxTheApp->ProcessIdle();
