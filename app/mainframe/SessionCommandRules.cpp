@@ -66,6 +66,7 @@ const Rule kRules[] = {
          return !c.running && c.activePane >= 1 && c.loaded[c.activePane - 1];
      }},
     {30600, &Text, [](const Context& c) { return TextResult(c); }},
+    {30022, &Text, &TextResult},
     {30601, &Text, &Always},
     // Bookmarks of the active row.
     {30029, &Text, [](const Context& c) { return c.bookmarkAdd; }},

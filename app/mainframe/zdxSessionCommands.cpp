@@ -14,6 +14,7 @@
 #include <wx/event.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/textdlg.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -305,6 +306,25 @@ template <int First, int FirstImage> bool ModePopup(Target& t)
     return true;
 }
 
+// Asks for a line (and column) and moves the caret there; a value the window rejects
+// is reported and not kept.
+bool GoToLineColumn(Target& t)
+{
+    if (!t.page)
+        return false;
+    zdConfig* settings = zdConfig::Instance();
+    wxTextEntryDialog dialog(&t.frame, _("Line / Column:"), _("Go to"), settings->m_goToLineColumn,
+                             wxOK | wxCANCEL);
+    if (dialog.ShowModal() != wxID_OK)
+        return true;
+    const wxString text = dialog.GetValue();
+    if (t.page->TestDataForErrorsFromLineCol(text))
+        settings->m_goToLineColumn = text;
+    else
+        ZDxMessageBox(_("You have entered an incorrect value").wc_str(), zdxBoxStyle::kOkCentre);
+    return true;
+}
+
 struct Handler
 {
     int id;
@@ -317,6 +337,7 @@ const Handler kHandlers[] = {
     {30268, &InText<&SwitchPanes>},
     {30035, &InText<&CenterDifference>},
     {30044, &InText<&Synchronize>},
+    {30022, &GoToLineColumn},
     {30027, &InText<&DeleteLine>},
     {30159, &InText<&CloseActiveFile>},
     {30600, &InText<&AlignManually>},

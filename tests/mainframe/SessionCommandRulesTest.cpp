@@ -105,6 +105,8 @@ const Row kRows[] = {
      30159, 0, -1},
     {"close this file in binary", 5, &None, 30159, -1, -1},
     {"align manually while comparing", 3, &Running, 30600, 0, -1},
+    {"go to a line of a result", 4, &None, 30022, 1, -1},
+    {"go to a line without a result", 3, [](Context& c) { c.hasResult = false; }, 30022, 0, -1},
     {"an id of other rules", 3, &None, 30111, -1, -1},
 };
 

@@ -10,6 +10,7 @@
 #include "textview/CListCtrlText3Ex.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/textdlg.h>
 
 namespace {
 
@@ -191,6 +192,39 @@ TEST_F(SessionCommandsGui, StartComparesAfterAnOptionChanged)
     ASSERT_TRUE(Finished(page));
     EXPECT_EQ(page.Session().blocks, 0);
     EXPECT_EQ(RunTool({"/usr/bin/diff", "-B", paths[0], paths[1]}), 0);
+}
+
+// Types text into the next modal text-entry dialog and presses OK, once it is up.
+void TypeIntoNextEntry(const wxString& text)
+{
+    wxTheApp->CallAfter([text] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto entry = dynamic_cast<wxTextEntryDialog*>(window); entry && entry->IsModal()) {
+                entry->SetValue(text);
+                entry->EndModal(wxID_OK);
+                return;
+            }
+        TypeIntoNextEntry(text);
+    });
+}
+
+TEST_F(SessionCommandsGui, GoToLineMovesTheCaretAndKeepsOnlyAcceptedValues)
+{
+    zdxSessionPage& page = Open(3, {kOld, kNew});
+    ASSERT_TRUE(Enabled(30022));
+    TypeIntoNextEntry("5");
+    Command(30022);
+    EXPECT_EQ(sandbox.Settings().m_goToLineColumn, "5");
+    const std::vector<int> rows = page.PaneView(1)->GetSelectedRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), 5); // line 5 is row 5: a padding row stands for the line added
+
+    prompts.AnswerBox(wxOK);
+    TypeIntoNextEntry("five");
+    Command(30022);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "You have entered an incorrect value");
+    EXPECT_EQ(sandbox.Settings().m_goToLineColumn, "5");
 }
 
 TEST_F(SessionCommandsGui, CloseAllFilesEmptiesThePanesAndKeepsTheSession)
