@@ -106,6 +106,8 @@ void zdMDIChildFrame::CreateTextController()
     m_modes->InitUndoRedo();
     SetTextController(m_modes.get());
     m_group = std::make_unique<CTextPaneGroup>(*m_modes);
+    if (m_owner)
+        m_group->SetMenuOwner(m_owner->PaneMenuOwner());
     ApplyRowMarks();
 }
 

@@ -26,6 +26,7 @@
 #include "sessions/PathHistories.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -170,8 +171,19 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
         }
         const wxPoint at =
             event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+        // The empty part of the tab bar offers new sessions; a tab keeps its own handling.
+        bool newSession = false;
+        if (auto tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject())) {
+            const wxPoint point = tabs->ScreenToClient(at);
+            wxWindow* hit = nullptr;
+            if (tabs->TabHitTest(point.x, point.y, &hit)) {
+                event.Skip();
+                return;
+            }
+            newSession = true;
+        }
         ShowContextMenu(*this, ActiveSessionPage(), at, static_cast<unsigned char>(event.GetInt()),
-                        false);
+                        newSession);
     });
 }
 
@@ -402,6 +414,11 @@ zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
     if (m_menus)
         m_menus->ZDxUpdateAppMenuBar();
     return page;
+}
+
+zdxPaneMenuOwner* ZandolinXFrame::PaneMenuOwner()
+{
+    return &PaneContextMenus();
 }
 
 void ZandolinXFrame::SetSessionCaption(wxWindow* window, const wxString& caption)
