@@ -87,6 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.memory.SetEditedLine(0, edited + 1, 1, true,
                                CopyLineText(line.text.data(), line.text.size()), line.text.size());
 
+    // A lone CR ends a line only in the Mac family; other encodings read it back as
+    // text, as they read it the first time.
+    if (kLineEnds[endChoice] == LE_CR && !mac)
+        return 0;
+    // A line ended by CR before an empty LF line is written as CR LF, which reads
+    // back as one line end: the file cannot tell them apart.
+    if (endChoice == 0)
+        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
+            if ((lines[i].flags & zdxLineFlags::kLineEnd) == zdxLineFlags::kCR &&
+                (lines[i + 1].flags & zdxLineFlags::kLineEnd) == zdxLineFlags::kLF &&
+                Body(lines[i + 1], mac).empty())
+                return 0;
     const std::string saved = store.SaveMemory(0, static_cast<int>(encoding), kLineEnds[endChoice]);
     if (saved == "<failed>")
         return 0;
