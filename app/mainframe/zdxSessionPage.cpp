@@ -1,5 +1,7 @@
 #include "mainframe/zdxSessionPage.h"
 
+#include "comparewindow/zdxBinaryCompareWindow.h"
+
 zdxSessionPage::zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
                                const zdSessionDetails& session, CommandSink commands,
                                MissingFileSink missing)
@@ -37,7 +39,10 @@ void zdxSessionPage::SetSessionGuid(const wxString& id)
 void zdxSessionPage::StartComparison()
 {
     IgnoreOptions() = m_session.m_stIgnore;
-    if (EnableGoState())
+    // A binary session compares when both sides hold a file.
+    if (IsBinaryMode(GetCompareMode()) && BinarySession())
+        BinarySession()->Go();
+    else if (EnableGoState())
         OnGo();
 }
 
