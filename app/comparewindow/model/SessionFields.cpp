@@ -101,6 +101,11 @@ wxString JoinSessionFields(const std::vector<wxString>& fields)
 std::vector<wxString> SplitSessionFields(const wxString& text)
 {
     std::vector<wxString> plain = SplitPlain(text);
+    // Plain fields that are just those of their mode are a plain string, whatever
+    // backslashes end them: read escaped, a name ending in one took the next field.
+    if (plain.size() >= 3 &&
+        plain.size() == SessionFieldCount(static_cast<int>(ReadDecimal(plain[2]))))
+        return plain;
     std::vector<wxString> escaped = SplitEscaped(text);
     if (escaped.size() < 3)
         return plain;
