@@ -1,8 +1,8 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "Config/zdConfig.h"
-#include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/PaneEditing.h"
+#include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
 #include "comparewindow/model/SessionStringReader.h"
 #include "comparewindow/model/SessionStringWriter.h"
@@ -147,8 +147,14 @@ bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
     return loaded;
 }
 
+// The whole path of a loaded pane; the box's text (which may be shortened) otherwise.
 wxString zdMDIChildFrame::GetTextFile(int pane) const
 {
+    if (pane >= 1 && pane <= 3 && IsTextMode(m_settings.mode)) {
+        const stTextPaneSession& session = PaneSession(pane);
+        if (session.hasFile && !session.path.empty())
+            return session.path;
+    }
     const zdxTextCompareFrm* header = PaneHeader(pane);
     return header ? header->GetFileName() : wxString();
 }
@@ -215,7 +221,10 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
         const bool text = IsTextMode(m_settings.mode);
         for (int pane = 1; pane <= 3; ++pane) {
             const zdxComboBox* box = FolderBox(pane);
-            names[pane - 1] = text                            ? SelectFileName(pane)
+            const stTextPaneSession& session = PaneSession(pane);
+            const bool titled = text && session.hasTitle && !session.title.empty();
+            names[pane - 1] = titled                          ? session.title
+                              : text                          ? SelectFileName(pane)
                               : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
                               : box                           ? box->GetValue()
                                                               : wxString();

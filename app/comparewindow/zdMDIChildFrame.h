@@ -125,6 +125,9 @@ public:
     bool PasteFromSelection(bool atLineStart);
     // Pastes the clipboard's text into the empty active pane as a new file.
     bool PasteIntoFile();
+    // Go to line and column: the typed text's first number is the line, the second
+    // the column (from 1); the caret goes there in the active pane. 1 when it did.
+    int TestDataForErrorsFromLineCol(const wxString& text);
 
     // --- session
     stSessionSettings& Settings() { return m_settings; }
@@ -305,6 +308,8 @@ private:
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();
+    // The toolkit's caret of the pane holding the editing caret goes to it.
+    void MoveCaretMark();
     zdxSaveAsChooser& SaveAsChooser();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);

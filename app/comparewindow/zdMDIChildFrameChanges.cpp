@@ -68,9 +68,11 @@ bool zdMDIChildFrame::CheckActiveSessionDates()
     return DateFilesOnRefresh(IsFolderMode(GetCompareMode()), false, true);
 }
 
+// The controller calls this as it opens or saves a file: the new times are the
+// program's own and are recorded without a question.
 void zdMDIChildFrame::DateFilesOnRefresh()
 {
-    DateFilesOnRefresh(IsFolderMode(GetCompareMode()), false, false);
+    DateFilesOnRefresh(IsFolderMode(GetCompareMode()), true, true);
 }
 
 bool zdMDIChildFrame::DateFilesOnRefresh(bool folderMode, bool storeSilently, bool refreshAfter)

@@ -10,11 +10,13 @@
 #include "comparewindow/zdxTheClipboard.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/LineColText.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
 #include "textview/model/RowContent.h"
 
+#include <wx/caret.h>
 #include <wx/dcclient.h>
 
 #include <algorithm>
@@ -24,6 +26,19 @@ namespace {
 constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
 constexpr int kCtrlX = 24;
+constexpr int kCaretWidth = 2;
+
+// Where the text of a pane's rows starts, right of its line numbers and markers.
+int TextLeft(CListCtrlText3Ex& view, CTextModes& modes, const textview::RowOptions& options)
+{
+    wxClientDC dc(&view);
+    dc.SetFont(view.GetFont());
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    return CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
+        .GutterOf(dc, modes, view.Pane(), options)
+        .textLeft;
+}
 
 } // namespace
 
@@ -68,13 +83,7 @@ void zdMDIChildFrame::PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bo
         Editing().ResetCaret();
         return;
     }
-    wxClientDC dc(&view);
-    dc.SetFont(view.GetFont());
-    const orvThemes::Compare& colours =
-        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
-    const int left = CZDUniDraw(colours, m_modes->m_b3Way != 0, nullptr)
-                         .GutterOf(dc, *m_modes, view.Pane(), options)
-                         .textLeft;
+    const int left = TextLeft(view, *m_modes, options);
     // The nearest character boundary to the click, in display columns.
     const int cell = std::max(1, view.CharWidth());
     const int column = options.firstColumn + std::max(0, at.x - left + cell / 2) / cell;
@@ -85,6 +94,37 @@ void zdMDIChildFrame::PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bo
         ++col;
     Editing().PlaceCaret(view.Pane(), static_cast<unsigned char>(row.slot), row.realLine, col,
                          extend);
+    // The pane scrolls to the row it selects after this handler.
+    CallAfter([this] { MoveCaretMark(); });
+}
+
+void zdMDIChildFrame::MoveCaretMark()
+{
+    PaneEditing& editing = Editing();
+    for (CListCtrlText3Ex* other : m_views) {
+        if (other && other->GetCaret() && other->Pane() != editing.CaretPane())
+            other->GetCaret()->Hide();
+    }
+    CListCtrlText3Ex* view = PaneView(editing.CaretPane());
+    if (!view || !m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
+        return;
+    const int row =
+        m_modes->m_pTextWrapper->GetVirtualLineNum(editing.Selection().slot, editing.CaretLine()) -
+        1;
+    const textview::RowOptions& options = m_group->Options();
+    const textview::RowContent content =
+        textview::ReadFileRow(*m_modes, nullptr, view->Pane(), row, false, options);
+    const std::vector<int>& starts = content.line.start;
+    if (!content.painted || starts.empty())
+        return;
+    const int column = starts[static_cast<size_t>(
+        std::min(editing.CaretColumn(), static_cast<int>(starts.size()) - 1))];
+    if (!view->GetCaret())
+        view->SetCaret(new wxCaret(view, kCaretWidth, view->RowHeight()));
+    view->GetCaret()->Move(TextLeft(*view, *m_modes, options) +
+                               (column - options.firstColumn) * view->CharWidth(),
+                           (row - view->GetTopRow()) * view->RowHeight());
+    view->GetCaret()->Show();
 }
 
 bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
@@ -142,7 +182,11 @@ void zdMDIChildFrame::ShowCaretRow()
     if (row >= 0) {
         view->SelectRow(row, true);
         view->EnsureVisible(row);
+        // The rows of the panes stand side by side: the others follow.
+        if (!Session().relationLines && m_group)
+            m_group->PaneScrolled(*view, view->GetTopRow());
     }
+    MoveCaretMark();
     InvalidateControls();
 }
 
@@ -190,4 +234,22 @@ bool zdMDIChildFrame::PasteIntoFile()
         UpdateTabCaption(false);
     }
     return pasted;
+}
+
+int zdMDIChildFrame::TestDataForErrorsFromLineCol(const wxString& text)
+{
+    const stLineCol at = ParseLineCol(text);
+    if (at.line < 0 || !m_modes || !IsTextMode(GetCompareMode()) ||
+        !m_modes->m_pTextWrapper->GetInited() || !m_modes->SetPosLineCol(at.line, at.column, 1, -1))
+        return 0;
+    const int pane = m_modes->m_nActivePane;
+    const int slot = textview::SlotOfPane(*m_modes, pane);
+    if (slot >= 0) {
+        const int lines = m_modes->m_pTextWrapper->GetRealCount(static_cast<unsigned char>(slot));
+        Editing().PlaceCaret(pane, static_cast<unsigned char>(slot),
+                             std::max(1, std::min(at.line, lines)), std::max(0, at.column - 1),
+                             false);
+        MoveCaretMark();
+    }
+    return 1;
 }

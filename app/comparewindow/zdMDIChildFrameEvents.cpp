@@ -14,6 +14,7 @@
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
 #include "services/zdxStatusInfo.h"
+#include "services/zdxThread.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 
@@ -217,10 +218,13 @@ void zdMDIChildFrame::OnCodePageItem(int pane, int id)
 // stopping worker always reaches its end.
 void zdMDIChildFrame::WaitForComparison()
 {
-    if (!IsCompareRunning())
+    // A worker goes on using the window for a moment after it has cleared the running
+    // flag (its completion event), so the wait lasts until its thread has ended.
+    const auto working = [this] { return IsCompareRunning() || zdxThread::HasWindowTasks(this); };
+    if (!working())
         return;
     RequestStop();
-    while (IsCompareRunning()) {
+    while (working()) {
         if (wxTheApp)
             wxTheApp->ProcessPendingEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(kCloseWaitMs));

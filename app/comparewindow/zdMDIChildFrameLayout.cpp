@@ -35,6 +35,8 @@ constexpr int kLinkWidth = CRelPane::kWidth;
 constexpr int kMapWidth = 28;
 constexpr int kRelationalLinkWidth = 30;
 constexpr int kBinaryLinkWidth = 12;
+// A pane header narrows its path box rather than push the next pane out of the window.
+constexpr int kHeaderMinWidth = 60;
 // Folder columns, their address bars and the synchronisation bar.
 constexpr int kFirstSashId = 16022;
 
@@ -199,6 +201,7 @@ void zdMDIChildFrame::ArrangeTextPanes()
     outer->Add(m_maps[1], 0, wxEXPAND);
     for (int pane = 1; pane <= 3; ++pane) {
         auto* column = new wxBoxSizer(wxVERTICAL);
+        m_headers[pane - 1]->SetMinSize(wxSize(kHeaderMinWidth, -1));
         column->Add(m_headers[pane - 1], 0, wxEXPAND);
         column->Add(m_views[pane - 1], 1, wxEXPAND);
         if (m_webViews[pane - 1])

@@ -167,6 +167,10 @@ void zdxCmdLineProcessor::ReadParameters(wxCmdLineParser& parser)
         if (kind == PARAM_OTHER_FILE && m_options.readOnlyMerge &&
             m_options.Paths(PARAM_TEXT_FILE).size() > 1)
             kind = PARAM_TEXT_FILE;
+        // The quick check compares bytes: every path is one of its files, whatever
+        // its content looks like.
+        if (m_options.quickCheck)
+            kind = PARAM_TEXT_FILE;
         m_options.paths[kind].push_back(path);
         m_options.nothingGiven = false;
     }

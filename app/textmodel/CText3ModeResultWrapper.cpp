@@ -37,8 +37,8 @@ void ResetItem(LineTableItem& item, bool ownsText)
     item.pooled = pooled;
 }
 
-// Gives a reused item the text of a new line: in the room its own text takes behind
-// it when the new one fits there, else on the heap.
+// Gives a reused item the text of a new line: in the room its own text takes in its
+// block when the new one fits there, else on the heap.
 void RefillItem(LineTableItem& item, bool ownsText, std::string_view text)
 {
     if (ownsText && FitsInlineText(item, text.size())) {

@@ -14,34 +14,6 @@
 
 namespace {
 
-// Answers the save dialog with a path and a format, and keeps what it was shown.
-class ScriptedSaveAs : public zdxSaveAsChooser
-{
-public:
-    ScriptedSaveAs(wxString path, stSaveFormat format, int* calls, stSaveFormat* offered)
-        : m_path(std::move(path)), m_format(format), m_calls(calls), m_offered(offered)
-    {
-    }
-    bool Choose(int, const wxString&, wxString& path, stSaveFormat* format) override
-    {
-        ++*m_calls;
-        if (format)
-            *m_offered = *format;
-        if (m_path.empty())
-            return false;
-        path = m_path;
-        if (format)
-            *format = m_format;
-        return true;
-    }
-
-private:
-    wxString m_path;
-    stSaveFormat m_format;
-    int* m_calls;
-    stSaveFormat* m_offered;
-};
-
 std::string Text(const std::string& end, bool finalEnd)
 {
     return "Caf\xC3\xA9 cr\xC3\xA8me" + end + "\xC2\xAB\xC3\xBC\xC2\xBB\t2 \xE2\x82\xAC" + end +
@@ -71,16 +43,16 @@ const SaveCase k_cases[] = {
 class SaveAsTest : public CompareWindowFixture, public ::testing::WithParamInterface<SaveCase>
 {
 protected:
-    int calls = 0;
-    stSaveFormat offered;
+    ScriptedSaveAs* chooser = nullptr;
 
     void UseSaveAs(const std::string& path, int encoding, int lineEnd)
     {
         stSaveFormat format;
         format.encoding = encoding;
         format.lineEnd = lineEnd;
-        window->SetSaveAsChooser(
-            std::make_unique<ScriptedSaveAs>(wxString::FromUTF8(path), format, &calls, &offered));
+        auto scripted = std::make_unique<ScriptedSaveAs>(path, format);
+        chooser = scripted.get();
+        window->SetSaveAsChooser(std::move(scripted));
     }
     // The Save As command on the pane the user clicked last.
     void SaveAsActivePane() { window->OnFileSaveAs(window->TextController()->m_nActivePane); }
@@ -109,8 +81,8 @@ TEST_P(SaveAsTest, WritesThePaneInTheChosenEncodingAndLineEnds)
     const std::string ends =
         c.targetEnd ? std::regex_replace(text, std::regex("\r\n|\r|\n"), c.targetEnd) : text;
     EXPECT_EQ(TempDir::ReadFile(target), c.mark + Iconv(ends, "UTF-8", c.iconvName));
-    EXPECT_EQ(TempDir::ReadFile(a), text); // the file it came from stays
-    EXPECT_EQ(offered.encoding, own);      // the dialog offers the pane's own encoding
+    EXPECT_EQ(TempDir::ReadFile(a), text);     // the file it came from stays
+    EXPECT_EQ(chooser->offered.encoding, own); // the dialog offers the pane's own encoding
     EXPECT_EQ(w.PaneSession(1).path, wxString::FromUTF8(target));
     EXPECT_EQ(w.PaneHeader(1)->Combo()->FullPath(0), wxString::FromUTF8(target));
     EXPECT_EQ(frame->notebook->GetPageText(0), "saved.txt | b.txt");
@@ -133,9 +105,9 @@ TEST_F(SaveAsRulesTest, SavesOnlyAPaneWithAFileAndNothingWhenCancelled)
     zdMDIChildFrame& w = Open(3, a);
     UseSaveAs("", ENC_UTF8, LE_NONE);
     w.OnFileSaveAs(2); // pane 2 holds no file
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(chooser->calls, 0);
     w.OnFileSaveAs(1); // cancelled
-    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(chooser->calls, 1);
     EXPECT_EQ(w.PaneSession(1).path, wxString::FromUTF8(a));
     EXPECT_TRUE(prompts.boxes.empty());
 }

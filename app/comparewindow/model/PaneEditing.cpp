@@ -1,6 +1,7 @@
 #include "comparewindow/model/PaneEditing.h"
 
 #include "comparewindow/model/TextSessionHost.h"
+#include "encoding/TextEncodings.h"
 #include "files/TypedPath.h"
 #include "services/PromptService.h"
 #include "textaccess/CMainTextWrapper.h"
@@ -8,6 +9,8 @@
 #include "textcompare/CTextModes.h"
 #include "textcompare/ClipboardText.h"
 #include "textcompare/PasteSnippetFile.h"
+#include "textcompare/zdxTextPaneList.h"
+#include "textmodel/TextLineEncoder.h"
 
 #include <wx/intl.h>
 
@@ -160,6 +163,41 @@ bool PaneEditing::Paste()
         return false;
     stEditCaret caret;
     return Finish(m_host.PaneEditor()->Type(Selection(), text, caret), caret);
+}
+
+bool PaneEditing::CopyFrameToClipBoard()
+{
+    CTextModes* modes = m_host.Controller();
+    const int mode = m_host.GetCompareMode();
+    if (!modes || (mode != 3 && mode != 4) || m_host.IsCompareRunning() ||
+        !modes->m_pTextWrapper->GetInited())
+        return false;
+    const int pane = modes->m_nActivePane;
+    const int pair = modes->m_nActivePair;
+    const int slot = pane == 1 && pair == 1   ? 0
+                     : pane == 2 && pair == 1 ? 1
+                     : pane == 2 && pair == 2 ? 2
+                     : pane == 3 && pair == 2 ? 3
+                                              : -1;
+    zdxTextPaneList* list = slot >= 0 ? m_host.GetPaneList(pane) : nullptr;
+    if (!list)
+        return false;
+    CMainTextWrapper& access = *modes->m_pTextWrapper;
+    const auto s = static_cast<unsigned char>(slot);
+    // Lines decoded in the Mac family hold an LF after every CR that the file lacks.
+    const bool storedMac = IsMacFamily(static_cast<unsigned>(m_host.PaneSession(pane).encoding));
+    std::string text;
+    int previous = -1;
+    for (int item = 0; item < list->GetItemCount(); ++item) {
+        const int row = modes->GetTextModeLineByControlItem(s, item, pane, 0);
+        if (row < 0 || row == previous)
+            continue;
+        previous = row;
+        if (const char* line = access.GetLine(s, row + 1, 0))
+            EncodeLineText(line, static_cast<std::uint64_t>(access.GetLength(s, row + 1, 0)),
+                           ENC_UTF8, storedMac, text);
+    }
+    return ClipboardText(m_clipboard).CopyFunctionS(ClipboardText::ConvertCopyBuffer(text)) == 1;
 }
 
 bool PaneEditing::PasteIntoFile()

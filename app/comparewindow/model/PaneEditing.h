@@ -40,6 +40,9 @@ public:
     bool Paste();
     // Puts the selection on the clipboard; true when it did.
     bool Copy();
+    // Puts every line the active pane shows now on the clipboard, each once, with its
+    // own line end; true when it did.
+    bool CopyFrameToClipBoard();
     // Clipboard text into the empty active pane: written to a snippet file, loaded
     // and compared. False when the pane holds a file or nothing could be written.
     bool PasteIntoFile();

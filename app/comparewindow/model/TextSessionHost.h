@@ -100,6 +100,7 @@ public:
 
     // zdxTextModesHost
     stTextPaneSession& PaneSession(int pane) override { return m_panes[Index(pane)]; }
+    const stTextPaneSession& PaneSession(int pane) const { return m_panes[Index(pane)]; }
     stTextSessionState& Session() override { return m_state; }
     bool IsCompareRunning() const override { return m_compareRunning; }
     void SetCompareRunning(bool running) override { m_compareRunning = running; }
@@ -128,7 +129,7 @@ public:
     void ResetMergedBlocks() override { m_mergedBlocks.ResetMergedBlocks(); }
     // 1 when the row of pane 1-3 lies in a block merged in this window (and the
     // "Mark Merged Blocks" setting is on).
-    int GetMergedBlock(int pair, int pane, int row);
+    int GetMergedBlock(int pair, int pane, int row) override;
     const MergedBlockList& MergedBlocks() const { return m_mergedBlocks; }
     // The in-place editor over the controller's line store; null without a controller
     // or while a comparison runs.

@@ -65,6 +65,8 @@ RowFacts FactsOf(CTextModes& modes, int pane, int row, const RowOptions& options
     facts.threeFiles = modes.m_b3Way && modes.m_bHasFile1 && modes.m_bHasFile2 && modes.m_bHasFile3;
     const CMerge3Mode* pending = modes.GetMerge3Mode(0);
     facts.pending = pending && pending->is_there(row + 1, 1);
+    const int pair = pane == 1 ? 1 : pane == 3 ? 2 : modes.m_nActivePair;
+    facts.merged = modes.GetTextModesHost()->GetMergedBlock(pair, pane, row + 1) != 0;
     return facts;
 }
 

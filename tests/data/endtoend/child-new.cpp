@@ -1,0 +1,240 @@
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "Config/zdConfig.h"
+#include "comparewindow/model/SessionDetailsSettings.h"
+#include "comparewindow/model/SessionStringReader.h"
+#include "comparewindow/model/SessionStringWriter.h"
+#include "comparewindow/model/TabCaption.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
+#include "comparewindow/zdxTextCompareFrm.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CTextPaneGroup.h"
+
+#include <wx/sizer.h>
+
+zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, int mode)
+    : wxPanel(parent, wxID_ANY), TextSessionHost(mode, wxString()), m_owner(owner),
+      m_scratch(zdConfig::TempPath(false))
+{
+    InitSessionData(mode);
+    CommonInit1();
+    Init();
+}
+
+zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, int mode,
+                                 const wxString (&paths)[3])
+    : zdMDIChildFrame(parent, owner, mode)
+{
+    for (int pane = 1; pane <= 3; ++pane) {
+        if (!paths[pane - 1].empty())
+            SetPanePath(pane, paths[pane - 1]);
+    }
+}
+
+zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
+                                 const wxString& session)
+    : wxPanel(parent, wxID_ANY), TextSessionHost(3, wxString()), m_owner(owner),
+      m_scratch(zdConfig::TempPath(false))
+{
+    stSessionSettings read;
+    const bool known = ReadSessionString(session, read);
+    InitSessionData(known ? read.mode : 3);
+    if (known)
+        m_settings = read;
+    CommonInit1();
+    Init();
+    SessionToPanes();
+}
+
+zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
+                                 const zdSessionDetails& details)
+    : wxPanel(parent, wxID_ANY), TextSessionHost(3, wxString()), m_owner(owner),
+      m_scratch(zdConfig::TempPath(false))
+{
+    const stSessionSettings given = SettingsFromDetails(details);
+    InitSessionData(given.mode);
+    m_settings = given;
+    SetCompareMode(m_settings.mode);
+    CommonInit1();
+    Init();
+    SessionToPanes();
+}
+
+zdMDIChildFrame::~zdMDIChildFrame()
+{
+    SetClosing(true);
+    WaitForComparison();
+    DropTextLayoutViews();
+    DropBinaryPanes();
+    m_modes.reset();
+}
+
+void zdMDIChildFrame::InitSessionData(int mode)
+{
+    m_settings = stSessionSettings();
+    m_settings.mode = mode >= 1 && mode <= 7 ? mode : 3;
+    SetCompareMode(m_settings.mode);
+}
+
+// Per-session defaults from the settings store.
+void zdMDIChildFrame::CommonInit1()
+{
+    const zdConfig* settings = zdConfig::Instance();
+    if (!settings)
+        return;
+    auto flag = [&](const char* key, const char* fallback) {
+        return settings->GetString("Settings", key, fallback, false).IsSameAs("true", false);
+    };
+    m_settings.relationalLines = flag("RelationLinesMode", "false") ? 1 : 0;
+    m_settings.wordWrap = flag("WrapLongLines", "false") ? 1 : 0;
+    m_settings.lineModeMerge = flag("LineModeMerge", "false") ? 1 : 0;
+    // The setting says whether the map scrolls; the session keeps whether it is scaled.
+    Session().scaledScroll = !flag("ScrollableMap", "true");
+    Session().relationLines = m_settings.relationalLines != 0;
+    Session().wrapLongLines = m_settings.wordWrap != 0;
+    Session().lineModeMerge = m_settings.lineModeMerge != 0;
+}
+
+void zdMDIChildFrame::Init()
+{
+    SetSize(GetParent()->GetClientSize());
+    m_main = new wxBoxSizer(wxVERTICAL);
+    SetSizer(m_main);
+    BindEvents();
+    m_sessionReady = true;
+    ShowLayoutOfMode();
+    UpdateTabCaption(false);
+}
+
+void zdMDIChildFrame::SwitchCompareMode(int mode)
+{
+    if (mode < 1 || mode > 7 || mode == GetCompareMode() || IsCompareRunning())
+        return;
+    const bool textKindKept = IsTextMode(mode) && IsTextMode(GetCompareMode());
+    PaneSettingsToSession();
+    m_settings.mode = mode;
+    SetCompareMode(mode);
+    if (textKindKept)
+        DropTextLayoutViews(); // the other controller gets panes of its own
+    ShowLayoutOfMode();
+    if (textKindKept)
+        SessionToPanes();
+    UpdateTabCaption(false);
+}
+
+bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
+{
+    const int mode = GetCompareMode();
+    if (pane < 1 || pane > (IsThreeWayMode(mode) ? 3 : 2) || path.empty())
+        return false;
+    m_settings.panes[pane - 1].path = path;
+    m_settings.panes[pane - 1].hasObject = true;
+    bool loaded = true;
+    if (IsTextMode(mode))
+        loaded = SetTextPanePath(pane, path);
+    else if (IsBinaryMode(mode))
+        loaded = m_binary && m_binary->LoadPath(pane, path);
+    else if (zdxComboBox* box = m_addressBars[pane - 1])
+        box->InsertString(path);
+    EnableGoButton(EnableGoState());
+    UpdateTabCaption(false);
+    return loaded;
+}
+
+wxString zdMDIChildFrame::GetTextFile(int pane) const
+{
+    const zdxTextCompareFrm* header = PaneHeader(pane);
+    return header ? header->GetFileName() : wxString();
+}
+
+void zdMDIChildFrame::PaneSettingsToSession()
+{
+    const int mode = m_settings.mode;
+    for (int pane = 1; pane <= 3; ++pane) {
+        stSessionPane& p = m_settings.panes[pane - 1];
+        if (IsTextMode(mode)) {
+            const stTextPaneSession& ps = PaneSession(pane);
+            // The path box may show a shortened form; the pane keeps the whole path.
+            p.path = ps.hasFile ? ps.path : GetTextFile(pane);
+            p.hasObject = ps.hasFile;
+            p.lockedEncoding = ps.fixedEncoding;
+            p.encoding = ps.encoding;
+        } else if (IsBinaryMode(mode) && m_binary) {
+            p.path = BinaryFileName(pane);
+            p.hasObject = !p.path.empty();
+        }
+    }
+    m_settings.ignore = IgnoreOptions();
+    m_settings.showMode = GetShowMode();
+}
+
+// The panes take what the session's settings name.
+void zdMDIChildFrame::SessionToPanes()
+{
+    IgnoreOptions() = m_settings.ignore;
+    SetShowMode(m_settings.showMode);
+    for (int pane = 1; pane <= 3; ++pane) {
+        stSessionPane& p = m_settings.panes[pane - 1];
+        if (IsTextMode(m_settings.mode)) {
+            PaneSession(pane).hasTitle = p.hasTitle;
+            PaneSession(pane).title = p.title;
+            PaneSession(pane).fixedEncoding = p.lockedEncoding;
+            if (p.lockedEncoding >= 0)
+                PaneSession(pane).nextEncoding = p.lockedEncoding;
+        }
+        if (!p.path.empty())
+            SetPanePath(pane, p.path);
+    }
+}
+
+wxString zdMDIChildFrame::GetSettings(bool)
+{
+    PaneSettingsToSession();
+    return WriteSessionString(m_settings);
+}
+
+void zdMDIChildFrame::UpdateSessionGUID(const wxString& id)
+{
+    if (!id.empty())
+        m_settings.guid = id;
+}
+
+void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
+{
+    if (!m_sessionReady)
+        return;
+    if (!useSessionTitle) {
+        wxString names[3];
+        bool set[3] = {false, false, false};
+        const bool text = IsTextMode(m_settings.mode);
+        for (int pane = 1; pane <= 3; ++pane) {
+            const zdxComboBox* box = FolderBox(pane);
+            names[pane - 1] = text                            ? SelectFileName(pane)
+                              : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
+                              : box                           ? box->GetValue()
+                                                              : wxString();
+            set[pane - 1] = text ? PaneSession(pane).hasFile : !names[pane - 1].empty();
+        }
+        m_caption = ::TabCaption(m_settings.mode, names, set);
+    }
+    if (m_owner)
+        m_owner->SetSessionCaption(this, m_caption);
+}
+
+wxString zdMDIChildFrame::BinaryFileName(int pane) const
+{
+    return m_binary ? m_binary->GetBinaryFileName(pane) : wxString();
+}
+
+wxButton* zdMDIChildFrame::GoButton() const
+{
+    return IsBinaryMode(GetCompareMode()) && m_binaryGo ? m_binaryGo : m_go;
+}
+
+void zdMDIChildFrame::compare_thread(void* request)
+{
+    if (request)
+        static_cast<zdxBinaryCompareWindow*>(request)->RunWorker();
+}

@@ -1,0 +1,212 @@
+// The real main window in this process, started on files the test writes as the
+// program applies its command line, driven through its menu commands and the panes'
+// mouse events, and read back through what the panes and the status bar show.
+#pragma once
+
+#include "RealPairs.h"
+#include "mainframe/MainFrameFixture.h"
+
+#include "files/FileExtensionTable.h"
+#include "mainframe/CmdLineDesc.h"
+#include "mainframe/TextFileJudge.h"
+#include "mainframe/zdxCmdLineProcessor.h"
+#include "mainframe/zdxSessionPage.h"
+#include "support/TempDir.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CListCtrlText3Ex.h"
+#include "textview/model/RowContent.h"
+
+#include <wx/cmdline.h>
+#include <wx/dialog.h>
+
+#include <string>
+#include <vector>
+
+// Menu commands of a text session.
+enum EndToEndCommand
+{
+    kSaveAs = 30004,
+    kSave = 30007,
+    kNext = 30017,
+    kPrevious = 30018,
+    kShowAll = 30032,
+    kShowDifferences = 30033,
+    kShowMatching = 30034,
+    kRefresh = 30045,
+    kMergeFirstToSecond = 30111,
+    kMergeSecondToFirst = 30112,
+    kMergeSecondToThird = 30113,
+    kMergeThirdToSecond = 30114,
+    kUndo = 30123,
+    kUndoAll = 30124,
+};
+
+class EndToEnd : public MainFrame
+{
+protected:
+    void SetUp() override
+    {
+        sandbox.Settings().m_promptOnMerge = 4; // merges are made without asking
+        MainFrame::SetUp();
+    }
+
+    // A committed fixture file of tests/data/endtoend.
+    static std::string Fixture(const std::string& name)
+    {
+        const std::string bytes = DataFile(name);
+        EXPECT_FALSE(bytes.empty()) << name;
+        return bytes;
+    }
+    // Writes bytes to a file of the test's folder; its path.
+    std::string Put(const std::string& name, const std::string& bytes)
+    {
+        const std::string path = files.File(name);
+        TempDir::WriteFile(path, bytes);
+        return path;
+    }
+
+    // As the program applies its command line to the first session.
+    zdxSessionPage& Start(const std::vector<std::string>& args)
+    {
+        std::vector<char*> argv = {const_cast<char*>("zandolin")};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        wxCmdLineParser parser(GetCmdLineDesc(), static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(parser.Parse(false), 0);
+        FileExtensionTable extensions(FileExtensionTable::DefaultFilePath());
+        zdxCmdLineProcessor processor([&](const wxString& path) {
+            return JudgeTextFile(extensions, path,
+                                 sandbox.Settings().m_rememberCompareModeForFileExtensions);
+        });
+        processor.ParseToken(parser);
+        frame->CloseAllButFirstSession();
+        zdxSessionPage* page = frame->ActiveSessionPage();
+        processor.SetTargetWindow(page);
+        processor.ProcessParameter();
+        page->UpdateTabCaption();
+        page->StartComparison();
+        frame->ShowActiveSessionStatus();
+        return *page;
+    }
+    // The comparison (or the merge, save or refresh) has ended and the window has
+    // shown its result.
+    bool Finished(zdxSessionPage& page)
+    {
+        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 60))
+            return false;
+        for (int pass = 0; pass < 10; ++pass) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return !page.IsCompareRunning();
+    }
+    zdxSessionPage& Compared(const std::vector<std::string>& args)
+    {
+        zdxSessionPage& page = Start(args);
+        EXPECT_TRUE(Finished(page));
+        return page;
+    }
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    }
+    // Runs an enabled command and waits for what it started.
+    bool Run(zdxSessionPage& page, int id)
+    {
+        if (!Enabled(id))
+            return false;
+        Command(id);
+        return Finished(page);
+    }
+    // Save with the save-merge dialog answered OK.
+    bool Save(zdxSessionPage& page)
+    {
+        AcceptNextDialog();
+        return Run(page, kSave);
+    }
+    wxString Status() const
+    {
+        return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT);
+    }
+    static wxString PairStatus(int pair, int blocks, int linesA, int linesB)
+    {
+        return wxString::Format(pair == 1
+                                    ? "Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff"
+                                    : "Pair [ 2 - 3 ] -  %d Block(s) diff   %d : %d Line(s) diff",
+                                blocks, linesA, linesB);
+    }
+    // The row selected in the active pane; -1 for none.
+    static int SelectedRow(zdxSessionPage& page)
+    {
+        const std::vector<int> rows =
+            page.PaneView(page.TextController()->m_nActivePane)->GetSelectedRows();
+        return rows.empty() ? -1 : rows.front();
+    }
+    // At the first or last block, the command leaves the selection where it is (it
+    // may be offered and then say that there is nothing further).
+    void ExpectStaysAtTheEnd(zdxSessionPage& page, int command)
+    {
+        if (!Enabled(command))
+            return;
+        const int row = SelectedRow(page);
+        prompts.AnswerBox(zdxANSWER_OK);
+        Command(command);
+        EXPECT_EQ(SelectedRow(page), row);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text,
+                  command == kNext ? "No next difference" : "No previous difference");
+        prompts.boxes.clear();
+    }
+    // What row item of a pane shows.
+    static textview::RowContent Row(zdxSessionPage& page, int pane, int item)
+    {
+        return textview::ReadFileRow(*page.TextController(), nullptr, pane, item, false,
+                                     textview::RowOptions());
+    }
+    // The lines a pane shows, padding rows left out, as UTF-8 with their line ends.
+    static std::string PaneText(zdxSessionPage& page, int pane)
+    {
+        std::string text;
+        for (int item = 0; item < page.PaneView(pane)->GetItemCount(); ++item) {
+            const textview::RowContent row = Row(page, pane, item);
+            if (row.painted && row.realLine > 0)
+                text += wxString(row.source).utf8_string();
+        }
+        return text;
+    }
+
+    // A press (or a double click) of the left button at x, y of window, as the
+    // toolkit delivers it.
+    static void Click(wxWindow& window, int x, int y, wxEventType type = wxEVT_LEFT_DOWN)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(x, y));
+        event.SetEventObject(&window);
+        window.GetEventHandler()->ProcessEvent(event);
+    }
+    // The strip between panes 1 and 2 (pair 1) or 2 and 3 (pair 2).
+    static wxWindow& LinkPane(zdxSessionPage& page, int pair)
+    {
+        wxWindow* link = wxWindow::FindWindowById(zdMDIChildFrame::kLinkPaneIds[pair - 1], &page);
+        EXPECT_NE(link, nullptr);
+        return *link;
+    }
+
+    // Ends the next modal dialog with OK, however soon it opens.
+    static void AcceptNextDialog()
+    {
+        wxTheApp->CallAfter([] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+                    dialog->EndModal(wxID_OK);
+                    return;
+                }
+            AcceptNextDialog();
+        });
+    }
+
+    TempDir files;
+};
