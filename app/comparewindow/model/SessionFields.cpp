@@ -101,16 +101,13 @@ wxString JoinSessionFields(const std::vector<wxString>& fields)
 std::vector<wxString> SplitSessionFields(const wxString& text)
 {
     std::vector<wxString> plain = SplitPlain(text);
-    // Plain fields that are just those of their mode are a plain string, whatever
-    // backslashes end them: read escaped, a name ending in one took the next field.
-    if (plain.size() >= 3 &&
-        plain.size() == SessionFieldCount(static_cast<int>(ReadDecimal(plain[2]))))
-        return plain;
     std::vector<wxString> escaped = SplitEscaped(text);
     if (escaped.size() < 3)
         return plain;
     const size_t expected = SessionFieldCount(static_cast<int>(ReadDecimal(escaped[2])));
-    if (expected == 0 || plain.size() <= expected)
+    // Escaped strings are written with exactly the fields of their mode; a plain one
+    // whose name ends in a backslash, read escaped, joins two fields and has not.
+    if (expected == 0 || plain.size() <= expected || escaped.size() != expected)
         return plain;
     return escaped;
 }

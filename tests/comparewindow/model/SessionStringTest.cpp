@@ -276,7 +276,7 @@ TEST(SessionString, OlderStringsReadAsBefore)
 // A name ending in a backslash, in a string written plain: read as escaped, its
 // backslash joined the mode to the name, and a first path starting with a digit was
 // taken for the mode (a folder session came back as a binary one).
-TEST(SessionString, ANameEndingInABackslashKeepsTheMode)
+TEST(SessionString, ANameEndingInABackslashOrHoldingASeparatorKeepsTheMode)
 {
     for (int mode : {1, 2, 3, 4, 5}) {
         stSessionSettings s = Session(mode, "5/a/x", "/b/x", "/c/x");
@@ -289,6 +289,12 @@ TEST(SessionString, ANameEndingInABackslashKeepsTheMode)
         EXPECT_EQ(read.panes[0].path, "5/a/x");
         ExpectSameStoredSettings(s, read);
     }
+    // And a name holding ";" and a number is not read as a mode.
+    stSessionSettings s = Session(1, "/a/x", "/b/x");
+    s.name = "Tests;2";
+    const stSessionSettings read = ReadBack(WriteSessionString(s), 1);
+    EXPECT_EQ(read.mode, 1);
+    EXPECT_EQ(read.name, s.name);
 }
 
 TEST(SessionString, UnknownModesAndShortStrings)
