@@ -91,14 +91,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // text, as they read it the first time.
     if (kLineEnds[endChoice] == LE_CR && !mac)
         return 0;
-    // A line ended by CR before an empty LF line is written as CR LF, which reads
-    // back as one line end: the file cannot tell them apart.
-    if (endChoice == 0)
-        for (std::size_t i = 0; i + 1 < lines.size(); ++i)
-            if ((lines[i].flags & zdxLineFlags::kLineEnd) == zdxLineFlags::kCR &&
-                (lines[i + 1].flags & zdxLineFlags::kLineEnd) == zdxLineFlags::kLF &&
-                Body(lines[i + 1], mac).empty())
-                return 0;
+    // A CR written just before an LF end reads back as one CR LF end: the file cannot
+    // tell them apart. Such a CR is a CR line end before an empty LF line, or the
+    // last character of a line whose end becomes LF.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const unsigned char end = lines[i].flags & zdxLineFlags::kLineEnd;
+        const unsigned char written = endChoice == 0 || end == 0 ? end : kEndFlags[endChoice];
+        const std::string body = Body(lines[i], mac);
+        if (written == zdxLineFlags::kLF && !body.empty() && body.back() == '\r')
+            return 0;
+        if (endChoice == 0 && end == zdxLineFlags::kCR && i + 1 < lines.size() &&
+            (lines[i + 1].flags & zdxLineFlags::kLineEnd) == zdxLineFlags::kLF &&
+            Body(lines[i + 1], mac).empty())
+            return 0;
+    }
     const std::string saved = store.SaveMemory(0, static_cast<int>(encoding), kLineEnds[endChoice]);
     if (saved == "<failed>")
         return 0;
