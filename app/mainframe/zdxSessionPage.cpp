@@ -1,5 +1,6 @@
 #include "mainframe/zdxSessionPage.h"
 
+#include "comparewindow/zdxBinaryCompareWindow.h"
 #include "services/zdxEvents.h"
 
 zdxSessionPage::zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
@@ -41,7 +42,10 @@ void zdxSessionPage::SetSessionGuid(const wxString& id)
 void zdxSessionPage::StartComparison()
 {
     IgnoreOptions() = m_session.m_stIgnore;
-    if (EnableGoState())
+    // A binary session compares when both sides hold a file.
+    if (IsBinaryMode(GetCompareMode()) && BinarySession())
+        BinarySession()->Go();
+    else if (EnableGoState())
         OnGo();
     if (!IsCompareRunning())
         SendViewCommands();

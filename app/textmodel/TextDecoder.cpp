@@ -280,8 +280,11 @@ void TextDecoder::TakeSpecial(unsigned char c)
         m_afterCR = true;
         m_line += m_mac ? "\r\n" : "\r";
         m_lastWasEnd = m_mac;
-        if (m_mac && !NextIsLF())
+        if (m_mac && !NextIsLF()) {
             EndLine(zdxLineFlags::kCR);
+            // The CR ended its own line: an LF later on is no CR LF of the next one.
+            m_afterCR = false;
+        }
     }
 }
 

@@ -87,6 +87,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.memory.SetEditedLine(0, edited + 1, 1, true,
                                CopyLineText(line.text.data(), line.text.size()), line.text.size());
 
+    // A lone CR ends a line only in the Mac family; other encodings read it back as
+    // text, as they read it the first time.
+    if (kLineEnds[endChoice] == LE_CR && !mac)
+        return 0;
+    // A CR written just before an LF end reads back as one CR LF end: the file cannot
+    // tell them apart. Such a CR is a CR line end before an empty LF line, or the
+    // last character of a line whose end becomes LF.
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const unsigned char end = lines[i].flags & zdxLineFlags::kLineEnd;
+        const unsigned char written = endChoice == 0 || end == 0 ? end : kEndFlags[endChoice];
+        const std::string body = Body(lines[i], mac);
+        if (written == zdxLineFlags::kLF && !body.empty() && body.back() == '\r')
+            return 0;
+        if (endChoice == 0 && end == zdxLineFlags::kCR && i + 1 < lines.size() &&
+            (lines[i + 1].flags & zdxLineFlags::kLineEnd) == zdxLineFlags::kLF &&
+            Body(lines[i + 1], mac).empty())
+            return 0;
+    }
     const std::string saved = store.SaveMemory(0, static_cast<int>(encoding), kLineEnds[endChoice]);
     if (saved == "<failed>")
         return 0;

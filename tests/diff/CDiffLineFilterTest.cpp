@@ -1,5 +1,6 @@
 // The hash of four lines worked on side by side is each line's own hash.
 #include "diff/CDiffLineFilter.h"
+#include "diff/CDiffTestSupport.h"
 #include "diff/stTMSIgnoreOptions.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,21 @@ TEST(CDiffLineFilter, IgnoringCaseComparesShorterLowerCaseForms)
                                                 false))
             << c.line;
     }
+}
+
+// The column rule counts the line's own bytes: the shortened lower-case form of a
+// character does not shift the columns after it.
+TEST(CDiffLineFilter, ColumnsCountTheLinesBytesWhenLowerCasingShortens)
+{
+    FakeDiffHost host;
+    host.options.m_ignoreCase = 1;
+    host.ignoredColumns = {0, 1}; // the two bytes of İ
+    CDiffLineFilter filter(host.options, &host);
+    const std::string line = "\xC4\xB0"
+                             "Ab";
+    std::string filtered;
+    filter.Filter(line.data(), line.size(), false, filtered);
+    EXPECT_EQ(filtered, "ab");
 }
 
 } // namespace

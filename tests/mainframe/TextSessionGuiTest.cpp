@@ -557,8 +557,9 @@ TEST_F(TextSession, TheSavedSessionStringReopensTheSession)
     EXPECT_EQ(again->Details().m_strUUID, page.Details().m_strUUID);
 }
 
-// Next and Previous difference from the main window's menu in a fast binary
-// session: they step through the bytes cmp -l lists and are disabled past the last.
+// A fast binary session named on the command line compares at once, and Next and
+// Previous difference from the main window's menu step through the bytes cmp -l
+// lists, disabled past the last.
 TEST_F(TextSession, BinarySessionNextAndPreviousFromTheMenusWalkWhatCmpLists)
 {
     std::string bytes(3000, '\0');
@@ -576,10 +577,8 @@ TEST_F(TextSession, BinarySessionNextAndPreviousFromTheMenusWalkWhatCmpLists)
         cmp.push_back(std::stoll(line) - 1);
     ASSERT_EQ(cmp.size(), 3u);
 
-    zdxSessionPage& page = Start({"-p", a, b});
+    zdxSessionPage& page = Start({"-p", a, b}); // compares at once, as a text session does
     ASSERT_EQ(page.GetCompareMode(), 5);
-    ASSERT_TRUE(page.BinarySession()->CanCompare());
-    page.BinarySession()->Go();
     ASSERT_TRUE(Finished(page));
     CBinaryNavigation& navigation = *page.BinarySession()->GetNavigator();
     EXPECT_EQ(navigation.DiffPosA(), cmp[0]); // the first is shown at once

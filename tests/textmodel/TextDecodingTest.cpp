@@ -170,6 +170,10 @@ TEST(TextDecoding, LinesOfTheEdgeCases)
          1,
          {{"a\n", 0x40}, {"b", 0}}},
         {B("\xFE\xFF\0a\0\n\0b", 8), 4, {{"a\n", 0x40}, {"b", 0}}},
+        // A CR that ended its line in Mac UTF-16 made the next line's LF a CR LF
+        // when only NUL units stood between them.
+        {B("\0a\0\r\0\0\0\n", 8), 4, {{"a\r\n", 0x80}, {B("\0\n", 2), 0x40}, {"", 0}}},
+        {B("\0a\0\r\0\n", 6), 4, {{"a\r\n\n", 0xC0}, {"", 0}}},
         {B("\x3D\xD8\x00\xDE", 4), 1, {{"\xF0\x9F\x98\x80", 0}}},
         {"caf\xE9", 0, {{"caf\xC3\xA9", 0}}},
         {"\x8E", 3, {{"\xC3\xA9", 0}}},

@@ -105,7 +105,9 @@ std::vector<wxString> SplitSessionFields(const wxString& text)
     if (escaped.size() < 3)
         return plain;
     const size_t expected = SessionFieldCount(static_cast<int>(ReadDecimal(escaped[2])));
-    if (expected == 0 || plain.size() <= expected)
+    // Escaped strings are written with exactly the fields of their mode; a plain one
+    // whose name ends in a backslash, read escaped, joins two fields and has not.
+    if (expected == 0 || plain.size() <= expected || escaped.size() != expected)
         return plain;
     return escaped;
 }

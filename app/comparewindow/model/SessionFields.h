@@ -16,7 +16,8 @@
 wxString JoinSessionFields(const std::vector<wxString>& fields);
 
 // Every field, empty ones included; the escaped reading only for a string that splits
-// into more plain fields than expected for its mode.
+// into more plain fields than expected for its mode and, read escaped, into just the
+// fields of that mode.
 std::vector<wxString> SplitSessionFields(const wxString& text);
 
 // The number of fields a session string of mode has; 0 for an unknown mode.

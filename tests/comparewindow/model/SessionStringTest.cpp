@@ -273,6 +273,30 @@ TEST(SessionString, OlderStringsReadAsBefore)
     EXPECT_EQ(WriteSessionString(s).Freq('\\'), 4u);
 }
 
+// A name ending in a backslash, in a string written plain: read as escaped, its
+// backslash joined the mode to the name, and a first path starting with a digit was
+// taken for the mode (a folder session came back as a binary one).
+TEST(SessionString, ANameEndingInABackslashOrHoldingASeparatorKeepsTheMode)
+{
+    for (int mode : {1, 2, 3, 4, 5}) {
+        stSessionSettings s = Session(mode, "5/a/x", "/b/x", "/c/x");
+        s.name = "backup\\";
+        const wxString text = WriteSessionString(s);
+        SCOPED_TRACE(text.ToStdString());
+        const stSessionSettings read = ReadBack(text, mode);
+        EXPECT_EQ(read.name, s.name);
+        EXPECT_EQ(read.mode, mode);
+        EXPECT_EQ(read.panes[0].path, "5/a/x");
+        ExpectSameStoredSettings(s, read);
+    }
+    // And a name holding ";" and a number is not read as a mode.
+    stSessionSettings s = Session(1, "/a/x", "/b/x");
+    s.name = "Tests;2";
+    const stSessionSettings read = ReadBack(WriteSessionString(s), 1);
+    EXPECT_EQ(read.mode, 1);
+    EXPECT_EQ(read.name, s.name);
+}
+
 TEST(SessionString, UnknownModesAndShortStrings)
 {
     stSessionSettings s = Session(9, "/a", "/b");
