@@ -127,16 +127,17 @@ protected:
         AcceptNextDialog();
         return Run(page, kSave);
     }
-    wxString Status() const
+    std::string Status() const
     {
-        return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT);
+        return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT).utf8_string();
     }
-    static wxString PairStatus(int pair, int blocks, int linesA, int linesB)
+    static std::string PairStatus(int pair, int blocks, int linesA, int linesB)
     {
         return wxString::Format(pair == 1
                                     ? "Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff"
                                     : "Pair [ 2 - 3 ] -  %d Block(s) diff   %d : %d Line(s) diff",
-                                blocks, linesA, linesB);
+                                blocks, linesA, linesB)
+            .utf8_string();
     }
     // The row selected in the active pane; -1 for none.
     static int SelectedRow(zdxSessionPage& page)

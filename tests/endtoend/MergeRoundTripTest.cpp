@@ -65,7 +65,7 @@ protected:
     bool MergeAllIntoFirst(zdxSessionPage& page)
     {
         for (size_t merges = 0; merges <= 2 * hunks.size(); ++merges) {
-            if (Status().Contains(" - 0 Block(s)"))
+            if (Status().find(" - 0 Block(s)") != std::string::npos)
                 return true;
             if (!Run(page, kMergeSecondToFirst))
                 return false;
