@@ -57,7 +57,7 @@ USES = {
                            "comparewindow", "binaryview"],
 }
 # The windows build on the menu bar and the toolbars.
-for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe"):
+for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview"):
     USES[_window_folder] = USES[_window_folder] + ["menus", "menus/wx"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

@@ -2,6 +2,7 @@
 
 #include "common/HexString.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 
@@ -65,6 +66,23 @@ void ApplyFillRule(wxArrayString& value, const wxString& param)
         value.Add(value[0]);
 }
 
+bool IsHexText(const wxString& text)
+{
+    for (wxUniChar c : text) {
+        if (!c.IsAscii() || !std::isxdigit(static_cast<unsigned char>(c.GetValue())))
+            return false;
+    }
+    return true;
+}
+
+// An item that is no hexadecimal text (written by hand, say) is kept as written:
+// read as empty it would be lost, and as the last item it would vanish at the next
+// save.
+wxString ListItemOf(const wxString& piece)
+{
+    return IsHexText(piece) ? orv::FromHexString(piece) : piece;
+}
+
 } // namespace
 
 void FromString(wxString& value, const wxString& text, const wxString&, const wxString&)
@@ -98,7 +116,7 @@ void FromString(wxArrayString& value, const wxString& text, const wxString& para
 {
     value.clear();
     for (const wxString& piece : SplitPieces(text))
-        value.Add(orv::FromHexString(piece));
+        value.Add(ListItemOf(piece));
     ApplyFillRule(value, param);
 }
 

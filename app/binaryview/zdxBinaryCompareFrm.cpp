@@ -3,6 +3,7 @@
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
+#include "ORVThemes/wx/orvComboBox.h"
 #include "appgui/FileDialogs.h"
 #include "binary/CBinModes.h"
 #include "binary/zdxBinaryHost.h"
@@ -10,9 +11,10 @@
 #include "binaryview/zdxBinaryCtrl.h"
 #include "binaryview/zdxBinaryPaneController.h"
 #include "files/MapFileSupport.h"
+#include "menus/wx/CommandImages.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 
-#include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -42,30 +44,85 @@ zdxBinaryCompareFrm::zdxBinaryCompareFrm(wxWindow* parent, zdxBinaryPaneControll
 void zdxBinaryCompareFrm::CreateControls()
 {
     auto* column = new wxBoxSizer(wxVERTICAL);
-    auto* bar = new wxBoxSizer(wxHORIZONTAL);
-    const bool first = m_side == 1;
-    m_combo =
-        new wxComboBox(this, first ? kComboFirst : kComboSecond, wxString(), wxDefaultPosition,
-                       wxDefaultSize, wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
-    m_open = new wxButton(this, first ? kOpenFirst : kOpenSecond, _("Open"));
-    m_close = new wxButton(this, first ? kCloseFirst : kCloseSecond, _("Close"));
-    m_open->SetToolTip(_("Open"));
-    m_close->SetToolTip(_("Close"));
-    bar->Add(m_combo, 1, wxEXPAND);
-    bar->Add(m_open, 0);
-    bar->Add(m_close, 0);
-    column->Add(bar, 0, wxEXPAND);
+    m_toolbar = new zdxAuiToolBar(this, kToolBar, wxDefaultPosition, wxDefaultSize,
+                                  wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT);
+    m_toolbar->SetToolBitmapSize(wxSize(16, 16));
+    m_combo = new orvThemes::orvComboBox(0, m_toolbar, ToolId(kComboFirst, kComboSecond),
+                                         wxString(), wxDefaultPosition, wxDefaultSize,
+                                         wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    // The box takes what the tools leave.
+    m_toolbar->AddControl(m_combo)->SetProportion(1);
+    const struct
+    {
+        int id;
+        int picture;
+        wxString tip;
+    } tools[] = {
+        {ToolId(kOpenFirst, kOpenSecond), kOpenPicture, _("Open")},
+        {ToolId(kCloseFirst, kCloseSecond), kClosePicture, _("Close")},
+        {ToolId(kRemoteFirst, kRemoteSecond), kRemotePicture, _("Open from FTP")},
+    };
+    for (const auto& tool : tools)
+        m_toolbar->AddTool(tool.id, tool.tip, zdBmpProvider::GetBmp16(tool.picture, kIconNormal),
+                           zdBmpProvider::GetBmp16(tool.picture, kIconDisabled), wxITEM_NORMAL,
+                           tool.tip, wxString(), nullptr);
+    m_toolbar->SetWndCmbbx(m_combo);
+    m_toolbar->Realize();
+    m_toolbar->Bind(wxEVT_TOOL, &zdxBinaryCompareFrm::OnTool, this);
+    column->Add(m_toolbar, 0, wxEXPAND);
     m_view = new zdxBinaryCtrl(this, kHexView, m_side, wxSize(10, 15), m_controller);
     column->Add(m_view, 1, wxEXPAND);
     SetSizer(column);
-    m_close->Disable();
+    EnableTool(ToolId(kCloseFirst, kCloseSecond), false);
     auto load = [this](const wxString& path) { LoadDroppedFile(path); };
     m_combo->SetDropTarget(new BinaryFileDropTarget(load));
     SetDropTarget(new BinaryFileDropTarget(load));
     m_combo->Bind(wxEVT_TEXT_ENTER, &zdxBinaryCompareFrm::OnComboEnter, this);
     m_combo->Bind(wxEVT_COMBOBOX, &zdxBinaryCompareFrm::OnComboSelect, this);
-    m_open->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OpenFileDialog(); });
-    m_close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { CloseFile(); });
+}
+
+void zdxBinaryCompareFrm::OnTool(wxCommandEvent& event)
+{
+    const int id = event.GetId();
+    if (id == ToolId(kOpenFirst, kOpenSecond))
+        OpenFileDialog();
+    else if (id == ToolId(kCloseFirst, kCloseSecond))
+        CloseFile();
+    else if (id == ToolId(kRemoteFirst, kRemoteSecond))
+        OpenRemoteFile();
+    else if (id == kGoTool && m_go)
+        m_go();
+    else
+        event.Skip();
+}
+
+void zdxBinaryCompareFrm::EnableTool(int id, bool enable)
+{
+    if (m_toolbar->GetToolEnabled(id) == enable)
+        return;
+    m_toolbar->EnableTool(id, enable);
+    m_toolbar->Refresh(false);
+}
+
+void zdxBinaryCompareFrm::ShowGoTool(bool show, std::function<void()> go)
+{
+    m_go = std::move(go);
+    const bool has = m_toolbar->FindTool(kGoTool) != nullptr;
+    if (show == has)
+        return;
+    if (show)
+        m_toolbar->AddTool(kGoTool, _("Start"), zdBmpProvider::GetBmp16(kGoPicture, kIconNormal),
+                           zdBmpProvider::GetBmp16(kGoPicture, kIconDisabled), wxITEM_NORMAL,
+                           _("Start"), wxString(), nullptr);
+    else
+        m_toolbar->DeleteTool(kGoTool);
+    m_toolbar->Realize();
+}
+
+void zdxBinaryCompareFrm::EnableGoTool(bool enable)
+{
+    if (m_toolbar->FindTool(kGoTool))
+        EnableTool(kGoTool, enable);
 }
 
 wxString zdxBinaryCompareFrm::GetFileName() const
@@ -84,7 +141,7 @@ void zdxBinaryCompareFrm::SetFileName(const wxString& name)
 void zdxBinaryCompareFrm::SetLoaded(bool loaded)
 {
     m_loaded = loaded;
-    m_close->Enable(loaded);
+    SetButtonsStatus(loaded);
 }
 
 void zdxBinaryCompareFrm::SetItemCountBin(std::int64_t rows)
@@ -114,22 +171,22 @@ void zdxBinaryCompareFrm::DrawList(unsigned char side)
 void zdxBinaryCompareFrm::SetAddressBarState(bool enable)
 {
     m_combo->Enable(enable);
-    m_open->Enable(enable);
-    m_close->Enable(enable && m_loaded);
+    EnableTool(ToolId(kOpenFirst, kOpenSecond), enable);
+    EnableTool(ToolId(kRemoteFirst, kRemoteSecond), enable);
+    EnableTool(ToolId(kCloseFirst, kCloseSecond), enable && m_loaded);
 }
 
 void zdxBinaryCompareFrm::SetButtonsStatus(bool enable)
 {
-    m_close->Enable(enable);
+    EnableTool(ToolId(kCloseFirst, kCloseSecond), enable);
 }
 
 bool zdxBinaryCompareFrm::TryToLoadFileBin(const wxString& path)
 {
     if (path.empty())
         return false;
-    m_combo->SetValue(path);
-    m_controller.EnableGoButton(true);
-    ClearBinaryCtrl();
+    ClearAndSetFileNameBinCtrl(path);
+    // Enabled again when the comparison's result draws it.
     m_view->Disable();
     CBinModes* modes = m_controller.GetHost().GetBinModes();
     const bool loaded = modes && modes->LoadFileName(path, m_side, false);
@@ -141,6 +198,16 @@ bool zdxBinaryCompareFrm::TryToLoadFileBin(const wxString& path)
             m_controller.OnBinaryRefresh(m_side, true);
     }
     return loaded;
+}
+
+void zdxBinaryCompareFrm::ClearAndSetFileNameBinCtrl(const wxString& name)
+{
+    if (name.empty())
+        return;
+    m_combo->SetValue(name);
+    m_controller.EnableGoButton(true);
+    ClearBinaryCtrl();
+    SetLoaded(true);
 }
 
 void zdxBinaryCompareFrm::LoadDroppedFile(const wxString& path)
@@ -168,6 +235,11 @@ void zdxBinaryCompareFrm::OpenFileDialog()
     const wxString chosen = m_chooser ? m_chooser(folder, m_side) : wxString();
     if (!chosen.empty())
         TryToLoadFileBin(chosen);
+}
+
+void zdxBinaryCompareFrm::OpenRemoteFile()
+{
+    ::ErrorMsg(_("Remote files are not available yet"));
 }
 
 void zdxBinaryCompareFrm::CloseFile()

@@ -7,6 +7,7 @@
 #include "binaryview/BinaryFileDropTarget.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryPaneController.h"
+#include "menus/wx/CommandImages.h"
 #include "platform/DetachedProcess.h"
 #include "services/PromptService.h"
 
@@ -378,17 +379,37 @@ bool zdxBinaryCtrl::EnsureBinCtrlVisible(int row)
     return true;
 }
 
+std::unique_ptr<wxMenu> zdxBinaryCtrl::CreateContextMenu() const
+{
+    // Picture ids: delete the selection, open first, open second, refresh.
+    const struct
+    {
+        int id;
+        wxString text;
+        int picture;
+        bool separatorBefore;
+    } items[] = {
+        {kMenuDelete, _("Delete"), 30200, false},
+        {kMenuExploreFirst, _("Explore First Folder"), 30001, true},
+        {kMenuExploreSecond, _("Explore Second Folder"), 30002, false},
+        {kMenuRefresh, _("Refresh"), 30045, true},
+    };
+    auto menu = std::make_unique<wxMenu>();
+    for (const auto& entry : items) {
+        if (entry.separatorBefore)
+            menu->AppendSeparator();
+        auto* item = new wxMenuItem(menu.get(), entry.id, entry.text);
+        item->SetBitmap(zdBmpProvider::GetBmp16(entry.picture, kIconNormal));
+        menu->Append(item);
+    }
+    return menu;
+}
+
 void zdxBinaryCtrl::OnRightDown(wxMouseEvent& event)
 {
     SetFocus();
-    wxMenu menu;
-    menu.Append(kMenuDelete, _("Delete"));
-    menu.AppendSeparator();
-    menu.Append(kMenuExploreFirst, _("Explore First Folder"));
-    menu.Append(kMenuExploreSecond, _("Explore Second Folder"));
-    menu.AppendSeparator();
-    menu.Append(kMenuRefresh, _("Refresh"));
-    PopupMenu(&menu, event.GetPosition());
+    const std::unique_ptr<wxMenu> menu = CreateContextMenu();
+    PopupMenu(menu.get(), event.GetPosition());
 }
 
 void zdxBinaryCtrl::OnMenu(wxCommandEvent& event)

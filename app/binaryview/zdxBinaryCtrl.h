@@ -13,9 +13,12 @@
 #include "platform/DocumentOpener.h"
 
 #include <cstdint>
+#include <memory>
 #include <wx/font.h>
 
 class zdxBinaryCompareFrm;
+
+class wxMenu;
 
 class zdxBinaryCtrl : public orvThemes::orvControl, public zdxBinaryViewLink
 {
@@ -64,6 +67,8 @@ public:
 
     void LoadDroppedFile(const wxString& path);
     void DeleteFileData(bool ask);
+    // The menu a right click pops up, each item with its command's picture.
+    std::unique_ptr<wxMenu> CreateContextMenu() const;
     // The context menu's commands.
     void ExploreFolder(int side);
     void RefreshComparison();

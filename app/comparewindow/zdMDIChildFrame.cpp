@@ -1,17 +1,25 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/model/PaneEditing.h"
+#include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
 #include "comparewindow/model/SessionStringReader.h"
 #include "comparewindow/model/SessionStringWriter.h"
+#include "comparewindow/model/SettingFlag.h"
 #include "comparewindow/model/TabCaption.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareLayoutView.h"
+#include "comparewindow/zdxCompareMergeHost.h"
+#include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/zdxClipboard.h"
 #include "textview/CTextPaneGroup.h"
 
+#include <wx/button.h>
 #include <wx/sizer.h>
 
 zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner, int mode)
@@ -81,17 +89,13 @@ void zdMDIChildFrame::InitSessionData(int mode)
 // Per-session defaults from the settings store.
 void zdMDIChildFrame::CommonInit1()
 {
-    const zdConfig* settings = zdConfig::Instance();
-    if (!settings)
+    if (!zdConfig::Instance())
         return;
-    auto flag = [&](const char* key, const char* fallback) {
-        return settings->GetString("Settings", key, fallback, false).IsSameAs("true", false);
-    };
-    m_settings.relationalLines = flag("RelationLinesMode", "false") ? 1 : 0;
-    m_settings.wordWrap = flag("WrapLongLines", "false") ? 1 : 0;
-    m_settings.lineModeMerge = flag("LineModeMerge", "false") ? 1 : 0;
+    m_settings.relationalLines = SettingFlag("RelationLinesMode", false) ? 1 : 0;
+    m_settings.wordWrap = SettingFlag("WrapLongLines", false) ? 1 : 0;
+    m_settings.lineModeMerge = SettingFlag("LineModeMerge", false) ? 1 : 0;
     // The setting says whether the map scrolls; the session keeps whether it is scaled.
-    Session().scaledScroll = !flag("ScrollableMap", "true");
+    Session().scaledScroll = !SettingFlag("ScrollableMap", true);
     Session().relationLines = m_settings.relationalLines != 0;
     Session().wrapLongLines = m_settings.wordWrap != 0;
     Session().lineModeMerge = m_settings.lineModeMerge != 0;
@@ -143,8 +147,14 @@ bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
     return loaded;
 }
 
+// The whole path of a loaded pane; the box's text (which may be shortened) otherwise.
 wxString zdMDIChildFrame::GetTextFile(int pane) const
 {
+    if (pane >= 1 && pane <= 3 && IsTextMode(m_settings.mode)) {
+        const stTextPaneSession& session = PaneSession(pane);
+        if (session.hasFile && !session.path.empty())
+            return session.path;
+    }
     const zdxTextCompareFrm* header = PaneHeader(pane);
     return header ? header->GetFileName() : wxString();
 }
@@ -211,7 +221,10 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
         const bool text = IsTextMode(m_settings.mode);
         for (int pane = 1; pane <= 3; ++pane) {
             const zdxComboBox* box = FolderBox(pane);
-            names[pane - 1] = text                            ? SelectFileName(pane)
+            const stTextPaneSession& session = PaneSession(pane);
+            const bool titled = text && session.hasTitle && !session.title.empty();
+            names[pane - 1] = titled                          ? session.title
+                              : text                          ? SelectFileName(pane)
                               : IsBinaryMode(m_settings.mode) ? BinaryFileName(pane)
                               : box                           ? box->GetValue()
                                                               : wxString();
@@ -237,4 +250,30 @@ void zdMDIChildFrame::compare_thread(void* request)
 {
     if (request)
         static_cast<zdxBinaryCompareWindow*>(request)->RunWorker();
+}
+
+bool zdMDIChildFrame::IsButtonGoEnabled() const
+{
+    const int mode = GetCompareMode();
+    const wxButton* go = IsFolderMode(mode) ? m_folderGo : IsBinaryMode(mode) ? m_binaryGo : m_go;
+    return go && go->IsEnabled();
+}
+
+void zdMDIChildFrame::SaveLastUsedFileOrFolder()
+{
+    zdConfig* settings = zdConfig::Instance();
+    if (!settings ||
+        settings->GetString("Layout", "Browse Folder Path to be used", "0", false) != "0")
+        return;
+    const int mode = GetCompareMode();
+    wxString paths[3];
+    for (int pane = 1; pane <= (IsThreeWayMode(mode) ? 3 : 2); ++pane) {
+        if (IsTextMode(mode))
+            paths[pane - 1] = PaneSession(pane).hasFile ? PaneSession(pane).path : wxString();
+        else if (IsBinaryMode(mode))
+            paths[pane - 1] = BinaryFileName(pane);
+        else if (const zdxComboBox* box = FolderBox(pane))
+            paths[pane - 1] = box->GetValue();
+    }
+    SetLastUsedPaths(*settings, mode, paths);
 }

@@ -17,14 +17,20 @@
 //   m_views          the text panes m_pList1..3 (through CTextPaneGroup)
 //   m_links[0..1]    m_pRelPaneLeft, m_pRelPaneRight (ids 12023, 12024)
 //   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
+//   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
+//   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
 //   m_go             the Go tool 11205 (m_pGoBarText1)
 //   m_settings       the session record's stored options (m_pSession)
 //   m_modes          the session's current text controller (m_pTextModes)
 #pragma once
 
+#include "comparewindow/model/FileChangeCheck.h"
+#include "comparewindow/model/RemoteOperations.h"
+#include "comparewindow/model/SessionFolderOptions.h"
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/TextSessionHost.h"
 #include "comparewindow/model/stSessionSettings.h"
+#include "comparewindow/zdxSaveAsChooser.h"
 #include "textcompare/zdxTextLoadHost.h"
 
 #include <wx/panel.h>
@@ -33,8 +39,11 @@
 #include <memory>
 
 class CListCtrlText3Ex;
+class PaneEditing;
 class CRelPane;
 class CScaleDiffMap;
+class CZDButtonEx;
+class ZDScrollBar;
 class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
@@ -46,9 +55,15 @@ class zdxBinaryCompareFrm;
 class zdxBinaryCompareWindow;
 class zdxComboBox;
 class zdxCompareWindowOwner;
+class zdxClipboard;
 class zdxDropTarget;
+struct stPaneLimits;
 struct zdSessionDetails;
 class zdxTextCompareFrm;
+class zdxCompareLayoutView;
+class zdxPaneWebView;
+class zdxCompareMergeHost;
+class zdxCompareNavigation;
 
 class zdMDIChildFrame : public wxPanel, public TextSessionHost, public zdxTextLoadHost
 {
@@ -89,8 +104,40 @@ public:
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
 
+    // --- saving and merging (zdMDIChildFrameSaving.cpp)
+    // Saves the merged and edited panes (remote 1: to a server).
+    void MSave(int remote);
+    // Accepts every difference of the active pair from its left (1) or right (0) pane;
+    // the merge's result, 0 when nothing was done.
+    int AcceptAll(int fromLeft);
+    // Replaces the save dialog of the panes.
+    void SetSaveAsChooser(std::unique_ptr<zdxSaveAsChooser> chooser);
+
+    // --- editing the text panes (zdMDIChildFrameEditing.cpp)
+    // The kind of CutDeleteCopyFromSelection that copies; any other deletes.
+    static constexpr int kCopySelection = 6;
+    PaneEditing& Editing();
+    // Replaces the system clipboard of the panes.
+    void SetClipboard(std::unique_ptr<zdxClipboard> clipboard);
+    bool CutFromSelection();
+    bool CutDeleteCopyFromSelection(int kind);
+    // Pastes at the caret, or with atLineStart at the start of its line.
+    bool PasteFromSelection(bool atLineStart);
+    // Pastes the clipboard's text into the empty active pane as a new file.
+    bool PasteIntoFile();
+    // Go to line and column: the typed text's first number is the line, the second
+    // the column (from 1); the caret goes there in the active pane. 1 when it did.
+    int TestDataForErrorsFromLineCol(const wxString& text);
+
     // --- session
     stSessionSettings& Settings() { return m_settings; }
+    SessionFolderOptions& FolderOptions() { return m_folderOptions; }
+    // Synchronisation sessions (mode 7) are not started from this one.
+    bool EnabledForSMS() const { return GetCompareMode() != 7; }
+    // Whether the Go tool of the current layout can be used.
+    bool IsButtonGoEnabled() const;
+    // The panes' paths become the last used ones, where open dialogs start.
+    void SaveLastUsedFileOrFolder();
     // The session string; empty for pasted text only.
     wxString GetSettings(bool unused = false);
     void UpdateSessionGUID(const wxString& id);
@@ -102,6 +149,28 @@ public:
     void SendCursorStateEvt(int state);
     bool IsBusyCursor() const { return m_busy; }
 
+    // --- web views of the text panes (zdMDIChildFrameWebView.cpp)
+    // Shows pane's file as a web page instead of its line list, or the list again;
+    // true when the web view is shown now. A pane without a file stays as it is.
+    bool ToggleTextBrowserView(int pane);
+    bool IsBrowserView(int pane) const;
+    zdxPaneWebView* PaneWebView(int pane) const;
+
+    // --- files changed by other programs (zdMDIChildFrameChanges.cpp)
+    // When the main window becomes active: asks about every pane's file changed since
+    // it was read and reads the chosen ones again. False when detection is off or
+    // suspended.
+    bool CheckActiveSessionDates();
+    // The check itself; storeSilently records the times without asking, refreshAfter
+    // compares again when a file is to be read again.
+    bool DateFilesOnRefresh(bool folderMode, bool storeSilently, bool refreshAfter);
+
+    // --- remote files (zdMDIChildFrameRemote.cpp)
+    // Any thread: asks the running remote operations to abort (closeAfter: the close
+    // goes on when the last has ended); false when none runs.
+    bool FTPAbortOperationID(bool closeAfter);
+    const RemoteOperations& RemoteOps() const { return m_remoteOps; }
+
     // --- closing
     // Stops a running comparison and waits for its worker; asks whether unsaved
     // merges are to be saved. False when the user cancelled: the window stays.
@@ -110,7 +179,16 @@ public:
     // --- what tests and the main frame look at
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
+    // The horizontal scroll bar under pane 1 to 3; null before the text layout.
+    ZDScrollBar* PaneScrollBar(int pane) const;
+    // The panes show blanks and line ends as the session's options say; call after
+    // changing them.
+    void ApplyRowMarks();
     zdxTextCompareFrm* PaneHeader(int pane) const;
+    // The link pane between panes pair and pair + 1, and the map of that pair.
+    CRelPane* LinkPane(int pair) const;
+    CScaleDiffMap* ScaledMap(int pair) const;
+    zdxCompareMergeHost* MergeHost() const { return m_mergeHost.get(); }
     wxButton* GoButton() const;
     wxWindow* BinaryPane(int pane) const;
     wxWindow* FolderPane(int pane) const;
@@ -133,14 +211,15 @@ public:
     bool EnableGoState() const;
     void EnableGoButton(bool enable) override;
     void EnableNextPrev(bool next, bool previous) override;
+    // Saves the pane under a name and in a format the user chooses, then compares again.
     void OnFileSaveAs(int pane) override;
     bool ShowSaveMerge(stSaveMergeChoice& choice) override;
     void RememberFocus() override {}
     void SetDifferenceSummary(const wxString& text) override;
     zdxTextLoadHost* GetLoadHost() override { return this; }
-    zdxMergeCommandHost* GetMergeCommandHost() override { return nullptr; }
-    zdxTextLayoutView* GetLayoutView() override { return nullptr; }
-    zdxNavigationWindow* GetNavigationWindow() override { return nullptr; }
+    zdxMergeCommandHost* GetMergeCommandHost() override;
+    zdxTextLayoutView* GetLayoutView() override;
+    zdxNavigationWindow* GetNavigationWindow() override;
     bool HasTextViews(bool threeWay) const override;
     zdxTextPaneList* GetPaneList(int pane) override;
     void InvalidateControls() override;
@@ -169,8 +248,8 @@ public:
     void UpdateBookmarkLocation(int, int, int) override {}
     void SetCodeBtnIcon(int pane, int code) override;
     void EnableCodeBtn(int pane, bool enable) override;
-    void LeaveWebView(int) override {}
-    void RepaintWebView(int) override {}
+    void LeaveWebView(int pane) override;
+    void RepaintWebView(int pane) override;
     bool ChooseOpenFile(int pane, const wxString& start, wxString& path) override;
     bool ChooseSaveFile(int pane, const wxString& start, wxString& path) override;
     void ShowFileError(const wxString& path) override;
@@ -196,6 +275,9 @@ public:
     bool ShowMessageIfFileDoesNotExist() const override;
     bool LoadFileBeforeComparison() const override { return false; }
     bool SkipDatesOnRefresh() const override { return true; }
+    // --- zdxTextHost
+    void DateFilesOnRefresh() override;
+    void SetChangeChecksSuspended(bool suspended) override;
 
 private:
     void InitSessionData(int mode);
@@ -208,6 +290,7 @@ private:
     void CreateBinaryLayout();
     void CreateFolderLayout();
     void ArrangeTextPanes();
+    void ArrangeBinaryPanes();
     void ShowLayoutOfMode();
     void UpdateTMSCompareMode();
     void ApplyPaneLimits();
@@ -215,10 +298,30 @@ private:
     void MaximizeBinaryFrame(int pane, bool restore);
     void MaximizeFolderFrame(int pane, bool restore);
     void CreateTextController();
+    // Merge buttons and pane bars (zdMDIChildFrameTextControls.cpp).
+    void CreateMergeButtons();
+    void CreatePaneScrollBars();
+    // The buttons' icons and which are shown, for the mode, layout and merge style.
+    void SetSplitButtonIcons();
+    void BindPaneEditing(CListCtrlText3Ex* view);
+    void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
+    // True when the key was an edit of the pane holding the caret.
+    bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
+    void ShowCaretRow();
+    // The toolkit's caret of the pane holding the editing caret goes to it.
+    void MoveCaretMark();
+    zdxSaveAsChooser& SaveAsChooser();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
     zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
     void DropTextLayoutViews();
+
+    // Dragging the strips between panes (zdMDIChildFrameLinkDrag.cpp); mouse in
+    // screen coordinates at the release.
+    void BindLinkDrag(wxWindow* link);
+    void OnMoveRelPane(wxWindow* link, const wxPoint& mouse);
+    void DragBinaryPanes(const wxPoint& delta, const stPaneLimits& limits);
+    void DragTextPanes(int linkId, const wxPoint& delta, const stPaneLimits& limits);
     void DropBinaryPanes();
 
     // Events (zdMDIChildFrameEvents.cpp).
@@ -226,8 +329,19 @@ private:
     void OnInitAll(orvCommandEvent& event);
     void OnCompareCompleted(orvCommandEvent& event);
     void OnCursorState(orvCommandEvent& event);
+    void OnProgressText(orvCommandEvent& event);
+    void BindRemoteEvents();
+    void OnSetFTPName(orvCommandEvent& event);
+    void OnFTPSaveResponse(orvCommandEvent& event);
+    bool RemotePanesReady();
+    // Tells a waiting process that a comparison's result is shown.
+    void ReportShownWhenIdle();
+    void OnShownIdle(wxIdleEvent& event);
     void OnDrop(int pane, int type, const wxString& path);
     void WaitForComparison();
+
+    void CheckedPanes(stCheckedPane (&panes)[3]) const;
+    void RefreshSession();
 
     bool SetTextPanePath(int pane, const wxString& path);
     void PaneSettingsToSession();
@@ -235,13 +349,26 @@ private:
 
     zdxCompareWindowOwner* m_owner;
     stSessionSettings m_settings;
+    SessionFolderOptions m_folderOptions{m_settings};
     mutable SessionScratch m_scratch; // made on first use
     std::unique_ptr<CTextModes> m_modes;
     std::unique_ptr<CTextPaneGroup> m_group;
+    // The controller's views of the window (text modes).
+    std::unique_ptr<zdxCompareLayoutView> m_layoutView;
+    std::unique_ptr<zdxCompareNavigation> m_navigation;
+    std::unique_ptr<zdxCompareMergeHost> m_mergeHost;
+    std::unique_ptr<zdxSaveAsChooser> m_saveAs; // made on first use
+    std::unique_ptr<zdxClipboard> m_clipboard;  // made on first use
+    std::unique_ptr<PaneEditing> m_editing;     // over m_clipboard
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;
     bool m_busy = false;
+    wxPoint m_dragStart;
+    bool m_dragging = false;
+    FileChangeCheck m_changes;
+    RemoteOperations m_remoteOps;
+    bool m_checkingDates = false;
     wxString m_summary;
     wxString m_caption;
 
@@ -252,13 +379,19 @@ private:
     CListCtrlText3Ex* m_views[3] = {};
     CRelPane* m_links[2] = {};
     CScaleDiffMap* m_maps[2] = {};
+    CZDButtonEx* m_mergeButtons[8] = {}; // children of the link panes
+    ZDScrollBar* m_paneBars[3] = {};
+    zdxPaneWebView* m_webViews[3] = {}; // made on first use
+    unsigned char m_browserFlags = 0;   // 1, 2, 4: pane 1, 2, 3 shows its web view
     wxButton* m_go = nullptr;
     bool m_arrangedVertical = true;
     // Binary layout: two panes with their path boxes, the strip between them.
     wxPanel* m_binaryPanel = nullptr;
     std::unique_ptr<zdxBinaryCompareWindow> m_binary;
     zdxBinaryCompareFrm* m_binaryPanes[2] = {};
+    wxPanel* m_binaryLink = nullptr;
     wxButton* m_binaryGo = nullptr;
+    bool m_binaryArrangedVertical = true;
     // Folder layout: address bars, columns and the synchronisation bar.
     wxPanel* m_folderPanel = nullptr;
     zdxComboBox* m_addressBars[3] = {};

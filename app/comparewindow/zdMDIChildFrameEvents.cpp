@@ -6,11 +6,15 @@
 #include "comparewindow/model/CodePageMenu.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareMergeHost.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "files/TypedPath.h"
+#include "platform/WaitingPipe.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
+#include "services/zdxStatusInfo.h"
+#include "services/zdxThread.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 
@@ -26,6 +30,8 @@ namespace {
 
 // How long closing waits between looks at a stopping comparison.
 constexpr int kCloseWaitMs = 5;
+// Names the descriptor a waiting process is told on when a comparison's result shows.
+constexpr char kComparedVariable[] = "ZANDOLIN_COMPARED_FD";
 
 } // namespace
 
@@ -36,6 +42,16 @@ void zdMDIChildFrame::BindEvents()
         Bind(*type, &zdMDIChildFrame::OnStage, this);
     Bind(zdxEVT_THREAD_COMPLETED_EVENT, &zdMDIChildFrame::OnCompareCompleted, this);
     Bind(zdxEVT_CURSOR_STATE, &zdMDIChildFrame::OnCursorState, this);
+    Bind(zdxEVT_WM_STATUS_BAR_WRITE, &zdMDIChildFrame::OnProgressText, this);
+    BindRemoteEvents();
+}
+
+// A worker's progress text for the status bar.
+void zdMDIChildFrame::OnProgressText(orvCommandEvent& event)
+{
+    std::unique_ptr<_STATUSINFO_> record = orv::TakeClientObject<_STATUSINFO_>(event);
+    if (record && m_owner && !IsClosing())
+        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, record->m_text);
 }
 
 // Every stage handler releases the waiting worker as its last step, on every path.
@@ -69,14 +85,35 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     if (IsClosing() || !m_modes)
         return;
     EnableGoButton(EnableGoState());
+    InvalidateControls();
     const int result = completion ? completion->m_nInt1 : -1;
     if (result == 0 && m_owner)
         m_owner->WriteToOutput(m_summary);
-    if (result != 0 || Session().blocks <= 0)
+    // After a merge the view stays at the merged place.
+    const zdxCompareMergeHost::NavigateRequests requests =
+        m_mergeHost ? m_mergeHost->TakeNavigateRequests() : zdxCompareMergeHost::NavigateRequests();
+    if (result == 0 && WaitingPipe::Requested(kComparedVariable))
+        ReportShownWhenIdle();
+    if (result != 0 || Session().blocks <= 0 || !requests.firstDifference)
         return;
+    // A new result shows its first difference, wherever a row was clicked before.
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
+    m_modes->m_bLineChosen12 = m_modes->m_bLineChosen23 = 0;
     m_modes->OnGoNext();
     InvalidateControls();
+}
+
+// The result has been painted once the events its display queued are handled.
+void zdMDIChildFrame::ReportShownWhenIdle()
+{
+    wxTheApp->Bind(wxEVT_IDLE, &zdMDIChildFrame::OnShownIdle, this);
+}
+
+void zdMDIChildFrame::OnShownIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    wxTheApp->Unbind(wxEVT_IDLE, &zdMDIChildFrame::OnShownIdle, this);
+    WaitingPipe::Report(kComparedVariable, "compared\n");
 }
 
 void zdMDIChildFrame::OnCursorState(orvCommandEvent& event)
@@ -103,7 +140,7 @@ void zdMDIChildFrame::SendCursorStateEvt(int state)
 
 void zdMDIChildFrame::OnGo()
 {
-    if (!m_modes || !EnableGoState())
+    if (!m_modes || !EnableGoState() || !RemotePanesReady())
         return;
     ClearStop();
     EnableGoButton(false);
@@ -181,10 +218,13 @@ void zdMDIChildFrame::OnCodePageItem(int pane, int id)
 // stopping worker always reaches its end.
 void zdMDIChildFrame::WaitForComparison()
 {
-    if (!IsCompareRunning())
+    // A worker goes on using the window for a moment after it has cleared the running
+    // flag (its completion event), so the wait lasts until its thread has ended.
+    const auto working = [this] { return IsCompareRunning() || zdxThread::HasWindowTasks(this); };
+    if (!working())
         return;
     RequestStop();
-    while (IsCompareRunning()) {
+    while (working()) {
         if (wxTheApp)
             wxTheApp->ProcessPendingEvents();
         std::this_thread::sleep_for(std::chrono::milliseconds(kCloseWaitMs));

@@ -4,17 +4,23 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/detail/PinSize.h"
 #include "comparewindow/model/PaneSizing.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareLayoutView.h"
+#include "comparewindow/zdxCompareMergeHost.h"
+#include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
+#include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CRelPane.h"
 #include "textview/CScaleDiffMap.h"
 #include "textview/CTextPaneGroup.h"
+#include "textview/ZDScrollBar.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -29,6 +35,8 @@ constexpr int kLinkWidth = CRelPane::kWidth;
 constexpr int kMapWidth = 28;
 constexpr int kRelationalLinkWidth = 30;
 constexpr int kBinaryLinkWidth = 12;
+// A pane header narrows its path box rather than push the next pane out of the window.
+constexpr int kHeaderMinWidth = 60;
 // Folder columns, their address bars and the synchronisation bar.
 constexpr int kFirstSashId = 16022;
 
@@ -40,14 +48,6 @@ wxPanel* PlaceholderPane(wxWindow* parent, const wxString& name, const wxString&
     sizer->Add(new wxStaticText(pane, wxID_ANY, text), 0, wxALL, 8);
     pane->SetSizer(sizer);
     return pane;
-}
-
-void PinSize(wxWindow* window, const wxSize& size)
-{
-    window->SetMinSize(size);
-    window->SetMaxSize(size);
-    window->SetSize(wxSize(size.x < 0 ? window->GetSize().x : size.x,
-                           size.y < 0 ? window->GetSize().y : size.y));
 }
 
 } // namespace
@@ -98,10 +98,14 @@ void zdMDIChildFrame::ShowLayoutOfMode()
 
 void zdMDIChildFrame::CreateTextController()
 {
+    m_layoutView = std::make_unique<zdxCompareLayoutView>(*this);
+    m_navigation = std::make_unique<zdxCompareNavigation>(*this);
+    m_mergeHost = std::make_unique<zdxCompareMergeHost>(*this, *m_layoutView);
     m_modes = std::make_unique<CTextModes>(this, GetCompareMode() == 4 ? 1 : 0);
     m_modes->InitUndoRedo();
     SetTextController(m_modes.get());
     m_group = std::make_unique<CTextPaneGroup>(*m_modes);
+    ApplyRowMarks();
 }
 
 void zdMDIChildFrame::DropTextLayoutViews()
@@ -117,9 +121,19 @@ void zdMDIChildFrame::DropTextLayoutViews()
         drop(link);
     for (CScaleDiffMap*& map : m_maps)
         drop(map);
+    for (ZDScrollBar*& bar : m_paneBars)
+        drop(bar);
+    for (CZDButtonEx*& button : m_mergeButtons)
+        button = nullptr; // gone with their link panes
+    for (zdxPaneWebView*& web : m_webViews)
+        drop(web);
+    m_browserFlags = 0;
     SetTextController(nullptr);
     m_group.reset();
     m_modes.reset();
+    m_mergeHost.reset();
+    m_navigation.reset();
+    m_layoutView.reset();
     for (int pane = 1; pane <= 3; ++pane)
         PaneSession(pane) = stTextPaneSession();
 }
@@ -149,14 +163,19 @@ void zdMDIChildFrame::CreateTextLayout()
             continue;
         auto* view = new CListCtrlText3Ex(m_textPanel, *m_group, pane);
         view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
+        BindPaneEditing(view);
         m_views[pane - 1] = view;
     }
     for (int pair = 1; pair <= 2; ++pair) {
-        if (!m_links[pair - 1])
+        if (!m_links[pair - 1]) {
             m_links[pair - 1] = new CRelPane(m_textPanel, *m_group, pair);
+            BindLinkDrag(m_links[pair - 1]);
+        }
         if (!m_maps[pair - 1])
             m_maps[pair - 1] = new CScaleDiffMap(m_textPanel, *m_group, pair);
     }
+    CreateMergeButtons();
+    CreatePaneScrollBars();
     ArrangeTextPanes();
     ReadHistory();
     EnableGoButton(EnableGoState());
@@ -182,8 +201,12 @@ void zdMDIChildFrame::ArrangeTextPanes()
     outer->Add(m_maps[1], 0, wxEXPAND);
     for (int pane = 1; pane <= 3; ++pane) {
         auto* column = new wxBoxSizer(wxVERTICAL);
+        m_headers[pane - 1]->SetMinSize(wxSize(kHeaderMinWidth, -1));
         column->Add(m_headers[pane - 1], 0, wxEXPAND);
         column->Add(m_views[pane - 1], 1, wxEXPAND);
+        if (m_webViews[pane - 1])
+            column->Add(m_webViews[pane - 1], 1, wxEXPAND);
+        column->Add(m_paneBars[pane - 1], 0, wxEXPAND);
         sizer->Add(column, 1, wxEXPAND);
         if (pane == 3)
             break;
@@ -216,8 +239,11 @@ void zdMDIChildFrame::UpdateTMSCompareMode()
     m_headers[2]->Show(threeWay);
     if (m_views[2])
         m_views[2]->Show(threeWay);
+    if (m_paneBars[2])
+        m_paneBars[2]->Show(threeWay);
     m_links[1]->Show(threeWay);
     m_maps[1]->Show(threeWay);
+    SetSplitButtonIcons();
     m_textPanel->Layout();
 }
 
@@ -227,30 +253,54 @@ void zdMDIChildFrame::CreateBinaryLayout()
         return;
     m_binary = std::make_unique<zdxBinaryCompareWindow>(*this, m_owner);
     m_binaryPanel = new wxPanel(this, wxID_ANY);
-    auto* bar = new wxBoxSizer(wxHORIZONTAL);
-    auto* panes = new wxBoxSizer(wxHORIZONTAL);
-    for (int pane = 1; pane <= 2; ++pane) {
+    for (int pane = 1; pane <= 2; ++pane)
         m_binaryPanes[pane - 1] = new zdxBinaryCompareFrm(m_binaryPanel, *m_binary, pane);
-        panes->Add(m_binaryPanes[pane - 1], 1, wxEXPAND);
-        if (pane == 1) {
-            auto* link = new wxPanel(m_binaryPanel, kLinkPaneIds[0]);
-            PinSize(link, wxSize(kBinaryLinkWidth, -1));
-            panes->Add(link, 0, wxEXPAND);
-        }
-    }
+    m_binaryLink = new wxPanel(m_binaryPanel, kLinkPaneIds[0]);
+    BindLinkDrag(m_binaryLink);
     m_binaryGo = new wxButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition, wxDefaultSize,
                               wxBU_EXACTFIT);
     m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_binary->Go(); });
-    bar->AddStretchSpacer();
-    bar->Add(m_binaryGo, 0);
     m_binary->SetPanes(m_binaryPanes[0], m_binaryPanes[1], m_binaryGo);
     if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)
         m_binary->ReadHistory(*histories);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(bar, 0, wxEXPAND);
-    sizer->Add(panes, 1, wxEXPAND);
-    m_binaryPanel->SetSizer(sizer);
+    ArrangeBinaryPanes();
     m_main->Add(m_binaryPanel, 1, wxEXPAND);
+}
+
+// Side by side: Go in a row above the panes, the strip between them; stacked:
+// pane 1, the strip, pane 2, and Go on each pane's toolbar.
+void zdMDIChildFrame::ArrangeBinaryPanes()
+{
+    const bool vertical = GetVerticalMode();
+    if (wxSizer* old = m_binaryPanel->GetSizer()) {
+        old->Clear(false);
+        m_binaryPanel->SetSizer(nullptr, true);
+    }
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    if (vertical) {
+        auto* bar = new wxBoxSizer(wxHORIZONTAL);
+        bar->AddStretchSpacer();
+        bar->Add(m_binaryGo, 0);
+        sizer->Add(bar, 0, wxEXPAND);
+    }
+    m_binaryGo->Show(vertical);
+    // Sizes pinned by a drag or a maximise belong to the other arrangement.
+    for (zdxBinaryCompareFrm* pane : m_binaryPanes) {
+        pane->SetMinSize(wxDefaultSize);
+        pane->SetMaxSize(wxDefaultSize);
+    }
+    auto* panes = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
+    panes->Add(m_binaryPanes[0], 1, wxEXPAND);
+    PinSize(m_binaryLink, vertical ? wxSize(kBinaryLinkWidth, -1) : wxSize(-1, kBinaryLinkWidth));
+    panes->Add(m_binaryLink, 0, wxEXPAND);
+    panes->Add(m_binaryPanes[1], 1, wxEXPAND);
+    sizer->Add(panes, 1, wxEXPAND);
+    for (zdxBinaryCompareFrm* pane : m_binaryPanes)
+        pane->ShowGoTool(!vertical, [this] { m_binary->Go(); });
+    m_binaryPanel->SetSizer(sizer);
+    m_binaryArrangedVertical = vertical;
+    m_binary->EnableGoButton(true);
+    m_binaryPanel->Layout();
 }
 
 // The panes go before the session they show.
@@ -327,6 +377,8 @@ void zdMDIChildFrame::ViewVertical(bool vertical)
         ArrangeTextPanes();
         ApplyPaneLimits();
     }
+    if (IsBinaryMode(mode) && m_binaryPanel && m_binaryArrangedVertical != vertical)
+        ArrangeBinaryPanes();
 }
 
 // Every pane may shrink to 1 % (5 % in 3-way text) and grow to 90 % of the client area.

@@ -6,9 +6,12 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
-#include "Config/zdConfig.h"
 #include "comparewindow/model/PaneHistory.h"
+#include "comparewindow/model/SettingFlag.h"
 #include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxCompareLayoutView.h"
+#include "comparewindow/zdxCompareMergeHost.h"
+#include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "dialogs/CSaveMerge.h"
@@ -41,6 +44,31 @@ zdxTextCompareFrm* zdMDIChildFrame::PaneHeader(int pane) const
     if (pane < 1 || pane > 3 || (pane == 3 && GetCompareMode() != 4))
         return nullptr;
     return m_headers[pane - 1];
+}
+
+CRelPane* zdMDIChildFrame::LinkPane(int pair) const
+{
+    return pair >= 1 && pair <= 2 ? m_links[pair - 1] : nullptr;
+}
+
+CScaleDiffMap* zdMDIChildFrame::ScaledMap(int pair) const
+{
+    return pair >= 1 && pair <= 2 ? m_maps[pair - 1] : nullptr;
+}
+
+zdxMergeCommandHost* zdMDIChildFrame::GetMergeCommandHost()
+{
+    return m_mergeHost.get();
+}
+
+zdxTextLayoutView* zdMDIChildFrame::GetLayoutView()
+{
+    return m_layoutView.get();
+}
+
+zdxNavigationWindow* zdMDIChildFrame::GetNavigationWindow()
+{
+    return m_navigation.get();
 }
 
 wxWindow* zdMDIChildFrame::BinaryPane(int pane) const
@@ -88,11 +116,6 @@ void zdMDIChildFrame::EnableNextPrev(bool next, bool previous)
     m_previousEnabled = previous;
 }
 
-void zdMDIChildFrame::OnFileSaveAs(int)
-{
-    ::ErrorMsg(_("Saving a pane under another name is not available yet."));
-}
-
 bool zdMDIChildFrame::ShowSaveMerge(stSaveMergeChoice& choice)
 {
     return ShowSaveMergeDialog(this, choice);
@@ -115,12 +138,16 @@ zdxTextPaneList* zdMDIChildFrame::GetPaneList(int pane)
     return PaneView(pane);
 }
 
+// The maps and link panes too: they show nothing while a comparison runs, so they
+// must be drawn again once it has finished.
 void zdMDIChildFrame::InvalidateControls()
 {
     for (CListCtrlText3Ex* view : m_views) {
         if (view)
             view->Refresh(false);
     }
+    if (m_group)
+        m_group->RefreshCompanions();
 }
 
 bool zdMDIChildFrame::HasPathBox(int pane) const
@@ -281,18 +308,9 @@ void zdMDIChildFrame::EnableCodeBtn(int pane, bool enable)
 
 bool zdMDIChildFrame::ChooseOpenFile(int, const wxString& start, wxString& path)
 {
+    SaveLastUsedFileOrFolder();
     wxFileDialog dialog(this, _("Open"), start, wxString(), wxFileSelectorDefaultWildcardStr,
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST);
-    if (dialog.ShowModal() != wxID_OK)
-        return false;
-    path = dialog.GetPath();
-    return true;
-}
-
-bool zdMDIChildFrame::ChooseSaveFile(int, const wxString& start, wxString& path)
-{
-    wxFileDialog dialog(this, _("Save As"), start, wxString(), wxFileSelectorDefaultWildcardStr,
-                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     if (dialog.ShowModal() != wxID_OK)
         return false;
     path = dialog.GetPath();
@@ -327,8 +345,5 @@ int zdMDIChildFrame::GetCaretRow(int& slot) const
 
 bool zdMDIChildFrame::ShowMessageIfFileDoesNotExist() const
 {
-    const zdConfig* settings = zdConfig::Instance();
-    return !settings ||
-           settings->GetString("Settings", "Show Message if file does not exist", "true", false)
-               .IsSameAs("true", false);
+    return SettingFlag("Show Message if file does not exist", true);
 }

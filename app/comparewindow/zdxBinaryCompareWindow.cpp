@@ -305,9 +305,12 @@ void zdxBinaryCompareWindow::SetActiveSide(int side)
 
 void zdxBinaryCompareWindow::EnableGoButton(bool)
 {
-    // The button follows the session: both sides named and nothing running.
+    // Go follows the session: both sides named and nothing running.
     if (m_go)
         m_go->Enable(CanCompare());
+    for (zdxBinaryCompareFrm* pane : m_panes)
+        if (pane)
+            pane->EnableGoTool(CanCompare());
 }
 
 void zdxBinaryCompareWindow::UpdateTabCaption()

@@ -23,4 +23,9 @@ public:
     virtual void WriteToOutput(const wxString& text) = 0;
     // The application's path histories; null when there are none.
     virtual PathHistories* Histories() = 0;
+    // Remote operations of the window (the remote-files manager's): abort one, and go
+    // on with a close of window that waited for its operations to end. Without the
+    // manager no operation is ever started, so neither is called.
+    virtual void AbortRemoteOperation(const wxString&) {}
+    virtual void ResumeSessionClose(wxWindow*) {}
 };

@@ -39,9 +39,12 @@ void CDiffLineFilter::ForEachByte(const char* text, std::size_t length, bool crO
             else
                 ZD_UTF8ToLower(symbol);
         }
-        for (std::size_t i = 0; i < size; ++i, ++column) {
+        // Columns count the line's own bytes, even where lower-casing shortened one.
+        const std::size_t first = column;
+        column += size;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(symbol.size); ++i) {
             const unsigned char byte = symbol.bytes[i];
-            if (m_columnRule && m_host->GetTextCompareIgnoreLite(static_cast<int>(column)))
+            if (m_columnRule && m_host->GetTextCompareIgnoreLite(static_cast<int>(first + i)))
                 continue;
             if (size == 1) {
                 if (m_terminators && (byte == '\r' || byte == '\n'))

@@ -75,7 +75,12 @@ int CDiffNew::HashAllLines(stFileData& side1, stFileData& side2)
     try {
         const long long capacity =
             static_cast<long long>(side1.allocatedLines) + side2.allocatedLines + 1;
-        m_refBuckets.assign(static_cast<size_t>(BucketCountFor(capacity)) + 1, 0);
+        if (ChainsClasses()) {
+            m_refBuckets.assign(static_cast<size_t>(BucketCountFor(capacity)) + 1, 0);
+        } else {
+            m_refSlots.Start(static_cast<size_t>(capacity));
+            m_apartRefSlots.Start(2);
+        }
         if (!StartClasses(capacity) || HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
             code = kCodeStopped;
         side1.classCount = side2.classCount = ClassTotal();
@@ -84,6 +89,8 @@ int CDiffNew::HashAllLines(stFileData& side1, stFileData& side2)
     }
     EndClasses();
     m_refBuckets = std::vector<int>();
+    m_refSlots.Release();
+    m_apartRefSlots.Release();
     m_buffer = std::vector<char>();
     for (auto& chunks : m_chunks) {
         for (TextChunk& chunk : chunks)
@@ -193,31 +200,52 @@ int CDiffNew::ClassOfRef(unsigned char slot, int n, const LineTableItem& item, c
 {
     std::uint64_t hashed = 0;
     const std::uint32_t hash = m_filter.Hash(text, length, crOnly, hashed);
-    const int usable = static_cast<int>(m_refBuckets.size()) - 1;
     // An unterminated last line matches only another one.
     const bool apart = lastOfTable && (length == 0 || text[length - 1] != '\n') &&
                        !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
+    const int fresh = ClassTotal();
+    if (!ChainsClasses()) {
+        bool failed = false;
+        const int found =
+            (apart ? m_apartRefSlots : m_refSlots).FindOrAdd(hash, fresh, [&](int index) {
+                const int same = SameAsClass(index, text, length, hashed, crOnly);
+                failed = same < 0;
+                return same != 0;
+            });
+        if (failed)
+            return 0;
+        return found != fresh || AppendClass(RefOf(slot, n, item, hash, hashed)) ? found : 0;
+    }
+    const int usable = static_cast<int>(m_refBuckets.size()) - 1;
     int& bucket = m_refBuckets[apart ? 0 : 1 + static_cast<int>(hash % usable)];
-    stEqvClassRef candidate;
     for (int index = bucket; index != 0; index = NextClass(index)) {
         if (!IsCandidate(index, hash))
             continue;
-        if (!ReadClass(index, candidate))
-            return 0;
-        if (!ReadFoundingLine(candidate))
-            continue;
-        if (m_filter.GetTextCompareIgnore(m_buffer.data(), text, candidate.hashed, hashed,
-                                          candidate.length, length,
-                                          (candidate.location & kLoneCR) != 0, crOnly))
-            return index;
+        const int same = SameAsClass(index, text, length, hashed, crOnly);
+        if (same != 0)
+            return same > 0 ? index : 0;
     }
-    stEqvClassRef fresh = RefOf(slot, n, item, hash, hashed);
-    fresh.next = bucket;
-    const int index = ClassTotal();
-    if (!AppendClass(fresh))
+    stEqvClassRef ref = RefOf(slot, n, item, hash, hashed);
+    ref.next = bucket;
+    if (!AppendClass(ref))
         return 0;
-    bucket = index;
+    bucket = fresh;
     return bucket;
+}
+
+int CDiffNew::SameAsClass(int index, const char* text, std::size_t length, std::uint64_t hashed,
+                          bool crOnly)
+{
+    stEqvClassRef candidate;
+    if (!ReadClass(index, candidate))
+        return -1;
+    if (!ReadFoundingLine(candidate))
+        return 0;
+    return m_filter.GetTextCompareIgnore(m_buffer.data(), text, candidate.hashed, hashed,
+                                         candidate.length, length,
+                                         (candidate.location & kLoneCR) != 0, crOnly)
+               ? 1
+               : 0;
 }
 
 bool CDiffNew::StartClasses(long long capacity)

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "diff/CDiff.h"
+#include "diff/LineClassSlots.h"
 
 #include <cstdint>
 #include <vector>
@@ -68,6 +69,10 @@ protected:
     bool ReadFoundingLine(const stEqvClassRef& ref);
     // Sets the session's patterns and flags for hashing.
     static int BucketCountFor(long long capacity);
+    // Whether classes are found through bucket chains kept with the class records
+    // (the huge-file engine, whose records are on disk) rather than through the
+    // flat table of line hashes in memory.
+    virtual bool ChainsClasses() const { return false; }
 
     // The class table while hashing; class 0 is never used. A class that cannot
     // be stored or read back fails the hashing.
@@ -88,6 +93,10 @@ private:
     // The class of line n, or 0 when the class table failed.
     int ClassOfRef(unsigned char slot, int n, const LineTableItem& item, const char* text,
                    std::size_t length, bool crOnly, bool lastOfTable);
+    // The founding line of class index compared with a line: 1 equal, 0 not, -1 the
+    // class could not be read.
+    int SameAsClass(int index, const char* text, std::size_t length, std::uint64_t hashed,
+                    bool crOnly);
 
     // Converted text of one pane from offset, as read for founding lines.
     struct TextChunk
@@ -102,6 +111,8 @@ private:
 
     std::vector<stEqvClassRef> m_refs;
     std::vector<int> m_refBuckets; // element 0: unterminated last lines
+    LineClassSlots m_refSlots;
+    LineClassSlots m_apartRefSlots; // unterminated last lines
     TextChunk m_chunks[3][4];
     std::uint64_t m_chunkClock = 0;
 };

@@ -50,6 +50,7 @@ public:
     }
 
 protected:
+    bool ChainsClasses() const override { return true; }
     bool StartClasses(long long capacity) override;
     int ClassTotal() const override { return m_nClasses; }
     bool ReadClass(int index, stEqvClassRef& out) override;

@@ -194,6 +194,7 @@ void ZD_UTF8ToLower(stUTF8Symbol& symbol)
         return;
     std::memset(symbol.bytes, 0, sizeof symbol.bytes);
     std::memcpy(symbol.bytes, lower, written);
+    symbol.size = static_cast<int32_t>(written);
 }
 
 uint16_t ReverseByteOrderWORD(uint16_t value)

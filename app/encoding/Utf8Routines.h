@@ -52,8 +52,9 @@ bool UTF8toUNICODE(const char* utf8, size_t length, std::wstring& out);
 bool UTF8toANSI(const char* utf8, size_t length, std::string& out);
 
 // Lower-cases the character in place, Unicode's simple case mapping, whatever the
-// process locale. The size stays; the bytes stay as they were when the lower-case
-// form needs more bytes than the character had.
+// process locale. A shorter lower-case form ("İ" to "i") shrinks the size, so no
+// padding byte reads as text; the bytes stay as they were when the lower-case form
+// needs more bytes than the character had.
 void ZD_UTF8ToLower(stUTF8Symbol& symbol);
 
 uint16_t ReverseByteOrderWORD(uint16_t value);

@@ -1,12 +1,15 @@
 #include "files/PathEnds.h"
 
-#include <wx/filename.h>
+#include <sys/stat.h>
 
 namespace {
 
-bool Exists(const wxString& path, bool isFile)
+// Anything at the path (a file, a folder, a link, even a dangling one) takes the
+// name: neither a file nor a folder can be made there.
+bool Exists(const wxString& path)
 {
-    return isFile ? wxFileName::FileExists(path) : wxFileName::DirExists(path);
+    struct stat status;
+    return ::lstat(path.utf8_str().data(), &status) == 0;
 }
 
 } // namespace
@@ -33,7 +36,7 @@ bool GetUniqueNameByNum(const wxString& path, wxString& out, bool isFile)
     out.clear();
     if (path.empty())
         return false;
-    if (!Exists(path, isFile)) {
+    if (!Exists(path)) {
         out = path;
         return true;
     }
@@ -50,7 +53,7 @@ bool GetUniqueNameByNum(const wxString& path, wxString& out, bool isFile)
     }
     for (unsigned n = 0;; ++n) {
         const wxString candidate = stem + wxString::Format(" (%u)", n) + extension;
-        if (!Exists(candidate, isFile)) {
+        if (!Exists(candidate)) {
             out = candidate;
             return true;
         }

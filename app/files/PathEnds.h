@@ -11,8 +11,8 @@ wxString AddRemoveSlashes(wxString path, int add, int atStart);
 // Paths here use "/" only, so this is the same rule under its other name.
 wxString AddRemoveBackSlashes(wxString path, bool add, bool atStart);
 
-// out becomes path itself when no file (isFile) or folder of that name exists,
-// else the first free "stem (n).extension" for n = 0, 1, 2, ... The extension of a
+// out becomes path itself when nothing of that name exists (no file, folder or
+// link), else the first free "stem (n).extension" for n = 0, 1, 2, ... The extension of a
 // file is everything after the first "." of its name, so archive.tar.gz gives
 // archive (0).tar.gz; a folder has none. False, out empty, for an empty path.
 bool GetUniqueNameByNum(const wxString& path, wxString& out, bool isFile);

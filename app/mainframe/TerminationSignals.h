@@ -5,5 +5,7 @@
 
 #include <functional>
 
-// The request runs on the user-interface thread, once per signal received.
+// The request runs on the user-interface thread, once per signal received. A signal
+// that comes while modal prompts are open answers them with Cancel (native ones are
+// waited for) and runs the request once they have all returned.
 void OnTerminationSignals(std::function<void()> request);

@@ -8,9 +8,15 @@
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
 #include "common/UuidText.h"
+#include "mainframe/CZD_TLNotInstalledDlg.h"
+#include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
+#include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
+#include "mainframe/zdxOutputWindow.h"
+#include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionCloser.h"
+#include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxTextSessionCommands.h"
 #include "menus/MenuConfigFiles.h"
@@ -22,6 +28,7 @@
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/textentry.h>
 #include <wx/thread.h>
 
 #include <algorithm>
@@ -48,8 +55,6 @@ const PlaceholderPane kPlaceholderPanes[] = {
     {zdAui::panePlacesSessions, wxTRANSLATE("Places & Sessions"),
      wxTRANSLATE("Places and saved sessions are not available yet."), wxAUI_DOCK_LEFT,
      wxSize(240, 450)},
-    {zdAui::paneOutputWindow, wxTRANSLATE("Output Window"),
-     wxTRANSLATE("The output window is not available yet."), wxAUI_DOCK_BOTTOM, wxSize(600, 85)},
     {zdAui::paneFilePreview, wxTRANSLATE("File Preview"),
      wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450)},
     {zdAui::paneLegendFilters, wxTRANSLATE("Legend & Filters"),
@@ -140,6 +145,10 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &ZandolinXFrame::OnNotebookPageClose, this);
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSED, [this](wxAuiNotebookEvent& event) {
+        event.Skip();
+        OnSessionClosed();
+    });
     RestoreLayout();
     CreateStatusBarFields();
     ShowActiveSessionStatus();
@@ -150,6 +159,19 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
     Bind(zdxEVT_ASK_TO_REPLACE_NEW, &ZandolinXFrame::OnAskToReplaceNew, this);
     Bind(zdxEVT_MESSAGE_BOX_THREAD, &ZandolinXFrame::OnMessageBoxThread, this);
     Bind(zdxEVT_GET_PASSWORD, &ZandolinXFrame::OnGetPassword, this);
+    CZDx_OrvIntegration::SetPageShower(&CZD_TLNotInstalledDlg::ShowModalPage);
+    // Right-clicks of the client area and of the panes, which add their state bits.
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        // Path boxes keep their own editing menu.
+        if (dynamic_cast<wxTextEntry*>(event.GetEventObject())) {
+            event.Skip();
+            return;
+        }
+        const wxPoint at =
+            event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+        ShowContextMenu(*this, ActiveSessionPage(), at, static_cast<unsigned char>(event.GetInt()),
+                        false);
+    });
 }
 
 ZandolinXFrame::~ZandolinXFrame()
@@ -191,6 +213,8 @@ void ZandolinXFrame::InitToolbarManager()
 void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
+    if (zdxSessionPage* page = ActiveSessionPage())
+        ShowSessionOutput(*page);
     ShowActiveSessionStatus();
     m_menus->ZDxUpdateAppMenuBar();
 }
@@ -216,6 +240,7 @@ void ZandolinXFrame::ShowActiveSessionStatus()
     const int mode = page->GetCompareMode();
     for (const ModeWidths& row : kModeWidths)
         if (std::find(std::begin(row.modes), std::end(row.modes), mode) != std::end(row.modes)) {
+            std::copy(std::begin(row.widths), std::end(row.widths), m_statusWidths.begin());
             m_statusBar->SetStatusWidths(5, row.widths);
             m_statusBar->SetStatusStyles(5, kStyles);
         }
@@ -233,6 +258,15 @@ void ZandolinXFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
     if (session)
         m_requests.CloseSession(session->SessionId());
     event.Skip();
+}
+
+// The last session gone, neither its output nor its status stays.
+void ZandolinXFrame::OnSessionClosed()
+{
+    if (m_closing || m_notebook->GetPageCount() > 0)
+        return;
+    ClearOutputWindow(false);
+    ClearStatusBar();
 }
 
 zdxMenuSession ZandolinXFrame::ActiveSession() const
@@ -265,14 +299,22 @@ void ZandolinXFrame::CreatePanes()
                               .MinSize(wxSize(80, 60))
                               .CloseButton(true)
                               .PinButton(true));
+    CreateOutputWindow();
+    m_manager.AddPane(m_output, wxAuiPaneInfo()
+                                    .Name(zdAui::paneOutputWindow)
+                                    .Caption(_("Output Window"))
+                                    .Direction(wxAUI_DOCK_BOTTOM)
+                                    .BestSize(wxSize(600, 85))
+                                    .MinSize(wxSize(80, 60))
+                                    .CloseButton(true)
+                                    .PinButton(true));
     m_manager.Update();
 }
 
 void ZandolinXFrame::CreateStatusBarFields()
 {
     m_statusBar = new orvThemes::orvStatusBar(0, this, kStatusBarId, wxSTB_SIZEGRIP | wxNO_BORDER);
-    static const int kWidths[] = {-3, 5, -1, -1, -1};
-    m_statusBar->SetFieldsCount(5, kWidths);
+    m_statusBar->SetFieldsCount(static_cast<int>(m_statusWidths.size()), m_statusWidths.data());
     SetStatusBar(m_statusBar);
 }
 
@@ -411,8 +453,27 @@ int ZandolinXFrame::ZDX_SendMessage(int code, stSendMessageParams* block)
 
 void ZandolinXFrame::SetPaneText(int field, const wxString& text)
 {
-    if (m_statusBar && field >= 0 && field < m_statusBar->GetFieldsCount())
-        m_statusBar->SetStatusText(text, field);
+    if (!m_statusBar || field < 0 || field >= m_statusBar->GetFieldsCount())
+        return;
+    if (field == STATUS_RESULT)
+        FitResultField(text);
+    m_statusBar->SetStatusText(text, field);
+}
+
+// The mode's width for the summary is its least: a longer summary widens the field
+// instead of being cut off.
+void ZandolinXFrame::FitResultField(const wxString& text)
+{
+    // The field's border and the text's margins on both sides.
+    constexpr int kFieldMargins = 16;
+    const int least = m_statusWidths[STATUS_RESULT];
+    if (least <= 0 || m_statusBar->GetFieldsCount() != static_cast<int>(m_statusWidths.size()))
+        return;
+    std::array<int, 5> widths = m_statusWidths;
+    widths[STATUS_RESULT] =
+        std::max(least, m_statusBar->GetTextExtent(text).GetWidth() + kFieldMargins);
+    if (widths[STATUS_RESULT] != m_statusBar->GetStatusWidth(STATUS_RESULT))
+        m_statusBar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
 }
 
 void ZandolinXFrame::ClearStatusBar()
@@ -477,15 +538,20 @@ void ZandolinXFrame::OnNewSessionCommand(wxCommandEvent& event)
 void ZandolinXFrame::OnTextSessionCommand(wxCommandEvent& event)
 {
     zdxSessionPage* page = ActiveSessionPage();
-    if (!page || !RunTextSessionCommand(*page, event.GetId()))
+    if (!page || !(RunTextSessionCommand(*page, event.GetId()) ||
+                   RunBinarySessionCommand(*page, event.GetId())))
         event.Skip(); // the wildcard row says what is not there yet
 }
 
 void ZandolinXFrame::OnUpdateTextSessionCommand(wxUpdateUIEvent& event)
 {
     zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
-    ApplyCommandState(event,
-                      page ? GetTextSessionCommandState(*page, event.GetId()) : std::nullopt);
+    std::optional<zdxCommandState> state;
+    if (page)
+        state = GetTextSessionCommandState(*page, event.GetId());
+    if (page && !state)
+        state = GetBinarySessionCommandState(*page, event.GetId());
+    ApplyCommandState(event, state);
 }
 
 // The frame's command rows: specific rows first, the wildcard row last.
@@ -506,12 +572,27 @@ void ZandolinXFrame::BindCommandRows()
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
+        {30286, 30286, &ZandolinXFrame::OnChooseManageThemes},
         {30001, 30823, &ZandolinXFrame::OnMenuCommand},
     };
     // Bound handlers run last-bound first, so the wildcard row is bound first.
     for (auto row = std::rbegin(kRows); row != std::rend(kRows); ++row)
         Bind(wxEVT_MENU, row->handler, this, row->firstId, row->lastId);
     Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateDefaultCommand, this, 30001, 30823);
+    // Session commands run after the text session's own and before the rows above.
+    const auto runSessionCommand = [this](wxCommandEvent& event) {
+        if (!RunSessionCommand(*this, ActiveSessionPage(), event))
+            event.Skip();
+    };
+    const auto updateSessionCommand = [this](wxUpdateUIEvent& event) {
+        const zdxSessionCommandContext context =
+            SessionCommandContextOf(ActiveSessionPage(), m_closing);
+        ApplyCommandState(event, GetSessionCommandState(event.GetId(), context));
+    };
+    for (int id : SessionCommandHandlerIds())
+        Bind(wxEVT_MENU, runSessionCommand, id);
+    for (int id : SessionCommandIds())
+        Bind(wxEVT_UPDATE_UI, updateSessionCommand, id);
     // A text session's own commands come before the rows above and their rules.
     for (int id : TextSessionCommandIds()) {
         Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
@@ -528,6 +609,7 @@ bool ZandolinXFrame::CloseSessionPage(size_t page)
     if (session)
         m_requests.CloseSession(session->SessionId());
     m_notebook->DeletePage(page);
+    OnSessionClosed();
     return true;
 }
 

@@ -15,7 +15,9 @@
 #include "sessions/stSessionProp_Instances.h"
 #include <wx/frame.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,12 @@ class zdSessionDetails;
 class zdxSessionPage;
 class zdxAppMenus;
 class PathHistories;
+class OUTWINSTRUCT;
+class wxContextMenuEvent;
+class zdxOutputWindow;
+namespace orvThemes {
+class xeManageThemesFrameZDX;
+}
 
 class ZandolinXFrame : public wxFrame,
                        public zdxMenuHost,
@@ -90,9 +98,18 @@ public:
     using wxFrame::SetStatusText;
     void SetStatusText(int field, const wxString& text) override { SetPaneText(field, text); }
     void SetSessionCaption(wxWindow* window, const wxString& caption) override;
-    // The output window's pane is a placeholder until its list arrives: the lines go
-    // nowhere yet.
-    void WriteToOutput(const wxString&) override {}
+    void WriteToOutput(const wxString& text) override { WriteToOutput(text, nullptr, false); }
+    // Appends to the current output list, bringing its pane back when it was hidden
+    // and "Always Display Output Window" is on; noSeparator as zdxListBox::Write.
+    void WriteToOutput(const wxString& text, OUTWINSTRUCT* record, bool noSeparator);
+    // Marks the active session's (or every session's) output as cleared and empties
+    // the list; whether rows remain.
+    bool ClearOutputWindow(bool allSessions);
+    // The rows of the output window on the clipboard, each ended by CR LF.
+    void OnOutputWinCopy();
+    zdxOutputWindow* OutputWindow() const { return m_output; }
+    // The theme manager window while it exists; null before the first Manage Themes.
+    orvThemes::xeManageThemesFrameZDX* ThemeManager() const { return m_themeManager.get(); }
     PathHistories* Histories() override { return m_histories.get(); }
 
 private:
@@ -102,8 +119,16 @@ private:
     void InitToolbarManager();
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void OnNotebookPageClose(wxAuiNotebookEvent& event);
+    void OnSessionClosed();
     void CreatePanes();
+    void CreateOutputWindow();
+    void OnOutputWinRClick(wxContextMenuEvent& event);
+    void OnOutputWindowCommand(wxCommandEvent& event);
+    void ToggleOutputWindow();
+    void ShowSessionOutput(zdxSessionPage& page);
+    void OnChooseManageThemes(wxCommandEvent& event);
     void CreateStatusBarFields();
+    void FitResultField(const wxString& text);
     void OpenStartupSessions(bool firstRun, bool runProfile);
     void RestoreLayout();
     void SaveLayout();
@@ -137,6 +162,11 @@ private:
     std::unique_ptr<PathHistories> m_histories;
     wxAuiToolBar* m_mainToolbar = nullptr; // not owned
     wxStatusBar* m_statusBar = nullptr;
+    // The status fields' widths the active session's mode gives.
+    std::array<int, 5> m_statusWidths = {-3, 5, -1, -1, -1};
+    zdxOutputWindow* m_output = nullptr; // the docking manager's pane
+    // A child window: it goes with the frame, or earlier when the frame remakes it.
+    wxWeakRef<orvThemes::xeManageThemesFrameZDX> m_themeManager;
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;
     bool m_closing = false;

@@ -1,11 +1,14 @@
 #include "mainframe/zdxSessionPage.h"
 
+#include "services/zdxEvents.h"
+
 zdxSessionPage::zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
                                const zdSessionDetails& session, CommandSink commands,
                                MissingFileSink missing)
     : zdMDIChildFrame(parent, owner, session), m_sessionId(sessionId), m_session(session),
       m_commands(std::move(commands)), m_missing(std::move(missing))
 {
+    Bind(zdxEVT_THREAD_COMPLETED_EVENT, &zdxSessionPage::OnCompareCompleted, this);
 }
 
 zdxSessionPage::zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
@@ -14,6 +17,7 @@ zdxSessionPage::zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, i
     : zdMDIChildFrame(parent, owner, sessionString), m_sessionId(sessionId),
       m_commands(std::move(commands)), m_missing(std::move(missing))
 {
+    Bind(zdxEVT_THREAD_COMPLETED_EVENT, &zdxSessionPage::OnCompareCompleted, this);
     TakeSessionIdentity();
 }
 
@@ -39,6 +43,29 @@ void zdxSessionPage::StartComparison()
     IgnoreOptions() = m_session.m_stIgnore;
     if (EnableGoState())
         OnGo();
+    if (!IsCompareRunning())
+        SendViewCommands();
+}
+
+// Bound after the window's own handler, so it runs first: the commands go once the
+// window has shown the result.
+void zdxSessionPage::OnCompareCompleted(orvCommandEvent& event)
+{
+    event.Skip();
+    m_outputCleared = false;
+    if (!m_viewCommands.empty())
+        CallAfter(&zdxSessionPage::SendViewCommands);
+}
+
+void zdxSessionPage::SendViewCommands()
+{
+    if (IsCompareRunning())
+        return;
+    std::vector<int> ids;
+    ids.swap(m_viewCommands);
+    for (int id : ids)
+        if (m_commands)
+            m_commands(id);
 }
 
 void zdxSessionPage::SwitchCompareMode(int mode)
@@ -56,6 +83,18 @@ void zdxSessionPage::SetPaneText(int side, const wxString& text)
     const zdSessionSide& entry = m_session.Side(side);
     if (entry.pathGiven && !text.empty() && text == entry.path && PaneSession(side).path != text)
         SetPanePath(side, text);
+    else if (entry.hasTitle && text == entry.title && IsTextMode(GetCompareMode()))
+        ShowPaneTitle(side, text);
+}
+
+// A text pane shows its title in place of its path, which it keeps.
+void zdxSessionPage::ShowPaneTitle(int side, const wxString& title)
+{
+    stTextPaneSession& pane = PaneSession(side);
+    pane.hasTitle = true;
+    pane.title = title;
+    if (pane.hasFile)
+        SetBoxText(side, pane.path, title);
 }
 
 void zdxSessionPage::ReportMissingFile(const wxString& path)
@@ -72,8 +111,7 @@ void zdxSessionPage::ChangeViewLayout(bool vertical)
 
 void zdxSessionPage::QueueViewCommand(int id)
 {
-    if (m_commands)
-        m_commands(id);
+    m_viewCommands.push_back(id);
 }
 
 void zdxSessionPage::UpdateTabCaption()

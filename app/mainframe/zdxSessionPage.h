@@ -9,6 +9,7 @@
 #include "sessions/zdSessionDetails.h"
 
 #include <functional>
+#include <vector>
 
 class zdxSessionPage : public zdMDIChildFrame, public zdxCmdLineTarget, public zdxClosableSession
 {
@@ -42,15 +43,25 @@ public:
     void QueueViewCommand(int id) override;
     void UpdateTabCaption() override;
 
+    // Set when the user cleared this session's output; a new result clears it.
+    bool OutputCleared() const { return m_outputCleared; }
+    void SetOutputCleared(bool cleared) { m_outputCleared = cleared; }
+
     bool QueryClose() override { return zdMDIChildFrame::QueryClose(); }
     void KeepOpen() override { SetClosing(false); }
     wxString SessionString() override { return GetSettings(); }
 
 private:
     void TakeSessionIdentity();
+    void ShowPaneTitle(int side, const wxString& title);
+    // View commands wait for the comparison: while it runs they are disabled.
+    void OnCompareCompleted(orvCommandEvent& event);
+    void SendViewCommands();
 
     int m_sessionId;
     zdSessionDetails m_session;
     CommandSink m_commands;
     MissingFileSink m_missing;
+    std::vector<int> m_viewCommands;
+    bool m_outputCleared = false;
 };

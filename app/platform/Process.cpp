@@ -112,10 +112,12 @@ std::vector<std::string> SplitLines(const std::string& text)
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos)
+        const bool finished = end != std::string::npos;
+        if (!finished)
             end = text.size();
         std::string line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
+        // Only CR LF ends a line; a CR at the end of an unfinished line is its text.
+        if (finished && !line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(std::move(line));
         start = end + 1;

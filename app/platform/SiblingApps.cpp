@@ -16,12 +16,13 @@ namespace {
 std::mutex g_mutex;
 std::map<SiblingApp, std::string> g_paths; // guarded by g_mutex
 
-// Absolute only: a bare name would be looked up along PATH when started.
+// Absolute only: a bare name would be looked up along PATH when started. A file that
+// cannot be run is no installed product.
 bool IsProgramFile(const std::string& path)
 {
     struct stat info;
     return !path.empty() && path[0] == '/' && ::stat(path.c_str(), &info) == 0 &&
-           S_ISREG(info.st_mode);
+           S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
 std::string CurrentFolder()

@@ -1,6 +1,6 @@
 // The maker's other applications. None of them exists for this platform, so each one
 // counts as installed only when a program path has been configured for it and names an
-// existing regular file. Starting one uses an argument vector, never a shell.
+// existing executable regular file. Starting one uses an argument vector, never a shell.
 #pragma once
 
 #include "DocumentOpener.h"
@@ -23,8 +23,8 @@ enum class SiblingApp
 // Any thread. An empty path clears the configuration.
 void SetSiblingAppPath(SiblingApp app, const std::string& path);
 
-// The configured program when it is an absolute path of an existing regular file,
-// else empty.
+// The configured program when it is an absolute path of an existing executable regular
+// file, else empty.
 std::string SiblingAppProgram(SiblingApp app);
 
 // {program, files...} with every file made absolute, so no name can pass as an option.

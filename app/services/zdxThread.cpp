@@ -9,6 +9,7 @@
 #include "services/zdxThreadTask.h"
 
 #include <atomic>
+#include <map>
 #include <thread>
 
 #include <chrono>
@@ -17,6 +18,19 @@ namespace {
 
 // Task threads not yet destroyed.
 std::atomic<int> s_live{0};
+
+std::mutex s_windowsMutex;
+// Live task threads per compare window; guarded by s_windowsMutex.
+std::map<const zdxCompareWindowLink*, int> s_windowTasks;
+
+void CountWindowTask(const zdxCompareWindowLink* window, int change)
+{
+    if (!window)
+        return;
+    std::lock_guard<std::mutex> lock(s_windowsMutex);
+    if ((s_windowTasks[window] += change) <= 0)
+        s_windowTasks.erase(window);
+}
 
 } // namespace
 
@@ -33,7 +47,21 @@ zdxThread::zdxThread(zdxTaskHost& host, wxThreadKind kind, void* params, int typ
 
 zdxThread::~zdxThread()
 {
+    CountWindowTask(m_pWindow, -1);
     --s_live;
+}
+
+void zdxThread::SetMDIChildIndex(zdxCompareWindowLink* window)
+{
+    CountWindowTask(m_pWindow, -1);
+    m_pWindow = window;
+    CountWindowTask(m_pWindow, 1);
+}
+
+bool zdxThread::HasWindowTasks(const zdxCompareWindowLink* window)
+{
+    std::lock_guard<std::mutex> lock(s_windowsMutex);
+    return s_windowTasks.count(window) != 0;
 }
 
 bool zdxThread::WaitUntilAllEnded(std::chrono::milliseconds limit)

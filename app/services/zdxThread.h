@@ -45,8 +45,11 @@ public:
     // process does not end while a detached one is still leaving; false at the limit.
     static bool WaitUntilAllEnded(std::chrono::milliseconds limit);
 
-    // The compare window the task reports to; call before Run.
-    void SetMDIChildIndex(zdxCompareWindowLink* window) { m_pWindow = window; }
+    // The compare window the task reports to; call before Run. The window counts as
+    // having the task until the thread is destroyed, after its last use of the window.
+    void SetMDIChildIndex(zdxCompareWindowLink* window);
+    // Whether a task thread that reports to window has not yet ended.
+    static bool HasWindowTasks(const zdxCompareWindowLink* window);
 
     // Joinable threads only: waits up to timeoutMs for the signal that the clean-up
     // and download tasks give when their body has returned.

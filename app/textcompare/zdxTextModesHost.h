@@ -80,6 +80,9 @@ public:
                                 int a, int b) = 0;
     virtual void ChopMergedBlock(int pair) = 0;
     virtual void ResetMergedBlocks() = 0;
+    // 1 when row (of the line tables, from 1) of pane 1-3 lies in a block a merge of
+    // pair 1 or 2 made, and merged blocks are marked; the painter asks it.
+    virtual int GetMergedBlock(int pair, int pane, int row) { return 0; }
 
     // --- window commands
     // Save As for a pane (the user chooses a new name).

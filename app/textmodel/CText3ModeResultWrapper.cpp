@@ -37,8 +37,8 @@ void ResetItem(LineTableItem& item, bool ownsText)
     item.pooled = pooled;
 }
 
-// Gives a reused item the text of a new line: in the room its own text takes behind
-// it when the new one fits there, else on the heap.
+// Gives a reused item the text of a new line: in the room its own text takes in its
+// block when the new one fits there, else on the heap.
 void RefillItem(LineTableItem& item, bool ownsText, std::string_view text)
 {
     if (ownsText && FitsInlineText(item, text.size())) {
@@ -459,8 +459,12 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
     LineTableItem* tail = m_pLineTable[s];
     std::uint32_t count = 0;
     LineTableArena arena;
+    bool tooLong = false;
     TextDecoder decoder(encoding,
                         [&](std::string_view text, unsigned char flags, std::uint64_t tabs) {
+                            tooLong = tooLong || text.size() > kLongestLine;
+                            if (tooLong)
+                                return;
                             LineTableItem* item = tail ? tail->next : nullptr;
                             if (item)
                                 RefillItem(*item, s != 2, text);
@@ -503,9 +507,11 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
             dropped = position;
             prefetch(position);
         }
-        return !m_pFrame->StopRequested();
+        return !tooLong && !m_pFrame->StopRequested();
     };
-    const TextDecoder::Result result = decoder.Decode(size, source, mayContinue);
+    TextDecoder::Result result = decoder.Decode(size, source, mayContinue);
+    if (tooLong)
+        result = TextDecoder::kFailed;
     m_bBOM[s] = decoder.HadBOM() ? 1 : 0;
     FinishDecoding(s, tail, count);
     return result;

@@ -405,8 +405,8 @@ void CTextResultWrapperNew::AttachTexts(unsigned char s, unsigned filled)
     std::uint64_t end = 0;
     for (unsigned t = 0; t < filled; ++t) {
         if (plain(slot.window[t])) {
-            first = std::min(first, slot.window[t].position);
-            end = std::max(end, slot.window[t].position + slot.window[t].length);
+            first = std::min<std::uint64_t>(first, slot.window[t].position);
+            end = std::max(end, std::uint64_t(slot.window[t].position) + slot.window[t].length);
         }
     }
     if (first == UINT64_MAX)

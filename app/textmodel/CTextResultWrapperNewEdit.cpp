@@ -98,8 +98,7 @@ void CTextResultWrapperNew::InsertItemToEditedList(int pane, const LineTableItem
         if (lineEndType >= 0 && entry.length > 0) {
             const int own = GetLineEndingType(entry.text, entry.length, IsCROnly(item.flags));
             if (own != lineEndType && (own == LE_NONE || m_pFrame->GetLineEndRewrite() > 0))
-                UpdateLineEndings(entry.text, entry.length, entry.flags, lineEndType, kind,
-                                  !afterLastLine);
+                UpdateLineEndings(entry, lineEndType, kind, !afterLastLine);
         }
         return entry;
     };
@@ -446,7 +445,7 @@ bool CTextResultWrapperNew::WritePaneLines(unsigned char source, int lineEndType
         copy.edited = nullptr;
         copy.text = CopyLineText(item->text, item->length);
         if (lineEndType >= 0 && !(lineEndType == LE_CR && IsCROnly(copy.flags)))
-            UpdateLineEndings(copy.text, copy.length, copy.flags, lineEndType, kind, false);
+            UpdateLineEndings(copy, lineEndType, kind, false);
         const std::string text(copy.text, copy.length);
         delete[] copy.text;
         copy.text = const_cast<char*>(text.c_str());

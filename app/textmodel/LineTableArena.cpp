@@ -77,10 +77,11 @@ void GiveBackBlock(void* block)
     zdPlatform::UnmapAlignedBlock(block, kBlockSize);
 }
 
-// The room a text of length bytes takes behind its item, its two zero bytes included.
+// The room a text of length bytes takes at the top of its block, its two zero bytes
+// included. Texts need no alignment, so they are packed end to end.
 std::size_t TextRoom(std::uint64_t length)
 {
-    return static_cast<std::size_t>((length + 2 + 7) & ~std::uint64_t(7));
+    return static_cast<std::size_t>(length + 2);
 }
 
 } // namespace
@@ -108,6 +109,7 @@ struct LineTableArena::Block
 };
 
 static_assert(sizeof(LineTableItem) % 8 == 0, "items follow each other 8-byte aligned");
+static_assert(sizeof(LineTableItem) <= 48, "one item per line of every file open");
 
 LineTableArena::~LineTableArena()
 {
@@ -130,8 +132,8 @@ LineTableItem* LineTableArena::NewItem(const char* source, std::uint64_t length)
         item->length = length;
         return item;
     }
-    const std::size_t room = sizeof(LineTableItem) + (source ? TextRoom(length) : 0);
-    if (static_cast<std::size_t>(m_end - m_next) < room) {
+    const std::size_t textRoom = source ? TextRoom(length) : 0;
+    if (static_cast<std::size_t>(m_end - m_next) < sizeof(LineTableItem) + textRoom) {
         Retire();
         void* memory = TakeBlock();
         if (!memory)
@@ -143,17 +145,20 @@ LineTableItem* LineTableArena::NewItem(const char* source, std::uint64_t length)
         m_end = static_cast<char*>(memory) + kBlockSize;
         ZD_POISON(m_next, static_cast<std::size_t>(m_end - m_next));
     }
+    // Items from the bottom of the block, texts from the top.
     char* at = m_next;
-    m_next += room;
-    ZD_UNPOISON(at, room);
+    m_next += sizeof(LineTableItem);
+    ZD_UNPOISON(at, sizeof(LineTableItem));
     m_block->live.fetch_add(1, std::memory_order_relaxed);
     auto* item = new (at) LineTableItem();
     item->pooled = 1;
     if (source) {
-        item->text = at + sizeof(LineTableItem);
+        m_end -= textRoom;
+        ZD_UNPOISON(m_end, textRoom);
+        item->text = m_end;
         std::memcpy(item->text, source, static_cast<std::size_t>(length));
-        std::memset(item->text + length, 0, room - sizeof(LineTableItem) - length);
-        item->length = length;
+        item->text[length] = item->text[length + 1] = 0;
+        item->length = static_cast<std::uint32_t>(length);
     }
     return item;
 }
@@ -180,7 +185,10 @@ std::size_t LineTableArena::LiveBlocks()
 
 bool HasInlineText(const LineTableItem& item)
 {
-    return item.pooled && item.text == reinterpret_cast<const char*>(&item + 1);
+    // Heap texts never lie in a block, and texts an item borrows (slot 2) lie in
+    // another table's blocks.
+    return item.pooled && item.text &&
+           LineTableArena::Block::Of(item.text) == LineTableArena::Block::Of(&item);
 }
 
 bool FitsInlineText(const LineTableItem& item, std::uint64_t length)
@@ -217,10 +225,10 @@ void LineItemRelease::operator()(LineTableItem* item)
         return;
     }
     LineTableArena::Block* block = LineTableArena::Block::Of(item);
-    const std::size_t room =
-        sizeof(LineTableItem) + (HasInlineText(*item) ? TextRoom(item->length) : 0);
+    if (HasInlineText(*item))
+        ZD_POISON(item->text, TextRoom(item->length));
     item->~LineTableItem();
-    ZD_POISON(item, room);
+    ZD_POISON(item, sizeof(LineTableItem));
     if (block != m_block)
         Flush();
     m_block = block;

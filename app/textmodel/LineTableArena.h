@@ -1,5 +1,6 @@
-// Line items of decoded tables cut from large blocks, each with its text right
-// behind it, in place of two heap allocations per line. A block frees itself when
+// Line items of decoded tables cut from large blocks, items from the bottom of a
+// block and their texts, packed, from its top, in place of two heap allocations per
+// line. A block frees itself when
 // the last of its items is released, so a table made this way may be freed item by
 // item, in parts, or whole by a clean-up worker, in any order and on any thread.
 // Items that editing adds come from the heap as before; LineTableItem::pooled tells
@@ -35,6 +36,7 @@ public:
 private:
     struct Block;
     friend class LineItemRelease;
+    friend bool HasInlineText(const LineTableItem& item);
     void Retire();
 
     Block* m_block = nullptr;
@@ -42,15 +44,15 @@ private:
     char* m_end = nullptr;
 };
 
-// Whether the item's text is the room behind it in its block.
+// Whether the item's text is room in its own block.
 bool HasInlineText(const LineTableItem& item);
 
-// Whether a text of length bytes fits the room behind the item that its own text
-// takes there now.
+// Whether a text of length bytes fits the room that the item's own text takes in
+// its block now.
 bool FitsInlineText(const LineTableItem& item, std::uint64_t length);
 
 // Frees the item's own text (a heap text, or the room behind an arena item) and
-// leaves it without one; the edit record stays. The room behind an arena item is
+// leaves it without one; the edit record stays. The room of an arena item's text is
 // sized by its length, so an item's text and length change together.
 void FreeItemText(LineTableItem& item);
 

@@ -100,3 +100,10 @@ void UpdateLineEndings(char*& text, std::uint64_t& length, unsigned char& flags,
     text = grown;
     length = at + written;
 }
+
+void UpdateLineEndings(LineTableItem& item, int type, unsigned char kind, bool mustEnd)
+{
+    std::uint64_t length = item.length;
+    UpdateLineEndings(item.text, length, item.flags, type, kind, mustEnd);
+    item.length = static_cast<std::uint32_t>(length);
+}

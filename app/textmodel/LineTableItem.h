@@ -34,14 +34,20 @@ struct LineTableItem
     // 1: the item lives in a LineTableArena block, not on the heap. It belongs to the
     // item's memory: a copy made by assignment is a view, never chained or freed.
     unsigned char pooled = 0;
-    std::uint64_t length = 0; // bytes of text, line end included
-    std::uint64_t tabs = 0;
-    std::uint64_t result = 0;   // number of the change record of the line's row
-    std::uint64_t position = 0; // virtual row that shows the line
+    // 32 bits like line numbers (and the large store's records): a table holds one
+    // item per line, so each byte here counts once per line of every file open.
+    std::uint32_t length = 0; // bytes of text, line end included
+    std::uint32_t tabs = 0;
+    std::uint32_t result = 0;   // number of the change record of the line's row
+    std::uint32_t position = 0; // virtual row that shows the line
     EditedData* edited = nullptr;
     char* text = nullptr; // length bytes and a zero byte
     LineTableItem* next = nullptr;
 };
+
+// The longest line text a decoder puts in an item, with room for a line end that
+// an edit rewrites.
+constexpr std::uint64_t kLongestLine = UINT32_MAX - 8;
 
 // A new text of length bytes copied from source, followed by two zero bytes.
 char* CopyLineText(const char* source, std::uint64_t length);
@@ -65,3 +71,6 @@ int GetLineEndingType(const char* text, std::uint64_t length, bool crOnly);
 // end only with mustEnd. The text stays zero-terminated; it may be reallocated.
 void UpdateLineEndings(char*& text, std::uint64_t& length, unsigned char& flags, int type,
                        unsigned char kind, bool mustEnd);
+
+// The same on an item's own text, length and flags.
+void UpdateLineEndings(LineTableItem& item, int type, unsigned char kind, bool mustEnd);

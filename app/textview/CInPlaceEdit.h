@@ -28,6 +28,8 @@ public:
     // Restores the opening text and closes without writing.
     void Cancel();
     bool IsClosed() const { return m_closed; }
+    // The list row it edits.
+    int Item() const { return m_item; }
 
 private:
     void Close();

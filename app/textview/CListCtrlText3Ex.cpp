@@ -3,13 +3,17 @@
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
+#include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textview/AsciiGlyphPainter.h"
 #include "textview/CInPlaceEdit.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/ZDScrollBar.h"
 #include "textview/model/InPlaceEditRules.h"
+#include "textview/model/PaneMenuFlags.h"
+#include "textview/zdxPaneMenuOwner.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
@@ -37,6 +41,7 @@ CListCtrlText3Ex::CListCtrlText3Ex(wxWindow* parent, CTextPaneGroup& group, int 
     Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLeftDown, this);
     Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
     Bind(wxEVT_LEFT_DCLICK, &CListCtrlText3Ex::OnDoubleClick, this);
+    Bind(wxEVT_RIGHT_DOWN, &CListCtrlText3Ex::OnRightDown, this);
     m_group.AddPane(this);
 }
 
@@ -206,6 +211,8 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
         return;
     }
     textview::RowOptions options = m_group.Options();
+    if (const ZDScrollBar* bar = m_group.ScrollBar(m_pane))
+        options.firstColumn = std::max(0, bar->GetThumbPosition());
     const std::unique_ptr<AsciiGlyphPainter> glyphs = AsciiGlyphPainter::For(dc);
     CZDUniDraw painter(colours, modes.m_b3Way != 0, glyphs.get());
     const CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, m_pane, options);
@@ -315,6 +322,39 @@ void CListCtrlText3Ex::OnLeftDown(wxMouseEvent& event)
         return;
     SelectByClick(row, event);
     MoveSelection(row);
+}
+
+void CListCtrlText3Ex::OnRightDown(wxMouseEvent& event)
+{
+    wxWindow::SetFocus();
+    const int row = RowAt(event.GetY());
+    if (row >= 0) {
+        if (!m_selection.Contains(row))
+            m_selection.Click(row);
+        MoveSelection(row);
+    }
+    if (zdxPaneMenuOwner* owner = m_group.MenuOwner())
+        owner->ShowPaneContextMenu(*this, m_pane, event.GetPosition(), MenuFlagsOf(row));
+}
+
+unsigned CListCtrlText3Ex::MenuFlagsOf(int row)
+{
+    CTextModes& modes = m_group.Modes();
+    textview::PaneMenuFacts facts;
+    facts.threeWay = modes.m_b3Way != 0;
+    facts.pane = m_pane;
+    facts.activePair = modes.m_nActivePair;
+    facts.hasFile = modes.HasFile(m_pane);
+    facts.showMode = modes.GetTextModesHost()->GetShowMode();
+    const textview::RowContent content =
+        textview::ReadFileRow(modes, &m_group.Bookmarks(), m_pane, row, false, m_group.Options());
+    if (content.painted) {
+        facts.realLine = content.realLine;
+        facts.bookmarked = content.bookmarked;
+        facts.rowType = modes.m_pTextWrapper->GetDiff(static_cast<unsigned char>(content.slot),
+                                                      content.displayRow + 1, 0);
+    }
+    return textview::PaneMenuFlags(facts);
 }
 
 void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)

@@ -77,6 +77,9 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnKeyDown(wxKeyEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    // The context menu's flags for a row.
+    unsigned MenuFlagsOf(int row);
 
     CTextPaneGroup& m_group;
     int m_pane;

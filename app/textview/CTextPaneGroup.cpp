@@ -22,6 +22,17 @@ void CTextPaneGroup::RemovePane(CListCtrlText3Ex* pane)
     m_panes.erase(std::remove(m_panes.begin(), m_panes.end(), pane), m_panes.end());
 }
 
+ZDScrollBar* CTextPaneGroup::ScrollBar(int pane) const
+{
+    return pane >= 1 && pane <= 3 ? m_bars[pane - 1] : nullptr;
+}
+
+void CTextPaneGroup::SetScrollBar(int pane, ZDScrollBar* bar)
+{
+    if (pane >= 1 && pane <= 3)
+        m_bars[pane - 1] = bar;
+}
+
 void CTextPaneGroup::AddCompanion(wxWindow* window)
 {
     m_companions.push_back(window);

@@ -14,6 +14,8 @@
 class CTextModes;
 class wxWindow;
 class CListCtrlText3Ex;
+class ZDScrollBar;
+class zdxPaneMenuOwner;
 
 class CTextPaneGroup
 {
@@ -30,6 +32,13 @@ public:
     CListCtrlText3Ex* Pane(int pane) const;
     void AddPane(CListCtrlText3Ex* pane);
     void RemovePane(CListCtrlText3Ex* pane);
+    // The horizontal bar under pane 1 to 3, whose position is the first column the
+    // pane shows; null when there is none (the pane shows its lines from column 0).
+    ZDScrollBar* ScrollBar(int pane) const;
+    void SetScrollBar(int pane, ZDScrollBar* bar);
+    // Who shows the panes' context menu; null when nobody does.
+    zdxPaneMenuOwner* MenuOwner() const { return m_menuOwner; }
+    void SetMenuOwner(zdxPaneMenuOwner* owner) { m_menuOwner = owner; }
     // Maps and link panes: repainted whenever the panes move.
     void AddCompanion(wxWindow* window);
     void RemoveCompanion(wxWindow* window);
@@ -48,5 +57,7 @@ private:
     textview::RowOptions m_options;
     std::vector<CListCtrlText3Ex*> m_panes;
     std::vector<wxWindow*> m_companions;
+    ZDScrollBar* m_bars[3] = {};
+    zdxPaneMenuOwner* m_menuOwner = nullptr;
     bool m_syncing = false; // a propagation is running: panes it moves do not propagate
 };

@@ -95,34 +95,55 @@ void CZDUniDraw::drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxStr
 }
 
 void CZDUniDraw::DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                            const wxColour& text, const wxColour& common)
+                            const wxColour& text, const RunTint& tint)
 {
     for (const textview::TextRun& run : row.runs) {
         const wxString piece(row.line.text.substr(static_cast<size_t>(run.begin),
                                                   static_cast<size_t>(run.end - run.begin)));
-        dc.SetTextForeground(run.differs || !row.highlighted ? text : common);
+        const int width = dc.GetTextExtent(piece).x;
+        const bool common = !run.differs && row.highlighted;
+        if (common)
+            Tint(dc, wxRect(at.x, at.y, width, tint.height), tint.background);
+        dc.SetTextForeground(common ? tint.text : text);
         dc.DrawText(piece, at);
-        at.x += dc.GetTextExtent(piece).x;
+        at.x += width;
     }
 }
 
+void CZDUniDraw::Tint(wxDC& dc, const wxRect& rect, const wxColour& colour)
+{
+    dc.SetBrush(wxBrush(colour));
+    dc.DrawRectangle(rect);
+}
+
+// The theme's common colours are tints (light in light themes, dark in dark ones):
+// the characters a changed line shares with its partner sit on the tint in the match
+// text colour, so they stay readable and the differing ones stand out.
 bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                                  const wxColour& text)
+                                  const wxColour& text, int height)
 {
     if (row.runs.empty())
         return false;
-    const wxColour common = wxCol(m_threeWay ? m_colours.textCommon123_ : m_colours.textCommon12_);
+    const RunTint tint{wxCol(m_threeWay ? m_colours.textCommon123_ : m_colours.textCommon12_),
+                       Colour(RowColour::Match, true), height};
     const size_t from = static_cast<size_t>(row.runs.front().begin);
     const bool ascii =
         AsciiGlyphPainter::IsAscii(row.line.text, from, static_cast<size_t>(row.runs.back().end));
     if (m_glyphs && ascii) {
         const double advance = m_glyphs->Advance();
-        for (const textview::TextRun& run : row.runs)
+        for (const textview::TextRun& run : row.runs) {
+            const double x = at.x + (run.begin - from) * advance;
+            const bool common = !run.differs && row.highlighted;
+            if (common) {
+                const int left = static_cast<int>(x);
+                const int right = static_cast<int>(x + (run.end - run.begin) * advance + 0.5);
+                Tint(dc, wxRect(left, at.y, right - left, height), tint.background);
+            }
             m_glyphs->Draw(row.line.text, static_cast<size_t>(run.begin),
-                           static_cast<size_t>(run.end), at.x + (run.begin - from) * advance, at.y,
-                           run.differs || !row.highlighted ? text : common);
+                           static_cast<size_t>(run.end), x, at.y, common ? tint.text : text);
+        }
     } else {
-        DrawByRuns(dc, at, row, text, common);
+        DrawByRuns(dc, at, row, text, tint);
     }
     dc.SetTextForeground(text);
     return true;
@@ -162,6 +183,6 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
     wxPoint at(rect.x + gutter.textLeft, rect.y);
     dc.SetClippingRegion(
         wxRect(at.x, rect.y, std::max(0, rect.GetRight() - at.x + 1), rect.height));
-    CharHighlighting(dc, at, row, text);
+    CharHighlighting(dc, at, row, text, rect.height);
     dc.DestroyClippingRegion();
 }

@@ -48,6 +48,12 @@ ZDScrollBar::ZDScrollBar(wxWindow* parent, int id, const wxPoint& position, cons
         Bind(type, &ZDScrollBar::OnScroll, this);
 }
 
+ZDScrollBar::~ZDScrollBar()
+{
+    if (m_group && m_group->ScrollBar(m_side) == this)
+        m_group->SetScrollBar(m_side, nullptr);
+}
+
 void ZDScrollBar::SetSessionAndFrame(CTextPaneGroup* group, int side)
 {
     m_group = group;

@@ -21,8 +21,11 @@ class ZDScrollBar : public orvThemes::orvScrollBar
 public:
     ZDScrollBar(wxWindow* parent, int id, const wxPoint& position = wxDefaultPosition,
                 const wxSize& size = wxDefaultSize, long style = wxSB_HORIZONTAL);
+    ~ZDScrollBar() override;
 
-    // side: 1 to 3 the pane, 4 the active pane (the bottom line pane's bar).
+    // side: 1 to 3 the pane, 4 the active pane (the bottom line pane's bar). The pane
+    // of sides 1 to 3 shows its lines from the bar's position on once the group knows
+    // the bar (CTextPaneGroup::SetScrollBar); the bar leaves the group as it goes.
     void SetSessionAndFrame(CTextPaneGroup* group, int side);
     // compute 0: moves the thumb to position (1 returned); compute 1: walks the line of
     // row (-1: the pane's current line) up to position and keeps its offsets, leaving

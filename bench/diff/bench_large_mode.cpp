@@ -6,7 +6,9 @@
 // child samples the disk taken by the work files. In the same run GNU diff
 // (/usr/bin/diff) compares the same files, also as a child process.
 //
-// The size of each file in MiB comes from ZD_LARGE_MODE_MB (default 64):
+// Both engines of the large mode run: the huge-file one and the one with its
+// per-line arrays in memory. The size of each file in MiB comes from
+// ZD_LARGE_MODE_MB (default 64):
 //     ZD_LARGE_MODE_MB=2048 zd_bench_diff --benchmark_filter=LargeMode
 // The files are written to a fresh folder under the temporary folder (TMPDIR) and
 // removed afterwards.
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -204,7 +207,9 @@ struct PathResult
     char error[200] = {};
 };
 
-PathResult RunLargeModePath(const BenchFolder& folder)
+// diskArrays: the huge-file engine (per-line arrays on disk), else the large-mode
+// engine with its arrays in memory (the choice with more memory at hand).
+PathResult RunLargeModePath(const BenchFolder& folder, bool diskArrays)
 {
     PathResult result;
     // A machine with little memory: the decision must pick large mode with the
@@ -244,14 +249,21 @@ PathResult RunLargeModePath(const BenchFolder& folder)
 
         step = Clock::now();
         zdxResult list(&host);
-        CDiffNewLarge diff(&host, &store, work, CDiffSettings());
-        diff.SetResult(&list);
-        diff.SetLineCounts(static_cast<int>(store.GetRealCount(0)),
-                           static_cast<int>(store.GetRealCount(1)));
-        result.code = decoded ? diff.TestFiles(0, 1) : -1;
+        std::unique_ptr<CDiffNew> diff;
+        CDiffNewLarge* onDisk = nullptr;
+        if (diskArrays)
+            diff.reset(onDisk = new CDiffNewLarge(&host, &store, work, CDiffSettings()));
+        else
+            diff = std::make_unique<CDiffNew>(&host, &store, CDiffSettings());
+        diff->SetResult(&list);
+        diff->SetLineCounts(static_cast<int>(store.GetRealCount(0)),
+                            static_cast<int>(store.GetRealCount(1)));
+        result.code = decoded ? diff->TestFiles(0, 1) : -1;
         result.compareSeconds = Since(step);
-        std::snprintf(result.error, sizeof result.error, "%s",
-                      decoded ? diff.LastError().utf8_str().data() : "decoding failed");
+        const wxString error = !decoded ? wxString("decoding failed")
+                               : onDisk ? onDisk->LastError()
+                                        : wxString();
+        std::snprintf(result.error, sizeof result.error, "%s", error.utf8_str().data());
 
         step = Clock::now();
         const bool laidOut = result.code == 0 && store.Init(&list, nullptr, &a, &b, nullptr) == 1;
@@ -270,12 +282,13 @@ PathResult RunLargeModePath(const BenchFolder& folder)
 }
 
 // The large-mode path in a child process.
-ChildRun ForkLargeModePath(const BenchFolder& folder, PathResult& result)
+ChildRun ForkLargeModePath(const BenchFolder& folder, bool diskArrays, PathResult& result)
 {
-    return ForkChild([&folder] { return RunLargeModePath(folder); }, result);
+    return ForkChild([&folder, diskArrays] { return RunLargeModePath(folder, diskArrays); },
+                     result);
 }
 
-void LargeMode(benchmark::State& state)
+void LargeMode(benchmark::State& state, bool diskArrays)
 {
     const char* size = std::getenv("ZD_LARGE_MODE_MB");
     const std::uint64_t megabytes = size && *size ? std::strtoull(size, nullptr, 10) : 64;
@@ -287,7 +300,7 @@ void LargeMode(benchmark::State& state)
     PathResult result;
     ChildRun ours;
     for (auto _ : state)
-        ours = ForkLargeModePath(folder, result);
+        ours = ForkLargeModePath(folder, diskArrays, result);
     if (!ours.ran || !result.ok) {
         state.SkipWithError(result.error[0] ? result.error : "the large-mode path failed");
         return;
@@ -321,6 +334,13 @@ void LargeMode(benchmark::State& state)
     state.counters["time_ratio"] = ours.seconds / gnu.seconds;
 }
 
-BENCHMARK(LargeMode)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK_CAPTURE(LargeMode, disk_arrays, true)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(LargeMode, memory_arrays, false)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
 
 } // namespace

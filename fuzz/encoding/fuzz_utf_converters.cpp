@@ -34,9 +34,12 @@ void CheckSymbols(const std::string& bytes)
         stUTF8Symbol symbol{};
         symbol.size = std::min<int32_t>(static_cast<int32_t>(available), detected ? detected : 1);
         std::copy_n(data + at, symbol.size, symbol.bytes);
+        const int32_t before = symbol.size;
         ZD_UTF8ToLower(symbol);
-        Check(symbol.size ==
-              std::min<int32_t>(static_cast<int32_t>(available), detected ? detected : 1));
+        Check(symbol.size > 0 && symbol.size <= before);
+        Check(std::all_of(symbol.bytes + symbol.size, symbol.bytes + 8,
+                          [](unsigned char b) { return b == 0; }) ||
+              symbol.size == before);
         IsUTF8Symbol(data[at], available > 1 ? data[at + 1] : -1, available > 2 ? data[at + 2] : -1,
                      0);
     }

@@ -4,6 +4,7 @@
 // writes. Preferred languages must be codes without codeset or modifier, memory
 // figures whole kilobytes, and output lines the text itself.
 #include "driver/FuzzInput.h"
+#include "driver/PrintedLines.h"
 #include "platform/LocaleDateFormat.h"
 #include "platform/MemoryInfo.h"
 #include "platform/MountedVolumes.h"
@@ -40,24 +41,6 @@ void CheckMountTable(const std::string& text)
         Check(!volume.path.empty() && volume.path.size() <= text.size());
 }
 
-// The lines a program writes: split at LF, a CR before the LF dropped, an unfinished
-// last line kept (a CR ending it is dropped too).
-std::vector<std::string> ExpectedLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        const bool finished = end != std::string::npos;
-        std::string line = text.substr(start, finished ? end - start : std::string::npos);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-        start = finished ? end + 1 : text.size();
-    }
-    return lines;
-}
-
 void CheckProgramOutput(const std::string& text)
 {
     static const TempDir folder("/dev/shm");
@@ -65,7 +48,7 @@ void CheckProgramOutput(const std::string& text)
     TempDir::WriteFile(path, text);
     const zdPlatform::ProcessOutput output = zdPlatform::RunProcess({"/bin/cat", path});
     Check(output.started && output.exitStatus == 0 && output.err.empty());
-    Check(output.out == ExpectedLines(text));
+    Check(output.out == PrintedLines(text));
 }
 
 } // namespace

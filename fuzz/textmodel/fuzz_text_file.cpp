@@ -5,10 +5,9 @@
 // large-mode store alike; an unedited save decodes back to the same lines, and a
 // second save gives the same bytes again.
 #include "driver/FuzzInput.h"
+#include "driver/MemoryTempFolder.h"
 #include "textmodel/DetectFileBytes.h"
 #include "textmodel/LargeStoreFixture.h"
-
-#include <stdlib.h>
 
 namespace {
 
@@ -30,9 +29,7 @@ std::vector<StoredLine> DecodedMemory(LargeStoreFixture& store, const std::strin
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // In memory: saves sync their files.
-    static const int inMemory = ::setenv("TMPDIR", "/dev/shm", 1);
-    (void)inMemory;
+    UseMemoryTempFolder();
     FuzzInput input(data, size);
     const std::uint8_t switches = input.Byte();
     const unsigned encoding = switches & 7;

@@ -116,6 +116,25 @@ TEST(SettingsValueText, ListsSplitAtBarsAndDropTrailingEmptyItems)
     }
 }
 
+// A list item that is not hexadecimal used to read as empty, and as the last item
+// it was gone after the next save.
+TEST(SettingsValueText, ListItemsThatAreNotHexadecimalKeepTheirText)
+{
+    const ListCase cases[] = {
+        {"41|/home/ann/a.txt", {"A", "/home/ann/a.txt"}},
+        {"plain|42", {"plain", "B"}},
+        {"41|x y", {"A", "x y"}},
+        {"41|0x42", {"A", "0x42"}},
+    };
+    for (const ListCase& c : cases) {
+        const wxArrayString read = Read<wxArrayString>(c.text);
+        ASSERT_EQ(read.size(), c.items.size()) << c.text;
+        for (size_t i = 0; i < read.size(); ++i)
+            EXPECT_EQ(read[i], c.items[i]) << c.text << " item " << i;
+        EXPECT_EQ(Read<wxArrayString>(Written(read)), read) << c.text;
+    }
+}
+
 TEST(SettingsValueText, ListsWriteEveryItemJoinedByBars)
 {
     EXPECT_EQ(Written(List({})), "");

@@ -2,15 +2,21 @@
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeTestSupport.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
+#include "menus/wx/CommandImages.h"
+#include "menus/wx/zdxAuiToolBar.h"
+#include "support/AuiToolClick.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <wx/bitmap.h>
 #include <wx/combobox.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 
 namespace {
 
@@ -36,6 +42,7 @@ protected:
         enter.SetEventObject(combo);
         combo->GetEventHandler()->ProcessEvent(enter);
     }
+    void ClickTool(int side, int id) { ClickAuiTool(Pane(side).GetToolBar(), id); }
     void CompareFiles(const std::string& first, const std::string& second)
     {
         TempDir::WriteFile(dir.File("one.bin"), first);
@@ -204,8 +211,7 @@ TEST_F(BinaryPane, OpenStartsInTheHomeFolderAndLoadsTheChoice)
         EXPECT_EQ(side, 2);
         return wxString::FromUTF8(dir.File("picked"));
     });
-    wxCommandEvent click(wxEVT_BUTTON, zdxBinaryCompareFrm::kOpenSecond);
-    Pane(2).FindWindow(zdxBinaryCompareFrm::kOpenSecond)->GetEventHandler()->ProcessEvent(click);
+    ClickTool(2, zdxBinaryCompareFrm::kOpenSecond);
     ASSERT_EQ(folders.size(), 1u);
     EXPECT_EQ(folders[0], wxGetHomeDir() + "/");
     EXPECT_TRUE(Pane(2).IsLoaded());
@@ -216,13 +222,155 @@ TEST_F(BinaryPane, OpenStartsInTheHomeFolderAndLoadsTheChoice)
 TEST_F(BinaryPane, CloseEmptiesOnlyItsSide)
 {
     CompareFiles("abc", "abd");
-    Pane(2).CloseFile();
+    ClickTool(2, zdxBinaryCompareFrm::kCloseSecond);
     EXPECT_TRUE(Pane(2).GetFileName().empty());
     EXPECT_FALSE(Pane(2).IsLoaded());
     EXPECT_EQ(Pane(2).GetRowCount(), 0);
     EXPECT_TRUE(controller.host.session.paths[1].empty());
     EXPECT_TRUE(Pane(1).IsLoaded());
     EXPECT_EQ(controller.host.session.paths[0], wxString::FromUTF8(dir.File("one.bin")));
+}
+
+// Each side's toolbar holds its box and the Open, Close and Open from FTP tools
+// with their command pictures; Close is enabled exactly while a file is loaded.
+TEST_F(BinaryPane, ToolbarHoldsTheBoxAndTheToolsWithTheirPictures)
+{
+    const struct
+    {
+        int side;
+        int open, close, remote;
+    } sides[] = {
+        {1, zdxBinaryCompareFrm::kOpenFirst, zdxBinaryCompareFrm::kCloseFirst,
+         zdxBinaryCompareFrm::kRemoteFirst},
+        {2, zdxBinaryCompareFrm::kOpenSecond, zdxBinaryCompareFrm::kCloseSecond,
+         zdxBinaryCompareFrm::kRemoteSecond},
+    };
+    const std::pair<int, int> pictures[] = {{0, zdxBinaryCompareFrm::kOpenPicture},
+                                            {1, zdxBinaryCompareFrm::kClosePicture},
+                                            {2, zdxBinaryCompareFrm::kRemotePicture}};
+    for (const auto& s : sides) {
+        SCOPED_TRACE(s.side);
+        zdxAuiToolBar* bar = Pane(s.side).GetToolBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->GetId(), zdxBinaryCompareFrm::kToolBar);
+        EXPECT_EQ(Pane(s.side).GetFileCombo()->GetParent(), bar);
+        const int ids[] = {s.open, s.close, s.remote};
+        for (const auto& [index, picture] : pictures) {
+            wxAuiToolBarItem* tool = bar->FindTool(ids[index]);
+            ASSERT_NE(tool, nullptr) << ids[index];
+            const wxImage shown = tool->GetBitmapFor(bar).ConvertToImage();
+            const wxImage wanted = zdBmpProvider::GetBmp16(picture, kIconNormal).ConvertToImage();
+            ASSERT_TRUE(wanted.IsOk()) << picture;
+            EXPECT_EQ(shown.GetSize(), wxSize(16, 16));
+            EXPECT_EQ(0, std::memcmp(shown.GetData(), wanted.GetData(), 16 * 16 * 3)) << picture;
+            EXPECT_TRUE(tool->GetDisabledBitmapFor(bar).IsOk());
+        }
+        EXPECT_TRUE(bar->GetToolEnabled(s.open));
+        EXPECT_FALSE(bar->GetToolEnabled(s.close));
+        // The box stretches over what the tools leave.
+        EXPECT_GT(Pane(s.side).GetFileCombo()->GetSize().x, Pane(s.side).GetSize().x / 2);
+    }
+    TempDir::WriteFile(dir.File("a"), "a");
+    Type(1, dir.File("a"));
+    EXPECT_TRUE(Pane(1).GetToolBar()->GetToolEnabled(zdxBinaryCompareFrm::kCloseFirst));
+    EXPECT_FALSE(Pane(2).GetToolBar()->GetToolEnabled(zdxBinaryCompareFrm::kCloseSecond));
+}
+
+// While a comparison runs the tools are off, and a click on one does nothing.
+TEST_F(BinaryPane, DisabledAddressBarIgnoresToolClicks)
+{
+    CompareFiles("abc", "abd");
+    Pane(1).SetAddressBarState(false);
+    zdxAuiToolBar* bar = Pane(1).GetToolBar();
+    for (int id : {zdxBinaryCompareFrm::kOpenFirst, zdxBinaryCompareFrm::kCloseFirst,
+                   zdxBinaryCompareFrm::kRemoteFirst})
+        EXPECT_FALSE(bar->GetToolEnabled(id)) << id;
+    EXPECT_FALSE(Pane(1).GetFileCombo()->IsEnabled());
+    ClickTool(1, zdxBinaryCompareFrm::kCloseFirst);
+    EXPECT_TRUE(Pane(1).IsLoaded());
+    Pane(1).SetAddressBarState(true);
+    EXPECT_TRUE(bar->GetToolEnabled(zdxBinaryCompareFrm::kCloseFirst));
+    EXPECT_TRUE(bar->GetToolEnabled(zdxBinaryCompareFrm::kOpenFirst));
+}
+
+TEST_F(BinaryPane, OpenFromFtpSaysRemoteFilesAreNotAvailableYet)
+{
+    prompts.AnswerBox(zdxANSWER_OK);
+    ClickTool(1, zdxBinaryCompareFrm::kRemoteFirst);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Remote files are not available yet");
+    EXPECT_FALSE(Pane(1).IsLoaded());
+    EXPECT_TRUE(controller.host.session.paths[0].empty());
+}
+
+// A name given from outside (the main window's loading) shows in the box, empties
+// the view and marks the pane loaded; the empty name changes nothing.
+TEST_F(BinaryPane, ClearAndSetFileNameShowsTheNameAndEmptiesTheView)
+{
+    CompareFiles("abcdefghijklmnopqrstuvwxyz", "abcdefghijklmnopqrstuvwxyZ");
+    ClickTool(2, zdxBinaryCompareFrm::kCloseSecond);
+    controller.go = false;
+    Pane(2).ClearAndSetFileNameBinCtrl(wxString());
+    EXPECT_FALSE(Pane(2).IsLoaded());
+    EXPECT_FALSE(controller.go);
+    const wxString name = wxString::FromUTF8(dir.File("other.bin"));
+    Pane(1).ClearAndSetFileNameBinCtrl(name);
+    EXPECT_EQ(Pane(1).GetFileName(), name);
+    EXPECT_TRUE(Pane(1).IsLoaded());
+    EXPECT_TRUE(controller.go);
+    EXPECT_TRUE(Pane(1).GetToolBar()->GetToolEnabled(zdxBinaryCompareFrm::kCloseFirst));
+    EXPECT_EQ(View(1).GetBinCtrlTopIndex(), 0);
+    EXPECT_EQ(View(1).GetSelectedRow(), -1);
+}
+
+// The stacked arrangement puts Go on each pane's toolbar; a click on it starts.
+TEST_F(BinaryPane, GoToolIsAddedAndTakenOffAndStarts)
+{
+    int started = 0;
+    Pane(2).ShowGoTool(true, [&] { ++started; });
+    zdxAuiToolBar* bar = Pane(2).GetToolBar();
+    wxAuiToolBarItem* go = bar->FindTool(zdxBinaryCompareFrm::kGoTool);
+    ASSERT_NE(go, nullptr);
+    EXPECT_EQ(go->GetShortHelp(), "Start");
+    EXPECT_TRUE(go->GetBitmapFor(bar).IsOk());
+    ClickTool(2, zdxBinaryCompareFrm::kGoTool);
+    EXPECT_EQ(started, 1);
+    Pane(2).EnableGoTool(false);
+    ClickTool(2, zdxBinaryCompareFrm::kGoTool);
+    EXPECT_EQ(started, 1);
+    Pane(2).ShowGoTool(false);
+    EXPECT_EQ(bar->FindTool(zdxBinaryCompareFrm::kGoTool), nullptr);
+    EXPECT_EQ(Pane(1).GetToolBar()->FindTool(zdxBinaryCompareFrm::kGoTool), nullptr);
+}
+
+TEST_F(BinaryPane, ContextMenuItemsCarryTheirCommandPictures)
+{
+    const std::unique_ptr<wxMenu> menu = View(1).CreateContextMenu();
+    const struct
+    {
+        int id;
+        const char* text;
+        int picture;
+    } items[] = {
+        {zdxBinaryCtrl::kMenuDelete, "Delete", 30200},
+        {zdxBinaryCtrl::kMenuExploreFirst, "Explore First Folder", 30001},
+        {zdxBinaryCtrl::kMenuExploreSecond, "Explore Second Folder", 30002},
+        {zdxBinaryCtrl::kMenuRefresh, "Refresh", 30045},
+    };
+    ASSERT_EQ(menu->GetMenuItemCount(), 6u);
+    EXPECT_TRUE(menu->FindItemByPosition(1)->IsSeparator());
+    EXPECT_TRUE(menu->FindItemByPosition(4)->IsSeparator());
+    for (const auto& item : items) {
+        const wxMenuItem* entry = menu->FindItem(item.id);
+        ASSERT_NE(entry, nullptr) << item.text;
+        EXPECT_EQ(entry->GetItemLabelText(), item.text);
+        // A menu not yet popped up has no window to size its pictures for.
+        const wxImage shown = entry->GetBitmapBundle().GetBitmap(wxSize(16, 16)).ConvertToImage();
+        const wxImage wanted = zdBmpProvider::GetBmp16(item.picture, kIconNormal).ConvertToImage();
+        ASSERT_TRUE(shown.IsOk()) << item.text;
+        ASSERT_EQ(shown.GetSize(), wanted.GetSize());
+        EXPECT_EQ(0, std::memcmp(shown.GetData(), wanted.GetData(), 16 * 16 * 3)) << item.text;
+    }
 }
 
 // The folder browser gets the folder as its one argument, never through a shell.

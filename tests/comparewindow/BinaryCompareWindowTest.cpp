@@ -3,8 +3,11 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "menus/wx/zdxAuiToolBar.h"
 #include "platform/Process.h"
+#include "support/AuiToolClick.h"
 
+#include <wx/button.h>
 #include <wx/combobox.h>
 
 #include <cstdio>
@@ -170,6 +173,50 @@ TEST_F(BinaryCompareWindow, NextAndPreviousWalkTheDifferencesCmpLists)
     // A new comparison starts again from the first difference.
     CompareAndWait();
     EXPECT_EQ(navigation.DiffPosA(), cmp[0]);
+}
+
+// Stacked, pane 1 sits above the strip and pane 2, each toolbar carries Go and a
+// click on it compares; side by side again, Go is back above the panes.
+TEST_F(BinaryCompareWindow, StackedPanesCarryGoOnTheirToolbars)
+{
+    const std::string a = Write("a.bin", Pattern(100));
+    std::string changed = Pattern(100);
+    changed[50] = '!';
+    const std::string b = Write("b.bin", changed);
+    zdMDIChildFrame& w = Open(5, a, b);
+    zdxBinaryCompareFrm* first = w.BinaryFrame(1);
+    zdxBinaryCompareFrm* second = w.BinaryFrame(2);
+    const auto goTool = [](zdxBinaryCompareFrm* pane) {
+        return pane->GetToolBar()->FindTool(zdxBinaryCompareFrm::kGoTool);
+    };
+    EXPECT_EQ(goTool(first), nullptr);
+    EXPECT_LT(first->GetRect().GetRight(), second->GetRect().GetLeft());
+
+    w.ViewVertical(false);
+    frame->Layout();
+    wxYield();
+    const wxRect top = first->GetRect();
+    const wxRect bottom = second->GetRect();
+    EXPECT_EQ(top.x, bottom.x);
+    EXPECT_EQ(top.width, bottom.width);
+    EXPECT_EQ(bottom.y - top.GetBottom() - 1, 12) << "the strip between them";
+    EXPECT_FALSE(w.GoButton()->IsShown());
+    for (zdxBinaryCompareFrm* pane : {first, second}) {
+        ASSERT_NE(goTool(pane), nullptr);
+        EXPECT_TRUE(pane->GetToolBar()->GetToolEnabled(zdxBinaryCompareFrm::kGoTool));
+    }
+    ClickAuiTool(second->GetToolBar(), zdxBinaryCompareFrm::kGoTool);
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(Binary().Session().differing[0], 1);
+    EXPECT_EQ(View(2).GetItemCountl(), 7);
+
+    w.ViewVertical(true);
+    frame->Layout();
+    wxYield();
+    EXPECT_EQ(goTool(first), nullptr);
+    EXPECT_EQ(goTool(second), nullptr);
+    EXPECT_TRUE(w.GoButton()->IsShown());
+    EXPECT_LT(first->GetRect().GetRight(), second->GetRect().GetLeft());
 }
 
 TEST_F(BinaryCompareWindow, TypedPathsLoadAndEnterTheBoxHistoryNewestFirst)

@@ -22,6 +22,36 @@
 #include <chrono>
 #include <thread>
 
+// Answers the save dialog with a path (empty: cancelled) and, for Save As, a format;
+// counts the questions and keeps the format it was offered.
+class ScriptedSaveAs : public zdxSaveAsChooser
+{
+public:
+    explicit ScriptedSaveAs(std::string path, stSaveFormat format = stSaveFormat())
+        : m_path(std::move(path)), m_format(format)
+    {
+    }
+    bool Choose(int, const wxString&, wxString& path, stSaveFormat* format) override
+    {
+        ++calls;
+        if (format)
+            offered = *format;
+        if (m_path.empty())
+            return false;
+        path = wxString::FromUTF8(m_path);
+        if (format)
+            *format = m_format;
+        return true;
+    }
+
+    int calls = 0;
+    stSaveFormat offered;
+
+private:
+    std::string m_path;
+    stSaveFormat m_format;
+};
+
 class NotebookFrame : public wxFrame, public zdxCompareWindowOwner
 {
 public:
@@ -111,6 +141,21 @@ protected:
         wxCommandEvent click(wxEVT_BUTTON, zdMDIChildFrame::kGoId);
         click.SetEventObject(window->GoButton());
         window->GoButton()->GetEventHandler()->ProcessEvent(click);
+    }
+
+    // A left click at (x, y) of a window, as the mouse sends it.
+    static void Click(wxWindow& target, int x, int y)
+    {
+        wxMouseEvent event(wxEVT_LEFT_DOWN);
+        event.SetPosition(wxPoint(x, y));
+        event.SetEventObject(&target);
+        target.GetEventHandler()->ProcessEvent(event);
+    }
+    // Clicks row of a pane (its first character column).
+    void ClickRow(int pane, int row)
+    {
+        CListCtrlText3Ex* view = window->PaneView(pane);
+        Click(*view, 1, row * view->RowHeight() + 1);
     }
 
     TempDir dir;

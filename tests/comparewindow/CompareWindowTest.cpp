@@ -8,6 +8,7 @@
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "sessions/zdSessionDetails.h"
+#include "textview/CScaleDiffMap.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -35,6 +36,30 @@ TEST_F(CompareWindowTest, GoComparesAndShowsTheFirstDifference)
     EXPECT_TRUE(w.GoButton()->IsEnabled());
     EXPECT_TRUE(w.FindWindow(12023)->IsShown()); // the link pane between the two
     EXPECT_FALSE(w.FindWindow(12024)->IsShown());
+}
+
+// The maps show nothing while a comparison runs: they must be drawn again after it.
+TEST_F(CompareWindowTest, TheMapsAreDrawnAgainWhenTheComparisonHasFinished)
+{
+    const std::string a = Write("one.txt", "same\nold line\nkept\nend\n");
+    const std::string b = Write("two.txt", "same\nnew line\nkept\nend\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    wxWindow* map = w.FindWindow(CScaleDiffMap::kFirstMapId);
+    ASSERT_NE(map, nullptr);
+    // Kept alive by the handler: the map is painted again as the window goes.
+    auto painted = std::make_shared<std::vector<bool>>();
+    map->Bind(wxEVT_PAINT, [painted, &w](wxPaintEvent& event) {
+        painted->push_back(w.IsCompareRunning());
+        event.Skip();
+    });
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    for (int i = 0; i < 5; ++i) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_FALSE(painted->empty());
+    EXPECT_FALSE(painted->back());
 }
 
 TEST_F(CompareWindowTest, CaptionsFollowTheFiles)

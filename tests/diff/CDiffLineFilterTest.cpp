@@ -36,4 +36,35 @@ TEST(CDiffLineFilter, FourLinesHashAsEachAlone)
     }
 }
 
+// Characters whose lower-case form is shorter compare as that form: the old
+// filter kept the character's size and compared the zero padding after it.
+TEST(CDiffLineFilter, IgnoringCaseComparesShorterLowerCaseForms)
+{
+    stTMSIgnoreOptions options;
+    options.m_ignoreCase = 1;
+    CDiffLineFilter filter(options, nullptr);
+    const struct
+    {
+        std::string line;
+        std::string lower;
+    } cases[] = {
+        {"x\xC4\xB0y", "xiy"},          // İ
+        {"30 \xE2\x84\xAA", "30 k"},    // Kelvin sign
+        {"\xE2\x84\xA6m", "\xCF\x89m"}, // Ohm sign
+    };
+    for (const auto& c : cases) {
+        std::string filtered;
+        filter.Filter(c.line.data(), c.line.size(), false, filtered);
+        EXPECT_EQ(filtered, c.lower) << c.line;
+        std::uint64_t hashedLine = 0, hashedLower = 0;
+        EXPECT_EQ(filter.Hash(c.line.data(), c.line.size(), false, hashedLine),
+                  filter.Hash(c.lower.data(), c.lower.size(), false, hashedLower));
+        EXPECT_EQ(hashedLine, hashedLower);
+        EXPECT_TRUE(filter.GetTextCompareIgnore(c.line.data(), c.lower.data(), hashedLine,
+                                                hashedLower, c.line.size(), c.lower.size(), false,
+                                                false))
+            << c.line;
+    }
+}
+
 } // namespace

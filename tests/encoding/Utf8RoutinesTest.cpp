@@ -176,14 +176,15 @@ TEST(Utf8Routines, ToAnsiFailsForACharacterWithoutAByte)
 struct LowerCase
 {
     Bytes before;
-    Bytes after; // all 8 bytes of the symbol afterwards
+    Bytes after;      // all 8 bytes of the symbol afterwards
+    int32_t size = 0; // afterwards; 0: the size before
 };
 
 class ToLower : public ::testing::TestWithParam<LowerCase>
 {
 };
 
-TEST_P(ToLower, KeepsTheSymbolSize)
+TEST_P(ToLower, GivesTheLowerCaseBytesAndSize)
 {
     const LowerCase& c = GetParam();
     stUTF8Symbol symbol = {};
@@ -191,7 +192,7 @@ TEST_P(ToLower, KeepsTheSymbolSize)
     symbol.size = static_cast<int32_t>(c.before.size());
     ZD_UTF8ToLower(symbol);
     EXPECT_EQ(Bytes(symbol.bytes, symbol.bytes + 8), c.after);
-    EXPECT_EQ(symbol.size, static_cast<int32_t>(c.before.size()));
+    EXPECT_EQ(symbol.size, c.size ? c.size : static_cast<int32_t>(c.before.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,7 +204,11 @@ INSTANTIATE_TEST_SUITE_P(
         LowerCase{{0xCE, 0xA3}, {0xCF, 0x83, 0, 0, 0, 0, 0, 0}},                   // Σ
         LowerCase{{0xD0, 0x96}, {0xD0, 0xB6, 0, 0, 0, 0, 0, 0}},                   // Ж
         LowerCase{{0xF0, 0x90, 0x90, 0x80}, {0xF0, 0x90, 0x90, 0xA8, 0, 0, 0, 0}}, // Deseret
-        LowerCase{{0xC4, 0xB0}, {'i', 0, 0, 0, 0, 0, 0, 0}}, // İ: shorter form, size kept
+        // Shorter lower-case forms: İ and the Kelvin sign. The old routine kept the
+        // size, so the zero padding read as part of the text.
+        LowerCase{{0xC4, 0xB0}, {'i', 0, 0, 0, 0, 0, 0, 0}, 1},
+        LowerCase{{0xE2, 0x84, 0xAA}, {'k', 0, 0, 0, 0, 0, 0, 0}, 1},
+        LowerCase{{0xE2, 0x84, 0xA6}, {0xCF, 0x89, 0, 0, 0, 0, 0, 0}, 2}, // Ohm sign to ω
         // Ⱥ lower-cases to a three-byte character; the old routine zeroed the symbol.
         LowerCase{{0xC8, 0xBA}, {0xC8, 0xBA, 0, 0, 0, 0, 0, 0}},
         LowerCase{{0xA9}, {0xA9, 0, 0, 0, 0, 0, 0, 0}})); // not UTF-8: unchanged

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,12 +75,34 @@ TEST_F(UniqueNameTest, FreePathIsItselfAndEmptyPathFails)
     wxString out = "old";
     ASSERT_TRUE(GetUniqueNameByNum(Path("none.txt"), out, true));
     EXPECT_EQ(out, Path("none.txt"));
-    // A folder of that name does not block a file name, and the other way round.
-    Folder("taken");
-    ASSERT_TRUE(GetUniqueNameByNum(Path("taken"), out, true));
-    EXPECT_EQ(out, Path("taken"));
     EXPECT_FALSE(GetUniqueNameByNum("", out, true));
     EXPECT_TRUE(out.empty());
+}
+
+// A name a folder (or a file, or a dangling link) has cannot be made into the other
+// kind: the old search tested only names of the kind asked for and handed it back.
+TEST_F(UniqueNameTest, NamesOfTheOtherKindAreTakenToo)
+{
+    Folder("report.txt");
+    Folder("report (0).txt");
+    File("logs");
+    File("logs (0)");
+    ::symlink("nowhere", dir_.File("logs (1)").c_str());
+    const struct
+    {
+        const char* path;
+        bool isFile;
+        const char* expected;
+    } cases[] = {
+        {"report.txt", true, "report (1).txt"},
+        {"logs", false, "logs (2)"},
+        {"logs", true, "logs (2)"},
+    };
+    for (const auto& c : cases) {
+        wxString out;
+        ASSERT_TRUE(GetUniqueNameByNum(Path(c.path), out, c.isFile)) << c.path;
+        EXPECT_EQ(out, Path(c.expected)) << c.path << " file " << c.isFile;
+    }
 }
 
 } // namespace

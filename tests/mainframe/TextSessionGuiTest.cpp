@@ -1,9 +1,12 @@
 // A text comparison from end to end in the real main window: two files named on the
 // command line open one session whose comparison starts at once; the status shows
 // what GNU diff finds in the same files, Next walks the differences, a merged block
-// is saved into the other file, and closing with an unsaved merge asks first.
+// is saved into the other file, and closing with an unsaved merge asks first. And
+// the menus' Next and Previous in a binary session.
 #include "MainFrameFixture.h"
 
+#include "binary/CBinaryNavigation.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
 #include "mainframe/CmdLineDesc.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxSessionPage.h"
@@ -156,14 +159,21 @@ TEST_F(TextSession, SwitchingTabsShowsEachSessionsSummary)
     zdxSessionPage& page = Compared();
     const wxString summary = Status();
     ASSERT_FALSE(summary.empty());
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 120);
+    wxStatusBar* bar = frame->GetStatusBar();
+    // The summary is wider than the 2-way mode's 120 pixels: the field takes it whole.
+    const int summaryWidth = bar->GetTextExtent(summary).GetWidth();
+    ASSERT_GT(summaryWidth, 120);
+    EXPECT_GT(bar->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), summaryWidth);
+    wxRect field;
+    ASSERT_TRUE(bar->GetFieldRect(ZandolinXFrame::STATUS_RESULT, field));
+    EXPECT_GT(field.GetWidth(), summaryWidth);
     ASSERT_NE(frame->NewSession(4), nullptr);
     EXPECT_EQ(Status(), "");
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 220);
+    EXPECT_EQ(bar->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 220);
     Notebook()->SetSelection(0);
     EXPECT_EQ(frame->ActiveSessionPage(), &page);
     EXPECT_EQ(Status(), summary);
-    EXPECT_EQ(frame->GetStatusBar()->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), 120);
+    EXPECT_GT(bar->GetStatusWidth(ZandolinXFrame::STATUS_RESULT), summaryWidth);
 }
 
 TEST_F(TextSession, ThreeFilesOpenAThreeWaySessionThatIsCompared)
@@ -177,6 +187,54 @@ TEST_F(TextSession, ThreeFilesOpenAThreeWaySessionThatIsCompared)
     EXPECT_FALSE(page.DifferenceSummary().empty());
     EXPECT_EQ(Status(), page.DifferenceSummary());
     EXPECT_EQ(Notebook()->GetPageText(0), "first.txt | second.txt | third.txt");
+}
+
+// Titles from the command line stand in the path boxes and the tab caption; the
+// panes keep their files' whole paths.
+TEST_F(TextSession, CommandLineTitlesNameThePanesAndTheTab)
+{
+    zdxSessionPage& page = Start({"-title1", "Mine", "-title2", "Theirs", first, second});
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(Notebook()->GetPageText(0), "Mine | Theirs");
+    EXPECT_EQ(page.GetBoxText(1), "Mine");
+    EXPECT_EQ(page.GetBoxText(2), "Theirs");
+    EXPECT_EQ(page.PaneSession(1).path, wxString::FromUTF8(first));
+    EXPECT_EQ(page.GetTextFile(2), wxString::FromUTF8(second));
+    EXPECT_TRUE(Status().Contains("Block(s)")) << Status();
+}
+
+// A path too long for its box is shown shortened; the window still names it whole.
+TEST_F(TextSession, TheWindowNamesALongPathWhole)
+{
+    const std::string deep = files.File(std::string(180, 'd') + ".txt");
+    TempDir::WriteFile(deep, kSecond);
+    zdxSessionPage& page = Start({first, deep});
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.GetTextFile(2), wxString::FromUTF8(deep));
+    EXPECT_EQ(page.GetTextFile(1), wxString::FromUTF8(first));
+}
+
+// With the side panes at their default room the three panes of a 3-way session share
+// the compare window evenly.
+TEST_F(TextSession, TheThreePanesOfAThreeWaySessionShareTheWindow)
+{
+    const std::string third = files.File("third.txt");
+    TempDir::WriteFile(third, kFirst);
+    zdxSessionPage& page = Start({first, second, third});
+    ASSERT_TRUE(Finished(page));
+    frame->Show();
+    frame->SendSizeEvent();
+    for (int pass = 0; pass < 10; ++pass)
+        wxYield();
+    int widths[3] = {};
+    for (int pane = 1; pane <= 3; ++pane) {
+        ASSERT_TRUE(page.PaneView(pane)->IsShown()) << pane;
+        widths[pane - 1] = page.PaneView(pane)->GetSize().GetWidth();
+    }
+    const auto [least, most] = std::minmax({widths[0], widths[1], widths[2]});
+    EXPECT_GT(least, 60);
+    EXPECT_LE(most - least, 4) << widths[0] << " " << widths[1] << " " << widths[2];
+    EXPECT_LE(page.PaneView(3)->GetScreenRect().GetRight(), page.GetScreenRect().GetRight());
 }
 
 TEST_F(TextSession, NextWalksEveryDifferenceInOrder)
@@ -245,6 +303,47 @@ TEST_F(TextSession, ShowCommandsFilterTheRows)
     EXPECT_EQ(page.PaneView(1)->GetItemCount(), all);
 }
 
+// A show switch on the command line filters the rows once the comparison is done,
+// as the menu command does on a compared session.
+struct ShowSwitchCase
+{
+    const char* option;
+    int command;
+    int showMode;
+};
+
+class ShowSwitch : public TextSession, public ::testing::WithParamInterface<ShowSwitchCase>
+{
+};
+
+TEST_P(ShowSwitch, FiltersTheComparedRowsAsTheMenuCommandDoes)
+{
+    const ShowSwitchCase& c = GetParam();
+    zdSessionDetails details;
+    details.SetSidePath(1, wxString::FromUTF8(first));
+    details.SetSidePath(2, wxString::FromUTF8(second));
+    zdxSessionPage* reference = frame->NewSession(details);
+    ASSERT_NE(reference, nullptr);
+    reference->StartComparison();
+    ASSERT_TRUE(Finished(*reference));
+    const int all = reference->PaneView(1)->GetItemCount();
+    Command(c.command);
+    ASSERT_TRUE(Finished(*reference));
+    const int expected = reference->PaneView(1)->GetItemCount();
+    ASSERT_LT(expected, all);
+
+    zdxSessionPage& page = Start({c.option, first, second}); // the reference tab closes
+    ASSERT_TRUE(Finished(page));
+    EXPECT_TRUE(PumpUntil([&] { return page.GetShowMode() == c.showMode; }, 5));
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.PaneView(1)->GetItemCount(), expected);
+    EXPECT_EQ(page.PaneView(2)->GetItemCount(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextSession, ShowSwitch,
+                         ::testing::Values(ShowSwitchCase{"-ne", 30033, 1},
+                                           ShowSwitchCase{"-m", 30034, 2}));
+
 TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
 {
     zdxSessionPage& page = Compared();
@@ -309,4 +408,45 @@ TEST_F(TextSession, TheSavedSessionStringReopensTheSession)
     EXPECT_EQ(again->PaneSession(1).path, wxString::FromUTF8(first));
     EXPECT_EQ(again->PaneSession(2).path, wxString::FromUTF8(odd));
     EXPECT_EQ(again->Details().m_strUUID, page.Details().m_strUUID);
+}
+
+// Next and Previous difference from the main window's menu in a fast binary
+// session: they step through the bytes cmp -l lists and are disabled past the last.
+TEST_F(TextSession, BinarySessionNextAndPreviousFromTheMenusWalkWhatCmpLists)
+{
+    std::string bytes(3000, '\0');
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 13 % 256);
+    std::string changed = bytes;
+    for (std::size_t at : {40u, 1600u, 2990u})
+        changed[at] = static_cast<char>(~changed[at]);
+    const std::string a = files.File("a.bin");
+    const std::string b = files.File("b.bin");
+    TempDir::WriteFile(a, bytes);
+    TempDir::WriteFile(b, changed);
+    std::vector<std::int64_t> cmp;
+    for (const std::string& line : zdPlatform::RunProcess({"/usr/bin/cmp", "-l", a, b}).out)
+        cmp.push_back(std::stoll(line) - 1);
+    ASSERT_EQ(cmp.size(), 3u);
+
+    zdxSessionPage& page = Start({"-p", a, b});
+    ASSERT_EQ(page.GetCompareMode(), 5);
+    ASSERT_TRUE(page.BinarySession()->CanCompare());
+    page.BinarySession()->Go();
+    ASSERT_TRUE(Finished(page));
+    CBinaryNavigation& navigation = *page.BinarySession()->GetNavigator();
+    EXPECT_EQ(navigation.DiffPosA(), cmp[0]); // the first is shown at once
+    EXPECT_FALSE(Enabled(30018));
+    for (std::size_t step = 1; step < cmp.size(); ++step) {
+        ASSERT_TRUE(Enabled(30017)) << step;
+        Command(30017);
+        EXPECT_EQ(navigation.DiffPosA(), cmp[step]);
+    }
+    wxYield();
+    EXPECT_FALSE(Enabled(30017));
+    Command(30017);
+    EXPECT_EQ(navigation.DiffPosA(), cmp[2]);
+    ASSERT_TRUE(Enabled(30018));
+    Command(30018);
+    EXPECT_EQ(navigation.DiffPosA(), cmp[1]);
 }

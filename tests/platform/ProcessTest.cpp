@@ -34,6 +34,28 @@ TEST(ProcessTest, CapturesStandardOutputAndErrorApartAsLines)
     EXPECT_EQ((Lines{"err1"}), result.err);
 }
 
+// CR LF ends a line; a CR that ends an unfinished last line is its text (it was
+// dropped).
+TEST(ProcessTest, CarriageReturnEndingAnUnfinishedLineIsKept)
+{
+    TempDir dir;
+    const struct
+    {
+        const char* printed;
+        Lines lines;
+    } cases[] = {
+        {"a\\r\\nb\\r", {"a", "b\r"}},
+        {"\\r", {"\r"}},
+        {"a\\r\\r\\n", {"a\r"}},
+        {"a\\n\\r\\r", {"a", "\r\r"}},
+    };
+    for (const auto& c : cases) {
+        const ProcessOutput result =
+            RunProcess({WriteScript(dir, std::string("printf '") + c.printed + "'\n")});
+        EXPECT_EQ(c.lines, result.out) << c.printed;
+    }
+}
+
 TEST(ProcessTest, LargeOutputOnBothStreamsDoesNotBlock)
 {
     TempDir dir;

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace {
 
 // A task handed to the thread as its block: counts its runs and deletes itself.
@@ -224,4 +227,33 @@ TEST(zdxThread, CleanUpAndDownloadSignalTheirEnd)
     zdxThread closing(host, wxTHREAD_JOINABLE, &block, ZDX_TASK_CLOSE_SESSION);
     ASSERT_TRUE(RunToEnd(closing));
     EXPECT_FALSE(closing.WaitTaskSignal(10));
+}
+
+// A window closing waits for this: a worker still uses its window after the body has
+// returned (its completion goes to the window), so the window has the task until the
+// thread itself is gone.
+TEST(zdxThread, WindowHasItsTaskUntilTheThreadIsGone)
+{
+    FakeTaskHost host;
+    FakeCompareWindow window(5);
+    FakeCompareWindow other(5);
+    int block = 0;
+    {
+        zdxThread joined(host, wxTHREAD_JOINABLE, &block, ZDX_TASK_BINARY_COMPARE);
+        joined.SetMDIChildIndex(&window);
+        EXPECT_TRUE(zdxThread::HasWindowTasks(&window));
+        ASSERT_TRUE(RunToEnd(joined));
+        EXPECT_TRUE(zdxThread::HasWindowTasks(&window));
+        EXPECT_FALSE(zdxThread::HasWindowTasks(&other));
+    }
+    EXPECT_FALSE(zdxThread::HasWindowTasks(&window));
+
+    auto* detached = new zdxThread(host, &block, ZDX_TASK_BINARY_COMPARE);
+    detached->SetMDIChildIndex(&window);
+    ASSERT_EQ(detached->Create(), wxTHREAD_NO_ERROR);
+    ASSERT_EQ(detached->Run(), wxTHREAD_NO_ERROR);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (zdxThread::HasWindowTasks(&window) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(zdxThread::HasWindowTasks(&window));
 }

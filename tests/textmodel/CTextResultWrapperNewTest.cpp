@@ -86,7 +86,7 @@ TEST_P(LargeDecodeTest, DecodesAndSavesExactlyLikeTheInMemoryStore)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, LargeDecodeTest, ::testing::ValuesIn(DecodeCases()));
 
-TEST(LargeStore, RecordsAreTwentyLittleEndianBytesAndRefuseWideValues)
+TEST(LargeStore, RecordsAreTwentyLittleEndianBytesAndKeepEveryItemValue)
 {
     LineTableItem item;
     item.type = 1;
@@ -109,25 +109,17 @@ TEST(LargeStore, RecordsAreTwentyLittleEndianBytesAndRefuseWideValues)
     EXPECT_EQ(back.position, item.position);
     EXPECT_EQ(back.flags, 0x40);
 
-    for (std::uint64_t LineTableItem::*field : {&LineTableItem::length, &LineTableItem::tabs,
+    // The items' fields are as wide as the record's: no value can wrap.
+    static_assert(sizeof(item.length) == 4 && sizeof(item.tabs) == 4 && sizeof(item.result) == 4 &&
+                  sizeof(item.position) == 4);
+    for (std::uint32_t LineTableItem::*field : {&LineTableItem::length, &LineTableItem::tabs,
                                                 &LineTableItem::result, &LineTableItem::position}) {
-        LineTableItem wide = item;
-        wide.*field = 1ULL << 32;
-        EXPECT_FALSE(zdxSwapRecord::Pack(wide, record));
+        LineTableItem widest = item;
+        widest.*field = UINT32_MAX;
+        ASSERT_TRUE(zdxSwapRecord::Pack(widest, record));
+        zdxSwapRecord::Unpack(record, back);
+        EXPECT_EQ(back.*field, UINT32_MAX);
     }
-}
-
-TEST(LargeStore, AnOffsetBeyondThirtyTwoBitsIsNotWrittenAsAWrappedRecord)
-{
-    LargeStoreFixture store;
-    ASSERT_EQ(store.DecodeLarge(0, "a\n", 2), 0);
-    LineTableItem item;
-    item.position = 1ULL << 32;
-    unsigned pos = 0;
-    unsigned count = 0;
-    for (int k = 0; k < 600; ++k)
-        store.large.AddItemToLineTable(0, &item, pos, count);
-    EXPECT_FALSE(store.large.FlushWindowBlock(0, 1, 1, 1));
 }
 
 TEST(LargeStore, WalksBlocksForwardAndBackLikeDirectAccess)

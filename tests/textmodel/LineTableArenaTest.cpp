@@ -91,8 +91,8 @@ TEST(LineTableArena, ItemsCarryTheirTextsWithTwoZeroBytes)
     EXPECT_EQ(bare->pooled, 1);
     EXPECT_EQ(bare->text, nullptr);
     EXPECT_FALSE(HasInlineText(*bare));
-    EXPECT_TRUE(FitsInlineText(*first, 5));
-    EXPECT_FALSE(FitsInlineText(*first, 7));
+    EXPECT_TRUE(FitsInlineText(*first, 4));
+    EXPECT_FALSE(FitsInlineText(*first, 5)) << "texts are packed: no room to spare";
     FreeLineTableItems(first, 0);
     EXPECT_EQ(LineTableArena::LiveBlocks(), before);
 }

@@ -36,6 +36,41 @@ TEST(LineLayout, TabsExpandToTheirStopsAndTheLineEndIsLeftOut)
     }
 }
 
+TEST(LineLayout, BlanksAndLineEndsShowAsMarksWhenAsked)
+{
+    const LineMarks blanks{true, false, false};
+    const LineMarks ends{false, true, false};
+    const LineMarks both{true, true, false};
+    const LineMarks crLine{false, true, true};
+    struct Case
+    {
+        std::wstring line;
+        LineMarks marks;
+        std::wstring text;
+        std::vector<int> start;
+    };
+    const Case cases[] = {
+        {L"\tx", blanks, L"\u00BB   x", {0, 4, 5}},
+        {L"ab\tc", blanks, L"ab\u00BB c", {0, 1, 2, 4, 5}},
+        {L"a b", blanks, L"a\u00B7b", {0, 1, 2, 3}},
+        {std::wstring(L"a\0b", 3), blanks, L"a\u00A4b", {0, 1, 2, 3}},
+        {std::wstring(L"a\0b", 3), ends, L"a", {0, 1}},  // without blank marks a NUL ends it
+        {L"ab\r\n", ends, L"ab\u00B6", {0, 1, 2, 2, 3}}, // one mark, at the LF
+        {L"ab\n", ends, L"ab\u00AC", {0, 1, 2, 3}},
+        {L"ab\r", ends, L"ab\u00B1", {0, 1, 2, 3}},
+        {L"ab\r\n", crLine, L"ab\u00B1", {0, 1, 2, 2, 3}}, // a CR line stored as CR LF
+        {L"a b\n", both, L"a\u00B7b\u00AC", {0, 1, 2, 3, 4}},
+        {L"a\nb", ends, L"a\u00AC", {0, 1, 2}}, // nothing after the line end
+        {L"ab", ends, L"ab", {0, 1, 2}},        // an unterminated last line has no mark
+        {L"a b\n", LineMarks{}, L"a b", {0, 1, 2, 3}},
+    };
+    for (const Case& c : cases) {
+        const DisplayLine line = LayOutLine(c.line, 4, c.marks);
+        EXPECT_EQ(c.text, line.text) << line.text.size();
+        EXPECT_EQ(c.start, line.start);
+    }
+}
+
 change_info Block(char kind, int first0, int last0, int first1, int last1)
 {
     change_info block;

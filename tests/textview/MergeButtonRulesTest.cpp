@@ -107,4 +107,40 @@ TEST(MergeButtonRules, WhatAClickMerges)
         EXPECT_EQ(c.action, MergeButtonClickAction(c.id, c.session, c.activeLine)) << c.name;
 }
 
+TEST(MergeButtonRules, ButtonsSitAroundTheMiddleOfTheirLinkPane)
+{
+    struct Case
+    {
+        int id, width, height;
+        bool sideBySide;
+        ImagePlace place;
+    };
+    const Case cases[] = {
+        // A vertical strip 16 x 400: middle 200, buttons 15 high.
+        {1148, 16, 400, true, {1, 166}},
+        {1149, 16, 400, true, {1, 183}},
+        {1150, 16, 400, true, {1, 202}},
+        {1151, 16, 400, true, {1, 219}},
+        {1153, 16, 400, true, {1, 183}}, // the second pair's pane alike
+        // A horizontal strip 600 x 16: middle 300, buttons 13 wide.
+        {1148, 600, 16, false, {262, 0}},
+        {1149, 600, 16, false, {277, 0}},
+        {1150, 600, 16, false, {310, 0}},
+        {1155, 600, 16, false, {325, 0}},
+        // An odd width or height halves down.
+        {1150, 17, 31, true, {2, 17}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.place, MergeButtonPlace(c.id, c.width, c.height, c.sideBySide))
+            << c.id << " in " << c.width << "x" << c.height;
+    }
+    // Neighbours never overlap.
+    for (int id = kMergeButtonFirstId + 1; id < kMergeButtonFirstId + 4; ++id) {
+        EXPECT_GE(MergeButtonPlace(id, 16, 300, true).y,
+                  MergeButtonPlace(id - 1, 16, 300, true).y + kMergeButtonHeight);
+        EXPECT_GE(MergeButtonPlace(id, 500, 16, false).x,
+                  MergeButtonPlace(id - 1, 500, 16, false).x + kMergeButtonWidth);
+    }
+}
+
 } // namespace

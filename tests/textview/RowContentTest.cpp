@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace textview;
@@ -121,6 +123,21 @@ TEST_F(RowContentTest, ScrolledAndCutRowsKeepTheirColumns)
     options.columns = 4;
     const RowContent row = Row(1, 0);
     EXPECT_EQ((std::vector<TextRun>{{10, 12, false}, {12, 13, true}, {13, 14, false}}), row.runs);
+}
+
+TEST_F(RowContentTest, MarksShowBlanksAndEachFilesLineEnds)
+{
+    // A CR LF file against an LF file: each row marks the line end its file has.
+    Start("a b\tc\r\nend\r\n", "a b\tC\nend\n");
+    options.tabWidth = 4;
+    EXPECT_EQ(L"a b c", Row(1, 0).line.text) << "no marks unless asked";
+    options.showTabsAndSpaces = true;
+    options.showLineTerminators = true;
+    EXPECT_EQ(L"a\u00B7b\u00BBc\u00B6", Row(1, 0).line.text); // the tab takes one column
+    EXPECT_EQ(L"a\u00B7b\u00BBC\u00AC", Row(2, 0).line.text);
+    // The differing character keeps its column after the marks.
+    const RowContent row = Row(2, 0);
+    EXPECT_NE(std::find(row.runs.begin(), row.runs.end(), TextRun{4, 5, true}), row.runs.end());
 }
 
 TEST_F(RowContentTest, BookmarksAndTheCurrentDifference)

@@ -107,4 +107,34 @@ TEST_F(ScrollBarTest, MiddleBarReadsTheSideOfTheActivePair)
     }
 }
 
+TEST_F(ScrollBarTest, APaneShowsItsLinesFromItsBarsPosition)
+{
+    Show("ab\tXYZW tail\n", "ab\tQRSV tail\n");
+    group->Options().tabWidth = 8;
+    const auto& colours = Colours();
+    const wxColour differing = Col(colours.textDifferencePair_.foreground);
+    const wxColour common = Col(colours.textCommon12_);
+    CListCtrlText3Ex& view = PaneView(1);
+    wxClientDC dc(&view);
+    dc.SetFont(view.GetFont());
+    const int left = dc.GetTextExtent("0").x + 4 + dc.GetTextExtent("<!").x + 4 + 5;
+    const int changed = dc.GetTextExtent("XYZW").x;
+    const int h = view.RowHeight();
+    // Without a bar the line starts at column 0: common text first.
+    EXPECT_EQ(0, CountColour(Painted(1), left, left + changed, 0, h, differing));
+
+    ZDScrollBar* bar = &Bar(1);
+    group->SetScrollBar(1, bar);
+    bar->SetScrollbar(8, 10, 100, 10); // the expanded tab ends at column 8
+    const wxImage moved = Painted(1);
+    EXPECT_GT(CountColour(moved, left, left + changed, 0, h, differing), 0);
+    EXPECT_EQ(0, CountColour(moved, left, left + changed, 0, h, common));
+    // The other pane has no bar and stays at column 0.
+    EXPECT_EQ(0, CountColour(Painted(2), left, left + changed, 0, h, differing));
+
+    bar->Destroy();
+    EXPECT_EQ(nullptr, group->ScrollBar(1)) << "a bar leaves its group as it goes";
+    EXPECT_EQ(0, CountColour(Painted(1), left, left + changed, 0, h, differing));
+}
+
 } // namespace

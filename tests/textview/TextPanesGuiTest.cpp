@@ -7,6 +7,8 @@
 #include "textview/CInPlaceEdit.h"
 #include "textview/CRelPane.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/model/PaneMenuFlags.h"
+#include "textview/zdxPaneMenuOwner.h"
 
 #include <gtest/gtest.h>
 
@@ -62,14 +64,19 @@ TEST_F(TextPanesTest, DifferingCharactersAreHighlightedAtTheirColumns)
     const int h = view.RowHeight();
     const auto& colours = Colours();
     const wxColour differing = Col(colours.textDifferencePair_.foreground);
-    const wxColour common = Col(colours.textCommon12_);
-    ASSERT_NE(differing, common);
+    // Shared characters sit on the common tint in the match text colour.
+    const wxColour tint = Col(colours.textCommon12_);
+    const wxColour shared = Col(colours.textMatchPair_.foreground);
+    ASSERT_NE(differing, shared);
+    ASSERT_NE(tint, Col(colours.textDifferencePair_.background));
     EXPECT_GT(CountColour(image, left + prefix, left + prefix + changed, 0, h, differing), 0);
-    EXPECT_EQ(0, CountColour(image, left + prefix, left + prefix + changed, 0, h, common));
-    EXPECT_GT(CountColour(image, left, left + prefix, 0, h, common), 0);
+    EXPECT_EQ(0, CountColour(image, left + prefix, left + prefix + changed, 0, h, tint));
+    EXPECT_EQ(0, CountColour(image, left + prefix, left + prefix + changed, 0, h, shared));
+    EXPECT_GT(CountColour(image, left, left + prefix, 0, h, tint), 0);
+    EXPECT_GT(CountColour(image, left, left + prefix, 0, h, shared), 0);
     EXPECT_EQ(0, CountColour(image, left, left + prefix, 0, h, differing));
     const int tail = left + prefix + changed;
-    EXPECT_GT(CountColour(image, tail, tail + dc.GetTextExtent(" tail").x, 0, h, common), 0);
+    EXPECT_GT(CountColour(image, tail, tail + dc.GetTextExtent(" tail").x, 0, h, shared), 0);
 }
 
 TEST_F(TextPanesTest, BookmarksAndTheCurrentDifferenceAreMarked)
@@ -94,6 +101,61 @@ TEST_F(TextPanesTest, BookmarksAndTheCurrentDifferenceAreMarked)
     image = Painted(1);
     EXPECT_EQ(Col(Colours().textNavigation12Pair_.background), RowBackground(image, 1, 1));
     EXPECT_EQ(Col(Colours().textMatchPair_.background), RowBackground(image, 1, 2));
+}
+
+// Records the context menus the panes ask for.
+struct MenuRequests : zdxPaneMenuOwner
+{
+    struct Request
+    {
+        int pane;
+        wxPoint point;
+        unsigned flags;
+    };
+    void ShowPaneContextMenu(wxWindow&, int pane, const wxPoint& point, unsigned flags) override
+    {
+        requests.push_back({pane, point, flags});
+    }
+    std::vector<Request> requests;
+};
+
+TEST_F(TextPanesTest, ARightClickSelectsTheRowAndAsksForTheMenuOfItsLine)
+{
+    Show("a\nb\nc\nd\n", "a\nd\n");
+    MenuRequests menus;
+    CListCtrlText3Ex& view = PaneView(1);
+    const int h = view.RowHeight();
+    auto rightClick = [&](CListCtrlText3Ex& pane, int row) {
+        wxMouseEvent event(wxEVT_RIGHT_DOWN);
+        event.SetPosition(wxPoint(200, row * h + 1));
+        event.SetEventObject(&pane);
+        pane.GetEventHandler()->ProcessEvent(event);
+    };
+    rightClick(view, 2);
+    EXPECT_EQ(std::vector<int>{2}, view.GetSelectedRows()) << "selects without an owner too";
+    group->SetMenuOwner(&menus);
+    rightClick(view, 1);
+    ASSERT_EQ(1u, menus.requests.size());
+    EXPECT_EQ(1, menus.requests[0].pane);
+    EXPECT_EQ(wxPoint(200, h + 1), menus.requests[0].point);
+    EXPECT_EQ(textview::kMenuAddBookmark, menus.requests[0].flags);
+    EXPECT_EQ(std::vector<int>{1}, view.GetSelectedRows());
+    EXPECT_EQ(1, modes->m_nActivePane);
+
+    // On a bookmarked line the menu offers to delete it; a right click on a row of
+    // the selection keeps the selection.
+    view.OnAddBookmark();
+    Click(view, 200, 2 * h + 1, true);
+    ASSERT_EQ((std::vector<int>{1, 2}), view.GetSelectedRows());
+    rightClick(view, 1);
+    EXPECT_EQ(textview::kMenuDeleteBookmark, menus.requests.back().flags);
+    EXPECT_EQ((std::vector<int>{1, 2}), view.GetSelectedRows());
+
+    // The padding rows of the right pane have no line to mark.
+    rightClick(PaneView(2), 1);
+    EXPECT_EQ(2, menus.requests.back().pane);
+    EXPECT_EQ(0u, menus.requests.back().flags);
+    group->SetMenuOwner(nullptr);
 }
 
 TEST_F(TextPanesTest, ThreeWayPanesShowTheirPairs)
@@ -260,6 +322,47 @@ TEST_F(InPlaceEditTest, TextPastedFromTheMenuIsWritten)
 
 namespace {
 
+TEST_F(TextPanesTest, InRelationalModeTheLinkPaneJoinsEachBlockOfBothPanes)
+{
+    Show("a\nb\nc\nd\ne\n", "a\nX\nY\nZ\nd\ne\n");
+    auto* link = new CRelPane(frame, *group, 1);
+    const wxSize size(CRelPane::kWidth, 200);
+    link->SetSize(wxRect(wxPoint(0, 0), size));
+    auto paint = [&] {
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            link->PaintPane(dc, size);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxColour line = Col(Colours().textRelationalLines_);
+    ASSERT_NE(line, Pixel(paint(), 8, 100));
+    EXPECT_EQ(0, CountColour(paint(), 0, size.x, 0, size.y, line)) << "only in relational mode";
+
+    host->rowHost.relationLines = true;
+    host->session.relationLines = true;
+    ASSERT_TRUE(RunCommand([this] { modes->Compare(0, 0, false, false); }));
+    // Rows 2-3 on the left, 2-4 on the right; the pane is 16 wide, brackets 3 deep.
+    const int h = PaneView(1).RowHeight();
+    const wxImage image = paint();
+    EXPECT_EQ(line, Pixel(image, 0, h));          // the left bracket's top
+    EXPECT_EQ(line, Pixel(image, 3, 2 * h));      // its upright
+    EXPECT_EQ(line, Pixel(image, 0, 3 * h - 1));  // its foot
+    EXPECT_EQ(line, Pixel(image, 15, h));         // the right bracket's top
+    EXPECT_EQ(line, Pixel(image, 12, 3 * h));     // its upright
+    EXPECT_EQ(line, Pixel(image, 15, 4 * h - 1)); // its foot
+    EXPECT_EQ(0, CountColour(image, 0, size.x, 0, h, line)) << "nothing beside row 1";
+    EXPECT_EQ(0, CountColour(image, 0, size.x, 4 * h, size.y - 4 * h, line));
+    // The joining line runs between the brackets' middles.
+    EXPECT_GT(CountColour(image, 5, 11, h, 3 * h, line), 0);
+
+    // A pane scrolled by a row moves its side of the link with it.
+    PaneView(2).ScrollToRow(1);
+    EXPECT_EQ(line, Pixel(paint(), 15, 0));
+    EXPECT_EQ(line, Pixel(paint(), 15, 3 * h - 1));
+}
+
 TEST_F(TextPanesTest, TheLinkPaneMarksTheActivePairAndAClickActivatesItsOuterPane)
 {
     Show("a\nx\nc\n", "a\nb\nc\n", "a\nb\nz\n");
@@ -306,9 +409,9 @@ TEST_F(TextPanesTest, TheHighlighterSaysWhetherItDrewAnything)
     row.highlighted = true;
     wxPoint at(0, 0);
     // Scrolled past the line's end: no run, nothing drawn.
-    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE));
+    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE, 16));
     row.runs = textview::LineRuns(row.line, {{2, 3}}, 0, -1);
-    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE));
+    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE, 16));
     EXPECT_GT(at.x, 0);
 }
 

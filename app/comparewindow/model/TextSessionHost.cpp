@@ -4,6 +4,7 @@
 #include "files/TempFiles.h"
 #include "services/PromptService.h"
 #include "services/zdxThread.h"
+#include "textcompare/CPaneEditor.h"
 #include "textcompare/CTextModes.h"
 #include "textmodel/LineTableItem.h"
 
@@ -30,6 +31,23 @@ TextSessionHost::TextSessionHost(int mode, const wxString& workFolder)
 int TextSessionHost::GetPaneEncoding(int slot) const
 {
     return m_panes[slot == 0 ? 0 : slot == 3 ? 2 : 1].encoding;
+}
+
+void TextSessionHost::RequestStop()
+{
+    m_stop = true;
+    m_progress.Stop();
+}
+
+void TextSessionHost::ClearStop()
+{
+    m_stop = false;
+    m_progress.ClearStop();
+}
+
+std::unique_ptr<zdxProgressReporter> TextSessionHost::CreateProgress()
+{
+    return m_progress.CreateReporter();
 }
 
 void TextSessionHost::ClearStopRequestIfIdle()

@@ -12,16 +12,21 @@
 // and stop flags, the options and CreateDiffEngine.
 #pragma once
 
+#include "comparewindow/model/SessionProgress.h"
 #include "diff/CDiffHost.h"
 #include "diff/stTMSIgnoreOptions.h"
 #include "lcs/zdxLcsHost.h"
 #include "services/zdxCompareWindowLink.h"
 #include "services/zdxTaskHost.h"
+#include "textcompare/CEditUndoList.h"
+#include "textcompare/MergedBlockList.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textmodel/zdxRowHost.h"
 
 #include <atomic>
+#include <memory>
 
+class CPaneEditor;
 class CTextModes;
 
 class TextSessionHost : public zdxTextModesHost,
@@ -34,14 +39,17 @@ class TextSessionHost : public zdxTextModesHost,
 public:
     // workFolder: the session's private folder for work and temporary files.
     TextSessionHost(int mode, const wxString& workFolder);
+    ~TextSessionHost() override;
 
     void SetCompareMode(int mode) { m_mode = mode; }
-    // The controller whose change lists the rows are laid out from (null: none).
-    void SetTextController(CTextModes* controller) { m_controller = controller; }
+    // The controller whose change lists the rows are laid out from (null: none). The
+    // edit records of another controller's tables are dropped.
+    void SetTextController(CTextModes* controller);
+    CTextModes* Controller() const { return m_controller; }
     void SetClosing(bool closing) { m_closing = closing; }
-    // Asks a running comparison to stop; it notices at its next check.
-    void RequestStop() { m_stop = true; }
-    void ClearStop() { m_stop = false; }
+    // Asks a running comparison to stop; it notices at its next check or progress step.
+    void RequestStop();
+    void ClearStop();
     void SetToolsEnabled(bool enabled) { m_toolsEnabled = enabled; }
     stTMSIgnoreOptions& IgnoreOptions() { return m_ignore; }
     void SetTabWidth(int width) { m_tabWidth = width; }
@@ -52,9 +60,9 @@ public:
     bool IsFolderPairTextCompare() const override { return false; }
     bool IsFolderMatching() const override { return false; }
     int RunningFolderThreads() const override { return 0; }
-    int ProgressStopToggle() const override { return 0; }
+    int ProgressStopToggle() const override { return m_progress.StopToggle(); }
     bool ProgressSilent() const override { return false; }
-    std::unique_ptr<zdxProgressReporter> CreateProgress() override { return nullptr; }
+    std::unique_ptr<zdxProgressReporter> CreateProgress() override;
 
     // zdxTextHost
     int GetPaneEncoding(int slot) const override;
@@ -64,7 +72,8 @@ public:
     bool ChangeChecksSuspended() const override { return m_changeChecksSuspended; }
     void DateFilesOnRefresh() override {}
     void TypeLineEnd(int, unsigned, int) override {}
-    void CreateBackUp(const wxString&) override {}
+    // Copies a file about to be replaced to its ".bak" backup, as the settings say.
+    void CreateBackUp(const wxString& path) override;
     bool StopRequested() override { return m_stop; }
     void ClearStopRequestIfIdle() override;
     void ErrorMsg(const wxString& message) override;
@@ -91,6 +100,7 @@ public:
 
     // zdxTextModesHost
     stTextPaneSession& PaneSession(int pane) override { return m_panes[Index(pane)]; }
+    const stTextPaneSession& PaneSession(int pane) const { return m_panes[Index(pane)]; }
     stTextSessionState& Session() override { return m_state; }
     bool IsCompareRunning() const override { return m_compareRunning; }
     void SetCompareRunning(bool running) override { m_compareRunning = running; }
@@ -103,18 +113,27 @@ public:
     void GetWordSelectionColumns(int& start, int& end) const override;
     void ResetWordSelection() override;
     void SetWordSelection(int pane, int row, int start, int end) override;
-    unsigned GetUndoFrames() const override { return 0; }
-    int GetEditUndoCount() const override { return 0; }
-    void RemoveFileFromUndo(int) override {}
-    bool UndoItemFromList() override { return false; }
+    unsigned GetUndoFrames() const override { return m_editUndo.GetUndoFrames(); }
+    int GetEditUndoCount() const override { return m_editUndo.Count(); }
+    void RemoveFileFromUndo(int slot) override;
+    // Takes back the newest in-place edit; false when there is none (a merge is then
+    // the one to undo).
+    bool UndoItemFromList() override;
     void AddEditUndoMarker() override {}
-    void ClearUndoLines() override {}
-    void SetMergedBlock(int, std::int64_t, std::int64_t, std::int64_t, std::int64_t, int, int,
-                        int) override
-    {
-    }
-    void ChopMergedBlock(int) override {}
-    void ResetMergedBlocks() override {}
+    void ClearUndoLines() override { m_editUndo.ClearUndoLines(); }
+    void SetMergedBlock(int pair, std::int64_t leftLower, std::int64_t rightLower,
+                        std::int64_t leftUpper, std::int64_t rightUpper, int leftToRight, int count,
+                        int kind) override;
+    // Called by the merge undo only.
+    void ChopMergedBlock(int pair) override;
+    void ResetMergedBlocks() override { m_mergedBlocks.ResetMergedBlocks(); }
+    // 1 when the row of pane 1-3 lies in a block merged in this window (and the
+    // "Mark Merged Blocks" setting is on).
+    int GetMergedBlock(int pair, int pane, int row) override;
+    const MergedBlockList& MergedBlocks() const { return m_mergedBlocks; }
+    // The in-place editor over the controller's line store; null without a controller
+    // or while a comparison runs.
+    CPaneEditor* PaneEditor();
     bool SaveToFTP(int pane, int mode, int& uploadDone) override;
     wxString SelectFileName(int pane) override { return PaneSession(pane).path; }
     bool GetBlockByLine(int, int, bool, int&, int&) const override { return false; }
@@ -170,6 +189,9 @@ private:
     std::atomic<int> m_mode;
     wxString m_workFolder;
     CTextModes* m_controller = nullptr;
+    CEditUndoList m_editUndo;
+    std::unique_ptr<CPaneEditor> m_editor; // over m_controller's store
+    MergedBlockList m_mergedBlocks;
     stTextPaneSession m_panes[3];
     stTextSessionState m_state;
     stTMSIgnoreOptions m_ignore;
@@ -186,6 +208,7 @@ private:
     int m_tabWidth = 4;
     int m_currentRow = -1;
     int m_sessionId;
+    SessionProgress m_progress{*this, m_sessionId};
     int m_wordPane = 0;
     int m_wordRow = -1;
     int m_wordStart = -1;

@@ -44,6 +44,18 @@ IMAGELIST_DATA Strip(int state, int strip)
     return {data.bytes, data.length};
 }
 
+// One bitmap per picture, cut from the strip's pixels: the toolkit's own split keeps a
+// copy of the whole strip behind every picture.
+void AddPictures(wxImageList& list, const wxBitmap& strip)
+{
+    const wxImage image = strip.ConvertToImage();
+    const int side = image.GetHeight();
+    if (!image.IsOk() || side == 0)
+        return;
+    for (int x = 0; x + side <= image.GetWidth(); x += side)
+        list.Add(wxBitmap(image.GetSubImage(wxRect(x, 0, side, side)), -1, strip.GetScaleFactor()));
+}
+
 wxImageList* Build(ImageListIconState state, ImageSizeType size)
 {
     const int pixels = wxResImgLists::SizeTypeToSize(size);
@@ -54,7 +66,7 @@ wxImageList* Build(ImageListIconState state, ImageSizeType size)
         retina ? choice.retinaScale : 1.0);
     auto list = std::make_unique<wxImageList>(pixels, pixels, true, 1);
     if (strip.IsOk())
-        list->Add(strip);
+        AddPictures(*list, strip);
     wxImageList* result = list.get();
     TheLists()[static_cast<std::size_t>(size)][static_cast<std::size_t>(state)] = std::move(list);
     return result;

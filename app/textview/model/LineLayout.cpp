@@ -3,24 +3,54 @@
 #include "textaccess/CHighlightResult.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace textview {
 
-DisplayLine LayOutLine(const std::wstring& line, int tabWidth)
+namespace {
+
+// The mark of the line end starting at line[at] (CR or LF), and how many characters
+// it takes.
+std::pair<wchar_t, size_t> LineEndMark(const std::wstring& line, size_t at, bool crOnly)
+{
+    const bool crLf = line[at] == L'\r' && at + 1 < line.size() && line[at + 1] == L'\n';
+    if (crOnly || (line[at] == L'\r' && !crLf))
+        return {L'\u00B1', crLf ? 2 : 1};
+    return crLf ? std::pair{L'\u00B6', size_t{2}} : std::pair{L'\u00AC', size_t{1}};
+}
+
+} // namespace
+
+DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& marks)
 {
     DisplayLine out;
     const int width = std::max(1, tabWidth);
     out.start.reserve(line.size() + 1);
-    for (wchar_t c : line) {
-        if (c == L'\r' || c == L'\n' || c == L'\0')
-            break;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const wchar_t c = line[i];
         const int column = static_cast<int>(out.text.size());
+        if (c == L'\r' || c == L'\n') {
+            if (marks.lineEnds) {
+                const auto [mark, length] = LineEndMark(line, i, marks.crOnly);
+                out.start.insert(out.start.end(), length, column);
+                out.text.push_back(mark);
+            }
+            break;
+        }
+        if (c == L'\0' && !marks.tabsAndSpaces)
+            break;
         out.start.push_back(column);
-        if (c == L'\t')
+        if (c == L'\t') {
             out.text.append(static_cast<size_t>(width - column % width), L' ');
-        else
+            if (marks.tabsAndSpaces)
+                out.text[static_cast<size_t>(column)] = L'\u00BB';
+        } else if (marks.tabsAndSpaces && (c == L' ' || c == L'\0')) {
+            out.text.push_back(c == L' ' ? L'\u00B7' : L'\u00A4');
+        } else {
             out.text.push_back(c);
+        }
     }
+    // The end entry: where the line's drawn text ends.
     out.start.push_back(static_cast<int>(out.text.size()));
     return out;
 }

@@ -21,9 +21,19 @@ struct DisplayLine
     std::vector<int> start;
 };
 
+// Which blanks and line ends a line shows as marks.
+struct LineMarks
+{
+    bool tabsAndSpaces = false; // a tab as "\u00BB" and spaces, a space as "\u00B7", NUL "\u00A4"
+    bool lineEnds = false;      // CR LF as "\u00B6", LF as "\u00AC", a CR line end as "\u00B1"
+    bool crOnly = false;        // the line ends in CR even where it is stored as CR LF
+};
+
 // Characters up to the first CR, LF or NUL; each tab becomes spaces up to the next
-// multiple of tabWidth (at least one).
-DisplayLine LayOutLine(const std::wstring& line, int tabWidth);
+// multiple of tabWidth (at least one). With marks, blanks show as marks, a NUL shows
+// and does not end the line, and the line end shows as one mark at its last
+// character.
+DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& marks = {});
 
 // A range of characters that differ, 0-based, end excluded.
 struct CharRange

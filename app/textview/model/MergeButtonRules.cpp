@@ -42,6 +42,20 @@ ImagePlace MergeButtonImagePlace(int clientX, int clientY, int clientW, int clie
             (2 * clientY + clientH - 1) / 2 - imageH / 2 + 1};
 }
 
+ImagePlace MergeButtonPlace(int id, int width, int height, bool sideBySide)
+{
+    constexpr int w = kMergeButtonWidth;
+    constexpr int h = kMergeButtonHeight;
+    if (sideBySide) {
+        const int c = height / 2;
+        const int tops[] = {c - 2 * h - 4, c - h - 2, c + 2, c + h + 4};
+        return {(width - w) / 2, tops[Slot(id)]};
+    }
+    const int c = width / 2;
+    const int lefts[] = {c - 2 * w - 12, c - w - 10, c + 10, c + w + 12};
+    return {lefts[Slot(id)], (height - h) / 2};
+}
+
 int MergeButtonPair(int id)
 {
     if (id < kMergeButtonFirstId || id > kMergeButtonLastId)

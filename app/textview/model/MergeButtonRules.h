@@ -29,6 +29,12 @@ struct ImagePlace
 ImagePlace MergeButtonImagePlace(int clientX, int clientY, int clientW, int clientH, int imageW,
                                  int imageH);
 
+// The top left corner of a button in its link pane of width x height: panes side by
+// side (a vertical strip) put the four buttons of a pair in a column, two above the
+// middle and two below; stacked panes (a horizontal strip) put them in a row, two
+// left of the middle and two right. Each button keeps its place whichever are shown.
+ImagePlace MergeButtonPlace(int id, int width, int height, bool sideBySide);
+
 // The link pane of a button id: 1 between panes 1 and 2, 2 between panes 2 and 3, 0
 // for ids that are no merge button.
 int MergeButtonPair(int id);

@@ -5,6 +5,7 @@
 #include "textcompare/CMerge3Mode.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxTextModesHost.h"
+#include "textmodel/LineTableItem.h"
 #include "textview/model/CBookmarkList.h"
 
 namespace textview {
@@ -64,6 +65,8 @@ RowFacts FactsOf(CTextModes& modes, int pane, int row, const RowOptions& options
     facts.threeFiles = modes.m_b3Way && modes.m_bHasFile1 && modes.m_bHasFile2 && modes.m_bHasFile3;
     const CMerge3Mode* pending = modes.GetMerge3Mode(0);
     facts.pending = pending && pending->is_there(row + 1, 1);
+    const int pair = pane == 1 ? 1 : pane == 3 ? 2 : modes.m_nActivePair;
+    facts.merged = modes.GetTextModesHost()->GetMergedBlock(pair, pane, row + 1) != 0;
     return facts;
 }
 
@@ -139,7 +142,10 @@ RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pa
         content.marker =
             pane == 1 ? DifferenceMarker(types[0], types[1]) : DifferenceMarker(types[2], types[3]);
     content.source = LineText(*access, slot, row);
-    content.line = LayOutLine(content.source, options.tabWidth);
+    const LineTableItem* record = access->GetLineDataOnly(s, row + 1, 0);
+    const LineMarks marks{options.showTabsAndSpaces, options.showLineTerminators,
+                          record && IsCROnly(record->flags)};
+    content.line = LayOutLine(content.source, options.tabWidth, marks);
     std::vector<CharRange> ranges;
     content.highlighted = ReadDifferences(modes, *access, pane, slot, row, types, ranges);
     content.runs = LineRuns(content.line, ranges, options.firstColumn, options.columns);

@@ -20,10 +20,11 @@ struct RowOptions
 {
     int tabWidth = 4;
     bool markEmptyLines = false;
-    bool showMarkers = true;        // "Indicate Differences in Diff View"
-    int firstColumn = 0;            // the first display column shown (horizontal scroll)
-    int columns = -1;               // display columns that fit the text area; -1 all
-    bool showTabsAndSpaces = false; // blanks drawn as marks
+    bool showMarkers = true;          // "Indicate Differences in Diff View"
+    int firstColumn = 0;              // the first display column shown (horizontal scroll)
+    int columns = -1;                 // display columns that fit the text area; -1 all
+    bool showTabsAndSpaces = false;   // blanks drawn as marks
+    bool showLineTerminators = false; // line ends drawn as marks
 };
 
 struct RowContent

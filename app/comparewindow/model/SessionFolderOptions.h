@@ -1,0 +1,70 @@
+// The per-session folder options as the compare window hands them out. They belong
+// to folder sessions only: a getter answers the session's value when the session's
+// mode (or the mode passed; -1 means the session's own) is a folder mode (1, 2, 7)
+// and the option's default otherwise; a setter changes nothing outside a folder mode.
+// Options the session string keeps live in stSessionSettings; the others for the
+// window's life.
+#pragma once
+
+#include "comparewindow/model/stSessionSettings.h"
+
+class SessionFolderOptions
+{
+public:
+    explicit SessionFolderOptions(stSessionSettings& settings) : m_settings(settings) {}
+
+    int GetDisplayRootDir(int mode) const;
+    void SetDisplayRootDir(int value, int mode);
+    void SetUseCRC(int value, int mode);
+    int GetCRCMethodOnly(int mode) const;
+    void SetCRCMethodOnly(int value, int mode);
+    int GetUseLiteCRC(int mode) const;
+    void SetUseLiteCRC(int value, int mode);
+    int GetSyncColWidth(int mode) const;
+    void SetSyncColWidth(int value, int mode);
+    int GetStsDispl(int mode) const;
+    void SetStsDispl(int value, int mode);
+    void SetDirCompIgnoreFilter(const wxString& filter, int mode);
+    void SetDirCompMatchFilter(const wxString& filter, int mode);
+    void SetTextModeCompareResultInDirMode(int value, int mode);
+    int GetFilterDirHide(int mode) const;
+    void SetFilterDirHide(int bits, int mode);
+    // Sets bits when set is true, clears them otherwise; the other bits stay.
+    void SetFilterDirHideEx(int bits, bool set, int mode);
+    int GetIgnoreTimestampDifferences(int mode) const;
+    void SetIgnoreTimestampDifferences(int value, int mode);
+    int GetIgnoreIdentical(int mode) const;
+    void SetIgnoreIdentical(int value, int mode);
+    int GetRememberColumnsWidths(int mode) const;
+    void SetRememberColumnsWidths(int value, int mode);
+    int GetResetColumnsForAnotherMode(int mode) const;
+    void SetResetColumnsForAnotherMode(unsigned char value, int mode);
+    int GetResetColumnsFromPreviousVersions(int mode) const;
+    void SetResetColumnsFromPreviousVersions(int value, int mode);
+    int GetResultOnly(int mode) const;
+    void SetResultOnly(int value, int mode);
+    // The folder compare method (0 basic, 1 full, 2 smart) of a folder session.
+    void SetCompareMethod(int method);
+    const wxString& MatchFilter() const { return m_matchFilter; }
+
+private:
+    bool Applies(int mode) const;
+    int Get(int value, int fallback, int mode) const { return Applies(mode) ? value : fallback; }
+    template <typename T> void Set(T& member, T value, int mode)
+    {
+        if (Applies(mode))
+            member = value;
+    }
+
+    stSessionSettings& m_settings;
+    int m_crcMethodOnly = -1;
+    int m_liteCRC = 0;
+    int m_syncColWidth = 1;
+    int m_stsDispl = 2;
+    wxString m_matchFilter;
+    int m_ignoreIdentical = 0;
+    int m_rememberColumnsWidths = 1;
+    unsigned char m_resetColumnsForAnotherMode = 0;
+    int m_resetColumnsFromPreviousVersions = 0;
+    int m_resultOnly = 0;
+};

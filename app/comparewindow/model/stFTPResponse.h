@@ -1,0 +1,14 @@
+// The payload of a fetched remote file or folder (zdxEVT_SET_FTP_NAME) and of a
+// successful remote save (zdxEVT_FTP_SAVE_RESPONSE), sent to the compare window that
+// asked; the handler deletes it.
+#pragma once
+
+#include <wx/string.h>
+
+struct stFTPResponse
+{
+    wxString localPath; // the downloaded or saved local copy
+    wxString remotePath;
+    unsigned char pane = 0; // 1 to 3
+    int chainFlags = 0;     // 0 when the save is not part of the upload chain
+};

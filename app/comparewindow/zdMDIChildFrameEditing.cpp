@@ -1,0 +1,255 @@
+// Editing the text panes with keys and the mouse: a click places the caret at the
+// character under it (shift extends the selection), typed characters, Enter,
+// Backspace, Delete, and Ctrl+X, Ctrl+C, Ctrl+V edit at it; the Edit commands of the
+// main frame reach the same actions.
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/ThemeLibrary.h"
+#include "comparewindow/model/PaneEditing.h"
+#include "comparewindow/zdxTheClipboard.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/LineColText.h"
+#include "textview/CListCtrlText3Ex.h"
+#include "textview/CTextPaneGroup.h"
+#include "textview/CZDUniDraw.h"
+#include "textview/model/RowContent.h"
+
+#include <wx/caret.h>
+#include <wx/dcclient.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCtrlC = 3;
+constexpr int kCtrlV = 22;
+constexpr int kCtrlX = 24;
+constexpr int kCaretWidth = 2;
+
+// Where the text of a pane's rows starts, right of its line numbers and markers.
+int TextLeft(CListCtrlText3Ex& view, CTextModes& modes, const textview::RowOptions& options)
+{
+    wxClientDC dc(&view);
+    dc.SetFont(view.GetFont());
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    return CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
+        .GutterOf(dc, modes, view.Pane(), options)
+        .textLeft;
+}
+
+} // namespace
+
+PaneEditing& zdMDIChildFrame::Editing()
+{
+    if (!m_clipboard)
+        m_clipboard = std::make_unique<zdxTheClipboard>();
+    if (!m_editing)
+        m_editing = std::make_unique<PaneEditing>(*this, *m_clipboard);
+    return *m_editing;
+}
+
+void zdMDIChildFrame::SetClipboard(std::unique_ptr<zdxClipboard> clipboard)
+{
+    m_editing.reset();
+    m_clipboard = std::move(clipboard);
+}
+
+void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
+{
+    view->Bind(wxEVT_LEFT_DOWN, [this, view](wxMouseEvent& event) {
+        PlaceCaretAt(*view, event.GetPosition(), event.ShiftDown());
+        event.Skip(); // the pane selects the row
+    });
+    view->Bind(wxEVT_CHAR, [this, view](wxKeyEvent& event) {
+        if (!OnPaneKey(*view, event))
+            event.Skip();
+    });
+}
+
+void zdMDIChildFrame::PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend)
+{
+    const int item = view.RowAt(at.y);
+    if (!m_modes || !m_group || item < 0) {
+        Editing().ResetCaret();
+        return;
+    }
+    const textview::RowOptions& options = m_group->Options();
+    const textview::RowContent row =
+        textview::ReadFileRow(*m_modes, nullptr, view.Pane(), item, false, options);
+    if (!row.painted || row.realLine <= 0) {
+        Editing().ResetCaret();
+        return;
+    }
+    const int left = TextLeft(view, *m_modes, options);
+    // The nearest character boundary to the click, in display columns.
+    const int cell = std::max(1, view.CharWidth());
+    const int column = options.firstColumn + std::max(0, at.x - left + cell / 2) / cell;
+    const std::vector<int>& starts = row.line.start;
+    const int characters = starts.empty() ? 0 : static_cast<int>(starts.size()) - 1;
+    int col = 0;
+    while (col < characters && starts[static_cast<size_t>(col) + 1] <= column)
+        ++col;
+    Editing().PlaceCaret(view.Pane(), static_cast<unsigned char>(row.slot), row.realLine, col,
+                         extend);
+    // The pane scrolls to the row it selects after this handler.
+    CallAfter([this] { MoveCaretMark(); });
+}
+
+void zdMDIChildFrame::MoveCaretMark()
+{
+    PaneEditing& editing = Editing();
+    for (CListCtrlText3Ex* other : m_views) {
+        if (other && other->GetCaret() && other->Pane() != editing.CaretPane())
+            other->GetCaret()->Hide();
+    }
+    CListCtrlText3Ex* view = PaneView(editing.CaretPane());
+    if (!view || !m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
+        return;
+    const int row =
+        m_modes->m_pTextWrapper->GetVirtualLineNum(editing.Selection().slot, editing.CaretLine()) -
+        1;
+    const textview::RowOptions& options = m_group->Options();
+    const textview::RowContent content =
+        textview::ReadFileRow(*m_modes, nullptr, view->Pane(), row, false, options);
+    const std::vector<int>& starts = content.line.start;
+    if (!content.painted || starts.empty())
+        return;
+    const int column = starts[static_cast<size_t>(
+        std::min(editing.CaretColumn(), static_cast<int>(starts.size()) - 1))];
+    if (!view->GetCaret())
+        view->SetCaret(new wxCaret(view, kCaretWidth, view->RowHeight()));
+    view->GetCaret()->Move(TextLeft(*view, *m_modes, options) +
+                               (column - options.firstColumn) * view->CharWidth(),
+                           (row - view->GetTopRow()) * view->RowHeight());
+    view->GetCaret()->Show();
+}
+
+bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
+{
+    PaneEditing& editing = Editing();
+    if (editing.CaretPane() != view.Pane())
+        return false;
+    const int code = event.GetKeyCode();
+    const int letter = event.ControlDown() && code >= 'A' && code <= 'Z'   ? code - 'A' + 1
+                       : event.ControlDown() && code >= 'a' && code <= 'z' ? code - 'a' + 1
+                                                                           : code;
+    bool changed = false;
+    switch (letter) {
+    case WXK_RETURN:
+    case WXK_NUMPAD_ENTER:
+        changed = editing.Enter();
+        break;
+    case WXK_BACK:
+        changed = editing.Backspace();
+        break;
+    case WXK_DELETE:
+    case WXK_NUMPAD_DELETE:
+        changed = editing.Delete();
+        break;
+    case kCtrlX:
+        changed = editing.Cut();
+        break;
+    case kCtrlC:
+        editing.Copy();
+        return true;
+    case kCtrlV:
+        changed = editing.Paste();
+        break;
+    default: {
+        const wxChar typed = event.GetUnicodeKey();
+        if (event.ControlDown() || typed == WXK_NONE || (typed < ' ' && typed != '\t'))
+            return false;
+        changed = editing.TypeText(wxString(typed).ToStdString(wxConvUTF8));
+    }
+    }
+    if (changed)
+        ShowCaretRow();
+    return true;
+}
+
+void zdMDIChildFrame::ShowCaretRow()
+{
+    PaneEditing& editing = Editing();
+    CListCtrlText3Ex* view = PaneView(editing.CaretPane());
+    if (!view || !m_modes)
+        return;
+    const int row =
+        m_modes->m_pTextWrapper->GetVirtualLineNum(editing.Selection().slot, editing.CaretLine()) -
+        1;
+    if (row >= 0) {
+        view->SelectRow(row, true);
+        view->EnsureVisible(row);
+        // The rows of the panes stand side by side: the others follow.
+        if (!Session().relationLines && m_group)
+            m_group->PaneScrolled(*view, view->GetTopRow());
+    }
+    MoveCaretMark();
+    InvalidateControls();
+}
+
+bool zdMDIChildFrame::CutFromSelection()
+{
+    const bool changed = IsTextMode(GetCompareMode()) && Editing().Cut();
+    if (changed)
+        ShowCaretRow();
+    return changed;
+}
+
+bool zdMDIChildFrame::CutDeleteCopyFromSelection(int kind)
+{
+    if (!IsTextMode(GetCompareMode()))
+        return false;
+    if (kind == kCopySelection)
+        return Editing().Copy();
+    const bool changed = Editing().Delete();
+    if (changed)
+        ShowCaretRow();
+    return changed;
+}
+
+bool zdMDIChildFrame::PasteFromSelection(bool atLineStart)
+{
+    if (!IsTextMode(GetCompareMode()))
+        return false;
+    PaneEditing& editing = Editing();
+    if (atLineStart && editing.CaretPane() > 0)
+        editing.PlaceCaret(editing.CaretPane(), editing.Selection().slot, editing.CaretLine(), 0,
+                           false);
+    const bool changed = editing.Paste();
+    if (changed)
+        ShowCaretRow();
+    return changed;
+}
+
+bool zdMDIChildFrame::PasteIntoFile()
+{
+    const bool pasted = IsTextMode(GetCompareMode()) && Editing().PasteIntoFile();
+    if (pasted) {
+        const int pane = m_modes->m_nActivePane;
+        InsertBoxString(pane, 0, PaneSession(pane).path);
+        EnableGoButton(EnableGoState());
+        UpdateTabCaption(false);
+    }
+    return pasted;
+}
+
+int zdMDIChildFrame::TestDataForErrorsFromLineCol(const wxString& text)
+{
+    const stLineCol at = ParseLineCol(text);
+    if (at.line < 0 || !m_modes || !IsTextMode(GetCompareMode()) ||
+        !m_modes->m_pTextWrapper->GetInited() || !m_modes->SetPosLineCol(at.line, at.column, 1, -1))
+        return 0;
+    const int pane = m_modes->m_nActivePane;
+    const int slot = textview::SlotOfPane(*m_modes, pane);
+    if (slot >= 0) {
+        const int lines = m_modes->m_pTextWrapper->GetRealCount(static_cast<unsigned char>(slot));
+        Editing().PlaceCaret(pane, static_cast<unsigned char>(slot),
+                             std::max(1, std::min(at.line, lines)), std::max(0, at.column - 1),
+                             false);
+        MoveCaretMark();
+    }
+    return 1;
+}

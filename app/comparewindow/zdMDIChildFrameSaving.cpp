@@ -1,0 +1,101 @@
+// Saving the text panes: Save As of the active pane in a chosen encoding and line-end
+// convention, and the save of the merged and edited panes.
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "comparewindow/SaveAsDialog.h"
+#include "services/PromptService.h"
+#include "textcompare/CTextModes.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+// The line-table slots of a pane and their unsaved merges.
+bool PaneHasUnsavedChanges(const CTextModes& modes, unsigned editedSlots, int pane)
+{
+    switch (pane) {
+    case 1:
+        return modes.m_nMerged1 > 0 || (editedSlots & 1u) != 0;
+    case 2:
+        return modes.m_nMerged2Of12 + modes.m_nMerged2Of23 > 0 || (editedSlots & 6u) != 0;
+    case 3:
+        return modes.m_nMerged3 > 0 || (editedSlots & 8u) != 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void zdMDIChildFrame::SetSaveAsChooser(std::unique_ptr<zdxSaveAsChooser> chooser)
+{
+    m_saveAs = std::move(chooser);
+}
+
+zdxSaveAsChooser& zdMDIChildFrame::SaveAsChooser()
+{
+    if (!m_saveAs)
+        m_saveAs = std::make_unique<SaveAsDialog>(this);
+    return *m_saveAs;
+}
+
+bool zdMDIChildFrame::ChooseSaveFile(int pane, const wxString& start, wxString& path)
+{
+    return SaveAsChooser().Choose(pane, start, path, nullptr);
+}
+
+void zdMDIChildFrame::OnFileSaveAs(int pane)
+{
+    const int mode = GetCompareMode();
+    if (IsBinaryMode(mode)) {
+        ::ErrorMsg(_("Saving a binary pane under another name is not available yet."));
+        return;
+    }
+    if (!IsTextMode(mode) || !m_modes || IsCompareRunning() || pane < 1 ||
+        pane > (mode == 4 ? 3 : 2) || !PaneHasFile(pane))
+        return;
+    stTextPaneSession& ps = PaneSession(pane);
+    const wxString source = SelectFileName(pane);
+    if (source.empty())
+        return;
+    bool saved = false;
+    if (ps.remote) {
+        int uploadDone = 1;
+        saved = SaveToFTP(pane, 1, uploadDone);
+    } else {
+        stSaveFormat format;
+        format.encoding = ps.encoding;
+        wxString target;
+        if (!SaveAsChooser().Choose(pane, source, target, &format) || target.empty())
+            return;
+        int status = 0;
+        int answer = 0;
+        saved = m_modes->SaveFileAs(ps.path, target, static_cast<unsigned char>(pane), status,
+                                    &answer, true, false, false, &format) == 1;
+        // Reading the files again would drop what the other panes hold unsaved.
+        const unsigned edited = GetUndoFrames();
+        bool othersUnsaved = false;
+        for (int other = 1; other <= 3; ++other)
+            othersUnsaved |= other != pane && PaneHasUnsavedChanges(*m_modes, edited, other);
+        if (saved && !othersUnsaved)
+            m_modes->OnRefreshTMS();
+    }
+    if (saved)
+        InsertBoxString(pane, 0, ps.path);
+    UpdateTabCaption(false);
+}
+
+void zdMDIChildFrame::MSave(int remote)
+{
+    if (m_modes && IsTextMode(GetCompareMode()) && !IsCompareRunning())
+        m_modes->OnMSave(remote);
+}
+
+int zdMDIChildFrame::AcceptAll(int fromLeft)
+{
+    if (!m_modes || !IsTextMode(GetCompareMode()))
+        return 0;
+    const int result = m_modes->AcceptAll(fromLeft);
+    InvalidateControls();
+    return result;
+}

@@ -1,0 +1,79 @@
+// The controls the text layout hosts beside its panes: the merge buttons inside the
+// link panes and a horizontal scroll bar under each pane; the session's marks options
+// for the panes' rows.
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "Config/zdConfig.h"
+#include "textview/CListCtrlText3Ex.h"
+#include "textview/CRelPane.h"
+#include "textview/CTextPaneGroup.h"
+#include "textview/CZDButtonEx.h"
+#include "textview/ZDScrollBar.h"
+#include "textview/model/MergeButtonRules.h"
+
+namespace {
+
+constexpr int kFirstPaneBarId = 1410;
+
+} // namespace
+
+void zdMDIChildFrame::CreateMergeButtons()
+{
+    for (int id = textview::kMergeButtonFirstId; id <= textview::kMergeButtonLastId; ++id) {
+        const int index = id - textview::kMergeButtonFirstId;
+        if (m_mergeButtons[index])
+            continue;
+        CRelPane* link = m_links[textview::MergeButtonPair(id) - 1];
+        m_mergeButtons[index] =
+            new CZDButtonEx(link, *m_group, id, GetCompareMode(), 13 + index, 1);
+    }
+}
+
+void zdMDIChildFrame::CreatePaneScrollBars()
+{
+    for (int pane = 1; pane <= 3; ++pane) {
+        if (m_paneBars[pane - 1])
+            continue;
+        auto* bar = new ZDScrollBar(m_textPanel, kFirstPaneBarId + pane - 1);
+        bar->SetSessionAndFrame(m_group.get(), pane);
+        m_group->SetScrollBar(pane, bar);
+        m_paneBars[pane - 1] = bar;
+    }
+}
+
+ZDScrollBar* zdMDIChildFrame::PaneScrollBar(int pane) const
+{
+    return pane >= 1 && pane <= 3 ? m_paneBars[pane - 1] : nullptr;
+}
+
+void zdMDIChildFrame::SetSplitButtonIcons()
+{
+    textview::MergeButtonSession session;
+    session.compareMode = GetCompareMode();
+    session.buttonsOnSplitter = zdConfig::Instance()->m_mergeButtonsOnSplitter;
+    session.lineModeMerge = Session().lineModeMerge;
+    session.threeWay = session.compareMode == 4;
+    const bool stacked = !GetVerticalMode();
+    for (CZDButtonEx* button : m_mergeButtons) {
+        if (!button)
+            continue;
+        const int id = button->GetId();
+        button->SetIconNew(textview::MergeButtonIcon(id, session.lineModeMerge, stacked));
+        button->Show(textview::MergeButtonShown(id, session));
+    }
+    for (CRelPane* link : m_links)
+        if (link)
+            link->PlaceMergeButtons();
+}
+
+void zdMDIChildFrame::ApplyRowMarks()
+{
+    if (!m_group)
+        return;
+    textview::RowOptions& options = m_group->Options();
+    options.showTabsAndSpaces = m_settings.showTabsAndSpaces != 0;
+    options.showLineTerminators = m_settings.showLineTerminators != 0;
+    for (CListCtrlText3Ex* view : m_views)
+        if (view)
+            view->Refresh(false);
+}

@@ -1,0 +1,91 @@
+// The compare window's text layout as the text controller lays it out: the three
+// pane lists, the link panes between them and the scaled difference maps. The window
+// has no bottom lines, map lists or horizontal bars: HasPart says so and calls on
+// them do nothing. It keeps the page rectangles of the maps, the caret column, the
+// window's word selection and each pane's wrapped-row table (empty while long lines
+// are not wrapped: every line is then one row).
+// User-interface thread only.
+#pragma once
+
+#include "textcompare/WrappedRowIndex.h"
+#include "textcompare/stWordSelection.h"
+#include "textcompare/zdxTextLayoutView.h"
+
+class wxWindow;
+class zdMDIChildFrame;
+
+class zdxCompareLayoutView : public zdxTextLayoutView
+{
+public:
+    explicit zdxCompareLayoutView(zdMDIChildFrame& frame) : m_frame(frame) {}
+
+    // The wrapped rows of pane 1 to 3 (pane 1 for any other number).
+    WrappedRowIndex& Wrapped(int pane);
+    const WrappedRowIndex& Wrapped(int pane) const;
+
+    stTextViewSettings GetViewSettings() const override;
+    bool HasPart(int part) const override { return Window(part) != nullptr; }
+    void ShowPart(int part, bool show) override;
+    void RefreshPart(int part, bool erase) override;
+    void UpdatePart(int part) override;
+    void SetMinWidth(int part, int width) override;
+    void ShowLeftList(int) override {}
+
+    zdxTextPaneList* GetList(int) override { return nullptr; }
+    int GetColumnWidth(int part, int column) const override;
+    void SetColumnWidth(int, int, int) override {}
+    int GetClientWidth(int part) const override;
+    int GetClientLeft(int part) const override;
+    int GetTextWidth(int part, const wxString& text) const override;
+    int GetControlCharWidth() override;
+
+    PaneLayout::Rect GetPageRect(int pair, int which) const override;
+    void SetPageRect(int pair, int which, const PaneLayout::Rect& rect) override;
+    int GetMapRowHeight() const override { return 1; }
+    void RefreshMapRect(int, const PaneLayout::Rect&) override {}
+    void SetScaledViewRegion(int pair) override;
+    void SetSwitchOn(int pair, bool on) override;
+
+    PaneLayout::ScrollBarState GetScrollInfo(int) const override { return {}; }
+    void SetScrollInfo(int, const PaneLayout::ScrollBarState&) override {}
+    void SetScrollPosNew(int, int, bool) override {}
+
+    void BindScrollBars() override {}
+    void StoreBottomLineRects() override {}
+    void ForceLayout() override;
+    void Layout() override;
+
+    void SwitchFrames(int pane) override;
+    bool IsRestoringFocus() const override { return false; }
+    void ClearPendingPaneSwitch() override {}
+
+    int GetCaretColumn() const override { return m_caretColumn; }
+    void SetCaretColumn(int column) override { m_caretColumn = column; }
+    void CalcSelection(int row, int column) override;
+    Selection GetCurrentSelection() const override;
+    const stWordSelection& GetWordSelection() const override { return m_word; }
+    void SetWordSelection(const stWordSelection& selection) override;
+    void CalcSelectionAfterEdit(int column, int row, unsigned char, int, int, int) override;
+    bool IsItemMappingOff() const override { return false; }
+    void GetScrollOffset(int, int& columns, int& pixels, int, int* tabs, int* extra) override;
+
+    int GetWrappedItemByLine(int line, int pane) const override;
+    int GetWrappedDiffAndFakeCount(int pane) const override;
+    int GetWrappedMatchCount(int pane) const override;
+    int GetWrappedVirtLineNumByDiffAndFakeNum(int pane, int k) const override;
+    int GetWrappedVirtLineNumByMatchNum(int pane, int k) const override;
+    void GetWrappedBlock(int item, int pane, int& firstRow, int& kind) const override;
+    int GetWrapWidth(int) const override { return 0; }
+    void SplitOnWrappedBlocks(int, int, int) override {}
+
+private:
+    wxWindow* Window(int part) const;
+
+    zdMDIChildFrame& m_frame;
+    WrappedRowIndex m_wrapped[3];
+    PaneLayout::Rect m_pages[2][2];
+    int m_caretColumn = 1;
+    stWordSelection m_word;
+    int m_editRow = -1; // the row and column an edit left the caret at
+    int m_editColumn = 0;
+};

@@ -1,0 +1,31 @@
+// The web view a text pane shows instead of its line list: the pane's file as a page,
+// given to the view as text with scripts and other sources forbidden (SafeWebPage.h),
+// kept on that page (navigations and new windows are refused).
+// User-interface thread only.
+#pragma once
+
+#include <wx/panel.h>
+
+class wxWebView;
+class wxWebViewEvent;
+
+class zdxPaneWebView : public wxPanel
+{
+public:
+    // Window ids of the web views of panes 1 to 3.
+    static constexpr int kFirstId = 1415;
+
+    zdxPaneWebView(wxWindow* parent, int pane);
+
+    // Shows the file at path; false when it cannot be read.
+    bool ShowFile(const wxString& path);
+    // The page text last given to the view.
+    const wxString& PageText() const { return m_page; }
+    wxWebView* View() const { return m_view; }
+
+private:
+    void OnNavigating(wxWebViewEvent& event);
+
+    wxWebView* m_view = nullptr;
+    wxString m_page;
+};

@@ -1,0 +1,109 @@
+#include "mainframe/SessionCommandRules.h"
+
+#include "menus/PerModeTables.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using Context = zdxSessionCommandContext;
+
+bool Text(const Context& c)
+{
+    return IsTextMode(c.mode) && !c.closing;
+}
+bool TextResult(const Context& c)
+{
+    return Text(c) && c.hasResult && !c.running;
+}
+bool PairLoaded(const Context& c)
+{
+    return c.activePair == 2 ? c.loaded[1] && c.loaded[2] : c.loaded[0] && c.loaded[1];
+}
+bool Files(const Context& c)
+{
+    return (IsTextMode(c.mode) || IsBinaryMode(c.mode)) && !c.running && !c.closing;
+}
+bool Always(const Context&)
+{
+    return true;
+}
+
+struct Rule
+{
+    int id;
+    bool (*applies)(const Context&); // false: left to the other rules
+    bool (*enabled)(const Context&);
+    bool (*checked)(const Context&) = nullptr;
+    bool withoutWindow = false;
+};
+
+template <int Index> bool Ignoring(const Context& c)
+{
+    return c.ignore[Index];
+}
+
+const Rule kRules[] = {
+    // Difference characters, pane switch, centring and synchronising.
+    {30019, &Text, &TextResult},
+    {30020, &Text, &TextResult},
+    {30268, &Text, &Always},
+    {30035, &Text, &TextResult},
+    {30044, &Text, &TextResult},
+    {30031, &Text, &Always},
+    // Bookmarks of the active row.
+    {30029, &Text, [](const Context& c) { return c.bookmarkAdd; }},
+    {30030, &Text, [](const Context& c) { return c.bookmarkDelete; }},
+    // The 3-way text merges act on the controller's active pair.
+    {30113, [](const Context& c) { return c.mode == 4 && !c.closing; },
+     [](const Context& c) { return !c.running && c.mergeLeftToRight; }},
+    {30114, [](const Context& c) { return c.mode == 4 && !c.closing; },
+     [](const Context& c) { return !c.running && c.mergeRightToLeft; }},
+    {30128, &Text, [](const Context& c) { return !c.running && c.hasResult && PairLoaded(c); }},
+    {30129, &Text, [](const Context& c) { return !c.running && c.hasResult && PairLoaded(c); }},
+    {30110, &Text, &Always, [](const Context& c) { return c.lineModeMerge; }},
+    {30126, &Always, &Always, [](const Context& c) { return (c.promptOnMerge & 1) != 0; }, true},
+    // Ignore options of the text session.
+    {30095, &Text, [](const Context& c) { return !c.running; }, &Ignoring<0>},
+    {30096, &Text, [](const Context& c) { return !c.running; }, &Ignoring<1>},
+    {30097, &Text, [](const Context& c) { return !c.running; }, &Ignoring<2>},
+    {30098, &Text, [](const Context& c) { return !c.running; }, &Ignoring<3>},
+    {30099, &Always, &Always, [](const Context& c) { return c.decimalOffset; }, true},
+    {30005, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); }, &Files},
+    // Closing sessions.
+    {30068, &Always, &Always},
+    {30069, &Always, &Always},
+    {30070, &Always, &Always},
+};
+
+} // namespace
+
+std::vector<int> SessionCommandIds()
+{
+    std::vector<int> ids;
+    for (const Rule& rule : kRules)
+        ids.push_back(rule.id);
+    return ids;
+}
+
+std::optional<zdxCommandState> GetSessionCommandState(int id, const zdxSessionCommandContext& c)
+{
+    const auto rule = std::find_if(std::begin(kRules), std::end(kRules),
+                                   [id](const Rule& r) { return r.id == id; });
+    if (rule == std::end(kRules))
+        return std::nullopt;
+    zdxCommandState state;
+    if (!c.hasWindow) {
+        state.enabled = rule->withoutWindow;
+        if (rule->withoutWindow && rule->checked)
+            state.checked = rule->checked(c);
+        return state;
+    }
+    if (!rule->applies(c))
+        return std::nullopt;
+    state.enabled = rule->enabled(c);
+    if (rule->checked)
+        state.checked = rule->checked(c);
+    return state;
+}

@@ -1,0 +1,33 @@
+// Which session commands of the main window apply to the active compare window:
+// one table from command id to enabled (and checked) state, read from a snapshot of
+// the window so the table runs without windows. A command the table does not cover,
+// or one that does not apply to the window's mode, is left to the frame's other rules.
+#pragma once
+
+#include "mainframe/zdxCommandUpdateRules.h"
+
+#include <optional>
+#include <vector>
+
+struct zdxSessionCommandContext
+{
+    bool hasWindow = false;
+    bool closing = false;
+    int mode = 0;
+    bool running = false;
+    bool loaded[3] = {};    // panes 1-3 hold a file
+    bool hasResult = false; // the text controller has its files and a result
+    int activePair = 1;
+    bool mergeLeftToRight = false; // the controller's answers for its active pair
+    bool mergeRightToLeft = false;
+    bool bookmarkAdd = false;
+    bool bookmarkDelete = false;
+    bool lineModeMerge = false;
+    // Ignore blank lines, white space, case, line terminators.
+    bool ignore[4] = {};
+    bool decimalOffset = false;
+    int promptOnMerge = 1;
+};
+
+std::vector<int> SessionCommandIds();
+std::optional<zdxCommandState> GetSessionCommandState(int id, const zdxSessionCommandContext& c);

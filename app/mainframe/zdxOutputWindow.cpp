@@ -1,0 +1,66 @@
+#include "mainframe/zdxOutputWindow.h"
+
+#include "ORVThemes/wx/orvAuiNotebook.h"
+#include "comparewindow/zdxListBox.h"
+
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+zdxOutputWindow::zdxOutputWindow(wxWindow* parent) : wxPanel(parent, wxID_ANY)
+{
+    m_notebook = new orvThemes::orvAuiNotebook(0, this, kNotebookId, wxDefaultPosition,
+                                               wxDefaultSize, wxAUI_NB_BOTTOM | wxNO_BORDER);
+    const wxString captions[2] = {"1", "2"};
+    for (int i = 0; i < 2; ++i) {
+        m_lists[i] = new zdxListBox(m_notebook, kListIds[i]);
+        m_notebook->AddPage(m_lists[i], captions[i], i == 0);
+    }
+    // The remote files manager owns the transfer queue; until it exists the page says so.
+    auto transfers = new wxPanel(m_notebook, wxID_ANY);
+    auto transfersSizer = new wxBoxSizer(wxVERTICAL);
+    transfersSizer->Add(
+        new wxStaticText(transfers, wxID_ANY, _("Remote transfers are not available yet.")), 0,
+        wxALL, 8);
+    transfers->SetSizer(transfersSizer);
+    m_notebook->AddPage(transfers, _("Remote Transfers"), false);
+    m_current = m_lists[0];
+    auto sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_notebook, 1, wxEXPAND);
+    SetSizer(sizer);
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &zdxOutputWindow::OnPageChanged, this);
+}
+
+void zdxOutputWindow::Write(const wxString& text, OUTWINSTRUCT* record, bool noSeparator)
+{
+    m_current->Write(text, record, noSeparator);
+    const long rows = m_current->GetItemCount();
+    if (rows > 0)
+        m_current->EnsureVisible(m_scroll ? rows - 1 : 0);
+}
+
+void zdxOutputWindow::Clear()
+{
+    m_current->DeleteAllItems();
+}
+
+bool zdxOutputWindow::HasRows() const
+{
+    return m_current->GetItemCount() > 0;
+}
+
+wxString zdxOutputWindow::Text() const
+{
+    wxString text;
+    for (long row = 0; row < m_current->GetItemCount(); ++row)
+        text << m_current->GetItemText(row) << "\r\n";
+    return text;
+}
+
+void zdxOutputWindow::OnPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    const int page = event.GetSelection();
+    if (page >= 0 && page < static_cast<int>(m_notebook->GetPageCount()) - 1)
+        m_current = m_lists[page];
+}

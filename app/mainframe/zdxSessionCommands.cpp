@@ -1,0 +1,314 @@
+#include "mainframe/zdxSessionCommands.h"
+
+#include "Config/zdConfig.h"
+#include "binaryview/zdxBinaryCompareFrm.h"
+#include "mainframe/CZDx_OrvIntegration.h"
+#include "mainframe/MergeTargetArchive.h"
+#include "mainframe/zdxSessionPage.h"
+#include "platform/DocumentOpener.h"
+#include "services/PromptService.h"
+#include "textcompare/CTextModes.h"
+
+#include <wx/event.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/window.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+struct Target
+{
+    wxWindow& frame;
+    zdxSessionPage* page;
+    CTextModes* modes; // null outside the text modes
+    bool checked;
+};
+
+int Mode(const Target& t)
+{
+    return t.page ? t.page->GetCompareMode() : 0;
+}
+
+// The text modes' handlers run only with a controller.
+template <void (*Body)(Target&)> bool InText(Target& t)
+{
+    if (!t.modes)
+        return false;
+    Body(t);
+    return true;
+}
+
+void NextChars(Target& t)
+{
+    t.modes->SetNextMarkDifferenceChars();
+}
+void PreviousChars(Target& t)
+{
+    t.modes->SetPrevMarkDifferenceChars();
+}
+void SwitchPanes(Target& t)
+{
+    t.modes->ChangeActivePane(Mode(t));
+}
+void CenterDifference(Target& t)
+{
+    t.modes->OnCenterDiff();
+}
+void Synchronize(Target& t)
+{
+    t.modes->OnSync(1, -1);
+}
+void AddBookmark(Target& t)
+{
+    t.modes->OnViewBookmark(0);
+}
+void DeleteBookmark(Target& t)
+{
+    t.modes->OnViewBookmark(1);
+}
+void AcceptFromLeft(Target& t)
+{
+    t.modes->AcceptAll(1);
+}
+void AcceptFromRight(Target& t)
+{
+    t.modes->AcceptAll(0);
+}
+void LineModeMerge(Target& t)
+{
+    t.page->Session().lineModeMerge = t.checked;
+    zdConfig::Instance()->m_lineModeMerge = t.checked;
+}
+
+// A merge into the target pane of a folder session is refused for archives that cannot
+// be repacked; false when it was refused (the user has been told).
+bool TargetAccepts(const Target& t, int pane)
+{
+    if (!t.page || !IsFolderMode(Mode(t)))
+        return true;
+    const zdSessionSide& side = t.page->Details().Side(pane);
+    if (!side.pathGiven || !RefusesMergeTarget(side.path))
+        return true;
+    ZDxMessageBox(L"Target archive does not support merging.",
+                  zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning);
+    return false;
+}
+
+// The 3-way merges: in a 3-way text session they act on the controller's active pair;
+// in folder sessions the archive check runs first and the folder merge goes on.
+template <int TargetPane, bool LeftToRight> bool ThreeWayMerge(Target& t)
+{
+    if (Mode(t) == 4 && t.modes) {
+        if (LeftToRight)
+            t.modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
+        else
+            t.modes->MergeRightToLeft(0, 0, std::string(), 0, 0, 0);
+        return true;
+    }
+    return !TargetAccepts(t, TargetPane);
+}
+
+// The 2-way merges and the folder accept-alls reach here only outside the text modes.
+template <int TargetPane> bool FolderMerge(Target& t)
+{
+    return !TargetAccepts(t, TargetPane);
+}
+
+bool PromptOnMerge(Target&)
+{
+    int& prompt = zdConfig::Instance()->m_promptOnMerge;
+    prompt = (prompt & 1) ? 4 : 1;
+    return true;
+}
+
+template <int Index> bool Ignore(Target& t)
+{
+    if (!t.modes)
+        return false;
+    stTMSIgnoreOptions& options = t.page->IgnoreOptions();
+    int* const flags[] = {&options.m_ignoreBlankLines, &options.m_ignoreWhiteSpace,
+                          &options.m_ignoreCase, &options.m_ignoreLineTerminators};
+    *flags[Index] = t.checked ? 1 : 0;
+    if (t.modes->AllIsHere(1))
+        t.page->EnableGoButton(true);
+    return true;
+}
+
+bool DecimalOffset(Target& t)
+{
+    zdConfig::Instance()->m_decimalOffset = t.checked;
+    if (t.page && IsBinaryMode(Mode(t))) {
+        unsigned char& flag = t.page->Settings().decimalOffsets;
+        flag = flag ? 0 : 1;
+        for (int pane = 1; pane <= 2; ++pane)
+            if (zdxBinaryCompareFrm* view = t.page->BinaryFrame(pane)) {
+                view->ClearBinaryCtrl();
+                view->DrawList(static_cast<unsigned char>(pane - 1));
+            }
+    }
+    return true;
+}
+
+bool CloseAllFiles(Target& t)
+{
+    if (!t.page)
+        return false;
+    if (t.modes) {
+        if (!t.modes->TryToSaveFiles(0))
+            return true;
+        t.page->WriteHistory();
+        const int panes = Mode(t) == 4 ? 3 : 2;
+        for (int pane = 1; pane <= panes; ++pane)
+            if (!t.page->PaneSession(pane).path.empty())
+                t.modes->CloseFile(static_cast<unsigned char>(pane), 1, 0, 0, 0, 1);
+        t.modes->ResetScrollBars();
+        t.page->Layout();
+    } else if (IsBinaryMode(Mode(t))) {
+        for (int pane = 1; pane <= 2; ++pane)
+            if (zdxBinaryCompareFrm* view = t.page->BinaryFrame(pane))
+                view->CloseFile();
+    }
+    t.page->UpdateTabCaption();
+    return true;
+}
+
+// The frame's own close commands: 2 the active session, 3 all, 4 all but the active.
+template <int FrameId> bool CloseSessions(Target& t)
+{
+    wxCommandEvent close(wxEVT_MENU, FrameId);
+    t.frame.ProcessWindowEvent(close);
+    return true;
+}
+
+// The files of the panes that hold one, for the text editor.
+bool OpenInEditor(Target& t)
+{
+    if (!t.page)
+        return false;
+    wxArrayString files;
+    const int panes = Mode(t) == 4 ? 3 : 2;
+    for (int pane = 1; pane <= panes; ++pane) {
+        const wxString path =
+            t.modes ? t.page->PaneSession(pane).path : t.page->BinaryFileName(pane);
+        if (!path.empty())
+            files.Add(path);
+    }
+    CZDx_OrvIntegration::SendFilesToEditor(files);
+    return true;
+}
+
+// The folder of a pane's file in the desktop's file manager.
+template <int Pane> bool ExploreFolder(Target& t)
+{
+    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+        return false;
+    const wxString path = t.modes ? t.page->PaneSession(Pane).path : t.page->BinaryFileName(Pane);
+    if (!path.empty())
+        zdPlatform::OpenDocument(wxFileName(path).GetPath().utf8_string());
+    return true;
+}
+
+struct Handler
+{
+    int id;
+    bool (*run)(Target&);
+};
+
+const Handler kHandlers[] = {
+    {30020, &InText<&NextChars>},
+    {30019, &InText<&PreviousChars>},
+    {30268, &InText<&SwitchPanes>},
+    {30035, &InText<&CenterDifference>},
+    {30044, &InText<&Synchronize>},
+    {30029, &InText<&AddBookmark>},
+    {30030, &InText<&DeleteBookmark>},
+    {30111, &FolderMerge<2>},
+    {30112, &FolderMerge<1>},
+    {30113, &ThreeWayMerge<3, true>},
+    {30114, &ThreeWayMerge<2, false>},
+    {30168, &ThreeWayMerge<3, true>},
+    {30169, &ThreeWayMerge<1, false>},
+    {30170, &FolderMerge<2>},
+    {30171, &FolderMerge<3>},
+    {30172, &FolderMerge<1>},
+    {30173, &FolderMerge<3>},
+    {30174, &FolderMerge<1>},
+    {30175, &FolderMerge<2>},
+    {30128, &InText<&AcceptFromLeft>},
+    {30129, &InText<&AcceptFromRight>},
+    {30110, &InText<&LineModeMerge>},
+    {30126, &PromptOnMerge},
+    {30095, &Ignore<0>},
+    {30096, &Ignore<1>},
+    {30097, &Ignore<2>},
+    {30098, &Ignore<3>},
+    {30099, &DecimalOffset},
+    {30005, &CloseAllFiles},
+    {30603, &OpenInEditor},
+    {30250, &ExploreFolder<1>},
+    {30251, &ExploreFolder<2>},
+    {30252, &ExploreFolder<3>},
+    {30068, &CloseSessions<2>},
+    {30069, &CloseSessions<3>},
+    {30070, &CloseSessions<4>},
+};
+
+} // namespace
+
+std::vector<int> SessionCommandHandlerIds()
+{
+    std::vector<int> ids;
+    for (const Handler& handler : kHandlers)
+        ids.push_back(handler.id);
+    return ids;
+}
+
+zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool closing)
+{
+    zdxSessionCommandContext c;
+    const zdConfig* settings = zdConfig::Instance();
+    c.promptOnMerge = settings->m_promptOnMerge;
+    c.decimalOffset = settings->m_decimalOffset;
+    if (!page)
+        return c;
+    c.hasWindow = true;
+    c.closing = closing || page->IsClosing();
+    c.mode = page->GetCompareMode();
+    c.running = page->IsCompareRunning();
+    CTextModes* modes = page->TextController();
+    if (!modes || !IsTextMode(c.mode)) {
+        for (int pane = 1; pane <= 2; ++pane)
+            c.loaded[pane - 1] = !page->BinaryFileName(pane).empty();
+        return c;
+    }
+    for (int pane = 1; pane <= 3; ++pane)
+        c.loaded[pane - 1] = page->PaneSession(pane).hasFile;
+    c.hasResult = modes->AllIsHere(1);
+    c.activePair = modes->m_nActivePair;
+    c.mergeLeftToRight = modes->UpdateMergeLeftToRight() != 0;
+    c.mergeRightToLeft = modes->UpdateMergeRightToLeft() != 0;
+    c.bookmarkAdd = modes->OnUpdateViewBookmark(30029);
+    c.bookmarkDelete = modes->OnUpdateViewBookmark(30030);
+    c.lineModeMerge = page->Session().lineModeMerge;
+    const stTMSIgnoreOptions& ignore = page->IgnoreOptions();
+    c.ignore[0] = ignore.m_ignoreBlankLines != 0;
+    c.ignore[1] = ignore.m_ignoreWhiteSpace != 0;
+    c.ignore[2] = ignore.m_ignoreCase != 0;
+    c.ignore[3] = ignore.m_ignoreLineTerminators != 0;
+    return c;
+}
+
+bool RunSessionCommand(wxWindow& frame, zdxSessionPage* page, const wxCommandEvent& event)
+{
+    const auto handler = std::find_if(std::begin(kHandlers), std::end(kHandlers),
+                                      [&](const Handler& h) { return h.id == event.GetId(); });
+    if (handler == std::end(kHandlers))
+        return false;
+    CTextModes* modes =
+        page && IsTextMode(page->GetCompareMode()) ? page->TextController() : nullptr;
+    Target target{frame, page, modes, event.IsChecked()};
+    return handler->run(target);
+}

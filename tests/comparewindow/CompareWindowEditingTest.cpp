@@ -1,0 +1,305 @@
+// Editing the text panes as a person does: a click places the caret, keys type, split,
+// join and delete, Ctrl+X and Ctrl+V move text through the clipboard, and Undo takes
+// each action back; Save As then writes what the same edit gives on the file. Pasting
+// into an empty pane makes a private snippet file that is compared.
+#include "CompareWindowFixture.h"
+
+#include "../textcompare/ClipboardFake.h"
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/ThemeLibrary.h"
+#include "comparewindow/model/PaneEditing.h"
+#include "textview/CTextPaneGroup.h"
+#include "textview/CZDUniDraw.h"
+#include "textview/model/RowContent.h"
+
+#include <wx/caret.h>
+#include <wx/dcclient.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+class CompareWindowEditingTest : public CompareWindowFixture
+{
+protected:
+    ClipboardFake* clipboard = nullptr;
+
+    zdMDIChildFrame& Compared(const std::string& a, const std::string& b)
+    {
+        zdMDIChildFrame& w = Open(3, Write("a.txt", a), Write("b.txt", b));
+        auto fake = std::make_unique<ClipboardFake>();
+        clipboard = fake.get();
+        w.SetClipboard(std::move(fake));
+        ClickGo();
+        EXPECT_TRUE(WaitForComparison());
+        return w;
+    }
+    // Where the text of the pane's rows starts.
+    int TextLeft(int pane)
+    {
+        CListCtrlText3Ex& view = *window->PaneView(pane);
+        wxClientDC dc(&view);
+        dc.SetFont(view.GetFont());
+        const orvThemes::Compare& colours =
+            *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+        return CZDUniDraw(colours, false, nullptr)
+            .GutterOf(dc, *window->TextController(), pane, textview::RowOptions())
+            .textLeft;
+    }
+    // A click on row at the boundary before character col (col < 0: far right).
+    void ClickAt(int pane, int row, int col, bool shift = false)
+    {
+        CListCtrlText3Ex& view = *window->PaneView(pane);
+        const int left = TextLeft(pane);
+        wxMouseEvent event(wxEVT_LEFT_DOWN);
+        event.SetPosition(
+            wxPoint(col < 0 ? view.GetClientSize().x - 2 : left + col * view.CharWidth(),
+                    row * view.RowHeight() + 1));
+        event.SetShiftDown(shift);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+        wxYield();
+    }
+    // Where the pane shows its caret.
+    wxPoint CaretAt(int pane)
+    {
+        const wxCaret* caret = window->PaneView(pane)->GetCaret();
+        return caret && caret->IsVisible() ? caret->GetPosition() : wxPoint(-1, -1);
+    }
+    void Key(int pane, int code, wxChar unicode = 0, bool control = false)
+    {
+        CListCtrlText3Ex& view = *window->PaneView(pane);
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = code;
+        event.m_uniChar = unicode ? unicode : static_cast<wxChar>(code);
+        event.SetControlDown(control);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+    }
+    void Type(int pane, const std::string& text)
+    {
+        for (char c : text)
+            Key(pane, c, static_cast<wxChar>(c));
+    }
+    // What row of pane shows, line end left out.
+    std::string Shown(int pane, int row)
+    {
+        const textview::RowContent content = textview::ReadFileRow(
+            *window->TextController(), nullptr, pane, row, false, textview::RowOptions());
+        return wxString(content.line.text).ToStdString(wxConvUTF8);
+    }
+    std::string SavedAs(int pane)
+    {
+        const std::string path = dir.File("saved" + std::to_string(++saves) + ".txt");
+        window->SetSaveAsChooser(std::make_unique<ScriptedSaveAs>(path));
+        window->TextController()->m_nActivePane = pane;
+        window->OnFileSaveAs(pane);
+        EXPECT_TRUE(WaitForComparison());
+        const std::string bytes = TempDir::ReadFile(path);
+        return bytes;
+    }
+    void Undo()
+    {
+        window->TextController()->EditMergeUndoRedo();
+        WaitForComparison();
+    }
+    int saves = 0;
+};
+
+} // namespace
+
+// Each case runs the same keys; saved at once, or after one undo per action.
+TEST_F(CompareWindowEditingTest, KeysTypeSplitJoinAndDeleteAndUndoTakesEachBack)
+{
+    const std::string original = "alpha\nbeta\ngamma\n";
+    for (const bool undoAll : {false, true}) {
+        SCOPED_TRACE(undoAll ? "undone" : "saved");
+        zdMDIChildFrame& w = Compared(original, "alpha\nBETA\ngamma\n");
+        ClickAt(1, 1, 2); // be|ta
+        const int h = w.PaneView(1)->RowHeight();
+        const int cw = w.PaneView(1)->CharWidth();
+        EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 2 * cw, h));
+        Type(1, "XY");
+        EXPECT_EQ(Shown(1, 1), "beXYta");
+        EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 4 * cw, h));
+        Key(1, WXK_RETURN);
+        EXPECT_EQ(Shown(1, 1), "beXY");
+        EXPECT_EQ(Shown(1, 2), "ta");
+        EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1), 2 * h));
+        Key(1, WXK_BACK); // joins the lines again
+        EXPECT_EQ(Shown(1, 1), "beXYta");
+        Key(1, WXK_DELETE); // the t after the caret
+        EXPECT_EQ(Shown(1, 1), "beXYa");
+        ClickAt(1, 0, -1);  // alpha|
+        Key(1, WXK_DELETE); // the line end: alpha and the next line join
+        EXPECT_EQ(Shown(1, 0), "alphabeXYa");
+        EXPECT_GT(w.GetEditUndoCount(), 0);
+        if (undoAll) {
+            for (int i = 0; i < 6; ++i) // X, Y, Enter, Backspace, two Deletes
+                Undo();
+            EXPECT_EQ(w.GetEditUndoCount(), 0);
+            EXPECT_EQ(Shown(1, 1), "beta");
+        }
+        EXPECT_EQ(SavedAs(1), undoAll ? original : "alphabeXYa\ngamma\n");
+        EXPECT_TRUE(prompts.boxes.empty());
+    }
+}
+
+// Typing brings the caret's row back into view, and the other pane comes along.
+TEST_F(CompareWindowEditingTest, TypingAfterScrollingAwayBringsBothPanesBack)
+{
+    std::string a;
+    std::string b;
+    for (int i = 1; i <= 300; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += "line " + std::to_string(i) + (i % 50 == 0 ? " changed" : "") + "\n";
+    }
+    zdMDIChildFrame& w = Compared(a, b);
+    const int row = w.PaneView(1)->GetTopRow() + 1;
+    ClickAt(1, 1, 0);
+    wxKeyEvent end(wxEVT_KEY_DOWN);
+    end.m_keyCode = WXK_END;
+    end.SetEventObject(w.PaneView(1));
+    w.PaneView(1)->GetEventHandler()->ProcessEvent(end);
+    ASSERT_GT(w.PaneView(1)->GetTopRow(), row + 100);
+    ASSERT_EQ(w.PaneView(2)->GetTopRow(), w.PaneView(1)->GetTopRow());
+    Type(1, "X");
+    EXPECT_EQ(Shown(1, row), "Xline " + std::to_string(row + 1));
+    EXPECT_LE(w.PaneView(1)->GetTopRow(), row);
+    EXPECT_EQ(w.PaneView(2)->GetTopRow(), w.PaneView(1)->GetTopRow());
+}
+
+TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
+{
+    for (const bool undoAll : {false, true}) {
+        SCOPED_TRACE(undoAll ? "undone" : "saved");
+        Compared("one\ntwo\nthree\n", "one\n2\nthree\n");
+        ClickAt(1, 0, 1);       // o|ne
+        ClickAt(1, 1, 2, true); // tw|o
+        Key(1, 'X', 0, true);
+        EXPECT_EQ(clipboard->text, "ne\ntw");
+        EXPECT_EQ(Shown(1, 0), "oo");
+        EXPECT_EQ(Shown(1, 1), ""); // the rows keep their places until compared again
+        ClickAt(1, 2, -1);          // three|
+        Key(1, 'V', 0, true);
+        EXPECT_EQ(Shown(1, 2), "threene");
+        if (undoAll) {
+            Undo(); // the paste
+            Undo(); // the cut
+        }
+        EXPECT_EQ(SavedAs(1), undoAll ? "one\ntwo\nthree\n" : "oo\nthreene\ntw\n");
+    }
+}
+
+// Text leaves the pane only once the clipboard holds it.
+TEST_F(CompareWindowEditingTest, ACutTheClipboardRefusesKeepsTheText)
+{
+    zdMDIChildFrame& w = Compared("one\ntwo\n", "one\n2\n");
+    ClickAt(1, 0, 0);
+    ClickAt(1, 0, 3, true);
+    clipboard->failingSets = 1;
+    prompts.AnswerBox(zdxANSWER_OK); // what failed, then that nothing was set
+    prompts.AnswerBox(zdxANSWER_OK);
+    Key(1, 'X', 0, true);
+    EXPECT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(Shown(1, 0), "one");
+    EXPECT_EQ(w.GetEditUndoCount(), 0);
+    EXPECT_EQ(SavedAs(1), "one\ntwo\n");
+}
+
+// A whole pane goes to the clipboard as the rows it shows: all of them, or only the
+// differences; padding rows add nothing.
+TEST_F(CompareWindowEditingTest, CopyingAPaneTakesTheLinesItShows)
+{
+    zdMDIChildFrame& w = Compared("same\nold\nsame 2\r\nlast", "same\nnew\nadded\nsame 2\r\nlast");
+    const struct
+    {
+        int showMode;
+        int pane;
+        const char* copied;
+    } cases[] = {
+        {0, 1, "same\nold\nsame 2\r\nlast"},
+        {0, 2, "same\nnew\nadded\nsame 2\r\nlast"},
+        {1, 2, "new\nadded\n"},
+        {1, 1, "old\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.copied);
+        if (c.showMode == 0)
+            w.TextController()->OnShowAll();
+        else
+            w.TextController()->OnShowDiff();
+        WaitForComparison();
+        w.TextController()->m_nActivePane = c.pane;
+        ASSERT_TRUE(w.Editing().CopyFrameToClipBoard());
+        EXPECT_EQ(clipboard->text.ToStdString(wxConvUTF8), c.copied);
+    }
+}
+
+TEST_F(CompareWindowEditingTest, ClosingWithAnEditAsksAndCancelKeepsIt)
+{
+    zdMDIChildFrame& w = Compared("one\ntwo\n", "one\n2\n");
+    ClickAt(1, 0, -1);
+    Type(1, "!");
+    prompts.AnswerBox(zdxANSWER_CANCEL);
+    EXPECT_FALSE(w.QueryClose());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(Shown(1, 0), "one!");
+    prompts.AnswerBox(zdxANSWER_NO);
+    EXPECT_TRUE(w.QueryClose());
+    EXPECT_EQ(TempDir::ReadFile(dir.File("a.txt")), "one\ntwo\n");
+}
+
+TEST_F(CompareWindowEditingTest, GoToLineAndColumnPutsTheCaretThere)
+{
+    zdMDIChildFrame& w = Compared("first\nsecond\nthird\n", "first\n2nd\nthird\n");
+    w.TextController()->m_nActivePane = 1;
+    EXPECT_EQ(w.TestDataForErrorsFromLineCol("no numbers"), 0);
+    EXPECT_EQ(w.Editing().CaretPane(), 0);
+    ASSERT_EQ(w.TestDataForErrorsFromLineCol("3 : 2"), 1);
+    EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{2});
+    Type(1, "_");
+    EXPECT_EQ(Shown(1, 2), "t_hird");
+}
+
+// Editing is refused where it cannot be right: rows of only the differences, and the
+// large-mode store, which says so.
+TEST_F(CompareWindowEditingTest, EditsOnlyWithAllLinesShownAndInMemory)
+{
+    zdMDIChildFrame& w = Compared("a\nb\n", "a\nc\n");
+    ClickAt(1, 1, 0);
+    w.SetShowMode(1);
+    Type(1, "z");
+    w.SetShowMode(0);
+    EXPECT_EQ(Shown(1, 1), "b");
+    EXPECT_TRUE(prompts.boxes.empty());
+
+    w.Session().largeMode = true;
+    prompts.AnswerBox(zdxANSWER_OK);
+    Type(1, "z");
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
+    w.Session().largeMode = false;
+    EXPECT_EQ(Shown(1, 1), "b");
+}
+
+TEST_F(CompareWindowEditingTest, PastingIntoAnEmptyPaneComparesAPrivateSnippet)
+{
+    zdMDIChildFrame& w = Open(3, Write("a.txt", "same\nleft\n"));
+    auto fake = std::make_unique<ClipboardFake>();
+    fake->text = "same\npasted\n";
+    fake->hasText = true;
+    w.SetClipboard(std::move(fake));
+    w.TextController()->m_nActivePane = 2;
+    ASSERT_TRUE(w.PasteIntoFile());
+    ASSERT_TRUE(WaitForComparison());
+    const wxString path = w.PaneSession(2).path;
+    EXPECT_TRUE(path.StartsWith(w.GetWorkFolder() + "/")) << path;
+    EXPECT_TRUE(path.EndsWith("Edit.txt")) << path;
+    struct stat status;
+    ASSERT_EQ(::stat(path.fn_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(TempDir::ReadFile(path.ToStdString()), "same\npasted\n");
+    EXPECT_FALSE(w.DifferenceSummary().empty());
+    EXPECT_FALSE(w.PasteIntoFile()); // the pane holds a file now
+}

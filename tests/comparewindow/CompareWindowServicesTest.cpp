@@ -1,0 +1,354 @@
+// The compare window's own services as a person meets them: a file changed by another
+// program is noticed and asked about, the strips between the panes are dragged, a
+// pane is shown as a web page and back, remote files arrive or are refused, and the
+// view stays at a merge.
+#include "CompareWindowFixture.h"
+
+#include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/model/stFTPResponse.h"
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxPaneWebView.h"
+#include "comparewindow/zdxTextCompareFrm.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
+#include "textview/model/RowContent.h"
+
+#include <wx/webview.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Rewrites a file as another program would, its time moved on by a few seconds so
+// that file systems with coarse times see the change too.
+void RewriteOutside(const std::string& path, const std::string& contents, int seconds = 5)
+{
+    struct stat before = {};
+    ::stat(path.c_str(), &before);
+    TempDir::WriteFile(path, contents);
+    timespec times[2] = {before.st_atim, before.st_mtim};
+    times[1].tv_sec += seconds;
+    ::utimensat(AT_FDCWD, path.c_str(), times, 0);
+}
+
+} // namespace
+
+class CompareWindowServicesTest : public CompareWindowFixture
+{
+protected:
+    // The text pane shows on row item (line end dropped).
+    std::string RowText(int pane, int item)
+    {
+        const textview::RowContent row = textview::ReadFileRow(
+            *window->TextController(), nullptr, pane, item, false, textview::RowOptions());
+        std::wstring text = row.source;
+        while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r'))
+            text.pop_back();
+        return wxString(text).ToStdString(wxConvUTF8);
+    }
+    zdMDIChildFrame& Compared(int mode, const std::string& a, const std::string& b,
+                              const std::string& c = "")
+    {
+        zdMDIChildFrame& w = Open(mode, a, b, c);
+        ClickGo();
+        EXPECT_TRUE(WaitForComparison());
+        return w;
+    }
+    void SendMouse(wxWindow* target, wxEventType type, int x, int y)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(wxPoint(x, y));
+        event.SetEventObject(target);
+        target->GetEventHandler()->ProcessEvent(event);
+    }
+    // Presses on the strip's centre and lets go dx, dy pixels away.
+    void DragStrip(wxWindow* strip, int dx, int dy)
+    {
+        const wxSize size = strip->GetSize();
+        SendMouse(strip, wxEVT_LEFT_DOWN, size.x / 2, size.y / 2);
+        SendMouse(strip, wxEVT_MOTION, size.x / 2 + dx / 2, size.y / 2 + dy / 2);
+        SendMouse(strip, wxEVT_LEFT_UP, size.x / 2 + dx, size.y / 2 + dy);
+        wxYield();
+    }
+    void Queue(wxEventType type, void* payload)
+    {
+        orv::QueueCommandEvent(window->GetEventHandler(), type, -1, nullptr, payload);
+        wxYield();
+    }
+    void QueueOperation(wxEventType type, const wchar_t* id)
+    {
+        auto* params = new stORVSendMessageParams;
+        params->m_pText = new wchar_t[std::wcslen(id) + 1];
+        std::wcscpy(params->m_pText, id);
+        Queue(type, params);
+    }
+};
+
+TEST_F(CompareWindowServicesTest, AFileChangedOutsideIsAskedAboutOnceAndReadAgainOnYes)
+{
+    const std::string a = Write("a.txt", "one\ntwo\n");
+    const std::string b = Write("b.txt", "one\nTWO\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+    EXPECT_TRUE(w.CheckActiveSessionDates());
+    EXPECT_TRUE(prompts.boxesEx.empty()); // nothing changed yet
+
+    RewriteOutside(a, "one\nchanged\n");
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    EXPECT_TRUE(w.CheckActiveSessionDates());
+    ASSERT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_TRUE(prompts.boxesEx[0].message.Contains("File changed, reload file?"));
+    EXPECT_TRUE(prompts.boxesEx[0].message.Contains(wxString::FromUTF8(a)));
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(RowText(1, 1), "changed");
+    EXPECT_EQ(RowText(2, 1), "TWO");
+
+    w.CheckActiveSessionDates();
+    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+}
+
+TEST_F(CompareWindowServicesTest, NoKeepsTheTextAndIsAskedAgainOnlyAfterAFurtherChange)
+{
+    const std::string a = Write("a.txt", "one\ntwo\n");
+    const std::string b = Write("b.txt", "one\nTWO\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+    RewriteOutside(b, "one\nthree\n");
+    prompts.AnswerBoxEx(zdxANSWER_NO);
+    w.CheckActiveSessionDates();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(RowText(2, 1), "TWO");
+    w.CheckActiveSessionDates();
+    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+
+    RewriteOutside(b, "one\nfour\n", 10);
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    w.CheckActiveSessionDates();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(prompts.boxesEx.size(), 2u);
+    EXPECT_EQ(RowText(2, 1), "four");
+}
+
+TEST_F(CompareWindowServicesTest, AllForTheFirstPaneReadsEveryPaneAgainAndAsksNothingMore)
+{
+    const std::string a = Write("a.txt", "a\n1\n");
+    const std::string b = Write("b.txt", "a\n2\n");
+    const std::string c = Write("c.txt", "a\n3\n");
+    zdMDIChildFrame& w = Compared(4, a, b, c);
+    RewriteOutside(a, "a\nx1\n");
+    RewriteOutside(b, "a\nx2\n");
+    RewriteOutside(c, "a\nx3\n");
+    prompts.AnswerBoxEx(zdxANSWER_YES_TO_ALL);
+    w.CheckActiveSessionDates();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(RowText(1, 1), "x1");
+    EXPECT_EQ(RowText(2, 1), "x2");
+    EXPECT_EQ(RowText(3, 1), "x3");
+}
+
+TEST_F(CompareWindowServicesTest, NoChangeIsAskedAboutWhenDetectionIsOffOrTheProgramWroteIt)
+{
+    const std::string a = Write("a.txt", "one\n");
+    const std::string b = Write("b.txt", "two\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+
+    // The program's own save.
+    w.SetChangeChecksSuspended(true);
+    RewriteOutside(a, "saved\n");
+    w.SetChangeChecksSuspended(false);
+    w.CheckActiveSessionDates();
+    EXPECT_TRUE(prompts.boxesEx.empty());
+
+    settings.Settings().WriteString("Settings", "Show Message if file is changed outside", "false",
+                                    false);
+    RewriteOutside(a, "outside\n", 10);
+    EXPECT_FALSE(w.CheckActiveSessionDates());
+    EXPECT_TRUE(prompts.boxesEx.empty());
+    // The folder check records silently.
+    EXPECT_TRUE(w.DateFilesOnRefresh(true, false, true));
+    EXPECT_TRUE(prompts.boxesEx.empty());
+}
+
+TEST_F(CompareWindowServicesTest, DraggingTheStripMovesTheBorderWithinTheLimits)
+{
+    const std::string a = Write("a.txt", "1\n2\n");
+    const std::string b = Write("b.txt", "1\n3\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    wxWindow* strip = w.FindWindow(zdMDIChildFrame::kLinkPaneIds[0]);
+    ASSERT_NE(strip, nullptr);
+    const int width1 = w.PaneView(1)->GetSize().x;
+    const int width2 = w.PaneView(2)->GetSize().x;
+    DragStrip(strip, 100, 0);
+    EXPECT_EQ(w.PaneView(1)->GetSize().x, width1 + 100);
+    EXPECT_EQ(w.PaneView(2)->GetSize().x, width2 - 100);
+    EXPECT_EQ(w.PaneHeader(1)->GetSize().x, width1 + 100);
+
+    // Far beyond the edge: 90 % and 1 % of the window.
+    const int client = w.GetClientSize().x;
+    DragStrip(w.FindWindow(zdMDIChildFrame::kLinkPaneIds[0]), 5000, 0);
+    EXPECT_EQ(w.PaneView(1)->GetSize().x, client * 90 / 100);
+    EXPECT_EQ(w.PaneView(2)->GetSize().x, client / 100);
+}
+
+TEST_F(CompareWindowServicesTest, InThreeWayTheFirstStripLeavesTheThirdPaneAlone)
+{
+    const std::string a = Write("a.txt", "1\n");
+    const std::string b = Write("b.txt", "2\n");
+    const std::string c = Write("c.txt", "3\n");
+    zdMDIChildFrame& w = Open(4, a, b, c);
+    const int width1 = w.PaneView(1)->GetSize().x;
+    const int width3 = w.PaneView(3)->GetSize().x;
+    DragStrip(w.FindWindow(zdMDIChildFrame::kLinkPaneIds[0]), -40, 0);
+    EXPECT_EQ(w.PaneView(1)->GetSize().x, width1 - 40);
+    EXPECT_EQ(w.PaneView(3)->GetSize().x, width3);
+    // A click on the strip is no drag.
+    const int now1 = w.PaneView(1)->GetSize().x;
+    DragStrip(w.FindWindow(zdMDIChildFrame::kLinkPaneIds[1]), 0, 0);
+    EXPECT_EQ(w.PaneView(1)->GetSize().x, now1);
+}
+
+TEST_F(CompareWindowServicesTest, TheBinaryStripMovesTheBorderOfTheHexPanes)
+{
+    const std::string a = Write("a.bin", std::string("\x01\x02\x03", 3));
+    const std::string b = Write("b.bin", std::string("\x01\x07\x03", 3));
+    zdMDIChildFrame& w = Open(5, a, b);
+    wxWindow* pane1 = w.BinaryPane(1);
+    wxWindow* pane2 = w.BinaryPane(2);
+    const int width1 = pane1->GetSize().x;
+    const int width2 = pane2->GetSize().x;
+    DragStrip(w.BinaryPane(1)->GetParent()->FindWindow(zdMDIChildFrame::kLinkPaneIds[0]), 60, 0);
+    EXPECT_EQ(pane1->GetSize().x, width1 + 60);
+    EXPECT_EQ(pane2->GetSize().x, width2 - 60);
+}
+
+// Stacked, the strip moves the border between the panes' heights; widths a drag
+// pinned side by side are let go when the panes are stacked.
+TEST_F(CompareWindowServicesTest, TheStripOfStackedHexPanesMovesTheirHeights)
+{
+    const std::string a = Write("a.bin", std::string("\x01\x02\x03", 3));
+    const std::string b = Write("b.bin", std::string("\x01\x07\x03", 3));
+    zdMDIChildFrame& w = Open(5, a, b);
+    wxWindow* pane1 = w.BinaryPane(1);
+    wxWindow* pane2 = w.BinaryPane(2);
+    wxWindow* strip = pane1->GetParent()->FindWindow(zdMDIChildFrame::kLinkPaneIds[0]);
+    DragStrip(strip, 60, 0);
+    w.ViewVertical(false);
+    frame->Layout();
+    wxYield();
+    EXPECT_EQ(pane1->GetSize().x, pane2->GetSize().x);
+    EXPECT_EQ(pane1->GetSize().x, strip->GetSize().x);
+    const int height1 = pane1->GetSize().y;
+    const int height2 = pane2->GetSize().y;
+    DragStrip(strip, 0, 40);
+    EXPECT_EQ(pane1->GetSize().y, height1 + 40);
+    EXPECT_EQ(pane2->GetSize().y, height2 - 40);
+    EXPECT_EQ(pane1->GetSize().x, pane2->GetSize().x);
+}
+
+TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndComesBack)
+{
+    const std::string page = "<html><head><title>plain</title></head><body><p>shown</p>"
+                             "<script>document.title='ran'</script></body></html>\n";
+    const std::string a = Write("a.html", page);
+    const std::string b = Write("b.html", "<html><body>other</body></html>\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    EXPECT_FALSE(w.ToggleTextBrowserView(3)); // no third pane in 2-way
+    ASSERT_TRUE(w.ToggleTextBrowserView(1));
+    zdxPaneWebView* web = w.PaneWebView(1);
+    ASSERT_NE(web, nullptr);
+    EXPECT_TRUE(w.IsBrowserView(1));
+    EXPECT_TRUE(web->IsShown());
+    EXPECT_FALSE(w.PaneView(1)->IsShown());
+    EXPECT_TRUE(web->PageText().StartsWith("<meta http-equiv=\"Content-Security-Policy\""));
+    EXPECT_TRUE(web->PageText().Contains("script-src 'none'"));
+    EXPECT_TRUE(web->PageText().EndsWith(wxString::FromUTF8(page)));
+    if (wxWebView* view = web->View()) {
+        // The title comes from the page itself; its script would change it.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (view->GetCurrentTitle().empty() && std::chrono::steady_clock::now() < end) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        for (int i = 0; i < 30; ++i) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(view->GetCurrentTitle(), "plain");
+        // A page handed over as text is never a file address; going to one is refused.
+        view->LoadURL("file:///etc/passwd");
+        for (int i = 0; i < 50; ++i) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_FALSE(view->GetCurrentURL().StartsWith("file:"));
+    }
+    EXPECT_FALSE(w.ToggleTextBrowserView(1));
+    EXPECT_FALSE(w.IsBrowserView(1));
+    EXPECT_FALSE(web->IsShown());
+    EXPECT_TRUE(w.PaneView(1)->IsShown());
+}
+
+TEST_F(CompareWindowServicesTest, AFetchedRemoteFileLoadsIntoAPaneTheSessionHas)
+{
+    const std::string a = Write("a.txt", "1\n");
+    const std::string copy = Write("copy.txt", "fetched\n");
+    zdMDIChildFrame& w = Open(3, a);
+    auto response = [&](int pane) {
+        auto* r = new stFTPResponse;
+        r->localPath = wxString::FromUTF8(copy);
+        r->remotePath = "/srv/file.txt";
+        r->pane = static_cast<unsigned char>(pane);
+        return r;
+    };
+    Queue(zdxEVT_SET_FTP_NAME, response(3)); // a 2-way session has no pane 3
+    EXPECT_FALSE(w.PaneSession(3).hasFile);
+    Queue(zdxEVT_SET_FTP_NAME, response(2));
+    EXPECT_TRUE(w.PaneSession(2).hasFile);
+    EXPECT_TRUE(w.PaneSession(2).remote);
+    EXPECT_EQ(w.PaneSession(2).remotePath, "/srv/file.txt");
+    EXPECT_TRUE(w.GoButton()->IsEnabled());
+}
+
+TEST_F(CompareWindowServicesTest, ARemotePathThatWasNeverFetchedSaysItIsNotAvailable)
+{
+    const std::string a = Write("a.txt", "1\n");
+    zdMDIChildFrame& w = Open(3, a);
+    w.SetPanePath(2, "sftp://example.invalid/etc/file.txt");
+    prompts.AnswerBox(zdxANSWER_OK);
+    ClickGo();
+    EXPECT_FALSE(w.IsCompareRunning());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
+}
+
+TEST_F(CompareWindowServicesTest, RemoteOperationsAreListedUntilTheyEnd)
+{
+    zdMDIChildFrame& w = Open(3);
+    QueueOperation(zdxEVT_ADD_FTP_SESSSION_OP_ID, L"op1");
+    QueueOperation(zdxEVT_ADD_FTP_SESSSION_OP_ID, L"op1");
+    QueueOperation(zdxEVT_ADD_FTP_SESSSION_OP_ID, L"");
+    EXPECT_EQ(w.RemoteOps().Count(), 2u);
+    QueueOperation(zdxEVT_REM_FTP_SESSION_OP_ID, L"op1");
+    EXPECT_EQ(w.RemoteOps().Count(), 1u);
+    EXPECT_TRUE(w.FTPAbortOperationID(false));
+    wxYield();
+    EXPECT_EQ(w.RemoteOps().Count(), 1u); // each ends with its own remove
+    QueueOperation(zdxEVT_REM_FTP_SESSION_OP_ID, L"op1");
+    EXPECT_FALSE(w.FTPAbortOperationID(false));
+}
+
+TEST_F(CompareWindowServicesTest, AfterAMergeTheViewStaysAtTheMergedPlace)
+{
+    const std::string a = Write("a.txt", "1\nA\n3\n4\n5\nB\n7\n8\n9\nC\n");
+    const std::string b = Write("b.txt", "1\na\n3\n4\n5\nb\n7\n8\n9\nc\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+    ASSERT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{1});
+    w.TextController()->OnGoNext();
+    ASSERT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{5});
+    w.TextController()->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(RowText(2, 5), "B");
+    const std::vector<int> selected = w.PaneView(1)->GetSelectedRows();
+    EXPECT_NE(selected, std::vector<int>{1}); // not sent back to the first difference
+}

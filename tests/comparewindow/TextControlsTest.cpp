@@ -1,0 +1,112 @@
+// The merge buttons in the link panes and the bars under the panes, as the compare
+// window hosts them over a real comparison: which are shown, where they sit, and a
+// click on a button merging the current block.
+#include "CompareWindowFixture.h"
+
+#include "textview/CRelPane.h"
+#include "textview/CTextPaneGroup.h"
+#include "textview/CZDButtonEx.h"
+#include "textview/ZDScrollBar.h"
+#include "textview/model/RowContent.h"
+
+#include <wx/dcmemory.h>
+
+#include <cstring>
+
+namespace {
+
+using TextControlsTest = CompareWindowFixture;
+
+// What a pane shows on a list row.
+std::wstring RowText(zdMDIChildFrame& w, int pane, int row)
+{
+    return textview::ReadFileRow(*w.TextController(), nullptr, pane, row, false,
+                                 textview::RowOptions())
+        .line.text;
+}
+
+std::vector<int> ShownButtons(zdMDIChildFrame& w)
+{
+    std::vector<int> shown;
+    for (int id = 1148; id <= 1155; ++id) {
+        auto* button = dynamic_cast<CZDButtonEx*>(w.FindWindow(id));
+        if (button && button->IsShown())
+            shown.push_back(id);
+    }
+    return shown;
+}
+
+TEST_F(TextControlsTest, TheLinkPanesHoldTheirMergeButtonsAndAClickMerges)
+{
+    const std::string a = Write("a.txt", "same\nold line\nkept\n");
+    const std::string b = Write("b.txt", "same\nnew line\nkept\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ((std::vector<int>{1149, 1150}), ShownButtons(w));
+    wxWindow* link = w.FindWindow(CRelPane::kFirstId);
+    ASSERT_NE(link, nullptr);
+    for (int id : {1149, 1150}) {
+        wxWindow* button = w.FindWindow(id);
+        EXPECT_EQ(link, button->GetParent()) << id;
+        const wxRect inside(link->GetClientSize());
+        EXPECT_TRUE(inside.Contains(button->GetRect())) << id;
+    }
+    EXPECT_LT(w.FindWindow(1149)->GetRect().GetBottom(), w.FindWindow(1150)->GetRect().GetTop());
+
+    ASSERT_EQ(RowText(w, 2, 1), L"new line");
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(w.FindWindow(1149));
+    w.FindWindow(1149)->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(RowText(w, 2, 1), L"old line") << "left to right";
+    EXPECT_EQ(TempDir::ReadFile(b), "same\nnew line\nkept\n") << "merged, not saved";
+}
+
+TEST_F(TextControlsTest, ThreeWayShowsTheButtonsOfBothLinkPanes)
+{
+    const std::string a = Write("a.txt", "1\n2\n3\n");
+    const std::string b = Write("b.txt", "1\nX\n3\n");
+    const std::string c = Write("c.txt", "1\nY\n3\n");
+    zdMDIChildFrame& w = Open(4, a, b, c);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ((std::vector<int>{1149, 1150, 1153, 1154}), ShownButtons(w));
+    EXPECT_EQ(w.FindWindow(CRelPane::kFirstId + 1), w.FindWindow(1153)->GetParent());
+}
+
+TEST_F(TextControlsTest, EachPaneHasItsBarUnderItAndShowsItsLinesFromIt)
+{
+    const std::string a = Write("a.txt", "0123456789abcdef\n");
+    const std::string b = Write("b.txt", "0123456789ABCDEF\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    for (int pane = 1; pane <= 2; ++pane) {
+        ZDScrollBar* bar = w.PaneScrollBar(pane);
+        ASSERT_NE(bar, nullptr) << pane;
+        EXPECT_TRUE(bar->IsShown()) << pane;
+        const wxRect view = w.PaneView(pane)->GetScreenRect();
+        const wxRect under = bar->GetScreenRect();
+        EXPECT_GE(under.GetTop(), view.GetBottom()) << pane;
+        EXPECT_EQ(view.GetLeft(), under.GetLeft()) << pane;
+    }
+    EXPECT_FALSE(w.PaneScrollBar(3)->IsShown());
+    // A pane starts at the column its bar stands at (the controller moves the bars).
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    auto paint = [&view] {
+        wxBitmap bitmap(view.GetClientSize());
+        {
+            wxMemoryDC dc(bitmap);
+            view.PaintRows(dc, view.GetClientSize());
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxImage before = paint();
+    w.PaneScrollBar(1)->SetScrollbar(10, 5, 40, 5);
+    const wxImage after = paint();
+    EXPECT_NE(0, memcmp(before.GetData(), after.GetData(),
+                        static_cast<size_t>(before.GetWidth()) * before.GetHeight() * 3));
+}
+
+} // namespace

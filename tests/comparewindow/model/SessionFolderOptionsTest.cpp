@@ -1,0 +1,68 @@
+#include "comparewindow/model/SessionFolderOptions.h"
+
+#include "comparewindow/model/SessionStringReader.h"
+#include "comparewindow/model/SessionStringWriter.h"
+
+#include <gtest/gtest.h>
+
+TEST(SessionFolderOptions, OutsideAFolderSessionTheDefaultsHoldAndSettersChangeNothing)
+{
+    stSessionSettings settings;
+    settings.mode = 3;
+    SessionFolderOptions options(settings);
+    options.SetStsDispl(7, -1);
+    options.SetRememberColumnsWidths(0, -1);
+    options.SetCRCMethodOnly(3, -1);
+    options.SetFilterDirHide(33, -1);
+    options.SetCompareMethod(2);
+    EXPECT_EQ(options.GetStsDispl(-1), 2);
+    EXPECT_EQ(options.GetRememberColumnsWidths(-1), 1);
+    EXPECT_EQ(options.GetCRCMethodOnly(-1), -1);
+    EXPECT_EQ(options.GetSyncColWidth(-1), 1);
+    EXPECT_EQ(options.GetFilterDirHide(-1), 0);
+    EXPECT_EQ(settings.hideFilter, 0);
+    EXPECT_EQ(settings.folderCompareMethod, 0);
+    // A folder mode passed in answers for the session all the same.
+    options.SetStsDispl(5, 7);
+    EXPECT_EQ(options.GetStsDispl(1), 5);
+    EXPECT_EQ(options.GetStsDispl(-1), 2);
+}
+
+TEST(SessionFolderOptions, TheHideBitsAreSetAndClearedOneByOne)
+{
+    stSessionSettings settings;
+    settings.mode = 1;
+    SessionFolderOptions options(settings);
+    options.SetFilterDirHide(0x20, -1);
+    options.SetFilterDirHideEx(0x01, true, -1);
+    EXPECT_EQ(options.GetFilterDirHide(-1), 0x21);
+    options.SetFilterDirHideEx(0x01, true, -1);
+    EXPECT_EQ(options.GetFilterDirHide(-1), 0x21);
+    options.SetFilterDirHideEx(0x01, false, -1);
+    options.SetFilterDirHideEx(0x01, false, -1);
+    EXPECT_EQ(options.GetFilterDirHide(-1), 0x20);
+}
+
+TEST(SessionFolderOptions, WhatTheSessionStringKeepsComesBackFromIt)
+{
+    stSessionSettings settings;
+    settings.mode = 2;
+    SessionFolderOptions options(settings);
+    options.SetFilterDirHide(342, -1);
+    options.SetDisplayRootDir(1, -1);
+    options.SetIgnoreTimestampDifferences(1, -1);
+    options.SetDirCompIgnoreFilter("*.o;*.tmp", -1);
+    options.SetTextModeCompareResultInDirMode(1, -1);
+    options.SetUseCRC(1, -1);
+    options.SetCompareMethod(2);
+    stSessionSettings read;
+    ASSERT_TRUE(ReadSessionString(WriteSessionString(settings), read));
+    SessionFolderOptions back(read);
+    EXPECT_EQ(back.GetFilterDirHide(-1), 342);
+    EXPECT_EQ(back.GetDisplayRootDir(-1), 1);
+    EXPECT_EQ(back.GetIgnoreTimestampDifferences(-1), 1);
+    EXPECT_EQ(read.ignoreFilter, "*.o;*.tmp");
+    EXPECT_EQ(read.textModeInResult, 1);
+    EXPECT_EQ(read.useCRC, 1);
+    EXPECT_EQ(read.folderCompareMethod, 2);
+}

@@ -1,0 +1,204 @@
+// The output window in the real main window: a finished comparison's summary is
+// written to it, tab switches show each session's summary unless the user cleared
+// it, its menu commands hide it, clear it, copy it and switch scrolling, and output
+// goes to the list the user picked.
+#include "MainFrameFixture.h"
+
+#include "ORVThemes/wx/orvAuiNotebook.h"
+#include "comparewindow/zdxListBox.h"
+#include "mainframe/zdxOutputWindow.h"
+#include "mainframe/zdxSessionPage.h"
+#include "support/TempDir.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/clipbrd.h>
+
+namespace {
+
+enum
+{
+    kHide = 1000,
+    kClearActive = 1001,
+    kClearAll = 1002,
+    kCopy = 1003,
+    kScroll = 1004
+};
+
+class OutputWindow : public MainFrame
+{
+protected:
+    void SetUp() override
+    {
+        MainFrame::SetUp();
+        first = files.File("first.txt");
+        second = files.File("second.txt");
+        TempDir::WriteFile(first, "one\ntwo\nthree\n");
+        TempDir::WriteFile(second, "one\n2\nthree\nfour\n");
+        output = frame->OutputWindow();
+        ASSERT_NE(output, nullptr);
+    }
+    // A new tab comparing the two files, its result shown.
+    zdxSessionPage& Compared()
+    {
+        zdSessionDetails details;
+        details.SetSidePath(1, wxString::FromUTF8(first));
+        details.SetSidePath(2, wxString::FromUTF8(second));
+        zdxSessionPage* page = frame->NewSession(details);
+        EXPECT_NE(page, nullptr);
+        page->StartComparison();
+        EXPECT_TRUE(PumpUntil([&] { return !page->IsCompareRunning(); }, 20));
+        for (int pass = 0; pass < 10; ++pass) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return *page;
+    }
+    std::vector<wxString> Rows(zdxListBox* list) const
+    {
+        std::vector<wxString> rows;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            rows.push_back(list->GetItemText(row));
+        return rows;
+    }
+    std::vector<wxString> Rows() const { return Rows(output->CurrentList()); }
+    bool Contains(const wxString& row) const
+    {
+        const std::vector<wxString> rows = Rows();
+        return std::find(rows.begin(), rows.end(), row) != rows.end();
+    }
+    wxAuiPaneInfo& Pane() { return frame->DockManager().GetPane("OutputWindow"); }
+    wxAuiNotebook* Sessions()
+    {
+        return dynamic_cast<wxAuiNotebook*>(frame->ActiveSessionPage()->GetParent());
+    }
+    void SelectSession(size_t index)
+    {
+        wxAuiNotebook* notebook = Sessions();
+        notebook->SetSelection(index);
+    }
+
+    TempDir files;
+    std::string first;
+    std::string second;
+    zdxOutputWindow* output = nullptr;
+};
+
+} // namespace
+
+TEST_F(OutputWindow, AFinishedComparisonWritesItsSummaryAfterASeparator)
+{
+    zdxSessionPage& page = Compared();
+    ASSERT_FALSE(page.DifferenceSummary().empty());
+    const std::vector<wxString> rows = Rows();
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows.back(), page.DifferenceSummary());
+    EXPECT_EQ(rows[rows.size() - 2], "=============================");
+}
+
+TEST_F(OutputWindow, TabSwitchesShowEachSummaryUntilTheUserClearsIt)
+{
+    zdxSessionPage& compared = Compared();
+    const size_t comparedIndex = Sessions()->GetPageIndex(&compared);
+    ASSERT_NE(frame->NewSession(3), nullptr); // nothing compared there
+    EXPECT_TRUE(Rows().empty());
+    SelectSession(comparedIndex);
+    EXPECT_TRUE(Contains(compared.DifferenceSummary()));
+
+    Command(kClearActive);
+    EXPECT_TRUE(Rows().empty());
+    SelectSession(0);
+    SelectSession(comparedIndex);
+    EXPECT_TRUE(Rows().empty());
+
+    // A new result is written again and shown again.
+    compared.OnGo();
+    ASSERT_TRUE(PumpUntil([&] { return !compared.IsCompareRunning() && !Rows().empty(); }, 20));
+    SelectSession(0);
+    SelectSession(comparedIndex);
+    EXPECT_TRUE(Contains(compared.DifferenceSummary()));
+
+    Command(kClearAll);
+    SelectSession(0);
+    SelectSession(comparedIndex);
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(OutputWindow, ClosingTheLastSessionEmptiesTheOutputAndTheStatus)
+{
+    Compared();
+    frame->CloseAllButFirstSession();
+    Command(3); // close every session
+    ASSERT_TRUE(frame->Sessions().empty());
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT), "");
+}
+
+// Output brings a closed pane back; after "Hide Output Window" it stays hidden
+// until the command is used again.
+TEST_F(OutputWindow, HideKeepsThePaneHiddenUntilUsedAgain)
+{
+    ASSERT_TRUE(Pane().IsOk());
+    ASSERT_TRUE(sandbox.Settings().m_alwaysDisplayOutputWindow);
+    Pane().Hide();
+    frame->DockManager().Update();
+    frame->WriteToOutput("shown again");
+    EXPECT_TRUE(Pane().IsShown());
+
+    Command(kHide);
+    EXPECT_FALSE(Pane().IsShown());
+    EXPECT_FALSE(sandbox.Settings().m_alwaysDisplayOutputWindow);
+    frame->WriteToOutput("stays hidden");
+    EXPECT_FALSE(Pane().IsShown());
+    EXPECT_TRUE(Contains("stays hidden"));
+
+    Command(kHide);
+    EXPECT_TRUE(Pane().IsShown());
+    EXPECT_TRUE(sandbox.Settings().m_alwaysDisplayOutputWindow);
+}
+
+TEST_F(OutputWindow, OutputGoesToTheListPickedAndStaysThereOnTheTransferPage)
+{
+    wxAuiNotebook* pages = output->Notebook();
+    ASSERT_EQ(pages->GetPageCount(), 3u);
+    EXPECT_EQ(pages->GetPageText(0), "1");
+    EXPECT_EQ(pages->GetPageText(1), "2");
+    EXPECT_EQ(pages->GetPageText(2), "Remote Transfers");
+    pages->SetSelection(1);
+    pages->SetSelection(2);
+    frame->WriteToOutput("to the second");
+    EXPECT_EQ(output->CurrentList(), output->List(1));
+    EXPECT_EQ(Rows(output->List(1)).back(), "to the second");
+    EXPECT_TRUE(Rows(output->List(0)).empty());
+}
+
+TEST_F(OutputWindow, CopyPutsEveryRowEndedByCrLfOnTheClipboard)
+{
+    frame->WriteToOutput("first line\nsecond line", nullptr, true);
+    ASSERT_EQ(Rows().size(), 2u);
+    Command(kCopy);
+    wxTextDataObject data;
+    ASSERT_TRUE(wxTheClipboard->Open());
+    EXPECT_TRUE(wxTheClipboard->GetData(data));
+    wxTheClipboard->Close();
+    EXPECT_EQ(data.GetText(), "first line\r\nsecond line\r\n");
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// With scrolling on the last row is brought into view, with it off the first.
+TEST_F(OutputWindow, ScrollOutputDecidesWhichEndOfTheListShows)
+{
+    frame->DockManager().GetPane("OutputWindow").BestSize(wxSize(600, 85)).Show();
+    frame->DockManager().Update();
+    frame->Show();
+    wxString many;
+    for (int line = 0; line < 60; ++line)
+        many << "line " << line << "\n";
+    frame->WriteToOutput(many, nullptr, true);
+    wxYield();
+    EXPECT_GT(output->CurrentList()->GetTopItem(), 0);
+    Command(kScroll);
+    EXPECT_FALSE(output->Scrolling());
+    frame->WriteToOutput(many, nullptr, true);
+    wxYield();
+    EXPECT_EQ(output->CurrentList()->GetTopItem(), 0);
+}

@@ -1,0 +1,129 @@
+// A main window with one session of the files a test writes, compared as a person
+// starts it (paths put into the panes, then Go), and the commands sent as menu clicks.
+// Context menus are caught instead of popped up: the test reads them and clicks one.
+#pragma once
+
+#include "MainFrameFixture.h"
+
+#include "mainframe/zdxContextMenuPopup.h"
+#include "mainframe/zdxSessionPage.h"
+#include "support/TempDir.h"
+
+#include <wx/dialog.h>
+#include <wx/menu.h>
+
+#include <string>
+#include <vector>
+
+class SessionCommands : public MainFrame
+{
+protected:
+    void SetUp() override
+    {
+        sandbox.Settings().m_promptOnMerge = 4; // merges are made without asking
+        MainFrame::SetUp();
+        SetContextMenuPopper([this](wxWindow&, wxMenu& menu, const wxPoint&) {
+            shown.clear();
+            ReadMenu(menu, "");
+        });
+    }
+    void TearDown() override
+    {
+        SetContextMenuPopper({});
+        MainFrame::TearDown();
+    }
+
+    // A session of mode on the files with these contents, compared.
+    zdxSessionPage& Open(int mode, const std::vector<std::string>& contents)
+    {
+        frame->CloseAllButFirstSession();
+        zdxSessionPage* page = frame->ActiveSessionPage();
+        if (page->GetCompareMode() != mode)
+            page->SwitchCompareMode(mode);
+        for (size_t i = 0; i < contents.size(); ++i) {
+            paths.push_back(files.File("file" + std::to_string(i + 1) + ".txt"));
+            TempDir::WriteFile(paths.back(), contents[i]);
+            page->SetPanePath(static_cast<int>(i) + 1, paths.back());
+        }
+        page->StartComparison();
+        EXPECT_TRUE(Finished(*page));
+        return *page;
+    }
+    bool Finished(zdxSessionPage& page)
+    {
+        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 20))
+            return false;
+        for (int pass = 0; pass < 10; ++pass) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return !page.IsCompareRunning();
+    }
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    }
+    // OK for the next modal dialog (the save question), once it is up.
+    static void AcceptNextDialog()
+    {
+        wxTheApp->CallAfter([] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal()) {
+                    dialog->EndModal(wxID_OK);
+                    return;
+                }
+            AcceptNextDialog();
+        });
+    }
+    // Saves the merged panes as the save question offers.
+    void SaveChanges(zdxSessionPage& page)
+    {
+        AcceptNextDialog();
+        Command(30007);
+        EXPECT_TRUE(Finished(page));
+    }
+    // A right-click on window as the toolkit reports it, with the state bits.
+    void RightClick(wxWindow* window, int bits = 0)
+    {
+        wxContextMenuEvent event(wxEVT_CONTEXT_MENU, window->GetId(),
+                                 window->ClientToScreen(wxPoint(5, 5)));
+        event.SetEventObject(window);
+        event.SetInt(bits);
+        window->HandleWindowEvent(event);
+    }
+    // The item of the caught menu with this label ("Submenu/Item" inside a submenu).
+    struct ShownItem
+    {
+        std::string path;
+        int id;
+        bool enabled;
+        bool hasBitmap;
+    };
+    const ShownItem* Item(const std::string& path) const
+    {
+        for (const ShownItem& item : shown)
+            if (item.path == path)
+                return &item;
+        return nullptr;
+    }
+    std::vector<ShownItem> shown;
+    TempDir files;
+    std::vector<std::string> paths;
+
+private:
+    void ReadMenu(wxMenu& menu, const std::string& prefix)
+    {
+        for (wxMenuItem* item : menu.GetMenuItems()) {
+            if (item->IsSeparator())
+                continue;
+            const std::string path = prefix + item->GetItemLabelText().ToStdString();
+            if (item->GetSubMenu())
+                ReadMenu(*item->GetSubMenu(), path + "/");
+            else
+                shown.push_back({path, item->GetId(), item->IsEnabled(), item->GetBitmap().IsOk()});
+        }
+    }
+};

@@ -1,0 +1,114 @@
+// The enable states of the session commands, one row per (window state, command):
+// what applies to text and binary sessions, and what is left to the other rules.
+#include "mainframe/SessionCommandRules.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using Context = zdxSessionCommandContext;
+
+Context Window(int mode)
+{
+    Context c;
+    c.hasWindow = true;
+    c.mode = mode;
+    c.loaded[0] = c.loaded[1] = true;
+    c.loaded[2] = mode == 4;
+    c.hasResult = mode == 3 || mode == 4;
+    return c;
+}
+
+struct Row
+{
+    const char* what;
+    int mode; // 0: no window
+    std::function<void(Context&)> change;
+    int id;
+    int enabled; // -1: left to the other rules
+    int checked; // -1: not set
+};
+
+void None(Context&) {}
+void Running(Context& c)
+{
+    c.running = true;
+}
+
+const Row kRows[] = {
+    {"next difference characters", 3, &None, 30020, 1, -1},
+    {"previous difference characters, running", 3, &Running, 30019, 0, -1},
+    {"difference characters without result", 3, [](Context& c) { c.hasResult = false; }, 30020, 0,
+     -1},
+    {"difference characters in binary", 5, &None, 30020, -1, -1},
+    {"switch panes in 3-way text", 4, &None, 30268, 1, -1},
+    {"switch panes in a folder session", 1, &None, 30268, -1, -1},
+    {"switch panes while the window closes", 3, [](Context& c) { c.closing = true; }, 30268, -1,
+     -1},
+    {"add bookmark as the controller says", 3, [](Context& c) { c.bookmarkAdd = true; }, 30029, 1,
+     -1},
+    {"delete bookmark as the controller says", 3, &None, 30030, 0, -1},
+    {"second to third in 3-way text", 4, [](Context& c) { c.mergeLeftToRight = true; }, 30113, 1,
+     -1},
+    {"third to second without a block", 4, &None, 30114, 0, -1},
+    {"second to third in 2-way text", 3, &None, 30113, -1, -1},
+    {"second to third in a 3-way folder", 2, &None, 30113, -1, -1},
+    {"accept all", 3, &None, 30128, 1, -1},
+    {"accept all with the second pane empty", 3, [](Context& c) { c.loaded[1] = false; }, 30129, 0,
+     -1},
+    {"accept all of the pair 2-3 needs pane 3", 4,
+     [](Context& c) {
+         c.activePair = 2;
+         c.loaded[0] = false;
+     },
+     30128, 1, -1},
+    {"accept all in binary", 5, &None, 30128, -1, -1},
+    {"line mode merge checked", 3, [](Context& c) { c.lineModeMerge = true; }, 30110, 1, 1},
+    {"line mode merge in binary", 6, &None, 30110, -1, -1},
+    {"prompt on merge, value 3", 0, [](Context& c) { c.promptOnMerge = 3; }, 30126, 1, 1},
+    {"prompt on merge, value 4", 3, [](Context& c) { c.promptOnMerge = 4; }, 30126, 1, 0},
+    {"ignore case checked", 3, [](Context& c) { c.ignore[2] = true; }, 30097, 1, 1},
+    {"ignore blank lines while running", 3, &Running, 30095, 0, 0},
+    {"ignore white space in folders", 1, &None, 30096, -1, -1},
+    {"decimal offset without a window", 0, [](Context& c) { c.decimalOffset = true; }, 30099, 1, 1},
+    {"close all files of a binary session", 5, &None, 30005, 1, -1},
+    {"close all files while comparing", 3, &Running, 30005, 0, -1},
+    {"close all files of a folder session", 1, &None, 30005, -1, -1},
+    {"close active session", 7, &None, 30068, 1, -1},
+    {"close all sessions without one", 0, &None, 30069, 0, -1},
+    {"an id of other rules", 3, &None, 30111, -1, -1},
+};
+
+class SessionCommandRules : public ::testing::TestWithParam<Row>
+{
+};
+
+TEST_P(SessionCommandRules, EnableStateOfTheWindowState)
+{
+    const Row& row = GetParam();
+    Context c = row.mode ? Window(row.mode) : Context();
+    row.change(c);
+    const std::optional<zdxCommandState> state = GetSessionCommandState(row.id, c);
+    ASSERT_EQ(state.has_value(), row.enabled >= 0) << row.what;
+    if (!state)
+        return;
+    EXPECT_EQ(state->enabled, row.enabled == 1) << row.what;
+    ASSERT_EQ(state->checked.has_value(), row.checked >= 0) << row.what;
+    if (state->checked) {
+        EXPECT_EQ(*state->checked, row.checked == 1) << row.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, SessionCommandRules, ::testing::ValuesIn(kRows));
+
+TEST(SessionCommandIds, AreDistinct)
+{
+    std::vector<int> ids = SessionCommandIds();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+// The session commands of the main window used as a person uses them, through menu
+// clicks on files the test writes: merges checked against the files GNU cmp and diff
+// see, the ignore options against diff's own, the closing commands, the option checks,
+// and the refusal of merges into archives that cannot be repacked.
+#include "SessionCommandFixture.h"
+
+#include "platform/Process.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CListCtrlText3Ex.h"
+
+#include <wx/aui/auibook.h>
+
+namespace {
+
+const char kOld[] = "#include <stdio.h>\n\nint main(void)\n{\n    int total = 0;\n"
+                    "    for (int i = 0; i < 10; ++i)\n        total += i;\n"
+                    "    printf(\"%d\\n\", total);\n    return 0;\n}\n";
+const char kNew[] = "#include <stdio.h>\n#include <stdlib.h>\n\nint main(void)\n{\n"
+                    "    long total = 0;\n    for (int i = 0; i < 10; ++i)\n        total += i;\n"
+                    "    printf(\"%ld\\n\", total);\n    return EXIT_SUCCESS;\n}\n";
+
+int RunTool(const std::vector<std::string>& argv)
+{
+    const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(argv);
+    EXPECT_TRUE(run.started);
+    return run.exitStatus;
+}
+bool SameBytes(const std::string& a, const std::string& b)
+{
+    return RunTool({"/usr/bin/cmp", "-s", a, b}) == 0;
+}
+
+class SessionCommandsGui : public SessionCommands
+{
+protected:
+    void Checked(int id, bool checked)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetInt(checked ? 1 : 0);
+        frame->ProcessWindowEvent(event);
+    }
+    std::optional<bool> CheckMark(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return update.GetSetChecked() ? std::optional<bool>(update.GetChecked()) : std::nullopt;
+    }
+    size_t Pages() { return frame->Sessions().size(); }
+};
+
+TEST_F(SessionCommandsGui, AcceptAllFromTheLeftMakesTheSecondFileTheFirst)
+{
+    zdxSessionPage& page = Open(3, {kNew, kOld});
+    ASSERT_TRUE(Enabled(30128));
+    Command(30128);
+    ASSERT_TRUE(Finished(page)); // the panes are compared again with the merge
+    SaveChanges(page);
+    EXPECT_TRUE(SameBytes(paths[0], paths[1]));
+}
+
+TEST_F(SessionCommandsGui, ThreeWayMergeOfTheSecondPairCopiesIntoTheThirdFile)
+{
+    zdxSessionPage& page = Open(4, {kOld, kOld, kNew});
+    EXPECT_FALSE(Enabled(30113)); // pair 1-2 is active and has no difference
+    // A click on the third pane's second line, the first line the two files differ in.
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.m_y = page.PaneView(3)->RowHeight() + 2;
+    page.PaneView(3)->HandleWindowEvent(click);
+    ASSERT_EQ(page.TextController()->m_nActivePair, 2);
+    ASSERT_TRUE(Enabled(30114));
+    for (int block = 0; block < 8 && Enabled(30114); ++block) {
+        Command(30114); // third to second
+        ASSERT_TRUE(Finished(page));
+        Command(30017); // the next difference of the pair
+    }
+    SaveChanges(page);
+    EXPECT_TRUE(SameBytes(paths[1], paths[2]));
+    EXPECT_FALSE(SameBytes(paths[0], paths[1]));
+}
+
+TEST_F(SessionCommandsGui, IgnoreCaseComparesAsDiffDoesWithIt)
+{
+    const char upper[] = "Alpha\nBETA\ngamma\n";
+    const char lower[] = "alpha\nbeta\ngamma\n";
+    zdxSessionPage& page = Open(3, {upper, lower});
+    EXPECT_GT(page.Session().blocks, 0);
+    EXPECT_EQ(CheckMark(30097), false);
+    Checked(30097, true);
+    EXPECT_EQ(CheckMark(30097), true);
+    Command(30045); // refresh
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(RunTool({"/usr/bin/diff", "-i", paths[0], paths[1]}), 0);
+    EXPECT_EQ(page.Session().blocks, 0);
+}
+
+TEST_F(SessionCommandsGui, PromptOnMergeSwitchesBetweenAskingAndNot)
+{
+    const struct
+    {
+        int before;
+        int after;
+    } cases[] = {{1, 4}, {4, 1}, {3, 4}, {0, 1}};
+    for (const auto& c : cases) {
+        sandbox.Settings().m_promptOnMerge = c.before;
+        EXPECT_EQ(CheckMark(30126), (c.before & 1) != 0);
+        Command(30126);
+        EXPECT_EQ(sandbox.Settings().m_promptOnMerge, c.after);
+    }
+}
+
+TEST_F(SessionCommandsGui, CloseAllButThisThenThisOne)
+{
+    frame->CloseAllButFirstSession();
+    Command(30055);
+    Command(30057);
+    ASSERT_EQ(Pages(), 3u);
+    zdxSessionPage* active = frame->ActiveSessionPage();
+    Command(30070);
+    ASSERT_EQ(Pages(), 1u);
+    EXPECT_EQ(frame->ActiveSessionPage(), active);
+    Command(30069);
+    EXPECT_EQ(Pages(), 0u);
+    EXPECT_FALSE(Enabled(30068));
+}
+
+TEST_F(SessionCommandsGui, CloseAllFilesEmptiesThePanesAndKeepsTheSession)
+{
+    zdxSessionPage& page = Open(3, {kOld, kNew});
+    ASSERT_TRUE(page.PaneSession(1).hasFile);
+    Command(30005);
+    EXPECT_FALSE(page.PaneSession(1).hasFile);
+    EXPECT_FALSE(page.PaneSession(2).hasFile);
+    EXPECT_EQ(frame->ActiveSessionPage(), &page);
+    EXPECT_FALSE(Enabled(30128));
+}
+
+TEST_F(SessionCommandsGui, DecimalOffsetIsStoredAndFlipsTheBinarySession)
+{
+    frame->CloseAllButFirstSession();
+    zdxSessionPage* page = frame->ActiveSessionPage();
+    page->SwitchCompareMode(5);
+    const unsigned char before = page->Settings().decimalOffsets;
+    Checked(30099, true);
+    EXPECT_TRUE(sandbox.Settings().m_decimalOffset);
+    EXPECT_NE(page->Settings().decimalOffsets, before);
+    EXPECT_EQ(CheckMark(30099), true);
+}
+
+TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
+{
+    const struct
+    {
+        const char* target;
+        const char* answer;
+    } cases[] = {
+        {"backup.TAR.BZ2", "Target archive does not support merging."},
+        {"backup.tar.bz2", "Target archive does not support merging."},
+        {"backup.tar.gz", "This command is not available yet."}, // the folder merge itself
+    };
+    for (const auto& c : cases) {
+        frame->CloseAllButFirstSession();
+        zdSessionDetails folders;
+        folders.m_nCompareMode = 1;
+        folders.SetSidePath(1, files.Path());
+        folders.SetSidePath(2, files.File(c.target));
+        ASSERT_NE(frame->NewSession(folders), nullptr);
+        prompts.boxes.clear();
+        prompts.AnswerBox(wxOK);
+        Command(30111);
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.target;
+        EXPECT_EQ(prompts.boxes[0].text, c.answer) << c.target;
+    }
+}
+
+// Closing a session whose comparison runs leaves no worker on the freed window
+// (the sanitizer build reports any use after free).
+TEST_F(SessionCommandsGui, ClosingASessionWhileItComparesWaitsForItsWorkers)
+{
+    std::string big1, big2;
+    for (int line = 0; line < 60000; ++line) {
+        big1 += "line " + std::to_string(line) + " of the first file\n";
+        big2 += "line " + std::to_string(line % 7 ? line : line + 1) + " of the second file\n";
+    }
+    for (int round = 0; round < 4; ++round) {
+        frame->CloseAllButFirstSession();
+        zdxSessionPage* page = frame->ActiveSessionPage();
+        if (!page) {
+            Command(30055);
+            page = frame->ActiveSessionPage();
+        }
+        const std::string a = files.File("big1.txt"), b = files.File("big2.txt");
+        TempDir::WriteFile(a, big1);
+        TempDir::WriteFile(b, big2);
+        page->SetPanePath(1, a);
+        page->SetPanePath(2, b);
+        page->StartComparison();
+        Command(30068);
+        EXPECT_EQ(Pages(), 0u);
+        for (int pass = 0; pass < 20; ++pass) {
+            wxTheApp->ProcessPendingEvents();
+            wxTheApp->ProcessIdle();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+// The blocks a link pane joins in relational lines mode, over real comparisons laid
+// out with each pane showing only its own lines.
+#include "textview/model/RelationBlocks.h"
+
+#include "textcompare/CTextModesMergeFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace textview;
+
+class RelationBlocksTest : public CTextModesMergeFixture
+{
+protected:
+    // Compared once more, laid out in relational lines mode.
+    void StartRelational(const std::string& first, const std::string& second)
+    {
+        Start(first.c_str(), second.c_str());
+        host->rowHost.relationLines = true;
+        host->session.relationLines = true;
+        ASSERT_TRUE(RunCommand([this] { modes->Compare(0, 0, false, false); }));
+    }
+    std::vector<BlockRows> Blocks(int topA = 0, int topB = 0, int count = 40)
+    {
+        return VisibleRelationBlocks(*modes, 1, topA, topB, count);
+    }
+};
+
+} // namespace
+
+namespace textview {
+void PrintTo(const BlockRows& r, std::ostream* out)
+{
+    *out << "{" << r.firstA << "-" << r.lastA << ", " << r.firstB << "-" << r.lastB << "}";
+}
+} // namespace textview
+
+namespace {
+
+struct KindCase
+{
+    const char* name;
+    const char* first;
+    const char* second;
+    BlockRows rows;
+};
+
+class RelationBlockKindTest : public RelationBlocksTest,
+                              public ::testing::WithParamInterface<KindCase>
+{
+};
+
+TEST_P(RelationBlockKindTest, EachKindOfBlockGetsTheRowsOfBothSides)
+{
+    const KindCase& c = GetParam();
+    StartRelational(c.first, c.second);
+    EXPECT_EQ(std::vector<BlockRows>{c.rows}, Blocks()) << c.name;
+}
+
+// A side without lines starts one row below its last: a line between two rows.
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, RelationBlockKindTest,
+    ::testing::Values(KindCase{"changed", "a\nb\nc\nd\n", "a\nX\nY\nZ\nd\n", {2, 3, 2, 4}},
+                      KindCase{"deleted", "a\nb\nc\nd\n", "a\nd\n", {2, 3, 2, 1}},
+                      KindCase{"added", "a\nd\n", "a\nb\nc\nd\n", {2, 1, 2, 3}},
+                      KindCase{"at the start", "x\na\n", "a\n", {1, 1, 1, 0}}));
+
+TEST_F(RelationBlocksTest, OnlyBlocksOnTheVisibleRowsAndOnlyInRelationalMode)
+{
+    std::string a, b;
+    for (int i = 1; i <= 200; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += (i == 10 || i == 150 ? "other " : "line ") + std::to_string(i) + "\n";
+    }
+    StartRelational(a, b);
+    EXPECT_EQ((std::vector<BlockRows>{{10, 10, 10, 10}}), Blocks(0, 0, 40));
+    EXPECT_EQ((std::vector<BlockRows>{{150, 150, 150, 150}}), Blocks(120, 120, 40));
+    EXPECT_TRUE(Blocks(20, 20, 40).empty());
+    // One pane's rows are enough to bring a block in.
+    EXPECT_EQ((std::vector<BlockRows>{{10, 10, 10, 10}}), Blocks(100, 0, 40));
+
+    host->showMode = 1;
+    EXPECT_TRUE(Blocks().empty()) << "differences only";
+    host->showMode = 0;
+    host->session.relationLines = false;
+    EXPECT_TRUE(Blocks().empty()) << "relational lines off";
+}
+
+} // namespace
