@@ -96,20 +96,23 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ThreeWayWalk, ::testing::Values(1, 2));
 TEST_F(ThreeWayRealFiles, BothOuterFilesMergedIntoTheMiddleSaveDiff3sMerge)
 {
     zdxSessionPage& page = Open();
-    if (!Enabled(kMergeFirstToSecond) && !Enabled(kMergeThirdToSecond))
-        GTEST_SKIP() << "merges into the middle pane are not reachable from the menus yet";
+    if (!Enabled(kMergeFirstToSecond))
+        GTEST_SKIP() << "Merge First To Second is not offered on the first block of a 3-way "
+                        "comparison yet";
     const std::string expected = Diff3Merge(paths[0], paths[1], paths[2]);
     ASSERT_FALSE(expected.empty());
+    // Each merge compares again and selects the pair's first block left.
     const int merges[2] = {kMergeFirstToSecond, kMergeThirdToSecond};
     for (int pair : {1, 2}) {
-        Activate(page, pair);
-        while (Enabled(kPrevious))
-            Command(kPrevious);
-        for (;;) {
-            ASSERT_TRUE(Run(page, merges[pair - 1])) << "pair " << pair;
-            if (!Enabled(kNext))
-                break;
+        if (pair == 2) {
+            Activate(page, pair);
             Command(kNext);
+        }
+        for (int merge = 0; Status().find(" -  0 Block(s)") == std::string::npos &&
+                            Status().find(" - 0 Block(s)") == std::string::npos;
+             ++merge) {
+            ASSERT_LT(merge, 100) << Status();
+            ASSERT_TRUE(Run(page, merges[pair - 1])) << "pair " << pair << ": " << Status();
         }
     }
     EXPECT_EQ(PaneText(page, 2), expected);
