@@ -137,19 +137,32 @@ protected:
         }
         return false;
     }
-    // Merges the blocks of GNU diff's hunks numbered in taken from pane 2 into pane 1,
-    // each picked with a click on one of its lines. From the last one back, so the
-    // first file's lines before a block have not moved.
-    void MergeSecondIntoFirst(zdxSessionPage& page, const std::vector<DiffHunk>& hunks,
-                              std::vector<size_t> taken)
+    // Runs the merge command on the blocks of GNU diff's hunks numbered in taken, of
+    // the files that panes pane1 and pane2 show, each picked with a click on one of
+    // its lines. From the last one back, so the lines before a block have not moved.
+    void MergeBlocks(zdxSessionPage& page, const std::vector<DiffHunk>& hunks, int pane1, int pane2,
+                     std::vector<size_t> taken, int merge)
     {
         std::sort(taken.rbegin(), taken.rend());
         for (size_t block : taken) {
             const DiffHunk& h = hunks[block];
-            ASSERT_TRUE(h.kind == 'a' ? ClickLine(page, 2, h.first2) : ClickLine(page, 1, h.first1))
+            ASSERT_TRUE(h.kind == 'a' ? ClickLine(page, pane2, h.first2)
+                                      : ClickLine(page, pane1, h.first1))
                 << "block " << block;
-            ASSERT_TRUE(Run(page, kMergeSecondToFirst)) << "block " << block;
+            ASSERT_TRUE(Run(page, merge)) << "block " << block;
         }
+    }
+    void MergeSecondIntoFirst(zdxSessionPage& page, const std::vector<DiffHunk>& hunks,
+                              const std::vector<size_t>& taken)
+    {
+        MergeBlocks(page, hunks, 1, 2, taken, kMergeSecondToFirst);
+    }
+    static std::vector<size_t> AllOf(const std::vector<DiffHunk>& hunks)
+    {
+        std::vector<size_t> all(hunks.size());
+        for (size_t block = 0; block < all.size(); ++block)
+            all[block] = block;
+        return all;
     }
     // Save with the save-merge dialog answered OK.
     bool Save(zdxSessionPage& page)

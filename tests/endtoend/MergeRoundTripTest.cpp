@@ -50,10 +50,7 @@ protected:
 TEST_P(MergeRoundTrip, EveryBlockOfTheSecondMergedIntoTheFirstSavesTheSecondsText)
 {
     zdxSessionPage& page = Compared({first, second});
-    std::vector<size_t> all(hunks.size());
-    for (size_t block = 0; block < all.size(); ++block)
-        all[block] = block;
-    MergeSecondIntoFirst(page, hunks, all);
+    MergeSecondIntoFirst(page, hunks, AllOf(hunks));
     EXPECT_EQ(PaneText(page, 1), secondText);
     ASSERT_TRUE(Save(page));
     EXPECT_EQ(TempDir::ReadFile(first), secondBytes);
