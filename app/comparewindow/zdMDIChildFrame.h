@@ -304,6 +304,15 @@ private:
     // The buttons' icons and which are shown, for the mode, layout and merge style.
     void SetSplitButtonIcons();
     void BindPaneEditing(CListCtrlText3Ex* view);
+    // The line-table slot, real line and character boundary nearest a point of a pane;
+    // false over a row without a line.
+    struct stPanePoint
+    {
+        unsigned char slot = 0;
+        int line = 0;
+        int col = 0;
+    };
+    bool PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point);
     void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
@@ -360,6 +369,7 @@ private:
     std::unique_ptr<zdxSaveAsChooser> m_saveAs; // made on first use
     std::unique_ptr<zdxClipboard> m_clipboard;  // made on first use
     std::unique_ptr<PaneEditing> m_editing;     // over m_clipboard
+    bool m_draggingSelection = false;           // pressed inside the selection
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;

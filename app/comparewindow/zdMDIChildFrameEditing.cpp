@@ -60,8 +60,26 @@ void zdMDIChildFrame::SetClipboard(std::unique_ptr<zdxClipboard> clipboard)
 void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
 {
     view->Bind(wxEVT_LEFT_DOWN, [this, view](wxMouseEvent& event) {
-        PlaceCaretAt(*view, event.GetPosition(), event.ShiftDown());
+        stPanePoint at;
+        // A press inside the selection may drag it; the caret stays until the release.
+        m_draggingSelection = !event.ShiftDown() && PanePointAt(*view, event.GetPosition(), at) &&
+                              Editing().InSelection(view->Pane(), at.line, at.col);
+        if (!m_draggingSelection)
+            PlaceCaretAt(*view, event.GetPosition(), event.ShiftDown());
         event.Skip(); // the pane selects the row
+    });
+    view->Bind(wxEVT_LEFT_UP, [this, view](wxMouseEvent& event) {
+        event.Skip();
+        if (!m_draggingSelection)
+            return;
+        m_draggingSelection = false;
+        stPanePoint at;
+        if (!PanePointAt(*view, event.GetPosition(), at))
+            return;
+        if (Editing().InSelection(view->Pane(), at.line, at.col))
+            PlaceCaretAt(*view, event.GetPosition(), false); // a click, not a drag
+        else if (Editing().MoveSelection(at.line, at.col))
+            ShowCaretRow();
     });
     view->Bind(wxEVT_CHAR, [this, view](wxKeyEvent& event) {
         if (!OnPaneKey(*view, event))
@@ -69,31 +87,38 @@ void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
     });
 }
 
-void zdMDIChildFrame::PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend)
+bool zdMDIChildFrame::PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point)
 {
     const int item = view.RowAt(at.y);
-    if (!m_modes || !m_group || item < 0) {
-        Editing().ResetCaret();
-        return;
-    }
+    if (!m_modes || !m_group || item < 0)
+        return false;
     const textview::RowOptions& options = m_group->Options();
     const textview::RowContent row =
         textview::ReadFileRow(*m_modes, nullptr, view.Pane(), item, false, options);
-    if (!row.painted || row.realLine <= 0) {
-        Editing().ResetCaret();
-        return;
-    }
+    if (!row.painted || row.realLine <= 0)
+        return false;
     const int left = TextLeft(view, *m_modes, options);
-    // The nearest character boundary to the click, in display columns.
+    // The nearest character boundary to the point, in display columns.
     const int cell = std::max(1, view.CharWidth());
     const int column = options.firstColumn + std::max(0, at.x - left + cell / 2) / cell;
     const std::vector<int>& starts = row.line.start;
     const int characters = starts.empty() ? 0 : static_cast<int>(starts.size()) - 1;
-    int col = 0;
-    while (col < characters && starts[static_cast<size_t>(col) + 1] <= column)
-        ++col;
-    Editing().PlaceCaret(view.Pane(), static_cast<unsigned char>(row.slot), row.realLine, col,
-                         extend);
+    point.col = 0;
+    while (point.col < characters && starts[static_cast<size_t>(point.col) + 1] <= column)
+        ++point.col;
+    point.slot = static_cast<unsigned char>(row.slot);
+    point.line = row.realLine;
+    return true;
+}
+
+void zdMDIChildFrame::PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend)
+{
+    stPanePoint point;
+    if (!PanePointAt(view, at, point)) {
+        Editing().ResetCaret();
+        return;
+    }
+    Editing().PlaceCaret(view.Pane(), point.slot, point.line, point.col, extend);
     // The pane scrolls to the row it selects after this handler.
     CallAfter([this] { MoveCaretMark(); });
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The line-table slots of a pane and their unsaved merges.
+// Whether a pane holds merges or edits not saved yet (edits by line-table slot bits).
 bool PaneHasUnsavedChanges(const CTextModes& modes, unsigned editedSlots, int pane)
 {
     switch (pane) {

@@ -53,9 +53,14 @@ std::string CPaneEditor::LineEndAt(unsigned char slot, int line)
 
 bool CPaneEditor::Enter(unsigned char slot, int line, int col, stEditCaret& caret)
 {
+    return Enter({slot, line, col, line, col}, caret);
+}
+
+bool CPaneEditor::Enter(const stEditRange& range, stEditCaret& caret)
+{
     if (!m_wrapper.GetMemoryStore())
         return false;
-    return Apply({slot, line, col, line, col}, LineEndAt(slot, line), caret);
+    return Apply(range, LineEndAt(range.slot, range.startLine), caret);
 }
 
 bool CPaneEditor::Backspace(unsigned char slot, int line, int col, stEditCaret& caret)

@@ -29,6 +29,8 @@ public:
     bool Type(const stEditRange& range, const std::string& text, stEditCaret& caret);
     // Splits the line at the column with the line end the pane uses there.
     bool Enter(unsigned char slot, int line, int col, stEditCaret& caret);
+    // The same over a selection: the range is replaced by that line end.
+    bool Enter(const stEditRange& range, stEditCaret& caret);
     // Removes the character before the column, or at column 0 the previous line's end.
     bool Backspace(unsigned char slot, int line, int col, stEditCaret& caret);
     // Removes the character at the column, or at the line end that line end.

@@ -95,55 +95,48 @@ void CZDUniDraw::drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxStr
 }
 
 void CZDUniDraw::DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                            const wxColour& text, const RunTint& tint)
+                            const wxColour& text, const wxColour& common)
 {
     for (const textview::TextRun& run : row.runs) {
         const wxString piece(row.line.text.substr(static_cast<size_t>(run.begin),
                                                   static_cast<size_t>(run.end - run.begin)));
-        const int width = dc.GetTextExtent(piece).x;
-        const bool common = !run.differs && row.highlighted;
-        if (common)
-            Tint(dc, wxRect(at.x, at.y, width, tint.height), tint.background);
-        dc.SetTextForeground(common ? tint.text : text);
+        dc.SetTextForeground(run.differs || !row.highlighted ? text : common);
         dc.DrawText(piece, at);
-        at.x += width;
+        at.x += dc.GetTextExtent(piece).x;
     }
 }
 
-void CZDUniDraw::Tint(wxDC& dc, const wxRect& rect, const wxColour& colour)
+// The theme's common colours are tints close to the backgrounds (light in light
+// themes, dark in dark ones): as a text colour they would hide the characters a changed
+// line shares with its partner, and as a background they would hide the row's own
+// colour. The shared characters are drawn in the row's text colour dimmed toward the
+// row's background instead, so they stay readable and the differing ones stand out.
+wxColour CZDUniDraw::Dimmed(const wxColour& text, const wxColour& background)
 {
-    dc.SetBrush(wxBrush(colour));
-    dc.DrawRectangle(rect);
+    auto mix = [](unsigned char t, unsigned char b) {
+        return static_cast<unsigned char>((t * 11 + b * 9) / 20);
+    };
+    return wxColour(mix(text.Red(), background.Red()), mix(text.Green(), background.Green()),
+                    mix(text.Blue(), background.Blue()));
 }
 
-// The theme's common colours are tints (light in light themes, dark in dark ones):
-// the characters a changed line shares with its partner sit on the tint in the match
-// text colour, so they stay readable and the differing ones stand out.
 bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                                  const wxColour& text, int height)
+                                  const wxColour& text, const wxColour& background)
 {
     if (row.runs.empty())
         return false;
-    const RunTint tint{wxCol(m_threeWay ? m_colours.textCommon123_ : m_colours.textCommon12_),
-                       Colour(RowColour::Match, true), height};
+    const wxColour common = Dimmed(text, background);
     const size_t from = static_cast<size_t>(row.runs.front().begin);
     const bool ascii =
         AsciiGlyphPainter::IsAscii(row.line.text, from, static_cast<size_t>(row.runs.back().end));
     if (m_glyphs && ascii) {
         const double advance = m_glyphs->Advance();
-        for (const textview::TextRun& run : row.runs) {
-            const double x = at.x + (run.begin - from) * advance;
-            const bool common = !run.differs && row.highlighted;
-            if (common) {
-                const int left = static_cast<int>(x);
-                const int right = static_cast<int>(x + (run.end - run.begin) * advance + 0.5);
-                Tint(dc, wxRect(left, at.y, right - left, height), tint.background);
-            }
+        for (const textview::TextRun& run : row.runs)
             m_glyphs->Draw(row.line.text, static_cast<size_t>(run.begin),
-                           static_cast<size_t>(run.end), x, at.y, common ? tint.text : text);
-        }
+                           static_cast<size_t>(run.end), at.x + (run.begin - from) * advance, at.y,
+                           run.differs || !row.highlighted ? text : common);
     } else {
-        DrawByRuns(dc, at, row, text, tint);
+        DrawByRuns(dc, at, row, text, common);
     }
     dc.SetTextForeground(text);
     return true;
@@ -156,9 +149,13 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
         return;
     wxColour text = row.style.text == RowColour::None ? Colour(RowColour::Match, true)
                                                       : Colour(row.style.text, true);
+    wxColour background = row.style.fillCount > 0
+                              ? Colour(row.style.fills[row.style.fillCount - 1].colour, false)
+                              : Colour(RowColour::Match, false);
     if (row.selected) {
-        dc.SetBrush(wxBrush(row.style.current ? Colour(row.style.fills[0].colour, false)
-                                              : wxCol(m_colours.textActiveLine_)));
+        background = row.style.current ? Colour(row.style.fills[0].colour, false)
+                                       : wxCol(m_colours.textActiveLine_);
+        dc.SetBrush(wxBrush(background));
         dc.DrawRectangle(wxRect(rect.x, rect.y, rect.width - 1, rect.height));
         const bool differs = row.style.text == RowColour::Difference ||
                              row.style.text == RowColour::Navigation12 ||
@@ -183,6 +180,6 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
     wxPoint at(rect.x + gutter.textLeft, rect.y);
     dc.SetClippingRegion(
         wxRect(at.x, rect.y, std::max(0, rect.GetRight() - at.x + 1), rect.height));
-    CharHighlighting(dc, at, row, text, rect.height);
+    CharHighlighting(dc, at, row, text, background);
     dc.DestroyClippingRegion();
 }

@@ -40,28 +40,21 @@ public:
     void drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxString& number,
                             bool bookmarked, const wxColour& colour);
     // The text as its runs, differing runs in the row's text colour and common runs in
-    // the match text colour on the common tint, height pixels high; x advances. False
-    // when nothing was drawn (no run with characters), so the caller knows the row
-    // shows no text.
+    // that colour dimmed toward the row's background; x advances. False when nothing
+    // was drawn (no run with characters), so the caller knows the row shows no text.
     bool CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
-                          const wxColour& text, int height);
+                          const wxColour& text, const wxColour& background);
+    // The colour of the characters a changed line shares with its partner.
+    static wxColour Dimmed(const wxColour& text, const wxColour& background);
 
     wxColour Colour(textview::RowColour colour, bool foreground) const;
 
 private:
     // A short text (a line number, a marker) at origin in colour.
     void DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin, const wxColour& colour);
-    // How the common runs of a highlighted row are drawn.
-    struct RunTint
-    {
-        wxColour background;
-        wxColour text;
-        int height;
-    };
     // Draws the runs one by one, each measured.
     void DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& row, const wxColour& text,
-                    const RunTint& tint);
-    static void Tint(wxDC& dc, const wxRect& rect, const wxColour& colour);
+                    const wxColour& common);
 
     const orvThemes::Compare& m_colours;
     bool m_threeWay;

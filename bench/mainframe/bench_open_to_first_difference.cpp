@@ -6,7 +6,7 @@
 #include "../diff/ChildRun.h"
 #include "../diff/EditedPair.h"
 #include "Config/SettingsSandbox.h"
-#include "mainframe/ProgramChild.h"
+#include "ProgramRuns.h"
 #include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -49,15 +49,6 @@ Pair& Files()
     return pair;
 }
 
-double PeakMiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return 0;
-}
-
 // The program on the two files, told to say when the first difference is shown.
 struct ComparedRun
 {
@@ -87,7 +78,7 @@ ComparedRun RunProgram(const Pair& files)
     char line[16] = {};
     run.shown = pid > 0 && ::poll(&wait, 1, 300000) == 1 && ::read(ends[0], line, sizeof line) > 0;
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMiB = PeakMiB(pid);
+    run.peakMiB = PeakMemoryMiB(pid);
     ::close(ends[0]);
     if (pid > 0) {
         ::kill(pid, SIGKILL);
@@ -104,14 +95,9 @@ void BM_ProgramOpenToFirstDifference(benchmark::State& state)
     }
     const Pair& files = Files();
     SettingsSandbox sandbox;
-    {
-        ProgramChild first({}); // the first start writes the user's files
-        if (!first.WaitReady()) {
-            state.SkipWithError("the program did not start");
-            return;
-        }
-        first.Terminate();
-        first.Wait();
+    if (!StartOnceForUserFiles()) {
+        state.SkipWithError("the program did not start");
+        return;
     }
     double peak = 0;
     for (auto _ : state) {

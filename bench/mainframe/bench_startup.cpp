@@ -3,7 +3,7 @@
 // twenty in the saved-session list), and the idle program's peak memory. Needs a
 // display: run under xvfb-run -a.
 #include "Config/SettingsSandbox.h"
-#include "mainframe/ProgramChild.h"
+#include "ProgramRuns.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,16 +13,6 @@
 #include <string>
 
 namespace {
-
-// VmHWM of a process in MiB; 0 when unknown.
-double PeakMemoryMiB(pid_t pid)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::strtod(line.c_str() + 6, nullptr) / 1024.0;
-    return 0;
-}
 
 void SaveSessions(zdConfig& settings, const std::string& folder)
 {
@@ -43,14 +33,9 @@ void BM_StartupToIdle(benchmark::State& state)
         return;
     }
     SettingsSandbox sandbox;
-    {
-        ProgramChild first({}); // the first start writes the user's files
-        if (!first.WaitReady()) {
-            state.SkipWithError("the program did not start");
-            return;
-        }
-        first.Terminate();
-        first.Wait();
+    if (!StartOnceForUserFiles()) {
+        state.SkipWithError("the program did not start");
+        return;
     }
     if (state.range(0) > 0) {
         zdConfig::Cleanup();

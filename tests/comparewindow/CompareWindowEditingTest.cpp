@@ -13,6 +13,7 @@
 #include "textview/model/RowContent.h"
 
 #include <wx/caret.h>
+#include <wx/clipbrd.h>
 #include <wx/dcclient.h>
 
 #include <sys/stat.h>
@@ -49,9 +50,14 @@ protected:
     // A click on row at the boundary before character col (col < 0: far right).
     void ClickAt(int pane, int row, int col, bool shift = false)
     {
+        Mouse(wxEVT_LEFT_DOWN, pane, row, col, shift);
+        Mouse(wxEVT_LEFT_UP, pane, row, col, shift);
+    }
+    void Mouse(wxEventType type, int pane, int row, int col, bool shift = false)
+    {
         CListCtrlText3Ex& view = *window->PaneView(pane);
         const int left = TextLeft(pane);
-        wxMouseEvent event(wxEVT_LEFT_DOWN);
+        wxMouseEvent event(type);
         event.SetPosition(
             wxPoint(col < 0 ? view.GetClientSize().x - 2 : left + col * view.CharWidth(),
                     row * view.RowHeight() + 1));
@@ -169,6 +175,25 @@ TEST_F(CompareWindowEditingTest, TypingAfterScrollingAwayBringsBothPanesBack)
     EXPECT_EQ(w.PaneView(2)->GetTopRow(), w.PaneView(1)->GetTopRow());
 }
 
+// The middle file of a 3-way comparison is edited once for both of its pairs.
+TEST_F(CompareWindowEditingTest, TheMiddlePaneOfThreeFilesTakesEdits)
+{
+    zdMDIChildFrame& w =
+        Open(4, Write("a.txt", "top\nleft\nend\n"), Write("b.txt", "top\nmiddle\nend\n"),
+             Write("c.txt", "top\nright\nend\n"));
+    auto fake = std::make_unique<ClipboardFake>();
+    clipboard = fake.get();
+    w.SetClipboard(std::move(fake));
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ClickAt(2, 1, 0);
+    Type(2, "the ");
+    EXPECT_EQ(Shown(2, 1), "the middle");
+    w.TextController()->m_nActivePair = 2; // pane 2 as the second pair shows it
+    EXPECT_EQ(Shown(2, 1), "the middle");
+    EXPECT_EQ(SavedAs(2), "top\nthe middle\nend\n");
+}
+
 TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
 {
     for (const bool undoAll : {false, true}) {
@@ -189,6 +214,79 @@ TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
         }
         EXPECT_EQ(SavedAs(1), undoAll ? "one\ntwo\nthree\n" : "oo\nthreene\ntw\n");
     }
+}
+
+// Without a clipboard given, the panes use the desktop's own.
+TEST_F(CompareWindowEditingTest, CopyAndPasteGoThroughTheSystemClipboard)
+{
+    zdMDIChildFrame& w = Open(3, Write("a.txt", "alpha\nbeta\n"), Write("b.txt", "alpha\n"));
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ClickAt(1, 1, 0);
+    ClickAt(1, 1, 4, true); // beta
+    Key(1, 'C', 0, true);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject data;
+    EXPECT_TRUE(wxTheClipboard->GetData(data));
+    wxTheClipboard->Close();
+    EXPECT_EQ(data.GetText(), "beta");
+    ClickAt(1, 0, 0);
+    Key(1, 'V', 0, true);
+    EXPECT_EQ(Shown(1, 0), "betaalpha");
+    EXPECT_EQ(w.GetEditUndoCount() > 0, true);
+}
+
+// A selection pressed and released elsewhere moves there; released inside it, the
+// press was a click.
+TEST_F(CompareWindowEditingTest, DraggingASelectionMovesItsTextAndOneUndoPutsItBack)
+{
+    zdMDIChildFrame& w = Compared("one two\nthree\n", "one\nthree\n");
+    ClickAt(1, 0, 3);
+    ClickAt(1, 0, 7, true); // " two"
+    Mouse(wxEVT_LEFT_DOWN, 1, 0, 5);
+    Mouse(wxEVT_LEFT_UP, 1, 1, 5); // three|
+    EXPECT_EQ(Shown(1, 0), "one");
+    EXPECT_EQ(Shown(1, 1), "three two");
+    Undo();
+    EXPECT_EQ(Shown(1, 0), "one two");
+    EXPECT_EQ(Shown(1, 1), "three");
+
+    ClickAt(1, 0, 3);
+    ClickAt(1, 0, 4, true);
+    Key(1, WXK_RETURN); // the selected blank becomes a line end, one action
+    EXPECT_EQ(Shown(1, 0), "one");
+    EXPECT_EQ(Shown(1, 1), "two");
+    Undo();
+    EXPECT_EQ(Shown(1, 0), "one two");
+
+    ClickAt(1, 0, 3);
+    ClickAt(1, 0, 7, true);
+    ClickAt(1, 0, 5); // inside: the caret goes there, nothing moves
+    Type(1, "_");
+    EXPECT_EQ(Shown(1, 0), "one t_wo");
+    EXPECT_EQ(w.GetEditUndoCount() > 0, true);
+}
+
+// The Edit commands: paste at the caret or at the start of its line, delete and copy
+// of the selection.
+TEST_F(CompareWindowEditingTest, TheEditCommandsActAtTheCaret)
+{
+    zdMDIChildFrame& w = Compared("alpha\nbeta\n", "alpha\n");
+    clipboard->text = "<>";
+    clipboard->hasText = true;
+    ClickAt(1, 1, 2);
+    ASSERT_TRUE(w.PasteFromSelection(false));
+    EXPECT_EQ(Shown(1, 1), "be<>ta");
+    ASSERT_TRUE(w.PasteFromSelection(true));
+    EXPECT_EQ(Shown(1, 1), "<>be<>ta");
+    ClickAt(1, 1, 0);
+    ClickAt(1, 1, 4, true);
+    ASSERT_TRUE(w.CutDeleteCopyFromSelection(zdMDIChildFrame::kCopySelection));
+    EXPECT_EQ(clipboard->text, "<>be");
+    ASSERT_TRUE(w.CutDeleteCopyFromSelection(5));
+    EXPECT_EQ(Shown(1, 1), "<>ta");
+    ASSERT_TRUE(w.CutFromSelection() == false); // nothing selected any more
+    EXPECT_EQ(SavedAs(1), "alpha\n<>ta\n");
 }
 
 // Text leaves the pane only once the clipboard holds it.

@@ -184,6 +184,7 @@ TEST_F(SaveAsRulesTest, AMergedFileSavedOverItselfIsBackedUpAsTheSettingsSay)
         }
         EXPECT_FALSE(wxFileExists(wxString::FromUTF8(dir.File("b.txt.bak"))) &&
                      c.backup != dir.File("b.txt.bak"));
+        wxYield(); // the save's progress texts reach the window before it goes
         frame->notebook->DeletePage(0);
         window = nullptr;
         wxYield();

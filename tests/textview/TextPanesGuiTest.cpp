@@ -64,17 +64,17 @@ TEST_F(TextPanesTest, DifferingCharactersAreHighlightedAtTheirColumns)
     const int h = view.RowHeight();
     const auto& colours = Colours();
     const wxColour differing = Col(colours.textDifferencePair_.foreground);
-    // Shared characters sit on the common tint in the match text colour.
-    const wxColour tint = Col(colours.textCommon12_);
-    const wxColour shared = Col(colours.textMatchPair_.foreground);
+    // Shared characters are the row's text colour dimmed toward its background, which
+    // stays the difference colour under them.
+    const wxColour background = Col(colours.textDifferencePair_.background);
+    const wxColour shared = CZDUniDraw::Dimmed(differing, background);
     ASSERT_NE(differing, shared);
-    ASSERT_NE(tint, Col(colours.textDifferencePair_.background));
     EXPECT_GT(CountColour(image, left + prefix, left + prefix + changed, 0, h, differing), 0);
-    EXPECT_EQ(0, CountColour(image, left + prefix, left + prefix + changed, 0, h, tint));
     EXPECT_EQ(0, CountColour(image, left + prefix, left + prefix + changed, 0, h, shared));
-    EXPECT_GT(CountColour(image, left, left + prefix, 0, h, tint), 0);
     EXPECT_GT(CountColour(image, left, left + prefix, 0, h, shared), 0);
+    EXPECT_GT(CountColour(image, left, left + prefix, 0, h, background), 0);
     EXPECT_EQ(0, CountColour(image, left, left + prefix, 0, h, differing));
+    EXPECT_EQ(0, CountColour(image, left, left + prefix, 0, h, Col(colours.textCommon12_)));
     const int tail = left + prefix + changed;
     EXPECT_GT(CountColour(image, tail, tail + dc.GetTextExtent(" tail").x, 0, h, shared), 0);
 }
@@ -409,9 +409,9 @@ TEST_F(TextPanesTest, TheHighlighterSaysWhetherItDrewAnything)
     row.highlighted = true;
     wxPoint at(0, 0);
     // Scrolled past the line's end: no run, nothing drawn.
-    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE, 16));
+    EXPECT_FALSE(painter.CharHighlighting(dc, at, row, *wxWHITE, *wxBLACK));
     row.runs = textview::LineRuns(row.line, {{2, 3}}, 0, -1);
-    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE, 16));
+    EXPECT_TRUE(painter.CharHighlighting(dc, at, row, *wxWHITE, *wxBLACK));
     EXPECT_GT(at.x, 0);
 }
 

@@ -87,41 +87,47 @@ bool PaneEditing::Enter()
     if (!EditableController())
         return false;
     stEditCaret caret;
-    const stEditRange range = Selection();
-    CPaneEditor& editor = *m_host.PaneEditor();
-    if (range.startLine != range.endLine || range.startCol != range.endCol) {
-        std::string removed;
-        if (!editor.Remove(range, zdxRemoveKind::kDelete, removed, caret))
-            return false;
-        Finish(true, caret);
-    }
-    return Finish(editor.Enter(range.slot, m_line, m_col, caret), caret);
+    return Finish(m_host.PaneEditor()->Enter(Selection(), caret), caret);
 }
 
 bool PaneEditing::Backspace()
 {
-    if (!EditableController())
-        return false;
-    const stEditRange range = Selection();
-    stEditCaret caret;
-    std::string removed;
-    if (range.startLine != range.endLine || range.startCol != range.endCol)
-        return Finish(m_host.PaneEditor()->Remove(range, zdxRemoveKind::kDelete, removed, caret),
-                      caret);
-    return Finish(m_host.PaneEditor()->Backspace(range.slot, m_line, m_col, caret), caret);
+    return RemoveSelectionOr(&CPaneEditor::Backspace);
 }
 
 bool PaneEditing::Delete()
 {
+    return RemoveSelectionOr(&CPaneEditor::Delete);
+}
+
+bool PaneEditing::RemoveSelectionOr(bool (CPaneEditor::*atCaret)(unsigned char, int, int,
+                                                                 stEditCaret&))
+{
     if (!EditableController())
         return false;
     const stEditRange range = Selection();
+    CPaneEditor& editor = *m_host.PaneEditor();
     stEditCaret caret;
+    if (range.startLine == range.endLine && range.startCol == range.endCol)
+        return Finish((editor.*atCaret)(range.slot, m_line, m_col, caret), caret);
     std::string removed;
-    if (range.startLine != range.endLine || range.startCol != range.endCol)
-        return Finish(m_host.PaneEditor()->Remove(range, zdxRemoveKind::kDelete, removed, caret),
-                      caret);
-    return Finish(m_host.PaneEditor()->Delete(range.slot, m_line, m_col, caret), caret);
+    return Finish(editor.Remove(range, zdxRemoveKind::kDelete, removed, caret), caret);
+}
+
+bool PaneEditing::InSelection(int pane, int line, int col) const
+{
+    const stEditRange range = Selection();
+    const std::pair<int, int> at{line, col};
+    return pane == m_pane && std::pair<int, int>{range.startLine, range.startCol} < at &&
+           at < std::pair<int, int>{range.endLine, range.endCol};
+}
+
+bool PaneEditing::MoveSelection(int line, int col)
+{
+    if (!EditableController())
+        return false;
+    stEditCaret caret;
+    return Finish(m_host.PaneEditor()->Move(Selection(), line, col, caret), caret);
 }
 
 bool PaneEditing::Copy()

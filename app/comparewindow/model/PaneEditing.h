@@ -12,6 +12,7 @@
 
 #include <string>
 
+class CPaneEditor;
 class CTextModes;
 class TextSessionHost;
 class zdxClipboard;
@@ -38,6 +39,10 @@ public:
     bool Delete();
     bool Cut();
     bool Paste();
+    // Whether (line, col) of pane lies inside the selection, ends excluded.
+    bool InSelection(int pane, int line, int col) const;
+    // Moves the selected text to (line, col) of the same pane, one undo group.
+    bool MoveSelection(int line, int col);
     // Puts the selection on the clipboard; true when it did.
     bool Copy();
     // Puts every line the active pane shows now on the clipboard, each once, with its
@@ -52,6 +57,8 @@ private:
     // is told editing is not available there.
     CTextModes* EditableController();
     bool Finish(bool changed, const stEditCaret& caret);
+    // Removes the selection, or without one does what atCaret does at the caret.
+    bool RemoveSelectionOr(bool (CPaneEditor::*atCaret)(unsigned char, int, int, stEditCaret&));
 
     TextSessionHost& m_host;
     zdxClipboard& m_clipboard;
