@@ -33,9 +33,9 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest -L base -j $(JOBS) --output-on-failure
-	# One window at a time: keyboard focus is shared by every client of the display.
+	# Each window test starts a display of its own, so they run side by side too.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  xvfb-run -a ctest -L gui -j 1 --output-on-failure --no-tests=ignore
+	  ctest -L gui -j $(JOBS) --output-on-failure --no-tests=ignore
 
 # ARGS="a.txt b.txt" passes the program's command line; without a display it runs on a
 # virtual one.

@@ -48,13 +48,19 @@ function(zd_test_executable name flavour sources deps)
   # Test code needs no full optimisation or full debug information; line tables keep
   # failure traces readable and the build about a third quicker.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+  if(flavour STREQUAL "gui")
+    # Each window test on a display of its own: they run side by side.
+    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+                                             ${CMAKE_SOURCE_DIR}/scripts/own-display.sh)
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                        PROPERTIES LABELS ${flavour} TIMEOUT 120)
 endfunction()
 
 # zd_test(name DIR folder FLAVOUR base|gui DEPS libs... [GUI_DEPS libs...]): one test
 # program per folder. Window tests (files ending in GuiTest.cpp, or every file of a
-# gui folder) go into name_gui, carry the label "gui" and run under a virtual display.
+# gui folder) go into name_gui, carry the label "gui" and run each on a virtual display
+# of its own (scripts/own-display.sh).
 # ZD_TEST_ONLY (a regular expression, empty by default) keeps only the matching test
 # files, so a developer can build the tests of one area while others are half-done.
 set(ZD_TEST_ONLY "" CACHE STRING "Build only test files whose names match this expression")
