@@ -19,6 +19,7 @@
 #include "textcompare/zdxClipboard.h"
 #include "textview/CTextPaneGroup.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 
@@ -74,9 +75,18 @@ zdMDIChildFrame::~zdMDIChildFrame()
 {
     SetClosing(true);
     WaitForComparison();
+    DrainPendingEvents();
     DropTextLayoutViews();
     DropBinaryPanes();
     m_modes.reset();
+}
+
+// Queued events own their payloads (progress texts, worker results): they are
+// handled, as a closing window handles them, before the window goes.
+void zdMDIChildFrame::DrainPendingEvents()
+{
+    if (wxTheApp)
+        wxTheApp->ProcessPendingEvents();
 }
 
 void zdMDIChildFrame::InitSessionData(int mode)

@@ -19,6 +19,7 @@
 //   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
 //   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
 //   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
+//   m_activeLines    the upper and lower active-line panes (11026, 11027), bar 1413
 //   m_go             the Go tool 11205 (m_pGoBarText1)
 //   m_settings       the session record's stored options (m_pSession)
 //   m_modes          the session's current text controller (m_pTextModes)
@@ -29,6 +30,7 @@
 #include "comparewindow/model/SessionFolderOptions.h"
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/TextSessionHost.h"
+#include "comparewindow/model/UrlDownload.h"
 #include "comparewindow/model/stSessionSettings.h"
 #include "comparewindow/zdxSaveAsChooser.h"
 #include "textcompare/zdxTextLoadHost.h"
@@ -37,17 +39,21 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
+#include <vector>
 
 class CListCtrlText3Ex;
 class PaneEditing;
 class CRelPane;
 class CScaleDiffMap;
+class CActiveLinePane;
 class CZDButtonEx;
 class ZDScrollBar;
 class CTextModes;
 class CTextPaneGroup;
 class orvCommandEvent;
 class wxBoxSizer;
+class wxSizer;
 class wxButton;
 class wxCheckBox;
 class wxStaticText;
@@ -147,6 +153,8 @@ public:
 
     // Queues the busy cursor on (1) or off (0) to the window; any thread.
     void SendCursorStateEvt(int state);
+    // The cursors of the panes and the strips between them (bit 0: busy).
+    void SetCursorState(int state);
     bool IsBusyCursor() const { return m_busy; }
 
     // --- web views of the text panes (zdMDIChildFrameWebView.cpp)
@@ -166,6 +174,9 @@ public:
     bool DateFilesOnRefresh(bool folderMode, bool storeSilently, bool refreshAfter);
 
     // --- remote files (zdMDIChildFrameRemote.cpp)
+    // Any thread: a remote operation for this session started or ended.
+    void FTPAddOperationID(const wxString& id);
+    void FTPRemOperationID(const wxString& id);
     // Any thread: asks the running remote operations to abort (closeAfter: the close
     // goes on when the last has ended); false when none runs.
     bool FTPAbortOperationID(bool closeAfter);
@@ -187,6 +198,8 @@ public:
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
+    // A merge button (ids 1148 to 1155); null for other ids.
+    CZDButtonEx* MergeButton(int id) const;
     CScaleDiffMap* ScaledMap(int pair) const;
     zdxCompareMergeHost* MergeHost() const { return m_mergeHost.get(); }
     wxButton* GoButton() const;
@@ -258,7 +271,7 @@ public:
     void SwitchFrames(int) override {}
     void ResetScrollRows() override {}
     void SetActiveLine(int) override {}
-    void RepaintBottomLines() override {}
+    void RepaintBottomLines() override;
     void UpdateTabCaption() override { UpdateTabCaption(false); }
     void ResetNames(int) override {}
     void EnableButtons() override;
@@ -281,6 +294,7 @@ public:
 
 private:
     void InitSessionData(int mode);
+    void DrainPendingEvents();
     void CommonInit1();
     void Init();
     void BindEvents();
@@ -303,6 +317,9 @@ private:
     void CreatePaneScrollBars();
     // The buttons' icons and which are shown, for the mode, layout and merge style.
     void SetSplitButtonIcons();
+    void CreateActiveLineWindow();
+    // The active-line panes and their bar, shown as the setting says.
+    wxSizer* ActiveLineSizer();
     void BindPaneEditing(CListCtrlText3Ex* view);
     // The line-table slot, real line and character boundary nearest a point of a pane;
     // false over a row without a line.
@@ -340,9 +357,23 @@ private:
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
     void BindRemoteEvents();
+    void QueueOperationId(int type, const wxString& id);
     void OnSetFTPName(orvCommandEvent& event);
     void OnFTPSaveResponse(orvCommandEvent& event);
     bool RemotePanesReady();
+
+    // Pages of web addresses (zdMDIChildFrameDownload.cpp): true when downloads were
+    // started (or could not be); the comparison follows when they have arrived.
+    struct stPageDownload
+    {
+        int pane;
+        wxString url;
+        wxString local;
+        stUrlDownloadResult result;
+    };
+    bool StartPageDownloads();
+    void StopPageDownloads();
+    void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
     void ReportShownWhenIdle();
     void OnShownIdle(wxIdleEvent& event);
@@ -378,6 +409,9 @@ private:
     bool m_dragging = false;
     FileChangeCheck m_changes;
     RemoteOperations m_remoteOps;
+    std::thread m_downloadThread;
+    std::atomic<bool> m_downloadStop{false};
+    bool m_downloading = false;
     bool m_checkingDates = false;
     wxString m_summary;
     wxString m_caption;
@@ -391,6 +425,8 @@ private:
     CScaleDiffMap* m_maps[2] = {};
     CZDButtonEx* m_mergeButtons[8] = {}; // children of the link panes
     ZDScrollBar* m_paneBars[3] = {};
+    CActiveLinePane* m_activeLines[2] = {}; // upper, lower
+    ZDScrollBar* m_activeLineBar = nullptr;
     zdxPaneWebView* m_webViews[3] = {}; // made on first use
     unsigned char m_browserFlags = 0;   // 1, 2, 4: pane 1, 2, 3 shows its web view
     wxButton* m_go = nullptr;

@@ -2,11 +2,11 @@
 // cursor, Go, drops, the code-page menu, and closing.
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/ClientDataEx.h"
 #include "comparewindow/model/CodePageMenu.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
-#include "comparewindow/zdxCompareMergeHost.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "files/TypedPath.h"
@@ -17,6 +17,7 @@
 #include "services/zdxThread.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/CRelPane.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -25,6 +26,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -89,12 +91,9 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     const int result = completion ? completion->m_nInt1 : -1;
     if (result == 0 && m_owner)
         m_owner->WriteToOutput(m_summary);
-    // After a merge the view stays at the merged place.
-    const zdxCompareMergeHost::NavigateRequests requests =
-        m_mergeHost ? m_mergeHost->TakeNavigateRequests() : zdxCompareMergeHost::NavigateRequests();
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
         ReportShownWhenIdle();
-    if (result != 0 || Session().blocks <= 0 || !requests.firstDifference)
+    if (result != 0 || Session().blocks <= 0)
         return;
     // A new result shows its first difference, wherever a row was clicked before.
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
@@ -123,9 +122,42 @@ void zdMDIChildFrame::OnCursorState(orvCommandEvent& event)
     const auto* data = dynamic_cast<const ClientDataEx*>(object.get());
     if (!data)
         return;
-    const bool busy = data->m_number1 == 1;
-    if (busy != m_busy)
-        SetCursor(busy ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
+    SetCursorState(data->m_number1);
+}
+
+// Busy: the wait cursor everywhere; else the text cursor over text panes and the
+// resize cursor over the strips between panes.
+void zdMDIChildFrame::SetCursorState(int state)
+{
+    const bool busy = (state & 1) != 0;
+    const int mode = GetCompareMode();
+    const wxCursor pane(busy ? wxCURSOR_WAIT : IsTextMode(mode) ? wxCURSOR_IBEAM : wxCURSOR_ARROW);
+    const wxCursor divider(busy                ? wxCURSOR_WAIT
+                           : GetVerticalMode() ? wxCURSOR_SIZEWE
+                                               : wxCURSOR_SIZENS);
+    std::vector<wxWindow*> panes;
+    std::vector<wxWindow*> dividers;
+    if (IsTextMode(mode)) {
+        const int count = mode == 4 ? 3 : 2;
+        for (int i = 0; i < count; ++i)
+            panes.push_back(m_views[i]);
+        for (int i = 0; i < count - 1; ++i)
+            dividers.push_back(m_links[i]);
+    } else if (IsBinaryMode(mode)) {
+        panes = {m_binaryPanes[0], m_binaryPanes[1]};
+        dividers.push_back(m_binaryPanel ? m_binaryPanel->FindWindow(kLinkPaneIds[0]) : nullptr);
+    } else {
+        panes = {m_folderPanes[0], m_folderPanes[1], mode == 2 ? m_folderPanes[2] : nullptr};
+    }
+    for (wxWindow* window : panes) {
+        if (window)
+            window->SetCursor(pane);
+    }
+    for (wxWindow* window : dividers) {
+        if (window)
+            window->SetCursor(divider);
+    }
+    SetCursor(busy ? wxCursor(wxCURSOR_WAIT) : wxNullCursor);
     m_busy = busy;
 }
 
@@ -140,7 +172,7 @@ void zdMDIChildFrame::SendCursorStateEvt(int state)
 
 void zdMDIChildFrame::OnGo()
 {
-    if (!m_modes || !EnableGoState() || !RemotePanesReady())
+    if (!m_modes || !EnableGoState() || !RemotePanesReady() || StartPageDownloads())
         return;
     ClearStop();
     EnableGoButton(false);
@@ -218,6 +250,7 @@ void zdMDIChildFrame::OnCodePageItem(int pane, int id)
 // stopping worker always reaches its end.
 void zdMDIChildFrame::WaitForComparison()
 {
+    StopPageDownloads();
     // A worker goes on using the window for a moment after it has cleared the running
     // flag (its completion event), so the wait lasts until its thread has ended.
     const auto working = [this] { return IsCompareRunning() || zdxThread::HasWindowTasks(this); };

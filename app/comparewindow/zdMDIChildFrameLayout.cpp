@@ -16,6 +16,7 @@
 #include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CRelPane.h"
 #include "textview/CScaleDiffMap.h"
@@ -105,6 +106,8 @@ void zdMDIChildFrame::CreateTextController()
     m_modes->InitUndoRedo();
     SetTextController(m_modes.get());
     m_group = std::make_unique<CTextPaneGroup>(*m_modes);
+    if (m_owner)
+        m_group->SetMenuOwner(m_owner->PaneMenuOwner());
     ApplyRowMarks();
 }
 
@@ -123,6 +126,9 @@ void zdMDIChildFrame::DropTextLayoutViews()
         drop(map);
     for (ZDScrollBar*& bar : m_paneBars)
         drop(bar);
+    for (CActiveLinePane*& line : m_activeLines)
+        drop(line);
+    drop(m_activeLineBar);
     for (CZDButtonEx*& button : m_mergeButtons)
         button = nullptr; // gone with their link panes
     for (zdxPaneWebView*& web : m_webViews)
@@ -176,6 +182,7 @@ void zdMDIChildFrame::CreateTextLayout()
     }
     CreateMergeButtons();
     CreatePaneScrollBars();
+    CreateActiveLineWindow();
     ArrangeTextPanes();
     ReadHistory();
     EnableGoButton(EnableGoState());
@@ -225,7 +232,10 @@ void zdMDIChildFrame::ArrangeTextPanes()
             sizer->Add(link, 0, wxEXPAND);
         }
     }
-    m_textPanel->SetSizer(outer);
+    auto* whole = new wxBoxSizer(wxVERTICAL);
+    whole->Add(outer, 1, wxEXPAND);
+    whole->Add(ActiveLineSizer(), 0, wxEXPAND);
+    m_textPanel->SetSizer(whole);
     m_arrangedVertical = vertical;
     UpdateTMSCompareMode();
 }

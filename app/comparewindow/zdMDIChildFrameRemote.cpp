@@ -67,6 +67,24 @@ void zdMDIChildFrame::BindRemoteEvents()
     });
 }
 
+void zdMDIChildFrame::QueueOperationId(int type, const wxString& id)
+{
+    auto* params = new stORVSendMessageParams;
+    params->m_pText = new wchar_t[id.length() + 1];
+    std::wcscpy(params->m_pText, id.wc_str());
+    orv::QueueCommandEvent(GetEventHandler(), type, -1, nullptr, params);
+}
+
+void zdMDIChildFrame::FTPAddOperationID(const wxString& id)
+{
+    QueueOperationId(zdxEVT_ADD_FTP_SESSSION_OP_ID, id);
+}
+
+void zdMDIChildFrame::FTPRemOperationID(const wxString& id)
+{
+    QueueOperationId(zdxEVT_REM_FTP_SESSION_OP_ID, id);
+}
+
 bool zdMDIChildFrame::FTPAbortOperationID(bool closeAfter)
 {
     if (m_remoteOps.Count() == 0)

@@ -1,9 +1,11 @@
 // The controls the text layout hosts beside its panes: the merge buttons inside the
-// link panes and a horizontal scroll bar under each pane; the session's marks options
-// for the panes' rows.
+// link panes, a horizontal scroll bar under each pane, and the active-line window
+// under them (two one-row panes over a bar of their own); the session's marks
+// options for the panes' rows.
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "Config/zdConfig.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CRelPane.h"
 #include "textview/CTextPaneGroup.h"
@@ -11,9 +13,12 @@
 #include "textview/ZDScrollBar.h"
 #include "textview/model/MergeButtonRules.h"
 
+#include <wx/sizer.h>
+
 namespace {
 
 constexpr int kFirstPaneBarId = 1410;
+constexpr int kActiveLineBarId = 1413;
 
 } // namespace
 
@@ -39,6 +44,40 @@ void zdMDIChildFrame::CreatePaneScrollBars()
         m_group->SetScrollBar(pane, bar);
         m_paneBars[pane - 1] = bar;
     }
+}
+
+CZDButtonEx* zdMDIChildFrame::MergeButton(int id) const
+{
+    const bool known = id >= textview::kMergeButtonFirstId && id <= textview::kMergeButtonLastId;
+    return known ? m_mergeButtons[id - textview::kMergeButtonFirstId] : nullptr;
+}
+
+void zdMDIChildFrame::CreateActiveLineWindow()
+{
+    if (m_activeLines[0])
+        return;
+    m_activeLines[0] = new CActiveLinePane(m_textPanel, *m_group, true);
+    m_activeLines[1] = new CActiveLinePane(m_textPanel, *m_group, false);
+    m_activeLineBar = new ZDScrollBar(m_textPanel, kActiveLineBarId);
+    m_activeLineBar->SetSessionAndFrame(m_group.get(), 4);
+}
+
+wxSizer* zdMDIChildFrame::ActiveLineSizer()
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    for (wxWindow* window :
+         {static_cast<wxWindow*>(m_activeLines[0]), static_cast<wxWindow*>(m_activeLines[1]),
+          static_cast<wxWindow*>(m_activeLineBar)}) {
+        sizer->Add(window, 0, wxEXPAND);
+        window->Show(zdConfig::Instance()->m_showActiveLineWindow);
+    }
+    return sizer;
+}
+
+void zdMDIChildFrame::RepaintBottomLines()
+{
+    if (m_group)
+        m_group->RefreshCompanions();
 }
 
 ZDScrollBar* zdMDIChildFrame::PaneScrollBar(int pane) const

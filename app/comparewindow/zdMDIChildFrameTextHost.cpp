@@ -94,7 +94,7 @@ zdxBinaryCompareFrm* zdMDIChildFrame::BinaryFrame(int pane) const
 // Go can start when every pane of the mode holds a file and nothing runs.
 bool zdMDIChildFrame::EnableGoState() const
 {
-    if (!IsTextMode(GetCompareMode()) || IsCompareRunning())
+    if (!IsTextMode(GetCompareMode()) || IsCompareRunning() || m_downloading)
         return false;
     const int panes = GetCompareMode() == 4 ? 3 : 2;
     for (int pane = 1; pane <= panes; ++pane) {

@@ -7,6 +7,7 @@
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CRelPane.h"
 #include "textview/CScaleDiffMap.h"
+#include "textview/ZDScrollBar.h"
 
 #include <wx/window.h>
 
@@ -48,9 +49,18 @@ wxWindow* zdxCompareLayoutView::Window(int part) const
     case kRelPane12:
     case kRelPane23:
         return m_frame.LinkPane(part == kRelPane12 ? 1 : 2);
+    case kBar1:
+    case kBar2:
+    case kBar3:
+        return Bar(part);
     default:
         return nullptr;
     }
+}
+
+ZDScrollBar* zdxCompareLayoutView::Bar(int part) const
+{
+    return part >= kBar1 && part <= kBar3 ? m_frame.PaneScrollBar(part - kBar1 + 1) : nullptr;
 }
 
 stTextViewSettings zdxCompareLayoutView::GetViewSettings() const
@@ -206,8 +216,28 @@ void zdxCompareLayoutView::CalcSelectionAfterEdit(int column, int row, unsigned 
     m_editColumn = column;
 }
 
-void zdxCompareLayoutView::GetScrollOffset(int, int& columns, int& pixels, int, int* tabs,
-                                           int* extra)
+PaneLayout::ScrollBarState zdxCompareLayoutView::GetScrollInfo(int bar) const
+{
+    ZDScrollBar* scrollBar = Bar(bar);
+    return scrollBar ? scrollBar->GetScrollInfo() : PaneLayout::ScrollBarState();
+}
+
+void zdxCompareLayoutView::SetScrollInfo(int bar, const PaneLayout::ScrollBarState& state)
+{
+    if (ZDScrollBar* window = Bar(bar))
+        window->SetScrollInfo(state);
+}
+
+// Without redraw the bar works out its line's offsets for the position; with it the
+// thumb moves there.
+void zdxCompareLayoutView::SetScrollPosNew(int bar, int position, bool redraw)
+{
+    if (ZDScrollBar* window = Bar(bar))
+        window->SetScrollPosNew(position, redraw ? 0 : 1, -1);
+}
+
+void zdxCompareLayoutView::GetScrollOffset(int bar, int& columns, int& pixels, int useThumb,
+                                           int* tabs, int* extra)
 {
     columns = 0;
     pixels = 0;
@@ -215,6 +245,8 @@ void zdxCompareLayoutView::GetScrollOffset(int, int& columns, int& pixels, int, 
         *tabs = 0;
     if (extra)
         *extra = 0;
+    if (ZDScrollBar* scrollBar = Bar(bar))
+        scrollBar->GetOffset(columns, pixels, useThumb, tabs, extra);
 }
 
 int zdxCompareLayoutView::GetWrappedItemByLine(int line, int pane) const

@@ -1,17 +1,18 @@
 // The compare window's text layout as the text controller lays it out: the three
-// pane lists, the link panes between them and the scaled difference maps. The window
-// has no bottom lines, map lists or horizontal bars: HasPart says so and calls on
-// them do nothing. It keeps the page rectangles of the maps, the caret column, the
-// window's word selection and each pane's wrapped-row table (empty while long lines
-// are not wrapped: every line is then one row).
-// User-interface thread only.
+// pane lists with their horizontal bars, the link panes between them and the scaled
+// difference maps. The window has no bottom lines, map lists or shared bar: HasPart
+// says so and calls on them do nothing. It keeps the page rectangles of the maps, the caret column,
+// the window's word selection and each pane's wrapped-row table (empty while long lines are not
+// wrapped: every line is then one row). User-interface thread only.
 #pragma once
 
 #include "textcompare/WrappedRowIndex.h"
 #include "textcompare/stWordSelection.h"
 #include "textcompare/zdxTextLayoutView.h"
 
+class ZDScrollBar;
 class wxWindow;
+class ZDScrollBar;
 class zdMDIChildFrame;
 
 class zdxCompareLayoutView : public zdxTextLayoutView
@@ -46,9 +47,9 @@ public:
     void SetScaledViewRegion(int pair) override;
     void SetSwitchOn(int pair, bool on) override;
 
-    PaneLayout::ScrollBarState GetScrollInfo(int) const override { return {}; }
-    void SetScrollInfo(int, const PaneLayout::ScrollBarState&) override {}
-    void SetScrollPosNew(int, int, bool) override {}
+    PaneLayout::ScrollBarState GetScrollInfo(int bar) const override;
+    void SetScrollInfo(int bar, const PaneLayout::ScrollBarState& state) override;
+    void SetScrollPosNew(int bar, int position, bool redraw) override;
 
     void BindScrollBars() override {}
     void StoreBottomLineRects() override {}
@@ -67,7 +68,8 @@ public:
     void SetWordSelection(const stWordSelection& selection) override;
     void CalcSelectionAfterEdit(int column, int row, unsigned char, int, int, int) override;
     bool IsItemMappingOff() const override { return false; }
-    void GetScrollOffset(int, int& columns, int& pixels, int, int* tabs, int* extra) override;
+    void GetScrollOffset(int bar, int& columns, int& pixels, int useThumb, int* tabs,
+                         int* extra) override;
 
     int GetWrappedItemByLine(int line, int pane) const override;
     int GetWrappedDiffAndFakeCount(int pane) const override;
@@ -80,6 +82,8 @@ public:
 
 private:
     wxWindow* Window(int part) const;
+    // The horizontal bar under pane 1 to 3 (kBar1 to kBar3); null for the others.
+    ZDScrollBar* Bar(int bar) const;
 
     zdMDIChildFrame& m_frame;
     WrappedRowIndex m_wrapped[3];

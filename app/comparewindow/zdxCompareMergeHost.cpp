@@ -5,13 +5,8 @@
 #include "textcompare/CTextModes.h"
 #include "textview/CInPlaceEdit.h"
 #include "textview/CListCtrlText3Ex.h"
-
-#include <utility>
-
-zdxCompareMergeHost::NavigateRequests zdxCompareMergeHost::TakeNavigateRequests()
-{
-    return std::exchange(m_requests, NavigateRequests());
-}
+#include "textview/CZDButtonEx.h"
+#include "textview/model/MergeButtonRules.h"
 
 // The item's display row leads back to the first display row of its line.
 int zdxCompareMergeHost::GetWrappedBlockBorder(int pane, int item) const
@@ -45,13 +40,26 @@ int zdxCompareMergeHost::GetEditedRow() const
     return -1;
 }
 
+// The buttons of the active pair that merge in that direction.
 void zdxCompareMergeHost::EnableSplitButtons(int state, int leftToRight)
 {
-    m_split[leftToRight ? 0 : 1] = state;
-}
-
-void zdxCompareMergeHost::SetNavigateRequests(int firstDifference, int afterMerge)
-{
-    m_requests.firstDifference = firstDifference != 0;
-    m_requests.afterMerge = afterMerge != 0;
+    CTextModes* modes = m_frame.TextController();
+    if (!modes)
+        return;
+    textview::MergeButtonSession session;
+    session.compareMode = m_frame.GetCompareMode();
+    session.lineModeMerge = m_frame.Session().lineModeMerge;
+    session.threeWay = session.compareMode == 4;
+    for (int id = textview::kMergeButtonFirstId; id <= textview::kMergeButtonLastId; ++id) {
+        CZDButtonEx* button = m_frame.MergeButton(id);
+        if (!button || textview::MergeButtonPair(id) != modes->m_nActivePair)
+            continue;
+        using textview::MergeAction;
+        const MergeAction action = textview::MergeButtonClickAction(id, session, 0);
+        const bool toRight = action == MergeAction::LeftToRight ||
+                             action == MergeAction::LeftToRightBefore ||
+                             action == MergeAction::LeftToRightAfter;
+        if (action != MergeAction::None && toRight == (leftToRight != 0))
+            button->Enable(state != 0);
+    }
 }

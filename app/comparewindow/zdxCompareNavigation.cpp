@@ -2,7 +2,10 @@
 
 #include "comparewindow/model/SettingFlag.h"
 #include "comparewindow/zdMDIChildFrame.h"
+#include "textcompare/zdxTextLayoutView.h"
 #include "textview/CListCtrlText3Ex.h"
+
+#include <algorithm>
 
 bool zdxCompareNavigation::ShowActiveLineWindow() const
 {
@@ -35,9 +38,19 @@ void zdxCompareNavigation::EnableGotoPrev(bool enable)
     m_frame.EnableNextPrev(m_frame.NextEnabled(), enable);
 }
 
-// The panes have no horizontal scrolling: the row is what must come into view.
-void zdxCompareNavigation::EnsureVisibleCursor(int pane, int row, int)
+// The row comes into view, and the column when it lies outside the bar's page.
+void zdxCompareNavigation::EnsureVisibleCursor(int pane, int row, int column)
 {
-    if (CListCtrlText3Ex* view = m_frame.PaneView(pane))
-        view->EnsureVisible(row);
+    CListCtrlText3Ex* view = m_frame.PaneView(pane);
+    if (!view)
+        return;
+    view->EnsureVisible(row);
+    zdxTextLayoutView* layout = m_frame.GetLayoutView();
+    const int bar = zdxTextLayoutView::kBar1 + pane - 1;
+    if (!layout || !layout->HasPart(bar))
+        return;
+    const PaneLayout::ScrollBarState state = layout->GetScrollInfo(bar);
+    if (column >= state.position && column < state.position + state.page)
+        return;
+    layout->SetScrollPosNew(bar, std::max(0, column - state.page / 2), true);
 }

@@ -8,6 +8,7 @@
 
 class PathHistories;
 class wxWindow;
+class zdxPaneMenuOwner;
 
 class zdxCompareWindowOwner
 {
@@ -28,4 +29,6 @@ public:
     // manager no operation is ever started, so neither is called.
     virtual void AbortRemoteOperation(const wxString&) {}
     virtual void ResumeSessionClose(wxWindow*) {}
+    // Who shows the text panes' context menu; null: a right click only selects.
+    virtual zdxPaneMenuOwner* PaneMenuOwner() { return nullptr; }
 };

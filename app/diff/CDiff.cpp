@@ -91,7 +91,7 @@ int CDiff::TestFiles(unsigned char slot1, unsigned char slot2)
         code = kCodeStopped;
     // The work arrays go on every way out, with their files.
     m_changedBlock = std::vector<char>();
-    m_diagonals = std::vector<int>();
+    m_diagonals.reset();
     m_fdiag = m_bdiag = nullptr;
     m_script = std::vector<stChange>();
     m_pairingPhase.reset();
@@ -151,8 +151,8 @@ int CDiff::CompareAfterHashing()
 
     const int n = a.keptLines;
     const int m = b.keptLines;
-    m_diagonals.assign(2 * (static_cast<size_t>(n) + m + 3), 0);
-    m_fdiag = m_diagonals.data() + m + 1;
+    m_diagonals.reset(new int[2 * (static_cast<size_t>(n) + m + 3)]);
+    m_fdiag = m_diagonals.get() + m + 1;
     m_bdiag = m_fdiag + n + m + 3;
     int limit = 1;
     for (int sum = n + m; sum != 0; sum >>= 2)

@@ -280,7 +280,9 @@ private:
     LineClassSlots m_apartSlots; // unterminated last lines
     bool m_bMinimal = false;
     std::vector<char> m_changedBlock;
-    std::vector<int> m_diagonals;
+    // Left uninitialised: the search writes each diagonal before it reads it, so
+    // only the pages of the diagonals it reaches are ever touched.
+    std::unique_ptr<int[]> m_diagonals;
     int* m_fdiag = nullptr;
     int* m_bdiag = nullptr;
     int m_costLimit = 0;

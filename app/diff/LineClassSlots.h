@@ -1,8 +1,9 @@
 // The lookup of equivalence classes by line hash while the engine hashes lines: a
 // flat open-addressing table of (hash, class) pairs with linear probing, sized
-// from the line count and doubled when half full. A line touches one cache line of
-// the table in the common case; the caller's full comparison runs only for a class
-// of the same hash.
+// from the line count and doubled when two thirds full (two versions of a file of
+// distinct lines fill it to about half, where doubling would hold both tables at
+// once). A line touches one cache line of the table in the common case; the
+// caller's full comparison runs only for a class of the same hash.
 #pragma once
 
 #include <cstddef>
@@ -26,7 +27,7 @@ public:
             Slot& slot = m_slots[at];
             if (slot.index == 0) {
                 slot = {hash, fresh};
-                if (++m_used * 2 > m_slots.size())
+                if (++m_used * 3 > m_slots.size() * 2)
                     Grow();
                 return fresh;
             }

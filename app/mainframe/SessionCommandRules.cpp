@@ -43,6 +43,14 @@ template <int Index> bool Ignoring(const Context& c)
 {
     return c.ignore[Index];
 }
+template <int Mode> bool ModeIs(const Context& c)
+{
+    return c.mode == Mode;
+}
+template <int Index> bool Synchronised(const Context& c)
+{
+    return c.scrollSync[Index];
+}
 
 const Rule kRules[] = {
     // Difference characters, pane switch, centring and synchronising.
@@ -51,7 +59,15 @@ const Rule kRules[] = {
     {30268, &Text, &Always},
     {30035, &Text, &TextResult},
     {30044, &Text, &TextResult},
-    {30031, &Text, &Always},
+    // Lines and files of the active pane, and the manual alignment.
+    {30027, &Text, [](const Context& c) { return !c.running && c.canDeleteLine; }},
+    {30159, &Text,
+     [](const Context& c) {
+         return !c.running && c.activePane >= 1 && c.loaded[c.activePane - 1];
+     }},
+    {30600, &Text, [](const Context& c) { return TextResult(c); }},
+    {30022, &Text, &TextResult},
+    {30601, &Text, &Always},
     // Bookmarks of the active row.
     {30029, &Text, [](const Context& c) { return c.bookmarkAdd; }},
     {30030, &Text, [](const Context& c) { return c.bookmarkDelete; }},
@@ -71,6 +87,26 @@ const Rule kRules[] = {
     {30098, &Text, [](const Context& c) { return !c.running; }, &Ignoring<3>},
     {30099, &Always, &Always, [](const Context& c) { return c.decimalOffset; }, true},
     {30005, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); }, &Files},
+    {30046, &Files, [](const Context& c) { return c.goEnabled; }},
+    // Layout, pane flips and synchronised scrolling.
+    {30135, &Files, &Always},
+    {30136, &Files, &Always},
+    {30139, [](const Context& c) { return c.mode == 3 || IsBinaryMode(c.mode); },
+     [](const Context& c) { return !c.running && c.loaded[0] && c.loaded[1]; }},
+    {30145, &Always, &Always, &Synchronised<0>},
+    {30146, &Always, &Always, &Synchronised<1>},
+    {30147, &Always, [](const Context& c) { return IsTextMode(c.mode); },
+     [](const Context& c) { return IsTextMode(c.mode) && c.scrollSync[2]; }},
+    // Mode switches: checked for the window's mode.
+    {30075, &Always, &Always, &ModeIs<3>},
+    {30076, &Always, &Always, &ModeIs<4>},
+    {30077, &Always, &Always, &ModeIs<5>},
+    {30078, &Always, &Always, &ModeIs<6>},
+    {30079, &Always, &Always, &ModeIs<1>},
+    {30080, &Always, &Always, &ModeIs<2>},
+    {30047, &Always, &Always},
+    {30048, &Always, &Always},
+    {30049, &Always, &Always},
     // Closing sessions.
     {30068, &Always, &Always},
     {30069, &Always, &Always},

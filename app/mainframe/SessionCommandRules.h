@@ -20,6 +20,8 @@ struct zdxSessionCommandContext
     int activePair = 1;
     bool mergeLeftToRight = false; // the controller's answers for its active pair
     bool mergeRightToLeft = false;
+    bool canDeleteLine = false;
+    int activePane = 1;
     bool bookmarkAdd = false;
     bool bookmarkDelete = false;
     bool lineModeMerge = false;
@@ -27,6 +29,9 @@ struct zdxSessionCommandContext
     bool ignore[4] = {};
     bool decimalOffset = false;
     int promptOnMerge = 1;
+    bool goEnabled = false; // the window's Go button
+    // Synchronised vertical, horizontal and bottom scrolling.
+    bool scrollSync[3] = {};
 };
 
 std::vector<int> SessionCommandIds();

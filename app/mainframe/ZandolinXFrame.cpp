@@ -13,6 +13,7 @@
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
+#include "mainframe/zdxEditCommands.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionCloser.h"
@@ -25,6 +26,7 @@
 #include "sessions/PathHistories.h"
 
 #include <wx/app.h>
+#include <wx/aui/auibook.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -169,8 +171,19 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
         }
         const wxPoint at =
             event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+        // The empty part of the tab bar offers new sessions; a tab keeps its own handling.
+        bool newSession = false;
+        if (auto tabs = dynamic_cast<wxAuiTabCtrl*>(event.GetEventObject())) {
+            const wxPoint point = tabs->ScreenToClient(at);
+            wxWindow* hit = nullptr;
+            if (tabs->TabHitTest(point.x, point.y, &hit)) {
+                event.Skip();
+                return;
+            }
+            newSession = true;
+        }
         ShowContextMenu(*this, ActiveSessionPage(), at, static_cast<unsigned char>(event.GetInt()),
-                        false);
+                        newSession);
     });
 }
 
@@ -403,6 +416,11 @@ zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
     return page;
 }
 
+zdxPaneMenuOwner* ZandolinXFrame::PaneMenuOwner()
+{
+    return &PaneContextMenus();
+}
+
 void ZandolinXFrame::SetSessionCaption(wxWindow* window, const wxString& caption)
 {
     const int page = m_notebook->GetPageIndex(window);
@@ -597,6 +615,21 @@ void ZandolinXFrame::BindCommandRows()
     for (int id : TextSessionCommandIds()) {
         Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateTextSessionCommand, this, id);
+    }
+    // A command the Edit commands did not carry out does nothing: it is no later
+    // subsystem's.
+    for (int id : EditCommandIds()) {
+        Bind(
+            wxEVT_MENU,
+            [this](wxCommandEvent& event) { RunEditCommand(ActiveSessionPage(), event.GetId()); },
+            id);
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this](wxUpdateUIEvent& event) {
+                ApplyCommandState(
+                    event, GetEditCommandState(ActiveSessionPage(), event.GetId(), m_closing));
+            },
+            id);
     }
 }
 

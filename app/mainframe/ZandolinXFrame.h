@@ -111,6 +111,7 @@ public:
     // The theme manager window while it exists; null before the first Manage Themes.
     orvThemes::xeManageThemesFrameZDX* ThemeManager() const { return m_themeManager.get(); }
     PathHistories* Histories() override { return m_histories.get(); }
+    zdxPaneMenuOwner* PaneMenuOwner() override;
 
 private:
     ZandolinXFrame(bool firstRun, bool runProfile);

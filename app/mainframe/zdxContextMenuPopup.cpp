@@ -4,12 +4,28 @@
 #include "menus/wx/CommandImages.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/zdxPaneMenuOwner.h"
 
 #include <wx/intl.h>
 #include <wx/menu.h>
+#include <wx/toplevel.h>
 #include <wx/window.h>
 
 namespace {
+
+class PaneMenus : public zdxPaneMenuOwner
+{
+public:
+    void ShowPaneContextMenu(wxWindow& window, int, const wxPoint& point, unsigned flags) override
+    {
+        zdxSessionPage* page = nullptr;
+        for (wxWindow* parent = window.GetParent(); parent && !page; parent = parent->GetParent())
+            page = dynamic_cast<zdxSessionPage*>(parent);
+        if (wxWindow* frame = wxGetTopLevelParent(&window))
+            ShowContextMenu(*frame, page, window.ClientToScreen(point),
+                            static_cast<unsigned char>(flags), false);
+    }
+};
 
 zdxMenuPopper& Popper()
 {
@@ -93,9 +109,24 @@ std::unique_ptr<wxMenu> NewContextMenu(const std::vector<zdxContextMenuEntry>& e
     return menu;
 }
 
+zdxPaneMenuOwner& PaneContextMenus()
+{
+    static PaneMenus menus;
+    return menus;
+}
+
 void SetContextMenuPopper(zdxMenuPopper popper)
 {
     Popper() = std::move(popper);
+}
+
+void PopUpMenu(wxWindow& window, const std::vector<zdxContextMenuEntry>& entries, const wxPoint& at)
+{
+    std::unique_ptr<wxMenu> menu = NewContextMenu(entries);
+    if (Popper())
+        Popper()(window, *menu, at);
+    else
+        window.PopupMenu(menu.get(), at);
 }
 
 void ShowContextMenu(wxWindow& frame, zdxSessionPage* page, const wxPoint& screen,
@@ -103,12 +134,6 @@ void ShowContextMenu(wxWindow& frame, zdxSessionPage* page, const wxPoint& scree
 {
     const std::vector<zdxContextMenuEntry> entries =
         BuildContextMenu(ContextMenuStateOf(page, stateBits, newSession));
-    if (entries.empty())
-        return;
-    std::unique_ptr<wxMenu> menu = NewContextMenu(entries);
-    const wxPoint at = frame.ScreenToClient(screen);
-    if (Popper())
-        Popper()(frame, *menu, at);
-    else
-        frame.PopupMenu(menu.get(), at);
+    if (!entries.empty())
+        PopUpMenu(frame, entries, frame.ScreenToClient(screen));
 }

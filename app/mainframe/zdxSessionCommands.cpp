@@ -4,14 +4,18 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/MergeTargetArchive.h"
+#include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
 
+#include <wx/aui/auibook.h>
 #include <wx/event.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/textdlg.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <algorithm>
@@ -68,6 +72,23 @@ void AddBookmark(Target& t)
 void DeleteBookmark(Target& t)
 {
     t.modes->OnViewBookmark(1);
+}
+void DeleteLine(Target& t)
+{
+    t.modes->EditDeleteSelectedLine();
+}
+void CloseActiveFile(Target& t)
+{
+    t.modes->CloseFile(static_cast<unsigned char>(t.modes->m_nActivePane), 1, 0, 0, 0, 1);
+    t.page->UpdateTabCaption();
+}
+void AlignManually(Target& t)
+{
+    t.modes->AlignManually();
+}
+void ResetAlignment(Target& t)
+{
+    t.modes->ResetAlignment();
 }
 void AcceptFromLeft(Target& t)
 {
@@ -211,6 +232,99 @@ template <int Pane> bool ExploreFolder(Target& t)
     return true;
 }
 
+bool Go(Target& t)
+{
+    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+        return false;
+    if (t.page->EnableGoState())
+        t.page->OnGo();
+    return true;
+}
+
+template <bool Vertical> bool Layout(Target& t)
+{
+    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+        return false;
+    t.page->ViewVertical(Vertical);
+    return true;
+}
+
+// Panes 1 and 2 trade places; a 3-way compare's pair comes from the panes clicked,
+// which the window does not keep yet.
+bool FlipFrames(Target& t)
+{
+    if (!t.page || !(Mode(t) == 3 || IsBinaryMode(Mode(t))))
+        return false;
+    t.page->SwapPanes(1, 2);
+    return true;
+}
+
+template <bool Forward> bool SessionTab(Target& t)
+{
+    auto* notebook = t.page ? dynamic_cast<wxAuiNotebook*>(t.page->GetParent()) : nullptr;
+    if (notebook)
+        notebook->AdvanceSelection(Forward);
+    return notebook != nullptr;
+}
+
+template <bool zdConfig::*Flag> bool ToggleSetting(Target&)
+{
+    zdConfig* settings = zdConfig::Instance();
+    settings->*Flag = !(settings->*Flag);
+    return true;
+}
+
+// The mode switches of the Mode menu and of the toolbar's pop-ups. A folder
+// synchronisation stays one when plain folder mode is asked for.
+template <int NewMode> bool SwitchMode(Target& t)
+{
+    if (!t.page)
+        return false;
+    const int mode = Mode(t);
+    if (mode != NewMode && !(NewMode == 1 && mode == 7))
+        t.page->SwitchCompareMode(NewMode);
+    return true;
+}
+
+// The toolbar's pop-ups of two mode switches each.
+template <int First, int FirstImage> bool ModePopup(Target& t)
+{
+    if (!t.page)
+        return false;
+    static const char* const kLabels[][2] = {
+        {wxTRANSLATE("Text"), wxTRANSLATE("3-Way Text")},
+        {wxTRANSLATE("Binary (fast)"), wxTRANSLATE("Binary (smart)")},
+        {wxTRANSLATE("Folder"), wxTRANSLATE("3-Way Folder")}};
+    const auto& labels = kLabels[(First - 30778) / 2];
+    std::vector<zdxContextMenuEntry> entries(2);
+    for (int i = 0; i < 2; ++i) {
+        entries[i].label = labels[i];
+        entries[i].id = First + i;
+        entries[i].image = FirstImage + i;
+    }
+    PopUpMenu(t.frame, entries, t.frame.ScreenToClient(wxGetMousePosition()));
+    return true;
+}
+
+// Asks for a line (and column) and moves the caret there; a value the window rejects
+// is reported and not kept.
+bool GoToLineColumn(Target& t)
+{
+    if (!t.page)
+        return false;
+    zdConfig* settings = zdConfig::Instance();
+    wxTextEntryDialog dialog(&t.frame, _("Line / Column:"), _("Go to"), settings->m_goToLineColumn,
+                             wxOK | wxCANCEL);
+    if (dialog.ShowModal() != wxID_OK)
+        return true;
+    const wxString text = dialog.GetValue();
+    if (t.page->TestDataForErrorsFromLineCol(text))
+        settings->m_goToLineColumn = text;
+    else
+        ZDxMessageBox(_("You have entered an incorrect value").wc_str(), zdxBoxStyle::kOkCentre);
+    return true;
+}
+
 struct Handler
 {
     int id;
@@ -223,6 +337,11 @@ const Handler kHandlers[] = {
     {30268, &InText<&SwitchPanes>},
     {30035, &InText<&CenterDifference>},
     {30044, &InText<&Synchronize>},
+    {30022, &GoToLineColumn},
+    {30027, &InText<&DeleteLine>},
+    {30159, &InText<&CloseActiveFile>},
+    {30600, &InText<&AlignManually>},
+    {30601, &InText<&ResetAlignment>},
     {30029, &InText<&AddBookmark>},
     {30030, &InText<&DeleteBookmark>},
     {30111, &FolderMerge<2>},
@@ -251,6 +370,30 @@ const Handler kHandlers[] = {
     {30250, &ExploreFolder<1>},
     {30251, &ExploreFolder<2>},
     {30252, &ExploreFolder<3>},
+    {30046, &Go},
+    {30135, &Layout<true>},
+    {30136, &Layout<false>},
+    {30139, &FlipFrames},
+    {30142, &SessionTab<true>},
+    {30143, &SessionTab<false>},
+    {30145, &ToggleSetting<&zdConfig::m_verticalScrollSynch>},
+    {30146, &ToggleSetting<&zdConfig::m_horizontalScrollSynch>},
+    {30147, &ToggleSetting<&zdConfig::m_bottomScrollSynch>},
+    {30075, &SwitchMode<3>},
+    {30076, &SwitchMode<4>},
+    {30077, &SwitchMode<5>},
+    {30078, &SwitchMode<6>},
+    {30079, &SwitchMode<1>},
+    {30080, &SwitchMode<2>},
+    {30778, &SwitchMode<3>},
+    {30779, &SwitchMode<4>},
+    {30780, &SwitchMode<5>},
+    {30781, &SwitchMode<6>},
+    {30782, &SwitchMode<1>},
+    {30783, &SwitchMode<2>},
+    {30047, &ModePopup<30778, 30075>},
+    {30048, &ModePopup<30780, 30077>},
+    {30049, &ModePopup<30782, 30079>},
     {30068, &CloseSessions<2>},
     {30069, &CloseSessions<3>},
     {30070, &CloseSessions<4>},
@@ -272,12 +415,16 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     const zdConfig* settings = zdConfig::Instance();
     c.promptOnMerge = settings->m_promptOnMerge;
     c.decimalOffset = settings->m_decimalOffset;
+    c.scrollSync[0] = settings->m_verticalScrollSynch;
+    c.scrollSync[1] = settings->m_horizontalScrollSynch;
+    c.scrollSync[2] = settings->m_bottomScrollSynch;
     if (!page)
         return c;
     c.hasWindow = true;
     c.closing = closing || page->IsClosing();
     c.mode = page->GetCompareMode();
     c.running = page->IsCompareRunning();
+    c.goEnabled = page->EnableGoState();
     CTextModes* modes = page->TextController();
     if (!modes || !IsTextMode(c.mode)) {
         for (int pane = 1; pane <= 2; ++pane)
@@ -290,6 +437,8 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     c.activePair = modes->m_nActivePair;
     c.mergeLeftToRight = modes->UpdateMergeLeftToRight() != 0;
     c.mergeRightToLeft = modes->UpdateMergeRightToLeft() != 0;
+    c.activePane = modes->m_nActivePane;
+    c.canDeleteLine = modes->CanDeleteLine() != 0;
     c.bookmarkAdd = modes->OnUpdateViewBookmark(30029);
     c.bookmarkDelete = modes->OnUpdateViewBookmark(30030);
     c.lineModeMerge = page->Session().lineModeMerge;

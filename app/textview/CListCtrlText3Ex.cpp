@@ -11,14 +11,17 @@
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDUniDraw.h"
 #include "textview/ZDScrollBar.h"
+#include "textview/detail/ScrollWinEvents.h"
 #include "textview/model/InPlaceEditRules.h"
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/zdxPaneMenuOwner.h"
+#include "textview/zdxWrappedRows.h"
 
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
 
 #include <algorithm>
+#include <cstdint>
 
 using textview::ScrollRequest;
 
@@ -32,11 +35,7 @@ CListCtrlText3Ex::CListCtrlText3Ex(wxWindow* parent, CTextPaneGroup& group, int 
     Bind(wxEVT_PAINT, &CListCtrlText3Ex::OnPaint, this);
     Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
     Bind(wxEVT_SIZE, &CListCtrlText3Ex::OnSize, this);
-    for (const auto& type :
-         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
-          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
-          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
-        Bind(type, &CListCtrlText3Ex::OnScroll, this);
+    textview::detail::BindScrollWinEvents(*this, &CListCtrlText3Ex::OnScroll);
     Bind(wxEVT_MOUSEWHEEL, &CListCtrlText3Ex::OnWheel, this);
     Bind(wxEVT_LEFT_DOWN, &CListCtrlText3Ex::OnLeftDown, this);
     Bind(wxEVT_KEY_DOWN, &CListCtrlText3Ex::OnKeyDown, this);
@@ -77,6 +76,29 @@ void CListCtrlText3Ex::UpdateScrollBar()
     SetScrollbar(wxVERTICAL, m_top, std::max(1, m_rowsPerPage), m_count, true);
 }
 
+void CListCtrlText3Ex::UpdateHorizontalRange()
+{
+    ZDScrollBar* bar = m_group.ScrollBar(m_pane);
+    CTextModes& modes = m_group.Modes();
+    const int slot = textview::SlotOfPane(modes, m_pane);
+    if (!bar || slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1)
+        return;
+    // The widest line in display columns, and the columns the text area shows.
+    const auto widest = static_cast<int>(std::min<std::uint64_t>(
+        modes.m_pTextWrapper->GetMaxLineLength(static_cast<unsigned char>(slot), 1), 1 << 24));
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    const int left = CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
+                         .GutterOf(dc, modes, m_pane, m_group.Options())
+                         .textLeft;
+    const int page = std::max(1, (GetClientSize().x - left) / m_charWidth);
+    const int range = widest + 1;
+    bar->SetScrollbar(std::min(bar->GetThumbPosition(), std::max(0, range - page)), page, range,
+                      page);
+}
+
 textview::VScrollState CListCtrlText3Ex::ScrollState() const
 {
     return textview::MakeScrollState(m_count, m_rowsPerPage, m_top);
@@ -114,6 +136,7 @@ void CListCtrlText3Ex::SetItemCountEx(int count)
     m_closed = false;
     m_top = std::min(m_top, std::max(0, m_count - 1));
     UpdateScrollBar();
+    UpdateHorizontalRange();
     Refresh(false);
     m_group.RefreshCompanions();
 }
@@ -225,8 +248,7 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
         if (rect.y >= size.y)
             break;
         const int item = m_top + k;
-        const textview::RowContent row = textview::ReadFileRow(
-            modes, &m_group.Bookmarks(), m_pane, item, m_selection.Contains(item), options);
+        const textview::RowContent row = ReadRow(item, options);
         // Rows whose fills leave pixels (none, hatches, gradients, the selection) get
         // the pane background first.
         const textview::RowFill& fill = row.style.fills[0];
@@ -242,6 +264,19 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
     dc.DrawRectangle(0, bottom, size.x, std::max(0, size.y - bottom));
 }
 
+textview::RowContent CListCtrlText3Ex::ReadRow(int item, const textview::RowOptions& options)
+{
+    CTextModes& modes = m_group.Modes();
+    const bool selected = m_selection.Contains(item);
+    if (!modes.GetTextModesHost()->Session().wrapLongLines)
+        return textview::ReadFileRow(modes, &m_group.Bookmarks(), m_pane, item, selected, options);
+    const zdxWrappedRows* rows = m_group.WrappedRows();
+    const stWrappedBlock* block = rows ? rows->WrappedRow(m_pane, item) : nullptr;
+    if (!block)
+        return textview::RowContent();
+    return textview::ReadWrappedRow(modes, &m_group.Bookmarks(), m_pane, *block, selected, options);
+}
+
 void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
 {
     wxAutoBufferedPaintDC dc(this);
@@ -251,6 +286,8 @@ void CListCtrlText3Ex::OnPaint(wxPaintEvent&)
 void CListCtrlText3Ex::OnSize(wxSizeEvent& event)
 {
     UpdateCountPerPage();
+    if (!m_closed)
+        UpdateHorizontalRange();
     Refresh(false);
     event.Skip();
 }
@@ -259,25 +296,7 @@ void CListCtrlText3Ex::OnScroll(wxScrollWinEvent& event)
 {
     if (event.GetOrientation() != wxVERTICAL)
         return;
-    const wxEventType type = event.GetEventType();
-    ScrollRequest request = ScrollRequest::Again;
-    if (type == wxEVT_SCROLLWIN_TOP)
-        request = ScrollRequest::Top;
-    else if (type == wxEVT_SCROLLWIN_BOTTOM)
-        request = ScrollRequest::Bottom;
-    else if (type == wxEVT_SCROLLWIN_LINEUP)
-        request = ScrollRequest::LineUp;
-    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
-        request = ScrollRequest::LineDown;
-    else if (type == wxEVT_SCROLLWIN_PAGEUP)
-        request = ScrollRequest::PageUp;
-    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
-        request = ScrollRequest::PageDown;
-    else if (type == wxEVT_SCROLLWIN_THUMBTRACK)
-        request = ScrollRequest::ThumbTrack;
-    else if (type == wxEVT_SCROLLWIN_THUMBRELEASE)
-        request = ScrollRequest::ThumbRelease;
-    ScrollBy(request, 1, event.GetPosition());
+    ScrollBy(textview::detail::RequestOf(event.GetEventType()), 1, event.GetPosition());
 }
 
 void CListCtrlText3Ex::OnWheel(wxMouseEvent& event)
@@ -307,10 +326,20 @@ void CListCtrlText3Ex::MoveSelection(int row)
     else if (m_pane == 3)
         modes.m_nActivePair = 2;
     modes.SetActiveLine(limited, 0, 1);
+    // The active-line window shows the row, and Next and Previous go on from it: in
+    // relational lines mode the pane's own line, else the pair's outer and middle lines.
+    if (modes.GetTextModesHost()->Session().relationLines) {
+        modes.SetBottomLine(m_pane, limited, 1, 0, 1, 0);
+    } else {
+        modes.SetBottomLine(modes.m_b3Way && modes.m_nActivePair == 2 ? 3 : 1, limited, 1, 0, 1, 0);
+        modes.SetBottomLine(2, limited, 1, 0, 1, 0);
+    }
     const int before = m_top;
     EnsureVisible(limited);
     if (m_top != before)
         m_group.PaneScrolled(*this, m_top);
+    else
+        m_group.RefreshCompanions(); // the active-line panes show the new line
     Refresh(false);
 }
 

@@ -11,6 +11,7 @@
 
 #include "ORVThemes/wx/orvControl.h"
 #include "textcompare/zdxTextPaneList.h"
+#include "textview/model/RowContent.h"
 #include "textview/model/RowSelection.h"
 #include "textview/model/ScrollModel.h"
 
@@ -63,6 +64,10 @@ private:
     void ApplyFont();
     void UpdateCountPerPage();
     void UpdateScrollBar();
+    // The range of the pane's horizontal bar: its widest line against the columns shown.
+    void UpdateHorizontalRange();
+    // What list row item shows: a row of the line tables, or with wrapping a segment.
+    textview::RowContent ReadRow(int item, const textview::RowOptions& options);
     textview::VScrollState ScrollState() const;
     // Moves the top without telling the group; true when it moved.
     bool MoveTop(int top);

@@ -16,6 +16,7 @@ class wxWindow;
 class CListCtrlText3Ex;
 class ZDScrollBar;
 class zdxPaneMenuOwner;
+class zdxWrappedRows;
 
 class CTextPaneGroup
 {
@@ -39,6 +40,9 @@ public:
     // Who shows the panes' context menu; null when nobody does.
     zdxPaneMenuOwner* MenuOwner() const { return m_menuOwner; }
     void SetMenuOwner(zdxPaneMenuOwner* owner) { m_menuOwner = owner; }
+    // The panes' rows while long lines are wrapped; null when nobody keeps them.
+    const zdxWrappedRows* WrappedRows() const { return m_wrappedRows; }
+    void SetWrappedRows(const zdxWrappedRows* rows) { m_wrappedRows = rows; }
     // Maps and link panes: repainted whenever the panes move.
     void AddCompanion(wxWindow* window);
     void RemoveCompanion(wxWindow* window);
@@ -59,5 +63,6 @@ private:
     std::vector<wxWindow*> m_companions;
     ZDScrollBar* m_bars[3] = {};
     zdxPaneMenuOwner* m_menuOwner = nullptr;
+    const zdxWrappedRows* m_wrappedRows = nullptr;
     bool m_syncing = false; // a propagation is running: panes it moves do not propagate
 };

@@ -177,9 +177,30 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
         drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked, label);
     if (gutter.markerWidth > 0 && !row.marker.empty())
         DrawLabel(dc, row.marker, wxPoint(rect.x + gutter.numberWidth + 3, rect.y), label);
-    wxPoint at(rect.x + gutter.textLeft, rect.y);
+    DrawClippedText(dc, rect, row, text, background, gutter.textLeft);
+}
+
+void CZDUniDraw::DrawClippedText(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
+                                 const wxColour& text, const wxColour& background, int left)
+{
+    wxPoint at(rect.x + left, rect.y);
     dc.SetClippingRegion(
         wxRect(at.x, rect.y, std::max(0, rect.GetRight() - at.x + 1), rect.height));
     CharHighlighting(dc, at, row, text, background);
     dc.DestroyClippingRegion();
+}
+
+void CZDUniDraw::drawitem_Bottom(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
+                                 const Gutter& gutter)
+{
+    const wxColour numbers = wxCol(m_colours.textLineNumber_);
+    dc.SetBrush(wxBrush(numbers));
+    dc.DrawRectangle(rect);
+    if (!row.painted)
+        return;
+    const wxColour label = Colour(RowColour::Match, true);
+    if (gutter.numberWidth > 0)
+        drawitem_bookmarks(dc, wxPoint(rect.x + 2, rect.y), row.number, row.bookmarked, label);
+    const wxColour text = row.highlighted ? Colour(RowColour::Difference, true) : label;
+    DrawClippedText(dc, rect, row, text, numbers, gutter.textLeft);
 }

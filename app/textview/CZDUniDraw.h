@@ -34,6 +34,10 @@ public:
 
     void drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
                         const Gutter& gutter);
+    // The row of an active-line pane: on the line-number colour, its number and its
+    // text, the differing characters in the difference colour.
+    void drawitem_Bottom(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
+                         const Gutter& gutter);
     // The background of a row that is not selected.
     void drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect, const textview::RowStyle& style);
     // The line number at origin, red over a light-yellow copy when it is bookmarked.
@@ -50,6 +54,9 @@ public:
     wxColour Colour(textview::RowColour colour, bool foreground) const;
 
 private:
+    // The row's text from left on, clipped to the row, on background.
+    void DrawClippedText(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
+                         const wxColour& text, const wxColour& background, int left);
     // A short text (a line number, a marker) at origin in colour.
     void DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin, const wxColour& colour);
     // Draws the runs one by one, each measured.

@@ -14,8 +14,20 @@
 
 namespace {
 
+// The sessions' files exist, so reopening them asks nothing.
+void WriteSessionFiles(const std::string& folder)
+{
+    for (const char* side : {"a", "b"}) {
+        std::ofstream(folder + "/" + side + ".txt") << "one\ntwo\n";
+        for (int i = 0; i < 10; ++i)
+            std::ofstream(folder + "/" + side + std::to_string(i) + ".txt") << "one\n"
+                                                                            << side << "\n";
+    }
+}
+
 void SaveSessions(zdConfig& settings, const std::string& folder)
 {
+    WriteSessionFiles(folder);
     settings.m_openFilesList.clear();
     for (int i = 0; i < 10; ++i)
         settings.m_openFilesList.Add(wxString::Format(

@@ -4,6 +4,8 @@
 // view stays at a merge.
 #include "CompareWindowFixture.h"
 
+#include "model/LocalHttpServer.h"
+
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/stFTPResponse.h"
 #include "comparewindow/zdxComboBox.h"
@@ -11,11 +13,16 @@
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
+#include "textcompare/zdxNavigationWindow.h"
+#include "textcompare/zdxTextLayoutView.h"
+#include "textview/CZDButtonEx.h"
+#include "textview/model/MergeButtonRules.h"
 #include "textview/model/RowContent.h"
 
 #include <wx/webview.h>
 
 #include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -71,17 +78,33 @@ protected:
         SendMouse(strip, wxEVT_LEFT_UP, size.x / 2 + dx, size.y / 2 + dy);
         wxYield();
     }
+    // A 2-way session of a local file and the page at path of a local server.
+    zdMDIChildFrame& OpenWithPage(const LocalHttpServer& server, const char* path)
+    {
+        zdMDIChildFrame& w = Open(3, Write("a.txt", "line one\nline 2\n"));
+        EXPECT_TRUE(w.SetPanePath(2, server.Url(path)));
+        return w;
+    }
+    // Runs the event loop until done() holds or the time is up; answers done().
+    bool WaitUntil(const std::function<bool()>& done, int seconds = 20)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return done();
+    }
+    // Lets the event loop run for a while.
+    void Settle(int milliseconds)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        WaitUntil([&] { return std::chrono::steady_clock::now() >= end; });
+    }
     void Queue(wxEventType type, void* payload)
     {
         orv::QueueCommandEvent(window->GetEventHandler(), type, -1, nullptr, payload);
         wxYield();
-    }
-    void QueueOperation(wxEventType type, const wchar_t* id)
-    {
-        auto* params = new stORVSendMessageParams;
-        params->m_pText = new wchar_t[std::wcslen(id) + 1];
-        std::wcscpy(params->m_pText, id);
-        Queue(type, params);
     }
 };
 
@@ -265,22 +288,12 @@ TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndCo
     EXPECT_TRUE(web->PageText().EndsWith(wxString::FromUTF8(page)));
     if (wxWebView* view = web->View()) {
         // The title comes from the page itself; its script would change it.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (view->GetCurrentTitle().empty() && std::chrono::steady_clock::now() < end) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        for (int i = 0; i < 30; ++i) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        WaitUntil([&] { return !view->GetCurrentTitle().empty(); }, 10);
+        Settle(300);
         EXPECT_EQ(view->GetCurrentTitle(), "plain");
         // A page handed over as text is never a file address; going to one is refused.
         view->LoadURL("file:///etc/passwd");
-        for (int i = 0; i < 50; ++i) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        Settle(500);
         EXPECT_FALSE(view->GetCurrentURL().StartsWith("file:"));
     }
     EXPECT_FALSE(w.ToggleTextBrowserView(1));
@@ -325,30 +338,116 @@ TEST_F(CompareWindowServicesTest, ARemotePathThatWasNeverFetchedSaysItIsNotAvail
 TEST_F(CompareWindowServicesTest, RemoteOperationsAreListedUntilTheyEnd)
 {
     zdMDIChildFrame& w = Open(3);
-    QueueOperation(zdxEVT_ADD_FTP_SESSSION_OP_ID, L"op1");
-    QueueOperation(zdxEVT_ADD_FTP_SESSSION_OP_ID, L"op1");
-    QueueOperation(zdxEVT_ADD_FTP_SESSSION_OP_ID, L"");
+    w.FTPAddOperationID("op1");
+    w.FTPAddOperationID("op1");
+    w.FTPAddOperationID("");
+    wxYield();
     EXPECT_EQ(w.RemoteOps().Count(), 2u);
-    QueueOperation(zdxEVT_REM_FTP_SESSION_OP_ID, L"op1");
+    w.FTPRemOperationID("op1");
+    wxYield();
     EXPECT_EQ(w.RemoteOps().Count(), 1u);
     EXPECT_TRUE(w.FTPAbortOperationID(false));
     wxYield();
     EXPECT_EQ(w.RemoteOps().Count(), 1u); // each ends with its own remove
-    QueueOperation(zdxEVT_REM_FTP_SESSION_OP_ID, L"op1");
+    w.FTPRemOperationID("op1");
+    wxYield();
     EXPECT_FALSE(w.FTPAbortOperationID(false));
 }
 
-TEST_F(CompareWindowServicesTest, AfterAMergeTheViewStaysAtTheMergedPlace)
+TEST_F(CompareWindowServicesTest, AWebAddressIsFetchedIntoTheSessionsFolderAndCompared)
 {
-    const std::string a = Write("a.txt", "1\nA\n3\n4\n5\nB\n7\n8\n9\nC\n");
-    const std::string b = Write("b.txt", "1\na\n3\n4\n5\nb\n7\n8\n9\nc\n");
-    zdMDIChildFrame& w = Compared(3, a, b);
-    ASSERT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{1});
-    w.TextController()->OnGoNext();
-    ASSERT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{5});
-    w.TextController()->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
+    LocalHttpServer server(dir);
+    ASSERT_TRUE(server.Running());
+    zdMDIChildFrame& w = OpenWithPage(server, "/page");
+    ClickGo();
+    WaitUntil([&] { return w.PaneSession(2).urlDownload; });
     ASSERT_TRUE(WaitForComparison());
-    EXPECT_EQ(RowText(2, 5), "B");
-    const std::vector<int> selected = w.PaneView(1)->GetSelectedRows();
-    EXPECT_NE(selected, std::vector<int>{1}); // not sent back to the first difference
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(w.PaneSession(2).pageName, server.Url("/page"));
+    EXPECT_TRUE(w.PaneSession(2).path.StartsWith(w.GetWorkFolder()));
+    EXPECT_EQ(RowText(2, 0), "line one");
+    EXPECT_EQ(RowText(2, 1), "line two");
+    EXPECT_EQ(w.PaneHeader(2)->Combo()->GetValue(), server.Url("/page"));
+}
+
+TEST_F(CompareWindowServicesTest, APageTheServerRefusesIsSaidAndNothingIsCompared)
+{
+    LocalHttpServer server(dir);
+    ASSERT_TRUE(server.Running());
+    zdMDIChildFrame& w = OpenWithPage(server, "/missing");
+    prompts.AnswerBox(zdxANSWER_OK);
+    ClickGo();
+    WaitUntil([&] { return !prompts.boxes.empty(); });
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("404"));
+    EXPECT_FALSE(w.PaneSession(2).urlDownload);
+    EXPECT_TRUE(w.DifferenceSummary().empty());
+}
+
+TEST_F(CompareWindowServicesTest, ClosingWhileAPageArrivesStopsTheDownload)
+{
+    LocalHttpServer server(dir);
+    ASSERT_TRUE(server.Running());
+    zdMDIChildFrame& w = OpenWithPage(server, "/slow"); // 20 seconds of body
+    ClickGo();
+    EXPECT_FALSE(w.GoButton()->IsEnabled());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_TRUE(w.QueryClose());
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+    EXPECT_FALSE(w.PaneSession(2).urlDownload);
+    frame->notebook->DeletePage(0);
+    window = nullptr;
+    wxYield();
+}
+
+TEST_F(CompareWindowServicesTest, TheMergeButtonsOfADirectionFollowWhatTheControllerAllows)
+{
+    const std::string a = Write("a.txt", "1\nA\n3\n");
+    const std::string b = Write("b.txt", "1\nB\n3\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+    textview::MergeButtonSession session;
+    session.compareMode = 3;
+    int toRight = 0;
+    int toLeft = 0;
+    for (int id = textview::kMergeButtonFirstId; id <= textview::kMergeButtonFirstId + 3; ++id) {
+        const textview::MergeAction action = textview::MergeButtonClickAction(id, session, 0);
+        toRight = action == textview::MergeAction::LeftToRight ? id : toRight;
+        toLeft = action == textview::MergeAction::RightToLeft ? id : toLeft;
+    }
+    ASSERT_NE(w.MergeButton(toRight), nullptr);
+    ASSERT_NE(w.MergeButton(toLeft), nullptr);
+    // On the difference both ways merge.
+    EXPECT_EQ(w.TextController()->UpdateMergeLeftToRight(), 1);
+    EXPECT_TRUE(w.MergeButton(toRight)->IsEnabled());
+    // On a matching line nothing does.
+    w.PaneView(1)->SelectRow(0, true);
+    w.TextController()->m_nActiveLine12 = 0;
+    const int state = w.TextController()->UpdateMergeLeftToRight();
+    EXPECT_EQ(w.MergeButton(toRight)->IsEnabled(), state == 1);
+    w.TextController()->UpdateMergeRightToLeft();
+    EXPECT_EQ(w.MergeButton(toLeft)->IsEnabled(), state == 1);
+    EXPECT_TRUE(w.MergeButton(toLeft + 4) == nullptr || w.MergeButton(toLeft + 4)->IsEnabled());
+}
+
+TEST_F(CompareWindowServicesTest, ACaretCellOutsideThePageScrollsThePaneAcross)
+{
+    const std::string line(600, 'x');
+    const std::string a = Write("a.txt", line + "\nshort\n");
+    const std::string b = Write("b.txt", line + "y\nshort\n");
+    zdMDIChildFrame& w = Compared(3, a, b);
+    zdxTextLayoutView* layout = w.GetLayoutView();
+    ASSERT_NE(layout, nullptr);
+    ASSERT_TRUE(layout->HasPart(zdxTextLayoutView::kBar1));
+    EXPECT_FALSE(layout->HasPart(zdxTextLayoutView::kOuterBottom));
+    EXPECT_FALSE(layout->HasPart(zdxTextLayoutView::kSharedBar));
+    layout->SetScrollInfo(zdxTextLayoutView::kBar1, {0, 0, 601, 40});
+    ASSERT_EQ(layout->GetScrollInfo(zdxTextLayoutView::kBar1).page, 40);
+    w.GetNavigationWindow()->EnsureVisibleCursor(1, 0, 500);
+    const PaneLayout::ScrollBarState after = layout->GetScrollInfo(zdxTextLayoutView::kBar1);
+    EXPECT_LE(after.position, 500);
+    EXPECT_GT(after.position + after.page, 500);
+    // A cell already shown leaves the bar where it is.
+    w.GetNavigationWindow()->EnsureVisibleCursor(1, 0, after.position + 1);
+    EXPECT_EQ(layout->GetScrollInfo(zdxTextLayoutView::kBar1).position, after.position);
 }

@@ -3,6 +3,9 @@
 // click on a button merging the current block.
 #include "CompareWindowFixture.h"
 
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/wx/ToolkitConversions.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CRelPane.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDButtonEx.h"
@@ -107,6 +110,65 @@ TEST_F(TextControlsTest, EachPaneHasItsBarUnderItAndShowsItsLinesFromIt)
     const wxImage after = paint();
     EXPECT_NE(0, memcmp(before.GetData(), after.GetData(),
                         static_cast<size_t>(before.GetWidth()) * before.GetHeight() * 3));
+}
+
+TEST_F(TextControlsTest, TheActiveLineWindowShowsTheFirstDifferenceUnderThePanes)
+{
+    const std::string a = Write("a.txt", "same\nold line\nkept\n");
+    const std::string b = Write("b.txt", "same\nnew line\nkept\n");
+    {
+        zdMDIChildFrame& hidden = Open(3, a, b);
+        EXPECT_FALSE(hidden.FindWindow(CActiveLinePane::kUpperId)->IsShown()) << "off by default";
+        frame->notebook->DeletePage(0);
+    }
+    settings.Settings().m_showActiveLineWindow = true;
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    const wxColour differing =
+        orvThemes::wxCol(orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent())
+                             ->textDifferencePair_.foreground);
+    const wxRect panes = w.PaneView(1)->GetScreenRect();
+    for (int id : {CActiveLinePane::kUpperId, CActiveLinePane::kLowerId}) {
+        auto* line = dynamic_cast<CActiveLinePane*>(w.FindWindow(id));
+        ASSERT_NE(line, nullptr) << id;
+        EXPECT_TRUE(line->IsShown()) << id;
+        EXPECT_GT(line->GetScreenRect().GetTop(), panes.GetBottom()) << id;
+        const wxSize size = line->GetClientSize();
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            line->PaintRow(dc, size);
+        }
+        const wxImage image = bitmap.ConvertToImage();
+        int count = 0;
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x)
+                count += wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) ==
+                         differing;
+        EXPECT_GT(count, 0) << id << ": the changed line with its differences";
+    }
+}
+
+TEST_F(TextControlsTest, ThePaneBarsScrollLongLinesSidewaysTogether)
+{
+    const std::string longLine(400, 'x');
+    const std::string a = Write("a.txt", "short\n" + longLine + "\n");
+    const std::string b = Write("b.txt", "short\n" + longLine + "y\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ZDScrollBar& bar = *w.PaneScrollBar(1);
+    EXPECT_GE(bar.GetRange(), 401) << "the widest line";
+    EXPECT_LT(bar.GetPageSize(), bar.GetRange());
+    EXPECT_EQ(0, bar.GetThumbPosition());
+
+    wxScrollEvent page(wxEVT_SCROLL_PAGEDOWN, bar.GetId(), 0, wxHORIZONTAL);
+    page.SetEventObject(&bar);
+    bar.GetEventHandler()->ProcessEvent(page);
+    EXPECT_GT(bar.GetThumbPosition(), 0);
+    EXPECT_EQ(bar.GetThumbPosition(), w.PaneScrollBar(2)->GetThumbPosition())
+        << "the other pane follows";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // mouse events, and read back through what the panes and the status bar show.
 #pragma once
 
+#include "GnuDiff.h"
 #include "RealPairs.h"
 #include "mainframe/MainFrameFixture.h"
 
@@ -19,6 +20,7 @@
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,7 @@ protected:
     {
         sandbox.Settings().m_promptOnMerge = 4; // merges are made without asking
         MainFrame::SetUp();
+        frame->Show(); // as start-up does: the panes take mouse clicks only when shown
     }
 
     // A committed fixture file of tests/data/endtoend.
@@ -121,22 +124,63 @@ protected:
         Command(id);
         return Finished(page);
     }
+    // Clicks the row of pane that shows the file's line (1-based); false when no row does.
+    static bool ClickLine(zdxSessionPage& page, int pane, int line)
+    {
+        CListCtrlText3Ex& view = *page.PaneView(pane);
+        for (int row = 0; row < view.GetItemCount(); ++row) {
+            if (Row(page, pane, row).realLine != line)
+                continue;
+            view.EnsureVisible(row);
+            Click(view, 40, (row - view.GetTopRow()) * view.RowHeight() + view.RowHeight() / 2);
+            return true;
+        }
+        return false;
+    }
+    // Runs the merge command on the blocks of GNU diff's hunks numbered in taken, of
+    // the files that panes pane1 and pane2 show, each picked with a click on one of
+    // its lines. From the last one back, so the lines before a block have not moved.
+    void MergeBlocks(zdxSessionPage& page, const std::vector<DiffHunk>& hunks, int pane1, int pane2,
+                     std::vector<size_t> taken, int merge)
+    {
+        std::sort(taken.rbegin(), taken.rend());
+        for (size_t block : taken) {
+            const DiffHunk& h = hunks[block];
+            ASSERT_TRUE(h.kind == 'a' ? ClickLine(page, pane2, h.first2)
+                                      : ClickLine(page, pane1, h.first1))
+                << "block " << block;
+            ASSERT_TRUE(Run(page, merge)) << "block " << block;
+        }
+    }
+    void MergeSecondIntoFirst(zdxSessionPage& page, const std::vector<DiffHunk>& hunks,
+                              const std::vector<size_t>& taken)
+    {
+        MergeBlocks(page, hunks, 1, 2, taken, kMergeSecondToFirst);
+    }
+    static std::vector<size_t> AllOf(const std::vector<DiffHunk>& hunks)
+    {
+        std::vector<size_t> all(hunks.size());
+        for (size_t block = 0; block < all.size(); ++block)
+            all[block] = block;
+        return all;
+    }
     // Save with the save-merge dialog answered OK.
     bool Save(zdxSessionPage& page)
     {
         AcceptNextDialog();
         return Run(page, kSave);
     }
-    wxString Status() const
+    std::string Status() const
     {
-        return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT);
+        return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT).utf8_string();
     }
-    static wxString PairStatus(int pair, int blocks, int linesA, int linesB)
+    static std::string PairStatus(int pair, int blocks, int linesA, int linesB)
     {
         return wxString::Format(pair == 1
                                     ? "Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff"
                                     : "Pair [ 2 - 3 ] -  %d Block(s) diff   %d : %d Line(s) diff",
-                                blocks, linesA, linesB);
+                                blocks, linesA, linesB)
+            .utf8_string();
     }
     // The row selected in the active pane; -1 for none.
     static int SelectedRow(zdxSessionPage& page)
@@ -178,14 +222,20 @@ protected:
         return text;
     }
 
-    // A press (or a double click) of the left button at x, y of window, as the
-    // toolkit delivers it.
+    // A click (press and release) or a double click of the left button at x, y of
+    // window, as the toolkit delivers it.
     static void Click(wxWindow& window, int x, int y, wxEventType type = wxEVT_LEFT_DOWN)
     {
-        wxMouseEvent event(type);
-        event.SetPosition(wxPoint(x, y));
-        event.SetEventObject(&window);
-        window.GetEventHandler()->ProcessEvent(event);
+        std::vector<wxEventType> events = {type};
+        if (type == wxEVT_LEFT_DOWN)
+            events.push_back(wxEVT_LEFT_UP);
+        for (wxEventType each : events) {
+            wxMouseEvent event(each);
+            event.SetPosition(wxPoint(x, y));
+            event.SetLeftDown(each == wxEVT_LEFT_DOWN);
+            event.SetEventObject(&window);
+            window.GetEventHandler()->ProcessEvent(event);
+        }
     }
     // The strip between panes 1 and 2 (pair 1) or 2 and 3 (pair 2).
     static wxWindow& LinkPane(zdxSessionPage& page, int pair)

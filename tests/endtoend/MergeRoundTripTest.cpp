@@ -6,8 +6,6 @@
 #include "FileVariants.h"
 #include "GnuDiff.h"
 
-#include <algorithm>
-
 namespace {
 
 struct MergeCase
@@ -45,34 +43,6 @@ protected:
         // The hunks of the files as GNU diff reads them (UTF-8, the variant's line ends).
         hunks = GnuDiffHunks(Put("first.utf8", firstText), Put("second.utf8", secondText));
     }
-    // Merges the blocks numbered in taken from pane 2 into pane 1. Each merge
-    // compares again and selects the first block left, so the blocks are taken from
-    // the last one back: those before it keep their numbers.
-    void MergeIntoFirst(zdxSessionPage& page, std::vector<size_t> taken)
-    {
-        std::sort(taken.rbegin(), taken.rend());
-        for (size_t block : taken) {
-            for (size_t at = 0; at < block; ++at) {
-                ASSERT_TRUE(Enabled(kNext)) << "to block " << block;
-                Command(kNext);
-            }
-            ASSERT_TRUE(Run(page, kMergeSecondToFirst)) << "block " << block;
-        }
-    }
-
-    // Merges the selected block from pane 2 into pane 1 until no block is left, as a
-    // person pressing the merge key does; false when that did not end.
-    bool MergeAllIntoFirst(zdxSessionPage& page)
-    {
-        for (size_t merges = 0; merges <= 2 * hunks.size(); ++merges) {
-            if (Status().Contains(" - 0 Block(s)"))
-                return true;
-            if (!Run(page, kMergeSecondToFirst))
-                return false;
-        }
-        return false;
-    }
-
     std::string firstText, secondText, firstBytes, secondBytes, first, second;
     std::vector<DiffHunk> hunks;
 };
@@ -80,7 +50,7 @@ protected:
 TEST_P(MergeRoundTrip, EveryBlockOfTheSecondMergedIntoTheFirstSavesTheSecondsText)
 {
     zdxSessionPage& page = Compared({first, second});
-    ASSERT_TRUE(MergeAllIntoFirst(page)) << Status();
+    MergeSecondIntoFirst(page, hunks, AllOf(hunks));
     EXPECT_EQ(PaneText(page, 1), secondText);
     ASSERT_TRUE(Save(page));
     EXPECT_EQ(TempDir::ReadFile(first), secondBytes);
@@ -92,7 +62,7 @@ TEST_P(MergeRoundTrip, SomeBlocksMergedSaveWhatGnuDiffsHunksGive)
     zdxSessionPage& page = Compared({first, second});
     ASSERT_GE(hunks.size(), 5u);
     const std::vector<size_t> taken = {0, 2, hunks.size() - 1};
-    MergeIntoFirst(page, taken);
+    MergeSecondIntoFirst(page, hunks, taken);
     ASSERT_TRUE(Save(page));
     const std::string expected = MergeHunksIntoSecond(secondText, firstText, Swapped(hunks), taken);
     EXPECT_EQ(TempDir::ReadFile(first), EncodeLines(GetParam().variant, expected));
@@ -103,7 +73,7 @@ TEST_P(MergeRoundTrip, MergesUndoneOneByOneLeaveTheFirstFileAsItWas)
 {
     zdxSessionPage& page = Compared({first, second});
     const std::vector<size_t> taken = {0, 1, 3};
-    MergeIntoFirst(page, taken);
+    MergeSecondIntoFirst(page, hunks, taken);
     ASSERT_NE(PaneText(page, 1), firstText);
     for (size_t undo = 0; undo < taken.size(); ++undo)
         ASSERT_TRUE(Run(page, kUndo)) << "undo " << undo;

@@ -1,7 +1,8 @@
 // Three versions of a real source opened from the command line: the middle one the
 // common ancestor, the outer ones changed apart without conflicts. Each pair's status
-// counts what GNU diff lists for it, diff3 sees the same blocks, and merging every
-// block of both outer files into the middle one saves diff3's merge.
+// counts what GNU diff lists for it, diff3 sees the same blocks, merging every block
+// of the third file into the middle one saves the third's text, and of both outer
+// files diff3's merge.
 #include "EndToEndFixture.h"
 #include "GnuDiff.h"
 
@@ -93,25 +94,35 @@ TEST_P(ThreeWayWalk, NextVisitsEveryBlockOfTheActivePairInOrder)
 
 INSTANTIATE_TEST_SUITE_P(Pairs, ThreeWayWalk, ::testing::Values(1, 2));
 
+TEST_F(ThreeWayRealFiles, EveryBlockOfTheThirdMergedIntoTheMiddleSavesTheThirdsText)
+{
+    zdxSessionPage& page = Open();
+    Activate(page, 2);
+    const std::vector<DiffHunk> hunks = GnuDiffHunks(paths[2], paths[1]);
+    MergeBlocks(page, hunks, 3, 2, AllOf(hunks), kMergeThirdToSecond);
+    EXPECT_EQ(PaneText(page, 2), texts[2]);
+    ASSERT_TRUE(Save(page));
+    EXPECT_EQ(TempDir::ReadFile(paths[1]), texts[2]);
+    EXPECT_EQ(TempDir::ReadFile(paths[0]), texts[0]);
+    EXPECT_EQ(TempDir::ReadFile(paths[2]), texts[2]);
+}
+
 TEST_F(ThreeWayRealFiles, BothOuterFilesMergedIntoTheMiddleSaveDiff3sMerge)
 {
     zdxSessionPage& page = Open();
-    if (!Enabled(kMergeFirstToSecond) && !Enabled(kMergeThirdToSecond))
-        GTEST_SKIP() << "merges into the middle pane are not reachable from the menus yet";
+    const std::vector<DiffHunk> first = GnuDiffHunks(paths[0], paths[1]);
+    ASSERT_TRUE(ClickLine(page, 1, first.back().first1));
+    if (!Enabled(kMergeFirstToSecond))
+        GTEST_SKIP() << "Merge First To Second is not reachable from the menus in a 3-way "
+                        "comparison yet";
     const std::string expected = Diff3Merge(paths[0], paths[1], paths[2]);
     ASSERT_FALSE(expected.empty());
-    const int merges[2] = {kMergeFirstToSecond, kMergeThirdToSecond};
-    for (int pair : {1, 2}) {
-        Activate(page, pair);
-        while (Enabled(kPrevious))
-            Command(kPrevious);
-        for (;;) {
-            ASSERT_TRUE(Run(page, merges[pair - 1])) << "pair " << pair;
-            if (!Enabled(kNext))
-                break;
-            Command(kNext);
-        }
-    }
+    MergeBlocks(page, first, 1, 2, AllOf(first), kMergeFirstToSecond);
+    Activate(page, 2);
+    // Against the middle file as the merges left it.
+    const std::vector<DiffHunk> third =
+        GnuDiffHunks(paths[2], Put("middle.cpp", PaneText(page, 2)));
+    MergeBlocks(page, third, 3, 2, AllOf(third), kMergeThirdToSecond);
     EXPECT_EQ(PaneText(page, 2), expected);
     ASSERT_TRUE(Save(page));
     EXPECT_EQ(TempDir::ReadFile(paths[1]), expected);

@@ -8,6 +8,7 @@
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
 #include "support/TempDir.h"
+#include "textview/CListCtrlText3Ex.h"
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
@@ -85,14 +86,23 @@ protected:
         Command(30007);
         EXPECT_TRUE(Finished(page));
     }
-    // A right-click on window as the toolkit reports it, with the state bits.
-    void RightClick(wxWindow* window, int bits = 0)
+    // A right-click on a row of a text pane, as the mouse sends it.
+    void RightClick(CListCtrlText3Ex* view, int row)
     {
-        wxContextMenuEvent event(wxEVT_CONTEXT_MENU, window->GetId(),
-                                 window->ClientToScreen(wxPoint(5, 5)));
-        event.SetEventObject(window);
-        event.SetInt(bits);
-        window->HandleWindowEvent(event);
+        wxMouseEvent click(wxEVT_RIGHT_DOWN);
+        click.m_y = row * view->RowHeight() + 2;
+        click.SetEventObject(view);
+        shown.clear(); // a menu not shown leaves nothing to read
+        view->HandleWindowEvent(click);
+    }
+    // A right-click on the main frame's client area, as the toolkit reports it.
+    void RightClickClientArea()
+    {
+        wxContextMenuEvent event(wxEVT_CONTEXT_MENU, frame->GetId(),
+                                 frame->ClientToScreen(wxPoint(5, 5)));
+        event.SetEventObject(frame);
+        shown.clear();
+        frame->HandleWindowEvent(event);
     }
     // The item of the caught menu with this label ("Submenu/Item" inside a submenu).
     struct ShownItem

@@ -5,10 +5,12 @@
 #include "SessionCommandFixture.h"
 
 #include "platform/Process.h"
+#include "services/zdxThread.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/textdlg.h>
 
 namespace {
 
@@ -61,22 +63,21 @@ TEST_F(SessionCommandsGui, AcceptAllFromTheLeftMakesTheSecondFileTheFirst)
 
 TEST_F(SessionCommandsGui, ThreeWayMergeOfTheSecondPairCopiesIntoTheThirdFile)
 {
-    zdxSessionPage& page = Open(4, {kOld, kOld, kNew});
-    EXPECT_FALSE(Enabled(30113)); // pair 1-2 is active and has no difference
-    // A click on the third pane's second line, the first line the two files differ in.
+    std::string changed = kOld;
+    changed.replace(changed.find("int total"), 3, "long");
+    zdxSessionPage& page = Open(4, {kOld, kOld, changed});
+    EXPECT_FALSE(Enabled(30114)); // pair 1-2 is active and has no difference
+    // A click on the third pane's line that differs makes the pair 2-3 active.
     wxMouseEvent click(wxEVT_LEFT_DOWN);
-    click.m_y = page.PaneView(3)->RowHeight() + 2;
+    click.m_y = 4 * page.PaneView(3)->RowHeight() + 2;
     page.PaneView(3)->HandleWindowEvent(click);
     ASSERT_EQ(page.TextController()->m_nActivePair, 2);
     ASSERT_TRUE(Enabled(30114));
-    for (int block = 0; block < 8 && Enabled(30114); ++block) {
-        Command(30114); // third to second
-        ASSERT_TRUE(Finished(page));
-        Command(30017); // the next difference of the pair
-    }
+    Command(30114); // third to second
+    ASSERT_TRUE(Finished(page));
     SaveChanges(page);
     EXPECT_TRUE(SameBytes(paths[1], paths[2]));
-    EXPECT_FALSE(SameBytes(paths[0], paths[1]));
+    EXPECT_EQ(TempDir::ReadFile(paths[0]), kOld);
 }
 
 TEST_F(SessionCommandsGui, IgnoreCaseComparesAsDiffDoesWithIt)
@@ -122,6 +123,108 @@ TEST_F(SessionCommandsGui, CloseAllButThisThenThisOne)
     Command(30069);
     EXPECT_EQ(Pages(), 0u);
     EXPECT_FALSE(Enabled(30068));
+}
+
+TEST_F(SessionCommandsGui, LayoutFlipAndTabsAsTheWindowMenuSaysThem)
+{
+    zdxSessionPage& page = Open(3, {kOld, kNew});
+    Command(30136);
+    EXPECT_FALSE(page.GetVerticalMode());
+    Command(30135);
+    EXPECT_TRUE(page.GetVerticalMode());
+
+    Command(30139); // flip frames
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.PaneSession(1).path, paths[1]);
+    EXPECT_EQ(page.PaneSession(2).path, paths[0]);
+
+    Command(30057);
+    ASSERT_EQ(Pages(), 2u);
+    ASSERT_NE(frame->ActiveSessionPage(), &page);
+    Command(30142); // next session tab, round to the first
+    EXPECT_EQ(frame->ActiveSessionPage(), &page);
+    Command(30143);
+    EXPECT_NE(frame->ActiveSessionPage(), &page);
+}
+
+TEST_F(SessionCommandsGui, ModeSwitchesFromTheMenuAndTheToolbarPopUp)
+{
+    frame->CloseAllButFirstSession();
+    zdxSessionPage* page = frame->ActiveSessionPage();
+    page->SwitchCompareMode(3);
+    Command(30077);
+    EXPECT_EQ(page->GetCompareMode(), 5);
+    EXPECT_EQ(CheckMark(30077), true);
+    EXPECT_EQ(CheckMark(30075), false);
+
+    Command(30047); // the toolbar's text modes
+    ASSERT_NE(Item("3-Way Text"), nullptr);
+    ASSERT_NE(Item("Text"), nullptr);
+    Command(Item("3-Way Text")->id);
+    EXPECT_EQ(page->GetCompareMode(), 4);
+    EXPECT_EQ(Pages(), 1u);
+}
+
+TEST_F(SessionCommandsGui, ScrollSwitchesToggleTheirSettings)
+{
+    Open(3, {kOld, kNew});
+    bool zdConfig::*const flags[] = {&zdConfig::m_verticalScrollSynch,
+                                     &zdConfig::m_horizontalScrollSynch,
+                                     &zdConfig::m_bottomScrollSynch};
+    for (int i = 0; i < 3; ++i) {
+        const bool before = sandbox.Settings().*flags[i];
+        EXPECT_EQ(CheckMark(30145 + i), before);
+        Command(30145 + i);
+        EXPECT_EQ(sandbox.Settings().*flags[i], !before);
+        EXPECT_EQ(CheckMark(30145 + i), !before);
+        Command(30145 + i);
+        EXPECT_EQ(sandbox.Settings().*flags[i], before);
+    }
+}
+
+TEST_F(SessionCommandsGui, StartComparesAfterAnOptionChanged)
+{
+    zdxSessionPage& page = Open(3, {"a\n\nb\n", "a\nb\n"});
+    EXPECT_GT(page.Session().blocks, 0);
+    Checked(30095, true); // ignore blank lines
+    ASSERT_TRUE(Enabled(30046));
+    Command(30046);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.Session().blocks, 0);
+    EXPECT_EQ(RunTool({"/usr/bin/diff", "-B", paths[0], paths[1]}), 0);
+}
+
+// Types text into the next modal text-entry dialog and presses OK, once it is up.
+void TypeIntoNextEntry(const wxString& text)
+{
+    wxTheApp->CallAfter([text] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto entry = dynamic_cast<wxTextEntryDialog*>(window); entry && entry->IsModal()) {
+                entry->SetValue(text);
+                entry->EndModal(wxID_OK);
+                return;
+            }
+        TypeIntoNextEntry(text);
+    });
+}
+
+TEST_F(SessionCommandsGui, GoToLineMovesTheCaretAndKeepsOnlyAcceptedValues)
+{
+    zdxSessionPage& page = Open(3, {kOld, kNew});
+    ASSERT_TRUE(Enabled(30022));
+    TypeIntoNextEntry("5");
+    Command(30022);
+    EXPECT_EQ(sandbox.Settings().m_goToLineColumn, "5");
+    const std::vector<int> rows = page.PaneView(1)->GetSelectedRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), 5); // line 5 is row 5: a padding row stands for the line added
+
+    prompts.AnswerBox(wxOK);
+    TypeIntoNextEntry("five");
+    Command(30022);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "You have entered an incorrect value");
+    EXPECT_EQ(sandbox.Settings().m_goToLineColumn, "5");
 }
 
 TEST_F(SessionCommandsGui, CloseAllFilesEmptiesThePanesAndKeepsTheSession)
@@ -195,8 +298,10 @@ TEST_F(SessionCommandsGui, ClosingASessionWhileItComparesWaitsForItsWorkers)
         page->SetPanePath(1, a);
         page->SetPanePath(2, b);
         page->StartComparison();
+        const zdxCompareWindowLink* link = page;
         Command(30068);
         EXPECT_EQ(Pages(), 0u);
+        EXPECT_FALSE(zdxThread::HasWindowTasks(link)); // no worker outlives its window
         for (int pass = 0; pass < 20; ++pass) {
             wxTheApp->ProcessPendingEvents();
             wxTheApp->ProcessIdle();

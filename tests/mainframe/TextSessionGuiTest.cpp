@@ -7,6 +7,8 @@
 
 #include "binary/CBinaryNavigation.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxTextCompareFrm.h"
 #include "mainframe/CmdLineDesc.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxSessionPage.h"
@@ -16,6 +18,7 @@
 #include "textview/CListCtrlText3Ex.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/clipbrd.h>
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
 
@@ -93,6 +96,17 @@ protected:
         }
         return !page.IsCompareRunning();
     }
+    // A new tab comparing the two files, its result shown; null when it did not finish.
+    zdxSessionPage* NewComparedTab()
+    {
+        zdSessionDetails details;
+        details.SetSidePath(1, wxString::FromUTF8(first));
+        details.SetSidePath(2, wxString::FromUTF8(second));
+        zdxSessionPage* page = frame->NewSession(details);
+        if (page)
+            page->StartComparison();
+        return page && Finished(*page) ? page : nullptr;
+    }
     zdxSessionPage& Compared()
     {
         zdxSessionPage& page = Start({first, second});
@@ -114,6 +128,43 @@ protected:
     wxString Status()
     {
         return frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT);
+    }
+    // A click on a row of a pane, in its gutter, as the mouse sends it.
+    void ClickRow(zdxSessionPage& page, int pane, int row, bool shift = false, bool ctrl = false)
+    {
+        CListCtrlText3Ex& view = *page.PaneView(pane);
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(wxPoint(1, row * view.RowHeight() + 1));
+        click.SetShiftDown(shift);
+        click.SetControlDown(ctrl);
+        click.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(click);
+    }
+    static wxString ClipboardText()
+    {
+        wxTextDataObject data;
+        if (!wxTheClipboard->Open())
+            return "(closed)";
+        const bool got = wxTheClipboard->GetData(data);
+        wxTheClipboard->Close();
+        return got ? data.GetText() : wxString("(empty)");
+    }
+    static void ClearClipboard()
+    {
+        if (wxTheClipboard->Open()) {
+            wxTheClipboard->SetData(new wxTextDataObject("before"));
+            wxTheClipboard->Close();
+        }
+    }
+    // Lines first to last (from 1) of a file, as sed prints them.
+    static wxString SedLines(const std::string& path, int first, int last)
+    {
+        const zdPlatform::ProcessOutput sed = zdPlatform::RunProcess(
+            {"/usr/bin/sed", "-n", std::to_string(first) + "," + std::to_string(last) + "p", path});
+        wxString text;
+        for (const std::string& line : sed.out)
+            text << wxString::FromUTF8(line) << "\n";
+        return text;
     }
     wxAuiNotebook* Notebook()
     {
@@ -319,13 +370,8 @@ class ShowSwitch : public TextSession, public ::testing::WithParamInterface<Show
 TEST_P(ShowSwitch, FiltersTheComparedRowsAsTheMenuCommandDoes)
 {
     const ShowSwitchCase& c = GetParam();
-    zdSessionDetails details;
-    details.SetSidePath(1, wxString::FromUTF8(first));
-    details.SetSidePath(2, wxString::FromUTF8(second));
-    zdxSessionPage* reference = frame->NewSession(details);
+    zdxSessionPage* reference = NewComparedTab();
     ASSERT_NE(reference, nullptr);
-    reference->StartComparison();
-    ASSERT_TRUE(Finished(*reference));
     const int all = reference->PaneView(1)->GetItemCount();
     Command(c.command);
     ASSERT_TRUE(Finished(*reference));
@@ -343,6 +389,112 @@ TEST_P(ShowSwitch, FiltersTheComparedRowsAsTheMenuCommandDoes)
 INSTANTIATE_TEST_SUITE_P(TextSession, ShowSwitch,
                          ::testing::Values(ShowSwitchCase{"-ne", 30033, 1},
                                            ShowSwitchCase{"-m", 30034, 2}));
+
+// Copy puts the selected rows' lines on the clipboard as the file holds them, in the
+// filtered views too; a padding row among them adds nothing. Characters selected in
+// the lines go instead when there are any.
+TEST_F(TextSession, CopyPutsTheSelectedLinesOnTheClipboard)
+{
+    zdxSessionPage& page = Compared();
+    ClearClipboard();
+    ClickRow(page, 1, 2);
+    ClickRow(page, 1, 3, false, true);
+    ClickRow(page, 1, 4, false, true);
+    Command(30024);
+    EXPECT_EQ(ClipboardText(), SedLines(first, 3, 5));
+
+    // A shift-click selects the characters from the first click to the second.
+    ClickRow(page, 1, 2);
+    ClickRow(page, 1, 4, true);
+    Command(30024);
+    EXPECT_EQ(ClipboardText(), SedLines(first, 3, 4));
+
+    // Rows 5 and 6 of the second pane stand opposite the first file's "zeta" and "eta".
+    for (int row = 4; row <= 7; ++row)
+        ClickRow(page, 2, row, false, row > 4);
+    Command(30024);
+    EXPECT_EQ(ClipboardText(), SedLines(second, 5, 6));
+
+    Command(30033); // differences only: the first row is the first changed line
+    ASSERT_TRUE(Finished(page));
+    ClickRow(page, 1, 0);
+    Command(30024);
+    EXPECT_EQ(ClipboardText(), SedLines(first, 3, 3));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(TextSession, CopyPanePutsEveryLineOfTheActivePaneOnTheClipboard)
+{
+    zdxSessionPage& page = Compared();
+    ClearClipboard();
+    ClickRow(page, 2, 0);
+    ASSERT_TRUE(Enabled(30025));
+    Command(30025);
+    EXPECT_EQ(ClipboardText(), wxString::FromUTF8(kSecond));
+}
+
+// Deleting the selected line of the second pane and saving writes the file without
+// it; Cut deletes what it put on the clipboard.
+TEST_F(TextSession, DeleteAndCutRemoveTheSelectedLinesFromTheFile)
+{
+    zdxSessionPage& page = Compared();
+    ClickRow(page, 2, 2); // "GAMMA"
+    ASSERT_TRUE(Enabled(30027));
+    Command(30027);
+    ASSERT_TRUE(Finished(page));
+    ClickRow(page, 2, 0); // "alpha"
+    Command(30023);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(ClipboardText(), "alpha\n");
+    ASSERT_TRUE(Enabled(30007));
+    AcceptNextDialog();
+    Command(30007);
+    ASSERT_TRUE(Finished(page));
+    std::string expected = kSecond;
+    expected.erase(expected.find("GAMMA\n"), 6);
+    expected.erase(0, 6);
+    EXPECT_EQ(TempDir::ReadFile(second), expected);
+    EXPECT_EQ(TempDir::ReadFile(first), kFirst);
+}
+
+// Lines are deleted only where every line is shown.
+TEST_F(TextSession, TheFilteredViewsKeepTheirLines)
+{
+    zdxSessionPage& page = Compared();
+    Command(30033);
+    ASSERT_TRUE(Finished(page));
+    ClickRow(page, 2, 0);
+    EXPECT_FALSE(Enabled(30027));
+    Command(30027);
+    Command(30023);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_FALSE(Enabled(30007)); // nothing to save
+}
+
+// With the focus in a path box, copy and paste act on its text and leave the lines.
+TEST_F(TextSession, AFocusedPathBoxTakesCopyAndPaste)
+{
+    zdxSessionPage& page = Compared();
+    frame->Show();
+    frame->Raise();
+    zdxComboBox* box = page.PaneHeader(1)->Combo();
+    box->SetFocus();
+    for (int pass = 0; pass < 20 && wxWindow::FindFocus() != box; ++pass) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (wxWindow::FindFocus() != box)
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    box->ChangeValue("typed text");
+    box->SetSelection(0, 5);
+    Command(30024);
+    EXPECT_EQ(ClipboardText(), "typed");
+    box->SetInsertionPointEnd();
+    Command(30026);
+    EXPECT_EQ(box->GetValue(), "typed texttyped");
+    EXPECT_EQ(page.PaneView(1)->GetItemCount(), page.PaneView(2)->GetItemCount());
+    EXPECT_FALSE(Enabled(30007)); // the panes' lines are as they were
+}
 
 TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
 {
@@ -372,13 +524,8 @@ TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
 TEST_F(TextSession, ACancelledExitLeavesTheSessionsThatAgreedWorking)
 {
     zdxSessionPage& kept = Compared();
-    zdSessionDetails details;
-    details.SetSidePath(1, wxString::FromUTF8(first));
-    details.SetSidePath(2, wxString::FromUTF8(second));
-    zdxSessionPage* merged = frame->NewSession(details);
+    zdxSessionPage* merged = NewComparedTab();
     ASSERT_NE(merged, nullptr);
-    merged->StartComparison();
-    ASSERT_TRUE(Finished(*merged));
     Command(30111);
     ASSERT_TRUE(Finished(*merged));
     prompts.AnswerBox(zdxANSWER_CANCEL);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -94,6 +95,35 @@ TEST(LineTableArena, ItemsCarryTheirTextsWithTwoZeroBytes)
     EXPECT_TRUE(FitsInlineText(*first, 4));
     EXPECT_FALSE(FitsInlineText(*first, 5)) << "texts are packed: no room to spare";
     FreeLineTableItems(first, 0);
+    EXPECT_EQ(LineTableArena::LiveBlocks(), before);
+}
+
+TEST(LineTableArena, PackedTextsOfManyBlocksStayApartAndIntact)
+{
+    // Lengths of every remainder modulo 8, empty lines and lines that end a block
+    // unevenly, over several blocks.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 60000; ++i)
+        lines.push_back(std::string(static_cast<std::size_t>((i * 37) % 131), char('a' + i % 26)));
+    const std::size_t before = LineTableArena::LiveBlocks();
+    LineTableItem head;
+    {
+        LineTableArena arena;
+        LineTableItem* tail = &head;
+        for (const std::string& line : lines)
+            tail = tail->next = arena.NewItem(line.data(), line.size());
+    }
+    EXPECT_GT(LineTableArena::LiveBlocks(), before + 2);
+    std::size_t at = 0;
+    for (const LineTableItem* item = head.next; item; item = item->next, ++at) {
+        ASSERT_LT(at, lines.size());
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(item) % alignof(LineTableItem), 0u);
+        ASSERT_TRUE(HasInlineText(*item));
+        ASSERT_EQ(std::string(item->text, item->length + 2), lines[at] + std::string(2, '\0'))
+            << "line " << at;
+    }
+    EXPECT_EQ(at, lines.size());
+    FreeLineTableItems(head.next, 0);
     EXPECT_EQ(LineTableArena::LiveBlocks(), before);
 }
 
@@ -213,6 +243,8 @@ TEST(LineTableArenaDeathTest, UseAfterReleaseIsCaught)
         return bytes[0];
     };
     EXPECT_DEATH(readAfterRelease(false), "use-after-poison");
-    EXPECT_DEATH(readAfterRelease(true), "use-after-poison");
+    // Packed texts share the checker's 8-byte granules with their neighbours: one
+    // whose granule is partly in use is reported without a kind.
+    EXPECT_DEATH(readAfterRelease(true), "AddressSanitizer: (use-after-poison|unknown-crash)");
 }
 #endif

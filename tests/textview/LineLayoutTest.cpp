@@ -71,6 +71,25 @@ TEST(LineLayout, BlanksAndLineEndsShowAsMarksWhenAsked)
     }
 }
 
+TEST(LineLayout, RunsAreCutToASegmentAndByteOffsetsCountCharacters)
+{
+    const std::vector<TextRun> runs{{0, 4, false}, {4, 6, true}, {6, 10, false}};
+    EXPECT_EQ((std::vector<TextRun>{{0, 4, false}}), RunsBetween(runs, 0, 4));
+    EXPECT_EQ((std::vector<TextRun>{{3, 4, false}, {4, 5, true}}), RunsBetween(runs, 3, 5));
+    EXPECT_EQ((std::vector<TextRun>{{5, 6, true}, {6, 10, false}}), RunsBetween(runs, 5, 12));
+    EXPECT_TRUE(RunsBetween(runs, 10, 20).empty());
+
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z"; // a, é, €, an emoji, z
+    const int length = static_cast<int>(text.size());
+    struct Case
+    {
+        int bytes, characters;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{3, 2}, Case{6, 3}, Case{10, 4}, Case{11, 5},
+                          Case{50, 5}, Case{-3, 0}})
+        EXPECT_EQ(c.characters, CharactersInUtf8(text.data(), length, c.bytes)) << c.bytes;
+}
+
 change_info Block(char kind, int first0, int last0, int first1, int last1)
 {
     change_info block;

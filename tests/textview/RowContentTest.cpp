@@ -6,6 +6,7 @@
 
 #include "encoding/TextEncodings.h"
 #include "textcompare/CTextModesMergeFixture.h"
+#include "textcompare/WrappedRowIndex.h"
 #include "textview/model/CBookmarkList.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,56 @@ TEST_F(RowContentTest, MarksShowBlanksAndEachFilesLineEnds)
     // The differing character keeps its column after the marks.
     const RowContent row = Row(2, 0);
     EXPECT_NE(std::find(row.runs.begin(), row.runs.end(), TextRun{4, 5, true}), row.runs.end());
+}
+
+TEST_F(RowContentTest, TheActiveLinePanesShowTheActiveLinesOfTheirPanes)
+{
+    Start("a\nb\nc\n", "a\nB\nc\n");
+    EXPECT_FALSE(ReadActiveLine(*modes, &bookmarks, true, options).painted) << "no line yet";
+    modes->OnGoNext();
+    const RowContent upper = ReadActiveLine(*modes, &bookmarks, true, options);
+    const RowContent lower = ReadActiveLine(*modes, &bookmarks, false, options);
+    EXPECT_EQ(L"b", upper.line.text);
+    EXPECT_EQ(L"B", lower.line.text);
+    EXPECT_EQ(L"2", upper.number);
+    EXPECT_TRUE(upper.highlighted);
+    EXPECT_EQ(1, ActiveLineSide(*modes, true));
+    EXPECT_EQ(2, ActiveLineSide(*modes, false));
+}
+
+TEST_F(RowContentTest, WrappedRowsShowTheirSegmentOfTheLine)
+{
+    Start("0123456789abcdef\n\xC3\xA9t\xC3\xA9 a\n", "0123456789abXdef\n\xC3\xA9t\xC3\xA9 b\n");
+    stWrappedBlock first;
+    first.virtualRow = 0;
+    first.endOffset = 8;
+    stWrappedBlock second = first;
+    second.beginOffset = 8;
+    second.endOffset = 16;
+    RowContent row = ReadWrappedRow(*modes, &bookmarks, 1, first, false, options);
+    EXPECT_EQ((std::vector<TextRun>{{0, 8, false}}), row.runs);
+    EXPECT_EQ(L"1", row.number);
+    row = ReadWrappedRow(*modes, &bookmarks, 1, second, false, options);
+    EXPECT_EQ((std::vector<TextRun>{{8, 12, false}, {12, 13, true}, {13, 16, false}}), row.runs);
+    EXPECT_EQ(L".", row.number) << "a continuation";
+    EXPECT_TRUE(row.highlighted);
+
+    // Byte offsets inside a line of two-byte characters: "\xC3\xA9t" is 3 bytes, 2 columns.
+    stWrappedBlock utf8;
+    utf8.virtualRow = 1;
+    utf8.beginOffset = 3;
+    utf8.endOffset = 8;
+    row = ReadWrappedRow(*modes, &bookmarks, 1, utf8, false, options);
+    ASSERT_FALSE(row.runs.empty());
+    EXPECT_EQ(2, row.runs.front().begin);
+    EXPECT_EQ(5, row.runs.back().end);
+
+    stWrappedBlock padding = first;
+    padding.isPadding = 1;
+    row = ReadWrappedRow(*modes, &bookmarks, 1, padding, false, options);
+    EXPECT_TRUE(row.painted);
+    EXPECT_TRUE(row.runs.empty());
+    EXPECT_TRUE(row.number.empty());
 }
 
 TEST_F(RowContentTest, BookmarksAndTheCurrentDifference)

@@ -2,6 +2,7 @@
 // scroll position, as the painter and the caret read them.
 #include "TextViewFixture.h"
 
+#include "textview/CZDUniDraw.h"
 #include "textview/ZDScrollBar.h"
 
 #include <gtest/gtest.h>
@@ -113,7 +114,8 @@ TEST_F(ScrollBarTest, APaneShowsItsLinesFromItsBarsPosition)
     group->Options().tabWidth = 8;
     const auto& colours = Colours();
     const wxColour differing = Col(colours.textDifferencePair_.foreground);
-    const wxColour common = Col(colours.textCommon12_);
+    const wxColour common =
+        CZDUniDraw::Dimmed(differing, Col(colours.textDifferencePair_.background));
     CListCtrlText3Ex& view = PaneView(1);
     wxClientDC dc(&view);
     dc.SetFont(view.GetFont());

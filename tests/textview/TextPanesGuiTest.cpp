@@ -4,11 +4,15 @@
 #include "TextViewFixture.h"
 
 #include "textaccess/CMainTextWrapper.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CInPlaceEdit.h"
+#include "textview/CMapStrip.h"
 #include "textview/CRelPane.h"
 #include "textview/CZDUniDraw.h"
+#include "textview/model/MapStrip.h"
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/zdxPaneMenuOwner.h"
+#include "textview/zdxWrappedRows.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +101,124 @@ TEST_F(TextPanesTest, BookmarksAndTheCurrentDifferenceAreMarked)
     // The other pane's line 4 is not bookmarked.
     EXPECT_EQ(0, CountColour(Painted(2), 0, 20, 3 * h, h, wxColour(255, 0, 0)));
 
+    Click(view, 200, 1); // Next goes on from the line clicked
+    view.DeselectAll();
     modes->OnGoNext();
     image = Painted(1);
     EXPECT_EQ(Col(Colours().textNavigation12Pair_.background), RowBackground(image, 1, 1));
     EXPECT_EQ(Col(Colours().textMatchPair_.background), RowBackground(image, 1, 2));
+}
+
+TEST_F(TextPanesTest, NextAndPreviousGoOnFromTheLineClicked)
+{
+    Show("a\nb\nc\nd\ne\nf\ng\n", "a\nB\nc\nd\ne\nF\ng\n");
+    CListCtrlText3Ex& view = PaneView(1);
+    const int h = view.RowHeight();
+    const wxColour current = Col(Colours().textNavigation12Pair_.background);
+    Click(view, 200, 3 * h + 1);
+    view.DeselectAll();
+    modes->OnGoNext();
+    EXPECT_EQ(current, RowBackground(Painted(1), 1, 5)) << "the difference after the click";
+    EXPECT_NE(current, RowBackground(Painted(1), 1, 1));
+    Click(view, 200, 3 * h + 1);
+    view.DeselectAll();
+    modes->OnGoPrev();
+    EXPECT_EQ(current, RowBackground(Painted(1), 1, 1)) << "the difference before it";
+}
+
+// Two display rows per line-table row: each line wrapped after 8 bytes.
+struct HalvedRows : zdxWrappedRows
+{
+    const stWrappedBlock* WrappedRow(int, int item) const override
+    {
+        if (item < 0 || item >= 2)
+            return nullptr;
+        block.virtualRow = 0;
+        block.beginOffset = item == 0 ? 0 : 8;
+        block.endOffset = item == 0 ? 8 : 16;
+        return &block;
+    }
+    mutable stWrappedBlock block;
+};
+
+TEST_F(TextPanesTest, WrappedPanesPaintEachSegmentOfALineOnItsRow)
+{
+    Show("0123456789abcdef\n", "0123456789abXdef\n");
+    host->session.wrapLongLines = true;
+    CListCtrlText3Ex& view = PaneView(1);
+    wxClientDC dc(&view);
+    dc.SetFont(view.GetFont());
+    const int left = dc.GetTextExtent("0").x + 4 + dc.GetTextExtent("<!").x + 4 + 5;
+    const int h = view.RowHeight();
+    const wxColour differing = Col(Colours().textDifferencePair_.foreground);
+    const wxColour common =
+        CZDUniDraw::Dimmed(differing, Col(Colours().textDifferencePair_.background));
+    EXPECT_EQ(0, CountColour(Painted(1), left, 600, 0, 2 * h, common))
+        << "no rows without a source";
+
+    HalvedRows rows;
+    group->SetWrappedRows(&rows);
+    const wxImage image = Painted(1);
+    // "01234567" on the first row, all common; "89ab", "X", "def" on the second.
+    EXPECT_GT(CountColour(image, left, left + dc.GetTextExtent("01234567").x, 0, h, common), 0);
+    EXPECT_EQ(0, CountColour(image, left, 600, 0, h, differing));
+    const int x = left + dc.GetTextExtent("89ab").x;
+    EXPECT_GT(CountColour(image, x, x + dc.GetTextExtent("X").x, h, h, differing), 0);
+    EXPECT_EQ(0, CountColour(image, left, x, h, h, differing));
+    group->SetWrappedRows(nullptr);
+}
+
+TEST_F(TextPanesTest, TheMapStripShowsThePairsRowsAndFollowsThePanes)
+{
+    const std::string left = NumberedLines(400, 0);
+    const std::string right = NumberedLines(400, 50);
+    Show(left.c_str(), right.c_str());
+    auto* strip = new CMapStrip(frame, *group, 1);
+    const wxSize size(CMapStrip::kWidth, 300); // 100 rows of 3 pixels
+    strip->SetSize(size);
+    auto paint = [&] {
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            strip->PaintStrip(dc, size);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxColour difference = Col(Colours().textDifferencePair_.background);
+    const wxColour match = Col(Colours().textMatchPair_.background);
+    const int r = textview::kMapStripRowHeight;
+    wxImage image = paint();
+    EXPECT_EQ(difference, Pixel(image, size.x / 2, 49 * r + 1)) << "line 50 differs";
+    EXPECT_EQ(match, Pixel(image, size.x / 2, 48 * r + 1));
+    EXPECT_EQ(wxColour(255, 0, 0), Pixel(image, 1, 10)) << "the panes' page";
+
+    // The panes scroll past the strip's rows: the strip brings their page to its middle.
+    PaneView(1).ScrollToRow(250);
+    group->PaneScrolled(PaneView(1), 250);
+    image = paint();
+    EXPECT_GT(strip->TopRow(), 150);
+    EXPECT_LE(strip->TopRow(), 250);
+    EXPECT_EQ(difference, Pixel(image, size.x / 2, (249 - strip->TopRow()) * r + 1));
+
+    // A click on a row of the strip brings the panes there.
+    Click(*strip, 10, 10 * r + 1);
+    const int clicked = strip->TopRow() + 10;
+    const int top = PaneView(1).GetTopRow();
+    EXPECT_LE(top, clicked);
+    EXPECT_GE(top + PaneView(1).GetVisibleRowCount(), clicked);
+    EXPECT_EQ(top, PaneView(2).GetTopRow());
+
+    // Its own bar scrolls the strip alone, a page of its rows at a time (the last
+    // page of its 401 rows starts at 300).
+    paint(); // the strip has followed the panes' move
+    const int before = strip->TopRow();
+    wxScrollWinEvent page(wxEVT_SCROLLWIN_PAGEDOWN, 0, wxVERTICAL);
+    page.SetEventObject(strip);
+    strip->GetEventHandler()->ProcessEvent(page);
+    EXPECT_EQ(std::min(before + 100, 300), strip->TopRow());
+    EXPECT_EQ(top, PaneView(1).GetTopRow());
+    paint();
+    EXPECT_EQ(std::min(before + 100, 300), strip->TopRow()) << "painting keeps it";
 }
 
 // Records the context menus the panes ask for.
@@ -156,6 +274,37 @@ TEST_F(TextPanesTest, ARightClickSelectsTheRowAndAsksForTheMenuOfItsLine)
     EXPECT_EQ(2, menus.requests.back().pane);
     EXPECT_EQ(0u, menus.requests.back().flags);
     group->SetMenuOwner(nullptr);
+}
+
+TEST_F(TextPanesTest, TheActiveLinePanesShowTheLineClickedWithItsDifferences)
+{
+    Show("same\nold text here\nend\n", "same\nnew text here\nend\n");
+    auto* upper = new CActiveLinePane(frame, *group, true);
+    auto* lower = new CActiveLinePane(frame, *group, false);
+    const wxSize size(600, PaneView(1).RowHeight() + 4);
+    auto paint = [&size](CActiveLinePane& pane) {
+        wxBitmap bitmap(size);
+        {
+            wxMemoryDC dc(bitmap);
+            pane.PaintRow(dc, size);
+        }
+        return bitmap.ConvertToImage();
+    };
+    const wxColour numbers = Col(Colours().textLineNumber_);
+    const wxColour differing = Col(Colours().textDifferencePair_.foreground);
+    const int h = PaneView(1).RowHeight();
+    // Before any line is active: the number colour and nothing on it.
+    EXPECT_EQ(0, CountColour(paint(*upper), 0, size.x, 0, h, differing));
+
+    Click(PaneView(1), 200, h + 1); // the changed line
+    for (CActiveLinePane* pane : {upper, lower}) {
+        const wxImage image = paint(*pane);
+        EXPECT_EQ(numbers, Pixel(image, size.x - 2, h / 2)) << pane->IsUpper();
+        EXPECT_GT(CountColour(image, 0, size.x, 0, h, differing), 0) << pane->IsUpper();
+    }
+    Click(PaneView(1), 200, 1); // a matching line: no differences to show
+    EXPECT_EQ(0, CountColour(paint(*upper), 0, size.x, 0, h, differing));
+    EXPECT_GT(CountColour(paint(*upper), 0, size.x, 0, h, numbers), size.x * h / 2);
 }
 
 TEST_F(TextPanesTest, ThreeWayPanesShowTheirPairs)

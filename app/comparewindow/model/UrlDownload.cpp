@@ -31,6 +31,12 @@ size_t WriteUrlDataToFile(void* data, size_t size, size_t count, void* target)
     return count;
 }
 
+// Ends the transfer once a stop was asked for.
+int StopCheck(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return stop && static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
+}
+
 void SetSafeOptions(CURL* curl, const wxString& url, WriteTarget& target)
 {
     curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
@@ -60,7 +66,8 @@ wxString UrlToFetch(const wxString& address)
     return address.Find("http") == wxNOT_FOUND ? "http://" + address : address;
 }
 
-stUrlDownloadResult GetURLContentToFile(const wxString& address, const wxString& localFile)
+stUrlDownloadResult GetURLContentToFile(const wxString& address, const wxString& localFile,
+                                        const std::atomic<bool>* stop)
 {
     stUrlDownloadResult result;
     WriteTarget target;
@@ -79,6 +86,12 @@ stUrlDownloadResult GetURLContentToFile(const wxString& address, const wxString&
     char detail[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
     SetSafeOptions(curl, UrlToFetch(address), target);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kUrlConnectSeconds);
+    if (stop) {
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopCheck);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
+    }
     const CURLcode code = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpStatus);
     curl_easy_cleanup(curl);
@@ -86,6 +99,8 @@ stUrlDownloadResult GetURLContentToFile(const wxString& address, const wxString&
 
     if (target.failed || !closed)
         result.error = wxString::Format(_("The file %s could not be written."), localFile);
+    else if (code == CURLE_ABORTED_BY_CALLBACK)
+        result.error = _("The download was stopped.");
     else if (code != CURLE_OK)
         result.error = CurlError(code, detail);
     else if (result.httpStatus >= 400)

@@ -8,7 +8,11 @@
 
 #include <wx/string.h>
 
+#include <atomic>
+
 constexpr long kUrlMaxRedirects = 10;
+// A server that does not answer within this time fails the download.
+constexpr long kUrlConnectSeconds = 30;
 
 struct stUrlDownloadResult
 {
@@ -22,5 +26,7 @@ struct stUrlDownloadResult
 wxString UrlToFetch(const wxString& address);
 
 // Writes the body of address into localFile (created or truncated, never through a
-// symbolic link, mode 0600). On failure the file may hold part of the body.
-stUrlDownloadResult GetURLContentToFile(const wxString& address, const wxString& localFile);
+// symbolic link, mode 0600). On failure the file may hold part of the body. With stop,
+// the transfer ends soon after *stop turns true.
+stUrlDownloadResult GetURLContentToFile(const wxString& address, const wxString& localFile,
+                                        const std::atomic<bool>* stop = nullptr);

@@ -120,6 +120,23 @@ std::vector<TextRun> LineRuns(const DisplayLine& line, const std::vector<CharRan
     return runs;
 }
 
+std::vector<TextRun> RunsBetween(const std::vector<TextRun>& runs, int from, int to)
+{
+    std::vector<TextRun> out;
+    for (const TextRun& run : runs)
+        AddRun(out, std::max(run.begin, from), std::min(run.end, to), run.differs);
+    return out;
+}
+
+int CharactersInUtf8(const char* text, int length, int bytes)
+{
+    const int end = std::clamp(bytes, 0, std::max(0, length));
+    int characters = 0;
+    for (int i = 0; i < end; ++i)
+        characters += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+    return characters;
+}
+
 std::wstring LineNumberText(int realLine)
 {
     return realLine > 0 ? std::to_wstring(realLine) : std::wstring();

@@ -65,6 +65,13 @@ struct TextRun
 std::vector<TextRun> LineRuns(const DisplayLine& line, const std::vector<CharRange>& differing,
                               int first, int count);
 
+// The parts of runs between display columns from and to (end excluded).
+std::vector<TextRun> RunsBetween(const std::vector<TextRun>& runs, int from, int to);
+
+// The characters of the first bytes bytes of UTF-8 text (length bytes): a byte offset
+// into the line as a character index.
+int CharactersInUtf8(const char* text, int length, int bytes);
+
 // The text of the line-number column: the real line, empty for a padding row (0).
 std::wstring LineNumberText(int realLine);
 // The characters the line-number column needs for the highest line (at least 1).

@@ -4,9 +4,12 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CMerge3Mode.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/WrappedRowIndex.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textmodel/LineTableItem.h"
 #include "textview/model/CBookmarkList.h"
+
+#include <algorithm>
 
 namespace textview {
 
@@ -113,8 +116,20 @@ RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pa
     CMainTextWrapper* access = modes.m_pTextWrapper.get();
     if (slot < 0 || !access || !modes.HasSession() || !access->GetInited() || item < 0)
         return content;
+    const int row =
+        modes.GetTextModeLineByControlItem(static_cast<unsigned char>(slot), item, pane, 0);
+    return ReadDisplayRow(modes, bookmarks, pane, row, selected, options);
+}
+
+RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane, int row,
+                          bool selected, const RowOptions& options)
+{
+    RowContent content;
+    const int slot = SlotOfPane(modes, pane);
+    CMainTextWrapper* access = modes.m_pTextWrapper.get();
+    if (slot < 0 || !access || !modes.HasSession() || !access->GetInited())
+        return content;
     const unsigned char s = static_cast<unsigned char>(slot);
-    const int row = modes.GetTextModeLineByControlItem(s, item, pane, 0);
     if (row < 0 || row >= access->GetAllCount(s))
         return content;
     content.painted = true;
@@ -150,6 +165,58 @@ RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pa
     content.highlighted = ReadDifferences(modes, *access, pane, slot, row, types, ranges);
     content.runs = LineRuns(content.line, ranges, options.firstColumn, options.columns);
     return content;
+}
+
+RowContent ReadWrappedRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane,
+                          const stWrappedBlock& block, bool selected, RowOptions options)
+{
+    // Wrapped lines do not scroll sideways.
+    options.firstColumn = 0;
+    options.columns = -1;
+    RowContent content =
+        ReadDisplayRow(modes, bookmarks, pane, block.virtualRow, selected, options);
+    if (!content.painted)
+        return content;
+    if (block.isPadding) {
+        content.realLine = 0;
+        content.number.clear();
+        content.marker.clear();
+        content.bookmarked = false;
+        content.runs.clear();
+        return content;
+    }
+    const auto slot = static_cast<unsigned char>(content.slot);
+    CMainTextWrapper& access = *modes.m_pTextWrapper;
+    const char* text = access.GetLine(slot, block.virtualRow + 1, 0);
+    const int length = text ? access.GetLength(slot, block.virtualRow + 1, 0) : 0;
+    const int chars = static_cast<int>(content.line.start.size()) - 1;
+    auto column = [&](int offset) {
+        const int character = std::min(CharactersInUtf8(text, length, offset), chars);
+        return content.line.start[static_cast<size_t>(std::max(0, character))];
+    };
+    content.runs = RunsBetween(content.runs, column(block.beginOffset), column(block.endOffset));
+    if (block.beginOffset > 0) {
+        content.number = L".";
+        content.bookmarked = false;
+    }
+    return content;
+}
+
+int ActiveLineSide(const CTextModes& modes, bool upper)
+{
+    if (!upper)
+        return 2;
+    return modes.m_b3Way && modes.m_nActivePair == 2 ? 3 : 1;
+}
+
+RowContent ReadActiveLine(CTextModes& modes, const CBookmarkList* bookmarks, bool upper,
+                          const RowOptions& options)
+{
+    const int side = ActiveLineSide(modes, upper);
+    const int row = side == 1   ? modes.m_nBottomRow1
+                    : side == 2 ? modes.m_nBottomRow2
+                                : modes.m_nBottomRow3;
+    return ReadDisplayRow(modes, bookmarks, side, row, false, options);
 }
 
 } // namespace textview

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CBookmarkList;
+struct stWrappedBlock;
 class CTextModes;
 
 namespace textview {
@@ -50,6 +51,23 @@ std::wstring DifferenceMarker(unsigned leftType, unsigned rightType);
 // Row item (the list row) of pane 1 to 3; selected as the pane's selection says.
 RowContent ReadFileRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane, int item,
                        bool selected, const RowOptions& options);
+
+// Display row (from 0) of the line tables of pane 1 to 3.
+RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane, int row,
+                          bool selected, const RowOptions& options);
+
+// A wrapped row: the segment of its line-table row between its byte offsets, "." for
+// the number of a continuation, nothing but the row's colours on a padding row.
+RowContent ReadWrappedRow(CTextModes& modes, const CBookmarkList* bookmarks, int pane,
+                          const stWrappedBlock& block, bool selected, RowOptions options);
+
+// The pane whose active line an active-line pane shows: the upper one the outer pane
+// of the active pair (pane 1, or pane 3 while pair 2-3 is active), the lower one the
+// middle pane.
+int ActiveLineSide(const CTextModes& modes, bool upper);
+// That pane's active line (the controller's bottom line); not painted without one.
+RowContent ReadActiveLine(CTextModes& modes, const CBookmarkList* bookmarks, bool upper,
+                          const RowOptions& options);
 
 // The line-table slot a pane shows now; -1 when it shows none.
 int SlotOfPane(const CTextModes& modes, int pane);

@@ -3,10 +3,12 @@
 Writes its port to the file named by its first argument, then serves (over TLS
 with the certificate and key files given as second and third arguments):
 /page (200 with a body), /missing (404 with a body), /moved (a redirect to /page),
-/to-file (a redirect to a file: address), /loop (redirects to itself) until killed.
+/to-file (a redirect to a file: address), /loop (redirects to itself), /slow (a
+body of 200 bytes, one every tenth of a second) until killed.
 """
 import http.server
 import sys
+import time
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -29,6 +31,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.answer(302, location="file:///etc/passwd")
         elif self.path == "/loop":
             self.answer(302, location="/loop")
+        elif self.path == "/slow":
+            self.send_response(200)
+            self.send_header("Content-Length", "200")
+            self.end_headers()
+            try:
+                for _ in range(200):
+                    self.wfile.write(b"x")
+                    self.wfile.flush()
+                    time.sleep(0.1)
+            except OSError:
+                pass
         else:
             self.answer(500, b"unexpected\n")
 

@@ -1,0 +1,96 @@
+// Web addresses in the text panes: before a comparison their pages are fetched on a
+// worker into the session's own folder, then the panes read the local copies. A page
+// that cannot be fetched is said, with the reason, and nothing is compared.
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "files/TypedPath.h"
+#include "services/PromptService.h"
+#include "textcompare/CTextModes.h"
+
+#include <wx/filefn.h>
+#include <wx/intl.h>
+
+#include <curl/curl.h>
+
+#include <cwchar>
+#include <mutex>
+
+namespace {
+
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+bool zdMDIChildFrame::StartPageDownloads()
+{
+    if (m_downloading)
+        return true;
+    std::vector<stPageDownload> jobs;
+    const int panes = GetCompareMode() == 4 ? 3 : 2;
+    for (int pane = 1; pane <= panes; ++pane) {
+        const stTextPaneSession& ps = PaneSession(pane);
+        if (!ps.hasFile || !IsHTMLFileW(ps.path.wc_str()) || wxFileExists(ps.path))
+            continue;
+        const wxString local = m_scratch.CreateTempFile();
+        if (local.empty()) {
+            ::ErrorMsg(_("No temporary file could be made for the page."));
+            return true;
+        }
+        jobs.push_back({pane, ps.path, local, {}});
+    }
+    if (jobs.empty())
+        return false;
+    InitCurlOnce();
+    m_downloading = true;
+    m_downloadStop = false;
+    EnableGoButton(false);
+    m_downloadThread = std::thread([this, jobs]() mutable {
+        for (stPageDownload& job : jobs) {
+            job.result = ::GetURLContentToFile(job.url, job.local, &m_downloadStop);
+            if (!job.result.ok)
+                break;
+        }
+        CallAfter([this, jobs] { OnPagesDownloaded(jobs); });
+    });
+    return true;
+}
+
+void zdMDIChildFrame::StopPageDownloads()
+{
+    m_downloadStop = true;
+    if (m_downloadThread.joinable())
+        m_downloadThread.join();
+    m_downloading = false;
+}
+
+void zdMDIChildFrame::OnPagesDownloaded(const std::vector<stPageDownload>& jobs)
+{
+    StopPageDownloads();
+    if (IsClosing() || !m_modes)
+        return;
+    for (const stPageDownload& job : jobs) {
+        if (!job.result.ok) {
+            ::ErrorMsg(wxString::Format(_("The page %s could not be retrieved.\n%s"), job.url,
+                                        job.result.error));
+            EnableGoButton(EnableGoState());
+            return;
+        }
+    }
+    for (const stPageDownload& job : jobs) {
+        wchar_t buffer[kTypedPathCapacity] = {};
+        std::wcsncpy(buffer, job.local.Left(kTypedPathCapacity - 1).wc_str(),
+                     kTypedPathCapacity - 1);
+        if (m_modes->LoadFileText(static_cast<unsigned char>(job.pane), nullptr, buffer, 1, 0, 0, 0,
+                                  0, 1, 0) != 1)
+            return;
+        stTextPaneSession& ps = PaneSession(job.pane);
+        ps.urlDownload = true;
+        ps.pageName = job.url;
+        SetBoxText(job.pane, job.url, job.url);
+    }
+    OnGo();
+}

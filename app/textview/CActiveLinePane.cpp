@@ -1,0 +1,69 @@
+#include "textview/CActiveLinePane.h"
+
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/ThemeLibrary.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextModesHost.h"
+#include "textview/AsciiGlyphPainter.h"
+#include "textview/CListCtrlText3Ex.h"
+#include "textview/CTextPaneGroup.h"
+#include "textview/CZDUniDraw.h"
+#include "textview/ZDScrollBar.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/graphics.h>
+
+CActiveLinePane::CActiveLinePane(wxWindow* parent, CTextPaneGroup& group, bool upper)
+    : orvControl(2, parent, upper ? kUpperId : kLowerId, wxDefaultPosition, wxDefaultSize,
+                 wxBORDER_NONE),
+      m_group(group), m_upper(upper)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    if (CListCtrlText3Ex* pane = m_group.Pane(1))
+        SetFont(pane->GetFont());
+    SetMinSize(wxSize(-1, GetCharHeight() + 4));
+    Bind(wxEVT_PAINT, &CActiveLinePane::OnPaint, this);
+    Bind(wxEVT_ERASE_BACKGROUND, [](wxEraseEvent&) {});
+    m_group.AddCompanion(this);
+}
+
+CActiveLinePane::~CActiveLinePane()
+{
+    m_group.RemoveCompanion(this);
+}
+
+void CActiveLinePane::PaintRow(wxDC& dc, const wxSize& size)
+{
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    if (wxGraphicsContext* graphics = dc.GetGraphicsContext())
+        graphics->SetAntialiasMode(wxANTIALIAS_NONE);
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetFont(GetFont());
+    dc.SetBrush(wxBrush(GetBackgroundColour()));
+    dc.DrawRectangle(wxRect(size));
+    CTextModes& modes = m_group.Modes();
+    zdxTextModesHost* host = modes.GetTextModesHost();
+    if (!host || !modes.HasSession() || host->IsCompareRunning())
+        return;
+    textview::RowOptions options = m_group.Options();
+    options.showMarkers = false;
+    const int side = textview::ActiveLineSide(modes, m_upper);
+    // The line scrolls with the pane it comes from.
+    if (const ZDScrollBar* bar = m_group.ScrollBar(side))
+        options.firstColumn = std::max(0, bar->GetThumbPosition());
+    const textview::RowContent row =
+        textview::ReadActiveLine(modes, &m_group.Bookmarks(), m_upper, options);
+    const std::unique_ptr<AsciiGlyphPainter> glyphs = AsciiGlyphPainter::For(dc);
+    CZDUniDraw painter(colours, modes.m_b3Way != 0, glyphs.get());
+    CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, side, options);
+    gutter.textLeft = gutter.numberWidth + 3;
+    painter.drawitem_Bottom(dc, wxRect(0, 0, size.x, std::min(size.y, GetCharHeight() + 2)), row,
+                            gutter);
+}
+
+void CActiveLinePane::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    PaintRow(dc, GetClientSize());
+}

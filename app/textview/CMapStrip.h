@@ -1,0 +1,37 @@
+// The scrollable difference map strip beside the text panes: the rows of a pane pair
+// three pixels each, in the pair's colours, with a red rectangle round the rows the
+// panes show. It follows the panes (a companion of their group), scrolls on its own
+// with its bar, and a click brings the clicked row to the middle of the panes.
+// User-interface thread only.
+#pragma once
+
+#include <wx/window.h>
+
+class CTextPaneGroup;
+
+class CMapStrip : public wxWindow
+{
+public:
+    // Window ids of the strips of pair 1-2 and 2-3.
+    static constexpr int kFirstId = 11028;
+    static constexpr int kWidth = 28;
+
+    CMapStrip(wxWindow* parent, CTextPaneGroup& group, int pair);
+    ~CMapStrip() override;
+
+    int Pair() const { return m_pair; }
+    int TopRow() const { return m_top; }
+    void PaintStrip(wxDC& dc, const wxSize& size);
+
+private:
+    // The strip's top row for its height, following the panes' page.
+    void FollowPanes(int height);
+    void OnPaint(wxPaintEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+
+    CTextPaneGroup& m_group;
+    int m_pair;
+    int m_top = 0;
+    int m_pageTop = -1; // the panes' top row the strip last followed
+};
