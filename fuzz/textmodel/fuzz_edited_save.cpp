@@ -93,11 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // A CR written just before an LF end reads back as one CR LF end: the file cannot
     // tell them apart. Such a CR is a CR line end before an empty LF line, or the
-    // last character of a line whose end becomes LF.
+    // last character of a line whose end becomes LF (NUL characters after it count
+    // for nothing: the decoder keeps its after-CR state over them).
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const unsigned char end = lines[i].flags & zdxLineFlags::kLineEnd;
         const unsigned char written = endChoice == 0 || end == 0 ? end : kEndFlags[endChoice];
-        const std::string body = Body(lines[i], mac);
+        std::string body = Body(lines[i], mac);
+        while (!body.empty() && body.back() == '\0')
+            body.pop_back();
         if (written == zdxLineFlags::kLF && !body.empty() && body.back() == '\r')
             return 0;
         if (endChoice == 0 && end == zdxLineFlags::kCR && i + 1 < lines.size() &&
