@@ -1,6 +1,7 @@
 // Two real files opened from the command line: the status counts what GNU diff
-// lists, the panes show the files' lines, and Next and Previous visit every
-// difference once, in order, on the lines GNU diff names.
+// lists, the panes show the files' lines, Next and Previous visit every difference
+// once, in order, on the lines GNU diff names, and the show modes keep the lines apart
+// as diff does.
 #include "EndToEndFixture.h"
 #include "GnuDiff.h"
 #include "RealPairs.h"
@@ -73,6 +74,27 @@ TEST_P(TwoWayRealFiles, NextAndPreviousVisitEveryDifferenceOnceInOrder)
         EXPECT_EQ(SelectedRow(page), rows[block]);
     }
     ExpectStaysAtTheEnd(page, kPrevious);
+}
+
+// Differences only: the panes hold exactly the lines GNU diff lists; matches only:
+// the rest, the same text in both panes row by row; all: the files again.
+TEST_P(TwoWayRealFiles, ShowModesKeepTheLinesGnuDiffSeparates)
+{
+    zdxSessionPage& page = Compared({first, second});
+    const DiffCounts counts = CountsOf(hunks);
+    const auto lines = [&](int pane) {
+        return static_cast<int>(SplitLines(PaneText(page, pane)).size());
+    };
+    ASSERT_TRUE(Run(page, kShowDifferences));
+    EXPECT_EQ(lines(1), counts.linesA);
+    EXPECT_EQ(lines(2), counts.linesB);
+    ASSERT_TRUE(Run(page, kShowMatching));
+    EXPECT_EQ(lines(1), static_cast<int>(SplitLines(firstText).size()) - counts.linesA);
+    for (int row = 0; row < page.PaneView(1)->GetItemCount(); ++row)
+        EXPECT_EQ(Row(page, 1, row).source, Row(page, 2, row).source) << "row " << row;
+    ASSERT_TRUE(Run(page, kShowAll));
+    EXPECT_EQ(PaneText(page, 1), firstText);
+    EXPECT_EQ(PaneText(page, 2), secondText);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, TwoWayRealFiles, ::testing::ValuesIn(kRealPairs),
