@@ -206,10 +206,7 @@ void zdMDIChildFrame::ShowCaretRow()
         1;
     if (row >= 0) {
         view->SelectRow(row, true);
-        view->EnsureVisible(row);
-        // The rows of the panes stand side by side: the others follow.
-        if (!Session().relationLines && m_group)
-            m_group->PaneScrolled(*view, view->GetTopRow());
+        view->EnsureVisible(row); // the other panes follow
     }
     MoveCaretMark();
     InvalidateControls();

@@ -166,13 +166,21 @@ void CListCtrlText3Ex::DeselectAll()
 void CListCtrlText3Ex::EnsureVisible(int row)
 {
     if (const auto top = textview::EnsureVisibleTop(ScrollState(), row, false, m_rowsPerPage))
-        MoveTop(std::min(*top, std::max(0, row - m_rowsPerPage + 1)));
+        MoveTopWithPartners(std::min(*top, std::max(0, row - m_rowsPerPage + 1)));
 }
 
 void CListCtrlText3Ex::EnsureVisibleCenter(int row)
 {
     if (const auto top = textview::EnsureVisibleTop(ScrollState(), row, true, m_rowsPerPage))
-        MoveTop(*top);
+        MoveTopWithPartners(*top);
+}
+
+// Rows stand side by side in every pane unless relational lines mode scrolls each
+// pane to its own lines, as the controller then does pane by pane.
+void CListCtrlText3Ex::MoveTopWithPartners(int top)
+{
+    if (MoveTop(top) && !m_group.Modes().GetTextModesHost()->Session().relationLines)
+        m_group.PaneScrolled(*this, m_top);
 }
 
 void CListCtrlText3Ex::ScrollToRow(int row)
@@ -336,10 +344,10 @@ void CListCtrlText3Ex::MoveSelection(int row)
     }
     const int before = m_top;
     EnsureVisible(limited);
-    if (m_top != before)
-        m_group.PaneScrolled(*this, m_top);
-    else
+    if (m_top == before)
         m_group.RefreshCompanions(); // the active-line panes show the new line
+    else if (modes.GetTextModesHost()->Session().relationLines)
+        m_group.PaneScrolled(*this, m_top);
     Refresh(false);
 }
 

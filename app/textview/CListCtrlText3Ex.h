@@ -71,6 +71,8 @@ private:
     textview::VScrollState ScrollState() const;
     // Moves the top without telling the group; true when it moved.
     bool MoveTop(int top);
+    // MoveTop, the other panes following outside relational lines mode.
+    void MoveTopWithPartners(int top);
     void SelectByClick(int row, const wxMouseEvent& event);
     void MoveSelection(int row);
     void ToggleBookmark(bool remove);

@@ -325,6 +325,22 @@ TEST_F(TextPanesTest, ThreeWayPanesShowTheirPairs)
     EXPECT_TRUE(Near(match, Pixel(middle, 60, 2 * h + h / 2), 48));
 }
 
+// The controller brings a row of one pane into view (the next differing characters,
+// the editing caret): the other panes come along, rows side by side.
+TEST_F(TextPanesTest, ARowBroughtIntoViewInOnePaneMovesTheOthers)
+{
+    const std::string left = NumberedLines(400, 0);
+    const std::string right = NumberedLines(400, 50);
+    Show(left.c_str(), right.c_str());
+    zdxTextPaneList& one = PaneView(1);
+    one.EnsureVisible(300);
+    EXPECT_GT(PaneView(1).GetTopRow(), 250);
+    EXPECT_EQ(PaneView(2).GetTopRow(), PaneView(1).GetTopRow());
+    one.EnsureVisibleCenter(20);
+    EXPECT_LT(PaneView(1).GetTopRow(), 20);
+    EXPECT_EQ(PaneView(2).GetTopRow(), PaneView(1).GetTopRow());
+}
+
 TEST_F(TextPanesTest, ScrollingOnePaneMovesTheOthersAndTheMap)
 {
     const std::string left = NumberedLines(400, 0);
