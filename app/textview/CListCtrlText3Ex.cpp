@@ -76,6 +76,19 @@ void CListCtrlText3Ex::UpdateScrollBar()
     SetScrollbar(wxVERTICAL, m_top, std::max(1, m_rowsPerPage), m_count, true);
 }
 
+// Where the text starts, after the line numbers and markers.
+int CListCtrlText3Ex::TextLeft()
+{
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    CTextModes& modes = m_group.Modes();
+    return CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
+        .GutterOf(dc, modes, m_pane, m_group.Options())
+        .textLeft;
+}
+
 void CListCtrlText3Ex::UpdateHorizontalRange()
 {
     ZDScrollBar* bar = m_group.ScrollBar(m_pane);
@@ -86,13 +99,7 @@ void CListCtrlText3Ex::UpdateHorizontalRange()
     // The widest line in display columns, and the columns the text area shows.
     const auto widest = static_cast<int>(std::min<std::uint64_t>(
         modes.m_pTextWrapper->GetMaxLineLength(static_cast<unsigned char>(slot), 1), 1 << 24));
-    wxClientDC dc(this);
-    dc.SetFont(GetFont());
-    const orvThemes::Compare& colours =
-        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
-    const int left = CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
-                         .GutterOf(dc, modes, m_pane, m_group.Options())
-                         .textLeft;
+    const int left = TextLeft();
     const int page = std::max(1, (GetClientSize().x - left) / m_charWidth);
     const int range = widest + 1;
     bar->SetScrollbar(std::min(bar->GetThumbPosition(), std::max(0, range - page)), page, range,
@@ -444,13 +451,7 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
         textview::ReadFileRow(modes, nullptr, m_pane, item, false, m_group.Options());
     if (!row.painted || row.realLine <= 0)
         return nullptr;
-    wxClientDC dc(this);
-    dc.SetFont(GetFont());
-    const orvThemes::Compare& colours =
-        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
-    const int left = CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
-                         .GutterOf(dc, modes, m_pane, m_group.Options())
-                         .textLeft;
+    const int left = TextLeft();
     if (m_editor)
         m_editor->Destroy();
     const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);

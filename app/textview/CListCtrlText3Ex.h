@@ -66,6 +66,7 @@ private:
     void UpdateScrollBar();
     // The range of the pane's horizontal bar: its widest line against the columns shown.
     void UpdateHorizontalRange();
+    int TextLeft();
     // What list row item shows: a row of the line tables, or with wrapping a segment.
     textview::RowContent ReadRow(int item, const textview::RowOptions& options);
     textview::VScrollState ScrollState() const;
