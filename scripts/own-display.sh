@@ -7,7 +7,8 @@ trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXI
 Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$dir/display" >/dev/null 2>&1 &
 server=$!
 for _ in $(seq 1 200); do
-  [ -s "$dir/display" ] && break
+  # A whole line: the number may be seen before its line end is written.
+  [ "$(wc -l <"$dir/display")" -ge 1 ] && break
   kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
   sleep 0.05
 done
