@@ -89,6 +89,10 @@ public:
                     const zdSessionDetails& details);
     ~zdMDIChildFrame() override;
 
+    // Bookmarks follow their lines through merges and their undo.
+    void LinesMerged(const stUndoRedoData& record) override;
+    void ChopMergedBlock(int pair) override;
+
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept).
     void SwitchCompareMode(int mode);
@@ -192,8 +196,8 @@ public:
     CListCtrlText3Ex* PaneView(int pane) const;
     // The horizontal scroll bar under pane 1 to 3; null before the text layout.
     ZDScrollBar* PaneScrollBar(int pane) const;
-    // The panes show blanks and line ends as the session's options say; call after
-    // changing them.
+    // The panes show blanks and line ends and expand tabs as the session's options
+    // say; call after changing them.
     void ApplyRowMarks();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
