@@ -45,6 +45,8 @@ public:
     void ExtendTo(int index);
     // The caret to index with nothing selected; nothing without an anchor.
     void MoveTo(int index);
+    // The caret alone to index (the drop position while the selection is dragged).
+    void PlaceCaret(int index) { m_sel.caret = Clamp(index); }
 
     // Types ch over the selection; nothing for Return or 0 or without a caret.
     bool InsertChar(char32_t ch);
