@@ -452,7 +452,8 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
     if (m_editor)
         m_editor->Destroy();
     const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);
-    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source);
+    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source,
+                                m_group.Options().showTabsAndSpaces);
     return m_editor;
 }
 
