@@ -194,6 +194,7 @@ public:
     // --- what tests and the main frame look at
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
+    CTextPaneGroup* PaneGroup() const { return m_group.get(); }
     // The horizontal scroll bar under pane 1 to 3; null before the text layout.
     ZDScrollBar* PaneScrollBar(int pane) const;
     // The panes show blanks and line ends and expand tabs as the session's options
@@ -241,7 +242,7 @@ public:
     zdxTextPaneList* GetPaneList(int pane) override;
     void InvalidateControls() override;
     wxEvtHandler* GetWindowEventHandler() override { return GetEventHandler(); }
-    int GetAlignmentLine(int) const override { return 0; }
+    int GetAlignmentLine(int pane) const override;
     wxString CreateEmptyTempFile() override { return m_scratch.CreateTempFile(); }
     wxString GetWorkFolder() const override { return m_scratch.Folder(); }
     // The binary session's worker body.
@@ -283,7 +284,7 @@ public:
     void DeletePaneTempFile(const wxString& path) override;
     void ResetFlipFocus() override {}
     void CompleteFlipFocus(int, int) override {}
-    void SetAlignmentLine(int, int) override {}
+    void SetAlignmentLine(int pane, int line) override;
     void SetAlignmentPending(bool) override {}
     int GetCaretRow(int& slot) const override;
     wxString GetTextCompareFont() const override { return wxString(); }
@@ -417,6 +418,8 @@ private:
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
     bool m_checkingDates = false;
+    // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).
+    int m_alignment[3] = {-1, -1, -1};
     wxString m_summary;
     wxString m_caption;
 

@@ -14,6 +14,7 @@
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxEditCommands.h"
+#include "mainframe/zdxFindCommands.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionCloser.h"
@@ -631,6 +632,7 @@ void ZandolinXFrame::BindCommandRows()
             },
             id);
     }
+    BindFindCommands(*this);
 }
 
 bool ZandolinXFrame::CloseSessionPage(size_t page)

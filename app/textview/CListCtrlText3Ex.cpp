@@ -167,6 +167,15 @@ void CListCtrlText3Ex::DeselectAll()
     Refresh(false);
 }
 
+void CListCtrlText3Ex::SelectAllLines()
+{
+    if (m_count <= 0)
+        return;
+    m_selection.Click(0);
+    m_selection.ShiftClick(m_count - 1);
+    Refresh(false);
+}
+
 void CListCtrlText3Ex::EnsureVisible(int row)
 {
     if (const auto top = textview::EnsureVisibleTop(ScrollState(), row, false, m_rowsPerPage))
