@@ -356,6 +356,7 @@ private:
     void OnCompareCompleted(orvCommandEvent& event);
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
+    void ShowProgressText();
     void BindRemoteEvents();
     void QueueOperationId(int type, const wxString& id);
     void OnSetFTPName(orvCommandEvent& event);
@@ -414,6 +415,9 @@ private:
     bool m_downloading = false;
     bool m_checkingDates = false;
     wxString m_summary;
+    // The last progress text received, shown once the queued ones are handled.
+    wxString m_progressText;
+    bool m_progressTextPending = false;
     wxString m_caption;
 
     wxBoxSizer* m_main = nullptr;
