@@ -361,6 +361,7 @@ private:
     void OnCompareCompleted(orvCommandEvent& event);
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
+    void ShowProgressText();
     void BindRemoteEvents();
     void QueueOperationId(int type, const wxString& id);
     void OnSetFTPName(orvCommandEvent& event);
@@ -421,6 +422,9 @@ private:
     // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).
     int m_alignment[3] = {-1, -1, -1};
     wxString m_summary;
+    // The last progress text received, shown once the queued ones are handled.
+    wxString m_progressText;
+    bool m_progressTextPending = false;
     wxString m_caption;
 
     wxBoxSizer* m_main = nullptr;
