@@ -7,6 +7,7 @@
 #include "ORVThemes/wx/orvTabArt.h"
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
+#include "aui/zdAuiPaneState.h"
 #include "common/UuidText.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
@@ -52,17 +53,20 @@ struct PlaceholderPane
     const char* caption;
     const char* message;
     int direction;
-    wxSize size;
+    wxSize autoHideSize;
+    wxSize bestSize;
 };
 
 const PlaceholderPane kPlaceholderPanes[] = {
     {zdAui::panePlacesSessions, wxTRANSLATE("Places & Sessions"),
      wxTRANSLATE("Places and saved sessions are not available yet."), wxAUI_DOCK_LEFT,
-     wxSize(240, 450)},
+     wxSize(150, 300), wxSize(175, 300)},
     {zdAui::paneFilePreview, wxTRANSLATE("File Preview"),
-     wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450)},
+     wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450),
+     wxSize(240, 450)},
     {zdAui::paneLegendFilters, wxTRANSLATE("Legend & Filters"),
-     wxTRANSLATE("Legend and filters are not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450)},
+     wxTRANSLATE("Legend and filters are not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450),
+     wxSize(240, 450)},
 };
 
 wxWindow* NewPlaceholder(wxWindow* parent, const wxString& message)
@@ -304,25 +308,33 @@ std::vector<wxString> ZandolinXFrame::ThemeNames() const
 
 void ZandolinXFrame::CreatePanes()
 {
-    for (const PlaceholderPane& pane : kPlaceholderPanes)
+    // Every pane starts parked on the auto-hide bar of its side, so the sessions get the
+    // frame's room until the user pins a pane or a saved layout does.
+    for (const PlaceholderPane& pane : kPlaceholderPanes) {
+        wxAuiPaneInfo info = wxAuiPaneInfo()
+                                 .Name(pane.name)
+                                 .Caption(wxGetTranslation(pane.caption))
+                                 .Direction(pane.direction)
+                                 .BestSize(pane.bestSize)
+                                 .FloatingSize(pane.autoHideSize)
+                                 .MinSize(wxSize(80, 60))
+                                 .CloseButton(true)
+                                 .PinButton(true);
         m_manager.AddPane(NewPlaceholder(this, wxGetTranslation(pane.message)),
-                          wxAuiPaneInfo()
-                              .Name(pane.name)
-                              .Caption(wxGetTranslation(pane.caption))
-                              .Direction(pane.direction)
-                              .BestSize(pane.size)
-                              .MinSize(wxSize(80, 60))
-                              .CloseButton(true)
-                              .PinButton(true));
+                          zdAui::AutoHide(info));
+        m_manager.SetAutoHideSize(pane.name, pane.autoHideSize);
+    }
     CreateOutputWindow();
-    m_manager.AddPane(m_output, wxAuiPaneInfo()
-                                    .Name(zdAui::paneOutputWindow)
-                                    .Caption(_("Output Window"))
-                                    .Direction(wxAUI_DOCK_BOTTOM)
-                                    .BestSize(wxSize(600, 85))
-                                    .MinSize(wxSize(80, 60))
-                                    .CloseButton(true)
-                                    .PinButton(true));
+    wxAuiPaneInfo output = wxAuiPaneInfo()
+                               .Name(zdAui::paneOutputWindow)
+                               .Caption(_("Output Window"))
+                               .Direction(wxAUI_DOCK_BOTTOM)
+                               .FloatingSize(wxSize(600, 85))
+                               .MinSize(wxSize(80, 60))
+                               .CloseButton(true)
+                               .PinButton(true);
+    m_manager.AddPane(m_output, zdAui::AutoHide(output));
+    m_manager.SetAutoHideSize(zdAui::paneOutputWindow, wxSize(600, 200));
     m_manager.Update();
 }
 
