@@ -36,8 +36,8 @@ void orvComboBoxOutlineContainer::Init()
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(comboBox_, 1, wxEXPAND | wxALL, 1);
     SetSizer(sizer);
-    // The toolkit's combo may need more height than the design's: the container grows
-    // to keep the whole combo inside its one-pixel outline.
+    // The toolkit's combo may need more height than the caller gave: the container
+    // grows to keep the whole combo inside its one-pixel outline.
     const wxSize given = GetSize();
     const wxSize needed = sizer->GetMinSize();
     const wxSize fit(std::max(GetMinSize().x, needed.x), std::max(given.y, needed.y));
@@ -48,7 +48,6 @@ void orvComboBoxOutlineContainer::Init()
     // The toolkit reports a plain control's new client size late; the size event's
     // own size places the combo.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) { PlaceComboBox(event.GetSize()); });
-
     PlaceComboBox(GetSize());
 }
 
