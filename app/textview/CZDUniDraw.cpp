@@ -153,8 +153,8 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
                               ? Colour(row.style.fills[row.style.fillCount - 1].colour, false)
                               : Colour(RowColour::Match, false);
     if (row.selected) {
-        background = row.style.current ? Colour(row.style.fills[0].colour, false)
-                                       : wxCol(m_colours.textActiveLine_);
+        background = row.style.selected != RowColour::None ? Colour(row.style.selected, false)
+                                                           : wxCol(m_colours.textActiveLine_);
         dc.SetBrush(wxBrush(background));
         dc.DrawRectangle(wxRect(rect.x, rect.y, rect.width - 1, rect.height));
         const bool differs = row.style.text == RowColour::Difference ||
