@@ -17,6 +17,7 @@
 //   m_views          the text panes m_pList1..3 (through CTextPaneGroup)
 //   m_links[0..1]    m_pRelPaneLeft, m_pRelPaneRight (ids 12023, 12024)
 //   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
+//   m_strips[0..1]   the scrollable map strips of pairs 1-2 and 2-3 (ids 11028, 11029)
 //   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
 //   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
 //   m_activeLines    the upper and lower active-line panes (11026, 11027), bar 1413
@@ -46,6 +47,7 @@ class CListCtrlText3Ex;
 class PaneEditing;
 class CRelPane;
 class CScaleDiffMap;
+class CMapStrip;
 class CActiveLinePane;
 class CZDButtonEx;
 class ZDScrollBar;
@@ -199,12 +201,16 @@ public:
     // The panes show blanks and line ends and expand tabs as the session's options
     // say; call after changing them.
     void ApplyRowMarks();
+    // Shows the maps of pair 1-2 (and 2-3 in 3-way) the session chooses: the strips
+    // that scroll with the panes, or the scaled maps.
+    void ShowDifferenceMaps(bool threeWay);
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
     // A merge button (ids 1148 to 1155); null for other ids.
     CZDButtonEx* MergeButton(int id) const;
     CScaleDiffMap* ScaledMap(int pair) const;
+    CMapStrip* MapStrip(int pair) const;
     zdxCompareMergeHost* MergeHost() const { return m_mergeHost.get(); }
     wxButton* GoButton() const;
     wxWindow* BinaryPane(int pane) const;
@@ -427,6 +433,7 @@ private:
     CListCtrlText3Ex* m_views[3] = {};
     CRelPane* m_links[2] = {};
     CScaleDiffMap* m_maps[2] = {};
+    CMapStrip* m_strips[2] = {};
     CZDButtonEx* m_mergeButtons[8] = {}; // children of the link panes
     ZDScrollBar* m_paneBars[3] = {};
     CActiveLinePane* m_activeLines[2] = {}; // upper, lower

@@ -4,6 +4,8 @@
 
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
+#include "textview/CMapStrip.h"
+#include "textview/CScaleDiffMap.h"
 #include "textview/ZDScrollBar.h"
 #include "textview/model/RowContent.h"
 
@@ -99,6 +101,58 @@ TEST_F(TextViewHostingTest, ABookmarkBelowAMergedBlockStaysOnItsText)
     w.TextController()->EditMergeUndoRedo();
     ASSERT_TRUE(WaitForComparison());
     EXPECT_EQ(L"marked", BookmarkedText(w, 2)) << "after the undo";
+}
+
+std::string Lines(int count, int changedEvery)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "line " + std::to_string(i) + (i % changedEvery == 0 ? " changed" : "") + "\n";
+    return text;
+}
+
+TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
+{
+    const std::string a = Write("a.txt", Lines(300, 1000));
+    const std::string b = Write("b.txt", Lines(300, 40));
+    const std::string c = Write("c.txt", Lines(300, 70));
+    struct Case
+    {
+        bool scrollable;
+        int mode;
+    };
+    for (const Case& k : {Case{true, 3}, Case{true, 4}, Case{false, 3}, Case{false, 4}}) {
+        settings.Settings().WriteString("Settings", "ScrollableMap",
+                                        k.scrollable ? "true" : "false", false);
+        zdMDIChildFrame& w = Open(k.mode, a, b, k.mode == 4 ? c : "");
+        ClickGo();
+        ASSERT_TRUE(WaitForComparison());
+        const std::string name =
+            (k.scrollable ? "strips, mode " : "scaled, mode ") + std::to_string(k.mode);
+        for (int pair = 1; pair <= 2; ++pair) {
+            const bool shown = pair == 1 || k.mode == 4;
+            wxWindow* strip = w.FindWindow(CMapStrip::kFirstId + pair - 1);
+            wxWindow* scaled = w.FindWindow(CScaleDiffMap::kFirstMapId + pair - 1);
+            ASSERT_NE(strip, nullptr) << name;
+            ASSERT_NE(scaled, nullptr) << name;
+            EXPECT_EQ(shown && k.scrollable, strip->IsShown()) << name << " pair " << pair;
+            EXPECT_EQ(shown && !k.scrollable, scaled->IsShown()) << name << " pair " << pair;
+            if (shown)
+                EXPECT_GT((k.scrollable ? strip : scaled)->GetSize().x, 0) << name;
+        }
+        if (k.scrollable) {
+            // A click low on the strip brings its row into the panes.
+            auto* strip = static_cast<CMapStrip*>(w.FindWindow(CMapStrip::kFirstId));
+            CListCtrlText3Ex& pane = *w.PaneView(1);
+            ASSERT_LT(pane.GetVisibleRowCount(), 150) << "the rows must not all fit";
+            const int before = pane.GetTopRow();
+            Click(*strip, 2, strip->GetClientSize().y - 2);
+            wxYield();
+            EXPECT_GT(pane.GetTopRow(), before) << name;
+            EXPECT_EQ(pane.GetTopRow(), w.PaneView(2)->GetTopRow()) << name;
+        }
+        frame->notebook->DeletePage(0);
+    }
 }
 
 } // namespace
