@@ -45,6 +45,7 @@
 
 class CListCtrlText3Ex;
 class PaneEditing;
+class zdxEditSelection;
 class CRelPane;
 class CScaleDiffMap;
 class CMapStrip;
@@ -407,10 +408,11 @@ private:
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;
     std::unique_ptr<zdxCompareMergeHost> m_mergeHost;
-    std::unique_ptr<zdxSaveAsChooser> m_saveAs; // made on first use
-    std::unique_ptr<zdxClipboard> m_clipboard;  // made on first use
-    std::unique_ptr<PaneEditing> m_editing;     // over m_clipboard
-    bool m_draggingSelection = false;           // pressed inside the selection
+    std::unique_ptr<zdxSaveAsChooser> m_saveAs;        // made on first use
+    std::unique_ptr<zdxClipboard> m_clipboard;         // made on first use
+    std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
+    std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
+    bool m_draggingSelection = false;                  // pressed inside the selection
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;

@@ -111,8 +111,10 @@ void zdMDIChildFrame::MoveCaretMark()
 {
     PaneEditing& editing = Editing();
     for (CListCtrlText3Ex* other : m_views) {
-        if (other && other->GetCaret() && other->Pane() != editing.CaretPane())
+        if (other && other->GetCaret() && other->Pane() != editing.CaretPane()) {
             other->GetCaret()->Hide();
+            other->Refresh(false); // its selection is gone
+        }
     }
     CListCtrlText3Ex* view = PaneView(editing.CaretPane());
     if (!view || !m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())

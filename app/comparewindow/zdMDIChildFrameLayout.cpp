@@ -13,6 +13,7 @@
 #include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
+#include "comparewindow/zdxEditSelection.h"
 #include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
@@ -109,6 +110,9 @@ void zdMDIChildFrame::CreateTextController()
     m_group = std::make_unique<CTextPaneGroup>(*m_modes);
     if (m_owner)
         m_group->SetMenuOwner(m_owner->PaneMenuOwner());
+    if (!m_editSelection)
+        m_editSelection = std::make_unique<zdxEditSelection>(*this);
+    m_group->SetSelection(m_editSelection.get());
     ApplyRowMarks();
 }
 

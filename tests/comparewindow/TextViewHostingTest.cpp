@@ -10,6 +10,7 @@
 #include "textview/model/RowContent.h"
 
 #include <wx/dcmemory.h>
+#include <wx/settings.h>
 
 namespace {
 
@@ -153,6 +154,69 @@ TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
         }
         frame->notebook->DeletePage(0);
     }
+}
+
+// Pixels of exactly colour in [x0, x1) of a row.
+int CountOf(const wxImage& image, int x0, int x1, int top, int height, const wxColour& colour)
+{
+    int count = 0;
+    for (int y = top; y < top + height && y < image.GetHeight(); ++y)
+        for (int x = std::max(0, x0); x < x1 && x < image.GetWidth(); ++x)
+            count +=
+                wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == colour;
+    return count;
+}
+
+// A press and release of the left button at character col of a pane's row.
+void ClickAtCharacter(CListCtrlText3Ex& view, int row, int col, bool shift)
+{
+    const wxPoint at(view.TextLeft() + col * view.CharWidth(), row * view.RowHeight() + 2);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetShiftDown(shift);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+    }
+    wxYield();
+}
+
+TEST_F(TextViewHostingTest, CharactersSelectedWithTheMouseArePaintedSelected)
+{
+    const std::string a = Write("a.txt", "abcdefgh\nsecond line\nthird\n");
+    const std::string b = Write("b.txt", "abcdXfgh\nsecond line\nthird\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    const int h = view.RowHeight();
+    const int cw = view.CharWidth();
+    const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    auto columns = [&](const wxImage& image, int row, int from, int to) {
+        const int left = view.TextLeft();
+        return CountOf(image, left + from * cw + 1, left + to * cw - 1, row * h, h, selected);
+    };
+    EXPECT_EQ(0, columns(PaintedPane(view), 0, 0, 8)) << "nothing selected yet";
+
+    ClickAtCharacter(view, 0, 1, false);
+    ClickAtCharacter(view, 0, 5, true);
+    wxImage image = PaintedPane(view);
+    EXPECT_GT(columns(image, 0, 1, 5), 0);
+    EXPECT_EQ(0, columns(image, 0, 0, 1));
+    EXPECT_EQ(0, columns(image, 0, 5, 8));
+    EXPECT_EQ(0, columns(PaintedPane(*w.PaneView(2)), 0, 0, 8)) << "the other pane";
+
+    // Down to the next row: the first row from the anchor on, the next up to the caret.
+    ClickAtCharacter(view, 1, 3, true);
+    image = PaintedPane(view);
+    EXPECT_EQ(0, columns(image, 0, 0, 1));
+    EXPECT_GT(columns(image, 0, 1, 8), 0);
+    EXPECT_GT(columns(image, 1, 0, 3), 0);
+    EXPECT_EQ(0, columns(image, 1, 3, 11));
+    EXPECT_EQ(0, columns(image, 2, 0, 5));
+
+    ClickAtCharacter(view, 2, 1, false); // a plain click leaves only the caret
+    EXPECT_EQ(0, columns(PaintedPane(view), 0, 0, 8));
 }
 
 } // namespace
