@@ -342,11 +342,16 @@ private:
     };
     bool PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point);
     void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
+    // Moving the mouse with the button down: the selection follows the pointer, or
+    // while selected text is dragged the caret alone marks where it would drop.
+    void BindPaneMouseSelection(CListCtrlText3Ex* view);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();
     // The toolkit's caret of the pane holding the editing caret goes to it.
     void MoveCaretMark();
+    // The toolkit's caret of view goes to character col of real line of slot.
+    void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col);
     zdxSaveAsChooser& SaveAsChooser();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);

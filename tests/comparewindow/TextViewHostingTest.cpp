@@ -9,6 +9,7 @@
 #include "textview/ZDScrollBar.h"
 #include "textview/model/RowContent.h"
 
+#include <wx/caret.h>
 #include <wx/dcmemory.h>
 #include <wx/settings.h>
 
@@ -217,6 +218,50 @@ TEST_F(TextViewHostingTest, CharactersSelectedWithTheMouseArePaintedSelected)
 
     ClickAtCharacter(view, 2, 1, false); // a plain click leaves only the caret
     EXPECT_EQ(0, columns(PaintedPane(view), 0, 0, 8));
+}
+
+TEST_F(TextViewHostingTest, DraggingTheMouseSelectsTheCharactersItPasses)
+{
+    const std::string a = Write("a.txt", "abcdefgh\nsame\n");
+    const std::string b = Write("b.txt", "abcdXfgh\nsame\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    const int h = view.RowHeight();
+    const int cw = view.CharWidth();
+    auto at = [&](int col) { return wxPoint(view.TextLeft() + col * cw, 2); };
+    auto send = [&](wxEventType type, int col, bool down) {
+        wxMouseEvent event(type);
+        event.SetPosition(at(col));
+        event.SetLeftDown(down);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+        wxYield();
+    };
+    send(wxEVT_LEFT_DOWN, 2, true);
+    send(wxEVT_MOTION, 4, true);
+    send(wxEVT_MOTION, 6, true);
+    send(wxEVT_LEFT_UP, 6, false);
+    send(wxEVT_MOTION, 8, false); // the button is up: nothing more is selected
+    const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const wxImage image = PaintedPane(view);
+    const int left = view.TextLeft();
+    EXPECT_GT(CountOf(image, left + 2 * cw + 1, left + 6 * cw - 1, 0, h, selected), 0);
+    EXPECT_EQ(0, CountOf(image, left, left + 2 * cw - 1, 0, h, selected));
+    EXPECT_EQ(0, CountOf(image, left + 6 * cw + 1, left + 8 * cw, 0, h, selected));
+
+    // A press on the selection drags it: the caret marks the drop place, the selection stays.
+    send(wxEVT_LEFT_DOWN, 3, true);
+    send(wxEVT_MOTION, 8, true);
+    ASSERT_NE(view.GetCaret(), nullptr);
+    EXPECT_EQ(at(8).x, view.GetCaret()->GetPosition().x);
+    EXPECT_GT(CountOf(PaintedPane(view), left + 2 * cw + 1, left + 6 * cw - 1, 0, h, selected), 0);
+    send(wxEVT_LEFT_UP, 8, false);
+    EXPECT_EQ(L"abghcdef", textview::ReadFileRow(*w.TextController(), nullptr, 1, 0, false,
+                                                 textview::RowOptions())
+                               .line.text)
+        << "the text moved where it was dropped";
 }
 
 } // namespace
