@@ -91,8 +91,15 @@ void CZDUniDraw::drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxStr
                                     bool bookmarked, const wxColour& colour)
 {
     if (bookmarked) {
+        // The red number covers its light copy: each is drawn before what follows.
+        if (m_glyphs)
+            m_glyphs->Flush();
         DrawLabel(dc, number, origin + wxPoint(1, 1), wxColour(255, 255, 188));
+        if (m_glyphs)
+            m_glyphs->Flush();
         DrawLabel(dc, number, origin, wxColour(255, 0, 0));
+        if (m_glyphs)
+            m_glyphs->Flush();
         return;
     }
     DrawLabel(dc, number, origin, colour);
