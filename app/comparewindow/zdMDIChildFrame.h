@@ -345,6 +345,9 @@ private:
     // Moving the mouse with the button down: the selection follows the pointer, or
     // while selected text is dragged the caret alone marks where it would drop.
     void BindPaneMouseSelection(CListCtrlText3Ex* view);
+    // An arrow key moves the editing caret by dx characters or dy lines; with extend
+    // the selection follows it.
+    void StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();

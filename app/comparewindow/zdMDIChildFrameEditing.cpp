@@ -170,6 +170,10 @@ bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
     case kCtrlC:
         editing.Copy();
         return true;
+    case WXK_LEFT:
+    case WXK_RIGHT:
+        StepCaret(view, code == WXK_LEFT ? -1 : 1, 0, event.ShiftDown());
+        return true;
     case kCtrlV:
         changed = editing.Paste();
         break;

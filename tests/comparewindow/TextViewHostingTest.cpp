@@ -264,4 +264,46 @@ TEST_F(TextViewHostingTest, DraggingTheMouseSelectsTheCharactersItPasses)
         << "the text moved where it was dropped";
 }
 
+TEST_F(TextViewHostingTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
+{
+    const std::string a = Write("a.txt", "abcdefgh\nxy\n");
+    const std::string b = Write("b.txt", "abcdXfgh\nxy\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    const int h = view.RowHeight();
+    const int cw = view.CharWidth();
+    const int left = view.TextLeft();
+    auto key = [&](int code, bool shift) {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = code;
+        event.SetShiftDown(shift);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+        wxYield();
+    };
+    const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    auto columns = [&](int row, int from, int to) {
+        return CountOf(PaintedPane(view), left + from * cw + 1, left + to * cw - 1, row * h, h,
+                       selected);
+    };
+    ClickAtCharacter(view, 0, 2, false);
+    for (int i = 0; i < 3; ++i)
+        key(WXK_RIGHT, true);
+    key(WXK_LEFT, true);
+    EXPECT_GT(columns(0, 2, 4), 0);
+    EXPECT_EQ(0, columns(0, 0, 2));
+    EXPECT_EQ(0, columns(0, 4, 8));
+    // Past the line's end the selection runs on into the next line.
+    for (int i = 0; i < 6; ++i)
+        key(WXK_RIGHT, true);
+    EXPECT_GT(columns(0, 2, 8), 0);
+    EXPECT_GT(columns(1, 0, 1), 0);
+    EXPECT_EQ(0, columns(1, 1, 2));
+    key(WXK_RIGHT, false); // without Shift the caret moves and nothing stays selected
+    EXPECT_EQ(0, columns(0, 0, 8));
+    EXPECT_EQ(0, columns(1, 0, 2));
+}
+
 } // namespace
