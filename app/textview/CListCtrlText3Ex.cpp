@@ -168,6 +168,15 @@ void CListCtrlText3Ex::DeselectAll()
     Refresh(false);
 }
 
+void CListCtrlText3Ex::SelectAllLines()
+{
+    if (m_count <= 0)
+        return;
+    m_selection.Click(0);
+    m_selection.ShiftClick(m_count - 1);
+    Refresh(false);
+}
+
 void CListCtrlText3Ex::EnsureVisible(int row)
 {
     if (const auto top = textview::EnsureVisibleTop(ScrollState(), row, false, m_rowsPerPage))
@@ -469,7 +478,8 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
     if (m_editor)
         m_editor->Destroy();
     const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);
-    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source);
+    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source,
+                                m_group.Options().showTabsAndSpaces);
     return m_editor;
 }
 

@@ -52,6 +52,8 @@ public:
     std::vector<int> GetSelectedRows() const override { return m_selection.Rows(); }
     void SelectRow(int row, bool focus) override;
     void DeselectAll() override;
+    // Every row, as a click on the first and a Shift+click on the last select them.
+    void SelectAllLines();
     void SetFocus() override { wxWindow::SetFocus(); }
     int GetTopRow() const override { return m_top; }
     int GetVisibleRowCount() const override { return m_rowsPerPage; }
