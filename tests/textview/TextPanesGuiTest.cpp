@@ -572,7 +572,7 @@ TEST_F(TextPanesTest, TheHighlighterSaysWhetherItDrewAnything)
     wxBitmap bitmap(200, 20);
     wxMemoryDC dc(bitmap);
     dc.SetFont(PaneView(1).GetFont());
-    CZDUniDraw painter(Colours(), false, nullptr);
+    CZDUniDraw painter(Colours(), nullptr);
     textview::RowContent row;
     row.line = textview::LayOutLine(L"abc", 4);
     row.highlighted = true;
