@@ -217,6 +217,11 @@ public:
     wxButton* GoButton() const;
     wxWindow* BinaryPane(int pane) const;
     wxWindow* FolderPane(int pane) const;
+    // The strip at the right edge of folder column 1 or 2, which the user drags.
+    wxWindow* FolderSash(int column) const;
+    // A folder column's right edge dragged to make it dragWidth wide (sash ids
+    // 16022 and 16024); nothing when the drag went out of range.
+    void OnSashDrag(int sashId, bool outOfRange, int dragWidth);
     zdxComboBox* FolderBox(int pane) const;
     zdxBinaryCompareFrm* BinaryFrame(int pane) const;
     wxString BinaryFileName(int pane) const;
@@ -369,6 +374,8 @@ private:
     void DragBinaryPanes(const wxPoint& delta, const stPaneLimits& limits);
     void DragTextPanes(int linkId, const wxPoint& delta, const stPaneLimits& limits);
     void DropBinaryPanes();
+    // The folder columns' draggable edges (zdMDIChildFrameSashDrag.cpp).
+    wxWindow* NewFolderSash(int column);
 
     // Events (zdMDIChildFrameEvents.cpp).
     void OnStage(orvCommandEvent& event);
@@ -473,4 +480,7 @@ private:
     wxPanel* m_syncBar = nullptr;
     wxCheckBox* m_syncCheck = nullptr;
     wxButton* m_folderGo = nullptr;
+    wxWindow* m_folderSashes[2] = {};
+    bool m_sashDone = true;    // the user dragged a folder column's edge
+    int m_rememberedThird = 0; // the third folder column's width during drags; 0 unknown
 };

@@ -542,8 +542,10 @@ int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* 
     if (!head || !head->next)
         return 0;
     SaveFile save{wxString(path)};
-    if (!save.Create())
+    if (!save.Create()) {
+        ReportUnwritableFile(*m_pFrame, wxString(path));
         return 0;
+    }
     m_pFrame->SetRunningWork(true);
     std::unique_ptr<zdxProgressReporter> progress = m_pFrame->CreateProgress();
     if (progress)
