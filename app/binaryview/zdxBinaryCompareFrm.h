@@ -79,6 +79,8 @@ public:
 
 private:
     void CreateControls();
+    // The toolkit's open dialog, used when no chooser was given.
+    wxString ChooseFile(const wxString& folder);
     void OnComboEnter(wxCommandEvent& event);
     void OnComboSelect(wxCommandEvent& event);
     void SetLoaded(bool loaded);

@@ -12,11 +12,13 @@
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxBinarySessionCommands.h"
+#include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
+#include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxEditCommands.h"
+#include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
 #include "mainframe/zdxOutputWindow.h"
-#include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
@@ -633,6 +635,8 @@ void ZandolinXFrame::BindCommandRows()
             id);
     }
     BindFindCommands(*this);
+    BindBrowserViewCommands(*this);
+    BindFileCommands(*this);
 }
 
 bool ZandolinXFrame::CloseSessionPage(size_t page)
