@@ -89,6 +89,10 @@ public:
                     const zdSessionDetails& details);
     ~zdMDIChildFrame() override;
 
+    // Bookmarks follow their lines through merges and their undo.
+    void LinesMerged(const stUndoRedoData& record) override;
+    void ChopMergedBlock(int pair) override;
+
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept).
     void SwitchCompareMode(int mode);
@@ -193,8 +197,8 @@ public:
     CTextPaneGroup* PaneGroup() const { return m_group.get(); }
     // The horizontal scroll bar under pane 1 to 3; null before the text layout.
     ZDScrollBar* PaneScrollBar(int pane) const;
-    // The panes show blanks and line ends as the session's options say; call after
-    // changing them.
+    // The panes show blanks and line ends and expand tabs as the session's options
+    // say; call after changing them.
     void ApplyRowMarks();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
@@ -357,6 +361,7 @@ private:
     void OnCompareCompleted(orvCommandEvent& event);
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
+    void ShowProgressText();
     void BindRemoteEvents();
     void QueueOperationId(int type, const wxString& id);
     void OnSetFTPName(orvCommandEvent& event);
@@ -417,6 +422,9 @@ private:
     // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).
     int m_alignment[3] = {-1, -1, -1};
     wxString m_summary;
+    // The last progress text received, shown once the queued ones are handled.
+    wxString m_progressText;
+    bool m_progressTextPending = false;
     wxString m_caption;
 
     wxBoxSizer* m_main = nullptr;

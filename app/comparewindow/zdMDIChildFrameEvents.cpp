@@ -48,12 +48,28 @@ void zdMDIChildFrame::BindEvents()
     BindRemoteEvents();
 }
 
-// A worker's progress text for the status bar.
+// A worker's progress text for the status bar. Texts queued together show only the
+// last: measuring each one for the status field made the window fall behind the worker
+// and hold back the result.
 void zdMDIChildFrame::OnProgressText(orvCommandEvent& event)
 {
     std::unique_ptr<_STATUSINFO_> record = orv::TakeClientObject<_STATUSINFO_>(event);
-    if (record && m_owner && !IsClosing())
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, record->m_text);
+    if (!record || !m_owner || IsClosing())
+        return;
+    m_progressText = record->m_text;
+    if (!m_progressTextPending) {
+        m_progressTextPending = true;
+        CallAfter(&zdMDIChildFrame::ShowProgressText);
+    }
+}
+
+void zdMDIChildFrame::ShowProgressText()
+{
+    if (!m_progressTextPending)
+        return;
+    m_progressTextPending = false;
+    if (m_owner && !IsClosing())
+        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, m_progressText);
 }
 
 // Every stage handler releases the waiting worker as its last step, on every path.

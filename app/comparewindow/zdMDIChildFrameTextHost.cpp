@@ -126,6 +126,8 @@ bool zdMDIChildFrame::ShowSaveMerge(stSaveMergeChoice& choice)
 void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
 {
     m_summary = text;
+    // A progress text still waiting must not cover the summary.
+    m_progressTextPending = false;
     if (m_owner)
         m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, text);
 }

@@ -14,11 +14,12 @@
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
+#include "mainframe/zdxContextMenuPopup.h"
+#include "mainframe/zdxDeleteFileCommand.h"
 #include "mainframe/zdxEditCommands.h"
 #include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
 #include "mainframe/zdxOutputWindow.h"
-#include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
@@ -637,6 +638,15 @@ void ZandolinXFrame::BindCommandRows()
     BindFindCommands(*this);
     BindBrowserViewCommands(*this);
     BindFileCommands(*this);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { RunDeleteFileCommand(ActiveSessionPage()); },
+        kDeleteFileCommandId);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            ApplyCommandState(event, GetDeleteFileCommandState(ActiveSessionPage(), m_closing));
+        },
+        kDeleteFileCommandId);
 }
 
 bool ZandolinXFrame::CloseSessionPage(size_t page)
