@@ -17,6 +17,7 @@
 #include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -226,6 +227,13 @@ void zdxBinaryCompareFrm::LoadDroppedFile(const wxString& path)
         SetItemCountBin(-1);
 }
 
+wxString zdxBinaryCompareFrm::ChooseFile(const wxString& folder)
+{
+    wxFileDialog dialog(this, _("Open"), folder, wxString(), wxFileSelectorDefaultWildcardStr,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
 void zdxBinaryCompareFrm::OpenFileDialog()
 {
     zdxBinarySession* session = m_controller.GetHost().GetBinarySession();
@@ -234,7 +242,7 @@ void zdxBinaryCompareFrm::OpenFileDialog()
     wxString folder = wxGetHomeDir() + "/";
     if (!m_combo->GetValue().empty())
         folder = m_combo->GetValue();
-    const wxString chosen = m_chooser ? m_chooser(folder, m_side) : wxString();
+    const wxString chosen = m_chooser ? m_chooser(folder, m_side) : ChooseFile(folder);
     if (!chosen.empty())
         TryToLoadFileBin(chosen);
 }

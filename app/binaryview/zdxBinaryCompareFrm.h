@@ -85,6 +85,8 @@ public:
 
 private:
     void CreateControls();
+    // The toolkit's open dialog, used when no chooser was given.
+    wxString ChooseFile(const wxString& folder);
     void SetLoaded(bool loaded);
     void EnableTool(int id, bool enable);
     void OnTool(wxCommandEvent& event);

@@ -13,10 +13,12 @@
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxBinarySessionCommands.h"
+#include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxDeleteFileCommand.h"
 #include "mainframe/zdxEditCommands.h"
+#include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxSessionCloser.h"
@@ -646,6 +648,8 @@ void ZandolinXFrame::BindCommandRows()
             id);
     }
     BindFindCommands(*this);
+    BindBrowserViewCommands(*this);
+    BindFileCommands(*this);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { RunDeleteFileCommand(ActiveSessionPage()); },
         kDeleteFileCommandId);
