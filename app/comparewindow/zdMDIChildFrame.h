@@ -89,6 +89,10 @@ public:
                     const zdSessionDetails& details);
     ~zdMDIChildFrame() override;
 
+    // Bookmarks follow their lines through merges and their undo.
+    void LinesMerged(const stUndoRedoData& record) override;
+    void ChopMergedBlock(int pair) override;
+
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept).
     void SwitchCompareMode(int mode);
@@ -192,10 +196,11 @@ public:
     // --- what tests and the main frame look at
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
+    CTextPaneGroup* PaneGroup() const { return m_group.get(); }
     // The horizontal scroll bar under pane 1 to 3; null before the text layout.
     ZDScrollBar* PaneScrollBar(int pane) const;
-    // The panes show blanks and line ends as the session's options say; call after
-    // changing them.
+    // The panes show blanks and line ends and expand tabs as the session's options
+    // say; call after changing them.
     void ApplyRowMarks();
     // The active-line panes, merge buttons and row marks as the settings and the
     // session say now; call after changing a display option.
@@ -242,7 +247,7 @@ public:
     zdxTextPaneList* GetPaneList(int pane) override;
     void InvalidateControls() override;
     wxEvtHandler* GetWindowEventHandler() override { return GetEventHandler(); }
-    int GetAlignmentLine(int) const override { return 0; }
+    int GetAlignmentLine(int pane) const override;
     wxString CreateEmptyTempFile() override { return m_scratch.CreateTempFile(); }
     wxString GetWorkFolder() const override { return m_scratch.Folder(); }
     // The binary session's worker body.
@@ -284,7 +289,7 @@ public:
     void DeletePaneTempFile(const wxString& path) override;
     void ResetFlipFocus() override {}
     void CompleteFlipFocus(int, int) override {}
-    void SetAlignmentLine(int, int) override {}
+    void SetAlignmentLine(int pane, int line) override;
     void SetAlignmentPending(bool) override {}
     int GetCaretRow(int& slot) const override;
     wxString GetTextCompareFont() const override { return wxString(); }
@@ -361,6 +366,7 @@ private:
     void OnCompareCompleted(orvCommandEvent& event);
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
+    void ShowProgressText();
     void BindRemoteEvents();
     void QueueOperationId(int type, const wxString& id);
     void OnSetFTPName(orvCommandEvent& event);
@@ -418,7 +424,12 @@ private:
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
     bool m_checkingDates = false;
+    // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).
+    int m_alignment[3] = {-1, -1, -1};
     wxString m_summary;
+    // The last progress text received, shown once the queued ones are handled.
+    wxString m_progressText;
+    bool m_progressTextPending = false;
     wxString m_caption;
 
     wxBoxSizer* m_main = nullptr;

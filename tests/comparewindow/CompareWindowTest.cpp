@@ -15,6 +15,9 @@
 #include <wx/clntdata.h>
 
 #include "services/zdxEvents.h"
+#include "services/zdxProgressContext.h"
+#include "services/zdxStatusInfo.h"
+#include "services/zdxStopTable.h"
 
 using CompareWindowTest = CompareWindowFixture;
 
@@ -278,6 +281,33 @@ TEST_F(CompareWindowTest, TheBusyCursorFollowsItsEvents)
     w.SendCursorStateEvt(0);
     wxYield();
     EXPECT_FALSE(w.IsBusyCursor());
+}
+
+// A worker posts a text per percent step: measuring each one for the status field
+// held the result back behind them, so texts queued together show only the last,
+// and none still waiting covers the summary that follows.
+TEST_F(CompareWindowTest, ProgressTextsQueuedTogetherShowOnlyTheLast)
+{
+    zdMDIChildFrame& w = Open(3);
+    zdxStopTable stops;
+    const zdxProgressContext records(stops);
+    const auto queueText = [&](const wxString& text) {
+        auto* event = new orvCommandEvent(zdxEVT_WM_STATUS_BAR_WRITE, -1);
+        event->SetClientObject(records.GetStatusInfo(text));
+        w.GetEventHandler()->QueueEvent(event);
+    };
+    const int before = frame->statusWrites;
+    for (int percent = 0; percent <= 100; ++percent)
+        queueText(wxString::Format("Comparing... %d%%", percent));
+    wxYield();
+    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), "Comparing... 100%");
+    EXPECT_EQ(frame->statusWrites - before, 1);
+
+    queueText("Comparing... 7%");
+    w.GetEventHandler()->ProcessPendingEvents();
+    w.SetDifferenceSummary("2 changed");
+    wxYield();
+    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), "2 changed");
 }
 
 // The setting says whether the difference map scrolls with the panes.

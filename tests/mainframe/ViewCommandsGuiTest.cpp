@@ -191,11 +191,15 @@ TEST_F(ViewCommandsGui, IgnoreSwitchesOfTheMenuCountAsGnuDiffWithItsOption)
 TEST_F(ViewCommandsGui, DisplayOptionsOfATextSessionAreStoredAndShown)
 {
     zdxSessionPage& page = Open(3, {"a\tb\nc\n", "a\tb\nd\n"});
+    CListCtrlText3Ex* view = page.PaneView(1);
+    const int textLeft = view->TextLeft();
     Checked(30038, false);
     EXPECT_FALSE(sandbox.Settings().m_showLineNumbers);
     EXPECT_FALSE(page.Session().showLineNumbers);
     EXPECT_EQ(CheckMark(30038), false);
+    EXPECT_LT(view->TextLeft(), textLeft); // the line-number column is gone
     Checked(30038, true);
+    EXPECT_EQ(view->TextLeft(), textLeft);
     EXPECT_TRUE(page.Session().showLineNumbers);
     EXPECT_EQ(page.Settings().textLineNumbers, 1);
 
