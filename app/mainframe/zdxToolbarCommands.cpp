@@ -4,10 +4,12 @@
 #include "ORVThemes/ThemableControl.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "mainframe/ZandolinXFrame.h"
+#include "mainframe/zdxContextMenuPopup.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
 #include <wx/menu.h>
+#include <wx/utils.h>
 
 #include <algorithm>
 #include <iterator>
@@ -143,4 +145,22 @@ std::optional<zdxCommandState> GetToolbarItemState(ZandolinXFrame& frame, int id
     if (state.enabled && pane.IsOk() && pane.window)
         state.checked = pane.IsShown();
     return state;
+}
+
+void ShowToolbarMenu(ZandolinXFrame& frame, const wxString& toolbar)
+{
+    CToolbarManager* toolbars = frame.ToolbarManager();
+    if (!toolbars)
+        return;
+    wxMenu menu;
+    menu.AppendSeparator();
+    menu.Append(15350, _("Customize Toolbar..."), toolbar);
+    menu.AppendSeparator();
+    menu.AppendRadioItem(30765, _("Small Icons"));
+    menu.AppendRadioItem(30767, _("Large Icons"));
+    menu.Check(toolbars->DisplayMode() == kTBDisplayLarge ? 30767 : 30765, true);
+    menu.AppendSeparator();
+    menu.Append(30769, _("Hide Toolbar - ") + toolbar, toolbar);
+    menu.Append(30770, _("Show All"));
+    PopUpMenu(frame, menu, frame.ScreenToClient(wxGetMousePosition()));
 }

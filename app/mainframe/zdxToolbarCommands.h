@@ -9,6 +9,7 @@
 #include <vector>
 
 class wxCommandEvent;
+class wxString;
 class ZandolinXFrame;
 
 std::vector<int> ToolbarCommandHandlerIds();
@@ -19,3 +20,5 @@ constexpr int kFirstToolbarItemId = 30790;
 constexpr int kLastToolbarItemId = 30800;
 // The state of a toolbar item of the View menu's Toolbars submenu.
 std::optional<zdxCommandState> GetToolbarItemState(ZandolinXFrame& frame, int id);
+// The context menu of the toolbar of that name: customise, icon size, hide it, show all.
+void ShowToolbarMenu(ZandolinXFrame& frame, const wxString& toolbar);

@@ -6,6 +6,7 @@
 #include "mainframe/zdxToolbarCommands.h"
 #include "mainframe/zdxViewCommands.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/event.h>
 
 void BindViewCommands(ZandolinXFrame& frame, std::function<bool()> closing)
@@ -31,4 +32,15 @@ void BindViewCommands(ZandolinXFrame& frame, std::function<bool()> closing)
             ApplyCommandState(event, GetToolbarItemState(frame, event.GetId()));
         },
         kFirstToolbarItemId, kLastToolbarItemId);
+    // A right-click on a toolbar offers the toolbar commands for it.
+    frame.Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [&frame](wxAuiToolBarEvent& event) {
+        auto* toolbar = dynamic_cast<wxAuiToolBar*>(event.GetEventObject());
+        const wxAuiPaneInfo& pane =
+            toolbar ? frame.DockManager().GetPane(toolbar) : wxAuiPaneInfo();
+        if (!pane.IsOk()) {
+            event.Skip();
+            return;
+        }
+        ShowToolbarMenu(frame, pane.name);
+    });
 }

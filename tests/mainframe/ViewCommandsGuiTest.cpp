@@ -12,6 +12,7 @@
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 
+#include <wx/aui/auibar.h>
 #include <wx/button.h>
 #include <wx/textctrl.h>
 
@@ -383,6 +384,40 @@ TEST_F(ViewCommandsGui, ToolbarsAreShownHiddenAndStyledFromTheViewMenu)
     EXPECT_EQ(CheckMark(30773), true);
     Command(30771);
     EXPECT_EQ(toolbars->DisplayMode(), kTBDisplaySmall);
+}
+
+TEST_F(ViewCommandsGui, TheToolbarMenuHidesTheToolbarRightClicked)
+{
+    CToolbarManager* toolbars = frame->ToolbarManager();
+    ASSERT_NE(toolbars, nullptr);
+    ASSERT_FALSE(toolbars->Toolbars().empty());
+    const wxString name = toolbars->Toolbars().begin()->second.m_name;
+    wxAuiToolBar* window = toolbars->GetwxToolbarObj(name);
+    ASSERT_NE(window, nullptr);
+    const wxAuiPaneInfo& pane = frame->DockManager().GetPane(name);
+    ASSERT_TRUE(pane.IsShown());
+    // The menu is read while it is up, and its hide item is clicked.
+    std::vector<wxString> labels;
+    bool smallChecked = false;
+    SetContextMenuPopper([&](wxWindow& owner, wxMenu& menu, const wxPoint&) {
+        for (wxMenuItem* item : menu.GetMenuItems())
+            if (!item->IsSeparator())
+                labels.push_back(item->GetItemLabelText());
+        smallChecked = menu.IsChecked(30765);
+        wxCommandEvent click(wxEVT_MENU, 30769);
+        click.SetEventObject(&menu);
+        owner.ProcessWindowEvent(click);
+    });
+    wxAuiToolBarEvent rightClick(wxEVT_AUITOOLBAR_RIGHT_CLICK, window->GetId());
+    rightClick.SetEventObject(window);
+    window->ProcessWindowEvent(rightClick);
+    const std::vector<wxString> expected = {"Customize Toolbar...", "Small Icons", "Large Icons",
+                                            "Hide Toolbar - " + name, "Show All"};
+    EXPECT_EQ(labels, expected);
+    EXPECT_EQ(smallChecked, toolbars->DisplayMode() == kTBDisplaySmall);
+    EXPECT_FALSE(pane.IsShown());
+    Command(30770); // Show All
+    EXPECT_TRUE(pane.IsShown());
 }
 
 } // namespace
