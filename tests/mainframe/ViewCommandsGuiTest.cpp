@@ -161,6 +161,27 @@ TEST_F(ViewCommandsGui, ColumnRangesCompareAgainAsGnuDiffDoesOnTheColumnsThatCou
     EXPECT_EQ(page.Settings().compareRanges[1].from, 4);
 }
 
+TEST_F(ViewCommandsGui, ASessionStringKeepsItsColumnRangesAndComparesWithThem)
+{
+    const std::string first = Records(false);
+    const std::string second = Records(true);
+    zdxSessionPage& page = Open(3, {first, second});
+    TypeColumnRanges({{"3", "4"}});
+    Command(30093);
+    const wxString saved = page.GetSettings(false);
+
+    zdxSessionPage* reopened = frame->NewSession(saved);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->Settings().columnRangeUse, 2);
+    reopened->StartComparison();
+    ASSERT_TRUE(Finished(*reopened));
+    const auto withoutCodes = [](int column) { return column < 3 || column > 4; };
+    ExpectCounts(Shown(*reopened),
+                 GnuDiffOf(Columns(first, withoutCodes), Columns(second, withoutCodes)),
+                 "the reopened session");
+    EXPECT_EQ(CheckMark(30093), true);
+}
+
 TEST_F(ViewCommandsGui, IgnoreSwitchesOfTheMenuCountAsGnuDiffWithItsOption)
 {
     const struct
