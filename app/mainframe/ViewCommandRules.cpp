@@ -135,6 +135,7 @@ const Rule kRules[] = {
     {5014, &Always, &Always},
     {30176, &Always, &Always, &Is<&Context::mergeButtons>},
     {30177, &Always, &Always, &Is<&Context::backups>},
+    {30178, &Text, &Idle, &Is<&Context::scaledMaps>},
     {30189, &Always, &Always, &Is<&Context::unicodeResults>},
     {30190, &Always, &Always, &Is<&Context::showProgress>},
     {30182, &NotFolder, &Never},

@@ -24,6 +24,7 @@ struct zdxViewCommandContext
     bool showTerminators = false;
     bool wordWrap = false;
     bool relationalLines = false;
+    bool scaledMaps = false;      // the difference maps are scaled to the whole file
     int showMode = 0;             // 0 all, 1 differences, 2 matching
     int columnRule = 0;           // 0 none, 1 compare ranges, 2 ignore ranges
     bool goEnabled = false;       // the window's Go button

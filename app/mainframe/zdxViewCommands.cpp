@@ -175,6 +175,21 @@ bool RelationalLines(Target& t)
     return true;
 }
 
+// The difference maps between the panes: scaled to the whole file, or scrolled with
+// the panes.
+bool ScaledMaps(Target& t)
+{
+    if (!t.modes)
+        return false;
+    bool& scaled = t.page->Session().scaledScroll;
+    scaled = !scaled;
+    t.page->Settings().showScaledMap = scaled ? 1 : 0;
+    zdConfig::Instance()->m_scrollableMap = !scaled;
+    t.modes->UpdateLinesBlock(0, 0, 0);
+    t.page->Layout();
+    return true;
+}
+
 // Kind 1 compares only the typed columns, kind 2 ignores them; asked for the kind
 // already in force, the command switches column rules off without asking.
 template <int Kind> bool ColumnRanges(Target& t)
@@ -310,6 +325,7 @@ const Handler kHandlers[] = {
     {30094, &Extensions},
     {5014, &About},
     {30176, &MergeButtons},
+    {30178, &ScaledMaps},
     {30177, &WorkingValue<&zdConfig::m_createABackupCopyOfFile>},
     {30189, &WorkingValue<&zdConfig::m_saveResultinUnicode>},
     {30190, &WorkingValue<&zdConfig::m_showProgressWhileComparingFiles>},
@@ -387,6 +403,7 @@ zdxViewCommandContext ViewCommandContextOf(ZandolinXFrame& frame, bool closing)
         c.showTerminators = session.showLineTerminators != 0;
         c.wordWrap = page->Session().wrapLongLines;
         c.relationalLines = page->Session().relationLines;
+        c.scaledMaps = page->Session().scaledScroll;
         for (int pane = 1; pane <= 3; ++pane) {
             c.anyLoaded = c.anyLoaded || page->PaneSession(pane).hasFile;
             c.remotePane = c.remotePane || page->PaneSession(pane).remote;

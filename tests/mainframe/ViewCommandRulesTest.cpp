@@ -90,6 +90,8 @@ const Row kRows[] = {
     // Working values, panes and folders.
     {"merge buttons on splitter", 0, [](Context& c) { c.mergeButtons = true; }, 30176, 1, 1},
     {"backup copies off", 3, &None, 30177, 1, 0},
+    {"scaled maps of a text session", 4, [](Context& c) { c.scaledMaps = true; }, 30178, 1, 1},
+    {"scaled maps in binary", 5, &None, 30178, -1, -1},
     {"results in Unicode", 5, [](Context& c) { c.unicodeResults = true; }, 30189, 1, 1},
     {"show progress", 0, [](Context& c) { c.showProgress = true; }, 30190, 1, 1},
     {"parent folder in text", 3, &None, 30182, 0, -1},

@@ -240,6 +240,12 @@ TEST_F(ViewCommandsGui, DisplayOptionsOfATextSessionAreStoredAndShown)
     Checked(30043, false);
     EXPECT_FALSE(page.Session().relationLines);
 
+    const bool scaled = page.Session().scaledScroll;
+    Command(30178);
+    EXPECT_NE(page.Session().scaledScroll, scaled);
+    EXPECT_EQ(sandbox.Settings().m_scrollableMap, scaled);
+    EXPECT_EQ(CheckMark(30178), !scaled);
+
     // The window lays no wrapped rows out yet: the command says so and changes nothing.
     prompts.AnswerBox(zdxANSWER_OK);
     Command(30042);
