@@ -194,7 +194,8 @@ bool ScaledMaps(Target& t)
 // already in force, the command switches column rules off without asking.
 template <int Kind> bool ColumnRanges(Target& t)
 {
-    if (!t.page)
+    // A running comparison's workers read the rule.
+    if (!t.page || t.page->IsCompareRunning())
         return true;
     stSessionSettings& settings = t.page->Settings();
     if (settings.columnRangeUse == Kind) {
