@@ -155,6 +155,8 @@ public:
     wxString GetSettings(bool unused = false);
     void UpdateSessionGUID(const wxString& id);
     void UpdateTabCaption(bool useSessionTitle);
+    // The tab shows title, and the session keeps it as its name.
+    void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
     const wxString& DifferenceSummary() const { return m_summary; }
 
@@ -206,6 +208,9 @@ public:
     // Shows the maps of pair 1-2 (and 2-3 in 3-way) the session chooses: the strips
     // that scroll with the panes, or the scaled maps.
     void ShowDifferenceMaps(bool threeWay);
+    // The active-line panes, merge buttons and row marks as the settings and the
+    // session say now; call after changing a display option.
+    void ApplyDisplayOptions();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;

@@ -369,3 +369,13 @@ void zdxBinaryCompareWindow::WriteHistory(PathHistories& histories)
                                             wxString());
     }
 }
+
+bool zdxBinaryCompareWindow::ShowLineNumbers() const
+{
+    return m_frame.Settings().binaryLineNumbers != 0;
+}
+
+int zdxBinaryCompareWindow::OffsetRadix() const
+{
+    return m_frame.Settings().decimalOffsets != 0 ? 10 : 16;
+}

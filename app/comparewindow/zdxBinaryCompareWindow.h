@@ -85,8 +85,9 @@ public:
     // zdxBinaryPaneController
     zdxBinaryHost& GetHost() override { return *this; }
     CBinaryNavigation* GetNavigator() override { return &m_navigation; }
-    bool ShowLineNumbers() const override { return true; }
-    int OffsetRadix() const override { return 16; }
+    // The session's binary line-number and decimal-offset options.
+    bool ShowLineNumbers() const override;
+    int OffsetRadix() const override;
     bool SyncVerticalScroll() const override { return true; }
     bool SyncHorizontalScroll() const override { return true; }
     bool LoadBeforeCompare() const override;

@@ -14,6 +14,7 @@
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
+#include "mainframe/zdxCommandStateEvent.h"
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxDeleteFileCommand.h"
@@ -25,6 +26,7 @@
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxTextSessionCommands.h"
+#include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
 #include "services/PromptService.h"
@@ -85,18 +87,6 @@ wxWindow* NewPlaceholder(wxWindow* parent, const wxString& message)
 void NotAvailableYet()
 {
     ZDxMessageBox(_("This command is not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
-}
-
-// A state the rules give; without one the item is left to the next handler.
-void ApplyCommandState(wxUpdateUIEvent& event, const std::optional<zdxCommandState>& state)
-{
-    if (!state) {
-        event.Skip();
-        return;
-    }
-    event.Enable(state->enabled);
-    if (state->checked)
-        event.Check(*state->checked);
 }
 
 ZandolinXFrame* g_instance = nullptr;
@@ -659,6 +649,7 @@ void ZandolinXFrame::BindCommandRows()
             ApplyCommandState(event, GetDeleteFileCommandState(ActiveSessionPage(), m_closing));
         },
         kDeleteFileCommandId);
+    BindViewCommands(*this, [this] { return m_closing; });
 }
 
 bool ZandolinXFrame::CloseSessionPage(size_t page)

@@ -12,7 +12,9 @@
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/textdlg.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,6 +62,20 @@ protected:
         }
         return !page.IsCompareRunning();
     }
+    // A check item clicked into the checked state (or out of it).
+    void Checked(int id, bool checked)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetInt(checked ? 1 : 0);
+        frame->ProcessWindowEvent(event);
+    }
+    std::optional<bool> CheckMark(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return update.GetSetChecked() ? std::optional<bool>(update.GetChecked()) : std::nullopt;
+    }
     bool Enabled(int id)
     {
         wxUpdateUIEvent update(id);
@@ -77,6 +93,20 @@ protected:
                     return;
                 }
             AcceptNextDialog();
+        });
+    }
+    // Types text into the next modal text-entry dialog and presses OK, once it is up.
+    static void TypeIntoNextEntry(const wxString& text)
+    {
+        wxTheApp->CallAfter([text] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto entry = dynamic_cast<wxTextEntryDialog*>(window);
+                    entry && entry->IsModal()) {
+                    entry->SetValue(text);
+                    entry->EndModal(wxID_OK);
+                    return;
+                }
+            TypeIntoNextEntry(text);
         });
     }
     // Saves the merged panes as the save question offers.
