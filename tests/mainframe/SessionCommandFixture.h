@@ -50,23 +50,6 @@ protected:
         EXPECT_TRUE(Finished(*page));
         return *page;
     }
-    bool Finished(zdxSessionPage& page)
-    {
-        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 20))
-            return false;
-        for (int pass = 0; pass < 10; ++pass) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return !page.IsCompareRunning();
-    }
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame);
-        frame->ProcessWindowEvent(update);
-        return update.GetEnabled();
-    }
     // OK for the next modal dialog (the save question), once it is up.
     static void AcceptNextDialog()
     {
