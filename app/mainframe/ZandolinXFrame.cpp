@@ -138,6 +138,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
                               wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxNO_BORDER);
     m_notebook->SetArtProvider(new orvThemes::orvTabArt(0));
     m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name(zdAui::paneDocumentClient).CenterPane());
+    CreateNewSessionOption();
     CreateMenuBar();
     InitToolbarManager();
     CreatePanes();
@@ -278,6 +279,7 @@ void ZandolinXFrame::OnSessionClosed()
         return;
     ClearOutputWindow(false);
     ClearStatusBar();
+    ShowNewSessionOption(true);
 }
 
 zdxMenuSession ZandolinXFrame::ActiveSession() const
@@ -417,6 +419,7 @@ bool ZandolinXFrame::HasRoomForSession() const
 zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
 {
     m_notebook->AddPage(page, page->TabCaption(), true);
+    ShowNewSessionOption(false);
     if (m_menus)
         m_menus->ZDxUpdateAppMenuBar();
     return page;
@@ -596,6 +599,7 @@ void ZandolinXFrame::BindCommandRows()
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
+        {30197, 30197, &ZandolinXFrame::OnNewSessionPopupCommand},
         {30286, 30286, &ZandolinXFrame::OnChooseManageThemes},
         {30001, 30823, &ZandolinXFrame::OnMenuCommand},
     };
