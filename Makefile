@@ -33,7 +33,7 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest -L base -j $(JOBS) --output-on-failure
-	# Each window test starts a display of its own, so they run side by side too.
+	# Each shard of window tests starts a display of its own, so they run side by side too.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
 	  ctest -L gui -j $(JOBS) --output-on-failure --no-tests=ignore
 

@@ -89,6 +89,10 @@ public:
                     const zdSessionDetails& details);
     ~zdMDIChildFrame() override;
 
+    // Bookmarks follow their lines through merges and their undo.
+    void LinesMerged(const stUndoRedoData& record) override;
+    void ChopMergedBlock(int pair) override;
+
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept).
     void SwitchCompareMode(int mode);
@@ -190,10 +194,11 @@ public:
     // --- what tests and the main frame look at
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
+    CTextPaneGroup* PaneGroup() const { return m_group.get(); }
     // The horizontal scroll bar under pane 1 to 3; null before the text layout.
     ZDScrollBar* PaneScrollBar(int pane) const;
-    // The panes show blanks and line ends as the session's options say; call after
-    // changing them.
+    // The panes show blanks and line ends and expand tabs as the session's options
+    // say; call after changing them.
     void ApplyRowMarks();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
@@ -237,7 +242,7 @@ public:
     zdxTextPaneList* GetPaneList(int pane) override;
     void InvalidateControls() override;
     wxEvtHandler* GetWindowEventHandler() override { return GetEventHandler(); }
-    int GetAlignmentLine(int) const override { return 0; }
+    int GetAlignmentLine(int pane) const override;
     wxString CreateEmptyTempFile() override { return m_scratch.CreateTempFile(); }
     wxString GetWorkFolder() const override { return m_scratch.Folder(); }
     // The binary session's worker body.
@@ -279,7 +284,7 @@ public:
     void DeletePaneTempFile(const wxString& path) override;
     void ResetFlipFocus() override {}
     void CompleteFlipFocus(int, int) override {}
-    void SetAlignmentLine(int, int) override {}
+    void SetAlignmentLine(int pane, int line) override;
     void SetAlignmentPending(bool) override {}
     int GetCaretRow(int& slot) const override;
     wxString GetTextCompareFont() const override { return wxString(); }
@@ -414,6 +419,8 @@ private:
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
     bool m_checkingDates = false;
+    // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).
+    int m_alignment[3] = {-1, -1, -1};
     wxString m_summary;
     // The last progress text received, shown once the queued ones are handled.
     wxString m_progressText;

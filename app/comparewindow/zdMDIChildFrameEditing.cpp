@@ -4,8 +4,6 @@
 // main frame reach the same actions.
 #include "comparewindow/zdMDIChildFrame.h"
 
-#include "ORVThemes/CompareColors.h"
-#include "ORVThemes/ThemeLibrary.h"
 #include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/zdxTheClipboard.h"
 #include "textaccess/CMainTextWrapper.h"
@@ -13,11 +11,9 @@
 #include "textcompare/LineColText.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
-#include "textview/CZDUniDraw.h"
 #include "textview/model/RowContent.h"
 
 #include <wx/caret.h>
-#include <wx/dcclient.h>
 
 #include <algorithm>
 
@@ -27,18 +23,6 @@ constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
 constexpr int kCtrlX = 24;
 constexpr int kCaretWidth = 2;
-
-// Where the text of a pane's rows starts, right of its line numbers and markers.
-int TextLeft(CListCtrlText3Ex& view, CTextModes& modes, const textview::RowOptions& options)
-{
-    wxClientDC dc(&view);
-    dc.SetFont(view.GetFont());
-    const orvThemes::Compare& colours =
-        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
-    return CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
-        .GutterOf(dc, modes, view.Pane(), options)
-        .textLeft;
-}
 
 } // namespace
 
@@ -97,7 +81,7 @@ bool zdMDIChildFrame::PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stP
         textview::ReadFileRow(*m_modes, nullptr, view.Pane(), item, false, options);
     if (!row.painted || row.realLine <= 0)
         return false;
-    const int left = TextLeft(view, *m_modes, options);
+    const int left = view.TextLeft();
     // The nearest character boundary to the point, in display columns.
     const int cell = std::max(1, view.CharWidth());
     const int column = options.firstColumn + std::max(0, at.x - left + cell / 2) / cell;
@@ -146,8 +130,7 @@ void zdMDIChildFrame::MoveCaretMark()
         std::min(editing.CaretColumn(), static_cast<int>(starts.size()) - 1))];
     if (!view->GetCaret())
         view->SetCaret(new wxCaret(view, kCaretWidth, view->RowHeight()));
-    view->GetCaret()->Move(TextLeft(*view, *m_modes, options) +
-                               (column - options.firstColumn) * view->CharWidth(),
+    view->GetCaret()->Move(view->TextLeft() + (column - options.firstColumn) * view->CharWidth(),
                            (row - view->GetTopRow()) * view->RowHeight());
     view->GetCaret()->Show();
 }

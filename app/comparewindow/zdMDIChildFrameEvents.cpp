@@ -114,6 +114,8 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     // A new result shows its first difference, wherever a row was clicked before.
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
     m_modes->m_bLineChosen12 = m_modes->m_bLineChosen23 = 0;
+    // The navigator starts over too: its place in the former result means nothing here.
+    m_modes->SetNavigator(GetCompareMode(), m_modes->m_nActivePair);
     m_modes->OnGoNext();
     InvalidateControls();
 }

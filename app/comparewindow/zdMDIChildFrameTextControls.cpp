@@ -15,6 +15,8 @@
 
 #include <wx/sizer.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kFirstPaneBarId = 1410;
@@ -112,6 +114,9 @@ void zdMDIChildFrame::ApplyRowMarks()
     textview::RowOptions& options = m_group->Options();
     options.showTabsAndSpaces = m_settings.showTabsAndSpaces != 0;
     options.showLineTerminators = m_settings.showLineTerminators != 0;
+    // The line tables measure the widest line with the tab width the panes draw.
+    options.tabWidth = std::max(1, m_settings.tabStop);
+    SetTabWidth(options.tabWidth);
     for (CListCtrlText3Ex* view : m_views)
         if (view)
             view->Refresh(false);

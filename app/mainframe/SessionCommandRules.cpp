@@ -67,7 +67,10 @@ const Rule kRules[] = {
      }},
     {30600, &Text, [](const Context& c) { return TextResult(c); }},
     {30022, &Text, &TextResult},
-    {30601, &Text, &Always},
+    {30601, &Text,
+     [](const Context& c) {
+         return c.alignment[1] > 0 || (c.alignment[0] > 0 && c.alignment[2] > 0);
+     }},
     // Bookmarks of the active row.
     {30029, &Text, [](const Context& c) { return c.bookmarkAdd; }},
     {30030, &Text, [](const Context& c) { return c.bookmarkDelete; }},
@@ -107,6 +110,13 @@ const Rule kRules[] = {
     {30047, &Always, &Always},
     {30048, &Always, &Always},
     {30049, &Always, &Always},
+    // Find, select all and the bookmark dialog.
+    {30021, &Files,
+     [](const Context& c) {
+         return IsTextMode(c.mode) ? c.hasResult : c.loaded[0] || c.loaded[1];
+     }},
+    {30031, &Files, &Always},
+    {30028, &Text, &TextResult},
     // Closing sessions.
     {30068, &Always, &Always},
     {30069, &Always, &Always},

@@ -13,9 +13,11 @@
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxCommandUpdateRules.h"
-#include "mainframe/zdxEditCommands.h"
-#include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxContextMenuPopup.h"
+#include "mainframe/zdxDeleteFileCommand.h"
+#include "mainframe/zdxEditCommands.h"
+#include "mainframe/zdxFindCommands.h"
+#include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
@@ -631,6 +633,16 @@ void ZandolinXFrame::BindCommandRows()
             },
             id);
     }
+    BindFindCommands(*this);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { RunDeleteFileCommand(ActiveSessionPage()); },
+        kDeleteFileCommandId);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            ApplyCommandState(event, GetDeleteFileCommandState(ActiveSessionPage(), m_closing));
+        },
+        kDeleteFileCommandId);
 }
 
 bool ZandolinXFrame::CloseSessionPage(size_t page)

@@ -30,6 +30,8 @@ public:
     int Pane() const { return m_pane; }
     int RowHeight() const { return m_rowHeight; }
     int CharWidth() const { return m_charWidth; }
+    // The client x where the rows' text starts, right of the line numbers and markers.
+    int TextLeft();
     // The list row at a client y; -1 in an empty pane, the last row below the rows.
     int RowAt(int y) const;
     // A scroll request of the user: moves the pane and the others of its group.
@@ -50,6 +52,8 @@ public:
     std::vector<int> GetSelectedRows() const override { return m_selection.Rows(); }
     void SelectRow(int row, bool focus) override;
     void DeselectAll() override;
+    // Every row, as a click on the first and a Shift+click on the last select them.
+    void SelectAllLines();
     void SetFocus() override { wxWindow::SetFocus(); }
     int GetTopRow() const override { return m_top; }
     int GetVisibleRowCount() const override { return m_rowsPerPage; }
@@ -66,7 +70,6 @@ private:
     void UpdateScrollBar();
     // The range of the pane's horizontal bar: its widest line against the columns shown.
     void UpdateHorizontalRange();
-    int TextLeft();
     // What list row item shows: a row of the line tables, or with wrapping a segment.
     textview::RowContent ReadRow(int item, const textview::RowOptions& options);
     textview::VScrollState ScrollState() const;

@@ -12,8 +12,8 @@
 using orvThemes::wxCol;
 using textview::RowColour;
 
-CZDUniDraw::CZDUniDraw(const orvThemes::Compare& colours, bool threeWay, AsciiGlyphPainter* glyphs)
-    : m_colours(colours), m_threeWay(threeWay), m_glyphs(glyphs)
+CZDUniDraw::CZDUniDraw(const orvThemes::Compare& colours, AsciiGlyphPainter* glyphs)
+    : m_colours(colours), m_glyphs(glyphs)
 {
 }
 

@@ -27,7 +27,7 @@ public:
     };
 
     // glyphs (may be null) draws ASCII text of the paint without the toolkit's layout.
-    CZDUniDraw(const orvThemes::Compare& colours, bool threeWay, AsciiGlyphPainter* glyphs);
+    CZDUniDraw(const orvThemes::Compare& colours, AsciiGlyphPainter* glyphs);
 
     // The gutter of a pane: numbers as wide as its longest line number needs.
     Gutter GutterOf(wxDC& dc, CTextModes& modes, int pane, const textview::RowOptions& options);
@@ -64,6 +64,5 @@ private:
                     const wxColour& common);
 
     const orvThemes::Compare& m_colours;
-    bool m_threeWay;
     AsciiGlyphPainter* m_glyphs;
 };

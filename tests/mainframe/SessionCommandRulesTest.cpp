@@ -107,6 +107,24 @@ const Row kRows[] = {
     {"align manually while comparing", 3, &Running, 30600, 0, -1},
     {"go to a line of a result", 4, &None, 30022, 1, -1},
     {"go to a line without a result", 3, [](Context& c) { c.hasResult = false; }, 30022, 0, -1},
+    {"reset alignment without a point", 3, &None, 30601, 0, -1},
+    {"reset alignment with pane 2's point", 3, [](Context& c) { c.alignment[1] = 4; }, 30601, 1,
+     -1},
+    {"reset alignment with pane 2's point at line 0", 3,
+     [](Context& c) {
+         c.alignment[0] = 3;
+         c.alignment[1] = 0;
+     },
+     30601, 0, -1},
+    {"reset alignment with points in panes 1 and 3", 4,
+     [](Context& c) {
+         c.alignment[0] = 2;
+         c.alignment[2] = 5;
+     },
+     30601, 1, -1},
+    {"reset alignment with a point in pane 1 only", 4, [](Context& c) { c.alignment[0] = 2; },
+     30601, 0, -1},
+    {"reset alignment in binary", 5, &None, 30601, -1, -1},
     {"an id of other rules", 3, &None, 30111, -1, -1},
 };
 

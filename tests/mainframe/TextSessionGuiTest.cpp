@@ -85,17 +85,6 @@ protected:
         frame->ShowActiveSessionStatus();
         return *page;
     }
-    // The comparison has ended and the window has shown its result.
-    bool Finished(zdxSessionPage& page)
-    {
-        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 20))
-            return false;
-        for (int pass = 0; pass < 10; ++pass) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return !page.IsCompareRunning();
-    }
     // A new tab comparing the two files, its result shown; null when it did not finish.
     zdxSessionPage* NewComparedTab()
     {
@@ -112,13 +101,6 @@ protected:
         zdxSessionPage& page = Start({first, second});
         EXPECT_TRUE(Finished(page));
         return page;
-    }
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame);
-        frame->ProcessWindowEvent(update);
-        return update.GetEnabled();
     }
     int SelectedRow(zdxSessionPage& page)
     {
