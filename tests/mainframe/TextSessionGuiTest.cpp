@@ -148,6 +148,19 @@ protected:
             text << wxString::FromUTF8(line) << "\n";
         return text;
     }
+    // The pane's path box with the keyboard focus; null when the display gives none.
+    zdxComboBox* FocusPathBox(zdxSessionPage& page, int pane)
+    {
+        frame->Show();
+        frame->Raise();
+        zdxComboBox* box = page.PaneHeader(pane)->Combo();
+        box->SetFocus();
+        for (int pass = 0; pass < 20 && wxWindow::FindFocus() != box; ++pass) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return wxWindow::FindFocus() == box ? box : nullptr;
+    }
     wxAuiNotebook* Notebook()
     {
         return dynamic_cast<wxAuiNotebook*>(frame->ActiveSessionPage()->GetParent());
@@ -457,15 +470,8 @@ TEST_F(TextSession, TheFilteredViewsKeepTheirLines)
 TEST_F(TextSession, AFocusedPathBoxTakesCopyAndPaste)
 {
     zdxSessionPage& page = Compared();
-    frame->Show();
-    frame->Raise();
-    zdxComboBox* box = page.PaneHeader(1)->Combo();
-    box->SetFocus();
-    for (int pass = 0; pass < 20 && wxWindow::FindFocus() != box; ++pass) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (wxWindow::FindFocus() != box)
+    zdxComboBox* box = FocusPathBox(page, 1);
+    if (!box)
         GTEST_SKIP() << "the display gives no keyboard focus";
     box->ChangeValue("typed text");
     box->SetSelection(0, 5);
@@ -485,15 +491,8 @@ TEST_F(TextSession, UndoInAFocusedPathBoxLeavesTheMergeAlone)
     Command(30111);
     ASSERT_TRUE(Finished(page));
     ASSERT_TRUE(Enabled(30007));
-    frame->Show();
-    frame->Raise();
-    zdxComboBox* box = page.PaneHeader(1)->Combo();
-    box->SetFocus();
-    for (int pass = 0; pass < 20 && wxWindow::FindFocus() != box; ++pass) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (wxWindow::FindFocus() != box)
+    zdxComboBox* box = FocusPathBox(page, 1);
+    if (!box)
         GTEST_SKIP() << "the display gives no keyboard focus";
     EXPECT_EQ(Enabled(30123), box->CanUndo());
     Command(30123);
