@@ -188,6 +188,8 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
 
 ZandolinXFrame::~ZandolinXFrame()
 {
+    // The base window's destruction still sends size events.
+    Unbind(wxEVT_SIZE, &ZandolinXFrame::OnSizePlaceNewSessionOption, this);
     m_requests.Close();
     // Menus and items the per-mode rebuilds hold out of the bar go with the bar's.
     if (m_menus)

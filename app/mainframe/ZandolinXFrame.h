@@ -140,6 +140,7 @@ private:
     void OnChooseManageThemes(wxCommandEvent& event);
     void CreateStatusBarFields();
     void CreateNewSessionOption();
+    void OnSizePlaceNewSessionOption(wxSizeEvent& event);
     void FitResultField(const wxString& text);
     void OpenStartupSessions(bool firstRun, bool runProfile);
     void RestoreLayout();

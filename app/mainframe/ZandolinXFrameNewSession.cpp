@@ -27,13 +27,16 @@ void ZandolinXFrame::CreateNewSessionOption()
     m_newSessionPicture->Hide();
     m_newSessionBanner->Hide();
     m_newSessionPicture->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { ShowNewSessionPopup(); });
+    Bind(wxEVT_SIZE, &ZandolinXFrame::OnSizePlaceNewSessionOption, this);
+}
+
+void ZandolinXFrame::OnSizePlaceNewSessionOption(wxSizeEvent& event)
+{
+    event.Skip();
     // After the docking manager has laid the notebook out anew.
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        event.Skip();
-        CallAfter([this] {
-            if (!m_closing)
-                ShowNewSessionOption(m_notebook->GetPageCount() == 0);
-        });
+    CallAfter([this] {
+        if (!m_closing)
+            ShowNewSessionOption(m_notebook->GetPageCount() == 0);
     });
 }
 
