@@ -188,8 +188,10 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
 
 ZandolinXFrame::~ZandolinXFrame()
 {
-    // The base window's destruction still sends size events.
+    // The base window's destruction still sends size events, and a placing queued
+    // before must not run on what is left of the frame.
     Unbind(wxEVT_SIZE, &ZandolinXFrame::OnSizePlaceNewSessionOption, this);
+    DeletePendingEvents();
     m_requests.Close();
     // Menus and items the per-mode rebuilds hold out of the bar go with the bar's.
     if (m_menus)
