@@ -155,6 +155,8 @@ public:
     wxString GetSettings(bool unused = false);
     void UpdateSessionGUID(const wxString& id);
     void UpdateTabCaption(bool useSessionTitle);
+    // The tab shows title, and the session keeps it as its name.
+    void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
     const wxString& DifferenceSummary() const { return m_summary; }
 
@@ -206,6 +208,9 @@ public:
     // Shows the maps of pair 1-2 (and 2-3 in 3-way) the session chooses: the strips
     // that scroll with the panes, or the scaled maps.
     void ShowDifferenceMaps(bool threeWay);
+    // The active-line panes, merge buttons and row marks as the settings and the
+    // session say now; call after changing a display option.
+    void ApplyDisplayOptions();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
@@ -217,6 +222,11 @@ public:
     wxButton* GoButton() const;
     wxWindow* BinaryPane(int pane) const;
     wxWindow* FolderPane(int pane) const;
+    // The strip at the right edge of folder column 1 or 2, which the user drags.
+    wxWindow* FolderSash(int column) const;
+    // A folder column's right edge dragged to make it dragWidth wide (sash ids
+    // 16022 and 16024); nothing when the drag went out of range.
+    void OnSashDrag(int sashId, bool outOfRange, int dragWidth);
     zdxComboBox* FolderBox(int pane) const;
     zdxBinaryCompareFrm* BinaryFrame(int pane) const;
     wxString BinaryFileName(int pane) const;
@@ -369,6 +379,8 @@ private:
     void DragBinaryPanes(const wxPoint& delta, const stPaneLimits& limits);
     void DragTextPanes(int linkId, const wxPoint& delta, const stPaneLimits& limits);
     void DropBinaryPanes();
+    // The folder columns' draggable edges (zdMDIChildFrameSashDrag.cpp).
+    wxWindow* NewFolderSash(int column);
 
     // Events (zdMDIChildFrameEvents.cpp).
     void OnStage(orvCommandEvent& event);
@@ -473,4 +485,7 @@ private:
     wxPanel* m_syncBar = nullptr;
     wxCheckBox* m_syncCheck = nullptr;
     wxButton* m_folderGo = nullptr;
+    wxWindow* m_folderSashes[2] = {};
+    bool m_sashDone = true;    // the user dragged a folder column's edge
+    int m_rememberedThird = 0; // the third folder column's width during drags; 0 unknown
 };

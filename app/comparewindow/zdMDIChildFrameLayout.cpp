@@ -92,6 +92,7 @@ void zdMDIChildFrame::ShowLayoutOfMode()
         const bool threeWay = mode == 2;
         m_addressBars[2]->Show(threeWay);
         m_folderPanes[2]->Show(threeWay);
+        m_folderSashes[1]->Show(threeWay);
         m_syncBar->Show(!threeWay);
         m_syncCheck->SetValue(mode == 7);
     }
@@ -351,6 +352,8 @@ void zdMDIChildFrame::CreateFolderLayout()
         m_folderPanes[pane - 1]->SetId(kFirstSashId + 2 * (pane - 1));
         bars->Add(bar, 1, wxEXPAND);
         columns->Add(m_folderPanes[pane - 1], 1, wxEXPAND);
+        if (pane < 3)
+            columns->Add(NewFolderSash(pane), 0, wxEXPAND);
         if (pane == 1) {
             m_folderGo = new wxButton(m_folderPanel, kGoId, _("Go"), wxDefaultPosition,
                                       wxDefaultSize, wxBU_EXACTFIT);

@@ -133,3 +133,18 @@ void zdMDIChildFrame::ApplyRowMarks()
         if (view)
             view->Refresh(false);
 }
+
+void zdMDIChildFrame::ApplyDisplayOptions()
+{
+    if (!m_textPanel)
+        return;
+    const bool activeLines = zdConfig::Instance()->m_showActiveLineWindow;
+    for (wxWindow* window :
+         {static_cast<wxWindow*>(m_activeLines[0]), static_cast<wxWindow*>(m_activeLines[1]),
+          static_cast<wxWindow*>(m_activeLineBar)})
+        if (window)
+            window->Show(activeLines);
+    SetSplitButtonIcons();
+    ApplyRowMarks();
+    m_textPanel->Layout();
+}
