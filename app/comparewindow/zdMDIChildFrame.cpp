@@ -14,6 +14,7 @@
 #include "comparewindow/zdxCompareMergeHost.h"
 #include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
+#include "comparewindow/zdxEditSelection.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxClipboard.h"

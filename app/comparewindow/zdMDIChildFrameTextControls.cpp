@@ -7,7 +7,9 @@
 #include "Config/zdConfig.h"
 #include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/CMapStrip.h"
 #include "textview/CRelPane.h"
+#include "textview/CScaleDiffMap.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDButtonEx.h"
 #include "textview/ZDScrollBar.h"
@@ -105,6 +107,16 @@ void zdMDIChildFrame::SetSplitButtonIcons()
     for (CRelPane* link : m_links)
         if (link)
             link->PlaceMergeButtons();
+}
+
+void zdMDIChildFrame::ShowDifferenceMaps(bool threeWay)
+{
+    const bool scaled = Session().scaledScroll;
+    for (int pair = 1; pair <= 2; ++pair) {
+        const bool shown = pair == 1 || threeWay;
+        m_maps[pair - 1]->Show(shown && scaled);
+        m_strips[pair - 1]->Show(shown && !scaled);
+    }
 }
 
 void zdMDIChildFrame::ApplyRowMarks()

@@ -52,16 +52,6 @@ protected:
         EXPECT_TRUE(Finished(*page));
         return *page;
     }
-    bool Finished(zdxSessionPage& page)
-    {
-        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 20))
-            return false;
-        for (int pass = 0; pass < 10; ++pass) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return !page.IsCompareRunning();
-    }
     // A check item clicked into the checked state (or out of it).
     void Checked(int id, bool checked)
     {
@@ -75,13 +65,6 @@ protected:
         update.SetEventObject(frame);
         frame->ProcessWindowEvent(update);
         return update.GetSetChecked() ? std::optional<bool>(update.GetChecked()) : std::nullopt;
-    }
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame);
-        frame->ProcessWindowEvent(update);
-        return update.GetEnabled();
     }
     // OK for the next modal dialog (the save question), once it is up.
     static void AcceptNextDialog()
