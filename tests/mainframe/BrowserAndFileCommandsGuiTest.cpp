@@ -29,13 +29,6 @@ protected:
         return labels;
     }
     bool LegendShown() { return frame->DockManager().GetPane(zdAui::paneLegendFilters).IsShown(); }
-    std::optional<bool> CheckMark(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame);
-        frame->ProcessWindowEvent(update);
-        return update.GetSetChecked() ? std::optional<bool>(update.GetChecked()) : std::nullopt;
-    }
 };
 
 TEST_F(BrowserAndFileCommands, BrowserViewPopUpOffersThePanesWithFilesAndTogglesTheChosenOne)

@@ -13,6 +13,7 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,22 +51,13 @@ protected:
         EXPECT_TRUE(Finished(*page));
         return *page;
     }
-    bool Finished(zdxSessionPage& page)
-    {
-        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 20))
-            return false;
-        for (int pass = 0; pass < 10; ++pass) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return !page.IsCompareRunning();
-    }
-    bool Enabled(int id)
+    // The check mark the update rules give; unset when they leave it alone.
+    std::optional<bool> CheckMark(int id)
     {
         wxUpdateUIEvent update(id);
         update.SetEventObject(frame);
         frame->ProcessWindowEvent(update);
-        return update.GetEnabled();
+        return update.GetSetChecked() ? std::optional<bool>(update.GetChecked()) : std::nullopt;
     }
     // OK for the next modal dialog (the save question), once it is up.
     static void AcceptNextDialog()

@@ -41,13 +41,6 @@ protected:
         event.SetInt(checked ? 1 : 0);
         frame->ProcessWindowEvent(event);
     }
-    std::optional<bool> CheckMark(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame);
-        frame->ProcessWindowEvent(update);
-        return update.GetSetChecked() ? std::optional<bool>(update.GetChecked()) : std::nullopt;
-    }
     size_t Pages() { return frame->Sessions().size(); }
 };
 
