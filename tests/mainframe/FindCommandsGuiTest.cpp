@@ -152,6 +152,28 @@ TEST_F(FindCommands, TextFindWalksTheLinesGrepListsAndSelectsTheWordFound)
     EXPECT_EQ(FindWindow()->m_findText->GetValue(), "absent");
 }
 
+TEST_F(FindCommands, AWordFarDownIsBroughtIntoView)
+{
+    std::string text;
+    for (int line = 1; line <= 400; ++line)
+        text += line == 300 ? "the needle is here\n" : "line " + std::to_string(line) + "\n";
+    std::string other = text;
+    other.replace(other.find("line 5\n"), 6, "LINE 5");
+    zdxSessionPage& page = Open(3, {text, other});
+    const std::vector<int> lines = GrepWordLines("needle", paths[0]);
+    ASSERT_EQ(lines, std::vector<int>{300});
+    CListCtrlText3Ex* pane = page.PaneView(1);
+    ClickRow(pane, 0);
+    Command(30021);
+    ASSERT_NE(FindWindow(), nullptr);
+    FindWindow()->m_findText->SetValue("needle");
+    Click(FindWindow()->m_findNext);
+    ASSERT_EQ(SelectedRow(pane), lines[0] - 1);
+    const int top = pane->GetTopRow();
+    EXPECT_LE(top, lines[0] - 1);
+    EXPECT_LT(lines[0] - 1, top + pane->GetVisibleRowCount());
+}
+
 TEST_F(FindCommands, BinaryFindSearchesThePaneActiveAtThatMomentAndLandsOnGrepsOffset)
 {
     std::string first(4096, '\x11');
