@@ -367,6 +367,7 @@ const Handler kHandlers[] = {
     {30099, &DecimalOffset},
     {30005, &CloseAllFiles},
     {30603, &OpenInEditor},
+    {30199, &OpenInEditor},
     {30250, &ExploreFolder<1>},
     {30251, &ExploreFolder<2>},
     {30252, &ExploreFolder<3>},

@@ -75,6 +75,8 @@ bool CInPlaceEdit::HandleOwnKey(wxKeyEvent& event)
 
 void CInPlaceEdit::OnKillFocus(wxFocusEvent& event)
 {
-    Commit();
+    // The editor's own context menu takes the focus for a moment: not a leave.
+    if (!IsContextMenuOpen())
+        Commit();
     event.Skip();
 }

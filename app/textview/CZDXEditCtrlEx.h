@@ -62,6 +62,8 @@ public:
 protected:
     virtual void EnterPressedTest() {}
     virtual void EditChange() {}
+    // While the context menu is open the editor may lose the focus to it.
+    bool IsContextMenuOpen() const { return m_menuOpen; }
     // A key the subclass handles before the editor does; true when it took it.
     virtual bool HandleOwnKey(wxKeyEvent& event) { return false; }
 
@@ -107,6 +109,7 @@ private:
     bool m_mouseDown = false;
     bool m_dragging = false; // a press inside the selection drags it
     bool m_caretOn = false;
+    bool m_menuOpen = false;
     const zdxLineEditorSession* m_session = nullptr; // not owned
     wxColour m_backColour;
     wxColour m_textColour;

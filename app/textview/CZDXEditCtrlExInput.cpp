@@ -265,5 +265,7 @@ void CZDXEditCtrlEx::ShowContextMenu(const wxPoint& at)
         menu.Append(entry);
         entry->Enable(item.enabled);
     }
+    m_menuOpen = true;
     PopupMenu(&menu, at);
+    m_menuOpen = false;
 }

@@ -323,6 +323,22 @@ TEST_F(InPlaceLineEditorTest, ALongLineScrollsToKeepTheCaretInView)
         Press(*editor, WXK_LEFT);
     EXPECT_LT(editor->FirstVisibleChar(), shown);
     EXPECT_EQ(editor->GetValue().utf8_string(), longLine);
+
+    // With the button held past the left edge, each mouse move scrolls further back
+    // and the selection follows; a resting mouse scrolls nothing.
+    Press(*editor, WXK_END);
+    const int end = editor->FirstVisibleChar();
+    Mouse(*editor, wxEVT_LEFT_DOWN, 20, 3);
+    int before = editor->FirstVisibleChar();
+    for (int move = 0; move < 3; ++move) {
+        Mouse(*editor, wxEVT_MOTION, -5, 3);
+        EXPECT_LT(editor->FirstVisibleChar(), before);
+        before = editor->FirstVisibleChar();
+    }
+    Mouse(*editor, wxEVT_LEFT_UP, -5, 3);
+    EXPECT_LT(editor->FirstVisibleChar(), end);
+    EXPECT_EQ(editor->Selection().start, editor->FirstVisibleChar());
+    EXPECT_GT(editor->Selection().end, editor->Selection().start);
 }
 
 // Without a session the editor draws nothing and passes its events on.

@@ -12,6 +12,7 @@
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/textdlg.h>
 
 #include <optional>
 #include <string>
@@ -51,6 +52,13 @@ protected:
         EXPECT_TRUE(Finished(*page));
         return *page;
     }
+    // A check item clicked into the checked state (or out of it).
+    void Checked(int id, bool checked)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetInt(checked ? 1 : 0);
+        frame->ProcessWindowEvent(event);
+    }
     // The check mark the update rules give; unset when they leave it alone.
     std::optional<bool> CheckMark(int id)
     {
@@ -69,6 +77,20 @@ protected:
                     return;
                 }
             AcceptNextDialog();
+        });
+    }
+    // Types text into the next modal text-entry dialog and presses OK, once it is up.
+    static void TypeIntoNextEntry(const wxString& text)
+    {
+        wxTheApp->CallAfter([text] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto entry = dynamic_cast<wxTextEntryDialog*>(window);
+                    entry && entry->IsModal()) {
+                    entry->SetValue(text);
+                    entry->EndModal(wxID_OK);
+                    return;
+                }
+            TypeIntoNextEntry(text);
         });
     }
     // Saves the merged panes as the save question offers.

@@ -2,6 +2,8 @@
 // what applies to text and binary sessions, and what is left to the other rules.
 #include "mainframe/SessionCommandRules.h"
 
+#include "CommandStateExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,15 +161,7 @@ TEST_P(SessionCommandRules, EnableStateOfTheWindowState)
     const Row& row = GetParam();
     Context c = row.mode ? Window(row.mode) : Context();
     row.change(c);
-    const std::optional<zdxCommandState> state = GetSessionCommandState(row.id, c);
-    ASSERT_EQ(state.has_value(), row.enabled >= 0) << row.what;
-    if (!state)
-        return;
-    EXPECT_EQ(state->enabled, row.enabled == 1) << row.what;
-    ASSERT_EQ(state->checked.has_value(), row.checked >= 0) << row.what;
-    if (state->checked) {
-        EXPECT_EQ(*state->checked, row.checked == 1) << row.what;
-    }
+    ExpectCommandState(GetSessionCommandState(row.id, c), row.enabled, row.checked, row.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SessionCommandRules, ::testing::ValuesIn(kRows));
