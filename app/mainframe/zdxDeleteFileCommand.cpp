@@ -3,12 +3,12 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "mainframe/PaneFileDeletion.h"
+#include "mainframe/zdxEditCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
 
 #include <wx/intl.h>
-#include <wx/textentry.h>
 
 namespace {
 
@@ -57,22 +57,11 @@ private:
     zdxSessionPage& m_page;
 };
 
-bool PathBoxHasFocus(zdxSessionPage& page)
-{
-    wxWindow* focus = wxWindow::FindFocus();
-    if (!dynamic_cast<wxTextEntry*>(focus))
-        return false;
-    for (wxWindow* parent = focus; parent; parent = parent->GetParent())
-        if (parent == &page)
-            return true;
-    return false;
-}
-
 } // namespace
 
 void RunDeleteFileCommand(zdxSessionPage* page)
 {
-    if (!page || PathBoxHasFocus(*page))
+    if (!page || FocusedPathBox(page))
         return;
     if (IsFolderMode(page->GetCompareMode())) {
         ZDxMessageBox(

@@ -1,12 +1,17 @@
 #include "mainframe/zdxTextSessionCommands.h"
 
 #include "comparewindow/zdMDIChildFrame.h"
+#include "mainframe/zdxEditCommands.h"
 #include "textcompare/CTextModes.h"
+
+#include <wx/textentry.h>
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
+
+constexpr int kUndo = 30123;
 
 struct TextCommand
 {
@@ -62,7 +67,7 @@ const TextCommand kCommands[] = {
     {30116, true, &MergeToSecond<2>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightAfter>},
     {30117, true, &MergeToFirst<1>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftBefore>},
     {30118, true, &MergeToFirst<2>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftAfter>},
-    {30123, false, &Run<&CTextModes::EditMergeUndoRedo>,
+    {kUndo, false, &Run<&CTextModes::EditMergeUndoRedo>,
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
     {30124, false, &Run<&CTextModes::ToOriginal>,
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
@@ -103,6 +108,11 @@ std::vector<int> TextSessionCommandIds()
 
 bool RunTextSessionCommand(zdMDIChildFrame& window, int id)
 {
+    // A focused path box undoes its own typing.
+    if (wxTextEntry* box = id == kUndo ? FocusedPathBox(&window) : nullptr) {
+        box->Undo();
+        return true;
+    }
     CTextModes* modes = nullptr;
     const TextCommand* command = FindCommand(window, id, modes);
     if (!command)
@@ -119,6 +129,10 @@ std::optional<zdxCommandState> GetTextSessionCommandState(zdMDIChildFrame& windo
     if (!command)
         return std::nullopt;
     zdxCommandState state;
+    if (wxTextEntry* box = id == kUndo ? FocusedPathBox(&window) : nullptr) {
+        state.enabled = box->CanUndo();
+        return state;
+    }
     state.enabled = command->enabled(window, *modes);
     if (command->checked)
         state.checked = command->checked(window);

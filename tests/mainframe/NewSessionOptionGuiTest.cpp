@@ -39,15 +39,18 @@ TEST_F(NewSessionOption, TheEmptyWindowCentresThePictureAndBannerInTheNotebook)
     wxWindow* picture = frame->NewSessionPicture();
     wxWindow* banner = frame->NewSessionBanner();
     ASSERT_TRUE(picture && banner);
-    // At the least frame width the docked panes leave the notebook too little room.
-    frame->SetSize(1000, 700);
+    // A narrow frame leaves the notebook too little room.
+    frame->SetMinSize(wxDefaultSize);
+    frame->SetSize(500, 700);
     frame->Show();
     wxYield();
     EXPECT_FALSE(picture->IsShown()); // a session is open
     Command(kCloseAllSessions);
     ASSERT_EQ(frame->ActiveSessionPage(), nullptr);
     EXPECT_TRUE(frame->NewSessionOptionShown());
-    ASSERT_LT(NotebookOf(frame)->GetSize().x, 32 + 30 + 460);
+    ASSERT_TRUE(PumpUntil([&] { return NotebookOf(frame)->GetSize().x < 32 + 30 + 460; }))
+        << NotebookOf(frame)->GetSize().x;
+    wxYield();
     EXPECT_FALSE(picture->IsShown());
     EXPECT_FALSE(banner->IsShown());
     // A wider frame brings them back.

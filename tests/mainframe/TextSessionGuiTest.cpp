@@ -469,6 +469,35 @@ TEST_F(TextSession, AFocusedPathBoxTakesCopyAndPaste)
     EXPECT_FALSE(Enabled(30007)); // the panes' lines are as they were
 }
 
+// Undo with the focus in a path box is the box's own: the merge stays.
+TEST_F(TextSession, UndoInAFocusedPathBoxLeavesTheMergeAlone)
+{
+    zdxSessionPage& page = Compared();
+    Command(30111);
+    ASSERT_TRUE(Finished(page));
+    ASSERT_TRUE(Enabled(30007));
+    frame->Show();
+    frame->Raise();
+    zdxComboBox* box = page.PaneHeader(1)->Combo();
+    box->SetFocus();
+    for (int pass = 0; pass < 20 && wxWindow::FindFocus() != box; ++pass) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (wxWindow::FindFocus() != box)
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    EXPECT_EQ(Enabled(30123), box->CanUndo());
+    Command(30123);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_TRUE(Enabled(30007)); // the merge is still there to save
+    page.PaneView(1)->SetFocus();
+    wxYield();
+    ASSERT_TRUE(Enabled(30123));
+    Command(30123);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_FALSE(Enabled(30007));
+}
+
 TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
 {
     zdxSessionPage& page = Compared();
