@@ -49,7 +49,7 @@ function(zd_test_executable name flavour sources deps)
   # failure traces readable and the build about a third quicker.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
   if(flavour STREQUAL "gui")
-    zd_add_window_test_shards(${name})
+    zd_add_window_test_shards(${name} "${sources}")
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${flavour} TIMEOUT 120)
@@ -62,13 +62,21 @@ endfunction()
 # `scripts/own-display.sh build/tests/<program> --gtest_filter=<Suite.Test>`.
 set(ZD_WINDOW_TEST_SHARDS 6 CACHE STRING "Processes each window test program is split into")
 
-function(zd_add_window_test_shards name)
+function(zd_add_window_test_shards name sources)
   math(EXPR last "${ZD_WINDOW_TEST_SHARDS} - 1")
+  # Without timings of an earlier run, ctest starts the costliest tests first: the count
+  # of test cases stands in for a program's cost, so big programs don't start last.
+  set(cost 0)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} cases REGEX "^(TEST|TEST_F|TEST_P)\\(")
+    list(LENGTH cases count)
+    math(EXPR cost "${cost} + ${count}")
+  endforeach()
   foreach(index RANGE ${last})
     add_test(NAME ${name}.shard${index}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/own-display.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name}.shard${index} PROPERTIES
-      LABELS gui TIMEOUT 900
+      LABELS gui TIMEOUT 900 COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ZD_WINDOW_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()

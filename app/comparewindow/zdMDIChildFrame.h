@@ -17,6 +17,7 @@
 //   m_views          the text panes m_pList1..3 (through CTextPaneGroup)
 //   m_links[0..1]    m_pRelPaneLeft, m_pRelPaneRight (ids 12023, 12024)
 //   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
+//   m_strips[0..1]   the scrollable map strips of pairs 1-2 and 2-3 (ids 11028, 11029)
 //   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
 //   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
 //   m_activeLines    the upper and lower active-line panes (11026, 11027), bar 1413
@@ -44,8 +45,10 @@
 
 class CListCtrlText3Ex;
 class PaneEditing;
+class zdxEditSelection;
 class CRelPane;
 class CScaleDiffMap;
+class CMapStrip;
 class CActiveLinePane;
 class CZDButtonEx;
 class ZDScrollBar;
@@ -152,6 +155,8 @@ public:
     wxString GetSettings(bool unused = false);
     void UpdateSessionGUID(const wxString& id);
     void UpdateTabCaption(bool useSessionTitle);
+    // The tab shows title, and the session keeps it as its name.
+    void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
     const wxString& DifferenceSummary() const { return m_summary; }
 
@@ -200,12 +205,19 @@ public:
     // The panes show blanks and line ends and expand tabs as the session's options
     // say; call after changing them.
     void ApplyRowMarks();
+    // Shows the maps of pair 1-2 (and 2-3 in 3-way) the session chooses: the strips
+    // that scroll with the panes, or the scaled maps.
+    void ShowDifferenceMaps(bool threeWay);
+    // The active-line panes, merge buttons and row marks as the settings and the
+    // session say now; call after changing a display option.
+    void ApplyDisplayOptions();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
     // A merge button (ids 1148 to 1155); null for other ids.
     CZDButtonEx* MergeButton(int id) const;
     CScaleDiffMap* ScaledMap(int pair) const;
+    CMapStrip* MapStrip(int pair) const;
     zdxCompareMergeHost* MergeHost() const { return m_mergeHost.get(); }
     wxButton* GoButton() const;
     wxWindow* BinaryPane(int pane) const;
@@ -341,11 +353,19 @@ private:
     };
     bool PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point);
     void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
+    // Moving the mouse with the button down: the selection follows the pointer, or
+    // while selected text is dragged the caret alone marks where it would drop.
+    void BindPaneMouseSelection(CListCtrlText3Ex* view);
+    // An arrow key moves the editing caret by dx characters or dy lines; with extend
+    // the selection follows it.
+    void StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();
     // The toolkit's caret of the pane holding the editing caret goes to it.
     void MoveCaretMark();
+    // The toolkit's caret of view goes to character col of real line of slot.
+    void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col);
     zdxSaveAsChooser& SaveAsChooser();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
@@ -410,10 +430,11 @@ private:
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;
     std::unique_ptr<zdxCompareMergeHost> m_mergeHost;
-    std::unique_ptr<zdxSaveAsChooser> m_saveAs; // made on first use
-    std::unique_ptr<zdxClipboard> m_clipboard;  // made on first use
-    std::unique_ptr<PaneEditing> m_editing;     // over m_clipboard
-    bool m_draggingSelection = false;           // pressed inside the selection
+    std::unique_ptr<zdxSaveAsChooser> m_saveAs;        // made on first use
+    std::unique_ptr<zdxClipboard> m_clipboard;         // made on first use
+    std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
+    std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
+    bool m_draggingSelection = false;                  // pressed inside the selection
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;
@@ -441,6 +462,7 @@ private:
     CListCtrlText3Ex* m_views[3] = {};
     CRelPane* m_links[2] = {};
     CScaleDiffMap* m_maps[2] = {};
+    CMapStrip* m_strips[2] = {};
     CZDButtonEx* m_mergeButtons[8] = {}; // children of the link panes
     ZDScrollBar* m_paneBars[3] = {};
     CActiveLinePane* m_activeLines[2] = {}; // upper, lower

@@ -65,6 +65,7 @@ void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
         else if (Editing().MoveSelection(at.line, at.col))
             ShowCaretRow();
     });
+    BindPaneMouseSelection(view);
     view->Bind(wxEVT_CHAR, [this, view](wxKeyEvent& event) {
         if (!OnPaneKey(*view, event))
             event.Skip();
@@ -111,28 +112,34 @@ void zdMDIChildFrame::MoveCaretMark()
 {
     PaneEditing& editing = Editing();
     for (CListCtrlText3Ex* other : m_views) {
-        if (other && other->GetCaret() && other->Pane() != editing.CaretPane())
+        if (other && other->GetCaret() && other->Pane() != editing.CaretPane()) {
             other->GetCaret()->Hide();
+            other->Refresh(false); // its selection is gone
+        }
     }
-    CListCtrlText3Ex* view = PaneView(editing.CaretPane());
-    if (!view || !m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
+    if (CListCtrlText3Ex* view = PaneView(editing.CaretPane()))
+        MoveCaretMarkTo(*view, editing.Selection().slot, editing.CaretLine(),
+                        editing.CaretColumn());
+}
+
+void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col)
+{
+    if (!m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
         return;
-    const int row =
-        m_modes->m_pTextWrapper->GetVirtualLineNum(editing.Selection().slot, editing.CaretLine()) -
-        1;
+    const int row = m_modes->m_pTextWrapper->GetVirtualLineNum(slot, line) - 1;
     const textview::RowOptions& options = m_group->Options();
     const textview::RowContent content =
-        textview::ReadFileRow(*m_modes, nullptr, view->Pane(), row, false, options);
+        textview::ReadFileRow(*m_modes, nullptr, view.Pane(), row, false, options);
     const std::vector<int>& starts = content.line.start;
     if (!content.painted || starts.empty())
         return;
-    const int column = starts[static_cast<size_t>(
-        std::min(editing.CaretColumn(), static_cast<int>(starts.size()) - 1))];
-    if (!view->GetCaret())
-        view->SetCaret(new wxCaret(view, kCaretWidth, view->RowHeight()));
-    view->GetCaret()->Move(view->TextLeft() + (column - options.firstColumn) * view->CharWidth(),
-                           (row - view->GetTopRow()) * view->RowHeight());
-    view->GetCaret()->Show();
+    const int column =
+        starts[static_cast<size_t>(std::min(col, static_cast<int>(starts.size()) - 1))];
+    if (!view.GetCaret())
+        view.SetCaret(new wxCaret(&view, kCaretWidth, view.RowHeight()));
+    view.GetCaret()->Move(view.TextLeft() + (column - options.firstColumn) * view.CharWidth(),
+                          (row - view.GetTopRow()) * view.RowHeight());
+    view.GetCaret()->Show();
 }
 
 bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
@@ -162,6 +169,10 @@ bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
         break;
     case kCtrlC:
         editing.Copy();
+        return true;
+    case WXK_LEFT:
+    case WXK_RIGHT:
+        StepCaret(view, code == WXK_LEFT ? -1 : 1, 0, event.ShiftDown());
         return true;
     case kCtrlV:
         changed = editing.Paste();

@@ -58,6 +58,11 @@ CScaleDiffMap* zdMDIChildFrame::ScaledMap(int pair) const
     return pair >= 1 && pair <= 2 ? m_maps[pair - 1] : nullptr;
 }
 
+CMapStrip* zdMDIChildFrame::MapStrip(int pair) const
+{
+    return pair >= 1 && pair <= 2 ? m_strips[pair - 1] : nullptr;
+}
+
 zdxMergeCommandHost* zdMDIChildFrame::GetMergeCommandHost()
 {
     return m_mergeHost.get();

@@ -15,6 +15,7 @@
 #include "textview/model/InPlaceEditRules.h"
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/zdxPaneMenuOwner.h"
+#include "textview/zdxPaneSelection.h"
 #include "textview/zdxWrappedRows.h"
 
 #include <wx/dcbuffer.h>
@@ -286,6 +287,22 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
 }
 
 textview::RowContent CListCtrlText3Ex::ReadRow(int item, const textview::RowOptions& options)
+{
+    textview::RowContent row = ReadUnselectedRow(item, options);
+    int begin = 0;
+    int end = 0;
+    const zdxPaneSelection* selection = m_group.Selection();
+    if (row.painted && row.realLine > 0 && selection &&
+        selection->SelectedCharacters(m_pane, row.realLine, begin, end)) {
+        const auto [from, to] =
+            textview::SelectedSpan(row.line, begin, end, options.showLineTerminators);
+        row.runs = textview::MarkSelected(row.runs, from, to);
+    }
+    return row;
+}
+
+textview::RowContent CListCtrlText3Ex::ReadUnselectedRow(int item,
+                                                         const textview::RowOptions& options)
 {
     CTextModes& modes = m_group.Modes();
     const bool selected = m_selection.Contains(item);

@@ -70,8 +70,10 @@ private:
     void UpdateScrollBar();
     // The range of the pane's horizontal bar: its widest line against the columns shown.
     void UpdateHorizontalRange();
-    // What list row item shows: a row of the line tables, or with wrapping a segment.
+    // What list row item shows: a row of the line tables, or with wrapping a segment,
+    // its characters in the editing selection marked.
     textview::RowContent ReadRow(int item, const textview::RowOptions& options);
+    textview::RowContent ReadUnselectedRow(int item, const textview::RowOptions& options);
     textview::VScrollState ScrollState() const;
     // Moves the top without telling the group; true when it moved.
     bool MoveTop(int top);

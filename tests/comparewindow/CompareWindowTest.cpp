@@ -8,6 +8,7 @@
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "sessions/zdSessionDetails.h"
+#include "textview/CMapStrip.h"
 #include "textview/CScaleDiffMap.h"
 
 #include <wx/button.h>
@@ -46,23 +47,29 @@ TEST_F(CompareWindowTest, TheMapsAreDrawnAgainWhenTheComparisonHasFinished)
 {
     const std::string a = Write("one.txt", "same\nold line\nkept\nend\n");
     const std::string b = Write("two.txt", "same\nnew line\nkept\nend\n");
-    zdMDIChildFrame& w = Open(3, a, b);
-    wxWindow* map = w.FindWindow(CScaleDiffMap::kFirstMapId);
-    ASSERT_NE(map, nullptr);
-    // Kept alive by the handler: the map is painted again as the window goes.
-    auto painted = std::make_shared<std::vector<bool>>();
-    map->Bind(wxEVT_PAINT, [painted, &w](wxPaintEvent& event) {
-        painted->push_back(w.IsCompareRunning());
-        event.Skip();
-    });
-    ClickGo();
-    ASSERT_TRUE(WaitForComparison());
-    for (int i = 0; i < 5; ++i) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The map strip scrolls with the panes; the scaled map when the setting is off.
+    for (const bool scrollable : {true, false}) {
+        settings.Settings().WriteString("Settings", "ScrollableMap", scrollable ? "true" : "false",
+                                        false);
+        zdMDIChildFrame& w = Open(3, a, b);
+        wxWindow* map = w.FindWindow(scrollable ? CMapStrip::kFirstId : CScaleDiffMap::kFirstMapId);
+        ASSERT_NE(map, nullptr);
+        // Kept alive by the handler: the map is painted again as the window goes.
+        auto painted = std::make_shared<std::vector<bool>>();
+        map->Bind(wxEVT_PAINT, [painted, &w](wxPaintEvent& event) {
+            painted->push_back(w.IsCompareRunning());
+            event.Skip();
+        });
+        ClickGo();
+        ASSERT_TRUE(WaitForComparison());
+        for (int i = 0; i < 5; ++i) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_FALSE(painted->empty()) << scrollable;
+        EXPECT_FALSE(painted->back()) << scrollable;
+        frame->notebook->DeletePage(0);
     }
-    ASSERT_FALSE(painted->empty());
-    EXPECT_FALSE(painted->back());
 }
 
 TEST_F(CompareWindowTest, CaptionsFollowTheFiles)
