@@ -88,15 +88,6 @@ protected:
         const std::vector<int> rows = view->GetSelectedRows();
         return rows.size() == 1 ? rows.front() : -1;
     }
-    static wxString ClipboardText()
-    {
-        wxTextDataObject data;
-        if (!wxTheClipboard->Open())
-            return "(closed)";
-        const bool got = wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        return got ? data.GetText() : wxString("(empty)");
-    }
     // A click on a row of a pane, in its gutter, as the mouse sends it.
     static void ClickRow(CListCtrlText3Ex* view, int row)
     {

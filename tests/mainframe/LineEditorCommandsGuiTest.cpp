@@ -18,15 +18,6 @@ namespace {
 class LineEditorCommands : public MainFrame
 {
 protected:
-    static wxString ClipboardText()
-    {
-        wxTextDataObject data;
-        if (!wxTheClipboard->Open())
-            return "(closed)";
-        const bool got = wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        return got ? data.GetText() : wxString("(empty)");
-    }
     TempDir files;
 };
 
