@@ -65,7 +65,7 @@ protected:
         }
         return !page.IsCompareRunning();
     }
-    // The text on the clipboard, or what stands for none.
+    // The text on the system clipboard, "(closed)" or "(empty)" without one.
     static wxString ClipboardText()
     {
         wxTextDataObject data;
