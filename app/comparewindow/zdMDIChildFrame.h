@@ -486,6 +486,5 @@ private:
     wxCheckBox* m_syncCheck = nullptr;
     wxButton* m_folderGo = nullptr;
     wxWindow* m_folderSashes[2] = {};
-    bool m_sashDone = true;    // the user dragged a folder column's edge
     int m_rememberedThird = 0; // the third folder column's width during drags; 0 unknown
 };

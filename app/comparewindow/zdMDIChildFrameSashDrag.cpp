@@ -64,7 +64,6 @@ void zdMDIChildFrame::OnSashDrag(int sashId, bool outOfRange, int dragWidth)
         FolderSashDrag(sashId, threeWay, width, dragWidth, now, m_rememberedThird);
     if (!columns.changed)
         return;
-    m_sashDone = true;
     m_rememberedThird = columns.rememberedThird;
     for (int i = 0; i < 3; ++i) {
         if (columns.widths[i] >= 0)

@@ -1,6 +1,7 @@
 #include "mainframe/zdxBrowserViewCommands.h"
 
 #include "aui/zdAuiPaneNames.h"
+#include "aui/zdAuiPaneState.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
@@ -108,6 +109,7 @@ void OnLegendAndFilters(ZandolinXFrame& frame)
     wxAuiPaneInfo& pane = frame.DockManager().GetPane(zdAui::paneLegendFilters);
     if (pane.IsOk() && pane.window) {
         pane.BestSize(pane.window->GetSize());
+        zdAui::AutoHide(pane, false);
         pane.Show(!pane.IsShown());
         frame.DockManager().Update();
     }

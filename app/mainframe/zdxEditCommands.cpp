@@ -8,6 +8,7 @@
 #include "textcompare/CTextModes.h"
 #include "textcompare/ClipboardText.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/CZDXEditCtrlEx.h"
 
 #include <wx/textentry.h>
 #include <wx/utils.h>
@@ -178,19 +179,20 @@ bool AnyPaneLoaded(zdMDIChildFrame& window)
 struct EditRow
 {
     int id;
-    void (wxTextEntry::*boxAction)(); // null: the path box does not take it
+    void (wxTextEntry::*boxAction)();     // null: the path box does not take it
+    void (CZDXEditCtrlEx::*lineAction)(); // null: the line editor does not take it
     bool (*run)(zdMDIChildFrame& window, CTextModes& modes);
     // Null: always enabled.
     bool (*enabled)(zdMDIChildFrame& window, CTextModes& modes);
 };
 
 const EditRow kRows[] = {
-    {kCut, &wxTextEntry::Cut, &Cut, nullptr},
-    {kCopy, &wxTextEntry::Copy, &Copy, nullptr},
-    {kPaste, &wxTextEntry::Paste, &Paste, nullptr},
-    {kCopyPane, nullptr, &CopyPane,
+    {kCut, &wxTextEntry::Cut, &CZDXEditCtrlEx::Cut, &Cut, nullptr},
+    {kCopy, &wxTextEntry::Copy, &CZDXEditCtrlEx::Copy, &Copy, nullptr},
+    {kPaste, &wxTextEntry::Paste, &CZDXEditCtrlEx::Paste, &Paste, nullptr},
+    {kCopyPane, nullptr, nullptr, &CopyPane,
      [](zdMDIChildFrame& w, CTextModes&) { return !w.IsCompareRunning() && AnyPaneLoaded(w); }},
-    {kDeleteLines, nullptr, &DeleteLines,
+    {kDeleteLines, nullptr, nullptr, &DeleteLines,
      [](zdMDIChildFrame& w, CTextModes& m) { return Editable(w) && m.CanDeleteLine() != 0; }},
 };
 
@@ -203,16 +205,26 @@ const EditRow* FindRow(int id)
 
 } // namespace
 
-// The window's path box that has the keyboard focus; null when none has.
-wxTextEntry* FocusedPathBox(zdMDIChildFrame* window)
+namespace {
+
+// The window that has the keyboard focus when it lies inside window; null otherwise.
+wxWindow* FocusInside(zdMDIChildFrame* window)
 {
     for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent()) {
         if (focus == window)
-            return dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+            return wxWindow::FindFocus();
         if (focus->IsTopLevel())
             break;
     }
     return nullptr;
+}
+
+} // namespace
+
+// The window's path box that has the keyboard focus; null when none has.
+wxTextEntry* FocusedPathBox(zdMDIChildFrame* window)
+{
+    return dynamic_cast<wxTextEntry*>(FocusInside(window));
 }
 
 std::vector<int> EditCommandIds()
@@ -232,6 +244,13 @@ bool RunEditCommand(zdMDIChildFrame* window, int id)
         if (!row->boxAction)
             return false;
         (box->*row->boxAction)();
+        return true;
+    }
+    // An open in-place line editor takes the commands for its line.
+    if (auto* editor = dynamic_cast<CZDXEditCtrlEx*>(FocusInside(window))) {
+        if (!row->lineAction)
+            return false;
+        (editor->*row->lineAction)();
         return true;
     }
     CTextModes* modes = TextController(window);

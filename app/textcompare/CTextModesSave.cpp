@@ -14,6 +14,7 @@
 #include "textcompare/zdxTextLoadHost.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textmodel/CTextFile.h"
+#include "textmodel/ConversionOutcome.h"
 
 #include <wx/intl.h>
 
@@ -131,9 +132,13 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
         // would bring back lines the user removed.
         SaveFile empty(written);
         ok = empty.Create() && empty.Finish() && empty.Replace();
+        if (!ok)
+            ReportUnwritableFile(*m_pFrame, written);
     } else {
         file->Close(1);
         ok = CopyFileOver(source, written);
+        if (!ok)
+            ReportUnwritableFile(*m_pFrame, written);
     }
     if (!ok) {
         path = oldPath;

@@ -139,8 +139,9 @@ TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
             ASSERT_NE(scaled, nullptr) << name;
             EXPECT_EQ(shown && k.scrollable, strip->IsShown()) << name << " pair " << pair;
             EXPECT_EQ(shown && !k.scrollable, scaled->IsShown()) << name << " pair " << pair;
-            if (shown)
+            if (shown) {
                 EXPECT_GT((k.scrollable ? strip : scaled)->GetSize().x, 0) << name;
+            }
         }
         if (k.scrollable) {
             // A click low on the strip brings its row into the panes.
@@ -182,55 +183,58 @@ void ClickAtCharacter(CListCtrlText3Ex& view, int row, int col, bool shift)
     wxYield();
 }
 
-TEST_F(TextViewHostingTest, CharactersSelectedWithTheMouseArePaintedSelected)
+// A 2-way window over two lines that differ in one character, and what its first
+// pane paints on the system's selection colour.
+class SelectionPaintTest : public TextViewHostingTest
 {
-    const std::string a = Write("a.txt", "abcdefgh\nsecond line\nthird\n");
-    const std::string b = Write("b.txt", "abcdXfgh\nsecond line\nthird\n");
-    zdMDIChildFrame& w = Open(3, a, b);
-    ClickGo();
-    ASSERT_TRUE(WaitForComparison());
-    CListCtrlText3Ex& view = *w.PaneView(1);
-    const int h = view.RowHeight();
-    const int cw = view.CharWidth();
-    const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
-    auto columns = [&](const wxImage& image, int row, int from, int to) {
-        const int left = view.TextLeft();
-        return CountOf(image, left + from * cw + 1, left + to * cw - 1, row * h, h, selected);
-    };
-    EXPECT_EQ(0, columns(PaintedPane(view), 0, 0, 8)) << "nothing selected yet";
+protected:
+    CListCtrlText3Ex& ShowPair(const std::string& a, const std::string& b)
+    {
+        zdMDIChildFrame& w = Open(3, Write("a.txt", a), Write("b.txt", b));
+        ClickGo();
+        EXPECT_TRUE(WaitForComparison());
+        return *w.PaneView(1);
+    }
+    // Pixels of the selection colour between character columns from and to of a row.
+    int SelectedPixels(CListCtrlText3Ex& view, int row, int from, int to)
+    {
+        const int h = view.RowHeight();
+        const int left = view.TextLeft() + 1;
+        return CountOf(PaintedPane(view), left + from * view.CharWidth(),
+                       left + to * view.CharWidth() - 2, row * h, h,
+                       wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+    }
+};
+
+TEST_F(SelectionPaintTest, CharactersSelectedWithTheMouseArePaintedSelected)
+{
+    CListCtrlText3Ex& view =
+        ShowPair("abcdefgh\nsecond line\nthird\n", "abcdXfgh\nsecond line\nthird\n");
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8)) << "nothing selected yet";
 
     ClickAtCharacter(view, 0, 1, false);
     ClickAtCharacter(view, 0, 5, true);
-    wxImage image = PaintedPane(view);
-    EXPECT_GT(columns(image, 0, 1, 5), 0);
-    EXPECT_EQ(0, columns(image, 0, 0, 1));
-    EXPECT_EQ(0, columns(image, 0, 5, 8));
-    EXPECT_EQ(0, columns(PaintedPane(*w.PaneView(2)), 0, 0, 8)) << "the other pane";
+    EXPECT_GT(SelectedPixels(view, 0, 1, 5), 0);
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 1));
+    EXPECT_EQ(0, SelectedPixels(view, 0, 5, 8));
+    EXPECT_EQ(0, SelectedPixels(*window->PaneView(2), 0, 0, 8)) << "the other pane";
 
     // Down to the next row: the first row from the anchor on, the next up to the caret.
     ClickAtCharacter(view, 1, 3, true);
-    image = PaintedPane(view);
-    EXPECT_EQ(0, columns(image, 0, 0, 1));
-    EXPECT_GT(columns(image, 0, 1, 8), 0);
-    EXPECT_GT(columns(image, 1, 0, 3), 0);
-    EXPECT_EQ(0, columns(image, 1, 3, 11));
-    EXPECT_EQ(0, columns(image, 2, 0, 5));
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 1));
+    EXPECT_GT(SelectedPixels(view, 0, 1, 8), 0);
+    EXPECT_GT(SelectedPixels(view, 1, 0, 3), 0);
+    EXPECT_EQ(0, SelectedPixels(view, 1, 3, 11));
+    EXPECT_EQ(0, SelectedPixels(view, 2, 0, 5));
 
     ClickAtCharacter(view, 2, 1, false); // a plain click leaves only the caret
-    EXPECT_EQ(0, columns(PaintedPane(view), 0, 0, 8));
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8));
 }
 
-TEST_F(TextViewHostingTest, DraggingTheMouseSelectsTheCharactersItPasses)
+TEST_F(SelectionPaintTest, DraggingTheMouseSelectsTheCharactersItPasses)
 {
-    const std::string a = Write("a.txt", "abcdefgh\nsame\n");
-    const std::string b = Write("b.txt", "abcdXfgh\nsame\n");
-    zdMDIChildFrame& w = Open(3, a, b);
-    ClickGo();
-    ASSERT_TRUE(WaitForComparison());
-    CListCtrlText3Ex& view = *w.PaneView(1);
-    const int h = view.RowHeight();
-    const int cw = view.CharWidth();
-    auto at = [&](int col) { return wxPoint(view.TextLeft() + col * cw, 2); };
+    CListCtrlText3Ex& view = ShowPair("abcdefgh\nsame\n", "abcdXfgh\nsame\n");
+    auto at = [&](int col) { return wxPoint(view.TextLeft() + col * view.CharWidth(), 2); };
     auto send = [&](wxEventType type, int col, bool down) {
         wxMouseEvent event(type);
         event.SetPosition(at(col));
@@ -244,37 +248,26 @@ TEST_F(TextViewHostingTest, DraggingTheMouseSelectsTheCharactersItPasses)
     send(wxEVT_MOTION, 6, true);
     send(wxEVT_LEFT_UP, 6, false);
     send(wxEVT_MOTION, 8, false); // the button is up: nothing more is selected
-    const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
-    const wxImage image = PaintedPane(view);
-    const int left = view.TextLeft();
-    EXPECT_GT(CountOf(image, left + 2 * cw + 1, left + 6 * cw - 1, 0, h, selected), 0);
-    EXPECT_EQ(0, CountOf(image, left, left + 2 * cw - 1, 0, h, selected));
-    EXPECT_EQ(0, CountOf(image, left + 6 * cw + 1, left + 8 * cw, 0, h, selected));
+    EXPECT_GT(SelectedPixels(view, 0, 2, 6), 0);
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 2));
+    EXPECT_EQ(0, SelectedPixels(view, 0, 6, 8));
 
     // A press on the selection drags it: the caret marks the drop place, the selection stays.
     send(wxEVT_LEFT_DOWN, 3, true);
     send(wxEVT_MOTION, 8, true);
     ASSERT_NE(view.GetCaret(), nullptr);
     EXPECT_EQ(at(8).x, view.GetCaret()->GetPosition().x);
-    EXPECT_GT(CountOf(PaintedPane(view), left + 2 * cw + 1, left + 6 * cw - 1, 0, h, selected), 0);
+    EXPECT_GT(SelectedPixels(view, 0, 2, 6), 0);
     send(wxEVT_LEFT_UP, 8, false);
-    EXPECT_EQ(L"abghcdef", textview::ReadFileRow(*w.TextController(), nullptr, 1, 0, false,
+    EXPECT_EQ(L"abghcdef", textview::ReadFileRow(*window->TextController(), nullptr, 1, 0, false,
                                                  textview::RowOptions())
                                .line.text)
         << "the text moved where it was dropped";
 }
 
-TEST_F(TextViewHostingTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
+TEST_F(SelectionPaintTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
 {
-    const std::string a = Write("a.txt", "abcdefgh\nxy\n");
-    const std::string b = Write("b.txt", "abcdXfgh\nxy\n");
-    zdMDIChildFrame& w = Open(3, a, b);
-    ClickGo();
-    ASSERT_TRUE(WaitForComparison());
-    CListCtrlText3Ex& view = *w.PaneView(1);
-    const int h = view.RowHeight();
-    const int cw = view.CharWidth();
-    const int left = view.TextLeft();
+    CListCtrlText3Ex& view = ShowPair("abcdefgh\nxy\n", "abcdXfgh\nxy\n");
     auto key = [&](int code, bool shift) {
         wxKeyEvent event(wxEVT_CHAR);
         event.m_keyCode = code;
@@ -283,27 +276,22 @@ TEST_F(TextViewHostingTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
         view.GetEventHandler()->ProcessEvent(event);
         wxYield();
     };
-    const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
-    auto columns = [&](int row, int from, int to) {
-        return CountOf(PaintedPane(view), left + from * cw + 1, left + to * cw - 1, row * h, h,
-                       selected);
-    };
     ClickAtCharacter(view, 0, 2, false);
     for (int i = 0; i < 3; ++i)
         key(WXK_RIGHT, true);
     key(WXK_LEFT, true);
-    EXPECT_GT(columns(0, 2, 4), 0);
-    EXPECT_EQ(0, columns(0, 0, 2));
-    EXPECT_EQ(0, columns(0, 4, 8));
+    EXPECT_GT(SelectedPixels(view, 0, 2, 4), 0);
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 2));
+    EXPECT_EQ(0, SelectedPixels(view, 0, 4, 8));
     // Past the line's end the selection runs on into the next line.
     for (int i = 0; i < 6; ++i)
         key(WXK_RIGHT, true);
-    EXPECT_GT(columns(0, 2, 8), 0);
-    EXPECT_GT(columns(1, 0, 1), 0);
-    EXPECT_EQ(0, columns(1, 1, 2));
+    EXPECT_GT(SelectedPixels(view, 0, 2, 8), 0);
+    EXPECT_GT(SelectedPixels(view, 1, 0, 1), 0);
+    EXPECT_EQ(0, SelectedPixels(view, 1, 1, 2));
     key(WXK_RIGHT, false); // without Shift the caret moves and nothing stays selected
-    EXPECT_EQ(0, columns(0, 0, 8));
-    EXPECT_EQ(0, columns(1, 0, 2));
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8));
+    EXPECT_EQ(0, SelectedPixels(view, 1, 0, 2));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "SessionCommandFixture.h"
 
 #include "aui/zdAuiPaneNames.h"
+#include "aui/zdAuiPaneState.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "textcompare/CTextModes.h"
@@ -29,13 +30,6 @@ protected:
         return labels;
     }
     bool LegendShown() { return frame->DockManager().GetPane(zdAui::paneLegendFilters).IsShown(); }
-    std::optional<bool> CheckMark(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame);
-        frame->ProcessWindowEvent(update);
-        return update.GetSetChecked() ? std::optional<bool>(update.GetChecked()) : std::nullopt;
-    }
 };
 
 TEST_F(BrowserAndFileCommands, BrowserViewPopUpOffersThePanesWithFilesAndTogglesTheChosenOne)
@@ -83,15 +77,21 @@ TEST_F(BrowserAndFileCommands, InABinarySessionNothingPopsUpAndPaneTwoGoesToTheB
     EXPECT_EQ(started.size(), 1u);
 }
 
-TEST_F(BrowserAndFileCommands, LegendAndFiltersIsShownAndHiddenWithItsCheckMark)
+// The pane starts on its auto-hide bar: the first click docks it and flips it hidden,
+// the next shows it docked.
+TEST_F(BrowserAndFileCommands, LegendAndFiltersIsDockedAndFlippedWithItsCheckMark)
 {
-    const bool before = LegendShown();
-    EXPECT_EQ(CheckMark(30191), before);
+    wxAuiPaneInfo& pane = frame->DockManager().GetPane(zdAui::paneLegendFilters);
+    ASSERT_TRUE(pane.IsOk());
+    const bool shown = pane.IsShown();
+    EXPECT_EQ(CheckMark(30191), shown);
     Command(30191);
-    EXPECT_EQ(LegendShown(), !before);
-    EXPECT_EQ(CheckMark(30191), !before);
+    EXPECT_FALSE(zdAui::IsAutoHide(frame->DockManager().GetPane(zdAui::paneLegendFilters)));
+    EXPECT_EQ(LegendShown(), !shown);
+    EXPECT_EQ(CheckMark(30191), !shown);
     Command(30191);
-    EXPECT_EQ(LegendShown(), before);
+    EXPECT_EQ(LegendShown(), shown);
+    EXPECT_EQ(CheckMark(30191), shown);
 }
 
 // The toolkit's own file dialog cannot be answered from here: the binary pane's

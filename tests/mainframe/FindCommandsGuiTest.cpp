@@ -35,16 +35,13 @@ const char kSource[] = "int total = 0;\n"
                        "    add(2);\n"
                        "    return total;\n"
                        "}\n";
-const char kChanged[] = "int total = 0;\n"
-                        "void add(int n)\n"
-                        "{\n"
-                        "    total += n; // subtotal kept\n"
-                        "}\n"
-                        "int main()\n"
-                        "{\n"
-                        "    add(3);\n"
-                        "    return total;\n"
-                        "}\n";
+// The source with its one changed line.
+std::string Changed()
+{
+    std::string changed = kSource;
+    changed.replace(changed.find("add(2)"), 6, "add(3)");
+    return changed;
+}
 
 // The lines (from 1) grep finds the whole word on.
 std::vector<int> GrepWordLines(const std::string& word, const std::string& path)
@@ -88,15 +85,6 @@ protected:
         const std::vector<int> rows = view->GetSelectedRows();
         return rows.size() == 1 ? rows.front() : -1;
     }
-    static wxString ClipboardText()
-    {
-        wxTextDataObject data;
-        if (!wxTheClipboard->Open())
-            return "(closed)";
-        const bool got = wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        return got ? data.GetText() : wxString("(empty)");
-    }
     // A click on a row of a pane, in its gutter, as the mouse sends it.
     static void ClickRow(CListCtrlText3Ex* view, int row)
     {
@@ -122,7 +110,7 @@ protected:
 
 TEST_F(FindCommands, TextFindWalksTheLinesGrepListsAndSelectsTheWordFound)
 {
-    zdxSessionPage& page = Open(3, {kSource, kChanged});
+    zdxSessionPage& page = Open(3, {kSource, Changed()});
     const std::vector<int> lines = GrepWordLines("total", paths[0]);
     ASSERT_EQ(lines, (std::vector<int>{1, 4, 9})); // "subtotal" is not the word
     ASSERT_TRUE(Enabled(30021));
@@ -164,6 +152,28 @@ TEST_F(FindCommands, TextFindWalksTheLinesGrepListsAndSelectsTheWordFound)
     EXPECT_EQ(FindWindow()->m_findText->GetValue(), "absent");
 }
 
+TEST_F(FindCommands, AWordFarDownIsBroughtIntoView)
+{
+    std::string text;
+    for (int line = 1; line <= 400; ++line)
+        text += line == 300 ? "the needle is here\n" : "line " + std::to_string(line) + "\n";
+    std::string other = text;
+    other.replace(other.find("line 5\n"), 6, "LINE 5");
+    zdxSessionPage& page = Open(3, {text, other});
+    const std::vector<int> lines = GrepWordLines("needle", paths[0]);
+    ASSERT_EQ(lines, std::vector<int>{300});
+    CListCtrlText3Ex* pane = page.PaneView(1);
+    ClickRow(pane, 0);
+    Command(30021);
+    ASSERT_NE(FindWindow(), nullptr);
+    FindWindow()->m_findText->SetValue("needle");
+    Click(FindWindow()->m_findNext);
+    ASSERT_EQ(SelectedRow(pane), lines[0] - 1);
+    const int top = pane->GetTopRow();
+    EXPECT_LE(top, lines[0] - 1);
+    EXPECT_LT(lines[0] - 1, top + pane->GetVisibleRowCount());
+}
+
 TEST_F(FindCommands, BinaryFindSearchesThePaneActiveAtThatMomentAndLandsOnGrepsOffset)
 {
     std::string first(4096, '\x11');
@@ -194,7 +204,7 @@ TEST_F(FindCommands, BinaryFindSearchesThePaneActiveAtThatMomentAndLandsOnGrepsO
 
 TEST_F(FindCommands, SelectAllTakesTheFocusedPathBoxOrThePanesRows)
 {
-    zdxSessionPage& page = Open(3, {kSource, kChanged});
+    zdxSessionPage& page = Open(3, {kSource, Changed()});
     frame->Show();
     CListCtrlText3Ex* pane = page.PaneView(1);
     ClickRow(pane, 2);
@@ -219,7 +229,7 @@ TEST_F(FindCommands, SelectAllTakesTheFocusedPathBoxOrThePanesRows)
 
 TEST_F(FindCommands, BookmarkDialogListsTheBookmarksOfTheSession)
 {
-    zdxSessionPage& page = Open(3, {kSource, kChanged});
+    zdxSessionPage& page = Open(3, {kSource, Changed()});
     ClickRow(page.PaneView(1), 3);
     ASSERT_TRUE(Enabled(30029));
     Command(30029);
@@ -233,7 +243,7 @@ TEST_F(FindCommands, BookmarkDialogListsTheBookmarksOfTheSession)
 
 TEST_F(FindCommands, ResetAlignmentIsEnabledOnceBothPointsAreSetAndClearsThem)
 {
-    zdxSessionPage& page = Open(3, {kSource, kChanged});
+    zdxSessionPage& page = Open(3, {kSource, Changed()});
     EXPECT_FALSE(Enabled(30601));
     ClickRow(page.PaneView(1), 2);
     Command(30600); // the point waits for its partner in pane 2

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/clipbrd.h>
 #include <wx/image.h>
 #include <wx/log.h>
 
@@ -63,6 +64,16 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
         return !page.IsCompareRunning();
+    }
+    // The text on the system clipboard, "(closed)" or "(empty)" without one.
+    static wxString ClipboardText()
+    {
+        wxTextDataObject data;
+        if (!wxTheClipboard->Open())
+            return "(closed)";
+        const bool got = wxTheClipboard->GetData(data);
+        wxTheClipboard->Close();
+        return got ? data.GetText() : wxString("(empty)");
     }
     bool Enabled(int id)
     {

@@ -59,6 +59,7 @@ protected:
         event.SetInt(checked ? 1 : 0);
         frame->ProcessWindowEvent(event);
     }
+    // The check mark the update rules give; unset when they leave it alone.
     std::optional<bool> CheckMark(int id)
     {
         wxUpdateUIEvent update(id);

@@ -122,15 +122,6 @@ protected:
         click.SetEventObject(&view);
         view.GetEventHandler()->ProcessEvent(click);
     }
-    static wxString ClipboardText()
-    {
-        wxTextDataObject data;
-        if (!wxTheClipboard->Open())
-            return "(closed)";
-        const bool got = wxTheClipboard->GetData(data);
-        wxTheClipboard->Close();
-        return got ? data.GetText() : wxString("(empty)");
-    }
     static void ClearClipboard()
     {
         if (wxTheClipboard->Open()) {

@@ -10,6 +10,7 @@
 #include "endtoend/GnuDiff.h"
 #include "mainframe/CCTextCompIgnoreDlg.h"
 #include "textcompare/CTextModes.h"
+#include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
 
 #include <wx/aui/auibar.h>
@@ -239,6 +240,26 @@ TEST_F(ViewCommandsGui, DisplayOptionsOfATextSessionAreStoredAndShown)
     EXPECT_EQ(CheckMark(30043), true);
     Checked(30043, false);
     EXPECT_FALSE(page.Session().relationLines);
+
+    // The active-line panes under the text panes come and go with their setting.
+    const auto activeLinePanesShown = [&] {
+        int shown = 0;
+        std::function<void(wxWindow*)> walk = [&](wxWindow* window) {
+            for (wxWindow* child : window->GetChildren()) {
+                if (dynamic_cast<CActiveLinePane*>(child) && child->IsShown())
+                    ++shown;
+                walk(child);
+            }
+        };
+        walk(&page);
+        return shown;
+    };
+    Checked(30039, true);
+    EXPECT_TRUE(sandbox.Settings().m_showActiveLineWindow);
+    EXPECT_EQ(activeLinePanesShown(), 2);
+    EXPECT_EQ(CheckMark(30039), true);
+    Checked(30039, false);
+    EXPECT_EQ(activeLinePanesShown(), 0);
 
     const bool scaled = page.Session().scaledScroll;
     Command(30178);

@@ -292,6 +292,28 @@ TEST_F(CTextModesSaveTest, AnUncomparedPaneIsCopiedUnderItsNewName)
     EXPECT_EQ(wxString(target), host->panes[0].path);
 }
 
+// Saving onto a folder fails, says so and keeps the pane's name: for a pane never
+// compared (its file is copied) and for one whose lines were all removed.
+TEST_F(CTextModesSaveTest, AFolderAsTheNewNameIsRefusedAndSaid)
+{
+    Build(0);
+    left = Write("left.txt", k_left);
+    ASSERT_EQ(1, Load(1, left));
+    const std::string folder = dir.File("sub");
+    ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
+    int status = 0;
+    int answer = 0;
+    for (const std::string& target : {folder, folder + "/."}) {
+        SCOPED_TRACE(target);
+        host->errors.clear();
+        EXPECT_EQ(0, modes->SaveFileAs(host->panes[0].path, wxString(target), 1, status, &answer,
+                                       true, false, false));
+        EXPECT_EQ(1u, host->errors.size());
+        EXPECT_EQ(wxString(left), host->panes[0].path);
+    }
+    EXPECT_EQ(k_left, TempDir::ReadFile(left));
+}
+
 struct RemoteCase
 {
     const char* name;
