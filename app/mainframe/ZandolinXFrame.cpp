@@ -189,16 +189,15 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
 ZandolinXFrame::~ZandolinXFrame()
 {
     // The base window's destruction still sends size events, and a placing queued
-    // before must not run on what is left of the frame.
+    // before finds no frame.
     Unbind(wxEVT_SIZE, &ZandolinXFrame::OnSizePlaceNewSessionOption, this);
-    DeletePendingEvents();
+    if (g_instance == this)
+        g_instance = nullptr;
     m_requests.Close();
     // Menus and items the per-mode rebuilds hold out of the bar go with the bar's.
     if (m_menus)
         m_menus->DeleteMenubars(true);
     m_manager.UnInit();
-    if (g_instance == this)
-        g_instance = nullptr;
 }
 
 void ZandolinXFrame::CreateMenuBar()

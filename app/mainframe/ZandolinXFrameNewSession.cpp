@@ -8,6 +8,7 @@
 #include "menus/wx/CommandImages.h"
 #include "services/SystemLanguage.h"
 
+#include <wx/app.h>
 #include <wx/generic/statbmpg.h>
 
 namespace {
@@ -33,10 +34,12 @@ void ZandolinXFrame::CreateNewSessionOption()
 void ZandolinXFrame::OnSizePlaceNewSessionOption(wxSizeEvent& event)
 {
     event.Skip();
-    // After the docking manager has laid the notebook out anew.
-    CallAfter([this] {
-        if (!m_closing)
-            ShowNewSessionOption(m_notebook->GetPageCount() == 0);
+    // After the docking manager has laid the notebook out anew, while the frame is
+    // still there.
+    wxTheApp->CallAfter([] {
+        ZandolinXFrame* frame = GetInstance(false, false, false);
+        if (frame && !frame->m_closing)
+            frame->ShowNewSessionOption(frame->m_notebook->GetPageCount() == 0);
     });
 }
 
