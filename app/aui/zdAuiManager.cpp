@@ -78,6 +78,31 @@ zdAuiManager::zdAuiManager(wxWindow* managedWindow, unsigned int flags)
 {
 }
 
+zdAuiManager::~zdAuiManager()
+{
+    DestroyAutoHideWindows();
+}
+
+void zdAuiManager::UnInit()
+{
+    DestroyAutoHideWindows();
+    wxAuiManager::UnInit();
+}
+
+void zdAuiManager::DestroyAutoHideWindows()
+{
+    for (auto& [name, state] : autoHide_) {
+        wxAuiPaneInfo& pane = GetPane(name);
+        if (state.panel && pane.IsOk())
+            ReleaseAutoHidePanel(pane);
+    }
+    for (wxWeakRef<wxAutoHideBar>& bar : bars_)
+        if (bar) {
+            DetachPane(bar);
+            bar->Destroy();
+        }
+}
+
 void zdAuiManager::Update()
 {
     UpdateAutoHideBars();

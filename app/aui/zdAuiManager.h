@@ -24,8 +24,12 @@ class zdAuiManager : public wxAuiManager
 public:
     explicit zdAuiManager(wxWindow* managedWindow = nullptr,
                           unsigned int flags = wxAUI_MGR_DEFAULT);
+    ~zdAuiManager() override;
 
     void Update();
+    // The auto-hide bars and panels call back into this manager while they exist: they
+    // go first, then the toolkit lets the managed window go.
+    void UnInit();
 
     using wxAuiManager::AddPane;
     // A name another pane has already is not an error: the new pane gets a made-up one.
@@ -96,6 +100,7 @@ private:
     void ShowAutoHidePanel(wxAuiPaneInfo& pane, AutoHideState& state);
     wxRect AutoHidePanelRect(const wxAuiPaneInfo& pane) const;
     void ReleaseAutoHidePanel(wxAuiPaneInfo& pane);
+    void DestroyAutoHideWindows();
     bool FitAutoHideBarLengths();
     // The toolkit lays out no custom caption button: its parts are added after
     // each layout, at the right end of their pane's caption.
