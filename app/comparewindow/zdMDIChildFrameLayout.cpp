@@ -106,6 +106,7 @@ void zdMDIChildFrame::CreateTextController()
     m_modes->InitUndoRedo();
     SetTextController(m_modes.get());
     m_group = std::make_unique<CTextPaneGroup>(*m_modes);
+    m_group->SetWrappedRows(m_layoutView.get());
     if (m_owner)
         m_group->SetMenuOwner(m_owner->PaneMenuOwner());
     ApplyRowMarks();
@@ -170,6 +171,7 @@ void zdMDIChildFrame::CreateTextLayout()
         auto* view = new CListCtrlText3Ex(m_textPanel, *m_group, pane);
         view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
         BindPaneEditing(view);
+        BindPaneWrapping(view);
         m_views[pane - 1] = view;
     }
     for (int pair = 1; pair <= 2; ++pair) {

@@ -41,6 +41,8 @@ public:
     CInPlaceEdit* OpenEditor(int item);
     // The editor last opened; null when none is open.
     CInPlaceEdit* Editor() const;
+    // Where the text starts, after the line numbers and markers.
+    int TextLeft();
 
     // zdxTextPaneList
     int GetItemCount() const override { return m_count; }
@@ -66,7 +68,6 @@ private:
     void UpdateScrollBar();
     // The range of the pane's horizontal bar: its widest line against the columns shown.
     void UpdateHorizontalRange();
-    int TextLeft();
     // What list row item shows: a row of the line tables, or with wrapping a segment.
     textview::RowContent ReadRow(int item, const textview::RowOptions& options);
     textview::VScrollState ScrollState() const;
