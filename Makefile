@@ -33,9 +33,10 @@ build: configure
 
 test: build
 	cd $(BUILD) && ctest -L base -j $(JOBS) --output-on-failure
-	# Each window test starts a display of its own, so they run side by side too.
+	# Each shard of window tests starts a display of its own, so they run side by side too;
+	# they spend much of their time waiting for the display, so twice as many as cores.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
-	  ctest -L gui -j $(JOBS) --output-on-failure --no-tests=ignore
+	  ctest -L gui -j $$(( $(JOBS) * 2 )) --output-on-failure --no-tests=ignore
 
 # ARGS="a.txt b.txt" passes the program's command line; without a display it runs on a
 # virtual one.

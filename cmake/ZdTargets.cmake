@@ -49,12 +49,36 @@ function(zd_test_executable name flavour sources deps)
   # failure traces readable and the build about a third quicker.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
   if(flavour STREQUAL "gui")
-    # Each window test on a display of its own: they run side by side.
-    set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
-                                             ${CMAKE_SOURCE_DIR}/scripts/own-display.sh)
+    zd_add_window_test_shards(${name} "${sources}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES LABELS ${flavour} TIMEOUT 120)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                       PROPERTIES LABELS ${flavour} TIMEOUT 120)
+endfunction()
+
+# Window tests run in a few shards per program, each shard one process on a display of
+# its own (scripts/own-display.sh): shards run side by side, and a display and the
+# process start-up are paid per shard rather than per test. A single test runs with
+# `scripts/own-display.sh build/tests/<program> --gtest_filter=<Suite.Test>`.
+set(ZD_WINDOW_TEST_SHARDS 6 CACHE STRING "Processes each window test program is split into")
+
+function(zd_add_window_test_shards name sources)
+  math(EXPR last "${ZD_WINDOW_TEST_SHARDS} - 1")
+  # Without timings of an earlier run, ctest starts the costliest tests first: the count
+  # of test cases stands in for a program's cost, so big programs don't start last.
+  set(cost 0)
+  foreach(source IN LISTS sources)
+    file(STRINGS ${source} cases REGEX "^(TEST|TEST_F|TEST_P)\\(")
+    list(LENGTH cases count)
+    math(EXPR cost "${cost} + ${count}")
+  endforeach()
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}.shard${index}
+             COMMAND ${CMAKE_SOURCE_DIR}/scripts/own-display.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}.shard${index} PROPERTIES
+      LABELS gui TIMEOUT 900 COST ${cost}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ZD_WINDOW_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()
 
 # zd_test(name DIR folder FLAVOUR base|gui DEPS libs... [GUI_DEPS libs...]): one test

@@ -1,9 +1,11 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 
 #include "ORVThemes/CompareColors.h"
+#include "ORVThemes/ControlMetrics.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "ORVThemes/wx/orvComboBox.h"
+#include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
 #include "appgui/FileDialogs.h"
 #include "binary/CBinModes.h"
 #include "binary/zdxBinaryHost.h"
@@ -15,7 +17,7 @@
 #include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 
-#include <wx/combobox.h>
+#include <wx/filedlg.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -47,11 +49,15 @@ void zdxBinaryCompareFrm::CreateControls()
     m_toolbar = new zdxAuiToolBar(this, kToolBar, wxDefaultPosition, wxDefaultSize,
                                   wxAUI_TB_DEFAULT_STYLE | wxAUI_TB_HORZ_LAYOUT);
     m_toolbar->SetToolBitmapSize(wxSize(16, 16));
-    m_combo = new orvThemes::orvComboBox(0, m_toolbar, ToolId(kComboFirst, kComboSecond),
-                                         wxString(), wxDefaultPosition, wxDefaultSize,
-                                         wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_container = new orvThemes::orvComboBoxOutlineContainer(
+        m_toolbar, ToolId(kComboContainerFirst, kComboContainerSecond),
+        wxSize(-1, orvThemes::GetComboBoxHeight()));
+    m_combo =
+        m_controller.CreateFileCombo(m_container, ToolId(kComboFirst, kComboSecond), m_side,
+                                     [this](const wxString& path) { TryToLoadFileBin(path); });
+    m_container->Init(m_combo);
     // The box takes what the tools leave.
-    m_toolbar->AddControl(m_combo)->SetProportion(1);
+    m_toolbar->AddControl(m_container)->SetProportion(1);
     const struct
     {
         int id;
@@ -74,11 +80,8 @@ void zdxBinaryCompareFrm::CreateControls()
     column->Add(m_view, 1, wxEXPAND);
     SetSizer(column);
     EnableTool(ToolId(kCloseFirst, kCloseSecond), false);
-    auto load = [this](const wxString& path) { LoadDroppedFile(path); };
-    m_combo->SetDropTarget(new BinaryFileDropTarget(load));
-    SetDropTarget(new BinaryFileDropTarget(load));
-    m_combo->Bind(wxEVT_TEXT_ENTER, &zdxBinaryCompareFrm::OnComboEnter, this);
-    m_combo->Bind(wxEVT_COMBOBOX, &zdxBinaryCompareFrm::OnComboSelect, this);
+    SetDropTarget(
+        new BinaryFileDropTarget([this](const wxString& path) { LoadDroppedFile(path); }));
 }
 
 void zdxBinaryCompareFrm::OnTool(wxCommandEvent& event)
@@ -224,6 +227,13 @@ void zdxBinaryCompareFrm::LoadDroppedFile(const wxString& path)
         SetItemCountBin(-1);
 }
 
+wxString zdxBinaryCompareFrm::ChooseFile(const wxString& folder)
+{
+    wxFileDialog dialog(this, _("Open"), folder, wxString(), wxFileSelectorDefaultWildcardStr,
+                        wxFD_OPEN | wxFD_FILE_MUST_EXIST);
+    return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+}
+
 void zdxBinaryCompareFrm::OpenFileDialog()
 {
     zdxBinarySession* session = m_controller.GetHost().GetBinarySession();
@@ -232,7 +242,7 @@ void zdxBinaryCompareFrm::OpenFileDialog()
     wxString folder = wxGetHomeDir() + "/";
     if (!m_combo->GetValue().empty())
         folder = m_combo->GetValue();
-    const wxString chosen = m_chooser ? m_chooser(folder, m_side) : wxString();
+    const wxString chosen = m_chooser ? m_chooser(folder, m_side) : ChooseFile(folder);
     if (!chosen.empty())
         TryToLoadFileBin(chosen);
 }
@@ -260,17 +270,4 @@ void zdxBinaryCompareFrm::CloseFile()
     session->named[m_side - 1] = false;
     SetItemCountBin(0);
     m_controller.UpdateTabCaption();
-}
-
-void zdxBinaryCompareFrm::OnComboEnter(wxCommandEvent&)
-{
-    TryToLoadFileBin(m_combo->GetValue());
-}
-
-void zdxBinaryCompareFrm::OnComboSelect(wxCommandEvent&)
-{
-    const int index = m_combo->GetSelection();
-    if (index == wxNOT_FOUND)
-        return;
-    TryToLoadFileBin(m_combo->GetString(static_cast<unsigned>(index)));
 }

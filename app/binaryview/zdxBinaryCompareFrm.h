@@ -10,10 +10,13 @@
 #include <functional>
 #include <wx/string.h>
 
-class wxComboBox;
 class zdxAuiToolBar;
 class zdxBinaryCtrl;
 class zdxBinaryPaneController;
+namespace orvThemes {
+class orvComboBox;
+class orvComboBoxOutlineContainer;
+} // namespace orvThemes
 
 class zdxBinaryCompareFrm : public orvThemes::orvPanel
 {
@@ -28,6 +31,8 @@ public:
         kRemoteSecond = 12030,
         kComboFirst = 12034,
         kComboSecond = 12035,
+        kComboContainerFirst = 12037,
+        kComboContainerSecond = 12038,
         kToolBar = 10005,
         kHexView = 10002,
         // The Go tool the toolbar carries while the panes are stacked.
@@ -47,7 +52,8 @@ public:
     zdxBinaryCompareFrm(wxWindow* parent, zdxBinaryPaneController& controller, int side);
 
     zdxBinaryCtrl* GetBinaryListCtrl() const { return m_view; }
-    wxComboBox* GetFileCombo() const { return m_combo; }
+    orvThemes::orvComboBox* GetFileCombo() const { return m_combo; }
+    orvThemes::orvComboBoxOutlineContainer* GetComboContainer() const { return m_container; }
     zdxAuiToolBar* GetToolBar() const { return m_toolbar; }
     wxString GetFileName() const;
     void SetFileName(const wxString& name);
@@ -79,8 +85,8 @@ public:
 
 private:
     void CreateControls();
-    void OnComboEnter(wxCommandEvent& event);
-    void OnComboSelect(wxCommandEvent& event);
+    // The toolkit's open dialog, used when no chooser was given.
+    wxString ChooseFile(const wxString& folder);
     void SetLoaded(bool loaded);
     void EnableTool(int id, bool enable);
     void OnTool(wxCommandEvent& event);
@@ -92,7 +98,8 @@ private:
     bool m_loaded = false;
     std::int64_t m_rows = 0;
     zdxAuiToolBar* m_toolbar = nullptr;
-    wxComboBox* m_combo = nullptr;
+    orvThemes::orvComboBoxOutlineContainer* m_container = nullptr;
+    orvThemes::orvComboBox* m_combo = nullptr;
     zdxBinaryCtrl* m_view = nullptr;
     FileChooser m_chooser;
     std::function<void()> m_go;

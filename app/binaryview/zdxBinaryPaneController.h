@@ -6,8 +6,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class CBinaryNavigation;
+class wxString;
+class wxWindow;
+namespace orvThemes {
+class orvComboBox;
+}
 class zdxBinaryCtrl;
 class zdxBinaryHost;
 
@@ -39,4 +45,11 @@ public:
     virtual void OnBinaryRefresh(int side, bool loadOnly) = 0;
     virtual void EnableGoButton(bool enable) = 0;
     virtual void UpdateTabCaption() = 0;
+
+    // The file-name box of side (1 or 2), made inside parent with id: a path typed
+    // and entered or picked from its history goes to onPath, a file dropped on it
+    // into that side's pane.
+    using PathHandler = std::function<void(const wxString& path)>;
+    virtual orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
+                                                    PathHandler onPath) = 0;
 };

@@ -14,6 +14,7 @@
 #include "comparewindow/zdxCompareMergeHost.h"
 #include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
+#include "comparewindow/zdxEditSelection.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxClipboard.h"
@@ -194,6 +195,7 @@ void zdMDIChildFrame::PaneSettingsToSession()
 void zdMDIChildFrame::SessionToPanes()
 {
     IgnoreOptions() = m_settings.ignore;
+    SetColumnRule(ColumnRule(m_settings));
     SetShowMode(m_settings.showMode);
     for (int pane = 1; pane <= 3; ++pane) {
         stSessionPane& p = m_settings.panes[pane - 1];
@@ -242,6 +244,14 @@ void zdMDIChildFrame::UpdateTabCaption(bool useSessionTitle)
         }
         m_caption = ::TabCaption(m_settings.mode, names, set);
     }
+    if (m_owner)
+        m_owner->SetSessionCaption(this, m_caption);
+}
+
+void zdMDIChildFrame::SetSessionTitle(const wxString& title, bool)
+{
+    m_settings.name = title;
+    m_caption = title;
     if (m_owner)
         m_owner->SetSessionCaption(this, m_caption);
 }

@@ -17,6 +17,7 @@
 //   m_views          the text panes m_pList1..3 (through CTextPaneGroup)
 //   m_links[0..1]    m_pRelPaneLeft, m_pRelPaneRight (ids 12023, 12024)
 //   m_maps[0..1]     the scaled difference maps of pairs 1-2 and 2-3
+//   m_strips[0..1]   the scrollable map strips of pairs 1-2 and 2-3 (ids 11028, 11029)
 //   m_mergeButtons   m_pMergeBtn[8] (ids 1148-1155, inside the link panes)
 //   m_paneBars[0..2] the panes' horizontal scroll bars (ids 1410-1412)
 //   m_activeLines    the upper and lower active-line panes (11026, 11027), bar 1413
@@ -44,8 +45,10 @@
 
 class CListCtrlText3Ex;
 class PaneEditing;
+class zdxEditSelection;
 class CRelPane;
 class CScaleDiffMap;
+class CMapStrip;
 class CActiveLinePane;
 class CZDButtonEx;
 class ZDScrollBar;
@@ -88,6 +91,10 @@ public:
     zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
                     const zdSessionDetails& details);
     ~zdMDIChildFrame() override;
+
+    // Bookmarks follow their lines through merges and their undo.
+    void LinesMerged(const stUndoRedoData& record) override;
+    void ChopMergedBlock(int pair) override;
 
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept).
@@ -148,6 +155,8 @@ public:
     wxString GetSettings(bool unused = false);
     void UpdateSessionGUID(const wxString& id);
     void UpdateTabCaption(bool useSessionTitle);
+    // The tab shows title, and the session keeps it as its name.
+    void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
     const wxString& DifferenceSummary() const { return m_summary; }
 
@@ -171,7 +180,6 @@ public:
     void ChangeRelationStateMode();
     // With wrapping on, splits the lines of the result into the panes' display rows.
     void SplitFunctionsBlock();
-    CTextPaneGroup* PaneGroup() const { return m_group.get(); }
 
     // --- files changed by other programs (zdMDIChildFrameChanges.cpp)
     // When the main window becomes active: asks about every pane's file changed since
@@ -199,21 +207,34 @@ public:
     // --- what tests and the main frame look at
     CTextModes* TextController() const { return m_modes.get(); }
     CListCtrlText3Ex* PaneView(int pane) const;
+    CTextPaneGroup* PaneGroup() const { return m_group.get(); }
     // The horizontal scroll bar under pane 1 to 3; null before the text layout.
     ZDScrollBar* PaneScrollBar(int pane) const;
-    // The panes show blanks and line ends as the session's options say; call after
-    // changing them.
+    // The panes show blanks and line ends and expand tabs as the session's options
+    // say; call after changing them.
     void ApplyRowMarks();
+    // Shows the maps of pair 1-2 (and 2-3 in 3-way) the session chooses: the strips
+    // that scroll with the panes, or the scaled maps.
+    void ShowDifferenceMaps(bool threeWay);
+    // The active-line panes, merge buttons and row marks as the settings and the
+    // session say now; call after changing a display option.
+    void ApplyDisplayOptions();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
     // A merge button (ids 1148 to 1155); null for other ids.
     CZDButtonEx* MergeButton(int id) const;
     CScaleDiffMap* ScaledMap(int pair) const;
+    CMapStrip* MapStrip(int pair) const;
     zdxCompareMergeHost* MergeHost() const { return m_mergeHost.get(); }
     wxButton* GoButton() const;
     wxWindow* BinaryPane(int pane) const;
     wxWindow* FolderPane(int pane) const;
+    // The strip at the right edge of folder column 1 or 2, which the user drags.
+    wxWindow* FolderSash(int column) const;
+    // A folder column's right edge dragged to make it dragWidth wide (sash ids
+    // 16022 and 16024); nothing when the drag went out of range.
+    void OnSashDrag(int sashId, bool outOfRange, int dragWidth);
     zdxComboBox* FolderBox(int pane) const;
     zdxBinaryCompareFrm* BinaryFrame(int pane) const;
     wxString BinaryFileName(int pane) const;
@@ -246,7 +267,7 @@ public:
     zdxTextPaneList* GetPaneList(int pane) override;
     void InvalidateControls() override;
     wxEvtHandler* GetWindowEventHandler() override { return GetEventHandler(); }
-    int GetAlignmentLine(int) const override { return 0; }
+    int GetAlignmentLine(int pane) const override;
     wxString CreateEmptyTempFile() override { return m_scratch.CreateTempFile(); }
     wxString GetWorkFolder() const override { return m_scratch.Folder(); }
     // The binary session's worker body.
@@ -288,7 +309,7 @@ public:
     void DeletePaneTempFile(const wxString& path) override;
     void ResetFlipFocus() override {}
     void CompleteFlipFocus(int, int) override {}
-    void SetAlignmentLine(int, int) override {}
+    void SetAlignmentLine(int pane, int line) override;
     void SetAlignmentPending(bool) override {}
     int GetCaretRow(int& slot) const override;
     wxString GetTextCompareFont() const override { return wxString(); }
@@ -345,11 +366,19 @@ private:
     };
     bool PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point);
     void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
+    // Moving the mouse with the button down: the selection follows the pointer, or
+    // while selected text is dragged the caret alone marks where it would drop.
+    void BindPaneMouseSelection(CListCtrlText3Ex* view);
+    // An arrow key moves the editing caret by dx characters or dy lines; with extend
+    // the selection follows it.
+    void StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();
     // The toolkit's caret of the pane holding the editing caret goes to it.
     void MoveCaretMark();
+    // The toolkit's caret of view goes to character col of real line of slot.
+    void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col);
     zdxSaveAsChooser& SaveAsChooser();
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
@@ -363,6 +392,8 @@ private:
     void DragBinaryPanes(const wxPoint& delta, const stPaneLimits& limits);
     void DragTextPanes(int linkId, const wxPoint& delta, const stPaneLimits& limits);
     void DropBinaryPanes();
+    // The folder columns' draggable edges (zdMDIChildFrameSashDrag.cpp).
+    wxWindow* NewFolderSash(int column);
 
     // Events (zdMDIChildFrameEvents.cpp).
     void OnStage(orvCommandEvent& event);
@@ -370,6 +401,7 @@ private:
     void OnCompareCompleted(orvCommandEvent& event);
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
+    void ShowProgressText();
     void BindRemoteEvents();
     void QueueOperationId(int type, const wxString& id);
     void OnSetFTPName(orvCommandEvent& event);
@@ -411,12 +443,13 @@ private:
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;
     std::unique_ptr<zdxCompareMergeHost> m_mergeHost;
-    std::unique_ptr<zdxSaveAsChooser> m_saveAs; // made on first use
-    std::unique_ptr<zdxClipboard> m_clipboard;  // made on first use
-    std::unique_ptr<PaneEditing> m_editing;     // over m_clipboard
-    bool m_draggingSelection = false;           // pressed inside the selection
-    bool m_wrapSplitPending = false;            // a resize waits to split the rows
-    int m_wrapColumns = 0;                      // the text columns the rows were split at
+    std::unique_ptr<zdxSaveAsChooser> m_saveAs;        // made on first use
+    std::unique_ptr<zdxClipboard> m_clipboard;         // made on first use
+    std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
+    std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
+    bool m_draggingSelection = false;                  // pressed inside the selection
+    bool m_wrapSplitPending = false;                   // a resize waits to split the rows
+    int m_wrapColumns = 0;                             // the text columns the rows were split at
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;
@@ -429,7 +462,12 @@ private:
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
     bool m_checkingDates = false;
+    // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).
+    int m_alignment[3] = {-1, -1, -1};
     wxString m_summary;
+    // The last progress text received, shown once the queued ones are handled.
+    wxString m_progressText;
+    bool m_progressTextPending = false;
     wxString m_caption;
 
     wxBoxSizer* m_main = nullptr;
@@ -439,6 +477,7 @@ private:
     CListCtrlText3Ex* m_views[3] = {};
     CRelPane* m_links[2] = {};
     CScaleDiffMap* m_maps[2] = {};
+    CMapStrip* m_strips[2] = {};
     CZDButtonEx* m_mergeButtons[8] = {}; // children of the link panes
     ZDScrollBar* m_paneBars[3] = {};
     CActiveLinePane* m_activeLines[2] = {}; // upper, lower
@@ -461,4 +500,7 @@ private:
     wxPanel* m_syncBar = nullptr;
     wxCheckBox* m_syncCheck = nullptr;
     wxButton* m_folderGo = nullptr;
+    wxWindow* m_folderSashes[2] = {};
+    bool m_sashDone = true;    // the user dragged a folder column's edge
+    int m_rememberedThird = 0; // the third folder column's width during drags; 0 unknown
 };

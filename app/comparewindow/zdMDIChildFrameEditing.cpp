@@ -4,8 +4,6 @@
 // main frame reach the same actions.
 #include "comparewindow/zdMDIChildFrame.h"
 
-#include "ORVThemes/CompareColors.h"
-#include "ORVThemes/ThemeLibrary.h"
 #include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/zdxTheClipboard.h"
 #include "textaccess/CMainTextWrapper.h"
@@ -13,11 +11,9 @@
 #include "textcompare/LineColText.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
-#include "textview/CZDUniDraw.h"
 #include "textview/model/RowContent.h"
 
 #include <wx/caret.h>
-#include <wx/dcclient.h>
 
 #include <algorithm>
 
@@ -27,18 +23,6 @@ constexpr int kCtrlC = 3;
 constexpr int kCtrlV = 22;
 constexpr int kCtrlX = 24;
 constexpr int kCaretWidth = 2;
-
-// Where the text of a pane's rows starts, right of its line numbers and markers.
-int TextLeft(CListCtrlText3Ex& view, CTextModes& modes, const textview::RowOptions& options)
-{
-    wxClientDC dc(&view);
-    dc.SetFont(view.GetFont());
-    const orvThemes::Compare& colours =
-        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
-    return CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
-        .GutterOf(dc, modes, view.Pane(), options)
-        .textLeft;
-}
 
 } // namespace
 
@@ -81,6 +65,7 @@ void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
         else if (Editing().MoveSelection(at.line, at.col))
             ShowCaretRow();
     });
+    BindPaneMouseSelection(view);
     view->Bind(wxEVT_CHAR, [this, view](wxKeyEvent& event) {
         if (!OnPaneKey(*view, event))
             event.Skip();
@@ -97,7 +82,7 @@ bool zdMDIChildFrame::PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stP
         textview::ReadFileRow(*m_modes, nullptr, view.Pane(), item, false, options);
     if (!row.painted || row.realLine <= 0)
         return false;
-    const int left = TextLeft(view, *m_modes, options);
+    const int left = view.TextLeft();
     // The nearest character boundary to the point, in display columns.
     const int cell = std::max(1, view.CharWidth());
     const int column = options.firstColumn + std::max(0, at.x - left + cell / 2) / cell;
@@ -127,29 +112,34 @@ void zdMDIChildFrame::MoveCaretMark()
 {
     PaneEditing& editing = Editing();
     for (CListCtrlText3Ex* other : m_views) {
-        if (other && other->GetCaret() && other->Pane() != editing.CaretPane())
+        if (other && other->GetCaret() && other->Pane() != editing.CaretPane()) {
             other->GetCaret()->Hide();
+            other->Refresh(false); // its selection is gone
+        }
     }
-    CListCtrlText3Ex* view = PaneView(editing.CaretPane());
-    if (!view || !m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
+    if (CListCtrlText3Ex* view = PaneView(editing.CaretPane()))
+        MoveCaretMarkTo(*view, editing.Selection().slot, editing.CaretLine(),
+                        editing.CaretColumn());
+}
+
+void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col)
+{
+    if (!m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
         return;
-    const int row =
-        m_modes->m_pTextWrapper->GetVirtualLineNum(editing.Selection().slot, editing.CaretLine()) -
-        1;
+    const int row = m_modes->m_pTextWrapper->GetVirtualLineNum(slot, line) - 1;
     const textview::RowOptions& options = m_group->Options();
     const textview::RowContent content =
-        textview::ReadFileRow(*m_modes, nullptr, view->Pane(), row, false, options);
+        textview::ReadFileRow(*m_modes, nullptr, view.Pane(), row, false, options);
     const std::vector<int>& starts = content.line.start;
     if (!content.painted || starts.empty())
         return;
-    const int column = starts[static_cast<size_t>(
-        std::min(editing.CaretColumn(), static_cast<int>(starts.size()) - 1))];
-    if (!view->GetCaret())
-        view->SetCaret(new wxCaret(view, kCaretWidth, view->RowHeight()));
-    view->GetCaret()->Move(TextLeft(*view, *m_modes, options) +
-                               (column - options.firstColumn) * view->CharWidth(),
-                           (row - view->GetTopRow()) * view->RowHeight());
-    view->GetCaret()->Show();
+    const int column =
+        starts[static_cast<size_t>(std::min(col, static_cast<int>(starts.size()) - 1))];
+    if (!view.GetCaret())
+        view.SetCaret(new wxCaret(&view, kCaretWidth, view.RowHeight()));
+    view.GetCaret()->Move(view.TextLeft() + (column - options.firstColumn) * view.CharWidth(),
+                          (row - view.GetTopRow()) * view.RowHeight());
+    view.GetCaret()->Show();
 }
 
 bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
@@ -179,6 +169,10 @@ bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
         break;
     case kCtrlC:
         editing.Copy();
+        return true;
+    case WXK_LEFT:
+    case WXK_RIGHT:
+        StepCaret(view, code == WXK_LEFT ? -1 : 1, 0, event.ShiftDown());
         return true;
     case kCtrlV:
         changed = editing.Paste();

@@ -48,12 +48,28 @@ void zdMDIChildFrame::BindEvents()
     BindRemoteEvents();
 }
 
-// A worker's progress text for the status bar.
+// A worker's progress text for the status bar. Texts queued together show only the
+// last: measuring each one for the status field made the window fall behind the worker
+// and hold back the result.
 void zdMDIChildFrame::OnProgressText(orvCommandEvent& event)
 {
     std::unique_ptr<_STATUSINFO_> record = orv::TakeClientObject<_STATUSINFO_>(event);
-    if (record && m_owner && !IsClosing())
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, record->m_text);
+    if (!record || !m_owner || IsClosing())
+        return;
+    m_progressText = record->m_text;
+    if (!m_progressTextPending) {
+        m_progressTextPending = true;
+        CallAfter(&zdMDIChildFrame::ShowProgressText);
+    }
+}
+
+void zdMDIChildFrame::ShowProgressText()
+{
+    if (!m_progressTextPending)
+        return;
+    m_progressTextPending = false;
+    if (m_owner && !IsClosing())
+        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, m_progressText);
 }
 
 // Every stage handler releases the waiting worker as its last step, on every path.
@@ -100,6 +116,8 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     // A new result shows its first difference, wherever a row was clicked before.
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
     m_modes->m_bLineChosen12 = m_modes->m_bLineChosen23 = 0;
+    // The navigator starts over too: its place in the former result means nothing here.
+    m_modes->SetNavigator(GetCompareMode(), m_modes->m_nActivePair);
     m_modes->OnGoNext();
     InvalidateControls();
 }

@@ -13,11 +13,13 @@
 #include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
+#include "comparewindow/zdxEditSelection.h"
 #include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/CMapStrip.h"
 #include "textview/CRelPane.h"
 #include "textview/CScaleDiffMap.h"
 #include "textview/CTextPaneGroup.h"
@@ -90,6 +92,7 @@ void zdMDIChildFrame::ShowLayoutOfMode()
         const bool threeWay = mode == 2;
         m_addressBars[2]->Show(threeWay);
         m_folderPanes[2]->Show(threeWay);
+        m_folderSashes[1]->Show(threeWay);
         m_syncBar->Show(!threeWay);
         m_syncCheck->SetValue(mode == 7);
     }
@@ -109,6 +112,9 @@ void zdMDIChildFrame::CreateTextController()
     m_group->SetWrappedRows(m_layoutView.get());
     if (m_owner)
         m_group->SetMenuOwner(m_owner->PaneMenuOwner());
+    if (!m_editSelection)
+        m_editSelection = std::make_unique<zdxEditSelection>(*this);
+    m_group->SetSelection(m_editSelection.get());
     ApplyRowMarks();
 }
 
@@ -125,6 +131,8 @@ void zdMDIChildFrame::DropTextLayoutViews()
         drop(link);
     for (CScaleDiffMap*& map : m_maps)
         drop(map);
+    for (CMapStrip*& strip : m_strips)
+        drop(strip);
     for (ZDScrollBar*& bar : m_paneBars)
         drop(bar);
     for (CActiveLinePane*& line : m_activeLines)
@@ -181,6 +189,8 @@ void zdMDIChildFrame::CreateTextLayout()
         }
         if (!m_maps[pair - 1])
             m_maps[pair - 1] = new CScaleDiffMap(m_textPanel, *m_group, pair);
+        if (!m_strips[pair - 1])
+            m_strips[pair - 1] = new CMapStrip(m_textPanel, *m_group, pair);
     }
     CreateMergeButtons();
     CreatePaneScrollBars();
@@ -205,8 +215,12 @@ void zdMDIChildFrame::ArrangeTextPanes()
     auto* sizer = new wxBoxSizer(vertical ? wxHORIZONTAL : wxVERTICAL);
     PinSize(m_maps[0], wxSize(kMapWidth, -1));
     PinSize(m_maps[1], wxSize(kMapWidth, -1));
+    PinSize(m_strips[0], wxSize(CMapStrip::kWidth, -1));
+    PinSize(m_strips[1], wxSize(CMapStrip::kWidth, -1));
     outer->Add(m_maps[0], 0, wxEXPAND);
+    outer->Add(m_strips[0], 0, wxEXPAND);
     outer->Add(sizer, 1, wxEXPAND);
+    outer->Add(m_strips[1], 0, wxEXPAND);
     outer->Add(m_maps[1], 0, wxEXPAND);
     for (int pane = 1; pane <= 3; ++pane) {
         auto* column = new wxBoxSizer(wxVERTICAL);
@@ -254,7 +268,7 @@ void zdMDIChildFrame::UpdateTMSCompareMode()
     if (m_paneBars[2])
         m_paneBars[2]->Show(threeWay);
     m_links[1]->Show(threeWay);
-    m_maps[1]->Show(threeWay);
+    ShowDifferenceMaps(threeWay);
     SetSplitButtonIcons();
     m_textPanel->Layout();
 }
@@ -340,6 +354,8 @@ void zdMDIChildFrame::CreateFolderLayout()
         m_folderPanes[pane - 1]->SetId(kFirstSashId + 2 * (pane - 1));
         bars->Add(bar, 1, wxEXPAND);
         columns->Add(m_folderPanes[pane - 1], 1, wxEXPAND);
+        if (pane < 3)
+            columns->Add(NewFolderSash(pane), 0, wxEXPAND);
         if (pane == 1) {
             m_folderGo = new wxButton(m_folderPanel, kGoId, _("Go"), wxDefaultPosition,
                                       wxDefaultSize, wxBU_EXACTFIT);
@@ -428,7 +444,8 @@ void zdMDIChildFrame::MaximizeTextFrame(int pane, bool restore)
 {
     // The panes share what the shown difference maps leave.
     wxSize client = GetClientSize();
-    for (CScaleDiffMap* map : m_maps)
+    for (wxWindow* map : {static_cast<wxWindow*>(m_maps[0]), static_cast<wxWindow*>(m_maps[1]),
+                          static_cast<wxWindow*>(m_strips[0]), static_cast<wxWindow*>(m_strips[1])})
         client.x -= map->IsShown() ? map->GetSize().x : 0;
     const bool vertical = GetVerticalMode();
     const int headerHeight = m_headers[0]->GetSize().y;

@@ -7,13 +7,17 @@
 #include "Config/zdConfig.h"
 #include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/CMapStrip.h"
 #include "textview/CRelPane.h"
+#include "textview/CScaleDiffMap.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/CZDButtonEx.h"
 #include "textview/ZDScrollBar.h"
 #include "textview/model/MergeButtonRules.h"
 
 #include <wx/sizer.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -105,6 +109,16 @@ void zdMDIChildFrame::SetSplitButtonIcons()
             link->PlaceMergeButtons();
 }
 
+void zdMDIChildFrame::ShowDifferenceMaps(bool threeWay)
+{
+    const bool scaled = Session().scaledScroll;
+    for (int pair = 1; pair <= 2; ++pair) {
+        const bool shown = pair == 1 || threeWay;
+        m_maps[pair - 1]->Show(shown && scaled);
+        m_strips[pair - 1]->Show(shown && !scaled);
+    }
+}
+
 void zdMDIChildFrame::ApplyRowMarks()
 {
     if (!m_group)
@@ -112,7 +126,25 @@ void zdMDIChildFrame::ApplyRowMarks()
     textview::RowOptions& options = m_group->Options();
     options.showTabsAndSpaces = m_settings.showTabsAndSpaces != 0;
     options.showLineTerminators = m_settings.showLineTerminators != 0;
+    // The line tables measure the widest line with the tab width the panes draw.
+    options.tabWidth = std::max(1, m_settings.tabStop);
+    SetTabWidth(options.tabWidth);
     for (CListCtrlText3Ex* view : m_views)
         if (view)
             view->Refresh(false);
+}
+
+void zdMDIChildFrame::ApplyDisplayOptions()
+{
+    if (!m_textPanel)
+        return;
+    const bool activeLines = zdConfig::Instance()->m_showActiveLineWindow;
+    for (wxWindow* window :
+         {static_cast<wxWindow*>(m_activeLines[0]), static_cast<wxWindow*>(m_activeLines[1]),
+          static_cast<wxWindow*>(m_activeLineBar)})
+        if (window)
+            window->Show(activeLines);
+    SetSplitButtonIcons();
+    ApplyRowMarks();
+    m_textPanel->Layout();
 }

@@ -6,6 +6,7 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 
+#include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/SettingFlag.h"
 #include "comparewindow/zdxComboBox.h"
@@ -17,6 +18,7 @@
 #include "dialogs/CSaveMerge.h"
 #include "services/PromptService.h"
 #include "sessions/PathHistories.h"
+#include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
@@ -54,6 +56,11 @@ CRelPane* zdMDIChildFrame::LinkPane(int pair) const
 CScaleDiffMap* zdMDIChildFrame::ScaledMap(int pair) const
 {
     return pair >= 1 && pair <= 2 ? m_maps[pair - 1] : nullptr;
+}
+
+CMapStrip* zdMDIChildFrame::MapStrip(int pair) const
+{
+    return pair >= 1 && pair <= 2 ? m_strips[pair - 1] : nullptr;
 }
 
 zdxMergeCommandHost* zdMDIChildFrame::GetMergeCommandHost()
@@ -124,6 +131,8 @@ bool zdMDIChildFrame::ShowSaveMerge(stSaveMergeChoice& choice)
 void zdMDIChildFrame::SetDifferenceSummary(const wxString& text)
 {
     m_summary = text;
+    // A progress text still waiting must not cover the summary.
+    m_progressTextPending = false;
     if (m_owner)
         m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, text);
 }
@@ -340,7 +349,23 @@ void zdMDIChildFrame::DeletePaneTempFile(const wxString& path)
 int zdMDIChildFrame::GetCaretRow(int& slot) const
 {
     slot = 0;
-    return -1;
+    if (!m_editing || m_editing->CaretPane() == 0 || !m_modes ||
+        !m_modes->m_pTextWrapper->GetInited())
+        return -1;
+    slot = m_editing->Selection().slot;
+    return m_modes->m_pTextWrapper->GetVirtualLineNum(static_cast<unsigned char>(slot),
+                                                      m_editing->CaretLine());
+}
+
+int zdMDIChildFrame::GetAlignmentLine(int pane) const
+{
+    return pane >= 1 && pane <= 3 ? m_alignment[pane - 1] : -1;
+}
+
+void zdMDIChildFrame::SetAlignmentLine(int pane, int line)
+{
+    if (pane >= 1 && pane <= 3)
+        m_alignment[pane - 1] = line;
 }
 
 bool zdMDIChildFrame::ShowMessageIfFileDoesNotExist() const

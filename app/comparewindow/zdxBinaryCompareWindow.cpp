@@ -5,13 +5,14 @@
 #include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
+#include "comparewindow/zdxDropTarget.h"
 #include "services/PromptService.h"
 #include "services/zdxThread.h"
 #include "sessions/PathHistories.h"
 
 #include <wx/button.h>
-#include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/thread.h>
 
@@ -22,14 +23,6 @@ namespace {
 
 // How long a worker waits between looks at a handed-over call.
 constexpr int kHandOverPollMs = 5;
-
-// path to the head of history, once.
-void PushHistory(zdxList<wxString>& history, const wxString& path)
-{
-    RemoveHistoryEntry(history, path);
-    RemoveHistoryTail(history);
-    AddHistoryHead(history, path);
-}
 
 } // namespace
 
@@ -324,42 +317,43 @@ void zdxBinaryCompareWindow::UpdateTabCaption()
 // A side's loaded path enters the head of its box's history, newest first.
 void zdxBinaryCompareWindow::RememberPath(int side)
 {
-    zdxBinaryCompareFrm* pane = Pane(side);
+    zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr;
     const wxString& path = m_session.paths[side - 1];
-    if (!pane || path.empty())
+    if (!box || path.empty())
         return;
-    zdxList<wxString>& history = m_histories[side - 1];
-    const std::vector<wxString> before = HistoryEntries(history);
+    const std::vector<wxString> before = HistoryEntries(box->History());
     if (!before.empty() && before.front() == path)
         return;
-    PushHistory(history, path);
-    FillBox(side);
-    pane->GetFileCombo()->ChangeValue(path);
+    box->InsertString(path);
+    box->ChangeValue(path);
 }
 
-void zdxBinaryCompareWindow::FillBox(int side)
+orvThemes::orvComboBox* zdxBinaryCompareWindow::CreateFileCombo(wxWindow* parent, int id, int side,
+                                                                PathHandler onPath)
 {
-    wxComboBox* box = Pane(side)->GetFileCombo();
-    const wxString shown = box->GetValue();
-    box->Clear();
-    for (const wxString& entry : HistoryEntries(m_histories[side - 1]))
-        if (entry != ClearHistoryLabel())
-            box->Append(entry);
-    box->ChangeValue(shown);
+    auto* box = new zdxComboBox(parent, id, std::move(onPath));
+    box->SetDropTarget(new zdxDropTarget(side, TARGET_BINARY_COMBO,
+                                         [this](int pane, TARGET_TYPE, const wxString& path) {
+                                             if (zdxBinaryCompareFrm* frame = Pane(pane))
+                                                 frame->LoadDroppedFile(path);
+                                         }));
+    m_boxes[side - 1] = box;
+    return box;
 }
 
 void zdxBinaryCompareWindow::ReadHistory(PathHistories& histories)
 {
     for (int side = 1; side <= 2; ++side) {
-        if (!Pane(side))
+        zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr;
+        if (!box)
             continue;
         zdxList<wxString> stored;
         histories.GetHistoryDataToSession(static_cast<unsigned char>(side), 0, &stored, 0, nullptr,
                                           nullptr);
-        zdxList<wxString>& history = m_histories[side - 1];
+        const wxString shown = box->GetValue();
         for (const wxString& path : HistoryEntries(stored)) // oldest first
-            PushHistory(history, path);
-        FillBox(side);
+            box->InsertString(path);
+        box->ChangeValue(shown);
     }
 }
 
@@ -368,9 +362,20 @@ void zdxBinaryCompareWindow::WriteHistory(PathHistories& histories)
     for (int side = 1; side <= 2; ++side) {
         // Handed oldest first, each entry goes on top: the newest ends there.
         zdxList<wxString> oldestFirst;
-        for (const wxString& entry : HistoryEntries(m_histories[side - 1]))
-            oldestFirst.AddHead(entry);
+        if (zdxComboBox* box = Pane(side) ? m_boxes[side - 1] : nullptr)
+            for (const wxString& entry : HistoryEntries(box->History()))
+                oldestFirst.AddHead(entry);
         histories.SetHistoryDataFromSession(static_cast<unsigned char>(side), 0, &oldestFirst, 0,
                                             wxString());
     }
+}
+
+bool zdxBinaryCompareWindow::ShowLineNumbers() const
+{
+    return m_frame.Settings().binaryLineNumbers != 0;
+}
+
+int zdxBinaryCompareWindow::OffsetRadix() const
+{
+    return m_frame.Settings().decimalOffsets != 0 ? 10 : 16;
 }

@@ -12,7 +12,6 @@
 #include "binary/zdxBinaryHost.h"
 #include "binary/zdxBinarySession.h"
 #include "binaryview/zdxBinaryPaneController.h"
-#include "services/zdxList.h"
 
 #include <atomic>
 #include <functional>
@@ -22,6 +21,7 @@ class PathHistories;
 class wxButton;
 class zdMDIChildFrame;
 class zdxBinaryCompareFrm;
+class zdxComboBox;
 class zdxCompareWindowOwner;
 
 class zdxBinaryCompareWindow : public zdxBinaryHost, public zdxBinaryPaneController
@@ -85,8 +85,9 @@ public:
     // zdxBinaryPaneController
     zdxBinaryHost& GetHost() override { return *this; }
     CBinaryNavigation* GetNavigator() override { return &m_navigation; }
-    bool ShowLineNumbers() const override { return true; }
-    int OffsetRadix() const override { return 16; }
+    // The session's binary line-number and decimal-offset options.
+    bool ShowLineNumbers() const override;
+    int OffsetRadix() const override;
     bool SyncVerticalScroll() const override { return true; }
     bool SyncHorizontalScroll() const override { return true; }
     bool LoadBeforeCompare() const override;
@@ -96,6 +97,9 @@ public:
     void OnBinaryRefresh(int side, bool loadOnly) override;
     void EnableGoButton(bool enable) override;
     void UpdateTabCaption() override;
+    // The window's path box, its history the side's; a drop on it loads into the pane.
+    orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
+                                            PathHandler onPath) override;
 
 private:
     void Start(int side, bool loadOnly);
@@ -103,7 +107,6 @@ private:
     // with wait, waited for until it ran or the window closes).
     void OnUiThread(std::function<void()> task, bool wait);
     void RememberPath(int side);
-    void FillBox(int side);
     void UpdateNextPrev();
 
     zdMDIChildFrame& m_frame;
@@ -113,7 +116,8 @@ private:
     CBinaryNavigation m_navigation{this};
     std::unique_ptr<CBinaryCompareDriver> m_driver;
     zdxBinaryCompareFrm* m_panes[2] = {nullptr, nullptr};
-    zdxList<wxString> m_histories[2];
+    // The panes' boxes; each holds its side's history.
+    zdxComboBox* m_boxes[2] = {nullptr, nullptr};
     wxButton* m_go = nullptr;
     bool m_loadOnly = false;
     int m_single = -1;

@@ -8,8 +8,8 @@
 #include <wx/intl.h>
 
 zdxComboBox::zdxComboBox(wxWindow* parent, int id, PathHandler onPath)
-    : wxComboBox(parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0, nullptr,
-                 wxCB_DROPDOWN | wxTE_PROCESS_ENTER),
+    : orvThemes::orvComboBox(0, parent, id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                             wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER),
       m_onPath(std::move(onPath))
 {
     Bind(wxEVT_COMBOBOX, &zdxComboBox::OnSelected, this);

@@ -5,13 +5,12 @@
 // empties the history. User-interface thread only.
 #pragma once
 
+#include "ORVThemes/wx/orvComboBox.h"
 #include "services/zdxList.h"
-
-#include <wx/combobox.h>
 
 #include <functional>
 
-class zdxComboBox : public wxComboBox
+class zdxComboBox : public orvThemes::orvComboBox
 {
 public:
     // A path chosen, typed or dropped for the pane.

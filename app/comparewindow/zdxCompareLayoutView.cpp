@@ -5,6 +5,7 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/CMapStrip.h"
 #include "textview/CRelPane.h"
 #include "textview/CScaleDiffMap.h"
 #include "textview/ZDScrollBar.h"
@@ -46,6 +47,9 @@ wxWindow* zdxCompareLayoutView::Window(int part) const
     case kScaledMap12:
     case kScaledMap23:
         return m_frame.ScaledMap(part == kScaledMap12 ? 1 : 2);
+    case kMap12:
+    case kMap23:
+        return m_frame.MapStrip(part == kMap12 ? 1 : 2);
     case kRelPane12:
     case kRelPane23:
         return m_frame.LinkPane(part == kRelPane12 ? 1 : 2);

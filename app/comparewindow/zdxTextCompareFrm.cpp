@@ -1,5 +1,7 @@
 #include "comparewindow/zdxTextCompareFrm.h"
 
+#include "ORVThemes/ControlMetrics.h"
+#include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
 #include "comparewindow/model/CodePageMenu.h"
 #include "comparewindow/zdxComboBox.h"
 
@@ -22,10 +24,13 @@ zdxTextCompareFrm::zdxTextCompareFrm(wxWindow* parent, int pane, PathHandler onP
     m_code = new wxButton(this, kFirstCodeButtonId + pane - 1, "ANSI", wxDefaultPosition,
                           wxDefaultSize, wxBU_EXACTFIT);
     m_code->Bind(wxEVT_BUTTON, [onCode](wxCommandEvent&) { onCode(); });
-    m_combo = new zdxComboBox(this, wxID_ANY, std::move(onPath));
+    auto* outline = new orvThemes::orvComboBoxOutlineContainer(
+        this, wxID_ANY, wxSize(-1, orvThemes::GetComboBoxHeight()));
+    m_combo = new zdxComboBox(outline, wxID_ANY, std::move(onPath));
+    outline->Init(m_combo);
     auto* sizer = new wxBoxSizer(wxHORIZONTAL);
     sizer->Add(m_code, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 2);
-    sizer->Add(m_combo, 1, wxALIGN_CENTER_VERTICAL);
+    sizer->Add(outline, 1, wxALIGN_CENTER_VERTICAL);
     SetSizer(sizer);
 }
 

@@ -35,7 +35,7 @@ CDiff::CDiff(CDiffHost* frame, const CDiffSettings& settings)
 CDiff::~CDiff() = default;
 
 CDiff::Phase::Phase(CDiff& owner, std::uint64_t total, const wxString& text)
-    : m_owner(owner), m_reporter(owner.m_pFrame->CreateProgress())
+    : m_owner(owner), m_reporter(owner.m_pFrame->CreateProgress()), m_counted(total > 0)
 {
     if (m_reporter)
         m_reporter->SetInitData(total, text, 1, false);
@@ -50,8 +50,9 @@ CDiff::Phase::~Phase()
 bool CDiff::Phase::Step(std::uint64_t current)
 {
     // The reporter's own texts change once per percent; asking it every 256 steps
-    // keeps the loops tight while the stop test stays per step.
-    if ((current & 255) == 0 && m_reporter && !m_reporter->setIncrement(current))
+    // keeps the loops tight while the stop test stays per step. Without a total it
+    // would post the same text at every step.
+    if (m_counted && (current & 255) == 0 && m_reporter && !m_reporter->setIncrement(current))
         return false;
     return !m_owner.StopRequested();
 }

@@ -204,6 +204,7 @@ protected:
     private:
         CDiff& m_owner;
         std::unique_ptr<zdxProgressReporter> m_reporter;
+        bool m_counted;
         bool m_ended = false;
     };
 

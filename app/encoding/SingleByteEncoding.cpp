@@ -39,6 +39,14 @@ int EncodeWindows1252(char32_t ch)
     return Lookup(bytes, ch);
 }
 
+int EncodeOem437(char32_t ch)
+{
+    if (ch < 0x80)
+        return static_cast<int>(ch);
+    static const std::map<char32_t, unsigned char> bytes = EncodingOf(ENC_OEM);
+    return Lookup(bytes, ch);
+}
+
 int EncodeMacRoman(char32_t ch)
 {
     if (ch < 0x80)

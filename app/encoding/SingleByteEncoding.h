@@ -3,9 +3,12 @@
 // page, so every byte a file may hold is written back as itself.
 #pragma once
 
-// The byte of ch in Windows-1252 (the code page of ANSI and OEM files), or -1
-// when the code page has none.
+// The byte of ch in Windows-1252 (the code page of ANSI files), or -1 when the
+// code page has none.
 int EncodeWindows1252(char32_t ch);
+
+// The byte of ch in code page 437 (the code page of OEM files), or -1.
+int EncodeOem437(char32_t ch);
 
 // The byte of ch in Mac Roman (the code page of Mac files), or -1.
 int EncodeMacRoman(char32_t ch);

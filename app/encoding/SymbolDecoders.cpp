@@ -1,6 +1,7 @@
 #include "encoding/SymbolDecoders.h"
 
 #include "encoding/AsciiToEbcdicTable.h"
+#include "encoding/Oem437Table.h"
 #include "encoding/TextEncodings.h"
 #include "encoding/Utf8Routines.h"
 
@@ -12,6 +13,17 @@
 namespace {
 
 using Table = std::array<ByteDecoding, 256>;
+
+void Store(char32_t ch, ByteDecoding& decoding)
+{
+    unsigned char bytes[4];
+    const int length = EncodeUTF8Symbol(ch, bytes);
+    if (length < 1 || length > 3)
+        return;
+    decoding.length = static_cast<unsigned char>(length);
+    for (int i = 0; i < length; ++i)
+        decoding.bytes[i] = bytes[i];
+}
 
 // Every byte through a fixed ICU table, with unmapped bytes left out rather than
 // replaced, so that a byte the code page lacks fails instead of changing.
@@ -31,15 +43,17 @@ Table BuildTable(const char* converterName, const unsigned char* translate)
         const int32_t units = ucnv_toUChars(converter, unit, 4, &in, 1, &status);
         if (U_FAILURE(status) || units != 1)
             continue;
-        unsigned char bytes[4];
-        const int length = EncodeUTF8Symbol(unit[0], bytes);
-        if (length < 1 || length > 3)
-            continue;
-        table[byte].length = static_cast<unsigned char>(length);
-        for (int i = 0; i < length; ++i)
-            table[byte].bytes[i] = bytes[i];
+        Store(unit[0], table[byte]);
     }
     ucnv_close(converter);
+    return table;
+}
+
+Table BuildOem437Table()
+{
+    Table table{};
+    for (int byte = 0; byte < 256; ++byte)
+        Store(byte < 0x80 ? char32_t(byte) : char32_t(kOem437UpperHalf[byte - 0x80]), table[byte]);
     return table;
 }
 
@@ -121,9 +135,12 @@ const unsigned char* EbcdicToLatin1Table()
 const ByteDecoding* ByteDecodingTable(unsigned encoding)
 {
     static const Table windows = BuildTable("windows-1252", nullptr);
+    static const Table oem = BuildOem437Table();
     static const Table mac = BuildTable("macintosh", nullptr);
     static const Table ebcdic = BuildTable("ISO-8859-1", EbcdicToLatin1Table());
     switch (encoding) {
+    case ENC_OEM:
+        return oem.data();
     case ENC_MAC:
         return mac.data();
     case ENC_EBCDIC:

@@ -3,7 +3,8 @@
 // fixed 8-bit tables back, whatever the process locale. Application-wide helpers
 // that the compare window used to hold.
 //
-// Code pages: ANSI and OEM files are Windows-1252, Mac files Mac Roman, EBCDIC
+// Code pages: ANSI files are Windows-1252, OEM files code page 437 (the DOS code
+// page of Western systems whose ANSI page is 1252), Mac files Mac Roman, EBCDIC
 // files the EBCDIC table of AsciiToEbcdicTable.h read back into ISO 8859-1. UTF-16
 // surrogate pairs become four-byte UTF-8.
 #pragma once
@@ -14,7 +15,8 @@
 constexpr int kMaxDecodedBytes = 4;
 
 // Decodes the character at in (never reading at or past end) into UTF-8 at out.
-// Encoding 1: a UTF-16 little-endian unit or pair; otherwise one Windows-1252 byte.
+// Encoding 1: a UTF-16 little-endian unit or pair; 6 one code page 437 byte;
+// otherwise one Windows-1252 byte.
 // Both pointers move past what was read and written; the answer is the number of
 // bytes written. A U+FEFF is a character like any other here: only the decoder
 // drops a byte-order mark, and only at the start of a file. -1, with nothing moved, for a byte the

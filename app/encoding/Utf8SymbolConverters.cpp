@@ -87,8 +87,10 @@ int Convert1SymbolFromUTF8(const unsigned char*& in, const unsigned char* end, u
         return -1;
     if (encoding == kEncodingUtf16LE)
         return WriteUtf16(codePoint, false, out);
-    if (encoding == kEncodingAnsi || encoding == kEncodingOem)
+    if (encoding == kEncodingAnsi)
         return WriteByte(EncodeWindows1252(codePoint), out);
+    if (encoding == kEncodingOem)
+        return WriteByte(EncodeOem437(codePoint), out);
     return WriteUtf8(codePoint, out);
 }
 

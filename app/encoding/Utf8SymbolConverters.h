@@ -14,7 +14,8 @@
 
 constexpr int kMaxSymbolBytes = 4;
 
-// Encodings 0 and 6: one Windows-1252 byte, the code page the decoder reads them in.
+// Encoding 0: one Windows-1252 byte, 6: one code page 437 byte, the code pages the
+// decoder reads them in.
 // Encoding 1: UTF-16 little-endian, a surrogate pair outside the Basic Multilingual
 // Plane. Any other encoding: the UTF-8 bytes unchanged.
 int Convert1SymbolFromUTF8(const unsigned char*& in, const unsigned char* end, unsigned char*& out,

@@ -25,6 +25,10 @@ bool Files(const Context& c)
 {
     return (IsTextMode(c.mode) || IsBinaryMode(c.mode)) && !c.running && !c.closing;
 }
+bool TextOrBinary(const Context& c)
+{
+    return (IsTextMode(c.mode) || IsBinaryMode(c.mode)) && !c.closing;
+}
 bool Always(const Context&)
 {
     return true;
@@ -47,6 +51,20 @@ template <int Mode> bool ModeIs(const Context& c)
 {
     return c.mode == Mode;
 }
+// A pane that can show its file as a web page: a text pane of the mode that holds one.
+template <int Pane> bool BrowserPane(const Context& c)
+{
+    return IsTextMode(c.mode) && (Pane < 3 || c.mode == 4) && c.loaded[Pane - 1];
+}
+template <int Pane> bool InBrowserView(const Context& c)
+{
+    return c.browserView[Pane - 1];
+}
+// A pane whose file the web browser can open: text and binary panes holding one.
+template <int Pane> bool BrowserFile(const Context& c)
+{
+    return (IsTextMode(c.mode) || IsBinaryMode(c.mode)) && c.loaded[Pane - 1];
+}
 template <int Index> bool Synchronised(const Context& c)
 {
     return c.scrollSync[Index];
@@ -67,7 +85,10 @@ const Rule kRules[] = {
      }},
     {30600, &Text, [](const Context& c) { return TextResult(c); }},
     {30022, &Text, &TextResult},
-    {30601, &Text, &Always},
+    {30601, &Text,
+     [](const Context& c) {
+         return c.alignment[1] > 0 || (c.alignment[0] > 0 && c.alignment[2] > 0);
+     }},
     // Bookmarks of the active row.
     {30029, &Text, [](const Context& c) { return c.bookmarkAdd; }},
     {30030, &Text, [](const Context& c) { return c.bookmarkDelete; }},
@@ -107,6 +128,31 @@ const Rule kRules[] = {
     {30047, &Always, &Always},
     {30048, &Always, &Always},
     {30049, &Always, &Always},
+    // Find, select all and the bookmark dialog.
+    {30021, &TextOrBinary,
+     [](const Context& c) {
+         return !c.running && (IsTextMode(c.mode) ? c.hasResult : c.loaded[0] || c.loaded[1]);
+     }},
+    {30031, &TextOrBinary, &Always},
+    {30028, &Text, &TextResult},
+    // Browser views of the text panes and the files in the web browser.
+    {30278, &Always,
+     [](const Context& c) {
+         return IsTextMode(c.mode) && (c.loaded[0] || c.loaded[1] || c.loaded[2]);
+     }},
+    {30144, &Text,
+     [](const Context& c) {
+         return c.activePane >= 1 && c.activePane <= 3 && c.loaded[c.activePane - 1];
+     },
+     [](const Context& c) {
+         return c.activePane >= 1 && c.activePane <= 3 && c.browserView[c.activePane - 1];
+     }},
+    {30272, &Always, &BrowserPane<1>, &InBrowserView<1>},
+    {30273, &Always, &BrowserPane<2>, &InBrowserView<2>},
+    {30274, &Always, &BrowserPane<3>, &InBrowserView<3>},
+    {30275, &Always, &BrowserFile<1>},
+    {30276, &Always, &BrowserFile<2>},
+    {30277, &Always, &BrowserFile<3>},
     // Closing sessions.
     {30068, &Always, &Always},
     {30069, &Always, &Always},

@@ -22,6 +22,8 @@ struct zdxSessionCommandContext
     bool mergeRightToLeft = false;
     bool canDeleteLine = false;
     int activePane = 1;
+    int alignment[3] = {-1, -1, -1}; // manual alignment line of panes 1-3
+    bool browserView[3] = {};        // panes 1-3 show their file as a web page
     bool bookmarkAdd = false;
     bool bookmarkDelete = false;
     bool lineModeMerge = false;

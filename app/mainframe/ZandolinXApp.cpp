@@ -12,6 +12,7 @@
 #include "common/SimpleLogger.h"
 #include "dialogs/CMessageBoxEx.h"
 #include "files/UserDirectories.h"
+#include "mainframe/GlVisualProbe.h"
 #include "mainframe/StaleTempFolders.h"
 #include "mainframe/StartupReadiness.h"
 #include "mainframe/TerminationSignals.h"
@@ -96,6 +97,7 @@ bool ZandolinXApp::GetRunProfileData(wxString* name) const
 
 bool ZandolinXApp::OnInit()
 {
+    RestoreGlEnvironment(); // the toolkit has opened the display
     SetAppName(_("ZandolinX"));
     m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
         return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr, false);

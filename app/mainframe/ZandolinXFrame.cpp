@@ -7,19 +7,26 @@
 #include "ORVThemes/wx/orvTabArt.h"
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
+#include "aui/zdAuiPaneState.h"
 #include "common/UuidText.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/zdxBinarySessionCommands.h"
+#include "mainframe/zdxBrowserViewCommands.h"
+#include "mainframe/zdxCommandStateEvent.h"
 #include "mainframe/zdxCommandUpdateRules.h"
-#include "mainframe/zdxEditCommands.h"
-#include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxContextMenuPopup.h"
+#include "mainframe/zdxDeleteFileCommand.h"
+#include "mainframe/zdxEditCommands.h"
+#include "mainframe/zdxFileCommands.h"
+#include "mainframe/zdxFindCommands.h"
+#include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxTextSessionCommands.h"
+#include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
 #include "services/PromptService.h"
@@ -50,17 +57,20 @@ struct PlaceholderPane
     const char* caption;
     const char* message;
     int direction;
-    wxSize size;
+    wxSize autoHideSize;
+    wxSize bestSize;
 };
 
 const PlaceholderPane kPlaceholderPanes[] = {
     {zdAui::panePlacesSessions, wxTRANSLATE("Places & Sessions"),
      wxTRANSLATE("Places and saved sessions are not available yet."), wxAUI_DOCK_LEFT,
-     wxSize(240, 450)},
+     wxSize(150, 300), wxSize(175, 300)},
     {zdAui::paneFilePreview, wxTRANSLATE("File Preview"),
-     wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450)},
+     wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450),
+     wxSize(240, 450)},
     {zdAui::paneLegendFilters, wxTRANSLATE("Legend & Filters"),
-     wxTRANSLATE("Legend and filters are not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450)},
+     wxTRANSLATE("Legend and filters are not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450),
+     wxSize(240, 450)},
 };
 
 wxWindow* NewPlaceholder(wxWindow* parent, const wxString& message)
@@ -77,18 +87,6 @@ wxWindow* NewPlaceholder(wxWindow* parent, const wxString& message)
 void NotAvailableYet()
 {
     ZDxMessageBox(_("This command is not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
-}
-
-// A state the rules give; without one the item is left to the next handler.
-void ApplyCommandState(wxUpdateUIEvent& event, const std::optional<zdxCommandState>& state)
-{
-    if (!state) {
-        event.Skip();
-        return;
-    }
-    event.Enable(state->enabled);
-    if (state->checked)
-        event.Check(*state->checked);
 }
 
 ZandolinXFrame* g_instance = nullptr;
@@ -140,6 +138,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
                               wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxNO_BORDER);
     m_notebook->SetArtProvider(new orvThemes::orvTabArt(0));
     m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name(zdAui::paneDocumentClient).CenterPane());
+    CreateNewSessionOption();
     CreateMenuBar();
     InitToolbarManager();
     CreatePanes();
@@ -280,6 +279,7 @@ void ZandolinXFrame::OnSessionClosed()
         return;
     ClearOutputWindow(false);
     ClearStatusBar();
+    ShowNewSessionOption(true);
 }
 
 zdxMenuSession ZandolinXFrame::ActiveSession() const
@@ -302,25 +302,33 @@ std::vector<wxString> ZandolinXFrame::ThemeNames() const
 
 void ZandolinXFrame::CreatePanes()
 {
-    for (const PlaceholderPane& pane : kPlaceholderPanes)
+    // Every pane starts parked on the auto-hide bar of its side, so the sessions get the
+    // frame's room until the user pins a pane or a saved layout does.
+    for (const PlaceholderPane& pane : kPlaceholderPanes) {
+        wxAuiPaneInfo info = wxAuiPaneInfo()
+                                 .Name(pane.name)
+                                 .Caption(wxGetTranslation(pane.caption))
+                                 .Direction(pane.direction)
+                                 .BestSize(pane.bestSize)
+                                 .FloatingSize(pane.autoHideSize)
+                                 .MinSize(wxSize(80, 60))
+                                 .CloseButton(true)
+                                 .PinButton(true);
         m_manager.AddPane(NewPlaceholder(this, wxGetTranslation(pane.message)),
-                          wxAuiPaneInfo()
-                              .Name(pane.name)
-                              .Caption(wxGetTranslation(pane.caption))
-                              .Direction(pane.direction)
-                              .BestSize(pane.size)
-                              .MinSize(wxSize(80, 60))
-                              .CloseButton(true)
-                              .PinButton(true));
+                          zdAui::AutoHide(info));
+        m_manager.SetAutoHideSize(pane.name, pane.autoHideSize);
+    }
     CreateOutputWindow();
-    m_manager.AddPane(m_output, wxAuiPaneInfo()
-                                    .Name(zdAui::paneOutputWindow)
-                                    .Caption(_("Output Window"))
-                                    .Direction(wxAUI_DOCK_BOTTOM)
-                                    .BestSize(wxSize(600, 85))
-                                    .MinSize(wxSize(80, 60))
-                                    .CloseButton(true)
-                                    .PinButton(true));
+    wxAuiPaneInfo output = wxAuiPaneInfo()
+                               .Name(zdAui::paneOutputWindow)
+                               .Caption(_("Output Window"))
+                               .Direction(wxAUI_DOCK_BOTTOM)
+                               .FloatingSize(wxSize(600, 85))
+                               .MinSize(wxSize(80, 60))
+                               .CloseButton(true)
+                               .PinButton(true);
+    m_manager.AddPane(m_output, zdAui::AutoHide(output));
+    m_manager.SetAutoHideSize(zdAui::paneOutputWindow, wxSize(600, 200));
     m_manager.Update();
 }
 
@@ -411,6 +419,7 @@ bool ZandolinXFrame::HasRoomForSession() const
 zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
 {
     m_notebook->AddPage(page, page->TabCaption(), true);
+    ShowNewSessionOption(false);
     if (m_menus)
         m_menus->ZDxUpdateAppMenuBar();
     return page;
@@ -590,6 +599,7 @@ void ZandolinXFrame::BindCommandRows()
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
+        {30197, 30197, &ZandolinXFrame::OnNewSessionPopupCommand},
         {30286, 30286, &ZandolinXFrame::OnChooseManageThemes},
         {30001, 30823, &ZandolinXFrame::OnMenuCommand},
     };
@@ -631,6 +641,19 @@ void ZandolinXFrame::BindCommandRows()
             },
             id);
     }
+    BindFindCommands(*this);
+    BindBrowserViewCommands(*this);
+    BindFileCommands(*this);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { RunDeleteFileCommand(ActiveSessionPage()); },
+        kDeleteFileCommandId);
+    Bind(
+        wxEVT_UPDATE_UI,
+        [this](wxUpdateUIEvent& event) {
+            ApplyCommandState(event, GetDeleteFileCommandState(ActiveSessionPage(), m_closing));
+        },
+        kDeleteFileCommandId);
+    BindViewCommands(*this, [this] { return m_closing; });
 }
 
 bool ZandolinXFrame::CloseSessionPage(size_t page)

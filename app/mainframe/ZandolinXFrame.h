@@ -33,6 +33,7 @@ class PathHistories;
 class OUTWINSTRUCT;
 class wxContextMenuEvent;
 class zdxOutputWindow;
+class wxGenericStaticBitmap;
 namespace orvThemes {
 class xeManageThemesFrameZDX;
 }
@@ -113,6 +114,15 @@ public:
     PathHistories* Histories() override { return m_histories.get(); }
     zdxPaneMenuOwner* PaneMenuOwner() override;
 
+    // The empty notebook's "New Session" picture and banner, centred while show and
+    // there is room; the last show is kept for re-placing them after a resize.
+    void ShowNewSessionOption(bool show);
+    bool NewSessionOptionShown() const { return m_newSessionOptionShown; }
+    wxWindow* NewSessionPicture() const;
+    wxWindow* NewSessionBanner() const;
+    // The six compare modes at the mouse pointer.
+    void ShowNewSessionPopup();
+
 private:
     ZandolinXFrame(bool firstRun, bool runProfile);
 
@@ -129,6 +139,7 @@ private:
     void ShowSessionOutput(zdxSessionPage& page);
     void OnChooseManageThemes(wxCommandEvent& event);
     void CreateStatusBarFields();
+    void CreateNewSessionOption();
     void FitResultField(const wxString& text);
     void OpenStartupSessions(bool firstRun, bool runProfile);
     void RestoreLayout();
@@ -138,6 +149,7 @@ private:
     void OnMenuCommand(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnNewSessionCommand(wxCommandEvent& event);
+    void OnNewSessionPopupCommand(wxCommandEvent& event);
     void OnTextSessionCommand(wxCommandEvent& event);
     void OnUpdateTextSessionCommand(wxUpdateUIEvent& event);
     void OnCloseSessionsCommand(wxCommandEvent& event);
@@ -168,6 +180,9 @@ private:
     zdxOutputWindow* m_output = nullptr; // the docking manager's pane
     // A child window: it goes with the frame, or earlier when the frame remakes it.
     wxWeakRef<orvThemes::xeManageThemesFrameZDX> m_themeManager;
+    wxGenericStaticBitmap* m_newSessionPicture = nullptr;
+    wxGenericStaticBitmap* m_newSessionBanner = nullptr;
+    bool m_newSessionOptionShown = false;
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;
     bool m_closing = false;

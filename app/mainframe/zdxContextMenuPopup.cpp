@@ -120,13 +120,18 @@ void SetContextMenuPopper(zdxMenuPopper popper)
     Popper() = std::move(popper);
 }
 
+void PopUpMenu(wxWindow& window, wxMenu& menu, const wxPoint& at)
+{
+    if (Popper())
+        Popper()(window, menu, at);
+    else
+        window.PopupMenu(&menu, at);
+}
+
 void PopUpMenu(wxWindow& window, const std::vector<zdxContextMenuEntry>& entries, const wxPoint& at)
 {
     std::unique_ptr<wxMenu> menu = NewContextMenu(entries);
-    if (Popper())
-        Popper()(window, *menu, at);
-    else
-        window.PopupMenu(menu.get(), at);
+    PopUpMenu(window, *menu, at);
 }
 
 void ShowContextMenu(wxWindow& frame, zdxSessionPage* page, const wxPoint& screen,

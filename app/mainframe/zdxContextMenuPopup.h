@@ -26,6 +26,8 @@ std::unique_ptr<wxMenu> NewContextMenu(const std::vector<zdxContextMenuEntry>& e
 using zdxMenuPopper = std::function<void(wxWindow& window, wxMenu& menu, const wxPoint& at)>;
 void SetContextMenuPopper(zdxMenuPopper popper);
 
+// Pops a menu up on the window at a point of its client area.
+void PopUpMenu(wxWindow& window, wxMenu& menu, const wxPoint& at);
 // Pops the entries up on the window at a point of its client area.
 void PopUpMenu(wxWindow& window, const std::vector<zdxContextMenuEntry>& entries,
                const wxPoint& at);

@@ -30,18 +30,6 @@ enum EditCommand
 // The kind of CutDeleteCopyFromSelection that deletes the selected characters.
 constexpr int kDeleteSelection = 5;
 
-// The window's path box that has the keyboard focus; null when none has.
-wxTextEntry* FocusedPathBox(zdMDIChildFrame* window)
-{
-    for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent()) {
-        if (focus == window)
-            return dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
-        if (focus->IsTopLevel())
-            break;
-    }
-    return nullptr;
-}
-
 CTextModes* TextController(zdMDIChildFrame* window)
 {
     return window && IsTextMode(window->GetCompareMode()) ? window->TextController() : nullptr;
@@ -214,6 +202,18 @@ const EditRow* FindRow(int id)
 }
 
 } // namespace
+
+// The window's path box that has the keyboard focus; null when none has.
+wxTextEntry* FocusedPathBox(zdMDIChildFrame* window)
+{
+    for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent()) {
+        if (focus == window)
+            return dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+        if (focus->IsTopLevel())
+            break;
+    }
+    return nullptr;
+}
 
 std::vector<int> EditCommandIds()
 {

@@ -10,9 +10,12 @@
 #include <vector>
 
 class zdMDIChildFrame;
+class wxTextEntry;
 
 std::vector<int> EditCommandIds();
 // False when the command was not carried out, so the focused control may take it.
 bool RunEditCommand(zdMDIChildFrame* window, int id);
 // No state for ids outside the table.
 std::optional<zdxCommandState> GetEditCommandState(zdMDIChildFrame* window, int id, bool closing);
+// The window's path box that has the keyboard focus; null when none has.
+wxTextEntry* FocusedPathBox(zdMDIChildFrame* window);

@@ -367,6 +367,7 @@ const Handler kHandlers[] = {
     {30099, &DecimalOffset},
     {30005, &CloseAllFiles},
     {30603, &OpenInEditor},
+    {30199, &OpenInEditor},
     {30250, &ExploreFolder<1>},
     {30251, &ExploreFolder<2>},
     {30252, &ExploreFolder<3>},
@@ -438,6 +439,10 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     c.mergeLeftToRight = modes->UpdateMergeLeftToRight() != 0;
     c.mergeRightToLeft = modes->UpdateMergeRightToLeft() != 0;
     c.activePane = modes->m_nActivePane;
+    for (int pane = 1; pane <= 3; ++pane) {
+        c.alignment[pane - 1] = page->GetAlignmentLine(pane);
+        c.browserView[pane - 1] = page->IsBrowserView(pane);
+    }
     c.canDeleteLine = modes->CanDeleteLine() != 0;
     c.bookmarkAdd = modes->OnUpdateViewBookmark(30029);
     c.bookmarkDelete = modes->OnUpdateViewBookmark(30030);

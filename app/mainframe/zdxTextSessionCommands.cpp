@@ -1,12 +1,17 @@
 #include "mainframe/zdxTextSessionCommands.h"
 
 #include "comparewindow/zdMDIChildFrame.h"
+#include "mainframe/zdxEditCommands.h"
 #include "textcompare/CTextModes.h"
+
+#include <wx/textentry.h>
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
+
+constexpr int kUndo = 30123;
 
 struct TextCommand
 {
@@ -60,7 +65,7 @@ const TextCommand kCommands[] = {
     {30116, &MergeToSecond<2>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightAfter>},
     {30117, &MergeToFirst<1>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftBefore>},
     {30118, &MergeToFirst<2>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftAfter>},
-    {30123, &Run<&CTextModes::EditMergeUndoRedo>,
+    {kUndo, &Run<&CTextModes::EditMergeUndoRedo>,
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
     {30124, &Run<&CTextModes::ToOriginal>,
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
@@ -73,12 +78,6 @@ const TextCommand kCommands[] = {
     {30032, &Run<&CTextModes::OnShowAll>, &HasResult, &Shown<0>},
     {30033, &Run<&CTextModes::OnShowDiff>, &HasResult, &Shown<1>},
     {30034, &Run<&CTextModes::OnShowMatch>, &HasResult, &Shown<2>},
-    {30042, [](zdMDIChildFrame& w, CTextModes&) { w.ToggleWordWrap(); },
-     [](zdMDIChildFrame&, CTextModes&) { return true; },
-     [](zdMDIChildFrame& w) { return w.Session().wrapLongLines; }},
-    {30043, [](zdMDIChildFrame& w, CTextModes&) { w.ChangeRelationStateMode(); },
-     [](zdMDIChildFrame& w, CTextModes&) { return Idle(w); },
-     [](zdMDIChildFrame& w) { return w.Session().relationLines; }},
 };
 
 // The row of id that applies to the window, and its controller; null when none does.
@@ -107,6 +106,11 @@ std::vector<int> TextSessionCommandIds()
 
 bool RunTextSessionCommand(zdMDIChildFrame& window, int id)
 {
+    // A focused path box undoes its own typing.
+    if (wxTextEntry* box = id == kUndo ? FocusedPathBox(&window) : nullptr) {
+        box->Undo();
+        return true;
+    }
     CTextModes* modes = nullptr;
     const TextCommand* command = FindCommand(window, id, modes);
     if (!command)
@@ -123,6 +127,10 @@ std::optional<zdxCommandState> GetTextSessionCommandState(zdMDIChildFrame& windo
     if (!command)
         return std::nullopt;
     zdxCommandState state;
+    if (wxTextEntry* box = id == kUndo ? FocusedPathBox(&window) : nullptr) {
+        state.enabled = box->CanUndo();
+        return state;
+    }
     state.enabled = command->enabled(window, *modes);
     if (command->checked)
         state.checked = command->checked(window);

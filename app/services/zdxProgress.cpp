@@ -48,6 +48,7 @@ void zdxProgress::Init(std::uint64_t total, const wxString& message, int show, b
                        bool markAlways)
 {
     m_bProgressHidden = m_context.GetShowProgress() == 0;
+    m_bOpenEnded = false;
     m_nDisplay = show;
     int toggle = 0;
     zdxMainFrameLink* frame = m_context.Frame();
@@ -85,6 +86,7 @@ void zdxProgress::SetInitDataReqursive(const wxString& message, int show, int mo
                                        bool silent)
 {
     m_sMessage = message;
+    m_bOpenEnded = true;
     m_nCloseGeneration = m_context.GetCloseGeneration();
     m_nDisplay = show;
     m_nStopToggle = stopToggle;
@@ -120,6 +122,9 @@ bool zdxProgress::setIncrement(std::uint64_t current, int stopToggle, bool showC
     m_nCurrent = current;
     if (!TestAborted(stopToggle))
         return false;
+    // Its one text stands for the whole operation: each step would repeat "0%".
+    if (m_bOpenEnded)
+        return true;
     if (m_nCurrent >= 1 && m_nCurrent - 1 < m_nStepIndex * m_nStepSize && m_nCurrent <= m_nTotal)
         return true;
     if (m_nCurrent > 0 && m_nCurrent < m_nTotal)

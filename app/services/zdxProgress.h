@@ -43,7 +43,8 @@ public:
 
     // current is the new count, not an addition. False, showing nothing, once the
     // session has been stopped. Shows a text at 0, at each new percent step and when
-    // the count passes the total (then shown as the total).
+    // the count passes the total (then shown as the total); an open-ended operation
+    // only tests the stop.
     bool setIncrement(std::uint64_t current, int stopToggle = -1, bool showCounts = false);
     // True while the work may continue (the name notwithstanding). A negative toggle
     // means the one taken at initialisation.
@@ -64,6 +65,7 @@ private:
 
     zdxProgressContext& m_context;
     bool m_bProgressHidden = false;
+    bool m_bOpenEnded = false;
     std::uint64_t m_nTotal = 0;
     std::uint64_t m_nCurrent = 0;
     wxString m_sMessage;

@@ -97,6 +97,7 @@ int CTextModes::SetUndoRedo(stUndoRedoData& record)
     // The merge has happened either way; it is pending until saved.
     if (record.slot <= 3)
         ++MergeCount(record.slot);
+    m_pFrame->LinesMerged(record);
     return added ? 1 : 0;
 }
 

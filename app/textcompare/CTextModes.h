@@ -29,6 +29,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector> // difference navigation
 
 class CMainTextWrapper;
@@ -510,6 +511,7 @@ private:
     // session to large mode; false when the user stopped the line count.
     bool ChooseMemoryMode(const stTextCompareRequest& request);
     bool DecodePanes(const stTextCompareRequest& request);
+    bool DecodeSlots(const std::vector<std::pair<unsigned char, CTextFile*>>& slots);
     zdxResult* ComparePair(unsigned char slot1, unsigned char slot2);
     bool RunStage(const stTextCompareRequest& request, int stage);
     void ForgetComparison();

@@ -15,6 +15,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -207,7 +210,7 @@ bool CTextModes::ChooseMemoryMode(const stTextCompareRequest& request)
 bool CTextModes::DecodePanes(const stTextCompareRequest& request)
 {
     const int panes = m_b3Way ? 3 : 2;
-    bool middleDecoded = false;
+    std::vector<std::pair<unsigned char, CTextFile*>> decoded;
     for (int pane = 1; pane <= panes; ++pane) {
         CTextFile* file = request.files[pane - 1];
         const unsigned char slot = static_cast<unsigned char>(pane == 1 ? 0 : pane == 2 ? 1 : 3);
@@ -221,10 +224,12 @@ bool CTextModes::DecodePanes(const stTextCompareRequest& request)
             m_pTextWrapper->UpdateRealLineCount(slot);
             continue;
         }
-        if (m_pTextWrapper->UTF8_Convertor(slot, file, nullptr) != 0)
-            return false;
-        middleDecoded = middleDecoded || slot == 1;
+        decoded.emplace_back(slot, file);
     }
+    if (!DecodeSlots(decoded))
+        return false;
+    const bool middleDecoded =
+        std::any_of(decoded.begin(), decoded.end(), [](const auto& one) { return one.first == 1; });
     if (m_b3Way && middleDecoded) {
         std::vector<std::string> unused;
         m_pTextWrapper->CloneData(1, 2, 0, unused, 1);
@@ -232,6 +237,38 @@ bool CTextModes::DecodePanes(const stTextCompareRequest& request)
         m_pTextWrapper->UpdateRealLineCount(2);
     }
     return !m_pFrame->StopRequested();
+}
+
+// Each slot's tables are its own: in memory the first file is decoded beside the
+// others. The large store shares its work file between the slots, so it decodes
+// them in turn.
+bool CTextModes::DecodeSlots(const std::vector<std::pair<unsigned char, CTextFile*>>& slots)
+{
+    const auto decode = [this](const std::pair<unsigned char, CTextFile*>& one) {
+        return m_pTextWrapper->UTF8_Convertor(one.first, one.second, nullptr) == 0;
+    };
+    if (slots.size() < 2 || m_pFrame->Session().largeMode)
+        return std::all_of(slots.begin(), slots.end(), decode);
+    bool firstDecoded = false;
+    std::exception_ptr failure;
+    std::thread first([&] {
+        try {
+            firstDecoded = decode(slots.front());
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    bool othersDecoded = false;
+    try {
+        othersDecoded = std::all_of(slots.begin() + 1, slots.end(), decode);
+    } catch (...) {
+        first.join();
+        throw;
+    }
+    first.join();
+    if (failure)
+        std::rethrow_exception(failure);
+    return firstDecoded && othersDecoded;
 }
 
 zdxResult* CTextModes::ComparePair(unsigned char slot1, unsigned char slot2)

@@ -14,5 +14,6 @@ struct stBackupSettings
 wxString BackupName(const wxString& path, const stBackupSettings& settings);
 
 // 1 when no backup is wanted or one was made; 0 when the file does not exist or no
-// copy could be made (the user is told of the latter).
+// copy could be made (the user is told of the latter). A symbolic link under the
+// backup's name is never written through: the next free name takes the copy.
 int CreateBackUp(const wxString& path, const stBackupSettings& settings);

@@ -24,6 +24,7 @@
 class CDiff;
 class zdxCompareWindowLink;
 class zdxTaskHost;
+struct stUndoRedoData;
 class zdxTextPaneList;
 class zdxTextLayoutView; // pane layout and scrolling
 class zdxTextLoadHost;
@@ -79,6 +80,9 @@ public:
                                 std::int64_t leftUpper, std::int64_t rightUpper, int leftToRight,
                                 int a, int b) = 0;
     virtual void ChopMergedBlock(int pair) = 0;
+    // A merge changed a line table's lines as record says (numbered as they stood
+    // before it), so marks kept on file lines can follow.
+    virtual void LinesMerged(const stUndoRedoData& record) {}
     virtual void ResetMergedBlocks() = 0;
     // 1 when row (of the line tables, from 1) of pane 1-3 lies in a block a merge of
     // pair 1 or 2 made, and merged blocks are marked; the painter asks it.

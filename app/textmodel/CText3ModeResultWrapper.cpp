@@ -81,6 +81,8 @@ unsigned CText3ModeResultWrapper::UpdateRealLineCount(int s)
 void CText3ModeResultWrapper::RebuildLineIndex(int s)
 {
     m_pLineIndex[s].clear();
+    // The head and the lines: grown by doubling, the index took up to twice the room.
+    m_pLineIndex[s].reserve(std::size_t(m_nRealCount[s]) + 1);
     for (LineTableItem* item = m_pLineTable[s]; item; item = item->next)
         m_pLineIndex[s].push_back(item);
 }
@@ -542,8 +544,10 @@ int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* 
     if (!head || !head->next)
         return 0;
     SaveFile save{wxString(path)};
-    if (!save.Create())
+    if (!save.Create()) {
+        ReportUnwritableFile(*m_pFrame, wxString(path));
         return 0;
+    }
     m_pFrame->SetRunningWork(true);
     std::unique_ptr<zdxProgressReporter> progress = m_pFrame->CreateProgress();
     if (progress)

@@ -26,9 +26,7 @@ void CText3ModeResultWrapper::CreateMaps(int s)
     virtToMatch.assign(std::size_t(rows) + 2, 0);
     if (rows == 0)
         return;
-    // An empty file has no table but still has padding rows, which the maps need.
-    if (m_pLineTable[s])
-        RebuildLineIndex(s);
+    // The line index is the one StartRows built: laying out rows changes no table.
     zdxRowHost* host = RowHost();
     std::size_t differing = 0;
     std::size_t matching = 0;

@@ -6,6 +6,34 @@
 #include "textmodel/zdxTextHost.h"
 
 #include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Reads of a line count: large, so the count is not dominated by the calls.
+constexpr std::size_t kCountBlock = 1 << 20;
+
+// The LF bytes in bytes, eight at a time: a byte of the word is 0x80 in found
+// exactly where the byte is LF (no borrow crosses bytes, unlike the quick test).
+std::uint64_t CountLineFeeds(const unsigned char* bytes, std::size_t length)
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    constexpr std::uint64_t kLineFeeds = 0x0A0A0A0A0A0A0A0AULL;
+    std::uint64_t count = 0;
+    std::size_t at = 0;
+    for (std::uint64_t word = 0; at + 8 <= length; at += 8) {
+        std::memcpy(&word, bytes + at, 8);
+        const std::uint64_t zeroWhereLF = word ^ kLineFeeds;
+        const std::uint64_t found = ~(((zeroWhereLF & kLow7) + kLow7) | zeroWhereLF | kLow7);
+        // One bit per LF byte, summed into the top byte by the multiplication.
+        count += ((found >> 7) * 0x0101010101010101ULL) >> 56;
+    }
+    for (; at < length; ++at)
+        count += bytes[at] == '\n' ? 1 : 0;
+    return count;
+}
+
+} // namespace
 
 CTextFile::CTextFile(zdxTextHost* frame, unsigned char pane, const wchar_t* path,
                      int entirelyMapped)
@@ -149,7 +177,7 @@ int CTextFile::GetLinesCount(wxFile* file, unsigned& count, zdxProgressReporter*
         return 0;
     if (size == 0)
         return 1;
-    std::vector<unsigned char> block(kChunk + 2, 0);
+    std::vector<unsigned char> block(kCountBlock);
     std::uint64_t total = 0;
     unsigned char last = 0;
     bool any = false;
@@ -159,10 +187,10 @@ int CTextFile::GetLinesCount(wxFile* file, unsigned& count, zdxProgressReporter*
                 *aborted = 1;
             return 0;
         }
-        const ssize_t got = file->Read(block.data(), kChunk);
+        const ssize_t got = file->Read(block.data(), block.size());
         if (got <= 0)
             break;
-        count += static_cast<unsigned>(std::count(block.begin(), block.begin() + got, '\n'));
+        count += static_cast<unsigned>(CountLineFeeds(block.data(), static_cast<std::size_t>(got)));
         last = block[got - 1];
         total += static_cast<std::uint64_t>(got);
         any = true;

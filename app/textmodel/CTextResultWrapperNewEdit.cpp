@@ -587,8 +587,10 @@ int CTextResultWrapperNew::FromUTF8_Convertor(CTextFile* file, const wchar_t* pa
     const int p = GetFrameFromNum(s);
     file->Close(1);
     SaveFile save{wxString(path)};
-    if (!save.Create())
+    if (!save.Create()) {
+        ReportUnwritableFile(*m_pFrame, wxString(path));
         return 0;
+    }
     m_pFrame->SetRunningWork(true);
     std::unique_ptr<zdxProgressReporter> progress = m_pFrame->CreateProgress();
     if (progress)

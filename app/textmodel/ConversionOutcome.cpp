@@ -38,7 +38,16 @@ bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter*
     if (failed)
         return false;
     host.CreateBackUp(save.Target());
-    return save.Replace();
+    if (save.Replace())
+        return true;
+    ReportUnwritableFile(host, save.Target());
+    return false;
+}
+
+void ReportUnwritableFile(zdxTextHost& host, const wxString& path)
+{
+    host.ErrorMsg(
+        wxString::Format(_("The file %s could not be written; it was left as it was."), path));
 }
 
 void ReportUnencodableLine(zdxTextHost& host, std::uint64_t line)

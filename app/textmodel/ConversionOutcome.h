@@ -2,6 +2,8 @@
 // outcome, the running-work flag and the stop request, the same for every store.
 #pragma once
 
+#include <wx/string.h>
+
 #include <cstdint>
 
 class SaveFile;
@@ -16,6 +18,10 @@ void ReportDecodingFailure(zdxTextHost& host, zdxProgressReporter* progress, boo
 // when the target was replaced.
 bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter* progress,
                          bool stopped, bool failed);
+
+// Tells the user that the file at path could not be written (its save file could
+// not be made, or could not take the file's place); the file stays as it was.
+void ReportUnwritableFile(zdxTextHost& host, const wxString& path);
 
 // Tells the user that a line holds a character the chosen encoding has no form
 // for (line is 1-based); the save then fails and the pane stays unsaved.

@@ -75,14 +75,24 @@ struct AsciiGlyphPainter::Native
     _cairo_scaled_font* scaled = nullptr;
     unsigned long glyphs[128] = {};
     double ascent = 0;
-    std::vector<zd_cairo_glyph> row; // reused for every text
+    // The glyphs not drawn yet, one list per colour in the order the colours came.
+    struct Batch
+    {
+        wxColour colour;
+        std::vector<zd_cairo_glyph> glyphs;
+    };
+    std::vector<Batch> batches;
+    size_t used = 0; // batches holding glyphs; the rest keep their room for reuse
 };
 
 AsciiGlyphPainter::AsciiGlyphPainter(std::unique_ptr<Native> native) : m_native(std::move(native))
 {
 }
 
-AsciiGlyphPainter::~AsciiGlyphPainter() = default;
+AsciiGlyphPainter::~AsciiGlyphPainter()
+{
+    Flush();
+}
 
 std::unique_ptr<AsciiGlyphPainter> AsciiGlyphPainter::For(wxDC& dc)
 {
@@ -137,18 +147,42 @@ void AsciiGlyphPainter::Draw(const std::wstring& text, size_t from, size_t to, d
                              const wxColour& colour)
 {
     Native& n = *m_native;
-    n.row.clear();
+    // Each cairo call sets up its compositing anew: a page of rows in a few colours
+    // is drawn with a few calls instead of one per run.
+    size_t b = 0;
+    while (b < n.used && n.batches[b].colour != colour)
+        ++b;
+    if (b == n.used) {
+        if (n.used == n.batches.size())
+            n.batches.emplace_back();
+        n.batches[n.used++].colour = colour;
+    }
+    std::vector<zd_cairo_glyph>& glyphs = n.batches[b].glyphs;
     const double baseline = top + n.ascent;
     for (size_t i = from; i < to; ++i) {
         const wchar_t c = text[i];
         if (c != L' ')
-            n.row.push_back({n.glyphs[c], x + (i - from) * m_advance, baseline});
+            glyphs.push_back({n.glyphs[c], x + (i - from) * m_advance, baseline});
     }
-    if (n.row.empty())
+}
+
+void AsciiGlyphPainter::Flush()
+{
+    Native& n = *m_native;
+    if (n.used == 0)
         return;
     cairo_save(n.cr);
     cairo_set_scaled_font(n.cr, n.scaled);
-    cairo_set_source_rgb(n.cr, colour.Red() / 255.0, colour.Green() / 255.0, colour.Blue() / 255.0);
-    cairo_show_glyphs(n.cr, n.row.data(), static_cast<int>(n.row.size()));
+    for (size_t b = 0; b < n.used; ++b) {
+        Native::Batch& batch = n.batches[b];
+        if (batch.glyphs.empty())
+            continue;
+        const wxColour& colour = batch.colour;
+        cairo_set_source_rgb(n.cr, colour.Red() / 255.0, colour.Green() / 255.0,
+                             colour.Blue() / 255.0);
+        cairo_show_glyphs(n.cr, batch.glyphs.data(), static_cast<int>(batch.glyphs.size()));
+        batch.glyphs.clear();
+    }
+    n.used = 0;
     cairo_restore(n.cr);
 }

@@ -23,9 +23,12 @@ public:
     double Advance() const { return m_advance; }
     static bool IsAscii(const std::wstring& text, size_t from, size_t to);
     // Draws the characters of text from from to to (ASCII) with the top of the row at
-    // top and the first at x, in colour; blanks are skipped.
+    // top and the first at x, in colour; blanks are skipped. The glyphs are gathered by
+    // colour and drawn together at the next Flush (at the latest when the painter
+    // goes), so nothing drawn in between may overlap them.
     void Draw(const std::wstring& text, size_t from, size_t to, double x, int top,
               const wxColour& colour);
+    void Flush();
 
 private:
     struct Native;

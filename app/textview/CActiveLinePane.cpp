@@ -55,7 +55,7 @@ void CActiveLinePane::PaintRow(wxDC& dc, const wxSize& size)
     const textview::RowContent row =
         textview::ReadActiveLine(modes, &m_group.Bookmarks(), m_upper, options);
     const std::unique_ptr<AsciiGlyphPainter> glyphs = AsciiGlyphPainter::For(dc);
-    CZDUniDraw painter(colours, modes.m_b3Way != 0, glyphs.get());
+    CZDUniDraw painter(colours, glyphs.get());
     CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, side, options);
     gutter.textLeft = gutter.numberWidth + 3;
     painter.drawitem_Bottom(dc, wxRect(0, 0, size.x, std::min(size.y, GetCharHeight() + 2)), row,

@@ -4,17 +4,26 @@
 #include "textview/model/InPlaceEditRules.h"
 
 CInPlaceEdit::CInPlaceEdit(wxWindow* pane, CTextModes& modes, int paneNumber, int slot, int item,
-                           const wxRect& rect, const std::wstring& line)
-    : wxTextCtrl(pane, kId, wxString(textview::EditableText(line)), rect.GetPosition(),
-                 wxSize(rect.width - 1, rect.height + 4), wxTE_PROCESS_ENTER | wxBORDER_NONE),
-      m_modes(modes), m_pane(paneNumber), m_slot(slot), m_item(item),
-      m_opening(textview::EditableText(line)), m_lineEnd(textview::LineEndOf(line))
+                           const wxRect& rect, const std::wstring& line, bool showMarks)
+    : m_modes(modes), m_pane(paneNumber), m_slot(slot), m_item(item),
+      m_opening(textview::EditableText(line)), m_lineEnd(textview::LineEndOf(line)),
+      m_showMarks(showMarks)
 {
+    CreateEdit(wxBORDER_NONE, rect, pane, kId, 1, 0);
     SetFont(pane->GetFont());
-    Bind(wxEVT_KEY_DOWN, &CInPlaceEdit::OnKeyDown, this);
+    m_averageWidth = GetTextExtent("x").x;
+    SetParentSession(this);
     Bind(wxEVT_KILL_FOCUS, &CInPlaceEdit::OnKillFocus, this);
-    SetInsertionPointEnd();
+    SetWindowText(m_opening);
+    SetSel(GetEditWindowTextLength(), GetEditWindowTextLength());
     SetFocus();
+}
+
+wxString CInPlaceEdit::GetValue() const
+{
+    wxString text;
+    GetWindowText(text);
+    return text;
 }
 
 void CInPlaceEdit::Commit()
@@ -38,7 +47,7 @@ void CInPlaceEdit::Commit()
 
 void CInPlaceEdit::Cancel()
 {
-    ChangeValue(m_opening);
+    SetWindowText(m_opening);
     Close();
 }
 
@@ -49,23 +58,25 @@ void CInPlaceEdit::Close()
     GetParent()->SetFocus();
 }
 
-void CInPlaceEdit::OnKeyDown(wxKeyEvent& event)
+bool CInPlaceEdit::HandleOwnKey(wxKeyEvent& event)
 {
     switch (event.GetKeyCode()) {
     case WXK_RETURN:
     case WXK_NUMPAD_ENTER:
         Commit();
-        break;
+        return true;
     case WXK_ESCAPE:
         Cancel();
-        break;
+        return true;
     default:
-        event.Skip();
+        return false;
     }
 }
 
 void CInPlaceEdit::OnKillFocus(wxFocusEvent& event)
 {
-    Commit();
+    // The editor's own context menu takes the focus for a moment: not a leave.
+    if (!IsContextMenuOpen())
+        Commit();
     event.Skip();
 }

@@ -1,27 +1,29 @@
-// The in-place line editor: a one-line text field over a row of a file pane. Enter or
-// leaving the field writes a changed line into the comparison through the text
-// controller's typed-text merge (so undo gives the old line back and the next
+// The in-place line editor: the self-drawn line editor over a row of a file pane.
+// Enter or leaving the editor writes a changed line into the comparison through the
+// text controller's typed-text merge (so undo gives the old line back and the next
 // comparison sees the new one); Escape puts the opening text back and writes nothing.
 // The pane opens it on a double click and owns it until it closes.
 // User-interface thread only.
 #pragma once
 
-#include <wx/textctrl.h>
+#include "textview/CZDXEditCtrlEx.h"
+#include "textview/zdxLineEditorSession.h"
 
 #include <string>
 
 class CTextModes;
 
-class CInPlaceEdit : public wxTextCtrl
+class CInPlaceEdit : public CZDXEditCtrlEx, private zdxLineEditorSession
 {
 public:
     // Window id of the editor.
     static constexpr int kId = 1281;
 
-    // An editor for list row item of pane (showing line-table slot) over rect.
-    // line: the line's text with its line end, which the new text keeps.
+    // An editor for list row item of pane (showing line-table slot) over rect, with
+    // the caret at the end. line: the line's text with its line end, which the new
+    // text keeps. showMarks: the pane draws blanks as marks.
     CInPlaceEdit(wxWindow* pane, CTextModes& modes, int paneNumber, int slot, int item,
-                 const wxRect& rect, const std::wstring& line);
+                 const wxRect& rect, const std::wstring& line, bool showMarks);
 
     // Writes the line when it changed and closes; nothing after the first call.
     void Commit();
@@ -30,10 +32,14 @@ public:
     bool IsClosed() const { return m_closed; }
     // The list row it edits.
     int Item() const { return m_item; }
+    // The text as it stands now.
+    wxString GetValue() const;
 
 private:
+    bool ShowsWhitespaceMarks() const override { return m_showMarks; }
+    double AverageCharWidth() const override { return m_averageWidth; }
+    bool HandleOwnKey(wxKeyEvent& event) override;
     void Close();
-    void OnKeyDown(wxKeyEvent& event);
     void OnKillFocus(wxFocusEvent& event);
 
     CTextModes& m_modes;
@@ -42,5 +48,7 @@ private:
     int m_item;
     wxString m_opening;
     std::wstring m_lineEnd;
+    bool m_showMarks;
+    double m_averageWidth = 0;
     bool m_closed = false;
 };

@@ -15,6 +15,7 @@
 #include "textview/model/InPlaceEditRules.h"
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/zdxPaneMenuOwner.h"
+#include "textview/zdxPaneSelection.h"
 #include "textview/zdxWrappedRows.h"
 
 #include <wx/dcbuffer.h>
@@ -76,7 +77,6 @@ void CListCtrlText3Ex::UpdateScrollBar()
     SetScrollbar(wxVERTICAL, m_top, std::max(1, m_rowsPerPage), m_count, true);
 }
 
-// Where the text starts, after the line numbers and markers.
 int CListCtrlText3Ex::TextLeft()
 {
     wxClientDC dc(this);
@@ -84,9 +84,7 @@ int CListCtrlText3Ex::TextLeft()
     const orvThemes::Compare& colours =
         *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
     CTextModes& modes = m_group.Modes();
-    return CZDUniDraw(colours, modes.m_b3Way != 0, nullptr)
-        .GutterOf(dc, modes, m_pane, m_group.Options())
-        .textLeft;
+    return CZDUniDraw(colours, nullptr).GutterOf(dc, modes, m_pane, m_group.Options()).textLeft;
 }
 
 void CListCtrlText3Ex::UpdateHorizontalRange()
@@ -167,6 +165,15 @@ void CListCtrlText3Ex::SelectRow(int row, bool focus)
 void CListCtrlText3Ex::DeselectAll()
 {
     m_selection.Clear();
+    Refresh(false);
+}
+
+void CListCtrlText3Ex::SelectAllLines()
+{
+    if (m_count <= 0)
+        return;
+    m_selection.Click(0);
+    m_selection.ShiftClick(m_count - 1);
     Refresh(false);
 }
 
@@ -252,7 +259,7 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
     if (const ZDScrollBar* bar = m_group.ScrollBar(m_pane))
         options.firstColumn = std::max(0, bar->GetThumbPosition());
     const std::unique_ptr<AsciiGlyphPainter> glyphs = AsciiGlyphPainter::For(dc);
-    CZDUniDraw painter(colours, modes.m_b3Way != 0, glyphs.get());
+    CZDUniDraw painter(colours, glyphs.get());
     const CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, m_pane, options);
     options.columns = std::max(1, (size.x - gutter.textLeft) / m_charWidth + 2);
     // Each row paints its whole rectangle; only what no row covers is cleared.
@@ -280,6 +287,22 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
 }
 
 textview::RowContent CListCtrlText3Ex::ReadRow(int item, const textview::RowOptions& options)
+{
+    textview::RowContent row = ReadUnselectedRow(item, options);
+    int begin = 0;
+    int end = 0;
+    const zdxPaneSelection* selection = m_group.Selection();
+    if (row.painted && row.realLine > 0 && selection &&
+        selection->SelectedCharacters(m_pane, row.realLine, begin, end)) {
+        const auto [from, to] =
+            textview::SelectedSpan(row.line, begin, end, options.showLineTerminators);
+        row.runs = textview::MarkSelected(row.runs, from, to);
+    }
+    return row;
+}
+
+textview::RowContent CListCtrlText3Ex::ReadUnselectedRow(int item,
+                                                         const textview::RowOptions& options)
 {
     CTextModes& modes = m_group.Modes();
     const bool selected = m_selection.Contains(item);
@@ -455,7 +478,8 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
     if (m_editor)
         m_editor->Destroy();
     const wxRect rect(left, (item - m_top) * m_rowHeight, GetClientSize().x - left, m_rowHeight);
-    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source);
+    m_editor = new CInPlaceEdit(this, modes, m_pane, row.slot, item, rect, row.source,
+                                m_group.Options().showTabsAndSpaces);
     return m_editor;
 }
 

@@ -30,6 +30,8 @@ public:
     int Pane() const { return m_pane; }
     int RowHeight() const { return m_rowHeight; }
     int CharWidth() const { return m_charWidth; }
+    // The client x where the rows' text starts, right of the line numbers and markers.
+    int TextLeft();
     // The list row at a client y; -1 in an empty pane, the last row below the rows.
     int RowAt(int y) const;
     // A scroll request of the user: moves the pane and the others of its group.
@@ -41,8 +43,6 @@ public:
     CInPlaceEdit* OpenEditor(int item);
     // The editor last opened; null when none is open.
     CInPlaceEdit* Editor() const;
-    // Where the text starts, after the line numbers and markers.
-    int TextLeft();
 
     // zdxTextPaneList
     int GetItemCount() const override { return m_count; }
@@ -52,6 +52,8 @@ public:
     std::vector<int> GetSelectedRows() const override { return m_selection.Rows(); }
     void SelectRow(int row, bool focus) override;
     void DeselectAll() override;
+    // Every row, as a click on the first and a Shift+click on the last select them.
+    void SelectAllLines();
     void SetFocus() override { wxWindow::SetFocus(); }
     int GetTopRow() const override { return m_top; }
     int GetVisibleRowCount() const override { return m_rowsPerPage; }
@@ -68,8 +70,10 @@ private:
     void UpdateScrollBar();
     // The range of the pane's horizontal bar: its widest line against the columns shown.
     void UpdateHorizontalRange();
-    // What list row item shows: a row of the line tables, or with wrapping a segment.
+    // What list row item shows: a row of the line tables, or with wrapping a segment,
+    // its characters in the editing selection marked.
     textview::RowContent ReadRow(int item, const textview::RowOptions& options);
+    textview::RowContent ReadUnselectedRow(int item, const textview::RowOptions& options);
     textview::VScrollState ScrollState() const;
     // Moves the top without telling the group; true when it moved.
     bool MoveTop(int top);

@@ -63,7 +63,7 @@ void CMapStrip::PaintStrip(wxDC& dc, const wxSize& size)
     if (modes.GetTextModesHost()->IsCompareRunning())
         return;
     FollowPanes(size.y);
-    CZDUniDraw painter(colours, modes.m_b3Way != 0, nullptr);
+    CZDUniDraw painter(colours, nullptr);
     const wxBrush pastEnd(painter.Colour(textview::RowColour::Match, false));
     const textview::RowOptions& options = m_group.Options();
     for (int y = 0, row = m_top; y < size.y; y += kMapStripRowHeight, ++row) {

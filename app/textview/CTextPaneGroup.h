@@ -16,6 +16,7 @@ class wxWindow;
 class CListCtrlText3Ex;
 class ZDScrollBar;
 class zdxPaneMenuOwner;
+class zdxPaneSelection;
 class zdxWrappedRows;
 
 class CTextPaneGroup
@@ -43,6 +44,9 @@ public:
     // The panes' rows while long lines are wrapped; null when nobody keeps them.
     const zdxWrappedRows* WrappedRows() const { return m_wrappedRows; }
     void SetWrappedRows(const zdxWrappedRows* rows) { m_wrappedRows = rows; }
+    // The editing selection the rows show; null when nothing is selected for editing.
+    const zdxPaneSelection* Selection() const { return m_selection; }
+    void SetSelection(const zdxPaneSelection* selection) { m_selection = selection; }
     // Maps and link panes: repainted whenever the panes move.
     void AddCompanion(wxWindow* window);
     void RemoveCompanion(wxWindow* window);
@@ -64,5 +68,6 @@ private:
     ZDScrollBar* m_bars[3] = {};
     zdxPaneMenuOwner* m_menuOwner = nullptr;
     const zdxWrappedRows* m_wrappedRows = nullptr;
+    const zdxPaneSelection* m_selection = nullptr;
     bool m_syncing = false; // a propagation is running: panes it moves do not propagate
 };

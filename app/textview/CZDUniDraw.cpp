@@ -7,13 +7,17 @@
 #include "textcompare/zdxTextModesHost.h"
 #include "textview/AsciiGlyphPainter.h"
 
+#include <wx/settings.h>
+
 #include <algorithm>
 
 using orvThemes::wxCol;
 using textview::RowColour;
 
-CZDUniDraw::CZDUniDraw(const orvThemes::Compare& colours, bool threeWay, AsciiGlyphPainter* glyphs)
-    : m_colours(colours), m_threeWay(threeWay), m_glyphs(glyphs)
+CZDUniDraw::CZDUniDraw(const orvThemes::Compare& colours, AsciiGlyphPainter* glyphs)
+    : m_colours(colours), m_glyphs(glyphs),
+      m_selection(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)),
+      m_selectedText(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT))
 {
 }
 
@@ -87,8 +91,15 @@ void CZDUniDraw::drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxStr
                                     bool bookmarked, const wxColour& colour)
 {
     if (bookmarked) {
+        // The red number covers its light copy: each is drawn before what follows.
+        if (m_glyphs)
+            m_glyphs->Flush();
         DrawLabel(dc, number, origin + wxPoint(1, 1), wxColour(255, 255, 188));
+        if (m_glyphs)
+            m_glyphs->Flush();
         DrawLabel(dc, number, origin, wxColour(255, 0, 0));
+        if (m_glyphs)
+            m_glyphs->Flush();
         return;
     }
     DrawLabel(dc, number, origin, colour);
@@ -100,10 +111,27 @@ void CZDUniDraw::DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& r
     for (const textview::TextRun& run : row.runs) {
         const wxString piece(row.line.text.substr(static_cast<size_t>(run.begin),
                                                   static_cast<size_t>(run.end - run.begin)));
-        dc.SetTextForeground(run.differs || !row.highlighted ? text : common);
+        const int width = dc.GetTextExtent(piece).x;
+        if (run.selected)
+            DrawSelection(dc, at.x, at.y, width);
+        dc.SetTextForeground(RunColour(run, row, text, common));
         dc.DrawText(piece, at);
-        at.x += dc.GetTextExtent(piece).x;
+        at.x += width;
     }
+}
+
+void CZDUniDraw::DrawSelection(wxDC& dc, int x, int top, int width)
+{
+    dc.SetBrush(wxBrush(m_selection));
+    dc.DrawRectangle(x, top, width, dc.GetCharHeight());
+}
+
+wxColour CZDUniDraw::RunColour(const textview::TextRun& run, const textview::RowContent& row,
+                               const wxColour& text, const wxColour& common) const
+{
+    if (run.selected)
+        return m_selectedText;
+    return run.differs || !row.highlighted ? text : common;
 }
 
 // The theme's common colours are tints close to the backgrounds (light in light
@@ -131,10 +159,15 @@ bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowCont
         AsciiGlyphPainter::IsAscii(row.line.text, from, static_cast<size_t>(row.runs.back().end));
     if (m_glyphs && ascii) {
         const double advance = m_glyphs->Advance();
-        for (const textview::TextRun& run : row.runs)
+        for (const textview::TextRun& run : row.runs) {
+            const double x = at.x + (run.begin - from) * advance;
+            if (run.selected)
+                DrawSelection(dc, static_cast<int>(x + 0.5), at.y,
+                              static_cast<int>((run.end - run.begin) * advance + 0.5));
             m_glyphs->Draw(row.line.text, static_cast<size_t>(run.begin),
-                           static_cast<size_t>(run.end), at.x + (run.begin - from) * advance, at.y,
-                           run.differs || !row.highlighted ? text : common);
+                           static_cast<size_t>(run.end), x, at.y,
+                           RunColour(run, row, text, common));
+        }
     } else {
         DrawByRuns(dc, at, row, text, common);
     }
@@ -153,8 +186,8 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
                               ? Colour(row.style.fills[row.style.fillCount - 1].colour, false)
                               : Colour(RowColour::Match, false);
     if (row.selected) {
-        background = row.style.current ? Colour(row.style.fills[0].colour, false)
-                                       : wxCol(m_colours.textActiveLine_);
+        background = row.style.selected != RowColour::None ? Colour(row.style.selected, false)
+                                                           : wxCol(m_colours.textActiveLine_);
         dc.SetBrush(wxBrush(background));
         dc.DrawRectangle(wxRect(rect.x, rect.y, rect.width - 1, rect.height));
         const bool differs = row.style.text == RowColour::Difference ||

@@ -27,7 +27,7 @@ public:
     };
 
     // glyphs (may be null) draws ASCII text of the paint without the toolkit's layout.
-    CZDUniDraw(const orvThemes::Compare& colours, bool threeWay, AsciiGlyphPainter* glyphs);
+    CZDUniDraw(const orvThemes::Compare& colours, AsciiGlyphPainter* glyphs);
 
     // The gutter of a pane: numbers as wide as its longest line number needs.
     Gutter GutterOf(wxDC& dc, CTextModes& modes, int pane, const textview::RowOptions& options);
@@ -43,8 +43,9 @@ public:
     // The line number at origin, red over a light-yellow copy when it is bookmarked.
     void drawitem_bookmarks(wxDC& dc, const wxPoint& origin, const wxString& number,
                             bool bookmarked, const wxColour& colour);
-    // The text as its runs, differing runs in the row's text colour and common runs in
-    // that colour dimmed toward the row's background; x advances. False when nothing
+    // The text as its runs, differing runs in the row's text colour, common runs in
+    // that colour dimmed toward the row's background and selected runs in the system's
+    // selection colours; x advances. False when nothing
     // was drawn (no run with characters), so the caller knows the row shows no text.
     bool CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowContent& row,
                           const wxColour& text, const wxColour& background);
@@ -62,8 +63,13 @@ private:
     // Draws the runs one by one, each measured.
     void DrawByRuns(wxDC& dc, wxPoint& at, const textview::RowContent& row, const wxColour& text,
                     const wxColour& common);
+    // The background of selected characters from x, width wide.
+    void DrawSelection(wxDC& dc, int x, int top, int width);
+    wxColour RunColour(const textview::TextRun& run, const textview::RowContent& row,
+                       const wxColour& text, const wxColour& common) const;
 
     const orvThemes::Compare& m_colours;
-    bool m_threeWay;
     AsciiGlyphPainter* m_glyphs;
+    wxColour m_selection; // the system's colours of selected text
+    wxColour m_selectedText;
 };

@@ -38,11 +38,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check<wxString>(text, param);
     Check<wxRect>(text, param);
 
-    // A list round-trips unless its last item is empty (trailing empty items are
-    // dropped by design) or the fill rule widens a single item.
+    // A list round-trips up to each item's first NUL (the hex form of an item ends
+    // there), unless its last item is then empty (trailing empty items are dropped by
+    // design) or the fill rule widens a single item.
     wxArrayString list;
     FromString(list, text, wxString(), wxString());
-    if (!list.empty() && !list.Last().empty() && !(ReadBack(list, wxString()) == list))
+    wxArrayString stored;
+    for (const wxString& item : list)
+        stored.Add(item.BeforeFirst(wxUniChar(0)));
+    if (!stored.empty() && !stored.Last().empty() && !(ReadBack(list, wxString()) == stored))
         std::abort();
     return 0;
 }

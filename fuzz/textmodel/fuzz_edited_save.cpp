@@ -11,32 +11,31 @@
 #include "encoding/Utf8Routines.h"
 #include "textmodel/LargeStoreFixture.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr int kLineEnds[] = {LE_NONE, LE_CRLF, LE_CR, LE_LF};
 constexpr unsigned char kEndFlags[] = {0, zdxLineFlags::kCRLF, zdxLineFlags::kCR,
                                        zdxLineFlags::kLF};
 
-// The bytes of a stored line's end: text decoded in the Mac family holds every CR as
-// CR LF, so its CR LF end is "\r\n\n" and its CR end "\r\n".
-std::size_t EndLength(unsigned char flags, bool mac)
-{
-    switch (flags & zdxLineFlags::kLineEnd) {
-    case zdxLineFlags::kCRLF:
-        return mac ? 3 : 2;
-    case zdxLineFlags::kCR:
-        return mac ? 2 : 1;
-    case zdxLineFlags::kLF:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
+// A stored line without its end. Text decoded in the Mac family holds every CR as
+// CR LF, so its CR LF end is "\r\n\n" and its CR end "\r\n". A UTF-16 CR LF end
+// may hold characters between its CR and LF (the decoder reads past some units):
+// then only the LF is the end's.
 std::string Body(const StoredLine& line, bool mac)
 {
-    const std::size_t end = std::min(EndLength(line.flags, mac), line.text.size());
-    return line.text.substr(0, line.text.size() - end);
+    std::string text = line.text;
+    const auto cut = [&text](const char* tail) {
+        const std::size_t n = std::strlen(tail);
+        if (text.size() >= n && text.compare(text.size() - n, n, tail) == 0)
+            text.resize(text.size() - n);
+    };
+    if (line.flags & zdxLineFlags::kLF)
+        cut("\n");
+    if (line.flags & zdxLineFlags::kCR)
+        cut(mac ? "\r\n" : "\r");
+    return text;
 }
 
 // The typed text as an editor hands it over: UTF-8 characters that neither end a line
@@ -57,6 +56,34 @@ std::string TypedText(const std::string& bytes)
                      static_cast<std::size_t>(EncodeUTF8Symbol(static_cast<char32_t>(c), encoded)));
     }
     return typed;
+}
+
+// The body without the characters the UTF-16 decoder reads past while it waits for
+// the LF of a CR LF: units whose low byte is 0, TAB, LF or CR, unless they are TAB
+// itself (a character of more than one unit counts by its first unit). Other
+// encodings read past nothing.
+std::string BodyBeforeHeldCR(const std::string& body, unsigned encoding)
+{
+    if (encoding != ENC_UNICODE && encoding != ENC_UNICODE_MAC)
+        return body;
+    std::wstring wide;
+    if (!UTF8toUNICODE(body.data(), body.size(), wide))
+        return body;
+    const auto keepsAfterCR = [](char32_t c) {
+        const char32_t unit = c <= 0xFFFF ? c : 0xD800 + ((c - 0x10000) >> 10);
+        const unsigned low = unit & 0xFF;
+        return unit != '\t' && (low == 0 || low == '\t' || low == '\n' || low == '\r');
+    };
+    while (!wide.empty() && wide.back() != L'\r' &&
+           keepsAfterCR(static_cast<char32_t>(wide.back())))
+        wide.pop_back();
+    std::string kept;
+    for (wchar_t c : wide) {
+        unsigned char encoded[4];
+        kept.append(reinterpret_cast<const char*>(encoded),
+                    static_cast<std::size_t>(EncodeUTF8Symbol(static_cast<char32_t>(c), encoded)));
+    }
+    return kept;
 }
 
 } // namespace
@@ -83,7 +110,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned edited = chosenLine % lines.size();
     StoredLine& line = lines[edited];
     const bool mac = IsMacFamily(encoding);
-    line.text = typed + line.text.substr(Body(line, mac).size());
+    const std::string body = Body(line, mac);
+    // A CR LF end with characters between its CR and LF keeps only the LF: the CR
+    // went with the text that was replaced.
+    if ((line.flags & zdxLineFlags::kLineEnd) == zdxLineFlags::kCRLF &&
+        line.text.size() - body.size() == 1)
+        line.flags =
+            static_cast<unsigned char>((line.flags & ~zdxLineFlags::kLineEnd) | zdxLineFlags::kLF);
+    line.text = typed + line.text.substr(body.size());
     store.memory.SetEditedLine(0, edited + 1, 1, true,
                                CopyLineText(line.text.data(), line.text.size()), line.text.size());
 
@@ -93,14 +127,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     // A CR written just before an LF end reads back as one CR LF end: the file cannot
     // tell them apart. Such a CR is a CR line end before an empty LF line, or the
-    // last character of a line whose end becomes LF (NUL characters after it count
-    // for nothing: the decoder keeps its after-CR state over them).
+    // last character of a line whose end becomes LF, not counting the UTF-16 units
+    // the decoder reads past while it holds the CR (NUL, and units whose low byte is
+    // 0, TAB, LF or CR, such as U+6A00).
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const unsigned char end = lines[i].flags & zdxLineFlags::kLineEnd;
         const unsigned char written = endChoice == 0 || end == 0 ? end : kEndFlags[endChoice];
-        std::string body = Body(lines[i], mac);
-        while (!body.empty() && body.back() == '\0')
-            body.pop_back();
+        const std::string body = BodyBeforeHeldCR(Body(lines[i], mac), encoding);
         if (written == zdxLineFlags::kLF && !body.empty() && body.back() == '\r')
             return 0;
         if (endChoice == 0 && end == zdxLineFlags::kCR && i + 1 < lines.size() &&

@@ -16,6 +16,7 @@
 #include "ORVThemes/wx/orvCheckBox.h"
 #include "ORVThemes/wx/orvChoice.h"
 #include "ORVThemes/wx/orvComboBox.h"
+#include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
 #include "ORVThemes/wx/orvControl.h"
 #include "ORVThemes/wx/orvDirCtrl.h"
 #include "ORVThemes/wx/orvDockArt.h"
@@ -357,6 +358,23 @@ std::vector<ThemedCase> Cases()
                                        {client.x - 6, 2, wxCol(bundle.buttonGradient_.Finish), 20},
                                        {0, 0, wxCol(bundle.text_), 40, client}};
          }},
+        {"ComboBoxOutline",
+         [](wxWindow* parent) {
+             return new orvComboBoxOutlineContainer(0, parent, wxID_ANY, "one", {0, 0}, {200, 36},
+                                                    Items({"one", "two"}), wxCB_DROPDOWN);
+         },
+         [](wxWindow& window) {
+             // One pixel of border on each side, the combo's field right inside it.
+             const ThemePropertyComboBox bundle;
+             const wxSize size = window.GetSize();
+             const wxColour border = wxCol(bundle.border_);
+             return std::vector<Probe>{{0, size.y / 2, border},
+                                       {size.x - 1, size.y / 2, border},
+                                       {size.x / 3, 0, border},
+                                       {size.x / 3, size.y - 1, border},
+                                       {size.x / 3, 1, wxCol(bundle.background_)},
+                                       {1, size.y / 2, wxCol(bundle.background_)}};
+         }},
         {"Choice",
          [](wxWindow* parent) {
              return new orvChoice(0, parent, wxID_ANY, {0, 0}, {200, 34},
@@ -542,6 +560,42 @@ TEST_P(ThemedControls, PaintTheCurrentThemeAndRepaintOnAThemeChange)
 
 INSTANTIATE_TEST_SUITE_P(AllClasses, ThemedControls, ::testing::ValuesIn(Cases()),
                          [](const auto& info) { return info.param.name; });
+
+// Built in two steps, as pane toolbars build it: the combo sits one pixel inside on
+// every side, knows its container, and a disabled combo keeps its outline.
+TEST(ComboBoxOutlineContainer, HostsTheComboOnePixelInsideItsOutline)
+{
+    themeTest::LibraryScope scope;
+    scope.Library().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "outline", {0, 0}, {300, 200});
+    auto* holder = new wxPanel(frame);
+    auto* container = new orvComboBoxOutlineContainer(holder, 12037, wxSize(220, -1));
+    auto* combo = new orvComboBox(0, container, 12034, "path", wxDefaultPosition, wxDefaultSize,
+                                  wxArrayString(), wxCB_DROPDOWN);
+    EXPECT_EQ(combo->GetContainer(), nullptr);
+    container->Init(combo);
+    frame->Show();
+    themeTest::Settle();
+
+    EXPECT_EQ(container->GetComboBox(), combo);
+    EXPECT_EQ(combo->GetContainer(), container);
+    EXPECT_EQ(container->GetId(), 12037);
+    EXPECT_EQ(combo->GetPosition(), wxPoint(1, 1));
+    EXPECT_EQ(combo->GetSize(), container->GetSize() - wxSize(2, 2));
+    EXPECT_GE(container->GetSize().y, combo->GetBestSize().y + 2);
+
+    combo->Disable();
+    themeTest::Settle();
+    const themeTest::WidgetSnapshot shot(*container);
+    const wxColour border = wxCol(ThemePropertyComboBox().border_);
+    const int w = shot.Width(), h = shot.Height();
+    for (const wxPoint& at : {wxPoint(0, h / 2), wxPoint(w - 1, h / 2), wxPoint(w / 2, 0),
+                              wxPoint(w / 2, h - 1), wxPoint(0, 0), wxPoint(w - 1, h - 1)})
+        EXPECT_EQ(shot.At(at.x, at.y), border) << "at (" << at.x << ", " << at.y << ")";
+    EXPECT_NE(shot.At(w / 3, h / 2), border);
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+}
 
 // Destroyed windows leave the registry at Destroy(), before the toolkit frees them
 // at idle time; theme changes before and after touch nothing freed.

@@ -136,9 +136,11 @@ TEST_F(ResultRows, RepaintsWhileAComparisonRebuildsTheRows)
         done = true;
     });
     int painted = 0;
-    while (!done)
+    // At least one pass, however quickly the worker ends under load.
+    do {
         for (std::uint64_t row = 0; row < 256; ++row)
             painted += rows.GetFieldString(row, row % 2) != nullptr;
+    } while (!done);
     worker.join();
     EXPECT_GT(painted, 0);
     EXPECT_EQ(Text(rows.GetFieldString(255, 1)), std::string(16, '!'));

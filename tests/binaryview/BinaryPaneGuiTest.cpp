@@ -2,6 +2,7 @@
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeTestSupport.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
+#include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
 #include "menus/wx/CommandImages.h"
 #include "menus/wx/zdxAuiToolBar.h"
 #include "support/AuiToolClick.h"
@@ -253,7 +254,18 @@ TEST_F(BinaryPane, ToolbarHoldsTheBoxAndTheToolsWithTheirPictures)
         zdxAuiToolBar* bar = Pane(s.side).GetToolBar();
         ASSERT_NE(bar, nullptr);
         EXPECT_EQ(bar->GetId(), zdxBinaryCompareFrm::kToolBar);
-        EXPECT_EQ(Pane(s.side).GetFileCombo()->GetParent(), bar);
+        // The box sits in its outline container, the container on the toolbar.
+        orvThemes::orvComboBoxOutlineContainer* outline = Pane(s.side).GetComboContainer();
+        ASSERT_NE(outline, nullptr);
+        EXPECT_EQ(outline->GetParent(), bar);
+        EXPECT_EQ(outline->GetId(), s.side == 1 ? zdxBinaryCompareFrm::kComboContainerFirst
+                                                : zdxBinaryCompareFrm::kComboContainerSecond);
+        EXPECT_EQ(outline->GetComboBox(), Pane(s.side).GetFileCombo());
+        EXPECT_EQ(Pane(s.side).GetFileCombo()->GetContainer(), outline);
+        EXPECT_EQ(Pane(s.side).GetFileCombo()->GetId(), s.side == 1
+                                                            ? zdxBinaryCompareFrm::kComboFirst
+                                                            : zdxBinaryCompareFrm::kComboSecond);
+        EXPECT_EQ(Pane(s.side).GetFileCombo()->GetWindowStyleFlag() & wxCB_DROPDOWN, wxCB_DROPDOWN);
         const int ids[] = {s.open, s.close, s.remote};
         for (const auto& [index, picture] : pictures) {
             wxAuiToolBarItem* tool = bar->FindTool(ids[index]);
@@ -267,8 +279,10 @@ TEST_F(BinaryPane, ToolbarHoldsTheBoxAndTheToolsWithTheirPictures)
         }
         EXPECT_TRUE(bar->GetToolEnabled(s.open));
         EXPECT_FALSE(bar->GetToolEnabled(s.close));
-        // The box stretches over what the tools leave.
+        // The box stretches over what the tools leave, inside its one-pixel outline.
         EXPECT_GT(Pane(s.side).GetFileCombo()->GetSize().x, Pane(s.side).GetSize().x / 2);
+        EXPECT_EQ(Pane(s.side).GetFileCombo()->GetRect(),
+                  wxRect(wxPoint(1, 1), outline->GetSize() - wxSize(2, 2)));
     }
     TempDir::WriteFile(dir.File("a"), "a");
     Type(1, dir.File("a"));

@@ -3,10 +3,12 @@
 // real worker and driver, and their results reach the real panes.
 #pragma once
 
+#include "ORVThemes/wx/orvComboBox.h"
 #include "binary/BinaryCompareWorker.h"
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/CBinaryNavigation.h"
 #include "binary/zdxBinaryHostFake.h"
+#include "binaryview/BinaryFileDropTarget.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "binaryview/zdxBinaryPaneController.h"
@@ -76,6 +78,22 @@ public:
     }
     void EnableGoButton(bool enable) override { go = enable; }
     void UpdateTabCaption() override { ++captions; }
+    // A plain themed box: Enter hands its text over, a pick the entry's.
+    orvThemes::orvComboBox* CreateFileCombo(wxWindow* parent, int id, int side,
+                                            PathHandler onPath) override
+    {
+        auto* box =
+            new orvThemes::orvComboBox(0, parent, id, wxString(), wxDefaultPosition, wxDefaultSize,
+                                       wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+        box->Bind(wxEVT_TEXT_ENTER, [box, onPath](wxCommandEvent&) { onPath(box->GetValue()); });
+        box->Bind(wxEVT_COMBOBOX, [box, onPath](wxCommandEvent& event) {
+            if (event.GetSelection() != wxNOT_FOUND)
+                onPath(box->GetString(static_cast<unsigned>(event.GetSelection())));
+        });
+        box->SetDropTarget(new BinaryFileDropTarget(
+            [this, side](const wxString& path) { host.panes[side - 1]->LoadDroppedFile(path); }));
+        return box;
+    }
 
     PaneSessionHost host;
     CBinaryNavigation navigation{&host};

@@ -2,13 +2,16 @@
 #include "binary/CBinaryNavigation.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
+#include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "comparewindow/zdxComboBox.h"
 #include "menus/wx/zdxAuiToolBar.h"
 #include "platform/Process.h"
 #include "support/AuiToolClick.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dnd.h>
 
 #include <cstdio>
 
@@ -230,10 +233,11 @@ TEST_F(BinaryCompareWindow, TypedPathsLoadAndEnterTheBoxHistoryNewestFirst)
     Type(2, b);
     EXPECT_EQ(frame->notebook->GetPageText(0), "a.bin | b.bin");
     Type(1, c);
-    wxComboBox* box = w.BinaryFrame(1)->GetFileCombo();
-    ASSERT_EQ(box->GetCount(), 2u);
-    EXPECT_EQ(box->GetString(0), wxString::FromUTF8(c));
-    EXPECT_EQ(box->GetString(1), wxString::FromUTF8(a));
+    auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(1)->GetFileCombo());
+    ASSERT_EQ(box->GetCount(), 3u);
+    EXPECT_EQ(box->FullPath(0), wxString::FromUTF8(c));
+    EXPECT_EQ(box->FullPath(1), wxString::FromUTF8(a));
+    EXPECT_EQ(box->FullPath(2), ClearHistoryLabel());
     CompareAndWait();
     EXPECT_EQ(CmpOffsets(c, b).size(), 1u);
     EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
@@ -243,6 +247,50 @@ TEST_F(BinaryCompareWindow, TypedPathsLoadAndEnterTheBoxHistoryNewestFirst)
     AddPage();
     EXPECT_EQ(window->BinaryFileName(1), wxString::FromUTF8(c));
     EXPECT_EQ(window->BinaryFileName(2), wxString::FromUTF8(b));
+}
+
+// A file dropped on a pane's box loads into that pane and waits for Go; a folder
+// dropped there is refused with the warning; a history pick loads the full path.
+TEST_F(BinaryCompareWindow, FilesDroppedOnAPanesBoxLoadIntoThatPane)
+{
+    const std::string a = Write("a.bin", "abc");
+    const std::string b = Write("b.bin", "abd");
+    zdMDIChildFrame& w = Open(5);
+    auto drop = [&](int side, const wxString& path) {
+        auto* target =
+            dynamic_cast<wxFileDropTarget*>(w.BinaryFrame(side)->GetFileCombo()->GetDropTarget());
+        EXPECT_NE(target, nullptr);
+        wxArrayString names;
+        names.Add(path);
+        return target && target->OnDropFiles(4, 4, names);
+    };
+    ASSERT_TRUE(drop(2, " " + wxString::FromUTF8(b) + " "));
+    EXPECT_EQ(w.BinaryFileName(2), wxString::FromUTF8(b));
+    EXPECT_TRUE(w.BinaryFrame(2)->IsComparisonPending());
+    EXPECT_EQ(w.BinaryFrame(2)->GetRowCount(), -1);
+    EXPECT_EQ(w.BinaryFileName(1), "");
+
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(drop(1, wxString::FromUTF8(dir.Path())));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.StartsWith("Warning: You are trying to load a folder"));
+    EXPECT_EQ(w.BinaryFileName(1), "");
+
+    ASSERT_TRUE(drop(1, wxString::FromUTF8(a)));
+    CompareAndWait();
+    EXPECT_EQ(CmpOffsets(a, b).size(), 1u);
+    EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
+
+    // Picking the older entry of side 2's history loads it again.
+    const std::string c = Write("c.bin", "abc");
+    Type(2, c);
+    auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(2)->GetFileCombo());
+    ASSERT_EQ(box->FullPath(1), wxString::FromUTF8(b));
+    wxCommandEvent pick(wxEVT_COMBOBOX, box->GetId());
+    pick.SetEventObject(box);
+    pick.SetInt(1);
+    box->GetEventHandler()->ProcessEvent(pick);
+    EXPECT_EQ(w.BinaryFileName(2), wxString::FromUTF8(b));
 }
 
 TEST_F(BinaryCompareWindow, LargeSmartComparisonAsksFirst)
@@ -306,10 +354,11 @@ TEST_F(BinaryCompareWindow, HistoriesOutliveTheirSession)
     frame->notebook->DeletePage(0);
 
     zdMDIChildFrame& second = Open(5);
-    wxComboBox* box = second.BinaryFrame(1)->GetFileCombo();
-    ASSERT_EQ(box->GetCount(), 2u);
-    EXPECT_EQ(box->GetString(0), wxString::FromUTF8(newer));
-    EXPECT_EQ(box->GetString(1), wxString::FromUTF8(older));
+    auto* box = static_cast<zdxComboBox*>(second.BinaryFrame(1)->GetFileCombo());
+    ASSERT_EQ(box->GetCount(), 3u);
+    EXPECT_EQ(box->FullPath(0), wxString::FromUTF8(newer));
+    EXPECT_EQ(box->FullPath(1), wxString::FromUTF8(older));
+    EXPECT_EQ(box->FullPath(2), ClearHistoryLabel());
     EXPECT_EQ(second.BinaryFileName(1), ""); // offered, not loaded
     frame->notebook->DeletePage(0);
     window = nullptr;

@@ -5,16 +5,12 @@
 #include "CompareWindowFixture.h"
 
 #include "../textcompare/ClipboardFake.h"
-#include "ORVThemes/CompareColors.h"
-#include "ORVThemes/ThemeLibrary.h"
 #include "comparewindow/model/PaneEditing.h"
 #include "textview/CTextPaneGroup.h"
-#include "textview/CZDUniDraw.h"
 #include "textview/model/RowContent.h"
 
 #include <wx/caret.h>
 #include <wx/clipbrd.h>
-#include <wx/dcclient.h>
 
 #include <sys/stat.h>
 
@@ -35,18 +31,7 @@ protected:
         EXPECT_TRUE(WaitForComparison());
         return w;
     }
-    // Where the text of the pane's rows starts.
-    int TextLeft(int pane)
-    {
-        CListCtrlText3Ex& view = *window->PaneView(pane);
-        wxClientDC dc(&view);
-        dc.SetFont(view.GetFont());
-        const orvThemes::Compare& colours =
-            *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
-        return CZDUniDraw(colours, false, nullptr)
-            .GutterOf(dc, *window->TextController(), pane, textview::RowOptions())
-            .textLeft;
-    }
+    int TextLeft(int pane) { return window->PaneView(pane)->TextLeft(); }
     // A click on row at the boundary before character col (col < 0: far right).
     void ClickAt(int pane, int row, int col, bool shift = false)
     {

@@ -62,6 +62,7 @@ public:
     }
     void SetStatusText(int field, const wxString& text) override
     {
+        ++statusWrites;
         wxFrame::SetStatusText(text, field);
     }
     void SetSessionCaption(wxWindow* window, const wxString& caption) override
@@ -79,6 +80,7 @@ public:
     std::vector<wxString> captions;
     std::vector<wxString> output;
     PathHistories* histories = nullptr;
+    int statusWrites = 0;
 };
 
 class CompareWindowFixture : public ::testing::Test

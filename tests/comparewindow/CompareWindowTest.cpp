@@ -8,6 +8,7 @@
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "sessions/zdSessionDetails.h"
+#include "textview/CMapStrip.h"
 #include "textview/CScaleDiffMap.h"
 
 #include <wx/button.h>
@@ -15,6 +16,9 @@
 #include <wx/clntdata.h>
 
 #include "services/zdxEvents.h"
+#include "services/zdxProgressContext.h"
+#include "services/zdxStatusInfo.h"
+#include "services/zdxStopTable.h"
 
 using CompareWindowTest = CompareWindowFixture;
 
@@ -43,23 +47,29 @@ TEST_F(CompareWindowTest, TheMapsAreDrawnAgainWhenTheComparisonHasFinished)
 {
     const std::string a = Write("one.txt", "same\nold line\nkept\nend\n");
     const std::string b = Write("two.txt", "same\nnew line\nkept\nend\n");
-    zdMDIChildFrame& w = Open(3, a, b);
-    wxWindow* map = w.FindWindow(CScaleDiffMap::kFirstMapId);
-    ASSERT_NE(map, nullptr);
-    // Kept alive by the handler: the map is painted again as the window goes.
-    auto painted = std::make_shared<std::vector<bool>>();
-    map->Bind(wxEVT_PAINT, [painted, &w](wxPaintEvent& event) {
-        painted->push_back(w.IsCompareRunning());
-        event.Skip();
-    });
-    ClickGo();
-    ASSERT_TRUE(WaitForComparison());
-    for (int i = 0; i < 5; ++i) {
-        wxYield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The map strip scrolls with the panes; the scaled map when the setting is off.
+    for (const bool scrollable : {true, false}) {
+        settings.Settings().WriteString("Settings", "ScrollableMap", scrollable ? "true" : "false",
+                                        false);
+        zdMDIChildFrame& w = Open(3, a, b);
+        wxWindow* map = w.FindWindow(scrollable ? CMapStrip::kFirstId : CScaleDiffMap::kFirstMapId);
+        ASSERT_NE(map, nullptr);
+        // Kept alive by the handler: the map is painted again as the window goes.
+        auto painted = std::make_shared<std::vector<bool>>();
+        map->Bind(wxEVT_PAINT, [painted, &w](wxPaintEvent& event) {
+            painted->push_back(w.IsCompareRunning());
+            event.Skip();
+        });
+        ClickGo();
+        ASSERT_TRUE(WaitForComparison());
+        for (int i = 0; i < 5; ++i) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_FALSE(painted->empty()) << scrollable;
+        EXPECT_FALSE(painted->back()) << scrollable;
+        frame->notebook->DeletePage(0);
     }
-    ASSERT_FALSE(painted->empty());
-    EXPECT_FALSE(painted->back());
 }
 
 TEST_F(CompareWindowTest, CaptionsFollowTheFiles)
@@ -278,6 +288,33 @@ TEST_F(CompareWindowTest, TheBusyCursorFollowsItsEvents)
     w.SendCursorStateEvt(0);
     wxYield();
     EXPECT_FALSE(w.IsBusyCursor());
+}
+
+// A worker posts a text per percent step: measuring each one for the status field
+// held the result back behind them, so texts queued together show only the last,
+// and none still waiting covers the summary that follows.
+TEST_F(CompareWindowTest, ProgressTextsQueuedTogetherShowOnlyTheLast)
+{
+    zdMDIChildFrame& w = Open(3);
+    zdxStopTable stops;
+    const zdxProgressContext records(stops);
+    const auto queueText = [&](const wxString& text) {
+        auto* event = new orvCommandEvent(zdxEVT_WM_STATUS_BAR_WRITE, -1);
+        event->SetClientObject(records.GetStatusInfo(text));
+        w.GetEventHandler()->QueueEvent(event);
+    };
+    const int before = frame->statusWrites;
+    for (int percent = 0; percent <= 100; ++percent)
+        queueText(wxString::Format("Comparing... %d%%", percent));
+    wxYield();
+    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), "Comparing... 100%");
+    EXPECT_EQ(frame->statusWrites - before, 1);
+
+    queueText("Comparing... 7%");
+    w.GetEventHandler()->ProcessPendingEvents();
+    w.SetDifferenceSummary("2 changed");
+    wxYield();
+    EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), "2 changed");
 }
 
 // The setting says whether the difference map scrolls with the panes.

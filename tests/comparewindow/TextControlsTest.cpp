@@ -5,6 +5,9 @@
 
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
+#include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxTextCompareFrm.h"
 #include "textview/CActiveLinePane.h"
 #include "textview/CRelPane.h"
 #include "textview/CTextPaneGroup.h"
@@ -64,6 +67,25 @@ TEST_F(TextControlsTest, TheLinkPanesHoldTheirMergeButtonsAndAClickMerges)
     ASSERT_TRUE(WaitForComparison());
     EXPECT_EQ(RowText(w, 2, 1), L"old line") << "left to right";
     EXPECT_EQ(TempDir::ReadFile(b), "same\nnew line\nkept\n") << "merged, not saved";
+}
+
+// Each header's path box sits one pixel inside its outline container, which shows
+// the theme's border colour.
+TEST_F(TextControlsTest, EachHeadersPathBoxSitsInItsOutline)
+{
+    const std::string a = Write("a.txt", "1\n");
+    const std::string b = Write("b.txt", "2\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    for (int pane = 1; pane <= 2; ++pane) {
+        SCOPED_TRACE(pane);
+        zdxComboBox* box = w.PaneHeader(pane)->Combo();
+        orvThemes::orvComboBoxOutlineContainer* outline = box->GetContainer();
+        ASSERT_NE(outline, nullptr);
+        EXPECT_EQ(outline->GetComboBox(), box);
+        EXPECT_EQ(outline->GetParent(), w.PaneHeader(pane));
+        EXPECT_EQ(box->GetRect(), wxRect(wxPoint(1, 1), outline->GetSize() - wxSize(2, 2)));
+        EXPECT_EQ(outline->GetBackgroundColour(), wxCol(box->GetBundle().border_));
+    }
 }
 
 TEST_F(TextControlsTest, ThreeWayShowsTheButtonsOfBothLinkPanes)

@@ -196,6 +196,73 @@ INSTANTIATE_TEST_SUITE_P(Phases, CDiffStopTest,
                                            StopCase{"Creating result, please wait...", -1},
                                            StopCase{"Comparing line", -1}));
 
+// Each phase's reporter, with how often the phase asked it to step.
+struct PhaseSteps
+{
+    wxString message;
+    std::uint64_t total = 0;
+    int steps = 0;
+};
+
+class PhaseCountingHost : public FakeDiffHost
+{
+public:
+    std::unique_ptr<zdxProgressReporter> CreateProgress() override
+    {
+        class Reporter : public zdxProgressReporter
+        {
+        public:
+            explicit Reporter(std::vector<PhaseSteps>& phases) : m_phases(phases) {}
+            void SetInitData(std::uint64_t total, const wxString& message, int, bool) override
+            {
+                m_phases.push_back({message, total, 0});
+            }
+            void SetInitDataReqursive(const wxString& message, int, int, int, bool) override
+            {
+                m_phases.push_back({message, 0, 0});
+            }
+            bool setIncrement(std::uint64_t) override
+            {
+                if (!m_phases.empty())
+                    ++m_phases.back().steps;
+                return true;
+            }
+            void SetComplete(unsigned) override {}
+            void SetAborted(unsigned) override {}
+
+        private:
+            std::vector<PhaseSteps>& m_phases;
+        };
+        return std::make_unique<Reporter>(phases);
+    }
+
+    std::vector<PhaseSteps> phases;
+};
+
+// A reporter told no total shows the same text at each step it is given: on a
+// million lines that was thousands of identical texts per phase for the window.
+TEST(CDiffProgress, PhasesWithoutATotalAreNotSteppedAndCountedOnesAboutOncePer256)
+{
+    Lines first = Numbered("line ", 6000), second = first;
+    for (std::size_t i = 0; i < second.size(); i += 40)
+        second[i] = "edited " + second[i];
+    PhaseCountingHost host;
+    const DiffRun run = RunDiff(host, TestTable(first), TestTable(second));
+    ASSERT_EQ(run.code, 0);
+    ASSERT_FALSE(run.records.empty());
+    bool counted = false;
+    for (const PhaseSteps& phase : host.phases) {
+        SCOPED_TRACE(phase.message.ToStdString());
+        if (phase.total == 0) {
+            EXPECT_EQ(phase.steps, 0);
+        } else {
+            counted = counted || phase.steps > 0;
+            EXPECT_LE(phase.steps, int(phase.total / 256) + 1);
+        }
+    }
+    EXPECT_TRUE(counted);
+}
+
 TEST(CDiffStop, StopWhileTheScriptIsBuiltIsNotAnEmptyResult)
 {
     const TestTable a(Lines{"a\n"}), b(Lines{"b\n"});

@@ -61,8 +61,8 @@ TEST(SymbolDecoders, FixedCodePagesWhateverTheLocale)
         unsigned char byte;
         const char* utf8;
     } cases[] = {
-        {0, 0xE9, "\xC3\xA9"},     {6, 0x80, "\xE2\x82\xAC"}, {3, 0x8E, "\xC3\xA9"},
-        {3, 0xDB, "\xE2\x82\xAC"}, {7, 0x51, "\xC3\xA9"},     {3, '\r', "\r\n"},
+        {0, 0xE9, "\xC3\xA9"},     {6, 0x80, "\xC3\x87"}, {3, 0x8E, "\xC3\xA9"},
+        {3, 0xDB, "\xE2\x82\xAC"}, {7, 0x51, "\xC3\xA9"}, {3, '\r', "\r\n"},
     };
     for (const auto& c : cases) {
         unsigned char out[kMaxDecodedBytes];

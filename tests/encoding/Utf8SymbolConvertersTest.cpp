@@ -55,10 +55,12 @@ INSTANTIATE_TEST_SUITE_P(
         SymbolCase{kEacute, 1, false, 2, {0xE9, 0x00}, 2, 2},
         SymbolCase{kEuro, 1, false, 2, {0xAC, 0x20}, 3, 3},
         SymbolCase{kGrin, 1, false, 4, {0x3D, 0xD8, 0x00, 0xDE}, 4, 4},
-        // ANSI and OEM files are written in Windows-1252, not as UTF-8.
+        // ANSI files are written in Windows-1252 and OEM files in code page 437, not
+        // as UTF-8.
         SymbolCase{kEacute, 0, false, 1, {0xE9}, 2, 2},
-        SymbolCase{kEuro, 6, false, 1, {0x80}, 3, 3}, SymbolCase{"A", 0, false, 1, {0x41}, 1, 1},
-        SymbolCase{kAMacron, 0, false, -1, {}, 2, 2}, SymbolCase{kGrin, 6, false, -1, {}, 4, 4},
+        SymbolCase{kEacute, 6, false, 1, {0x82}, 2, 2}, SymbolCase{kEuro, 6, false, -1, {}, 3, 3},
+        SymbolCase{"A", 0, false, 1, {0x41}, 1, 1}, SymbolCase{kAMacron, 0, false, -1, {}, 2, 2},
+        SymbolCase{kGrin, 6, false, -1, {}, 4, 4},
         SymbolCase{kEacute, 9, false, 2, {0xC3, 0xA9}, 2, 2},
         SymbolCase{kGrin, 9, false, 4, {0xF0, 0x9F, 0x98, 0x80}, 4, 4},
         SymbolCase{"\xA9", 1, false, -1, {}, 0, 0}, SymbolCase{"\xC3\x41", 0, false, -1, {}, 0, 0},
@@ -167,8 +169,9 @@ TEST(Utf8SymbolConverters, SavedTextReadsBackUnchanged)
     EXPECT_EQ(DecodeWith(wxMBConvUTF8(), ConvertLine(wide, 9, false)), wideText);
     EXPECT_EQ(DecodeWith(wxCSConv(wxFONTENCODING_CP1252), ConvertLine(withEuro, 0, false)),
               euroText);
-    EXPECT_EQ(DecodeWith(wxCSConv(wxFONTENCODING_CP1252), ConvertLine(withEuro, 6, false)),
-              euroText);
+    const std::string dos = "Gr\xC3\xBC\xC3\x9F"
+                            "e \xC3\xA9t\xC3\xA9 \xCF\x80 \xE2\x95\x90\n";
+    EXPECT_EQ(DecodeWithIcu("ibm-437", ConvertLine(dos, 6, false)), wxString::FromUTF8(dos));
     EXPECT_EQ(DecodeWithIcu("macintosh", ConvertLine(withEuro, 3, true)), euroText);
     EXPECT_EQ(DecodeWithIcu("ibm-500", ConvertLine(latin, 7, true)), latinText);
 }

@@ -48,7 +48,7 @@ protected:
         Click(pane, 40, y, wxEVT_LEFT_DCLICK);
         CInPlaceEdit* editor = pane.Editor();
         ASSERT_NE(editor, nullptr);
-        editor->SetValue(wxString::FromUTF8(text));
+        editor->SetWindowText(wxString::FromUTF8(text));
         wxKeyEvent enter(wxEVT_KEY_DOWN);
         enter.m_keyCode = WXK_RETURN;
         editor->GetEventHandler()->ProcessEvent(enter);

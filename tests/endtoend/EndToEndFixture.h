@@ -217,7 +217,7 @@ protected:
         const zdxWrappedRows* rows = page.PaneGroup()->WrappedRows();
         const stWrappedBlock* block = rows ? rows->WrappedRow(pane, item) : nullptr;
         return block ? textview::ReadWrappedRow(modes, nullptr, pane, *block, false,
-                                                textview::RowOptions())
+                                                page.PaneGroup()->Options())
                      : textview::RowContent();
     }
     // The lines a pane shows, padding rows left out, as UTF-8 with their line ends (a

@@ -1,6 +1,6 @@
 // Long lines wrapped in the real window, on real files: each line shows as pieces that
 // fit the pane's text column and, put together, give the line; with a monospaced font
-// the pieces of lines without tabs are those `expand -t 4 | fold -w N` cuts (N the
+// the pieces of lines without tabs are those `expand | fold -w N` cuts (N the
 // columns that fit); Next and Previous
 // bring each difference's first piece into view; merges and saves work on the lines, not on the
 // pieces; a narrower window splits the rows again; wrapping off gives the lines back.
@@ -74,11 +74,12 @@ protected:
                 lines[row.line].push_back(row.piece);
         return lines;
     }
-    // The file's lines as the panes draw them: tabs to every fourth column, no line end.
-    std::vector<std::string> Expanded(const std::string& path)
+    // The file's lines as the panes draw them: tabs to the session's tab stops, no line end.
+    std::vector<std::string> Expanded(zdxSessionPage& page, const std::string& path)
     {
+        const std::string stops = std::to_string(page.PaneGroup()->Options().tabWidth);
         const zdPlatform::ProcessOutput out =
-            zdPlatform::RunProcess({"/usr/bin/expand", "-t", "4", path});
+            zdPlatform::RunProcess({"/usr/bin/expand", "-t", stops, path});
         EXPECT_TRUE(out.started && out.exitStatus == 0);
         return out.out;
     }
@@ -102,7 +103,7 @@ protected:
         const int column = TextColumn(page, pane);
         for (const ShownRow& row : rows)
             EXPECT_LE(row.width, column) << "line " << row.line << ": " << row.piece;
-        const std::vector<std::string> lines = Expanded(path);
+        const std::vector<std::string> lines = Expanded(page, path);
         const std::vector<std::string> raw = SplitLines(TempDir::ReadFile(path));
         std::map<int, std::vector<std::string>> pieces = PiecesByLine(rows);
         // The empty line after the last line end.

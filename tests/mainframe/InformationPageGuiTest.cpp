@@ -32,4 +32,33 @@ TEST_F(InformationPage, ShowsThePageOfTheProductInTheHtmlDialog)
     orvHtmlMessageDialog::SetWebViewAllowed(true);
 }
 
+// The pages installed with the program: each product's page opens under its title and
+// says what the product does.
+TEST_F(InformationPage, EveryProductHasItsInstalledPage)
+{
+    orvHtmlMessageDialog::SetWebViewAllowed(false);
+    const struct
+    {
+        int kind;
+        const char* title;
+        const char* file;
+        const char* heading;
+    } pages[] = {
+        {0, "Morbeck is not installed", "ipm_MR/ipm_MR.html", "secure-delete tool"},
+        {1, "Tavoline is not installed", "ipm_TL/ipm_TL.html", "file finder"},
+        {2, "Pellmark is not installed", "ipm_XE/ipm_XE.html", "text editor"},
+    };
+    for (const auto& page : pages) {
+        CZD_TLNotInstalledDlg dialog(page.kind, frame, ZD_PAGES_DIR);
+        EXPECT_EQ(dialog.GetTitle(), page.title);
+        EXPECT_EQ(dialog.PageFile(), wxString(ZD_PAGES_DIR) + "/" + page.file);
+        ASSERT_NE(dialog.GetHtmlView(), nullptr);
+        EXPECT_NE(dialog.GetHtmlView()->ToText().Find(wxString("The ") + page.heading +
+                                                      " is not installed"),
+                  wxNOT_FOUND)
+            << page.file;
+    }
+    orvHtmlMessageDialog::SetWebViewAllowed(true);
+}
+
 } // namespace

@@ -53,6 +53,25 @@ protected:
         return true;
     }
 
+    // The comparison has ended and the window has shown its result.
+    template <typename Page> bool Finished(Page& page)
+    {
+        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 20))
+            return false;
+        for (int pass = 0; pass < 10; ++pass) {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return !page.IsCompareRunning();
+    }
+    bool Enabled(int id)
+    {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame);
+        frame->ProcessWindowEvent(update);
+        return update.GetEnabled();
+    }
+
     SettingsSandbox sandbox;
     themeTest::LibraryScope themes;
     ScriptedPrompts prompts;

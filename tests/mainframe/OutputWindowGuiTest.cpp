@@ -4,6 +4,8 @@
 // goes to the list the user picked.
 #include "MainFrameFixture.h"
 
+#include "aui/zdAuiPaneState.h"
+
 #include "ORVThemes/wx/orvAuiNotebook.h"
 #include "comparewindow/zdxListBox.h"
 #include "mainframe/zdxOutputWindow.h"
@@ -187,7 +189,8 @@ TEST_F(OutputWindow, CopyPutsEveryRowEndedByCrLfOnTheClipboard)
 // With scrolling on the last row is brought into view, with it off the first.
 TEST_F(OutputWindow, ScrollOutputDecidesWhichEndOfTheListShows)
 {
-    frame->DockManager().GetPane("OutputWindow").BestSize(wxSize(600, 85)).Show();
+    // Pinned into its dock, as the user does to watch it.
+    zdAui::AutoHide(Pane().BestSize(wxSize(600, 85)).Show(), false);
     frame->DockManager().Update();
     frame->Show();
     wxString many;

@@ -12,7 +12,9 @@
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/textdlg.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,22 +52,19 @@ protected:
         EXPECT_TRUE(Finished(*page));
         return *page;
     }
-    bool Finished(zdxSessionPage& page)
+    // A check item clicked into the checked state (or out of it).
+    void Checked(int id, bool checked)
     {
-        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 20))
-            return false;
-        for (int pass = 0; pass < 10; ++pass) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return !page.IsCompareRunning();
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetInt(checked ? 1 : 0);
+        frame->ProcessWindowEvent(event);
     }
-    bool Enabled(int id)
+    std::optional<bool> CheckMark(int id)
     {
         wxUpdateUIEvent update(id);
         update.SetEventObject(frame);
         frame->ProcessWindowEvent(update);
-        return update.GetEnabled();
+        return update.GetSetChecked() ? std::optional<bool>(update.GetChecked()) : std::nullopt;
     }
     // OK for the next modal dialog (the save question), once it is up.
     static void AcceptNextDialog()
@@ -77,6 +76,20 @@ protected:
                     return;
                 }
             AcceptNextDialog();
+        });
+    }
+    // Types text into the next modal text-entry dialog and presses OK, once it is up.
+    static void TypeIntoNextEntry(const wxString& text)
+    {
+        wxTheApp->CallAfter([text] {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto entry = dynamic_cast<wxTextEntryDialog*>(window);
+                    entry && entry->IsModal()) {
+                    entry->SetValue(text);
+                    entry->EndModal(wxID_OK);
+                    return;
+                }
+            TypeIntoNextEntry(text);
         });
     }
     // Saves the merged panes as the save question offers.

@@ -2,6 +2,8 @@
 // what applies to text and binary sessions, and what is left to the other rules.
 #include "mainframe/SessionCommandRules.h"
 
+#include "CommandStateExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -107,6 +109,46 @@ const Row kRows[] = {
     {"align manually while comparing", 3, &Running, 30600, 0, -1},
     {"go to a line of a result", 4, &None, 30022, 1, -1},
     {"go to a line without a result", 3, [](Context& c) { c.hasResult = false; }, 30022, 0, -1},
+    {"reset alignment without a point", 3, &None, 30601, 0, -1},
+    {"reset alignment with pane 2's point", 3, [](Context& c) { c.alignment[1] = 4; }, 30601, 1,
+     -1},
+    {"reset alignment with pane 2's point at line 0", 3,
+     [](Context& c) {
+         c.alignment[0] = 3;
+         c.alignment[1] = 0;
+     },
+     30601, 0, -1},
+    {"reset alignment with points in panes 1 and 3", 4,
+     [](Context& c) {
+         c.alignment[0] = 2;
+         c.alignment[2] = 5;
+     },
+     30601, 1, -1},
+    {"reset alignment with a point in pane 1 only", 4, [](Context& c) { c.alignment[0] = 2; },
+     30601, 0, -1},
+    {"reset alignment in binary", 5, &None, 30601, -1, -1},
+    {"find in a compared text session", 3, &None, 30021, 1, -1},
+    {"find while comparing", 4, &Running, 30021, 0, -1},
+    {"find in a binary session", 6, &None, 30021, 1, -1},
+    {"find in a binary session without files", 5,
+     [](Context& c) { c.loaded[0] = c.loaded[1] = false; }, 30021, 0, -1},
+    {"find in a folder session", 1, &None, 30021, -1, -1},
+    {"select all in a binary session", 5, &None, 30031, 1, -1},
+    {"bookmark dialog without a result", 3, [](Context& c) { c.hasResult = false; }, 30028, 0, -1},
+    {"bookmark dialog in binary", 5, &None, 30028, -1, -1},
+    {"browser view pop-up of a text session", 3, &None, 30278, 1, -1},
+    {"browser view pop-up with no file", 3, [](Context& c) { c.loaded[0] = c.loaded[1] = false; },
+     30278, 0, -1},
+    {"browser view pop-up in binary", 5, &None, 30278, 0, -1},
+    {"browser view of pane 3 in 2-way", 3, [](Context& c) { c.loaded[2] = true; }, 30274, 0, 0},
+    {"browser view of pane 3 in 3-way, shown", 4, [](Context& c) { c.browserView[2] = true; },
+     30274, 1, 1},
+    {"browser view of pane 1 in binary", 5, &None, 30272, 0, 0},
+    {"browser view of the active pane", 3, [](Context& c) { c.activePane = 2; }, 30144, 1, 0},
+    {"pane 2 in the web browser, binary", 6, &None, 30276, 1, -1},
+    {"pane 2 in the web browser, folder", 1, &None, 30276, 0, -1},
+    {"pane 3 in the web browser, 2-way", 3, &None, 30277, 0, -1},
+    {"pane 1 in the web browser without a window", 0, &None, 30275, 0, -1},
     {"an id of other rules", 3, &None, 30111, -1, -1},
 };
 
@@ -119,15 +161,7 @@ TEST_P(SessionCommandRules, EnableStateOfTheWindowState)
     const Row& row = GetParam();
     Context c = row.mode ? Window(row.mode) : Context();
     row.change(c);
-    const std::optional<zdxCommandState> state = GetSessionCommandState(row.id, c);
-    ASSERT_EQ(state.has_value(), row.enabled >= 0) << row.what;
-    if (!state)
-        return;
-    EXPECT_EQ(state->enabled, row.enabled == 1) << row.what;
-    ASSERT_EQ(state->checked.has_value(), row.checked >= 0) << row.what;
-    if (state->checked) {
-        EXPECT_EQ(*state->checked, row.checked == 1) << row.what;
-    }
+    ExpectCommandState(GetSessionCommandState(row.id, c), row.enabled, row.checked, row.what);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SessionCommandRules, ::testing::ValuesIn(kRows));

@@ -35,19 +35,6 @@ bool SameBytes(const std::string& a, const std::string& b)
 class SessionCommandsGui : public SessionCommands
 {
 protected:
-    void Checked(int id, bool checked)
-    {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetInt(checked ? 1 : 0);
-        frame->ProcessWindowEvent(event);
-    }
-    std::optional<bool> CheckMark(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame);
-        frame->ProcessWindowEvent(update);
-        return update.GetSetChecked() ? std::optional<bool>(update.GetChecked()) : std::nullopt;
-    }
     size_t Pages() { return frame->Sessions().size(); }
 };
 
@@ -192,20 +179,6 @@ TEST_F(SessionCommandsGui, StartComparesAfterAnOptionChanged)
     ASSERT_TRUE(Finished(page));
     EXPECT_EQ(page.Session().blocks, 0);
     EXPECT_EQ(RunTool({"/usr/bin/diff", "-B", paths[0], paths[1]}), 0);
-}
-
-// Types text into the next modal text-entry dialog and presses OK, once it is up.
-void TypeIntoNextEntry(const wxString& text)
-{
-    wxTheApp->CallAfter([text] {
-        for (wxWindow* window : wxTopLevelWindows)
-            if (auto entry = dynamic_cast<wxTextEntryDialog*>(window); entry && entry->IsModal()) {
-                entry->SetValue(text);
-                entry->EndModal(wxID_OK);
-                return;
-            }
-        TypeIntoNextEntry(text);
-    });
 }
 
 TEST_F(SessionCommandsGui, GoToLineMovesTheCaretAndKeepsOnlyAcceptedValues)

@@ -85,17 +85,6 @@ protected:
         frame->ShowActiveSessionStatus();
         return *page;
     }
-    // The comparison has ended and the window has shown its result.
-    bool Finished(zdxSessionPage& page)
-    {
-        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 20))
-            return false;
-        for (int pass = 0; pass < 10; ++pass) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return !page.IsCompareRunning();
-    }
     // A new tab comparing the two files, its result shown; null when it did not finish.
     zdxSessionPage* NewComparedTab()
     {
@@ -112,13 +101,6 @@ protected:
         zdxSessionPage& page = Start({first, second});
         EXPECT_TRUE(Finished(page));
         return page;
-    }
-    bool Enabled(int id)
-    {
-        wxUpdateUIEvent update(id);
-        update.SetEventObject(frame);
-        frame->ProcessWindowEvent(update);
-        return update.GetEnabled();
     }
     int SelectedRow(zdxSessionPage& page)
     {
@@ -494,6 +476,35 @@ TEST_F(TextSession, AFocusedPathBoxTakesCopyAndPaste)
     EXPECT_EQ(box->GetValue(), "typed texttyped");
     EXPECT_EQ(page.PaneView(1)->GetItemCount(), page.PaneView(2)->GetItemCount());
     EXPECT_FALSE(Enabled(30007)); // the panes' lines are as they were
+}
+
+// Undo with the focus in a path box is the box's own: the merge stays.
+TEST_F(TextSession, UndoInAFocusedPathBoxLeavesTheMergeAlone)
+{
+    zdxSessionPage& page = Compared();
+    Command(30111);
+    ASSERT_TRUE(Finished(page));
+    ASSERT_TRUE(Enabled(30007));
+    frame->Show();
+    frame->Raise();
+    zdxComboBox* box = page.PaneHeader(1)->Combo();
+    box->SetFocus();
+    for (int pass = 0; pass < 20 && wxWindow::FindFocus() != box; ++pass) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (wxWindow::FindFocus() != box)
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    EXPECT_EQ(Enabled(30123), box->CanUndo());
+    Command(30123);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_TRUE(Enabled(30007)); // the merge is still there to save
+    page.PaneView(1)->SetFocus();
+    wxYield();
+    ASSERT_TRUE(Enabled(30123));
+    Command(30123);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_FALSE(Enabled(30007));
 }
 
 TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)

@@ -3,6 +3,8 @@
 // through the prompt service.
 #include "MainFrameFixture.h"
 
+#include "aui/zdAuiPaneNames.h"
+#include "aui/zdAuiPaneState.h"
 #include "mainframe/zdxSessionPage.h"
 #include "support/TempDir.h"
 
@@ -19,6 +21,26 @@ TEST_F(MainFrame, OpensOneFirstTextSessionUnderTheUsersMenuBar)
     ASSERT_NE(bar, nullptr);
     EXPECT_NE(bar->FindMenu("File"), wxNOT_FOUND);
     EXPECT_NE(bar->FindItem(30055), nullptr); // Session > New > Text
+}
+
+// The side and bottom panes start parked on the auto-hide bars, so a first session gets
+// nearly the whole frame instead of what the docked panes leave of it.
+TEST_F(MainFrame, ItsPanesStartOnTheAutoHideBarsAndTheSessionsTakeTheRoom)
+{
+    zdAuiManager& manager = frame->DockManager();
+    for (const char* name : {zdAui::panePlacesSessions, zdAui::paneFilePreview,
+                             zdAui::paneLegendFilters, zdAui::paneOutputWindow}) {
+        const wxAuiPaneInfo& pane = manager.GetPane(name);
+        ASSERT_TRUE(pane.IsOk()) << name;
+        EXPECT_TRUE(zdAui::IsAutoHide(pane)) << name;
+    }
+    frame->Layout();
+    manager.Update();
+    wxYield();
+    const wxSize client = frame->GetClientSize();
+    const wxSize sessions = manager.GetPane(zdAui::paneDocumentClient).window->GetSize();
+    EXPECT_GE(sessions.x, client.x - 80);
+    EXPECT_GE(sessions.y, client.y - 120);
 }
 
 // The secure-delete and encryption commands hand the user's file to a product that

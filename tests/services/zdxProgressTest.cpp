@@ -255,6 +255,26 @@ TEST_F(ProgressTest, OpenEndedOperationPostsOneText)
     EXPECT_TRUE(Drain().empty());
 }
 
+// The engines step open-ended operations for their stop test: a text per step (the
+// line count of a large file posted one per 64 KiB read) flooded the window.
+TEST_F(ProgressTest, StepsOfAnOpenEndedOperationPostNothingAndStillStop)
+{
+    zdxProgress progress(context, kSession, 0);
+    progress.SetInitDataReqursive(wxString("Counting"), 1, 3, 0, false);
+    Drain();
+    for (std::uint64_t count = 0; count < 5000; count += 7)
+        ASSERT_TRUE(progress.setIncrement(count, 0));
+    EXPECT_TRUE(Drain().empty());
+    table.SetProgressStopData(kSession, 1);
+    EXPECT_FALSE(progress.setIncrement(5000, 1));
+
+    // Started again with a total, it shows its percent steps again.
+    table.SetProgressStopData(kSession, 0);
+    progress.SetInitData(100, wxString("M"), 1, false);
+    progress.setIncrement(50, 0);
+    EXPECT_EQ(Texts(), (std::vector<wxString>{"M 0% Completed", "M 50% Completed"}));
+}
+
 TEST_F(ProgressTest, SynchronisationRecordsTakeTheirOwnRoad)
 {
     frame.Activate(&window, kSession, 7, 0, true);

@@ -3,6 +3,7 @@
 #include "textcompare/CTextModes.h"
 #include "textcompare/TextCompareTaskHostFake.h"
 
+#include "encoding/TextEncodings.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxCompareOwnerFake.h"
 #include "services/zdxEvents.h"
@@ -201,6 +202,47 @@ TEST_F(CTextModesCompareTest, AStopDuringTheComparisonEndsAsStoppedNeverAsIdenti
     EXPECT_TRUE(host->session.noResult);
     EXPECT_TRUE(host->summary.empty());
 }
+
+struct DecodeFailureCase
+{
+    const char* name;
+    bool firstFails, secondFails;
+};
+
+class CTextModesDecodeFailureTest : public CTextModesCompareTest,
+                                    public ::testing::WithParamInterface<DecodeFailureCase>
+{
+};
+
+// The first file is decoded beside the others: whichever side fails, the comparison
+// has no result, and the side that did decode holds all of its lines.
+TEST_P(CTextModesDecodeFailureTest, AFileThatCannotBeDecodedOnEitherSideLeavesNoResult)
+{
+    const DecodeFailureCase& c = GetParam();
+    Build(0);
+    // UTF-16 of an odd number of bytes cannot be decoded.
+    Pane(1, c.firstFails ? "five\n" : "a\nb\nc\n");
+    Pane(2, c.secondFails ? "five\n" : "a\nB\nc\nd\n");
+    Pane(3, nullptr);
+    modes->m_pFile1->m_nEncoding = c.firstFails ? ENC_UNICODE : 0;
+    modes->m_pFile2->m_nEncoding = c.secondFails ? ENC_UNICODE_MAC : 0;
+    RunCompare();
+    EXPECT_EQ(ZDX_COMPARE_CANCELLED, result);
+    EXPECT_TRUE(stages.empty());
+    EXPECT_EQ(nullptr, modes->m_pResult12);
+    EXPECT_TRUE(host->session.noResult);
+    if (!c.firstFails)
+        EXPECT_EQ(4u, modes->m_pTextWrapper->GetRealCount(0));
+    if (!c.secondFails)
+        EXPECT_EQ(5u, modes->m_pTextWrapper->GetRealCount(1));
+}
+
+const DecodeFailureCase kDecodeFailureCases[] = {
+    {"First", true, false}, {"Second", false, true}, {"Both", true, true}};
+
+INSTANTIATE_TEST_SUITE_P(Sides, CTextModesDecodeFailureTest,
+                         ::testing::ValuesIn(kDecodeFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CTextModesCompareTest, AStopWhileAStageIsHandledEndsTheWait)
 {

@@ -3,10 +3,16 @@
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/filefn.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -47,6 +53,62 @@ TEST_F(FileBackupTest, ATakenNameGivesTheNextFreeOne)
     ASSERT_TRUE(wxMkdir(file + ".bak"));
     EXPECT_EQ(1, CreateBackUp(wxString(file), {}));
     EXPECT_EQ("original\n", TempDir::ReadFile(dir.File("notes.txt1.bak")));
+}
+
+} // namespace
+
+namespace {
+
+// Paths a backup folder can hold or a setting can name: a link under the backup's
+// name pointing out of the folder, "/." and ".." in the folder setting, a folder
+// that cannot be written.
+TEST_F(FileBackupTest, HostilePathsAreNeitherWrittenThroughNorLeftHalfDone)
+{
+    TempDir outside;
+    const std::string victim = outside.File("victim.txt");
+    TempDir::WriteFile(victim, "keep\n");
+    const std::string folder = dir.File("backups");
+    ASSERT_TRUE(wxMkdir(folder));
+    for (const std::string& link : {file + ".bak", folder + "/notes.txt.bak"})
+        ASSERT_EQ(0, ::symlink(victim.c_str(), link.c_str()));
+    struct Case
+    {
+        const char* label;
+        std::string setting;
+        std::string backup; // where the copy lands
+    };
+    const Case cases[] = {
+        {"beside the file", "", dir.File("notes.txt1.bak")},
+        {"in the folder", folder, folder + "/notes.txt1.bak"},
+        {"folder given with /.", folder + "/.", folder + "/./notes.txt1.bak"},
+        {"folder given with ..", folder + "/../backups", folder + "/../backups/notes.txt1.bak"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        std::remove(c.backup.c_str());
+        EXPECT_EQ(1, CreateBackUp(wxString(file), {true, wxString(c.setting)}));
+        EXPECT_EQ("original\n", TempDir::ReadFile(c.backup));
+        EXPECT_EQ("keep\n", TempDir::ReadFile(victim));
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+TEST_F(FileBackupTest, AFolderThatCannotBeWrittenIsSaidAndTheFileStays)
+{
+    const std::string folder = dir.File("locked");
+    ASSERT_TRUE(wxMkdir(folder));
+    ASSERT_EQ(0, ::chmod(folder.c_str(), 0500));
+    prompts.AnswerBox(zdxANSWER_OK);
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            const bool refused = CreateBackUp(wxString(file), {true, wxString(folder)}) == 0;
+            return refused && prompts.boxes.size() == 1 &&
+                   TempDir::ReadFile(file) == "original\n" &&
+                   !TempDir::Exists(folder + "/notes.txt.bak") &&
+                   !TempDir::Exists(folder + "/notes.txt.bak.SBK");
+        },
+        dir.Path()));
+    ::chmod(folder.c_str(), 0700);
 }
 
 } // namespace

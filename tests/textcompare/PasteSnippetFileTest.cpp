@@ -2,6 +2,7 @@
 #include "textcompare/PasteSnippetFile.h"
 
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,31 @@ TEST(PasteSnippetFile, AFolderThatCannotBeWrittenGivesNoFile)
 {
     TempDir dir;
     EXPECT_TRUE(WritePasteSnippet("x", wxString(dir.File("missing"))).empty());
+}
+
+} // namespace
+
+namespace {
+
+// A folder that cannot be written, or named with "/." and "..": the snippet lands in
+// the folder itself or nowhere.
+TEST(PasteSnippetFile, DotsInTheFolderNameAndALockedFolder)
+{
+    TempDir dir;
+    const std::string sub = dir.File("sub");
+    ASSERT_EQ(0, ::mkdir(sub.c_str(), 0700));
+    EXPECT_EQ(wxString(sub + "/./Edit.txt"), WritePasteSnippet("a", wxString(sub + "/.")));
+    EXPECT_EQ(wxString(sub + "/../sub/Edit1.txt"),
+              WritePasteSnippet("b", wxString(sub + "/../sub")));
+    EXPECT_EQ("b", TempDir::ReadFile(sub + "/Edit1.txt"));
+    const std::string locked = dir.File("locked");
+    ASSERT_EQ(0, ::mkdir(locked.c_str(), 0500));
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            return WritePasteSnippet("c", wxString(locked)).empty() &&
+                   !TempDir::Exists(locked + "/Edit.txt");
+        },
+        dir.Path()));
 }
 
 } // namespace

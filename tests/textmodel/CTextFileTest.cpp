@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 namespace {
 
 struct Opened
@@ -102,6 +105,29 @@ TEST(CTextFile, CountsAcrossTheBlockBoundaryAndCaches)
     EXPECT_EQ(opened.file->m_bCountLines, 0);
     TempDir::WriteFile(path, "1\n2\n3\n");
     EXPECT_EQ(opened.file->GetReadLinesCount(nullptr, nullptr), 2u) << "cached";
+}
+
+// Line ends are counted a word at a time: bytes that differ from LF in the high bit
+// only (0x8A), or that sit at every seam of a word and of a read, count as they are.
+TEST(CTextFile, CountsEveryLineFeedAtEveryPlaceInAWordAndARead)
+{
+    const unsigned char alphabet[] = {'\n', 0x8A, 0x0B, 0x09, '\r', 0x00, 0xFF, 0x7F, 'a'};
+    std::mt19937 random(20261217);
+    TempDir dir;
+    const std::string path = dir.File("random.txt");
+    for (const std::size_t size :
+         {std::size_t(1), std::size_t(7), std::size_t(8), std::size_t(9), std::size_t(63),
+          std::size_t(1 << 20) - 1, std::size_t(1 << 20), std::size_t(1 << 20) + 13}) {
+        std::string text(size, 'x');
+        for (char& byte : text)
+            byte = static_cast<char>(alphabet[random() % sizeof alphabet]);
+        TempDir::WriteFile(path, text);
+        const auto feeds = static_cast<unsigned>(std::count(text.begin(), text.end(), '\n'));
+        Opened opened(path);
+        EXPECT_EQ(opened.file->GetReadLinesCount(nullptr, nullptr),
+                  feeds + (text.back() != '\n' ? 1 : 0))
+            << size;
+    }
 }
 
 TEST(CTextFile, WebAddressesAreNotCounted)

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(EightBitEncodings, TextDecoderPaths,
                          testing::Values(PathCase{"Utf8", ENC_UTF8, "UTF-8", true},
                                          PathCase{"Utf8Mac", ENC_UTF8_MAC, "UTF-8", true},
                                          PathCase{"Ansi", ENC_ANSI, "WINDOWS-1252", false},
-                                         PathCase{"Oem", ENC_OEM, "WINDOWS-1252", false},
+                                         PathCase{"Oem", ENC_OEM, "CP437", false},
                                          PathCase{"MacRoman", ENC_MAC, "MACINTOSH", false}),
                          [](const testing::TestParamInfo<PathCase>& info) {
                              return std::string(info.param.label);

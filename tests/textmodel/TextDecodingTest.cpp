@@ -174,6 +174,11 @@ TEST(TextDecoding, LinesOfTheEdgeCases)
         // when only NUL units stood between them.
         {B("\0a\0\r\0\0\0\n", 8), 4, {{"a\r\n", 0x80}, {B("\0\n", 2), 0x40}, {"", 0}}},
         {B("\0a\0\r\0\n", 6), 4, {{"a\r\n\n", 0xC0}, {"", 0}}},
+        // A held CR waits for its LF over NUL units and over units whose low byte is
+        // 0, TAB, LF or CR (U+6A00 here); any other character ends the wait.
+        {B("\r\0\0\0\n\0", 6), 1, {{B("\r\0\n", 3), 0xC0}, {"", 0}}},
+        {B("\r\0\0\x6A\n\0", 6), 1, {{"\r\xE6\xA8\x80\n", 0xC0}, {"", 0}}},
+        {B("\r\0a\0\n\0", 6), 1, {{"\ra\n", 0x40}, {"", 0}}},
         {B("\x3D\xD8\x00\xDE", 4), 1, {{"\xF0\x9F\x98\x80", 0}}},
         {"caf\xE9", 0, {{"caf\xC3\xA9", 0}}},
         {"\x8E", 3, {{"\xC3\xA9", 0}}},

@@ -90,6 +90,25 @@ TEST(CBookmarkList, MergesMoveAndDropBookmarksAndUndoBringsThemBack)
     EXPECT_EQ(20, list.get("first after")->line);
 }
 
+TEST(CBookmarkList, AMergeAtSeveralPlacesMovesEachBookmarkByTheBlocksAboveIt)
+{
+    CBookmarkList list;
+    list.add("top", "/a", 2, "x", 1, 1, 1);
+    list.add("between", "/a", 8, "x", 1, 1, 1);
+    list.add("in second", "/a", 12, "x", 1, 1, 1);
+    list.add("bottom", "/a", 30, "x", 1, 1, 1);
+    // Lines 4-5 replaced by 4 lines (+2), lines 11-13 removed (-3).
+    list.apply_merges("/a", {{3, 6, 4}, {10, 14, 0}});
+    EXPECT_EQ(2, list.get("top")->line);
+    EXPECT_EQ(10, list.get("between")->line);
+    EXPECT_EQ(-1, list.get("in second")->line);
+    EXPECT_EQ(29, list.get("bottom")->line);
+    list.undo_last_merge();
+    EXPECT_EQ(8, list.get("between")->line);
+    EXPECT_EQ(12, list.get("in second")->line);
+    EXPECT_EQ(30, list.get("bottom")->line);
+}
+
 TEST(CBookmarkList, UndoTakesBackOnlyTheLastMerge)
 {
     CBookmarkList list;

@@ -150,6 +150,45 @@ TEST(LineLayout, RunsFollowTheExpandedColumns)
         EXPECT_EQ(c.runs, LineRuns(LayOutLine(c.line, 4), c.differing, c.first, c.count)) << c.name;
 }
 
+TEST(LineLayout, SelectedCharactersBecomeSelectedRunsAtTheirExpandedColumns)
+{
+    struct Case
+    {
+        const char* name;
+        std::wstring line;
+        LineMarks marks;
+        int begin;
+        int end;
+        std::pair<int, int> span;
+    };
+    const LineMarks ends{false, true, false};
+    const Case cases[] = {
+        {"inside a line", L"abcdef", {}, 1, 4, {1, 4}},
+        {"after a tab", L"a\tbc", {}, 2, 3, {4, 5}},
+        {"the tab itself", L"a\tbc", {}, 1, 2, {1, 4}},
+        {"on to the line end", L"abc\n", {}, 1, -1, {1, 3}},
+        {"the line-end mark stays out", L"abc\r\n", ends, 0, -1, {0, 3}},
+        {"an end past the line", L"ab", {}, 0, 9, {0, 2}},
+        {"reversed ends select nothing", L"abcd", {}, 3, 1, {1, 1}},
+        {"an empty line", L"", {}, 0, -1, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        const DisplayLine line = LayOutLine(c.line, 4, c.marks);
+        EXPECT_EQ(c.span, SelectedSpan(line, c.begin, c.end, c.marks.lineEnds)) << c.name;
+    }
+    // A selection across a differing run cuts it; the runs still cover the line once.
+    const std::vector<TextRun> runs = {{0, 3, false}, {3, 6, true}, {6, 9, false}};
+    const std::vector<TextRun> marked = MarkSelected(runs, 2, 5);
+    const std::vector<TextRun> expected = {{0, 2, false, false},
+                                           {2, 3, false, true},
+                                           {3, 5, true, true},
+                                           {5, 6, true, false},
+                                           {6, 9, false, false}};
+    EXPECT_EQ(expected, marked);
+    EXPECT_EQ(runs, MarkSelected(runs, 4, 4)) << "an empty selection";
+    EXPECT_EQ(expected, RunsBetween(marked, 0, 9)) << "cutting to a segment keeps the marks";
+}
+
 TEST(LineLayout, TheLineNumberColumn)
 {
     EXPECT_EQ(L"", LineNumberText(0));

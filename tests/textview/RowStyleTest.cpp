@@ -127,3 +127,43 @@ TEST(RowStyle, TheActivePairsHighlightCoversTheOtherInTheMiddlePane)
 }
 
 } // namespace
+
+namespace {
+
+TEST(RowStyle, ASelectedRowOnTheCurrentDifferenceKeepsTheActivePairsColour)
+{
+    struct Case
+    {
+        const char* name;
+        int pane;
+        int activePair;
+        int current12[2];
+        int current23[2];
+        bool printing;
+        RowColour selected;
+    };
+    // Row 4 (display row from 0), so a first row of 5 is this row.
+    const Case cases[] = {
+        {"pane 1, first row on side 1", 1, 1, {5, 5}, {-1, -1}, false, C::Navigation12},
+        {"pane 1, only side 2 names it", 1, 1, {-1, 5}, {-1, -1}, false, C::Navigation12},
+        {"pane 1 of 3-way, pair 1-2", 1, 1, {-1, 5}, {5, 5}, false, C::Navigation12},
+        {"middle pane, both pairs, pair 2-3 active", 2, 2, {5, 5}, {5, 5}, false, C::Navigation23},
+        {"pane 3, only side 1 names it", 3, 2, {-1, -1}, {5, -1}, false, C::Navigation23},
+        {"another row of the difference", 1, 1, {4, 4}, {-1, -1}, false, C::None},
+        {"the other pair's difference", 1, 1, {-1, -1}, {5, 5}, false, C::None},
+        {"printing", 1, 1, {5, 5}, {-1, -1}, true, C::None},
+    };
+    for (const Case& c : cases) {
+        RowFacts f = Facts(c.pane, 1, 1, 1, 1);
+        f.activePair = c.activePair;
+        f.current12[0] = c.current12[0];
+        f.current12[1] = c.current12[1];
+        f.current23[0] = c.current23[0];
+        f.current23[1] = c.current23[1];
+        f.printing = c.printing;
+        f.threeFiles = true;
+        EXPECT_EQ(c.selected, ChooseRowStyle(f).selected) << c.name;
+    }
+}
+
+} // namespace

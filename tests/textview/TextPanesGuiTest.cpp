@@ -15,6 +15,7 @@
 #include "textview/zdxWrappedRows.h"
 
 #include <gtest/gtest.h>
+#include <wx/clipbrd.h>
 
 #include <string>
 
@@ -418,7 +419,7 @@ protected:
         EXPECT_NE(nullptr, editor);
         if (!editor)
             return false;
-        editor->SetValue(text);
+        editor->SetWindowText(text);
         return RunCommand([&] {
             wxKeyEvent enter(wxEVT_KEY_DOWN);
             enter.m_keyCode = WXK_RETURN;
@@ -458,7 +459,7 @@ TEST_F(InPlaceEditTest, AnEmptiedLineIsWrittenAndEscapeWritesNothing)
 
     CInPlaceEdit* editor = PaneView(1).OpenEditor(2);
     ASSERT_NE(nullptr, editor);
-    editor->SetValue("changed");
+    editor->SetWindowText("changed");
     EXPECT_FALSE(RunCommand([&] {
         wxKeyEvent escape(wxEVT_KEY_DOWN);
         escape.m_keyCode = WXK_ESCAPE;
@@ -477,8 +478,11 @@ TEST_F(InPlaceEditTest, TextPastedFromTheMenuIsWritten)
     Show("one\ntwo\n", "one\nTWO\n");
     CInPlaceEdit* editor = PaneView(1).OpenEditor(1);
     ASSERT_NE(nullptr, editor);
-    editor->SelectAll();
-    editor->WriteText("pasted"); // what the menu's Paste does to the field
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->SetData(new wxTextDataObject("pasted"));
+    wxTheClipboard->Close();
+    editor->SetSel(0, -1);
+    editor->Paste(); // what the menu's Paste does to the editor
     ASSERT_TRUE(RunCommand([&] { editor->Commit(); }));
     EXPECT_EQ("pasted\n", Texts(0)[1]);
 }
@@ -568,7 +572,7 @@ TEST_F(TextPanesTest, TheHighlighterSaysWhetherItDrewAnything)
     wxBitmap bitmap(200, 20);
     wxMemoryDC dc(bitmap);
     dc.SetFont(PaneView(1).GetFont());
-    CZDUniDraw painter(Colours(), false, nullptr);
+    CZDUniDraw painter(Colours(), nullptr);
     textview::RowContent row;
     row.line = textview::LayOutLine(L"abc", 4);
     row.highlighted = true;

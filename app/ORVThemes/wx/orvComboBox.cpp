@@ -2,6 +2,7 @@
 
 #include "ORVThemes/wx/NativeWidgetCss.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
+#include "ORVThemes/wx/orvComboBoxOutlineContainer.h"
 
 namespace orvThemes {
 
@@ -16,10 +17,19 @@ orvComboBox::orvComboBox(int context, wxWindow* parent, int id, const wxString& 
     ApplyThemeLocal();
 }
 
+void orvComboBox::ApplyTheme()
+{
+    if (container_) {
+        container_->SetBackgroundColour(wxCol(property_.border_));
+        container_->Refresh();
+    }
+    ApplyThemeLocal();
+}
+
 bool orvComboBox::Enable(bool enable)
 {
     const bool changed = wxComboBox::Enable(enable);
-    ApplyThemeLocal();
+    ApplyTheme();
     return changed;
 }
 

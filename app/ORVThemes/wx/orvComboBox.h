@@ -9,6 +9,8 @@
 
 namespace orvThemes {
 
+class orvComboBoxOutlineContainer;
+
 class orvComboBox : public ThemedWindowOf<wxComboBox, ThemePropertyComboBox>
 {
 public:
@@ -17,12 +19,20 @@ public:
                 const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
                 const wxArrayString& choices = wxArrayString(), long style = 0);
 
-    void ApplyTheme() override { ApplyThemeLocal(); }
+    // Inside a container the outline takes the theme's border colour as well.
+    void ApplyTheme() override;
     void ApplyThemeLocal();
     // Enabling or disabling changes the colours as well.
     bool Enable(bool enable = true) override;
 
+    // The container that draws the outline; null when the combo stands alone.
+    orvComboBoxOutlineContainer* GetContainer() const { return container_; }
+    // Set by the container when it takes the combo in.
+    void SetContainer(orvComboBoxOutlineContainer* container) { container_ = container; }
+
 private:
+    orvComboBoxOutlineContainer* container_ = nullptr;
+
     wxDECLARE_DYNAMIC_CLASS(orvComboBox);
 };
 

@@ -12,6 +12,7 @@
 // and stop flags, the options and CreateDiffEngine.
 #pragma once
 
+#include "comparewindow/model/ColumnRule.h"
 #include "comparewindow/model/SessionProgress.h"
 #include "diff/CDiffHost.h"
 #include "diff/stTMSIgnoreOptions.h"
@@ -52,6 +53,8 @@ public:
     void ClearStop();
     void SetToolsEnabled(bool enabled) { m_toolsEnabled = enabled; }
     stTMSIgnoreOptions& IgnoreOptions() { return m_ignore; }
+    // Not while a comparison runs: its workers read the rule.
+    void SetColumnRule(const ColumnRule& rule) { m_columns = rule; }
     void SetTabWidth(int width) { m_tabWidth = width; }
     void SetCharacterHighlightingDisabled(bool disabled) { m_noHighlights = disabled; }
 
@@ -147,8 +150,8 @@ public:
 
     // CDiffHost
     const stTMSIgnoreOptions& GetIgnoreOptions() const override { return m_ignore; }
-    bool IsTextCompareIgnore() const override { return false; }
-    bool GetTextCompareIgnoreLite(int) const override { return false; }
+    bool IsTextCompareIgnore() const override { return m_columns.IsActive(); }
+    bool GetTextCompareIgnoreLite(int column) const override { return m_columns.LeavesOut(column); }
     int GetAlignmentLine(int pane) const override;
     int GetEncodingOfPane(int pane) const override { return m_panes[Index(pane)].encoding; }
 
@@ -196,6 +199,7 @@ private:
     stTextPaneSession m_panes[3];
     stTextSessionState m_state;
     stTMSIgnoreOptions m_ignore;
+    ColumnRule m_columns;
     std::atomic<bool> m_compareRunning{false};
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_stop{false};

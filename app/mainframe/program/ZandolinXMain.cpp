@@ -2,6 +2,7 @@
 // unattended runs need no display), then the settings, then the windows.
 #include "Config/zdConfig.h"
 #include "files/FileExtensionTable.h"
+#include "mainframe/GlVisualProbe.h"
 #include "mainframe/StaleTempFolders.h"
 #include "mainframe/TextFileJudge.h"
 #include "mainframe/ZandolinXApp.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
         return *status;
     }
     const int runLock = HoldRunLock(std::string(zdConfig::TempPath(false).fn_str()));
+    SkipGlVisualProbe();
     wxApp::SetInstance(new ZandolinXApp(std::move(processor), runLock));
     return wxEntry(argc, argv);
 }

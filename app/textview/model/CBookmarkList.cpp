@@ -131,18 +131,28 @@ void CBookmarkList::ForgetDropped()
 void CBookmarkList::apply_merge(const wxString& file, std::int64_t before, std::int64_t after,
                                 std::int64_t newCount)
 {
+    apply_merges(file, {merged_lines{before, after, newCount}});
+}
+
+void CBookmarkList::apply_merges(const wxString& file, const std::vector<merged_lines>& blocks)
+{
     ForgetDropped();
-    const std::int64_t delta = newCount - (after - before - 1);
     for (list_item& item : m_items) {
         item.savedLine = -1;
         if (item.file != file)
             continue;
-        if (before < item.line && item.line < after) {
+        std::int64_t line = item.line;
+        for (const merged_lines& block : blocks) {
+            if (block.before < item.line && item.line < block.after) {
+                line = -1;
+                break;
+            }
+            if (item.line >= block.after)
+                line += block.newCount - (block.after - block.before - 1);
+        }
+        if (line != item.line) {
             item.savedLine = item.line;
-            item.line = -1;
-        } else if (item.line >= after) {
-            item.savedLine = item.line;
-            item.line += delta;
+            item.line = line;
         }
     }
 }

@@ -66,6 +66,16 @@ public:
     // move. Bookmarks dropped by an earlier merge are removed for good.
     void apply_merge(const wxString& file, std::int64_t before, std::int64_t after,
                      std::int64_t newCount);
+    // One block of a merge that changed a file at several places.
+    struct merged_lines
+    {
+        std::int64_t before = 0;
+        std::int64_t after = 0;
+        std::int64_t newCount = 0;
+    };
+    // apply_merge for every block of one merge at once, the blocks in ascending order
+    // and numbered as the file stood before the merge; one undo takes them all back.
+    void apply_merges(const wxString& file, const std::vector<merged_lines>& blocks);
     // Lines after line of file moved by delta.
     void apply_merge_LineMode(const wxString& file, std::int64_t line, std::int64_t delta);
     // Every bookmark the last merge moved or dropped goes back to its line.

@@ -85,14 +85,15 @@ std::vector<CharRange> DifferingRanges(CHighlightResult& cursor, bool side1)
 
 namespace {
 
-void AddRun(std::vector<TextRun>& runs, int begin, int end, bool differs)
+void AddRun(std::vector<TextRun>& runs, int begin, int end, bool differs, bool selected = false)
 {
     if (begin >= end)
         return;
-    if (!runs.empty() && runs.back().differs == differs && runs.back().end == begin)
+    if (!runs.empty() && runs.back().differs == differs && runs.back().selected == selected &&
+        runs.back().end == begin)
         runs.back().end = end;
     else
-        runs.push_back({begin, end, differs});
+        runs.push_back({begin, end, differs, selected});
 }
 
 } // namespace
@@ -124,7 +125,36 @@ std::vector<TextRun> RunsBetween(const std::vector<TextRun>& runs, int from, int
 {
     std::vector<TextRun> out;
     for (const TextRun& run : runs)
-        AddRun(out, std::max(run.begin, from), std::min(run.end, to), run.differs);
+        AddRun(out, std::max(run.begin, from), std::min(run.end, to), run.differs, run.selected);
+    return out;
+}
+
+std::pair<int, int> SelectedSpan(const DisplayLine& line, int begin, int end, bool lineEndShown)
+{
+    int last = static_cast<int>(line.start.size()) - 1;
+    if (lineEndShown && last > 0) {
+        const wchar_t mark = line.text[static_cast<size_t>(line.start[last - 1])];
+        if (mark == L'\u00B6' || mark == L'\u00AC' || mark == L'\u00B1')
+            --last;
+    }
+    auto index = [&](int character) {
+        return line.start.empty() ? 0
+                                  : line.start[static_cast<size_t>(std::clamp(character, 0, last))];
+    };
+    const int to = index(end < 0 ? last : end);
+    return {std::min(index(begin), to), to};
+}
+
+std::vector<TextRun> MarkSelected(const std::vector<TextRun>& runs, int from, int to)
+{
+    std::vector<TextRun> out;
+    for (const TextRun& run : runs) {
+        const int a = std::clamp(from, run.begin, run.end);
+        const int b = std::clamp(to, a, run.end);
+        AddRun(out, run.begin, a, run.differs, run.selected);
+        AddRun(out, a, b, run.differs, true);
+        AddRun(out, b, run.end, run.differs, run.selected);
+    }
     return out;
 }
 

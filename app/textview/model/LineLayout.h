@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class CHighlightResult;
@@ -54,9 +55,10 @@ struct TextRun
     int begin = 0; // display indices, end excluded
     int end = 0;
     bool differs = false;
+    bool selected = false; // inside the editing selection
     bool operator==(const TextRun& o) const
     {
-        return begin == o.begin && end == o.end && differs == o.differs;
+        return begin == o.begin && end == o.end && differs == o.differs && selected == o.selected;
     }
 };
 
@@ -67,6 +69,12 @@ std::vector<TextRun> LineRuns(const DisplayLine& line, const std::vector<CharRan
 
 // The parts of runs between display columns from and to (end excluded).
 std::vector<TextRun> RunsBetween(const std::vector<TextRun>& runs, int from, int to);
+
+// The display indices [from, to) of the selected characters [begin, end) of a line
+// (end < 0: to the line's end); a line-end mark at the end is never selected.
+std::pair<int, int> SelectedSpan(const DisplayLine& line, int begin, int end, bool lineEndShown);
+// runs with the display indices [from, to) cut out as selected runs.
+std::vector<TextRun> MarkSelected(const std::vector<TextRun>& runs, int from, int to);
 
 // The characters of the first bytes bytes of UTF-8 text (length bytes): a byte offset
 // into the line as a character index.

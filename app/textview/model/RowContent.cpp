@@ -103,6 +103,10 @@ std::wstring LineText(CMainTextWrapper& access, int slot, int row)
     const int length = access.GetLength(s, row + 1, 0);
     if (!text || length <= 0)
         return std::wstring();
+    // Most lines are ASCII: widened directly, without the toolkit's converter.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    if (std::all_of(bytes, bytes + length, [](unsigned char b) { return b < 0x80; }))
+        return std::wstring(bytes, bytes + length);
     return wxString::FromUTF8(text, static_cast<size_t>(length)).ToStdWstring();
 }
 

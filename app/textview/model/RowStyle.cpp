@@ -115,9 +115,17 @@ RowStyle MiddlePane(const RowFacts& f)
     return style;
 }
 
-} // namespace
+// A selected row keeps the current difference's colour whichever side of the pair
+// holds its first row, so selecting it never hides that it differs.
+RowColour SelectedFill(const RowFacts& f)
+{
+    const int* current = f.activePair == 2 ? f.current23 : f.current12;
+    if (f.printing || (f.row + 1 != current[0] && f.row + 1 != current[1]))
+        return RowColour::None;
+    return Navigation(f.activePair);
+}
 
-RowStyle ChooseRowStyle(const RowFacts& f)
+RowStyle ChooseStyle(const RowFacts& f)
 {
     if (f.showMode == 1) {
         RowStyle style;
@@ -135,6 +143,15 @@ RowStyle ChooseRowStyle(const RowFacts& f)
     default:
         return MiddlePane(f);
     }
+}
+
+} // namespace
+
+RowStyle ChooseRowStyle(const RowFacts& f)
+{
+    RowStyle style = ChooseStyle(f);
+    style.selected = SelectedFill(f);
+    return style;
 }
 
 } // namespace textview

@@ -34,6 +34,9 @@ struct RowStyle
     int fillCount = 0;
     RowColour text = RowColour::None; // None: the pane's default text colour
     bool current = false;             // the row is shown as the current difference
+    // The fill of the row while it is selected: the active pair's navigation colour on
+    // the first row of its current difference (either side), None for the active line.
+    RowColour selected = RowColour::None;
 };
 
 // What decides a file pane's row.

@@ -1,4 +1,5 @@
 #include "comparewindow/model/PaneSizing.h"
+#include "comparewindow/model/FolderSashDrag.h"
 
 #include <gtest/gtest.h>
 
@@ -103,3 +104,49 @@ TEST(PaneSizing, LimitsAndDrags)
         EXPECT_EQ(got.b, row.wantB) << row.b << " " << row.delta;
     }
 }
+
+namespace {
+
+TEST(FolderSashDrag, TheDraggedColumnTakesTheWidthAndTheMiddleTheRest)
+{
+    struct Case
+    {
+        const char* label;
+        int sash;
+        bool threeWay;
+        int drag;
+        int now[3];
+        int remembered;
+        int widths[3];
+        int rememberedAfter;
+    };
+    const Case cases[] = {
+        {"2-way left edge", 16022, false, 300, {500, 496, 0}, 0, {300, 700, -1}, 0},
+        {"2-way, past 90 %", 16022, false, 5000, {500, 496, 0}, 0, {900, 100, -1}, 0},
+        {"2-way, below 1 %", 16022, false, 2, {500, 496, 0}, 0, {10, 990, -1}, 0},
+        // 3-way: the first drag of the left edge remembers the third column's width.
+        {"3-way left edge", 16022, true, 200, {330, 330, 332}, 0, {200, 468, 332}, 332},
+        {"3-way left, remembered", 16022, true, 400, {200, 468, 300}, 332, {400, 268, 332}, 332},
+        {"3-way middle edge", 16024, true, 500, {200, 468, 332}, 0, {-1, 500, 300}, 300},
+        // The middle column never goes below the limit, however wide the others are.
+        {"3-way squeezed", 16022, true, 900, {200, 468, 332}, 0, {900, 50, 332}, 332},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const stFolderColumns columns =
+            FolderSashDrag(c.sash, c.threeWay, 1000, c.drag, c.now, c.remembered);
+        EXPECT_TRUE(columns.changed);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(columns.widths[i], c.widths[i]) << "column " << i + 1;
+        EXPECT_EQ(columns.rememberedThird, c.rememberedAfter);
+    }
+    // The right column's own edge and the ids between move nothing.
+    for (int sash : {16023, 16025, 16026}) {
+        const stFolderColumns columns = FolderSashDrag(sash, true, 1000, 300, {1, 2, 3}, 7);
+        EXPECT_FALSE(columns.changed);
+        EXPECT_EQ(columns.widths[0], -1);
+        EXPECT_EQ(columns.rememberedThird, 7);
+    }
+}
+
+} // namespace

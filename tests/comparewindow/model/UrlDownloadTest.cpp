@@ -2,6 +2,7 @@
 
 #include "LocalHttpServer.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 #include <csignal>
 #include <curl/curl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -108,4 +111,34 @@ TEST_F(UrlDownloadTest, AStopEndsARunningDownload)
     EXPECT_FALSE(got.ok);
     EXPECT_NE(got.error.Find("stopped"), wxNOT_FOUND) << got.error;
     EXPECT_LT(TempDir::ReadFile(target).size(), 200u);
+}
+
+// The session folder a page is fetched into, as it should never be: the file's name
+// taken by a link to a file elsewhere, a folder, a folder that cannot be written.
+// The download fails with a reason and writes nothing anywhere.
+TEST_F(UrlDownloadTest, HostileLocalFilesFailAndNothingIsWritten)
+{
+    TempDir outside;
+    const std::string victim = outside.File("victim.txt");
+    TempDir::WriteFile(victim, "keep\n");
+    ASSERT_EQ(0, ::symlink(victim.c_str(), dir.File("linked").c_str()));
+    ASSERT_EQ(0, ::mkdir(dir.File("sub").c_str(), 0700));
+    for (const std::string local :
+         {dir.File("linked"), dir.File("sub"), dir.File("sub") + "/.", dir.File("sub") + "/.."}) {
+        SCOPED_TRACE(local);
+        const stUrlDownloadResult got = GetURLContentToFile(server.Url("/page"), local);
+        EXPECT_FALSE(got.ok);
+        EXPECT_TRUE(got.error.Contains("could not be written"));
+    }
+    EXPECT_EQ(TempDir::ReadFile(victim), "keep\n");
+
+    const std::string locked = dir.File("locked");
+    ASSERT_EQ(0, ::mkdir(locked.c_str(), 0500));
+    const std::string url = server.Url("/page").ToStdString();
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            const stUrlDownloadResult got = GetURLContentToFile(url, locked + "/page.txt");
+            return !got.ok && !got.error.empty() && !TempDir::Exists(locked + "/page.txt");
+        },
+        dir.Path()));
 }

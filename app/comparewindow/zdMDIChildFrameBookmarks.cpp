@@ -1,0 +1,38 @@
+// The window's bookmarks stay on the text they mark when a merge adds or removes
+// lines above them, and go back when the merge is undone.
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "textcompare/CTextModes.h"
+#include "textcompare/stUndoRedoData.h"
+#include "textview/CTextPaneGroup.h"
+#include "textview/model/CBookmarkList.h"
+
+namespace {
+
+int PaneOfSlot(unsigned char slot)
+{
+    return slot == 0 ? 1 : slot == 3 ? 3 : 2;
+}
+
+} // namespace
+
+void zdMDIChildFrame::LinesMerged(const stUndoRedoData& record)
+{
+    if (!m_group || !m_modes || record.slot > 3)
+        return;
+    std::vector<CBookmarkList::merged_lines> blocks;
+    for (const stUndoRedoSegment& segment : record.segments) {
+        const auto before = static_cast<std::int64_t>(segment.lower);
+        const auto removed = static_cast<std::int64_t>(segment.removed.size());
+        blocks.push_back(
+            {before, before + removed + 1, static_cast<std::int64_t>(segment.inserted)});
+    }
+    m_group->Bookmarks().apply_merges(m_modes->GetPanePath(PaneOfSlot(record.slot)), blocks);
+}
+
+void zdMDIChildFrame::ChopMergedBlock(int pair)
+{
+    TextSessionHost::ChopMergedBlock(pair);
+    if (m_group)
+        m_group->Bookmarks().undo_last_merge();
+}

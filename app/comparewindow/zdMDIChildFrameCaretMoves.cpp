@@ -1,0 +1,50 @@
+// Moving the editing caret without typing: the mouse moving over a text pane with its
+// button held selects characters from where it was pressed, or, when the press was on
+// selected text, shows with the caret where the text would go on release; the arrow
+// keys move the caret, with Shift selecting as it goes.
+#include "comparewindow/zdMDIChildFrame.h"
+
+#include "comparewindow/model/CaretStep.h"
+#include "comparewindow/model/PaneEditing.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CTextModes.h"
+#include "textview/CListCtrlText3Ex.h"
+#include "textview/model/RowContent.h"
+
+void zdMDIChildFrame::BindPaneMouseSelection(CListCtrlText3Ex* view)
+{
+    view->Bind(wxEVT_MOTION, [this, view](wxMouseEvent& event) {
+        event.Skip();
+        stPanePoint at;
+        if (!event.LeftIsDown() || Editing().CaretPane() != view->Pane() ||
+            !PanePointAt(*view, event.GetPosition(), at))
+            return;
+        if (m_draggingSelection) {
+            MoveCaretMarkTo(*view, at.slot, at.line, at.col);
+            return;
+        }
+        Editing().PlaceCaret(view->Pane(), at.slot, at.line, at.col, true);
+        MoveCaretMark();
+        view->Refresh(false);
+    });
+}
+
+void zdMDIChildFrame::StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend)
+{
+    PaneEditing& editing = Editing();
+    if (!m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
+        return;
+    const unsigned char slot = editing.Selection().slot;
+    CMainTextWrapper& access = *m_modes->m_pTextWrapper;
+    auto characters = [&](int line) {
+        const int row = access.GetVirtualLineNum(slot, line) - 1;
+        const textview::RowContent content = textview::ReadDisplayRow(
+            *m_modes, nullptr, view.Pane(), row, false, textview::RowOptions());
+        return content.painted ? static_cast<int>(content.line.start.size()) - 1 : 0;
+    };
+    const stCaretPlace to = CaretStep({editing.CaretLine(), editing.CaretColumn()}, dx, dy,
+                                      access.GetRealCount(slot), characters);
+    editing.PlaceCaret(view.Pane(), slot, to.line, to.col, extend);
+    MoveCaretMark();
+    view.Refresh(false);
+}

@@ -1,0 +1,75 @@
+#include "mainframe/PaneFileDeletion.h"
+
+#include "services/PromptService.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void SayError(const wxString& text)
+{
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkError);
+}
+
+wxString Reason(int error)
+{
+    return wxString::FromUTF8(std::strerror(error));
+}
+
+// Whether the entry at native may be removed; says why not.
+bool CanRemove(const wxString& path, const std::string& native)
+{
+    struct stat entry;
+    if (::lstat(native.c_str(), &entry) != 0) {
+        if (errno == ENOENT)
+            SayError(wxString::Format(_("The file \"%s\" does not exist any more."), path));
+        else
+            SayError(
+                wxString::Format(_("The file \"%s\" cannot be deleted: %s."), path, Reason(errno)));
+        return false;
+    }
+    if (S_ISDIR(entry.st_mode)) {
+        SayError(wxString::Format(_("\"%s\" is a folder, not a file: nothing was deleted."), path));
+        return false;
+    }
+    // Removing an entry needs write access to the folder that holds it: found out
+    // before the pane lets go of its file.
+    const std::string folder = wxFileName(path).GetPath(wxPATH_GET_VOLUME).utf8_string();
+    if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) {
+        SayError(
+            wxString::Format(_("The file \"%s\" cannot be deleted: %s."), path, Reason(errno)));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool DeletePaneFile(const wxString& path, int side, zdxPaneFileHolder& holder)
+{
+    if (path.empty())
+        return false;
+    const std::string native = path.utf8_string();
+    if (!CanRemove(path, native))
+        return false;
+    wxString question = _("Are you sure you want to delete %filename%?");
+    question.Replace("%filename%", path);
+    if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning) !=
+        zdxANSWER_YES)
+        return false;
+    if (!holder.ClosePaneFile(side))
+        return false;
+    // unlink removes a link itself and never a folder.
+    if (::unlink(native.c_str()) != 0) {
+        SayError(
+            wxString::Format(_("The file \"%s\" could not be deleted: %s."), path, Reason(errno)));
+        return false;
+    }
+    return true;
+}

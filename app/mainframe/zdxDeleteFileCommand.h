@@ -1,0 +1,15 @@
+// Edit > Delete File on the active session: the file of the active pane of a text or
+// binary session is closed and deleted after a question (PaneFileDeletion). A focused
+// path box keeps the command to itself: nothing is deleted then.
+#pragma once
+
+#include "mainframe/zdxCommandUpdateRules.h"
+
+#include <optional>
+
+class zdxSessionPage;
+
+constexpr int kDeleteFileCommandId = 30200;
+
+void RunDeleteFileCommand(zdxSessionPage* page);
+std::optional<zdxCommandState> GetDeleteFileCommandState(zdxSessionPage* page, bool closing);

@@ -1,0 +1,309 @@
+// What the compare window hands its text panes from the session: the tab width the
+// rows are laid out with, and the difference map the session chooses.
+#include "CompareWindowFixture.h"
+
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/wx/ToolkitConversions.h"
+#include "textview/CMapStrip.h"
+#include "textview/CScaleDiffMap.h"
+#include "textview/ZDScrollBar.h"
+#include "textview/model/RowContent.h"
+
+#include <wx/caret.h>
+#include <wx/dcmemory.h>
+#include <wx/settings.h>
+
+namespace {
+
+using TextViewHostingTest = CompareWindowFixture;
+
+wxImage PaintedPane(CListCtrlText3Ex& view)
+{
+    wxBitmap bitmap(view.GetClientSize());
+    {
+        wxMemoryDC dc(bitmap);
+        view.PaintRows(dc, view.GetClientSize());
+    }
+    return bitmap.ConvertToImage();
+}
+
+// The leftmost x from x0 on of a row painted in colour; -1 when none is.
+int FirstXOf(const wxImage& image, int top, int height, const wxColour& colour, int x0 = 0)
+{
+    for (int x = x0; x < image.GetWidth(); ++x)
+        for (int y = top; y < top + height && y < image.GetHeight(); ++y)
+            if (wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == colour)
+                return x;
+    return -1;
+}
+
+TEST_F(TextViewHostingTest, TabsAreExpandedToTheSessionsTabStop)
+{
+    const std::string a = Write("a.txt", "s\n\tX\n");
+    const std::string b = Write("b.txt", "s\n\tY\n");
+    const wxColour differing =
+        orvThemes::wxCol(orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent())
+                             ->textDifferencePair_.foreground);
+    for (int tabStop : {0, 8}) {
+        zdMDIChildFrame& w = Open(3, a, b);
+        if (tabStop > 0) {
+            w.Settings().tabStop = tabStop;
+            w.ApplyRowMarks();
+        }
+        const int expected = tabStop > 0 ? tabStop : stSessionSettings().tabStop;
+        ClickGo();
+        ASSERT_TRUE(WaitForComparison());
+        CListCtrlText3Ex& view = *w.PaneView(1);
+        const int h = view.RowHeight();
+        const int x = FirstXOf(PaintedPane(view), h, h, differing, view.TextLeft());
+        const int left = view.TextLeft() + expected * view.CharWidth();
+        EXPECT_GE(x, left) << expected;
+        EXPECT_LT(x, left + view.CharWidth()) << expected;
+        // The sideways range covers the expanded line.
+        EXPECT_GE(w.PaneScrollBar(1)->GetRange(), expected + 1) << expected;
+        frame->notebook->DeletePage(0);
+    }
+}
+
+// The text of the row whose line number is painted as bookmarked; empty when none is.
+std::wstring BookmarkedText(zdMDIChildFrame& w, int pane)
+{
+    CListCtrlText3Ex& view = *w.PaneView(pane);
+    const wxImage image = PaintedPane(view);
+    const int h = view.RowHeight();
+    for (int row = 0; row < view.GetItemCount() && (row + 1) * h <= image.GetHeight(); ++row)
+        if (FirstXOf(image.GetSubImage(wxRect(0, 0, view.TextLeft(), image.GetHeight())), row * h,
+                     h, wxColour(255, 0, 0)) >= 0)
+            return textview::ReadFileRow(*w.TextController(), nullptr, pane, row, false,
+                                         textview::RowOptions())
+                .line.text;
+    return std::wstring();
+}
+
+TEST_F(TextViewHostingTest, ABookmarkBelowAMergedBlockStaysOnItsText)
+{
+    const std::string a = Write("a.txt", "head\nold\ntail\nmarked\nend\nmore\nlast\n");
+    const std::string b = Write("b.txt", "head\nnew1\nnew2\nnew3\ntail\nmarked\nend\nmore\nlast\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ClickRow(2, 5);
+    w.PaneView(2)->OnAddBookmark();
+    ASSERT_EQ(L"marked", BookmarkedText(w, 2));
+    ClickRow(1, 1);
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(w.FindWindow(1149));
+    w.FindWindow(1149)->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(WaitForComparison());
+    ASSERT_EQ(L"old", textview::ReadFileRow(*w.TextController(), nullptr, 2, 1, false,
+                                            textview::RowOptions())
+                          .line.text)
+        << "merged left to right";
+    EXPECT_EQ(L"marked", BookmarkedText(w, 2));
+    w.TextController()->EditMergeUndoRedo();
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(L"marked", BookmarkedText(w, 2)) << "after the undo";
+}
+
+std::string Lines(int count, int changedEvery)
+{
+    std::string text;
+    for (int i = 1; i <= count; ++i)
+        text += "line " + std::to_string(i) + (i % changedEvery == 0 ? " changed" : "") + "\n";
+    return text;
+}
+
+TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
+{
+    const std::string a = Write("a.txt", Lines(300, 1000));
+    const std::string b = Write("b.txt", Lines(300, 40));
+    const std::string c = Write("c.txt", Lines(300, 70));
+    struct Case
+    {
+        bool scrollable;
+        int mode;
+    };
+    for (const Case& k : {Case{true, 3}, Case{true, 4}, Case{false, 3}, Case{false, 4}}) {
+        settings.Settings().WriteString("Settings", "ScrollableMap",
+                                        k.scrollable ? "true" : "false", false);
+        zdMDIChildFrame& w = Open(k.mode, a, b, k.mode == 4 ? c : "");
+        ClickGo();
+        ASSERT_TRUE(WaitForComparison());
+        const std::string name =
+            (k.scrollable ? "strips, mode " : "scaled, mode ") + std::to_string(k.mode);
+        for (int pair = 1; pair <= 2; ++pair) {
+            const bool shown = pair == 1 || k.mode == 4;
+            wxWindow* strip = w.FindWindow(CMapStrip::kFirstId + pair - 1);
+            wxWindow* scaled = w.FindWindow(CScaleDiffMap::kFirstMapId + pair - 1);
+            ASSERT_NE(strip, nullptr) << name;
+            ASSERT_NE(scaled, nullptr) << name;
+            EXPECT_EQ(shown && k.scrollable, strip->IsShown()) << name << " pair " << pair;
+            EXPECT_EQ(shown && !k.scrollable, scaled->IsShown()) << name << " pair " << pair;
+            if (shown)
+                EXPECT_GT((k.scrollable ? strip : scaled)->GetSize().x, 0) << name;
+        }
+        if (k.scrollable) {
+            // A click low on the strip brings its row into the panes.
+            auto* strip = static_cast<CMapStrip*>(w.FindWindow(CMapStrip::kFirstId));
+            CListCtrlText3Ex& pane = *w.PaneView(1);
+            ASSERT_LT(pane.GetVisibleRowCount(), 150) << "the rows must not all fit";
+            const int before = pane.GetTopRow();
+            Click(*strip, 2, strip->GetClientSize().y - 2);
+            wxYield();
+            EXPECT_GT(pane.GetTopRow(), before) << name;
+            EXPECT_EQ(pane.GetTopRow(), w.PaneView(2)->GetTopRow()) << name;
+        }
+        frame->notebook->DeletePage(0);
+    }
+}
+
+// Pixels of exactly colour in [x0, x1) of a row.
+int CountOf(const wxImage& image, int x0, int x1, int top, int height, const wxColour& colour)
+{
+    int count = 0;
+    for (int y = top; y < top + height && y < image.GetHeight(); ++y)
+        for (int x = std::max(0, x0); x < x1 && x < image.GetWidth(); ++x)
+            count +=
+                wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == colour;
+    return count;
+}
+
+// A press and release of the left button at character col of a pane's row.
+void ClickAtCharacter(CListCtrlText3Ex& view, int row, int col, bool shift)
+{
+    const wxPoint at(view.TextLeft() + col * view.CharWidth(), row * view.RowHeight() + 2);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetShiftDown(shift);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+    }
+    wxYield();
+}
+
+TEST_F(TextViewHostingTest, CharactersSelectedWithTheMouseArePaintedSelected)
+{
+    const std::string a = Write("a.txt", "abcdefgh\nsecond line\nthird\n");
+    const std::string b = Write("b.txt", "abcdXfgh\nsecond line\nthird\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    const int h = view.RowHeight();
+    const int cw = view.CharWidth();
+    const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    auto columns = [&](const wxImage& image, int row, int from, int to) {
+        const int left = view.TextLeft();
+        return CountOf(image, left + from * cw + 1, left + to * cw - 1, row * h, h, selected);
+    };
+    EXPECT_EQ(0, columns(PaintedPane(view), 0, 0, 8)) << "nothing selected yet";
+
+    ClickAtCharacter(view, 0, 1, false);
+    ClickAtCharacter(view, 0, 5, true);
+    wxImage image = PaintedPane(view);
+    EXPECT_GT(columns(image, 0, 1, 5), 0);
+    EXPECT_EQ(0, columns(image, 0, 0, 1));
+    EXPECT_EQ(0, columns(image, 0, 5, 8));
+    EXPECT_EQ(0, columns(PaintedPane(*w.PaneView(2)), 0, 0, 8)) << "the other pane";
+
+    // Down to the next row: the first row from the anchor on, the next up to the caret.
+    ClickAtCharacter(view, 1, 3, true);
+    image = PaintedPane(view);
+    EXPECT_EQ(0, columns(image, 0, 0, 1));
+    EXPECT_GT(columns(image, 0, 1, 8), 0);
+    EXPECT_GT(columns(image, 1, 0, 3), 0);
+    EXPECT_EQ(0, columns(image, 1, 3, 11));
+    EXPECT_EQ(0, columns(image, 2, 0, 5));
+
+    ClickAtCharacter(view, 2, 1, false); // a plain click leaves only the caret
+    EXPECT_EQ(0, columns(PaintedPane(view), 0, 0, 8));
+}
+
+TEST_F(TextViewHostingTest, DraggingTheMouseSelectsTheCharactersItPasses)
+{
+    const std::string a = Write("a.txt", "abcdefgh\nsame\n");
+    const std::string b = Write("b.txt", "abcdXfgh\nsame\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    const int h = view.RowHeight();
+    const int cw = view.CharWidth();
+    auto at = [&](int col) { return wxPoint(view.TextLeft() + col * cw, 2); };
+    auto send = [&](wxEventType type, int col, bool down) {
+        wxMouseEvent event(type);
+        event.SetPosition(at(col));
+        event.SetLeftDown(down);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+        wxYield();
+    };
+    send(wxEVT_LEFT_DOWN, 2, true);
+    send(wxEVT_MOTION, 4, true);
+    send(wxEVT_MOTION, 6, true);
+    send(wxEVT_LEFT_UP, 6, false);
+    send(wxEVT_MOTION, 8, false); // the button is up: nothing more is selected
+    const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const wxImage image = PaintedPane(view);
+    const int left = view.TextLeft();
+    EXPECT_GT(CountOf(image, left + 2 * cw + 1, left + 6 * cw - 1, 0, h, selected), 0);
+    EXPECT_EQ(0, CountOf(image, left, left + 2 * cw - 1, 0, h, selected));
+    EXPECT_EQ(0, CountOf(image, left + 6 * cw + 1, left + 8 * cw, 0, h, selected));
+
+    // A press on the selection drags it: the caret marks the drop place, the selection stays.
+    send(wxEVT_LEFT_DOWN, 3, true);
+    send(wxEVT_MOTION, 8, true);
+    ASSERT_NE(view.GetCaret(), nullptr);
+    EXPECT_EQ(at(8).x, view.GetCaret()->GetPosition().x);
+    EXPECT_GT(CountOf(PaintedPane(view), left + 2 * cw + 1, left + 6 * cw - 1, 0, h, selected), 0);
+    send(wxEVT_LEFT_UP, 8, false);
+    EXPECT_EQ(L"abghcdef", textview::ReadFileRow(*w.TextController(), nullptr, 1, 0, false,
+                                                 textview::RowOptions())
+                               .line.text)
+        << "the text moved where it was dropped";
+}
+
+TEST_F(TextViewHostingTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
+{
+    const std::string a = Write("a.txt", "abcdefgh\nxy\n");
+    const std::string b = Write("b.txt", "abcdXfgh\nxy\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    const int h = view.RowHeight();
+    const int cw = view.CharWidth();
+    const int left = view.TextLeft();
+    auto key = [&](int code, bool shift) {
+        wxKeyEvent event(wxEVT_CHAR);
+        event.m_keyCode = code;
+        event.SetShiftDown(shift);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+        wxYield();
+    };
+    const wxColour selected = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    auto columns = [&](int row, int from, int to) {
+        return CountOf(PaintedPane(view), left + from * cw + 1, left + to * cw - 1, row * h, h,
+                       selected);
+    };
+    ClickAtCharacter(view, 0, 2, false);
+    for (int i = 0; i < 3; ++i)
+        key(WXK_RIGHT, true);
+    key(WXK_LEFT, true);
+    EXPECT_GT(columns(0, 2, 4), 0);
+    EXPECT_EQ(0, columns(0, 0, 2));
+    EXPECT_EQ(0, columns(0, 4, 8));
+    // Past the line's end the selection runs on into the next line.
+    for (int i = 0; i < 6; ++i)
+        key(WXK_RIGHT, true);
+    EXPECT_GT(columns(0, 2, 8), 0);
+    EXPECT_GT(columns(1, 0, 1), 0);
+    EXPECT_EQ(0, columns(1, 1, 2));
+    key(WXK_RIGHT, false); // without Shift the caret moves and nothing stays selected
+    EXPECT_EQ(0, columns(0, 0, 8));
+    EXPECT_EQ(0, columns(1, 0, 2));
+}
+
+} // namespace

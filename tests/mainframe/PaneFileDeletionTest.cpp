@@ -1,0 +1,148 @@
+// Deleting a pane's file on files the test writes: it is asked first, the pane lets go
+// before the file goes, a link goes as a link, and a file that cannot go is said and
+// stays, with nothing else in its folder touched.
+#include "mainframe/PaneFileDeletion.h"
+
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+class HolderFake : public zdxPaneFileHolder
+{
+public:
+    explicit HolderFake(bool closes = true) : m_closes(closes) {}
+    bool ClosePaneFile(int side) override
+    {
+        closed.push_back(side);
+        return m_closes;
+    }
+    std::vector<int> closed;
+
+private:
+    bool m_closes;
+};
+
+class PaneFileDeletion : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::WriteFile(dir.File("left.txt"), "one\ntwo\n");
+        TempDir::WriteFile(dir.File("right.txt"), "one\nthree\n");
+    }
+    wxString Path(const char* name) const { return wxString::FromUTF8(dir.File(name)); }
+    bool Exists(const char* name) const { return TempDir::Exists(dir.File(name)); }
+
+    TempDir dir;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(PaneFileDeletion, AConfirmedDeletionClosesThePaneFirstAndRemovesOnlyThatFile)
+{
+    HolderFake holder;
+    prompts.AnswerBox(zdxANSWER_YES);
+    EXPECT_TRUE(DeletePaneFile(Path("left.txt"), 1, holder));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Are you sure you want to delete " + Path("left.txt") + "?");
+    EXPECT_EQ(prompts.boxes[0].style, wxYES_NO | wxICON_WARNING);
+    EXPECT_EQ(holder.closed, std::vector<int>{1});
+    EXPECT_FALSE(Exists("left.txt"));
+    EXPECT_EQ(TempDir::ReadFile(dir.File("right.txt")), "one\nthree\n");
+}
+
+TEST_F(PaneFileDeletion, AnswerNoOrACancelledCloseKeepsTheFile)
+{
+    {
+        HolderFake holder;
+        prompts.AnswerBox(zdxANSWER_NO);
+        EXPECT_FALSE(DeletePaneFile(Path("left.txt"), 2, holder));
+        EXPECT_TRUE(holder.closed.empty());
+    }
+    {
+        // The user kept the file open when offered to save its merges.
+        HolderFake holder(false);
+        prompts.AnswerBox(zdxANSWER_YES);
+        EXPECT_FALSE(DeletePaneFile(Path("left.txt"), 3, holder));
+        EXPECT_EQ(holder.closed, std::vector<int>{3});
+    }
+    EXPECT_EQ(TempDir::ReadFile(dir.File("left.txt")), "one\ntwo\n");
+}
+
+TEST_F(PaneFileDeletion, ALinkGoesAsALinkAndItsTargetStays)
+{
+    ASSERT_EQ(::symlink(dir.File("right.txt").c_str(), dir.File("link.txt").c_str()), 0);
+    HolderFake holder;
+    prompts.AnswerBox(zdxANSWER_YES);
+    EXPECT_TRUE(DeletePaneFile(Path("link.txt"), 2, holder));
+    struct stat entry;
+    EXPECT_NE(::lstat(dir.File("link.txt").c_str(), &entry), 0);
+    EXPECT_EQ(TempDir::ReadFile(dir.File("right.txt")), "one\nthree\n");
+}
+
+// Nothing is asked and the pane keeps its file when it cannot go.
+TEST_F(PaneFileDeletion, WhatCannotBeDeletedIsSaidBeforeAnythingChanges)
+{
+    ASSERT_EQ(::mkdir(dir.File("sub").c_str(), 0700), 0);
+    const struct
+    {
+        const char* name;
+        const char* message;
+    } cases[] = {
+        {"gone.txt", "The file \"%s\" does not exist any more."},
+        {"sub", "\"%s\" is a folder, not a file: nothing was deleted."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HolderFake holder;
+        prompts.boxes.clear();
+        prompts.AnswerBox(zdxANSWER_OK);
+        EXPECT_FALSE(DeletePaneFile(Path(c.name), 1, holder));
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, wxString::Format(c.message, Path(c.name)));
+        EXPECT_EQ(prompts.boxes[0].style, wxOK | wxICON_ERROR);
+        EXPECT_TRUE(holder.closed.empty());
+    }
+    EXPECT_TRUE(Exists("sub"));
+    EXPECT_TRUE(Exists("left.txt"));
+}
+
+// A read-only file in a folder the user may change goes as rm -f removes it; a file in
+// a read-only folder cannot go, and that is said before the pane lets go of it.
+TEST_F(PaneFileDeletion, AReadOnlyFileGoesAndAFileOfAReadOnlyFolderStays)
+{
+    ASSERT_EQ(::mkdir(dir.File("locked").c_str(), 0700), 0);
+    TempDir::WriteFile(dir.File("locked/kept.txt"), "kept\n");
+    ASSERT_EQ(::chmod(dir.File("left.txt").c_str(), 0444), 0);
+    const std::string readOnly = dir.File("left.txt");
+    const std::string locked = dir.File("locked/kept.txt");
+    const bool asExpected = RunUnprivileged(
+        [&] {
+            ::chmod((dir.Path() + "/locked").c_str(), 0500);
+            ScriptedPrompts child;
+            HolderFake holder;
+            child.AnswerBox(zdxANSWER_YES);
+            child.AnswerBox(zdxANSWER_OK);
+            const bool deleted = DeletePaneFile(wxString::FromUTF8(readOnly), 1, holder);
+            HolderFake lockedHolder;
+            const bool lockedDeleted = DeletePaneFile(wxString::FromUTF8(locked), 2, lockedHolder);
+            return deleted && !TempDir::Exists(readOnly) && !lockedDeleted &&
+                   lockedHolder.closed.empty() && TempDir::Exists(locked) &&
+                   child.boxes.size() == 2 &&
+                   child.boxes[1].text == "The file \"" + wxString::FromUTF8(locked) +
+                                              "\" cannot be deleted: Permission denied.";
+        },
+        dir.Path());
+    ::chmod(dir.File("locked").c_str(), 0700);
+    EXPECT_TRUE(asExpected);
+}
+
+} // namespace
