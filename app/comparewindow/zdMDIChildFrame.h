@@ -173,6 +173,14 @@ public:
     bool IsBrowserView(int pane) const;
     zdxPaneWebView* PaneWebView(int pane) const;
 
+    // --- word wrap and relational lines (zdMDIChildFrameWrap.cpp)
+    // Turns wrapping of long lines on or off and lays the panes' rows out again.
+    void ToggleWordWrap();
+    // Switches the relational lines mode and compares again.
+    void ChangeRelationStateMode();
+    // With wrapping on, splits the lines of the result into the panes' display rows.
+    void SplitFunctionsBlock();
+
     // --- files changed by other programs (zdMDIChildFrameChanges.cpp)
     // When the main window becomes active: asks about every pane's file changed since
     // it was read and reads the chosen ones again. False when detection is off or
@@ -343,6 +351,11 @@ private:
     // The active-line panes and their bar, shown as the setting says.
     wxSizer* ActiveLineSizer();
     void BindPaneEditing(CListCtrlText3Ex* view);
+    // A pane's new width splits the wrapped rows again.
+    void BindPaneWrapping(CListCtrlText3Ex* view);
+    void RelayRowsKeepingLines(bool recount, bool wasWrapped);
+    int VirtualRowOfListRow(int pane, int row, bool wrapped);
+    int ListRowOfVirtualRow(int pane, int row);
     // The line-table slot, real line and character boundary nearest a point of a pane;
     // false over a row without a line.
     struct stPanePoint
@@ -435,6 +448,8 @@ private:
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
     bool m_draggingSelection = false;                  // pressed inside the selection
+    bool m_wrapSplitPending = false;                   // a resize waits to split the rows
+    int m_wrapColumns = 0;                             // the text columns the rows were split at
     bool m_sessionReady = false;
     bool m_nextEnabled = false;
     bool m_previousEnabled = false;

@@ -85,8 +85,10 @@ void zdMDIChildFrame::OnInitAll(orvCommandEvent&)
 {
     if (!m_modes)
         return;
-    if (!IsClosing())
+    if (!IsClosing()) {
         m_modes->InitAll(nullptr);
+        SplitFunctionsBlock();
+    }
     m_modes->MarkStageDone();
 }
 

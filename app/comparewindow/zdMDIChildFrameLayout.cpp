@@ -109,6 +109,7 @@ void zdMDIChildFrame::CreateTextController()
     m_modes->InitUndoRedo();
     SetTextController(m_modes.get());
     m_group = std::make_unique<CTextPaneGroup>(*m_modes);
+    m_group->SetWrappedRows(m_layoutView.get());
     if (m_owner)
         m_group->SetMenuOwner(m_owner->PaneMenuOwner());
     if (!m_editSelection)
@@ -178,6 +179,7 @@ void zdMDIChildFrame::CreateTextLayout()
         auto* view = new CListCtrlText3Ex(m_textPanel, *m_group, pane);
         view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
         BindPaneEditing(view);
+        BindPaneWrapping(view);
         m_views[pane - 1] = view;
     }
     for (int pair = 1; pair <= 2; ++pair) {

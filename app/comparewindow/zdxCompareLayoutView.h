@@ -10,13 +10,14 @@
 #include "textcompare/WrappedRowIndex.h"
 #include "textcompare/stWordSelection.h"
 #include "textcompare/zdxTextLayoutView.h"
+#include "textview/zdxWrappedRows.h"
 
 class ZDScrollBar;
 class wxWindow;
 class ZDScrollBar;
 class zdMDIChildFrame;
 
-class zdxCompareLayoutView : public zdxTextLayoutView
+class zdxCompareLayoutView : public zdxTextLayoutView, public zdxWrappedRows
 {
 public:
     explicit zdxCompareLayoutView(zdMDIChildFrame& frame) : m_frame(frame) {}
@@ -78,8 +79,13 @@ public:
     int GetWrappedVirtLineNumByDiffAndFakeNum(int pane, int k) const override;
     int GetWrappedVirtLineNumByMatchNum(int pane, int k) const override;
     void GetWrappedBlock(int item, int pane, int& firstRow, int& kind) const override;
-    int GetWrapWidth(int) const override { return 0; }
-    void SplitOnWrappedBlocks(int, int, int) override {}
+    // The characters of a pane's text column that its rows wrap at.
+    int GetWrapWidth(int pane) const override;
+    // Rebuilds the wrapped rows of every pane from the panes' widths and font.
+    void SplitOnWrappedBlocks(int, int, int) override;
+
+    // zdxWrappedRows: the display row of a list item in the show mode.
+    const stWrappedBlock* WrappedRow(int pane, int item) const override;
 
 private:
     wxWindow* Window(int part) const;

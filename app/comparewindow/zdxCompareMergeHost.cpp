@@ -30,6 +30,17 @@ int zdxCompareMergeHost::GetWrappedAllCount(int pane) const
     return m_layout.Wrapped(pane).GetWrappedAllCount();
 }
 
+const change_info* zdxCompareMergeHost::GetBlockByRow(int pair, int row, bool rightSide,
+                                                      int& offset1, int& offset2) const
+{
+    CTextModes* modes = m_frame.TextController();
+    if (!modes || !FindRelationBlock(*modes, pair, rightSide, row, false, m_relation))
+        return nullptr;
+    offset1 = m_relation.offset1;
+    offset2 = m_relation.offset2;
+    return &m_relation.block;
+}
+
 int zdxCompareMergeHost::GetEditedRow() const
 {
     for (int pane = 1; pane <= 3; ++pane) {

@@ -2,11 +2,10 @@
 // view, the row the in-place editor edits and the state of the link panes' merge
 // buttons. After every comparison, one that follows a merge too, the window selects
 // the first difference, so a merge's navigation requests change nothing.
-// Relation-lines blocks are not looked up yet: GetBlockByRow answers none, so a
-// merge in relation-lines mode does nothing.
 // User-interface thread only.
 #pragma once
 
+#include "textcompare/RelationBlock.h"
 #include "textcompare/zdxMergeCommandHost.h"
 
 class zdMDIChildFrame;
@@ -24,7 +23,9 @@ public:
     int GetWrappedLineByItem(int pane, int item) const override;
     int GetWrappedAllCount(int pane) const override;
     int GetEditedRow() const override;
-    const change_info* GetBlockByRow(int, int, bool, int&, int&) const override { return nullptr; }
+    // The block stays valid until the next look-up.
+    const change_info* GetBlockByRow(int pair, int row, bool rightSide, int& offset1,
+                                     int& offset2) const override;
     void EnableSplitButtons(int state, int leftToRight) override;
     void SetMergeNavigation(int) override {}
     void SetNavigateRequests(int, int) override {}
@@ -32,4 +33,5 @@ public:
 private:
     zdMDIChildFrame& m_frame;
     zdxCompareLayoutView& m_layout;
+    mutable stRelationBlock m_relation;
 };

@@ -16,9 +16,6 @@ constexpr int kUndo = 30123;
 struct TextCommand
 {
     int id;
-    // The 2-way text session only: in the 3-way modes the pair these name is not
-    // the controller's active pair.
-    bool twoWayOnly;
     void (*run)(zdMDIChildFrame& window, CTextModes& modes);
     bool (*enabled)(zdMDIChildFrame& window, CTextModes& modes);
     // Null: no check mark.
@@ -56,30 +53,31 @@ template <int (CTextModes::*Update)()> bool MergeEnabled(zdMDIChildFrame& window
     return Idle(window) && (modes.*Update)() != 0;
 }
 
+// The block merges act on the controller's active pair in 3-way sessions too.
 const TextCommand kCommands[] = {
-    {30017, false, &Run<&CTextModes::OnGoNext>,
+    {30017, &Run<&CTextModes::OnGoNext>,
      [](zdMDIChildFrame& w, CTextModes&) { return Idle(w) && w.NextEnabled(); }},
-    {30018, false, &Run<&CTextModes::OnGoPrev>,
+    {30018, &Run<&CTextModes::OnGoPrev>,
      [](zdMDIChildFrame& w, CTextModes&) { return Idle(w) && w.PreviousEnabled(); }},
-    {30111, true, &MergeToSecond<0>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRight>},
-    {30112, true, &MergeToFirst<0>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeft>},
-    {30115, true, &MergeToSecond<1>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightBefore>},
-    {30116, true, &MergeToSecond<2>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightAfter>},
-    {30117, true, &MergeToFirst<1>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftBefore>},
-    {30118, true, &MergeToFirst<2>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftAfter>},
-    {kUndo, false, &Run<&CTextModes::EditMergeUndoRedo>,
+    {30111, &MergeToSecond<0>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRight>},
+    {30112, &MergeToFirst<0>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeft>},
+    {30115, &MergeToSecond<1>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightBefore>},
+    {30116, &MergeToSecond<2>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightAfter>},
+    {30117, &MergeToFirst<1>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftBefore>},
+    {30118, &MergeToFirst<2>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftAfter>},
+    {kUndo, &Run<&CTextModes::EditMergeUndoRedo>,
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
-    {30124, false, &Run<&CTextModes::ToOriginal>,
+    {30124, &Run<&CTextModes::ToOriginal>,
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
-    {30007, false, [](zdMDIChildFrame&, CTextModes& m) { m.OnMSave(0); },
+    {30007, [](zdMDIChildFrame&, CTextModes& m) { m.OnMSave(0); },
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.OnUpdateMSave(); }},
-    {30004, false, [](zdMDIChildFrame& w, CTextModes& m) { w.OnFileSaveAs(m.m_nActivePane); },
+    {30004, [](zdMDIChildFrame& w, CTextModes& m) { w.OnFileSaveAs(m.m_nActivePane); },
      [](zdMDIChildFrame&, CTextModes& m) { return m.OnUpdateSavers(); }},
-    {30045, false, &Run<&CTextModes::OnRefreshTMS>,
+    {30045, &Run<&CTextModes::OnRefreshTMS>,
      [](zdMDIChildFrame& w, CTextModes&) { return Idle(w) && w.EnableGoState(); }},
-    {30032, false, &Run<&CTextModes::OnShowAll>, &HasResult, &Shown<0>},
-    {30033, false, &Run<&CTextModes::OnShowDiff>, &HasResult, &Shown<1>},
-    {30034, false, &Run<&CTextModes::OnShowMatch>, &HasResult, &Shown<2>},
+    {30032, &Run<&CTextModes::OnShowAll>, &HasResult, &Shown<0>},
+    {30033, &Run<&CTextModes::OnShowDiff>, &HasResult, &Shown<1>},
+    {30034, &Run<&CTextModes::OnShowMatch>, &HasResult, &Shown<2>},
 };
 
 // The row of id that applies to the window, and its controller; null when none does.
@@ -91,7 +89,7 @@ const TextCommand* FindCommand(zdMDIChildFrame& window, int id, CTextModes*& mod
         return nullptr;
     const auto row = std::find_if(std::begin(kCommands), std::end(kCommands),
                                   [id](const TextCommand& c) { return c.id == id; });
-    if (row == std::end(kCommands) || (row->twoWayOnly && mode != 3))
+    if (row == std::end(kCommands))
         return nullptr;
     return row;
 }

@@ -13,7 +13,6 @@
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
-#include "textview/CRelPane.h"
 
 #include <wx/event.h>
 #include <wx/intl.h>
@@ -150,28 +149,18 @@ template <bool zdConfig::*Setting, int stSessionSettings::*Option> bool RowMarks
     return true;
 }
 
-// The window does not lay wrapped rows out yet: turning wrapping on would leave the
-// panes empty.
 bool WordWrap(Target& t)
 {
     if (t.modes)
-        NotAvailableYet(wxTRANSLATE("Word wrapping is not available yet."));
+        t.page->ToggleWordWrap();
     return true;
 }
 
+// The line tables differ between the two ways: the window compares again.
 bool RelationalLines(Target& t)
 {
-    if (!t.modes)
-        return true;
-    bool& relational = t.page->Session().relationLines;
-    relational = !relational;
-    t.page->Settings().relationalLines = relational ? 1 : 0;
-    zdConfig::Instance()->m_relationLinesMode = relational;
-    t.page->Layout();
-    for (int pair = 1; pair < PaneCount(t); ++pair)
-        if (CRelPane* link = t.page->LinkPane(pair))
-            link->Refresh(false);
-    RefreshTextPanes(t);
+    if (t.modes)
+        t.page->ChangeRelationStateMode();
     return true;
 }
 

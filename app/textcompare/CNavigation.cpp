@@ -253,6 +253,12 @@ int CNavigation::PastPairPadding(unsigned char slot, int row)
     return row;
 }
 
+int CNavigation::ActiveListRow(const Step& step, const change_info& block)
+{
+    const int pane = step.activeIsA ? step.sidePaneA : step.sidePaneA + 1;
+    return m_frame->ListRow(pane, BlockRow(step, block) - 1);
+}
+
 int CNavigation::ActiveFirstLine(const Step& step, const change_info& block) const
 {
     return static_cast<int>(step.activeIsA ? block.m_first0 : block.m_first1);
@@ -345,8 +351,8 @@ bool CNavigation::ReanchorNext(Step& step)
         const std::vector<int> rows = step.active->GetSelectedRows();
         if (!rows.empty()) {
             const int selected = rows.front();
-            return FindForward(list,
-                               [&](const change_info& b) { return BlockRow(step, b) > selected; });
+            return FindForward(
+                list, [&](const change_info& b) { return ActiveListRow(step, b) >= selected; });
         }
         const int line = std::max(0, m_frame->GetBottomLine(m_activeView));
         return FindForward(list,
@@ -425,7 +431,7 @@ bool CNavigation::ReanchorPrev(Step& step)
         if (!rows.empty()) {
             const int selected = rows.back();
             found = FindBackward(
-                list, [&](const change_info& b) { return BlockRow(step, b) <= selected; });
+                list, [&](const change_info& b) { return ActiveListRow(step, b) < selected; });
         } else {
             const int line = std::max(0, m_frame->GetBottomLine(m_activeView));
             found = FindBackward(
@@ -504,11 +510,12 @@ void CNavigation::GoPrev3Mode()
 // --- views
 
 // The pane's repaint also covers the row of the old difference.
-void CNavigation::ShowSide(zdxTextPaneList* pane, int row, bool active, int pair)
+void CNavigation::ShowSide(zdxTextPaneList* pane, int paneNumber, int row, bool active, int pair)
 {
     if (!pane)
         return;
     if (row >= 0) {
+        row = m_frame->ListRow(paneNumber, row);
         if (active) {
             pane->DeselectAll();
             pane->SelectRow(row, true);
@@ -527,13 +534,13 @@ void CNavigation::ShowStep(Step& step, int posA, int posB)
     m_diffPosB[pair - 1] = posB;
     const bool relation = m_frame->RelationLinesMode();
 
-    ShowSide(step.paneA, posA - 1, step.activeIsA, pair);
+    ShowSide(step.paneA, step.sidePaneA, posA - 1, step.activeIsA, pair);
     int rowB = -1;
     if (posA == posB || relation)
         rowB = posB > 0 ? posB - 1 : -1;
     else
         rowB = posA > 0 ? posA - 1 : -1;
-    ShowSide(step.paneB, rowB, !step.activeIsA, pair);
+    ShowSide(step.paneB, step.sidePaneA + 1, rowB, !step.activeIsA, pair);
     m_activeLine = posA - 1;
 
     if (m_frame->ShowActiveLineWindow())
@@ -552,7 +559,7 @@ void CNavigation::ShowStep(Step& step, int posA, int posB)
     if (m_frame->VerticalScrollSynch() && step.other) {
         const int row = pair == 1 ? posA - 1 : posB - 1;
         if (row >= 0)
-            step.other->EnsureVisibleCenter(row);
+            step.other->EnsureVisibleCenter(m_frame->ListRow(pair == 1 ? 3 : 1, row));
         step.other->Repaint(false);
         m_frame->RepaintPage(pair == 1 && m_compareMode == 4 ? 2 : 1);
     }

@@ -94,6 +94,8 @@ private:
     // The first line of a block on the active side, and its first display row there.
     int ActiveFirstLine(const Step& step, const change_info& block) const;
     int BlockRow(const Step& step, const change_info& block);
+    // The list row of the active pane where the block starts.
+    int ActiveListRow(const Step& step, const change_info& block);
     int PastPairPadding(unsigned char slot, int row);
     // Re-anchoring: puts the cursor on the first block (from the first forward, or
     // from the last backward) that matches; false when none does.
@@ -106,7 +108,8 @@ private:
     // New first rows of the block; records it as the last visited one.
     void TakeBlock(const Step& step, const change_info& block, int& posA, int& posB);
     void ShowStep(Step& step, int posA, int posB);
-    void ShowSide(zdxTextPaneList* pane, int row, bool active, int pair);
+    // Row is a virtual row of pane number paneNumber.
+    void ShowSide(zdxTextPaneList* pane, int paneNumber, int row, bool active, int pair);
 
     zdxNavigationHost* m_frame;
     // Merge ranges: left to right, right to left, and the ranges before and after.

@@ -99,6 +99,15 @@ void CTextModesNavigationHost::SetBottomLine(int pane, int row, bool active)
     m_modes.SetBottomLine(pane, row, 1, 0, active ? 1 : 0, 0);
 }
 
+int CTextModesNavigationHost::ListRow(int pane, int row) const
+{
+    zdxTextLayoutView* layout = Layout();
+    if (!layout || row < 0 || !m_modes.HasSession() ||
+        !m_modes.GetTextModesHost()->Session().wrapLongLines)
+        return row;
+    return layout->GetWrappedItemByLine(row, pane);
+}
+
 void CTextModesNavigationHost::RepaintBottomLines()
 {
     if (zdxTextLayoutView* layout = Layout()) {

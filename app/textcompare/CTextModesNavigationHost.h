@@ -30,6 +30,7 @@ public:
     int GetBottomLine(int pane) override;
     void SetBottomLine(int pane, int row, bool active) override;
     void RepaintBottomLines() override;
+    int ListRow(int pane, int row) const override;
     void RepaintPage(int pair) override;
     zdxTextPaneList* GetMapList(int pair) override;
 

@@ -42,17 +42,22 @@ int SplitLineOnBlocks(std::vector<stWrappedBlock>& rows, const stWrapRow& row, i
     int added = 0;
     int begin = 0;
     double sum = 0;
+    double lineX = 0;
     for (int at = 0; at < length;) {
         const int bytes =
             std::min(GetUTF8CharCount(static_cast<unsigned char>(row.text[at])), length - at);
-        sum += width ? width(row.text + at, bytes) : 0;
-        at += bytes;
-        if (sum > columnWidth) {
+        const double charWidth = width ? width(row.text + at, bytes, lineX) : 0;
+        lineX += charWidth;
+        // A character that would pass the column starts the next row, so no row is
+        // wider than the column unless one character alone is.
+        if (charWidth > 0 && sum + charWidth > columnWidth && at > begin) {
             AddRow(rows, counter, virtualRow, begin, at, 0, row.type);
             ++added;
             begin = at;
             sum = 0;
         }
+        sum += charWidth;
+        at += bytes;
     }
     AddRow(rows, counter, virtualRow, begin, length, 0, row.type);
     return added + 1;

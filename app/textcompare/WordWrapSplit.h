@@ -18,8 +18,9 @@ struct stWrapRow
     std::uint64_t length = 0;
 };
 
-// The pixel width of the UTF-8 character of bytes bytes at character.
-using zdxCharWidth = std::function<double(const char* character, int bytes)>;
+// The pixel width of the UTF-8 character of bytes bytes at character, lineX pixels from
+// the start of its line (where a tab ends depends on it).
+using zdxCharWidth = std::function<double(const char* character, int bytes, double lineX)>;
 
 // Appends the display rows of virtual row virtualRow (0-based) to rows, rowIndex from
 // counter on; answers how many. Rows of a type other than 0 and 1, and rows without an

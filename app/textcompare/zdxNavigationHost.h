@@ -49,6 +49,9 @@ public:
     // The bottom line of pane 1 to 3 shows list row `row`; active marks the active side.
     virtual void SetBottomLine(int pane, int row, bool active) = 0;
     virtual void RepaintBottomLines() = 0;
+    // The list row of pane 1 to 3 that shows 0-based virtual row `row` (its first
+    // display row while long lines are wrapped).
+    virtual int ListRow(int, int row) const { return row; }
     // Repaints the visible page of the panes of pair 1 or 2.
     virtual void RepaintPage(int pair) = 0;
     // The difference-map list of pair 1 or 2; null when missing.

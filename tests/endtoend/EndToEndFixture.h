@@ -15,7 +15,9 @@
 #include "support/TempDir.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/CTextPaneGroup.h"
 #include "textview/model/RowContent.h"
+#include "textview/zdxWrappedRows.h"
 
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
@@ -34,6 +36,8 @@ enum EndToEndCommand
     kShowAll = 30032,
     kShowDifferences = 30033,
     kShowMatching = 30034,
+    kWordWrap = 30042,
+    kRelationalLines = 30043,
     kRefresh = 30045,
     kMergeFirstToSecond = 30111,
     kMergeSecondToFirst = 30112,
@@ -204,20 +208,29 @@ protected:
                   command == kNext ? "No next difference" : "No previous difference");
         prompts.boxes.clear();
     }
-    // What row item of a pane shows.
+    // What row item of a pane shows; with long lines wrapped, one piece of a line.
     static textview::RowContent Row(zdxSessionPage& page, int pane, int item)
     {
-        return textview::ReadFileRow(*page.TextController(), nullptr, pane, item, false,
-                                     textview::RowOptions());
+        CTextModes& modes = *page.TextController();
+        if (!page.Session().wrapLongLines)
+            return textview::ReadFileRow(modes, nullptr, pane, item, false, textview::RowOptions());
+        const zdxWrappedRows* rows = page.PaneGroup()->WrappedRows();
+        const stWrappedBlock* block = rows ? rows->WrappedRow(pane, item) : nullptr;
+        return block ? textview::ReadWrappedRow(modes, nullptr, pane, *block, false,
+                                                page.PaneGroup()->Options())
+                     : textview::RowContent();
     }
-    // The lines a pane shows, padding rows left out, as UTF-8 with their line ends.
+    // The lines a pane shows, padding rows left out, as UTF-8 with their line ends (a
+    // wrapped line once).
     static std::string PaneText(zdxSessionPage& page, int pane)
     {
         std::string text;
+        int last = 0;
         for (int item = 0; item < page.PaneView(pane)->GetItemCount(); ++item) {
             const textview::RowContent row = Row(page, pane, item);
-            if (row.painted && row.realLine > 0)
+            if (row.painted && row.realLine > 0 && row.realLine != last)
                 text += wxString(row.source).utf8_string();
+            last = row.realLine;
         }
         return text;
     }

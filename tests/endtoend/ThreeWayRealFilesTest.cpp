@@ -107,22 +107,32 @@ TEST_F(ThreeWayRealFiles, EveryBlockOfTheThirdMergedIntoTheMiddleSavesTheThirdsT
     EXPECT_EQ(TempDir::ReadFile(paths[2]), texts[2]);
 }
 
+// Each outer file's own changes (against the middle as it was) merged into the middle
+// make what diff3 -m makes of the three.
 TEST_F(ThreeWayRealFiles, BothOuterFilesMergedIntoTheMiddleSaveDiff3sMerge)
 {
     zdxSessionPage& page = Open();
-    const std::vector<DiffHunk> first = GnuDiffHunks(paths[0], paths[1]);
-    ASSERT_TRUE(ClickLine(page, 1, first.back().first1));
-    if (!Enabled(kMergeFirstToSecond))
-        GTEST_SKIP() << "Merge First To Second is not reachable from the menus in a 3-way "
-                        "comparison yet";
     const std::string expected = Diff3Merge(paths[0], paths[1], paths[2]);
     ASSERT_FALSE(expected.empty());
-    MergeBlocks(page, first, 1, 2, AllOf(first), kMergeFirstToSecond);
     Activate(page, 2);
-    // Against the middle file as the merges left it.
-    const std::vector<DiffHunk> third =
-        GnuDiffHunks(paths[2], Put("middle.cpp", PaneText(page, 2)));
+    const std::vector<DiffHunk> third = GnuDiffHunks(paths[2], paths[1]);
     MergeBlocks(page, third, 3, 2, AllOf(third), kMergeThirdToSecond);
+    // The first file's blocks against the middle now: those that are its own changes
+    // cover the same lines of it as against the middle as it was.
+    const std::vector<DiffHunk> own = GnuDiffHunks(paths[0], paths[1]);
+    const std::vector<DiffHunk> now = GnuDiffHunks(paths[0], Put("middle.cpp", PaneText(page, 2)));
+    std::vector<size_t> taken;
+    for (size_t block = 0; block < now.size(); ++block)
+        if (std::any_of(own.begin(), own.end(), [&](const DiffHunk& h) {
+                return h.kind == now[block].kind && h.first1 == now[block].first1 &&
+                       h.last1 == now[block].last1 &&
+                       h.last2 - h.first2 == now[block].last2 - now[block].first2;
+            }))
+            taken.push_back(block);
+    ASSERT_EQ(taken.size(), own.size()) << "the changes of the outer files overlap";
+    ASSERT_TRUE(ClickLine(page, 1, now[taken.back()].first1));
+    ASSERT_TRUE(Enabled(kMergeFirstToSecond));
+    MergeBlocks(page, now, 1, 2, taken, kMergeFirstToSecond);
     EXPECT_EQ(PaneText(page, 2), expected);
     ASSERT_TRUE(Save(page));
     EXPECT_EQ(TempDir::ReadFile(paths[1]), expected);

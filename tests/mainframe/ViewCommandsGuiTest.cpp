@@ -267,13 +267,10 @@ TEST_F(ViewCommandsGui, DisplayOptionsOfATextSessionAreStoredAndShown)
     EXPECT_EQ(sandbox.Settings().m_scrollableMap, scaled);
     EXPECT_EQ(CheckMark(30178), !scaled);
 
-    // The window lays no wrapped rows out yet: the command says so and changes nothing.
-    prompts.AnswerBox(zdxANSWER_OK);
     Command(30042);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "Word wrapping is not available yet.");
-    EXPECT_FALSE(page.Session().wrapLongLines);
-    EXPECT_EQ(CheckMark(30042), false);
+    EXPECT_TRUE(page.Session().wrapLongLines);
+    EXPECT_TRUE(sandbox.Settings().m_wrapLongLines);
+    EXPECT_EQ(CheckMark(30042), true);
 }
 
 TEST_F(ViewCommandsGui, BinarySessionsShowLineNumbersAndOffsetsAsTheirOptionsSay)

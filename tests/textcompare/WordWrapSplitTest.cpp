@@ -10,7 +10,7 @@
 namespace {
 
 // One pixel a character, line ends none, "W" ten.
-double Width(const char* character, int)
+double Width(const char* character, int, double)
 {
     return *character == '\r' || *character == '\n' ? 0 : *character == 'W' ? 10 : 1;
 }
@@ -49,17 +49,18 @@ std::vector<std::pair<int, int>> Offsets(const WrappedRowIndex& index)
     return out;
 }
 
-TEST(WordWrapSplit, ARowIsCutAfterTheCharacterThatPassesTheColumn)
+TEST(WordWrapSplit, ARowEndsBeforeTheCharacterThatWouldPassTheColumn)
 {
     const struct
     {
         const char* text;
         std::vector<std::pair<int, int>> rows;
     } cases[] = {
-        {"abcdefghij\n", {{0, 5}, {5, 10}, {10, 11}}},
+        {"abcdefghij\n", {{0, 4}, {4, 8}, {8, 11}}}, // the line end takes no room
         {"abcd\n", {{0, 5}}},
-        {"abcde", {{0, 5}, {5, 5}}},    // passes exactly at its last character
-        {"aWbc\r\n", {{0, 2}, {2, 6}}}, // a character wider than the column ends its row
+        {"abcde", {{0, 4}, {4, 5}}},
+        {"aWbc\r\n", {{0, 1}, {1, 2}, {2, 6}}}, // wider than the column: a row of its own
+        {"W", {{0, 1}}},
         {"", {{0, 0}}},
     };
     for (const auto& c : cases) {
@@ -93,7 +94,8 @@ TEST(WordWrapSplit, AlignedPanesArePaddedAndRelationalOnesAreNot)
 {
     const std::array<Slot, 4> slots = {
         Slot{{1, "abcdefghijklm\n"}, {0, "same\n"}}, Slot{{1, "x\n"}, {0, "same\n"}}, {}, {}};
-    const auto aligned = Split(slots, 3, false, 4);
+    // Five characters a row.
+    const auto aligned = Split(slots, 3, false, 5);
     ASSERT_EQ(4, aligned[0].GetWrappedAllCount());
     ASSERT_EQ(4, aligned[1].GetWrappedAllCount());
     const std::vector<int> padding = {0, 1, 1, 0};
@@ -103,7 +105,7 @@ TEST(WordWrapSplit, AlignedPanesArePaddedAndRelationalOnesAreNot)
     }
     EXPECT_FALSE(aligned[2].HasTable());
 
-    const auto relational = Split(slots, 3, true, 4);
+    const auto relational = Split(slots, 3, true, 5);
     EXPECT_EQ(4, relational[0].GetWrappedAllCount());
     EXPECT_EQ(2, relational[1].GetWrappedAllCount());
 }
@@ -125,12 +127,13 @@ TEST(WordWrapSplit, TheMiddlePaneOfAThreeWayComparisonTakesTheSlotWithMoreRows)
 class WrappedRowIndexTest : public ::testing::Test
 {
 protected:
-    // Virtual rows: 0 match (1 row), 1 change (3 rows), 2 unpaired (1 row), 3 match (2).
+    // Virtual rows: 0 match (1 row), 1 change (3 rows), 2 unpaired (1 row), 3 match (2);
+    // five characters a row.
     void SetUp() override
     {
         const std::array<Slot, 4> slots = {
             Slot{{0, "same\n"}, {1, "abcdefghijklm\n"}, {2, ""}, {0, "12345678\n"}}, {}, {}, {}};
-        index = Split(slots, 3, false, 4)[0];
+        index = Split(slots, 3, false, 5)[0];
         ASSERT_EQ(7, index.GetWrappedAllCount());
     }
     WrappedRowIndex index;

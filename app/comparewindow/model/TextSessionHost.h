@@ -139,7 +139,8 @@ public:
     CPaneEditor* PaneEditor();
     bool SaveToFTP(int pane, int mode, int& uploadDone) override;
     wxString SelectFileName(int pane) override { return PaneSession(pane).path; }
-    bool GetBlockByLine(int, int, bool, int&, int&) const override { return false; }
+    bool GetBlockByLine(int pair, int line, bool rightSide, int& offset1,
+                        int& offset2) const override;
     zdxTaskHost* GetTaskHost() override { return this; }
     zdxCompareWindowLink* GetWindowLink() override { return this; }
     std::unique_ptr<CDiff> CreateDiffEngine() override;
