@@ -6,10 +6,22 @@
 #include "platform/MemoryInfo.h"
 #include "services/zdxCompareOwner.h"
 
+#include <mutex>
 #include <vector>
+
+// Reporters made on several threads (files decode side by side) share one log; a log
+// reset by assignment keeps its own lock.
+struct ProgressLock
+{
+    ProgressLock() = default;
+    ProgressLock(const ProgressLock&) {}
+    ProgressLock& operator=(const ProgressLock&) { return *this; }
+    std::mutex mutex;
+};
 
 struct ProgressLog
 {
+    ProgressLock lock;
     int created = 0;
     std::uint64_t total = 0;
     wxString message;
@@ -25,9 +37,14 @@ struct ProgressLog
 class RecordingProgress : public zdxProgressReporter
 {
 public:
-    explicit RecordingProgress(ProgressLog& log) : m_log(log) { ++m_log.created; }
+    explicit RecordingProgress(ProgressLog& log) : m_log(log)
+    {
+        std::lock_guard<std::mutex> lock(m_log.lock.mutex);
+        ++m_log.created;
+    }
     void SetInitData(std::uint64_t total, const wxString& message, int show, bool silent) override
     {
+        std::lock_guard<std::mutex> lock(m_log.lock.mutex);
         m_log.total = total;
         m_log.message = message;
         m_log.show = show;
@@ -36,6 +53,7 @@ public:
     void SetInitDataReqursive(const wxString& message, int show, int mode, int stopToggle,
                               bool silent) override
     {
+        std::lock_guard<std::mutex> lock(m_log.lock.mutex);
         m_log.message = message;
         m_log.show = show;
         m_log.mode = mode;
@@ -44,11 +62,20 @@ public:
     }
     bool setIncrement(std::uint64_t current) override
     {
+        std::lock_guard<std::mutex> lock(m_log.lock.mutex);
         m_log.increments.push_back(current);
         return true;
     }
-    void SetComplete(unsigned code) override { m_log.completions.push_back(code); }
-    void SetAborted(unsigned code) override { m_log.abortions.push_back(code); }
+    void SetComplete(unsigned code) override
+    {
+        std::lock_guard<std::mutex> lock(m_log.lock.mutex);
+        m_log.completions.push_back(code);
+    }
+    void SetAborted(unsigned code) override
+    {
+        std::lock_guard<std::mutex> lock(m_log.lock.mutex);
+        m_log.abortions.push_back(code);
+    }
 
 private:
     ProgressLog& m_log;
