@@ -424,8 +424,12 @@ private:
     void ReportShownWhenIdle();
     void OnShownIdle(wxIdleEvent& event);
     void OnDrop(int pane, int type, const wxString& path);
+
+protected:
+    // Stops the comparison and handles the events its worker queued until it has ended.
     void WaitForComparison();
 
+private:
     void CheckedPanes(stCheckedPane (&panes)[3]) const;
     void RefreshSession();
 

@@ -51,6 +51,15 @@ void zdxSessionPage::StartComparison()
         SendViewCommands();
 }
 
+zdxSessionPage::~zdxSessionPage()
+{
+    Unbind(zdxEVT_THREAD_COMPLETED_EVENT, &zdxSessionPage::OnCompareCompleted, this);
+    // The frame may be going too: no view command goes to it any more.
+    m_viewCommands.clear();
+    m_commands = nullptr;
+    WaitForComparison();
+}
+
 // Bound after the window's own handler, so it runs first: the commands go once the
 // window has shown the result.
 void zdxSessionPage::OnCompareCompleted(orvCommandEvent& event)

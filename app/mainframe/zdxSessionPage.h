@@ -25,6 +25,9 @@ public:
     // The session a saved session string describes.
     zdxSessionPage(wxWindow* parent, zdxCompareWindowOwner* owner, int sessionId,
                    const wxString& sessionString, CommandSink commands, MissingFileSink missing);
+    // The window's own destruction waits for its comparison and handles the events
+    // still queued, when this part of it is gone: the wait happens here first.
+    ~zdxSessionPage() override;
 
     // The number its workers' requests carry; unique for the run.
     int SessionId() const { return m_sessionId; }
