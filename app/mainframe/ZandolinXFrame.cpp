@@ -188,6 +188,10 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
 
 ZandolinXFrame::~ZandolinXFrame()
 {
+    // The sessions wait for their workers and handle what those queued: that reaches
+    // this window's status bar and requests, so they go while the window is whole.
+    if (m_notebook)
+        m_notebook->DeleteAllPages();
     // The base window's destruction still sends size events, and a placing queued
     // before finds no frame.
     Unbind(wxEVT_SIZE, &ZandolinXFrame::OnSizePlaceNewSessionOption, this);
