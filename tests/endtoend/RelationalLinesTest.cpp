@@ -3,26 +3,15 @@
 // stay GNU diff's); merges there work block by block, so merging every block of the
 // second file into the first saves the second file; switched off, the panes align
 // again.
-#include "EndToEndFixture.h"
-#include "GnuDiff.h"
-#include "RealPairs.h"
+#include "RealPairTest.h"
 
 #include "textaccess/CMainTextWrapper.h"
 
 namespace {
 
-class RelationalLines : public EndToEnd, public ::testing::WithParamInterface<RealPair>
+class RelationalLines : public RealPairTest
 {
 protected:
-    void SetUp() override
-    {
-        EndToEnd::SetUp();
-        firstText = Fixture(GetParam().first);
-        secondText = Fixture(GetParam().second);
-        first = Put(GetParam().first, firstText);
-        second = Put(GetParam().second, secondText);
-        hunks = GnuDiffHunks(first, second);
-    }
     zdxSessionPage& Relational()
     {
         zdxSessionPage& page = Compared({first, second});
@@ -40,9 +29,6 @@ protected:
                 ++empty;
         return empty;
     }
-
-    std::string firstText, secondText, first, second;
-    std::vector<DiffHunk> hunks;
 };
 
 TEST_P(RelationalLines, ThePanesShowTheirOwnLinesUnpaddedAndCountAsGnuDiff)

@@ -2,26 +2,15 @@
 // lists, the panes show the files' lines, Next and Previous visit every difference
 // once, in order, on the lines GNU diff names, and the show modes keep the lines apart
 // as diff does.
-#include "EndToEndFixture.h"
-#include "GnuDiff.h"
-#include "RealPairs.h"
+#include "RealPairTest.h"
 
 #include <algorithm>
 
 namespace {
 
-class TwoWayRealFiles : public EndToEnd, public ::testing::WithParamInterface<RealPair>
+class TwoWayRealFiles : public RealPairTest
 {
 protected:
-    void SetUp() override
-    {
-        EndToEnd::SetUp();
-        firstText = Fixture(GetParam().first);
-        secondText = Fixture(GetParam().second);
-        first = Put(GetParam().first, firstText);
-        second = Put(GetParam().second, secondText);
-        hunks = GnuDiffHunks(first, second);
-    }
     // The file line the current difference starts on: pane 1's, or pane 2's where
     // pane 1 has none (an insertion).
     static DiffHunk CurrentHunkStart(zdxSessionPage& page)
@@ -32,8 +21,6 @@ protected:
         at.first2 = Row(page, 2, row).realLine;
         return at;
     }
-    std::string firstText, secondText, first, second;
-    std::vector<DiffHunk> hunks;
 };
 
 TEST_P(TwoWayRealFiles, StatusCountsWhatGnuDiffListsAndThePanesShowTheFiles)

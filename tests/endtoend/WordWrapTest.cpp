@@ -4,9 +4,7 @@
 // columns that fit); Next and Previous
 // bring each difference's first piece into view; merges and saves work on the lines, not on the
 // pieces; a narrower window splits the rows again; wrapping off gives the lines back.
-#include "EndToEndFixture.h"
-#include "GnuDiff.h"
-#include "RealPairs.h"
+#include "RealPairTest.h"
 
 #include "textaccess/CMainTextWrapper.h"
 
@@ -24,18 +22,13 @@ struct ShownRow
     int width = 0;     // its pixels in the pane's font
 };
 
-class WordWrap : public EndToEnd, public ::testing::WithParamInterface<RealPair>
+class WordWrap : public RealPairTest
 {
 protected:
     void SetUp() override
     {
-        EndToEnd::SetUp();
+        RealPairTest::SetUp();
         frame->SetSize(wxSize(900, 700));
-        firstText = Fixture(GetParam().first);
-        secondText = Fixture(GetParam().second);
-        first = Put(GetParam().first, firstText);
-        second = Put(GetParam().second, secondText);
-        hunks = GnuDiffHunks(first, second);
     }
     zdxSessionPage& Wrapped()
     {
@@ -133,9 +126,6 @@ protected:
         }
         EXPECT_GT(wrapped, 0) << "no line is longer than " << width << " columns";
     }
-
-    std::string firstText, secondText, first, second;
-    std::vector<DiffHunk> hunks;
 };
 
 TEST_P(WordWrap, EachLineShowsAsPiecesThatFitThePaneAndMakeTheLine)
