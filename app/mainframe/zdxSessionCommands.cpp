@@ -1,5 +1,7 @@
 #include "mainframe/zdxSessionCommands.h"
 
+#include "mainframe/zdxCommandRows.h"
+
 #include "Config/zdConfig.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "mainframe/CZDx_OrvIntegration.h"
@@ -23,17 +25,11 @@
 
 namespace {
 
-struct Target
-{
-    wxWindow& frame;
-    zdxSessionPage* page;
-    CTextModes* modes; // null outside the text modes
-    bool checked;
-};
+using Target = zdxCommandTarget<wxWindow>;
 
 int Mode(const Target& t)
 {
-    return t.page ? t.page->GetCompareMode() : 0;
+    return CommandMode(t);
 }
 
 // The text modes' handlers run only with a controller.
@@ -325,11 +321,7 @@ bool GoToLineColumn(Target& t)
     return true;
 }
 
-struct Handler
-{
-    int id;
-    bool (*run)(Target&);
-};
+using Handler = zdxCommandRow<wxWindow>;
 
 const Handler kHandlers[] = {
     {30020, &InText<&NextChars>},
@@ -457,12 +449,5 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
 
 bool RunSessionCommand(wxWindow& frame, zdxSessionPage* page, const wxCommandEvent& event)
 {
-    const auto handler = std::find_if(std::begin(kHandlers), std::end(kHandlers),
-                                      [&](const Handler& h) { return h.id == event.GetId(); });
-    if (handler == std::end(kHandlers))
-        return false;
-    CTextModes* modes =
-        page && IsTextMode(page->GetCompareMode()) ? page->TextController() : nullptr;
-    Target target{frame, page, modes, event.IsChecked()};
-    return handler->run(target);
+    return RunCommandRow(kHandlers, frame, page, event);
 }

@@ -1,5 +1,7 @@
 #include "mainframe/zdxViewCommands.h"
 
+#include "mainframe/zdxCommandRows.h"
+
 #include "Config/zdConfig.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "aui/zdAuiPaneNames.h"
@@ -22,17 +24,11 @@
 
 namespace {
 
-struct Target
-{
-    ZandolinXFrame& frame;
-    zdxSessionPage* page;
-    CTextModes* modes; // null outside the text modes
-    bool checked;
-};
+using Target = zdxCommandTarget<ZandolinXFrame>;
 
 int Mode(const Target& t)
 {
-    return t.page ? t.page->GetCompareMode() : 0;
+    return CommandMode(t);
 }
 
 int PaneCount(const Target& t)
@@ -289,11 +285,7 @@ bool ResetColumnWidth(Target& t)
     return true;
 }
 
-struct Handler
-{
-    int id;
-    bool (*run)(Target&);
-};
+using Handler = zdxCommandRow<ZandolinXFrame>;
 
 const Handler kHandlers[] = {
     {30032, &BinaryRows<0>},
@@ -411,13 +403,5 @@ zdxViewCommandContext ViewCommandContextOf(ZandolinXFrame& frame, bool closing)
 
 bool RunViewCommand(ZandolinXFrame& frame, const wxCommandEvent& event)
 {
-    const auto handler = std::find_if(std::begin(kHandlers), std::end(kHandlers),
-                                      [&](const Handler& h) { return h.id == event.GetId(); });
-    if (handler == std::end(kHandlers))
-        return false;
-    zdxSessionPage* page = frame.ActiveSessionPage();
-    CTextModes* modes =
-        page && IsTextMode(page->GetCompareMode()) ? page->TextController() : nullptr;
-    Target target{frame, page, modes, event.IsChecked()};
-    return handler->run(target);
+    return RunCommandRow(kHandlers, frame, frame.ActiveSessionPage(), event);
 }
