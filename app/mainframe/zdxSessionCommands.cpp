@@ -8,6 +8,7 @@
 #include "mainframe/MergeTargetArchive.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
+#include "mainframe/zdxTextSessionCommands.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
@@ -119,10 +120,7 @@ bool TargetAccepts(const Target& t, int pane)
 template <int TargetPane, bool LeftToRight> bool ThreeWayMerge(Target& t)
 {
     if (Mode(t) == 4 && t.modes) {
-        if (LeftToRight)
-            t.modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
-        else
-            t.modes->MergeRightToLeft(0, 0, std::string(), 0, 0, 0);
+        MergeCurrentBlock(*t.page, *t.modes, LeftToRight, 0);
         return true;
     }
     return !TargetAccepts(t, TargetPane);
