@@ -243,13 +243,15 @@ template <bool Vertical> bool Layout(Target& t)
     return true;
 }
 
-// Panes 1 and 2 trade places; a 3-way compare's pair comes from the panes clicked,
-// which the window does not keep yet.
 bool FlipFrames(Target& t)
 {
-    if (!t.page || !(Mode(t) == 3 || IsBinaryMode(Mode(t))))
+    const int mode = Mode(t);
+    if (!t.page || !(IsTextMode(mode) || IsBinaryMode(mode)))
         return false;
-    t.page->SwapPanes(1, 2);
+    const auto [first, second] =
+        FlippedPanes(mode, t.page->PreviousTextPane(), t.modes ? t.modes->m_nActivePane : 0);
+    if (first)
+        t.page->SwapPanes(first, second);
     return true;
 }
 
@@ -429,6 +431,7 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     c.mergeLeftToRight = modes->UpdateMergeLeftToRight() != 0;
     c.mergeRightToLeft = modes->UpdateMergeRightToLeft() != 0;
     c.activePane = modes->m_nActivePane;
+    c.previousPane = page->PreviousTextPane();
     for (int pane = 1; pane <= 3; ++pane) {
         c.alignment[pane - 1] = page->GetAlignmentLine(pane);
         c.browserView[pane - 1] = page->IsBrowserView(pane);

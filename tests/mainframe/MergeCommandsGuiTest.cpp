@@ -6,7 +6,6 @@
 
 #include "platform/Process.h"
 #include "textcompare/CTextModes.h"
-#include "textview/CListCtrlText3Ex.h"
 
 namespace {
 
@@ -16,15 +15,6 @@ const char kSecond[] = "alpha\nb one\nb two\nomega\n";
 class MergeCommands : public SessionCommands
 {
 protected:
-    // A left click on a row of a pane, as the mouse sends it.
-    void Click(zdxSessionPage& page, int pane, int row)
-    {
-        CListCtrlText3Ex* view = page.PaneView(pane);
-        wxMouseEvent click(wxEVT_LEFT_DOWN);
-        click.m_y = row * view->RowHeight() + 2;
-        click.SetEventObject(view);
-        view->HandleWindowEvent(click);
-    }
     // GNU diff's normal output from the first contents to the file as it is now.
     std::vector<std::string> HunksSince(const std::string& first, const std::string& path)
     {
@@ -141,8 +131,8 @@ TEST_F(MergeCommands, LineModeMergesTheClickedLinesAndOtherwiseTheWholeBlock)
         zdxSessionPage& page = Open(c.mode, contents);
         Checked(30110, c.lineMode);
         ASSERT_EQ(CheckMark(30110), c.lineMode);
-        Click(page, c.sourcePane, c.sourceRow);
-        Click(page, c.targetPane, c.targetRow);
+        LeftClick(page.PaneView(c.sourcePane), c.sourceRow);
+        LeftClick(page.PaneView(c.targetPane), c.targetRow);
         ASSERT_TRUE(Enabled(c.command));
         Command(c.command);
         ASSERT_TRUE(Finished(page));
