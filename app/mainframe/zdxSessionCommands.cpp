@@ -243,11 +243,27 @@ template <bool Vertical> bool Layout(Target& t)
     return true;
 }
 
+// A binary session's files trade panes as if typed into the other box, and are
+// compared again.
+void FlipBinaryFiles(zdxSessionPage& page)
+{
+    const wxString first = page.BinaryFileName(1);
+    const wxString second = page.BinaryFileName(2);
+    if (page.IsCompareRunning() || first.empty() || second.empty())
+        return;
+    if (page.SetPanePath(1, second) && page.SetPanePath(2, first))
+        page.StartComparison();
+}
+
 bool FlipFrames(Target& t)
 {
     const int mode = Mode(t);
     if (!t.page || !(IsTextMode(mode) || IsBinaryMode(mode)))
         return false;
+    if (IsBinaryMode(mode)) {
+        FlipBinaryFiles(*t.page);
+        return true;
+    }
     const auto [first, second] =
         FlippedPanes(mode, t.page->PreviousTextPane(), t.modes ? t.modes->m_nActivePane : 0);
     if (first)

@@ -1,5 +1,6 @@
-// Flip Frames in a 3-way session as a person uses it: clicks on two panes, then the
-// Window menu's item; the two panes clicked trade their files, the third keeps its own.
+// Flip Frames as a person uses it: in a 3-way session clicks on two panes, then the
+// Window menu's item; the two panes clicked trade their files, the third keeps its
+// own. A binary session's two files trade panes.
 #include "SessionCommandFixture.h"
 
 #include "textcompare/CTextModes.h"
@@ -59,6 +60,20 @@ TEST_F(FlipFrames, TheLastTwoPanesClickedTradeTheirFiles)
         ASSERT_TRUE(Finished(page));
         EXPECT_EQ(FilesShown(page), c.after);
     }
+}
+
+TEST_F(FlipFrames, ABinarySessionsFilesTradePanesAndBackAgain)
+{
+    zdxSessionPage& page = Open(5, {std::string(64, 'a'), std::string(64, 'b')});
+    ASSERT_TRUE(Enabled(30139));
+    Command(30139);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.BinaryFileName(1).ToStdString(), paths[1]);
+    EXPECT_EQ(page.BinaryFileName(2).ToStdString(), paths[0]);
+    Command(30139);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.BinaryFileName(1).ToStdString(), paths[0]);
+    EXPECT_EQ(page.BinaryFileName(2).ToStdString(), paths[1]);
 }
 
 } // namespace
