@@ -55,7 +55,8 @@ TEST_F(TextViewHostingTest, TabsAreExpandedToTheSessionsTabStop)
         ASSERT_TRUE(WaitForComparison());
         CListCtrlText3Ex& view = *w.PaneView(1);
         const int h = view.RowHeight();
-        const int x = FirstXOf(PaintedPane(view), h, h, differing, view.TextLeft());
+        // Inside the row: the selected current difference is framed.
+        const int x = FirstXOf(PaintedPane(view), h + 1, h - 2, differing, view.TextLeft());
         const int left = view.TextLeft() + expected * view.CharWidth();
         EXPECT_GE(x, left) << expected;
         EXPECT_LT(x, left + view.CharWidth()) << expected;
