@@ -98,6 +98,7 @@ void AcceptFromRight(Target& t)
 void LineModeMerge(Target& t)
 {
     t.page->Session().lineModeMerge = t.checked;
+    t.page->SetSplitButtonIcons(); // the before and after buttons come and go with it
     zdConfig::Instance()->m_lineModeMerge = t.checked;
 }
 

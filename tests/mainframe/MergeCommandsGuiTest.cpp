@@ -6,6 +6,7 @@
 
 #include "platform/Process.h"
 #include "textcompare/CTextModes.h"
+#include "textview/model/MergeButtonRules.h"
 
 namespace {
 
@@ -144,6 +145,27 @@ TEST_F(MergeCommands, LineModeMergesTheClickedLinesAndOtherwiseTheWholeBlock)
                 EXPECT_EQ(TempDir::ReadFile(paths[pane - 1]), contents[pane - 1]) << pane;
         Checked(30110, false);
     }
+}
+
+// The splitter's buttons that place lines before or after the target's show only
+// with Line Mode Merge, and come and go as it is checked.
+TEST_F(MergeCommands, LineModeMergeShowsTheBeforeAndAfterButtons)
+{
+    zdxSessionPage& page = Open(3, {kFirst, kSecond});
+    const auto shown = [&page] {
+        std::vector<bool> buttons;
+        for (int id = textview::kMergeButtonFirstId; id < textview::kMergeButtonFirstId + 4; ++id)
+            buttons.push_back(page.FindWindow(id) && page.FindWindow(id)->IsShown());
+        return buttons;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false}));
+    Checked(30110, true);
+    EXPECT_TRUE(page.Session().lineModeMerge);
+    EXPECT_TRUE(sandbox.Settings().m_lineModeMerge);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true}));
+    Checked(30110, false);
+    EXPECT_EQ(shown(), (std::vector<bool>{false, true, true, false}));
+    EXPECT_FALSE(sandbox.Settings().m_lineModeMerge);
 }
 
 } // namespace
