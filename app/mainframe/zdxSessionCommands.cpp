@@ -95,11 +95,15 @@ void AcceptFromRight(Target& t)
 {
     t.modes->AcceptAll(0);
 }
-void LineModeMerge(Target& t)
+// Outside text sessions it changes nothing.
+bool LineModeMerge(Target& t)
 {
+    if (!t.modes)
+        return true;
     t.page->Session().lineModeMerge = t.checked;
     t.page->SetSplitButtonIcons(); // the before and after buttons come and go with it
     zdConfig::Instance()->m_lineModeMerge = t.checked;
+    return true;
 }
 
 // A merge into the target pane of a folder session is refused for archives that cannot
@@ -367,7 +371,7 @@ const Handler kHandlers[] = {
     {30175, &FolderMerge<2>},
     {30128, &InText<&AcceptFromLeft>},
     {30129, &InText<&AcceptFromRight>},
-    {30110, &InText<&LineModeMerge>},
+    {30110, &LineModeMerge},
     {30126, &PromptOnMerge},
     {30095, &Ignore<0>},
     {30096, &Ignore<1>},
