@@ -95,6 +95,8 @@ public:
     // Bookmarks follow their lines through merges and their undo.
     void LinesMerged(const stUndoRedoData& record) override;
     void ChopMergedBlock(int pair) override;
+    void LinesEdited() override;
+    bool UndoItemFromList() override;
 
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept).
