@@ -102,7 +102,10 @@ bool LineModeMerge(Target& t)
         return true;
     t.page->Session().lineModeMerge = t.checked;
     t.page->SetSplitButtonIcons(); // the before and after buttons come and go with it
-    zdConfig::Instance()->m_lineModeMerge = t.checked;
+    zdConfig* settings = zdConfig::Instance();
+    settings->m_lineModeMerge = t.checked;
+    // A new compare window reads its first choice from the store.
+    settings->WriteString("Settings", "LineModeMerge", t.checked ? "true" : "false", false);
     return true;
 }
 

@@ -177,6 +177,20 @@ TEST_F(MergeCommands, LineModeMergeShowsTheBeforeAndAfterButtons)
     EXPECT_FALSE(sandbox.Settings().m_lineModeMerge);
 }
 
+// The choice is kept for the next session opened, in this run and the next.
+TEST_F(MergeCommands, LineModeMergeIsTheFirstChoiceOfTheNextSession)
+{
+    Open(3, {kFirst, kSecond});
+    Checked(30110, true);
+    Command(30055);
+    zdxSessionPage* next = frame->ActiveSessionPage();
+    ASSERT_EQ(frame->Sessions().size(), 2u);
+    EXPECT_TRUE(next->Session().lineModeMerge);
+    Checked(30110, false);
+    Command(30055);
+    EXPECT_FALSE(frame->ActiveSessionPage()->Session().lineModeMerge);
+}
+
 // What the update handler says of every merge command: -1 when it leaves the item as
 // it was.
 int UpdateState(wxWindow& frame, int id)
