@@ -123,15 +123,22 @@ bool TargetAccepts(const Target& t, int pane)
     return false;
 }
 
-// The 3-way merges: in a 3-way text session they act on the controller's active pair;
-// in folder sessions the archive check runs first and the folder merge goes on.
-template <int TargetPane, bool LeftToRight> bool ThreeWayMerge(Target& t)
+// Second to third and third to second: in a text session they act on the
+// controller's active pair; in folder sessions the archive check runs first and the
+// folder merge goes on.
+template <int TargetPane, bool LeftToRight> bool PairMerge(Target& t)
 {
-    if (Mode(t) == 4 && t.modes) {
+    if (t.modes) {
         MergeCurrentBlock(*t.page, *t.modes, LeftToRight, 0);
         return true;
     }
     return !TargetAccepts(t, TargetPane);
+}
+
+// First to third and third to first: no pair of a text session has both panes.
+template <int TargetPane> bool OuterMerge(Target& t)
+{
+    return t.modes || !TargetAccepts(t, TargetPane);
 }
 
 // The 2-way merges and the folder accept-alls reach here only outside the text modes.
@@ -362,10 +369,10 @@ const Handler kHandlers[] = {
     {30030, &InText<&DeleteBookmark>},
     {30111, &FolderMerge<2>},
     {30112, &FolderMerge<1>},
-    {30113, &ThreeWayMerge<3, true>},
-    {30114, &ThreeWayMerge<2, false>},
-    {30168, &ThreeWayMerge<3, true>},
-    {30169, &ThreeWayMerge<1, false>},
+    {30113, &PairMerge<3, true>},
+    {30114, &PairMerge<2, false>},
+    {30168, &OuterMerge<3>},
+    {30169, &OuterMerge<1>},
     {30170, &FolderMerge<2>},
     {30171, &FolderMerge<3>},
     {30172, &FolderMerge<1>},

@@ -177,6 +177,20 @@ TEST_F(MergeCommands, LineModeMergeShowsTheBeforeAndAfterButtons)
     EXPECT_FALSE(sandbox.Settings().m_lineModeMerge);
 }
 
+// In a 3-way text session merges go between the panes of a pair; the first and third
+// panes are none.
+TEST_F(MergeCommands, FirstToThirdAndBackDoNothingInAThreeWayTextSession)
+{
+    zdxSessionPage& page = Open(4, {kSecond, kSecond, kFirst});
+    LeftClick(page.PaneView(3), 1);
+    for (int id : {30168, 30169}) {
+        Command(id);
+        ASSERT_TRUE(Finished(page));
+        EXPECT_FALSE(Enabled(30007)) << id << " merged";
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
 // The choice is kept for the next session opened, in this run and the next.
 TEST_F(MergeCommands, LineModeMergeIsTheFirstChoiceOfTheNextSession)
 {
