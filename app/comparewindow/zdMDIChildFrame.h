@@ -115,6 +115,8 @@ public:
     void OnGo();
     // Swaps the files of two panes (with their histories) and compares again.
     bool SwapPanes(int first, int second);
+    // The merge buttons' icons and which are shown, for the mode, layout and merge style.
+    void SetSplitButtonIcons();
     // The text pane that was active before a click made another one active; 0 before.
     int PreviousTextPane() const { return m_previousTextPane; }
     // The code-page menu of a pane, and choosing its item id.
@@ -349,8 +351,6 @@ private:
     // Merge buttons and pane bars (zdMDIChildFrameTextControls.cpp).
     void CreateMergeButtons();
     void CreatePaneScrollBars();
-    // The buttons' icons and which are shown, for the mode, layout and merge style.
-    void SetSplitButtonIcons();
     void CreateActiveLineWindow();
     // The active-line panes and their bar, shown as the setting says.
     wxSizer* ActiveLineSizer();
