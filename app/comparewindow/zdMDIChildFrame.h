@@ -26,6 +26,7 @@
 //   m_modes          the session's current text controller (m_pTextModes)
 #pragma once
 
+#include "comparewindow/model/CaretStep.h"
 #include "comparewindow/model/FileChangeCheck.h"
 #include "comparewindow/model/RemoteOperations.h"
 #include "comparewindow/model/SessionFolderOptions.h"
@@ -374,6 +375,13 @@ private:
     // An arrow key moves the editing caret by dx characters or dy lines; with extend
     // the selection follows it.
     void StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend);
+    // Home (end false) and End: the caret to its line's start or end.
+    void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
+    // The caret placed where rule takes it from the caret, in the caret's slot.
+    void
+    MoveCaret(CListCtrlText3Ex& view, bool extend,
+              const std::function<stCaretPlace(const stCaretPlace& at, int lines,
+                                               const std::function<int(int)>& characters)>& rule);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();

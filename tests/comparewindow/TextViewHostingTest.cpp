@@ -369,4 +369,58 @@ TEST_F(SelectionPaintTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
     EXPECT_EQ(0, SelectedPixels(view, 1, 0, 2));
 }
 
+// A key as the toolkit delivers it: the key press, and its character when the press
+// was not taken.
+void PressAsTyped(CListCtrlText3Ex& view, int code, bool shift, bool control = false)
+{
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = code;
+    down.SetShiftDown(shift);
+    down.SetControlDown(control);
+    down.SetEventObject(&view);
+    if (!view.GetEventHandler()->ProcessEvent(down)) {
+        wxKeyEvent typed(down);
+        typed.SetEventType(wxEVT_CHAR);
+        view.GetEventHandler()->ProcessEvent(typed);
+    }
+    wxYield();
+}
+
+TEST_F(SelectionPaintTest, HomeEndAndShiftWithUpOrDownMoveTheCaret)
+{
+    CListCtrlText3Ex& view = ShowPair("abcdefgh\nxyz\nthird\n", "abcdXfgh\nxyz\nthird\n");
+    auto caretX = [&] { return view.GetCaret()->GetPosition().x; };
+    ClickAtCharacter(view, 0, 3, false);
+    ASSERT_NE(view.GetCaret(), nullptr);
+    PressAsTyped(view, WXK_END, true);
+    EXPECT_GT(SelectedPixels(view, 0, 3, 8), 0) << "Shift+End";
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 3)) << "Shift+End";
+    PressAsTyped(view, WXK_HOME, true);
+    EXPECT_GT(SelectedPixels(view, 0, 0, 3), 0) << "Shift+Home";
+    EXPECT_EQ(0, SelectedPixels(view, 0, 3, 8)) << "Shift+Home";
+    PressAsTyped(view, WXK_END, false);
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8)) << "End";
+    EXPECT_EQ(view.TextLeft() + 8 * view.CharWidth(), caretX()) << "End";
+    PressAsTyped(view, WXK_HOME, false);
+    EXPECT_EQ(view.TextLeft(), caretX()) << "Home";
+
+    // Shift+Down selects on to the caret's column on the next line; the row stays.
+    ClickAtCharacter(view, 0, 2, false);
+    PressAsTyped(view, WXK_DOWN, true);
+    EXPECT_GT(SelectedPixels(view, 0, 2, 8), 0) << "Shift+Down";
+    EXPECT_GT(SelectedPixels(view, 1, 0, 2), 0) << "Shift+Down";
+    EXPECT_EQ(0, SelectedPixels(view, 1, 2, 3)) << "Shift+Down";
+    EXPECT_EQ(std::vector<int>{0}, view.GetSelectedRows()) << "Shift+Down";
+    PressAsTyped(view, WXK_UP, true);
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8)) << "Shift+Up back to the anchor";
+    EXPECT_EQ(0, SelectedPixels(view, 1, 0, 3)) << "Shift+Up back to the anchor";
+
+    // With Ctrl, End goes to the last row; Down alone moves the row.
+    PressAsTyped(view, WXK_END, false, true);
+    EXPECT_EQ(std::vector<int>{view.GetItemCount() - 1}, view.GetSelectedRows()) << "Ctrl+End";
+    PressAsTyped(view, WXK_HOME, false, true);
+    PressAsTyped(view, WXK_DOWN, false);
+    EXPECT_EQ(std::vector<int>{1}, view.GetSelectedRows()) << "Down";
+}
+
 } // namespace
