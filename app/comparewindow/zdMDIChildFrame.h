@@ -222,6 +222,9 @@ public:
     // The active-line panes, merge buttons and row marks as the settings and the
     // session say now; call after changing a display option.
     void ApplyDisplayOptions();
+    // A change of the "ScrollableMap" setting since the window last took it switches
+    // the session between scrolled and scaled maps.
+    void ApplyMapSetting();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
@@ -462,6 +465,7 @@ private:
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
     bool m_draggingSelection = false;                  // pressed inside the selection
+    bool m_scrollableMapSetting = true;                // "ScrollableMap" as last taken
     bool m_wrapSplitPending = false;                   // a resize waits to split the rows
     int m_wrapColumns = 0;                             // the text columns the rows were split at
     bool m_sessionReady = false;

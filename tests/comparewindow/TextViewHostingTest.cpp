@@ -213,8 +213,7 @@ TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
         int mode;
     };
     for (const Case& k : {Case{true, 3}, Case{true, 4}, Case{false, 3}, Case{false, 4}}) {
-        settings.Settings().WriteString("Settings", "ScrollableMap",
-                                        k.scrollable ? "true" : "false", false);
+        settings.Settings().m_scrollableMap = k.scrollable;
         zdMDIChildFrame& w = Open(k.mode, a, b, k.mode == 4 ? c : "");
         ClickGo();
         ASSERT_TRUE(WaitForComparison());
@@ -245,6 +244,29 @@ TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
         }
         frame->notebook->DeletePage(0);
     }
+}
+
+TEST_F(TextViewHostingTest, AChangedMapSettingSwitchesAnOpenWindowsMap)
+{
+    zdMDIChildFrame& w = Open(3, Write("a.txt", Lines(300, 1000)), Write("b.txt", Lines(300, 40)));
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    wxWindow* strip = w.FindWindow(CMapStrip::kFirstId);
+    wxWindow* scaled = w.FindWindow(CScaleDiffMap::kFirstMapId);
+    ASSERT_TRUE(strip && scaled);
+    ASSERT_TRUE(strip->IsShown());
+    for (bool scrollable : {false, true}) {
+        settings.Settings().m_scrollableMap = scrollable;
+        w.ApplyDisplayOptions(); // what a changed display setting calls
+        wxYield();
+        EXPECT_EQ(scrollable, strip->IsShown()) << scrollable;
+        EXPECT_EQ(!scrollable, scaled->IsShown()) << scrollable;
+        EXPECT_GT((scrollable ? strip : scaled)->GetSize().x, 0) << scrollable;
+    }
+    // Without a change of the setting the session keeps its own choice.
+    w.Session().scaledScroll = true;
+    w.ApplyDisplayOptions();
+    EXPECT_TRUE(w.Session().scaledScroll);
 }
 
 // Pixels of exactly colour in [x0, x1) of a row.
