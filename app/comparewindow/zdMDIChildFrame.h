@@ -95,6 +95,8 @@ public:
     // Bookmarks follow their lines through merges and their undo.
     void LinesMerged(const stUndoRedoData& record) override;
     void ChopMergedBlock(int pair) override;
+    void LinesEdited() override;
+    bool UndoItemFromList() override;
 
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept).
@@ -113,6 +115,8 @@ public:
     void OnGo();
     // Swaps the files of two panes (with their histories) and compares again.
     bool SwapPanes(int first, int second);
+    // The text pane that was active before a click made another one active; 0 before.
+    int PreviousTextPane() const { return m_previousTextPane; }
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
@@ -443,6 +447,7 @@ private:
     mutable SessionScratch m_scratch; // made on first use
     std::unique_ptr<CTextModes> m_modes;
     std::unique_ptr<CTextPaneGroup> m_group;
+    int m_previousTextPane = 0;
     // The controller's views of the window (text modes).
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;

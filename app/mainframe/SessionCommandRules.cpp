@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -112,8 +113,11 @@ const Rule kRules[] = {
     // Layout, pane flips and synchronised scrolling.
     {30135, &Files, &Always},
     {30136, &Files, &Always},
-    {30139, [](const Context& c) { return c.mode == 3 || IsBinaryMode(c.mode); },
-     [](const Context& c) { return !c.running && c.loaded[0] && c.loaded[1]; }},
+    {30139, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); },
+     [](const Context& c) {
+         const auto [first, second] = FlippedPanes(c.mode, c.previousPane, c.activePane);
+         return !c.running && first && c.loaded[first - 1] && c.loaded[second - 1];
+     }},
     {30145, &Always, &Always, &Synchronised<0>},
     {30146, &Always, &Always, &Synchronised<1>},
     {30147, &Always, [](const Context& c) { return IsTextMode(c.mode); },
@@ -188,4 +192,14 @@ std::optional<zdxCommandState> GetSessionCommandState(int id, const zdxSessionCo
     if (rule->checked)
         state.checked = rule->checked(c);
     return state;
+}
+
+std::pair<int, int> FlippedPanes(int mode, int previousPane, int activePane)
+{
+    if (mode != 4)
+        return {1, 2};
+    const auto pane = [](int p) { return p >= 1 && p <= 3; };
+    if (!pane(previousPane) || !pane(activePane) || previousPane == activePane)
+        return {0, 0};
+    return {std::min(previousPane, activePane), std::max(previousPane, activePane)};
 }

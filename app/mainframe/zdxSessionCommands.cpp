@@ -8,6 +8,7 @@
 #include "mainframe/MergeTargetArchive.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
+#include "mainframe/zdxTextSessionCommands.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
@@ -119,10 +120,7 @@ bool TargetAccepts(const Target& t, int pane)
 template <int TargetPane, bool LeftToRight> bool ThreeWayMerge(Target& t)
 {
     if (Mode(t) == 4 && t.modes) {
-        if (LeftToRight)
-            t.modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
-        else
-            t.modes->MergeRightToLeft(0, 0, std::string(), 0, 0, 0);
+        MergeCurrentBlock(*t.page, *t.modes, LeftToRight, 0);
         return true;
     }
     return !TargetAccepts(t, TargetPane);
@@ -245,13 +243,31 @@ template <bool Vertical> bool Layout(Target& t)
     return true;
 }
 
-// Panes 1 and 2 trade places; a 3-way compare's pair comes from the panes clicked,
-// which the window does not keep yet.
+// A binary session's files trade panes as if typed into the other box, and are
+// compared again.
+void FlipBinaryFiles(zdxSessionPage& page)
+{
+    const wxString first = page.BinaryFileName(1);
+    const wxString second = page.BinaryFileName(2);
+    if (page.IsCompareRunning() || first.empty() || second.empty())
+        return;
+    if (page.SetPanePath(1, second) && page.SetPanePath(2, first))
+        page.StartComparison();
+}
+
 bool FlipFrames(Target& t)
 {
-    if (!t.page || !(Mode(t) == 3 || IsBinaryMode(Mode(t))))
+    const int mode = Mode(t);
+    if (!t.page || !(IsTextMode(mode) || IsBinaryMode(mode)))
         return false;
-    t.page->SwapPanes(1, 2);
+    if (IsBinaryMode(mode)) {
+        FlipBinaryFiles(*t.page);
+        return true;
+    }
+    const auto [first, second] =
+        FlippedPanes(mode, t.page->PreviousTextPane(), t.modes ? t.modes->m_nActivePane : 0);
+    if (first)
+        t.page->SwapPanes(first, second);
     return true;
 }
 
@@ -431,6 +447,7 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     c.mergeLeftToRight = modes->UpdateMergeLeftToRight() != 0;
     c.mergeRightToLeft = modes->UpdateMergeRightToLeft() != 0;
     c.activePane = modes->m_nActivePane;
+    c.previousPane = page->PreviousTextPane();
     for (int pane = 1; pane <= 3; ++pane) {
         c.alignment[pane - 1] = page->GetAlignmentLine(pane);
         c.browserView[pane - 1] = page->IsBrowserView(pane);

@@ -40,13 +40,13 @@ bool HasResult(zdMDIChildFrame& window, CTextModes& modes)
     return Idle(window) && modes.AllIsHere(1);
 }
 
-template <int Kind> void MergeToSecond(zdMDIChildFrame&, CTextModes& modes)
+template <int Kind> void MergeToSecond(zdMDIChildFrame& window, CTextModes& modes)
 {
-    modes.MergeLeftToRight(Kind, 0, std::string(), 0, 0, 0);
+    MergeCurrentBlock(window, modes, true, Kind);
 }
-template <int Kind> void MergeToFirst(zdMDIChildFrame&, CTextModes& modes)
+template <int Kind> void MergeToFirst(zdMDIChildFrame& window, CTextModes& modes)
 {
-    modes.MergeRightToLeft(Kind, 0, std::string(), 0, 0, 0);
+    MergeCurrentBlock(window, modes, false, Kind);
 }
 template <int (CTextModes::*Update)()> bool MergeEnabled(zdMDIChildFrame& window, CTextModes& modes)
 {
@@ -135,4 +135,18 @@ std::optional<zdxCommandState> GetTextSessionCommandState(zdMDIChildFrame& windo
     if (command->checked)
         state.checked = command->checked(window);
     return state;
+}
+
+void MergeCurrentBlock(zdMDIChildFrame& window, CTextModes& modes, bool leftToRight, int kind)
+{
+    if (window.Session().lineModeMerge) {
+        if (leftToRight)
+            modes.MergeLeftToRight_LineMode(kind);
+        else
+            modes.MergeRightToLeft_LineMode(kind);
+    } else if (leftToRight) {
+        modes.MergeLeftToRight(kind, 0, std::string(), 0, 0, 0);
+    } else {
+        modes.MergeRightToLeft(kind, 0, std::string(), 0, 0, 0);
+    }
 }

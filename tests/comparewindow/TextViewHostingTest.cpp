@@ -55,7 +55,8 @@ TEST_F(TextViewHostingTest, TabsAreExpandedToTheSessionsTabStop)
         ASSERT_TRUE(WaitForComparison());
         CListCtrlText3Ex& view = *w.PaneView(1);
         const int h = view.RowHeight();
-        const int x = FirstXOf(PaintedPane(view), h, h, differing, view.TextLeft());
+        // Inside the row: the selected current difference is framed.
+        const int x = FirstXOf(PaintedPane(view), h + 1, h - 2, differing, view.TextLeft());
         const int left = view.TextLeft() + expected * view.CharWidth();
         EXPECT_GE(x, left) << expected;
         EXPECT_LT(x, left + view.CharWidth()) << expected;
@@ -103,6 +104,94 @@ TEST_F(TextViewHostingTest, ABookmarkBelowAMergedBlockStaysOnItsText)
     w.TextController()->EditMergeUndoRedo();
     ASSERT_TRUE(WaitForComparison());
     EXPECT_EQ(L"marked", BookmarkedText(w, 2)) << "after the undo";
+}
+
+// A press and release of the left button at character col of a pane's row.
+void ClickAtCharacter(CListCtrlText3Ex& view, int row, int col, bool shift)
+{
+    const wxPoint at(view.TextLeft() + col * view.CharWidth(), row * view.RowHeight() + 2);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetShiftDown(shift);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+    }
+    wxYield();
+}
+
+// A key as the pane receives it.
+void PressKey(CListCtrlText3Ex& view, int code, bool shift = false)
+{
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = code;
+    event.SetShiftDown(shift);
+    event.SetEventObject(&view);
+    view.GetEventHandler()->ProcessEvent(event);
+    wxYield();
+}
+
+// The merge button of the window, clicked.
+void ClickMergeButton(zdMDIChildFrame& w)
+{
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(w.FindWindow(1149));
+    w.FindWindow(1149)->GetEventHandler()->ProcessEvent(click);
+}
+
+TEST_F(TextViewHostingTest, BookmarksFollowTwoMergesAndTwoUndosInARow)
+{
+    const std::string a = Write("a.txt", "head\nold\nmid\nold2\ntail\nmarked\nend\n");
+    const std::string b = Write("b.txt", "head\nn1\nn2\nmid\nm1\nm2\nm3\ntail\nmarked\nend\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ClickRow(2, 8);
+    w.PaneView(2)->OnAddBookmark();
+    ASSERT_EQ(L"marked", BookmarkedText(w, 2));
+    // Both blocks of the left file merged into the right one, one after the other.
+    for (int row : {1, 4}) {
+        ClickRow(1, row);
+        ClickMergeButton(w);
+        ASSERT_TRUE(WaitForComparison());
+        EXPECT_EQ(L"marked", BookmarkedText(w, 2)) << "after the merge at row " << row;
+    }
+    for (int undo = 1; undo <= 2; ++undo) {
+        w.TextController()->EditMergeUndoRedo();
+        ASSERT_TRUE(WaitForComparison());
+        EXPECT_EQ(L"marked", BookmarkedText(w, 2)) << "after undo " << undo;
+    }
+}
+
+TEST_F(TextViewHostingTest, BookmarksBelowAnEditMoveWithTheirTextAndUndosPutThemBack)
+{
+    const std::string a = Write("a.txt", "one\ntwo\nthree\nmarked\nend\n");
+    const std::string b = Write("b.txt", "one\nTWO\nthree\nmarked\nend\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    ClickRow(1, 3);
+    view.OnAddBookmark();
+    ASSERT_EQ(L"marked", BookmarkedText(w, 1));
+    ClickAtCharacter(view, 0, 1, false);
+    PressKey(view, WXK_RETURN); // "o" / "ne"
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(L"marked", BookmarkedText(w, 1)) << "a line added above";
+    PressKey(view, WXK_RETURN); // "o" / "" / "ne"
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(L"marked", BookmarkedText(w, 1)) << "two lines added above";
+    PressKey(view, WXK_BACK); // the empty line joined to the one before
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(L"marked", BookmarkedText(w, 1)) << "a line removed above";
+    for (int undo = 1; undo <= 3; ++undo) {
+        w.TextController()->EditMergeUndoRedo();
+        ASSERT_TRUE(WaitForComparison());
+        EXPECT_EQ(L"marked", BookmarkedText(w, 1)) << "after undo " << undo;
+    }
+    EXPECT_EQ(L"one", textview::ReadFileRow(*w.TextController(), nullptr, 1, 0, false,
+                                            textview::RowOptions())
+                          .line.text);
 }
 
 std::string Lines(int count, int changedEvery)
@@ -167,20 +256,6 @@ int CountOf(const wxImage& image, int x0, int x1, int top, int height, const wxC
             count +=
                 wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == colour;
     return count;
-}
-
-// A press and release of the left button at character col of a pane's row.
-void ClickAtCharacter(CListCtrlText3Ex& view, int row, int col, bool shift)
-{
-    const wxPoint at(view.TextLeft() + col * view.CharWidth(), row * view.RowHeight() + 2);
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.SetShiftDown(shift);
-        event.SetEventObject(&view);
-        view.GetEventHandler()->ProcessEvent(event);
-    }
-    wxYield();
 }
 
 // A 2-way window over two lines that differ in one character, and what its first
