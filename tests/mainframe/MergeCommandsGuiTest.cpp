@@ -278,6 +278,7 @@ const MergeState kMergeStates[] = {
      &ThirdPaneClicked,
      {kTextOptions, kPairMerges, {30113, 30114}}},
     {"binary", 5, {kFirst, kSecond}, &Compared, {{30126}}},
+    {"folder, no folders chosen", 1, {}, &Compared, {{30125, 30126, 30127}}},
     {"no session", 0, {}, &Compared, {{30126}}},
 };
 
