@@ -80,8 +80,7 @@ TEST_P(RelationalMerges, SomeBlocksMergedEachWaySaveWhatGnuDiffsHunksGive)
 
 INSTANTIATE_TEST_SUITE_P(RealPairs, RelationalLines, ::testing::ValuesIn(kRealPairs),
                          [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(RealPairs, RelationalMerges,
-                         ::testing::Values(kRealPairs[0], kRealPairs[2]),
+INSTANTIATE_TEST_SUITE_P(RealPairs, RelationalMerges, ::testing::ValuesIn(kRealPairs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
