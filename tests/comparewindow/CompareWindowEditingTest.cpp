@@ -381,6 +381,12 @@ TEST_F(CompareWindowEditingTest, OnWrappedRowsTheCaretAndSelectionNameTheLinesCh
         longLine.substr(0, 2 * width + 5) + "X" + longLine.substr(2 * width + 5);
     EXPECT_EQ(SavedAs(1), "top\n" + typed + "\nend\n");
 
+    // Going to a line and column selects the piece that holds the column.
+    w.TextController()->m_nActivePane = 1;
+    ASSERT_EQ(w.TestDataForErrorsFromLineCol("2 " + std::to_string(width + 5)), 1);
+    EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{2});
+    EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 4 * cw, 2 * h));
+
     // The one-line editor opened on a piece edits its whole line.
     CListCtrlText3Ex& view = *w.PaneView(1);
     for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP})

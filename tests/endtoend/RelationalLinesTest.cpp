@@ -48,6 +48,24 @@ TEST_P(RelationalLines, ThePanesShowTheirOwnLinesUnpaddedAndCountAsGnuDiff)
     EXPECT_EQ(EmptyRows(page, 1) + EmptyRows(page, 2), padded);
 }
 
+// Blank lines the comparison ignores stand in no block: each pane still shows every line
+// of its file.
+TEST_P(RelationalLines, IgnoredBlankLinesStayInTheirPane)
+{
+    std::string blanked;
+    int number = 0;
+    for (const std::string& line : SplitLines(secondText))
+        blanked += line + (++number % 9 == 0 ? "\n" : "");
+    const std::string path = Put("blanked.txt", blanked);
+    zdxSessionPage& page = Compared({"-B", first, path});
+    ASSERT_TRUE(Run(page, kRelationalLines));
+    EXPECT_EQ(PaneText(page, 1), firstText);
+    EXPECT_EQ(PaneText(page, 2), blanked);
+    ASSERT_TRUE(Run(page, kRelationalLines));
+    EXPECT_EQ(PaneText(page, 1), firstText);
+    EXPECT_EQ(PaneText(page, 2), blanked);
+}
+
 using RelationalMerges = RelationalLines;
 
 TEST_P(RelationalMerges, EveryBlockOfTheSecondMergedIntoTheFirstSavesTheSecondFile)
