@@ -116,6 +116,10 @@ public:
     void OnGo();
     // Swaps the files of two panes (with their histories) and compares again.
     bool SwapPanes(int first, int second);
+    // The merge buttons' icons and which are shown, for the mode, layout and merge style.
+    void SetSplitButtonIcons();
+    // The text pane that was active before a click made another one active; 0 before.
+    int PreviousTextPane() const { return m_previousTextPane; }
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
@@ -351,8 +355,6 @@ private:
     // Merge buttons and pane bars (zdMDIChildFrameTextControls.cpp).
     void CreateMergeButtons();
     void CreatePaneScrollBars();
-    // The buttons' icons and which are shown, for the mode, layout and merge style.
-    void SetSplitButtonIcons();
     void CreateActiveLineWindow();
     // The active-line panes and their bar, shown as the setting says.
     wxSizer* ActiveLineSizer();
@@ -456,6 +458,7 @@ private:
     mutable SessionScratch m_scratch; // made on first use
     std::unique_ptr<CTextModes> m_modes;
     std::unique_ptr<CTextPaneGroup> m_group;
+    int m_previousTextPane = 0;
     // The controller's views of the window (text modes).
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;

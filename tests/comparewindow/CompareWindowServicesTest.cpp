@@ -7,6 +7,7 @@
 #include "model/LocalHttpServer.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "common/WebPages.h"
 #include "comparewindow/model/stFTPResponse.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxPaneWebView.h"
@@ -285,7 +286,9 @@ TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndCo
     EXPECT_TRUE(web->PageText().StartsWith("<meta http-equiv=\"Content-Security-Policy\""));
     EXPECT_TRUE(web->PageText().Contains("script-src 'none'"));
     EXPECT_TRUE(web->PageText().EndsWith(wxString::FromUTF8(page)));
-    if (wxWebView* view = web->View()) {
+    wxWebView* view = wxDynamicCast(web->View(), wxWebView);
+    EXPECT_EQ(view != nullptr, WebPages::Available());
+    if (view) {
         // The title comes from the page itself; its script would change it.
         WaitUntil([&] { return !view->GetCurrentTitle().empty(); }, 10);
         Settle(300);
