@@ -29,8 +29,10 @@ WebPageEngine* LoadEngine()
     for (const wxString& place : PluginPlaces()) {
         if (!wxFileName::FileExists(place))
             continue;
-        // Kept loaded: the views it makes live as long as their windows.
-        wxPluginLibrary* library = wxPluginManager::LoadLibrary(place, wxDL_NOW | wxDL_VERBATIM);
+        // Kept loaded for the rest of the run: the views it makes live as long as their
+        // windows, and the web engine's threads outlive them.
+        static wxPluginLibrary* library = nullptr;
+        library = wxPluginManager::LoadLibrary(place, wxDL_NOW | wxDL_VERBATIM);
         if (!library)
             continue;
         auto entry =
