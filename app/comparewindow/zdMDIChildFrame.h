@@ -26,6 +26,7 @@
 //   m_modes          the session's current text controller (m_pTextModes)
 #pragma once
 
+#include "comparewindow/model/CaretStep.h"
 #include "comparewindow/model/FileChangeCheck.h"
 #include "comparewindow/model/RemoteOperations.h"
 #include "comparewindow/model/SessionFolderOptions.h"
@@ -115,6 +116,8 @@ public:
     void OnGo();
     // Swaps the files of two panes (with their histories) and compares again.
     bool SwapPanes(int first, int second);
+    // The merge buttons' icons and which are shown, for the mode, layout and merge style.
+    void SetSplitButtonIcons();
     // The text pane that was active before a click made another one active; 0 before.
     int PreviousTextPane() const { return m_previousTextPane; }
     // The code-page menu of a pane, and choosing its item id.
@@ -223,6 +226,9 @@ public:
     // The active-line panes, merge buttons and row marks as the settings and the
     // session say now; call after changing a display option.
     void ApplyDisplayOptions();
+    // A change of the "ScrollableMap" setting since the window last took it switches
+    // the session between scrolled and scaled maps.
+    void ApplyMapSetting();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
@@ -349,8 +355,6 @@ private:
     // Merge buttons and pane bars (zdMDIChildFrameTextControls.cpp).
     void CreateMergeButtons();
     void CreatePaneScrollBars();
-    // The buttons' icons and which are shown, for the mode, layout and merge style.
-    void SetSplitButtonIcons();
     void CreateActiveLineWindow();
     // The active-line panes and their bar, shown as the setting says.
     wxSizer* ActiveLineSizer();
@@ -376,6 +380,13 @@ private:
     // An arrow key moves the editing caret by dx characters or dy lines; with extend
     // the selection follows it.
     void StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend);
+    // Home (end false) and End: the caret to its line's start or end.
+    void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
+    // The caret placed where rule takes it from the caret, in the caret's slot.
+    void
+    MoveCaret(CListCtrlText3Ex& view, bool extend,
+              const std::function<stCaretPlace(const stCaretPlace& at, int lines,
+                                               const std::function<int(int)>& characters)>& rule);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();
@@ -457,6 +468,7 @@ private:
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
     bool m_draggingSelection = false;                  // pressed inside the selection
+    bool m_scrollableMapSetting = true;                // "ScrollableMap" as last taken
     bool m_wrapSplitPending = false;                   // a resize waits to split the rows
     int m_wrapColumns = 0;                             // the text columns the rows were split at
     bool m_sessionReady = false;

@@ -100,7 +100,8 @@ const Rule kRules[] = {
      [](const Context& c) { return !c.running && c.mergeRightToLeft; }},
     {30128, &Text, [](const Context& c) { return !c.running && c.hasResult && PairLoaded(c); }},
     {30129, &Text, [](const Context& c) { return !c.running && c.hasResult && PairLoaded(c); }},
-    {30110, &Text, &Always, [](const Context& c) { return c.lineModeMerge; }},
+    {30110, &Text, [](const Context& c) { return !c.running; },
+     [](const Context& c) { return c.lineModeMerge; }},
     {30126, &Always, &Always, [](const Context& c) { return (c.promptOnMerge & 1) != 0; }, true},
     // Ignore options of the text session.
     {30095, &Text, [](const Context& c) { return !c.running; }, &Ignoring<0>},

@@ -122,15 +122,16 @@ bool RunTextSessionCommand(zdMDIChildFrame& window, int id)
 
 std::optional<zdxCommandState> GetTextSessionCommandState(zdMDIChildFrame& window, int id)
 {
-    CTextModes* modes = nullptr;
-    const TextCommand* command = FindCommand(window, id, modes);
-    if (!command)
-        return std::nullopt;
     zdxCommandState state;
+    // As RunTextSessionCommand does, in every mode.
     if (wxTextEntry* box = id == kUndo ? FocusedPathBox(&window) : nullptr) {
         state.enabled = box->CanUndo();
         return state;
     }
+    CTextModes* modes = nullptr;
+    const TextCommand* command = FindCommand(window, id, modes);
+    if (!command)
+        return std::nullopt;
     state.enabled = command->enabled(window, *modes);
     if (command->checked)
         state.checked = command->checked(window);

@@ -184,8 +184,7 @@ TEST_F(CompareWindowServicesTest, NoChangeIsAskedAboutWhenDetectionIsOffOrThePro
     w.CheckActiveSessionDates();
     EXPECT_TRUE(prompts.boxesEx.empty());
 
-    settings.Settings().WriteString("Settings", "Show Message if file is changed outside", "false",
-                                    false);
+    settings.Settings().m_showMessageIfFileIsChangedOutside = false;
     RewriteOutside(a, "outside\n", 10);
     EXPECT_FALSE(w.CheckActiveSessionDates());
     EXPECT_TRUE(prompts.boxesEx.empty());

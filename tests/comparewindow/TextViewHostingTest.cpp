@@ -213,8 +213,7 @@ TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
         int mode;
     };
     for (const Case& k : {Case{true, 3}, Case{true, 4}, Case{false, 3}, Case{false, 4}}) {
-        settings.Settings().WriteString("Settings", "ScrollableMap",
-                                        k.scrollable ? "true" : "false", false);
+        settings.Settings().m_scrollableMap = k.scrollable;
         zdMDIChildFrame& w = Open(k.mode, a, b, k.mode == 4 ? c : "");
         ClickGo();
         ASSERT_TRUE(WaitForComparison());
@@ -245,6 +244,29 @@ TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
         }
         frame->notebook->DeletePage(0);
     }
+}
+
+TEST_F(TextViewHostingTest, AChangedMapSettingSwitchesAnOpenWindowsMap)
+{
+    zdMDIChildFrame& w = Open(3, Write("a.txt", Lines(300, 1000)), Write("b.txt", Lines(300, 40)));
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    wxWindow* strip = w.FindWindow(CMapStrip::kFirstId);
+    wxWindow* scaled = w.FindWindow(CScaleDiffMap::kFirstMapId);
+    ASSERT_TRUE(strip && scaled);
+    ASSERT_TRUE(strip->IsShown());
+    for (bool scrollable : {false, true}) {
+        settings.Settings().m_scrollableMap = scrollable;
+        w.ApplyDisplayOptions(); // what a changed display setting calls
+        wxYield();
+        EXPECT_EQ(scrollable, strip->IsShown()) << scrollable;
+        EXPECT_EQ(!scrollable, scaled->IsShown()) << scrollable;
+        EXPECT_GT((scrollable ? strip : scaled)->GetSize().x, 0) << scrollable;
+    }
+    // Without a change of the setting the session keeps its own choice.
+    w.Session().scaledScroll = true;
+    w.ApplyDisplayOptions();
+    EXPECT_TRUE(w.Session().scaledScroll);
 }
 
 // Pixels of exactly colour in [x0, x1) of a row.
@@ -367,6 +389,60 @@ TEST_F(SelectionPaintTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
     key(WXK_RIGHT, false); // without Shift the caret moves and nothing stays selected
     EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8));
     EXPECT_EQ(0, SelectedPixels(view, 1, 0, 2));
+}
+
+// A key as the toolkit delivers it: the key press, and its character when the press
+// was not taken.
+void PressAsTyped(CListCtrlText3Ex& view, int code, bool shift, bool control = false)
+{
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = code;
+    down.SetShiftDown(shift);
+    down.SetControlDown(control);
+    down.SetEventObject(&view);
+    if (!view.GetEventHandler()->ProcessEvent(down)) {
+        wxKeyEvent typed(down);
+        typed.SetEventType(wxEVT_CHAR);
+        view.GetEventHandler()->ProcessEvent(typed);
+    }
+    wxYield();
+}
+
+TEST_F(SelectionPaintTest, HomeEndAndShiftWithUpOrDownMoveTheCaret)
+{
+    CListCtrlText3Ex& view = ShowPair("abcdefgh\nxyz\nthird\n", "abcdXfgh\nxyz\nthird\n");
+    auto caretX = [&] { return view.GetCaret()->GetPosition().x; };
+    ClickAtCharacter(view, 0, 3, false);
+    ASSERT_NE(view.GetCaret(), nullptr);
+    PressAsTyped(view, WXK_END, true);
+    EXPECT_GT(SelectedPixels(view, 0, 3, 8), 0) << "Shift+End";
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 3)) << "Shift+End";
+    PressAsTyped(view, WXK_HOME, true);
+    EXPECT_GT(SelectedPixels(view, 0, 0, 3), 0) << "Shift+Home";
+    EXPECT_EQ(0, SelectedPixels(view, 0, 3, 8)) << "Shift+Home";
+    PressAsTyped(view, WXK_END, false);
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8)) << "End";
+    EXPECT_EQ(view.TextLeft() + 8 * view.CharWidth(), caretX()) << "End";
+    PressAsTyped(view, WXK_HOME, false);
+    EXPECT_EQ(view.TextLeft(), caretX()) << "Home";
+
+    // Shift+Down selects on to the caret's column on the next line; the row stays.
+    ClickAtCharacter(view, 0, 2, false);
+    PressAsTyped(view, WXK_DOWN, true);
+    EXPECT_GT(SelectedPixels(view, 0, 2, 8), 0) << "Shift+Down";
+    EXPECT_GT(SelectedPixels(view, 1, 0, 2), 0) << "Shift+Down";
+    EXPECT_EQ(0, SelectedPixels(view, 1, 2, 3)) << "Shift+Down";
+    EXPECT_EQ(std::vector<int>{0}, view.GetSelectedRows()) << "Shift+Down";
+    PressAsTyped(view, WXK_UP, true);
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8)) << "Shift+Up back to the anchor";
+    EXPECT_EQ(0, SelectedPixels(view, 1, 0, 3)) << "Shift+Up back to the anchor";
+
+    // With Ctrl, End goes to the last row; Down alone moves the row.
+    PressAsTyped(view, WXK_END, false, true);
+    EXPECT_EQ(std::vector<int>{view.GetItemCount() - 1}, view.GetSelectedRows()) << "Ctrl+End";
+    PressAsTyped(view, WXK_HOME, false, true);
+    PressAsTyped(view, WXK_DOWN, false);
+    EXPECT_EQ(std::vector<int>{1}, view.GetSelectedRows()) << "Down";
 }
 
 } // namespace

@@ -22,18 +22,27 @@
 
 namespace {
 
+enum class Closing
+{
+    Window,   // the user closes the main window
+    Destroy,  // the program's end destroys it
+    Sessions, // the Close All command closes the sessions, the window stays
+};
+
 struct ClosingCase
 {
     const char* name;
-    bool byCloseEvent; // else destroyed as the program's end destroys it
+    Closing how;
     const wxEventTypeTag<orvCommandEvent>* held;
 };
 
 const ClosingCase kClosingCases[] = {
-    {"CloseWhileTheFirstResultStageWaits", true, &zdxEVT_INIT_ALL},
-    {"CloseWhenTheWorkerHasEnded", true, &zdxEVT_THREAD_COMPLETED_EVENT},
-    {"DestroyWhileTheFirstResultStageWaits", false, &zdxEVT_INIT_ALL},
-    {"DestroyWhenTheWorkerHasEnded", false, &zdxEVT_THREAD_COMPLETED_EVENT},
+    {"CloseWhileTheFirstResultStageWaits", Closing::Window, &zdxEVT_INIT_ALL},
+    {"CloseWhenTheWorkerHasEnded", Closing::Window, &zdxEVT_THREAD_COMPLETED_EVENT},
+    {"DestroyWhileTheFirstResultStageWaits", Closing::Destroy, &zdxEVT_INIT_ALL},
+    {"DestroyWhenTheWorkerHasEnded", Closing::Destroy, &zdxEVT_THREAD_COMPLETED_EVENT},
+    {"CloseAllWhileTheFirstResultStageWaits", Closing::Sessions, &zdxEVT_INIT_ALL},
+    {"CloseAllWhenTheWorkerHasEnded", Closing::Sessions, &zdxEVT_THREAD_COMPLETED_EVENT},
 };
 
 } // namespace
@@ -107,14 +116,18 @@ TEST_P(MainFrameClosing, EverySessionEndsItsWorkerAndHandlesWhatItQueuedBeforeTh
     ASSERT_TRUE(HoldAt(pages, *c.held));
     Release();
 
-    if (c.byCloseEvent)
-        ASSERT_TRUE(frame->Close());
-    else
-        frame->Destroy();
-    wxTheApp->ProcessIdle();
-    frame = nullptr;
-
-    EXPECT_EQ(ZandolinXFrame::GetInstance(false, false, false), nullptr);
+    if (c.how == Closing::Sessions) {
+        Command(3);
+        EXPECT_TRUE(frame->Sessions().empty());
+    } else {
+        if (c.how == Closing::Window)
+            ASSERT_TRUE(frame->Close());
+        else
+            frame->Destroy();
+        wxTheApp->ProcessIdle();
+        frame = nullptr;
+        EXPECT_EQ(ZandolinXFrame::GetInstance(false, false, false), nullptr);
+    }
     EXPECT_EQ(Handled(), static_cast<int>(pages.size()));
     EXPECT_TRUE(zdxThread::WaitUntilAllEnded(std::chrono::seconds(10)));
     EXPECT_TRUE(prompts.boxes.empty());

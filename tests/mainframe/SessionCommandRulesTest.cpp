@@ -167,6 +167,17 @@ const Row kRows[] = {
     {"browser view of pane 3 in 3-way, shown", 4, [](Context& c) { c.browserView[2] = true; },
      30274, 1, 1},
     {"browser view of pane 1 in binary", 5, &None, 30272, 0, 0},
+    {"browser view of pane 1 while the active pane 2 shows its page", 3,
+     [](Context& c) {
+         c.activePane = 2;
+         c.browserView[1] = true;
+     },
+     30272, 1, 0},
+    {"browser view of pane 2 shown while pane 1 is active", 3,
+     [](Context& c) { c.browserView[1] = true; }, 30273, 1, 1},
+    {"browser view of pane 2 without its file", 3, [](Context& c) { c.loaded[1] = false; }, 30273,
+     0, 0},
+    {"browser view of pane 1 without a window", 0, &None, 30272, 0, -1},
     {"browser view of the active pane", 3, [](Context& c) { c.activePane = 2; }, 30144, 1, 0},
     {"pane 2 in the web browser, binary", 6, &None, 30276, 1, -1},
     {"pane 2 in the web browser, folder", 1, &None, 30276, 0, -1},

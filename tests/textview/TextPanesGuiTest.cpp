@@ -461,6 +461,7 @@ TEST_F(TextPanesTest, ClicksSelectRowsAsExpected)
     // Keys move the selection and the view follows.
     wxKeyEvent key(wxEVT_KEY_DOWN);
     key.m_keyCode = WXK_END;
+    key.SetControlDown(true); // End alone moves the editing caret
     view.GetEventHandler()->ProcessEvent(key);
     EXPECT_EQ(std::vector<int>{view.GetItemCount() - 1}, view.GetSelectedRows());
     EXPECT_GT(view.GetTopRow(), 0);
