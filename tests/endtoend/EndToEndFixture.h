@@ -12,6 +12,7 @@
 #include "mainframe/TextFileJudge.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxSessionPage.h"
+#include "services/zdxThread.h"
 #include "support/TempDir.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
@@ -39,6 +40,7 @@ enum EndToEndCommand
     kWordWrap = 30042,
     kRelationalLines = 30043,
     kRefresh = 30045,
+    kGo = 30046,
     kMergeFirstToSecond = 30111,
     kMergeSecondToFirst = 30112,
     kMergeSecondToThird = 30113,
@@ -96,10 +98,12 @@ protected:
         return *page;
     }
     // The comparison (or the merge, save or refresh) has ended and the window has
-    // shown its result.
+    // shown its result. A worker clears the running flag before it queues its
+    // completion, so the wait lasts until its thread has ended.
     bool Finished(zdxSessionPage& page)
     {
-        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 60))
+        if (!PumpUntil(
+                [&] { return !page.IsCompareRunning() && !zdxThread::HasWindowTasks(&page); }, 60))
             return false;
         for (int pass = 0; pass < 10; ++pass) {
             wxYield();
@@ -144,14 +148,17 @@ protected:
     // Runs the merge command on the blocks of GNU diff's hunks numbered in taken, of
     // the files that panes pane1 and pane2 show, each picked with a click on one of
     // its lines. From the last one back, so the lines before a block have not moved.
+    // An inserted or deleted block may stand a line or two away from diff's (see
+    // ShowsHunk): its middle line is in the block either way.
     void MergeBlocks(zdxSessionPage& page, const std::vector<DiffHunk>& hunks, int pane1, int pane2,
                      std::vector<size_t> taken, int merge)
     {
         std::sort(taken.rbegin(), taken.rend());
         for (size_t block : taken) {
             const DiffHunk& h = hunks[block];
-            ASSERT_TRUE(h.kind == 'a' ? ClickLine(page, pane2, h.first2)
-                                      : ClickLine(page, pane1, h.first1))
+            ASSERT_TRUE(h.kind == 'a'   ? ClickLine(page, pane2, (h.first2 + h.last2) / 2)
+                        : h.kind == 'd' ? ClickLine(page, pane1, (h.first1 + h.last1) / 2)
+                                        : ClickLine(page, pane1, h.first1))
                 << "block " << block;
             ASSERT_TRUE(Run(page, merge)) << "block " << block;
         }
