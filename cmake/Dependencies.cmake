@@ -34,7 +34,9 @@ function(zd_wx_target name libs)
 endfunction()
 
 zd_wx_target(wx_base "base")
-zd_wx_target(wx_gui "std,aui,html,webview")
+zd_wx_target(wx_gui "std,aui,html")
+# Only the web page plugin and tests that look into its views link the web view.
+zd_wx_target(wx_webview "webview")
 
 pkg_check_modules(UUID REQUIRED IMPORTED_TARGET uuid)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-uc icu-i18n)

@@ -1,10 +1,11 @@
 #include "orvHtmlMessageDialog.h"
 
+#include "common/WebPages.h"
+
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
 #include <wx/sizer.h>
 #include <wx/utils.h>
-#include <wx/webview.h>
 
 namespace {
 
@@ -71,7 +72,7 @@ bool orvHtmlMessageDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
     const bool created = wxDialog::Create(parent, id, caption, pos, size, style, name);
     if (!created)
         return false;
-    if (WebViewAllowed() && wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
+    if (WebViewAllowed() && WebPages::Available())
         CreateWebView();
     if (!m_webView)
         CreateHtmlView();
@@ -83,11 +84,9 @@ bool orvHtmlMessageDialog::Create(wxWindow* parent, wxWindowID id, const wxStrin
 
 void orvHtmlMessageDialog::CreateWebView()
 {
-    m_webView = wxWebView::New(this, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
-                               wxWebViewBackendDefault, 0);
-    if (m_webView)
-        m_webView->Bind(wxEVT_WEBVIEW_NEWWINDOW, &orvHtmlMessageDialog::OnNewWindow, this,
-                        m_webView->GetId());
+    WebPageRules rules;
+    rules.newWindow = &orvHtmlMessageDialog::OpenInBrowser;
+    m_webView = WebPages::Engine()->Create(this, wxString(), rules);
 }
 
 void orvHtmlMessageDialog::CreateHtmlView()
@@ -107,7 +106,7 @@ wxWindow* orvHtmlMessageDialog::GetPageView() const
 void orvHtmlMessageDialog::SetPage(const wxString& location)
 {
     if (m_webView)
-        m_webView->LoadURL(AsUrl(location));
+        WebPages::Engine()->LoadURL(m_webView, AsUrl(location));
     else if (m_htmlView)
         m_htmlView->LoadPage(location);
 }
@@ -132,13 +131,6 @@ void orvHtmlMessageDialog::OpenInBrowser(const wxString& url)
 {
     if (IsBrowserLink(url) && BrowserLauncher())
         BrowserLauncher()(url);
-}
-
-// Vetoed: the web view never opens a window of its own.
-void orvHtmlMessageDialog::OnNewWindow(wxWebViewEvent& event)
-{
-    OpenInBrowser(event.GetURL());
-    event.Veto();
 }
 
 // Not skipped: the fallback view never follows a link itself.

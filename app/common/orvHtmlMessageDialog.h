@@ -12,8 +12,6 @@
 
 class wxHtmlLinkEvent;
 class wxHtmlWindow;
-class wxWebView;
-class wxWebViewEvent;
 
 class orvHtmlMessageDialog : public wxDialog
 {
@@ -33,7 +31,8 @@ public:
     void SetPage(const wxString& location);
     // The child that shows the page: the web view, or the fallback HTML window.
     wxWindow* GetPageView() const;
-    wxWebView* GetWebView() const { return m_webView; }
+    // The web view, or nullptr when the fallback shows the page.
+    wxWindow* GetWebView() const { return m_webView; }
     wxHtmlWindow* GetHtmlView() const { return m_htmlView; }
 
     // True for the links that go to the browser: http:// and https:// addresses.
@@ -45,7 +44,6 @@ public:
 
 protected:
     void Init();
-    void OnNewWindow(wxWebViewEvent& event);
     void OnHtmlLink(wxHtmlLinkEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
     void OnCreate(wxWindowCreateEvent& event);
@@ -57,7 +55,7 @@ private:
     void CreateHtmlView();
     static void OpenInBrowser(const wxString& url);
 
-    wxWebView* m_webView = nullptr;
+    wxWindow* m_webView = nullptr;
     wxHtmlWindow* m_htmlView = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(orvHtmlMessageDialog);

@@ -106,7 +106,8 @@ void zdMDIChildFrame::CommonInit1()
     m_settings.wordWrap = SettingFlag("WrapLongLines", false) ? 1 : 0;
     m_settings.lineModeMerge = SettingFlag("LineModeMerge", false) ? 1 : 0;
     // The setting says whether the map scrolls; the session keeps whether it is scaled.
-    Session().scaledScroll = !SettingFlag("ScrollableMap", true);
+    m_scrollableMapSetting = SettingFlag("ScrollableMap", true);
+    Session().scaledScroll = !m_scrollableMapSetting;
     Session().relationLines = m_settings.relationalLines != 0;
     Session().wrapLongLines = m_settings.wordWrap != 0;
     Session().lineModeMerge = m_settings.lineModeMerge != 0;

@@ -26,6 +26,7 @@
 //   m_modes          the session's current text controller (m_pTextModes)
 #pragma once
 
+#include "comparewindow/model/CaretStep.h"
 #include "comparewindow/model/FileChangeCheck.h"
 #include "comparewindow/model/RemoteOperations.h"
 #include "comparewindow/model/SessionFolderOptions.h"
@@ -95,6 +96,8 @@ public:
     // Bookmarks follow their lines through merges and their undo.
     void LinesMerged(const stUndoRedoData& record) override;
     void ChopMergedBlock(int pair) override;
+    void LinesEdited() override;
+    bool UndoItemFromList() override;
 
     // --- modes and layouts
     // Switches the open window to another mode (its layouts are kept).
@@ -113,6 +116,10 @@ public:
     void OnGo();
     // Swaps the files of two panes (with their histories) and compares again.
     bool SwapPanes(int first, int second);
+    // The merge buttons' icons and which are shown, for the mode, layout and merge style.
+    void SetSplitButtonIcons();
+    // The text pane that was active before a click made another one active; 0 before.
+    int PreviousTextPane() const { return m_previousTextPane; }
     // The code-page menu of a pane, and choosing its item id.
     void ShowCodeMenu(int pane);
     void OnCodePageItem(int pane, int id);
@@ -219,6 +226,9 @@ public:
     // The active-line panes, merge buttons and row marks as the settings and the
     // session say now; call after changing a display option.
     void ApplyDisplayOptions();
+    // A change of the "ScrollableMap" setting since the window last took it switches
+    // the session between scrolled and scaled maps.
+    void ApplyMapSetting();
     zdxTextCompareFrm* PaneHeader(int pane) const;
     // The link pane between panes pair and pair + 1, and the map of that pair.
     CRelPane* LinkPane(int pair) const;
@@ -345,8 +355,6 @@ private:
     // Merge buttons and pane bars (zdMDIChildFrameTextControls.cpp).
     void CreateMergeButtons();
     void CreatePaneScrollBars();
-    // The buttons' icons and which are shown, for the mode, layout and merge style.
-    void SetSplitButtonIcons();
     void CreateActiveLineWindow();
     // The active-line panes and their bar, shown as the setting says.
     wxSizer* ActiveLineSizer();
@@ -372,6 +380,13 @@ private:
     // An arrow key moves the editing caret by dx characters or dy lines; with extend
     // the selection follows it.
     void StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend);
+    // Home (end false) and End: the caret to its line's start or end.
+    void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
+    // The caret placed where rule takes it from the caret, in the caret's slot.
+    void
+    MoveCaret(CListCtrlText3Ex& view, bool extend,
+              const std::function<stCaretPlace(const stCaretPlace& at, int lines,
+                                               const std::function<int(int)>& characters)>& rule);
     // True when the key was an edit of the pane holding the caret.
     bool OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event);
     void ShowCaretRow();
@@ -443,6 +458,7 @@ private:
     mutable SessionScratch m_scratch; // made on first use
     std::unique_ptr<CTextModes> m_modes;
     std::unique_ptr<CTextPaneGroup> m_group;
+    int m_previousTextPane = 0;
     // The controller's views of the window (text modes).
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;
@@ -452,6 +468,7 @@ private:
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
     bool m_draggingSelection = false;                  // pressed inside the selection
+    bool m_scrollableMapSetting = true;                // "ScrollableMap" as last taken
     bool m_wrapSplitPending = false;                   // a resize waits to split the rows
     int m_wrapColumns = 0;                             // the text columns the rows were split at
     bool m_sessionReady = false;

@@ -1,7 +1,8 @@
-// The window's bookmarks stay on the text they mark when a merge adds or removes
-// lines above them, and go back when the merge is undone.
+// The window's bookmarks stay on the text they mark when a merge or an in-place edit
+// adds or removes lines above them, and go back when that is undone.
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "textcompare/CEditUndoList.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/stUndoRedoData.h"
 #include "textview/CTextPaneGroup.h"
@@ -35,4 +36,22 @@ void zdMDIChildFrame::ChopMergedBlock(int pair)
     TextSessionHost::ChopMergedBlock(pair);
     if (m_group)
         m_group->Bookmarks().undo_last_merge();
+}
+
+void zdMDIChildFrame::LinesEdited()
+{
+    const std::vector<stEditUndoItem> steps = EditUndo().NewestGroup();
+    if (m_group && m_modes && !steps.empty())
+        m_group->Bookmarks().apply_edit(m_modes->GetPanePath(PaneOfSlot(steps.front().slot)),
+                                        steps);
+}
+
+bool zdMDIChildFrame::UndoItemFromList()
+{
+    const std::vector<stEditUndoItem> steps = EditUndo().NewestGroup();
+    if (!TextSessionHost::UndoItemFromList())
+        return false;
+    if (m_group && !steps.empty())
+        m_group->Bookmarks().undo_edit(steps.front().groupId);
+    return true;
 }

@@ -1,7 +1,8 @@
 // Moving the editing caret without typing: the mouse moving over a text pane with its
 // button held selects characters from where it was pressed, or, when the press was on
 // selected text, shows with the caret where the text would go on release; the arrow
-// keys move the caret, with Shift selecting as it goes.
+// keys, Shift with Up or Down, Home and End move the caret, with Shift selecting as it
+// goes.
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "comparewindow/model/CaretStep.h"
@@ -31,6 +32,23 @@ void zdMDIChildFrame::BindPaneMouseSelection(CListCtrlText3Ex* view)
 
 void zdMDIChildFrame::StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend)
 {
+    MoveCaret(view, extend, [dx, dy](const stCaretPlace& at, int lines, const auto& characters) {
+        return CaretStep(at, dx, dy, lines, characters);
+    });
+}
+
+void zdMDIChildFrame::CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend)
+{
+    MoveCaret(view, extend, [end](const stCaretPlace& at, int lines, const auto& characters) {
+        return ::CaretToLineEdge(at, end, lines, characters);
+    });
+}
+
+void zdMDIChildFrame::MoveCaret(
+    CListCtrlText3Ex& view, bool extend,
+    const std::function<stCaretPlace(const stCaretPlace& at, int lines,
+                                     const std::function<int(int)>& characters)>& rule)
+{
     PaneEditing& editing = Editing();
     if (!m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
         return;
@@ -42,8 +60,8 @@ void zdMDIChildFrame::StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool ext
             *m_modes, nullptr, view.Pane(), row, false, textview::RowOptions());
         return content.painted ? static_cast<int>(content.line.start.size()) - 1 : 0;
     };
-    const stCaretPlace to = CaretStep({editing.CaretLine(), editing.CaretColumn()}, dx, dy,
-                                      access.GetRealCount(slot), characters);
+    const stCaretPlace to =
+        rule({editing.CaretLine(), editing.CaretColumn()}, access.GetRealCount(slot), characters);
     editing.PlaceCaret(view.Pane(), slot, to.line, to.col, extend);
     MoveCaretMark();
     view.Refresh(false);

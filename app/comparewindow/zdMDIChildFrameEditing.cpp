@@ -174,6 +174,19 @@ bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
     case WXK_RIGHT:
         StepCaret(view, code == WXK_LEFT ? -1 : 1, 0, event.ShiftDown());
         return true;
+    case WXK_UP:
+    case WXK_DOWN:
+        // Without Shift they move the pane's row, and the caret with it.
+        if (!event.ShiftDown())
+            return false;
+        StepCaret(view, 0, code == WXK_UP ? -1 : 1, true);
+        return true;
+    case WXK_HOME:
+    case WXK_END:
+        if (event.ControlDown())
+            return false; // the first or last row
+        CaretToLineEdge(view, code == WXK_END, event.ShiftDown());
+        return true;
     case kCtrlV:
         changed = editing.Paste();
         break;

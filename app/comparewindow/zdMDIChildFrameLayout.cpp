@@ -180,6 +180,14 @@ void zdMDIChildFrame::CreateTextLayout()
         view->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_LIST));
         BindPaneEditing(view);
         BindPaneWrapping(view);
+        // Bound last, so it runs before the pane makes itself the active pane.
+        const auto noteClick = [this, view](wxMouseEvent& event) {
+            if (m_modes && m_modes->m_nActivePane != view->Pane() && view->RowAt(event.GetY()) >= 0)
+                m_previousTextPane = m_modes->m_nActivePane;
+            event.Skip();
+        };
+        view->Bind(wxEVT_LEFT_DOWN, noteClick);
+        view->Bind(wxEVT_RIGHT_DOWN, noteClick);
         m_views[pane - 1] = view;
     }
     for (int pair = 1; pair <= 2; ++pair) {

@@ -5,6 +5,8 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/model/SettingFlag.h"
+#include "textcompare/CTextModes.h"
 #include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CMapStrip.h"
@@ -146,5 +148,18 @@ void zdMDIChildFrame::ApplyDisplayOptions()
             window->Show(activeLines);
     SetSplitButtonIcons();
     ApplyRowMarks();
+    ApplyMapSetting();
     m_textPanel->Layout();
+}
+
+void zdMDIChildFrame::ApplyMapSetting()
+{
+    // The session's own choice stands until the setting itself changes.
+    const bool scrollable = SettingFlag("ScrollableMap", true);
+    if (scrollable == m_scrollableMapSetting)
+        return;
+    m_scrollableMapSetting = scrollable;
+    Session().scaledScroll = !scrollable;
+    if (m_modes)
+        m_modes->UpdateControls(true, GetCompareMode() == 4, false, false, false);
 }

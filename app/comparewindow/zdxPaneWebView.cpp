@@ -1,21 +1,22 @@
 #include "comparewindow/zdxPaneWebView.h"
 
+#include "common/WebPages.h"
 #include "comparewindow/model/SafeWebPage.h"
 
 #include <wx/ffile.h>
 #include <wx/sizer.h>
-#include <wx/webview.h>
 
 zdxPaneWebView::zdxPaneWebView(wxWindow* parent, int pane) : wxPanel(parent, kFirstId + pane - 1)
 {
-    m_view = wxWebView::New(this, wxID_ANY, kSafePageBase);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    if (m_view) {
-        m_view->EnableContextMenu(false);
-        m_view->Bind(wxEVT_WEBVIEW_NAVIGATING, &zdxPaneWebView::OnNavigating, this);
-        m_view->Bind(wxEVT_WEBVIEW_NEWWINDOW, [](wxWebViewEvent& event) { event.Veto(); });
-        sizer->Add(m_view, 1, wxEXPAND);
+    if (WebPageEngine* engine = WebPages::Engine()) {
+        WebPageRules rules;
+        rules.mayNavigate = &MayNavigate;
+        rules.contextMenu = false;
+        m_view = engine->Create(this, kSafePageBase, rules);
     }
+    if (m_view)
+        sizer->Add(m_view, 1, wxEXPAND);
     SetSizer(sizer);
 }
 
@@ -36,12 +37,6 @@ bool zdxPaneWebView::ShowFile(const wxString& path)
     }
     m_page = SafePageText(PageTextOfBytes(bytes));
     if (m_view)
-        m_view->SetPage(m_page, kSafePageBase);
+        WebPages::Engine()->SetPage(m_view, m_page, kSafePageBase);
     return true;
-}
-
-void zdxPaneWebView::OnNavigating(wxWebViewEvent& event)
-{
-    if (!MayNavigate(event.GetURL()))
-        event.Veto();
 }

@@ -6,9 +6,6 @@
 
 #include <wx/panel.h>
 
-class wxWebView;
-class wxWebViewEvent;
-
 class zdxPaneWebView : public wxPanel
 {
 public:
@@ -21,11 +18,10 @@ public:
     bool ShowFile(const wxString& path);
     // The page text last given to the view.
     const wxString& PageText() const { return m_page; }
-    wxWebView* View() const { return m_view; }
+    // The toolkit's web view; nullptr when the plugin or its back end is missing.
+    wxWindow* View() const { return m_view; }
 
 private:
-    void OnNavigating(wxWebViewEvent& event);
-
-    wxWebView* m_view = nullptr;
+    wxWindow* m_view = nullptr;
     wxString m_page;
 };

@@ -70,9 +70,39 @@ void CDiffLineFilter::Filter(const char* text, std::size_t length, bool crOnly,
 
 namespace {
 
-std::uint32_t HashStep(std::uint32_t h, unsigned char byte)
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "a group read from memory equals the group built byte by byte");
+
+constexpr std::uint64_t kMix = 0x9E3779B97F4A7C15ULL;
+
+// The hash takes the compared bytes eight at a time, a group being the bytes in
+// little-endian order with the last one padded with zero bytes.
+std::uint64_t HashGroup(std::uint64_t h, std::uint64_t group)
 {
-    return ((h << 7) | (h >> 25)) + byte;
+    h = (h ^ group) * kMix;
+    return h ^ (h >> 29);
+}
+
+std::uint32_t FinishHash(std::uint64_t h, std::uint64_t count)
+{
+    h = (h ^ count) * kMix;
+    return static_cast<std::uint32_t>(h >> 32);
+}
+
+std::uint32_t HashBytes(const char* text, std::size_t length)
+{
+    std::uint64_t h = 0;
+    std::size_t at = 0;
+    for (std::uint64_t group = 0; at + 8 <= length; at += 8) {
+        std::memcpy(&group, text + at, 8);
+        h = HashGroup(h, group);
+    }
+    if (at < length) {
+        std::uint64_t group = 0;
+        std::memcpy(&group, text + at, length - at);
+        h = HashGroup(h, group);
+    }
+    return FinishHash(h, length);
 }
 
 } // namespace
@@ -80,46 +110,32 @@ std::uint32_t HashStep(std::uint32_t h, unsigned char byte)
 void CDiffLineFilter::HashFour(const char* const texts[4], const std::size_t lengths[4],
                                std::uint32_t hashes[4])
 {
-    // Each line's hash is a chain of dependent steps; four chains keep the
-    // processor busy where one leaves it waiting.
-    const auto* a = reinterpret_cast<const unsigned char*>(texts[0]);
-    const auto* b = reinterpret_cast<const unsigned char*>(texts[1]);
-    const auto* c = reinterpret_cast<const unsigned char*>(texts[2]);
-    const auto* d = reinterpret_cast<const unsigned char*>(texts[3]);
-    const std::size_t common = std::min({lengths[0], lengths[1], lengths[2], lengths[3]});
-    std::uint32_t h[4] = {0, 0, 0, 0};
-    for (std::size_t i = 0; i < common; ++i) {
-        h[0] = HashStep(h[0], a[i]);
-        h[1] = HashStep(h[1], b[i]);
-        h[2] = HashStep(h[2], c[i]);
-        h[3] = HashStep(h[3], d[i]);
-    }
-    for (int line = 0; line < 4; ++line) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(texts[line]);
-        for (std::size_t i = common; i < lengths[line]; ++i)
-            h[line] = HashStep(h[line], bytes[i]);
-        hashes[line] = h[line];
-    }
+    // Four independent chains: the processor overlaps them.
+    for (int line = 0; line < 4; ++line)
+        hashes[line] = HashBytes(texts[line], lengths[line]);
 }
 
 std::uint32_t CDiffLineFilter::Hash(const char* text, std::size_t length, bool crOnly,
                                     std::uint64_t& hashed) const
 {
-    std::uint32_t h = 0;
-    std::uint64_t count = 0;
-    const auto add = [&h, &count](unsigned char byte) {
-        h = HashStep(h, byte);
-        ++count;
-    };
     if (m_plain && !crOnly) {
-        const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-        for (std::size_t i = 0; i < length; ++i)
-            add(bytes[i]);
-    } else {
-        ForEachByte(text, length, crOnly, add);
+        hashed = length;
+        return HashBytes(text, length);
     }
+    std::uint64_t h = 0;
+    std::uint64_t group = 0;
+    std::uint64_t count = 0;
+    ForEachByte(text, length, crOnly, [&](unsigned char byte) {
+        group |= std::uint64_t(byte) << (8 * (count % 8));
+        if (++count % 8 == 0) {
+            h = HashGroup(h, group);
+            group = 0;
+        }
+    });
+    if (count % 8 != 0)
+        h = HashGroup(h, group);
     hashed = count;
-    return h;
+    return FinishHash(h, count);
 }
 
 bool CDiffLineFilter::IsBlank(const char* text, std::size_t length, bool crOnly) const

@@ -29,7 +29,7 @@ public:
 
     // The compared bytes of a line, appended to out (cleared first).
     void Filter(const char* text, std::size_t length, bool crOnly, std::string& out) const;
-    // Hash of the compared bytes, h = (h rotated left by 7) + byte, and their count.
+    // Hash of the compared bytes, taken eight at a time, and their count.
     std::uint32_t Hash(const char* text, std::size_t length, bool crOnly,
                        std::uint64_t& hashed) const;
     // Hash of each of four lines whose compared bytes are all of their bytes (Plain(),

@@ -85,9 +85,10 @@ public:
     void Set(std::size_t i, T value)
     {
         if (!m_disk) {
-            if (i >= m_cells.size())
-                m_cells.resize(i + 1);
-            m_cells[i] = value;
+            if (i < m_cells.size())
+                m_cells[i] = value;
+            else
+                m_cells.push_back(value);
             return;
         }
         const Cell cell = static_cast<Cell>(value);

@@ -48,8 +48,7 @@ private:
 
     std::size_t Home(std::uint32_t hash) const
     {
-        // The line hash keeps its last bytes in its low bits; the product spreads
-        // every bit into the high ones taken here.
+        // The product spreads every bit of the hash into the high ones taken here.
         return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> m_shift);
     }
     void Grow();

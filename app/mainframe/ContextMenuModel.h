@@ -21,6 +21,7 @@ struct zdxContextMenuEntry
     int id = -1;
     int image = 0; // the command id whose picture the item shows; 0: none
     bool enabled = true;
+    bool checkable = false;                    // the update handler sets its check mark
     std::vector<zdxContextMenuEntry> children; // kSubmenu only
 };
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -99,7 +100,8 @@ const Rule kRules[] = {
      [](const Context& c) { return !c.running && c.mergeRightToLeft; }},
     {30128, &Text, [](const Context& c) { return !c.running && c.hasResult && PairLoaded(c); }},
     {30129, &Text, [](const Context& c) { return !c.running && c.hasResult && PairLoaded(c); }},
-    {30110, &Text, &Always, [](const Context& c) { return c.lineModeMerge; }},
+    {30110, &Text, [](const Context& c) { return !c.running; },
+     [](const Context& c) { return c.lineModeMerge; }},
     {30126, &Always, &Always, [](const Context& c) { return (c.promptOnMerge & 1) != 0; }, true},
     // Ignore options of the text session.
     {30095, &Text, [](const Context& c) { return !c.running; }, &Ignoring<0>},
@@ -112,8 +114,11 @@ const Rule kRules[] = {
     // Layout, pane flips and synchronised scrolling.
     {30135, &Files, &Always},
     {30136, &Files, &Always},
-    {30139, [](const Context& c) { return c.mode == 3 || IsBinaryMode(c.mode); },
-     [](const Context& c) { return !c.running && c.loaded[0] && c.loaded[1]; }},
+    {30139, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); },
+     [](const Context& c) {
+         const auto [first, second] = FlippedPanes(c.mode, c.previousPane, c.activePane);
+         return !c.running && first && c.loaded[first - 1] && c.loaded[second - 1];
+     }},
     {30145, &Always, &Always, &Synchronised<0>},
     {30146, &Always, &Always, &Synchronised<1>},
     {30147, &Always, [](const Context& c) { return IsTextMode(c.mode); },
@@ -188,4 +193,14 @@ std::optional<zdxCommandState> GetSessionCommandState(int id, const zdxSessionCo
     if (rule->checked)
         state.checked = rule->checked(c);
     return state;
+}
+
+std::pair<int, int> FlippedPanes(int mode, int previousPane, int activePane)
+{
+    if (mode != 4)
+        return {1, 2};
+    const auto pane = [](int p) { return p >= 1 && p <= 3; };
+    if (!pane(previousPane) || !pane(activePane) || previousPane == activePane)
+        return {0, 0};
+    return {std::min(previousPane, activePane), std::max(previousPane, activePane)};
 }

@@ -7,6 +7,7 @@
 #include "mainframe/zdxCommandUpdateRules.h"
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 struct zdxSessionCommandContext
@@ -22,6 +23,7 @@ struct zdxSessionCommandContext
     bool mergeRightToLeft = false;
     bool canDeleteLine = false;
     int activePane = 1;
+    int previousPane = 0;            // the text pane active before the last click moved it
     int alignment[3] = {-1, -1, -1}; // manual alignment line of panes 1-3
     bool browserView[3] = {};        // panes 1-3 show their file as a web page
     bool bookmarkAdd = false;
@@ -38,3 +40,6 @@ struct zdxSessionCommandContext
 
 std::vector<int> SessionCommandIds();
 std::optional<zdxCommandState> GetSessionCommandState(int id, const zdxSessionCommandContext& c);
+// The panes Flip Frames swaps, lower first: 1 and 2, in 3-way the pane active before
+// the last click and the active pane; 0 and 0 when there is no such pair.
+std::pair<int, int> FlippedPanes(int mode, int previousPane, int activePane);

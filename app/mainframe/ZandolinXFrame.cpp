@@ -188,16 +188,23 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
 
 ZandolinXFrame::~ZandolinXFrame()
 {
-    // The sessions wait for their workers and handle what those queued: that reaches
-    // this window's status bar and requests, so they go while the window is whole.
-    if (m_notebook)
+    // However the window goes, its sessions go first, while it is whole: the events their
+    // workers queued reach its status bar. It takes no new session, asks nothing more,
+    // and every worker is told to stop before each session waits for its own.
+    m_closing = true;
+    m_requests.Close();
+    if (m_notebook) {
+        for (zdxSessionPage* page : Sessions()) {
+            page->SetClosing(true);
+            page->RequestStop();
+        }
         m_notebook->DeleteAllPages();
+    }
     // The base window's destruction still sends size events, and a placing queued
     // before finds no frame.
     Unbind(wxEVT_SIZE, &ZandolinXFrame::OnSizePlaceNewSessionOption, this);
     if (g_instance == this)
         g_instance = nullptr;
-    m_requests.Close();
     // Menus and items the per-mode rebuilds hold out of the bar go with the bar's.
     if (m_menus)
         m_menus->DeleteMenubars(true);
@@ -416,6 +423,9 @@ zdxSessionPage* ZandolinXFrame::NewSession(const wxString& sessionString)
 
 bool ZandolinXFrame::HasRoomForSession() const
 {
+    // A session opened while the window goes would outlive it.
+    if (m_closing)
+        return false;
     if (m_notebook->GetPageCount() < static_cast<size_t>(kMaxSessions))
         return true;
     ZDxMessageBox(_("You have reached the maximum session count.").wc_str(),

@@ -61,6 +61,7 @@ void OnToggleBrowserViewPopup(ZandolinXFrame& frame)
         entry.label = kLabels[pane - 1];
         entry.id = kToggleBrowserViewOfPane + pane - 1;
         entry.enabled = PaneHasFile(*page, pane);
+        entry.checkable = true;
         any = any || entry.enabled;
     }
     if (any)

@@ -28,6 +28,11 @@ bool PrintSide(const Context& c, int pane)
     return c.mode == 3 && c.textPrint[pane - 1] && c.commandsOn;
 }
 
+bool Never(const Context&)
+{
+    return false;
+}
+
 bool FolderMerge(const Context& c, int a, int b, int side)
 {
     return IsFolderMerge(c) && Loaded(c, a, b) && c.folderItemOnSide[side];
@@ -90,6 +95,17 @@ const Rule kRules[] = {
     {30173, [](const Context& c) { return FolderAccept(c, 2, 3); }},
     {30174, [](const Context& c) { return FolderAccept(c, 1, 3); }},
     {30175, [](const Context& c) { return FolderAccept(c, 3, 2); }},
+    // The text merge commands: a text session's own rows decide them, so a session
+    // reaching here has none to offer.
+    {30110, &Never},
+    {30115, &Never},
+    {30116, &Never},
+    {30117, &Never},
+    {30118, &Never},
+    {30123, &Never},
+    {30124, &Never},
+    {30128, &Never},
+    {30129, &Never},
     {30125, [](const Context& c) { return c.mode == 1 || c.mode == 2; },
      [](const Context& c) { return c.promptOnNewer; }},
     {30127, [](const Context& c) { return c.mode == 1 || c.mode == 2; },

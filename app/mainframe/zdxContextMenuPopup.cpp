@@ -97,7 +97,8 @@ std::unique_ptr<wxMenu> NewContextMenu(const std::vector<zdxContextMenuEntry>& e
         } else if (entry.kind == zdxContextMenuEntry::kSubmenu) {
             menu->Append(wxID_ANY, label, NewContextMenu(entry.children).release());
         } else {
-            auto item = new wxMenuItem(menu.get(), entry.id, label, wxString());
+            auto item = new wxMenuItem(menu.get(), entry.id, label, wxString(),
+                                       entry.checkable ? wxITEM_CHECK : wxITEM_NORMAL);
             if (entry.image)
                 item->SetBitmap(zdBmpProvider::GetBmp16(
                     entry.image, entry.enabled ? kIconNormal : kIconDisabled));

@@ -8,6 +8,7 @@
 #include "mainframe/MergeTargetArchive.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
+#include "mainframe/zdxTextSessionCommands.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
@@ -94,10 +95,18 @@ void AcceptFromRight(Target& t)
 {
     t.modes->AcceptAll(0);
 }
-void LineModeMerge(Target& t)
+// Outside text sessions it changes nothing.
+bool LineModeMerge(Target& t)
 {
+    if (!t.modes)
+        return true;
     t.page->Session().lineModeMerge = t.checked;
-    zdConfig::Instance()->m_lineModeMerge = t.checked;
+    t.page->SetSplitButtonIcons(); // the before and after buttons come and go with it
+    zdConfig* settings = zdConfig::Instance();
+    settings->m_lineModeMerge = t.checked;
+    // A new compare window reads its first choice from the store.
+    settings->WriteString("Settings", "LineModeMerge", t.checked ? "true" : "false", false);
+    return true;
 }
 
 // A merge into the target pane of a folder session is refused for archives that cannot
@@ -114,18 +123,22 @@ bool TargetAccepts(const Target& t, int pane)
     return false;
 }
 
-// The 3-way merges: in a 3-way text session they act on the controller's active pair;
-// in folder sessions the archive check runs first and the folder merge goes on.
-template <int TargetPane, bool LeftToRight> bool ThreeWayMerge(Target& t)
+// Second to third and third to second: in a text session they act on the
+// controller's active pair; in folder sessions the archive check runs first and the
+// folder merge goes on.
+template <int TargetPane, bool LeftToRight> bool PairMerge(Target& t)
 {
-    if (Mode(t) == 4 && t.modes) {
-        if (LeftToRight)
-            t.modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
-        else
-            t.modes->MergeRightToLeft(0, 0, std::string(), 0, 0, 0);
+    if (t.modes) {
+        MergeCurrentBlock(*t.page, *t.modes, LeftToRight, 0);
         return true;
     }
     return !TargetAccepts(t, TargetPane);
+}
+
+// First to third and third to first: no pair of a text session has both panes.
+template <int TargetPane> bool OuterMerge(Target& t)
+{
+    return t.modes || !TargetAccepts(t, TargetPane);
 }
 
 // The 2-way merges and the folder accept-alls reach here only outside the text modes.
@@ -245,13 +258,31 @@ template <bool Vertical> bool Layout(Target& t)
     return true;
 }
 
-// Panes 1 and 2 trade places; a 3-way compare's pair comes from the panes clicked,
-// which the window does not keep yet.
+// A binary session's files trade panes as if typed into the other box, and are
+// compared again.
+void FlipBinaryFiles(zdxSessionPage& page)
+{
+    const wxString first = page.BinaryFileName(1);
+    const wxString second = page.BinaryFileName(2);
+    if (page.IsCompareRunning() || first.empty() || second.empty())
+        return;
+    if (page.SetPanePath(1, second) && page.SetPanePath(2, first))
+        page.StartComparison();
+}
+
 bool FlipFrames(Target& t)
 {
-    if (!t.page || !(Mode(t) == 3 || IsBinaryMode(Mode(t))))
+    const int mode = Mode(t);
+    if (!t.page || !(IsTextMode(mode) || IsBinaryMode(mode)))
         return false;
-    t.page->SwapPanes(1, 2);
+    if (IsBinaryMode(mode)) {
+        FlipBinaryFiles(*t.page);
+        return true;
+    }
+    const auto [first, second] =
+        FlippedPanes(mode, t.page->PreviousTextPane(), t.modes ? t.modes->m_nActivePane : 0);
+    if (first)
+        t.page->SwapPanes(first, second);
     return true;
 }
 
@@ -338,10 +369,10 @@ const Handler kHandlers[] = {
     {30030, &InText<&DeleteBookmark>},
     {30111, &FolderMerge<2>},
     {30112, &FolderMerge<1>},
-    {30113, &ThreeWayMerge<3, true>},
-    {30114, &ThreeWayMerge<2, false>},
-    {30168, &ThreeWayMerge<3, true>},
-    {30169, &ThreeWayMerge<1, false>},
+    {30113, &PairMerge<3, true>},
+    {30114, &PairMerge<2, false>},
+    {30168, &OuterMerge<3>},
+    {30169, &OuterMerge<1>},
     {30170, &FolderMerge<2>},
     {30171, &FolderMerge<3>},
     {30172, &FolderMerge<1>},
@@ -350,7 +381,7 @@ const Handler kHandlers[] = {
     {30175, &FolderMerge<2>},
     {30128, &InText<&AcceptFromLeft>},
     {30129, &InText<&AcceptFromRight>},
-    {30110, &InText<&LineModeMerge>},
+    {30110, &LineModeMerge},
     {30126, &PromptOnMerge},
     {30095, &Ignore<0>},
     {30096, &Ignore<1>},
@@ -431,6 +462,7 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     c.mergeLeftToRight = modes->UpdateMergeLeftToRight() != 0;
     c.mergeRightToLeft = modes->UpdateMergeRightToLeft() != 0;
     c.activePane = modes->m_nActivePane;
+    c.previousPane = page->PreviousTextPane();
     for (int pane = 1; pane <= 3; ++pane) {
         c.alignment[pane - 1] = page->GetAlignmentLine(pane);
         c.browserView[pane - 1] = page->IsBrowserView(pane);

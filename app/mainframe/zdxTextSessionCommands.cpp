@@ -48,13 +48,13 @@ void RefreshKeepingChanges(zdMDIChildFrame&, CTextModes& modes)
         modes.OnRefreshTMS();
 }
 
-template <int Kind> void MergeToSecond(zdMDIChildFrame&, CTextModes& modes)
+template <int Kind> void MergeToSecond(zdMDIChildFrame& window, CTextModes& modes)
 {
-    modes.MergeLeftToRight(Kind, 0, std::string(), 0, 0, 0);
+    MergeCurrentBlock(window, modes, true, Kind);
 }
-template <int Kind> void MergeToFirst(zdMDIChildFrame&, CTextModes& modes)
+template <int Kind> void MergeToFirst(zdMDIChildFrame& window, CTextModes& modes)
 {
-    modes.MergeRightToLeft(Kind, 0, std::string(), 0, 0, 0);
+    MergeCurrentBlock(window, modes, false, Kind);
 }
 template <int (CTextModes::*Update)()> bool MergeEnabled(zdMDIChildFrame& window, CTextModes& modes)
 {
@@ -130,17 +130,32 @@ bool RunTextSessionCommand(zdMDIChildFrame& window, int id)
 
 std::optional<zdxCommandState> GetTextSessionCommandState(zdMDIChildFrame& window, int id)
 {
-    CTextModes* modes = nullptr;
-    const TextCommand* command = FindCommand(window, id, modes);
-    if (!command)
-        return std::nullopt;
     zdxCommandState state;
+    // As RunTextSessionCommand does, in every mode.
     if (wxTextEntry* box = id == kUndo ? FocusedPathBox(&window) : nullptr) {
         state.enabled = box->CanUndo();
         return state;
     }
+    CTextModes* modes = nullptr;
+    const TextCommand* command = FindCommand(window, id, modes);
+    if (!command)
+        return std::nullopt;
     state.enabled = command->enabled(window, *modes);
     if (command->checked)
         state.checked = command->checked(window);
     return state;
+}
+
+void MergeCurrentBlock(zdMDIChildFrame& window, CTextModes& modes, bool leftToRight, int kind)
+{
+    if (window.Session().lineModeMerge) {
+        if (leftToRight)
+            modes.MergeLeftToRight_LineMode(kind);
+        else
+            modes.MergeRightToLeft_LineMode(kind);
+    } else if (leftToRight) {
+        modes.MergeLeftToRight(kind, 0, std::string(), 0, 0, 0);
+    } else {
+        modes.MergeRightToLeft(kind, 0, std::string(), 0, 0, 0);
+    }
 }

@@ -10,9 +10,14 @@
 #include <optional>
 #include <vector>
 
+class CTextModes;
 class zdMDIChildFrame;
 
 std::vector<int> TextSessionCommandIds();
 // False when the session does not carry out id.
 bool RunTextSessionCommand(zdMDIChildFrame& window, int id);
 std::optional<zdxCommandState> GetTextSessionCommandState(zdMDIChildFrame& window, int id);
+// Merges the current block of the active pair one way: replacing (kind 0) or placing
+// the copied lines before (1) or after (2) the target block. With the session's
+// line-mode merge the selected lines are merged instead of the whole block.
+void MergeCurrentBlock(zdMDIChildFrame& window, CTextModes& modes, bool leftToRight, int kind);

@@ -11,6 +11,14 @@ unsigned CEditUndoList::GetUndoNextBlockID() const
     return m_items.empty() ? 1 : m_items.back().groupId + 2;
 }
 
+std::vector<stEditUndoItem> CEditUndoList::NewestGroup() const
+{
+    auto first = m_items.end();
+    while (first != m_items.begin() && std::prev(first)->groupId == m_items.back().groupId)
+        --first;
+    return std::vector<stEditUndoItem>(first, m_items.end());
+}
+
 bool CEditUndoList::UndoItemFromList(CText3ModeResultWrapper& store)
 {
     if (m_items.empty())

@@ -25,6 +25,8 @@ public:
     // Bit set of the slots with records: slot n gives bit 1 << n.
     unsigned GetUndoFrames() const;
     int Count() const { return static_cast<int>(m_items.size()); }
+    // The records of the newest group, oldest first; empty for an empty list.
+    std::vector<stEditUndoItem> NewestGroup() const;
 
 private:
     static void UndoStep(CText3ModeResultWrapper& store, const stEditUndoItem& item);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "textmodel/LineTableItem.h"
+#include "textmodel/RowRuns.h"
 #include "textmodel/stVirtRow.h"
 
 #include <cstdint>
@@ -132,8 +133,9 @@ private:
     // A deleted line leaves its row, so the quick relayout never takes it for a line
     // the last layout placed.
     void ForgetRow(int s, const LineTableItem* item);
-    static std::int32_t MapEntry(const std::vector<std::int32_t>& map, std::int64_t index,
-                                 std::int64_t last);
+    // The number of row r in rows (r past the last row taken as the last), plus one as
+    // the row lookups answer it; 0 when the row is not one of them.
+    std::int32_t NumberOfRow(const RowRuns& rows, int s, std::int64_t r) const;
 
     static int Mirror(int s) { return s == 1 ? 2 : 1; }
     bool Mirrored(int s) const { return m_b3Way && (s == 1 || s == 2); }
@@ -152,13 +154,14 @@ private:
     // Rows of each slot (index 0 unused) while laid out: m_nVirtCount[s] of them.
     std::vector<stVirtRow> m_pVirtToReal[kSlots];
     std::int32_t m_nVirtCount[kSlots] = {};
+    // The most rows the current layout may lay out in each slot.
+    std::int64_t m_nRowCapacity[kSlots] = {};
     std::int32_t m_nMatchCount[kSlots] = {};
     std::int32_t m_nMatchFakedCount[kSlots] = {};
     std::int32_t m_nDiffCount[kSlots] = {};
     std::int32_t m_nDiffFakedCount[kSlots] = {};
-    std::vector<std::int32_t> m_pDiffToVirt[kSlots];
-    std::vector<std::int32_t> m_pVirtToDiff[kSlots];
-    std::vector<std::int32_t> m_pMatchToVirt[kSlots];
-    std::vector<std::int32_t> m_pVirtToMatch[kSlots];
+    // The show modes' rows: differing rows with their padding, and matching rows.
+    RowRuns m_diffRows[kSlots];
+    RowRuns m_matchRows[kSlots];
     int m_bInited = 0;
 };

@@ -9,27 +9,26 @@
 void CText3ModeResultWrapper::CreateVirtToRealTable(int s, std::int64_t capacity)
 {
     std::vector<stVirtRow>().swap(m_pVirtToReal[s]);
-    if (capacity > 0)
-        m_pVirtToReal[s].assign(std::size_t(capacity) + 2, stVirtRow());
+    m_nRowCapacity[s] = capacity > 0 ? capacity - 1 : 0;
+    if (capacity <= 0)
+        return;
+    // Reserved, not filled: the plan allows for every line of both sides, and only the
+    // pages of rows laid out become resident. Row 0 is unused.
+    m_pVirtToReal[s].reserve(std::size_t(capacity) + 2);
+    m_pVirtToReal[s].emplace_back();
 }
 
 void CText3ModeResultWrapper::CreateMaps(int s)
 {
     const std::int32_t rows = m_nVirtCount[s];
-    std::vector<std::int32_t>& diffToVirt = m_pDiffToVirt[s];
-    std::vector<std::int32_t>& virtToDiff = m_pVirtToDiff[s];
-    std::vector<std::int32_t>& matchToVirt = m_pMatchToVirt[s];
-    std::vector<std::int32_t>& virtToMatch = m_pVirtToMatch[s];
-    diffToVirt.assign(std::size_t(m_nDiffCount[s]) + m_nDiffFakedCount[s] + 2, 0);
-    virtToDiff.assign(std::size_t(rows) + 2, 0);
-    matchToVirt.assign(std::size_t(m_nMatchCount[s]) + m_nMatchFakedCount[s] + 2, 0);
-    virtToMatch.assign(std::size_t(rows) + 2, 0);
-    if (rows == 0)
-        return;
+    RowRuns& differing = m_diffRows[s];
+    RowRuns& matching = m_matchRows[s];
+    differing.Clear();
+    matching.Clear();
+    const std::int32_t differingRoom = m_nDiffCount[s] + m_nDiffFakedCount[s];
+    const std::int32_t matchingRoom = m_nMatchCount[s] + m_nMatchFakedCount[s];
     // The line index is the one StartRows built: laying out rows changes no table.
     zdxRowHost* host = RowHost();
-    std::size_t differing = 0;
-    std::size_t matching = 0;
     for (std::int32_t r = 1; r <= rows; ++r) {
         stVirtRow& row = m_pVirtToReal[s][std::size_t(r)];
         if (row.line > 0 && std::uint32_t(row.line) <= m_nRealCount[s]) {
@@ -44,51 +43,39 @@ void CText3ModeResultWrapper::CreateMaps(int s)
                 }
             }
         }
-        if (zdxRowKind::IsDifference(row.kind) && differing + 2 < diffToVirt.size()) {
-            diffToVirt[++differing] = r;
-            virtToDiff[std::size_t(r)] = std::int32_t(differing) + 1;
-        } else if (((row.kind == zdxRowKind::kMatch && row.line > 0) ||
-                    zdxRowKind::IsMatchPadding(row.kind)) &&
-                   matching + 2 < matchToVirt.size()) {
-            matchToVirt[++matching] = r;
-            virtToMatch[std::size_t(r)] = std::int32_t(matching) + 1;
-        }
+        if (zdxRowKind::IsDifference(row.kind) && differing.Count() < differingRoom)
+            differing.Add(r);
+        else if (((row.kind == zdxRowKind::kMatch && row.line > 0) ||
+                  zdxRowKind::IsMatchPadding(row.kind)) &&
+                 matching.Count() < matchingRoom)
+            matching.Add(r);
     }
-    // The last used entry bounds every lookup.
-    diffToVirt.resize(differing + 2);
-    matchToVirt.resize(matching + 2);
 }
 
-std::int32_t CText3ModeResultWrapper::MapEntry(const std::vector<std::int32_t>& map,
-                                               std::int64_t index, std::int64_t last)
+std::int32_t CText3ModeResultWrapper::NumberOfRow(const RowRuns& rows, int s, std::int64_t r) const
 {
-    if (index < 0 || map.empty())
-        return 0;
-    return map[std::size_t(std::min(index, std::max<std::int64_t>(last, 0)))];
+    const std::int32_t number = rows.NumberOf(std::min<std::int64_t>(r, m_nVirtCount[s]));
+    return number > 0 ? number + 1 : 0;
 }
 
 std::int32_t CText3ModeResultWrapper::GetVirtLineNumByDiffAndFakeNum(int s, std::int64_t k) const
 {
-    if (!ValidSlot(s))
-        return 0;
-    return MapEntry(m_pDiffToVirt[s], k, std::int64_t(m_pDiffToVirt[s].size()) - 2);
+    return ValidSlot(s) ? m_diffRows[s].RowOf(k) : 0;
 }
 
 std::int32_t CText3ModeResultWrapper::GetVirtLineNumByMatchNum(int s, std::int64_t k) const
 {
-    if (!ValidSlot(s))
-        return 0;
-    return MapEntry(m_pMatchToVirt[s], k, std::int64_t(m_pMatchToVirt[s].size()) - 2);
+    return ValidSlot(s) ? m_matchRows[s].RowOf(k) : 0;
 }
 
 std::int32_t CText3ModeResultWrapper::GetDiffAndFakeNumByVirtLineNum(int s, std::int64_t r) const
 {
-    return ValidSlot(s) ? MapEntry(m_pVirtToDiff[s], r, m_nVirtCount[s]) : 0;
+    return ValidSlot(s) ? NumberOfRow(m_diffRows[s], s, r) : 0;
 }
 
 std::int32_t CText3ModeResultWrapper::GetMatchNumByVirtLineNum(int s, std::int64_t r) const
 {
-    return ValidSlot(s) ? MapEntry(m_pVirtToMatch[s], r, m_nVirtCount[s]) : 0;
+    return ValidSlot(s) ? NumberOfRow(m_matchRows[s], s, r) : 0;
 }
 
 const stVirtRow* CText3ModeResultWrapper::GetVirtRow(int s, std::int64_t r) const

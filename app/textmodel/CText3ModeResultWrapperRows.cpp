@@ -153,15 +153,14 @@ void CText3ModeResultWrapper::AddLineToVirtualTable(int s, std::int64_t line, Li
             item->result = result;
         shown = static_cast<std::int32_t>(line);
     }
-    std::vector<stVirtRow>& rows = m_pVirtToReal[s];
     // The capacity is the row count the layout planned; rows beyond it are dropped.
-    const std::int64_t capacity = rows.size() >= 3 ? std::int64_t(rows.size()) - 3 : 0;
-    if (m_nVirtCount[s] >= capacity)
+    if (m_nVirtCount[s] >= m_nRowCapacity[s])
         return;
-    stVirtRow& row = rows[std::size_t(++m_nVirtCount[s])];
+    stVirtRow row;
     row.line = shown;
     row.kind = side.kind;
-    row.item = nullptr;
+    m_pVirtToReal[s].push_back(row);
+    ++m_nVirtCount[s];
     // Only rows that exist are counted, so the show-mode counts match the maps.
     SetCounters(s, side.kind);
 }
@@ -181,11 +180,10 @@ void CText3ModeResultWrapper::SetCounters(int s, unsigned char kind)
 void CText3ModeResultWrapper::DropRows(int s)
 {
     std::vector<stVirtRow>().swap(m_pVirtToReal[s]);
-    std::vector<std::int32_t>().swap(m_pDiffToVirt[s]);
-    std::vector<std::int32_t>().swap(m_pVirtToDiff[s]);
-    std::vector<std::int32_t>().swap(m_pMatchToVirt[s]);
-    std::vector<std::int32_t>().swap(m_pVirtToMatch[s]);
+    m_diffRows[s].Clear();
+    m_matchRows[s].Clear();
     m_nVirtCount[s] = 0;
+    m_nRowCapacity[s] = 0;
     m_nMatchCount[s] = 0;
     m_nMatchFakedCount[s] = 0;
     m_nDiffCount[s] = 0;

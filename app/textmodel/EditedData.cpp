@@ -22,3 +22,9 @@ void ClearEditedData(EditedData*& data)
     delete data;
     data = nullptr;
 }
+
+void ClearEditedData(EditedRef& data)
+{
+    delete data.get();
+    data = nullptr;
+}

@@ -109,7 +109,7 @@ struct LineTableArena::Block
 };
 
 static_assert(sizeof(LineTableItem) % 8 == 0, "items follow each other 8-byte aligned");
-static_assert(sizeof(LineTableItem) <= 48, "one item per line of every file open");
+static_assert(sizeof(LineTableItem) <= 40, "one item per line of every file open");
 
 LineTableArena::~LineTableArena()
 {

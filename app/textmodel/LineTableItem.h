@@ -27,20 +27,22 @@ constexpr unsigned char kLineEnd = 0xC0;
 
 struct LineTableItem
 {
+    LineTableItem() : mark(0), pooled(0) {}
+
     unsigned char type = 0; // row kind when the rows were last built; 2 in a head item
     char symbol = 0;        // difference letter of the line's row, or 0
     unsigned char flags = 0;
-    unsigned char mark = 0; // 0x01: put the caret on this line's row at the next layout
+    unsigned char mark : 7; // 0x01: put the caret on this line's row at the next layout
     // 1: the item lives in a LineTableArena block, not on the heap. It belongs to the
     // item's memory: a copy made by assignment is a view, never chained or freed.
-    unsigned char pooled = 0;
+    unsigned char pooled : 1;
     // 32 bits like line numbers (and the large store's records): a table holds one
     // item per line, so each byte here counts once per line of every file open.
     std::uint32_t length = 0; // bytes of text, line end included
     std::uint32_t tabs = 0;
     std::uint32_t result = 0;   // number of the change record of the line's row
     std::uint32_t position = 0; // virtual row that shows the line
-    EditedData* edited = nullptr;
+    EditedRef edited;
     char* text = nullptr; // length bytes and a zero byte
     LineTableItem* next = nullptr;
 };

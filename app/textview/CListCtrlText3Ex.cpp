@@ -426,9 +426,18 @@ unsigned CListCtrlText3Ex::MenuFlagsOf(int row)
 
 void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
 {
+    const int code = event.GetKeyCode();
+    // Home and End without Ctrl, and Shift with Up or Down, move the editing caret: the
+    // window takes them as characters.
+    const bool caretKey = ((code == WXK_HOME || code == WXK_END) && !event.ControlDown()) ||
+                          ((code == WXK_UP || code == WXK_DOWN) && event.ShiftDown());
+    if (caretKey) {
+        event.Skip();
+        return;
+    }
     const int focused = std::max(0, m_selection.Focused());
     int row;
-    switch (event.GetKeyCode()) {
+    switch (code) {
     case WXK_UP:
         row = focused - 1;
         break;

@@ -75,6 +75,35 @@ void CZDUniDraw::drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect,
     }
 }
 
+wxColour CZDUniDraw::drawitem_Selected(wxDC& dc, const wxRect& rect,
+                                       const textview::RowStyle& style)
+{
+    const wxRect inner(rect.x, rect.y, rect.width - 1, rect.height);
+    const bool quiet = style.text == RowColour::Match || style.fillCount == 0;
+    if (quiet && style.selected == RowColour::None) {
+        const wxColour active = wxCol(m_colours.textActiveLine_);
+        dc.SetBrush(wxBrush(active));
+        dc.DrawRectangle(inner);
+        return active;
+    }
+    wxColour background;
+    if (style.selected != RowColour::None) {
+        background = Colour(style.selected, false);
+        dc.SetBrush(wxBrush(background));
+        dc.DrawRectangle(inner);
+    } else {
+        drawitem_SetLineBkColor(dc, rect, style);
+        background = Colour(style.fills[style.fillCount - 1].colour, false);
+    }
+    // The frame marks the selection; the fill stays the one that shows the difference.
+    const wxPen pen = dc.GetPen();
+    dc.SetPen(wxPen(wxCol(m_colours.textDifferenceIndicator_)));
+    dc.SetBrush(*wxTRANSPARENT_BRUSH);
+    dc.DrawRectangle(inner);
+    dc.SetPen(pen);
+    return background;
+}
+
 void CZDUniDraw::DrawLabel(wxDC& dc, const wxString& text, const wxPoint& origin,
                            const wxColour& colour)
 {
@@ -186,10 +215,7 @@ void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::Ro
                               ? Colour(row.style.fills[row.style.fillCount - 1].colour, false)
                               : Colour(RowColour::Match, false);
     if (row.selected) {
-        background = row.style.selected != RowColour::None ? Colour(row.style.selected, false)
-                                                           : wxCol(m_colours.textActiveLine_);
-        dc.SetBrush(wxBrush(background));
-        dc.DrawRectangle(wxRect(rect.x, rect.y, rect.width - 1, rect.height));
+        background = drawitem_Selected(dc, rect, row.style);
         const bool differs = row.style.text == RowColour::Difference ||
                              row.style.text == RowColour::Navigation12 ||
                              row.style.text == RowColour::Navigation23;

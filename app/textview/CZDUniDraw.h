@@ -38,6 +38,11 @@ public:
     // text, the differing characters in the difference colour.
     void drawitem_Bottom(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
                          const Gutter& gutter);
+    // The background of a selected row: a row that differs keeps the fill of its kind
+    // (the active pair's navigation colour on the current difference) inside a frame in
+    // the difference-indicator colour; a matching row takes the active-line colour.
+    // Returns the colour the row's text stands on.
+    wxColour drawitem_Selected(wxDC& dc, const wxRect& rect, const textview::RowStyle& style);
     // The background of a row that is not selected.
     void drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect, const textview::RowStyle& style);
     // The line number at origin, red over a light-yellow copy when it is bookmarked.

@@ -3,7 +3,8 @@
 // process of its own so that its wall time and peak memory are whole-process
 // figures like GNU diff's. GNU diff (/usr/bin/diff) compares the same files in
 // the same run, in turn with ours; the counters are the medians of three runs of
-// each and their ratios (ours over GNU diff's), with the engine's own share.
+// each and their ratios (ours over GNU diff's), with the engine's own share and the
+// processor time of the whole process (the two files decode side by side).
 //
 // The pairs: 1,000,000 distinct lines of about 50 bytes with 0.1 %, 1 % and 10 %
 // of them replaced, deleted or preceded by a new line; 200,000 source-like lines,
@@ -28,6 +29,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifndef ZD_SOURCE_DIR
@@ -146,7 +148,12 @@ FileToResult CompareFiles(const PairFolder& folder)
     FileToResult result;
     LineDiffHost host;
     CText3ModeResultWrapper store(&host, 0);
-    if (!LoadLineTable(host, store, 0, folder.A()) || !LoadLineTable(host, store, 1, folder.B()))
+    // The program decodes the first file beside the second.
+    bool firstLoaded = false;
+    std::thread first([&] { firstLoaded = LoadLineTable(host, store, 0, folder.A()); });
+    const bool secondLoaded = LoadLineTable(host, store, 1, folder.B());
+    first.join();
+    if (!firstLoaded || !secondLoaded)
         return result;
     const Clock::time_point start = Clock::now();
     zdxResult list(&host);
@@ -179,7 +186,7 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
     }
     // The child starts from the memory a fresh process would have.
     LineTableArena::ReleaseKeptBlocks();
-    std::vector<double> ours, engine, oursPeak, gnu, gnuPeak;
+    std::vector<double> ours, oursCpu, engine, oursPeak, gnu, gnuCpu, gnuPeak;
     FileToResult result;
     long long gnuListed = -1;
     for (auto _ : state) {
@@ -192,9 +199,11 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
                 return;
             }
             ours.push_back(run.seconds);
+            oursCpu.push_back(run.cpuSeconds);
             engine.push_back(result.engineSeconds);
             oursPeak.push_back(double(run.maxRssKb) / 1024.0);
             gnu.push_back(other.seconds);
+            gnuCpu.push_back(other.cpuSeconds);
             gnuPeak.push_back(double(other.maxRssKb) / 1024.0);
         }
     }
@@ -208,6 +217,7 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
     state.counters["peak_MB"] = Median(oursPeak);
     state.counters["gnu_peak_MB"] = Median(gnuPeak);
     state.counters["time_ratio"] = Median(ours) / Median(gnu);
+    state.counters["cpu_ratio"] = Median(oursCpu) / Median(gnuCpu);
     state.counters["engine_ratio"] = Median(engine) / Median(gnu);
     state.counters["peak_ratio"] = Median(oursPeak) / Median(gnuPeak);
 }

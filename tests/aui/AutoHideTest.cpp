@@ -160,18 +160,43 @@ TEST(AutoHide, TheTimerSlidesThePaneBackOnceThePointerHasLeftIt)
 TEST(AutoHide, APointerRestingOnTheTabSlidesThePaneOut)
 {
     AutoHideFrame f;
+    f.MovePointer(f.centre->GetScreenRect().GetBottomRight() - wxPoint(10, 10));
     f.Pin("Left");
     wxAutoHideBar* bar = f.Bar(wxAUI_DOCK_LEFT);
     ASSERT_TRUE(PaintUntil(bar, [bar] { return !bar->GetTabRects().empty(); }));
-    const wxPoint tab = Centre(bar->GetTabRects()[0]);
-    f.MovePointer(bar->ClientToScreen(tab));
-    SendMouse(bar, wxEVT_MOTION, tab);
-    EXPECT_TRUE(f.IsTucked("Left"));
+    const wxRect tab = bar->GetTabRects()[0];
+    // Measured from the moment the bar first sees the pointer on the tab, however long
+    // the test's own steps take.
+    wxStopWatch sinceArrival;
+    bool arrived = false;
+    bool tuckedOnArrival = false;
+    long outAfterMs = -1;
+    bar->Bind(wxEVT_MOTION, [&](wxMouseEvent& event) {
+        event.Skip();
+        if (arrived || !tab.Contains(event.GetPosition()))
+            return;
+        arrived = true;
+        tuckedOnArrival = f.IsTucked("Left");
+        sinceArrival.Start();
+    });
+    f.windows["Left"]->Bind(wxEVT_SHOW, [&](wxShowEvent& event) {
+        event.Skip();
+        if (arrived && event.IsShown() && outAfterMs < 0)
+            outAfterMs = sinceArrival.Time();
+    });
+    // The bar also takes two motions in different whole seconds as a rest: the pointer
+    // arrives early in a second, so only resting can slide the pane out.
+    while (wxDateTime::UNow().GetMillisecond() > 50)
+        wxMilliSleep(1);
+    f.MovePointer(bar->ClientToScreen(Centre(tab)));
+    SendMouse(bar, wxEVT_MOTION, Centre(tab));
+    ASSERT_TRUE(arrived);
+    EXPECT_TRUE(tuckedOnArrival);
     wxStopWatch watch;
-    while (!f.IsOut("Left") && watch.Time() < 3000)
+    while (!f.IsOut("Left") && watch.Time() < 5000)
         FlushEvents();
     EXPECT_TRUE(f.IsOut("Left"));
-    EXPECT_GE(watch.Time(), 500);
+    EXPECT_GE(outAfterMs, 500);
 }
 
 TEST(AutoHide, LosingTheFocusSlidesThePaneBack)

@@ -1,3 +1,4 @@
+#include "common/WebPages.h"
 #include "common/orvDialog.h"
 #include "common/orvHtmlMessageDialog.h"
 #include "common/orvImageList.h"
@@ -142,7 +143,8 @@ protected:
             opened.push_back(url);
             return true;
         });
-        TempDir::WriteFile(page, "<html><body><a href=\"https://example.org/\">x</a></body></html>");
+        TempDir::WriteFile(page,
+                           "<html><body><a href=\"https://example.org/\">x</a></body></html>");
     }
     ~HtmlDialogTest() override
     {
@@ -153,10 +155,9 @@ protected:
 
     std::unique_ptr<orvHtmlMessageDialog, DialogCloser> MakeDialog()
     {
-        std::unique_ptr<orvHtmlMessageDialog, DialogCloser> dialog(
-            new orvHtmlMessageDialog(nullptr, wxID_ANY, "Pellmark is not installed",
-                                     wxDefaultPosition, wxSize(514, 279),
-                                     wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX));
+        std::unique_ptr<orvHtmlMessageDialog, DialogCloser> dialog(new orvHtmlMessageDialog(
+            nullptr, wxID_ANY, "Pellmark is not installed", wxDefaultPosition, wxSize(514, 279),
+            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX));
         dialog->SetPage(page);
         return dialog;
     }
@@ -197,8 +198,10 @@ TEST_F(HtmlDialogTest, WebViewSendsNewWindowsToTheBrowserAndOpensNoneItself)
 {
     if (!wxWebView::IsBackendAvailable(wxWebViewBackendDefault))
         GTEST_SKIP() << "no web view back end";
+    // Wherever the toolkit has a back end the plugin must load and offer it.
+    ASSERT_TRUE(WebPages::Available());
     auto dialog = MakeDialog();
-    wxWebView* view = dialog->GetWebView();
+    wxWebView* view = wxDynamicCast(dialog->GetWebView(), wxWebView);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(dialog->GetHtmlView(), nullptr);
     EXPECT_EQ(dialog->GetPageView(), view);

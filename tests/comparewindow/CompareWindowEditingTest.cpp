@@ -150,6 +150,7 @@ TEST_F(CompareWindowEditingTest, TypingAfterScrollingAwayBringsBothPanesBack)
     ClickAt(1, 1, 0);
     wxKeyEvent end(wxEVT_KEY_DOWN);
     end.m_keyCode = WXK_END;
+    end.SetControlDown(true); // to the last row; End alone moves the caret in its line
     end.SetEventObject(w.PaneView(1));
     w.PaneView(1)->GetEventHandler()->ProcessEvent(end);
     ASSERT_GT(w.PaneView(1)->GetTopRow(), row + 100);

@@ -7,6 +7,7 @@
 #include "model/LocalHttpServer.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "common/WebPages.h"
 #include "comparewindow/model/stFTPResponse.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxPaneWebView.h"
@@ -183,8 +184,7 @@ TEST_F(CompareWindowServicesTest, NoChangeIsAskedAboutWhenDetectionIsOffOrThePro
     w.CheckActiveSessionDates();
     EXPECT_TRUE(prompts.boxesEx.empty());
 
-    settings.Settings().WriteString("Settings", "Show Message if file is changed outside", "false",
-                                    false);
+    settings.Settings().m_showMessageIfFileIsChangedOutside = false;
     RewriteOutside(a, "outside\n", 10);
     EXPECT_FALSE(w.CheckActiveSessionDates());
     EXPECT_TRUE(prompts.boxesEx.empty());
@@ -286,7 +286,9 @@ TEST_F(CompareWindowServicesTest, APaneShowsItsFileAsAWebPageWithoutScriptsAndCo
     EXPECT_TRUE(web->PageText().StartsWith("<meta http-equiv=\"Content-Security-Policy\""));
     EXPECT_TRUE(web->PageText().Contains("script-src 'none'"));
     EXPECT_TRUE(web->PageText().EndsWith(wxString::FromUTF8(page)));
-    if (wxWebView* view = web->View()) {
+    wxWebView* view = wxDynamicCast(web->View(), wxWebView);
+    EXPECT_EQ(view != nullptr, WebPages::Available());
+    if (view) {
         // The title comes from the page itself; its script would change it.
         WaitUntil([&] { return !view->GetCurrentTitle().empty(); }, 10);
         Settle(300);

@@ -49,8 +49,7 @@ TEST_F(CompareWindowTest, TheMapsAreDrawnAgainWhenTheComparisonHasFinished)
     const std::string b = Write("two.txt", "same\nnew line\nkept\nend\n");
     // The map strip scrolls with the panes; the scaled map when the setting is off.
     for (const bool scrollable : {true, false}) {
-        settings.Settings().WriteString("Settings", "ScrollableMap", scrollable ? "true" : "false",
-                                        false);
+        settings.Settings().m_scrollableMap = scrollable;
         zdMDIChildFrame& w = Open(3, a, b);
         wxWindow* map = w.FindWindow(scrollable ? CMapStrip::kFirstId : CScaleDiffMap::kFirstMapId);
         ASSERT_NE(map, nullptr);
@@ -320,9 +319,9 @@ TEST_F(CompareWindowTest, ProgressTextsQueuedTogetherShowOnlyTheLast)
 // The setting says whether the difference map scrolls with the panes.
 TEST_F(CompareWindowTest, TheScrollableMapSettingIsTakenAsItSays)
 {
-    settings.Settings().WriteString("Settings", "ScrollableMap", "true", false);
+    settings.Settings().m_scrollableMap = true;
     EXPECT_FALSE(Open(3).Session().scaledScroll);
-    settings.Settings().WriteString("Settings", "ScrollableMap", "false", false);
+    settings.Settings().m_scrollableMap = false;
     window = new zdMDIChildFrame(frame->notebook, frame, 3);
     AddPage();
     EXPECT_TRUE(window->Session().scaledScroll);

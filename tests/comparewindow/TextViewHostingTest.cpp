@@ -55,7 +55,8 @@ TEST_F(TextViewHostingTest, TabsAreExpandedToTheSessionsTabStop)
         ASSERT_TRUE(WaitForComparison());
         CListCtrlText3Ex& view = *w.PaneView(1);
         const int h = view.RowHeight();
-        const int x = FirstXOf(PaintedPane(view), h, h, differing, view.TextLeft());
+        // Inside the row: the selected current difference is framed.
+        const int x = FirstXOf(PaintedPane(view), h + 1, h - 2, differing, view.TextLeft());
         const int left = view.TextLeft() + expected * view.CharWidth();
         EXPECT_GE(x, left) << expected;
         EXPECT_LT(x, left + view.CharWidth()) << expected;
@@ -105,6 +106,94 @@ TEST_F(TextViewHostingTest, ABookmarkBelowAMergedBlockStaysOnItsText)
     EXPECT_EQ(L"marked", BookmarkedText(w, 2)) << "after the undo";
 }
 
+// A press and release of the left button at character col of a pane's row.
+void ClickAtCharacter(CListCtrlText3Ex& view, int row, int col, bool shift)
+{
+    const wxPoint at(view.TextLeft() + col * view.CharWidth(), row * view.RowHeight() + 2);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.SetShiftDown(shift);
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+    }
+    wxYield();
+}
+
+// A key as the pane receives it.
+void PressKey(CListCtrlText3Ex& view, int code, bool shift = false)
+{
+    wxKeyEvent event(wxEVT_CHAR);
+    event.m_keyCode = code;
+    event.SetShiftDown(shift);
+    event.SetEventObject(&view);
+    view.GetEventHandler()->ProcessEvent(event);
+    wxYield();
+}
+
+// The merge button of the window, clicked.
+void ClickMergeButton(zdMDIChildFrame& w)
+{
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(w.FindWindow(1149));
+    w.FindWindow(1149)->GetEventHandler()->ProcessEvent(click);
+}
+
+TEST_F(TextViewHostingTest, BookmarksFollowTwoMergesAndTwoUndosInARow)
+{
+    const std::string a = Write("a.txt", "head\nold\nmid\nold2\ntail\nmarked\nend\n");
+    const std::string b = Write("b.txt", "head\nn1\nn2\nmid\nm1\nm2\nm3\ntail\nmarked\nend\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    ClickRow(2, 8);
+    w.PaneView(2)->OnAddBookmark();
+    ASSERT_EQ(L"marked", BookmarkedText(w, 2));
+    // Both blocks of the left file merged into the right one, one after the other.
+    for (int row : {1, 4}) {
+        ClickRow(1, row);
+        ClickMergeButton(w);
+        ASSERT_TRUE(WaitForComparison());
+        EXPECT_EQ(L"marked", BookmarkedText(w, 2)) << "after the merge at row " << row;
+    }
+    for (int undo = 1; undo <= 2; ++undo) {
+        w.TextController()->EditMergeUndoRedo();
+        ASSERT_TRUE(WaitForComparison());
+        EXPECT_EQ(L"marked", BookmarkedText(w, 2)) << "after undo " << undo;
+    }
+}
+
+TEST_F(TextViewHostingTest, BookmarksBelowAnEditMoveWithTheirTextAndUndosPutThemBack)
+{
+    const std::string a = Write("a.txt", "one\ntwo\nthree\nmarked\nend\n");
+    const std::string b = Write("b.txt", "one\nTWO\nthree\nmarked\nend\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    ClickRow(1, 3);
+    view.OnAddBookmark();
+    ASSERT_EQ(L"marked", BookmarkedText(w, 1));
+    ClickAtCharacter(view, 0, 1, false);
+    PressKey(view, WXK_RETURN); // "o" / "ne"
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(L"marked", BookmarkedText(w, 1)) << "a line added above";
+    PressKey(view, WXK_RETURN); // "o" / "" / "ne"
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(L"marked", BookmarkedText(w, 1)) << "two lines added above";
+    PressKey(view, WXK_BACK); // the empty line joined to the one before
+    ASSERT_TRUE(WaitForComparison());
+    EXPECT_EQ(L"marked", BookmarkedText(w, 1)) << "a line removed above";
+    for (int undo = 1; undo <= 3; ++undo) {
+        w.TextController()->EditMergeUndoRedo();
+        ASSERT_TRUE(WaitForComparison());
+        EXPECT_EQ(L"marked", BookmarkedText(w, 1)) << "after undo " << undo;
+    }
+    EXPECT_EQ(L"one", textview::ReadFileRow(*w.TextController(), nullptr, 1, 0, false,
+                                            textview::RowOptions())
+                          .line.text);
+}
+
 std::string Lines(int count, int changedEvery)
 {
     std::string text;
@@ -124,8 +213,7 @@ TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
         int mode;
     };
     for (const Case& k : {Case{true, 3}, Case{true, 4}, Case{false, 3}, Case{false, 4}}) {
-        settings.Settings().WriteString("Settings", "ScrollableMap",
-                                        k.scrollable ? "true" : "false", false);
+        settings.Settings().m_scrollableMap = k.scrollable;
         zdMDIChildFrame& w = Open(k.mode, a, b, k.mode == 4 ? c : "");
         ClickGo();
         ASSERT_TRUE(WaitForComparison());
@@ -158,6 +246,29 @@ TEST_F(TextViewHostingTest, TheWindowShowsTheMapTheSettingsChoose)
     }
 }
 
+TEST_F(TextViewHostingTest, AChangedMapSettingSwitchesAnOpenWindowsMap)
+{
+    zdMDIChildFrame& w = Open(3, Write("a.txt", Lines(300, 1000)), Write("b.txt", Lines(300, 40)));
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    wxWindow* strip = w.FindWindow(CMapStrip::kFirstId);
+    wxWindow* scaled = w.FindWindow(CScaleDiffMap::kFirstMapId);
+    ASSERT_TRUE(strip && scaled);
+    ASSERT_TRUE(strip->IsShown());
+    for (bool scrollable : {false, true}) {
+        settings.Settings().m_scrollableMap = scrollable;
+        w.ApplyDisplayOptions(); // what a changed display setting calls
+        wxYield();
+        EXPECT_EQ(scrollable, strip->IsShown()) << scrollable;
+        EXPECT_EQ(!scrollable, scaled->IsShown()) << scrollable;
+        EXPECT_GT((scrollable ? strip : scaled)->GetSize().x, 0) << scrollable;
+    }
+    // Without a change of the setting the session keeps its own choice.
+    w.Session().scaledScroll = true;
+    w.ApplyDisplayOptions();
+    EXPECT_TRUE(w.Session().scaledScroll);
+}
+
 // Pixels of exactly colour in [x0, x1) of a row.
 int CountOf(const wxImage& image, int x0, int x1, int top, int height, const wxColour& colour)
 {
@@ -167,20 +278,6 @@ int CountOf(const wxImage& image, int x0, int x1, int top, int height, const wxC
             count +=
                 wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y)) == colour;
     return count;
-}
-
-// A press and release of the left button at character col of a pane's row.
-void ClickAtCharacter(CListCtrlText3Ex& view, int row, int col, bool shift)
-{
-    const wxPoint at(view.TextLeft() + col * view.CharWidth(), row * view.RowHeight() + 2);
-    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-        wxMouseEvent event(type);
-        event.SetPosition(at);
-        event.SetShiftDown(shift);
-        event.SetEventObject(&view);
-        view.GetEventHandler()->ProcessEvent(event);
-    }
-    wxYield();
 }
 
 // A 2-way window over two lines that differ in one character, and what its first
@@ -292,6 +389,60 @@ TEST_F(SelectionPaintTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
     key(WXK_RIGHT, false); // without Shift the caret moves and nothing stays selected
     EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8));
     EXPECT_EQ(0, SelectedPixels(view, 1, 0, 2));
+}
+
+// A key as the toolkit delivers it: the key press, and its character when the press
+// was not taken.
+void PressAsTyped(CListCtrlText3Ex& view, int code, bool shift, bool control = false)
+{
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = code;
+    down.SetShiftDown(shift);
+    down.SetControlDown(control);
+    down.SetEventObject(&view);
+    if (!view.GetEventHandler()->ProcessEvent(down)) {
+        wxKeyEvent typed(down);
+        typed.SetEventType(wxEVT_CHAR);
+        view.GetEventHandler()->ProcessEvent(typed);
+    }
+    wxYield();
+}
+
+TEST_F(SelectionPaintTest, HomeEndAndShiftWithUpOrDownMoveTheCaret)
+{
+    CListCtrlText3Ex& view = ShowPair("abcdefgh\nxyz\nthird\n", "abcdXfgh\nxyz\nthird\n");
+    auto caretX = [&] { return view.GetCaret()->GetPosition().x; };
+    ClickAtCharacter(view, 0, 3, false);
+    ASSERT_NE(view.GetCaret(), nullptr);
+    PressAsTyped(view, WXK_END, true);
+    EXPECT_GT(SelectedPixels(view, 0, 3, 8), 0) << "Shift+End";
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 3)) << "Shift+End";
+    PressAsTyped(view, WXK_HOME, true);
+    EXPECT_GT(SelectedPixels(view, 0, 0, 3), 0) << "Shift+Home";
+    EXPECT_EQ(0, SelectedPixels(view, 0, 3, 8)) << "Shift+Home";
+    PressAsTyped(view, WXK_END, false);
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8)) << "End";
+    EXPECT_EQ(view.TextLeft() + 8 * view.CharWidth(), caretX()) << "End";
+    PressAsTyped(view, WXK_HOME, false);
+    EXPECT_EQ(view.TextLeft(), caretX()) << "Home";
+
+    // Shift+Down selects on to the caret's column on the next line; the row stays.
+    ClickAtCharacter(view, 0, 2, false);
+    PressAsTyped(view, WXK_DOWN, true);
+    EXPECT_GT(SelectedPixels(view, 0, 2, 8), 0) << "Shift+Down";
+    EXPECT_GT(SelectedPixels(view, 1, 0, 2), 0) << "Shift+Down";
+    EXPECT_EQ(0, SelectedPixels(view, 1, 2, 3)) << "Shift+Down";
+    EXPECT_EQ(std::vector<int>{0}, view.GetSelectedRows()) << "Shift+Down";
+    PressAsTyped(view, WXK_UP, true);
+    EXPECT_EQ(0, SelectedPixels(view, 0, 0, 8)) << "Shift+Up back to the anchor";
+    EXPECT_EQ(0, SelectedPixels(view, 1, 0, 3)) << "Shift+Up back to the anchor";
+
+    // With Ctrl, End goes to the last row; Down alone moves the row.
+    PressAsTyped(view, WXK_END, false, true);
+    EXPECT_EQ(std::vector<int>{view.GetItemCount() - 1}, view.GetSelectedRows()) << "Ctrl+End";
+    PressAsTyped(view, WXK_HOME, false, true);
+    PressAsTyped(view, WXK_DOWN, false);
+    EXPECT_EQ(std::vector<int>{1}, view.GetSelectedRows()) << "Down";
 }
 
 } // namespace

@@ -1,4 +1,5 @@
-// The hash of four lines worked on side by side is each line's own hash.
+// The hash of four lines worked on side by side is each line's own hash, and the
+// bytes a filter walks hash as the same bytes read at once.
 #include "diff/CDiffLineFilter.h"
 #include "diff/CDiffTestSupport.h"
 #include "diff/stTMSIgnoreOptions.h"
@@ -34,6 +35,35 @@ TEST(CDiffLineFilter, FourLinesHashAsEachAlone)
             EXPECT_EQ(hashes[i], filter.Hash(texts[i], lengths[i], false, hashed));
             EXPECT_EQ(hashed, lengths[i]);
         }
+    }
+}
+
+// The bytes a filter walks one at a time hash as the same bytes read from memory,
+// whatever the length of the last group of eight.
+TEST(CDiffLineFilter, TheWalkedBytesHashAsTheBytesInMemory)
+{
+    const stTMSIgnoreOptions plainOptions;
+    const CDiffLineFilter plain(plainOptions, nullptr);
+    stTMSIgnoreOptions caseOptions;
+    caseOptions.m_ignoreCase = 1;
+    const CDiffLineFilter walked(caseOptions, nullptr);
+    ASSERT_FALSE(walked.Plain());
+    const std::string letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (std::size_t length = 0; length <= letters.size(); ++length) {
+        const std::string line = letters.substr(0, length);
+        std::uint64_t plainCount = 0, walkedCount = 0;
+        EXPECT_EQ(plain.Hash(line.data(), line.size(), false, plainCount),
+                  walked.Hash(line.data(), line.size(), false, walkedCount))
+            << length;
+        EXPECT_EQ(plainCount, walkedCount);
+        // A lone CR is held as CR LF; the LF is not compared.
+        const std::string held = line + "\r\n";
+        const std::string own = line + "\r";
+        std::uint64_t heldCount = 0, ownCount = 0;
+        EXPECT_EQ(plain.Hash(held.data(), held.size(), true, heldCount),
+                  plain.Hash(own.data(), own.size(), false, ownCount))
+            << length;
+        EXPECT_EQ(heldCount, ownCount);
     }
 }
 

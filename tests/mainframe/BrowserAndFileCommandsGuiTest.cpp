@@ -54,6 +54,32 @@ TEST_F(BrowserAndFileCommands, BrowserViewPopUpOffersThePanesWithFilesAndToggles
     EXPECT_FALSE(page.IsBrowserView(2));
 }
 
+// The toolkit brings a popped-up menu up to date through the update handlers first:
+// each pane's item shows whether that pane's browser view is on.
+TEST_F(BrowserAndFileCommands, TheBrowserViewPopUpChecksThePanesShowingTheirPage)
+{
+    zdxSessionPage& page = Open(4, {kPage, kOtherPage, kPage});
+    Command(30273);
+    ASSERT_TRUE(page.IsBrowserView(2));
+    wxAssertHandler_t previous = wxSetAssertHandler(
+        [](const wxString&, int, const wxString&, const wxString&, const wxString& message) {
+            ADD_FAILURE() << "toolkit assertion: " << message;
+        });
+    std::vector<std::string> items;
+    SetContextMenuPopper([&items](wxWindow& window, wxMenu& menu, const wxPoint&) {
+        menu.UpdateUI(&window);
+        for (wxMenuItem* item : menu.GetMenuItems())
+            items.push_back(item->GetItemLabelText().ToStdString() +
+                            (!item->IsCheckable() ? " (plain)"
+                             : item->IsChecked()  ? " (checked)"
+                                                  : ""));
+    });
+    Command(30278);
+    wxSetAssertHandler(previous);
+    EXPECT_EQ(items, (std::vector<std::string>{"Toggle frame 1", "Toggle frame 2 (checked)",
+                                               "Toggle frame 3"}));
+}
+
 TEST_F(BrowserAndFileCommands, InABinarySessionNothingPopsUpAndPaneTwoGoesToTheBrowser)
 {
     std::vector<std::vector<std::string>> started;

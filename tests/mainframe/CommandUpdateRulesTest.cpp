@@ -103,3 +103,12 @@ TEST(CommandUpdateRules, OpenThirdNeedsAThreeObjectSession)
     EXPECT_TRUE(Enabled(30003, Window(4)));
     EXPECT_TRUE(Enabled(30001, Window(5)));
 }
+
+// The text sessions' own rows decide these; what reaches the central rules is a session
+// without them, or no session, and finds them disabled rather than left as they were.
+TEST(CommandUpdateRules, TextMergeCommandsAreDisabledOutsideTextSessions)
+{
+    for (const zdxUpdateContext& context : {zdxUpdateContext(), Window(1), Window(5), Window(6)})
+        for (int id : {30110, 30115, 30116, 30117, 30118, 30123, 30124, 30128, 30129})
+            EXPECT_FALSE(Enabled(id, context)) << id << " in mode " << context.mode;
+}

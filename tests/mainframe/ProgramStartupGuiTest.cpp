@@ -127,3 +127,16 @@ TEST_F(ProgramStartup, StartingRemovesOnlyFoldersOfEndedRuns)
     EXPECT_FALSE(TempDir::Exists(ended));
     EXPECT_TRUE(TempDir::Exists(tmp + "/ZDX-shared.txt"));
 }
+
+// The web engine and its libraries load with the first page shown, not with the program.
+TEST_F(ProgramStartup, TheWebEngineIsNotLoadedAtStart)
+{
+    ProgramChild program({});
+    ASSERT_TRUE(program.WaitReady());
+    const std::string maps = TempDir::ReadFile("/proc/" + std::to_string(program.Pid()) + "/maps");
+    program.Terminate();
+    EXPECT_EQ(program.Wait(), 0);
+    ASSERT_FALSE(maps.empty());
+    EXPECT_EQ(maps.find("libwebkit2gtk"), std::string::npos);
+    EXPECT_EQ(maps.find("libwx_gtk3u_webview"), std::string::npos);
+}

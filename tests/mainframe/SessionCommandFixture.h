@@ -100,6 +100,14 @@ protected:
         Command(30007);
         EXPECT_TRUE(Finished(page));
     }
+    // A left click on a row of a text pane, as the mouse sends it.
+    void LeftClick(CListCtrlText3Ex* view, int row)
+    {
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.m_y = row * view->RowHeight() + 2;
+        click.SetEventObject(view);
+        view->HandleWindowEvent(click);
+    }
     // A right-click on a row of a text pane, as the mouse sends it.
     void RightClick(CListCtrlText3Ex* view, int row)
     {

@@ -87,7 +87,30 @@ const Row kRows[] = {
     {"horizontal layout of a binary session", 6, &None, 30136, 1, -1},
     {"flip frames in 2-way text", 3, &None, 30139, 1, -1},
     {"flip frames with one pane empty", 5, [](Context& c) { c.loaded[1] = false; }, 30139, 0, -1},
-    {"flip frames in 3-way text", 4, &None, 30139, -1, -1},
+    {"flip frames in 3-way text before a pane was clicked", 4, &None, 30139, 0, -1},
+    {"flip frames in 3-way text after clicks on panes 3 and 1", 4,
+     [](Context& c) {
+         c.previousPane = 3;
+         c.activePane = 1;
+     },
+     30139, 1, -1},
+    {"flip frames in 3-way text, the active pane clicked again", 4,
+     [](Context& c) { c.previousPane = c.activePane = 2; }, 30139, 0, -1},
+    {"flip frames in 3-way text with the other pane empty", 4,
+     [](Context& c) {
+         c.previousPane = 3;
+         c.activePane = 2;
+         c.loaded[2] = false;
+     },
+     30139, 0, -1},
+    {"flip frames in 3-way text while comparing", 4,
+     [](Context& c) {
+         c.previousPane = 1;
+         c.activePane = 2;
+         c.running = true;
+     },
+     30139, 0, -1},
+    {"flip frames in a folder session", 1, &None, 30139, -1, -1},
     {"vertical scroll synchronised", 1, [](Context& c) { c.scrollSync[0] = true; }, 30145, 1, 1},
     {"vertical scroll without a window", 0, [](Context& c) { c.scrollSync[0] = true; }, 30145, 0,
      -1},
@@ -144,6 +167,17 @@ const Row kRows[] = {
     {"browser view of pane 3 in 3-way, shown", 4, [](Context& c) { c.browserView[2] = true; },
      30274, 1, 1},
     {"browser view of pane 1 in binary", 5, &None, 30272, 0, 0},
+    {"browser view of pane 1 while the active pane 2 shows its page", 3,
+     [](Context& c) {
+         c.activePane = 2;
+         c.browserView[1] = true;
+     },
+     30272, 1, 0},
+    {"browser view of pane 2 shown while pane 1 is active", 3,
+     [](Context& c) { c.browserView[1] = true; }, 30273, 1, 1},
+    {"browser view of pane 2 without its file", 3, [](Context& c) { c.loaded[1] = false; }, 30273,
+     0, 0},
+    {"browser view of pane 1 without a window", 0, &None, 30272, 0, -1},
     {"browser view of the active pane", 3, [](Context& c) { c.activePane = 2; }, 30144, 1, 0},
     {"pane 2 in the web browser, binary", 6, &None, 30276, 1, -1},
     {"pane 2 in the web browser, folder", 1, &None, 30276, 0, -1},

@@ -1,6 +1,8 @@
 // The bookmarks of a compare window: names, lookups, panes through swaps and lines
-// through merges.
+// through merges and edits.
 #include "textview/model/CBookmarkList.h"
+
+#include "textcompare/stEditUndoItem.h"
 
 #include <gtest/gtest.h>
 
@@ -109,7 +111,7 @@ TEST(CBookmarkList, AMergeAtSeveralPlacesMovesEachBookmarkByTheBlocksAboveIt)
     EXPECT_EQ(30, list.get("bottom")->line);
 }
 
-TEST(CBookmarkList, UndoTakesBackOnlyTheLastMerge)
+TEST(CBookmarkList, UndoesInARowTakeBackOneMergeEachNewestFirst)
 {
     CBookmarkList list;
     list.add("b", "/a", 30, "x", 1, 1, 1);
@@ -119,11 +121,96 @@ TEST(CBookmarkList, UndoTakesBackOnlyTheLastMerge)
     list.undo_last_merge();
     EXPECT_EQ(32, list.get("b")->line);
     EXPECT_EQ(5, list.get("c")->line);
-    // A bookmark dropped by a merge is gone for good at the next one.
+    list.undo_last_merge();
+    EXPECT_EQ(30, list.get("b")->line);
+    list.undo_last_merge(); // nothing left to undo
+    EXPECT_EQ(30, list.get("b")->line);
+
+    // A bookmark dropped by a merge comes back through the merges made after it.
+    list.apply_merge("/a", 4, 7, 1); // c dropped, b 30 -> 29
+    EXPECT_EQ(-1, list.get("c")->line);
+    list.apply_merge_LineMode("/a", 1, 3); // b 29 -> 32
+    list.apply_merge("/a", 40, 42, 0);     // below everything: nothing moves
+    list.undo_last_merge();
+    list.undo_last_merge();
+    EXPECT_EQ(29, list.get("b")->line);
+    EXPECT_EQ(-1, list.get("c")->line);
+    list.undo_last_merge();
+    EXPECT_EQ(5, list.get("c")->line);
+    EXPECT_EQ(30, list.get("b")->line);
+
+    // Once no undo can revive it, a dropped bookmark is gone.
+    list.apply_merge("/a", 4, 7, 1);
+    list.undo_last_merge();
     list.apply_merge("/a", 4, 7, 1);
     EXPECT_EQ(-1, list.get("c")->line);
-    list.apply_merge_LineMode("/a", 100, 1);
-    EXPECT_EQ(nullptr, list.get("c"));
+    EXPECT_EQ(2, list.count()) << "still held by the undo";
+}
+
+stEditUndoItem Step(zdxEditUndoAction action, unsigned line, unsigned group)
+{
+    stEditUndoItem item;
+    item.action = action;
+    item.line = line;
+    item.groupId = group;
+    return item;
+}
+
+// Edits as the in-place editor records them: Enter in the middle of line 4 (line 5
+// inserted), Backspace at the start of line 8 (line 8 joined to line 7), a selection
+// from line 2 to line 4 deleted (lines 3 and 4 joined into line 2).
+TEST(CBookmarkList, EditsMoveTheBookmarksBelowTheLinesTheyAddOrRemove)
+{
+    using A = zdxEditUndoAction;
+    struct Case
+    {
+        const char* name;
+        std::vector<stEditUndoItem> steps;
+        std::int64_t expected[5]; // bookmarks on lines 2, 4, 5, 8, 20
+    };
+    const Case cases[] = {
+        {"enter", {Step(A::kReplaced, 4, 1), Step(A::kInserted, 5, 1)}, {2, 4, 6, 9, 21}},
+        {"backspace", {Step(A::kReplaced, 7, 3), Step(A::kDeleted, 7, 3)}, {2, 4, 5, 7, 19}},
+        {"delete lines",
+         {Step(A::kReplaced, 2, 5), Step(A::kDeleted, 2, 5), Step(A::kDeleted, 2, 5)},
+         {2, 2, 3, 6, 18}},
+        {"typing", {Step(A::kReplaced, 5, 7)}, {2, 4, 5, 8, 20}},
+    };
+    const std::int64_t lines[5] = {2, 4, 5, 8, 20};
+    for (const Case& k : cases) {
+        CBookmarkList list;
+        for (std::int64_t line : lines)
+            list.add(wxString::Format("l%lld", static_cast<long long>(line)), "/a", line, "x", 1, 1,
+                     1);
+        list.add("other", "/b", 8, "x", 2, 2, 1);
+        list.apply_edit("/a", k.steps);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(k.expected[i], list.items()[static_cast<size_t>(i)].line)
+                << k.name << " line " << lines[i];
+        EXPECT_EQ(8, list.get("other")->line) << k.name;
+        list.undo_edit(k.steps.front().groupId + 2); // not this edit's group
+        EXPECT_EQ(k.expected[3], list.items()[3].line) << k.name;
+        list.undo_edit(k.steps.front().groupId);
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(lines[i], list.items()[static_cast<size_t>(i)].line) << k.name << " undone";
+    }
+}
+
+TEST(CBookmarkList, EditsUndoneInARowPutTheBookmarksBackStepByStep)
+{
+    using A = zdxEditUndoAction;
+    CBookmarkList list;
+    list.add("m", "/a", 10, "x", 1, 1, 1);
+    list.apply_edit("/a", {Step(A::kInserted, 3, 1)});                           // 10 -> 11
+    list.apply_edit("/a", {Step(A::kInserted, 3, 3), Step(A::kInserted, 4, 3)}); // -> 13
+    list.apply_edit("/a", {Step(A::kDeleted, 1, 5)});                            // -> 12
+    EXPECT_EQ(12, list.get("m")->line);
+    list.undo_edit(5);
+    EXPECT_EQ(13, list.get("m")->line);
+    list.undo_edit(3);
+    EXPECT_EQ(11, list.get("m")->line);
+    list.undo_edit(1);
+    EXPECT_EQ(10, list.get("m")->line);
 }
 
 } // namespace

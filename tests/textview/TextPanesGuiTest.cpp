@@ -110,6 +110,69 @@ TEST_F(TextPanesTest, BookmarksAndTheCurrentDifferenceAreMarked)
     EXPECT_EQ(Col(Colours().textMatchPair_.background), RowBackground(image, 1, 2));
 }
 
+// A selected row that differs keeps its difference colour and its differing characters
+// (a frame marks the selection), after a click inside a block and after Next, 2-way and
+// 3-way.
+class SelectedRowTest : public TextViewFixture
+{
+protected:
+    void ClickThenNext(bool threeWay);
+};
+
+void SelectedRowTest::ClickThenNext(bool threeWay)
+{
+    const char* a = "same\nalpha one\nalpha two\nsame\nbeta x\nend\n";
+    const char* b = "same\nalpha ONE\nalpha TWO\nsame\nbeta Y\nend\n";
+    const auto& colours = Colours();
+    const wxColour white = Col(colours.textDifferencePair_.foreground);
+    const wxColour frameColour = Col(colours.textDifferenceIndicator_);
+    {
+        const std::string name = threeWay ? "3-way" : "2-way";
+        Show(a, b, threeWay ? b : nullptr);
+        CListCtrlText3Ex& view = PaneView(1);
+        const int h = view.RowHeight();
+        const int w = view.CharWidth();
+        const int left = view.TextLeft();
+        auto differing = [&](const wxImage& image, int row, int from, int to) {
+            return CountColour(image, left + from * w, left + to * w, row * h + 2, h - 4, white);
+        };
+        auto framed = [&](const wxImage& image, int row) {
+            return CountColour(image, left, image.GetWidth() - 2, row * h, 1, frameColour) >
+                   (image.GetWidth() - left) / 2;
+        };
+        Click(view, 200, 2 * h + 1); // the second row of the first block
+        ASSERT_EQ(std::vector<int>{2}, view.GetSelectedRows()) << name;
+        wxImage image = Painted(1);
+        EXPECT_EQ(Col(colours.textDifferencePair_.background), RowBackground(image, 1, 2)) << name;
+        EXPECT_GT(differing(image, 2, 6, 9), 0) << name;
+        EXPECT_EQ(0, differing(image, 2, 0, 5)) << name;
+        EXPECT_TRUE(framed(image, 2)) << name;
+        EXPECT_FALSE(framed(image, 1)) << name;
+
+        modes->OnGoNext(); // to the second block, which becomes the selected row
+        ASSERT_EQ(std::vector<int>{4}, view.GetSelectedRows()) << name;
+        // (The middle pane of a 3-way compare runs from that colour into the match colour.)
+        for (int pane = 1; pane <= (threeWay ? 1 : 2); ++pane) {
+            image = Painted(pane);
+            EXPECT_EQ(Col(colours.textNavigation12Pair_.background), RowBackground(image, pane, 4))
+                << name << " pane " << pane;
+            EXPECT_GT(differing(image, 4, 5, 6), 0) << name << " pane " << pane;
+            EXPECT_EQ(0, differing(image, 4, 0, 5)) << name << " pane " << pane;
+        }
+        EXPECT_TRUE(framed(Painted(1), 4)) << name;
+    }
+}
+
+TEST_F(SelectedRowTest, TwoWay)
+{
+    ClickThenNext(false);
+}
+
+TEST_F(SelectedRowTest, ThreeWay)
+{
+    ClickThenNext(true);
+}
+
 TEST_F(TextPanesTest, NextAndPreviousGoOnFromTheLineClicked)
 {
     Show("a\nb\nc\nd\ne\nf\ng\n", "a\nB\nc\nd\ne\nF\ng\n");
@@ -398,6 +461,7 @@ TEST_F(TextPanesTest, ClicksSelectRowsAsExpected)
     // Keys move the selection and the view follows.
     wxKeyEvent key(wxEVT_KEY_DOWN);
     key.m_keyCode = WXK_END;
+    key.SetControlDown(true); // End alone moves the editing caret
     view.GetEventHandler()->ProcessEvent(key);
     EXPECT_EQ(std::vector<int>{view.GetItemCount() - 1}, view.GetSelectedRows());
     EXPECT_GT(view.GetTopRow(), 0);

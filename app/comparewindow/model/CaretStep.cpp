@@ -25,3 +25,12 @@ stCaretPlace CaretStep(const stCaretPlace& at, int dx, int dy, int lines,
     }
     return to;
 }
+
+stCaretPlace CaretToLineEdge(const stCaretPlace& at, bool end, int lines,
+                             const std::function<int(int line)>& characters)
+{
+    if (lines < 1)
+        return at;
+    const int line = std::clamp(at.line, 1, lines);
+    return {line, end ? characters(line) : 0};
+}

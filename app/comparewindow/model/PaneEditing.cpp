@@ -70,6 +70,7 @@ bool PaneEditing::Finish(bool changed, const stEditCaret& caret)
         return false;
     m_line = m_anchorLine = caret.line;
     m_col = m_anchorCol = caret.col;
+    m_host.LinesEdited();
     m_host.Controller()->InitAll(nullptr);
     return true;
 }

@@ -122,6 +122,9 @@ public:
     // Takes back the newest in-place edit; false when there is none (a merge is then
     // the one to undo).
     bool UndoItemFromList() override;
+    // After an in-place edit changed a pane's lines; its steps are EditUndo().NewestGroup().
+    virtual void LinesEdited() {}
+    const CEditUndoList& EditUndo() const { return m_editUndo; }
     void AddEditUndoMarker() override {}
     void ClearUndoLines() override { m_editUndo.ClearUndoLines(); }
     void SetMergedBlock(int pair, std::int64_t leftLower, std::int64_t rightLower,

@@ -1,5 +1,7 @@
 #include "textview/model/CBookmarkList.h"
 
+#include "textcompare/stEditUndoItem.h"
+
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -121,11 +123,36 @@ void CBookmarkList::update_location(int pane1, int pane2, int pane3, int flipTyp
     }
 }
 
+void CBookmarkList::saved_lines::save(const list_item& item)
+{
+    for (const auto& entry : lines)
+        if (entry.first == item.id)
+            return; // the line before the first move is the one to go back to
+    lines.emplace_back(item.id, item.line);
+}
+
+void CBookmarkList::Restore(const saved_lines& saved)
+{
+    for (const auto& [id, line] : saved.lines)
+        for (list_item& item : m_items)
+            if (item.id == id)
+                item.line = line;
+}
+
 void CBookmarkList::ForgetDropped()
 {
-    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
-                                 [](const list_item& item) { return item.line == -1; }),
-                  m_items.end());
+    auto held = [this](std::int64_t id) {
+        for (const std::vector<saved_lines>* stack : {&m_merges, &m_edits})
+            for (const saved_lines& saved : *stack)
+                for (const auto& entry : saved.lines)
+                    if (entry.first == id)
+                        return true;
+        return false;
+    };
+    m_items.erase(
+        std::remove_if(m_items.begin(), m_items.end(),
+                       [&](const list_item& item) { return item.line == -1 && !held(item.id); }),
+        m_items.end());
 }
 
 void CBookmarkList::apply_merge(const wxString& file, std::int64_t before, std::int64_t after,
@@ -136,10 +163,9 @@ void CBookmarkList::apply_merge(const wxString& file, std::int64_t before, std::
 
 void CBookmarkList::apply_merges(const wxString& file, const std::vector<merged_lines>& blocks)
 {
-    ForgetDropped();
+    saved_lines saved;
     for (list_item& item : m_items) {
-        item.savedLine = -1;
-        if (item.file != file)
+        if (item.file != file || item.line == -1)
             continue;
         std::int64_t line = item.line;
         for (const merged_lines& block : blocks) {
@@ -151,31 +177,64 @@ void CBookmarkList::apply_merges(const wxString& file, const std::vector<merged_
                 line += block.newCount - (block.after - block.before - 1);
         }
         if (line != item.line) {
-            item.savedLine = item.line;
+            saved.save(item);
             item.line = line;
         }
     }
+    m_merges.push_back(std::move(saved));
 }
 
 void CBookmarkList::apply_merge_LineMode(const wxString& file, std::int64_t line,
                                          std::int64_t delta)
 {
-    ForgetDropped();
+    saved_lines saved;
     for (list_item& item : m_items) {
-        item.savedLine = -1;
         if (item.file == file && item.line > line) {
-            item.savedLine = item.line;
+            saved.save(item);
             item.line += delta;
         }
     }
+    m_merges.push_back(std::move(saved));
 }
 
 void CBookmarkList::undo_last_merge()
 {
-    for (list_item& item : m_items) {
-        if (item.savedLine == -1)
-            continue;
-        item.line = item.savedLine;
-        item.savedLine = -1;
+    if (m_merges.empty())
+        return;
+    Restore(m_merges.back());
+    m_merges.pop_back();
+    ForgetDropped();
+}
+
+void CBookmarkList::apply_edit(const wxString& file, const std::vector<stEditUndoItem>& steps)
+{
+    if (steps.empty())
+        return;
+    saved_lines saved;
+    saved.group = steps.front().groupId;
+    for (const stEditUndoItem& step : steps) {
+        const auto at = static_cast<std::int64_t>(step.line);
+        for (list_item& item : m_items) {
+            if (item.file != file || item.line < 1)
+                continue;
+            std::int64_t line = item.line;
+            if (step.action == zdxEditUndoAction::kInserted && item.line >= at)
+                line = item.line + 1;
+            else if (step.action == zdxEditUndoAction::kDeleted && item.line > at)
+                line = item.line == at + 1 ? at : item.line - 1;
+            if (line != item.line) {
+                saved.save(item);
+                item.line = line;
+            }
+        }
     }
+    m_edits.push_back(std::move(saved));
+}
+
+void CBookmarkList::undo_edit(unsigned group)
+{
+    if (m_edits.empty() || m_edits.back().group != group)
+        return;
+    Restore(m_edits.back());
+    m_edits.pop_back();
 }

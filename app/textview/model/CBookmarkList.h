@@ -1,7 +1,8 @@
 // The bookmarks of one compare window: named marks on real lines of the files its
 // panes show. The panes add and remove them, the painter asks which lines carry one,
-// the bookmark list moves them with the lines when a block or line merge shifts the
-// file and renumbers their panes when panes are swapped.
+// the bookmark list moves them with the lines when a merge or an in-place edit shifts
+// the file, puts them back as those are undone, and renumbers their panes when panes
+// are swapped.
 //
 // Each bookmark has an id of its own, so a list that shows two bookmarks of the same
 // title acts on the one the user chose; the title lookups act on the oldest.
@@ -13,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+struct stEditUndoItem;
+
 class CBookmarkList
 {
 public:
@@ -21,8 +24,7 @@ public:
         std::int64_t id = 0;
         wxString title;
         wxString file;
-        std::int64_t line = 0;       // real line from 1; -1 dropped by the last merge
-        std::int64_t savedLine = -1; // the line before the last merge moved it
+        std::int64_t line = 0; // real line from 1; -1 dropped by a merge an undo may revive
         wxString lineText;
         int pane = 0;         // the pane that shows the bookmark's file now
         int creationPane = 0; // the pane the bookmark was added in, kept with pane
@@ -62,8 +64,8 @@ public:
     static int SetPaneNum(int pane, int flipType, int pane1, int pane2, int pane3);
 
     // The lines between before and after (both excluded) of file were replaced by
-    // newCount lines: bookmarks inside are dropped (undo brings them back), later ones
-    // move. Bookmarks dropped by an earlier merge are removed for good.
+    // newCount lines: bookmarks inside are dropped, later ones move. A dropped bookmark
+    // stays in the list (line -1) while an undo can still bring it back.
     void apply_merge(const wxString& file, std::int64_t before, std::int64_t after,
                      std::int64_t newCount);
     // One block of a merge that changed a file at several places.
@@ -78,15 +80,35 @@ public:
     void apply_merges(const wxString& file, const std::vector<merged_lines>& blocks);
     // Lines after line of file moved by delta.
     void apply_merge_LineMode(const wxString& file, std::int64_t line, std::int64_t delta);
-    // Every bookmark the last merge moved or dropped goes back to its line.
+    // The bookmarks the newest merge not yet undone moved or dropped go back; merges
+    // are undone newest first, as far back as they were made.
     void undo_last_merge();
 
+    // One in-place edit of file, its steps in the order they were made (the edit-undo
+    // records of one action): bookmarks below an inserted or deleted line move with
+    // their text; one on a deleted line moves to the line it was joined to.
+    void apply_edit(const wxString& file, const std::vector<stEditUndoItem>& steps);
+    // The edit whose steps carried this group id was undone: if it is the newest edit
+    // not yet undone, its bookmarks go back.
+    void undo_edit(unsigned group);
+
 private:
+    // The lines a merge or an edit moved bookmarks from, by bookmark id.
+    struct saved_lines
+    {
+        unsigned group = 0; // the edit's group id; 0 for merges
+        std::vector<std::pair<std::int64_t, std::int64_t>> lines;
+        void save(const list_item& item);
+    };
+
     list_item* find(const wxString& title);
-    // Step 1 of a merge walk: forgets bookmarks dropped earlier; keeps the others.
+    void Restore(const saved_lines& saved);
+    // Removes dropped bookmarks no undo can bring back any more.
     void ForgetDropped();
 
     std::vector<list_item> m_items;
+    std::vector<saved_lines> m_merges; // oldest first
+    std::vector<saved_lines> m_edits;  // oldest first
     std::int64_t m_nameCounter = 1;
     std::int64_t m_nextId = 1;
 };

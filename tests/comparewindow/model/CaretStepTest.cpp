@@ -36,4 +36,24 @@ TEST(CaretStep, ArrowsMoveByCharactersAndLines)
     EXPECT_EQ((stCaretPlace{2, 7}), CaretStep({2, 7}, 1, 0, 0, characters)) << "no lines";
 }
 
+TEST(CaretStep, HomeAndEndTakeTheCaretToItsLinesEdges)
+{
+    const std::vector<int> lengths = {5, 0, 3};
+    auto characters = [&](int line) { return lengths[static_cast<size_t>(line - 1)]; };
+    struct Case
+    {
+        stCaretPlace at;
+        bool end;
+        stCaretPlace to;
+    };
+    const Case cases[] = {
+        {{1, 3}, false, {1, 0}}, {{1, 3}, true, {1, 5}}, {{2, 0}, true, {2, 0}},
+        {{3, 9}, false, {3, 0}}, {{7, 1}, true, {3, 3}}, // a line past the file: its last
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.to, CaretToLineEdge(c.at, c.end, 3, characters))
+            << c.at.line << ":" << c.at.col << (c.end ? " end" : " home");
+    EXPECT_EQ((stCaretPlace{2, 7}), CaretToLineEdge({2, 7}, true, 0, characters)) << "no lines";
+}
+
 } // namespace

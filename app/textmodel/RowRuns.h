@@ -1,0 +1,29 @@
+// The rows of one show mode (the differing rows with their padding, or the matching
+// rows) numbered in order from 1, kept as runs of consecutive rows: a pair with few
+// differences needs a few runs instead of an entry per row in each direction.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class RowRuns
+{
+public:
+    void Clear();
+    // Rows come in increasing order; each gets the next number.
+    void Add(std::int32_t row);
+    std::int32_t Count() const { return m_count; }
+    // The row numbered n (n past the last gives the last row); 0 for n < 1 or no rows.
+    std::int32_t RowOf(std::int64_t n) const;
+    // The number of row r (0 when r is not one of these rows).
+    std::int32_t NumberOf(std::int64_t r) const;
+
+private:
+    struct Run
+    {
+        std::int32_t row;    // its first row
+        std::int32_t number; // the number of that row
+    };
+    std::vector<Run> m_runs;
+    std::int32_t m_count = 0;
+};

@@ -1,0 +1,82 @@
+#include "textmodel/RowRuns.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+// Rows of one kind as plain tables: number -> row and row -> number.
+struct PlainMaps
+{
+    std::vector<std::int32_t> rowOf{0};
+    std::vector<std::int32_t> numberOf;
+
+    explicit PlainMaps(std::int32_t rows) : numberOf(std::size_t(rows) + 1, 0) {}
+    void Add(std::int32_t row)
+    {
+        rowOf.push_back(row);
+        numberOf[std::size_t(row)] = std::int32_t(rowOf.size()) - 1;
+    }
+};
+
+// Every lookup, in and out of range, answers as the plain tables do.
+void ExpectSameAsPlain(const RowRuns& runs, const PlainMaps& plain, std::int32_t rows)
+{
+    const std::int32_t count = std::int32_t(plain.rowOf.size()) - 1;
+    ASSERT_EQ(runs.Count(), count);
+    for (std::int64_t n = -2; n <= count + 2; ++n) {
+        const std::int64_t clamped = std::min<std::int64_t>(n, count);
+        const std::int32_t want = n < 1 ? 0 : plain.rowOf[std::size_t(clamped)];
+        ASSERT_EQ(runs.RowOf(n), want) << "number " << n;
+    }
+    for (std::int64_t r = -2; r <= rows + 2; ++r) {
+        const bool inside = r >= 0 && r <= rows;
+        ASSERT_EQ(runs.NumberOf(r), inside ? plain.numberOf[std::size_t(r)] : 0) << "row " << r;
+    }
+}
+
+TEST(RowRuns, AnswersAsPerRowTablesForRunsOfEveryShape)
+{
+    // Chance that a row is one of the kind: sparse differences, dense matches, and
+    // alternating rows where every run is a single row.
+    std::mt19937 rng(27);
+    for (const double chance : {0.0, 0.02, 0.5, 0.98, 1.0}) {
+        for (const std::int32_t rows : {0, 1, 2, 7, 300}) {
+            RowRuns runs;
+            PlainMaps plain(rows);
+            std::bernoulli_distribution pick(chance);
+            for (std::int32_t r = 1; r <= rows; ++r)
+                if (pick(rng)) {
+                    runs.Add(r);
+                    plain.Add(r);
+                }
+            SCOPED_TRACE(testing::Message() << "chance " << chance << ", rows " << rows);
+            ExpectSameAsPlain(runs, plain, rows);
+        }
+    }
+}
+
+TEST(RowRuns, AlternatingRowsAndAClearStartAgain)
+{
+    RowRuns runs;
+    PlainMaps plain(9);
+    for (std::int32_t r : {1, 3, 4, 5, 8, 9}) {
+        runs.Add(r);
+        plain.Add(r);
+    }
+    ExpectSameAsPlain(runs, plain, 9);
+    EXPECT_EQ(runs.NumberOf(2), 0);
+    EXPECT_EQ(runs.NumberOf(6), 0);
+    EXPECT_EQ(runs.RowOf(100), 9);
+    runs.Clear();
+    EXPECT_EQ(runs.Count(), 0);
+    EXPECT_EQ(runs.RowOf(1), 0);
+    EXPECT_EQ(runs.NumberOf(1), 0);
+    runs.Add(4);
+    EXPECT_EQ(runs.RowOf(1), 4);
+    EXPECT_EQ(runs.NumberOf(4), 1);
+}
+
+} // namespace
