@@ -12,6 +12,7 @@
 #include "mainframe/TextFileJudge.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxSessionPage.h"
+#include "services/zdxThread.h"
 #include "support/TempDir.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
@@ -40,6 +41,7 @@ enum EndToEndCommand
     kWordWrap = 30042,
     kRelationalLines = 30043,
     kRefresh = 30045,
+    kGo = 30046,
     kMergeFirstToSecond = 30111,
     kMergeSecondToFirst = 30112,
     kMergeSecondToThird = 30113,
@@ -97,10 +99,12 @@ protected:
         return *page;
     }
     // The comparison (or the merge, save or refresh) has ended and the window has
-    // shown its result.
+    // shown its result. A worker clears the running flag before it queues its
+    // completion, so the wait lasts until its thread has ended.
     bool Finished(zdxSessionPage& page)
     {
-        if (!PumpUntil([&] { return !page.IsCompareRunning(); }, 60))
+        if (!PumpUntil(
+                [&] { return !page.IsCompareRunning() && !zdxThread::HasWindowTasks(&page); }, 60))
             return false;
         for (int pass = 0; pass < 10; ++pass) {
             wxYield();
@@ -170,6 +174,8 @@ protected:
     // Runs the merge command on the blocks of GNU diff's hunks numbered in taken, of
     // the files that panes pane1 and pane2 show, each picked with a click on one of
     // its lines. From the last one back, so the lines before a block have not moved.
+    // An inserted or deleted block may stand a line or two away from diff's (see
+    // ShowsHunk): its middle line is in the block either way.
     void MergeBlocks(zdxSessionPage& page, const std::vector<DiffHunk>& hunks, int pane1, int pane2,
                      std::vector<size_t> taken, int merge)
     {
