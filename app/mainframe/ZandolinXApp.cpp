@@ -230,6 +230,9 @@ void ZandolinXApp::OnFirstIdle(wxIdleEvent& event)
 
 int ZandolinXApp::OnExit()
 {
+    // A main window closed by a signal or the window manager is still waiting for
+    // deletion here; its sessions repaint as they go, so it goes while the themes are whole.
+    DeletePendingObjects();
     // Result tables still being freed in the background finish first.
     while (g_iCleanTreadsCounter.load() > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -34,15 +34,23 @@ protected:
         std::string text;
         for (std::string line; std::getline(lines, line);) {
             const size_t equals = line.find('=');
-            const wxString value = wxString::FromUTF8(line.substr(equals + 1));
-            const wxString decoded = orv::FromHexString(value);
-            text +=
-                line.substr(0, equals + 1) +
-                (equals == std::string::npos || decoded.empty() ? line.substr(equals + 1)
-                                                                : std::string(decoded.utf8_str())) +
-                "\n";
+            if (equals == std::string::npos) {
+                text += line + "\n";
+                continue;
+            }
+            // A list holds its items "|"-joined, each in hexadecimal.
+            std::istringstream items(line.substr(equals + 1));
+            std::string value;
+            for (std::string item; std::getline(items, item, '|');)
+                value += (value.empty() ? "" : "|") + DecodedItem(item);
+            text += line.substr(0, equals + 1) + value + "\n";
         }
         return text;
+    }
+    static std::string DecodedItem(const std::string& item)
+    {
+        const wxString decoded = orv::FromHexString(wxString::FromUTF8(item));
+        return decoded.empty() ? item : std::string(decoded.utf8_str());
     }
     std::string DataFile(const char* name) const
     {
@@ -88,6 +96,27 @@ TEST_F(ProgramStartup, TwoFilesOpenATextSessionThatTheNextStartReopens)
     const std::string second = MainSettings();
     EXPECT_EQ(Count(second, ";3;" + files.File("left.txt") + ";" + files.File("right.txt")), 1u)
         << second;
+}
+
+// Sessions reopened at start repaint one another as they close at the end: the program
+// still exits cleanly, and the next start gets them all again.
+TEST_F(ProgramStartup, SeveralReopenedSessionsCloseCleanly)
+{
+    zdConfig& settings = sandbox.Settings();
+    settings.m_openFilesList.clear();
+    for (int i = 0; i < 4; ++i) {
+        const std::string left = files.File("a" + std::to_string(i) + ".txt");
+        const std::string right = files.File("b" + std::to_string(i) + ".txt");
+        TempDir::WriteFile(left, "one\ntwo\n");
+        TempDir::WriteFile(right, "one\nthree\n");
+        settings.m_openFilesList.Add(
+            wxString::Format("%08d-0000-0000-0000-000000000000;;3;%s;%s", i, left, right));
+    }
+    settings.Flush();
+    ASSERT_EQ(RunOnce({}), 0);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(Count(MainSettings(), ";3;" + files.File("a" + std::to_string(i) + ".txt")), 1u)
+            << MainSettings();
 }
 
 // A ";" inside a path is escaped in the saved session, which the next start opens
