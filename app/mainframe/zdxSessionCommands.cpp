@@ -102,10 +102,7 @@ bool LineModeMerge(Target& t)
         return true;
     t.page->Session().lineModeMerge = t.checked;
     t.page->SetSplitButtonIcons(); // the before and after buttons come and go with it
-    zdConfig* settings = zdConfig::Instance();
-    settings->m_lineModeMerge = t.checked;
-    // A new compare window reads its first choice from the store.
-    settings->WriteString("Settings", "LineModeMerge", t.checked ? "true" : "false", false);
+    zdConfig::Instance()->m_lineModeMerge = t.checked; // a new window's first choice
     return true;
 }
 
