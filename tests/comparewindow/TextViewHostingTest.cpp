@@ -261,6 +261,9 @@ TEST_F(TextViewHostingTest, AChangedMapSettingSwitchesAnOpenWindowsMap)
         EXPECT_EQ(!scrollable, scaled->IsShown()) << scrollable;
         EXPECT_GT((scrollable ? strip : scaled)->GetSize().x, 0) << scrollable;
     }
+    // The panes laid out again (a show mode, a recount) keep the map.
+    w.TextController()->UpdateLinesBlock(0, 0, 0);
+    EXPECT_TRUE(strip->IsShown()) << "after a new layout";
     // Without a change of the setting the session keeps its own choice.
     w.Session().scaledScroll = true;
     w.ApplyDisplayOptions();
