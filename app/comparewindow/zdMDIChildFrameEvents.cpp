@@ -192,7 +192,10 @@ void zdMDIChildFrame::SendCursorStateEvt(int state)
 
 void zdMDIChildFrame::OnGo()
 {
-    if (!m_modes || !EnableGoState() || !RemotePanesReady() || StartPageDownloads())
+    if (!m_modes || !EnableGoState() || !RemotePanesReady())
+        return;
+    // The comparison reads the files again: unsaved merges and edits are saved or let go.
+    if (!m_modes->TryToSaveFiles(0) || StartPageDownloads())
         return;
     ClearStop();
     EnableGoButton(false);

@@ -40,6 +40,14 @@ bool HasResult(zdMDIChildFrame& window, CTextModes& modes)
     return Idle(window) && modes.AllIsHere(1);
 }
 
+// Reading the files again drops what the panes hold unsaved: the user saves it,
+// lets it go or cancels first.
+void RefreshKeepingChanges(zdMDIChildFrame&, CTextModes& modes)
+{
+    if (modes.TryToSaveFiles(0))
+        modes.OnRefreshTMS();
+}
+
 template <int Kind> void MergeToSecond(zdMDIChildFrame& window, CTextModes& modes)
 {
     MergeCurrentBlock(window, modes, true, Kind);
@@ -73,7 +81,7 @@ const TextCommand kCommands[] = {
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.OnUpdateMSave(); }},
     {30004, [](zdMDIChildFrame& w, CTextModes& m) { w.OnFileSaveAs(m.m_nActivePane); },
      [](zdMDIChildFrame&, CTextModes& m) { return m.OnUpdateSavers(); }},
-    {30045, &Run<&CTextModes::OnRefreshTMS>,
+    {30045, &RefreshKeepingChanges,
      [](zdMDIChildFrame& w, CTextModes&) { return Idle(w) && w.EnableGoState(); }},
     {30032, &Run<&CTextModes::OnShowAll>, &HasResult, &Shown<0>},
     {30033, &Run<&CTextModes::OnShowDiff>, &HasResult, &Shown<1>},

@@ -1,7 +1,8 @@
 // Two real files that do not fit the memory the machine reports (a few kilobytes in
 // this test) open in large mode by themselves: the status counts what GNU diff lists,
 // the panes show the files, merges save what GNU diff's hunks give, and undone merges
-// leave the file as it was.
+// leave the file as it was; the panes scroll together down to the files' last lines
+// and back.
 #include "EndToEndFixture.h"
 #include "GnuDiff.h"
 
@@ -70,6 +71,70 @@ TEST_F(LargeMode, MergesUndoneLeaveTheFileAsItWas)
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_FALSE(Enabled(kSave));
     EXPECT_EQ(TempDir::ReadFile(first), firstText);
+}
+
+// The panes' own scroll bar, a page at a time, to the end: both panes stand on the
+// same row and show the files' last lines; the mouse wheel brings the first back.
+TEST_F(LargeMode, ThePanesScrollTogetherToTheFilesLastLinesAndBack)
+{
+    zdxSessionPage& page = Compared({first, second});
+    ASSERT_TRUE(page.Session().largeMode);
+    CListCtrlText3Ex& pane1 = *page.PaneView(1);
+    int top = -1;
+    for (int step = 0; step < 1000 && pane1.GetTopRow() != top; ++step) {
+        top = pane1.GetTopRow();
+        wxScrollWinEvent down(wxEVT_SCROLLWIN_PAGEDOWN, 0, wxVERTICAL);
+        down.SetEventObject(&pane1);
+        pane1.GetEventHandler()->ProcessEvent(down);
+        wxYield();
+    }
+    ASSERT_GT(top, 0);
+    EXPECT_EQ(page.PaneView(2)->GetTopRow(), top);
+    // The row under the last whole one shows in part: the page counts it.
+    EXPECT_GE(top + pane1.GetVisibleRowCount() + 1, pane1.GetItemCount());
+    for (int pane = 1; pane <= 2; ++pane) {
+        const std::vector<std::string> lines = SplitLines(pane == 1 ? firstText : secondText);
+        int last = 0;
+        for (int item = top; item < page.PaneView(pane)->GetItemCount(); ++item) {
+            const textview::RowContent row = Row(page, pane, item);
+            if (row.realLine <= 0)
+                continue;
+            // After the last line end, an empty row for the line that would follow.
+            if (row.realLine == static_cast<int>(lines.size()) + 1 && row.source.empty())
+                continue;
+            ASSERT_LE(row.realLine, static_cast<int>(lines.size())) << "pane " << pane;
+            EXPECT_EQ(wxString(row.source).utf8_string(), lines[row.realLine - 1])
+                << "pane " << pane << " row " << item;
+            EXPECT_GT(row.realLine, last);
+            last = row.realLine;
+        }
+        EXPECT_EQ(last, static_cast<int>(lines.size())) << "pane " << pane;
+    }
+
+    for (int step = 0; step < 1000 && pane1.GetTopRow() > 0; ++step) {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelRotation = 120;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        wheel.SetEventObject(&pane1);
+        pane1.GetEventHandler()->ProcessEvent(wheel);
+        wxYield();
+    }
+    EXPECT_EQ(pane1.GetTopRow(), 0);
+    EXPECT_EQ(page.PaneView(2)->GetTopRow(), 0);
+}
+
+// The last of three merges undone: the save holds the other two.
+TEST_F(LargeMode, AMergeUndoneIsLeftOutOfTheSave)
+{
+    zdxSessionPage& page = Compared({first, second});
+    ASSERT_TRUE(page.Session().largeMode);
+    MergeSecondIntoFirst(page, hunks, {3, 7, 12}); // block 3 last
+    ASSERT_TRUE(Run(page, kUndo));
+    ASSERT_TRUE(Save(page));
+    EXPECT_EQ(TempDir::ReadFile(first),
+              MergeHunksIntoSecond(secondText, firstText, Swapped(hunks), {7, 12}));
+    EXPECT_EQ(TempDir::ReadFile(second), secondText);
 }
 
 } // namespace

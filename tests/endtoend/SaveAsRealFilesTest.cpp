@@ -2,38 +2,15 @@
 // its own encoding and line ends it writes the same bytes as the file; in a chosen
 // encoding and line-end convention it writes what iconv and a line-end rewrite make
 // of the pane's text.
+#include "ChosenSaveAs.h"
 #include "EndToEndFixture.h"
 #include "FileVariants.h"
-
-#include "comparewindow/zdxSaveAsChooser.h"
 
 #include <memory>
 #include <optional>
 #include <tuple>
 
 namespace {
-
-// Answers the Save As question with a path and, when one is given, a format; else
-// the format offered (the pane's own) stands.
-class ChosenSaveAs : public zdxSaveAsChooser
-{
-public:
-    ChosenSaveAs(std::string path, std::optional<stSaveFormat> format)
-        : m_path(std::move(path)), m_format(format)
-    {
-    }
-    bool Choose(int, const wxString&, wxString& path, stSaveFormat* format) override
-    {
-        path = wxString::FromUTF8(m_path);
-        if (format && m_format)
-            *format = *m_format;
-        return true;
-    }
-
-private:
-    std::string m_path;
-    std::optional<stSaveFormat> m_format;
-};
 
 class SaveAsRealFiles : public EndToEnd
 {

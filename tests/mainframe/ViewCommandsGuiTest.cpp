@@ -7,6 +7,7 @@
 #include "ORVThemes/ThemeLibrary.h"
 #include "aui/zdAuiPaneNames.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "endtoend/ColumnRangeDialog.h"
 #include "endtoend/GnuDiff.h"
 #include "mainframe/CCTextCompIgnoreDlg.h"
 #include "textcompare/CTextModes.h"
@@ -21,30 +22,7 @@
 
 namespace {
 
-using Range = std::pair<std::string, std::string>;
-
-// Types the ranges into the next column-range dialog and clicks OK, once it is up.
-void TypeColumnRanges(const std::vector<Range>& ranges)
-{
-    wxTheApp->CallAfter([ranges] {
-        for (wxWindow* window : wxTopLevelWindows) {
-            auto dialog = dynamic_cast<CCTextCompIgnoreDlg*>(window);
-            if (!dialog || !dialog->IsModal())
-                continue;
-            for (size_t row = 0; row < ranges.size(); ++row) {
-                const int id = CCTextCompIgnoreDlg::kFirstFieldId + 2 * static_cast<int>(row);
-                static_cast<wxTextCtrl*>(dialog->FindWindow(id))->SetValue(ranges[row].first);
-                static_cast<wxTextCtrl*>(dialog->FindWindow(id + 1))->SetValue(ranges[row].second);
-            }
-            wxWindow* ok = dialog->FindWindow(wxID_OK);
-            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-            click.SetEventObject(ok);
-            ok->ProcessWindowEvent(click);
-            return;
-        }
-        TypeColumnRanges(ranges);
-    });
-}
+using Range = ColumnRangeText;
 
 // Records whether a column-range dialog came up and closes it.
 void CancelColumnDialogIfShown(bool& shown)
