@@ -364,14 +364,7 @@ TEST_F(SelectionPaintTest, DraggingTheMouseSelectsTheCharactersItPasses)
 TEST_F(SelectionPaintTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
 {
     CListCtrlText3Ex& view = ShowPair("abcdefgh\nxy\n", "abcdXfgh\nxy\n");
-    auto key = [&](int code, bool shift) {
-        wxKeyEvent event(wxEVT_CHAR);
-        event.m_keyCode = code;
-        event.SetShiftDown(shift);
-        event.SetEventObject(&view);
-        view.GetEventHandler()->ProcessEvent(event);
-        wxYield();
-    };
+    auto key = [&](int code, bool shift) { PressKey(view, code, shift); };
     ClickAtCharacter(view, 0, 2, false);
     for (int i = 0; i < 3; ++i)
         key(WXK_RIGHT, true);
