@@ -161,5 +161,6 @@ void zdMDIChildFrame::ApplyMapSetting()
     m_scrollableMapSetting = scrollable;
     Session().scaledScroll = !scrollable;
     if (m_modes)
-        m_modes->UpdateControls(true, GetCompareMode() == 4, false, false, false);
+        m_modes->UpdateControls(m_modes->m_bMap12 != 0, m_modes->m_bMap23 != 0, false, false,
+                                false);
 }

@@ -46,6 +46,10 @@ void CTextModes::InitAll(const stSelectionMode* mode)
             if (m_pFrame->PaneSession(pane).hasFile)
                 *flags[pane - 1] = 1;
     }
+    // The maps are in use for the pairs whose panes both hold files; a new layout of the
+    // panes shows or hides them by these.
+    m_bMap12 = m_bHasFile1 && m_bHasFile2 ? 1 : 0;
+    m_bMap23 = m_b3Way && m_bHasFile2 && m_bHasFile3 ? 1 : 0;
     if (m_b3Way)
         Calculate_m_bSame23_etc();
     // The panes show the laid-out rows of their slots.

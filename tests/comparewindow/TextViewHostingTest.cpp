@@ -15,8 +15,6 @@
 
 namespace {
 
-using TextViewHostingTest = CompareWindowFixture;
-
 wxImage PaintedPane(CListCtrlText3Ex& view)
 {
     wxBitmap bitmap(view.GetClientSize());
@@ -36,6 +34,38 @@ int FirstXOf(const wxImage& image, int top, int height, const wxColour& colour, 
                 return x;
     return -1;
 }
+
+// The text of the row whose line number is painted as bookmarked; empty when none is.
+std::wstring BookmarkedText(zdMDIChildFrame& w, int pane)
+{
+    CListCtrlText3Ex& view = *w.PaneView(pane);
+    const wxImage image = PaintedPane(view);
+    const int h = view.RowHeight();
+    for (int row = 0; row < view.GetItemCount() && (row + 1) * h <= image.GetHeight(); ++row)
+        if (FirstXOf(image.GetSubImage(wxRect(0, 0, view.TextLeft(), image.GetHeight())), row * h,
+                     h, wxColour(255, 0, 0)) >= 0)
+            return textview::ReadFileRow(*w.TextController(), nullptr, pane, row, false,
+                                         textview::RowOptions())
+                .line.text;
+    return std::wstring();
+}
+
+class TextViewHostingTest : public CompareWindowFixture
+{
+protected:
+    // A 2-way window over a and b, compared, with a bookmark on row of pane, whose
+    // line reads "marked".
+    zdMDIChildFrame& OpenMarked(const char* a, const char* b, int pane, int row)
+    {
+        zdMDIChildFrame& w = Open(3, Write("a.txt", a), Write("b.txt", b));
+        ClickGo();
+        EXPECT_TRUE(WaitForComparison());
+        ClickRow(pane, row);
+        w.PaneView(pane)->OnAddBookmark();
+        EXPECT_EQ(L"marked", BookmarkedText(w, pane));
+        return w;
+    }
+};
 
 TEST_F(TextViewHostingTest, TabsAreExpandedToTheSessionsTabStop)
 {
@@ -66,21 +96,6 @@ TEST_F(TextViewHostingTest, TabsAreExpandedToTheSessionsTabStop)
     }
 }
 
-// The text of the row whose line number is painted as bookmarked; empty when none is.
-std::wstring BookmarkedText(zdMDIChildFrame& w, int pane)
-{
-    CListCtrlText3Ex& view = *w.PaneView(pane);
-    const wxImage image = PaintedPane(view);
-    const int h = view.RowHeight();
-    for (int row = 0; row < view.GetItemCount() && (row + 1) * h <= image.GetHeight(); ++row)
-        if (FirstXOf(image.GetSubImage(wxRect(0, 0, view.TextLeft(), image.GetHeight())), row * h,
-                     h, wxColour(255, 0, 0)) >= 0)
-            return textview::ReadFileRow(*w.TextController(), nullptr, pane, row, false,
-                                         textview::RowOptions())
-                .line.text;
-    return std::wstring();
-}
-
 // The merge button of the window, clicked.
 void ClickMergeButton(zdMDIChildFrame& w)
 {
@@ -91,14 +106,9 @@ void ClickMergeButton(zdMDIChildFrame& w)
 
 TEST_F(TextViewHostingTest, ABookmarkBelowAMergedBlockStaysOnItsText)
 {
-    const std::string a = Write("a.txt", "head\nold\ntail\nmarked\nend\nmore\nlast\n");
-    const std::string b = Write("b.txt", "head\nnew1\nnew2\nnew3\ntail\nmarked\nend\nmore\nlast\n");
-    zdMDIChildFrame& w = Open(3, a, b);
-    ClickGo();
-    ASSERT_TRUE(WaitForComparison());
-    ClickRow(2, 5);
-    w.PaneView(2)->OnAddBookmark();
-    ASSERT_EQ(L"marked", BookmarkedText(w, 2));
+    zdMDIChildFrame& w =
+        OpenMarked("head\nold\ntail\nmarked\nend\nmore\nlast\n",
+                   "head\nnew1\nnew2\nnew3\ntail\nmarked\nend\nmore\nlast\n", 2, 5);
     ClickRow(1, 1);
     ClickMergeButton(w);
     ASSERT_TRUE(WaitForComparison());
@@ -139,14 +149,8 @@ void PressKey(CListCtrlText3Ex& view, int code, bool shift = false)
 
 TEST_F(TextViewHostingTest, BookmarksFollowTwoMergesAndTwoUndosInARow)
 {
-    const std::string a = Write("a.txt", "head\nold\nmid\nold2\ntail\nmarked\nend\n");
-    const std::string b = Write("b.txt", "head\nn1\nn2\nmid\nm1\nm2\nm3\ntail\nmarked\nend\n");
-    zdMDIChildFrame& w = Open(3, a, b);
-    ClickGo();
-    ASSERT_TRUE(WaitForComparison());
-    ClickRow(2, 8);
-    w.PaneView(2)->OnAddBookmark();
-    ASSERT_EQ(L"marked", BookmarkedText(w, 2));
+    zdMDIChildFrame& w = OpenMarked("head\nold\nmid\nold2\ntail\nmarked\nend\n",
+                                    "head\nn1\nn2\nmid\nm1\nm2\nm3\ntail\nmarked\nend\n", 2, 8);
     // Both blocks of the left file merged into the right one, one after the other.
     for (int row : {1, 4}) {
         ClickRow(1, row);
@@ -163,15 +167,9 @@ TEST_F(TextViewHostingTest, BookmarksFollowTwoMergesAndTwoUndosInARow)
 
 TEST_F(TextViewHostingTest, BookmarksBelowAnEditMoveWithTheirTextAndUndosPutThemBack)
 {
-    const std::string a = Write("a.txt", "one\ntwo\nthree\nmarked\nend\n");
-    const std::string b = Write("b.txt", "one\nTWO\nthree\nmarked\nend\n");
-    zdMDIChildFrame& w = Open(3, a, b);
-    ClickGo();
-    ASSERT_TRUE(WaitForComparison());
+    zdMDIChildFrame& w =
+        OpenMarked("one\ntwo\nthree\nmarked\nend\n", "one\nTWO\nthree\nmarked\nend\n", 1, 3);
     CListCtrlText3Ex& view = *w.PaneView(1);
-    ClickRow(1, 3);
-    view.OnAddBookmark();
-    ASSERT_EQ(L"marked", BookmarkedText(w, 1));
     ClickAtCharacter(view, 0, 1, false);
     PressKey(view, WXK_RETURN); // "o" / "ne"
     ASSERT_TRUE(WaitForComparison());
@@ -261,6 +259,9 @@ TEST_F(TextViewHostingTest, AChangedMapSettingSwitchesAnOpenWindowsMap)
         EXPECT_EQ(!scrollable, scaled->IsShown()) << scrollable;
         EXPECT_GT((scrollable ? strip : scaled)->GetSize().x, 0) << scrollable;
     }
+    // The panes laid out again (a show mode, a recount) keep the map.
+    w.TextController()->UpdateLinesBlock(0, 0, 0);
+    EXPECT_TRUE(strip->IsShown()) << "after a new layout";
     // Without a change of the setting the session keeps its own choice.
     w.Session().scaledScroll = true;
     w.ApplyDisplayOptions();
@@ -363,14 +364,7 @@ TEST_F(SelectionPaintTest, DraggingTheMouseSelectsTheCharactersItPasses)
 TEST_F(SelectionPaintTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
 {
     CListCtrlText3Ex& view = ShowPair("abcdefgh\nxy\n", "abcdXfgh\nxy\n");
-    auto key = [&](int code, bool shift) {
-        wxKeyEvent event(wxEVT_CHAR);
-        event.m_keyCode = code;
-        event.SetShiftDown(shift);
-        event.SetEventObject(&view);
-        view.GetEventHandler()->ProcessEvent(event);
-        wxYield();
-    };
+    auto key = [&](int code, bool shift) { PressKey(view, code, shift); };
     ClickAtCharacter(view, 0, 2, false);
     for (int i = 0; i < 3; ++i)
         key(WXK_RIGHT, true);
