@@ -6,6 +6,10 @@ ARGS ?=
 ifeq ($(SAN),1)
 BUILD := build-san
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DZD_SANITIZE=ON
+# The virtual display has no GPU: the web engine's software GL leaks at exit in Mesa and
+# its threads crash the leak checker's tracer, so the window tests keep GL out of it.
+export GDK_GL := disable
+export WEBKIT_DISABLE_COMPOSITING_MODE := 1
 else
 BUILD := build
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo

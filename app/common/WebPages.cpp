@@ -1,21 +1,23 @@
 #include "common/WebPages.h"
 
 #include "platform/ExecutablePath.h"
+#include "platform/PluginModule.h"
 
-#include <wx/dynload.h>
 #include <wx/filename.h>
-#include <wx/log.h>
 
 namespace {
 
-// Where the plugin is looked for: beside the executable, then where the build put it.
+// Where the plugin is looked for: beside the executable (the build tree), where the
+// installation puts it, then where the build put it.
 std::vector<wxString> PluginPlaces()
 {
     std::vector<wxString> places;
     const std::string exe = zdPlatform::ExecutablePath();
-    if (!exe.empty())
-        places.push_back(wxFileName(wxString::FromUTF8(exe)).GetPathWithSep() +
-                         ZD_WEBPAGE_PLUGIN_NAME);
+    if (!exe.empty()) {
+        const wxString folder = wxFileName(wxString::FromUTF8(exe)).GetPathWithSep();
+        places.push_back(folder + ZD_WEBPAGE_PLUGIN_NAME);
+        places.push_back(folder + "../lib/zandolin/" + ZD_WEBPAGE_PLUGIN_NAME);
+    }
 #ifdef ZD_WEBPAGE_PLUGIN_PATH
     places.push_back(wxString::FromUTF8(ZD_WEBPAGE_PLUGIN_PATH));
 #endif
@@ -25,16 +27,12 @@ std::vector<wxString> PluginPlaces()
 WebPageEngine* LoadEngine()
 {
     // A missing plugin means no web views, not a message box.
-    wxLogNull quiet;
     for (const wxString& place : PluginPlaces()) {
         if (!wxFileName::FileExists(place))
             continue;
-        // Kept loaded: the views it makes live as long as their windows.
-        wxPluginLibrary* library = wxPluginManager::LoadLibrary(place, wxDL_NOW | wxDL_VERBATIM);
-        if (!library)
-            continue;
-        auto entry =
-            reinterpret_cast<WebPageEngine* (*)()>(library->GetSymbol("zd_web_page_engine"));
+        void* module = zdPlatform::LoadPluginModule(place.utf8_string());
+        auto entry = reinterpret_cast<WebPageEngine* (*)()>(
+            zdPlatform::PluginSymbol(module, "zd_web_page_engine"));
         if (entry)
             return entry();
     }

@@ -74,6 +74,9 @@ class zdxCompareLayoutView;
 class zdxPaneWebView;
 class zdxCompareMergeHost;
 class zdxCompareNavigation;
+namespace textview {
+struct RowContent;
+}
 
 class zdMDIChildFrame : public wxPanel, public TextSessionHost, public zdxTextLoadHost
 {
@@ -373,6 +376,19 @@ private:
         int col = 0;
     };
     bool PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point);
+    // The characters [firstChar, endChar) of its file line that a list row shows and the
+    // display column it starts at: with long lines wrapped one piece of the line.
+    struct stShownPiece
+    {
+        int firstChar = 0;
+        int endChar = 0;
+        int firstColumn = 0;
+    };
+    // False over a row without a line.
+    bool ShownPiece(CListCtrlText3Ex& view, int item, textview::RowContent& row,
+                    stShownPiece& piece);
+    // The list row that shows character col of a virtual row (from 0) of a pane.
+    int ListRowOfCharacter(int pane, unsigned char slot, int virtualRow, int col);
     void PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend);
     // Moving the mouse with the button down: the selection follows the pointer, or
     // while selected text is dragged the caret alone marks where it would drop.

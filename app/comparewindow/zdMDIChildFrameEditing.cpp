@@ -75,21 +75,17 @@ void zdMDIChildFrame::BindPaneEditing(CListCtrlText3Ex* view)
 bool zdMDIChildFrame::PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point)
 {
     const int item = view.RowAt(at.y);
-    if (!m_modes || !m_group || item < 0)
-        return false;
-    const textview::RowOptions& options = m_group->Options();
-    const textview::RowContent row =
-        textview::ReadFileRow(*m_modes, nullptr, view.Pane(), item, false, options);
-    if (!row.painted || row.realLine <= 0)
+    textview::RowContent row;
+    stShownPiece piece;
+    if (item < 0 || !ShownPiece(view, item, row, piece))
         return false;
     const int left = view.TextLeft();
     // The nearest character boundary to the point, in display columns.
     const int cell = std::max(1, view.CharWidth());
-    const int column = options.firstColumn + std::max(0, at.x - left + cell / 2) / cell;
+    const int column = piece.firstColumn + std::max(0, at.x - left + cell / 2) / cell;
     const std::vector<int>& starts = row.line.start;
-    const int characters = starts.empty() ? 0 : static_cast<int>(starts.size()) - 1;
-    point.col = 0;
-    while (point.col < characters && starts[static_cast<size_t>(point.col) + 1] <= column)
+    point.col = piece.firstChar;
+    while (point.col < piece.endChar && starts[static_cast<size_t>(point.col) + 1] <= column)
         ++point.col;
     point.slot = static_cast<unsigned char>(row.slot);
     point.line = row.realLine;
@@ -126,18 +122,18 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
 {
     if (!m_modes || !m_group || !m_modes->m_pTextWrapper->GetInited())
         return;
-    const int row = m_modes->m_pTextWrapper->GetVirtualLineNum(slot, line) - 1;
-    const textview::RowOptions& options = m_group->Options();
-    const textview::RowContent content =
-        textview::ReadFileRow(*m_modes, nullptr, view.Pane(), row, false, options);
-    const std::vector<int>& starts = content.line.start;
-    if (!content.painted || starts.empty())
+    const int row = ListRowOfCharacter(
+        view.Pane(), slot, m_modes->m_pTextWrapper->GetVirtualLineNum(slot, line) - 1, col);
+    textview::RowContent content;
+    stShownPiece piece;
+    if (!ShownPiece(view, row, content, piece))
         return;
+    const std::vector<int>& starts = content.line.start;
     const int column =
         starts[static_cast<size_t>(std::min(col, static_cast<int>(starts.size()) - 1))];
     if (!view.GetCaret())
         view.SetCaret(new wxCaret(&view, kCaretWidth, view.RowHeight()));
-    view.GetCaret()->Move(view.TextLeft() + (column - options.firstColumn) * view.CharWidth(),
+    view.GetCaret()->Move(view.TextLeft() + (column - piece.firstColumn) * view.CharWidth(),
                           (row - view.GetTopRow()) * view.RowHeight());
     view.GetCaret()->Show();
 }
@@ -208,9 +204,12 @@ void zdMDIChildFrame::ShowCaretRow()
     CListCtrlText3Ex* view = PaneView(editing.CaretPane());
     if (!view || !m_modes)
         return;
-    const int row =
-        m_modes->m_pTextWrapper->GetVirtualLineNum(editing.Selection().slot, editing.CaretLine()) -
-        1;
+    const unsigned char slot = editing.Selection().slot;
+    const int virtualRow =
+        m_modes->m_pTextWrapper->GetVirtualLineNum(slot, editing.CaretLine()) - 1;
+    const int row = virtualRow < 0 ? virtualRow
+                                   : ListRowOfCharacter(editing.CaretPane(), slot, virtualRow,
+                                                        editing.CaretColumn());
     if (row >= 0) {
         view->SelectRow(row, true);
         view->EnsureVisible(row); // the other panes follow

@@ -203,9 +203,14 @@ zdxTextLayoutView::Selection zdxCompareLayoutView::GetCurrentSelection() const
         if (selection.anchorRow < 0)
             selection.anchorRow = m_editRow;
     }
-    if (selection.caretRow >= 0 && modes->m_pTextWrapper)
+    // With long lines wrapped the caret row is a display row of its line.
+    const stWrappedBlock* wrapped = m_frame.Session().wrapLongLines && selection.caretRow >= 0
+                                        ? WrappedRow(selection.pane, selection.caretRow)
+                                        : nullptr;
+    const int virtualRow = wrapped ? wrapped->virtualRow : selection.caretRow;
+    if (virtualRow >= 0 && modes->m_pTextWrapper)
         selection.realLine = modes->m_pTextWrapper->GetRealLineNum(
-            static_cast<unsigned char>(selection.slot), selection.caretRow + 1);
+            static_cast<unsigned char>(selection.slot), virtualRow + 1);
     return selection;
 }
 

@@ -8,13 +8,13 @@
 #include "textview/CZDButtonEx.h"
 #include "textview/model/MergeButtonRules.h"
 
-// The item's display row leads back to the first display row of its line.
+// The merge commands read the line table, so a display row stands for its virtual row.
 int zdxCompareMergeHost::GetWrappedBlockBorder(int pane, int item) const
 {
     const WrappedRowIndex& rows = m_layout.Wrapped(pane);
     if (!rows.HasTable() || item < 0 || item >= rows.GetWrappedAllCount())
         return -1;
-    return rows.GetWrappedItemByLine(rows.Rows()[static_cast<size_t>(item)].virtualRow);
+    return rows.Rows()[static_cast<size_t>(item)].virtualRow;
 }
 
 int zdxCompareMergeHost::GetWrappedLineByItem(int pane, int item) const

@@ -270,10 +270,13 @@ void FlipBinaryFiles(zdxSessionPage& page)
         page.StartComparison();
 }
 
+// Without a session there is nothing to swap; folder sessions wait for the folder views.
 bool FlipFrames(Target& t)
 {
     const int mode = Mode(t);
-    if (!t.page || !(IsTextMode(mode) || IsBinaryMode(mode)))
+    if (!t.page)
+        return true;
+    if (!(IsTextMode(mode) || IsBinaryMode(mode)))
         return false;
     if (IsBinaryMode(mode)) {
         FlipBinaryFiles(*t.page);

@@ -113,18 +113,26 @@ void CMerge3Mode::ConvertSide(const zdxMergeRows& rows, int slot, int& first, in
 
 bool CMerge3Mode::RelationLinesAdjust(const zdxMergeRows& rows, MergeOperation& op) const
 {
+    return RelationLinesAdjustSide(rows, false, op.leftFirst, op.leftLast) &&
+           RelationLinesAdjustSide(rows, true, op.rightFirst, op.rightLast);
+}
+
+bool CMerge3Mode::RelationLinesAdjustSide(const zdxMergeRows& rows, bool rightSide, int& first,
+                                          int last) const
+{
+    // A block before a side's first line stands after its line 0, which no block holds.
+    if (first == 0 && last == 0) {
+        first = 1;
+        return true;
+    }
     int offset1 = 0;
     int offset2 = 0;
-    if (!rows.GetBlockByLine(m_nViewMode, op.leftFirst, false, offset1, offset2))
+    if (!rows.GetBlockByLine(m_nViewMode, first, rightSide, offset1, offset2))
         return false;
-    const int leftKind = rows.GetDiff(m_nLeftSlot, offset1 + op.leftFirst);
-    if ((leftKind < 1 || leftKind > 4) && op.leftFirst == op.leftLast)
-        ++op.leftFirst;
-    if (!rows.GetBlockByLine(m_nViewMode, op.rightFirst, true, offset1, offset2))
-        return false;
-    const int rightKind = rows.GetDiff(m_nRightSlot, offset2 + op.rightFirst);
-    if ((rightKind < 1 || rightKind > 4) && op.rightFirst == op.rightLast)
-        ++op.rightFirst;
+    const int kind = rows.GetDiff(rightSide ? m_nRightSlot : m_nLeftSlot,
+                                  (rightSide ? offset2 : offset1) + first);
+    if ((kind < 1 || kind > 4) && first == last)
+        ++first;
     return true;
 }
 

@@ -84,6 +84,8 @@ private:
     int PairIndex() const { return m_nViewMode == 2 ? 1 : m_nViewMode == 1 ? 0 : -1; }
     void ConvertSide(const zdxMergeRows& rows, int slot, int& first, int& last) const;
     bool RelationLinesAdjust(const zdxMergeRows& rows, MergeOperation& op) const;
+    bool RelationLinesAdjustSide(const zdxMergeRows& rows, bool rightSide, int& first,
+                                 int last) const;
     void ApplyDirection(MergeOperation& op) const;
     // The owner's line store while a session is open, else null.
     CText3ModeResultWrapper* ReadyStore() const;

@@ -290,8 +290,13 @@ int CTextModes::SetPosLineCol(int line, int column, int select, int fallback)
     const int col = std::max(column - 1, 0);
     zdxTextLayoutView* view = LayoutView();
     if (LongLinesWrapped() && view) {
+        // The piece of the line that holds the column, as near as its width tells.
         const int width = view->GetWrapWidth(pane);
-        row = view->GetWrappedItemByLine(row + 1, pane) - 1 + (width > 0 ? col / width : 0);
+        const int first = view->GetWrappedItemByLine(row, pane);
+        const int next = view->GetWrappedItemByLine(row + 1, pane);
+        row = first + (width > 0 ? col / width : 0);
+        if (next > first)
+            row = std::min(row, next - 1);
     }
     m_pFrame->ResetWordSelection();
     if (view)

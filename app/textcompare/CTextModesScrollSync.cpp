@@ -60,7 +60,8 @@ int CTextModes::ItemOfLine(int pane, std::int64_t line) const
 {
     zdxTextLayoutView* view = LayoutView();
     if (LongLinesWrapped() && view)
-        return view->GetWrappedItemByLine(static_cast<int>(line), pane);
+        return view->GetWrappedItemByLine(static_cast<int>(std::max<std::int64_t>(line - 1, 0)),
+                                          pane);
     return static_cast<int>(std::max<std::int64_t>(line - 1, 0));
 }
 

@@ -42,7 +42,9 @@ std::uint32_t Number(EditedData* data)
 {
     Numbering& numbers = Numbers();
     std::lock_guard<std::mutex> hold(numbers.lock);
-    std::uint32_t number = 0;
+    std::uint32_t number = data->number;
+    if (number != 0)
+        return number;
     if (!numbers.unused.empty()) {
         number = numbers.unused.back();
         numbers.unused.pop_back();
@@ -64,12 +66,7 @@ std::uint32_t Number(EditedData* data)
 
 } // namespace
 
-EditedRef::EditedRef(EditedData* data)
-    : m_number(!data               ? 0
-               : data->number != 0 ? data->number
-                                   : Number(data))
-{
-}
+EditedRef::EditedRef(EditedData* data) : m_number(data ? Number(data) : 0) {}
 
 EditedData* EditedRef::get() const
 {

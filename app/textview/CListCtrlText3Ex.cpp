@@ -479,8 +479,8 @@ CInPlaceEdit* CListCtrlText3Ex::OpenEditor(int item)
     if (modes.GetTextModesHost()->GetShowMode() != 0 || item < m_top ||
         item > m_top + m_rowsPerPage)
         return nullptr;
-    const textview::RowContent row =
-        textview::ReadFileRow(modes, nullptr, m_pane, item, false, m_group.Options());
+    // A wrapped row edits its whole line.
+    const textview::RowContent row = ReadUnselectedRow(item, m_group.Options());
     if (!row.painted || row.realLine <= 0)
         return nullptr;
     const int left = TextLeft();

@@ -6,6 +6,7 @@
 
 #include "../textcompare/ClipboardFake.h"
 #include "comparewindow/model/PaneEditing.h"
+#include "textview/CInPlaceEdit.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/model/RowContent.h"
 
@@ -344,6 +345,55 @@ TEST_F(CompareWindowEditingTest, GoToLineAndColumnPutsTheCaretThere)
     EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{2});
     Type(1, "_");
     EXPECT_EQ(Shown(1, 2), "t_hird");
+}
+
+// With long lines wrapped a row shows a piece of its line: a click on a piece, a
+// selection across pieces, a copy, typing, the caret's place and the one-line editor
+// all work on the line's own characters.
+TEST_F(CompareWindowEditingTest, OnWrappedRowsTheCaretAndSelectionNameTheLinesCharacters)
+{
+    std::string longLine;
+    for (int i = 0; longLine.size() < 400; ++i)
+        longLine += "word" + std::to_string(i) + " ";
+    const std::string first = "top\n" + longLine + "\nend\n";
+    zdMDIChildFrame& w = Compared(first, "top\nchanged\nend\n");
+    w.ToggleWordWrap();
+    ASSERT_TRUE(w.Session().wrapLongLines);
+    const int width = w.GetLayoutView()->GetWrapWidth(1);
+    ASSERT_GT(width, 10);
+    ASSERT_LT(3 * width, static_cast<int>(longLine.size()));
+    const int h = w.PaneView(1)->RowHeight();
+    const int cw = w.PaneView(1)->CharWidth();
+    PaneEditing& editing = w.Editing();
+
+    // Rows 1, 2, 3 show the long line's first three pieces, each width characters.
+    ClickAt(1, 2, 3);
+    EXPECT_EQ(editing.CaretLine(), 2);
+    EXPECT_EQ(editing.CaretColumn(), width + 3);
+    EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 3 * cw, 2 * h));
+    ClickAt(1, 3, 2, true);
+    Key(1, 'C', 0, true);
+    EXPECT_EQ(clipboard->text.utf8_string(), longLine.substr(width + 3, width - 1));
+
+    ClickAt(1, 3, 5);
+    Type(1, "X");
+    EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 6 * cw, 3 * h));
+    const std::string typed =
+        longLine.substr(0, 2 * width + 5) + "X" + longLine.substr(2 * width + 5);
+    EXPECT_EQ(SavedAs(1), "top\n" + typed + "\nend\n");
+
+    // Going to a line and column selects the piece that holds the column.
+    w.TextController()->m_nActivePane = 1;
+    ASSERT_EQ(w.TestDataForErrorsFromLineCol("2 " + std::to_string(width + 5)), 1);
+    EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{2});
+    EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 4 * cw, 2 * h));
+
+    // The one-line editor opened on a piece edits its whole line.
+    CListCtrlText3Ex& view = *w.PaneView(1);
+    for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP})
+        Mouse(type, 1, 2, 1);
+    ASSERT_NE(view.Editor(), nullptr);
+    EXPECT_EQ(view.Editor()->GetValue().utf8_string(), typed);
 }
 
 // Editing is refused where it cannot be right: rows of only the differences, and the

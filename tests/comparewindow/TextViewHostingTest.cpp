@@ -81,6 +81,14 @@ std::wstring BookmarkedText(zdMDIChildFrame& w, int pane)
     return std::wstring();
 }
 
+// The merge button of the window, clicked.
+void ClickMergeButton(zdMDIChildFrame& w)
+{
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(w.FindWindow(1149));
+    w.FindWindow(1149)->GetEventHandler()->ProcessEvent(click);
+}
+
 TEST_F(TextViewHostingTest, ABookmarkBelowAMergedBlockStaysOnItsText)
 {
     const std::string a = Write("a.txt", "head\nold\ntail\nmarked\nend\nmore\nlast\n");
@@ -92,9 +100,7 @@ TEST_F(TextViewHostingTest, ABookmarkBelowAMergedBlockStaysOnItsText)
     w.PaneView(2)->OnAddBookmark();
     ASSERT_EQ(L"marked", BookmarkedText(w, 2));
     ClickRow(1, 1);
-    wxMouseEvent click(wxEVT_LEFT_DOWN);
-    click.SetEventObject(w.FindWindow(1149));
-    w.FindWindow(1149)->GetEventHandler()->ProcessEvent(click);
+    ClickMergeButton(w);
     ASSERT_TRUE(WaitForComparison());
     ASSERT_EQ(L"old", textview::ReadFileRow(*w.TextController(), nullptr, 2, 1, false,
                                             textview::RowOptions())
@@ -129,14 +135,6 @@ void PressKey(CListCtrlText3Ex& view, int code, bool shift = false)
     event.SetEventObject(&view);
     view.GetEventHandler()->ProcessEvent(event);
     wxYield();
-}
-
-// The merge button of the window, clicked.
-void ClickMergeButton(zdMDIChildFrame& w)
-{
-    wxMouseEvent click(wxEVT_LEFT_DOWN);
-    click.SetEventObject(w.FindWindow(1149));
-    w.FindWindow(1149)->GetEventHandler()->ProcessEvent(click);
 }
 
 TEST_F(TextViewHostingTest, BookmarksFollowTwoMergesAndTwoUndosInARow)

@@ -14,6 +14,7 @@
 #include "mainframe/zdxSessionPage.h"
 #include "services/zdxThread.h"
 #include "support/TempDir.h"
+#include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
@@ -135,15 +136,40 @@ protected:
     // Clicks the row of pane that shows the file's line (1-based); false when no row does.
     static bool ClickLine(zdxSessionPage& page, int pane, int line)
     {
+        return ClickLineOf(page, pane, line, line, false);
+    }
+    // Clicks the first row of pane that shows one of the file's lines first to last
+    // (1-based), with differing a row the window shows as a difference. Where equal
+    // lines let a block stand at more than one place, GNU diff and the window may each
+    // take another: a differing row of the hunk is then inside the window's block.
+    static bool ClickLineOf(zdxSessionPage& page, int pane, int first, int last, bool differing)
+    {
         CListCtrlText3Ex& view = *page.PaneView(pane);
         for (int row = 0; row < view.GetItemCount(); ++row) {
-            if (Row(page, pane, row).realLine != line)
+            const int line = Row(page, pane, row).realLine;
+            if (line < first || line > last || (differing && !ShowsDifference(page, pane, row)))
                 continue;
             view.EnsureVisible(row);
             Click(view, 40, (row - view.GetTopRow()) * view.RowHeight() + view.RowHeight() / 2);
             return true;
         }
         return false;
+    }
+    // Whether row item of a pane shows a line the comparison found different.
+    static bool ShowsDifference(zdxSessionPage& page, int pane, int item)
+    {
+        CTextModes& modes = *page.TextController();
+        int virtualRow = item;
+        if (page.Session().wrapLongLines) {
+            const zdxWrappedRows* rows = page.PaneGroup()->WrappedRows();
+            const stWrappedBlock* block = rows ? rows->WrappedRow(pane, item) : nullptr;
+            if (!block)
+                return false;
+            virtualRow = block->virtualRow;
+        }
+        const int slot = textview::SlotOfPane(modes, pane);
+        return slot >= 0 && modes.m_pTextWrapper->GetDiff(static_cast<unsigned char>(slot),
+                                                          virtualRow + 1, 0) != 0;
     }
     // Runs the merge command on the blocks of GNU diff's hunks numbered in taken, of
     // the files that panes pane1 and pane2 show, each picked with a click on one of
@@ -156,9 +182,8 @@ protected:
         std::sort(taken.rbegin(), taken.rend());
         for (size_t block : taken) {
             const DiffHunk& h = hunks[block];
-            ASSERT_TRUE(h.kind == 'a'   ? ClickLine(page, pane2, (h.first2 + h.last2) / 2)
-                        : h.kind == 'd' ? ClickLine(page, pane1, (h.first1 + h.last1) / 2)
-                                        : ClickLine(page, pane1, h.first1))
+            ASSERT_TRUE(h.kind == 'a' ? ClickLineOf(page, pane2, h.first2, h.last2, true)
+                                      : ClickLineOf(page, pane1, h.first1, h.last1, true))
                 << "block " << block;
             ASSERT_TRUE(Run(page, merge)) << "block " << block;
         }

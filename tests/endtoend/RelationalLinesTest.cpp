@@ -48,6 +48,24 @@ TEST_P(RelationalLines, ThePanesShowTheirOwnLinesUnpaddedAndCountAsGnuDiff)
     EXPECT_EQ(EmptyRows(page, 1) + EmptyRows(page, 2), padded);
 }
 
+// Blank lines the comparison ignores stand in no block: each pane still shows every line
+// of its file.
+TEST_P(RelationalLines, IgnoredBlankLinesStayInTheirPane)
+{
+    std::string blanked;
+    int number = 0;
+    for (const std::string& line : SplitLines(secondText))
+        blanked += line + (++number % 9 == 0 ? "\n" : "");
+    const std::string path = Put("blanked.txt", blanked);
+    zdxSessionPage& page = Compared({"-B", first, path});
+    ASSERT_TRUE(Run(page, kRelationalLines));
+    EXPECT_EQ(PaneText(page, 1), firstText);
+    EXPECT_EQ(PaneText(page, 2), blanked);
+    ASSERT_TRUE(Run(page, kRelationalLines));
+    EXPECT_EQ(PaneText(page, 1), firstText);
+    EXPECT_EQ(PaneText(page, 2), blanked);
+}
+
 using RelationalMerges = RelationalLines;
 
 TEST_P(RelationalMerges, EveryBlockOfTheSecondMergedIntoTheFirstSavesTheSecondFile)
@@ -80,8 +98,7 @@ TEST_P(RelationalMerges, SomeBlocksMergedEachWaySaveWhatGnuDiffsHunksGive)
 
 INSTANTIATE_TEST_SUITE_P(RealPairs, RelationalLines, ::testing::ValuesIn(kRealPairs),
                          [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(RealPairs, RelationalMerges,
-                         ::testing::Values(kRealPairs[0], kRealPairs[2]),
+INSTANTIATE_TEST_SUITE_P(RealPairs, RelationalMerges, ::testing::ValuesIn(kRealPairs),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -195,6 +195,35 @@ TEST_P(WordWrap, NextAndPreviousBringEachDifferencesFirstPieceIntoView)
     }
 }
 
+TEST_P(WordWrap, EveryBlockOfTheSecondMergedIntoTheFirstSavesTheSecondFile)
+{
+    zdxSessionPage& page = Wrapped();
+    MergeSecondIntoFirst(page, hunks, AllOf(hunks));
+    EXPECT_TRUE(page.Session().wrapLongLines);
+    EXPECT_EQ(PaneText(page, 1), secondText);
+    ASSERT_TRUE(Save(page));
+    EXPECT_EQ(TempDir::ReadFile(first), secondText);
+    ExpectLinesFitAndAreWhole(page, 1, first);
+}
+
+TEST_P(WordWrap, MergesUndoneOneByOneLeaveTheFirstFileAsItWas)
+{
+    zdxSessionPage& page = Wrapped();
+    ASSERT_GE(hunks.size(), 3u);
+    const std::vector<size_t> taken = {0, 1, hunks.size() - 1};
+    MergeSecondIntoFirst(page, hunks, taken);
+    ASSERT_NE(PaneText(page, 1), firstText);
+    for (size_t undo = 0; undo < taken.size(); ++undo)
+        ASSERT_TRUE(Run(page, kUndo)) << "undo " << undo;
+    EXPECT_TRUE(page.Session().wrapLongLines);
+    EXPECT_EQ(PaneText(page, 1), firstText);
+    EXPECT_EQ(PaneText(page, 2), secondText);
+    EXPECT_FALSE(Enabled(kSave));
+    const DiffCounts expected = CountsOf(hunks);
+    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    ExpectLinesFitAndAreWhole(page, 1, first);
+}
+
 INSTANTIATE_TEST_SUITE_P(RealPairs, WordWrap, ::testing::ValuesIn(kRealPairs),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -76,4 +76,14 @@ TEST_F(FlipFrames, ABinarySessionsFilesTradePanesAndBackAgain)
     EXPECT_EQ(page.BinaryFileName(2).ToStdString(), paths[1]);
 }
 
+TEST_F(FlipFrames, WithoutASessionNothingHappensAndNothingIsSaid)
+{
+    frame->CloseAllButFirstSession();
+    Command(30068);
+    ASSERT_EQ(frame->ActiveSessionPage(), nullptr);
+    EXPECT_FALSE(Enabled(30139));
+    Command(30139);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
 } // namespace

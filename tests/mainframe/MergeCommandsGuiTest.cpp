@@ -7,6 +7,7 @@
 #include "platform/Process.h"
 #include "textcompare/CTextModes.h"
 #include "textview/model/MergeButtonRules.h"
+#include "textview/model/RowContent.h"
 
 namespace {
 
@@ -156,6 +157,37 @@ TEST_F(MergeCommands, LineModeMergesTheClickedLinesAndOtherwiseTheWholeBlock)
     }
 }
 
+// Two line merges and two Merge Undo clicks give the target its first lines back.
+TEST_F(MergeCommands, EachLineMergeIsUndoneByOneMergeUndo)
+{
+    zdxSessionPage& page = Open(3, {kFirst, kSecond});
+    Checked(30110, true);
+    const auto shown = [&page](int pane) {
+        std::string text;
+        for (int row = 0;; ++row) {
+            const textview::RowContent content = textview::ReadFileRow(
+                *page.TextController(), nullptr, pane, row, false, textview::RowOptions());
+            if (!content.painted)
+                return text;
+            text += wxString(content.source).ToStdString();
+        }
+    };
+    for (int row : {1, 2}) {
+        LeftClick(page.PaneView(1), row);
+        LeftClick(page.PaneView(2), row);
+        MergeAndWait(page, 30111);
+    }
+    ASSERT_EQ(shown(2), kFirst);
+    for (int undo = 0; undo < 2; ++undo) {
+        ASSERT_TRUE(Enabled(30123)) << undo;
+        MergeAndWait(page, 30123);
+    }
+    EXPECT_EQ(shown(2), kSecond);
+    EXPECT_EQ(shown(1), kFirst);
+    EXPECT_FALSE(Enabled(30123));
+    Checked(30110, false);
+}
+
 // The splitter's buttons that place lines before or after the target's show only
 // with Line Mode Merge, and come and go as it is checked.
 TEST_F(MergeCommands, LineModeMergeShowsTheBeforeAndAfterButtons)
@@ -278,6 +310,7 @@ const MergeState kMergeStates[] = {
      &ThirdPaneClicked,
      {kTextOptions, kPairMerges, {30113, 30114}}},
     {"binary", 5, {kFirst, kSecond}, &Compared, {{30126}}},
+    {"folder, no folders chosen", 1, {}, &Compared, {{30125, 30126, 30127}}},
     {"no session", 0, {}, &Compared, {{30126}}},
 };
 
