@@ -62,9 +62,10 @@ int zdxComboBox::InsertString(const wxString& path)
     RemoveHistoryTail(m_history);
     AddHistoryHead(m_history, path);
     Refill();
+    SetSelection(0);
+    // Choosing the entry shows its shortened text: the box holds the full path.
     ChangeValue(path);
     m_lastPath = path;
-    SetSelection(0);
     return 0;
 }
 

@@ -3,11 +3,10 @@
 // blank lines: the status counts what GNU diff lists with the matching option, the
 // differences shown hold as many lines as diff's hunks, and Next reaches each of
 // them. Switched off again, the plain counts come back.
+#include "LineChanges.h"
 #include "RealPairTest.h"
 
-#include <cctype>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -18,54 +17,6 @@ enum IgnoreCommand
     kIgnoreCase = 30097,
     kIgnoreLineEnds = 30098,
 };
-
-using LineChange = std::function<std::string(const std::string&)>;
-
-// The text with every line whose (0-based) number leaves 3 when divided by every
-// changed.
-std::string EveryNthLine(const std::string& text, int every, const LineChange& change)
-{
-    std::string out;
-    int number = 0;
-    for (const std::string& line : SplitLines(text))
-        out += number++ % every == 3 ? change(line) : line;
-    return out;
-}
-
-std::string Upper(std::string line)
-{
-    for (char& c : line)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return line;
-}
-
-// The indent becomes a tab, spaces between words double.
-std::string Respaced(const std::string& line)
-{
-    std::string out = "\t";
-    for (char c : line.substr(line.find_first_not_of(' ')))
-        out += c == ' ' ? std::string("  ") : std::string(1, c);
-    return out;
-}
-
-std::string CrLf(const std::string& line)
-{
-    return !line.empty() && line.back() == '\n' ? line.substr(0, line.size() - 1) + "\r\n" : line;
-}
-
-std::string WithBlankAfter(const std::string& line)
-{
-    return line + "\n";
-}
-
-std::string WithoutEmptyLines(const std::string& text)
-{
-    std::string out;
-    for (const std::string& line : SplitLines(text))
-        if (line != "\n")
-            out += line;
-    return out;
-}
 
 struct IgnoreRow
 {

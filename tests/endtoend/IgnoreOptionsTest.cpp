@@ -4,31 +4,11 @@
 // their empty lines; without the switch, what plain diff lists.
 #include "EndToEndFixture.h"
 #include "GnuDiff.h"
+#include "LineChanges.h"
 
-#include <cctype>
 #include <cstdio>
-#include <functional>
 
 namespace {
-
-// The text with every line whose (0-based) number leaves 3 when divided by every
-// changed.
-std::string EveryNthLine(const std::string& text, int every,
-                         const std::function<std::string(const std::string&)>& change)
-{
-    std::string out;
-    int number = 0;
-    for (const std::string& line : SplitLines(text))
-        out += number++ % every == 3 ? change(line) : line;
-    return out;
-}
-
-std::string Upper(std::string line)
-{
-    for (char& c : line)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return line;
-}
 
 std::string Reindented(const std::string& line)
 {
@@ -38,25 +18,11 @@ std::string Reindented(const std::string& line)
     return "\t" + line.substr(start);
 }
 
-std::string WithBlankAfter(const std::string& line)
-{
-    return line + "\n";
-}
-
-std::string WithoutEmptyLines(const std::string& text)
-{
-    std::string out;
-    for (const std::string& line : SplitLines(text))
-        if (line != "\n")
-            out += line;
-    return out;
-}
-
 struct IgnoreCase
 {
     const char* name;
     const char* option; // of the command line
-    std::function<std::string(const std::string&)> change;
+    LineChange change;
     int every;
     std::vector<std::string> diffOptions; // GNU diff's equivalent
     // diff compares the files without them; the engine may keep a changed line next

@@ -1,21 +1,15 @@
 // Files whose lines end in LF and some in CR LF, as a file edited on two systems
 // ends up: the status counts what GNU diff lists, and merges save the bytes GNU
 // diff's hunks give, each line with its own line end.
+#include "LineChanges.h"
 #include "RealPairTest.h"
 
 namespace {
 
-// The text with every line whose (0-based) number leaves 3 when divided by 4 ended
-// by CR LF.
+// One line in four ended by CR LF.
 std::string SomeLinesCrLf(const std::string& text)
 {
-    std::string out;
-    int number = 0;
-    for (const std::string& line : SplitLines(text)) {
-        const bool crlf = number++ % 4 == 3 && !line.empty() && line.back() == '\n';
-        out += crlf ? line.substr(0, line.size() - 1) + "\r\n" : line;
-    }
-    return out;
+    return EveryNthLine(text, 4, &CrLf);
 }
 
 class MixedLineEnds : public EndToEnd, public ::testing::WithParamInterface<RealPair>

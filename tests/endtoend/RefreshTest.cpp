@@ -71,6 +71,31 @@ TEST_P(Refresh, AFileRewrittenInAnotherEncodingIsReadAndSavedInIt)
 INSTANTIATE_TEST_SUITE_P(Pairs, Refresh, ::testing::ValuesIn(kRealPairs),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Three versions: the third file rewritten as the first, then Refresh; the pair of
+// the middle and third panes counts what GNU diff lists for them now. (The path boxes
+// of three panes are narrow: the paths they hold must not be their shortened text.)
+TEST_F(EndToEnd, ARefreshOfThreeFilesFollowsTheOneRewritten)
+{
+    const std::string texts[3] = {Fixture("frame-new.cpp"), Fixture("frame-old.cpp"),
+                                  Fixture("frame-theirs.cpp")};
+    std::string paths[3];
+    for (int pane = 0; pane < 3; ++pane)
+        paths[pane] = Put("pane" + std::to_string(pane + 1) + ".cpp", texts[pane]);
+    zdxSessionPage& page = Compared({paths[0], paths[1], paths[2]});
+    ASSERT_EQ(page.GetCompareMode(), 4);
+    TempDir::WriteFile(paths[2], texts[0]);
+    ASSERT_TRUE(Run(page, kRefresh));
+    for (int pane = 1; pane <= 3; ++pane)
+        EXPECT_EQ(PaneText(page, pane), texts[pane == 3 ? 0 : pane - 1]) << "pane " << pane;
+    const DiffCounts pair1 = CountsOf(GnuDiffHunks(paths[0], paths[1]));
+    EXPECT_EQ(Status(), PairStatus(1, pair1.blocks, pair1.linesA, pair1.linesB));
+    Click(LinkPane(page, 2), 5, 5);
+    ASSERT_TRUE(Finished(page));
+    // The middle pane's lines count first.
+    const DiffCounts pair2 = CountsOf(GnuDiffHunks(paths[1], paths[2]));
+    EXPECT_EQ(Status(), PairStatus(2, pair2.blocks, pair2.linesA, pair2.linesB));
+}
+
 // A merge not yet saved, then Refresh or Go, which read the files again: the user is
 // asked first; Cancel keeps the merge, No lets it go, Yes saves it.
 struct Answer
