@@ -159,6 +159,21 @@ bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
     return loaded;
 }
 
+bool zdMDIChildFrame::LoadUserPath(int pane, const wxString& path)
+{
+    if (SettleUnsavedChanges())
+        return SetPanePath(pane, path);
+    if (PaneSession(pane).hasFile)
+        m_modes->SetWindowTextC(static_cast<unsigned char>(pane), PaneSession(pane).path.wc_str());
+    return false;
+}
+
+// Loading or comparing reads the files again, which drops what the panes hold unsaved.
+bool zdMDIChildFrame::SettleUnsavedChanges()
+{
+    return !m_modes || !IsTextMode(GetCompareMode()) || m_modes->TryToSaveFiles(0) != 0;
+}
+
 // The whole path of a loaded pane; the box's text (which may be shortened) otherwise.
 wxString zdMDIChildFrame::GetTextFile(int pane) const
 {

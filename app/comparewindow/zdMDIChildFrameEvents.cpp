@@ -194,8 +194,7 @@ void zdMDIChildFrame::OnGo()
 {
     if (!m_modes || !EnableGoState() || !RemotePanesReady())
         return;
-    // The comparison reads the files again: unsaved merges and edits are saved or let go.
-    if (!m_modes->TryToSaveFiles(0) || StartPageDownloads())
+    if (!SettleUnsavedChanges() || StartPageDownloads())
         return;
     ClearStop();
     EnableGoButton(false);
@@ -229,7 +228,7 @@ bool zdMDIChildFrame::SwapPanes(int first, int second)
 
 void zdMDIChildFrame::OnDrop(int pane, int, const wxString& path)
 {
-    SetPanePath(pane, path);
+    LoadUserPath(pane, path);
 }
 
 void zdMDIChildFrame::ShowCodeMenu(int pane)

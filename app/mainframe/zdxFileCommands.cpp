@@ -18,7 +18,7 @@ bool OpenIntoPane(zdxSessionPage& page, int pane)
     const int mode = page.GetCompareMode();
     if (IsTextMode(mode)) {
         CTextModes* modes = page.TextController();
-        if (modes && (pane < 3 || mode == 4))
+        if (modes && (pane < 3 || mode == 4) && page.SettleUnsavedChanges())
             modes->OnButtonOpen(pane);
         return true;
     }

@@ -413,10 +413,7 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
         m_bUndo12 = m_pUndoRedo ? m_pUndoRedo->IsMerged(1) : 0;
         m_bUndo23 = m_pUndoRedo ? m_pUndoRedo->IsMerged(2) : 0;
         m_pFrame->ResetMergedBlocks();
-        if (m_pMerge12 && m_nMerged1 == 0 && m_nMerged2Of12 == 0)
-            m_pMerge12->SetToOrigin(0);
-        if (m_pMerge23 && m_nMerged2Of23 == 0 && m_nMerged3 == 0)
-            m_pMerge23->SetToOrigin(0);
+        ClearOriginOfUnmergedPairs();
         if (!m_pFrame->ChangeChecksSuspended())
             m_pFrame->DateFilesOnRefresh();
         m_pNavigation->ResetLast();

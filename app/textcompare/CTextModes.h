@@ -540,6 +540,8 @@ private:
     void MarkPaneForReading(int pane);
     void CompareMarkedPanes();
     void RefreshPathFromBox(int pane);
+    // A pane whose local file went from disk is said and emptied; its box keeps the path.
+    void DropMissingFile(int pane);
     wxString DisplayNameOf(int pane);
     void SwapPaneState(int first, int second);
     wxString m_sCompareFont; // the text compare font applied last
@@ -610,6 +612,8 @@ private:
     static void GiveModeOf(const wxString& original, const wxString& target);
     void ForgetPaneMerges(int pane, int slot);
     void ClearPaneMergeCounts(int pane);
+    // A pair with no merges left offers no return to the original.
+    void ClearOriginOfUnmergedPairs();
     // Every line-table slot a pane's file fills: 1 -> 0, 2 -> 1 and 2, 3 -> 3.
     static const std::vector<int>& TableSlotsOfPane(int pane);
     // Drops a pane's merges, merge undo records and edit records.

@@ -274,13 +274,27 @@ void CTextModes::RefreshPathFromBox(int pane)
     }
 }
 
+void CTextModes::DropMissingFile(int pane)
+{
+    stTextPaneSession& ps = m_pFrame->PaneSession(pane);
+    if (!ps.hasFile || ps.remote || !ps.path.StartsWith(wxS("/")) || wxFileExists(ps.path))
+        return;
+    LoadHost()->ShowFileError(ps.path);
+    ps.hasFile = false;
+    HasFileFlag(pane) = 0;
+    NewFileFlag(pane) = 0;
+    CloseFileDataOfPane(pane);
+}
+
 void CTextModes::OnRefreshTMS()
 {
     zdxTextLoadHost* load = LoadHost();
     if (!HasSession() || !load)
         return;
-    for (int pane = 1; pane <= 3; ++pane)
+    for (int pane = 1; pane <= 3; ++pane) {
         RefreshPathFromBox(pane);
+        DropMissingFile(pane);
+    }
     if (AllIsHere(0)) {
         if (!load->SkipDatesOnRefresh())
             m_pFrame->DateFilesOnRefresh();

@@ -199,9 +199,18 @@ void CTextModes::ForgetPaneChanges(int pane)
     m_pFrame->ResetMergedBlocks();
     m_pNavigation->ResetLast();
     ClearPaneMergeCounts(pane);
+    ClearOriginOfUnmergedPairs();
     DropPaneUndoRecords(pane);
     for (int slot : TableSlotsOfPane(pane))
         m_pFrame->RemoveFileFromUndo(slot);
+}
+
+void CTextModes::ClearOriginOfUnmergedPairs()
+{
+    if (m_pMerge12 && m_nMerged1 == 0 && m_nMerged2Of12 == 0)
+        m_pMerge12->SetToOrigin(0);
+    if (m_pMerge23 && m_nMerged2Of23 == 0 && m_nMerged3 == 0)
+        m_pMerge23->SetToOrigin(0);
 }
 
 void CTextModes::ClearPaneMergeCounts(int pane)

@@ -139,8 +139,9 @@ TEST_P(ReadAgainAfterAMerge, AsksBeforeTheMergeIsLost)
     EXPECT_EQ(PaneText(page, 1), answer.merged ? merged : firstText);
     EXPECT_EQ(TempDir::ReadFile(first), answer.saved ? merged : firstText);
     EXPECT_EQ(TempDir::ReadFile(second), secondText);
-    if (answer.merged && !answer.saved)
-        EXPECT_TRUE(Enabled(kSave));
+    // Save and the undos are offered while a merge is left unsaved.
+    for (int offered : {kSave, kUndo, kUndoAll})
+        EXPECT_EQ(Enabled(offered), answer.merged && !answer.saved) << offered;
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReadAgainAfterAMerge,
