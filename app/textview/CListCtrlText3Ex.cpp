@@ -429,10 +429,11 @@ void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
 {
     const int code = event.GetKeyCode();
     // Home and End without Ctrl, and Shift with Up or Down, move the editing caret
-    // alone: the window takes them as characters.
-    const bool caretKey = ((code == WXK_HOME || code == WXK_END) && !event.ControlDown()) ||
+    // alone: the window takes them as characters. With Alt held no key is the pane's.
+    const bool passedOn = event.AltDown() ||
+                          ((code == WXK_HOME || code == WXK_END) && !event.ControlDown()) ||
                           ((code == WXK_UP || code == WXK_DOWN) && event.ShiftDown());
-    if (caretKey) {
+    if (passedOn) {
         event.Skip();
         return;
     }

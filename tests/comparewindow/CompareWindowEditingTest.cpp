@@ -58,13 +58,14 @@ protected:
         const wxCaret* caret = window->PaneView(pane)->GetCaret();
         return caret && caret->IsVisible() ? caret->GetPosition() : wxPoint(-1, -1);
     }
-    void Key(int pane, int code, wxChar unicode = 0, bool control = false)
+    void Key(int pane, int code, wxChar unicode = 0, bool control = false, bool alt = false)
     {
         CListCtrlText3Ex& view = *window->PaneView(pane);
         wxKeyEvent event(wxEVT_CHAR);
         event.m_keyCode = code;
         event.m_uniChar = unicode ? unicode : static_cast<wxChar>(code);
         event.SetControlDown(control);
+        event.SetAltDown(alt);
         event.SetEventObject(&view);
         view.GetEventHandler()->ProcessEvent(event);
     }
@@ -214,6 +215,19 @@ TEST_F(CompareWindowEditingTest, RowKeysPassARowWithoutALine)
                                   2 * window->PaneView(1)->RowHeight()));
     Type(1, "X");
     EXPECT_EQ(Shown(1, 2), "last liXne");
+}
+
+// Keys with Alt held are the menus': nothing is typed or deleted.
+TEST_F(CompareWindowEditingTest, KeysWithAltHeldLeaveTheTextAlone)
+{
+    Compared("alpha\nbeta\n", "alpha\nBETA\n");
+    ClickAt(1, 1, 2);
+    for (const int code : {int('f'), int(WXK_BACK), int(WXK_DELETE), int(WXK_RETURN)})
+        Key(1, code, 0, false, true);
+    EXPECT_EQ(Shown(1, 1), "beta");
+    EXPECT_EQ(window->GetEditUndoCount(), 0);
+    Key(1, 'f');
+    EXPECT_EQ(Shown(1, 1), "befta") << "without Alt the key types";
 }
 
 // The middle file of a 3-way comparison is edited once for both of its pairs.

@@ -385,12 +385,14 @@ TEST_F(SelectionPaintTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
 
 // A key as the toolkit delivers it: the key press, and its character when the press
 // was not taken.
-void PressAsTyped(CListCtrlText3Ex& view, int code, bool shift, bool control = false)
+void PressAsTyped(CListCtrlText3Ex& view, int code, bool shift, bool control = false,
+                  bool alt = false)
 {
     wxKeyEvent down(wxEVT_KEY_DOWN);
     down.m_keyCode = code;
     down.SetShiftDown(shift);
     down.SetControlDown(control);
+    down.SetAltDown(alt);
     down.SetEventObject(&view);
     if (!view.GetEventHandler()->ProcessEvent(down)) {
         wxKeyEvent typed(down);
@@ -468,6 +470,7 @@ TEST_F(SelectionPaintTest, EachKeyMovesTheRowAndTheCaretAsItsTableSays)
         int code;
         bool shift;
         bool control;
+        bool alt = false;
     };
     const struct
     {
@@ -554,6 +557,15 @@ TEST_F(SelectionPaintTest, EachKeyMovesTheRowAndTheCaretAsItsTableSays)
         {"Right past a line's end", 1, 3, {{WXK_RIGHT, false, false}}, 1, {2, 0}, false},
         {"Left before a line's start", 2, 0, {{WXK_LEFT, false, false}}, 2, {1, 3}, false},
         {"Ctrl+Shift+End goes as Ctrl+End", 0, 5, {{WXK_END, true, true}}, last, {last, 0}, false},
+        {"Alt+Down does nothing", 0, 4, {{WXK_DOWN, false, false, true}}, 0, {0, 4}, false},
+        {"Alt+Page Down does nothing",
+         0,
+         4,
+         {{WXK_PAGEDOWN, false, false, true}},
+         0,
+         {0, 4},
+         false},
+        {"Alt+Left does nothing", 0, 4, {{WXK_LEFT, false, false, true}}, 0, {0, 4}, false},
         {"Ctrl+Shift+Home goes as Ctrl+Home", 2, 4, {{WXK_HOME, true, true}}, 0, {0, 4}, false},
     };
     for (const auto& c : cases) {
@@ -561,7 +573,7 @@ TEST_F(SelectionPaintTest, EachKeyMovesTheRowAndTheCaretAsItsTableSays)
         PressAsTyped(view, WXK_HOME, false, true); // back to the top
         ClickAtCharacter(view, c.row, c.col, false);
         for (const Key& key : c.keys)
-            PressAsTyped(view, key.code, key.shift, key.control);
+            PressAsTyped(view, key.code, key.shift, key.control, key.alt);
         EXPECT_EQ(std::vector<int>{c.listed}, view.GetSelectedRows());
         EXPECT_EQ(c.caret, ShownCaret(view));
         const int caretRow = c.caret.first - view.GetTopRow();
