@@ -249,6 +249,31 @@ TEST_F(CompareWindowEditingTest, TheMiddlePaneOfThreeFilesTakesEdits)
     EXPECT_EQ(SavedAs(2), "top\nthe middle\nend\n");
 }
 
+// In each pane of three files a row key takes the caret to that pane's own line.
+TEST_F(CompareWindowEditingTest, RowKeysMoveTheCaretInEachPaneOfThreeFiles)
+{
+    const struct
+    {
+        int pane;
+        const char* shown;
+    } cases[] = {{1, "leQft"}, {2, "miQddle"}, {3, "riQght"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pane);
+        Open(4, Write("a.txt", "top\nleft\nend\n"), Write("b.txt", "top\nmiddle\nend\n"),
+             Write("c.txt", "top\nright\nend\n"));
+        ClickGo();
+        ASSERT_TRUE(WaitForComparison());
+        ClickAt(c.pane, 0, 2);
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = WXK_DOWN;
+        down.SetEventObject(window->PaneView(c.pane));
+        window->PaneView(c.pane)->GetEventHandler()->ProcessEvent(down);
+        Type(c.pane, "Q");
+        EXPECT_EQ(Shown(c.pane, 1), c.shown);
+        EXPECT_EQ(Shown(c.pane, 0), "top");
+    }
+}
+
 TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
 {
     for (const bool undoAll : {false, true}) {
