@@ -1,6 +1,7 @@
 // Start-up of the whole program: from starting the process to its main window shown
-// and idle, with default settings and with saved sessions (ten open at the last exit,
-// twenty in the saved-session list), and the idle program's peak memory. Needs a
+// and idle, with default settings, with twenty sessions in the saved-session list, and
+// with ten of them also open at the last exit (reopened and compared at start), and the
+// idle program's peak memory. Needs a
 // display: run under xvfb-run -a.
 #include "Config/SettingsSandbox.h"
 #include "ProgramRuns.h"
@@ -25,11 +26,11 @@ void WriteSessionFiles(const std::string& folder)
     }
 }
 
-void SaveSessions(zdConfig& settings, const std::string& folder)
+void SaveSessions(zdConfig& settings, const std::string& folder, int open)
 {
     WriteSessionFiles(folder);
     settings.m_openFilesList.clear();
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < open; ++i)
         settings.m_openFilesList.Add(wxString::Format(
             "%08d-0000-0000-0000-000000000000;;3;%s/a%d.txt;%s/b%d.txt", i, folder, i, folder, i));
     for (int i = 0; i < 20; ++i)
@@ -52,7 +53,7 @@ void BM_StartupToIdle(benchmark::State& state)
     if (state.range(0) > 0) {
         zdConfig::Cleanup();
         zdConfig::SetupPaths(wxString(), wxString());
-        SaveSessions(sandbox.Settings(), sandbox.Root().Path());
+        SaveSessions(sandbox.Settings(), sandbox.Root().Path(), static_cast<int>(state.range(1)));
     }
     double peak = 0;
     for (auto _ : state) {
@@ -75,9 +76,10 @@ void BM_StartupToIdle(benchmark::State& state)
 }
 
 BENCHMARK(BM_StartupToIdle)
-    ->ArgName("saved_sessions")
-    ->Arg(0)
-    ->Arg(20)
+    ->ArgNames({"saved_sessions", "open_sessions"})
+    ->Args({0, 0})
+    ->Args({20, 0})
+    ->Args({20, 10})
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(9)
