@@ -29,6 +29,7 @@
 #include "comparewindow/model/CaretStep.h"
 #include "comparewindow/model/FileChangeCheck.h"
 #include "comparewindow/model/RemoteOperations.h"
+#include "comparewindow/model/RowCaretColumn.h"
 #include "comparewindow/model/SessionFolderOptions.h"
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/TextSessionHost.h"
@@ -36,6 +37,7 @@
 #include "comparewindow/model/stSessionSettings.h"
 #include "comparewindow/zdxSaveAsChooser.h"
 #include "textcompare/zdxTextLoadHost.h"
+#include "textview/zdxRowKeyOwner.h"
 
 #include <wx/panel.h>
 
@@ -78,7 +80,10 @@ namespace textview {
 struct RowContent;
 }
 
-class zdMDIChildFrame : public wxPanel, public TextSessionHost, public zdxTextLoadHost
+class zdMDIChildFrame : public wxPanel,
+                        public TextSessionHost,
+                        public zdxTextLoadHost,
+                        public zdxRowKeyOwner
 {
 public:
     // The Go tool and the strips between the text panes.
@@ -402,6 +407,8 @@ private:
     void StepCaret(CListCtrlText3Ex& view, int dx, int dy, bool extend);
     // Home (end false) and End: the caret to its line's start or end.
     void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
+    // The caret goes with a row a key moved, keeping its column.
+    void RowMovedByKey(int pane, int row, bool lineStart) override;
     // The caret placed where rule takes it from the caret, in the caret's slot.
     void
     MoveCaret(CListCtrlText3Ex& view, bool extend,
@@ -488,6 +495,7 @@ private:
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected
     bool m_draggingSelection = false;                  // pressed inside the selection
+    RowCaretColumn m_rowCaret;                         // the column row-moving keys keep
     bool m_scrollableMapSetting = true;                // "ScrollableMap" as last taken
     bool m_wrapSplitPending = false;                   // a resize waits to split the rows
     int m_wrapColumns = 0;                             // the text columns the rows were split at

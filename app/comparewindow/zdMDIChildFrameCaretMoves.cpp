@@ -12,6 +12,8 @@
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/model/RowContent.h"
 
+#include <algorithm>
+
 void zdMDIChildFrame::BindPaneMouseSelection(CListCtrlText3Ex* view)
 {
     view->Bind(wxEVT_MOTION, [this, view](wxMouseEvent& event) {
@@ -65,4 +67,33 @@ void zdMDIChildFrame::MoveCaret(
     editing.PlaceCaret(view.Pane(), slot, to.line, to.col, extend);
     MoveCaretMark();
     view.Refresh(false);
+}
+
+void zdMDIChildFrame::RowMovedByKey(int pane, int row, bool lineStart)
+{
+    CListCtrlText3Ex* view = PaneView(pane);
+    if (!view || !IsTextMode(GetCompareMode()))
+        return;
+    PaneEditing& editing = Editing();
+    const stCaretPlace at{editing.CaretLine(), editing.CaretColumn()};
+    textview::RowContent content;
+    stShownPiece piece;
+    if (!ShownPiece(*view, row, content, piece)) {
+        // A row without a line takes no caret; the column waits for the next line.
+        m_rowCaret.Follow(editing.CaretPane(), at, 0);
+        editing.ResetCaret();
+        m_rowCaret.Left(0, at);
+        MoveCaretMark();
+        view->Refresh(false);
+        return;
+    }
+    const int kept = m_rowCaret.Follow(editing.CaretPane(), at, piece.endChar);
+    const stCaretPlace to{content.realLine,
+                          lineStart ? piece.firstChar : std::max(kept, piece.firstChar)};
+    editing.PlaceCaret(pane, static_cast<unsigned char>(content.slot), to.line, to.col, false);
+    if (lineStart)
+        m_rowCaret = RowCaretColumn(); // the next run starts from the line's start
+    m_rowCaret.Left(pane, to);
+    MoveCaretMark();
+    view->Refresh(false);
 }

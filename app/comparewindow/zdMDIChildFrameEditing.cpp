@@ -141,7 +141,7 @@ void zdMDIChildFrame::MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot
 bool zdMDIChildFrame::OnPaneKey(CListCtrlText3Ex& view, const wxKeyEvent& event)
 {
     PaneEditing& editing = Editing();
-    if (editing.CaretPane() != view.Pane())
+    if (editing.CaretPane() != view.Pane() || event.AltDown())
         return false;
     const int code = event.GetKeyCode();
     const int letter = event.ControlDown() && code >= 'A' && code <= 'Z'   ? code - 'A' + 1

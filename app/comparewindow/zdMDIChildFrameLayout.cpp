@@ -115,6 +115,7 @@ void zdMDIChildFrame::CreateTextController()
     if (!m_editSelection)
         m_editSelection = std::make_unique<zdxEditSelection>(*this);
     m_group->SetSelection(m_editSelection.get());
+    m_group->SetRowKeyOwner(this);
     ApplyRowMarks();
 }
 

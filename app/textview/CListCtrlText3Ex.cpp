@@ -16,6 +16,7 @@
 #include "textview/model/PaneMenuFlags.h"
 #include "textview/zdxPaneMenuOwner.h"
 #include "textview/zdxPaneSelection.h"
+#include "textview/zdxRowKeyOwner.h"
 #include "textview/zdxWrappedRows.h"
 
 #include <wx/dcbuffer.h>
@@ -427,14 +428,18 @@ unsigned CListCtrlText3Ex::MenuFlagsOf(int row)
 void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
 {
     const int code = event.GetKeyCode();
-    // Home and End without Ctrl, and Shift with Up or Down, move the editing caret: the
-    // window takes them as characters.
-    const bool caretKey = ((code == WXK_HOME || code == WXK_END) && !event.ControlDown()) ||
+    // Home and End without Ctrl, and Shift with Up or Down, move the editing caret
+    // alone: the window takes them as characters. With Alt held no key is the pane's.
+    const bool passedOn = event.AltDown() ||
+                          ((code == WXK_HOME || code == WXK_END) && !event.ControlDown()) ||
                           ((code == WXK_UP || code == WXK_DOWN) && event.ShiftDown());
-    if (caretKey) {
+    if (passedOn) {
         event.Skip();
         return;
     }
+    // Shift with Page Up or Page Down neither moves the row nor selects.
+    if ((code == WXK_PAGEUP || code == WXK_PAGEDOWN) && event.ShiftDown())
+        return;
     const int focused = std::max(0, m_selection.Focused());
     int row;
     switch (code) {
@@ -461,11 +466,11 @@ void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
         return;
     }
     row = std::clamp(row, 0, std::max(0, m_count - 1));
-    if (event.ShiftDown())
-        m_selection.ShiftClick(row);
-    else
-        m_selection.Click(row);
+    m_selection.Click(row);
     MoveSelection(row);
+    // The caret goes with the row; Ctrl+End puts it at the last line's start.
+    if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
+        owner->RowMovedByKey(m_pane, row, code == WXK_END);
 }
 
 CInPlaceEdit* CListCtrlText3Ex::Editor() const

@@ -17,6 +17,7 @@ class CListCtrlText3Ex;
 class ZDScrollBar;
 class zdxPaneMenuOwner;
 class zdxPaneSelection;
+class zdxRowKeyOwner;
 class zdxWrappedRows;
 
 class CTextPaneGroup
@@ -47,6 +48,9 @@ public:
     // The editing selection the rows show; null when nothing is selected for editing.
     const zdxPaneSelection* Selection() const { return m_selection; }
     void SetSelection(const zdxPaneSelection* selection) { m_selection = selection; }
+    // Who moves the editing caret with a row a key moved; null when nobody does.
+    zdxRowKeyOwner* RowKeyOwner() const { return m_rowKeyOwner; }
+    void SetRowKeyOwner(zdxRowKeyOwner* owner) { m_rowKeyOwner = owner; }
     // Maps and link panes: repainted whenever the panes move.
     void AddCompanion(wxWindow* window);
     void RemoveCompanion(wxWindow* window);
@@ -69,5 +73,6 @@ private:
     zdxPaneMenuOwner* m_menuOwner = nullptr;
     const zdxWrappedRows* m_wrappedRows = nullptr;
     const zdxPaneSelection* m_selection = nullptr;
+    zdxRowKeyOwner* m_rowKeyOwner = nullptr;
     bool m_syncing = false; // a propagation is running: panes it moves do not propagate
 };

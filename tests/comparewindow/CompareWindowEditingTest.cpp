@@ -58,13 +58,14 @@ protected:
         const wxCaret* caret = window->PaneView(pane)->GetCaret();
         return caret && caret->IsVisible() ? caret->GetPosition() : wxPoint(-1, -1);
     }
-    void Key(int pane, int code, wxChar unicode = 0, bool control = false)
+    void Key(int pane, int code, wxChar unicode = 0, bool control = false, bool alt = false)
     {
         CListCtrlText3Ex& view = *window->PaneView(pane);
         wxKeyEvent event(wxEVT_CHAR);
         event.m_keyCode = code;
         event.m_uniChar = unicode ? unicode : static_cast<wxChar>(code);
         event.SetControlDown(control);
+        event.SetAltDown(alt);
         event.SetEventObject(&view);
         view.GetEventHandler()->ProcessEvent(event);
     }
@@ -149,17 +150,84 @@ TEST_F(CompareWindowEditingTest, TypingAfterScrollingAwayBringsBothPanesBack)
     zdMDIChildFrame& w = Compared(a, b);
     const int row = w.PaneView(1)->GetTopRow() + 1;
     ClickAt(1, 1, 0);
-    wxKeyEvent end(wxEVT_KEY_DOWN);
-    end.m_keyCode = WXK_END;
-    end.SetControlDown(true); // to the last row; End alone moves the caret in its line
-    end.SetEventObject(w.PaneView(1));
-    w.PaneView(1)->GetEventHandler()->ProcessEvent(end);
+    // The wheel scrolls the panes and leaves the caret where it is.
+    for (int turn = 0; turn < 60; ++turn) {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.m_wheelDelta = 120;
+        wheel.m_wheelRotation = -120;
+        wheel.SetEventObject(w.PaneView(1));
+        w.PaneView(1)->GetEventHandler()->ProcessEvent(wheel);
+    }
     ASSERT_GT(w.PaneView(1)->GetTopRow(), row + 100);
     ASSERT_EQ(w.PaneView(2)->GetTopRow(), w.PaneView(1)->GetTopRow());
     Type(1, "X");
     EXPECT_EQ(Shown(1, row), "Xline " + std::to_string(row + 1));
     EXPECT_LE(w.PaneView(1)->GetTopRow(), row);
     EXPECT_EQ(w.PaneView(2)->GetTopRow(), w.PaneView(1)->GetTopRow());
+}
+
+// Keys that move the row take the caret along, so typing goes to the row reached.
+TEST_F(CompareWindowEditingTest, TypingAfterRowKeysGoesToTheRowTheyReached)
+{
+    std::string a;
+    for (int i = 1; i <= 300; ++i)
+        a += "line " + std::to_string(i) + "\n";
+    zdMDIChildFrame& w = Compared(a, "line 1 changed\n" + a.substr(a.find('\n') + 1));
+    ClickAt(1, 1, 2);
+    const auto press = [&](int code, bool control) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.SetControlDown(control);
+        key.SetEventObject(w.PaneView(1));
+        w.PaneView(1)->GetEventHandler()->ProcessEvent(key);
+    };
+    press(WXK_END, true); // the last row, at its start
+    press(WXK_UP, false); // the last line, whose end is followed by an empty row
+    Type(1, "X");
+    EXPECT_EQ(Shown(1, 299), "Xline 300");
+    EXPECT_EQ(Shown(1, 1), "line 2");
+    press(WXK_HOME, true); // the first row, the caret's column kept
+    Type(1, "Y");
+    EXPECT_EQ(Shown(1, 0), "lYine 1");
+    press(WXK_PAGEDOWN, false);
+    const int paged = w.PaneView(1)->GetVisibleRowCount();
+    Type(1, "Z");
+    EXPECT_EQ(Shown(1, paged), "liZne " + std::to_string(paged + 1));
+    EXPECT_EQ(Shown(2, paged), "line " + std::to_string(paged + 1)) << "the other pane";
+}
+
+// A row without a line takes no caret and no typing; the next line takes the caret
+// back at its column.
+TEST_F(CompareWindowEditingTest, RowKeysPassARowWithoutALine)
+{
+    Compared("first line\nlast line\n", "first line\nadded\nlast line\n");
+    ClickAt(1, 0, 7);
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = WXK_DOWN;
+    down.SetEventObject(window->PaneView(1));
+    window->PaneView(1)->GetEventHandler()->ProcessEvent(down);
+    EXPECT_EQ(CaretAt(1), wxPoint(-1, -1)) << "no caret on the padding row";
+    Type(1, "X");
+    EXPECT_EQ(Shown(1, 0), "first line");
+    EXPECT_EQ(Shown(1, 2), "last line");
+    window->PaneView(1)->GetEventHandler()->ProcessEvent(down);
+    EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 7 * window->PaneView(1)->CharWidth(),
+                                  2 * window->PaneView(1)->RowHeight()));
+    Type(1, "X");
+    EXPECT_EQ(Shown(1, 2), "last liXne");
+}
+
+// Keys with Alt held are the menus': nothing is typed or deleted.
+TEST_F(CompareWindowEditingTest, KeysWithAltHeldLeaveTheTextAlone)
+{
+    Compared("alpha\nbeta\n", "alpha\nBETA\n");
+    ClickAt(1, 1, 2);
+    for (const int code : {int('f'), int(WXK_BACK), int(WXK_DELETE), int(WXK_RETURN)})
+        Key(1, code, 0, false, true);
+    EXPECT_EQ(Shown(1, 1), "beta");
+    EXPECT_EQ(window->GetEditUndoCount(), 0);
+    Key(1, 'f');
+    EXPECT_EQ(Shown(1, 1), "befta") << "without Alt the key types";
 }
 
 // The middle file of a 3-way comparison is edited once for both of its pairs.
@@ -179,6 +247,31 @@ TEST_F(CompareWindowEditingTest, TheMiddlePaneOfThreeFilesTakesEdits)
     w.TextController()->m_nActivePair = 2; // pane 2 as the second pair shows it
     EXPECT_EQ(Shown(2, 1), "the middle");
     EXPECT_EQ(SavedAs(2), "top\nthe middle\nend\n");
+}
+
+// In each pane of three files a row key takes the caret to that pane's own line.
+TEST_F(CompareWindowEditingTest, RowKeysMoveTheCaretInEachPaneOfThreeFiles)
+{
+    const struct
+    {
+        int pane;
+        const char* shown;
+    } cases[] = {{1, "leQft"}, {2, "miQddle"}, {3, "riQght"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pane);
+        Open(4, Write("a.txt", "top\nleft\nend\n"), Write("b.txt", "top\nmiddle\nend\n"),
+             Write("c.txt", "top\nright\nend\n"));
+        ClickGo();
+        ASSERT_TRUE(WaitForComparison());
+        ClickAt(c.pane, 0, 2);
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.m_keyCode = WXK_DOWN;
+        down.SetEventObject(window->PaneView(c.pane));
+        window->PaneView(c.pane)->GetEventHandler()->ProcessEvent(down);
+        Type(c.pane, "Q");
+        EXPECT_EQ(Shown(c.pane, 1), c.shown);
+        EXPECT_EQ(Shown(c.pane, 0), "top");
+    }
 }
 
 TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)

@@ -385,12 +385,14 @@ TEST_F(SelectionPaintTest, ShiftAndTheArrowKeysSelectCharactersFromTheCaret)
 
 // A key as the toolkit delivers it: the key press, and its character when the press
 // was not taken.
-void PressAsTyped(CListCtrlText3Ex& view, int code, bool shift, bool control = false)
+void PressAsTyped(CListCtrlText3Ex& view, int code, bool shift, bool control = false,
+                  bool alt = false)
 {
     wxKeyEvent down(wxEVT_KEY_DOWN);
     down.m_keyCode = code;
     down.SetShiftDown(shift);
     down.SetControlDown(control);
+    down.SetAltDown(alt);
     down.SetEventObject(&view);
     if (!view.GetEventHandler()->ProcessEvent(down)) {
         wxKeyEvent typed(down);
@@ -435,6 +437,151 @@ TEST_F(SelectionPaintTest, HomeEndAndShiftWithUpOrDownMoveTheCaret)
     PressAsTyped(view, WXK_HOME, false, true);
     PressAsTyped(view, WXK_DOWN, false);
     EXPECT_EQ(std::vector<int>{1}, view.GetSelectedRows()) << "Down";
+}
+
+// Where a pane shows its caret, as a row and a character column (-1, -1: none shown).
+std::pair<int, int> ShownCaret(CListCtrlText3Ex& view)
+{
+    const wxCaret* caret = view.GetCaret();
+    if (!caret || !caret->IsVisible())
+        return {-1, -1};
+    const wxPoint at = caret->GetPosition();
+    return {view.GetTopRow() + at.y / view.RowHeight(),
+            (at.x - view.TextLeft()) / view.CharWidth()};
+}
+
+// Every key of the pane's table from a caret placed by a click: the row the pane then
+// lists, and where it shows the caret.
+TEST_F(SelectionPaintTest, EachKeyMovesTheRowAndTheCaretAsItsTableSays)
+{
+    std::string a = "0123456789\nabc\nabcdefghijklmnop\n";
+    for (int i = 3; i < 120; ++i)
+        a += "row " + std::to_string(i) + "\n";
+    std::string b = a;
+    b.replace(0, 1, "X"); // one difference, so the comparison shows every line
+    CListCtrlText3Ex& view = ShowPair(a, b);
+    const int last = view.GetItemCount() - 1;
+    const int page = view.GetVisibleRowCount();
+    ASSERT_GT(page, 3);
+    ASSERT_GT(last, 2 * page);
+
+    struct Key
+    {
+        int code;
+        bool shift;
+        bool control;
+        bool alt = false;
+    };
+    const struct
+    {
+        const char* name;
+        int row; // the click: row and column
+        int col;
+        std::vector<Key> keys;
+        int listed; // the row the pane lists after the keys
+        std::pair<int, int> caret;
+        bool selects; // characters stay selected
+    } cases[] = {
+        {"Down onto a shorter line takes its end",
+         0,
+         8,
+         {{WXK_DOWN, false, false}},
+         1,
+         {1, 3},
+         false},
+        {"a second Down takes the column back",
+         0,
+         8,
+         {{WXK_DOWN, false, false}, {WXK_DOWN, false, false}},
+         2,
+         {2, 8},
+         false},
+        {"Up", 2, 5, {{WXK_UP, false, false}}, 1, {1, 3}, false},
+        {"Up on the first row stays", 0, 4, {{WXK_UP, false, false}}, 0, {0, 4}, false},
+        {"Page Down by a page, keeping the column",
+         0,
+         2,
+         {{WXK_PAGEDOWN, false, false}},
+         page,
+         {page, 2},
+         false},
+        {"Page Up by a page",
+         0,
+         2,
+         {{WXK_PAGEDOWN, false, false}, {WXK_PAGEDOWN, false, false}, {WXK_PAGEUP, false, false}},
+         page,
+         {page, 2},
+         false},
+        {"Page Up on the first page to the first row",
+         1,
+         1,
+         {{WXK_PAGEUP, false, false}},
+         0,
+         {0, 1},
+         false},
+        {"Ctrl+End to the last row's start",
+         0,
+         5,
+         {{WXK_END, false, true}},
+         last,
+         {last, 0},
+         false},
+        {"Page Down on the last page to the last row",
+         0,
+         5,
+         {{WXK_END, false, true}, {WXK_UP, false, false}, {WXK_PAGEDOWN, false, false}},
+         last,
+         {last, 0},
+         false},
+        {"Down on the last row stays",
+         0,
+         5,
+         {{WXK_END, false, true}, {WXK_DOWN, false, false}},
+         last,
+         {last, 0},
+         false},
+        {"Ctrl+Home to the first row, keeping the column",
+         2,
+         6,
+         {{WXK_DOWN, false, false}, {WXK_HOME, false, true}},
+         0,
+         {0, 6},
+         false},
+        {"Shift+Page Down does nothing", 0, 2, {{WXK_PAGEDOWN, true, false}}, 0, {0, 2}, false},
+        {"Shift+Page Up does nothing", 2, 3, {{WXK_PAGEUP, true, false}}, 2, {2, 3}, false},
+        {"Home", 0, 5, {{WXK_HOME, false, false}}, 0, {0, 0}, false},
+        {"End", 0, 5, {{WXK_END, false, false}}, 0, {0, 10}, false},
+        {"Shift+End selects, the row stays", 0, 5, {{WXK_END, true, false}}, 0, {0, 10}, true},
+        {"Shift+Down selects on, the row stays", 0, 8, {{WXK_DOWN, true, false}}, 0, {1, 3}, true},
+        {"Shift+Up selects back", 2, 2, {{WXK_UP, true, false}}, 2, {1, 2}, true},
+        {"Right past a line's end", 1, 3, {{WXK_RIGHT, false, false}}, 1, {2, 0}, false},
+        {"Left before a line's start", 2, 0, {{WXK_LEFT, false, false}}, 2, {1, 3}, false},
+        {"Ctrl+Shift+End goes as Ctrl+End", 0, 5, {{WXK_END, true, true}}, last, {last, 0}, false},
+        {"Alt+Down does nothing", 0, 4, {{WXK_DOWN, false, false, true}}, 0, {0, 4}, false},
+        {"Alt+Page Down does nothing",
+         0,
+         4,
+         {{WXK_PAGEDOWN, false, false, true}},
+         0,
+         {0, 4},
+         false},
+        {"Alt+Left does nothing", 0, 4, {{WXK_LEFT, false, false, true}}, 0, {0, 4}, false},
+        {"Ctrl+Shift+Home goes as Ctrl+Home", 2, 4, {{WXK_HOME, true, true}}, 0, {0, 4}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PressAsTyped(view, WXK_HOME, false, true); // back to the top
+        ClickAtCharacter(view, c.row, c.col, false);
+        for (const Key& key : c.keys)
+            PressAsTyped(view, key.code, key.shift, key.control, key.alt);
+        EXPECT_EQ(std::vector<int>{c.listed}, view.GetSelectedRows());
+        EXPECT_EQ(c.caret, ShownCaret(view));
+        const int caretRow = c.caret.first - view.GetTopRow();
+        const int selected = SelectedPixels(view, caretRow, 0, 16) +
+                             (caretRow > 0 ? SelectedPixels(view, caretRow - 1, 0, 16) : 0) +
+                             SelectedPixels(view, caretRow + 1, 0, 16);
+        EXPECT_EQ(c.selects, selected > 0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,12 @@
+// Who moves the editing caret when a key moves a text pane's focused row: the caret
+// goes with the row. User-interface thread only.
+#pragma once
+
+class zdxRowKeyOwner
+{
+public:
+    virtual ~zdxRowKeyOwner() = default;
+    // A key moved the focused row of pane 1 to 3 to row; lineStart puts the caret at
+    // the start of the row's line instead of keeping its column.
+    virtual void RowMovedByKey(int pane, int row, bool lineStart) = 0;
+};
