@@ -189,8 +189,9 @@ TEST_P(WordWrap, NextAndPreviousBringEachDifferencesFirstPieceIntoView)
         // The active-line window shows the block's line, not a line further up.
         int bottom = 0;
         page.TextController()->GetBottomLine(1, bottom);
-        if (shown.first1 > 0)
+        if (shown.first1 > 0) {
             EXPECT_EQ(bottom, shown.first1) << "block " << block;
+        }
     }
     ExpectStaysAtTheEnd(page, kNext);
     for (size_t block = hunks.size() - 1; block-- > 0;) {
