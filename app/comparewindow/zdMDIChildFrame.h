@@ -280,6 +280,10 @@ public:
     zdxTextLoadHost* GetLoadHost() override { return this; }
     zdxMergeCommandHost* GetMergeCommandHost() override;
     zdxTextLayoutView* GetLayoutView() override;
+    // The 1-based place of a virtual row's first display row (from 0) among the
+    // difference or match rows of pane list (1-3); 0 without a wrapped table.
+    int GetWrappedMatchNumByVirtLineNum(unsigned char list, int row) override;
+    int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char list, int row) override;
     zdxNavigationWindow* GetNavigationWindow() override;
     bool HasTextViews(bool threeWay) const override;
     zdxTextPaneList* GetPaneList(int pane) override;

@@ -18,6 +18,20 @@ void zdMDIChildFrame::SplitFunctionsBlock()
     m_modes->UpdateLinesBlock(0, 1, 0);
 }
 
+int zdMDIChildFrame::GetWrappedMatchNumByVirtLineNum(unsigned char list, int row)
+{
+    return m_layoutView && list >= 1 && list <= 3
+               ? m_layoutView->Wrapped(list).GetWrappedMatchNumByVirtLineNum(row)
+               : 0;
+}
+
+int zdMDIChildFrame::GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char list, int row)
+{
+    return m_layoutView && list >= 1 && list <= 3
+               ? m_layoutView->Wrapped(list).GetWrappedDiffAndFakeNumByVirtLineNum(row)
+               : 0;
+}
+
 void zdMDIChildFrame::BindPaneWrapping(CListCtrlText3Ex* view)
 {
     view->Bind(wxEVT_SIZE, [this, view](wxSizeEvent& event) {

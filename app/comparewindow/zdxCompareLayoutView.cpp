@@ -298,6 +298,6 @@ void zdxCompareLayoutView::GetWrappedBlock(int item, int pane, int& firstRow, in
         return;
     }
     const stWrappedBlock& block = rows.Rows()[static_cast<size_t>(item)];
-    firstRow = rows.GetWrappedItemByLine(block.virtualRow);
+    firstRow = block.virtualRow;
     kind = block.rowType;
 }

@@ -589,8 +589,8 @@ private:
     int& BottomRowOf(int pane);
     int& BottomLineOf(int pane);
     int& BottomDiffOf(int pane);
-    // The list row shown for a bottom-line row in the show mode; kind the wrapped
-    // block's kind, -1 when none.
+    // The line-table row of a list row of the show mode; kind the wrapped block's
+    // kind, -1 when none.
     int MapBottomRow(int pane, int slot, int row, int& kind) const;
     void BringPairInStep(int keepNav);
     void SyncRelation(int activePane, int partnerPane, int ensure, int row);

@@ -106,11 +106,12 @@ int CTextModes::GetVirtLineByRealOnShow(unsigned char slot, int pane, int line, 
         if (selected.empty())
             return 0;
         const int item = selected.front();
+        // The wrapped lists count their rows from 0 and answer rows from 0.
         if (previous == 2)
-            row = wrapped && view ? view->GetWrappedVirtLineNumByMatchNum(pane, item + 1)
+            row = wrapped && view ? view->GetWrappedVirtLineNumByMatchNum(pane, item) + 1
                                   : m_pTextWrapper->GetVirtLineNumByMatchNum(slot, item + 1);
         else if (previous == 1)
-            row = wrapped && view ? view->GetWrappedVirtLineNumByDiffAndFakeNum(pane, item + 1)
+            row = wrapped && view ? view->GetWrappedVirtLineNumByDiffAndFakeNum(pane, item) + 1
                                   : m_pTextWrapper->GetVirtLineNumByDiffAndFakeNum(slot, item + 1);
         else
             row = item + 1;
@@ -120,17 +121,15 @@ int CTextModes::GetVirtLineByRealOnShow(unsigned char slot, int pane, int line, 
     const int mode = m_pFrame->GetShowMode();
     if (mode == 0)
         return wrapped && view ? view->GetWrappedItemByLine(row - 1, pane) + 1 : row;
-    // The maps number the rows of a show mode from 2 (0 for a row the mode does not
-    // show); the panes' items count from 0, so the row's number is one less.
-    int number = 0;
+    // The wrapped rows' place counts from 1, like the result; the maps number the
+    // rows of a show mode from 2 (0 for a row the mode does not show).
     if (wrapped && view) {
         const auto list = static_cast<unsigned char>(pane);
-        number = mode == 1 ? m_pFrame->GetWrappedDiffAndFakeNumByVirtLineNum(list, row - 1)
-                           : m_pFrame->GetWrappedMatchNumByVirtLineNum(list, row - 1);
-    } else {
-        number = mode == 1 ? m_pTextWrapper->GetDiffAndFakeNumByVirtLineNum(slot, row)
-                           : m_pTextWrapper->GetMatchNumByVirtLineNum(slot, row);
+        return mode == 1 ? m_pFrame->GetWrappedDiffAndFakeNumByVirtLineNum(list, row - 1)
+                         : m_pFrame->GetWrappedMatchNumByVirtLineNum(list, row - 1);
     }
+    const int number = mode == 1 ? m_pTextWrapper->GetDiffAndFakeNumByVirtLineNum(slot, row)
+                                 : m_pTextWrapper->GetMatchNumByVirtLineNum(slot, row);
     return std::max(number - 1, 0);
 }
 

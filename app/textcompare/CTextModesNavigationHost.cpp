@@ -93,10 +93,11 @@ int CTextModesNavigationHost::GetBottomLine(int pane)
     return line;
 }
 
-// The active side's bottom line also decides the next / previous availability.
+// The active side's bottom line also decides the next / previous availability. The
+// navigator's rows are line-table rows already: they are not list rows to map.
 void CTextModesNavigationHost::SetBottomLine(int pane, int row, bool active)
 {
-    m_modes.SetBottomLine(pane, row, 1, 0, active ? 1 : 0, 0);
+    m_modes.SetBottomLine(pane, row, 0, 0, active ? 1 : 0, 0);
 }
 
 int CTextModesNavigationHost::ListRow(int pane, int row) const

@@ -217,6 +217,7 @@ int CTextModes::MapBottomRow(int pane, int slot, int row, int& kind) const
     const int mode = m_pFrame->GetShowMode();
     zdxTextLayoutView* view = LayoutView();
     if (LongLinesWrapped() && view && mode == 0) {
+        // A display row stands for the line-table row of its line.
         int first = -1;
         view->GetWrappedBlock(row, pane, first, kind);
         if (kind >= 2)
@@ -225,13 +226,14 @@ int CTextModes::MapBottomRow(int pane, int slot, int row, int& kind) const
     }
     if (mode != 1 && mode != 2)
         return row;
-    int mapped = 0;
-    if (LongLinesWrapped() && view)
-        mapped = mode == 1 ? view->GetWrappedVirtLineNumByDiffAndFakeNum(pane, row + 1)
-                           : view->GetWrappedVirtLineNumByMatchNum(pane, row + 1);
-    else
-        mapped = mode == 1 ? m_pTextWrapper->GetVirtLineNumByDiffAndFakeNum(slot, row + 1)
-                           : m_pTextWrapper->GetVirtLineNumByMatchNum(slot, row + 1);
+    if (LongLinesWrapped() && view) {
+        // The wrapped lists count from 0 and answer line-table rows from 0, -1 for none.
+        const int mapped = mode == 1 ? view->GetWrappedVirtLineNumByDiffAndFakeNum(pane, row)
+                                     : view->GetWrappedVirtLineNumByMatchNum(pane, row);
+        return mapped >= 0 ? mapped : row;
+    }
+    const int mapped = mode == 1 ? m_pTextWrapper->GetVirtLineNumByDiffAndFakeNum(slot, row + 1)
+                                 : m_pTextWrapper->GetVirtLineNumByMatchNum(slot, row + 1);
     return mapped - 1 >= 1 ? mapped - 1 : row;
 }
 

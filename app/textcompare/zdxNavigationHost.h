@@ -46,7 +46,8 @@ public:
     // --- bottom lines, pages and maps of the text view
     // The real line the bottom line of pane 1 to 3 shows.
     virtual int GetBottomLine(int pane) = 0;
-    // The bottom line of pane 1 to 3 shows list row `row`; active marks the active side.
+    // The bottom line of pane 1 to 3 shows line-table row `row` (from 0); active marks
+    // the active side.
     virtual void SetBottomLine(int pane, int row, bool active) = 0;
     virtual void RepaintBottomLines() = 0;
     // The list row of pane 1 to 3 that shows 0-based virtual row `row` (its first

@@ -146,8 +146,8 @@ public:
     virtual int GetWrappedMatchCount(int pane) const = 0;
     virtual int GetWrappedVirtLineNumByDiffAndFakeNum(int pane, int k) const = 0;
     virtual int GetWrappedVirtLineNumByMatchNum(int pane, int k) const = 0;
-    // The wrapped block of a list item: its first row and its kind (0 when the item
-    // is not in the table, firstRow then -1).
+    // The wrapped block of a list item: the line-table row (from 0) of its line and its
+    // kind (0 when the item is not in the table, firstRow then -1).
     virtual void GetWrappedBlock(int item, int pane, int& firstRow, int& kind) const = 0;
     // The width of a wrapped row in characters.
     virtual int GetWrapWidth(int pane) const = 0;

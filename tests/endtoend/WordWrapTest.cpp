@@ -186,6 +186,11 @@ TEST_P(WordWrap, NextAndPreviousBringEachDifferencesFirstPieceIntoView)
             << "block " << block;
         EXPECT_GE(row, view.GetTopRow()) << "block " << block;
         EXPECT_LT(row, view.GetTopRow() + view.GetVisibleRowCount()) << "block " << block;
+        // The active-line window shows the block's line, not a line further up.
+        int bottom = 0;
+        page.TextController()->GetBottomLine(1, bottom);
+        if (shown.first1 > 0)
+            EXPECT_EQ(bottom, shown.first1) << "block " << block;
     }
     ExpectStaysAtTheEnd(page, kNext);
     for (size_t block = hunks.size() - 1; block-- > 0;) {
@@ -222,6 +227,34 @@ TEST_P(WordWrap, MergesUndoneOneByOneLeaveTheFirstFileAsItWas)
     const DiffCounts expected = CountsOf(hunks);
     EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
     ExpectLinesFitAndAreWhole(page, 1, first);
+}
+
+TEST_P(WordWrap, ShowingDifferencesOrMatchesKeepsTheSelectedLineSelected)
+{
+    zdxSessionPage& page = Wrapped();
+    // A line of the first file in a block near the middle, and a line both files share
+    // below it.
+    size_t block = hunks.size() / 2;
+    while (block < hunks.size() && hunks[block].kind == 'a')
+        ++block;
+    ASSERT_LT(block, hunks.size());
+    ASSERT_TRUE(ClickLineOf(page, 1, hunks[block].first1, hunks[block].last1, true));
+    const int changed = Row(page, 1, SelectedRow(page)).realLine;
+    ASSERT_TRUE(Run(page, kShowDifferences));
+    EXPECT_EQ(Row(page, 1, SelectedRow(page)).realLine, changed);
+    ASSERT_TRUE(Run(page, kShowAll));
+    EXPECT_EQ(Row(page, 1, SelectedRow(page)).realLine, changed);
+
+    int shared = 0;
+    for (int row = SelectedRow(page); row < page.PaneView(1)->GetItemCount() && !shared; ++row)
+        if (Row(page, 1, row).realLine > changed && !ShowsDifference(page, 1, row))
+            shared = Row(page, 1, row).realLine;
+    ASSERT_GT(shared, 0);
+    ASSERT_TRUE(ClickLine(page, 1, shared));
+    ASSERT_TRUE(Run(page, kShowMatching));
+    EXPECT_EQ(Row(page, 1, SelectedRow(page)).realLine, shared);
+    ASSERT_TRUE(Run(page, kShowAll));
+    EXPECT_EQ(Row(page, 1, SelectedRow(page)).realLine, shared);
 }
 
 INSTANTIATE_TEST_SUITE_P(RealPairs, WordWrap, ::testing::ValuesIn(kRealPairs),

@@ -108,8 +108,12 @@ public:
         pixels = bar * 7;
     }
 
-    // Without wrapping tables: every line is one row.
-    int GetWrappedItemByLine(int line, int) const override { return line; }
+    // Without wrapping tables: every line is one row, unless wrappedItems says otherwise.
+    int GetWrappedItemByLine(int line, int) const override
+    {
+        const auto found = wrappedItems.find(line);
+        return found == wrappedItems.end() ? line : found->second;
+    }
     int GetWrappedDiffAndFakeCount(int) const override { return 0; }
     int GetWrappedMatchCount(int) const override { return 0; }
     int GetWrappedVirtLineNumByDiffAndFakeNum(int, int k) const override { return k; }
@@ -121,6 +125,7 @@ public:
     }
     int GetWrapWidth(int) const override { return 0; }
     void SplitOnWrappedBlocks(int, int, int) override { ++splits; }
+    std::map<int, int> wrappedItems; // line-table row -> first display row
 
     bool Shown(int part) const
     {

@@ -5,6 +5,7 @@
 #include "textview/model/BookmarkRows.h"
 
 #include "encoding/TextEncodings.h"
+#include "textcompare/CTextModesLayoutViewFake.h"
 #include "textcompare/CTextModesMergeFixture.h"
 #include "textcompare/WrappedRowIndex.h"
 #include "textview/model/CBookmarkList.h"
@@ -247,6 +248,31 @@ TEST_F(RowContentTest, ABookmarkedLineIsFoundInEveryShowMode)
     EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 4));
     host->showMode = 7;
     EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 3));
+}
+
+// With long lines wrapped the row is the first piece of the line in the wrapped list.
+TEST_F(RowContentTest, ABookmarkedLineIsFoundOnItsFirstWrappedRow)
+{
+    Start("a\nb\nc\n", "a\nb\nX\nc\n");
+    LayoutViewFake view;
+    view.wrappedItems = {{3, 7}};
+    host->layoutView = &view;
+    host->session.wrapLongLines = true;
+    EXPECT_EQ(7, RowOfBookmark(*modes, 0, 3));
+    // Differences only: the wrapped list answers the place of line-table row 2 (from 0)
+    // of pane 2 from 1; a matching line stays hidden.
+    host->showMode = 1;
+    host->wrappedAnswer = 5;
+    EXPECT_EQ(4, RowOfBookmark(*modes, 1, 3));
+    ASSERT_FALSE(host->wrappedAsks.empty());
+    EXPECT_EQ(std::make_pair(2, 2), host->wrappedAsks.back());
+    EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 4));
+    host->showMode = 2;
+    host->wrappedAnswer = 3;
+    EXPECT_EQ(2, RowOfBookmark(*modes, 1, 4));
+    EXPECT_EQ(std::make_pair(2, 3), host->wrappedAsks.back());
+    EXPECT_EQ(-1, RowOfBookmark(*modes, 1, 3));
+    host->layoutView = nullptr;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextLayoutView.h"
 #include "textcompare/zdxTextModesHost.h"
 
 namespace textview {
@@ -43,6 +44,30 @@ BookmarkTarget TargetOf(const CBookmarkList::list_item& bookmark, const wxString
 
 namespace textview {
 
+namespace {
+
+// The list row (from 0) of line-table row `row` (from 1) among the wrapped rows of the
+// show mode; -1 when the mode hides it. The wrapped lists number line-table rows from 0.
+int WrappedRowOf(CTextModes& modes, int slot, int row, int mode)
+{
+    zdxTextModesHost& host = *modes.GetTextModesHost();
+    const int pane = slot == 0 ? 1 : slot == 3 ? 3 : 2;
+    if (mode == 0) {
+        zdxTextLayoutView* view = host.GetLayoutView();
+        return view ? view->GetWrappedItemByLine(row - 1, pane) : row - 1;
+    }
+    const bool matching =
+        modes.m_pTextWrapper->GetDiff(static_cast<unsigned char>(slot), row, 0) == 0;
+    if (matching != (mode == 2))
+        return -1;
+    const auto list = static_cast<unsigned char>(pane);
+    const int number = mode == 1 ? host.GetWrappedDiffAndFakeNumByVirtLineNum(list, row - 1)
+                                 : host.GetWrappedMatchNumByVirtLineNum(list, row - 1);
+    return number >= 1 ? number - 1 : -1;
+}
+
+} // namespace
+
 int RowOfBookmark(CTextModes& modes, int slot, std::int64_t line)
 {
     CMainTextWrapper* access = modes.m_pTextWrapper.get();
@@ -52,19 +77,17 @@ int RowOfBookmark(CTextModes& modes, int slot, std::int64_t line)
     const int row = access->GetVirtualLineNum(s, static_cast<int>(line));
     if (row < 1)
         return -1;
-    int shown = row;
-    switch (modes.GetTextModesHost()->GetShowMode()) {
-    case 0:
-        break;
-    case 1:
-        shown = access->GetDiffAndFakeNumByVirtLineNum(s, row);
-        break;
-    case 2:
-        shown = access->GetMatchNumByVirtLineNum(s, row);
-        break;
-    default:
+    const int mode = modes.GetTextModesHost()->GetShowMode();
+    if (mode < 0 || mode > 2)
         return -1;
-    }
+    // Wrapped panes list a line from the first row of its pieces.
+    if (modes.HasSession() && modes.GetTextModesHost()->Session().wrapLongLines)
+        return WrappedRowOf(modes, slot, row, mode);
+    int shown = row;
+    if (mode == 1)
+        shown = access->GetDiffAndFakeNumByVirtLineNum(s, row);
+    else if (mode == 2)
+        shown = access->GetMatchNumByVirtLineNum(s, row);
     return shown >= 1 ? shown - 1 : -1;
 }
 
