@@ -414,7 +414,10 @@ private:
     // Home (end false) and End: the caret to its line's start or end.
     void CaretToLineEdge(CListCtrlText3Ex& view, bool end, bool extend);
     // The caret goes with a row a key moved, keeping its column.
-    void RowMovedByKey(int pane, int row, bool lineStart) override;
+    void RowMovedByKey(int pane, int from, int row, bool lineStart) override;
+    // The first character of the row that shows the editing caret, row from when it
+    // does (a caret at a wrapped row's end stands at the next row's start as well).
+    int CaretRowStart(int pane, int from);
     // The caret placed where rule takes it from the caret, in the caret's slot.
     void
     MoveCaret(CListCtrlText3Ex& view, bool extend,

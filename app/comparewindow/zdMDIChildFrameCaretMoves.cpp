@@ -2,7 +2,7 @@
 // button held selects characters from where it was pressed, or, when the press was on
 // selected text, shows with the caret where the text would go on release; the arrow
 // keys, Shift with Up or Down, Home and End move the caret, with Shift selecting as it
-// goes.
+// goes; keys that move a pane's row take the caret along.
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "comparewindow/model/CaretStep.h"
@@ -69,31 +69,54 @@ void zdMDIChildFrame::MoveCaret(
     view.Refresh(false);
 }
 
-void zdMDIChildFrame::RowMovedByKey(int pane, int row, bool lineStart)
+void zdMDIChildFrame::RowMovedByKey(int pane, int from, int row, bool lineStart)
 {
     CListCtrlText3Ex* view = PaneView(pane);
     if (!view || !IsTextMode(GetCompareMode()))
         return;
     PaneEditing& editing = Editing();
     const stCaretPlace at{editing.CaretLine(), editing.CaretColumn()};
+    const int rowCol = at.col - CaretRowStart(pane, from);
     textview::RowContent content;
     stShownPiece piece;
     if (!ShownPiece(*view, row, content, piece)) {
         // A row without a line takes no caret; the column waits for the next line.
-        m_rowCaret.Follow(editing.CaretPane(), at, 0);
+        m_rowCaret.Follow(editing.CaretPane(), at, rowCol, 0);
         editing.ResetCaret();
         m_rowCaret.Left(0, at);
         MoveCaretMark();
         view->Refresh(false);
         return;
     }
-    const int kept = m_rowCaret.Follow(editing.CaretPane(), at, piece.endChar);
-    const stCaretPlace to{content.realLine,
-                          lineStart ? piece.firstChar : std::max(kept, piece.firstChar)};
+    const int kept = m_rowCaret.Follow(editing.CaretPane(), at, rowCol,
+                                       std::max(0, piece.endChar - piece.firstChar));
+    const stCaretPlace to{content.realLine, piece.firstChar + (lineStart ? 0 : kept)};
     editing.PlaceCaret(pane, static_cast<unsigned char>(content.slot), to.line, to.col, false);
     if (lineStart)
         m_rowCaret = RowCaretColumn(); // the next run starts from the line's start
     m_rowCaret.Left(pane, to);
     MoveCaretMark();
     view->Refresh(false);
+}
+
+int zdMDIChildFrame::CaretRowStart(int pane, int from)
+{
+    PaneEditing& editing = Editing();
+    CListCtrlText3Ex* view = PaneView(editing.CaretPane());
+    if (!view || !m_modes)
+        return 0;
+    const unsigned char slot = editing.Selection().slot;
+    textview::RowContent content;
+    stShownPiece piece;
+    const int col = editing.CaretColumn();
+    if (pane == editing.CaretPane() && ShownPiece(*view, from, content, piece) &&
+        content.realLine == editing.CaretLine() && content.slot == slot && col >= piece.firstChar &&
+        col <= piece.endChar)
+        return piece.firstChar;
+    const int virtualRow =
+        m_modes->m_pTextWrapper->GetVirtualLineNum(slot, editing.CaretLine()) - 1;
+    if (virtualRow < 0)
+        return 0;
+    const int row = ListRowOfCharacter(editing.CaretPane(), slot, virtualRow, col);
+    return ShownPiece(*view, row, content, piece) ? piece.firstChar : 0;
 }

@@ -470,7 +470,7 @@ void CListCtrlText3Ex::OnKeyDown(wxKeyEvent& event)
     MoveSelection(row);
     // The caret goes with the row; Ctrl+End puts it at the last line's start.
     if (zdxRowKeyOwner* owner = m_group.RowKeyOwner())
-        owner->RowMovedByKey(m_pane, row, code == WXK_END);
+        owner->RowMovedByKey(m_pane, focused, row, code == WXK_END);
 }
 
 CInPlaceEdit* CListCtrlText3Ex::Editor() const

@@ -6,7 +6,7 @@ class zdxRowKeyOwner
 {
 public:
     virtual ~zdxRowKeyOwner() = default;
-    // A key moved the focused row of pane 1 to 3 to row; lineStart puts the caret at
-    // the start of the row's line instead of keeping its column.
-    virtual void RowMovedByKey(int pane, int row, bool lineStart) = 0;
+    // A key moved the focused row of pane 1 to 3 from row from to row; lineStart puts
+    // the caret at the start of the row's line instead of keeping its column.
+    virtual void RowMovedByKey(int pane, int from, int row, bool lineStart) = 0;
 };

@@ -481,6 +481,27 @@ TEST_F(CompareWindowEditingTest, OnWrappedRowsTheCaretAndSelectionNameTheLinesCh
     EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{2});
     EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 4 * cw, 2 * h));
 
+    // Up and Down keep the caret's place in its row from piece to piece.
+    const auto press = [&](int code) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.SetEventObject(w.PaneView(1));
+        w.PaneView(1)->GetEventHandler()->ProcessEvent(key);
+    };
+    ClickAt(1, 1, 3);
+    press(WXK_DOWN);
+    EXPECT_EQ(editing.CaretColumn(), width + 3);
+    EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 3 * cw, 2 * h));
+    press(WXK_UP);
+    press(WXK_UP); // onto "top", no longer than the column
+    EXPECT_EQ(editing.CaretLine(), 1);
+    EXPECT_EQ(CaretAt(1), wxPoint(TextLeft(1) + 3 * cw, 0));
+    ClickAt(1, 1, -1); // the first piece's last character
+    const int pieceEnd = editing.CaretColumn();
+    press(WXK_DOWN);
+    press(WXK_UP);
+    EXPECT_EQ(editing.CaretColumn(), pieceEnd) << "back at the first piece's end";
+
     // The one-line editor opened on a piece edits its whole line.
     CListCtrlText3Ex& view = *w.PaneView(1);
     for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP})

@@ -9,9 +9,10 @@
 class RowCaretColumn
 {
 public:
-    // The caret's column on a line of length characters, the caret now standing at
-    // at in pane (pane 0: no caret shown).
-    int Follow(int pane, const stCaretPlace& at, int length);
+    // The caret's column on a row of length characters, the caret now standing at
+    // at in pane (pane 0: no caret shown), rowCol characters into its row. With long
+    // lines wrapped the columns count from the start of the row, not of the line.
+    int Follow(int pane, const stCaretPlace& at, int rowCol, int length);
     // Where the move left the caret; pane 0 when the row has no line to take it.
     void Left(int pane, const stCaretPlace& at);
 
