@@ -33,10 +33,8 @@ protected:
         details.m_nCompareMode = mode;
         for (size_t side = 0; side < names.size(); ++side)
             details.SetSidePath(static_cast<int>(side) + 1, PathOf(names[side]));
-        zdxSessionPage* page = frame->NewSession(details);
+        zdxSessionPage* page = MainFrame::Compared(details);
         EXPECT_NE(page, nullptr);
-        page->StartComparison();
-        EXPECT_TRUE(Finished(*page));
         return *page;
     }
     // A click on the first row of a text pane makes it the active one.

@@ -27,13 +27,8 @@ TEST_F(LineEditorCommands, CutCopyAndPasteActOnTheOpenLineEditor)
     const std::string second = files.File("second.txt");
     TempDir::WriteFile(first, "alpha\nbeta\n");
     TempDir::WriteFile(second, "alpha\nBETA\n");
-    zdSessionDetails details;
-    details.SetSidePath(1, wxString::FromUTF8(first));
-    details.SetSidePath(2, wxString::FromUTF8(second));
-    zdxSessionPage* page = frame->NewSession(details);
+    zdxSessionPage* page = Compared(first, second);
     ASSERT_NE(page, nullptr);
-    page->StartComparison();
-    ASSERT_TRUE(Finished(*page));
     frame->Show();
     frame->Raise();
     CListCtrlText3Ex& view = *page->PaneView(1);

@@ -65,6 +65,25 @@ protected:
         }
         return !page.IsCompareRunning();
     }
+    // A new tab over details, its comparison started and its result shown; null when it
+    // could not be opened or did not finish. Templates, so that only the tests that open
+    // sessions need the session page's header.
+    template <typename Details> auto Compared(const Details& details)
+    {
+        auto* page = frame->NewSession(details);
+        if (page)
+            page->StartComparison();
+        return page && Finished(*page) ? page : nullptr;
+    }
+    // The same over two files on sides 1 and 2.
+    template <typename Details = zdSessionDetails>
+    auto Compared(const std::string& first, const std::string& second)
+    {
+        Details details;
+        details.SetSidePath(1, wxString::FromUTF8(first));
+        details.SetSidePath(2, wxString::FromUTF8(second));
+        return Compared(details);
+    }
     // The text on the system clipboard, "(closed)" or "(empty)" without one.
     static wxString ClipboardText()
     {

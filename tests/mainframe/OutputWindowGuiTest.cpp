@@ -42,17 +42,8 @@ protected:
     // A new tab comparing the two files, its result shown.
     zdxSessionPage& Compared()
     {
-        zdSessionDetails details;
-        details.SetSidePath(1, wxString::FromUTF8(first));
-        details.SetSidePath(2, wxString::FromUTF8(second));
-        zdxSessionPage* page = frame->NewSession(details);
+        zdxSessionPage* page = MainFrame::Compared(first, second);
         EXPECT_NE(page, nullptr);
-        page->StartComparison();
-        EXPECT_TRUE(PumpUntil([&] { return !page->IsCompareRunning(); }, 20));
-        for (int pass = 0; pass < 10; ++pass) {
-            wxYield();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
         return *page;
     }
     std::vector<wxString> Rows(zdxListBox* list) const

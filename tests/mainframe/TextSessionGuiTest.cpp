@@ -86,16 +86,7 @@ protected:
         return *page;
     }
     // A new tab comparing the two files, its result shown; null when it did not finish.
-    zdxSessionPage* NewComparedTab()
-    {
-        zdSessionDetails details;
-        details.SetSidePath(1, wxString::FromUTF8(first));
-        details.SetSidePath(2, wxString::FromUTF8(second));
-        zdxSessionPage* page = frame->NewSession(details);
-        if (page)
-            page->StartComparison();
-        return page && Finished(*page) ? page : nullptr;
-    }
+    zdxSessionPage* NewComparedTab() { return MainFrame::Compared(first, second); }
     zdxSessionPage& Compared()
     {
         zdxSessionPage& page = Start({first, second});
