@@ -29,19 +29,23 @@ bool ToolkitReady()
 }
 
 // Line i of file f: 200 characters; every 100th line differs between the files, and
-// so does the block of rows the benchmarks paint around the middle.
+// so does the block of rows the benchmarks paint around the middle. Numbers have seven
+// digits and a changed line differs in the same five columns, so every file length
+// paints the same rows but for their numbers.
 std::string FileText(int lines, int file)
 {
     std::string text;
     text.reserve(static_cast<size_t>(lines) * 201);
     const int block = lines / 2;
     for (int i = 0; i < lines; ++i) {
-        std::string line = "line " + std::to_string(i) + "\t";
-        const bool changed = i % 100 == 0 || (i >= block && i < block + 3 * kRows);
+        const std::string number = std::to_string(i);
+        std::string line = "line " + std::string(7 - number.size(), '0') + number + "\t";
         while (line.size() < 200)
-            line += changed && line.size() % 40 == 20 ? std::string(1, char('A' + file))
-                                                      : std::string("word ");
+            line += "word ";
         line.resize(200);
+        if (i % 100 == 0 || (i >= block && i < block + 3 * kRows))
+            for (size_t column = 20; column < line.size(); column += 40)
+                line[column] = static_cast<char>('A' + file);
         text += line + "\n";
     }
     return text;
