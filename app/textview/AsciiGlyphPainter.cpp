@@ -62,8 +62,10 @@ void cairo_show_glyphs(_cairo* cr, const zd_cairo_glyph* glyphs, int count);
 
 struct AsciiGlyphPainter::Native
 {
+    Native() { batches.swap(Spare()); }
     ~Native()
     {
+        Spare().swap(batches);
         if (font)
             g_object_unref(font);
         if (context)
@@ -83,6 +85,12 @@ struct AsciiGlyphPainter::Native
     };
     std::vector<Batch> batches;
     size_t used = 0; // batches holding glyphs; the rest keep their room for reuse
+    // The batches of the last painter, so a paint does not grow its lists anew.
+    static std::vector<Batch>& Spare()
+    {
+        static std::vector<Batch> spare;
+        return spare;
+    }
 };
 
 AsciiGlyphPainter::AsciiGlyphPainter(std::unique_ptr<Native> native) : m_native(std::move(native))

@@ -59,10 +59,21 @@ CZDUniDraw::Gutter CZDUniDraw::GutterOf(wxDC& dc, CTextModes& modes, int pane,
     return gutter;
 }
 
+bool CZDUniDraw::CoversRow(const textview::RowFill& fill) const
+{
+    return fill.toColour == RowColour::None && !fill.hatched &&
+           Colour(fill.colour, false).Alpha() == wxALPHA_OPAQUE;
+}
+
 void CZDUniDraw::drawitem_SetLineBkColor(wxDC& dc, const wxRect& rect,
                                          const textview::RowStyle& style)
 {
-    for (int i = 0; i < style.fillCount; ++i) {
+    // A solid fill covers the whole row: what comes before it is never seen.
+    int first = 0;
+    for (int i = style.fillCount - 1; i > 0 && first == 0; --i)
+        if (CoversRow(style.fills[i]))
+            first = i;
+    for (int i = first; i < style.fillCount; ++i) {
         const textview::RowFill& fill = style.fills[i];
         if (fill.toColour != RowColour::None) {
             dc.GradientFillLinear(wxRect(rect.x, rect.y, rect.width, rect.height - 1),
@@ -184,9 +195,7 @@ bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowCont
         return false;
     const wxColour common = Dimmed(text, background);
     const size_t from = static_cast<size_t>(row.runs.front().begin);
-    const bool ascii =
-        AsciiGlyphPainter::IsAscii(row.line.text, from, static_cast<size_t>(row.runs.back().end));
-    if (m_glyphs && ascii) {
+    if (DrawsByGlyphs(row)) {
         const double advance = m_glyphs->Advance();
         for (const textview::TextRun& run : row.runs) {
             const double x = at.x + (run.begin - from) * advance;
@@ -202,6 +211,13 @@ bool CZDUniDraw::CharHighlighting(wxDC& dc, wxPoint& at, const textview::RowCont
     }
     dc.SetTextForeground(text);
     return true;
+}
+
+bool CZDUniDraw::DrawsByGlyphs(const textview::RowContent& row) const
+{
+    return m_glyphs && !row.runs.empty() &&
+           AsciiGlyphPainter::IsAscii(row.line.text, static_cast<size_t>(row.runs.front().begin),
+                                      static_cast<size_t>(row.runs.back().end));
 }
 
 void CZDUniDraw::drawitem_Frame(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
@@ -243,6 +259,14 @@ void CZDUniDraw::DrawClippedText(wxDC& dc, const wxRect& rect, const textview::R
                                  const wxColour& text, const wxColour& background, int left)
 {
     wxPoint at(rect.x + left, rect.y);
+    // The glyph painter places unselected text by column from the left edge on and
+    // draws it after every row's background, unclipped: a clip would change nothing.
+    const bool selection = std::any_of(row.runs.begin(), row.runs.end(),
+                                       [](const textview::TextRun& run) { return run.selected; });
+    if (DrawsByGlyphs(row) && !selection) {
+        CharHighlighting(dc, at, row, text, background);
+        return;
+    }
     dc.SetClippingRegion(
         wxRect(at.x, rect.y, std::max(0, rect.GetRight() - at.x + 1), rect.height));
     CharHighlighting(dc, at, row, text, background);

@@ -60,6 +60,10 @@ public:
     wxColour Colour(textview::RowColour colour, bool foreground) const;
 
 private:
+    // A fill that hides every fill painted before it on the row.
+    bool CoversRow(const textview::RowFill& fill) const;
+    // The row's runs are drawn by the glyph painter.
+    bool DrawsByGlyphs(const textview::RowContent& row) const;
     // The row's text from left on, clipped to the row, on background.
     void DrawClippedText(wxDC& dc, const wxRect& rect, const textview::RowContent& row,
                          const wxColour& text, const wxColour& background, int left);
