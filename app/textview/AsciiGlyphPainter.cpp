@@ -62,10 +62,12 @@ void cairo_show_glyphs(_cairo* cr, const zd_cairo_glyph* glyphs, int count);
 
 struct AsciiGlyphPainter::Native
 {
-    Native() { batches.swap(Spare()); }
     ~Native()
     {
-        Spare().swap(batches);
+        for (Batch& batch : batches) {
+            batch.glyphs.clear();
+            Spare().push_back(std::move(batch.glyphs));
+        }
         if (font)
             g_object_unref(font);
         if (context)
@@ -85,11 +87,12 @@ struct AsciiGlyphPainter::Native
     };
     std::vector<Batch> batches;
     size_t used = 0; // batches holding glyphs; the rest keep their room for reuse
-    // The batches of the last painter, so a paint does not grow its lists anew.
-    static std::vector<Batch>& Spare()
+    // The glyph lists of the last painters, so a paint does not grow its lists anew.
+    // Never destroyed: a window may paint while static objects are torn down.
+    static std::vector<std::vector<zd_cairo_glyph>>& Spare()
     {
-        static std::vector<Batch> spare;
-        return spare;
+        static auto* spare = new std::vector<std::vector<zd_cairo_glyph>>;
+        return *spare;
     }
 };
 
@@ -161,8 +164,13 @@ void AsciiGlyphPainter::Draw(const std::wstring& text, size_t from, size_t to, d
     while (b < n.used && n.batches[b].colour != colour)
         ++b;
     if (b == n.used) {
-        if (n.used == n.batches.size())
+        if (n.used == n.batches.size()) {
             n.batches.emplace_back();
+            if (!Native::Spare().empty()) {
+                n.batches.back().glyphs = std::move(Native::Spare().back());
+                Native::Spare().pop_back();
+            }
+        }
         n.batches[n.used++].colour = colour;
     }
     std::vector<zd_cairo_glyph>& glyphs = n.batches[b].glyphs;
