@@ -14,6 +14,7 @@
 #include "ChildRun.h"
 #include "EditedPair.h"
 #include "LineDiffHost.h"
+#include "SourcePairs.h"
 #include "diff/CDiff.h"
 #include "textmodel/LineTableArena.h"
 
@@ -23,7 +24,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -31,10 +31,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#ifndef ZD_SOURCE_DIR
-#define ZD_SOURCE_DIR "."
-#endif
 
 namespace {
 
@@ -64,11 +60,6 @@ struct PairFolder
     std::string B() const { return path + "/b.txt"; }
 };
 
-const char* const kWords[] = {"alpha", "beta",   "gamma", "delta", "value", "count", "index",
-                              "table", "return", "if",    "else",  "while", "for",   "int",
-                              "char",  "const",  "size",  "next",  "prev",  "node",  "list",
-                              "item",  "text",   "line",  "file",  "path",  "name",  "data"};
-
 // A line of a file of distinct lines: its number, then words up to about 50 bytes.
 std::string DistinctLine(std::mt19937_64& rng, long id, const char* tag)
 {
@@ -76,20 +67,6 @@ std::string DistinctLine(std::mt19937_64& rng, long id, const char* tag)
     while (line.size() < 44)
         line += std::string(" ") + kWords[rng() % std::size(kWords)];
     return line + "\n";
-}
-
-// A line of a source-like file: a third are blank lines, braces and the like.
-std::string SourceLine(std::mt19937_64& rng, long id, const char* tag)
-{
-    static const char* const kCommon[] = {
-        "\n", "\n", "\n", "}\n", "}\n", "    {\n", "        return 0;\n", "#endif\n", "    }\n"};
-    if (rng() % 3 == 0)
-        return kCommon[rng() % std::size(kCommon)];
-    std::string line(4 * (1 + rng() % 3), ' ');
-    line += tag;
-    for (int words = 2 + int(rng() % 5); words > 0; --words)
-        line += std::string(kWords[rng() % std::size(kWords)]) + " ";
-    return line + "= " + std::to_string(id % 1000) + ";\n";
 }
 
 // The first file and a copy with about rate of its lines edited.
@@ -102,36 +79,11 @@ bool WriteGenerated(const PairFolder& folder, long lines, double rate, const Lin
     return bool(a.flush()) && bool(b.flush());
 }
 
-// This program's sources one after the other, and a copy with lines edited at
-// fixed steps.
 bool WriteSources(const PairFolder& folder)
 {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(ZD_SOURCE_DIR) / "app", error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        const std::string ending = it->path().extension().string();
-        if (it->is_regular_file() && (ending == ".cpp" || ending == ".h"))
-            files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
     std::ofstream a(folder.A(), std::ios::binary);
     std::ofstream b(folder.B(), std::ios::binary);
-    long number = 0;
-    for (const std::filesystem::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        for (std::string line; std::getline(in, line); ++number) {
-            line += '\n';
-            a << line;
-            if (number % 83 == 0)
-                b << "    // checked " << number << "\n";
-            if (number % 89 == 0)
-                continue;
-            b << (number % 97 == 0 ? "    " + line : line);
-        }
-    }
-    return !files.empty() && bool(a.flush()) && bool(b.flush());
+    return WriteEditedSources(a, b) && bool(a.flush()) && bool(b.flush());
 }
 
 // What the child sends back.
