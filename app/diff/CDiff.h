@@ -199,6 +199,9 @@ protected:
         ~Phase();
         // False once a stop was requested; the report then ends as aborted.
         bool Step(std::uint64_t current);
+        // Step for loops over lines: the stop test every 64 lines, where a call per
+        // line would cost more than the line's own work.
+        bool StepLine(std::uint64_t line) { return (line & 63) != 0 || Step(line); }
         void Complete();
 
     private:

@@ -32,7 +32,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
     for (int s = 0; s < 2; ++s) {
         counts[s].assign(static_cast<size_t>(sides[s]->classCount) + 1, 0);
         for (int i = 0; i < sides[s]->hashedLines; ++i) {
-            if (!phase.Step(visited++))
+            if (!phase.StepLine(visited++))
                 return kDiffOutOfMemory;
             ++counts[s][sides[s]->classes.Get(static_cast<size_t>(i))];
         }

@@ -87,7 +87,7 @@ int CDiff::HashLines(int side, stFileData& data)
     int visited = 0;
     for (LineTableItem* item = data.firstCompared; item && visited < count;
          item = item->next, ++visited) {
-        if (!phase.Step(visited))
+        if (!phase.StepLine(visited))
             return kDiffOutOfMemory;
         int length = 0;
         const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
