@@ -15,6 +15,7 @@
 #include "EditedPair.h"
 #include "LineDiffHost.h"
 #include "SourcePairs.h"
+#include "ThreadCpuTime.h"
 #include "diff/CDiff.h"
 #include "textmodel/LineTableArena.h"
 
@@ -29,6 +30,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -91,9 +93,18 @@ struct FileToResult
 {
     int ok = 0;
     double engineSeconds = 0;
+    double engineCpuSeconds = 0; // the engine's thread
+    long engineFaults = 0;       // page faults while the engine ran
     long long changed = 0;
     unsigned lines[2] = {};
 };
+
+long MinorFaults()
+{
+    struct rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 FileToResult CompareFiles(const PairFolder& folder)
 {
@@ -108,6 +119,8 @@ FileToResult CompareFiles(const PairFolder& folder)
     if (!firstLoaded || !secondLoaded)
         return result;
     const Clock::time_point start = Clock::now();
+    const double startCpu = ThreadCpuSeconds();
+    const long startFaults = MinorFaults();
     zdxResult list(&host);
     CDiff diff(&host, CDiffSettings());
     diff.SetResult(&list);
@@ -116,6 +129,8 @@ FileToResult CompareFiles(const PairFolder& folder)
                        static_cast<int>(store.GetRealCount(1)));
     const int code = diff.TestFiles(0, 1);
     result.engineSeconds = Since(start);
+    result.engineCpuSeconds = ThreadCpuSeconds() - startCpu;
+    result.engineFaults = MinorFaults() - startFaults;
     result.changed = CountChanges(list).Total();
     result.lines[0] = store.GetRealCount(0);
     result.lines[1] = store.GetRealCount(1);
@@ -138,7 +153,7 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
     }
     // The child starts from the memory a fresh process would have.
     LineTableArena::ReleaseKeptBlocks();
-    std::vector<double> ours, oursCpu, engine, oursPeak, gnu, gnuCpu, gnuPeak;
+    std::vector<double> ours, oursCpu, engine, engineCpu, oursPeak, gnu, gnuCpu, gnuPeak;
     FileToResult result;
     long long gnuListed = -1;
     for (auto _ : state) {
@@ -153,6 +168,7 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
             ours.push_back(run.seconds);
             oursCpu.push_back(run.cpuSeconds);
             engine.push_back(result.engineSeconds);
+            engineCpu.push_back(result.engineCpuSeconds);
             oursPeak.push_back(double(run.maxRssKb) / 1024.0);
             gnu.push_back(other.seconds);
             gnuCpu.push_back(other.cpuSeconds);
@@ -165,6 +181,8 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
     state.counters["gnu_changed_lines"] = double(gnuListed);
     state.counters["file_to_result_ms"] = Median(ours) * 1000;
     state.counters["engine_ms"] = Median(engine) * 1000;
+    state.counters["engine_cpu_ms"] = Median(engineCpu) * 1000;
+    state.counters["engine_page_faults"] = double(result.engineFaults);
     state.counters["gnu_ms"] = Median(gnu) * 1000;
     state.counters["peak_MB"] = Median(oursPeak);
     state.counters["gnu_peak_MB"] = Median(gnuPeak);

@@ -10,6 +10,7 @@
 #include "GnuDiffSpawn.h"
 #include "LineDiffHost.h"
 #include "SourcePairs.h"
+#include "ThreadCpuTime.h"
 #include "diff/CDiff.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -114,13 +114,6 @@ GnuDiffRun RunGnuDiff()
                      double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     run.changed = listed;
     return run;
-}
-
-double ThreadCpuSeconds()
-{
-    timespec now = {};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // kB of a field of /proc/self/status ("VmHWM", "VmRSS").
