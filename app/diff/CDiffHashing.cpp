@@ -47,18 +47,17 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
     try {
         const long long capacity =
             static_cast<long long>(side1.allocatedLines) + side2.allocatedLines + 1;
-        m_classes.clear();
-        m_classes.reserve(static_cast<size_t>(capacity));
-        m_classes.emplace_back(); // class 0 is never used
+        m_classes.Start(static_cast<size_t>(capacity));
+        m_classes.Resize(1); // class 0 is never used
         m_classSlots.Start(static_cast<size_t>(capacity));
         m_apartSlots.Start(2);
         if (HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
             code = kDiffOutOfMemory;
-        side1.classCount = side2.classCount = static_cast<int>(m_classes.size());
+        side1.classCount = side2.classCount = static_cast<int>(m_classes.Size());
     } catch (const std::bad_alloc&) {
         code = kDiffOutOfMemory;
     }
-    m_classes = std::vector<stEqvClass>();
+    m_classes.Release();
     m_classSlots.Release();
     m_apartSlots.Release();
     return code;
@@ -176,7 +175,7 @@ void CDiff::HashBatch(HashedLine* lines, int count)
 
 int CDiff::ClassOf(const HashedLine& line)
 {
-    const int fresh = static_cast<int>(m_classes.size());
+    const int fresh = static_cast<int>(m_classes.Size());
     const int found =
         (line.apart ? m_apartSlots : m_classSlots).FindOrAdd(line.hash, fresh, [&](int index) {
             const stEqvClass& candidate = m_classes[static_cast<size_t>(index)];
@@ -190,7 +189,7 @@ int CDiff::ClassOf(const HashedLine& line)
         founder.hashed = static_cast<std::uint32_t>(line.hashed);
         founder.length = static_cast<std::uint32_t>(line.length);
         founder.crOnly = line.crOnly;
-        m_classes.push_back(founder);
+        m_classes.PushBack(founder);
     }
     return found;
 }

@@ -6,17 +6,14 @@
 // caller's full comparison runs only for a class of the same hash.
 #pragma once
 
+#include "diff/MappedArray.h"
+
 #include <cstddef>
 #include <cstdint>
 
 class LineClassSlots
 {
 public:
-    LineClassSlots() = default;
-    ~LineClassSlots();
-    LineClassSlots(const LineClassSlots&) = delete;
-    LineClassSlots& operator=(const LineClassSlots&) = delete;
-
     // Empties the table and sizes it for about lines distinct hashes. Throws
     // std::bad_alloc.
     void Start(std::size_t lines);
@@ -31,7 +28,7 @@ public:
             Slot& slot = m_slots[at];
             if (slot.index == 0) {
                 slot = {hash, fresh};
-                if (++m_used * 3 > m_size * 2)
+                if (++m_used * 3 > m_slots.Size() * 2)
                     Grow();
                 return fresh;
             }
@@ -56,12 +53,10 @@ private:
         return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> m_shift);
     }
     void Grow();
-    // Maps a zeroed table of size slots; throws std::bad_alloc.
+    // An empty table of size slots; throws std::bad_alloc.
     void Resize(std::size_t size);
-    static std::size_t BlockBytes(std::size_t size);
 
-    Slot* m_slots = nullptr;
-    std::size_t m_size = 0;
+    MappedArray<Slot> m_slots;
     std::size_t m_mask = 0;
     unsigned m_shift = 64;
     std::size_t m_used = 0;

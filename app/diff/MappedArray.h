@@ -1,0 +1,84 @@
+// A work array of the line engine on pages of its own: zero when taken, on huge
+// pages where the system has them and the array spans one, and given back whole
+// when released. A fresh process pays a page fault for every small page it first
+// touches; a huge page costs one. The capacity is fixed at Start.
+#pragma once
+
+#include <cstddef>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+// The zeroed block behind an array: at least bytes long.
+class MappedBlock
+{
+public:
+    MappedBlock() = default;
+    ~MappedBlock() { Release(); }
+    MappedBlock(MappedBlock&& other) noexcept { Swap(other); }
+    MappedBlock& operator=(MappedBlock&& other) noexcept
+    {
+        MappedBlock gone(std::move(other));
+        Swap(gone);
+        return *this;
+    }
+    MappedBlock(const MappedBlock&) = delete;
+    MappedBlock& operator=(const MappedBlock&) = delete;
+
+    // Replaces the block with a zeroed one; throws std::bad_alloc.
+    void Take(std::size_t bytes);
+    void Release();
+    void* Data() const { return m_data; }
+
+private:
+    void Swap(MappedBlock& other) noexcept
+    {
+        std::swap(m_data, other.m_data);
+        std::swap(m_bytes, other.m_bytes);
+    }
+
+    void* m_data = nullptr;
+    std::size_t m_bytes = 0;
+};
+
+template <class T> class MappedArray
+{
+    static_assert(std::is_trivially_copyable_v<T>, "elements start as zero bytes");
+
+public:
+    // Empties the array and makes room for capacity elements, all zero; throws
+    // std::bad_alloc.
+    void Start(std::size_t capacity)
+    {
+        m_block.Take(capacity * sizeof(T));
+        m_size = 0;
+        m_capacity = capacity;
+    }
+    void Release()
+    {
+        m_block.Release();
+        m_size = m_capacity = 0;
+    }
+
+    // Up to the capacity; the elements added are zero.
+    void Resize(std::size_t size) { m_size = size; }
+    // Throws std::bad_alloc when the array is full.
+    void PushBack(const T& value)
+    {
+        if (m_size == m_capacity)
+            throw std::bad_alloc();
+        Data()[m_size++] = value;
+    }
+
+    std::size_t Size() const { return m_size; }
+    std::size_t Capacity() const { return m_capacity; }
+    T* Data() { return static_cast<T*>(m_block.Data()); }
+    const T* Data() const { return static_cast<const T*>(m_block.Data()); }
+    T& operator[](std::size_t i) { return Data()[i]; }
+    const T& operator[](std::size_t i) const { return Data()[i]; }
+
+private:
+    MappedBlock m_block;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
