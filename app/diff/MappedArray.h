@@ -1,11 +1,11 @@
 // A work array of the line engine on pages of its own: zero when taken, on huge
 // pages where the system has them and the array spans one, and given back whole
 // when released. A fresh process pays a page fault for every small page it first
-// touches; a huge page costs one. The capacity is fixed at Start.
+// touches; a huge page costs one.
 #pragma once
 
 #include <cstddef>
-#include <new>
+#include <cstring>
 #include <type_traits>
 #include <utility>
 
@@ -47,7 +47,7 @@ template <class T> class MappedArray
 
 public:
     // Empties the array and makes room for capacity elements, all zero; throws
-    // std::bad_alloc.
+    // std::bad_alloc, as do the calls that add elements.
     void Start(std::size_t capacity)
     {
         m_block.Take(capacity * sizeof(T));
@@ -62,11 +62,10 @@ public:
 
     // Up to the capacity; the elements added are zero.
     void Resize(std::size_t size) { m_size = size; }
-    // Throws std::bad_alloc when the array is full.
     void PushBack(const T& value)
     {
         if (m_size == m_capacity)
-            throw std::bad_alloc();
+            Grow();
         Data()[m_size++] = value;
     }
 
@@ -78,6 +77,16 @@ public:
     const T& operator[](std::size_t i) const { return Data()[i]; }
 
 private:
+    // Twice the room, the elements copied over.
+    void Grow()
+    {
+        MappedArray<T> larger;
+        larger.Start(m_capacity < 8 ? 16 : 2 * m_capacity);
+        std::memcpy(larger.Data(), Data(), m_size * sizeof(T));
+        larger.m_size = m_size;
+        *this = std::move(larger);
+    }
+
     MappedBlock m_block;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;

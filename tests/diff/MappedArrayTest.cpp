@@ -1,17 +1,16 @@
 // The engine's mapped work arrays: every element starts as zero, also after a
-// restart over a used block, a full array refuses more rather than writing past its
-// end, and a moved array keeps its elements.
+// restart over a used block, a full array grows keeping its elements, and a moved
+// array keeps them too.
 #include "diff/MappedArray.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <new>
 #include <utility>
 
 namespace {
 
-TEST(MappedArray, StartsZeroedAndRefusesToGrowPastItsCapacity)
+TEST(MappedArray, StartsZeroedAndGrowsPastItsCapacity)
 {
     MappedArray<std::int32_t> array;
     // Large enough for huge pages, and a size that is no power of two.
@@ -23,8 +22,11 @@ TEST(MappedArray, StartsZeroedAndRefusesToGrowPastItsCapacity)
             ASSERT_EQ(array[i], 0) << i;
         while (array.Size() < kCapacity)
             array.PushBack(-1);
-        EXPECT_THROW(array.PushBack(7), std::bad_alloc);
+        array.PushBack(7);
+        ASSERT_EQ(array.Size(), kCapacity + 1);
+        EXPECT_EQ(array[0], 0);
         EXPECT_EQ(array[kCapacity - 1], -1);
+        EXPECT_EQ(array[kCapacity], 7);
     }
 }
 
