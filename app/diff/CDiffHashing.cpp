@@ -83,6 +83,7 @@ int CDiff::HashLines(int side, stFileData& data)
         batched = 0;
     };
     bool blockOpen = false;
+    const bool anyRule = m_bIgnoreBlank || m_bLineRules || !m_patterns[3].empty();
     int visited = 0;
     for (LineTableItem* item = data.firstCompared; item && visited < count;
          item = item->next, ++visited) {
@@ -97,7 +98,8 @@ int CDiff::HashLines(int side, stFileData& data)
         line.length = static_cast<std::size_t>(length);
         line.crOnly = IsCROnly(item->flags);
         m_ignore[side].Set(static_cast<size_t>(visited),
-                           LineIgnoreFlag(text, line.length, line.crOnly, blockOpen));
+                           anyRule ? LineIgnoreFlag(text, line.length, line.crOnly, blockOpen)
+                                   : kCompared);
         // An unterminated last line matches only another one.
         line.apart = data.prefix + visited + 1 == data.lineCount &&
                      (length == 0 || text[length - 1] != '\n') &&
@@ -179,6 +181,10 @@ int CDiff::ClassOf(const HashedLine& line)
     const int found =
         (line.apart ? m_apartSlots : m_classSlots).FindOrAdd(line.hash, fresh, [&](int index) {
             const stEqvClass& candidate = m_classes[static_cast<size_t>(index)];
+            // Most lines: their bytes are what is compared, without a call for it.
+            if (m_filter.Plain() && !candidate.crOnly && !line.crOnly)
+                return candidate.length == line.length &&
+                       std::memcmp(candidate.text, line.text, line.length) == 0;
             return m_filter.GetTextCompareIgnore(candidate.text, line.text, candidate.hashed,
                                                  line.hashed, candidate.length, line.length,
                                                  candidate.crOnly, line.crOnly);
