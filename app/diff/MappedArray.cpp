@@ -2,19 +2,27 @@
 
 #include "platform/PageMemory.h"
 
+#include <cstdlib>
 #include <new>
 
 namespace {
 
-// At least a page on every system the program runs on.
-constexpr std::size_t kSmallestBlock = std::size_t(1) << 16;
+// From a huge page up, blocks are mapped on their own; smaller ones come from the
+// heap, which keeps them for the next comparison.
+constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 } // namespace
 
 void MappedBlock::Take(std::size_t bytes)
 {
     Release();
-    std::size_t size = kSmallestBlock;
+    if (bytes < kHugePage) {
+        m_data = std::calloc(bytes > 0 ? bytes : 1, 1);
+        if (!m_data)
+            throw std::bad_alloc();
+        return;
+    }
+    std::size_t size = kHugePage;
     while (size < bytes)
         size *= 2;
     void* block = zdPlatform::MapAlignedBlock(size);
@@ -22,12 +30,15 @@ void MappedBlock::Take(std::size_t bytes)
         throw std::bad_alloc();
     zdPlatform::AdviseHugePages(block, size);
     m_data = block;
-    m_bytes = size;
+    m_mapped = size;
 }
 
 void MappedBlock::Release()
 {
-    zdPlatform::UnmapAlignedBlock(m_data, m_bytes);
+    if (m_mapped > 0)
+        zdPlatform::UnmapAlignedBlock(m_data, m_mapped);
+    else
+        std::free(m_data);
     m_data = nullptr;
-    m_bytes = 0;
+    m_mapped = 0;
 }

@@ -1,7 +1,7 @@
-// A work array of the line engine on pages of its own: zero when taken, on huge
-// pages where the system has them and the array spans one, and given back whole
-// when released. A fresh process pays a page fault for every small page it first
-// touches; a huge page costs one.
+// A work array of the line engine, zero when taken. One that spans a huge page
+// gets pages of its own, huge where the system has them, given back whole when
+// released: a fresh process pays a page fault for every small page it first
+// touches, and a huge page costs one.
 #pragma once
 
 #include <cstddef>
@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-// The zeroed block behind an array: at least bytes long.
+// The zeroed block behind an array: at least bytes long, from the heap or mapped.
 class MappedBlock
 {
 public:
@@ -34,11 +34,11 @@ private:
     void Swap(MappedBlock& other) noexcept
     {
         std::swap(m_data, other.m_data);
-        std::swap(m_bytes, other.m_bytes);
+        std::swap(m_mapped, other.m_mapped);
     }
 
     void* m_data = nullptr;
-    std::size_t m_bytes = 0;
+    std::size_t m_mapped = 0; // bytes mapped; 0 for a block from the heap
 };
 
 template <class T> class MappedArray
