@@ -49,7 +49,11 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
             static_cast<long long>(side1.allocatedLines) + side2.allocatedLines + 1;
         m_classes.Start(static_cast<size_t>(capacity));
         m_classes.Resize(1); // class 0 is never used
-        m_classSlots.Start(static_cast<size_t>(capacity));
+        // Two versions of a file share most lines: room for the longer side's lines
+        // and a quarter more keeps the table small; a pair sharing little grows it.
+        const long long distinct =
+            std::max(side1.allocatedLines, side2.allocatedLines) * 5LL / 4 + 1;
+        m_classSlots.Start(static_cast<size_t>(distinct));
         m_apartSlots.Start(2);
         if (HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
             code = kDiffOutOfMemory;

@@ -1,8 +1,8 @@
 // The lookup of equivalence classes by line hash while the engine hashes lines: a
 // flat open-addressing table of (hash, class) pairs with linear probing, sized
-// from the line count and doubled when two thirds full (two versions of a file of
-// distinct lines fill it to about half, where doubling would hold both tables at
-// once). A line touches one cache line of the table in the common case; the
+// for the classes expected and doubled when two thirds full (two versions of a
+// file of distinct lines fill it to about half, where doubling would hold both
+// tables at once). A line touches one cache line of the table in the common case; the
 // caller's full comparison runs only for a class of the same hash.
 #pragma once
 
