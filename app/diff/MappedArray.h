@@ -46,6 +46,17 @@ template <class T> class MappedArray
     static_assert(std::is_trivially_copyable_v<T>, "elements start as zero bytes");
 
 public:
+    MappedArray() = default;
+    MappedArray(MappedArray&& other) noexcept { *this = std::move(other); }
+    // The moved-from array is left empty.
+    MappedArray& operator=(MappedArray&& other) noexcept
+    {
+        m_block = std::move(other.m_block);
+        m_size = std::exchange(other.m_size, 0);
+        m_capacity = std::exchange(other.m_capacity, 0);
+        return *this;
+    }
+
     // Empties the array and makes room for capacity elements, all zero; throws
     // std::bad_alloc, as do the calls that add elements.
     void Start(std::size_t capacity)

@@ -1,6 +1,6 @@
 // The engine's mapped work arrays: every element starts as zero, also after a
 // restart over a used block, a full array grows keeping its elements, and a moved
-// array keeps them too.
+// array keeps them too, leaving an empty one behind.
 #include "diff/MappedArray.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +37,7 @@ TEST(MappedArray, AMovedArrayKeepsItsElements)
     first.PushBack('a');
     first.PushBack('b');
     MappedArray<char> second = std::move(first);
+    EXPECT_EQ(first.Size(), 0u);
     ASSERT_EQ(second.Size(), 2u);
     EXPECT_EQ(second[0], 'a');
     EXPECT_EQ(second[1], 'b');
