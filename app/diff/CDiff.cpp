@@ -91,14 +91,14 @@ int CDiff::TestFiles(unsigned char slot1, unsigned char slot2)
     if (WorkArraysFailed())
         code = kCodeStopped;
     // The work arrays go on every way out, with their files.
-    m_changedBlock = std::vector<char>();
+    m_changedBlock.Release();
     m_diagonals.reset();
     m_fdiag = m_bdiag = nullptr;
     m_script = std::vector<stChange>();
     m_pairingPhase.reset();
     for (stFileData& data : m_file) {
         data.classes.Release();
-        data.undiscarded = std::vector<int>();
+        data.undiscarded.Release();
         data.realIndexes.Release();
         data.changed = nullptr;
     }
@@ -142,9 +142,9 @@ int CDiff::CompareAfterHashing()
 {
     stFileData& a = m_file[0];
     stFileData& b = m_file[1];
-    m_changedBlock.assign(static_cast<size_t>(a.hashedLines) + b.hashedLines + 4, 0);
-    a.changed = m_changedBlock.data() + 1;
-    b.changed = m_changedBlock.data() + a.hashedLines + 3;
+    m_changedBlock.Start(static_cast<size_t>(a.hashedLines) + b.hashedLines + 4);
+    a.changed = m_changedBlock.Data() + 1;
+    b.changed = m_changedBlock.Data() + a.hashedLines + 3;
     if (ConfusingLinesDiscarding(a, b) != 0)
         return kDiffOutOfMemory;
     if (WorkArraysFailed())

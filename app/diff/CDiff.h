@@ -25,6 +25,7 @@
 #include "diff/CDiffLineFilter.h"
 #include "diff/CMemoryToDiskArray.h"
 #include "diff/LineClassSlots.h"
+#include "diff/MappedArray.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,7 +64,7 @@ struct stFileData
     int hashedLines = 0;                    // index 0 is the first line after the prefix
     int allocatedLines = 0;
     CMemoryToDiskArray<int> classes;     // equivalence class of each compared line (never 0)
-    std::vector<int> undiscarded;        // classes of the kept lines
+    MappedArray<int> undiscarded;        // classes of the kept lines
     CMemoryToDiskArray<int> realIndexes; // index of each kept line among the compared lines
     int keptLines = 0;
     char* changed = nullptr; // 1 for a changed line; a zero byte before and after
@@ -199,6 +200,9 @@ protected:
         ~Phase();
         // False once a stop was requested; the report then ends as aborted.
         bool Step(std::uint64_t current);
+        // Step for loops over lines: the stop test every 64 lines, where a call per
+        // line would cost more than the line's own work.
+        bool StepLine(std::uint64_t line) { return (line & 63) != 0 || Step(line); }
         void Complete();
 
     private:
@@ -243,7 +247,7 @@ private:
     int ClassOf(const HashedLine& line);
 
     // Discarding.
-    void MarkDiscardable(const stFileData& data, const std::vector<int>& otherCounts,
+    void MarkDiscardable(const stFileData& data, const MappedArray<int>& otherCounts,
                          std::vector<char>& marks) const;
     static void KeepProvisionalInsideRuns(std::vector<char>& marks);
     static void CancelRunEnds(std::vector<char>& marks, int start, int end);
@@ -276,11 +280,11 @@ private:
     static void AddMissingLinesToNode(change_info& record, const std::vector<int>& missing1,
                                       const std::vector<int>& missing2, bool exchanged);
 
-    std::vector<stEqvClass> m_classes; // while hashing; index 0 unused
+    MappedArray<stEqvClass> m_classes; // while hashing; index 0 unused
     LineClassSlots m_classSlots;
     LineClassSlots m_apartSlots; // unterminated last lines
     bool m_bMinimal = false;
-    std::vector<char> m_changedBlock;
+    MappedArray<char> m_changedBlock;
     // Left uninitialised: the search writes each diagonal before it reads it, so
     // only the pages of the diagonals it reaches are ever touched.
     std::unique_ptr<int[]> m_diagonals;

@@ -27,12 +27,12 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
     Phase phase(*this, static_cast<std::uint64_t>(side1.hashedLines) + side2.hashedLines,
                 _("Marking unique lines"));
     stFileData* sides[2] = {&side1, &side2};
-    std::vector<int> counts[2];
+    MappedArray<int> counts[2];
     std::uint64_t visited = 0;
     for (int s = 0; s < 2; ++s) {
-        counts[s].assign(static_cast<size_t>(sides[s]->classCount) + 1, 0);
+        counts[s].Start(static_cast<size_t>(sides[s]->classCount) + 1);
         for (int i = 0; i < sides[s]->hashedLines; ++i) {
-            if (!phase.Step(visited++))
+            if (!phase.StepLine(visited++))
                 return kDiffOutOfMemory;
             ++counts[s][sides[s]->classes.Get(static_cast<size_t>(i))];
         }
@@ -53,7 +53,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
     return 0;
 }
 
-void CDiff::MarkDiscardable(const stFileData& data, const std::vector<int>& otherCounts,
+void CDiff::MarkDiscardable(const stFileData& data, const MappedArray<int>& otherCounts,
                             std::vector<char>& marks) const
 {
     int many = 5;
@@ -127,26 +127,25 @@ void CDiff::CancelRunEnds(std::vector<char>& marks, int start, int end)
 
 bool CDiff::KeepUndiscarded(stFileData& data, const std::vector<char>& marks)
 {
-    data.undiscarded.clear();
-    data.undiscarded.reserve(static_cast<size_t>(data.hashedLines));
+    data.undiscarded.Start(static_cast<size_t>(data.hashedLines));
     if (!data.realIndexes.Start(m_arrayPlace, static_cast<size_t>(data.hashedLines)))
         return false;
     for (int i = 0; i < data.hashedLines; ++i) {
         if (marks[i] != kKeep) {
             data.changed[i] = 1;
         } else {
-            data.undiscarded.push_back(data.classes.Get(static_cast<size_t>(i)));
+            data.undiscarded.PushBack(data.classes.Get(static_cast<size_t>(i)));
             data.realIndexes.PushBack(i);
         }
     }
-    data.keptLines = static_cast<int>(data.undiscarded.size());
+    data.keptLines = static_cast<int>(data.undiscarded.Size());
     return true;
 }
 
 bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal)
 {
-    const int* xv = m_file[0].undiscarded.data();
-    const int* yv = m_file[1].undiscarded.data();
+    const int* xv = m_file[0].undiscarded.Data();
+    const int* yv = m_file[1].undiscarded.Data();
     // Pending halves; every range is split until one of its sides is empty.
     std::vector<Range> pending{{xoff, xlim, yoff, ylim, minimal}};
     while (!pending.empty()) {
@@ -183,8 +182,8 @@ bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal)
 // diagonal on which they meet holds a middle snake of a shortest script.
 void CDiff::CalculateDiagonal(int xoff, int xlim, int yoff, int ylim, bool minimal, stPart& part)
 {
-    const int* xv = m_file[0].undiscarded.data();
-    const int* yv = m_file[1].undiscarded.data();
+    const int* xv = m_file[0].undiscarded.Data();
+    const int* yv = m_file[1].undiscarded.Data();
     int* const fd = m_fdiag;
     int* const bd = m_bdiag;
     const int dmin = xoff - ylim;

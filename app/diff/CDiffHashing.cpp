@@ -47,18 +47,21 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
     try {
         const long long capacity =
             static_cast<long long>(side1.allocatedLines) + side2.allocatedLines + 1;
-        m_classes.clear();
-        m_classes.reserve(static_cast<size_t>(capacity));
-        m_classes.emplace_back(); // class 0 is never used
-        m_classSlots.Start(static_cast<size_t>(capacity));
+        m_classes.Start(static_cast<size_t>(capacity));
+        m_classes.Resize(1); // class 0 is never used
+        // Two versions of a file share most lines: room for the longer side's lines
+        // and a quarter more keeps the table small; a pair sharing little grows it.
+        const long long distinct =
+            std::max(side1.allocatedLines, side2.allocatedLines) * 5LL / 4 + 1;
+        m_classSlots.Start(static_cast<size_t>(distinct));
         m_apartSlots.Start(2);
         if (HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
             code = kDiffOutOfMemory;
-        side1.classCount = side2.classCount = static_cast<int>(m_classes.size());
+        side1.classCount = side2.classCount = static_cast<int>(m_classes.Size());
     } catch (const std::bad_alloc&) {
         code = kDiffOutOfMemory;
     }
-    m_classes = std::vector<stEqvClass>();
+    m_classes.Release();
     m_classSlots.Release();
     m_apartSlots.Release();
     return code;
@@ -84,10 +87,11 @@ int CDiff::HashLines(int side, stFileData& data)
         batched = 0;
     };
     bool blockOpen = false;
+    const bool anyRule = m_bIgnoreBlank || m_bLineRules || !m_patterns[3].empty();
     int visited = 0;
     for (LineTableItem* item = data.firstCompared; item && visited < count;
          item = item->next, ++visited) {
-        if (!phase.Step(visited))
+        if (!phase.StepLine(visited))
             return kDiffOutOfMemory;
         int length = 0;
         const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
@@ -98,7 +102,8 @@ int CDiff::HashLines(int side, stFileData& data)
         line.length = static_cast<std::size_t>(length);
         line.crOnly = IsCROnly(item->flags);
         m_ignore[side].Set(static_cast<size_t>(visited),
-                           LineIgnoreFlag(text, line.length, line.crOnly, blockOpen));
+                           anyRule ? LineIgnoreFlag(text, line.length, line.crOnly, blockOpen)
+                                   : kCompared);
         // An unterminated last line matches only another one.
         line.apart = data.prefix + visited + 1 == data.lineCount &&
                      (length == 0 || text[length - 1] != '\n') &&
@@ -176,10 +181,14 @@ void CDiff::HashBatch(HashedLine* lines, int count)
 
 int CDiff::ClassOf(const HashedLine& line)
 {
-    const int fresh = static_cast<int>(m_classes.size());
+    const int fresh = static_cast<int>(m_classes.Size());
     const int found =
         (line.apart ? m_apartSlots : m_classSlots).FindOrAdd(line.hash, fresh, [&](int index) {
             const stEqvClass& candidate = m_classes[static_cast<size_t>(index)];
+            // Most lines: their bytes are what is compared, without a call for it.
+            if (m_filter.Plain() && !candidate.crOnly && !line.crOnly)
+                return candidate.length == line.length &&
+                       std::memcmp(candidate.text, line.text, line.length) == 0;
             return m_filter.GetTextCompareIgnore(candidate.text, line.text, candidate.hashed,
                                                  line.hashed, candidate.length, line.length,
                                                  candidate.crOnly, line.crOnly);
@@ -190,7 +199,7 @@ int CDiff::ClassOf(const HashedLine& line)
         founder.hashed = static_cast<std::uint32_t>(line.hashed);
         founder.length = static_cast<std::uint32_t>(line.length);
         founder.crOnly = line.crOnly;
-        m_classes.push_back(founder);
+        m_classes.PushBack(founder);
     }
     return found;
 }

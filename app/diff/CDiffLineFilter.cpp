@@ -89,19 +89,33 @@ std::uint32_t FinishHash(std::uint64_t h, std::uint64_t count)
     return static_cast<std::uint32_t>(h >> 32);
 }
 
+template <typename Word> std::uint64_t Load(const char* at)
+{
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+// The last group of a line, 1 to 7 bytes from at, read without leaving them:
+// overlapping loads put the shared bytes where they belong.
+std::uint64_t TailGroup(const char* at, std::size_t rest, std::size_t length)
+{
+    if (length >= 8)
+        return Load<std::uint64_t>(at + rest - 8) >> (8 * (8 - rest));
+    if (rest >= 4)
+        return Load<std::uint32_t>(at) | Load<std::uint32_t>(at + rest - 4) << (8 * (rest - 4));
+    const auto byte = [at](std::size_t i) { return std::uint64_t(std::uint8_t(at[i])) << (8 * i); };
+    return byte(0) | byte(rest / 2) | byte(rest - 1);
+}
+
 std::uint32_t HashBytes(const char* text, std::size_t length)
 {
     std::uint64_t h = 0;
     std::size_t at = 0;
-    for (std::uint64_t group = 0; at + 8 <= length; at += 8) {
-        std::memcpy(&group, text + at, 8);
-        h = HashGroup(h, group);
-    }
-    if (at < length) {
-        std::uint64_t group = 0;
-        std::memcpy(&group, text + at, length - at);
-        h = HashGroup(h, group);
-    }
+    for (; at + 8 <= length; at += 8)
+        h = HashGroup(h, Load<std::uint64_t>(text + at));
+    if (at < length)
+        h = HashGroup(h, TailGroup(text + at, length - at, length));
     return FinishHash(h, length);
 }
 

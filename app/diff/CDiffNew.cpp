@@ -110,7 +110,7 @@ int CDiffNew::HashLines(int side, stFileData& data)
     bool blockOpen = false;
     int visited = 0;
     for (; visited < count; ++visited) {
-        if (!phase.Step(visited))
+        if (!phase.StepLine(visited))
             return kCodeStopped;
         const int line = data.prefix + visited + 1;
         const LineTableItem* item = LineOf(data.slot, line);

@@ -70,7 +70,7 @@ bool CDiff::BuildResult()
 
     int i[2] = {0, 0};
     for (std::uint64_t step = 0; i[0] < count[0] || i[1] < count[1]; ++step) {
-        if (!phase.Step(step)) {
+        if (!phase.StepLine(step)) {
             m_script.clear();
             m_pResult->Clear(1);
             return false;

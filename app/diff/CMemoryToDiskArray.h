@@ -13,6 +13,7 @@
 #pragma once
 
 #include "diff/CMemoryToDisk.h"
+#include "diff/MappedArray.h"
 
 #include <wx/string.h>
 
@@ -20,7 +21,6 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <vector>
 
 // Where an engine keeps its per-line work arrays.
 struct CMemoryToDiskPlace
@@ -47,7 +47,7 @@ public:
     {
         Release();
         if (!place.onDisk) {
-            m_cells.reserve(expected);
+            m_cells.Start(expected);
             return true;
         }
         m_disk = std::make_unique<Disk>(place.folder);
@@ -59,14 +59,14 @@ public:
     // Frees the cells and deletes the cell file.
     void Release()
     {
-        m_cells = std::vector<T>();
+        m_cells.Release();
         m_disk.reset();
         m_size = 0;
         m_failed = false;
         m_error.clear();
     }
 
-    std::size_t Size() const { return m_disk ? m_size : m_cells.size(); }
+    std::size_t Size() const { return m_disk ? m_size : m_cells.Size(); }
     bool OnDisk() const { return m_disk != nullptr; }
     bool Failed() const { return m_failed; }
     const wxString& Error() const { return m_error; }
@@ -85,10 +85,10 @@ public:
     void Set(std::size_t i, T value)
     {
         if (!m_disk) {
-            if (i < m_cells.size())
+            if (i < m_cells.Size())
                 m_cells[i] = value;
             else
-                m_cells.push_back(value);
+                m_cells.PushBack(value);
             return;
         }
         const Cell cell = static_cast<Cell>(value);
@@ -110,7 +110,7 @@ private:
         return false;
     }
 
-    std::vector<T> m_cells;
+    MappedArray<T> m_cells;
     std::unique_ptr<Disk> m_disk;
     std::size_t m_size = 0;
     mutable bool m_failed = false;

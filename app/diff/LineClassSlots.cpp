@@ -1,6 +1,6 @@
 #include "diff/LineClassSlots.h"
 
-#include "platform/PageMemory.h"
+#include <utility>
 
 namespace {
 
@@ -19,7 +19,7 @@ void LineClassSlots::Start(std::size_t lines)
 
 void LineClassSlots::Release()
 {
-    m_slots = std::vector<Slot>();
+    m_slots.Release();
     m_mask = 0;
     m_shift = 64;
     m_used = 0;
@@ -27,10 +27,15 @@ void LineClassSlots::Release()
 
 void LineClassSlots::Grow()
 {
-    std::vector<Slot> old;
-    old.swap(m_slots);
-    Resize(old.size() * 2);
-    for (const Slot& slot : old) {
+    MappedArray<Slot> old = std::move(m_slots);
+    try {
+        Resize(old.Size() * 2);
+    } catch (...) {
+        m_slots = std::move(old);
+        throw;
+    }
+    for (std::size_t i = 0; i < old.Size(); ++i) {
+        const Slot& slot = old[i];
         if (slot.index == 0)
             continue;
         std::size_t at = Home(slot.hash);
@@ -42,11 +47,8 @@ void LineClassSlots::Grow()
 
 void LineClassSlots::Resize(std::size_t size)
 {
-    m_slots.clear();
-    m_slots.reserve(size);
-    // Lookups land anywhere in the table: few, large pages keep them off the page walks.
-    zdPlatform::AdviseHugePages(m_slots.data(), size * sizeof(Slot));
-    m_slots.assign(size, Slot{0, 0});
+    m_slots.Start(size);
+    m_slots.Resize(size);
     m_mask = size - 1;
     unsigned bits = 0;
     while ((std::size_t(1) << bits) < size)

@@ -1,14 +1,15 @@
 // The lookup of equivalence classes by line hash while the engine hashes lines: a
 // flat open-addressing table of (hash, class) pairs with linear probing, sized
-// from the line count and doubled when two thirds full (two versions of a file of
-// distinct lines fill it to about half, where doubling would hold both tables at
-// once). A line touches one cache line of the table in the common case; the
+// for the classes expected and doubled when two thirds full (two versions of a
+// file of distinct lines fill it to about half, where doubling would hold both
+// tables at once). A line touches one cache line of the table in the common case; the
 // caller's full comparison runs only for a class of the same hash.
 #pragma once
 
+#include "diff/MappedArray.h"
+
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 class LineClassSlots
 {
@@ -27,7 +28,7 @@ public:
             Slot& slot = m_slots[at];
             if (slot.index == 0) {
                 slot = {hash, fresh};
-                if (++m_used * 3 > m_slots.size() * 2)
+                if (++m_used * 3 > m_slots.Size() * 2)
                     Grow();
                 return fresh;
             }
@@ -52,9 +53,10 @@ private:
         return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ULL) >> m_shift);
     }
     void Grow();
+    // An empty table of size slots; throws std::bad_alloc.
     void Resize(std::size_t size);
 
-    std::vector<Slot> m_slots;
+    MappedArray<Slot> m_slots;
     std::size_t m_mask = 0;
     unsigned m_shift = 64;
     std::size_t m_used = 0;

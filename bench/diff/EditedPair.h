@@ -7,6 +7,12 @@
 #include <random>
 #include <string>
 
+// Words of generated lines.
+inline const char* const kWords[] = {"alpha", "beta",   "gamma", "delta", "value", "count", "index",
+                                     "table", "return", "if",    "else",  "while", "for",   "int",
+                                     "char",  "const",  "size",  "next",  "prev",  "node",  "list",
+                                     "item",  "text",   "line",  "file",  "path",  "name",  "data"};
+
 // A line from its number and a tag put in front of edited lines ("" for the
 // first file's).
 using LineMaker = std::function<std::string(std::mt19937_64& rng, long id, const char* tag)>;

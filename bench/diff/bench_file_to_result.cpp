@@ -14,6 +14,8 @@
 #include "ChildRun.h"
 #include "EditedPair.h"
 #include "LineDiffHost.h"
+#include "SourcePairs.h"
+#include "ThreadCpuTime.h"
 #include "diff/CDiff.h"
 #include "textmodel/LineTableArena.h"
 
@@ -23,18 +25,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
-
-#ifndef ZD_SOURCE_DIR
-#define ZD_SOURCE_DIR "."
-#endif
 
 namespace {
 
@@ -64,11 +62,6 @@ struct PairFolder
     std::string B() const { return path + "/b.txt"; }
 };
 
-const char* const kWords[] = {"alpha", "beta",   "gamma", "delta", "value", "count", "index",
-                              "table", "return", "if",    "else",  "while", "for",   "int",
-                              "char",  "const",  "size",  "next",  "prev",  "node",  "list",
-                              "item",  "text",   "line",  "file",  "path",  "name",  "data"};
-
 // A line of a file of distinct lines: its number, then words up to about 50 bytes.
 std::string DistinctLine(std::mt19937_64& rng, long id, const char* tag)
 {
@@ -76,20 +69,6 @@ std::string DistinctLine(std::mt19937_64& rng, long id, const char* tag)
     while (line.size() < 44)
         line += std::string(" ") + kWords[rng() % std::size(kWords)];
     return line + "\n";
-}
-
-// A line of a source-like file: a third are blank lines, braces and the like.
-std::string SourceLine(std::mt19937_64& rng, long id, const char* tag)
-{
-    static const char* const kCommon[] = {
-        "\n", "\n", "\n", "}\n", "}\n", "    {\n", "        return 0;\n", "#endif\n", "    }\n"};
-    if (rng() % 3 == 0)
-        return kCommon[rng() % std::size(kCommon)];
-    std::string line(4 * (1 + rng() % 3), ' ');
-    line += tag;
-    for (int words = 2 + int(rng() % 5); words > 0; --words)
-        line += std::string(kWords[rng() % std::size(kWords)]) + " ";
-    return line + "= " + std::to_string(id % 1000) + ";\n";
 }
 
 // The first file and a copy with about rate of its lines edited.
@@ -102,36 +81,11 @@ bool WriteGenerated(const PairFolder& folder, long lines, double rate, const Lin
     return bool(a.flush()) && bool(b.flush());
 }
 
-// This program's sources one after the other, and a copy with lines edited at
-// fixed steps.
 bool WriteSources(const PairFolder& folder)
 {
-    std::vector<std::filesystem::path> files;
-    std::error_code error;
-    for (auto it = std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(ZD_SOURCE_DIR) / "app", error);
-         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-        const std::string ending = it->path().extension().string();
-        if (it->is_regular_file() && (ending == ".cpp" || ending == ".h"))
-            files.push_back(it->path());
-    }
-    std::sort(files.begin(), files.end());
     std::ofstream a(folder.A(), std::ios::binary);
     std::ofstream b(folder.B(), std::ios::binary);
-    long number = 0;
-    for (const std::filesystem::path& file : files) {
-        std::ifstream in(file, std::ios::binary);
-        for (std::string line; std::getline(in, line); ++number) {
-            line += '\n';
-            a << line;
-            if (number % 83 == 0)
-                b << "    // checked " << number << "\n";
-            if (number % 89 == 0)
-                continue;
-            b << (number % 97 == 0 ? "    " + line : line);
-        }
-    }
-    return !files.empty() && bool(a.flush()) && bool(b.flush());
+    return WriteEditedSources(a, b) && bool(a.flush()) && bool(b.flush());
 }
 
 // What the child sends back.
@@ -139,9 +93,18 @@ struct FileToResult
 {
     int ok = 0;
     double engineSeconds = 0;
+    double engineCpuSeconds = 0; // the engine's thread
+    long engineFaults = 0;       // page faults while the engine ran
     long long changed = 0;
     unsigned lines[2] = {};
 };
+
+long MinorFaults()
+{
+    struct rusage usage = {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 FileToResult CompareFiles(const PairFolder& folder)
 {
@@ -156,6 +119,8 @@ FileToResult CompareFiles(const PairFolder& folder)
     if (!firstLoaded || !secondLoaded)
         return result;
     const Clock::time_point start = Clock::now();
+    const double startCpu = ThreadCpuSeconds();
+    const long startFaults = MinorFaults();
     zdxResult list(&host);
     CDiff diff(&host, CDiffSettings());
     diff.SetResult(&list);
@@ -164,6 +129,8 @@ FileToResult CompareFiles(const PairFolder& folder)
                        static_cast<int>(store.GetRealCount(1)));
     const int code = diff.TestFiles(0, 1);
     result.engineSeconds = Since(start);
+    result.engineCpuSeconds = ThreadCpuSeconds() - startCpu;
+    result.engineFaults = MinorFaults() - startFaults;
     result.changed = CountChanges(list).Total();
     result.lines[0] = store.GetRealCount(0);
     result.lines[1] = store.GetRealCount(1);
@@ -186,7 +153,7 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
     }
     // The child starts from the memory a fresh process would have.
     LineTableArena::ReleaseKeptBlocks();
-    std::vector<double> ours, oursCpu, engine, oursPeak, gnu, gnuCpu, gnuPeak;
+    std::vector<double> ours, oursCpu, engine, engineCpu, oursPeak, gnu, gnuCpu, gnuPeak;
     FileToResult result;
     long long gnuListed = -1;
     for (auto _ : state) {
@@ -201,6 +168,7 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
             ours.push_back(run.seconds);
             oursCpu.push_back(run.cpuSeconds);
             engine.push_back(result.engineSeconds);
+            engineCpu.push_back(result.engineCpuSeconds);
             oursPeak.push_back(double(run.maxRssKb) / 1024.0);
             gnu.push_back(other.seconds);
             gnuCpu.push_back(other.cpuSeconds);
@@ -213,6 +181,8 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
     state.counters["gnu_changed_lines"] = double(gnuListed);
     state.counters["file_to_result_ms"] = Median(ours) * 1000;
     state.counters["engine_ms"] = Median(engine) * 1000;
+    state.counters["engine_cpu_ms"] = Median(engineCpu) * 1000;
+    state.counters["engine_page_faults"] = double(result.engineFaults);
     state.counters["gnu_ms"] = Median(gnu) * 1000;
     state.counters["peak_MB"] = Median(oursPeak);
     state.counters["gnu_peak_MB"] = Median(gnuPeak);

@@ -13,6 +13,7 @@
 // The files are written to a fresh folder under the temporary folder (TMPDIR) and
 // removed afterwards.
 #include "ChildRun.h"
+#include "EditedPair.h"
 #include "LineDiffHost.h"
 #include "diff/CDiffNewLarge.h"
 #include "platform/MemoryInfo.h"
@@ -97,11 +98,6 @@ std::uint64_t DiskUsed(const std::string& folder)
         ::closedir(dir);
     return used;
 }
-
-const char* const kWords[] = {"alpha", "beta",   "gamma", "delta", "value", "count", "index",
-                              "table", "return", "if",    "else",  "while", "for",   "int",
-                              "char",  "const",  "size",  "next",  "prev",  "node",  "list",
-                              "item",  "text",   "line",  "file",  "path",  "name",  "data"};
 
 void AppendLine(std::string& out, std::mt19937_64& rng, std::uint64_t id, const char* tag)
 {

@@ -1,5 +1,6 @@
 // The line difference engine on generated files: 1,000,000 lines with 0.1 %, 1 %
-// and 10 % of the lines changed, and 100,000 lines that share nothing. The tables
+// and 10 % of the lines changed, and 100,000 lines that share nothing; 200,000
+// source-like lines with 1 % edited, and this program's own sources. The tables
 // are decoded once; each iteration runs the engine only. In the same run GNU diff
 // (/usr/bin/diff) compares the same files, and the counters give the ratios of
 // the times and of the changed-line counts (ours over GNU diff's), and for the
@@ -8,6 +9,8 @@
 #include "EditedPair.h"
 #include "GnuDiffSpawn.h"
 #include "LineDiffHost.h"
+#include "SourcePairs.h"
+#include "ThreadCpuTime.h"
 #include "diff/CDiff.h"
 
 #include <benchmark/benchmark.h>
@@ -21,7 +24,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 namespace {
@@ -50,10 +52,6 @@ Folder& Files()
     return folder;
 }
 
-const char* const kWords[] = {"alpha", "beta",   "gamma", "delta", "value", "count", "index",
-                              "table", "return", "if",    "else",  "while", "for",   "int",
-                              "char",  "const",  "size",  "next",  "prev",  "node",  "list",
-                              "item",  "text",   "line",  "file",  "path",  "name",  "data"};
 const char* const kCommon[] = {"}\n", "\n", "    return 0;\n", "    {\n", "#endif\n"};
 
 std::string RandomLine(std::mt19937_64& rng, long id, const char* tag)
@@ -66,21 +64,29 @@ std::string RandomLine(std::mt19937_64& rng, long id, const char* tag)
     return line + "\n";
 }
 
-// The first file and a copy with about `rate` of its lines replaced, deleted or
-// preceded by a new line; with rate < 0 the copy shares no line.
-void WriteFiles(long lines, double rate)
+// Writes the two files through write(a, b).
+template <typename Write> void WriteWith(Write&& write)
 {
-    std::mt19937_64 rng(20261215);
     std::ofstream a(Files().path + "/a.txt", std::ios::binary);
     std::ofstream b(Files().path + "/b.txt", std::ios::binary);
-    if (rate >= 0) {
-        WriteEditedPair(a, b, lines, rate, rng, RandomLine);
-        return;
-    }
-    for (long id = 0; id < lines; ++id) {
-        a << RandomLine(rng, id, "left ");
-        b << "right " << id << " " << kWords[rng() % std::size(kWords)] << "\n";
-    }
+    write(a, b);
+}
+
+// The first file and a copy with about `rate` of its lines replaced, deleted or
+// preceded by a new line; with rate < 0 the copy shares no line.
+void WriteFiles(long lines, double rate, const LineMaker& make)
+{
+    std::mt19937_64 rng(20261215);
+    WriteWith([&](std::ofstream& a, std::ofstream& b) {
+        if (rate >= 0) {
+            WriteEditedPair(a, b, lines, rate, rng, make);
+            return;
+        }
+        for (long id = 0; id < lines; ++id) {
+            a << make(rng, id, "left ");
+            b << "right " << id << " " << kWords[rng() % std::size(kWords)] << "\n";
+        }
+    });
 }
 
 struct GnuDiffRun
@@ -110,13 +116,6 @@ GnuDiffRun RunGnuDiff()
     return run;
 }
 
-double ThreadCpuSeconds()
-{
-    timespec now = {};
-    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
 // kB of a field of /proc/self/status ("VmHWM", "VmRSS").
 long StatusKb(const char* field)
 {
@@ -141,9 +140,9 @@ struct LoadedCase
     bool loaded = false;
 };
 
-void LineDiff(benchmark::State& state, long lines, double rate)
+// Runs the engine on the files written last; big: the engine's peak is reported.
+void RunLineDiff(benchmark::State& state, bool big)
 {
-    WriteFiles(lines, rate);
     auto loaded = std::make_unique<LoadedCase>();
     loaded->loaded = LoadLineTable(loaded->host, loaded->store, 0, Files().path + "/a.txt") &&
                      LoadLineTable(loaded->host, loaded->store, 1, Files().path + "/b.txt");
@@ -186,7 +185,7 @@ void LineDiff(benchmark::State& state, long lines, double rate)
     state.counters["changed_lines"] = double(counts.Total());
     state.counters["engine_ms"] = best * 1000;
     state.counters["engine_cpu_ms"] = bestCpu * 1000;
-    if (lines >= 1000000)
+    if (big)
         state.counters["engine_peak_MB"] = double(peakKb) / 1024.0;
     if (gnu.changed < 0) {
         state.SkipWithError("/usr/bin/diff did not run");
@@ -200,9 +199,30 @@ void LineDiff(benchmark::State& state, long lines, double rate)
     state.counters["changed_ratio"] = gnu.changed ? double(counts.Total()) / gnu.changed : 0;
 }
 
+void LineDiff(benchmark::State& state, long lines, double rate)
+{
+    WriteFiles(lines, rate, RandomLine);
+    RunLineDiff(state, lines >= 1000000);
+}
+
+void SourceLike(benchmark::State& state, long lines, double rate)
+{
+    WriteFiles(lines, rate, SourceLine);
+    RunLineDiff(state, false);
+}
+
+void Sources(benchmark::State& state)
+{
+    WriteWith(WriteEditedSources);
+    RunLineDiff(state, false);
+}
+
 BENCHMARK_CAPTURE(LineDiff, lines1M_changed0_1pct, 1000000, 0.001)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LineDiff, lines1M_changed1pct, 1000000, 0.01)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LineDiff, lines1M_changed10pct, 1000000, 0.1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LineDiff, lines100k_disjoint, 100000, -1.0)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(SourceLike, lines200k_changed1pct, 200000, 0.01)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sources)->Unit(benchmark::kMillisecond);
 
 } // namespace
