@@ -22,7 +22,7 @@ namespace {
 constexpr std::uint64_t kAlwaysShowProgress = 31457280;
 constexpr std::size_t kOutputFlush = 65535;
 // How far decoding runs ahead before the mapped pages behind it are given back.
-constexpr std::uint64_t kDropStep = 8u << 20;
+constexpr std::uint64_t kDropStep = 1u << 20;
 
 void ResetItem(LineTableItem& item, bool ownsText)
 {
@@ -46,7 +46,7 @@ void RefillItem(LineTableItem& item, bool ownsText, std::string_view text)
         item.text = nullptr;
         ResetItem(item, true);
         std::memcpy(room, text.data(), text.size());
-        room[text.size()] = room[text.size() + 1] = 0;
+        room[text.size()] = 0;
         item.text = room;
     } else {
         ResetItem(item, ownsText);
