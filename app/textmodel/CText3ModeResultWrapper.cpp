@@ -149,7 +149,6 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
     item->type = source->type;
     item->symbol = source->symbol;
     item->flags = source->flags;
-    item->tabs = source->tabs;
     item->edited = CopyEditedData(source->edited);
     item->length = source->length;
     item->position = after->position + 1;
@@ -202,7 +201,6 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
             auto* mirror = new LineTableItem();
             mirror->flags = item->flags;
             mirror->length = item->length;
-            mirror->tabs = item->tabs;
             mirror->edited = item->edited;
             mirror->text = item->text;
             mirror->position = mirrorAfter->position + 1;
@@ -349,7 +347,6 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
             undo += copy.text;
         ResetItem(copy, deep && to != 2);
         copy.flags = line->flags;
-        copy.tabs = line->tabs;
         copy.length = line->length;
         if (deep) {
             copy.text = line->text ? CopyLineText(line->text, line->length) : nullptr;
@@ -462,29 +459,27 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
     std::uint32_t count = 0;
     LineTableArena arena;
     bool tooLong = false;
-    TextDecoder decoder(encoding,
-                        [&](std::string_view text, unsigned char flags, std::uint64_t tabs) {
-                            tooLong = tooLong || text.size() > kLongestLine;
-                            if (tooLong)
-                                return;
-                            LineTableItem* item = tail ? tail->next : nullptr;
-                            if (item)
-                                RefillItem(*item, s != 2, text);
-                            else
-                                item = arena.NewItem(text.data(), text.size());
-                            item->flags = flags;
-                            item->tabs = tabs;
-                            if (!tail) {
-                                m_pLineTable[s] = new LineTableItem();
-                                tail = m_pLineTable[s];
-                            }
-                            if (tail->next != item) {
-                                item->next = tail->next;
-                                tail->next = item;
-                            }
-                            tail = item;
-                            ++count;
-                        });
+    TextDecoder decoder(encoding, [&](std::string_view text, unsigned char flags, std::uint64_t) {
+        tooLong = tooLong || text.size() > kLongestLine;
+        if (tooLong)
+            return;
+        LineTableItem* item = tail ? tail->next : nullptr;
+        if (item)
+            RefillItem(*item, s != 2, text);
+        else
+            item = arena.NewItem(text.data(), text.size());
+        item->flags = flags;
+        if (!tail) {
+            m_pLineTable[s] = new LineTableItem();
+            tail = m_pLineTable[s];
+        }
+        if (tail->next != item) {
+            item->next = tail->next;
+            tail->next = item;
+        }
+        tail = item;
+        ++count;
+    });
     const bool whole = file.IsEntirelyMapped() != 0;
     const TextDecoder::ChunkSource source = [&](std::uint64_t position, std::uint64_t& length) {
         if (whole || position == 0) {

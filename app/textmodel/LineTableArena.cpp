@@ -108,8 +108,9 @@ struct LineTableArena::Block
     }
 };
 
-static_assert(sizeof(LineTableItem) % 8 == 0, "items follow each other 8-byte aligned");
-static_assert(sizeof(LineTableItem) <= 40, "one item per line of every file open");
+static_assert(sizeof(LineTableItem) % alignof(LineTableItem) == 0,
+              "items follow each other aligned");
+static_assert(sizeof(LineTableItem) <= 36, "one item per line of every file open");
 
 LineTableArena::~LineTableArena()
 {
