@@ -157,7 +157,8 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
         item->text = CopyLineText(source->text, source->length);
 
     // The anchor is the real line the new one follows (or, after the head, the first).
-    LineTableItem* anchor = after == m_pLineTable[s] ? after->next : after;
+    LineTableItem* anchor =
+        after == m_pLineTable[s] ? static_cast<LineTableItem*>(after->next) : after;
     if (anchor && anchor->text && anchor->length > 0) {
         int h = GetLineEndingType(anchor->text, anchor->length, IsCROnly(anchor->flags));
         if (h == LE_NONE) {
@@ -167,19 +168,22 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
             m_pFrame->TypeLineEnd(s, line, h);
         }
         EditedData* edit = item->edited;
-        char*& text = edit && edit->text ? edit->text : item->text;
+        const bool inEdit = edit && edit->text;
+        char* text = inEdit ? edit->text : static_cast<char*>(item->text);
         if (text) {
-            std::uint64_t length =
-                edit && edit->text ? static_cast<std::uint64_t>(edit->length) : item->length;
+            std::uint64_t length = inEdit ? static_cast<std::uint64_t>(edit->length) : item->length;
             const int t = GetLineEndingType(text, length, IsCROnly(item->flags));
             if (t != h && (t == LE_NONE || m_pFrame->GetLineEndRewrite() > 0)) {
                 UpdateLineEndings(text, length, item->flags, h,
                                   StoredLineEndKind(m_pFrame->GetPaneEncoding(s)),
                                   anchor->next != nullptr);
-                if (edit && edit->text == text)
+                if (inEdit) {
+                    edit->text = text;
                     edit->length = static_cast<std::int64_t>(length);
-                else
+                } else {
+                    item->text = text;
                     item->length = length;
+                }
             }
         }
     }
@@ -360,8 +364,10 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
     m_nRealCount[to] = m_nRealCount[from];
     if (tail->next) {
         if (deep) {
-            for (const LineTableItem* left = tail->next; left; left = left->next)
-                undo += left->text ? left->text : "";
+            for (const LineTableItem* left = tail->next; left; left = left->next) {
+                if (left->text)
+                    undo += left->text;
+            }
         }
         DeleteLineTable(to, false, tail->next);
     }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "textmodel/EditedData.h"
+#include "textmodel/PackedPointer.h"
 
 #include <cstdint>
 
@@ -25,9 +26,6 @@ constexpr unsigned char kCRLF = 0xC0;
 constexpr unsigned char kLineEnd = 0xC0;
 } // namespace zdxLineFlags
 
-// Packed to 4-byte alignment: each byte counts once per line of every file open,
-// and 8-byte alignment would round the item up by the last 4.
-#pragma pack(push, 4)
 struct LineTableItem
 {
     LineTableItem() : mark(0), pooled(0) {}
@@ -45,10 +43,10 @@ struct LineTableItem
     std::uint32_t result = 0;   // number of the change record of the line's row
     std::uint32_t position = 0; // virtual row that shows the line
     EditedRef edited;
-    char* text = nullptr; // length bytes and a zero byte
-    LineTableItem* next = nullptr;
+    // Pointers of 4-byte alignment: 8 would pad the item by 4 bytes.
+    PackedPointer<char> text = nullptr; // length bytes and a zero byte
+    PackedPointer<LineTableItem> next = nullptr;
 };
-#pragma pack(pop)
 
 // The longest line text a decoder puts in an item, with room for a line end that
 // an edit rewrites.

@@ -297,7 +297,8 @@ TEST(LineTableArenaDeathTest, UseAfterReleaseIsCaught)
         LineTableArena arena;
         LineTableItem* item = arena.NewItem("line\n", 5);
         arena.NewItem("kept", 4); // keeps the block alive
-        const volatile char* bytes = text ? item->text : reinterpret_cast<char*>(item);
+        const volatile char* bytes =
+            text ? static_cast<char*>(item->text) : reinterpret_cast<char*>(item);
         FreeLineTableItems(item, 0);
         return bytes[0];
     };
