@@ -15,6 +15,15 @@ std::uintptr_t PageSize()
     return page;
 }
 
+void DropWholePages(const void* start, std::size_t length)
+{
+    const std::uintptr_t page = PageSize();
+    const auto from = (reinterpret_cast<std::uintptr_t>(start) + page - 1) & ~(page - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(start) + length) & ~(page - 1);
+    if (start && to > from)
+        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+}
+
 } // namespace
 
 void* MapAlignedBlock(std::size_t size)
@@ -57,11 +66,12 @@ void AdviseHugePages(void* start, std::size_t length)
 
 void DropFilePages(const void* start, std::size_t length)
 {
-    const std::uintptr_t page = PageSize();
-    const auto from = (reinterpret_cast<std::uintptr_t>(start) + page - 1) & ~(page - 1);
-    const auto to = (reinterpret_cast<std::uintptr_t>(start) + length) & ~(page - 1);
-    if (start && to > from)
-        ::madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+    DropWholePages(start, length);
+}
+
+void DropAnonymousPages(void* start, std::size_t length)
+{
+    DropWholePages(start, length);
 }
 
 void PrefetchFilePages(const void* start, std::size_t length)

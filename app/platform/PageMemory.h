@@ -24,6 +24,11 @@ void AdviseHugePages(void* start, std::size_t length);
 // program's own (anonymous, or written pages of a private mapping): it would be lost.
 void DropFilePages(const void* start, std::size_t length);
 
+// Gives the pages lying wholly inside [start, start + length) of the program's own
+// memory back to the system; they read as zeros when next touched. For room whose
+// content nobody needs.
+void DropAnonymousPages(void* start, std::size_t length);
+
 // Maps the pages of [start, start + length) of a file mapping ahead of reading, in
 // one go rather than one page fault at a time. A hint: nothing changes on refusal.
 void PrefetchFilePages(const void* start, std::size_t length);

@@ -67,7 +67,10 @@ int CMainTextWrapper::GetLength(unsigned char slot, int line, int byReal)
 int CMainTextWrapper::GetTabCount(unsigned char slot, int line, int byReal)
 {
     const LineTableItem* item = line > 0 ? GetLineDataOnly(slot, line, byReal) : nullptr;
-    return item ? static_cast<int>(item->tabs) : -1;
+    if (!item)
+        return -1;
+    const char* text = GetLine(slot, line, byReal);
+    return static_cast<int>(CountTabs(text, text ? GetLength(slot, line, byReal) : 0));
 }
 
 unsigned char CMainTextWrapper::GetDiff(unsigned char slot, int line, int byReal, int useCache)

@@ -56,8 +56,6 @@ void CEditUndoList::UndoStep(CText3ModeResultWrapper& store, const stEditUndoIte
             source.flags = item.savedFlags & static_cast<unsigned char>(~zdxLineFlags::kEdited);
             source.text = const_cast<char*>(item.savedText.c_str());
             source.length = item.savedText.size();
-            source.tabs = static_cast<std::uint64_t>(
-                std::count(item.savedText.begin(), item.savedText.end(), '\t'));
             LineTableItem* mirrorAfter = nullptr;
             store.InsertItemToLineTable(item.slot, &source, line, mirrorAfter, false);
         }

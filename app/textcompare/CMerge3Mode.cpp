@@ -16,15 +16,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-
-std::uint64_t CountTabs(const char* text, std::uint64_t length)
-{
-    return static_cast<std::uint64_t>(std::count(text, text + length, '\t'));
-}
-
-} // namespace
-
 CMerge3Mode::CMerge3Mode(zdxMergeOwner* owner) : m_owner(owner) {}
 
 void CMerge3Mode::SetViewMode(int mode)
@@ -222,7 +213,6 @@ int CMerge3Mode::ParseListAndWriteToTemp(unsigned char)
     LineTableItem typedLine;
     typedLine.text = const_cast<char*>(typedText.c_str());
     typedLine.length = typedText.size();
-    typedLine.tabs = CountTabs(typedText.data(), typedText.size());
 
     // In destination order, whatever order the rows were selected in.
     std::vector<MergeOperation> ops = m_ops;
@@ -500,7 +490,6 @@ int CMerge3Mode::WriteFromUndoRedoToTemp(const stUndoRedoData& record)
             item.length = std::min<std::uint64_t>(line.length, texts[i].size() - offset);
             item.text = bytes + offset;
             item.flags = line.flags;
-            item.tabs = CountTabs(item.text, item.length);
             offset += item.length;
             lines.push_back(&item);
         }

@@ -220,7 +220,6 @@ void CTextRangeEdit::InsertAfter(unsigned char slot, int line, const std::string
     source.flags = static_cast<unsigned char>(zdxLineFlags::kInserted | LineEndFlags(text));
     source.text = const_cast<char*>(text.c_str());
     source.length = text.size();
-    source.tabs = static_cast<std::uint64_t>(std::count(text.begin(), text.end(), '\t'));
     LineTableItem* mirrorAfter = nullptr;
     if (!m_store.InsertItemToLineTable(slot, &source, after, mirrorAfter, false))
         return;

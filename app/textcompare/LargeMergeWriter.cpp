@@ -73,8 +73,6 @@ bool LargeMergeWriter::InsertAfter(CTextResultWrapperNew& store, int slot, std::
         item.text = const_cast<char*>(line.text.c_str());
         item.length = line.text.size();
         item.flags = line.flags;
-        item.tabs =
-            static_cast<std::uint64_t>(std::count(line.text.begin(), line.text.end(), '\t'));
     }
     return store.E_InsertItemToLineTable(static_cast<unsigned char>(slot), items.data(),
                                          static_cast<int>(at), static_cast<unsigned>(items.size()),

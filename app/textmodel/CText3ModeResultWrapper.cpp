@@ -22,7 +22,7 @@ namespace {
 constexpr std::uint64_t kAlwaysShowProgress = 31457280;
 constexpr std::size_t kOutputFlush = 65535;
 // How far decoding runs ahead before the mapped pages behind it are given back.
-constexpr std::uint64_t kDropStep = 8u << 20;
+constexpr std::uint64_t kDropStep = 1u << 20;
 
 void ResetItem(LineTableItem& item, bool ownsText)
 {
@@ -46,7 +46,7 @@ void RefillItem(LineTableItem& item, bool ownsText, std::string_view text)
         item.text = nullptr;
         ResetItem(item, true);
         std::memcpy(room, text.data(), text.size());
-        room[text.size()] = room[text.size() + 1] = 0;
+        room[text.size()] = 0;
         item.text = room;
     } else {
         ResetItem(item, ownsText);
@@ -149,7 +149,6 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
     item->type = source->type;
     item->symbol = source->symbol;
     item->flags = source->flags;
-    item->tabs = source->tabs;
     item->edited = CopyEditedData(source->edited);
     item->length = source->length;
     item->position = after->position + 1;
@@ -158,7 +157,8 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
         item->text = CopyLineText(source->text, source->length);
 
     // The anchor is the real line the new one follows (or, after the head, the first).
-    LineTableItem* anchor = after == m_pLineTable[s] ? after->next : after;
+    LineTableItem* anchor =
+        after == m_pLineTable[s] ? static_cast<LineTableItem*>(after->next) : after;
     if (anchor && anchor->text && anchor->length > 0) {
         int h = GetLineEndingType(anchor->text, anchor->length, IsCROnly(anchor->flags));
         if (h == LE_NONE) {
@@ -168,19 +168,22 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
             m_pFrame->TypeLineEnd(s, line, h);
         }
         EditedData* edit = item->edited;
-        char*& text = edit && edit->text ? edit->text : item->text;
+        const bool inEdit = edit && edit->text;
+        char* text = inEdit ? edit->text : static_cast<char*>(item->text);
         if (text) {
-            std::uint64_t length =
-                edit && edit->text ? static_cast<std::uint64_t>(edit->length) : item->length;
+            std::uint64_t length = inEdit ? static_cast<std::uint64_t>(edit->length) : item->length;
             const int t = GetLineEndingType(text, length, IsCROnly(item->flags));
             if (t != h && (t == LE_NONE || m_pFrame->GetLineEndRewrite() > 0)) {
                 UpdateLineEndings(text, length, item->flags, h,
                                   StoredLineEndKind(m_pFrame->GetPaneEncoding(s)),
                                   anchor->next != nullptr);
-                if (edit && edit->text == text)
+                if (inEdit) {
+                    edit->text = text;
                     edit->length = static_cast<std::int64_t>(length);
-                else
+                } else {
+                    item->text = text;
                     item->length = length;
+                }
             }
         }
     }
@@ -202,7 +205,6 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
             auto* mirror = new LineTableItem();
             mirror->flags = item->flags;
             mirror->length = item->length;
-            mirror->tabs = item->tabs;
             mirror->edited = item->edited;
             mirror->text = item->text;
             mirror->position = mirrorAfter->position + 1;
@@ -349,7 +351,6 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
             undo += copy.text;
         ResetItem(copy, deep && to != 2);
         copy.flags = line->flags;
-        copy.tabs = line->tabs;
         copy.length = line->length;
         if (deep) {
             copy.text = line->text ? CopyLineText(line->text, line->length) : nullptr;
@@ -363,8 +364,10 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
     m_nRealCount[to] = m_nRealCount[from];
     if (tail->next) {
         if (deep) {
-            for (const LineTableItem* left = tail->next; left; left = left->next)
-                undo += left->text ? left->text : "";
+            for (const LineTableItem* left = tail->next; left; left = left->next) {
+                if (left->text)
+                    undo += left->text;
+            }
         }
         DeleteLineTable(to, false, tail->next);
     }
@@ -462,29 +465,27 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
     std::uint32_t count = 0;
     LineTableArena arena;
     bool tooLong = false;
-    TextDecoder decoder(encoding,
-                        [&](std::string_view text, unsigned char flags, std::uint64_t tabs) {
-                            tooLong = tooLong || text.size() > kLongestLine;
-                            if (tooLong)
-                                return;
-                            LineTableItem* item = tail ? tail->next : nullptr;
-                            if (item)
-                                RefillItem(*item, s != 2, text);
-                            else
-                                item = arena.NewItem(text.data(), text.size());
-                            item->flags = flags;
-                            item->tabs = tabs;
-                            if (!tail) {
-                                m_pLineTable[s] = new LineTableItem();
-                                tail = m_pLineTable[s];
-                            }
-                            if (tail->next != item) {
-                                item->next = tail->next;
-                                tail->next = item;
-                            }
-                            tail = item;
-                            ++count;
-                        });
+    TextDecoder decoder(encoding, [&](std::string_view text, unsigned char flags, std::uint64_t) {
+        tooLong = tooLong || text.size() > kLongestLine;
+        if (tooLong)
+            return;
+        LineTableItem* item = tail ? tail->next : nullptr;
+        if (item)
+            RefillItem(*item, s != 2, text);
+        else
+            item = arena.NewItem(text.data(), text.size());
+        item->flags = flags;
+        if (!tail) {
+            m_pLineTable[s] = new LineTableItem();
+            tail = m_pLineTable[s];
+        }
+        if (tail->next != item) {
+            item->next = tail->next;
+            tail->next = item;
+        }
+        tail = item;
+        ++count;
+    });
     const bool whole = file.IsEntirelyMapped() != 0;
     const TextDecoder::ChunkSource source = [&](std::uint64_t position, std::uint64_t& length) {
         if (whole || position == 0) {

@@ -68,7 +68,9 @@ void CText3ModeResultWrapper::MeasureLongestLines()
             const int characters = longestLength - GetUTFLength(bytes, longestLength);
             const std::uint64_t tabExtra =
                 host->GetTabWidth() > 1 ? std::uint64_t(host->GetTabWidth() - 1) : 0;
-            m_nMaxLineWidth[s] = longest->tabs * tabExtra + std::uint64_t(characters);
+            m_nMaxLineWidth[s] =
+                CountTabs(longestText, static_cast<std::uint64_t>(longestLength)) * tabExtra +
+                std::uint64_t(characters);
         }
     }
 }

@@ -655,7 +655,7 @@ std::int64_t CTextResultWrapperNew::GetTabCount(unsigned char s, int n, int real
 {
     const LineTableItem* item =
         n > 0 ? GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr) : nullptr;
-    return item ? static_cast<std::int64_t>(item->tabs) : -1;
+    return item ? static_cast<std::int64_t>(CountTabs(item->text, item->length)) : -1;
 }
 
 std::uint64_t CTextResultWrapperNew::GetResultNumber(unsigned char s, int n, int real)

@@ -84,7 +84,6 @@ int CTextResultWrapperNew::UTF8_Convertor(unsigned char s, CTextFile* file, cons
         }
         LineTableItem item;
         item.length = text.size();
-        item.tabs = tabs;
         item.flags = flags;
         item.position = offset;
         failed = !AddItemToLineTable(s, &item, pos, count);

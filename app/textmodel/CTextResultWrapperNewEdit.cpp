@@ -110,7 +110,6 @@ void CTextResultWrapperNew::InsertItemToEditedList(int pane, const LineTableItem
         at->text = entry.text;
         // The length goes with the text: a stale length would cut or overrun it.
         at->length = entry.length;
-        at->tabs = entry.tabs;
         at->flags = static_cast<unsigned char>((at->flags & ~zdxLineFlags::kLineEnd) |
                                                (entry.flags & zdxLineFlags::kLineEnd));
         return;
@@ -214,7 +213,6 @@ void CTextResultWrapperNew::E_SetEditedLine(unsigned char s, int n, int real, un
     entry.length = text ? static_cast<std::uint64_t>(len) : 0;
     entry.position = line;
     const char* end = text ? text + entry.length : text;
-    entry.tabs = static_cast<std::uint64_t>(std::count(text, end, '\t'));
     const auto lfs = std::count(text, end, '\n');
     if (lfs > 0)
         entry.flags |= zdxLineFlags::kLF;
@@ -475,7 +473,7 @@ bool CTextResultWrapperNew::WritePaneLines(unsigned char source, int lineEndType
         out.lines = line;
         if (copy.length > out.maxBytes || line == 1) {
             out.maxBytes = copy.length;
-            out.maxChars = DisplayWidth(text, copy.tabs);
+            out.maxChars = DisplayWidth(text, CountTabs(copy.text, copy.length));
         }
     }
     flushText();

@@ -18,15 +18,14 @@ std::uint32_t GetU32(const unsigned char* in)
 
 bool Pack(const LineTableItem& item, unsigned char* out)
 {
-    if (item.length > kLimit || item.tabs > kLimit || item.result > kLimit ||
-        item.position > kLimit)
+    if (item.length > kLimit || item.result > kLimit || item.position > kLimit)
         return false;
     out[0] = item.type;
     out[1] = static_cast<unsigned char>(item.symbol);
     out[2] = static_cast<unsigned char>(item.flags & ~zdxLineFlags::kWindowBlock);
     out[3] = item.mark;
     PutU32(out + 4, static_cast<std::uint32_t>(item.length));
-    PutU32(out + 8, static_cast<std::uint32_t>(item.tabs));
+    PutU32(out + 8, 0); // once a tab count, now counted from the text when asked
     PutU32(out + 12, static_cast<std::uint32_t>(item.result));
     PutU32(out + 16, static_cast<std::uint32_t>(item.position));
     return true;
@@ -40,7 +39,6 @@ void Unpack(const unsigned char* in, LineTableItem& item)
     item.flags = in[2];
     item.mark = in[3];
     item.length = GetU32(in + 4);
-    item.tabs = GetU32(in + 8);
     item.result = GetU32(in + 12);
     item.position = GetU32(in + 16);
 }

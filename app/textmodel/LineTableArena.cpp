@@ -77,11 +77,11 @@ void GiveBackBlock(void* block)
     zdPlatform::UnmapAlignedBlock(block, kBlockSize);
 }
 
-// The room a text of length bytes takes at the top of its block, its two zero bytes
+// The room a text of length bytes takes at the top of its block, its zero byte
 // included. Texts need no alignment, so they are packed end to end.
 std::size_t TextRoom(std::uint64_t length)
 {
-    return static_cast<std::size_t>(length + 2);
+    return static_cast<std::size_t>(length + 1);
 }
 
 } // namespace
@@ -108,8 +108,9 @@ struct LineTableArena::Block
     }
 };
 
-static_assert(sizeof(LineTableItem) % 8 == 0, "items follow each other 8-byte aligned");
-static_assert(sizeof(LineTableItem) <= 40, "one item per line of every file open");
+static_assert(sizeof(LineTableItem) % alignof(LineTableItem) == 0,
+              "items follow each other aligned");
+static_assert(sizeof(LineTableItem) <= 36, "one item per line of every file open");
 
 LineTableArena::~LineTableArena()
 {
@@ -118,6 +119,10 @@ LineTableArena::~LineTableArena()
 
 void LineTableArena::Retire()
 {
+    // The room between the items and the texts is never cut once the arena moves
+    // on; a table's last block would otherwise keep most of a huge page resident.
+    if (m_block)
+        zdPlatform::DropAnonymousPages(m_next, static_cast<std::size_t>(m_end - m_next));
     if (m_block)
         m_block->Drop();
     m_block = nullptr;
@@ -157,7 +162,7 @@ LineTableItem* LineTableArena::NewItem(const char* source, std::uint64_t length)
         ZD_UNPOISON(m_end, textRoom);
         item->text = m_end;
         std::memcpy(item->text, source, static_cast<std::size_t>(length));
-        item->text[length] = item->text[length + 1] = 0;
+        item->text[length] = 0;
         item->length = static_cast<std::uint32_t>(length);
     }
     return item;

@@ -13,6 +13,11 @@ char* CopyLineText(const char* source, std::uint64_t length)
     return text;
 }
 
+std::uint32_t CountTabs(const char* text, std::uint64_t length)
+{
+    return text ? static_cast<std::uint32_t>(std::count(text, text + length, '\t')) : 0;
+}
+
 void FreeLineTableItems(LineTableItem* first, int slot)
 {
     LineItemRelease release;
@@ -104,6 +109,8 @@ void UpdateLineEndings(char*& text, std::uint64_t& length, unsigned char& flags,
 void UpdateLineEndings(LineTableItem& item, int type, unsigned char kind, bool mustEnd)
 {
     std::uint64_t length = item.length;
-    UpdateLineEndings(item.text, length, item.flags, type, kind, mustEnd);
+    char* text = item.text;
+    UpdateLineEndings(text, length, item.flags, type, kind, mustEnd);
+    item.text = text;
     item.length = static_cast<std::uint32_t>(length);
 }

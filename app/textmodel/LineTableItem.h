@@ -9,6 +9,7 @@
 #pragma once
 
 #include "textmodel/EditedData.h"
+#include "textmodel/PackedPointer.h"
 
 #include <cstdint>
 
@@ -38,13 +39,13 @@ struct LineTableItem
     unsigned char pooled : 1;
     // 32 bits like line numbers (and the large store's records): a table holds one
     // item per line, so each byte here counts once per line of every file open.
-    std::uint32_t length = 0; // bytes of text, line end included
-    std::uint32_t tabs = 0;
+    std::uint32_t length = 0;   // bytes of text, line end included
     std::uint32_t result = 0;   // number of the change record of the line's row
     std::uint32_t position = 0; // virtual row that shows the line
     EditedRef edited;
-    char* text = nullptr; // length bytes and a zero byte
-    LineTableItem* next = nullptr;
+    // Pointers of 4-byte alignment: 8 would pad the item by 4 bytes.
+    PackedPointer<char> text = nullptr; // length bytes and a zero byte
+    PackedPointer<LineTableItem> next = nullptr;
 };
 
 // The longest line text a decoder puts in an item, with room for a line end that
@@ -53,6 +54,10 @@ constexpr std::uint64_t kLongestLine = UINT32_MAX - 8;
 
 // A new text of length bytes copied from source, followed by two zero bytes.
 char* CopyLineText(const char* source, std::uint64_t length);
+
+// Tabs among length bytes of text. Counted when asked rather than kept per line: a
+// count kept beside a text goes stale when an edit replaces the text.
+std::uint32_t CountTabs(const char* text, std::uint64_t length);
 
 // Frees the chain from first: items, and their texts and edit records unless
 // borrowed (slot 2). What the clean-up workers run. Items of an arena go back to

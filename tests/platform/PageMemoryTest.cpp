@@ -59,3 +59,22 @@ TEST(PageMemory, DroppedFilePagesReadTheSameAgain)
     EXPECT_EQ(std::string(bytes, contents.size()), contents);
     ::munmap(mapped, contents.size());
 }
+
+TEST(PageMemory, DroppedAnonymousPagesReadAsZerosAndTheirNeighboursKeepTheirBytes)
+{
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t size = 8 * page;
+    void* block = zdPlatform::MapAlignedBlock(size);
+    ASSERT_NE(block, nullptr);
+    auto* bytes = static_cast<unsigned char*>(block);
+    for (std::size_t i = 0; i < size; ++i)
+        bytes[i] = 0xA5;
+    // From inside the first page to inside the last: the six whole pages go.
+    zdPlatform::DropAnonymousPages(bytes + 100, size - 200);
+    zdPlatform::DropAnonymousPages(nullptr, size);
+    for (std::size_t i = 0; i < size; ++i) {
+        const bool dropped = i >= page && i < size - page;
+        ASSERT_EQ(bytes[i], dropped ? 0 : 0xA5) << "byte " << i;
+    }
+    zdPlatform::UnmapAlignedBlock(block, size);
+}

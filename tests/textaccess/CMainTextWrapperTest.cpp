@@ -491,6 +491,27 @@ TEST(CMainTextWrapperTest, AnEditedLineReadsItsNewTextWithItsOwnLengthInBothStor
     }
 }
 
+TEST(CMainTextWrapperTest, AnEditedLinesTabCountIsThatOfItsNewText)
+{
+    const struct
+    {
+        const char* edit;
+        int tabs;
+    } cases[] = {{"no tabs now\n", 0}, {"\t\tthree\t\n", 3}, {"\t\n", 1}};
+    for (int large : {0, 1}) {
+        for (const auto& c : cases) {
+            AccessWindow window;
+            ASSERT_TRUE(window.Load(large, "a\n\tb\tb\nc\n", "a\n\tb\tb\nc\n"));
+            window.CompareAndLayOut(false);
+            ASSERT_EQ(2, window.wrapper.GetTabCount(0, 2, 1)) << large;
+            ASSERT_EQ(1, window.wrapper.SetEditedLine(0, 2, 0, 1, NewText(c.edit),
+                                                      static_cast<int>(std::strlen(c.edit))));
+            EXPECT_EQ(c.tabs, window.wrapper.GetTabCount(0, 2, 1)) << large << " " << c.edit;
+            EXPECT_EQ(2, window.wrapper.GetTabCount(1, 2, 1)) << "the other side keeps its text";
+        }
+    }
+}
+
 TEST(CMainTextWrapperTest, ClosingEveryFileKeepsTheInMemoryLinesAndDropsTheRows)
 {
     AccessWindow window;

@@ -94,12 +94,11 @@ TEST(LargeStore, RecordsAreTwentyLittleEndianBytesAndKeepEveryItemValue)
     item.flags = 0x40 | 0x20;
     item.mark = 1;
     item.length = 0x01020304;
-    item.tabs = 5;
     item.result = 6;
     item.position = 0xFFFFFFFF;
     unsigned char record[zdxSwapRecord::kSize];
     ASSERT_TRUE(zdxSwapRecord::Pack(item, record));
-    const unsigned char expected[] = {1, 'c', 0x40, 1, 4, 3, 2,    1,    5,    0,
+    const unsigned char expected[] = {1, 'c', 0x40, 1, 4, 3, 2,    1,    0,    0,
                                       0, 0,   6,    0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(std::string(reinterpret_cast<char*>(record), sizeof record),
               std::string(reinterpret_cast<const char*>(expected), sizeof expected));
@@ -110,10 +109,10 @@ TEST(LargeStore, RecordsAreTwentyLittleEndianBytesAndKeepEveryItemValue)
     EXPECT_EQ(back.flags, 0x40);
 
     // The items' fields are as wide as the record's: no value can wrap.
-    static_assert(sizeof(item.length) == 4 && sizeof(item.tabs) == 4 && sizeof(item.result) == 4 &&
+    static_assert(sizeof(item.length) == 4 && sizeof(item.result) == 4 &&
                   sizeof(item.position) == 4);
-    for (std::uint32_t LineTableItem::*field : {&LineTableItem::length, &LineTableItem::tabs,
-                                                &LineTableItem::result, &LineTableItem::position}) {
+    for (std::uint32_t LineTableItem::*field :
+         {&LineTableItem::length, &LineTableItem::result, &LineTableItem::position}) {
         LineTableItem widest = item;
         widest.*field = UINT32_MAX;
         ASSERT_TRUE(zdxSwapRecord::Pack(widest, record));

@@ -80,7 +80,8 @@ public:
                 break;
             lines.push_back(
                 {item->text ? std::string(item->text, item->length) : std::string("<null>"),
-                 static_cast<unsigned char>(item->flags & zdxLineFlags::kLineEnd), item->tabs});
+                 static_cast<unsigned char>(item->flags & zdxLineFlags::kLineEnd),
+                 CountTabs(item->text, item->length)});
         }
         return lines;
     }
@@ -92,7 +93,7 @@ public:
         for (const LineTableItem* item = head ? head->next : nullptr; item; item = item->next)
             lines.push_back({std::string(item->text, item->length),
                              static_cast<unsigned char>(item->flags & zdxLineFlags::kLineEnd),
-                             item->tabs});
+                             CountTabs(item->text, item->length)});
         return lines;
     }
 

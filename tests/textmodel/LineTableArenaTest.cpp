@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
@@ -69,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST(LineTableArena, ItemsCarryTheirTextsWithTwoZeroBytes)
+TEST(LineTableArena, ItemsCarryTheirTextsWithAZeroByte)
 {
     const std::size_t before = LineTableArena::LiveBlocks();
     LineTableItem* first = nullptr;
@@ -83,7 +87,7 @@ TEST(LineTableArena, ItemsCarryTheirTextsWithTwoZeroBytes)
     EXPECT_EQ(LineTableArena::LiveBlocks(), before + 1) << "the items keep their block";
     EXPECT_EQ(first->pooled, 1);
     EXPECT_TRUE(HasInlineText(*first));
-    EXPECT_EQ(std::string(first->text, first->length + 2), std::string("abc\n\0\0", 6));
+    EXPECT_EQ(std::string(first->text, first->length + 1), std::string("abc\n\0", 5));
     const LineTableItem* heap = first->next;
     EXPECT_EQ(heap->pooled, 0) << "a long line takes the heap";
     EXPECT_EQ(heap->length, 100000u);
@@ -119,12 +123,68 @@ TEST(LineTableArena, PackedTextsOfManyBlocksStayApartAndIntact)
         ASSERT_LT(at, lines.size());
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(item) % alignof(LineTableItem), 0u);
         ASSERT_TRUE(HasInlineText(*item));
-        ASSERT_EQ(std::string(item->text, item->length + 2), lines[at] + std::string(2, '\0'))
+        ASSERT_EQ(std::string(item->text, item->length + 1), lines[at] + std::string(1, '\0'))
             << "line " << at;
     }
     EXPECT_EQ(at, lines.size());
     FreeLineTableItems(head.next, 0);
     EXPECT_EQ(LineTableArena::LiveBlocks(), before);
+}
+
+// Resident pages of [start, start + length), whole pages only.
+std::size_t ResidentPages(const void* start, std::size_t length)
+{
+    const std::size_t page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const auto from = (reinterpret_cast<std::uintptr_t>(start) + page - 1) & ~(page - 1);
+    const auto to = (reinterpret_cast<std::uintptr_t>(start) + length) & ~(page - 1);
+    if (to <= from)
+        return 0;
+    std::vector<unsigned char> pages((to - from) / page);
+    if (::mincore(reinterpret_cast<void*>(from), to - from, pages.data()) != 0)
+        return SIZE_MAX;
+    std::size_t resident = 0;
+    for (unsigned char state : pages)
+        resident += state & 1;
+    return resident;
+}
+
+TEST(LineTableArena, ABlockGivesBackItsUncutMiddleWhenItsArenaIsDone)
+{
+    LineTableItem* first = nullptr;
+    LineTableItem* last = nullptr;
+    {
+        LineTableArena arena;
+        first = arena.NewItem("first\n", 6);
+        last = first->next = arena.NewItem("last", 4);
+        // Touch the middle as a block handed out afresh with huge pages would be.
+        char* middle = reinterpret_cast<char*>(last + 1);
+        const std::size_t span = static_cast<std::size_t>(last->text - middle);
+        ASSERT_GT(span, std::size_t(1) << 20);
+#if !defined(__SANITIZE_ADDRESS__) // the room is poisoned there
+        std::memset(middle + 4096, 0, span - 8192);
+        EXPECT_GT(ResidentPages(middle, span), 0u);
+#endif
+    }
+    char* middle = reinterpret_cast<char*>(last + 1);
+    const std::size_t span = static_cast<std::size_t>(last->text - middle);
+    EXPECT_EQ(ResidentPages(middle, span), 0u);
+    EXPECT_EQ(std::string(first->text, first->length), "first\n");
+    EXPECT_EQ(std::string(last->text, last->length + 1), std::string("last\0", 5));
+    FreeLineTableItems(first, 0);
+    // A block used again after its middle went back reads and writes as a new one.
+    LineTableItem* again = nullptr;
+    {
+        LineTableArena arena;
+        const std::string line(1000, 'r');
+        LineTableItem* tail = again = arena.NewItem("x", 1);
+        for (int i = 0; i < 1500; ++i)
+            tail = tail->next = arena.NewItem(line.data(), line.size());
+    }
+    int lines = 0;
+    for (const LineTableItem* item = again->next; item; item = item->next, ++lines)
+        ASSERT_EQ(std::string(item->text, item->length), std::string(1000, 'r'));
+    EXPECT_EQ(lines, 1500);
+    FreeLineTableItems(again, 0);
 }
 
 TEST(LineTableArena, BlocksFreeThemselvesInAnyOrderOnAnyThread)
@@ -227,7 +287,6 @@ TEST_F(ArenaStore, ReloadingReusesTheRoomOfEachLine)
     EXPECT_EQ(store->GetLineItem(0, 2), secondItem);
     EXPECT_NE(store->GetLineItem(0, 2)->text, secondText) << "a longer one goes to the heap";
     EXPECT_EQ(store->GetLineItem(0, 1)->text[6], 0);
-    EXPECT_EQ(store->GetLineItem(0, 1)->text[7], 0);
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -238,7 +297,8 @@ TEST(LineTableArenaDeathTest, UseAfterReleaseIsCaught)
         LineTableArena arena;
         LineTableItem* item = arena.NewItem("line\n", 5);
         arena.NewItem("kept", 4); // keeps the block alive
-        const volatile char* bytes = text ? item->text : reinterpret_cast<char*>(item);
+        const volatile char* bytes =
+            text ? static_cast<char*>(item->text) : reinterpret_cast<char*>(item);
         FreeLineTableItems(item, 0);
         return bytes[0];
     };

@@ -201,7 +201,8 @@ TEST(TextDecoding, TabsAreCounted)
 {
     Store store;
     ASSERT_EQ(store.Decode("\ta\t\n", 2), 0);
-    EXPECT_EQ(store.wrapper.GetLineTable(0)->next->tabs, 2u);
+    const LineTableItem* line = store.wrapper.GetLineTable(0)->next;
+    EXPECT_EQ(CountTabs(line->text, line->length), 2u);
 }
 
 TEST(TextDecoding, CrLfAcrossTheWindowBoundaryIsOneLineEnd)

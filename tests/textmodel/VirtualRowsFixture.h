@@ -23,8 +23,6 @@ inline LineTableItem* NewLine(const std::string& text)
     item->text = CopyLineText(withEnd.data(), withEnd.size());
     item->length = withEnd.size();
     item->flags = zdxLineFlags::kLF;
-    for (char c : text)
-        item->tabs += c == '\t' ? 1 : 0;
     return item;
 }
 

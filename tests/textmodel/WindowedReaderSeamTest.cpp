@@ -154,7 +154,7 @@ TEST_P(WindowedReaderSeam, DecodesLikeTheWholeFileAndSavesTheSameBytes)
     for (const LineTableItem* item = head ? head->next : nullptr; item; item = item->next)
         expected.push_back({std::string(item->text, item->length),
                             static_cast<unsigned char>(item->flags & zdxLineFlags::kLineEnd),
-                            item->tabs});
+                            CountTabs(item->text, item->length)});
 
     ASSERT_EQ(store.DecodeMemory(0, c.bytes, c.encoding), 0) << c.label;
     ASSERT_EQ(store.files[0]->IsEntirelyMapped(), 0);
