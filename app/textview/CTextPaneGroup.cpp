@@ -84,7 +84,7 @@ void CTextPaneGroup::FollowRelationally(CListCtrlText3Ex& source, int top, int s
                moved, top);
 }
 
-// Without a block to level the partner takes the fallback top.
+// Before the first block comes into view the partner takes the fallback top.
 void CTextPaneGroup::FollowPair(CListCtrlText3Ex* partner, int pair, bool movedIsSecond,
                                 int movedTop, int rows, int step, int fallback)
 {

@@ -95,8 +95,9 @@ const Answer kAnswers[] = {
     {"Yes", zdxANSWER_YES, true, true},
 };
 
-class LoadOverAMerge : public EndToEnd,
-                       public ::testing::WithParamInterface<std::tuple<Way, Answer>>
+// Two versions of a real source, the second's third block merged into the first and
+// not saved.
+class OverAMerge : public EndToEnd
 {
 protected:
     void SetUp() override
@@ -111,17 +112,28 @@ protected:
         hunks = GnuDiffHunks(first, second);
         merged = MergeHunksIntoSecond(secondText, firstText, Swapped(hunks), {2});
     }
+    zdxSessionPage& Merged()
+    {
+        zdxSessionPage& page = Compared({first, second});
+        MergeSecondIntoFirst(page, hunks, {2});
+        EXPECT_EQ(PaneText(page, 1), merged);
+        return page;
+    }
 
     std::string firstText, secondText, thirdText, first, second, third, merged;
     std::vector<DiffHunk> hunks;
 };
 
+class LoadOverAMerge : public OverAMerge,
+                       public ::testing::WithParamInterface<std::tuple<Way, Answer>>
+{
+};
+
 TEST_P(LoadOverAMerge, AsksBeforeTheMergeIsLost)
 {
     const auto [way, answer] = GetParam();
-    zdxSessionPage& page = Compared({first, second});
-    MergeSecondIntoFirst(page, hunks, {2});
-    ASSERT_EQ(PaneText(page, 1), merged);
+    zdxSessionPage& page = Merged();
+    ASSERT_FALSE(HasFailure());
 
     prompts.AnswerBox(answer.code);
     page.SetSaveAsChooser(std::make_unique<ChosenSaveAs>(first)); // Yes asks where to
@@ -166,17 +178,10 @@ INSTANTIATE_TEST_SUITE_P(Open, LoadOverAMerge,
 
 // Enter on the path a pane already shows loads nothing: the file is not read again
 // (its new bytes on disk stay out), the merge stays unsaved and nothing is asked.
-TEST_F(EndToEnd, EnterOnAPanesOwnPathReadsNothingAndAsksNothing)
+TEST_F(OverAMerge, EnterOnAPanesOwnPathReadsNothingAndAsksNothing)
 {
-    const std::string firstText = Fixture("frame-old.cpp");
-    const std::string secondText = Fixture("frame-new.cpp");
-    const std::string first = Put("first.cpp", firstText);
-    const std::string second = Put("second.cpp", secondText);
-    const std::vector<DiffHunk> hunks = GnuDiffHunks(first, second);
-    const std::string merged = MergeHunksIntoSecond(secondText, firstText, Swapped(hunks), {2});
-    zdxSessionPage& page = Compared({first, second});
-    MergeSecondIntoFirst(page, hunks, {2});
-    ASSERT_EQ(PaneText(page, 1), merged);
+    zdxSessionPage& page = Merged();
+    ASSERT_FALSE(HasFailure());
     TempDir::WriteFile(first, "first changed on disk\n");
     TempDir::WriteFile(second, "second changed on disk\n");
 

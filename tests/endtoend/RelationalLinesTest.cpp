@@ -12,6 +12,83 @@
 
 namespace {
 
+using Blocks = std::vector<textview::BlockRows>;
+
+// The link pane's blocks of a pair (rows from 1), with the side of the pane that moves
+// as side A.
+Blocks PairBlocks(zdxSessionPage& page, int pair, bool movedIsSecond)
+{
+    Blocks blocks = textview::VisibleRelationBlocks(*page.TextController(), pair, 0, 0, 1 << 20);
+    if (movedIsSecond)
+        for (textview::BlockRows& b : blocks)
+            b = {b.firstB, b.lastB, b.firstA, b.lastA};
+    return blocks;
+}
+
+// One step of a pair's panes in relational lines mode: the pane that moved by step to
+// top, showing rows rows, and its partner, from before to now. The partner follows by
+// the block the moved pane names at its middle (every row names the next block, the
+// rows after the last block none): a block wholly below the middle comes with its
+// first rows level, the last block once above the middle with its last rows level.
+// While the pair's first block lies off the page (the first pane's page) the partner
+// takes the scroll's own top, fallback; with no block in view, after the last one, it
+// moves as far as the moved pane. Against the scroll's way it never moves: it waits
+// with the block ahead of it. The partner stops at its first and last rows.
+struct PairStep
+{
+    int step;
+    int top;
+    int rows;
+    int before;
+    int now;
+    int fallback;
+    int pageTop;
+    int lastRow; // the partner's
+};
+
+void ExpectPartnerFollows(const Blocks& blocks, const PairStep& s, const std::string& where)
+{
+    const int middle = s.top + s.rows - s.rows / 2 + 1;
+    auto inView = std::find_if(blocks.begin(), blocks.end(),
+                               [&](const textview::BlockRows& b) { return b.lastA >= middle; });
+    if (inView == blocks.end() && !blocks.empty() && blocks.back().lastA >= s.top + 1)
+        inView = blocks.end() - 1;
+    const bool firstOffPage = inView == blocks.begin() && (inView->lastA < s.pageTop + 1 ||
+                                                           inView->firstA > s.pageTop + s.rows + 1);
+    if (firstOffPage) {
+        EXPECT_EQ(s.now, std::min(s.fallback, s.lastRow)) << where;
+        return;
+    }
+    if (inView == blocks.end()) {
+        EXPECT_EQ(s.now, std::clamp(s.before + s.step, 0, s.lastRow)) << where << " after the last";
+        return;
+    }
+    // The partner's top that puts the block's first (or last) rows level.
+    const int m1 = s.top + s.rows / 2 + 1;
+    int level = 0;
+    if (inView->firstA >= m1)
+        level = inView->firstB - (inView->firstA - s.top);
+    else if (inView->lastA < m1)
+        level = inView->lastB - (inView->lastA - s.top);
+    else
+        return; // the block spans the middle
+    const bool waits = s.now == s.before && (s.step >= 0 ? level < s.before : level > s.before);
+    EXPECT_TRUE(s.now == std::clamp(level, 0, s.lastRow) || waits)
+        << where << " block " << inView->firstA << "-" << inView->lastA << "/" << inView->firstB
+        << "-" << inView->lastB;
+}
+
+void Wheel(CListCtrlText3Ex& pane, int rotation)
+{
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = rotation;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    wheel.SetEventObject(&pane);
+    pane.GetEventHandler()->ProcessEvent(wheel);
+    wxYield();
+}
+
 class RelationalLines : public RealPairTest
 {
 protected:
@@ -22,16 +99,6 @@ protected:
         EXPECT_TRUE(Run(page, kRelationalLines));
         EXPECT_TRUE(page.Session().relationLines);
         return page;
-    }
-    static void Wheel(CListCtrlText3Ex& pane, int rotation)
-    {
-        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
-        wheel.m_wheelRotation = rotation;
-        wheel.m_wheelDelta = 120;
-        wheel.m_linesPerAction = 3;
-        wheel.SetEventObject(&pane);
-        pane.GetEventHandler()->ProcessEvent(wheel);
-        wxYield();
     }
     // Rows of a pane that hold no line of its file.
     static int EmptyRows(zdxSessionPage& page, int pane)
@@ -79,53 +146,15 @@ TEST_P(RelationalLines, IgnoredBlankLinesStayInTheirPane)
     EXPECT_EQ(PaneText(page, 2), blanked);
 }
 
-// Each pane scrolls on its own and its partner follows it by the block the scrolled
-// pane shows at its middle (every row names the next block, the rows after the last
-// block none): a block wholly below the middle comes with its first rows level, the
-// last block once above the middle with its last rows level; where no block is in
-// view, or the first block lies off the page, the partner takes the same top row.
-// Against the scroll's way the partner never moves: it waits, the block ahead of it.
+// Each pane scrolls on its own, and the wheel on the first takes the second along by
+// the blocks, down to the end and back.
 TEST_P(RelationalLines, TheSecondPaneFollowsTheFirstByTheBlockInView)
 {
     zdxSessionPage& page = Relational();
     CListCtrlText3Ex& pane1 = *page.PaneView(1);
     CListCtrlText3Ex& pane2 = *page.PaneView(2);
-    const std::vector<textview::BlockRows> blocks = textview::VisibleRelationBlocks(
-        *page.TextController(), 1, 0, 0, std::max(pane1.GetItemCount(), pane2.GetItemCount()));
+    const Blocks blocks = PairBlocks(page, 1, false);
     ASSERT_FALSE(blocks.empty());
-    const int n = pane1.GetVisibleRowCount();
-    const auto check = [&](int step, int t1, int t2, int before2) {
-        const std::string where = "step " + std::to_string(step) + " tops " + std::to_string(t1) +
-                                  "/" + std::to_string(t2);
-        // Rows from 1: the block named at the page's middle row, else the last one above.
-        const int middle = t1 + n - n / 2 + 1;
-        auto inView = std::find_if(blocks.begin(), blocks.end(),
-                                   [&](const textview::BlockRows& b) { return b.lastA >= middle; });
-        if (inView == blocks.end() && blocks.back().lastA >= t1 + 1)
-            inView = blocks.end() - 1;
-        const bool firstOffPage =
-            inView == blocks.begin() && (inView->lastA < t1 + 1 || inView->firstA > t1 + n + 1);
-        if (inView == blocks.end() || firstOffPage) {
-            EXPECT_EQ(t2, t1) << where;
-            return;
-        }
-        const int m1 = t1 + n / 2 + 1;
-        int heightA = 0;
-        int heightB = 0;
-        if (inView->firstA >= m1) {
-            heightA = inView->firstA - t1;
-            heightB = inView->firstB - t2;
-        } else if (inView->lastA < m1) {
-            heightA = inView->lastA - t1;
-            heightB = inView->lastB - t2;
-        } else {
-            return; // the block spans the middle
-        }
-        const bool waits = t2 == before2 && (heightA - heightB > 0) == (step > 0);
-        EXPECT_TRUE(heightA == heightB || waits)
-            << where << " block " << inView->firstA << "-" << inView->lastA << "/" << inView->firstB
-            << "-" << inView->lastB;
-    };
     int steps = 0;
     for (const int rotation : {-120, 120}) {
         for (int moved = 1; moved != 0 && steps < 4000; ++steps) {
@@ -133,13 +162,63 @@ TEST_P(RelationalLines, TheSecondPaneFollowsTheFirstByTheBlockInView)
             const int t2 = pane2.GetTopRow();
             Wheel(pane1, rotation);
             moved = pane1.GetTopRow() - t1;
+            const int top = pane1.GetTopRow();
             if (moved != 0)
-                check(moved, pane1.GetTopRow(), pane2.GetTopRow(), t2);
+                ExpectPartnerFollows(blocks,
+                                     {moved, top, pane1.GetVisibleRowCount(), t2, pane2.GetTopRow(),
+                                      top, top, pane2.GetItemCount() - 1},
+                                     "tops " + std::to_string(top) + "/" +
+                                         std::to_string(pane2.GetTopRow()));
         }
         if (rotation < 0)
             EXPECT_GT(pane2.GetTopRow(), 0) << "the partner went along";
     }
     EXPECT_EQ(pane1.GetTopRow(), 0) << "back at the top";
+}
+
+// Three files: the wheel on an outer pane takes the middle pane along by their pair's
+// blocks, and the other outer pane goes along with the middle one.
+TEST_F(EndToEnd, InRelationalLinesModeAnOuterPaneTakesTheOthersAlongThroughTheMiddle)
+{
+    std::vector<std::string> paths;
+    for (const char* name : {"frame-new.cpp", "frame-old.cpp", "frame-theirs.cpp"})
+        paths.push_back(Put(name, Fixture(name)));
+    zdxSessionPage& page = Compared(paths);
+    ASSERT_EQ(page.GetCompareMode(), 4);
+    ASSERT_TRUE(Run(page, kRelationalLines));
+    CListCtrlText3Ex& middle = *page.PaneView(2);
+    for (const int source : {1, 3}) {
+        CListCtrlText3Ex& moved = *page.PaneView(source);
+        CListCtrlText3Ex& far = *page.PaneView(4 - source);
+        const bool fromThird = source == 3;
+        const Blocks nearBlocks = PairBlocks(page, fromThird ? 2 : 1, fromThird);
+        ASSERT_FALSE(nearBlocks.empty());
+        int steps = 0;
+        for (const int rotation : {-120, 120}) {
+            for (int step = 1; step != 0 && steps < 4000; ++steps) {
+                const int before = moved.GetTopRow();
+                const int middleBefore = middle.GetTopRow();
+                Wheel(moved, rotation);
+                step = moved.GetTopRow() - before;
+                if (step == 0)
+                    break;
+                const int top = moved.GetTopRow();
+                const int rows = moved.GetVisibleRowCount();
+                const std::string where =
+                    "pane " + std::to_string(source) + " tops " + std::to_string(top) + "/" +
+                    std::to_string(middle.GetTopRow()) + "/" + std::to_string(far.GetTopRow());
+                // The pair's first pane gives the page on which its first block is looked for.
+                ExpectPartnerFollows(nearBlocks,
+                                     {step, top, rows, middleBefore, middle.GetTopRow(), top,
+                                      fromThird ? middleBefore : top, middle.GetItemCount() - 1},
+                                     where);
+            }
+            if (rotation < 0) {
+                EXPECT_GT(middle.GetTopRow(), 0) << "the middle pane went along";
+                EXPECT_GT(far.GetTopRow(), 0) << "the far pane went along";
+            }
+        }
+    }
 }
 
 using RelationalMerges = RelationalLines;

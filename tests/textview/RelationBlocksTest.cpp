@@ -94,7 +94,8 @@ TEST_F(RelationBlocksTest, OnlyBlocksOnTheVisibleRowsAndOnlyInRelationalMode)
 namespace {
 
 // A pane of 20 rows scrolls over 200 lines whose lines 100 to 104 became ten others:
-// the partner keeps the block level, or takes the pane's top where no block is in view.
+// the partner keeps the block level, takes the pane's top before the block comes into
+// view and moves as far as the pane after it.
 TEST_F(RelationBlocksTest, ThePartnerKeepsTheBlockInViewLevel)
 {
     std::string a, b;
@@ -111,7 +112,8 @@ TEST_F(RelationBlocksTest, ThePartnerKeepsTheBlockInViewLevel)
         return RelationalPartnerTop(*modes, 1, sideB, top, partnerTop, 20, step);
     };
     EXPECT_EQ(std::nullopt, partner(false, 3, 0, 3)) << "the first block below the page";
-    EXPECT_EQ(std::nullopt, partner(false, 150, 140, 3)) << "only rows after the last block";
+    EXPECT_EQ(std::optional<int>(143), partner(false, 150, 140, 3))
+        << "only rows after the last block: as far as the pane";
     // Rows before the block name it: below the middle its first rows come level.
     const std::optional<int> below = partner(false, 85, 80, 3);
     ASSERT_TRUE(below);

@@ -112,10 +112,12 @@ std::optional<int> RelationalPartnerTop(CTextModes& modes, int pair, bool sideB,
     const auto slotA = static_cast<unsigned char>(pair == 1 ? 0 : 2);
     const auto slotB = static_cast<unsigned char>(pair == 1 ? 1 : 3);
     const unsigned char slot = sideB ? slotB : slotA;
+    // Without a block in view (the rows after the last one) the partner moves as far
+    // as the pane, keeping the last block's level.
     const int number = BlockInView(*access, slot, top, rowsPerPage);
     change_info block;
     if (number <= 0 || !result->GetResultByNum(block, number))
-        return std::nullopt;
+        return std::max(partnerTop + step, 0);
     const BlockRows rows = RowsOfBlock(*access, slotA, slotB, block);
     stRelationalBlock level;
     level.a1 = rows.firstA;

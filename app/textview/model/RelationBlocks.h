@@ -22,9 +22,10 @@ std::vector<BlockRows> VisibleRelationBlocks(CTextModes& modes, int pair, int to
 
 // The top row (from 0) the partner of a pair's pane takes when that pane (side B when
 // sideB, else side A) scrolled by step to top, showing rowsPerPage rows, while the
-// partner shows partnerTop: the block in view stays level. None when no block is in
-// view, or the pair's first block lies off the page: the partner then takes the
-// pane's top, the rows before the first block standing side by side.
+// partner shows partnerTop: the block in view stays level; without a block in view
+// the partner moves as far as the pane. None while the pair's first block lies off
+// the page: the partner then takes the pane's top, the rows before the first block
+// standing side by side.
 std::optional<int> RelationalPartnerTop(CTextModes& modes, int pair, bool sideB, int top,
                                         int partnerTop, int rowsPerPage, int step);
 
