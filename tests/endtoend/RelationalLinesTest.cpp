@@ -89,6 +89,40 @@ void Wheel(CListCtrlText3Ex& pane, int rotation)
     wxYield();
 }
 
+// Turns the wheel on moved down to its end and back to its top, and after each turn
+// expects partner to have followed by the pair's blocks (moved's side first); the
+// pair's first pane is the partner when pageFromPartner. At the end the partner, and
+// alsoAlong when given, have gone down too.
+void ExpectFollowingOverTheWheel(CListCtrlText3Ex& moved, CListCtrlText3Ex& partner,
+                                 const Blocks& blocks, bool pageFromPartner,
+                                 CListCtrlText3Ex* alsoAlong = nullptr)
+{
+    ASSERT_FALSE(blocks.empty());
+    const std::string name = "pane " + std::to_string(moved.Pane());
+    for (const int rotation : {-120, 120}) {
+        for (int turns = 0; turns < 2000; ++turns) {
+            const int before = moved.GetTopRow();
+            const int partnerBefore = partner.GetTopRow();
+            Wheel(moved, rotation);
+            const int step = moved.GetTopRow() - before;
+            if (step == 0)
+                break;
+            const int top = moved.GetTopRow();
+            ExpectPartnerFollows(
+                blocks,
+                {step, top, moved.GetVisibleRowCount(), partnerBefore, partner.GetTopRow(), top,
+                 pageFromPartner ? partnerBefore : top, partner.GetItemCount() - 1},
+                name + " tops " + std::to_string(top) + "/" + std::to_string(partner.GetTopRow()));
+        }
+        if (rotation < 0) {
+            EXPECT_GT(partner.GetTopRow(), 0) << name << ": the partner went along";
+            if (alsoAlong)
+                EXPECT_GT(alsoAlong->GetTopRow(), 0) << name << ": the far pane went along";
+        }
+    }
+    EXPECT_EQ(moved.GetTopRow(), 0) << name << ": back at the top";
+}
+
 class RelationalLines : public RealPairTest
 {
 protected:
@@ -151,29 +185,8 @@ TEST_P(RelationalLines, IgnoredBlankLinesStayInTheirPane)
 TEST_P(RelationalLines, TheSecondPaneFollowsTheFirstByTheBlockInView)
 {
     zdxSessionPage& page = Relational();
-    CListCtrlText3Ex& pane1 = *page.PaneView(1);
-    CListCtrlText3Ex& pane2 = *page.PaneView(2);
-    const Blocks blocks = PairBlocks(page, 1, false);
-    ASSERT_FALSE(blocks.empty());
-    int steps = 0;
-    for (const int rotation : {-120, 120}) {
-        for (int moved = 1; moved != 0 && steps < 4000; ++steps) {
-            const int t1 = pane1.GetTopRow();
-            const int t2 = pane2.GetTopRow();
-            Wheel(pane1, rotation);
-            moved = pane1.GetTopRow() - t1;
-            const int top = pane1.GetTopRow();
-            if (moved != 0)
-                ExpectPartnerFollows(blocks,
-                                     {moved, top, pane1.GetVisibleRowCount(), t2, pane2.GetTopRow(),
-                                      top, top, pane2.GetItemCount() - 1},
-                                     "tops " + std::to_string(top) + "/" +
-                                         std::to_string(pane2.GetTopRow()));
-        }
-        if (rotation < 0)
-            EXPECT_GT(pane2.GetTopRow(), 0) << "the partner went along";
-    }
-    EXPECT_EQ(pane1.GetTopRow(), 0) << "back at the top";
+    ExpectFollowingOverTheWheel(*page.PaneView(1), *page.PaneView(2), PairBlocks(page, 1, false),
+                                false);
 }
 
 // Three files: the wheel on an outer pane takes the middle pane along by their pair's
@@ -186,39 +199,12 @@ TEST_F(EndToEnd, InRelationalLinesModeAnOuterPaneTakesTheOthersAlongThroughTheMi
     zdxSessionPage& page = Compared(paths);
     ASSERT_EQ(page.GetCompareMode(), 4);
     ASSERT_TRUE(Run(page, kRelationalLines));
-    CListCtrlText3Ex& middle = *page.PaneView(2);
-    for (const int source : {1, 3}) {
-        CListCtrlText3Ex& moved = *page.PaneView(source);
-        CListCtrlText3Ex& far = *page.PaneView(4 - source);
-        const bool fromThird = source == 3;
-        const Blocks nearBlocks = PairBlocks(page, fromThird ? 2 : 1, fromThird);
-        ASSERT_FALSE(nearBlocks.empty());
-        int steps = 0;
-        for (const int rotation : {-120, 120}) {
-            for (int step = 1; step != 0 && steps < 4000; ++steps) {
-                const int before = moved.GetTopRow();
-                const int middleBefore = middle.GetTopRow();
-                Wheel(moved, rotation);
-                step = moved.GetTopRow() - before;
-                if (step == 0)
-                    break;
-                const int top = moved.GetTopRow();
-                const int rows = moved.GetVisibleRowCount();
-                const std::string where =
-                    "pane " + std::to_string(source) + " tops " + std::to_string(top) + "/" +
-                    std::to_string(middle.GetTopRow()) + "/" + std::to_string(far.GetTopRow());
-                // The pair's first pane gives the page on which its first block is looked for.
-                ExpectPartnerFollows(nearBlocks,
-                                     {step, top, rows, middleBefore, middle.GetTopRow(), top,
-                                      fromThird ? middleBefore : top, middle.GetItemCount() - 1},
-                                     where);
-            }
-            if (rotation < 0) {
-                EXPECT_GT(middle.GetTopRow(), 0) << "the middle pane went along";
-                EXPECT_GT(far.GetTopRow(), 0) << "the far pane went along";
-            }
-        }
-    }
+    // The pair's first pane gives the page on which its first block is looked for: the
+    // middle pane when pane 3 moves.
+    ExpectFollowingOverTheWheel(*page.PaneView(1), *page.PaneView(2), PairBlocks(page, 1, false),
+                                false, page.PaneView(3));
+    ExpectFollowingOverTheWheel(*page.PaneView(3), *page.PaneView(2), PairBlocks(page, 2, true),
+                                true, page.PaneView(1));
 }
 
 using RelationalMerges = RelationalLines;

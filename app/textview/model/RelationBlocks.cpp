@@ -54,8 +54,8 @@ BlockRows RowsOfBlock(CMainTextWrapper& access, unsigned char slotA, unsigned ch
 }
 
 // The block a scrolled pane keeps level: the last one named on the upper half of its
-// page and the middle row, else the first one named below; 0 for none. Every row names
-// a block, a matching row the one after it (after the last block, the last).
+// page and the middle row, else the first one named below; 0 for none. A matching row
+// names the block after it; the rows after the last block name none.
 int BlockInView(CMainTextWrapper& access, unsigned char slot, int top, int rowsPerPage)
 {
     const int count = access.GetAllCount(slot);
