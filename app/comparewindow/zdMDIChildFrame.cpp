@@ -176,6 +176,15 @@ bool zdMDIChildFrame::LoadUserPath(int pane, const wxString& path)
     return false;
 }
 
+bool zdMDIChildFrame::LoadTypedPath(int pane, const wxString& path)
+{
+    // Paths are compared as they are spelt: letter case names another file here.
+    if (IsTextMode(GetCompareMode()) && pane >= 1 && pane <= 3 && PaneSession(pane).hasFile &&
+        PaneSession(pane).path == path)
+        return true;
+    return LoadUserPath(pane, path);
+}
+
 // Loading or comparing reads the files again, which drops what the panes hold unsaved.
 bool zdMDIChildFrame::SettleUnsavedChanges()
 {

@@ -122,6 +122,9 @@ public:
     // A path the user gives a pane: loaded once the unsaved merges and edits are saved
     // or let go; when the user cancels, the pane and its box keep what they had.
     bool LoadUserPath(int pane, const wxString& path);
+    // A path typed or chosen in a pane's box: the file a text pane already holds loads
+    // nothing (true); another path goes the way of LoadUserPath.
+    bool LoadTypedPath(int pane, const wxString& path);
     // Before the panes' files are read again: unsaved merges and edits are saved or let
     // go (true), or the user cancels (false).
     bool SettleUnsavedChanges();

@@ -65,7 +65,7 @@ zdxDropTarget* zdMDIChildFrame::NewDropTarget(int pane, int type)
 zdxComboBox* zdMDIChildFrame::NewPathBox(wxWindow* parent, int pane, int type)
 {
     auto* box = new zdxComboBox(parent, wxID_ANY,
-                                [this, pane](const wxString& path) { LoadUserPath(pane, path); });
+                                [this, pane](const wxString& path) { LoadTypedPath(pane, path); });
     box->SetDropTarget(NewDropTarget(pane, type));
     return box;
 }
@@ -162,7 +162,8 @@ void zdMDIChildFrame::CreateTextLayout()
         m_textPanel = new wxPanel(this, wxID_ANY);
         for (int pane = 1; pane <= 3; ++pane) {
             auto* header = new zdxTextCompareFrm(
-                m_textPanel, pane, [this, pane](const wxString& path) { LoadUserPath(pane, path); },
+                m_textPanel, pane,
+                [this, pane](const wxString& path) { LoadTypedPath(pane, path); },
                 [this, pane] { ShowCodeMenu(pane); });
             header->SetDropTarget(NewDropTarget(pane, TARGET_TEXT_HEADER));
             m_headers[pane - 1] = header;

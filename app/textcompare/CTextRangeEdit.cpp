@@ -1,5 +1,6 @@
 #include "textcompare/CTextRangeEdit.h"
 
+#include "encoding/TextEncodings.h"
 #include "textcompare/CEditUndoList.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/LineRoutines.h"
@@ -72,6 +73,30 @@ std::size_t ByteOfLineColumn(const std::string& text, int col)
     return col > Characters(text.substr(0, body)) ? text.size() : ByteOfColumn(text, col);
 }
 
+// Text decoded in the Mac line-end family holds an LF after every CR that the file
+// lacks; edits see the line's own bytes and the table keeps its own form.
+std::string WithoutHeldLFs(const std::string& stored)
+{
+    std::string own;
+    own.reserve(stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i)
+        if (!(stored[i] == '\n' && i > 0 && stored[i - 1] == '\r'))
+            own += stored[i];
+    return own;
+}
+
+std::string WithHeldLFs(const std::string& own)
+{
+    std::string stored;
+    stored.reserve(own.size() + 2);
+    for (const char byte : own) {
+        stored += byte;
+        if (byte == '\r')
+            stored += '\n';
+    }
+    return stored;
+}
+
 } // namespace
 
 CTextRangeEdit::CTextRangeEdit(CText3ModeResultWrapper& store, CEditUndoList& undo)
@@ -81,11 +106,27 @@ CTextRangeEdit::CTextRangeEdit(CText3ModeResultWrapper& store, CEditUndoList& un
 
 std::string CTextRangeEdit::LineText(unsigned char slot, int line) const
 {
+    const std::string stored = StoredText(slot, line);
+    return HoldsLFsAfterCRs(slot) ? WithoutHeldLFs(stored) : stored;
+}
+
+std::string CTextRangeEdit::StoredText(unsigned char slot, int line) const
+{
     const LineTableItem* item =
         line >= 1 ? m_store.GetLineItem(slot, static_cast<unsigned>(line)) : nullptr;
     int length = 0;
     const char* text = item ? GetERLineFromItem(item, 0, &length, nullptr, 0) : nullptr;
     return text ? std::string(text, static_cast<std::size_t>(length)) : std::string();
+}
+
+bool CTextRangeEdit::HoldsLFsAfterCRs(unsigned char slot) const
+{
+    return slot < CText3ModeResultWrapper::kSlots && IsMacFamily(m_store.m_nDecodedEncoding[slot]);
+}
+
+std::string CTextRangeEdit::ToStored(unsigned char slot, const std::string& text) const
+{
+    return HoldsLFsAfterCRs(slot) ? WithHeldLFs(text) : text;
 }
 
 int CTextRangeEdit::LineChars(unsigned char slot, int line) const
@@ -181,13 +222,14 @@ void CTextRangeEdit::SetText(unsigned char slot, int line, const std::string& te
     undo.line = static_cast<unsigned>(line);
     undo.slot = slot;
     undo.action = zdxEditUndoAction::kReplaced;
-    undo.savedText = LineText(slot, line);
+    undo.savedText = StoredText(slot, line);
     undo.savedFlags = item->flags;
     undo.wasEdited = (item->flags & zdxLineFlags::kEdited) != 0;
     undo.groupId = group;
     m_undo.Add(std::move(undo));
+    const std::string stored = ToStored(slot, text);
     m_store.SetEditedLine(slot, static_cast<unsigned>(line), 1, true,
-                          CopyLineText(text.data(), text.size()), text.size());
+                          CopyLineText(stored.data(), stored.size()), stored.size());
     item->flags =
         static_cast<unsigned char>((item->flags & ~zdxLineFlags::kLineEnd) | LineEndFlags(text));
 }
@@ -202,7 +244,7 @@ void CTextRangeEdit::DeleteAfter(unsigned char slot, int line, unsigned group)
     undo.line = static_cast<unsigned>(line);
     undo.slot = slot;
     undo.action = zdxEditUndoAction::kDeleted;
-    undo.savedText = LineText(slot, line + 1);
+    undo.savedText = StoredText(slot, line + 1);
     undo.savedFlags = victim->flags;
     undo.groupId = group;
     m_store.DeleteItemFromTable(slot, static_cast<unsigned>(line), before, false);
@@ -216,10 +258,11 @@ void CTextRangeEdit::InsertAfter(unsigned char slot, int line, const std::string
     LineTableItem* after = m_store.GetLineItem(slot, static_cast<unsigned>(line));
     if (!after)
         return;
+    const std::string stored = ToStored(slot, text);
     LineTableItem source;
     source.flags = static_cast<unsigned char>(zdxLineFlags::kInserted | LineEndFlags(text));
-    source.text = const_cast<char*>(text.c_str());
-    source.length = text.size();
+    source.text = const_cast<char*>(stored.c_str());
+    source.length = stored.size();
     LineTableItem* mirrorAfter = nullptr;
     if (!m_store.InsertItemToLineTable(slot, &source, after, mirrorAfter, false))
         return;

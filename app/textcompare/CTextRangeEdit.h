@@ -41,13 +41,18 @@ public:
                  stEditCaret& caret);
     // The bytes of the range, line ends included, in file order.
     std::string Collect(const stEditRange& range) const;
-    // The line's current text (its edit when it has one).
+    // The line's current text (its edit when it has one), as the file has it.
     std::string LineText(unsigned char slot, int line) const;
     // The line's length in characters, its line end left out.
     int LineChars(unsigned char slot, int line) const;
     int LineCount(unsigned char slot) const;
 
 private:
+    // The text as the table holds it; in the Mac line-end family with an LF after
+    // every CR.
+    std::string StoredText(unsigned char slot, int line) const;
+    bool HoldsLFsAfterCRs(unsigned char slot) const;
+    std::string ToStored(unsigned char slot, const std::string& text) const;
     bool Valid(const stEditRange& range) const;
     stEditRange Clamped(const stEditRange& asked) const;
     void SetText(unsigned char slot, int line, const std::string& text, unsigned group);

@@ -132,8 +132,9 @@ void CListCtrlText3Ex::ScrollBy(ScrollRequest request, int step, int position)
 {
     const auto target =
         textview::ScrollTarget(ScrollState(), request, step, m_rowsPerPage, position);
+    const int before = m_top;
     if (target && MoveTop(*target))
-        m_group.PaneScrolled(*this, m_top);
+        m_group.PaneScrolled(*this, m_top, m_top - before);
 }
 
 void CListCtrlText3Ex::SetItemCountEx(int count)
@@ -194,8 +195,9 @@ void CListCtrlText3Ex::EnsureVisibleCenter(int row)
 // pane to its own lines, as the controller then does pane by pane.
 void CListCtrlText3Ex::MoveTopWithPartners(int top)
 {
+    const int before = m_top;
     if (MoveTop(top) && !m_group.Modes().GetTextModesHost()->Session().relationLines)
-        m_group.PaneScrolled(*this, m_top);
+        m_group.PaneScrolled(*this, m_top, m_top - before);
 }
 
 void CListCtrlText3Ex::ScrollToRow(int row)
@@ -378,7 +380,7 @@ void CListCtrlText3Ex::MoveSelection(int row)
     if (m_top == before)
         m_group.RefreshCompanions(); // the active-line panes show the new line
     else if (modes.GetTextModesHost()->Session().relationLines)
-        m_group.PaneScrolled(*this, m_top);
+        m_group.PaneScrolled(*this, m_top, m_top - before);
     Refresh(false);
 }
 

@@ -55,15 +55,20 @@ public:
     void AddCompanion(wxWindow* window);
     void RemoveCompanion(wxWindow* window);
 
-    // A pane scrolled itself to top: the other panes follow without passing it on,
+    // A pane scrolled itself by step rows to top: the other panes follow without
+    // passing it on (in relational lines mode as far as keeps the block in view level),
     // and the companions repaint.
-    void PaneScrolled(CListCtrlText3Ex& source, int top);
+    void PaneScrolled(CListCtrlText3Ex& source, int top, int step);
     // Every pane shows row near its middle (a click on a map).
     void ShowRow(int row);
     // The pane scrolled by hand or the row count changed: the companions repaint.
     void RefreshCompanions();
 
 private:
+    void FollowRelationally(CListCtrlText3Ex& source, int top, int step);
+    void FollowPair(CListCtrlText3Ex* partner, int pair, bool movedIsSecond, int movedTop, int rows,
+                    int step, int fallback);
+
     CTextModes& m_modes;
     CBookmarkList m_bookmarks;
     textview::RowOptions m_options;

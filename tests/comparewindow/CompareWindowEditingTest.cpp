@@ -296,6 +296,49 @@ TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
     }
 }
 
+// A file of LF lines with one CR LF line: what is copied or cut of that line is its
+// own bytes, text pasted keeps its line ends, and Enter in that line splits it with
+// its own line end.
+TEST_F(CompareWindowEditingTest, ACrLfLineAmongLfLinesEditsAsItsOwnBytes)
+{
+    const std::string original = "alpha\nbeta\r\ngamma\n";
+    const std::string other = "alpha\nBETA\r\ngamma\n";
+    Compared(original, other);
+    ClickAt(1, 1, 0);
+    ClickAt(1, 2, 0, true); // beta and its line end
+    Key(1, 'C', 0, true);
+    EXPECT_EQ(clipboard->text.ToStdString(wxConvUTF8), "beta\r\n");
+    ClickAt(1, 0, 0);
+    Key(1, 'V', 0, true);
+    EXPECT_EQ(Shown(1, 0), "beta");
+    EXPECT_EQ(Shown(1, 1), "alpha");
+    EXPECT_EQ(SavedAs(1), "beta\r\n" + original);
+
+    Compared(original, other);
+    ClickAt(1, 1, 2);
+    ClickAt(1, 2, 1, true); // ta, the line end and g
+    Key(1, 'X', 0, true);
+    EXPECT_EQ(clipboard->text.ToStdString(wxConvUTF8), "ta\r\ng");
+    Key(1, 'V', 0, true);
+    EXPECT_EQ(SavedAs(1), original);
+
+    Compared(original, other);
+    clipboard->text = "one\r\ntwo\rthree\n";
+    clipboard->hasText = true;
+    ClickAt(1, 2, 0);
+    Key(1, 'V', 0, true);
+    EXPECT_EQ(Shown(1, 2), "one");
+    EXPECT_EQ(Shown(1, 3), "two");
+    EXPECT_EQ(SavedAs(1), "alpha\nbeta\r\none\r\ntwo\rthree\ngamma\n");
+
+    Compared(original, other);
+    ClickAt(1, 1, 2); // be|ta
+    Key(1, WXK_RETURN);
+    EXPECT_EQ(Shown(1, 1), "be");
+    EXPECT_EQ(Shown(1, 2), "ta");
+    EXPECT_EQ(SavedAs(1), "alpha\nbe\r\nta\r\ngamma\n");
+}
+
 // Without a clipboard given, the panes use the desktop's own.
 TEST_F(CompareWindowEditingTest, CopyAndPasteGoThroughTheSystemClipboard)
 {

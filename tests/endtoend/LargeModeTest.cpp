@@ -13,14 +13,16 @@ namespace {
 class LargeMode : public EndToEnd
 {
 protected:
+    static zdPlatform::MemoryInfo LowMemory()
+    {
+        zdPlatform::MemoryInfo info;
+        info.available = 64 * 1024;
+        info.physical = 1024 * 1024;
+        return info;
+    }
     void SetUp() override
     {
-        zdPlatform::SetMemoryInfoProvider([] {
-            zdPlatform::MemoryInfo info;
-            info.available = 64 * 1024;
-            info.physical = 1024 * 1024;
-            return info;
-        });
+        zdPlatform::SetMemoryInfoProvider(LowMemory);
         EndToEnd::SetUp();
         firstText = Fixture("frame-old.cpp");
         secondText = Fixture("frame-new.cpp");
@@ -122,6 +124,30 @@ TEST_F(LargeMode, ThePanesScrollTogetherToTheFilesLastLinesAndBack)
     }
     EXPECT_EQ(pane1.GetTopRow(), 0);
     EXPECT_EQ(page.PaneView(2)->GetTopRow(), 0);
+}
+
+// Large mode shows the rows the in-memory mode shows, the empty row after the files'
+// last line end included: the same line numbers and texts, row for row.
+TEST_F(LargeMode, ShowsTheRowsOfTheInMemoryMode)
+{
+    const auto rows = [](zdxSessionPage& page, int pane) {
+        std::vector<std::pair<int, std::wstring>> shown;
+        for (int item = 0; item < page.PaneView(pane)->GetItemCount(); ++item) {
+            const textview::RowContent row = Row(page, pane, item);
+            shown.emplace_back(row.realLine, row.source);
+        }
+        return shown;
+    };
+    zdPlatform::SetMemoryInfoProvider({});
+    zdxSessionPage& inMemory = Compared({first, second});
+    ASSERT_FALSE(inMemory.Session().largeMode);
+    const auto inMemory1 = rows(inMemory, 1);
+    const auto inMemory2 = rows(inMemory, 2);
+    zdPlatform::SetMemoryInfoProvider(LowMemory);
+    zdxSessionPage& large = Compared({first, second});
+    ASSERT_TRUE(large.Session().largeMode);
+    EXPECT_EQ(rows(large, 1), inMemory1);
+    EXPECT_EQ(rows(large, 2), inMemory2);
 }
 
 // The last of three merges undone: the save holds the other two.

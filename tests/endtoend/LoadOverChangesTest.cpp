@@ -36,6 +36,16 @@ void CancelDialogs(bool& opened, int tries = 2000)
     });
 }
 
+// Types path into a pane's path box and presses Enter.
+void TypePath(zdxSessionPage& page, int pane, const wxString& path)
+{
+    zdxComboBox* box = page.PaneHeader(pane)->Combo();
+    box->ChangeValue(path);
+    wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
+    enter.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(enter);
+}
+
 struct Way
 {
     const char* name;
@@ -49,14 +59,7 @@ void PrintTo(const Way& way, std::ostream* os)
 }
 
 const Way kWays[] = {
-    {"Typed",
-     [](zdxSessionPage& page, const wxString& path) {
-         zdxComboBox* box = page.PaneHeader(2)->Combo();
-         box->ChangeValue(path);
-         wxCommandEvent enter(wxEVT_TEXT_ENTER, box->GetId());
-         enter.SetEventObject(box);
-         box->GetEventHandler()->ProcessEvent(enter);
-     }},
+    {"Typed", [](zdxSessionPage& page, const wxString& path) { TypePath(page, 2, path); }},
     {"Dropped",
      [](zdxSessionPage& page, const wxString& path) {
          auto* target = dynamic_cast<zdxDropTarget*>(page.PaneView(2)->GetDropTarget());
@@ -92,8 +95,9 @@ const Answer kAnswers[] = {
     {"Yes", zdxANSWER_YES, true, true},
 };
 
-class LoadOverAMerge : public EndToEnd,
-                       public ::testing::WithParamInterface<std::tuple<Way, Answer>>
+// Two versions of a real source, the second's third block merged into the first and
+// not saved.
+class OverAMerge : public EndToEnd
 {
 protected:
     void SetUp() override
@@ -108,17 +112,28 @@ protected:
         hunks = GnuDiffHunks(first, second);
         merged = MergeHunksIntoSecond(secondText, firstText, Swapped(hunks), {2});
     }
+    zdxSessionPage& Merged()
+    {
+        zdxSessionPage& page = Compared({first, second});
+        MergeSecondIntoFirst(page, hunks, {2});
+        EXPECT_EQ(PaneText(page, 1), merged);
+        return page;
+    }
 
     std::string firstText, secondText, thirdText, first, second, third, merged;
     std::vector<DiffHunk> hunks;
 };
 
+class LoadOverAMerge : public OverAMerge,
+                       public ::testing::WithParamInterface<std::tuple<Way, Answer>>
+{
+};
+
 TEST_P(LoadOverAMerge, AsksBeforeTheMergeIsLost)
 {
     const auto [way, answer] = GetParam();
-    zdxSessionPage& page = Compared({first, second});
-    MergeSecondIntoFirst(page, hunks, {2});
-    ASSERT_EQ(PaneText(page, 1), merged);
+    zdxSessionPage& page = Merged();
+    ASSERT_FALSE(HasFailure());
 
     prompts.AnswerBox(answer.code);
     page.SetSaveAsChooser(std::make_unique<ChosenSaveAs>(first)); // Yes asks where to
@@ -160,6 +175,27 @@ INSTANTIATE_TEST_SUITE_P(Open, LoadOverAMerge,
                          ::testing::Combine(::testing::Values(kOpened),
                                             ::testing::Values(kAnswers[0])),
                          [](const auto&) { return std::string("OpenedCancel"); });
+
+// Enter on the path a pane already shows loads nothing: the file is not read again
+// (its new bytes on disk stay out), the merge stays unsaved and nothing is asked.
+TEST_F(OverAMerge, EnterOnAPanesOwnPathReadsNothingAndAsksNothing)
+{
+    zdxSessionPage& page = Merged();
+    ASSERT_FALSE(HasFailure());
+    TempDir::WriteFile(first, "first changed on disk\n");
+    TempDir::WriteFile(second, "second changed on disk\n");
+
+    for (const auto& [pane, path] : {std::pair{1, first}, std::pair{2, second}}) {
+        TypePath(page, pane, wxString::FromUTF8(path));
+        ASSERT_TRUE(Finished(page));
+        EXPECT_TRUE(prompts.boxes.empty()) << "pane " << pane << ": " << prompts.boxes[0].text;
+        EXPECT_EQ(page.PaneHeader(pane)->Combo()->GetValue().utf8_string(), path);
+    }
+    EXPECT_EQ(PaneText(page, 1), merged);
+    EXPECT_EQ(PaneText(page, 2), secondText);
+    for (int command : {kSave, kUndo, kUndoAll})
+        EXPECT_TRUE(Enabled(command)) << command;
+}
 
 // A compared file deleted from disk, then Refresh: the failure is said, the status
 // does not say the comparison completed, and the other pane keeps its file.

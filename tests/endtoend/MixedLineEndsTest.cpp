@@ -6,6 +6,8 @@
 #include "LineChanges.h"
 #include "RealPairTest.h"
 
+#include <wx/clipbrd.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -66,6 +68,55 @@ TEST_P(MixedLineEnds, MergedBlocksSaveWhatGnuDiffsHunksGive)
     else
         EXPECT_EQ(TempDir::ReadFile(first), expected);
     EXPECT_EQ(TempDir::ReadFile(second), secondText);
+}
+
+// A CR LF line selected with the mouse, line end and all, and copied with Ctrl+C: the
+// desktop's clipboard holds the line's own bytes.
+TEST_P(MixedLineEnds, ACopiedCrLfLineIsTheLinesOwnBytes)
+{
+    zdxSessionPage& page = Compared({first, second});
+    CListCtrlText3Ex& pane = *page.PaneView(1);
+    const std::vector<std::string> lines = SplitLines(firstText);
+    // A row of such a line whose next row shows the next line (no padding between).
+    const auto crLfLine = [&](int item) {
+        const int line = Row(page, 1, item).realLine;
+        const std::string& text = line > 0 ? lines[line - 1] : std::string();
+        return text.size() > 2 && text.compare(text.size() - 2, 2, "\r\n") == 0 &&
+               Row(page, 1, item + 1).realLine == line + 1;
+    };
+    int row = 0;
+    while (row + 1 < pane.GetItemCount() && !crLfLine(row))
+        ++row;
+    ASSERT_TRUE(crLfLine(row));
+    const std::string line = lines[Row(page, 1, row).realLine - 1];
+    pane.EnsureVisible(row + 1);
+    const auto press = [&](int item, bool shift) {
+        for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(
+                wxPoint(pane.TextLeft(), (item - pane.GetTopRow()) * pane.RowHeight() + 1));
+            event.SetLeftDown(type == wxEVT_LEFT_DOWN);
+            event.SetShiftDown(shift);
+            event.SetEventObject(&pane);
+            pane.GetEventHandler()->ProcessEvent(event);
+        }
+    };
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTheClipboard->Clear();
+    wxTheClipboard->Close();
+    press(row, false);
+    press(row + 1, true);
+    wxKeyEvent copy(wxEVT_CHAR);
+    copy.m_keyCode = 'C';
+    copy.m_uniChar = 'C';
+    copy.SetControlDown(true);
+    copy.SetEventObject(&pane);
+    pane.GetEventHandler()->ProcessEvent(copy);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject data;
+    EXPECT_TRUE(wxTheClipboard->GetData(data));
+    wxTheClipboard->Close();
+    EXPECT_EQ(data.GetText().utf8_string(), line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, MixedLineEnds,

@@ -6,8 +6,122 @@
 #include "RealPairTest.h"
 
 #include "textaccess/CMainTextWrapper.h"
+#include "textview/model/RelationBlocks.h"
+
+#include <algorithm>
 
 namespace {
+
+using Blocks = std::vector<textview::BlockRows>;
+
+// The link pane's blocks of a pair (rows from 1), with the side of the pane that moves
+// as side A.
+Blocks PairBlocks(zdxSessionPage& page, int pair, bool movedIsSecond)
+{
+    Blocks blocks = textview::VisibleRelationBlocks(*page.TextController(), pair, 0, 0, 1 << 20);
+    if (movedIsSecond)
+        for (textview::BlockRows& b : blocks)
+            b = {b.firstB, b.lastB, b.firstA, b.lastA};
+    return blocks;
+}
+
+// One step of a pair's panes in relational lines mode: the pane that moved by step to
+// top, showing rows rows, and its partner, from before to now. The partner follows by
+// the block the moved pane names at its middle (every row names the next block, the
+// rows after the last block none): a block wholly below the middle comes with its
+// first rows level, the last block once above the middle with its last rows level.
+// While the pair's first block lies off the page (the first pane's page) the partner
+// takes the scroll's own top, fallback; with no block in view, after the last one, it
+// moves as far as the moved pane. Against the scroll's way it never moves: it waits
+// with the block ahead of it. The partner stops at its first and last rows.
+struct PairStep
+{
+    int step;
+    int top;
+    int rows;
+    int before;
+    int now;
+    int fallback;
+    int pageTop;
+    int lastRow; // the partner's
+};
+
+void ExpectPartnerFollows(const Blocks& blocks, const PairStep& s, const std::string& where)
+{
+    const int middle = s.top + s.rows - s.rows / 2 + 1;
+    auto inView = std::find_if(blocks.begin(), blocks.end(),
+                               [&](const textview::BlockRows& b) { return b.lastA >= middle; });
+    if (inView == blocks.end() && !blocks.empty() && blocks.back().lastA >= s.top + 1)
+        inView = blocks.end() - 1;
+    const bool firstOffPage = inView == blocks.begin() && (inView->lastA < s.pageTop + 1 ||
+                                                           inView->firstA > s.pageTop + s.rows + 1);
+    if (firstOffPage) {
+        EXPECT_EQ(s.now, std::min(s.fallback, s.lastRow)) << where;
+        return;
+    }
+    if (inView == blocks.end()) {
+        EXPECT_EQ(s.now, std::clamp(s.before + s.step, 0, s.lastRow)) << where << " after the last";
+        return;
+    }
+    // The partner's top that puts the block's first (or last) rows level.
+    const int m1 = s.top + s.rows / 2 + 1;
+    int level = 0;
+    if (inView->firstA >= m1)
+        level = inView->firstB - (inView->firstA - s.top);
+    else if (inView->lastA < m1)
+        level = inView->lastB - (inView->lastA - s.top);
+    else
+        return; // the block spans the middle
+    const bool waits = s.now == s.before && (s.step >= 0 ? level < s.before : level > s.before);
+    EXPECT_TRUE(s.now == std::clamp(level, 0, s.lastRow) || waits)
+        << where << " block " << inView->firstA << "-" << inView->lastA << "/" << inView->firstB
+        << "-" << inView->lastB;
+}
+
+void Wheel(CListCtrlText3Ex& pane, int rotation)
+{
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.m_wheelRotation = rotation;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    wheel.SetEventObject(&pane);
+    pane.GetEventHandler()->ProcessEvent(wheel);
+    wxYield();
+}
+
+// Turns the wheel on moved down to its end and back to its top, and after each turn
+// expects partner to have followed by the pair's blocks (moved's side first); the
+// pair's first pane is the partner when pageFromPartner. At the end the partner, and
+// alsoAlong when given, have gone down too.
+void ExpectFollowingOverTheWheel(CListCtrlText3Ex& moved, CListCtrlText3Ex& partner,
+                                 const Blocks& blocks, bool pageFromPartner,
+                                 CListCtrlText3Ex* alsoAlong = nullptr)
+{
+    ASSERT_FALSE(blocks.empty());
+    const std::string name = "pane " + std::to_string(moved.Pane());
+    for (const int rotation : {-120, 120}) {
+        for (int turns = 0; turns < 2000; ++turns) {
+            const int before = moved.GetTopRow();
+            const int partnerBefore = partner.GetTopRow();
+            Wheel(moved, rotation);
+            const int step = moved.GetTopRow() - before;
+            if (step == 0)
+                break;
+            const int top = moved.GetTopRow();
+            ExpectPartnerFollows(
+                blocks,
+                {step, top, moved.GetVisibleRowCount(), partnerBefore, partner.GetTopRow(), top,
+                 pageFromPartner ? partnerBefore : top, partner.GetItemCount() - 1},
+                name + " tops " + std::to_string(top) + "/" + std::to_string(partner.GetTopRow()));
+        }
+        if (rotation < 0) {
+            EXPECT_GT(partner.GetTopRow(), 0) << name << ": the partner went along";
+            if (alsoAlong)
+                EXPECT_GT(alsoAlong->GetTopRow(), 0) << name << ": the far pane went along";
+        }
+    }
+    EXPECT_EQ(moved.GetTopRow(), 0) << name << ": back at the top";
+}
 
 class RelationalLines : public RealPairTest
 {
@@ -64,6 +178,33 @@ TEST_P(RelationalLines, IgnoredBlankLinesStayInTheirPane)
     ASSERT_TRUE(Run(page, kRelationalLines));
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), blanked);
+}
+
+// Each pane scrolls on its own, and the wheel on the first takes the second along by
+// the blocks, down to the end and back.
+TEST_P(RelationalLines, TheSecondPaneFollowsTheFirstByTheBlockInView)
+{
+    zdxSessionPage& page = Relational();
+    ExpectFollowingOverTheWheel(*page.PaneView(1), *page.PaneView(2), PairBlocks(page, 1, false),
+                                false);
+}
+
+// Three files: the wheel on an outer pane takes the middle pane along by their pair's
+// blocks, and the other outer pane goes along with the middle one.
+TEST_F(EndToEnd, InRelationalLinesModeAnOuterPaneTakesTheOthersAlongThroughTheMiddle)
+{
+    std::vector<std::string> paths;
+    for (const char* name : {"frame-new.cpp", "frame-old.cpp", "frame-theirs.cpp"})
+        paths.push_back(Put(name, Fixture(name)));
+    zdxSessionPage& page = Compared(paths);
+    ASSERT_EQ(page.GetCompareMode(), 4);
+    ASSERT_TRUE(Run(page, kRelationalLines));
+    // The pair's first pane gives the page on which its first block is looked for: the
+    // middle pane when pane 3 moves.
+    ExpectFollowingOverTheWheel(*page.PaneView(1), *page.PaneView(2), PairBlocks(page, 1, false),
+                                false, page.PaneView(3));
+    ExpectFollowingOverTheWheel(*page.PaneView(3), *page.PaneView(2), PairBlocks(page, 2, true),
+                                true, page.PaneView(1));
 }
 
 using RelationalMerges = RelationalLines;

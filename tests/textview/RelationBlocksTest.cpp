@@ -90,3 +90,48 @@ TEST_F(RelationBlocksTest, OnlyBlocksOnTheVisibleRowsAndOnlyInRelationalMode)
 }
 
 } // namespace
+
+namespace {
+
+// A pane of 20 rows scrolls over 200 lines whose lines 100 to 104 became ten others:
+// the partner keeps the block level, takes the pane's top before the block comes into
+// view and moves as far as the pane after it.
+TEST_F(RelationBlocksTest, ThePartnerKeepsTheBlockInViewLevel)
+{
+    std::string a, b;
+    for (int i = 1; i <= 200; ++i) {
+        a += "line " + std::to_string(i) + "\n";
+        b += i < 100 || i > 104 ? "line " + std::to_string(i) + "\n"
+                                : "new " + std::to_string(i) + "\nmore " + std::to_string(i) + "\n";
+    }
+    StartRelational(a, b);
+    const std::vector<BlockRows> blocks = Blocks(80, 80, 40);
+    ASSERT_EQ(1u, blocks.size());
+    const BlockRows block = blocks[0];
+    const auto partner = [&](bool sideB, int top, int partnerTop, int step) {
+        return RelationalPartnerTop(*modes, 1, sideB, top, partnerTop, 20, step);
+    };
+    EXPECT_EQ(std::nullopt, partner(false, 3, 0, 3)) << "the first block below the page";
+    EXPECT_EQ(std::optional<int>(143), partner(false, 150, 140, 3))
+        << "only rows after the last block: as far as the pane";
+    // Rows before the block name it: below the middle its first rows come level.
+    const std::optional<int> below = partner(false, 85, 80, 3);
+    ASSERT_TRUE(below);
+    EXPECT_EQ(block.firstA - 85, block.firstB - *below);
+    // Above the middle its last rows come level, from either side.
+    const int topA = block.lastA - 5;
+    const std::optional<int> above = partner(false, topA, topA, 3);
+    ASSERT_TRUE(above) << block.lastA;
+    EXPECT_EQ(block.lastA - topA, block.lastB - *above);
+    const int topB = block.lastB - 5;
+    const std::optional<int> fromB = partner(true, topB, topA - 5, 3);
+    ASSERT_TRUE(fromB) << block.lastB;
+    EXPECT_EQ(block.lastB - topB, block.lastA - *fromB);
+    // Against the scroll's way the partner waits.
+    EXPECT_EQ(std::optional<int>(topA), partner(false, topA, topA, -3));
+
+    host->session.relationLines = false;
+    EXPECT_EQ(std::nullopt, partner(false, 85, 80, 3)) << "relational lines off";
+}
+
+} // namespace

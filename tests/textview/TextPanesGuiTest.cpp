@@ -258,7 +258,7 @@ TEST_F(TextPanesTest, TheMapStripShowsThePairsRowsAndFollowsThePanes)
 
     // The panes scroll past the strip's rows: the strip brings their page to its middle.
     PaneView(1).ScrollToRow(250);
-    group->PaneScrolled(PaneView(1), 250);
+    group->PaneScrolled(PaneView(1), 250, 250);
     image = paint();
     EXPECT_GT(strip->TopRow(), 150);
     EXPECT_LE(strip->TopRow(), 250);

@@ -4,6 +4,7 @@
 #include "services/zdxResult.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/RelationalScroll.h"
 #include "textcompare/zdxTextModesHost.h"
 
 #include <algorithm>
@@ -34,6 +35,42 @@ int FirstRowOfBlock(CMainTextWrapper& access, unsigned char slot, int row)
     return row > 0 && access.GetDiff(slot, row, 0) == 0 ? row + 1 : row;
 }
 
+// A block's display rows (from 1) on both sides of the pair.
+BlockRows RowsOfBlock(CMainTextWrapper& access, unsigned char slotA, unsigned char slotB,
+                      const change_info& block)
+{
+    BlockRows rows;
+    rows.lastA = access.GetVirtualLineNum(slotA, static_cast<int>(block.m_last0));
+    rows.lastB = access.GetVirtualLineNum(slotB, static_cast<int>(block.m_last1));
+    rows.firstA = FirstRowOfBlock(
+        access, slotA, access.GetVirtualLineNum(slotA, static_cast<int>(block.m_first0)));
+    rows.firstB = FirstRowOfBlock(
+        access, slotB, access.GetVirtualLineNum(slotB, static_cast<int>(block.m_first1)));
+    if (block.m_kind == 'd')
+        rows.firstB = rows.lastB + 1;
+    else if (block.m_kind == 'a')
+        rows.firstA = rows.lastA + 1;
+    return rows;
+}
+
+// The block a scrolled pane keeps level: the last one named on the upper half of its
+// page and the middle row, else the first one named below; 0 for none. A matching row
+// names the block after it; the rows after the last block name none.
+int BlockInView(CMainTextWrapper& access, unsigned char slot, int top, int rowsPerPage)
+{
+    const int count = access.GetAllCount(slot);
+    const auto numberOf = [&](int row) { return access.GetResultNumber(slot, row + 1, 0); };
+    const int middle = std::min(top + rowsPerPage - rowsPerPage / 2, count - 1);
+    int found = 0;
+    for (int row = top; row <= middle; ++row)
+        if (const int number = numberOf(row); number > 0)
+            found = number;
+    const int last = std::min(top + rowsPerPage - 1, count - 1);
+    for (int row = middle + 1; !found && rowsPerPage > 1 && row <= last; ++row)
+        found = std::max(numberOf(row), 0);
+    return found;
+}
+
 } // namespace
 
 std::vector<BlockRows> VisibleRelationBlocks(CTextModes& modes, int pair, int topA, int topB,
@@ -59,20 +96,43 @@ std::vector<BlockRows> VisibleRelationBlocks(CTextModes& modes, int pair, int to
         change_info block;
         if (!result->GetResultByNum(block, number) || block.m_kind == 0 || block.IsIgnored())
             continue;
-        BlockRows rows;
-        rows.lastA = access->GetVirtualLineNum(slotA, static_cast<int>(block.m_last0));
-        rows.lastB = access->GetVirtualLineNum(slotB, static_cast<int>(block.m_last1));
-        rows.firstA = FirstRowOfBlock(
-            *access, slotA, access->GetVirtualLineNum(slotA, static_cast<int>(block.m_first0)));
-        rows.firstB = FirstRowOfBlock(
-            *access, slotB, access->GetVirtualLineNum(slotB, static_cast<int>(block.m_first1)));
-        if (block.m_kind == 'd')
-            rows.firstB = rows.lastB + 1;
-        else if (block.m_kind == 'a')
-            rows.firstA = rows.lastA + 1;
-        blocks.push_back(rows);
+        blocks.push_back(RowsOfBlock(*access, slotA, slotB, block));
     }
     return blocks;
+}
+
+std::optional<int> RelationalPartnerTop(CTextModes& modes, int pair, bool sideB, int top,
+                                        int partnerTop, int rowsPerPage, int step)
+{
+    zdxTextModesHost* host = modes.GetTextModesHost();
+    CMainTextWrapper* access = modes.m_pTextWrapper.get();
+    zdxResult* result = modes.HasSession() ? modes.GetPairResult(pair) : nullptr;
+    if (!host || !host->Session().relationLines || !access || !access->GetInited() || !result)
+        return std::nullopt;
+    const auto slotA = static_cast<unsigned char>(pair == 1 ? 0 : 2);
+    const auto slotB = static_cast<unsigned char>(pair == 1 ? 1 : 3);
+    const unsigned char slot = sideB ? slotB : slotA;
+    // Without a block in view (the rows after the last one) the partner moves as far
+    // as the pane, keeping the last block's level.
+    const int number = BlockInView(*access, slot, top, rowsPerPage);
+    change_info block;
+    if (number <= 0 || !result->GetResultByNum(block, number))
+        return std::max(partnerTop + step, 0);
+    const BlockRows rows = RowsOfBlock(*access, slotA, slotB, block);
+    stRelationalBlock level;
+    level.a1 = rows.firstA;
+    level.a2 = rows.lastA;
+    level.b1 = rows.firstB;
+    level.b2 = rows.lastB;
+    level.first = number == 1;
+    level.changed = block.m_kind != 0 && !block.IsIgnored();
+    const int t1 = sideB ? partnerTop : top;
+    const int t2 = sideB ? top : partnerTop;
+    int a = 0;
+    int b = 0;
+    if (!RelationalScrollAmounts(slot, level, t1, t2, rowsPerPage, step, a, b))
+        return std::nullopt;
+    return std::max(partnerTop + (sideB ? a : b), 0);
 }
 
 } // namespace textview

@@ -6,6 +6,7 @@
 
 #include "textview/model/RelationLink.h"
 
+#include <optional>
 #include <vector>
 
 class CTextModes;
@@ -18,5 +19,14 @@ namespace textview {
 // without both files of the pair.
 std::vector<BlockRows> VisibleRelationBlocks(CTextModes& modes, int pair, int topA, int topB,
                                              int count);
+
+// The top row (from 0) the partner of a pair's pane takes when that pane (side B when
+// sideB, else side A) scrolled by step to top, showing rowsPerPage rows, while the
+// partner shows partnerTop: the block in view stays level; without a block in view
+// the partner moves as far as the pane. None while the pair's first block lies off
+// the page: the partner then takes the pane's top, the rows before the first block
+// standing side by side.
+std::optional<int> RelationalPartnerTop(CTextModes& modes, int pair, bool sideB, int top,
+                                        int partnerTop, int rowsPerPage, int step);
 
 } // namespace textview
