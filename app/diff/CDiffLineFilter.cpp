@@ -14,9 +14,24 @@ CDiffLineFilter::CDiffLineFilter(const stTMSIgnoreOptions& options, const CDiffH
       m_lower(options.m_ignoreCase != 0), m_whiteSpace(options.m_ignoreWhiteSpace != 0),
       m_tabs(options.m_ignoreTabs != 0 || options.m_ignoreWhiteSpace != 0),
       m_terminators(options.m_ignoreLineTerminators != 0),
-      m_plain(!m_columnRule && !m_lower && !m_whiteSpace && !m_tabs && !m_terminators)
+      m_plain(!m_columnRule && !m_lower && !m_whiteSpace && !m_tabs && !m_terminators),
+      m_terminatorsOnly(m_terminators && !m_columnRule && !m_lower && !m_whiteSpace && !m_tabs)
 {
 }
+
+namespace {
+
+// The length of text without its trailing CR and LF bytes, in body; false when a CR
+// or LF stands before them.
+bool BodyBeforeLineEnd(const char* text, std::size_t length, std::size_t& body)
+{
+    body = length;
+    while (body > 0 && (text[body - 1] == '\r' || text[body - 1] == '\n'))
+        --body;
+    return !std::memchr(text, '\r', body) && !std::memchr(text, '\n', body);
+}
+
+} // namespace
 
 template <typename Sink>
 void CDiffLineFilter::ForEachByte(const char* text, std::size_t length, bool crOnly,
@@ -61,8 +76,13 @@ void CDiffLineFilter::Filter(const char* text, std::size_t length, bool crOnly,
                              std::string& out) const
 {
     out.clear();
+    std::size_t body = 0;
     if (m_plain && !crOnly) {
         out.assign(text, length);
+        return;
+    }
+    if (m_terminatorsOnly && BodyBeforeLineEnd(text, length, body)) {
+        out.assign(text, body);
         return;
     }
     ForEachByte(text, length, crOnly, [&out](unsigned char byte) { out.push_back(char(byte)); });
@@ -136,6 +156,11 @@ std::uint32_t CDiffLineFilter::Hash(const char* text, std::size_t length, bool c
         hashed = length;
         return HashBytes(text, length);
     }
+    // The same hash as the byte walk below gives for these bytes.
+    if (std::size_t body = 0; m_terminatorsOnly && BodyBeforeLineEnd(text, length, body)) {
+        hashed = body;
+        return HashBytes(text, body);
+    }
     std::uint64_t h = 0;
     std::uint64_t group = 0;
     std::uint64_t count = 0;
@@ -171,6 +196,11 @@ bool CDiffLineFilter::GetTextCompareIgnore(const char* textA, const char* textB,
         return false;
     if (m_plain && !crOnlyA && !crOnlyB)
         return lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
+    std::size_t bodyA = 0;
+    std::size_t bodyB = 0;
+    if (m_terminatorsOnly && BodyBeforeLineEnd(textA, lengthA, bodyA) &&
+        BodyBeforeLineEnd(textB, lengthB, bodyB))
+        return bodyA == bodyB && std::memcmp(textA, textB, bodyA) == 0;
     Filter(textA, lengthA, crOnlyA, m_bufferA);
     Filter(textB, lengthB, crOnlyB, m_bufferB);
     return m_bufferA == m_bufferB;

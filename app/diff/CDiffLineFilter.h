@@ -55,6 +55,9 @@ private:
     bool m_tabs;
     bool m_terminators;
     bool m_plain;
+    // Only line terminators are ignored: a line's compared bytes are its text
+    // before its line end, unless a CR or LF stands inside it.
+    bool m_terminatorsOnly;
     std::string m_bufferA;
     std::string m_bufferB;
 };

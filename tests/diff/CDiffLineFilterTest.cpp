@@ -67,6 +67,57 @@ TEST(CDiffLineFilter, TheWalkedBytesHashAsTheBytesInMemory)
     }
 }
 
+// With only line terminators ignored, a line's text before its line end is read at
+// once; a line with a CR or LF inside is walked. Both give the hash, the count and
+// the equality of the bytes left once every CR and LF is dropped.
+TEST(CDiffLineFilter, IgnoringLineEndsReadsTheTextBeforeTheEndAsTheWalkDoes)
+{
+    const stTMSIgnoreOptions plainOptions;
+    const CDiffLineFilter plain(plainOptions, nullptr);
+    stTMSIgnoreOptions endOptions;
+    endOptions.m_ignoreLineTerminators = 1;
+    CDiffLineFilter ends(endOptions, nullptr);
+    struct Line
+    {
+        const char* text;
+        bool crOnly;
+        const char* kept;
+    };
+    const Line lines[] = {
+        {"", false, ""},
+        {"\n", false, ""},
+        {"\r\n\n", true, ""},
+        {"text\n", false, "text"},
+        {"text\r\n", false, "text"},
+        {"text\r\n", true, "text"},
+        {"text", false, "text"},
+        {"te\rxt\n", false, "text"},
+        {"long line of more than eight bytes\r\n", false, "long line of more than eight bytes"},
+        {"long line of more\r than eight bytes\n", false, "long line of more than eight bytes"},
+    };
+    for (const Line& a : lines) {
+        const std::string text = a.text;
+        const std::string kept = a.kept;
+        std::uint64_t hashed = 0, keptCount = 0;
+        EXPECT_EQ(ends.Hash(text.data(), text.size(), a.crOnly, hashed),
+                  plain.Hash(kept.data(), kept.size(), false, keptCount))
+            << text;
+        EXPECT_EQ(hashed, keptCount) << text;
+        std::string filtered;
+        ends.Filter(text.data(), text.size(), a.crOnly, filtered);
+        EXPECT_EQ(filtered, kept) << text;
+        for (const Line& b : lines) {
+            const std::string other = b.text;
+            std::uint64_t otherHashed = 0;
+            ends.Hash(other.data(), other.size(), b.crOnly, otherHashed);
+            EXPECT_EQ(ends.GetTextCompareIgnore(text.data(), other.data(), hashed, otherHashed,
+                                                text.size(), other.size(), a.crOnly, b.crOnly),
+                      kept == b.kept)
+                << text << " against " << other;
+        }
+    }
+}
+
 // Characters whose lower-case form is shorter compare as that form: the old
 // filter kept the character's size and compared the zero padding after it.
 TEST(CDiffLineFilter, IgnoringCaseComparesShorterLowerCaseForms)
