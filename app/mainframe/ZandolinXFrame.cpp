@@ -139,14 +139,15 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpe
                               wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxNO_BORDER);
     m_notebook->SetArtProvider(new orvThemes::orvTabArt(0));
     m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name(zdAui::paneDocumentClient).CenterPane());
-    CreateNewSessionOption();
     // The sessions come before the rest of the window: their comparisons read and
-    // compare the files while the menus, toolbars and panes are built. The notebook is
-    // laid out first, so they are made at a size near their final one.
+    // compare the files while the new-session option, the menus, toolbars and panes are
+    // built. The notebook is laid out first, so they are made at a size near their final
+    // one.
     m_manager.Update();
     OpenStartupSessions(firstRun, runProfile);
     if (sessionsOpened)
         sessionsOpened(*this);
+    CreateNewSessionOption();
     CreateMenuBar();
     InitToolbarManager();
     CreatePanes();
