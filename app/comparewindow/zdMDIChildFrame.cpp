@@ -4,6 +4,7 @@
 #include "comparewindow/model/PaneEditing.h"
 #include "comparewindow/model/PaneHistory.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
+#include "comparewindow/model/SessionSettingsDefaults.h"
 #include "comparewindow/model/SessionStringReader.h"
 #include "comparewindow/model/SessionStringWriter.h"
 #include "comparewindow/model/SettingFlag.h"
@@ -16,6 +17,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxEditSelection.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "sessions/zdSessionDetails.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/zdxClipboard.h"
 #include "textview/CTextPaneGroup.h"
@@ -51,9 +53,11 @@ zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
     stSessionSettings read;
     const bool known = ReadSessionString(session, read);
     InitSessionData(known ? read.mode : 3);
-    if (known)
-        m_settings = read;
     CommonInit1();
+    // What the string holds wins over the settings' defaults.
+    if (known)
+        ReadSessionString(session, m_settings);
+    ApplySessionFlags();
     Init();
     SessionToPanes();
 }
@@ -63,11 +67,11 @@ zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
     : wxPanel(parent, wxID_ANY), TextSessionHost(3, wxString()), m_owner(owner),
       m_scratch(zdConfig::TempPath(false))
 {
-    const stSessionSettings given = SettingsFromDetails(details);
-    InitSessionData(given.mode);
-    m_settings = given;
-    SetCompareMode(m_settings.mode);
+    InitSessionData(details.m_nCompareMode);
     CommonInit1();
+    m_settings = SettingsFromDetails(details, m_settings);
+    SetCompareMode(m_settings.mode);
+    ApplySessionFlags();
     Init();
     SessionToPanes();
 }
@@ -102,12 +106,16 @@ void zdMDIChildFrame::CommonInit1()
 {
     if (!zdConfig::Instance())
         return;
-    m_settings.relationalLines = SettingFlag("RelationLinesMode", false) ? 1 : 0;
-    m_settings.wordWrap = SettingFlag("WrapLongLines", false) ? 1 : 0;
-    m_settings.lineModeMerge = SettingFlag("LineModeMerge", false) ? 1 : 0;
+    ReadSessionDefaults(*zdConfig::Instance(), m_settings);
+    IgnoreOptions() = m_settings.ignore;
     // The setting says whether the map scrolls; the session keeps whether it is scaled.
     m_scrollableMapSetting = SettingFlag("ScrollableMap", true);
     Session().scaledScroll = !m_scrollableMapSetting;
+    ApplySessionFlags();
+}
+
+void zdMDIChildFrame::ApplySessionFlags()
+{
     Session().relationLines = m_settings.relationalLines != 0;
     Session().wrapLongLines = m_settings.wordWrap != 0;
     Session().lineModeMerge = m_settings.lineModeMerge != 0;

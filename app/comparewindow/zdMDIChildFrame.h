@@ -354,6 +354,8 @@ private:
     void InitSessionData(int mode);
     void DrainPendingEvents();
     void CommonInit1();
+    // The session flags that live in the session record as well as in the settings.
+    void ApplySessionFlags();
     void Init();
     void BindEvents();
 

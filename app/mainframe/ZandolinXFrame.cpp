@@ -400,6 +400,8 @@ zdxSessionPage* ZandolinXFrame::NewSession(int mode)
 {
     zdSessionDetails session;
     session.m_nCompareMode = mode;
+    // A new session compares with the ignore options the settings name.
+    ReadIgnoreOptions(&session.m_stIgnore, true);
     return NewSession(session);
 }
 

@@ -29,6 +29,7 @@ void zdxSessionPage::TakeSessionIdentity()
     m_session.m_strUUID = settings.guid;
     m_session.m_strName = settings.name;
     m_session.m_nCompareMode = settings.mode;
+    m_session.m_stIgnore = settings.ignore;
     for (int side = 1; side <= m_session.ObjectCount(); ++side)
         m_session.SetSidePath(side, settings.panes[side - 1].path);
 }

@@ -63,6 +63,8 @@ class IgnoreMenus : public EndToEnd, public ::testing::WithParamInterface<Ignore
 protected:
     void SetUp() override
     {
+        // Every switch starts off, line ends too (their setting's default is on).
+        sandbox.Settings().m_ignoreLineTerminatorInTextCompare = false;
         EndToEnd::SetUp();
         const IgnoreRow& row = GetParam().row;
         const std::string a = Fixture(GetParam().pair.first);

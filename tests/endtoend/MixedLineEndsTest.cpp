@@ -1,10 +1,21 @@
 // Files whose lines end in LF and some in CR LF, as a file edited on two systems
 // ends up: the status counts what GNU diff lists, and merges save the bytes GNU
-// diff's hunks give, each line with its own line end.
+// diff's hunks give, each line with its own line end. With the settings untouched a
+// new session ignores line ends (diff's --strip-trailing-cr); with the setting off
+// it compares them.
 #include "LineChanges.h"
 #include "RealPairTest.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
+
+std::string WithoutCr(std::string text)
+{
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
 
 // One line in four ended by CR LF.
 std::string SomeLinesCrLf(const std::string& text)
@@ -12,17 +23,23 @@ std::string SomeLinesCrLf(const std::string& text)
     return EveryNthLine(text, 4, &CrLf);
 }
 
-class MixedLineEnds : public EndToEnd, public ::testing::WithParamInterface<RealPair>
+using MixedCase = std::tuple<RealPair, bool>; // the pair, whether line ends are ignored
+
+class MixedLineEnds : public EndToEnd, public ::testing::WithParamInterface<MixedCase>
 {
 protected:
     void SetUp() override
     {
+        const auto& [pair, ignoreLineEnds] = GetParam();
+        if (!ignoreLineEnds)
+            sandbox.Settings().m_ignoreLineTerminatorInTextCompare = false;
         EndToEnd::SetUp();
-        firstText = SomeLinesCrLf(Fixture(GetParam().first));
-        secondText = SomeLinesCrLf(Fixture(GetParam().second));
+        firstText = SomeLinesCrLf(Fixture(pair.first));
+        secondText = SomeLinesCrLf(Fixture(pair.second));
         first = Put("first.txt", firstText);
         second = Put("second.txt", secondText);
-        hunks = GnuDiffHunks(first, second);
+        hunks = ignoreLineEnds ? GnuDiffHunks(first, second, {"--strip-trailing-cr"})
+                               : GnuDiffHunks(first, second);
     }
     std::string firstText, secondText, first, second;
     std::vector<DiffHunk> hunks;
@@ -41,12 +58,22 @@ TEST_P(MixedLineEnds, MergedBlocksSaveWhatGnuDiffsHunksGive)
     const std::vector<size_t> taken = {0, hunks.size() / 2, hunks.size() - 1};
     MergeSecondIntoFirst(page, hunks, taken);
     ASSERT_TRUE(Save(page));
-    EXPECT_EQ(TempDir::ReadFile(first),
-              MergeHunksIntoSecond(secondText, firstText, Swapped(hunks), taken));
+    const std::string expected = MergeHunksIntoSecond(secondText, firstText, Swapped(hunks), taken);
+    if (std::get<1>(GetParam()))
+        // Where lines equal but for their ends stand next to a block, the engine and diff
+        // may each place the block on another of them: the text is the same either way.
+        EXPECT_EQ(WithoutCr(TempDir::ReadFile(first)), WithoutCr(expected));
+    else
+        EXPECT_EQ(TempDir::ReadFile(first), expected);
     EXPECT_EQ(TempDir::ReadFile(second), secondText);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pairs, MixedLineEnds, ::testing::ValuesIn(kRealPairs),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pairs, MixedLineEnds,
+                         ::testing::Combine(::testing::ValuesIn(kRealPairs), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "IgnoringLineEnds"
+                                                             : "ComparingLineEnds");
+                         });
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "sessions/zdSessionDetails.h"
 
-stSessionSettings SettingsFromDetails(const zdSessionDetails& details)
+#include <utility>
+
+stSessionSettings SettingsFromDetails(const zdSessionDetails& details, stSessionSettings base)
 {
-    stSessionSettings settings;
+    stSessionSettings settings = std::move(base);
     settings.guid = details.m_strUUID;
     settings.name = details.m_strName;
     settings.mode = details.m_nCompareMode;

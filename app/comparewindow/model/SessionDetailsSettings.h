@@ -7,5 +7,7 @@
 struct zdSessionDetails;
 
 // Id, name, mode, the sides' paths and titles, the ignore options, the show mode,
-// the orientation of the mode's layout and the folder method and recursion.
-stSessionSettings SettingsFromDetails(const zdSessionDetails& details);
+// the orientation of the mode's layout and the folder method and recursion, over
+// base for everything the record does not hold.
+stSessionSettings SettingsFromDetails(const zdSessionDetails& details,
+                                      stSessionSettings base = stSessionSettings());
