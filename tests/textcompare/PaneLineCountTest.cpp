@@ -3,8 +3,8 @@
 // the decision, which counts that file again.
 #include "textcompare/PaneLineCount.h"
 
-#include "services/zdxProgressReporter.h"
 #include "support/TempDir.h"
+#include "textcompare/StopCheckProgress.h"
 #include "textmodel/CTextFile.h"
 #include "textmodel/TextHostFake.h"
 
@@ -16,17 +16,6 @@
 #include <vector>
 
 namespace {
-
-// A progress of a stopped session.
-class StoppedProgress : public zdxProgressReporter
-{
-public:
-    void SetInitData(std::uint64_t, const wxString&, int, bool) override {}
-    void SetInitDataReqursive(const wxString&, int, int, int, bool) override {}
-    bool setIncrement(std::uint64_t) override { return false; }
-    void SetComplete(unsigned) override {}
-    void SetAborted(unsigned) override {}
-};
 
 // Lines of count characters and one more, so the counts cross the reads' seams;
 // unterminated when asked.
@@ -86,7 +75,7 @@ TEST_F(PaneLineCountTest, AStopWhileCountingAheadReachesTheDecision)
         host.stopAfterPolls = 0;
         host.polls = 0;
         PaneLineCount count(File(stopped ? "stopped.txt" : "resumed.txt", text), host, true);
-        StoppedProgress progress;
+        StopCheckProgress progress(host);
         int aborted = 0;
         const std::uint32_t lines =
             count.GetReadLinesCount(stopped ? &progress : nullptr, &aborted);
