@@ -121,7 +121,9 @@ bool ZandolinXApp::OnInit()
     orvThemes::ThemeStartup::LoadThemes();
 
     wxString profile;
-    m_mainFrame = ZandolinXFrame::GetInstance(true, m_bFirstRun, GetRunProfileData(&profile));
+    m_mainFrame = ZandolinXFrame::GetInstance(
+        true, m_bFirstRun, GetRunProfileData(&profile),
+        [this](ZandolinXFrame& frame) { StartCommandLineSession(frame); });
     if (!m_mainFrame)
         return false;
     SetTopWindow(m_mainFrame);
@@ -194,17 +196,24 @@ void ZandolinXApp::LoadDefaultFileExtensions()
         settings->m_binaryFileExtensions.Add(entry);
 }
 
-void ZandolinXApp::InitStartupSession()
+// The command line's session, compared while the rest of the main window is built.
+void ZandolinXApp::StartCommandLineSession(ZandolinXFrame& frame)
 {
-    if (!m_processor.IsEmpty())
-        m_mainFrame->CloseAllButFirstSession();
-    if (zdxSessionPage* page = m_mainFrame->ActiveSessionPage(); page && !m_processor.IsEmpty()) {
+    if (m_processor.IsEmpty())
+        return;
+    frame.CloseAllButFirstSession();
+    if (zdxSessionPage* page = frame.ActiveSessionPage()) {
         m_processor.SetTargetWindow(page);
         m_processor.ProcessParameter();
         page->UpdateTabCaption();
         page->StartComparison();
-        m_mainFrame->ShowActiveSessionStatus();
     }
+}
+
+void ZandolinXApp::InitStartupSession()
+{
+    if (!m_processor.IsEmpty() && m_mainFrame->ActiveSessionPage())
+        m_mainFrame->ShowActiveSessionStatus();
     if (m_runProfileRequested)
         ZDxMessageBox(_("Run profiles are not available yet.").wc_str(),
                       zdxBoxStyle::kOkInformation);

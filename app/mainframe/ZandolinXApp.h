@@ -48,6 +48,7 @@ private:
     bool CheckForPrerequisites();
     void InitGlobalSettings();
     void LoadDefaultFileExtensions();
+    void StartCommandLineSession(ZandolinXFrame& frame);
     void InitStartupSession();
     void WatchForFirstIdle();
     void OnFirstIdle(wxIdleEvent& event);

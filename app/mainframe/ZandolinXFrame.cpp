@@ -93,14 +93,15 @@ ZandolinXFrame* g_instance = nullptr;
 
 } // namespace
 
-ZandolinXFrame* ZandolinXFrame::GetInstance(bool create, bool firstRun, bool runProfile)
+ZandolinXFrame* ZandolinXFrame::GetInstance(bool create, bool firstRun, bool runProfile,
+                                            const SessionsOpened& sessionsOpened)
 {
     if (!g_instance && create)
-        g_instance = new ZandolinXFrame(firstRun, runProfile);
+        g_instance = new ZandolinXFrame(firstRun, runProfile, sessionsOpened);
     return g_instance;
 }
 
-ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
+ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpened& sessionsOpened)
     : wxFrame(nullptr, wxID_ANY, _("ZandolinX"), wxDefaultPosition, wxSize(1000, 700),
               wxDEFAULT_FRAME_STYLE, "frame"),
       m_cursorTimer(this, kCursorTimerId), m_requests([this](int code, stSendMessageParams* block) {
@@ -138,11 +139,18 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
                               wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxNO_BORDER);
     m_notebook->SetArtProvider(new orvThemes::orvTabArt(0));
     m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name(zdAui::paneDocumentClient).CenterPane());
+    // The sessions come before the rest of the window: their comparisons read and
+    // compare the files while the new-session option, the menus, toolbars and panes are
+    // built. The notebook is laid out first, so they are made at a size near their final
+    // one.
+    m_manager.Update();
+    OpenStartupSessions(firstRun, runProfile);
+    if (sessionsOpened)
+        sessionsOpened(*this);
     CreateNewSessionOption();
     CreateMenuBar();
     InitToolbarManager();
     CreatePanes();
-    OpenStartupSessions(firstRun, runProfile);
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &ZandolinXFrame::OnNotebookPageClose, this);

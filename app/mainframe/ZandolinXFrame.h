@@ -18,6 +18,7 @@
 #include <wx/weakref.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -56,9 +57,14 @@ public:
         STATUS_RESULT = 4
     };
 
+    // Called once the startup sessions are open, before the menus, toolbars and panes
+    // are built, so a comparison it starts runs while they are.
+    using SessionsOpened = std::function<void(ZandolinXFrame&)>;
+
     // Builds the frame with its panes and opens the sessions of the last exit or a
     // first session; null when it could not be made.
-    static ZandolinXFrame* GetInstance(bool create, bool firstRun, bool runProfile);
+    static ZandolinXFrame* GetInstance(bool create, bool firstRun, bool runProfile,
+                                       const SessionsOpened& sessionsOpened = {});
     ~ZandolinXFrame() override;
 
     // A new session tab of the mode; null with the message at the session limit.
@@ -124,7 +130,7 @@ public:
     void ShowNewSessionPopup();
 
 private:
-    ZandolinXFrame(bool firstRun, bool runProfile);
+    ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpened& sessionsOpened);
 
     void CreateMenuBar();
     void InitToolbarManager();

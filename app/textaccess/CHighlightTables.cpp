@@ -149,9 +149,12 @@ int CHighlightTables::GetHLData(const Table& table, const std::vector<stHLAuxIte
     return 0;
 }
 
-__zdxNode CHighlightTables::UpdateHLDataState(Table& table, __zdxNode start, int first, int second)
+__zdxNode CHighlightTables::UpdateHLDataState(Table& table, __zdxNode start, int first, int second,
+                                              __zdxNode* walked)
 {
     for (__zdxNode at = start ? start : table.HeadPosition(); at; at = table.NextPosition(at)) {
+        if (walked)
+            *walked = at;
         stHLdata& entry = table.ElementAt(at);
         if (entry.first == first && entry.second == second) {
             entry.updated = 1;

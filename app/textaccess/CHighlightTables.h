@@ -118,8 +118,10 @@ public:
     static int GetHLData(const Table& table, const std::vector<stHLAuxItem>& index, int line,
                          bool byFirst, stHLdata& out);
     // Marks the entry of the two lines updated, searching forward from start (or the
-    // head); its node, or null when there is none.
-    static __zdxNode UpdateHLDataState(Table& table, __zdxNode start, int first, int second);
+    // head); its node, or null when there is none. walked gets the last node looked at:
+    // a search for a later pair of lines may start there.
+    static __zdxNode UpdateHLDataState(Table& table, __zdxNode start, int first, int second,
+                                       __zdxNode* walked = nullptr);
     // Drops (and frees) every entry whose updated bit is clear.
     static void RemoveNotUpdated(Table& table);
     // Empties the table of the slot's pair with its index (slots 0-1 and 2-3).

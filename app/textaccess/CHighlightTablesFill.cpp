@@ -72,7 +72,7 @@ private:
     std::unique_ptr<zdxProgressReporter> m_progress;
     stHLLineBuffers m_a;
     stHLLineBuffers m_b;
-    __zdxNode m_lastConfirmed = nullptr;
+    __zdxNode m_confirmFrom = nullptr;
     __zdxNode m_lastStored = nullptr;
     bool m_reconverted = false;
 };
@@ -152,12 +152,12 @@ CHighlightTables::PairStep CHighlightTables::Fill::Pair(int i, int j, zdxHighlig
     const LineTableItem* b = view.GetLineData(second, rowB, 0, 0, &typeB, &lineB, nullptr);
     if (!a || !b || (typeA & 7) != 1 || (typeB & 7) != 1)
         return PairStep::Next;
-    if (!m_reconverted && !(a->flags & kChangedLine) && !(b->flags & kChangedLine)) {
-        const __zdxNode confirmed = UpdateHLDataState(
-            m_pair.table, m_lastConfirmed, static_cast<int>(lineA), static_cast<int>(lineB));
-        if (confirmed)
-            m_lastConfirmed = confirmed;
-    }
+    // The pairs come in order of both lines, so each search goes on from where the last
+    // one stopped: from the last match only, a fill that confirms nothing walked the
+    // whole table for every pair.
+    if (!m_reconverted && !(a->flags & kChangedLine) && !(b->flags & kChangedLine))
+        UpdateHLDataState(m_pair.table, m_confirmFrom, static_cast<int>(lineA),
+                          static_cast<int>(lineB), &m_confirmFrom);
     Compare(*a, *b, static_cast<int>(lineA), static_cast<int>(lineB));
     return PairStep::Next;
 }

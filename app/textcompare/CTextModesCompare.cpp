@@ -7,6 +7,7 @@
 #include "services/zdxResult.h"
 #include "services/zdxThread.h"
 #include "textaccess/CMainTextWrapper.h"
+#include "textcompare/PaneLineCount.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textmodel/CTextFile.h"
 #include "textmodel/LargeMode.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <memory>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -46,21 +48,6 @@ void ShowFailure(const wxString& text)
 {
     ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
 }
-
-// A pane's file as the memory-mode decision counts it.
-class PaneLineCount : public zdxLineCountSource
-{
-public:
-    explicit PaneLineCount(CTextFile& file) : m_file(file) {}
-    std::uint32_t GetReadLinesCount(zdxProgressReporter* progress, int* abort) override
-    {
-        return m_file.GetReadLinesCount(progress, abort);
-    }
-    std::uint64_t GetFileSize() override { return m_file.GetFileSize(); }
-
-private:
-    CTextFile& m_file;
-};
 
 } // namespace
 
@@ -178,14 +165,15 @@ bool CTextModes::ChooseMemoryMode(const stTextCompareRequest& request)
     // Tables that hold merges are not read again: they stay in the store they are in.
     if (session.largeMode || !m_bReconvert)
         return true;
-    std::vector<PaneLineCount> counts;
-    counts.reserve(3);
+    // The decision counts the first file; the others are counted meanwhile.
+    std::vector<std::unique_ptr<PaneLineCount>> counts;
     zdxLineCountSource* sources[3] = {};
     int present[3] = {};
     for (int pane = 0; pane < (m_b3Way ? 3 : 2); ++pane) {
         CTextFile* file = request.files[pane];
         if (file && !file->GetFilePath().empty()) {
-            sources[pane] = &counts.emplace_back(*file);
+            counts.push_back(std::make_unique<PaneLineCount>(*file, *m_pFrame, !counts.empty()));
+            sources[pane] = counts.back().get();
             present[pane] = 1;
         }
     }

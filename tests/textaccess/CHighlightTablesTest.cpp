@@ -131,6 +131,35 @@ TEST_F(TableTest, LookUpAndConfirmation)
     EXPECT_EQ(EntryLines(table), (std::vector<std::pair<int, int>>{{4, 4}, {9, 12}}));
 }
 
+// A fill confirms the pairs of a new comparison in order of both lines, storing entries
+// as it goes: each search goes on from where the last stopped, so the table is walked
+// once, and still finds the entry it stopped at and the entries stored behind it.
+TEST_F(TableTest, ConfirmationSearchesGoOnWhereTheLastStopped)
+{
+    for (auto lines : std::vector<std::pair<int, int>>{{4, 4}, {9, 12}})
+        CHighlightTables::AddHLData(table, nullptr, Entry(lines.first, lines.second));
+    for (__zdxNode at = table.HeadPosition(); at; at = table.NextPosition(at))
+        table.ElementAt(at).updated = 0;
+    const __zdxNode entry4 = table.HeadPosition();
+    const __zdxNode entry9 = table.NextPosition(entry4);
+    __zdxNode from = nullptr;
+    const auto confirm = [&](int first, int second) {
+        return CHighlightTables::UpdateHLDataState(table, from, first, second, &from);
+    };
+    EXPECT_EQ(confirm(2, 3), nullptr);
+    EXPECT_EQ(from, entry4) << "stopped at the first entry beyond";
+    EXPECT_EQ(confirm(4, 4), entry4);
+    EXPECT_EQ(confirm(5, 5), nullptr);
+    EXPECT_EQ(from, entry9);
+    EXPECT_EQ(confirm(10, 13), nullptr);
+    EXPECT_EQ(from, entry9) << "the last entry, at the table's end";
+    const __zdxNode stored = CHighlightTables::AddHLData(table, entry9, Entry(11, 14));
+    EXPECT_EQ(confirm(11, 14), stored);
+    EXPECT_EQ(from, stored);
+    CHighlightTables::RemoveNotUpdated(table);
+    EXPECT_EQ(EntryLines(table), (std::vector<std::pair<int, int>>{{4, 4}, {11, 14}}));
+}
+
 TEST(CHighlightTablesTest, RefillFlag)
 {
     CHighlightTables tables(nullptr);
