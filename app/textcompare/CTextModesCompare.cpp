@@ -165,14 +165,13 @@ bool CTextModes::ChooseMemoryMode(const stTextCompareRequest& request)
     // Tables that hold merges are not read again: they stay in the store they are in.
     if (session.largeMode || !m_bReconvert)
         return true;
-    // The decision counts the first file; the others are counted meanwhile.
     std::vector<std::unique_ptr<PaneLineCount>> counts;
     zdxLineCountSource* sources[3] = {};
     int present[3] = {};
     for (int pane = 0; pane < (m_b3Way ? 3 : 2); ++pane) {
         CTextFile* file = request.files[pane];
         if (file && !file->GetFilePath().empty()) {
-            counts.push_back(std::make_unique<PaneLineCount>(*file, *m_pFrame, !counts.empty()));
+            counts.push_back(std::make_unique<PaneLineCount>(*file, *m_pFrame));
             sources[pane] = counts.back().get();
             present[pane] = 1;
         }

@@ -1,5 +1,5 @@
 // A pane's file as the memory-mode decision counts it. Each count reads the whole
-// file, so a count asked for ahead runs at once on a thread of its own, beside the
+// file, so a count asked for ahead runs on a thread of its own, beside the
 // decision's count of another file; a stop of the session ends it.
 #pragma once
 
@@ -13,7 +13,7 @@ class zdxTextHost;
 class PaneLineCount : public zdxLineCountSource
 {
 public:
-    PaneLineCount(CTextFile& file, zdxTextHost& host, bool ahead);
+    PaneLineCount(CTextFile& file, zdxTextHost& host);
     ~PaneLineCount() override;
     PaneLineCount(const PaneLineCount&) = delete;
     PaneLineCount& operator=(const PaneLineCount&) = delete;
@@ -22,6 +22,7 @@ public:
     // decision's progress sees the stop.
     std::uint32_t GetReadLinesCount(zdxProgressReporter* progress, int* abort) override;
     std::uint64_t GetFileSize() override;
+    void CountAhead() override;
 
 private:
     void FinishAhead();

@@ -59,18 +59,119 @@ bool CountFile(int flag, zdxLineCountSource* file, zdxProgressReporter* progress
     return aborted == 0;
 }
 
+// The most lines a file can hold: one per byte and an unterminated last line.
+FileCount SizeBound(int flag, zdxLineCountSource* file)
+{
+    FileCount bound;
+    if (flag && file) {
+        bound.size = file->GetFileSize();
+        bound.lines = bound.size + 1;
+    }
+    return bound;
+}
+
+// What the stores need against what the system has, for the given line counts.
+struct MemoryEstimate
+{
+    u64 have = 0;
+    u64 full = 0;
+    u64 low = 0;
+    u64 full2 = 0;
+    u64 low2 = 0;
+};
+
+struct DecisionInput
+{
+    int folderPair = 0;
+    int flags[3] = {};
+    bool present[3] = {};
+    std::uint64_t linesHeld = 0;
+};
+
+MemoryEstimate EstimateMemory(const DecisionInput& in, const FileCount& f1, const FileCount& f2,
+                              const FileCount& f3)
+{
+    const u64 w = f1.lines + 2 * f2.lines + f3.lines; // the middle file is held twice
+    const u64 s = in.folderPair ? f1.size + 2 * f2.size + f3.size : 0;
+    const PairEstimate p12 = EstimatePair(in.flags[0] && in.flags[1], f1.lines, f2.lines);
+    const PairEstimate p23 = EstimatePair(in.flags[1] && in.flags[2], f2.lines, f3.lines);
+    const u64 ea = std::max(p12.a, p23.a);
+    const u64 eb = std::max(p12.b, p23.b);
+    const u64 memory = GetAvailablePhysicalMemory();
+    const u64 reserve = memory / 10;
+    const u64 x = (p12.inUse && in.present[0] && in.present[1] ? p12.lines : 0) +
+                  (p23.inUse && in.present[1] && in.present[2] ? p23.lines : 0);
+    MemoryEstimate e;
+    e.have = memory + 64 * in.linesHeld;
+    e.full = ea + 64 * w + s + reserve;
+    e.low = eb + reserve;
+    e.full2 = e.full + 80 * x;
+    e.low2 = e.low + 18 * x;
+    return e;
+}
+
+int Decide(const MemoryEstimate& e, int folderPair, int& diskStore)
+{
+    int answer = 0;
+    if (e.have < e.low) {
+        diskStore = 1;
+        return 1;
+    }
+    if (e.have > e.low && e.have < e.full) {
+        answer = 1;
+        if (folderPair) {
+            diskStore = 0;
+            return 1;
+        }
+    } else if (folderPair) {
+        return 0;
+    }
+    if (e.have > e.low2 && e.have < e.full2) {
+        diskStore = 0;
+        return 1;
+    }
+    if (e.have < e.low2) {
+        diskStore = 1;
+        return 1;
+    }
+    diskStore = 0;
+    return answer;
+}
+
 } // namespace
 
 int UseLargeMode(int folderPair, int firstFile, int secondFile, int thirdFile, int,
                  zdxLineCountSource* first, zdxLineCountSource* second, zdxLineCountSource* third,
                  int& diskStore, int& aborted, zdxCompareOwner* owner, std::uint64_t linesHeld)
 {
+    aborted = 0;
+    const DecisionInput in{folderPair,
+                           {firstFile, secondFile, thirdFile},
+                           {first != nullptr, second != nullptr, third != nullptr},
+                           linesHeld};
+    // Every estimate grows with the line counts, so when the most lines the sizes allow
+    // still fit every store, the counts would choose the same and need not be taken.
+    const MemoryEstimate bound =
+        EstimateMemory(in, SizeBound(firstFile, first), SizeBound(secondFile, second),
+                       SizeBound(thirdFile, third));
+    if (bound.have >= bound.full2)
+        return Decide(bound, folderPair, diskStore);
+
     std::unique_ptr<zdxProgressReporter> progress = owner ? owner->CreateProgress() : nullptr;
     if (progress)
         progress->SetInitDataReqursive(_("Detecting number of lines, please wait..."),
                                        owner->IsFolderMatching() ? 0 : 1, owner->GetCompareMode(),
                                        owner->ProgressStopToggle(), owner->ProgressSilent());
-    aborted = 0;
+    // The first file counted here; the others meanwhile where they can.
+    zdxLineCountSource* sources[3] = {firstFile ? first : nullptr, secondFile ? second : nullptr,
+                                      thirdFile ? third : nullptr};
+    bool leading = true;
+    for (zdxLineCountSource* source : sources)
+        if (source) {
+            if (!leading)
+                source->CountAhead();
+            leading = false;
+        }
     FileCount f1, f2, f3;
     if (!CountFile(firstFile, first, progress.get(), aborted, f1) ||
         !CountFile(secondFile, second, progress.get(), aborted, f2) ||
@@ -81,46 +182,5 @@ int UseLargeMode(int folderPair, int firstFile, int secondFile, int thirdFile, i
     }
     if (progress)
         progress->SetComplete(2);
-
-    const u64 w = f1.lines + 2 * f2.lines + f3.lines; // the middle file is held twice
-    const u64 s = folderPair ? f1.size + 2 * f2.size + f3.size : 0;
-    const PairEstimate p12 = EstimatePair(firstFile && secondFile, f1.lines, f2.lines);
-    const PairEstimate p23 = EstimatePair(secondFile && thirdFile, f2.lines, f3.lines);
-    const u64 ea = std::max(p12.a, p23.a);
-    const u64 eb = std::max(p12.b, p23.b);
-    const u64 memory = GetAvailablePhysicalMemory();
-    const u64 reserve = memory / 10;
-    const u64 have = memory + 64 * linesHeld;
-    const u64 full = ea + 64 * w + s + reserve;
-    const u64 low = eb + reserve;
-
-    int answer = 0;
-    if (have < low) {
-        diskStore = 1;
-        return 1;
-    }
-    if (have > low && have < full) {
-        answer = 1;
-        if (folderPair) {
-            diskStore = 0;
-            return 1;
-        }
-    } else if (folderPair) {
-        return 0;
-    }
-
-    const u64 x = (p12.inUse && first && second ? p12.lines : 0) +
-                  (p23.inUse && second && third ? p23.lines : 0);
-    const u64 full2 = full + 80 * x;
-    const u64 low2 = low + 18 * x;
-    if (have > low2 && have < full2) {
-        diskStore = 0;
-        return 1;
-    }
-    if (have < low2) {
-        diskStore = 1;
-        return 1;
-    }
-    diskStore = 0;
-    return answer;
+    return Decide(EstimateMemory(in, f1, f2, f3), folderPair, diskStore);
 }

@@ -1,6 +1,7 @@
 // The choice between the in-memory store and the large mode for a text
 // comparison (application-wide helper): counts the lines of the files,
 // estimates what each store needs and compares that with the available memory.
+// When the files' sizes alone prove that every store fits, nothing is counted.
 #pragma once
 
 #include "services/zdxCompareOwner.h"
@@ -17,6 +18,9 @@ public:
     // nonzero when the user stopped the count.
     virtual std::uint32_t GetReadLinesCount(zdxProgressReporter* progress, int* abort) = 0;
     virtual std::uint64_t GetFileSize() = 0;
+    // Starts the count where it can run beside another file's count; the count
+    // asked for later then waits for it.
+    virtual void CountAhead() {}
 };
 
 // 1 when the large mode is to be used. Each file flag gates its file (a file

@@ -56,9 +56,12 @@ TEST_F(PaneLineCountTest, CountsAheadGiveTheFilesOwnCounts)
 {
     const std::string texts[] = {Lines(60000, true), Lines(45000, false), Lines(1, true)};
     std::vector<std::unique_ptr<PaneLineCount>> counts;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         counts.push_back(std::make_unique<PaneLineCount>(
-            File("pane" + std::to_string(i) + ".txt", texts[i]), host, i > 0));
+            File("pane" + std::to_string(i) + ".txt", texts[i]), host));
+        if (i > 0)
+            counts.back()->CountAhead();
+    }
     for (int i = 0; i < 3; ++i) {
         int aborted = 0;
         EXPECT_EQ(counts[i]->GetReadLinesCount(nullptr, &aborted), Expected(texts[i])) << i;
@@ -74,7 +77,8 @@ TEST_F(PaneLineCountTest, AStopWhileCountingAheadReachesTheDecision)
     for (const bool stopped : {true, false}) {
         host.stopAfterPolls = 0;
         host.polls = 0;
-        PaneLineCount count(File(stopped ? "stopped.txt" : "resumed.txt", text), host, true);
+        PaneLineCount count(File(stopped ? "stopped.txt" : "resumed.txt", text), host);
+        count.CountAhead();
         StopCheckProgress progress(host);
         int aborted = 0;
         const std::uint32_t lines =
@@ -83,6 +87,18 @@ TEST_F(PaneLineCountTest, AStopWhileCountingAheadReachesTheDecision)
         EXPECT_EQ(aborted, stopped ? 1 : 0) << stopped;
         EXPECT_GE(host.polls, 1) << "the count ahead looked at the stop";
     }
+}
+
+// The decision takes the size for proof of the most lines a count can find: it is the
+// file's size now, not the one it was opened with.
+TEST_F(PaneLineCountTest, ReportsTheSizeTheCountWouldRead)
+{
+    CTextFile& file = File("grown.txt", Lines(10, true));
+    ASSERT_NE(file.Open(nullptr), 0);
+    const std::string grown = Lines(3000, false);
+    TempDir::WriteFile(dir.File("grown.txt"), grown);
+    PaneLineCount count(file, host);
+    EXPECT_EQ(count.GetFileSize(), grown.size());
 }
 
 } // namespace

@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
+// Without a size, a file of empty lines: the decision may take a size for proof of
+// the most lines a file holds.
 class FakeTextFile : public zdxLineCountSource
 {
 public:
     FakeTextFile(std::uint32_t lines, std::uint64_t size = 0, bool stops = false)
-        : m_lines(lines), m_size(size), m_stops(stops)
+        : m_lines(lines), m_size(size ? size : lines), m_stops(stops)
     {
     }
     std::uint32_t GetReadLinesCount(zdxProgressReporter* progress, int* abort) override
@@ -132,6 +136,76 @@ INSTANTIATE_TEST_SUITE_P(
         // No memory figure from the system: 16 MiB is assumed.
         DecisionCase{"no_memory_figure", 0, {100000, 100000, 0}, {}, {1, 1, 0}, 0, 0, 1, 0}));
 
+// The files as a decision sees them: each with its lines and a size, or with a size far
+// too large to prove anything, so that every line is counted.
+struct SizedFiles
+{
+    int flags[3];
+    std::uint64_t sizes[3];
+    bool tight; // as many lines as the size allows, else a line per 40 bytes
+
+    struct Outcome
+    {
+        int answer = 0;
+        int diskStore = -1;
+        int counted = 0;
+    };
+
+    Outcome Decide(std::uint64_t memory, bool provable) const
+    {
+        ScopedMemoryInfo info(memory, memory);
+        std::vector<FakeTextFile> files;
+        for (const std::uint64_t size : sizes)
+            files.emplace_back(static_cast<std::uint32_t>(tight ? size + 1 : size / 40),
+                               provable ? size : std::uint64_t{1} << 40);
+        FakeCompareOwner owner(3);
+        Outcome out;
+        int aborted = 0;
+        out.answer = UseLargeMode(0, flags[0], flags[1], flags[2], 0, &files[0], &files[1],
+                                  &files[2], out.diskStore, aborted, &owner, 0);
+        for (const FakeTextFile& file : files)
+            out.counted += file.counted;
+        return out;
+    }
+};
+
+// Around the least memory at which the sizes alone prove the fit, the mode and the
+// store are the ones the counts choose, whether the counts were taken or not.
+TEST(LargeMode, SizesThatProveTheFitChooseAsTheCountsDo)
+{
+    const SizedFiles cases[] = {
+        {{1, 1, 0}, {400000, 520000, 0}, true},
+        {{1, 1, 0}, {400000, 520000, 0}, false},
+        {{1, 1, 1}, {400000, 520000, 90000}, true},
+        {{1, 1, 1}, {400000, 520000, 90000}, false},
+    };
+    for (const SizedFiles& files : cases) {
+        SCOPED_TRACE(testing::Message() << files.sizes[2] << (files.tight ? " tight" : " loose"));
+        std::uint64_t low = 1, high = std::uint64_t{1} << 40;
+        while (low < high) {
+            const std::uint64_t mid = low + (high - low) / 2;
+            if (files.Decide(mid, true).counted == 0)
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        ASSERT_GT(low, 1000u);
+        for (std::uint64_t memory = low - 40; memory <= low + 40; ++memory) {
+            const SizedFiles::Outcome proved = files.Decide(memory, true);
+            const SizedFiles::Outcome counted = files.Decide(memory, false);
+            EXPECT_EQ(proved.counted == 0, memory >= low) << memory;
+            EXPECT_EQ(proved.answer, counted.answer) << memory;
+            EXPECT_EQ(proved.diskStore, counted.diskStore) << memory;
+        }
+        // With as many lines as the sizes allow, the proof holds from the first byte on
+        // which the in-memory store fits.
+        if (files.tight) {
+            EXPECT_EQ(files.Decide(low - 1, false).answer, 1);
+            EXPECT_EQ(files.Decide(low, false).answer, 0);
+        }
+    }
+}
+
 TEST(LargeMode, StoppedCountAnswersZeroAndCountsNoFurther)
 {
     ScopedMemoryInfo memory(100000, 100000);
@@ -150,7 +224,8 @@ TEST(LargeMode, StoppedCountAnswersZeroAndCountsNoFurther)
 TEST(LargeMode, CountsReportToOneOpenEndedProgress)
 {
     ScopedMemoryInfo memory(100 * kMiB, 100 * kMiB);
-    FakeTextFile first(10), second(10), third(10);
+    // Sizes that could hold too many lines for the memory: the lines are counted.
+    FakeTextFile first(10, 10 * kMiB), second(10, 10 * kMiB), third(10, 10 * kMiB);
     FakeCompareOwner owner(4);
     owner.stopToggle = 1;
     owner.silent = true;
