@@ -2,6 +2,7 @@
 // rows) and the lookups from rows to lines.
 #include "textmodel/CText3ModeResultWrapper.h"
 
+#include "platform/PageMemory.h"
 #include "textmodel/zdxRowHost.h"
 
 #include <algorithm>
@@ -15,6 +16,9 @@ void CText3ModeResultWrapper::CreateVirtToRealTable(int s, std::int64_t capacity
     // Reserved, not filled: the plan allows for every line of both sides, and only the
     // pages of rows laid out become resident. Row 0 is unused.
     m_pVirtToReal[s].reserve(std::size_t(capacity) + 2);
+    // Rows are appended one after another: a fault per huge page, not per page.
+    zdPlatform::AdviseHugePages(m_pVirtToReal[s].data(),
+                                m_pVirtToReal[s].capacity() * sizeof(stVirtRow));
     m_pVirtToReal[s].emplace_back();
 }
 
