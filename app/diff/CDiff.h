@@ -7,8 +7,7 @@
 // script with its handling of ignored lines, and the pairing of the lines inside
 // changed blocks by their common-subsequence scores.
 //
-// Use: one engine per comparison, on the comparing thread (hashing reads the lines
-// on a second thread of its own, joined before it returns).
+// Use: one engine per comparison, on the comparing thread.
 //     CDiff diff(host);                      // reads the two pairing settings
 //     diff.SetResult(&list);                 // receives the records
 //     diff.SetLineTables(first0, first1);    // line 1 of each table (not the head)
@@ -25,13 +24,10 @@
 
 #include "diff/CDiffLineFilter.h"
 #include "diff/CMemoryToDiskArray.h"
-#include "diff/HandOverRing.h"
 #include "diff/LineClassSlots.h"
 #include "diff/MappedArray.h"
 
-#include <atomic>
 #include <cstdint>
-#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -159,6 +155,7 @@ protected:
     static constexpr int kNoPairing = 999;
 
     virtual void FindEqualBeginEnd(stFileData& side1, stFileData& side2);
+    virtual int HashLines(int side, stFileData& data);
     virtual int HashAllLines(stFileData& side1, stFileData& side2);
     virtual int BlockToResult(const stChange& change);
     virtual void AnalizeBlock(const stChange& change, int& first0, int& last0, int& first1,
@@ -245,30 +242,8 @@ private:
         bool crOnly = false;
         bool apart = false; // an unterminated last line
     };
-    // Lines read and hashed ahead of their class lookups; visited is the side's line
-    // count in its last batch, -1 in the others.
-    struct LineBatch
-    {
-        static constexpr int kSize = 16;
-        HashedLine lines[kSize];
-        int count = 0;
-        int visited = -1;
-    };
-    // About 4,000 lines ahead: what the reader loaded is still in the cache.
-    using BatchRing = HandOverRing<LineBatch, 256>;
-    int HashSideBySide(stFileData& side1, stFileData& side2);
-    // On the reading thread: a side's ignore flags, and its lines with their
-    // hashes into the ring. False once abandoned.
-    bool HashAhead(int side, const stFileData& data, BatchRing& ring,
-                   const std::atomic<bool>& abandon);
-    // The classes of a side's lines, in order, from the ring.
-    int ClassLines(int side, stFileData& data, BatchRing& ring, std::future<bool>& ahead);
-    // The ring's next batch, waited for; null after a stop, or when the reader
-    // ended without it.
-    LineBatch* NextBatch(BatchRing& ring, std::future<bool>& ahead, Phase& phase,
-                         std::uint64_t classed);
-    // Fills in the hashes of count lines; touches nothing the lookups change.
-    void HashBatch(HashedLine* lines, int count) const;
+    // Fills in the hashes of count lines and starts loading their table slots.
+    void HashBatch(HashedLine* lines, int count);
     int ClassOf(const HashedLine& line);
 
     // Discarding.

@@ -9,14 +9,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cstring>
-#include <future>
-#include <memory>
 #include <new>
-#include <system_error>
-#include <thread>
 
 namespace {
 
@@ -61,7 +55,8 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
             std::max(side1.allocatedLines, side2.allocatedLines) * 5LL / 4 + 1;
         m_classSlots.Start(static_cast<size_t>(distinct));
         m_apartSlots.Start(2);
-        code = HashSideBySide(side1, side2);
+        if (HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
+            code = kDiffOutOfMemory;
         side1.classCount = side2.classCount = static_cast<int>(m_classes.Size());
     } catch (const std::bad_alloc&) {
         code = kDiffOutOfMemory;
@@ -72,180 +67,54 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
     return code;
 }
 
-namespace {
-
-// The longest a waiting thread sleeps before it looks for a stop.
-constexpr std::chrono::milliseconds kWaitSlice(2);
-
-// Tells the reader of a ring that no more comes, however the scope ends.
-template <class Ring> struct CloseOnExit
-{
-    Ring& ring;
-    ~CloseOnExit() { ring.Close(); }
-};
-
-// Tells a thread to abandon its work and joins it, however the scope ends.
-struct JoinOnExit
-{
-    std::atomic<bool>& abandon;
-    std::thread& thread;
-    ~JoinOnExit()
-    {
-        abandon.store(true, std::memory_order_relaxed);
-        thread.join();
-    }
-};
-
-// Calls visit(index, text, length, crOnly) for the compared lines of data in
-// order until it answers false. Answers the number of lines visited (a line
-// without text ends the walk), or -1 when visit stopped the walk.
-template <typename Visit> int VisitComparedLines(const stFileData& data, Visit&& visit)
-{
-    const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
-    int visited = 0;
-    for (const LineTableItem* item = data.firstCompared; item && visited < count;
-         item = item->next, ++visited) {
-        int length = 0;
-        const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
-        if (!text)
-            break;
-        if (!visit(visited, text, static_cast<std::size_t>(length), IsCROnly(item->flags)))
-            return -1;
-    }
-    return visited;
-}
-
-} // namespace
-
-int CDiff::HashSideBySide(stFileData& side1, stFileData& side2)
-{
-    // A second thread reads and hashes the lines, both sides in turn, a bounded
-    // distance ahead of this one, which finds their classes in the same order as
-    // ever: the lines it reaches are still in the cache the reader loaded them into.
-    if (!StartLineArrays(0, side1) || !StartLineArrays(1, side2))
-        return kDiffOutOfMemory;
-    auto ring = std::make_unique<BatchRing>();
-    std::atomic<bool> abandon{false};
-    std::packaged_task<bool()> task([&] {
-        const CloseOnExit<BatchRing> close{*ring};
-        return HashAhead(0, side1, *ring, abandon) && HashAhead(1, side2, *ring, abandon);
-    });
-    std::future<bool> ahead = task.get_future();
-    std::thread thread;
-    try {
-        thread = std::thread(std::move(task));
-    } catch (const std::system_error&) {
-        return kDiffOutOfMemory;
-    }
-    const JoinOnExit join{abandon, thread};
-    if (ClassLines(0, side1, *ring, ahead) != 0 || ClassLines(1, side2, *ring, ahead) != 0)
-        return kDiffOutOfMemory;
-    return 0;
-}
-
-bool CDiff::HashAhead(int side, const stFileData& data, BatchRing& ring,
-                      const std::atomic<bool>& abandon)
-{
-    LineBatch* batch = nullptr;
-    // The next batch to fill; null once abandoned.
-    const auto take = [&]() -> LineBatch* {
-        LineBatch* slot = ring.Back();
-        if (!slot) {
-            // Waiting until half is free, not for one batch, keeps two threads
-            // sharing a processor from taking turns at every batch.
-            const auto roomOrAbandoned = [&] {
-                return abandon.load(std::memory_order_relaxed) ||
-                       ring.Waiting() <= BatchRing::kSize / 2;
-            };
-            while (!roomOrAbandoned())
-                ring.WaitFor(kWaitSlice, roomOrAbandoned);
-            if (abandon.load(std::memory_order_relaxed))
-                return nullptr;
-            slot = ring.Back();
-        }
-        slot->count = 0;
-        slot->visited = -1;
-        return slot;
-    };
-    const auto handOver = [&] {
-        HashBatch(batch->lines, batch->count);
-        ring.Push();
-    };
-    const bool anyRule = m_bIgnoreBlank || m_bLineRules || !m_patterns[3].empty();
-    bool blockOpen = false;
-    const int visited = VisitComparedLines(data, [&](int index, const char* text,
-                                                     std::size_t length, bool crOnly) {
-        if (!batch && !(batch = take()))
-            return false;
-        m_ignore[side].Set(static_cast<size_t>(index),
-                           anyRule ? LineIgnoreFlag(text, length, crOnly, blockOpen) : kCompared);
-        HashedLine& line = batch->lines[batch->count++];
-        line.text = text;
-        line.length = length;
-        line.crOnly = crOnly;
-        // An unterminated last line matches only another one.
-        line.apart = data.prefix + index + 1 == data.lineCount &&
-                     (length == 0 || text[length - 1] != '\n') &&
-                     !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
-        if (batch->count == LineBatch::kSize) {
-            handOver();
-            batch = nullptr;
-        }
-        return true;
-    });
-    if (visited < 0 || (!batch && !(batch = take())))
-        return false;
-    batch->visited = visited; // the side's last batch
-    handOver();
-    return true;
-}
-
-int CDiff::ClassLines(int side, stFileData& data, BatchRing& ring, std::future<bool>& ahead)
+int CDiff::HashLines(int side, stFileData& data)
 {
     Phase phase(*this, 0,
                 side == 0 ? _("Build hash table for left file.")
                           : _("Build hash table for right file."));
-    for (std::uint64_t classed = 0;;) {
-        // The stop test once every 64 lines, as a loop over the lines has it.
-        if ((classed & 63) == 0 && !phase.Step(classed))
+    const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
+    if (!StartLineArrays(side, data))
+        return kDiffOutOfMemory;
+    // Lines are hashed a batch at a time, ahead of their lookups, so that the
+    // table's cache misses of a batch overlap.
+    constexpr int kBatch = 16;
+    HashedLine batch[kBatch];
+    int batched = 0;
+    const auto lookUp = [&] {
+        HashBatch(batch, batched);
+        for (int i = 0; i < batched; ++i)
+            data.classes.PushBack(ClassOf(batch[i]));
+        batched = 0;
+    };
+    bool blockOpen = false;
+    const bool anyRule = m_bIgnoreBlank || m_bLineRules || !m_patterns[3].empty();
+    int visited = 0;
+    for (LineTableItem* item = data.firstCompared; item && visited < count;
+         item = item->next, ++visited) {
+        if (!phase.StepLine(visited))
             return kDiffOutOfMemory;
-        LineBatch* batch = NextBatch(ring, ahead, phase, classed);
-        if (!batch)
-            return kDiffOutOfMemory;
-        for (int i = 0; i < batch->count; ++i)
-            (batch->lines[i].apart ? m_apartSlots : m_classSlots).Prefetch(batch->lines[i].hash);
-        for (int i = 0; i < batch->count; ++i)
-            data.classes.PushBack(ClassOf(batch->lines[i]));
-        classed += static_cast<std::uint64_t>(batch->count);
-        const int visited = batch->visited;
-        ring.Pop();
-        if (visited >= 0) {
-            data.hashedLines = visited;
-            phase.Complete();
-            return 0;
-        }
+        int length = 0;
+        const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
+        if (!text)
+            break;
+        HashedLine& line = batch[batched++];
+        line.text = text;
+        line.length = static_cast<std::size_t>(length);
+        line.crOnly = IsCROnly(item->flags);
+        m_ignore[side].Set(static_cast<size_t>(visited),
+                           anyRule ? LineIgnoreFlag(text, line.length, line.crOnly, blockOpen)
+                                   : kCompared);
+        // An unterminated last line matches only another one.
+        line.apart = data.prefix + visited + 1 == data.lineCount &&
+                     (length == 0 || text[length - 1] != '\n') &&
+                     !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
+        if (batched == kBatch)
+            lookUp();
     }
-}
-
-CDiff::LineBatch* CDiff::NextBatch(BatchRing& ring, std::future<bool>& ahead, Phase& phase,
-                                   std::uint64_t classed)
-{
-    for (;;) {
-        if (LineBatch* batch = ring.Front())
-            return batch;
-        // Everything the reader handed over comes before its end.
-        if (!ahead.valid())
-            return nullptr;
-        if (ring.Closed()) {
-            ahead.get(); // rethrows what the reader threw
-            continue;
-        }
-        if (!phase.Step(classed))
-            return nullptr;
-        // As the reader does, this side waits for a run of batches, not for one.
-        ring.WaitFor(kWaitSlice,
-                     [&] { return ring.Closed() || ring.Waiting() >= BatchRing::kSize / 8; });
-    }
+    lookUp();
+    data.hashedLines = visited;
+    phase.Complete();
+    return 0;
 }
 
 bool CDiff::StartLineArrays(int side, stFileData& data)
@@ -282,7 +151,7 @@ unsigned char CDiff::LineIgnoreFlag(const char* text, std::size_t length, bool c
     return kCompared;
 }
 
-void CDiff::HashBatch(HashedLine* lines, int count) const
+void CDiff::HashBatch(HashedLine* lines, int count)
 {
     for (int at = 0; at < count;) {
         const bool four = at + 4 <= count && m_filter.Plain() &&
@@ -305,7 +174,8 @@ void CDiff::HashBatch(HashedLine* lines, int count) const
             HashedLine& line = lines[at];
             line.hash = m_filter.Hash(line.text, line.length, line.crOnly, line.hashed);
         }
-        at += four ? 4 : 1;
+        for (int end = at + (four ? 4 : 1); at < end; ++at)
+            (lines[at].apart ? m_apartSlots : m_classSlots).Prefetch(lines[at].hash);
     }
 }
 

@@ -2,8 +2,7 @@
 // compares: the session's ignore options and column rule, the manual alignment
 // lines, which panes hold a file and in which encoding, progress reports and the
 // session's stop request. The compare window implements it; tests use a fake.
-// Calls come from the comparing thread, the ignore options and the column rule also
-// from the engine's hashing thread beside it, so an implementation answers from state
+// Calls come from the comparing thread, so an implementation answers from state
 // that does not change while a comparison runs, and the stop request from an atomic.
 #pragma once
 

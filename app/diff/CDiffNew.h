@@ -49,8 +49,7 @@ protected:
     };
 
     void FindEqualBeginEnd(stFileData& side1, stFileData& side2) override;
-    // Classes of a side's lines, each found as it is hashed.
-    int HashLines(int side, stFileData& data);
+    int HashLines(int side, stFileData& data) override;
     int HashAllLines(stFileData& side1, stFileData& side2) override;
     void InitLineTables(unsigned char slot1, unsigned char slot2) override;
     LineTableItem* GetLineTable(int line, int side, unsigned char slot1,

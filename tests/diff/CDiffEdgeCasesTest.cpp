@@ -196,31 +196,6 @@ INSTANTIATE_TEST_SUITE_P(Phases, CDiffStopTest,
                                            StopCase{"Creating result, please wait...", -1},
                                            StopCase{"Comparing line", -1}));
 
-// A stop while the lines are read far ahead of their classes: the reading thread
-// waits on a full hand-over and must be let go and joined.
-class CDiffStopAheadTest : public ::testing::TestWithParam<const char*>
-{
-};
-
-TEST_P(CDiffStopAheadTest, StopWhileLinesAreReadAheadEndsTheRun)
-{
-    TestTable a;
-    TestTable b;
-    for (int i = 0; i < 100000; ++i) {
-        a.Add("left " + std::to_string(i) + "\n");
-        b.Add("right " + std::to_string(i) + "\n");
-    }
-    FakeDiffHost host;
-    host.stopInPhase = GetParam();
-    const DiffRun run = RunDiff(host, a, b);
-    EXPECT_EQ(run.code, 88);
-    EXPECT_TRUE(run.records.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Sides, CDiffStopAheadTest,
-                         ::testing::Values("Build hash table for left file.",
-                                           "Build hash table for right file."));
-
 // Each phase's reporter, with how often the phase asked it to step.
 struct PhaseSteps
 {
