@@ -217,6 +217,33 @@ TEST_F(CompareWindowEditingTest, RowKeysPassARowWithoutALine)
     EXPECT_EQ(Shown(1, 2), "last liXne");
 }
 
+// Shift with a click on a row without a line extends the selection to the nearest line
+// boundary: the start of the line below it, or past every line the end of the last.
+TEST_F(CompareWindowEditingTest, AShiftClickOnARowWithoutALineExtendsToTheNextLine)
+{
+    struct Case
+    {
+        const char* label;
+        std::string first;
+        std::string second;
+        int paddingRow;
+        std::string selected;
+    } cases[] = {
+        {"between lines", "one\ntwo\n", "one\nnew\ntwo\n", 1, "ne\n"},
+        {"before the empty last line", "one\ntwo\n", "one\ntwo\nnew\n", 2, "ne\ntwo\n"},
+        {"after the last line", "one\ntwo", "one\ntwo\nnew", 2, "ne\ntwo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Compared(c.first, c.second);
+        ASSERT_EQ(Shown(1, c.paddingRow), "");
+        ClickAt(1, 0, 1); // o|ne
+        ClickAt(1, c.paddingRow, 2, true);
+        Key(1, 'C', 0, true);
+        EXPECT_EQ(clipboard->text.ToStdString(wxConvUTF8), c.selected);
+    }
+}
+
 // Keys with Alt held are the menus': nothing is typed or deleted.
 TEST_F(CompareWindowEditingTest, KeysWithAltHeldLeaveTheTextAlone)
 {
