@@ -123,12 +123,13 @@ private:
     void MeasureLongestLines();
     void FillLineTableNew(zdxResult* pair1, zdxResult* pair2, int& identical);
     int FillLineTableNewLite(unsigned extra);
-    void StartRows(std::uint32_t capacity, const bool built[kSlots]);
+    void StartRows(std::uint32_t capacity, const bool built[kSlots], bool relationLines);
     void FinishRows(const bool built[kSlots]);
     void AddLineToVirtualTable(int s, std::int64_t line, LineTableItem* item,
                                const zdxRowSide& side, std::uint64_t result, bool setResult);
+    // Appends a row with its counts and maps; item, the line's, learns its row.
+    void PlaceRow(int s, std::int32_t line, unsigned char kind, LineTableItem* item);
     void SetCounters(int s, unsigned char kind);
-    void CreateMaps(int s);
     void DropRows(int s);
     // A deleted line leaves its row, so the quick relayout never takes it for a line
     // the last layout placed.
@@ -163,5 +164,9 @@ private:
     // The show modes' rows: differing rows with their padding, and matching rows.
     RowRuns m_diffRows[kSlots];
     RowRuns m_matchRows[kSlots];
+    // While rows are laid out: the relation-lines view of the layout, and the rows of
+    // marked lines, handed to the window as the current row once the rows stand.
+    bool m_bRelationRows = false;
+    std::vector<std::int32_t> m_markedRows[kSlots];
     int m_bInited = 0;
 };

@@ -317,9 +317,9 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned)
         if (plan.built[s])
             units[s] = CollectUnits(*this, s);
     }
-    StartRows(plan.capacity, plan.built);
-
     const bool relationLines = host->IsRelationLinesMode();
+    StartRows(plan.capacity, plan.built, relationLines);
+
     std::vector<RowUnits> rows = RowsByPlace(units, relationLines);
     if (!relationLines)
         JoinAddedLines(plan, rows);

@@ -1,5 +1,6 @@
 // The full layout of the virtual rows: the longest lines, the walk over the change
-// lists (VirtualRowLayout) and the row records it appends.
+// lists (VirtualRowLayout) and the row records it appends, each entered in the
+// maps of the show modes as it comes.
 #include "textmodel/CText3ModeResultWrapper.h"
 
 #include "encoding/Utf8Routines.h"
@@ -88,7 +89,7 @@ void CText3ModeResultWrapper::FillLineTableNew(zdxResult* pair1, zdxResult* pair
     input.relationLines = host.IsRelationLinesMode();
     input.alignment[0] = MakePairAlignment(host.GetManualAlignment(1), host.GetManualAlignment(2));
     input.alignment[1] = MakePairAlignment(host.GetManualAlignment(2), host.GetManualAlignment(3));
-    StartRows(input.plan.capacity, input.plan.built);
+    StartRows(input.plan.capacity, input.plan.built, input.relationLines);
 
     class Sink : public zdxRowSink
     {
@@ -102,6 +103,17 @@ void CText3ModeResultWrapper::FillLineTableNew(zdxResult* pair1, zdxResult* pair
             m_store.AddLineToVirtualTable(slot, line, item, side,
                                           static_cast<std::uint64_t>(result), true);
         }
+        void AppendMatchingRows(int slot, std::int64_t line, std::int64_t count,
+                                std::int32_t result) override
+        {
+            const zdxRowSide plain;
+            for (std::int64_t at = line; at < line + count; ++at) {
+                LineTableItem* item =
+                    at > 0 ? m_store.GetLineItem(slot, static_cast<unsigned>(at)) : nullptr;
+                m_store.AddLineToVirtualTable(slot, at, item, plain,
+                                              static_cast<std::uint64_t>(result), true);
+            }
+        }
 
     private:
         CText3ModeResultWrapper& m_store;
@@ -112,8 +124,10 @@ void CText3ModeResultWrapper::FillLineTableNew(zdxResult* pair1, zdxResult* pair
     FinishRows(input.plan.built);
 }
 
-void CText3ModeResultWrapper::StartRows(std::uint32_t capacity, const bool built[kSlots])
+void CText3ModeResultWrapper::StartRows(std::uint32_t capacity, const bool built[kSlots],
+                                        bool relationLines)
 {
+    m_bRelationRows = relationLines;
     for (int s = 0; s < kSlots; ++s) {
         DropRows(s);
         if (built[s]) {
@@ -125,11 +139,17 @@ void CText3ModeResultWrapper::StartRows(std::uint32_t capacity, const bool built
 
 void CText3ModeResultWrapper::FinishRows(const bool built[kSlots])
 {
+    zdxRowHost* host = RowHost();
     for (int s = 0; s < kSlots; ++s) {
-        if (built[s])
-            CreateMaps(s);
-        else
+        if (!built[s]) {
             DropRows(s);
+            continue;
+        }
+        if (host) {
+            for (const std::int32_t row : m_markedRows[s])
+                host->SetCurrentRow(row - 1);
+        }
+        std::vector<std::int32_t>().swap(m_markedRows[s]);
     }
 }
 
@@ -137,10 +157,7 @@ void CText3ModeResultWrapper::AddLineToVirtualTable(int s, std::int64_t line, Li
                                                     const zdxRowSide& side, std::uint64_t result,
                                                     bool setResult)
 {
-    zdxRowHost* host = RowHost();
-    if (!host)
-        return;
-    if (host->IsRelationLinesMode()) {
+    if (m_bRelationRows) {
         if (side.letter == 'f' || side.letter == 'g')
             return;
         if (side.kind >= 2 && !side.unpaired)
@@ -158,13 +175,27 @@ void CText3ModeResultWrapper::AddLineToVirtualTable(int s, std::int64_t line, Li
     // The capacity is the row count the layout planned; rows beyond it are dropped.
     if (m_nVirtCount[s] >= m_nRowCapacity[s])
         return;
-    stVirtRow row;
-    row.line = shown;
-    row.kind = side.kind;
-    m_pVirtToReal[s].push_back(row);
-    ++m_nVirtCount[s];
+    PlaceRow(s, shown, side.kind, shown > 0 ? item : nullptr);
+}
+
+void CText3ModeResultWrapper::PlaceRow(int s, std::int32_t line, unsigned char kind,
+                                       LineTableItem* item)
+{
+    const std::int32_t r = ++m_nVirtCount[s];
+    m_pVirtToReal[s].push_back(stVirtRow{line, kind, item});
     // Only rows that exist are counted, so the show-mode counts match the maps.
-    SetCounters(s, side.kind);
+    SetCounters(s, kind);
+    if (item) {
+        item->position = std::uint32_t(r);
+        if (item->mark & 0x01) {
+            m_markedRows[s].push_back(r);
+            item->mark &= static_cast<unsigned char>(~0x01);
+        }
+    }
+    if (zdxRowKind::IsDifference(kind))
+        m_diffRows[s].Add(r);
+    else if ((kind == zdxRowKind::kMatch && line > 0) || zdxRowKind::IsMatchPadding(kind))
+        m_matchRows[s].Add(r);
 }
 
 void CText3ModeResultWrapper::SetCounters(int s, unsigned char kind)
@@ -184,6 +215,7 @@ void CText3ModeResultWrapper::DropRows(int s)
     std::vector<stVirtRow>().swap(m_pVirtToReal[s]);
     m_diffRows[s].Clear();
     m_matchRows[s].Clear();
+    std::vector<std::int32_t>().swap(m_markedRows[s]);
     m_nVirtCount[s] = 0;
     m_nRowCapacity[s] = 0;
     m_nMatchCount[s] = 0;
