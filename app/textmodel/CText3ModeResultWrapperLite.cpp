@@ -318,7 +318,8 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned)
             units[s] = CollectUnits(*this, s);
     }
     const bool relationLines = host->IsRelationLinesMode();
-    StartRows(plan.capacity, plan.built, relationLines);
+    RowBuild builds[kSlots];
+    StartRows(plan.capacity, plan.built, relationLines, nullptr, builds);
 
     std::vector<RowUnits> rows = RowsByPlace(units, relationLines);
     if (!relationLines)
@@ -330,10 +331,10 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned)
             // The relation-lines view has no padding of its own here.
             if (!plan.built[s] || (relationLines && !unit))
                 continue;
-            AddLineToVirtualTable(s, unit ? unit->line : 0, unit ? unit->item : nullptr,
+            AddLineToVirtualTable(s, builds[s], unit ? unit->line : 0, unit ? unit->item : nullptr,
                                   sides[r][s], 0, false);
         }
     }
-    FinishRows(plan.built);
+    FinishRows(plan.built, builds);
     return 1;
 }
