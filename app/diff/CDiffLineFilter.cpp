@@ -147,6 +147,42 @@ std::uint64_t TailGroup(const char* at, std::size_t rest, std::size_t length)
     return byte(0) | byte(rest / 2) | byte(rest - 1);
 }
 
+// Whether a group holds a CR or an LF byte; its zero padding holds neither.
+bool HasLineEndByte(std::uint64_t group)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    const auto hasZero = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
+    return hasZero(group ^ (kOnes * '\r')) || hasZero(group ^ (kOnes * '\n'));
+}
+
+// HashBytes of a line's text before its trailing CR and LF bytes, whose length goes
+// to body; false when a CR or LF stands inside that text. The groups are searched
+// for them as they are hashed, so the text is read once.
+bool HashBodyBeforeLineEnd(const char* text, std::size_t length, std::size_t& body,
+                           std::uint32_t& hash)
+{
+    body = length;
+    while (body > 0 && (text[body - 1] == '\r' || text[body - 1] == '\n'))
+        --body;
+    std::uint64_t h = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= body; at += 8) {
+        const std::uint64_t group = Load<std::uint64_t>(text + at);
+        if (HasLineEndByte(group))
+            return false;
+        h = HashGroup(h, group);
+    }
+    if (at < body) {
+        const std::uint64_t group = TailGroup(text + at, body - at, body);
+        if (HasLineEndByte(group))
+            return false;
+        h = HashGroup(h, group);
+    }
+    hash = FinishHash(h, body);
+    return true;
+}
+
 std::uint32_t HashBytes(const char* text, std::size_t length)
 {
     std::uint64_t h = 0;
@@ -176,9 +212,11 @@ std::uint32_t CDiffLineFilter::Hash(const char* text, std::size_t length, bool c
         return HashBytes(text, length);
     }
     // The same hash as the byte walk below gives for these bytes.
-    if (std::size_t body = 0; m_terminatorsOnly && BodyBeforeLineEnd(text, length, body)) {
+    std::size_t body = 0;
+    if (std::uint32_t hash = 0;
+        m_terminatorsOnly && HashBodyBeforeLineEnd(text, length, body, hash)) {
         hashed = body;
-        return HashBytes(text, body);
+        return hash;
     }
     std::uint64_t h = 0;
     std::uint64_t group = 0;

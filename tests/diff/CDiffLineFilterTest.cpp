@@ -118,6 +118,30 @@ TEST(CDiffLineFilter, IgnoringLineEndsReadsTheTextBeforeTheEndAsTheWalkDoes)
     }
 }
 
+// A CR or LF at any place of a line, in a whole group of eight bytes or in the last
+// one, sends the line to the walk, which drops it.
+TEST(CDiffLineFilter, IgnoringLineEndsFindsACrOrLfAtEveryPlace)
+{
+    const stTMSIgnoreOptions plainOptions;
+    const CDiffLineFilter plain(plainOptions, nullptr);
+    stTMSIgnoreOptions options;
+    options.m_ignoreLineTerminators = 1;
+    const CDiffLineFilter ends(options, nullptr);
+    const std::string kept = "abcdefghijklmnopqrstu";
+    std::uint64_t keptCount = 0;
+    const std::uint32_t keptHash = plain.Hash(kept.data(), kept.size(), false, keptCount);
+    for (const char inside : {'\r', '\n'}) {
+        for (std::size_t at = 1; at < kept.size(); ++at) {
+            std::string line = kept;
+            line.insert(at, 1, inside);
+            line += "\r\n";
+            std::uint64_t count = 0;
+            EXPECT_EQ(ends.Hash(line.data(), line.size(), false, count), keptHash) << at;
+            EXPECT_EQ(count, keptCount) << at;
+        }
+    }
+}
+
 // Lines that share their bytes before their line ends are equal with line ends
 // ignored, unless a malformed character before the end takes the line end's bytes in:
 // then those bytes are compared too, as the walk over the bytes has it.
