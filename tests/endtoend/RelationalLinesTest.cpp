@@ -65,13 +65,14 @@ void ExpectPartnerFollows(const Blocks& blocks, const PairStep& s, const std::st
         EXPECT_EQ(s.now, std::clamp(s.before + s.step, 0, s.lastRow)) << where << " after the last";
         return;
     }
-    // The partner's top that puts the block's first (or last) rows level.
+    // The partner's top that puts the block's last (or first) rows level; a side without
+    // lines (first = last + 1) counts as ending above the middle row when it does.
     const int m1 = s.top + s.rows / 2 + 1;
     int level = 0;
-    if (inView->firstA >= m1)
-        level = inView->firstB - (inView->firstA - s.top);
-    else if (inView->lastA < m1)
+    if (inView->lastA < m1)
         level = inView->lastB - (inView->lastA - s.top);
+    else if (inView->firstA >= m1)
+        level = inView->firstB - (inView->firstA - s.top);
     else
         return; // the block spans the middle
     const bool waits = s.now == s.before && (s.step >= 0 ? level < s.before : level > s.before);
@@ -189,6 +190,41 @@ TEST_P(RelationalLines, TheSecondPaneFollowsTheFirstByTheBlockInView)
     zdxSessionPage& page = Relational();
     ExpectFollowingOverTheWheel(*page.PaneView(1), *page.PaneView(2), PairBlocks(page, 1, false),
                                 false);
+}
+
+// With long lines wrapped, each link meets the display rows of its block's first and
+// last lines, and the second pane follows the first by the blocks as displayed.
+TEST_P(RelationalLines, WithLinesWrappedTheLinksMeetTheirLinesAndThePartnerFollows)
+{
+    frame->SetSize(wxSize(900, 700));
+    zdxSessionPage& page = Compared({first, second});
+    Command(kWordWrap);
+    ASSERT_TRUE(page.Session().wrapLongLines);
+    ASSERT_TRUE(Run(page, kRelationalLines));
+    CTextModes& modes = *page.TextController();
+    std::vector<change_info> records;
+    change_info record;
+    for (int n = 1; modes.GetPairResult(1)->GetResultByNum(record, n); ++n)
+        if (record.m_kind != 0 && !record.IsIgnored())
+            records.push_back(record);
+    const Blocks blocks = PairBlocks(page, 1, false);
+    ASSERT_EQ(blocks.size(), records.size());
+    // A side's rows show its lines from the first's first piece to the last's last.
+    const auto expectSide = [&page](int pane, int firstRow, int lastRow, std::int64_t firstLine,
+                                    std::int64_t lastLine, size_t b) {
+        EXPECT_EQ(Row(page, pane, firstRow - 1).realLine, firstLine) << "block " << b + 1;
+        EXPECT_NE(Row(page, pane, firstRow - 2).realLine, firstLine) << "block " << b + 1;
+        EXPECT_EQ(Row(page, pane, lastRow - 1).realLine, lastLine) << "block " << b + 1;
+        EXPECT_NE(Row(page, pane, lastRow).realLine, lastLine) << "block " << b + 1;
+    };
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const change_info& r = records[b];
+        if (r.m_kind != 'a')
+            expectSide(1, blocks[b].firstA, blocks[b].lastA, r.m_first0, r.m_last0, b);
+        if (r.m_kind != 'd')
+            expectSide(2, blocks[b].firstB, blocks[b].lastB, r.m_first1, r.m_last1, b);
+    }
+    ExpectFollowingOverTheWheel(*page.PaneView(1), *page.PaneView(2), blocks, false);
 }
 
 // Three files: the wheel on an outer pane takes the middle pane along by their pair's
