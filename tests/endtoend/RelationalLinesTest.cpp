@@ -27,6 +27,17 @@ Blocks PairBlocks(zdxSessionPage& page, int pair, bool movedIsSecond)
     return blocks;
 }
 
+// The blocks of a pair that a link pane joins, in order.
+std::vector<change_info> PairRecords(CTextModes& modes, int pair)
+{
+    std::vector<change_info> records;
+    change_info record;
+    for (int n = 1; modes.GetPairResult(pair)->GetResultByNum(record, n); ++n)
+        if (record.m_kind != 0 && !record.IsIgnored())
+            records.push_back(record);
+    return records;
+}
+
 // One step of a pair's panes in relational lines mode: the pane that moved by step to
 // top, showing rows rows, and its partner, from before to now. The partner follows by
 // the block the moved pane names at its middle (every row names the next block, the
@@ -201,12 +212,7 @@ TEST_P(RelationalLines, WithLinesWrappedTheLinksMeetTheirLinesAndThePartnerFollo
     Command(kWordWrap);
     ASSERT_TRUE(page.Session().wrapLongLines);
     ASSERT_TRUE(Run(page, kRelationalLines));
-    CTextModes& modes = *page.TextController();
-    std::vector<change_info> records;
-    change_info record;
-    for (int n = 1; modes.GetPairResult(1)->GetResultByNum(record, n); ++n)
-        if (record.m_kind != 0 && !record.IsIgnored())
-            records.push_back(record);
+    const std::vector<change_info> records = PairRecords(*page.TextController(), 1);
     const Blocks blocks = PairBlocks(page, 1, false);
     ASSERT_EQ(blocks.size(), records.size());
     // A side's rows show its lines from the first's first piece to the last's last.
@@ -282,39 +288,58 @@ INSTANTIATE_TEST_SUITE_P(RealPairs, RelationalMerges, ::testing::ValuesIn(kRealP
 
 } // namespace
 
-// Three files: whichever pair is active, each link pane joins a block to the rows on
-// which the middle pane shows the block's lines.
-TEST_F(EndToEnd, InRelationalLinesModeBothLinkPanesMeetTheRowsTheMiddlePaneShows)
+class RelationalThreeWay : public EndToEnd
 {
+protected:
+    // Whichever pair is active (a click on pane 1 or pane 3), each link pane's blocks end
+    // on rows of the middle pane that show their last lines.
+    static void ExpectLinksMeetTheMiddlePane(zdxSessionPage& page)
+    {
+        CTextModes& modes = *page.TextController();
+        for (const int clicked : {1, 3}) {
+            CListCtrlText3Ex& outer = *page.PaneView(clicked);
+            Click(outer, 40, outer.RowHeight() / 2);
+            ASSERT_EQ(modes.m_nActivePair, clicked == 1 ? 1 : 2);
+            for (const int pair : {1, 2}) {
+                SCOPED_TRACE("pane " + std::to_string(clicked) + " clicked, pair " +
+                             std::to_string(pair));
+                const std::vector<change_info> records = PairRecords(modes, pair);
+                const Blocks blocks = textview::VisibleRelationBlocks(modes, pair, 0, 0, 1 << 20);
+                ASSERT_EQ(blocks.size(), records.size());
+                ASSERT_FALSE(blocks.empty());
+                for (size_t b = 0; b < blocks.size(); ++b) {
+                    // The middle file is pair 1's second side and pair 2's first.
+                    const bool middleLines = records[b].m_kind != (pair == 1 ? 'd' : 'a');
+                    const int lastRow = pair == 1 ? blocks[b].lastB : blocks[b].lastA;
+                    const std::int64_t lastLine =
+                        pair == 1 ? records[b].m_last1 : records[b].m_last0;
+                    if (middleLines)
+                        EXPECT_EQ(Row(page, 2, lastRow - 1).realLine, lastLine)
+                            << "block " << b + 1;
+                }
+            }
+        }
+    }
+};
+
+// Three files, long lines wrapped or not: whichever pair is active, each link pane
+// joins a block to the rows on which the middle pane shows the block's lines.
+TEST_F(RelationalThreeWay, BothLinkPanesMeetTheRowsTheMiddlePaneShows)
+{
+    frame->SetSize(wxSize(900, 700));
     std::vector<std::string> paths;
     for (const char* name : {"frame-new.cpp", "frame-old.cpp", "frame-theirs.cpp"})
         paths.push_back(Put(name, Fixture(name)));
-    zdxSessionPage& page = Compared(paths);
-    ASSERT_TRUE(Run(page, kRelationalLines));
-    CTextModes& modes = *page.TextController();
-    for (const int clicked : {1, 3}) {
-        CListCtrlText3Ex& outer = *page.PaneView(clicked);
-        Click(outer, 40, outer.RowHeight() / 2);
-        ASSERT_EQ(modes.m_nActivePair, clicked == 1 ? 1 : 2);
-        for (const int pair : {1, 2}) {
-            SCOPED_TRACE("pane " + std::to_string(clicked) + " clicked, pair " +
-                         std::to_string(pair));
-            std::vector<change_info> records;
-            change_info record;
-            for (int n = 1; modes.GetPairResult(pair)->GetResultByNum(record, n); ++n)
-                if (record.m_kind != 0 && !record.IsIgnored())
-                    records.push_back(record);
-            const Blocks blocks = textview::VisibleRelationBlocks(modes, pair, 0, 0, 1 << 20);
-            ASSERT_EQ(blocks.size(), records.size());
-            ASSERT_FALSE(blocks.empty());
-            for (size_t b = 0; b < blocks.size(); ++b) {
-                // The middle file is pair 1's second side and pair 2's first.
-                const bool middleLines = records[b].m_kind != (pair == 1 ? 'd' : 'a');
-                const int lastRow = pair == 1 ? blocks[b].lastB : blocks[b].lastA;
-                const std::int64_t lastLine = pair == 1 ? records[b].m_last1 : records[b].m_last0;
-                if (middleLines)
-                    EXPECT_EQ(Row(page, 2, lastRow - 1).realLine, lastLine) << "block " << b + 1;
-            }
-        }
+    for (const bool wrapped : {false, true}) {
+        SCOPED_TRACE(wrapped ? "wrapped" : "not wrapped");
+        zdxSessionPage& page = Compared(paths);
+        if (wrapped)
+            Command(kWordWrap);
+        ASSERT_EQ(page.Session().wrapLongLines, wrapped);
+        // A new session takes the mode the last switch left in the settings.
+        if (!page.Session().relationLines)
+            ASSERT_TRUE(Run(page, kRelationalLines));
+        ASSERT_TRUE(page.Session().relationLines);
+        ExpectLinksMeetTheMiddlePane(page);
     }
 }
