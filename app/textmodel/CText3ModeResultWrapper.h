@@ -49,7 +49,8 @@ public:
     unsigned UpdateRealLineCount(int s);
     // The item of real line n (0 the head), through the line index.
     LineTableItem* GetLineItem(int s, unsigned n) const;
-    // The index by line number; the row layout rebuilds it with the rows.
+    // The index by line number; the row layout rebuilds it with the rows. Rebuilt
+    // while rows stand (after an edit), the rows keep the index they were laid out by.
     void RebuildLineIndex(int s);
 
     void AddItemToLineTable(int s, LineTableItem* item, LineTableItem*& tail);
@@ -100,6 +101,9 @@ public:
                                    unsigned* lineOut, int* isLast) const;
     // The row of slot s as laid out (rows from 1); null outside the rows.
     const stVirtRow* GetVirtRow(int s, std::int64_t r) const;
+    // The item of the line row r showed when laid out; null for a padding row, outside
+    // the rows, or once that line is deleted.
+    LineTableItem* GetVirtRowItem(int s, std::int64_t r) const;
     void CreateVirtToRealTable(int s, std::int64_t capacity);
     // Drops the rows and maps of slot s (every slot for -1), with deleteLines its table.
     void ResetMaps(int s, bool deleteLines);
@@ -174,6 +178,11 @@ private:
     bool Mirrored(int s) const { return m_b3Way && (s == 1 || s == 2); }
     unsigned LineNumberOf(int s, const LineTableItem* item) const;
     void FreeIndex(int s);
+    // The index the rows of s were laid out by.
+    std::vector<LineTableItem*>& RowItems(int s);
+    const std::vector<LineTableItem*>& RowItems(int s) const;
+    // The rows of s get an index of their own before the line index changes under them.
+    void KeepRowItems(int s, bool copy);
     bool RemoveAfter(int s, unsigned line, LineTableItem* before);
     int DecodeInto(unsigned char s, CTextFile& file);
     void FinishDecoding(unsigned char s, LineTableItem* tail, std::uint32_t count);
@@ -182,6 +191,11 @@ private:
     int m_b3Way;
     LineTableItem* m_pLineTable[kSlots] = {};
     std::vector<LineTableItem*> m_pLineIndex[kSlots];
+    // The line index as the last layout of a slot found it, kept apart (m_bRowItemsApart)
+    // once the line index has changed while the rows stood; until then the line index
+    // itself gives the rows' items.
+    std::vector<LineTableItem*> m_rowItems[kSlots];
+    bool m_bRowItemsApart[kSlots] = {};
     std::uint32_t m_nRealCount[kSlots] = {};
 
     // Rows of each slot (index 0 unused) while laid out: m_nVirtCount[s] of them.

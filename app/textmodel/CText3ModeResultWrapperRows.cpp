@@ -271,7 +271,7 @@ void CText3ModeResultWrapper::PlaceRow(RowBuild& rows, std::int32_t line, unsign
                                        LineTableItem* item)
 {
     const std::int32_t r = ++rows.count;
-    rows.table.push_back(stVirtRow{line, kind, item});
+    rows.table.push_back(stVirtRow{line, kind});
     // Only rows that exist are counted, so the show-mode counts match the maps.
     SetCounters(rows, kind);
     if (item) {
@@ -302,6 +302,8 @@ void CText3ModeResultWrapper::SetCounters(RowBuild& rows, unsigned char kind)
 void CText3ModeResultWrapper::DropRows(int s)
 {
     std::vector<stVirtRow>().swap(m_pVirtToReal[s]);
+    std::vector<LineTableItem*>().swap(m_rowItems[s]);
+    m_bRowItemsApart[s] = false;
     m_diffRows[s].Clear();
     m_matchRows[s].Clear();
     m_nVirtCount[s] = 0;
