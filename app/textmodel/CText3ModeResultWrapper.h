@@ -5,8 +5,9 @@
 // the panes show, laid out from the change lists of a comparison with the counts and
 // maps of the show modes (CText3ModeResultWrapperRows/Maps/Lite.cpp).
 //
-// Each slot is written by one thread at a time (its decoding worker, or the thread
-// that runs the comparison while the user interface waits); there is no lock.
+// Each slot is written by one thread at a time (its decoding worker, the thread
+// that runs the comparison while the user interface waits, or the thread a layout
+// gives the slot while the caller waits for it); there is no lock.
 #pragma once
 
 #include "textmodel/LineTableItem.h"
@@ -152,6 +153,8 @@ private:
     // One walk over the table of slot s: with index its line index rebuilt, with
     // measure its longest line measured.
     void ScanTable(int s, bool index, const LongestLineRule* measure);
+    // No longest line yet, and a head item as a layout expects it.
+    void ResetLongestLine(int s);
     void SetLongestLine(int s, const char* text, int length, const LongestLineRule& measure);
     void FillLineTableNew(zdxResult* pair1, zdxResult* pair2, int& identical);
     int FillLineTableNewLite(unsigned extra);

@@ -101,3 +101,25 @@ TEST_F(ThreeWay, LineInsertedIntoTheMiddleIsMirroredOnOneRow)
 }
 
 } // namespace
+
+namespace {
+
+// The copy of the middle file borrows its head's edit record; laying the slots out
+// side by side frees it once.
+TEST_F(ThreeWay, HeadsSharingAnEditRecordAreClearedOnce)
+{
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ResetStore(1);
+        Load({"a", "b"}, {"a", "b"}, {"a", "b"});
+        store->GetLineTable(1)->edited = new EditedData();
+        store->GetLineTable(2)->edited = store->GetLineTable(1)->edited;
+        ASSERT_EQ(LayOut(true), 0);
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(store->GetLineTable(slot)->edited.get(), nullptr) << slot;
+            EXPECT_EQ(store->GetLineTable(slot)->type, 2) << slot;
+        }
+    }
+}
+
+} // namespace
