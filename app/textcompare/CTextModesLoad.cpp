@@ -7,6 +7,7 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CMerge3Mode.h"
 #include "textcompare/CNavigation.h"
+#include "textcompare/EncodingPrecheck.h"
 #include "textcompare/zdxTextLoadHost.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textcompare/zdxTextPaneList.h"
@@ -331,6 +332,8 @@ int CTextModes::DetectedEncoding(int pane, CTextFile* file)
     const int locked = m_pFrame->PaneSession(pane).fixedEncoding;
     if (locked != -1)
         return locked;
+    if (const auto early = EncodingPrecheck::Shared().Take(file->GetFilePath()))
+        return *early;
     CTextFormatDetector detector;
     return detector.Detect(file);
 }

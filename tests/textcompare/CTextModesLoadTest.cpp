@@ -4,6 +4,7 @@
 #include "textcompare/CTextModesLoadFakes.h"
 
 #include "services/zdxResult.h"
+#include "textcompare/EncodingPrecheck.h"
 #include "textcompare/MergeBackups.h"
 
 #include <wx/filefn.h>
@@ -206,6 +207,23 @@ const EncodingCase kEncodingCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Encodings, CTextModesLoadEncodingTest, ::testing::ValuesIn(kEncodingCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The program judges its command line's files before the window loads them; a pane
+// takes that answer only for the file as it was judged.
+TEST_F(CTextModesLoadTest, AFileChangedSinceTheStartupCheckIsJudgedAsItIsNow)
+{
+    Build(0);
+    const std::string judged = Write("judged.txt", "caf\xC3\xA9\r\n");
+    const std::string changed = Write("changed.txt", "plain\n");
+    EncodingPrecheck::Shared().Start({wxString(judged), wxString(changed)}, 3);
+    TempDir::WriteFile(changed, "caf\xE9\n");
+    ASSERT_EQ(1, Load(1, judged));
+    ASSERT_EQ(1, Load(2, changed));
+    EXPECT_EQ(2, host->panes[0].encoding);
+    EXPECT_EQ(0, host->panes[1].encoding);
+    EXPECT_EQ(0, load->icons[1]);
+    EXPECT_EQ(std::nullopt, EncodingPrecheck::Shared().Take(wxString(judged)));
+}
 
 TEST_F(CTextModesLoadTest, OnlyABackupThisSessionMadeIsDeletedByALoad)
 {

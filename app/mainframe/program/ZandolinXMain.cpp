@@ -7,6 +7,7 @@
 #include "mainframe/TextFileJudge.h"
 #include "mainframe/ZandolinXApp.h"
 #include "mainframe/zdxStartupCommandLine.h"
+#include "textcompare/EncodingPrecheck.h"
 
 #include <clocale>
 #include <cstdio>
@@ -24,6 +25,16 @@ zdConfig* InitConfigFileAndRegistry()
         settings->m_offsetValueForLCS = 2;
     }
     return settings;
+}
+
+// The text files of the command line are judged while the toolkit starts and the
+// windows are built.
+void StartEncodingPrecheck(zdxCmdLineProcessor& processor)
+{
+    processor.SwitchlessCompare();
+    const int mode = static_cast<int>(processor.CompareMode());
+    if (mode == 3 || mode == 4)
+        EncodingPrecheck::Shared().Start(processor.ModePaths(), mode);
 }
 
 } // namespace
@@ -44,6 +55,7 @@ int main(int argc, char** argv)
         zdConfig::Cleanup();
         return *status;
     }
+    StartEncodingPrecheck(processor);
     const int runLock = HoldRunLock(std::string(zdConfig::TempPath(false).fn_str()));
     SkipGlVisualProbe();
     wxApp::SetInstance(new ZandolinXApp(std::move(processor), runLock));
