@@ -396,6 +396,9 @@ private:
         int col = 0;
     };
     bool PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point);
+    // For a row without a line, the start of the first line below it, else the end of
+    // the last line above; false when the pane shows no line.
+    bool LineBoundaryNear(CListCtrlText3Ex& view, int item, stPanePoint& point);
     // The characters [firstChar, endChar) of its file line that a list row shows and the
     // display column it starts at: with long lines wrapped one piece of the line.
     struct stShownPiece

@@ -92,10 +92,32 @@ bool zdMDIChildFrame::PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stP
     return true;
 }
 
+bool zdMDIChildFrame::LineBoundaryNear(CListCtrlText3Ex& view, int item, stPanePoint& point)
+{
+    textview::RowContent row;
+    stShownPiece piece;
+    const auto found = [&](int col) {
+        point.slot = static_cast<unsigned char>(row.slot);
+        point.line = row.realLine;
+        point.col = col;
+        return true;
+    };
+    for (int below = std::max(item, 0); below < view.GetItemCount(); ++below)
+        if (ShownPiece(view, below, row, piece))
+            return found(piece.firstChar);
+    for (int above = std::min(item, view.GetItemCount()) - 1; above >= 0; --above)
+        if (ShownPiece(view, above, row, piece))
+            return found(piece.endChar);
+    return false;
+}
+
 void zdMDIChildFrame::PlaceCaretAt(CListCtrlText3Ex& view, const wxPoint& at, bool extend)
 {
     stPanePoint point;
-    if (!PanePointAt(view, at, point)) {
+    // Shift over a row without a line still extends the selection, to a line's edge.
+    const int item = view.RowAt(at.y);
+    if (!PanePointAt(view, at, point) &&
+        !(extend && item >= 0 && LineBoundaryNear(view, item, point))) {
         Editing().ResetCaret();
         return;
     }

@@ -24,8 +24,9 @@ constexpr size_t kFileTypeSampleSize = 65536;
 
 // The content test over a sample (size > 0): 1 text, 2 binary. Text when line feeds
 // are above 1.6 % and spaces above 2 %, or line feeds and carriage returns are at
-// the same percentage and there is no zero byte or some line feed, or either line
-// feeds or carriage returns are above 2.5 %.
+// the same percentage and there is no zero byte or some line feed, or there are
+// line feeds, no carriage return and no zero byte, or either line feeds or carriage
+// returns are above 2.5 %.
 unsigned char DetectTypeByContent(const unsigned char* data, size_t size);
 
 // True when a type was found and written into type (1 text, 2 binary, 4 folder,

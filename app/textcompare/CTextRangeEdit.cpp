@@ -47,14 +47,15 @@ unsigned char LineEndFlags(const std::string& text)
     }
 }
 
-// Cut after every line end: LF, CR LF and a lone CR, as the files are read.
-std::vector<std::string> SplitLines(const std::string& text)
+// Cut after every line end as the file's reader cuts: LF and CR LF, and a lone CR
+// only in the Mac line-end family (elsewhere it is a character of its line).
+std::vector<std::string> SplitLines(const std::string& text, bool loneCrEnds)
 {
     std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
         lines.back() += text[i];
         const bool crlf = text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n';
-        if ((text[i] == '\n' || text[i] == '\r') && !crlf)
+        if (text[i] == '\n' || (loneCrEnds && text[i] == '\r' && !crlf))
             lines.emplace_back();
     }
     return lines;
@@ -196,12 +197,13 @@ bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, 
     const std::string last = LineText(slot, range.endLine);
     const std::string head = first.substr(0, ByteOfLineColumn(first, range.startCol));
     const std::string tail = last.substr(ByteOfLineColumn(last, range.endCol));
-    std::vector<std::string> lines = SplitLines(head + text + tail);
+    const bool loneCrEnds = HoldsLFsAfterCRs(slot);
+    std::vector<std::string> lines = SplitLines(head + text + tail, loneCrEnds);
     // Only the table's last line stands after a final line end (empty then): before
     // any other line the split leaves an empty remainder that is no line.
     if (range.endLine < LineCount(slot) && lines.size() > 1 && lines.back().empty())
         lines.pop_back();
-    const std::vector<std::string> caretLines = SplitLines(head + text);
+    const std::vector<std::string> caretLines = SplitLines(head + text, loneCrEnds);
     caret.line = range.startLine + static_cast<int>(caretLines.size()) - 1;
     caret.col = Characters(caretLines.back());
 

@@ -80,11 +80,7 @@ unsigned CText3ModeResultWrapper::UpdateRealLineCount(int s)
 
 void CText3ModeResultWrapper::RebuildLineIndex(int s)
 {
-    m_pLineIndex[s].clear();
-    // The head and the lines: grown by doubling, the index took up to twice the room.
-    m_pLineIndex[s].reserve(std::size_t(m_nRealCount[s]) + 1);
-    for (LineTableItem* item = m_pLineTable[s]; item; item = item->next)
-        m_pLineIndex[s].push_back(item);
+    ScanTable(s, true, nullptr);
 }
 
 LineTableItem* CText3ModeResultWrapper::GetLineItem(int s, unsigned n) const

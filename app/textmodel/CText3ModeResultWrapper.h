@@ -120,15 +120,48 @@ private:
     // Rows (CText3ModeResultWrapperRows.cpp, CText3ModeResultWrapperMaps.cpp,
     // CText3ModeResultWrapperLite.cpp).
     zdxRowHost* RowHost() const;
-    void MeasureLongestLines();
+    // How the longest lines are measured: their widths in characters too, with a tab
+    // counting tabExtra characters more than one.
+    struct LongestLineRule
+    {
+        bool widths = false;
+        std::uint64_t tabExtra = 0;
+    };
+    // The rows of one slot while a layout lays them out, kept apart from the store's
+    // and the other slots' (each on a cache line of its own), so that the slots are
+    // laid out side by side; the store takes them back when the rows stand.
+    struct alignas(64) RowBuild
+    {
+        std::vector<stVirtRow> table;
+        std::int32_t count = 0;
+        std::int64_t capacity = 0;
+        std::int32_t match = 0;
+        std::int32_t matchFaked = 0;
+        std::int32_t differ = 0;
+        std::int32_t differFaked = 0;
+        RowRuns differing;
+        RowRuns matching;
+        // Rows of marked lines, handed to the window as the current row.
+        std::vector<std::int32_t> marked;
+    };
+    class RowScript;
+    // One walk over the table of slot s: with index its line index rebuilt, with
+    // measure its longest line measured.
+    void ScanTable(int s, bool index, const LongestLineRule* measure);
+    void SetLongestLine(int s, const char* text, int length, const LongestLineRule& measure);
     void FillLineTableNew(zdxResult* pair1, zdxResult* pair2, int& identical);
     int FillLineTableNewLite(unsigned extra);
-    void StartRows(std::uint32_t capacity, const bool built[kSlots]);
-    void FinishRows(const bool built[kSlots]);
-    void AddLineToVirtualTable(int s, std::int64_t line, LineTableItem* item,
+    // Drops the rows of every slot and readies builds for the slots built, rebuilding
+    // their line indexes (and measuring the longest lines with measure), the slots
+    // side by side.
+    void StartRows(std::uint32_t capacity, const bool built[kSlots], bool relationLines,
+                   const LongestLineRule* measure, RowBuild (&builds)[kSlots]);
+    void FinishRows(const bool built[kSlots], RowBuild (&builds)[kSlots]);
+    void AddLineToVirtualTable(int s, RowBuild& rows, std::int64_t line, LineTableItem* item,
                                const zdxRowSide& side, std::uint64_t result, bool setResult);
-    void SetCounters(int s, unsigned char kind);
-    void CreateMaps(int s);
+    // Appends a row with its counts and maps; item, the line's, learns its row.
+    void PlaceRow(RowBuild& rows, std::int32_t line, unsigned char kind, LineTableItem* item);
+    void SetCounters(RowBuild& rows, unsigned char kind);
     void DropRows(int s);
     // A deleted line leaves its row, so the quick relayout never takes it for a line
     // the last layout placed.
@@ -163,5 +196,7 @@ private:
     // The show modes' rows: differing rows with their padding, and matching rows.
     RowRuns m_diffRows[kSlots];
     RowRuns m_matchRows[kSlots];
+    // The relation-lines view of the layout being laid out.
+    bool m_bRelationRows = false;
     int m_bInited = 0;
 };

@@ -317,9 +317,10 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned)
         if (plan.built[s])
             units[s] = CollectUnits(*this, s);
     }
-    StartRows(plan.capacity, plan.built);
-
     const bool relationLines = host->IsRelationLinesMode();
+    RowBuild builds[kSlots];
+    StartRows(plan.capacity, plan.built, relationLines, nullptr, builds);
+
     std::vector<RowUnits> rows = RowsByPlace(units, relationLines);
     if (!relationLines)
         JoinAddedLines(plan, rows);
@@ -330,10 +331,10 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned)
             // The relation-lines view has no padding of its own here.
             if (!plan.built[s] || (relationLines && !unit))
                 continue;
-            AddLineToVirtualTable(s, unit ? unit->line : 0, unit ? unit->item : nullptr,
+            AddLineToVirtualTable(s, builds[s], unit ? unit->line : 0, unit ? unit->item : nullptr,
                                   sides[r][s], 0, false);
         }
     }
-    FinishRows(plan.built);
+    FinishRows(plan.built, builds);
     return 1;
 }

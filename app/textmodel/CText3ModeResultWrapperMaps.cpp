@@ -1,9 +1,8 @@
-// The maps of the show modes (all rows, differing rows with their padding, matching
-// rows) and the lookups from rows to lines.
+// The row table and the lookups through the maps of the show modes (all rows,
+// differing rows with their padding, matching rows) and from rows to lines.
 #include "textmodel/CText3ModeResultWrapper.h"
 
 #include "platform/PageMemory.h"
-#include "textmodel/zdxRowHost.h"
 
 #include <algorithm>
 
@@ -20,40 +19,6 @@ void CText3ModeResultWrapper::CreateVirtToRealTable(int s, std::int64_t capacity
     zdPlatform::AdviseHugePages(m_pVirtToReal[s].data(),
                                 m_pVirtToReal[s].capacity() * sizeof(stVirtRow));
     m_pVirtToReal[s].emplace_back();
-}
-
-void CText3ModeResultWrapper::CreateMaps(int s)
-{
-    const std::int32_t rows = m_nVirtCount[s];
-    RowRuns& differing = m_diffRows[s];
-    RowRuns& matching = m_matchRows[s];
-    differing.Clear();
-    matching.Clear();
-    const std::int32_t differingRoom = m_nDiffCount[s] + m_nDiffFakedCount[s];
-    const std::int32_t matchingRoom = m_nMatchCount[s] + m_nMatchFakedCount[s];
-    // The line index is the one StartRows built: laying out rows changes no table.
-    zdxRowHost* host = RowHost();
-    for (std::int32_t r = 1; r <= rows; ++r) {
-        stVirtRow& row = m_pVirtToReal[s][std::size_t(r)];
-        if (row.line > 0 && std::uint32_t(row.line) <= m_nRealCount[s]) {
-            LineTableItem* item = GetLineItem(s, unsigned(row.line));
-            row.item = item;
-            if (item) {
-                item->position = std::uint64_t(r);
-                if (item->mark & 0x01) {
-                    if (host)
-                        host->SetCurrentRow(r - 1);
-                    item->mark &= static_cast<unsigned char>(~0x01);
-                }
-            }
-        }
-        if (zdxRowKind::IsDifference(row.kind) && differing.Count() < differingRoom)
-            differing.Add(r);
-        else if (((row.kind == zdxRowKind::kMatch && row.line > 0) ||
-                  zdxRowKind::IsMatchPadding(row.kind)) &&
-                 matching.Count() < matchingRoom)
-            matching.Add(r);
-    }
 }
 
 std::int32_t CText3ModeResultWrapper::NumberOfRow(const RowRuns& rows, int s, std::int64_t r) const

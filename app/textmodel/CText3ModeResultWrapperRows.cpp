@@ -1,12 +1,17 @@
-// The full layout of the virtual rows: the longest lines, the walk over the change
-// lists (VirtualRowLayout) and the row records it appends.
+// The full layout of the virtual rows: the line index and the longest lines, the
+// walk over the change lists (VirtualRowLayout) and the row records it appends,
+// each entered in the maps of the show modes as it comes. The slots' tables are
+// scanned and their rows entered side by side.
 #include "textmodel/CText3ModeResultWrapper.h"
 
 #include "encoding/Utf8Routines.h"
 #include "textmodel/CTextFile.h"
 #include "textmodel/LineRoutines.h"
+#include "textmodel/SideBySide.h"
 #include "textmodel/VirtualRowLayout.h"
 #include "textmodel/zdxTextHost.h"
+
+#include <algorithm>
 
 zdxRowHost* CText3ModeResultWrapper::RowHost() const
 {
@@ -25,7 +30,6 @@ int CText3ModeResultWrapper::Init(zdxResult* pair1, zdxResult* pair2, CTextFile*
         if (files[s])
             m_nTotalLength[s] = files[s]->GetFileSize();
     }
-    MeasureLongestLines();
     int identical = 1;
     FillLineTableNew(pair1, pair2, identical);
     m_bInited = 0;
@@ -36,44 +40,129 @@ int CText3ModeResultWrapper::Init(zdxResult* pair1, zdxResult* pair2, CTextFile*
     return identical ? 0 : 1;
 }
 
-void CText3ModeResultWrapper::MeasureLongestLines()
+void CText3ModeResultWrapper::ScanTable(int s, bool index, const LongestLineRule* measure)
 {
-    zdxRowHost* host = RowHost();
-    for (int s = 0; s < kSlots; ++s) {
+    // Filled apart from the store: the slots' indexes share a cache line.
+    std::vector<LineTableItem*> lines;
+    if (index) {
+        lines.swap(m_pLineIndex[s]);
+        lines.clear();
+        // The head and the lines: grown by doubling, the index took up to twice the room.
+        lines.reserve(std::size_t(m_nRealCount[s]) + 1);
+    }
+    LineTableItem* head = m_pLineTable[s];
+    if (measure) {
         m_nMaxLineLength[s] = 0;
         m_nMaxLineWidth[s] = 0;
-        LineTableItem* head = m_pLineTable[s];
-        if (!head)
-            continue;
-        ClearEditedData(head->edited);
-        head->flags = 0;
-        head->type = 2;
-        const LineTableItem* longest = nullptr;
-        const char* longestText = nullptr;
-        int longestLength = -1;
-        for (const LineTableItem* item = head->next; item; item = item->next) {
-            int length = 0;
-            const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
-            if (length > longestLength) {
-                longest = item;
-                longestText = text;
-                longestLength = length;
-            }
-        }
-        if (!longest)
-            continue;
-        m_nMaxLineLength[s] = static_cast<std::uint64_t>(longestLength);
-        if (host && host->HasTextController()) {
-            const auto* bytes = reinterpret_cast<const unsigned char*>(longestText);
-            const int characters = longestLength - GetUTFLength(bytes, longestLength);
-            const std::uint64_t tabExtra =
-                host->GetTabWidth() > 1 ? std::uint64_t(host->GetTabWidth() - 1) : 0;
-            m_nMaxLineWidth[s] =
-                CountTabs(longestText, static_cast<std::uint64_t>(longestLength)) * tabExtra +
-                std::uint64_t(characters);
+        if (head) {
+            ClearEditedData(head->edited);
+            head->flags = 0;
+            head->type = 2;
         }
     }
+    if (index && head)
+        lines.push_back(head);
+    const char* longestText = nullptr;
+    int longestLength = -1;
+    for (LineTableItem* item = head ? head->next : nullptr; item; item = item->next) {
+        if (index)
+            lines.push_back(item);
+        if (!measure)
+            continue;
+        int length = 0;
+        const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
+        if (length > longestLength) {
+            longestText = text;
+            longestLength = length;
+        }
+    }
+    if (index)
+        lines.swap(m_pLineIndex[s]);
+    if (measure && longestLength >= 0)
+        SetLongestLine(s, longestText, longestLength, *measure);
 }
+
+void CText3ModeResultWrapper::SetLongestLine(int s, const char* text, int length,
+                                             const LongestLineRule& measure)
+{
+    m_nMaxLineLength[s] = static_cast<std::uint64_t>(length);
+    if (!measure.widths)
+        return;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    const int characters = length - GetUTFLength(bytes, length);
+    m_nMaxLineWidth[s] = CountTabs(text, static_cast<std::uint64_t>(length)) * measure.tabExtra +
+                         std::uint64_t(characters);
+}
+
+// The rows the walk hands out, kept per slot and entered into the slots' rows side
+// by side whenever a batch is full and at the end: entering a row writes to its
+// line, and the slots' lines lie apart in memory.
+class CText3ModeResultWrapper::RowScript : public zdxRowSink
+{
+public:
+    RowScript(CText3ModeResultWrapper& store, RowBuild (&builds)[kSlots])
+        : m_store(store), m_builds(builds)
+    {
+    }
+    void AppendRow(int slot, std::int64_t line, const zdxRowSide& side,
+                   std::int32_t result) override
+    {
+        Keep(slot, Step{line, 0, result, side});
+    }
+    void AppendMatchingRows(int slot, std::int64_t line, std::int64_t count,
+                            std::int32_t result) override
+    {
+        Keep(slot, Step{line, count, result, zdxRowSide{}});
+    }
+    void Flush()
+    {
+        std::vector<std::function<void()>> jobs;
+        for (int s = 0; s < kSlots; ++s) {
+            if (!m_steps[s].empty())
+                jobs.emplace_back([this, s] { Enter(s); });
+        }
+        RunSideBySide(jobs);
+        for (std::vector<Step>& steps : m_steps)
+            steps.clear();
+        m_kept = 0;
+    }
+
+private:
+    // One row, or count matching rows from line on.
+    struct Step
+    {
+        std::int64_t line;
+        std::int64_t count;
+        std::int32_t result;
+        zdxRowSide side;
+    };
+    static constexpr std::size_t kBatch = 1u << 17;
+
+    void Keep(int slot, const Step& step)
+    {
+        m_steps[slot].push_back(step);
+        if (++m_kept >= kBatch)
+            Flush();
+    }
+    void Enter(int s)
+    {
+        RowBuild& rows = m_builds[s];
+        for (const Step& step : m_steps[s]) {
+            const std::int64_t end = step.line + std::max<std::int64_t>(step.count, 1);
+            for (std::int64_t line = step.line; line < end; ++line) {
+                LineTableItem* item =
+                    line > 0 ? m_store.GetLineItem(s, static_cast<unsigned>(line)) : nullptr;
+                m_store.AddLineToVirtualTable(s, rows, line, item, step.side,
+                                              static_cast<std::uint64_t>(step.result), true);
+            }
+        }
+    }
+
+    CText3ModeResultWrapper& m_store;
+    RowBuild (&m_builds)[kSlots];
+    std::vector<Step> m_steps[kSlots];
+    std::size_t m_kept = 0;
+};
 
 void CText3ModeResultWrapper::FillLineTableNew(zdxResult* pair1, zdxResult* pair2, int& identical)
 {
@@ -88,59 +177,76 @@ void CText3ModeResultWrapper::FillLineTableNew(zdxResult* pair1, zdxResult* pair
     input.relationLines = host.IsRelationLinesMode();
     input.alignment[0] = MakePairAlignment(host.GetManualAlignment(1), host.GetManualAlignment(2));
     input.alignment[1] = MakePairAlignment(host.GetManualAlignment(2), host.GetManualAlignment(3));
-    StartRows(input.plan.capacity, input.plan.built);
+    // The widths of the longest lines are measured only for a session with a text
+    // controller.
+    LongestLineRule measure;
+    measure.widths = host.HasTextController();
+    measure.tabExtra =
+        measure.widths && host.GetTabWidth() > 1 ? std::uint64_t(host.GetTabWidth() - 1) : 0;
 
-    class Sink : public zdxRowSink
-    {
-    public:
-        explicit Sink(CText3ModeResultWrapper& store) : m_store(store) {}
-        void AppendRow(int slot, std::int64_t line, const zdxRowSide& side,
-                       std::int32_t result) override
-        {
-            LineTableItem* item =
-                line > 0 ? m_store.GetLineItem(slot, static_cast<unsigned>(line)) : nullptr;
-            m_store.AddLineToVirtualTable(slot, line, item, side,
-                                          static_cast<std::uint64_t>(result), true);
-        }
-
-    private:
-        CText3ModeResultWrapper& m_store;
-    } sink(*this);
-
-    if (LayOutRows(input, sink))
+    RowBuild builds[kSlots];
+    StartRows(input.plan.capacity, input.plan.built, input.relationLines, &measure, builds);
+    RowScript script(*this, builds);
+    if (LayOutRows(input, script))
         identical = 0;
-    FinishRows(input.plan.built);
+    script.Flush();
+    FinishRows(input.plan.built, builds);
 }
 
-void CText3ModeResultWrapper::StartRows(std::uint32_t capacity, const bool built[kSlots])
+void CText3ModeResultWrapper::StartRows(std::uint32_t capacity, const bool built[kSlots],
+                                        bool relationLines, const LongestLineRule* measure,
+                                        RowBuild (&builds)[kSlots])
 {
+    m_bRelationRows = relationLines;
+    std::vector<std::function<void()>> jobs;
     for (int s = 0; s < kSlots; ++s) {
         DropRows(s);
-        if (built[s]) {
-            RebuildLineIndex(s);
+        if (!built[s] && !(measure && m_pLineTable[s])) {
+            ScanTable(s, false, measure);
+            continue;
+        }
+        jobs.emplace_back([this, s, built, capacity, measure, &builds] {
+            ScanTable(s, built[s], measure);
+            if (!built[s])
+                return;
             CreateVirtToRealTable(s, std::int64_t(capacity) + 1);
+            RowBuild& rows = builds[s];
+            rows.table = std::move(m_pVirtToReal[s]);
+            rows.capacity = m_nRowCapacity[s];
+        });
+    }
+    RunSideBySide(jobs);
+}
+
+void CText3ModeResultWrapper::FinishRows(const bool built[kSlots], RowBuild (&builds)[kSlots])
+{
+    zdxRowHost* host = RowHost();
+    for (int s = 0; s < kSlots; ++s) {
+        if (!built[s]) {
+            DropRows(s);
+            continue;
+        }
+        RowBuild& rows = builds[s];
+        m_pVirtToReal[s] = std::move(rows.table);
+        m_nVirtCount[s] = rows.count;
+        m_nMatchCount[s] = rows.match;
+        m_nMatchFakedCount[s] = rows.matchFaked;
+        m_nDiffCount[s] = rows.differ;
+        m_nDiffFakedCount[s] = rows.differFaked;
+        m_diffRows[s] = std::move(rows.differing);
+        m_matchRows[s] = std::move(rows.matching);
+        if (host) {
+            for (const std::int32_t row : rows.marked)
+                host->SetCurrentRow(row - 1);
         }
     }
 }
 
-void CText3ModeResultWrapper::FinishRows(const bool built[kSlots])
+void CText3ModeResultWrapper::AddLineToVirtualTable(int s, RowBuild& rows, std::int64_t line,
+                                                    LineTableItem* item, const zdxRowSide& side,
+                                                    std::uint64_t result, bool setResult)
 {
-    for (int s = 0; s < kSlots; ++s) {
-        if (built[s])
-            CreateMaps(s);
-        else
-            DropRows(s);
-    }
-}
-
-void CText3ModeResultWrapper::AddLineToVirtualTable(int s, std::int64_t line, LineTableItem* item,
-                                                    const zdxRowSide& side, std::uint64_t result,
-                                                    bool setResult)
-{
-    zdxRowHost* host = RowHost();
-    if (!host)
-        return;
-    if (host->IsRelationLinesMode()) {
+    if (m_bRelationRows) {
         if (side.letter == 'f' || side.letter == 'g')
             return;
         if (side.kind >= 2 && !side.unpaired)
@@ -156,27 +262,41 @@ void CText3ModeResultWrapper::AddLineToVirtualTable(int s, std::int64_t line, Li
         shown = static_cast<std::int32_t>(line);
     }
     // The capacity is the row count the layout planned; rows beyond it are dropped.
-    if (m_nVirtCount[s] >= m_nRowCapacity[s])
+    if (rows.count >= rows.capacity)
         return;
-    stVirtRow row;
-    row.line = shown;
-    row.kind = side.kind;
-    m_pVirtToReal[s].push_back(row);
-    ++m_nVirtCount[s];
-    // Only rows that exist are counted, so the show-mode counts match the maps.
-    SetCounters(s, side.kind);
+    PlaceRow(rows, shown, side.kind, shown > 0 ? item : nullptr);
 }
 
-void CText3ModeResultWrapper::SetCounters(int s, unsigned char kind)
+void CText3ModeResultWrapper::PlaceRow(RowBuild& rows, std::int32_t line, unsigned char kind,
+                                       LineTableItem* item)
+{
+    const std::int32_t r = ++rows.count;
+    rows.table.push_back(stVirtRow{line, kind, item});
+    // Only rows that exist are counted, so the show-mode counts match the maps.
+    SetCounters(rows, kind);
+    if (item) {
+        item->position = std::uint32_t(r);
+        if (item->mark & 0x01) {
+            rows.marked.push_back(r);
+            item->mark &= static_cast<unsigned char>(~0x01);
+        }
+    }
+    if (zdxRowKind::IsDifference(kind))
+        rows.differing.Add(r);
+    else if ((kind == zdxRowKind::kMatch && line > 0) || zdxRowKind::IsMatchPadding(kind))
+        rows.matching.Add(r);
+}
+
+void CText3ModeResultWrapper::SetCounters(RowBuild& rows, unsigned char kind)
 {
     if (kind == zdxRowKind::kMatch)
-        ++m_nMatchCount[s];
+        ++rows.match;
     else if (kind == zdxRowKind::kDiffer)
-        ++m_nDiffCount[s];
+        ++rows.differ;
     else if (zdxRowKind::IsMatchPadding(kind))
-        ++m_nMatchFakedCount[s];
+        ++rows.matchFaked;
     else if (zdxRowKind::IsDifference(kind))
-        ++m_nDiffFakedCount[s];
+        ++rows.differFaked;
 }
 
 void CText3ModeResultWrapper::DropRows(int s)

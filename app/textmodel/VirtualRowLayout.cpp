@@ -19,7 +19,44 @@ bool HasLinesLeft(const zdxLayoutPlan& plan, const std::uint32_t lines[4],
     return false;
 }
 
+// Rows from next on that every walked pair gives plain matching rows on all sides,
+// bounded by the rows the walk may still lay out (0 when the next row is not one).
+std::int64_t QuietRun(const zdxLayoutPlan& plan, const std::uint32_t lines[4],
+                      const std::int64_t next[4], const zdxQuietLines quiet[2],
+                      std::uint64_t triesLeft)
+{
+    std::int64_t run = std::int64_t(std::min<std::uint64_t>(triesLeft, INT64_MAX));
+    std::int64_t linesLeft = 0;
+    for (int s = 0; s < 4; ++s) {
+        if (plan.built[s])
+            linesLeft = std::max(linesLeft, std::int64_t(lines[s]) + 1 - next[s]);
+    }
+    run = std::min(run, linesLeft);
+    for (int p = 0; p < 2 && run > 0; ++p) {
+        if (!plan.usePair[p])
+            continue;
+        const int sides[2] = {kFirstSlot[p], kSecondSlot[p]};
+        const std::int64_t limits[2] = {quiet[p].first, quiet[p].second};
+        for (int k = 0; k < 2; ++k) {
+            const std::int64_t room = limits[k] - next[sides[k]];
+            if (room <= 0)
+                return 0;
+            // A slot not built keeps its next line.
+            if (plan.built[sides[k]])
+                run = std::min(run, room);
+        }
+    }
+    return run;
+}
+
 } // namespace
+
+void zdxRowSink::AppendMatchingRows(int slot, std::int64_t line, std::int64_t count,
+                                    std::int32_t result)
+{
+    for (std::int64_t k = 0; k < count; ++k)
+        AppendRow(slot, line + k, zdxRowSide{}, result);
+}
 
 zdxLayoutPlan PlanLayout(const bool files[3], bool threeWay, bool hasList1, bool hasList2,
                          const std::uint32_t lines[4])
@@ -44,18 +81,30 @@ bool LayOutRows(const zdxLayoutInput& input, zdxRowSink& sink)
 {
     const zdxLayoutPlan& plan = input.plan;
     change_info record[2];
+    zdxQuietLines quiet[2];
     for (int p = 0; p < 2; ++p) {
         if (plan.usePair[p] && input.lists[p] && input.lists[p]->Reset())
             input.lists[p]->GetNextResult(record[p]);
+        quiet[p] = GetQuietLines(record[p], input.alignment[p]);
     }
     std::int64_t next[4] = {1, 1, 1, 1};
     if (!HasLinesLeft(plan, input.lines, next))
         return false;
     const bool differs = record[0].m_kind != 0 || record[1].m_kind != 0;
 
-    for (std::uint64_t tried = 0;
-         tried < std::uint64_t(plan.capacity) + 1 && HasLinesLeft(plan, input.lines, next);
-         ++tried) {
+    const std::uint64_t tries = std::uint64_t(plan.capacity) + 1;
+    for (std::uint64_t tried = 0; tried < tries && HasLinesLeft(plan, input.lines, next); ++tried) {
+        const std::int64_t run = QuietRun(plan, input.lines, next, quiet, tries - tried);
+        if (run > 1) {
+            for (int s = 0; s < 4; ++s) {
+                if (!plan.built[s])
+                    continue;
+                sink.AppendMatchingRows(s, next[s], run, record[s / 2].m_number);
+                next[s] += run;
+            }
+            tried += std::uint64_t(run) - 1;
+            continue;
+        }
         zdxRowPair pairs[2];
         for (int p = 0; p < 2; ++p) {
             if (plan.kinds[p])
@@ -75,8 +124,10 @@ bool LayOutRows(const zdxLayoutInput& input, zdxRowSink& sink)
         }
         for (int p = 0; p < 2; ++p) {
             if (plan.usePair[p] && record[p].m_kind &&
-                MoveResultToNext(record[p], next[kFirstSlot[p]], next[kSecondSlot[p]]))
+                MoveResultToNext(record[p], next[kFirstSlot[p]], next[kSecondSlot[p]])) {
                 input.lists[p]->GetNextResult(record[p]);
+                quiet[p] = GetQuietLines(record[p], input.alignment[p]);
+            }
         }
     }
     return differs;

@@ -34,6 +34,10 @@ public:
     // it. result: the number of the record under the pair's cursor (0 after the last).
     virtual void AppendRow(int slot, std::int64_t line, const zdxRowSide& side,
                            std::int32_t result) = 0;
+    // count plain matching rows (kind 0, no letter) of slot from line on, each
+    // consuming its line, as count calls of AppendRow would give them.
+    virtual void AppendMatchingRows(int slot, std::int64_t line, std::int64_t count,
+                                    std::int32_t result);
 };
 
 struct zdxLayoutInput

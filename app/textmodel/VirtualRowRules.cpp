@@ -3,6 +3,7 @@
 #include "textmodel/stVirtRow.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -74,6 +75,12 @@ void ApplyManualAlignment(const zdxPairAlignment& v, std::int64_t a, std::int64_
         pair.second = Side(kIgnoredPadSecond, 'g');
     else if (v.first <= b && (b < v.second || (b == v.second && v.first == 0)))
         pair.first = Side(kIgnoredPadFirst, 'f');
+}
+
+std::int64_t LeastLine(const std::int32_t* lines, std::int32_t count)
+{
+    return lines && count > 0 ? *std::min_element(lines, lines + count)
+                              : std::numeric_limits<std::int64_t>::max();
 }
 
 } // namespace
@@ -155,5 +162,39 @@ bool MoveResultToNext(const change_info& record, std::int64_t a, std::int64_t b)
         return a > record.m_last0;
     default:
         return a > record.m_last0 && b > record.m_last1;
+    }
+}
+
+zdxQuietLines GetQuietLines(const change_info& record, const zdxPairAlignment& alignment)
+{
+    constexpr std::int64_t kAll = std::numeric_limits<std::int64_t>::max();
+    if (alignment.first >= 0 && alignment.second >= 0)
+        return zdxQuietLines{};
+    zdxQuietLines quiet{kAll, kAll};
+    const change_info& r = record;
+    switch (r.m_kind) {
+    case 0:
+        return quiet;
+    case 'c':
+        // A missing line of either side pads the other one.
+        quiet.first = std::min({r.m_first0, r.m_last0 + 1, LeastLine(r.m_lines0, r.m_count0)});
+        quiet.second = std::min({r.m_first1, r.m_last1 + 1, LeastLine(r.m_lines1, r.m_count1)});
+        return quiet;
+    case 'a':
+    case 'd':
+        quiet.first = std::min(r.m_first0, r.m_last0 + 1);
+        quiet.second = r.m_first1;
+        return quiet;
+    case 'g':
+        quiet.first = r.m_first0;
+        quiet.second = r.m_last1 + 1;
+        return quiet;
+    case 'f':
+        quiet.first = r.m_last0 + 1;
+        quiet.second = r.m_first1;
+        return quiet;
+    default:
+        quiet.first = r.m_last0 + 1;
+        return quiet;
     }
 }

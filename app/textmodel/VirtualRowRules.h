@@ -55,5 +55,16 @@ bool ConsumesLine(bool firstSide, const zdxRowSide& side);
 // Whether the walk, now at lines a and b, has passed the record.
 bool MoveResultToNext(const change_info& record, std::int64_t a, std::int64_t b);
 
+// The lines of the first and second side below which the record under a pair's
+// cursor and the pair's manual alignment give both sides a plain matching row
+// (kind 0, no letter) and the walk does not pass the record: the stretch before
+// a record can be laid out without asking the rules row by row.
+struct zdxQuietLines
+{
+    std::int64_t first = 0;
+    std::int64_t second = 0;
+};
+zdxQuietLines GetQuietLines(const change_info& record, const zdxPairAlignment& alignment);
+
 // Whether line is listed in a record's missing-line array.
 bool IsMissingLine(const std::int32_t* lines, std::int32_t count, std::int64_t line);

@@ -217,6 +217,33 @@ TEST_F(CompareWindowEditingTest, RowKeysPassARowWithoutALine)
     EXPECT_EQ(Shown(1, 2), "last liXne");
 }
 
+// Shift with a click on a row without a line extends the selection to the nearest line
+// boundary: the start of the line below it, or past every line the end of the last.
+TEST_F(CompareWindowEditingTest, AShiftClickOnARowWithoutALineExtendsToTheNextLine)
+{
+    struct Case
+    {
+        const char* label;
+        std::string first;
+        std::string second;
+        int paddingRow;
+        std::string selected;
+    } cases[] = {
+        {"between lines", "one\ntwo\n", "one\nnew\ntwo\n", 1, "ne\n"},
+        {"before the empty last line", "one\ntwo\n", "one\ntwo\nnew\n", 2, "ne\ntwo\n"},
+        {"after the last line", "one\ntwo", "one\ntwo\nnew", 2, "ne\ntwo"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Compared(c.first, c.second);
+        ASSERT_EQ(Shown(1, c.paddingRow), "");
+        ClickAt(1, 0, 1); // o|ne
+        ClickAt(1, c.paddingRow, 2, true);
+        Key(1, 'C', 0, true);
+        EXPECT_EQ(clipboard->text.ToStdString(wxConvUTF8), c.selected);
+    }
+}
+
 // Keys with Alt held are the menus': nothing is typed or deleted.
 TEST_F(CompareWindowEditingTest, KeysWithAltHeldLeaveTheTextAlone)
 {
@@ -337,6 +364,51 @@ TEST_F(CompareWindowEditingTest, ACrLfLineAmongLfLinesEditsAsItsOwnBytes)
     EXPECT_EQ(Shown(1, 1), "be");
     EXPECT_EQ(Shown(1, 2), "ta");
     EXPECT_EQ(SavedAs(1), "alpha\nbe\r\nta\r\ngamma\n");
+}
+
+// A pasted CR ends a line only where the file's reader ends lines at a lone CR (files
+// read in the Mac line-end family); in a CR LF file it stays inside its line. Either
+// way the pane then shows and saves, plainly or with CR LF line ends, what the same
+// file read afresh gives.
+TEST_F(CompareWindowEditingTest, APastedLoneCrSplitsLinesAsTheFileReadsBack)
+{
+    // Saving reads the pane again: the rows are read before, a save is the last step.
+    const auto rows = [this] {
+        std::vector<std::string> shown;
+        for (int row = 0; row < 4; ++row)
+            shown.push_back(Shown(1, row));
+        return shown;
+    };
+    const auto savedWithCrLf = [this](const std::string& label) {
+        stSaveFormat crlf;
+        crlf.lineEnd = LE_CRLF;
+        const std::string path = dir.File(label + "-crlf.txt");
+        window->SetSaveAsChooser(std::make_unique<ScriptedSaveAs>(path, crlf));
+        window->OnFileSaveAs(1);
+        EXPECT_TRUE(WaitForComparison());
+        return TempDir::ReadFile(path);
+    };
+    const auto pasteInto = [this](const std::string& file) {
+        Compared(file, "other\n");
+        clipboard->text = "x\ry";
+        clipboard->hasText = true;
+        ClickAt(1, 1, 1); // t|wo
+        Key(1, 'V', 0, true);
+    };
+    for (const std::string file : {"one\ntwo\nend\n", "one\r\ntwo\r\nend\r\n", "one\rtwo\rend\r"}) {
+        SCOPED_TRACE(testing::PrintToString(file));
+        std::string pasted = file;
+        pasted.insert(file.find("two") + 1, "x\ry");
+        Compared(pasted, "other\n");
+        const std::vector<std::string> readRows = rows();
+        const std::string readCrLf = savedWithCrLf("read");
+
+        pasteInto(file);
+        EXPECT_EQ(rows(), readRows);
+        EXPECT_EQ(savedWithCrLf("edited"), readCrLf);
+        pasteInto(file);
+        EXPECT_EQ(SavedAs(1), pasted);
+    }
 }
 
 // Without a clipboard given, the panes use the desktop's own.

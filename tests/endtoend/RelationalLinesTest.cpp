@@ -5,6 +5,8 @@
 // again.
 #include "RealPairTest.h"
 
+#include "services/change_info.h"
+#include "services/zdxResult.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textview/model/RelationBlocks.h"
 
@@ -243,3 +245,40 @@ INSTANTIATE_TEST_SUITE_P(RealPairs, RelationalMerges, ::testing::ValuesIn(kRealP
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Three files: whichever pair is active, each link pane joins a block to the rows on
+// which the middle pane shows the block's lines.
+TEST_F(EndToEnd, InRelationalLinesModeBothLinkPanesMeetTheRowsTheMiddlePaneShows)
+{
+    std::vector<std::string> paths;
+    for (const char* name : {"frame-new.cpp", "frame-old.cpp", "frame-theirs.cpp"})
+        paths.push_back(Put(name, Fixture(name)));
+    zdxSessionPage& page = Compared(paths);
+    ASSERT_TRUE(Run(page, kRelationalLines));
+    CTextModes& modes = *page.TextController();
+    for (const int clicked : {1, 3}) {
+        CListCtrlText3Ex& outer = *page.PaneView(clicked);
+        Click(outer, 40, outer.RowHeight() / 2);
+        ASSERT_EQ(modes.m_nActivePair, clicked == 1 ? 1 : 2);
+        for (const int pair : {1, 2}) {
+            SCOPED_TRACE("pane " + std::to_string(clicked) + " clicked, pair " +
+                         std::to_string(pair));
+            std::vector<change_info> records;
+            change_info record;
+            for (int n = 1; modes.GetPairResult(pair)->GetResultByNum(record, n); ++n)
+                if (record.m_kind != 0 && !record.IsIgnored())
+                    records.push_back(record);
+            const Blocks blocks = textview::VisibleRelationBlocks(modes, pair, 0, 0, 1 << 20);
+            ASSERT_EQ(blocks.size(), records.size());
+            ASSERT_FALSE(blocks.empty());
+            for (size_t b = 0; b < blocks.size(); ++b) {
+                // The middle file is pair 1's second side and pair 2's first.
+                const bool middleLines = records[b].m_kind != (pair == 1 ? 'd' : 'a');
+                const int lastRow = pair == 1 ? blocks[b].lastB : blocks[b].lastA;
+                const std::int64_t lastLine = pair == 1 ? records[b].m_last1 : records[b].m_last0;
+                if (middleLines)
+                    EXPECT_EQ(Row(page, 2, lastRow - 1).realLine, lastLine) << "block " << b + 1;
+            }
+        }
+    }
+}

@@ -1,12 +1,14 @@
 #include "files/FileTypeDetection.h"
 
 #include "files/FileExtensionTable.h"
+#include "platform/Process.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -50,7 +52,10 @@ TEST_P(ContentTest, ClassifiesTheSample)
 const ContentCase kContentCases[] = {
     // 1.6 % in single precision lies just above 1.6.
     {"LineFeedsAtThreshold", Sample(1000, 16, 0, 30, 0), 1},
-    {"LineFeedsBelowThreshold", Sample(1000, 15, 0, 30, 0), 2},
+    {"LineFeedsBelowThreshold", Sample(1000, 15, 0, 30, 1), 2},
+    {"LongLfLinesWithoutZeros", Sample(1000, 15, 0, 30, 0), 1},
+    {"OneLfLineWithoutZeros", Sample(1000, 1, 0, 0, 0), 1},
+    {"LfLinesWithAZero", Sample(1000, 1, 0, 0, 1), 2},
     {"SpacesNotAboveTwo", Sample(1000, 17, 0, 20, 1), 2},
     {"SpacesAboveTwo", Sample(1000, 17, 0, 21, 1), 1},
     {"PlainLetters", Sample(1000, 0, 0, 0, 0), 1},
@@ -272,3 +277,37 @@ TEST(IsCompressedTest, DiffersIgnoringCaseAgainstANonEmptyText)
 }
 
 } // namespace
+
+// A log of long LF lines, as programs here write them, is text to file(1) and to the
+// detection, which learns its extension as text; an executable stays binary.
+TEST(FileTypeOfRealFiles, LongLfLinesAreTextAndAnExecutableIsBinary)
+{
+    TempDir dir;
+    std::string log;
+    for (int i = 0; i < 400; ++i)
+        log += "2026-12-18 00:" + std::to_string(10 + i % 50) + ":07.512 INFO  [worker-" +
+               std::to_string(i % 8) + "] GET /api/v1/items?page=" + std::to_string(i) +
+               "&size=50 completed in " + std::to_string(3 + i % 97) + " ms, status=200\n";
+    const std::string path = dir.File("server.log");
+    TempDir::WriteFile(path, log);
+    FileExtensionTable table(dir.File("ZDExts32.exf"));
+    char self[4096] = {};
+    ASSERT_GT(::readlink("/proc/self/exe", self, sizeof self - 1), 0);
+    struct Case
+    {
+        std::string path;
+        bool text;
+    } cases[] = {{path, true}, {self, false}};
+    for (const Case& c : cases) {
+        const zdPlatform::ProcessOutput oracle =
+            zdPlatform::RunProcess({"/usr/bin/file", "-b", "-L", "--mime-type", c.path});
+        ASSERT_EQ(oracle.exitStatus, 0);
+        ASSERT_EQ(oracle.out.at(0).rfind("text/", 0) == 0, c.text) << oracle.out.at(0);
+        unsigned char type = 0;
+        ASSERT_TRUE(DetectFileType(table, wxString::FromUTF8(c.path), type, 0, 0, true));
+        EXPECT_EQ(type, c.text ? 1 : 2) << c.path;
+    }
+    unsigned short learnt = 0;
+    ASSERT_TRUE(table.LookUp("*.log", false, learnt));
+    EXPECT_EQ(learnt, 1);
+}

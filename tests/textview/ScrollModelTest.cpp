@@ -26,11 +26,11 @@ TEST(ScrollModel, RequestsStayWithinTheRows)
         {"line up at the top moves nothing", 0, R::LineUp, 1, 0, std::nullopt},
         {"wheel up near the top stops at 0", 2, R::LineUp, 3, 0, 0},
         {"page down", 10, R::PageDown, 1, 0, 20},
-        {"page down near the end", 85, R::PageDown, 1, 0, 89},
+        {"page down near the end", 85, R::PageDown, 1, 0, 90},
         {"page up", 15, R::PageUp, 1, 0, 5},
         {"page up near the top", 3, R::PageUp, 1, 0, 0},
         {"top", 40, R::Top, 1, 0, 0},
-        {"bottom", 0, R::Bottom, 1, 0, 89},
+        {"bottom", 0, R::Bottom, 1, 0, 90},
         {"two rows past the last page", 90, R::LineDown, 2, 0, 92},
         {"three rows past the last page", 90, R::LineDown, 3, 0, std::nullopt},
         {"thumb track", 0, R::ThumbTrack, 1, 42, 42},
@@ -62,6 +62,8 @@ TEST(ScrollModel, EnsureVisibleScrollsOnlyWhenItMust)
     };
     const Case cases[] = {
         {"visible", 10, 15, false, std::nullopt},
+        {"the last whole row", 10, 19, false, std::nullopt},
+        {"the partly shown row", 10, 20, false, 20},
         {"visible but not centred", 10, 12, true, 7},
         {"centred already", 10, 15, true, std::nullopt},
         {"below the page", 10, 40, false, 40},

@@ -273,16 +273,16 @@ TEST_F(TextPanesTest, TheMapStripShowsThePairsRowsAndFollowsThePanes)
     EXPECT_EQ(top, PaneView(2).GetTopRow());
 
     // Its own bar scrolls the strip alone, a page of its rows at a time (the last
-    // page of its 401 rows starts at 300).
+    // page of its 401 rows starts at 301, with the last row shown).
     paint(); // the strip has followed the panes' move
     const int before = strip->TopRow();
     wxScrollWinEvent page(wxEVT_SCROLLWIN_PAGEDOWN, 0, wxVERTICAL);
     page.SetEventObject(strip);
     strip->GetEventHandler()->ProcessEvent(page);
-    EXPECT_EQ(std::min(before + 100, 300), strip->TopRow());
+    EXPECT_EQ(std::min(before + 100, 301), strip->TopRow());
     EXPECT_EQ(top, PaneView(1).GetTopRow());
     paint();
-    EXPECT_EQ(std::min(before + 100, 300), strip->TopRow()) << "painting keeps it";
+    EXPECT_EQ(std::min(before + 100, 301), strip->TopRow()) << "painting keeps it";
 }
 
 // Records the context menus the panes ask for.
@@ -443,6 +443,40 @@ TEST_F(TextPanesTest, ScrollingOnePaneMovesTheOthersAndTheMap)
     const int row = textview::MapRowAtY(y, rows, map12->GetClientSize().y);
     EXPECT_EQ(row - page / 2, one.GetTopRow());
     EXPECT_EQ(one.GetTopRow(), two.GetTopRow());
+}
+
+// Paging to the end of a file, by key or by the scroll bar, shows its last row whole.
+TEST_F(TextPanesTest, PagingDownShowsTheLastRowWhole)
+{
+    const std::string text = NumberedLines(100, 0);
+    Show(text.c_str(), text.c_str());
+    CListCtrlText3Ex& view = PaneView(1);
+    const int count = view.GetItemCount();
+    const auto wholeRow = [&view](int row) {
+        return view.GetTopRow() <= row &&
+               (row - view.GetTopRow() + 1) * view.RowHeight() <= view.GetClientSize().y;
+    };
+    ASSERT_GT(count, 3 * view.GetVisibleRowCount());
+    Click(view, 50, 1);
+    for (int press = 0; press < count && view.GetSelectedRows() != std::vector<int>{count - 1};
+         ++press) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = WXK_PAGEDOWN;
+        view.GetEventHandler()->ProcessEvent(key);
+        ASSERT_EQ(1u, view.GetSelectedRows().size());
+        EXPECT_TRUE(wholeRow(view.GetSelectedRows().front())) << "press " << press;
+    }
+    EXPECT_EQ(std::vector<int>{count - 1}, view.GetSelectedRows());
+
+    for (const wxEventType request : {wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_BOTTOM}) {
+        PostScroll(view, wxEVT_SCROLLWIN_TOP);
+        for (int top = -1; top != view.GetTopRow();) {
+            top = view.GetTopRow();
+            PostScroll(view, request);
+        }
+        EXPECT_TRUE(wholeRow(count - 1)) << request;
+        EXPECT_EQ(count - view.GetVisibleRowCount(), view.GetTopRow()) << request;
+    }
 }
 
 TEST_F(TextPanesTest, ClicksSelectRowsAsExpected)

@@ -6,6 +6,7 @@
 #include "textcompare/CTextModes.h"
 #include "textcompare/RelationalScroll.h"
 #include "textcompare/zdxTextModesHost.h"
+#include "textview/model/RowContent.h"
 
 #include <algorithm>
 #include <set>
@@ -71,6 +72,55 @@ int BlockInView(CMainTextWrapper& access, unsigned char slot, int top, int rowsP
     return found;
 }
 
+// Pane 2 shows the middle file through the active pair's slot; the other pair's slot
+// holds the same lines with padding of its own. Rows (from 1) of one slot convert to
+// the other's by the line they show; a padding row goes to the row of the line after
+// it, or as the end of a range to the row before that.
+class MiddleRows
+{
+public:
+    MiddleRows(CTextModes& modes, int pair)
+        : m_access(*modes.m_pTextWrapper), m_pairSlot(pair == 1 ? 1 : 2)
+    {
+        const int shown = SlotOfPane(modes, 2);
+        m_shownSlot = shown == 1 || shown == 2 ? static_cast<unsigned char>(shown) : m_pairSlot;
+    }
+    int ToShown(int row, bool end) const { return Convert(m_pairSlot, m_shownSlot, row, end); }
+    // A top row, from 0.
+    int TopToPair(int top) const { return Convert(m_shownSlot, m_pairSlot, top + 1, false) - 1; }
+
+private:
+    int Convert(unsigned char from, unsigned char to, int row, bool end) const
+    {
+        if (from == to || row < 1)
+            return row;
+        const int count = m_access.GetAllCount(from);
+        for (int at = row; at <= count; ++at) {
+            if (const int line = m_access.GetRealLineNum(from, at); line > 0)
+                return m_access.GetVirtualLineNum(to, line) - (end && at > row ? 1 : 0);
+        }
+        return std::max(m_access.GetAllCount(to) + row - count, 1);
+    }
+
+    CMainTextWrapper& m_access;
+    unsigned char m_pairSlot;
+    unsigned char m_shownSlot;
+};
+
+// A block's rows as the panes show them.
+BlockRows ShownRowsOfBlock(CMainTextWrapper& access, int pair, const MiddleRows& middle,
+                           const change_info& block)
+{
+    BlockRows rows = RowsOfBlock(access, pair == 1 ? 0 : 2, pair == 1 ? 1 : 3, block);
+    int& first = pair == 1 ? rows.firstB : rows.firstA;
+    int& last = pair == 1 ? rows.lastB : rows.lastA;
+    // A side without lines keeps its place just after its last row.
+    const bool empty = first > last;
+    last = middle.ToShown(last, true);
+    first = empty ? last + 1 : middle.ToShown(first, false);
+    return rows;
+}
+
 } // namespace
 
 std::vector<BlockRows> VisibleRelationBlocks(CTextModes& modes, int pair, int topA, int topB,
@@ -89,14 +139,15 @@ std::vector<BlockRows> VisibleRelationBlocks(CTextModes& modes, int pair, int to
         return blocks;
     const auto slotA = static_cast<unsigned char>(pair == 1 ? 0 : 2);
     const auto slotB = static_cast<unsigned char>(pair == 1 ? 1 : 3);
+    const MiddleRows middle(modes, pair);
     std::set<int> numbers;
-    BlocksOnRows(*access, slotA, topA, count, numbers);
-    BlocksOnRows(*access, slotB, topB, count, numbers);
+    BlocksOnRows(*access, slotA, pair == 2 ? middle.TopToPair(topA) : topA, count, numbers);
+    BlocksOnRows(*access, slotB, pair == 1 ? middle.TopToPair(topB) : topB, count, numbers);
     for (int number : numbers) {
         change_info block;
         if (!result->GetResultByNum(block, number) || block.m_kind == 0 || block.IsIgnored())
             continue;
-        blocks.push_back(RowsOfBlock(*access, slotA, slotB, block));
+        blocks.push_back(ShownRowsOfBlock(*access, pair, middle, block));
     }
     return blocks;
 }
@@ -112,13 +163,18 @@ std::optional<int> RelationalPartnerTop(CTextModes& modes, int pair, bool sideB,
     const auto slotA = static_cast<unsigned char>(pair == 1 ? 0 : 2);
     const auto slotB = static_cast<unsigned char>(pair == 1 ? 1 : 3);
     const unsigned char slot = sideB ? slotB : slotA;
+    // The block in view is looked up on the pair's own rows; its level is kept on the
+    // rows the panes show.
+    const MiddleRows middle(modes, pair);
+    const bool movedIsMiddle = (pair == 1) == sideB;
     // Without a block in view (the rows after the last one) the partner moves as far
     // as the pane, keeping the last block's level.
-    const int number = BlockInView(*access, slot, top, rowsPerPage);
+    const int number =
+        BlockInView(*access, slot, movedIsMiddle ? middle.TopToPair(top) : top, rowsPerPage);
     change_info block;
     if (number <= 0 || !result->GetResultByNum(block, number))
         return std::max(partnerTop + step, 0);
-    const BlockRows rows = RowsOfBlock(*access, slotA, slotB, block);
+    const BlockRows rows = ShownRowsOfBlock(*access, pair, middle, block);
     stRelationalBlock level;
     level.a1 = rows.firstA;
     level.a2 = rows.lastA;

@@ -27,9 +27,9 @@ std::optional<int> ScrollTarget(const VScrollState& s, ScrollRequest request, in
         target = s.top + std::max(1, step);
         break;
     case ScrollRequest::PageDown:
-        target = s.top + rowsPerPage;
-        if (target > s.rowCount + 1 - s.page)
-            target = s.rowCount - s.page;
+        // The page record counts the partly shown row below the whole ones: the last
+        // page starts one row further on, so that the last row is shown whole.
+        target = std::min(s.top + rowsPerPage, s.rowCount + 1 - s.page);
         break;
     case ScrollRequest::PageUp:
         target = std::max(0, s.top - rowsPerPage);
@@ -39,7 +39,7 @@ std::optional<int> ScrollTarget(const VScrollState& s, ScrollRequest request, in
         checkLow = false;
         break;
     case ScrollRequest::Bottom:
-        target = s.page > 1 ? s.rowCount - s.page : s.rowCount;
+        target = s.page > 1 ? s.rowCount + 1 - s.page : s.rowCount;
         break;
     case ScrollRequest::ThumbTrack:
     case ScrollRequest::ThumbRelease:
@@ -66,7 +66,8 @@ std::optional<int> EnsureVisibleTop(const VScrollState& s, int row, bool centre,
         return std::nullopt;
     const int half = centre ? rowsPerPage / 2 : 0;
     const int top = s.trackedTop;
-    if (top <= row && row <= top + rowsPerPage && (!centre || row == top + half))
+    // Row top + rowsPerPage is the partly shown one.
+    if (top <= row && row < top + rowsPerPage && (!centre || row == top + half))
         return std::nullopt;
     if (row - half == top)
         return std::nullopt;
