@@ -31,6 +31,25 @@ bool BodyBeforeLineEnd(const char* text, std::size_t length, std::size_t& body)
     return !std::memchr(text, '\r', body) && !std::memchr(text, '\n', body);
 }
 
+// Whether text holds count bytes that the other line shares and then only CR and LF
+// bytes, with no character that starts in the last five of those bytes (a malformed
+// one could take in the line end's bytes): two such lines whose first count bytes
+// are the same have the same compared bytes when only line terminators are ignored.
+bool CountThenLineEnd(const char* text, std::size_t length, std::size_t count)
+{
+    if (count > length)
+        return false;
+    for (std::size_t at = count; at < length; ++at) {
+        if (text[at] != '\r' && text[at] != '\n')
+            return false;
+    }
+    for (std::size_t at = count > 5 ? count - 5 : 0; at < count; ++at) {
+        if (static_cast<unsigned char>(text[at]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 template <typename Sink>
@@ -196,6 +215,12 @@ bool CDiffLineFilter::GetTextCompareIgnore(const char* textA, const char* textB,
         return false;
     if (m_plain && !crOnlyA && !crOnlyB)
         return lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
+    // The compared bytes of most lines are their bytes before the line end: equal
+    // counts and equal bytes up to there decide it without looking for a CR or LF
+    // inside either line.
+    if (m_terminatorsOnly && CountThenLineEnd(textA, lengthA, hashedA) &&
+        CountThenLineEnd(textB, lengthB, hashedB) && std::memcmp(textA, textB, hashedA) == 0)
+        return true;
     std::size_t bodyA = 0;
     std::size_t bodyB = 0;
     if (m_terminatorsOnly && BodyBeforeLineEnd(textA, lengthA, bodyA) &&

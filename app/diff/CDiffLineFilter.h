@@ -39,7 +39,8 @@ public:
     // Whether the compared bytes are empty or only CR and LF bytes.
     bool IsBlank(const char* text, std::size_t length, bool crOnly) const;
 
-    // Two lines equal under the options; the hashed counts reject cheaply.
+    // Two lines equal under the options; hashedA and hashedB are the counts Hash
+    // gave them, which reject cheaply and, with line ends ignored, accept most lines.
     bool GetTextCompareIgnore(const char* textA, const char* textB, std::uint64_t hashedA,
                               std::uint64_t hashedB, std::size_t lengthA, std::size_t lengthB,
                               bool crOnlyA, bool crOnlyB);

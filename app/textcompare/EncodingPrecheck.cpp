@@ -7,6 +7,7 @@
 #include "textmodel/LineTableArena.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -135,8 +136,15 @@ int EncodingPrecheck::Detect(const wxString& path, const unsigned char* bytes, s
 
 void EncodingPrecheck::KeepTablesAhead(const unsigned char* bytes, std::uint64_t length)
 {
+    std::uint64_t lines = 1;
+    const unsigned char* end = bytes + length;
+    for (const unsigned char* at = bytes; at < end; ++lines) {
+        at = static_cast<const unsigned char*>(std::memchr(at, '\n', std::size_t(end - at)));
+        if (!at)
+            break;
+        ++at;
+    }
     // A line takes its item and its text with a closing zero byte.
-    const auto lines = static_cast<std::uint64_t>(std::count(bytes, bytes + length, '\n')) + 1;
     LineTableArena::KeepBlocksAhead(length + lines * (sizeof(LineTableItem) + 1));
 }
 

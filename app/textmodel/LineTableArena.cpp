@@ -260,7 +260,12 @@ void LineItemRelease::operator()(LineTableItem* item)
 void LineTableArena::KeepBlocksAhead(std::uint64_t bytes)
 {
     const std::uint64_t wanted = (bytes + kBlockSize - kHeader - 1) / (kBlockSize - kHeader);
+    // Once tables take blocks the decoding has begun: blocks made after that would
+    // only stay kept beside the ones it made itself.
+    const std::size_t live = g_liveBlocks.load(std::memory_order_relaxed);
     for (std::uint64_t made = 0; made < wanted; ++made) {
+        if (g_liveBlocks.load(std::memory_order_relaxed) > live)
+            return;
         {
             KeptBlocks& kept = Kept();
             std::lock_guard<std::mutex> hold(kept.lock);

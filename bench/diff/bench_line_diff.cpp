@@ -1,5 +1,6 @@
 // The line difference engine on generated files: 1,000,000 lines with 0.1 %, 1 %
-// and 10 % of the lines changed, and 100,000 lines that share nothing; 200,000
+// and 10 % of the lines changed (1 % also with line ends ignored, as new sessions
+// compare), and 100,000 lines that share nothing; 200,000
 // source-like lines with 1 % edited, and this program's own sources. The tables
 // are decoded once; each iteration runs the engine only. In the same run GNU diff
 // (/usr/bin/diff) compares the same files, and the counters give the ratios of
@@ -141,9 +142,11 @@ struct LoadedCase
 };
 
 // Runs the engine on the files written last; big: the engine's peak is reported.
-void RunLineDiff(benchmark::State& state, bool big)
+// lineEndsIgnored: the options new sessions compare with.
+void RunLineDiff(benchmark::State& state, bool big, bool lineEndsIgnored = false)
 {
     auto loaded = std::make_unique<LoadedCase>();
+    loaded->host.options.m_ignoreLineTerminators = lineEndsIgnored ? 1 : 0;
     loaded->loaded = LoadLineTable(loaded->host, loaded->store, 0, Files().path + "/a.txt") &&
                      LoadLineTable(loaded->host, loaded->store, 1, Files().path + "/b.txt");
     if (!loaded->loaded) {
@@ -205,6 +208,12 @@ void LineDiff(benchmark::State& state, long lines, double rate)
     RunLineDiff(state, lines >= 1000000);
 }
 
+void LineEndsIgnored(benchmark::State& state, long lines, double rate)
+{
+    WriteFiles(lines, rate, RandomLine);
+    RunLineDiff(state, lines >= 1000000, true);
+}
+
 void SourceLike(benchmark::State& state, long lines, double rate)
 {
     WriteFiles(lines, rate, SourceLine);
@@ -221,6 +230,9 @@ BENCHMARK_CAPTURE(LineDiff, lines1M_changed0_1pct, 1000000, 0.001)->Unit(benchma
 BENCHMARK_CAPTURE(LineDiff, lines1M_changed1pct, 1000000, 0.01)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LineDiff, lines1M_changed10pct, 1000000, 0.1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LineDiff, lines100k_disjoint, 100000, -1.0)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(LineEndsIgnored, lines1M_changed1pct, 1000000, 0.01)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(SourceLike, lines200k_changed1pct, 200000, 0.01)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sources)->Unit(benchmark::kMillisecond);

@@ -118,6 +118,47 @@ TEST(CDiffLineFilter, IgnoringLineEndsReadsTheTextBeforeTheEndAsTheWalkDoes)
     }
 }
 
+// Lines that share their bytes before their line ends are equal with line ends
+// ignored, unless a malformed character before the end takes the line end's bytes in:
+// then those bytes are compared too, as the walk over the bytes has it.
+TEST(CDiffLineFilter, IgnoringLineEndsComparesMalformedEndsByTheirBytes)
+{
+    stTMSIgnoreOptions options;
+    options.m_ignoreLineTerminators = 1;
+    CDiffLineFilter ends(options, nullptr);
+    const struct
+    {
+        std::string a;
+        std::string b;
+        bool crOnlyA;
+        bool equal;
+    } cases[] = {
+        {"text\n", "text\r\n", false, true},
+        {"text\r\n\n", "text\r", true, true},
+        {"caf\xC3\xA9\n", "caf\xC3\xA9\r\n", false, true},
+        {"a\rb\n", "ab\n", false, true},
+        {"text\n", "texT\n", false, false},
+        // A three-byte lead before the end takes in the CR or LF after it.
+        {"p\n\xE2\r", "p\n\xE2\n", false, false},
+        {"p\nabcd\xE2\r", "p\nabcd\xE2\n", false, false},
+    };
+    for (const auto& c : cases) {
+        std::uint64_t hashedA = 0, hashedB = 0;
+        const std::uint32_t hashA = ends.Hash(c.a.data(), c.a.size(), c.crOnlyA, hashedA);
+        const std::uint32_t hashB = ends.Hash(c.b.data(), c.b.size(), false, hashedB);
+        std::string filteredA, filteredB;
+        ends.Filter(c.a.data(), c.a.size(), c.crOnlyA, filteredA);
+        ends.Filter(c.b.data(), c.b.size(), false, filteredB);
+        EXPECT_EQ(filteredA == filteredB, c.equal) << c.a << " against " << c.b;
+        EXPECT_EQ(ends.GetTextCompareIgnore(c.a.data(), c.b.data(), hashedA, hashedB, c.a.size(),
+                                            c.b.size(), c.crOnlyA, false),
+                  c.equal)
+            << c.a << " against " << c.b;
+        if (c.equal)
+            EXPECT_EQ(hashA, hashB) << c.a << " against " << c.b;
+    }
+}
+
 // Characters whose lower-case form is shorter compare as that form: the old
 // filter kept the character's size and compared the zero padding after it.
 TEST(CDiffLineFilter, IgnoringCaseComparesShorterLowerCaseForms)
