@@ -110,7 +110,6 @@ bool ZandolinXApp::OnInit()
     const bool retina = orvThemes::isRetinaDisplayAttached();
     SetBuiltInBitmapsHighResolution(retina);
     Log(wxString("Checking for retina display: ") + (retina ? "detected" : "N/A"));
-    ClearTempFiles();
     wxInitAllImageHandlers();
     orvThemes::ThemeStartup::Prepare();
     LanguageInitStep();
@@ -121,9 +120,9 @@ bool ZandolinXApp::OnInit()
     orvThemes::ThemeStartup::LoadThemes();
 
     wxString profile;
-    m_mainFrame = ZandolinXFrame::GetInstance(
-        true, m_bFirstRun, GetRunProfileData(&profile),
-        [this](ZandolinXFrame& frame) { StartCommandLineSession(frame); });
+    m_mainFrame =
+        ZandolinXFrame::GetInstance(true, m_bFirstRun, GetRunProfileData(&profile),
+                                    [this](ZandolinXFrame& frame) { OnSessionsOpened(frame); });
     if (!m_mainFrame)
         return false;
     SetTopWindow(m_mainFrame);
@@ -167,9 +166,16 @@ bool ZandolinXApp::CheckForPrerequisites()
             std::exit(1);
         }
     }
+    return true;
+}
+
+// The command and menu files are brought up to date before the menus and toolbars
+// read them.
+void ZandolinXApp::UpdateCommandFiles()
+{
+    zdConfig* settings = zdConfig::Instance();
     UpdateCommandsXMLFile(*settings);
     UpdateMenuConfigXMLFile(*settings);
-    return true;
 }
 
 void ZandolinXApp::InitGlobalSettings()
@@ -194,6 +200,15 @@ void ZandolinXApp::LoadDefaultFileExtensions()
     settings->m_binaryFileExtensions.clear();
     for (const wchar_t* entry : kBinaryExtensions)
         settings->m_binaryFileExtensions.Add(entry);
+}
+
+// The command line's comparison starts first; what it does not need follows while
+// it runs, before the rest of the main window is built.
+void ZandolinXApp::OnSessionsOpened(ZandolinXFrame& frame)
+{
+    StartCommandLineSession(frame);
+    ClearTempFiles();
+    UpdateCommandFiles();
 }
 
 // The command line's session, compared while the rest of the main window is built.

@@ -48,7 +48,9 @@ private:
     bool CheckForPrerequisites();
     void InitGlobalSettings();
     void LoadDefaultFileExtensions();
+    void OnSessionsOpened(ZandolinXFrame& frame);
     void StartCommandLineSession(ZandolinXFrame& frame);
+    void UpdateCommandFiles();
     void InitStartupSession();
     void WatchForFirstIdle();
     void OnFirstIdle(wxIdleEvent& event);

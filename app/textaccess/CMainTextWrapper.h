@@ -123,6 +123,7 @@ public:
     LineTableItem* GetLineTable(unsigned char slot) const;
     LineTableItem* GetLineItem(unsigned char slot, unsigned n) const;
     const stVirtRow* GetVirtRow(unsigned char slot, int row) const;
+    LineTableItem* GetVirtRowItem(unsigned char slot, int row) const;
 
     // --- comparing
     // Compares the real lines of slot A with those of slot B into the change list with

@@ -160,3 +160,8 @@ const stVirtRow* CMainTextWrapper::GetVirtRow(unsigned char slot, int row) const
 {
     return ReadyMemory() ? m_pWrapper->GetVirtRow(slot, row) : nullptr;
 }
+
+LineTableItem* CMainTextWrapper::GetVirtRowItem(unsigned char slot, int row) const
+{
+    return ReadyMemory() ? m_pWrapper->GetVirtRowItem(slot, row) : nullptr;
+}

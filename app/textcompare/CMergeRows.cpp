@@ -57,8 +57,8 @@ char CMergeRows::GetLetter(int slot, int row) const
         return GetRealLineNum(slot, row) > 0
                    ? m_large->GetSymb(static_cast<unsigned char>(slot), row, 0)
                    : 0;
-    const stVirtRow* virtualRow = m_memory->GetVirtRow(slot, row);
-    return virtualRow && virtualRow->item ? virtualRow->item->symbol : 0;
+    const LineTableItem* item = m_memory->GetVirtRowItem(slot, row);
+    return item ? item->symbol : 0;
 }
 
 bool CMergeRows::IsRelationLinesMode() const

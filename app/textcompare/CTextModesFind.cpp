@@ -4,6 +4,7 @@
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textcompare/zdxTextPaneList.h"
+#include "textmodel/LineTableItem.h"
 #include "textmodel/stVirtRow.h"
 
 #include <cwctype>
@@ -156,12 +157,13 @@ int CTextModes::FindNext(const wxString& text, bool matchCase, bool wholeWord, b
     for (int r = u; downward ? r < limit : r >= limit; r += downward ? 1 : -1) {
         if (r >= rows)
             continue;
-        const stVirtRow* row = m_pTextWrapper->GetVirtRow(slot, VirtualRowOfListRow(slot, r));
+        const int virtualRow = VirtualRowOfListRow(slot, r);
+        const stVirtRow* row = m_pTextWrapper->GetVirtRow(slot, virtualRow);
         if (!row || row->kind > 1 || row->line <= 0)
             continue;
+        const LineTableItem* laidOut = m_pTextWrapper->GetVirtRowItem(slot, virtualRow);
         const LineTableItem* item =
-            row->item ? row->item
-                      : m_pTextWrapper->GetLineItem(slot, static_cast<unsigned>(row->line));
+            laidOut ? laidOut : m_pTextWrapper->GetLineItem(slot, static_cast<unsigned>(row->line));
         if (!item || !item->text)
             continue;
         wxString line = wxString::FromUTF8(item->text, item->length);

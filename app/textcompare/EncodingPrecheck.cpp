@@ -3,8 +3,11 @@
 #include "files/MapFileSupport.h"
 #include "files/zdxMapFile.h"
 #include "textmodel/CTextFormatDetector.h"
+#include "textmodel/LargeMode.h"
+#include "textmodel/LineTableArena.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -83,43 +86,66 @@ void EncodingPrecheck::Start(const std::vector<wxString>& paths, int compareMode
             m_checks.push_back(check);
         }
     }
+    // Fresh memory for the files' line tables is made ready too, unless taking it
+    // could change which store the comparison chooses.
+    std::uint64_t sizes[3] = {};
+    for (std::size_t index = 0; index < m_checks.size() && index < 3; ++index)
+        sizes[index] = static_cast<std::uint64_t>(m_checks[index].identity.size);
+    const bool keepAhead = SizesFitInMemory(sizes, LineTableArena::KeptBytesBound());
     // The list stays as it is from here on: each thread owns its entry's result.
     for (std::size_t index = 0; index < m_checks.size(); ++index)
-        m_threads.emplace_back([this, index, compareMode, path = m_checks[index].path.Clone(),
-                                identity = m_checks[index].identity] {
-            std::optional<int> encoding;
-            try {
-                encoding = Judge(path, identity, compareMode);
-            } catch (...) {
-                encoding.reset();
-            }
-            Finish(index, encoding);
-        });
+        m_threads.emplace_back(&EncodingPrecheck::Run, this, index, m_checks[index].path.Clone(),
+                               m_checks[index].identity, compareMode, keepAhead);
 }
 
-std::optional<int> EncodingPrecheck::Judge(const wxString& path, const Identity& identity,
-                                           int compareMode)
+void EncodingPrecheck::Run(std::size_t index, const wxString& path, const Identity& identity,
+                           int compareMode, bool keepAhead)
 {
     TextModeOwner owner(compareMode);
     zdxMapFile map(&owner, path.wc_str());
-    if (map.Map(false) != 1)
-        return std::nullopt;
-    std::uint64_t size = 0;
     std::uint64_t length = 0;
-    const unsigned char* bytes = map.GetBuffer(&size, nullptr, &length);
-    // An empty file is left to the load, as is one that changes while it is judged.
-    if (!bytes)
-        return std::nullopt;
+    const unsigned char* bytes = nullptr;
+    std::optional<int> encoding;
+    try {
+        std::uint64_t size = 0;
+        if (map.Map(false) == 1)
+            bytes = map.GetBuffer(&size, nullptr, &length);
+        // An empty file is left to the load, as is one that changes while it is judged.
+        if (bytes)
+            encoding = Detect(path, bytes, size, length);
+        struct stat after;
+        if (!zdxMapFileSupport::GetFileAttributes(path, after) || Identity::Of(after) != identity)
+            encoding.reset();
+    } catch (...) {
+        encoding.reset();
+    }
+    Finish(index, encoding);
+    if (keepAhead && encoding)
+        KeepTablesAhead(bytes, length);
+}
+
+int EncodingPrecheck::Detect(const wxString& path, const unsigned char* bytes, std::uint64_t size,
+                             std::uint64_t length)
+{
     CTextFormatDetector detector;
     detector.m_pBuffer = bytes;
     detector.m_nSize = size;
     detector.m_nAvailable = length;
-    const int encoding = detector.DetectFile(CTextFormatDetector::kTextLimit, path);
-    map.Unmap();
-    struct stat after;
-    if (!zdxMapFileSupport::GetFileAttributes(path, after) || Identity::Of(after) != identity)
-        return std::nullopt;
-    return encoding;
+    return detector.DetectFile(CTextFormatDetector::kTextLimit, path);
+}
+
+void EncodingPrecheck::KeepTablesAhead(const unsigned char* bytes, std::uint64_t length)
+{
+    std::uint64_t lines = 1;
+    const unsigned char* end = bytes + length;
+    for (const unsigned char* at = bytes; at < end; ++lines) {
+        at = static_cast<const unsigned char*>(std::memchr(at, '\n', std::size_t(end - at)));
+        if (!at)
+            break;
+        ++at;
+    }
+    // A line takes its item and its text with a closing zero byte.
+    LineTableArena::KeepBlocksAhead(length + lines * (sizeof(LineTableItem) + 1));
 }
 
 void EncodingPrecheck::Finish(std::size_t index, std::optional<int> encoding)

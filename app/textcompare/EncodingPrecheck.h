@@ -1,10 +1,12 @@
 // The encodings of the files named on the command line, judged on threads of their
 // own while the windows are built, so the first comparison does not wait for a scan
-// of every byte on the main thread. A pane loading one of these files takes the
-// answer once, when the file is still the one that was judged; any other load judges
-// its file itself. Threads: Start on one thread, Take from any; m_mutex guards
-// m_checks, and each check's thread writes only its own entry. Take waits for a
-// check that reads at most a file the comparison maps whole.
+// of every byte on the main thread; the same threads then make the memory of the
+// files' line tables resident, so the decoding does not wait for the system to zero
+// it. A pane loading one of these files takes the answer once, when the file is still
+// the one that was judged; any other load judges its file itself. Threads: Start on
+// one thread, Take from any; m_mutex guards m_checks, and each check's thread writes
+// only its own entry. Take waits for a check that reads at most a file the comparison
+// maps whole.
 #pragma once
 
 #include <wx/string.h>
@@ -60,8 +62,12 @@ private:
         std::optional<int> encoding;
     };
 
-    static std::optional<int> Judge(const wxString& path, const Identity& identity,
-                                    int compareMode);
+    // One file's check, on a thread of its own.
+    void Run(std::size_t index, const wxString& path, const Identity& identity, int compareMode,
+             bool keepAhead);
+    static int Detect(const wxString& path, const unsigned char* bytes, std::uint64_t size,
+                      std::uint64_t length);
+    static void KeepTablesAhead(const unsigned char* bytes, std::uint64_t length);
     void Finish(std::size_t index, std::optional<int> encoding);
 
     std::mutex m_mutex;

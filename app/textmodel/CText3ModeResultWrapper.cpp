@@ -80,6 +80,7 @@ unsigned CText3ModeResultWrapper::UpdateRealLineCount(int s)
 
 void CText3ModeResultWrapper::RebuildLineIndex(int s)
 {
+    KeepRowItems(s, false);
     ScanTable(s, true, nullptr);
 }
 
@@ -92,7 +93,29 @@ LineTableItem* CText3ModeResultWrapper::GetLineItem(int s, unsigned n) const
 
 void CText3ModeResultWrapper::FreeIndex(int s)
 {
+    KeepRowItems(s, false);
     std::vector<LineTableItem*>().swap(m_pLineIndex[s]);
+}
+
+std::vector<LineTableItem*>& CText3ModeResultWrapper::RowItems(int s)
+{
+    return m_bRowItemsApart[s] ? m_rowItems[s] : m_pLineIndex[s];
+}
+
+const std::vector<LineTableItem*>& CText3ModeResultWrapper::RowItems(int s) const
+{
+    return m_bRowItemsApart[s] ? m_rowItems[s] : m_pLineIndex[s];
+}
+
+void CText3ModeResultWrapper::KeepRowItems(int s, bool copy)
+{
+    if (m_bRowItemsApart[s] || m_nVirtCount[s] == 0)
+        return;
+    if (copy)
+        m_rowItems[s] = m_pLineIndex[s];
+    else
+        m_rowItems[s] = std::move(m_pLineIndex[s]);
+    m_bRowItemsApart[s] = true;
 }
 
 unsigned CText3ModeResultWrapper::LineNumberOf(int s, const LineTableItem* item) const
@@ -262,6 +285,9 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(int s, unsigned line
         ForgetRow(Mirror(s), victim);
         FreeLineTableItems(victim, Mirror(s));
         std::vector<LineTableItem*>& index = m_pLineIndex[Mirror(s)];
+        // The entry may be another line's: the rows keep theirs.
+        if (line + 1 < index.size() && index[line + 1] && index[line + 1] != victim)
+            KeepRowItems(Mirror(s), true);
         if (line + 1 < index.size())
             index[line + 1] = nullptr;
     }

@@ -5,8 +5,9 @@
 // the panes show, laid out from the change lists of a comparison with the counts and
 // maps of the show modes (CText3ModeResultWrapperRows/Maps/Lite.cpp).
 //
-// Each slot is written by one thread at a time (its decoding worker, or the thread
-// that runs the comparison while the user interface waits); there is no lock.
+// Each slot is written by one thread at a time (its decoding worker, the thread
+// that runs the comparison while the user interface waits, or the thread a layout
+// gives the slot while the caller waits for it); there is no lock.
 #pragma once
 
 #include "textmodel/LineTableItem.h"
@@ -49,7 +50,8 @@ public:
     unsigned UpdateRealLineCount(int s);
     // The item of real line n (0 the head), through the line index.
     LineTableItem* GetLineItem(int s, unsigned n) const;
-    // The index by line number; the row layout rebuilds it with the rows.
+    // The index by line number; the row layout rebuilds it with the rows. Rebuilt
+    // while rows stand (after an edit), the rows keep the index they were laid out by.
     void RebuildLineIndex(int s);
 
     void AddItemToLineTable(int s, LineTableItem* item, LineTableItem*& tail);
@@ -100,6 +102,9 @@ public:
                                    unsigned* lineOut, int* isLast) const;
     // The row of slot s as laid out (rows from 1); null outside the rows.
     const stVirtRow* GetVirtRow(int s, std::int64_t r) const;
+    // The item of the line row r showed when laid out; null for a padding row, outside
+    // the rows, or once that line is deleted.
+    LineTableItem* GetVirtRowItem(int s, std::int64_t r) const;
     void CreateVirtToRealTable(int s, std::int64_t capacity);
     // Drops the rows and maps of slot s (every slot for -1), with deleteLines its table.
     void ResetMaps(int s, bool deleteLines);
@@ -148,6 +153,8 @@ private:
     // One walk over the table of slot s: with index its line index rebuilt, with
     // measure its longest line measured.
     void ScanTable(int s, bool index, const LongestLineRule* measure);
+    // No longest line yet, and a head item as a layout expects it.
+    void ResetLongestLine(int s);
     void SetLongestLine(int s, const char* text, int length, const LongestLineRule& measure);
     void FillLineTableNew(zdxResult* pair1, zdxResult* pair2, int& identical);
     int FillLineTableNewLite(unsigned extra);
@@ -174,6 +181,11 @@ private:
     bool Mirrored(int s) const { return m_b3Way && (s == 1 || s == 2); }
     unsigned LineNumberOf(int s, const LineTableItem* item) const;
     void FreeIndex(int s);
+    // The index the rows of s were laid out by.
+    std::vector<LineTableItem*>& RowItems(int s);
+    const std::vector<LineTableItem*>& RowItems(int s) const;
+    // The rows of s get an index of their own before the line index changes under them.
+    void KeepRowItems(int s, bool copy);
     bool RemoveAfter(int s, unsigned line, LineTableItem* before);
     int DecodeInto(unsigned char s, CTextFile& file);
     void FinishDecoding(unsigned char s, LineTableItem* tail, std::uint32_t count);
@@ -182,6 +194,11 @@ private:
     int m_b3Way;
     LineTableItem* m_pLineTable[kSlots] = {};
     std::vector<LineTableItem*> m_pLineIndex[kSlots];
+    // The line index as the last layout of a slot found it, kept apart (m_bRowItemsApart)
+    // once the line index has changed while the rows stood; until then the line index
+    // itself gives the rows' items.
+    std::vector<LineTableItem*> m_rowItems[kSlots];
+    bool m_bRowItemsApart[kSlots] = {};
     std::uint32_t m_nRealCount[kSlots] = {};
 
     // Rows of each slot (index 0 unused) while laid out: m_nVirtCount[s] of them.

@@ -216,8 +216,7 @@ std::vector<Unit> CollectUnits(const CText3ModeResultWrapper& store, int s)
     std::uint32_t ord = 0;
     std::int64_t line = 0;
     for (LineTableItem* item = head ? head->next : nullptr; item; item = item->next) {
-        const stVirtRow* row = store.GetVirtRow(s, std::int64_t(item->position));
-        if (row && row->item == item && item->position > key &&
+        if (store.GetVirtRowItem(s, std::int64_t(item->position)) == item && item->position > key &&
             !(item->flags & zdxLineFlags::kInserted)) {
             key = item->position;
             ord = 0;

@@ -54,6 +54,15 @@ const stVirtRow* CText3ModeResultWrapper::GetVirtRow(int s, std::int64_t r) cons
     return &m_pVirtToReal[s][std::size_t(r)];
 }
 
+LineTableItem* CText3ModeResultWrapper::GetVirtRowItem(int s, std::int64_t r) const
+{
+    const stVirtRow* row = GetVirtRow(s, r);
+    if (!row || row->line <= 0)
+        return nullptr;
+    const std::vector<LineTableItem*>& items = RowItems(s);
+    return std::size_t(row->line) < items.size() ? items[std::size_t(row->line)] : nullptr;
+}
+
 std::int32_t CText3ModeResultWrapper::GetRealLineNum(int s, std::int64_t r) const
 {
     const stVirtRow* row = RowHost() ? GetVirtRow(s, r) : nullptr;
@@ -81,8 +90,8 @@ unsigned CText3ModeResultWrapper::GetLineData(int s, std::int64_t n, int real, L
     const stVirtRow* row = GetVirtRow(s, n);
     if (!row)
         return 0;
-    if (row->item) {
-        out = *row->item;
+    if (const LineTableItem* item = GetVirtRowItem(s, n)) {
+        out = *item;
         if (lineOut)
             *lineOut = unsigned(row->line);
         return out.type;
@@ -113,15 +122,16 @@ LineTableItem* CText3ModeResultWrapper::GetLineDataOnly(int s, std::int64_t n, i
         return nullptr;
     if (kind)
         *kind = row->kind;
-    if (!row->item)
+    LineTableItem* item = GetVirtRowItem(s, n);
+    if (!item)
         return nullptr;
     if (kind)
-        *kind = row->item->type;
+        *kind = item->type;
     if (lineOut)
         *lineOut = unsigned(row->line);
     if (isLast)
         *isLast = std::uint32_t(row->line) == m_nRealCount[s] ? 1 : 0;
-    return row->item;
+    return item;
 }
 
 void CText3ModeResultWrapper::ForgetRow(int s, const LineTableItem* item)
@@ -129,7 +139,6 @@ void CText3ModeResultWrapper::ForgetRow(int s, const LineTableItem* item)
     if (!ValidSlot(s) || !item || item->position < 1 ||
         item->position > std::uint64_t(m_nVirtCount[s]))
         return;
-    stVirtRow& row = m_pVirtToReal[s][std::size_t(item->position)];
-    if (row.item == item)
-        row.item = nullptr;
+    if (GetVirtRowItem(s, std::int64_t(item->position)) == item)
+        RowItems(s)[std::size_t(m_pVirtToReal[s][std::size_t(item->position)].line)] = nullptr;
 }

@@ -51,15 +51,6 @@ void CText3ModeResultWrapper::ScanTable(int s, bool index, const LongestLineRule
         lines.reserve(std::size_t(m_nRealCount[s]) + 1);
     }
     LineTableItem* head = m_pLineTable[s];
-    if (measure) {
-        m_nMaxLineLength[s] = 0;
-        m_nMaxLineWidth[s] = 0;
-        if (head) {
-            ClearEditedData(head->edited);
-            head->flags = 0;
-            head->type = 2;
-        }
-    }
     if (index && head)
         lines.push_back(head);
     const char* longestText = nullptr;
@@ -80,6 +71,17 @@ void CText3ModeResultWrapper::ScanTable(int s, bool index, const LongestLineRule
         lines.swap(m_pLineIndex[s]);
     if (measure && longestLength >= 0)
         SetLongestLine(s, longestText, longestLength, *measure);
+}
+
+void CText3ModeResultWrapper::ResetLongestLine(int s)
+{
+    m_nMaxLineLength[s] = 0;
+    m_nMaxLineWidth[s] = 0;
+    if (LineTableItem* head = m_pLineTable[s]) {
+        ClearEditedData(head->edited);
+        head->flags = 0;
+        head->type = 2;
+    }
 }
 
 void CText3ModeResultWrapper::SetLongestLine(int s, const char* text, int length,
@@ -201,10 +203,11 @@ void CText3ModeResultWrapper::StartRows(std::uint32_t capacity, const bool built
     std::vector<std::function<void()>> jobs;
     for (int s = 0; s < kSlots; ++s) {
         DropRows(s);
-        if (!built[s] && !(measure && m_pLineTable[s])) {
-            ScanTable(s, false, measure);
+        // Here, not beside the others: the heads of slots 1 and 2 may share an edit record.
+        if (measure)
+            ResetLongestLine(s);
+        if (!built[s] && !(measure && m_pLineTable[s]))
             continue;
-        }
         jobs.emplace_back([this, s, built, capacity, measure, &builds] {
             ScanTable(s, built[s], measure);
             if (!built[s])
@@ -271,7 +274,7 @@ void CText3ModeResultWrapper::PlaceRow(RowBuild& rows, std::int32_t line, unsign
                                        LineTableItem* item)
 {
     const std::int32_t r = ++rows.count;
-    rows.table.push_back(stVirtRow{line, kind, item});
+    rows.table.push_back(stVirtRow{line, kind});
     // Only rows that exist are counted, so the show-mode counts match the maps.
     SetCounters(rows, kind);
     if (item) {
@@ -302,6 +305,8 @@ void CText3ModeResultWrapper::SetCounters(RowBuild& rows, unsigned char kind)
 void CText3ModeResultWrapper::DropRows(int s)
 {
     std::vector<stVirtRow>().swap(m_pVirtToReal[s]);
+    std::vector<LineTableItem*>().swap(m_rowItems[s]);
+    m_bRowItemsApart[s] = false;
     m_diffRows[s].Clear();
     m_matchRows[s].Clear();
     m_nVirtCount[s] = 0;

@@ -184,3 +184,20 @@ int UseLargeMode(int folderPair, int firstFile, int secondFile, int thirdFile, i
         progress->SetComplete(2);
     return Decide(EstimateMemory(in, f1, f2, f3), folderPair, diskStore);
 }
+
+bool SizesFitInMemory(const std::uint64_t (&sizes)[3], std::uint64_t spare)
+{
+    // Every present file as large as the largest: whichever pane holds which file.
+    const u64 largest = std::max({sizes[0], sizes[1], sizes[2]});
+    DecisionInput in;
+    FileCount bounds[3];
+    for (int i = 0; i < 3; ++i) {
+        if (sizes[i] == 0)
+            continue;
+        in.flags[i] = 1;
+        in.present[i] = true;
+        bounds[i] = {largest + 1, largest};
+    }
+    const MemoryEstimate bound = EstimateMemory(in, bounds[0], bounds[1], bounds[2]);
+    return bound.have >= spare && bound.have - spare >= bound.full2;
+}

@@ -31,3 +31,8 @@ public:
 int UseLargeMode(int folderPair, int firstFile, int secondFile, int thirdFile, int threeWay,
                  zdxLineCountSource* first, zdxLineCountSource* second, zdxLineCountSource* third,
                  int& diskStore, int& aborted, zdxCompareOwner* owner, std::uint64_t linesHeld);
+
+// Whether the sizes alone of the files of a text comparison (0 where a pane has
+// none) show that UseLargeMode answers the in-memory store without counting, even
+// with spare bytes less memory available than now.
+bool SizesFitInMemory(const std::uint64_t (&sizes)[3], std::uint64_t spare);

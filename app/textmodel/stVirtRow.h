@@ -1,13 +1,12 @@
-// One virtual row of a pane: the real line it shows (0 for a padding row), its
-// row kind, and the line's item once the maps are built. Rows are numbered from 1.
+// One virtual row of a pane: the real line it shows (0 for a padding row) and its
+// row kind. Rows are numbered from 1. The line's item is the store's to give
+// (GetVirtRowItem): a row holds no pointer of its own, so a row takes 8 bytes.
 //
 // Row kinds (the same in both line stores): 0 a line outside any difference (also
 // inside an ignored region), 1 a line of a difference, 2 and 3 padding on the first
 // and second side of a pair, 5 and 6 padding inside an ignored region; 4 and 7 are
 // never laid out. Kinds with bit 0x02 or 0x04 hold no line of their slot.
 #pragma once
-
-#include "textmodel/LineTableItem.h"
 
 #include <cstdint>
 
@@ -33,5 +32,4 @@ struct stVirtRow
 {
     std::int32_t line = 0;
     unsigned char kind = 0;
-    LineTableItem* item = nullptr;
 };

@@ -27,6 +27,17 @@ Blocks PairBlocks(zdxSessionPage& page, int pair, bool movedIsSecond)
     return blocks;
 }
 
+// The blocks of a pair that a link pane joins, in order.
+std::vector<change_info> PairRecords(CTextModes& modes, int pair)
+{
+    std::vector<change_info> records;
+    change_info record;
+    for (int n = 1; modes.GetPairResult(pair)->GetResultByNum(record, n); ++n)
+        if (record.m_kind != 0 && !record.IsIgnored())
+            records.push_back(record);
+    return records;
+}
+
 // One step of a pair's panes in relational lines mode: the pane that moved by step to
 // top, showing rows rows, and its partner, from before to now. The partner follows by
 // the block the moved pane names at its middle (every row names the next block, the
@@ -65,13 +76,14 @@ void ExpectPartnerFollows(const Blocks& blocks, const PairStep& s, const std::st
         EXPECT_EQ(s.now, std::clamp(s.before + s.step, 0, s.lastRow)) << where << " after the last";
         return;
     }
-    // The partner's top that puts the block's first (or last) rows level.
+    // The partner's top that puts the block's last (or first) rows level; a side without
+    // lines (first = last + 1) counts as ending above the middle row when it does.
     const int m1 = s.top + s.rows / 2 + 1;
     int level = 0;
-    if (inView->firstA >= m1)
-        level = inView->firstB - (inView->firstA - s.top);
-    else if (inView->lastA < m1)
+    if (inView->lastA < m1)
         level = inView->lastB - (inView->lastA - s.top);
+    else if (inView->firstA >= m1)
+        level = inView->firstB - (inView->firstA - s.top);
     else
         return; // the block spans the middle
     const bool waits = s.now == s.before && (s.step >= 0 ? level < s.before : level > s.before);
@@ -191,6 +203,36 @@ TEST_P(RelationalLines, TheSecondPaneFollowsTheFirstByTheBlockInView)
                                 false);
 }
 
+// With long lines wrapped, each link meets the display rows of its block's first and
+// last lines, and the second pane follows the first by the blocks as displayed.
+TEST_P(RelationalLines, WithLinesWrappedTheLinksMeetTheirLinesAndThePartnerFollows)
+{
+    frame->SetSize(wxSize(900, 700));
+    zdxSessionPage& page = Compared({first, second});
+    Command(kWordWrap);
+    ASSERT_TRUE(page.Session().wrapLongLines);
+    ASSERT_TRUE(Run(page, kRelationalLines));
+    const std::vector<change_info> records = PairRecords(*page.TextController(), 1);
+    const Blocks blocks = PairBlocks(page, 1, false);
+    ASSERT_EQ(blocks.size(), records.size());
+    // A side's rows show its lines from the first's first piece to the last's last.
+    const auto expectSide = [&page](int pane, int firstRow, int lastRow, std::int64_t firstLine,
+                                    std::int64_t lastLine, size_t b) {
+        EXPECT_EQ(Row(page, pane, firstRow - 1).realLine, firstLine) << "block " << b + 1;
+        EXPECT_NE(Row(page, pane, firstRow - 2).realLine, firstLine) << "block " << b + 1;
+        EXPECT_EQ(Row(page, pane, lastRow - 1).realLine, lastLine) << "block " << b + 1;
+        EXPECT_NE(Row(page, pane, lastRow).realLine, lastLine) << "block " << b + 1;
+    };
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const change_info& r = records[b];
+        if (r.m_kind != 'a')
+            expectSide(1, blocks[b].firstA, blocks[b].lastA, r.m_first0, r.m_last0, b);
+        if (r.m_kind != 'd')
+            expectSide(2, blocks[b].firstB, blocks[b].lastB, r.m_first1, r.m_last1, b);
+    }
+    ExpectFollowingOverTheWheel(*page.PaneView(1), *page.PaneView(2), blocks, false);
+}
+
 // Three files: the wheel on an outer pane takes the middle pane along by their pair's
 // blocks, and the other outer pane goes along with the middle one.
 TEST_F(EndToEnd, InRelationalLinesModeAnOuterPaneTakesTheOthersAlongThroughTheMiddle)
@@ -246,39 +288,58 @@ INSTANTIATE_TEST_SUITE_P(RealPairs, RelationalMerges, ::testing::ValuesIn(kRealP
 
 } // namespace
 
-// Three files: whichever pair is active, each link pane joins a block to the rows on
-// which the middle pane shows the block's lines.
-TEST_F(EndToEnd, InRelationalLinesModeBothLinkPanesMeetTheRowsTheMiddlePaneShows)
+class RelationalThreeWay : public EndToEnd
 {
+protected:
+    // Whichever pair is active (a click on pane 1 or pane 3), each link pane's blocks end
+    // on rows of the middle pane that show their last lines.
+    static void ExpectLinksMeetTheMiddlePane(zdxSessionPage& page)
+    {
+        CTextModes& modes = *page.TextController();
+        for (const int clicked : {1, 3}) {
+            CListCtrlText3Ex& outer = *page.PaneView(clicked);
+            Click(outer, 40, outer.RowHeight() / 2);
+            ASSERT_EQ(modes.m_nActivePair, clicked == 1 ? 1 : 2);
+            for (const int pair : {1, 2}) {
+                SCOPED_TRACE("pane " + std::to_string(clicked) + " clicked, pair " +
+                             std::to_string(pair));
+                const std::vector<change_info> records = PairRecords(modes, pair);
+                const Blocks blocks = textview::VisibleRelationBlocks(modes, pair, 0, 0, 1 << 20);
+                ASSERT_EQ(blocks.size(), records.size());
+                ASSERT_FALSE(blocks.empty());
+                for (size_t b = 0; b < blocks.size(); ++b) {
+                    // The middle file is pair 1's second side and pair 2's first.
+                    const bool middleLines = records[b].m_kind != (pair == 1 ? 'd' : 'a');
+                    const int lastRow = pair == 1 ? blocks[b].lastB : blocks[b].lastA;
+                    const std::int64_t lastLine =
+                        pair == 1 ? records[b].m_last1 : records[b].m_last0;
+                    if (middleLines)
+                        EXPECT_EQ(Row(page, 2, lastRow - 1).realLine, lastLine)
+                            << "block " << b + 1;
+                }
+            }
+        }
+    }
+};
+
+// Three files, long lines wrapped or not: whichever pair is active, each link pane
+// joins a block to the rows on which the middle pane shows the block's lines.
+TEST_F(RelationalThreeWay, BothLinkPanesMeetTheRowsTheMiddlePaneShows)
+{
+    frame->SetSize(wxSize(900, 700));
     std::vector<std::string> paths;
     for (const char* name : {"frame-new.cpp", "frame-old.cpp", "frame-theirs.cpp"})
         paths.push_back(Put(name, Fixture(name)));
-    zdxSessionPage& page = Compared(paths);
-    ASSERT_TRUE(Run(page, kRelationalLines));
-    CTextModes& modes = *page.TextController();
-    for (const int clicked : {1, 3}) {
-        CListCtrlText3Ex& outer = *page.PaneView(clicked);
-        Click(outer, 40, outer.RowHeight() / 2);
-        ASSERT_EQ(modes.m_nActivePair, clicked == 1 ? 1 : 2);
-        for (const int pair : {1, 2}) {
-            SCOPED_TRACE("pane " + std::to_string(clicked) + " clicked, pair " +
-                         std::to_string(pair));
-            std::vector<change_info> records;
-            change_info record;
-            for (int n = 1; modes.GetPairResult(pair)->GetResultByNum(record, n); ++n)
-                if (record.m_kind != 0 && !record.IsIgnored())
-                    records.push_back(record);
-            const Blocks blocks = textview::VisibleRelationBlocks(modes, pair, 0, 0, 1 << 20);
-            ASSERT_EQ(blocks.size(), records.size());
-            ASSERT_FALSE(blocks.empty());
-            for (size_t b = 0; b < blocks.size(); ++b) {
-                // The middle file is pair 1's second side and pair 2's first.
-                const bool middleLines = records[b].m_kind != (pair == 1 ? 'd' : 'a');
-                const int lastRow = pair == 1 ? blocks[b].lastB : blocks[b].lastA;
-                const std::int64_t lastLine = pair == 1 ? records[b].m_last1 : records[b].m_last0;
-                if (middleLines)
-                    EXPECT_EQ(Row(page, 2, lastRow - 1).realLine, lastLine) << "block " << b + 1;
-            }
-        }
+    for (const bool wrapped : {false, true}) {
+        SCOPED_TRACE(wrapped ? "wrapped" : "not wrapped");
+        zdxSessionPage& page = Compared(paths);
+        if (wrapped)
+            Command(kWordWrap);
+        ASSERT_EQ(page.Session().wrapLongLines, wrapped);
+        // A new session takes the mode the last switch left in the settings.
+        if (!page.Session().relationLines)
+            ASSERT_TRUE(Run(page, kRelationalLines));
+        ASSERT_TRUE(page.Session().relationLines);
+        ExpectLinksMeetTheMiddlePane(page);
     }
 }

@@ -2,9 +2,11 @@
 // detector of a pane's load, given once and only for the file that was judged.
 #include "textcompare/EncodingPrecheck.h"
 
+#include "services/zdxCompareOwnerFake.h"
 #include "support/Iconv.h"
 #include "support/TempDir.h"
 #include "textmodel/DetectFileBytes.h"
+#include "textmodel/LineTableArena.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,31 @@ TEST_F(EncodingPrecheckTest, WhatTheComparisonWouldNotMapWholeIsLeftOut)
     EXPECT_EQ(std::nullopt, precheck.Take(Wide(empty)));
     EXPECT_EQ(std::nullopt, precheck.Take(Wide(missing)));
     EXPECT_EQ(std::nullopt, precheck.Take(Wide(dir.Path())));
+}
+
+// The checks also make the memory of the files' line tables resident, but only where
+// taking it cannot turn the comparison to the large mode.
+TEST_F(EncodingPrecheckTest, TableMemoryIsMadeReadyOnlyWhereItCannotChangeTheStore)
+{
+    std::string text;
+    while (text.size() < 3000000)
+        text += "a line of a file that is compared\n";
+    const std::string path = Write("large.txt", text);
+    for (const std::uint64_t memory : {std::uint64_t(64) << 20, std::uint64_t(1) << 40}) {
+        LineTableArena::ReleaseKeptBlocks();
+        {
+            ScopedMemoryInfo info(memory, memory);
+            EncodingPrecheck early;
+            early.Start({Wide(path)}, 3);
+            EXPECT_EQ(std::optional<int>(5), early.Take(Wide(path)));
+        }
+        const std::uint64_t lines = text.size() / 34;
+        if (memory >> 30)
+            EXPECT_GE(LineTableArena::KeptBytes(), text.size() + lines * sizeof(LineTableItem));
+        else
+            EXPECT_EQ(LineTableArena::KeptBytes(), 0u);
+    }
+    LineTableArena::ReleaseKeptBlocks();
 }
 
 TEST_F(EncodingPrecheckTest, NothingStartedAnswersNothing)

@@ -206,6 +206,52 @@ TEST(LargeMode, SizesThatProveTheFitChooseAsTheCountsDo)
     }
 }
 
+// Memory taken ahead of a comparison never changes its choice: where the sizes show
+// the fit with that memory gone, the decision with it gone still counts nothing and
+// keeps the files in memory, whichever pane holds the largest file.
+TEST(LargeMode, SizesThatFitWithMemoryToSpareKeepTheInMemoryStore)
+{
+    const SizedFiles cases[] = {
+        {{1, 1, 0}, {520000, 520000, 0}, true},
+        {{1, 1, 0}, {90000, 520000, 0}, true},
+        {{1, 1, 1}, {520000, 400000, 90000}, false},
+    };
+    const std::uint64_t spare = 1000000;
+    for (const SizedFiles& files : cases) {
+        SCOPED_TRACE(testing::Message() << files.sizes[0] << " " << files.sizes[1]);
+        std::uint64_t low = 1, high = std::uint64_t{1} << 40;
+        while (low < high) {
+            const std::uint64_t mid = low + (high - low) / 2;
+            ScopedMemoryInfo info(mid, mid);
+            if (SizesFitInMemory(files.sizes, spare))
+                high = mid;
+            else
+                low = mid + 1;
+        }
+        ASSERT_GT(low, spare);
+        for (const std::uint64_t memory : {low - 1, low, low + 1, 2 * low}) {
+            bool fits = false;
+            {
+                ScopedMemoryInfo info(memory, memory);
+                fits = SizesFitInMemory(files.sizes, spare);
+            }
+            EXPECT_EQ(fits, memory >= low) << memory;
+            if (!fits)
+                continue;
+            const SizedFiles::Outcome after = files.Decide(memory - spare, true);
+            EXPECT_EQ(after.counted, 0) << memory;
+            EXPECT_EQ(after.answer, 0) << memory;
+        }
+    }
+    // Equal sizes: with nothing to spare, exactly where the decision needs no count.
+    const SizedFiles equal = {{1, 1, 0}, {520000, 520000, 0}, true};
+    for (const std::uint64_t memory : {std::uint64_t(1) << 20, std::uint64_t(1) << 30}) {
+        const bool uncounted = equal.Decide(memory, true).counted == 0;
+        ScopedMemoryInfo info(memory, memory);
+        EXPECT_EQ(SizesFitInMemory(equal.sizes, 0), uncounted) << memory;
+    }
+}
+
 TEST(LargeMode, StoppedCountAnswersZeroAndCountsNoFurther)
 {
     ScopedMemoryInfo memory(100000, 100000);

@@ -53,12 +53,13 @@ inline change_info Record(char kind, std::int64_t first0, std::int64_t last0, st
     return r;
 }
 
-inline std::string Row(const stVirtRow& row)
+// A row with the item it shows (null for padding).
+inline std::string Row(const stVirtRow& row, const LineTableItem* item)
 {
     std::string text = row.line > 0 ? std::to_string(row.line) : std::string("-");
     text += "." + std::to_string(int(row.kind));
-    if (row.item && row.item->symbol)
-        text += row.item->symbol;
+    if (item && item->symbol)
+        text += item->symbol;
     return text;
 }
 
@@ -101,7 +102,7 @@ protected:
     {
         std::vector<std::string> out;
         for (std::int32_t r = 1; r <= store->GetAllCount(slot); ++r)
-            out.push_back(Row(*store->GetVirtRow(slot, r)));
+            out.push_back(Row(*store->GetVirtRow(slot, r), store->GetVirtRowItem(slot, r)));
         return out;
     }
 

@@ -297,3 +297,36 @@ TEST_F(Layout, ClosingOrResettingASlotDropsItsRows)
     EXPECT_EQ(store->GetAllCount(0), 0);
     EXPECT_EQ(store->GetLineTable(0), nullptr);
 }
+
+namespace {
+
+// An edit changes the line index before the rows are laid out again: until then each
+// row gives the line it was laid out with, and a deleted line's row none.
+TEST_F(Layout, RowsKeepTheirLinesWhileAnEditChangesTheIndex)
+{
+    rows::Fill(*store, 0, {"a", "b", "c"});
+    rows::Fill(*store, 1, {"a", "b", "c"});
+    ASSERT_EQ(LayOut(), 0);
+    LineTableItem* const b = store->GetLineItem(0, 2);
+    LineTableItem* mirror = nullptr;
+    LineTableItem* added =
+        store->InsertItemToLineTable(0, b, store->GetLineItem(0, 1), mirror, false);
+    ASSERT_NE(added, nullptr);
+    store->RebuildLineIndex(0);
+    ASSERT_EQ(store->GetLineItem(0, 2), added);
+    EXPECT_EQ(store->GetVirtRowItem(0, 2), b);
+    EXPECT_EQ(store->GetLineDataOnly(0, 2, 0, 0, nullptr, nullptr, nullptr), b);
+    ASSERT_NE(store->DeleteItemFromTable(0, 3, nullptr, false), nullptr);
+    EXPECT_EQ(store->GetVirtRowItem(0, 3), nullptr);
+    EXPECT_EQ(store->GetVirtRowItem(0, 1), store->GetLineItem(0, 1));
+    ASSERT_EQ(store->UpdateMaps(0), 1);
+    ASSERT_GE(store->GetAllCount(0), 3);
+    for (std::int32_t r = 1; r <= store->GetAllCount(0); ++r) {
+        const stVirtRow* row = store->GetVirtRow(0, r);
+        EXPECT_EQ(store->GetVirtRowItem(0, r),
+                  row->line > 0 ? store->GetLineItem(0, unsigned(row->line)) : nullptr)
+            << "row " << r;
+    }
+}
+
+} // namespace

@@ -101,3 +101,46 @@ TEST_F(ThreeWay, LineInsertedIntoTheMiddleIsMirroredOnOneRow)
 }
 
 } // namespace
+
+namespace {
+
+// The copy of the middle file borrows its head's edit record; laying the slots out
+// side by side frees it once.
+TEST_F(ThreeWay, HeadsSharingAnEditRecordAreClearedOnce)
+{
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        ResetStore(1);
+        Load({"a", "b"}, {"a", "b"}, {"a", "b"});
+        store->GetLineTable(1)->edited = new EditedData();
+        store->GetLineTable(2)->edited = store->GetLineTable(1)->edited;
+        ASSERT_EQ(LayOut(true), 0);
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(store->GetLineTable(slot)->edited.get(), nullptr) << slot;
+            EXPECT_EQ(store->GetLineTable(slot)->type, 2) << slot;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Deleting a middle line deletes its copy too: both rows that showed it show no line
+// until the next layout, and the other rows keep theirs.
+TEST_F(ThreeWay, DeletedMiddleLineLeavesBothItsRows)
+{
+    Load({"a", "b", "c"}, {"a", "b", "c"}, {"a", "b", "c"});
+    ASSERT_EQ(LayOut(true), 0);
+    LineTableItem* const kept[2] = {store->GetLineItem(1, 3), store->GetLineItem(2, 3)};
+    ASSERT_NE(store->DeleteItemFromTable(1, 1, nullptr, false), nullptr);
+    for (int slot : {1, 2}) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(store->GetVirtRowItem(slot, 2), nullptr);
+        EXPECT_EQ(store->GetVirtRowItem(slot, 3), kept[slot - 1]);
+        EXPECT_EQ(store->GetLineDataOnly(slot, 2, 0, 0, nullptr, nullptr, nullptr), nullptr);
+    }
+    EXPECT_EQ(store->GetVirtRowItem(0, 2), store->GetLineItem(0, 2));
+}
+
+} // namespace

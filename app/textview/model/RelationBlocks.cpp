@@ -6,7 +6,7 @@
 #include "textcompare/CTextModes.h"
 #include "textcompare/RelationalScroll.h"
 #include "textcompare/zdxTextModesHost.h"
-#include "textview/model/RowContent.h"
+#include "textview/model/RelationRows.h"
 
 #include <algorithm>
 #include <set>
@@ -15,13 +15,14 @@ namespace textview {
 
 namespace {
 
-// The blocks of the differing rows among rows top + 1 to top + count of a slot (a
-// matching row names a block too, a neighbour).
-void BlocksOnRows(CMainTextWrapper& access, unsigned char slot, int top, int count,
-                  std::set<int>& numbers)
+// The blocks of the differing rows among the table rows that list rows top to
+// top + count - 1 of a side show (a matching row names a block too, a neighbour).
+void BlocksOnRows(CMainTextWrapper& access, const RelationRows& rows, bool sideB, int top,
+                  int count, std::set<int>& numbers)
 {
-    const int last = std::min(top + count, access.GetAllCount(slot));
-    for (int row = top + 1; row <= last; ++row) {
+    const auto slot = static_cast<unsigned char>(rows.PairSlot(sideB));
+    const int last = std::min(rows.ToTable(sideB, top + count - 1) + 1, access.GetAllCount(slot));
+    for (int row = rows.ToTable(sideB, top) + 1; row <= last; ++row) {
         if (access.GetDiff(slot, row, 0) == 0)
             continue;
         if (const int number = access.GetResultNumber(slot, row, 0); number > 0)
@@ -57,10 +58,15 @@ BlockRows RowsOfBlock(CMainTextWrapper& access, unsigned char slotA, unsigned ch
 // The block a scrolled pane keeps level: the last one named on the upper half of its
 // page and the middle row, else the first one named below; 0 for none. A matching row
 // names the block after it; the rows after the last block name none.
-int BlockInView(CMainTextWrapper& access, unsigned char slot, int top, int rowsPerPage)
+// Rows here are a side's list rows.
+int BlockInView(CMainTextWrapper& access, const RelationRows& rows, bool sideB, int top,
+                int rowsPerPage)
 {
-    const int count = access.GetAllCount(slot);
-    const auto numberOf = [&](int row) { return access.GetResultNumber(slot, row + 1, 0); };
+    const int count = rows.ListCount(sideB);
+    const auto slot = static_cast<unsigned char>(rows.PairSlot(sideB));
+    const auto numberOf = [&](int row) {
+        return access.GetResultNumber(slot, rows.ToTable(sideB, row) + 1, 0);
+    };
     const int middle = std::min(top + rowsPerPage - rowsPerPage / 2, count - 1);
     int found = 0;
     for (int row = top; row <= middle; ++row)
@@ -70,55 +76,6 @@ int BlockInView(CMainTextWrapper& access, unsigned char slot, int top, int rowsP
     for (int row = middle + 1; !found && rowsPerPage > 1 && row <= last; ++row)
         found = std::max(numberOf(row), 0);
     return found;
-}
-
-// Pane 2 shows the middle file through the active pair's slot; the other pair's slot
-// holds the same lines with padding of its own. Rows (from 1) of one slot convert to
-// the other's by the line they show; a padding row goes to the row of the line after
-// it, or as the end of a range to the row before that.
-class MiddleRows
-{
-public:
-    MiddleRows(CTextModes& modes, int pair)
-        : m_access(*modes.m_pTextWrapper), m_pairSlot(pair == 1 ? 1 : 2)
-    {
-        const int shown = SlotOfPane(modes, 2);
-        m_shownSlot = shown == 1 || shown == 2 ? static_cast<unsigned char>(shown) : m_pairSlot;
-    }
-    int ToShown(int row, bool end) const { return Convert(m_pairSlot, m_shownSlot, row, end); }
-    // A top row, from 0.
-    int TopToPair(int top) const { return Convert(m_shownSlot, m_pairSlot, top + 1, false) - 1; }
-
-private:
-    int Convert(unsigned char from, unsigned char to, int row, bool end) const
-    {
-        if (from == to || row < 1)
-            return row;
-        const int count = m_access.GetAllCount(from);
-        for (int at = row; at <= count; ++at) {
-            if (const int line = m_access.GetRealLineNum(from, at); line > 0)
-                return m_access.GetVirtualLineNum(to, line) - (end && at > row ? 1 : 0);
-        }
-        return std::max(m_access.GetAllCount(to) + row - count, 1);
-    }
-
-    CMainTextWrapper& m_access;
-    unsigned char m_pairSlot;
-    unsigned char m_shownSlot;
-};
-
-// A block's rows as the panes show them.
-BlockRows ShownRowsOfBlock(CMainTextWrapper& access, int pair, const MiddleRows& middle,
-                           const change_info& block)
-{
-    BlockRows rows = RowsOfBlock(access, pair == 1 ? 0 : 2, pair == 1 ? 1 : 3, block);
-    int& first = pair == 1 ? rows.firstB : rows.firstA;
-    int& last = pair == 1 ? rows.lastB : rows.lastA;
-    // A side without lines keeps its place just after its last row.
-    const bool empty = first > last;
-    last = middle.ToShown(last, true);
-    first = empty ? last + 1 : middle.ToShown(first, false);
-    return rows;
 }
 
 } // namespace
@@ -139,15 +96,15 @@ std::vector<BlockRows> VisibleRelationBlocks(CTextModes& modes, int pair, int to
         return blocks;
     const auto slotA = static_cast<unsigned char>(pair == 1 ? 0 : 2);
     const auto slotB = static_cast<unsigned char>(pair == 1 ? 1 : 3);
-    const MiddleRows middle(modes, pair);
+    const RelationRows rows(modes, pair);
     std::set<int> numbers;
-    BlocksOnRows(*access, slotA, pair == 2 ? middle.TopToPair(topA) : topA, count, numbers);
-    BlocksOnRows(*access, slotB, pair == 1 ? middle.TopToPair(topB) : topB, count, numbers);
+    BlocksOnRows(*access, rows, false, topA, count, numbers);
+    BlocksOnRows(*access, rows, true, topB, count, numbers);
     for (int number : numbers) {
         change_info block;
         if (!result->GetResultByNum(block, number) || block.m_kind == 0 || block.IsIgnored())
             continue;
-        blocks.push_back(ShownRowsOfBlock(*access, pair, middle, block));
+        blocks.push_back(rows.ToList(RowsOfBlock(*access, slotA, slotB, block)));
     }
     return blocks;
 }
@@ -163,18 +120,16 @@ std::optional<int> RelationalPartnerTop(CTextModes& modes, int pair, bool sideB,
     const auto slotA = static_cast<unsigned char>(pair == 1 ? 0 : 2);
     const auto slotB = static_cast<unsigned char>(pair == 1 ? 1 : 3);
     const unsigned char slot = sideB ? slotB : slotA;
-    // The block in view is looked up on the pair's own rows; its level is kept on the
-    // rows the panes show.
-    const MiddleRows middle(modes, pair);
-    const bool movedIsMiddle = (pair == 1) == sideB;
+    // Blocks and numbers are the pair's own; the level is kept on the rows the panes
+    // show.
+    const RelationRows shown(modes, pair);
     // Without a block in view (the rows after the last one) the partner moves as far
     // as the pane, keeping the last block's level.
-    const int number =
-        BlockInView(*access, slot, movedIsMiddle ? middle.TopToPair(top) : top, rowsPerPage);
+    const int number = BlockInView(*access, shown, sideB, top, rowsPerPage);
     change_info block;
     if (number <= 0 || !result->GetResultByNum(block, number))
         return std::max(partnerTop + step, 0);
-    const BlockRows rows = ShownRowsOfBlock(*access, pair, middle, block);
+    const BlockRows rows = shown.ToList(RowsOfBlock(*access, slotA, slotB, block));
     stRelationalBlock level;
     level.a1 = rows.firstA;
     level.a2 = rows.lastA;
