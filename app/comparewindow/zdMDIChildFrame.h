@@ -385,6 +385,7 @@ private:
     // A pane's new width splits the wrapped rows again.
     void BindPaneWrapping(CListCtrlText3Ex* view);
     void RelayRowsKeepingLines(bool recount, bool wasWrapped);
+    void SplitAgainIfWidthChanged();
     int VirtualRowOfListRow(int pane, int row, bool wrapped);
     int ListRowOfVirtualRow(int pane, int row);
     // The line-table slot, real line and character boundary nearest a point of a pane;

@@ -104,6 +104,7 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     SetCompareRunning(false);
     if (IsClosing() || !m_modes)
         return;
+    SplitAgainIfWidthChanged();
     EnableGoButton(EnableGoState());
     InvalidateControls();
     const int result = completion ? completion->m_nInt1 : -1;

@@ -43,10 +43,17 @@ void zdMDIChildFrame::BindPaneWrapping(CListCtrlText3Ex* view)
         m_wrapSplitPending = true;
         CallAfter([this] {
             m_wrapSplitPending = false;
-            if (m_layoutView && m_layoutView->GetWrapWidth(1) != m_wrapColumns)
-                RelayRowsKeepingLines(false, true);
+            SplitAgainIfWidthChanged();
         });
     });
+}
+
+// A running comparison rebuilds the tables a split reads: its end calls this again.
+void zdMDIChildFrame::SplitAgainIfWidthChanged()
+{
+    if (m_modes && m_layoutView && Session().wrapLongLines && !IsCompareRunning() &&
+        m_modes->m_pTextWrapper->GetInited() && m_layoutView->GetWrapWidth(1) != m_wrapColumns)
+        RelayRowsKeepingLines(false, true);
 }
 
 namespace {
