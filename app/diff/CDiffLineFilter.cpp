@@ -21,13 +21,18 @@ CDiffLineFilter::CDiffLineFilter(const stTMSIgnoreOptions& options, const CDiffH
 
 namespace {
 
-// The length of text without its trailing CR and LF bytes, in body; false when a CR
-// or LF stands before them.
+// The length of text without its trailing CR and LF bytes.
+std::size_t LengthBeforeLineEnd(const char* text, std::size_t length)
+{
+    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n'))
+        --length;
+    return length;
+}
+
+// LengthBeforeLineEnd of text, in body; false when a CR or LF stands inside that text.
 bool BodyBeforeLineEnd(const char* text, std::size_t length, std::size_t& body)
 {
-    body = length;
-    while (body > 0 && (text[body - 1] == '\r' || text[body - 1] == '\n'))
-        --body;
+    body = LengthBeforeLineEnd(text, length);
     return !std::memchr(text, '\r', body) && !std::memchr(text, '\n', body);
 }
 
@@ -162,9 +167,7 @@ bool HasLineEndByte(std::uint64_t group)
 bool HashBodyBeforeLineEnd(const char* text, std::size_t length, std::size_t& body,
                            std::uint32_t& hash)
 {
-    body = length;
-    while (body > 0 && (text[body - 1] == '\r' || text[body - 1] == '\n'))
-        --body;
+    body = LengthBeforeLineEnd(text, length);
     std::uint64_t h = 0;
     std::size_t at = 0;
     for (; at + 8 <= body; at += 8) {
