@@ -144,6 +144,9 @@ protected:
     static void StartComparedAt(stFileData& data, int prefix, LineTableItem* first, int endCount);
     // Reads the line rules and the blank-line switch of the ignore options.
     void LoadLineRules();
+    // Whether any line can be ignored; without, no ignore flag is kept and every
+    // line reads as compared.
+    bool AnyLineRule() const { return m_bIgnoreBlank || m_bLineRules || !m_patterns[3].empty(); }
     // Empties a side's class and ignore-flag arrays where m_arrayPlace says;
     // false when one cannot be made.
     bool StartLineArrays(int side, stFileData& data);
@@ -178,7 +181,8 @@ protected:
     LineTableItem* m_pFirstItem[2] = {};
     int m_nLineCount[2] = {};
     stFileData m_file[2];
-    CMemoryToDiskArray<unsigned char> m_ignore[2]; // ignore flag of each compared line
+    // Ignore flag of each compared line; empty when no line rule applies.
+    CMemoryToDiskArray<unsigned char> m_ignore[2];
     // Where the per-line arrays above live; in memory unless a variant says otherwise.
     CMemoryToDiskPlace m_arrayPlace;
     // Why a work array failed in the last run; empty when none did.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -72,9 +73,12 @@ void CDiff::KeepProvisionalInsideRuns(std::vector<char>& marks)
     const int count = static_cast<int>(marks.size());
     for (int i = 0; i < count;) {
         if (marks[i] != kDiscard) {
-            if (marks[i] == kProvisional)
-                marks[i] = kKeep;
-            ++i;
+            // Up to the next definite mark every provisional one goes, in one sweep
+            // rather than a branch per line on marks that follow no pattern.
+            const void* next = std::memchr(marks.data() + i, kDiscard, size_t(count - i));
+            const int end = next ? int(static_cast<const char*>(next) - marks.data()) : count;
+            std::replace(marks.begin() + i, marks.begin() + end, kProvisional, kKeep);
+            i = end;
             continue;
         }
         int end = i;

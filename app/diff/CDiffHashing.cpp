@@ -3,8 +3,8 @@
 #include "diff/CDiff.h"
 
 #include "diff/CDiffHost.h"
+#include "diff/detail/ComparedText.h"
 #include "diff/stTMSIgnoreOptions.h"
-#include "textmodel/LineRoutines.h"
 
 #include <wx/intl.h>
 
@@ -87,23 +87,23 @@ int CDiff::HashLines(int side, stFileData& data)
         batched = 0;
     };
     bool blockOpen = false;
-    const bool anyRule = m_bIgnoreBlank || m_bLineRules || !m_patterns[3].empty();
+    const bool anyRule = AnyLineRule();
     int visited = 0;
     for (LineTableItem* item = data.firstCompared; item && visited < count;
          item = item->next, ++visited) {
         if (!phase.StepLine(visited))
             return kDiffOutOfMemory;
         int length = 0;
-        const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
+        const char* text = zdDiffDetail::ComparedText(item, length);
         if (!text)
             break;
         HashedLine& line = batch[batched++];
         line.text = text;
         line.length = static_cast<std::size_t>(length);
         line.crOnly = IsCROnly(item->flags);
-        m_ignore[side].Set(static_cast<size_t>(visited),
-                           anyRule ? LineIgnoreFlag(text, line.length, line.crOnly, blockOpen)
-                                   : kCompared);
+        if (anyRule)
+            m_ignore[side].Set(static_cast<size_t>(visited),
+                               LineIgnoreFlag(text, line.length, line.crOnly, blockOpen));
         // An unterminated last line matches only another one.
         line.apart = data.prefix + visited + 1 == data.lineCount &&
                      (length == 0 || text[length - 1] != '\n') &&
@@ -121,7 +121,7 @@ bool CDiff::StartLineArrays(int side, stFileData& data)
 {
     const auto expected = static_cast<size_t>(std::max(0, data.allocatedLines));
     return data.classes.Start(m_arrayPlace, expected) &&
-           m_ignore[side].Start(m_arrayPlace, expected);
+           m_ignore[side].Start(m_arrayPlace, AnyLineRule() ? expected : 0);
 }
 
 unsigned char CDiff::LineIgnoreFlag(const char* text, std::size_t length, bool crOnly,
