@@ -188,15 +188,15 @@ int CDiff::ClassOf(const HashedLine& line)
             // Most lines: their bytes are what is compared, without a call for it.
             if (m_filter.Plain() && !candidate.crOnly && !line.crOnly)
                 return candidate.length == line.length &&
-                       std::memcmp(candidate.text, line.text, line.length) == 0;
-            return m_filter.GetTextCompareIgnore(candidate.text, line.text, candidate.hashed,
+                       std::memcmp(candidate.Text(), line.text, line.length) == 0;
+            // The founder's count of compared bytes is not kept: the line's stands in.
+            return m_filter.GetTextCompareIgnore(candidate.Text(), line.text, line.hashed,
                                                  line.hashed, candidate.length, line.length,
                                                  candidate.crOnly, line.crOnly);
         });
     if (found == fresh) {
         stEqvClass founder{};
-        founder.text = line.text;
-        founder.hashed = static_cast<std::uint32_t>(line.hashed);
+        std::memcpy(founder.text, &line.text, sizeof line.text);
         founder.length = static_cast<std::uint32_t>(line.length);
         founder.crOnly = line.crOnly;
         m_classes.PushBack(founder);
