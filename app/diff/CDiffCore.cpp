@@ -73,11 +73,11 @@ void CDiff::KeepProvisionalInsideRuns(char* marks, int count)
 {
     for (int i = 0; i < count;) {
         if (marks[i] != kDiscard) {
-            // Up to the next definite mark every provisional one goes, in one sweep
-            // rather than a branch per line on marks that follow no pattern.
+            // Up to the next definite mark every line is kept: one sweep rather than
+            // a branch per line on marks that follow no pattern.
             const void* next = std::memchr(marks + i, kDiscard, size_t(count - i));
             const int end = next ? int(static_cast<const char*>(next) - marks) : count;
-            std::replace(marks + i, marks + end, kProvisional, kKeep);
+            std::fill(marks + i, marks + end, kKeep);
             i = end;
             continue;
         }
