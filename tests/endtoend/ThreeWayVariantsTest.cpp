@@ -68,7 +68,8 @@ TEST_P(ThreeWayVariants, EachPairCountsAndWalksWhatGnuDiffLists)
         Activate(page, pair);
         const int outerPane = pair == 1 ? 1 : 3;
         const std::vector<DiffHunk> hunks = Hunks(outerPane);
-        const DiffCounts counts = CountsOf(hunks);
+        // The status counts the middle file's lines second in pair 1, first in pair 2.
+        const DiffCounts counts = CountsOf(pair == 1 ? hunks : Swapped(hunks));
         EXPECT_EQ(Status(), PairStatus(pair, counts.blocks, counts.linesA, counts.linesB));
         // From the first block to the last and back.
         ASSERT_TRUE(ClickLine(page, 2, 1));
