@@ -1,12 +1,12 @@
 #include "textcompare/MergeTableWriter.h"
 
 #include "encoding/TextEncodings.h"
+#include "textcompare/detail/LineEndBytes.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/LineRoutines.h"
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace {
 
@@ -34,30 +34,18 @@ bool IsEmptyLastLine(const LineTableItem* item)
     return item && !item->next && CurrentText(item).empty();
 }
 
-// The line-end bytes a text ends in, from its first CR or LF on (the Mac family's
-// held LFs included); empty when it has none.
-std::string_view LineEndOf(std::string_view text)
+// The line end a last line without one takes: that of the line above (every line but
+// the last has one), else of the first copied line that has one, else LF.
+textcompare::detail::LineEnd LineEndNear(const LineTableItem* above,
+                                         const std::vector<const LineTableItem*>& lines)
 {
-    const std::size_t at = text.find_first_of("\r\n");
-    return at == std::string_view::npos ? std::string_view() : text.substr(at);
-}
-
-// The line end of the nearest line above line that has one, else of the first of
-// lines that has one, else LF; with its flag bits.
-std::pair<std::string, unsigned char> LineEndNear(CText3ModeResultWrapper& store, int slot,
-                                                  std::uint64_t line,
-                                                  const std::vector<const LineTableItem*>& lines)
-{
-    std::vector<const LineTableItem*> candidates;
-    for (std::uint64_t n = line; n-- > 1;)
-        candidates.push_back(store.GetLineItem(slot, static_cast<unsigned>(n)));
-    candidates.insert(candidates.end(), lines.begin(), lines.end());
-    for (const LineTableItem* item : candidates) {
-        const std::string_view end = item ? LineEndOf(CurrentText(item)) : std::string_view();
-        if (!end.empty() && (item->flags & zdxLineFlags::kLineEnd))
-            return {std::string(end), item->flags & zdxLineFlags::kLineEnd};
-    }
-    return {"\n", zdxLineFlags::kLF};
+    textcompare::detail::LineEnd end;
+    if (above && textcompare::detail::TakeLineEnd(CurrentText(above), above->flags, end))
+        return end;
+    for (const LineTableItem* line : lines)
+        if (textcompare::detail::TakeLineEnd(CurrentText(line), line->flags, end))
+            return end;
+    return textcompare::detail::LineFeed();
 }
 
 } // namespace
@@ -149,7 +137,7 @@ bool MergeTableWriter::IsUnterminatedLastLine(const LineTableItem* item)
     if (!item || item->next)
         return false;
     const std::string_view text = CurrentText(item);
-    return !text.empty() && LineEndOf(text).empty();
+    return !text.empty() && textcompare::detail::LineEndOf(text).empty();
 }
 
 std::uint64_t MergeTableWriter::Between(const LineTableItem* from, const LineTableItem* to)
@@ -170,7 +158,7 @@ std::uint64_t MergeTableWriter::ReplaceAfterUnterminated(
     if (!above)
         return 0;
     const LineTableItem* unterminated = above->next;
-    const auto [end, endFlags] = LineEndNear(m_store, m_slot, lower, lines);
+    const auto [end, endFlags] = LineEndNear(lower > 1 ? above : nullptr, lines);
     std::string text(CurrentText(unterminated));
     text += end;
     LineTableItem terminated;
