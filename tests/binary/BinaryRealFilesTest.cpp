@@ -5,7 +5,7 @@
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/CBinaryNavigation.h"
 #include "lcs/LcsTestSupport.h"
-#include "platform/Process.h"
+#include "support/Cmp.h"
 #include "support/TempDir.h"
 #include "zdxBinaryHostFake.h"
 
@@ -14,7 +14,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cwchar>
 #include <functional>
 
@@ -28,28 +27,7 @@ struct CmpResult
 
 CmpResult Cmp(const std::string& a, const std::string& b)
 {
-    CmpResult result;
-    for (const std::string& line : zdPlatform::RunProcess({"/usr/bin/cmp", "-l", a, b}).out) {
-        long long offset = 0;
-        if (std::sscanf(line.c_str(), "%lld", &offset) == 1)
-            result.offsets.push_back(offset - 1);
-    }
-    const zdPlatform::ProcessOutput plain = zdPlatform::RunProcess({"/usr/bin/cmp", a, b});
-    long long byte = 0;
-    for (const std::string& line : plain.out) {
-        const size_t at = line.find(" byte ");
-        if (at != std::string::npos && std::sscanf(line.c_str() + at + 6, "%lld", &byte) == 1)
-            result.first = byte - 1;
-    }
-    for (const std::string& line : plain.err) {
-        const size_t at = line.find("after byte ");
-        if (at != std::string::npos && std::sscanf(line.c_str() + at + 11, "%lld", &byte) == 1)
-            result.first = byte;
-        else if (line.find("EOF on") != std::string::npos &&
-                 line.find("empty") != std::string::npos)
-            result.first = 0;
-    }
-    return result;
+    return {CmpOffsets(a, b), CmpFirstDifference(a, b)};
 }
 
 std::int64_t SizeOf(const std::string& path)

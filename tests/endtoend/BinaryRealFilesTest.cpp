@@ -7,11 +7,9 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
-#include "platform/Process.h"
+#include "support/Cmp.h"
 
 #include <sys/stat.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -27,13 +25,10 @@ CmpRuns Cmp(const std::string& a, const std::string& b)
 {
     CmpRuns runs;
     std::int64_t previous = -2;
-    for (const std::string& line : zdPlatform::RunProcess({"/usr/bin/cmp", "-l", a, b}).out) {
-        long long offset = 0;
-        if (std::sscanf(line.c_str(), "%lld", &offset) != 1)
-            continue;
-        if (offset - 1 != previous + 1)
-            runs.starts.push_back(offset - 1);
-        previous = offset - 1;
+    for (std::int64_t offset : CmpOffsets(a, b)) {
+        if (offset != previous + 1)
+            runs.starts.push_back(offset);
+        previous = offset;
         ++runs.bytes;
     }
     return runs;
@@ -133,6 +128,48 @@ TEST_F(BinaryRealFiles, FilesFarBeyondTheFirstScreenWalkEveryRun)
     EXPECT_TRUE(Status().find("5 : 5 Byte(s) diff") != std::string::npos) << Status();
     Walk(page, cmp.starts, cmp.starts.size());
     EXPECT_EQ(page.BinaryFrame(1)->GetRowCount(), static_cast<std::int64_t>(kSize / 16));
+}
+
+// A real program against copies of it that differ at the very start or end, are
+// longer, shorter or empty: the status counts the differing bytes of each side and
+// the first difference shows where cmp finds it.
+TEST_F(BinaryRealFiles, EditedCopiesShowTheirFirstDifferenceWhereCmpFindsIt)
+{
+    const std::string program = TempDir::ReadFile("/usr/bin/cmp");
+    ASSERT_GT(program.size(), 10000u);
+    const auto flipped = [&](size_t at) {
+        std::string bytes = program;
+        bytes[at] = static_cast<char>(~bytes[at]);
+        return bytes;
+    };
+    const struct
+    {
+        const char* name;
+        std::string second;
+        std::int64_t differing1, differing2; // bytes of each side in blocks
+    } cases[] = {
+        {"FirstByte", flipped(0), 1, 1},
+        {"LastByte", flipped(program.size() - 1), 1, 1},
+        {"Longer", program + "tail", 0, 4},
+        {"Shorter", program.substr(0, 5000), static_cast<std::int64_t>(program.size()) - 5000, 0},
+        {"Empty", std::string(), static_cast<std::int64_t>(program.size()), 0},
+    };
+    const std::string a = Put("program.bin", program);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string b = Put(std::string(c.name) + ".bin", c.second);
+        zdxSessionPage& page = Compared({"-p", a, b});
+        ASSERT_EQ(page.GetCompareMode(), 5);
+        EXPECT_TRUE(Status().find(std::to_string(c.differing1) + " : " +
+                                  std::to_string(c.differing2) + " Byte(s) diff") !=
+                    std::string::npos)
+            << Status();
+        CBinaryNavigation& navigation = Navigation(page);
+        const int side = navigation.DiffPosA() >= 0 ? 1 : 2;
+        const std::int64_t at = side == 1 ? navigation.DiffPosA() : navigation.DiffPosB();
+        EXPECT_EQ(at, CmpFirstDifference(a, b));
+        ExpectShown(page, side, at);
+    }
 }
 
 // The smart comparison of a program and a copy with a run inserted: one block of the
