@@ -2,6 +2,7 @@
 // edited copies of them, compared as the window compares them and checked against
 // cmp: the bytes the records mark, the counts of the summary, the first difference.
 #include "binary/BinaryCompareWorker.h"
+#include "binary/BinaryEngineChoice.h"
 #include "binary/CBinaryCompareDriver.h"
 #include "binary/CBinaryNavigation.h"
 #include "lcs/LcsTestSupport.h"
@@ -277,5 +278,46 @@ TEST_F(SmartRealFiles, FindsTheRunAnEditMade)
         EXPECT_EQ(marked[1], diff2);
     }
 }
+
+// Two different real files of the sizes the smart comparers take whole: the records
+// pair equal bytes in order, and the counts of the summary are the records' bytes.
+class SmartRealPairs : public SmartRealFiles
+{
+};
+
+TEST_P(SmartRealPairs, RecordsPairEqualBytesAndTheSummaryCountsThem)
+{
+    const RealBinaryPair& pair = GetParam();
+    const std::string first = TempDir::ReadFile(pair.first);
+    const std::string second = TempDir::ReadFile(pair.second);
+    if (first.empty() || second.empty())
+        GTEST_SKIP() << "not on this system";
+    ASSERT_LE(std::max(first.size(), second.size()), kSmartWideMax);
+    Compare(pair.first, pair.second);
+    ASSERT_FALSE(host.session.failed) << Summary();
+    EXPECT_TRUE(SoundRecords(first, second, *host.session.result));
+    std::int64_t differing[2] = {0, 0};
+    for (const LcsRecordView& r : CollectRecords(*host.session.result)) {
+        differing[0] += r.first1 ? r.last1 - r.first1 + 1 : 0;
+        differing[1] += r.first2 ? r.last2 - r.first2 + 1 : 0;
+    }
+    const auto matching = static_cast<std::int64_t>(first.size()) - differing[0];
+    EXPECT_EQ(static_cast<std::int64_t>(second.size()) - differing[1], matching);
+    EXPECT_NE(Summary().find(std::to_string(differing[0]) + " : " + std::to_string(differing[1]) +
+                             " Byte(s) diff\n" + std::to_string(matching) + " Byte(s) match\n"),
+              std::string::npos)
+        << Summary();
+}
+
+const RealBinaryPair kSmartPairs[] = {
+    {"Programs", "/usr/bin/cmp", "/usr/bin/sdiff"},
+    {"Libraries", "/usr/lib/x86_64-linux-gnu/libicutest.so.72.1",
+     "/usr/lib/x86_64-linux-gnu/libicuio.so.72.1"},
+    {"Images", "/usr/share/icons/Adwaita/512x512/places/folder-pictures.png",
+     "/usr/share/icons/Adwaita/512x512/places/user-bookmarks.png"},
+};
+
+INSTANTIATE_TEST_SUITE_P(System, SmartRealPairs, ::testing::ValuesIn(kSmartPairs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
