@@ -212,8 +212,9 @@ TEST(DecodedAhead, ALoadItDoesNotFitDecodesTheFileItself)
     for (const Mismatch mismatch : {kChanged, kEncoding, kSlotWithLines, kAbandoned}) {
         SCOPED_TRACE(testing::Message() << "case " << int(mismatch));
         Store store;
-        if (mismatch == kSlotWithLines)
+        if (mismatch == kSlotWithLines) {
             ASSERT_EQ(store.Decode("old\nlines\nhere\n", 2), 0);
+        }
         TempDir::WriteFile(store.Path(), "first\nsecond\n");
         const wxString path = wxString::FromUTF8(store.Path());
         if (mismatch == kAbandoned) {
