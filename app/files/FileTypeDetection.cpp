@@ -65,11 +65,12 @@ unsigned char DetectTypeByContent(const unsigned char* data, size_t size)
     const float crPct = Percent(returns, size);
     const float spacePct = Percent(spaces, size);
     // Lines that all end alike, in CR LF or, as text files here do, in LF alone, make
-    // text however long the lines are; LF lines only without a zero byte, as a binary
-    // file may hold LF bytes and no CR.
-    const bool lfLines = returns == 0 && lineFeeds > 0 && zeros == 0;
+    // text however long the lines are; so do lines ending in LF, CR LF or CR side by
+    // side, as a terminal's log holds them with CRs inside, but only without a zero
+    // byte, as a binary file may hold LF and CR bytes.
+    const bool lines = (lineFeeds > 0 || returns > 0) && zeros == 0;
     const bool text = (static_cast<double>(lfPct) > 1.6 && spacePct > 2.0f) ||
-                      (lfPct == crPct && (zeroPct == 0.0f || lfPct > 0.0f)) || lfLines ||
+                      (lfPct == crPct && (zeroPct == 0.0f || lfPct > 0.0f)) || lines ||
                       lfPct > 2.5f || crPct > 2.5f;
     return text ? 1 : 2;
 }

@@ -61,6 +61,10 @@ int CTextFormatDetector::Detect(CTextFile* file)
     std::uint64_t size = 0;
     std::uint64_t chunk = 0;
     m_pBuffer = file->GetBuffer(&size, nullptr, &chunk);
+    // An open empty file holds no byte of 0x80 or above: UTF-8, as text here is, so
+    // what is typed or merged into it is saved as UTF-8.
+    if (!m_pBuffer && size == 0 && file->IsEntirelyMapped())
+        return kUtf8;
     m_nSize = m_pBuffer ? size : 0;
     m_nAvailable = m_pBuffer ? chunk : 0;
     m_pFile = file;
@@ -118,15 +122,17 @@ int CTextFormatDetector::DetectFile(unsigned long limit, const wxString& path)
     m_pBuffer = begin;
     m_nSize = size;
     m_nAvailable = available;
-    // On this platform text is UTF-8 and legacy 8-bit text Windows-1252; Mac Roman
-    // only for classic Mac text, whose lines end in a lone CR.
+    // On this platform text is UTF-8 and legacy 8-bit text Windows-1252; the Mac
+    // family only for classic Mac text, whose lines end in a lone CR. Text whose lines
+    // end in LF ends them there only, as every tool here does: a CR inside such a line
+    // is one of its characters.
     if (windows)
         return eightBit ? kAnsi : kUtf8;
     if (twoByte && even)
         return kUnicode;
     if (eightBit)
         return loneCR ? kMac : kAnsi;
-    return kUtf8Mac;
+    return loneCR ? kUtf8Mac : kUtf8;
 }
 
 bool CTextFormatDetector::Utf8Window(unsigned long limit) const

@@ -38,7 +38,7 @@ int GetLineEndingType(const char* text, std::uint64_t length, bool crOnly)
         return -1;
     std::uint64_t cr = 0;
     std::uint64_t lf = 0;
-    for (std::uint64_t i = 0; i < length; ++i) {
+    for (std::uint64_t i = LineEndStart(text, length); i < length; ++i) {
         cr += text[i] == '\r';
         lf += text[i] == '\n';
     }
@@ -91,9 +91,7 @@ void UpdateLineEndings(char*& text, std::uint64_t& length, unsigned char& flags,
 {
     if (!text || length == 0 || type < 0 || type > 2)
         return;
-    std::uint64_t at = 0;
-    while (at < length && text[at] != '\r' && text[at] != '\n')
-        ++at;
+    const std::uint64_t at = LineEndStart(text, length);
     if (at == length && !mustEnd)
         return;
     // The new buffer always has room for the line end and its terminating zero.

@@ -70,11 +70,25 @@ inline bool IsCROnly(unsigned char flags)
     return (flags & zdxLineFlags::kLineEnd) == zdxLineFlags::kCR;
 }
 
-// Line-end type of a text: 0 CR LF, 1 CR, 2 LF, -1 none or several.
+// Where the line end of a line's text starts: at its first LF, or at a CR that an LF
+// follows or that ends the text (in the Mac family a CR is held as CR LF). A CR before
+// it is a character of the line. length when the text has no line end.
+template <class Char> std::uint64_t LineEndStart(const Char* text, std::uint64_t length)
+{
+    for (std::uint64_t i = 0; i < length; ++i) {
+        const bool crEnds = i + 1 == length || text[i + 1] == Char('\n');
+        if (text[i] == Char('\n') || (text[i] == Char('\r') && crEnds))
+            return i;
+    }
+    return length;
+}
+
+// Line-end type of a text (of its line end, from LineEndStart): 0 CR LF, 1 CR, 2 LF,
+// -1 none or several.
 int GetLineEndingType(const char* text, std::uint64_t length, bool crOnly);
 
-// Rewrites the first line end of text to type (0 CR LF, 1 CR, 2 LF); kind 3 (UTF-8
-// Mac) writes the extra LF after every CR. A text without line end gets one at its
+// Rewrites the line end of text (from LineEndStart) to type (0 CR LF, 1 CR, 2 LF);
+// kind 3 (UTF-8 Mac) writes the extra LF after every CR. A text without line end gets one at its
 // end only with mustEnd. The text stays zero-terminated; it may be reallocated.
 void UpdateLineEndings(char*& text, std::uint64_t& length, unsigned char& flags, int type,
                        unsigned char kind, bool mustEnd);

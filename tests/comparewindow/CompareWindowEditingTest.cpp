@@ -355,7 +355,8 @@ TEST_F(CompareWindowEditingTest, ACrLfLineAmongLfLinesEditsAsItsOwnBytes)
     ClickAt(1, 2, 0);
     Key(1, 'V', 0, true);
     EXPECT_EQ(Shown(1, 2), "one");
-    EXPECT_EQ(Shown(1, 3), "two");
+    // In a file of LF lines a lone CR is a character of its line; it takes no room.
+    EXPECT_EQ(Shown(1, 3), "twothree");
     EXPECT_EQ(SavedAs(1), "alpha\nbeta\r\none\r\ntwo\rthree\ngamma\n");
 
     Compared(original, other);

@@ -56,6 +56,10 @@ const ContentCase kContentCases[] = {
     {"LongLfLinesWithoutZeros", Sample(1000, 15, 0, 30, 0), 1},
     {"OneLfLineWithoutZeros", Sample(1000, 1, 0, 0, 0), 1},
     {"LfLinesWithAZero", Sample(1000, 1, 0, 0, 1), 2},
+    // A terminal log: long lines, most ending in CR LF, some holding more CRs.
+    {"LongMixedLinesWithoutZeros", Sample(1000, 10, 20, 30, 0), 1},
+    {"LongCrLinesWithoutZeros", Sample(1000, 0, 10, 0, 0), 1},
+    {"LongMixedLinesWithAZero", Sample(1000, 10, 20, 30, 1), 2},
     {"SpacesNotAboveTwo", Sample(1000, 17, 0, 20, 1), 2},
     {"SpacesAboveTwo", Sample(1000, 17, 0, 21, 1), 1},
     {"PlainLetters", Sample(1000, 0, 0, 0, 0), 1},

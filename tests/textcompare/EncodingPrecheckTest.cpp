@@ -35,9 +35,10 @@ std::vector<Fixture> Fixtures()
     while (ascii.size() < 70000)
         ascii += "ascii line\n";
     return {
-        {"ASCII, LF", "plain\ntext\n", 5},
+        {"ASCII, LF", "plain\ntext\n", 2},
         {"ASCII, CR LF", "plain\r\ntext\r\n", 2},
-        {"UTF-8 past the first 64 KiB", ascii + kText, 5},
+        {"UTF-8 past the first 64 KiB", ascii + kText, 2},
+        {"UTF-8, lone CR", "Gr\xC3\xB6\xC3\x9F\x65\rZeile\r", 5},
         {"Windows-1252 past the first 64 KiB", ascii + Iconv(kText, "UTF-8", "WINDOWS-1252"), 0},
         {"UTF-16 LE with its mark", Iconv("\xEF\xBB\xBF" + kText, "UTF-8", "UTF-16LE"), 1},
         {"UTF-16 BE with its mark", Iconv("\xEF\xBB\xBF" + kText, "UTF-8", "UTF-16BE"), 4},
@@ -83,12 +84,12 @@ protected:
 
 TEST_F(EncodingPrecheckTest, EachFileIsAnsweredOnceAndOnlyForItsOwnPath)
 {
-    const std::string first = Write("first.txt", "plain\r\ntext\r\n");
+    const std::string first = Write("first.txt", "plain\rtext\r");
     const std::string second = Write("second.txt", "plain\ntext\n");
     const std::string other = Write("other.txt", "plain\ntext\n");
     precheck.Start({Wide(first), Wide(second)}, 3);
-    EXPECT_EQ(std::optional<int>(5), precheck.Take(Wide(second)));
-    EXPECT_EQ(std::optional<int>(2), precheck.Take(Wide(first)));
+    EXPECT_EQ(std::optional<int>(2), precheck.Take(Wide(second)));
+    EXPECT_EQ(std::optional<int>(5), precheck.Take(Wide(first)));
     EXPECT_EQ(std::nullopt, precheck.Take(Wide(first)));
     EXPECT_EQ(std::nullopt, precheck.Take(Wide(other)));
 }
@@ -144,8 +145,8 @@ TEST_F(EncodingPrecheckTest, FilesAreDecodedAheadOnlyWhereItCannotChangeTheStore
         ScopedMemoryInfo info(memory, memory);
         EncodingPrecheck early;
         early.Start({Wide(path), Wide(link)}, 3);
-        EXPECT_EQ(std::optional<int>(5), early.Take(Wide(path)));
-        std::optional<LineChain> table = DecodedAhead::Shared().Take(Wide(link), 5, nullptr);
+        EXPECT_EQ(std::optional<int>(2), early.Take(Wide(path)));
+        std::optional<LineChain> table = DecodedAhead::Shared().Take(Wide(link), 2, nullptr);
         EXPECT_EQ(table.has_value(), (memory >> 30) != 0);
         if (table) {
             EXPECT_EQ(table->count, text.size() / 34 + 1);
@@ -153,7 +154,7 @@ TEST_F(EncodingPrecheckTest, FilesAreDecodedAheadOnlyWhereItCannotChangeTheStore
                       "a line of a file that is compared\n");
             FreeLineTableItems(table->head, 0);
         }
-        EXPECT_EQ(DecodedAhead::Shared().Take(Wide(path), 5, nullptr), std::nullopt);
+        EXPECT_EQ(DecodedAhead::Shared().Take(Wide(path), 2, nullptr), std::nullopt);
     }
 }
 

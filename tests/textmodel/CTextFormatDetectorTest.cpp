@@ -36,7 +36,7 @@ TEST_P(DetectionTable, AnswersTheEncoding)
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, DetectionTable,
     ::testing::Values(
-        Fixture{"empty", "", 6},
+        Fixture{"empty", "", 2},
         Fixture{"utf16le bom crlf", B("\xFF\xFE\x41\x00\x0D\x00\x0A\x00", 8), 1},
         Fixture{"utf16be bom lf", B("\xFE\xFF\x00\x41\x00\x0A\x00\x42", 8), 4},
         // A byte-order mark says the byte order, whatever the line ends.
@@ -46,11 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"utf16le without bom", B("\x41\x00\x42\x00\x0A\x00", 6), 1},
         Fixture{"utf16be without bom", B("\x00\x41\x00\x42\x00\x0D\x00\x0A", 8), 4},
         Fixture{"utf16be without bom not ascii", B("\x00\xDF\x04\x10\x00\x0A", 6), 4},
-        // No byte of 0x80 or above: UTF-8, of the family its line ends say.
-        Fixture{"ascii crlf", "abc\r\ndef", 2}, Fixture{"ascii lf", "abc\ndef", 5},
+        // No byte of 0x80 or above: UTF-8, of the Mac family only where the lines end
+        // in a lone CR.
+        Fixture{"ascii crlf", "abc\r\ndef", 2}, Fixture{"ascii lf", "abc\ndef", 2},
         Fixture{"ascii cr", "abc\rdef", 5}, Fixture{"no line end", "abc", 2},
         Fixture{"ends with cr", "abc\r", 5}, Fixture{"utf8 crlf", "caf\xC3\xA9\r\nx", 2},
-        Fixture{"utf8 lf", "caf\xC3\xA9\nx", 5},
+        Fixture{"utf8 lf", "caf\xC3\xA9\nx", 2},
+        Fixture{"utf8 lf with a cr inside a line", "a\nb\rc\r\n\xC3\xA9\n", 2},
+        Fixture{"utf8 cr", "caf\xC3\xA9\rxyz", 5},
         Fixture{"utf8 lf as last byte", "caf\xC3\xA9\n", 2},
         Fixture{"utf8 with ff crlf", "\xC3\xA9\xFF\r\nx", 0},
         // 8-bit text is Windows-1252 unless its lines end in a lone CR.
@@ -66,9 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                 0},
         Fixture{"windows-1252 like utf8 lf", "\xAB\xC9T\xC9\xBB au caf\xE9\n", 0},
         Fixture{"mixed: first line end decides", "a\r\nb\nc\rd", 2},
-        Fixture{"mixed lf first", "a\nb\r\nc", 5},
-        Fixture{"nul bytes odd length", B("a\0b\0\nx\0", 7), 5},
-        Fixture{"utf16le lf without bom odd", B("a\0\n\0b", 5), 5}),
+        Fixture{"mixed lf first", "a\nb\r\nc", 2},
+        Fixture{"nul bytes odd length", B("a\0b\0\nx\0", 7), 2},
+        Fixture{"utf16le lf without bom odd", B("a\0\n\0b", 5), 2}),
     [](const ::testing::TestParamInfo<Fixture>& info) {
         std::string name;
         for (const char* c = info.param.label; *c; ++c)
@@ -95,13 +98,22 @@ TEST(CTextFormatDetector, AnAsciiStartIsJudgedByItsFirstByteAbove0x7F)
     std::string lf(65534, 'a');
     lf[10] = '\n';
     EXPECT_EQ(DetectFileBytes(lf + "caf\xE9\n"), 0);
-    EXPECT_EQ(DetectFileBytes(lf + "caf\xC3\xA9\n"), 5);
+    EXPECT_EQ(DetectFileBytes(lf + "caf\xC3\xA9\n"), 2);
+    std::string cr(65534, 'a');
+    cr[10] = '\r';
+    EXPECT_EQ(DetectFileBytes(cr + "caf\xC3\xA9\r"), 5);
+    EXPECT_EQ(DetectFileBytes(cr + "caf\xE9\r"), 3);
 }
 
 TEST(CTextFormatDetector, NullFileAndBinaryBuffers)
 {
     CTextFormatDetector detector;
     EXPECT_EQ(detector.Detect(nullptr), 6);
+    // A file that could not be opened is not taken for an empty one.
+    FakeTextHost host;
+    CTextFile missing(&host, 1, L"/nonexistent/zd-missing.txt", 1);
+    EXPECT_EQ(missing.Open(nullptr), 0);
+    EXPECT_EQ(detector.Detect(&missing), 6);
     const unsigned char le[] = {0xFF, 0xFE, 'a', 0, '\n', 0};
     EXPECT_EQ(detector.DetectBuffer(le, sizeof le, 4096), 1);
     EXPECT_EQ(detector.DetectBuffer(nullptr, 10, 4096), 6);

@@ -54,6 +54,10 @@ TEST(LineTable, LineEndingTypes)
     EXPECT_EQ(GetLineEndingType("\n\n", 2, false), -1);
     EXPECT_EQ(GetLineEndingType("abc", 3, false), -1);
     EXPECT_EQ(GetLineEndingType(nullptr, 0, false), -1);
+    // CRs inside a line (a terminal's progress output) are not its line end.
+    EXPECT_EQ(GetLineEndingType("a\rb\r\n", 5, false), 0);
+    EXPECT_EQ(GetLineEndingType("a\rb\rc\n", 6, false), 2);
+    EXPECT_EQ(GetLineEndingType("\ra\rb", 5, false), -1);
 }
 
 TEST(LineTable, UpdateLineEndingsRewritesAndTerminates)
@@ -68,10 +72,17 @@ TEST(LineTable, UpdateLineEndingsRewritesAndTerminates)
         unsigned char flags;
     };
     const Case cases[] = {
-        {"a\n", 0, 3, false, "a\r\n\n", 0xC0}, {"a\n", 0, 0, false, "a\r\n", 0xC0},
-        {"a\r\n", 2, 0, false, "a\n", 0x40},   {"a\r\n", 1, 3, false, "a\r\n", 0x80},
-        {"a\r\n", 1, 1, false, "a\r", 0x80},   {"abc", 2, 0, false, "abc", 0},
+        {"a\n", 0, 3, false, "a\r\n\n", 0xC0},
+        {"a\n", 0, 0, false, "a\r\n", 0xC0},
+        {"a\r\n", 2, 0, false, "a\n", 0x40},
+        {"a\r\n", 1, 3, false, "a\r\n", 0x80},
+        {"a\r\n", 1, 1, false, "a\r", 0x80},
+        {"abc", 2, 0, false, "abc", 0},
         {"abc", 0, 0, true, "abc\r\n", 0xC0},
+        // A CR inside the line stays; only the line end is rewritten.
+        {"a\rb\r\n", 2, 0, false, "a\rb\n", 0x40},
+        {"a\rb\n", 0, 0, false, "a\rb\r\n", 0xC0},
+        {"a\rb", 0, 0, true, "a\rb\r\n", 0xC0},
     };
     for (const Case& c : cases) {
         char* text = CopyLineText(c.text.data(), c.text.size());

@@ -35,6 +35,11 @@ TEST(InPlaceEditRules, ChangedTextsAreWrittenAnEmptiedLineToo)
     EXPECT_EQ(L"", EditableText(L"\n"));
     EXPECT_EQ(L"\r\n", LineEndOf(L"abc\r\n"));
     EXPECT_EQ(L"", LineEndOf(L"last"));
+    // A CR inside the line is edited with it; the line end is what ends it.
+    EXPECT_EQ(L"a\rb", EditableText(L"a\rb\r\n"));
+    EXPECT_EQ(L"\r\n", LineEndOf(L"a\rb\r\n"));
+    EXPECT_EQ(L"\n", LineEndOf(L"\ra\rb\n"));
+    EXPECT_EQ(L"\r\n\n", LineEndOf(L"a\r\n\n")); // a CR LF line of the Mac family
     EXPECT_EQ("x", DecideCommit(L"last", L"x", LineEndOf(L"last")).utf8);
 }
 

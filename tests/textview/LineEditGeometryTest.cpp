@@ -29,6 +29,7 @@ TEST(LineEditGeometry, PixelToCharacterPutsTheCaretBeforeTheCharacterUnderIt)
         {U"aWia", 0, 500, 4, 29},                            // right of the text: after it
         {U"aWia", 2, 0, 2, 0},      {U"aWia", 2, 4, 3, 3},   // scrolled: from the first shown
         {U"ab\ncd", 0, 100, 2, 14},                          // a line end stops the walk
+        {U"ab\rcd", 0, 100, 5, 35},                          // a CR inside the line does not
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -54,7 +55,8 @@ TEST(LineEditGeometry, CharacterToPixel)
         {U"aWia", 0, 0, 0, 0},    {U"aWia", 0, 2, 2, 19},  {U"aWia", 0, 9, 4, 29},
         {U"aWia", 1, 3, 3, 15},   {U"aWia", 2, 0, 0, -19}, // left of the first shown
         {U"aWia", 9, 1, 1, 7},                             // a first beyond the text: from 0
-        {U"ab\rcd", 0, 4, 2, 14},
+        {U"ab\rcd", 0, 4, 4, 28}, // a CR inside the line is one of its characters
+        {U"ab\ncd", 0, 4, 2, 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.target);
@@ -97,6 +99,8 @@ TEST(LineEditGeometry, VisibleFormsOfBlanks)
 {
     EXPECT_EQ(VisibleText(U"a b\t\0c"s, true), U"a\u00B7b \u00A4c");
     EXPECT_EQ(VisibleText(U"a b\t\0c"s, false), U"a b  c");
+    EXPECT_EQ(VisibleText(U"5%\r10%"s, true), U"5%\u00B110%");
+    EXPECT_EQ(VisibleText(U"5%\r10%"s, false), U"5% 10%");
 }
 
 } // namespace

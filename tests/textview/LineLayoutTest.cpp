@@ -25,6 +25,7 @@ TEST(LineLayout, TabsExpandToTheirStopsAndTheLineEndIsLeftOut)
         {L"abcd\tx", 4, L"abcd    x", {0, 1, 2, 3, 4, 8, 9}},
         {L"ab\r\n", 8, L"ab", {0, 1, 2}},
         {L"a\nb", 8, L"a", {0, 1}},
+        {L"a\rb\r\n", 4, L"ab", {0, 1, 1, 2}}, // a CR inside the line takes no column
         {L"\t\t", 2, L"    ", {0, 2, 4}},
         {L"x\ty", 0, L"x y", {0, 1, 2, 3}}, // a tab width below 1 counts as 1
         {L"", 4, L"", {0}},
@@ -58,6 +59,9 @@ TEST(LineLayout, BlanksAndLineEndsShowAsMarksWhenAsked)
         {L"ab\r\n", ends, L"ab\u00B6", {0, 1, 2, 2, 3}}, // one mark, at the LF
         {L"ab\n", ends, L"ab\u00AC", {0, 1, 2, 3}},
         {L"ab\r", ends, L"ab\u00B1", {0, 1, 2, 3}},
+        // A CR inside a CR LF line: the line goes on after its mark.
+        {L"a\rb\r\n", ends, L"a\u00B1b\u00B6", {0, 1, 2, 3, 3, 4}},
+        {L"\r\rx\n", both, L"\u00B1\u00B1x\u00AC", {0, 1, 2, 3, 4}},
         {L"ab\r\n", crLine, L"ab\u00B1", {0, 1, 2, 2, 3}}, // a CR line stored as CR LF
         {L"a b\n", both, L"a\u00B7b\u00AC", {0, 1, 2, 3, 4}},
         {L"a\nb", ends, L"a\u00AC", {0, 1, 2}}, // nothing after the line end

@@ -1,5 +1,7 @@
 #include "textview/model/InPlaceEditRules.h"
 
+#include "textview/model/LineLayout.h"
+
 #include <wx/string.h>
 
 namespace textview {
@@ -17,14 +19,12 @@ EditCommit DecideCommit(const std::wstring& opening, const std::wstring& now,
 
 std::wstring EditableText(const std::wstring& line)
 {
-    const size_t end = line.find_first_of(L"\r\n");
-    return end == std::wstring::npos ? line : line.substr(0, end);
+    return line.substr(0, LineEndStart(line));
 }
 
 std::wstring LineEndOf(const std::wstring& line)
 {
-    const size_t end = line.find_first_of(L"\r\n");
-    return end == std::wstring::npos ? std::wstring() : line.substr(end);
+    return line.substr(LineEndStart(line));
 }
 
 } // namespace textview

@@ -7,9 +7,11 @@ namespace textview {
 
 namespace {
 
+// The editor's text holds no line end of its own: a CR in it is a character of the
+// line.
 bool IsLineEnd(char32_t ch)
 {
-    return ch == U'\r' || ch == U'\n';
+    return ch == U'\n';
 }
 
 } // namespace
@@ -20,6 +22,9 @@ char32_t VisibleForm(char32_t ch, bool showMarks)
         return showMarks ? U'\u00B7' : U' ';
     if (ch == 0)
         return showMarks ? U'\u00A4' : U' ';
+    // A CR inside the line: the toolkit would break the drawn text at it.
+    if (ch == U'\r')
+        return showMarks ? U'\u00B1' : U' ';
     return ch == U'\t' ? U' ' : ch;
 }
 

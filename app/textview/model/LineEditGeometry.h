@@ -9,8 +9,8 @@
 
 namespace textview {
 
-// What the editor draws for ch: with whitespace marks a space is "·" and a 0 "¤",
-// without them both are a space; a tab is a space either way.
+// What the editor draws for ch: with whitespace marks a space is "·", a 0 "¤" and a
+// CR (inside the line) "±", without them each is a space; a tab is a space either way.
 char32_t VisibleForm(char32_t ch, bool showMarks);
 std::u32string VisibleText(const std::u32string& text, bool showMarks);
 

@@ -1,6 +1,7 @@
 #include "textview/model/LineLayout.h"
 
 #include "textaccess/CHighlightResult.h"
+#include "textmodel/LineTableItem.h"
 
 #include <algorithm>
 #include <utility>
@@ -21,15 +22,27 @@ std::pair<wchar_t, size_t> LineEndMark(const std::wstring& line, size_t at, bool
 
 } // namespace
 
+size_t LineEndStart(const std::wstring& line)
+{
+    return static_cast<size_t>(::LineEndStart(line.data(), line.size()));
+}
+
 DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& marks)
 {
     DisplayLine out;
     const int width = std::max(1, tabWidth);
+    const size_t lineEnd = LineEndStart(line);
     out.start.reserve(line.size() + 1);
     for (size_t i = 0; i < line.size(); ++i) {
         const wchar_t c = line[i];
         const int column = static_cast<int>(out.text.size());
-        if (c == L'\r' || c == L'\n') {
+        if (c == L'\r' && i < lineEnd) {
+            out.start.push_back(column);
+            if (marks.lineEnds)
+                out.text.push_back(L'\u00B1');
+            continue;
+        }
+        if (i == lineEnd) {
             if (marks.lineEnds) {
                 const auto [mark, length] = LineEndMark(line, i, marks.crOnly);
                 out.start.insert(out.start.end(), length, column);

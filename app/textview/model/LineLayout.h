@@ -6,6 +6,7 @@
 // Display-free.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,10 +31,15 @@ struct LineMarks
     bool crOnly = false;        // the line ends in CR even where it is stored as CR LF
 };
 
-// Characters up to the first CR, LF or NUL; each tab becomes spaces up to the next
-// multiple of tabWidth (at least one). With marks, blanks show as marks, a NUL shows
-// and does not end the line, and the line end shows as one mark at its last
-// character.
+// Where the line end of a decoded line starts (LineEndStart of the text model); the
+// length when it has none.
+size_t LineEndStart(const std::wstring& line);
+
+// Characters up to the line end or the first NUL; each tab becomes spaces up to the
+// next multiple of tabWidth (at least one). A CR inside the line takes no column, or
+// shows as the CR line-end mark with line ends marked. With marks, blanks show as
+// marks, a NUL shows and does not end the line, and the line end shows as one mark
+// at its last character.
 DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& marks = {});
 
 // A range of characters that differ, 0-based, end excluded.
