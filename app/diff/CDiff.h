@@ -28,7 +28,6 @@
 #include "diff/MappedArray.h"
 
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,20 +221,14 @@ protected:
                                  bool& blockOpen) const;
 
 private:
-    // The line that founded a class, for the full comparison of a candidate: 12
-    // bytes, its text pointer held in bytes of its own (one record per distinct line).
+    // The line that founded a class, for the full comparison of a candidate, and
+    // for the second side's cursor its place (one record per distinct line).
     struct stEqvClass
     {
-        unsigned char text[sizeof(const char*)];
+        const LineTableItem* item;
         std::uint32_t length : 31; // line texts are shorter than 2 GiB
         std::uint32_t crOnly : 1;
-
-        const char* Text() const
-        {
-            const char* pointer = nullptr;
-            std::memcpy(&pointer, text, sizeof pointer);
-            return pointer;
-        }
+        std::int32_t founder; // its index among the first side's lines; -1 on the second
     };
 
     int Compare2Files();
@@ -253,6 +246,8 @@ private:
         std::uint32_t hash = 0;
         bool crOnly = false;
         bool apart = false; // an unterminated last line
+        const LineTableItem* item = nullptr;
+        int founder = -1; // what a class it founds records
     };
     // Fills in the hashes of count lines and starts loading their table slots.
     void HashBatch(HashedLine* lines, int count);
