@@ -28,6 +28,7 @@
 #include "diff/MappedArray.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,13 +223,19 @@ protected:
 
 private:
     // The line that founded a class, for the full comparison of a candidate, and
-    // for the second side's cursor its place (one record per distinct line).
+    // for the second side's cursor its place: 12 bytes, the item pointer held in
+    // bytes of its own (one record per distinct line).
     struct stEqvClass
     {
-        const LineTableItem* item;
-        std::uint32_t length : 31; // line texts are shorter than 2 GiB
-        std::uint32_t crOnly : 1;
+        unsigned char item[sizeof(const LineTableItem*)];
         std::int32_t founder; // its index among the first side's lines; -1 on the second
+
+        const LineTableItem* Item() const
+        {
+            const LineTableItem* pointer = nullptr;
+            std::memcpy(&pointer, item, sizeof pointer);
+            return pointer;
+        }
     };
 
     int Compare2Files();

@@ -101,7 +101,7 @@ int CDiff::HashLines(int side, stFileData& data)
         if (!cursor || klass <= 0)
             return;
         const stEqvClass& found = m_classes[static_cast<size_t>(klass)];
-        cursor->Follow(found.founder, found.item);
+        cursor->Follow(found.founder, found.Item());
     };
     bool blockOpen = false;
     const bool anyRule = AnyLineRule();
@@ -215,27 +215,23 @@ int CDiff::ClassOf(const HashedLine& line)
     const int fresh = static_cast<int>(m_classes.Size());
     const int found =
         (line.apart ? m_apartSlots : m_classSlots).FindOrAdd(line.hash, fresh, [&](int index) {
-            const stEqvClass& candidate = m_classes[static_cast<size_t>(index)];
-            const bool plain = m_filter.Plain() && !candidate.crOnly && !line.crOnly;
-            // Most lines: their bytes are what is compared, and lengths that differ
-            // spare reading the founder's text.
-            if (plain && candidate.length != line.length)
-                return false;
+            const LineTableItem* founder = m_classes[static_cast<size_t>(index)].Item();
             int length = 0;
-            const char* text = zdDiffDetail::ComparedText(candidate.item, length);
-            if (plain)
-                return std::memcmp(text, line.text, line.length) == 0;
+            const char* text = zdDiffDetail::ComparedText(founder, length);
+            const bool crOnly = IsCROnly(founder->flags);
+            // Most lines: their bytes are what is compared, without a call for it.
+            if (m_filter.Plain() && !crOnly && !line.crOnly)
+                return static_cast<std::size_t>(length) == line.length &&
+                       std::memcmp(text, line.text, line.length) == 0;
             // The founder's count of compared bytes is not kept: the line's stands in.
             return m_filter.GetTextCompareIgnore(text, line.text, line.hashed, line.hashed,
-                                                 candidate.length, line.length, candidate.crOnly,
-                                                 line.crOnly);
+                                                 static_cast<std::size_t>(length), line.length,
+                                                 crOnly, line.crOnly);
         });
     if (found == fresh) {
         stEqvClass founder{};
-        founder.item = line.item;
-        founder.length = static_cast<std::uint32_t>(line.length);
+        std::memcpy(founder.item, &line.item, sizeof line.item);
         founder.founder = line.founder;
-        founder.crOnly = line.crOnly;
         m_classes.PushBack(founder);
     }
     return found;
