@@ -6,6 +6,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr std::int64_t kRowBytes = 16;
@@ -111,8 +113,9 @@ void CBinaryNavigation::Show(zdxBinaryViewLink* view, std::int64_t first)
         return;
     const std::int64_t row = first / kRowBytes;
     const int top = view->GetBinCtrlTopIndex();
+    // Centred from the row above it; the first row has none, the views refuse row -1.
     if (row < top || row > top + view->GetBinCtrlCountPerPage() - 4)
-        view->EnsureVisibleCenter(static_cast<int>(row) - 1);
+        view->EnsureVisibleCenter(static_cast<int>(std::max<std::int64_t>(row - 1, 0)));
     view->RefreshView();
 }
 

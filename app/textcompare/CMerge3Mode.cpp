@@ -98,8 +98,11 @@ void CMerge3Mode::ConvertSide(const zdxMergeRows& rows, int slot, int& first, in
         --last;
     first = rows.GetRealLineNum(slot, first);
     last = rows.GetRealLineNum(slot, last);
+    // A block at the end of the side stands one past its last line, which is the last
+    // line before the block; the row counts also hold the other file's empty last
+    // line when this side lacks a final line end.
     if (last != 0 && first == 0)
-        first = rows.GetDiffCount(slot) + rows.GetMatchCount(slot) + 1;
+        first = last + 1;
 }
 
 bool CMerge3Mode::RelationLinesAdjust(const zdxMergeRows& rows, MergeOperation& op) const

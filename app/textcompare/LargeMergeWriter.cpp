@@ -1,6 +1,7 @@
 #include "textcompare/LargeMergeWriter.h"
 
 #include "encoding/TextEncodings.h"
+#include "textcompare/detail/LineEndBytes.h"
 #include "textmodel/CTextResultWrapperNew.h"
 #include "textmodel/LineRoutines.h"
 
@@ -110,6 +111,10 @@ std::uint64_t LargeMergeWriter::Replace(std::uint64_t lower, std::uint64_t upper
     const std::uint64_t count = upper > lower + 1 ? upper - lower - 1 : 0;
     if (!RemoveAfter(m_store, m_slot, at, std::min(count, real - at), &segment.removed))
         return 0;
+    if (!lines.empty() && segment.removed.empty() && at >= 1 && at == real)
+        if (std::vector<stRemovedLine> last = ReadLines(m_store, m_slot, at, at);
+            last.size() == 1 && IsUnterminated(last.front()))
+            return ReplaceAfterUnterminated(lower, at, std::move(last.front()), lines, segment);
     if (!InsertAfter(m_store, m_slot, at, lines)) {
         m_shift -= static_cast<std::int64_t>(segment.removed.size());
         return 0;
@@ -117,5 +122,45 @@ std::uint64_t LargeMergeWriter::Replace(std::uint64_t lower, std::uint64_t upper
     segment.inserted = lines.size();
     m_shift +=
         static_cast<std::int64_t>(lines.size()) - static_cast<std::int64_t>(segment.removed.size());
+    return lines.size();
+}
+
+bool LargeMergeWriter::IsUnterminated(const stRemovedLine& line)
+{
+    return !line.text.empty() && textcompare::detail::LineEndOf(line.text).empty();
+}
+
+// Lines copied after a last line without line end would run on in it when saved: that
+// line is taken into the change and put back with the line end of its neighbours, so
+// undoing the merge gives it back as it was.
+std::uint64_t LargeMergeWriter::ReplaceAfterUnterminated(std::uint64_t lower, std::uint64_t at,
+                                                         stRemovedLine unterminated,
+                                                         const std::vector<stRemovedLine>& lines,
+                                                         stUndoRedoSegment& segment)
+{
+    std::vector<stRemovedLine> candidates =
+        at > 1 ? ReadLines(m_store, m_slot, at - 1, at - 1) : std::vector<stRemovedLine>();
+    candidates.insert(candidates.end(), lines.begin(), lines.end());
+    textcompare::detail::LineEnd end = textcompare::detail::LineFeed();
+    for (const stRemovedLine& candidate : candidates)
+        if (textcompare::detail::TakeLineEnd(candidate.text, candidate.flags, end))
+            break;
+    stRemovedLine terminated = unterminated;
+    terminated.text += end.first;
+    terminated.length = terminated.text.size();
+    terminated.flags =
+        static_cast<unsigned char>((terminated.flags & ~zdxLineFlags::kLineEnd) | end.second);
+    std::vector<stRemovedLine> copies = {terminated};
+    copies.insert(copies.end(), lines.begin(), lines.end());
+    if (!RemoveAfter(m_store, m_slot, at - 1, 1, &segment.removed))
+        return 0;
+    if (!InsertAfter(m_store, m_slot, at - 1, copies)) {
+        m_shift -= 1;
+        return 0;
+    }
+    segment.lower = lower - 1;
+    segment.inserted = copies.size();
+    m_shift += static_cast<std::int64_t>(lines.size());
+    // The line put back is no line of the merged block.
     return lines.size();
 }

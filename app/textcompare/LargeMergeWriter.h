@@ -38,6 +38,12 @@ public:
                             const std::vector<stRemovedLine>& lines);
 
 private:
+    static bool IsUnterminated(const stRemovedLine& line);
+    std::uint64_t ReplaceAfterUnterminated(std::uint64_t lower, std::uint64_t at,
+                                           stRemovedLine unterminated,
+                                           const std::vector<stRemovedLine>& lines,
+                                           stUndoRedoSegment& segment);
+
     CTextResultWrapperNew& m_store;
     int m_slot;
     bool m_any = false;

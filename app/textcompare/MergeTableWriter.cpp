@@ -1,9 +1,11 @@
 #include "textcompare/MergeTableWriter.h"
 
 #include "encoding/TextEncodings.h"
+#include "textcompare/detail/LineEndBytes.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/LineRoutines.h"
 
+#include <string>
 #include <string_view>
 
 namespace {
@@ -30,6 +32,20 @@ bool EndsUnterminated(const std::vector<const LineTableItem*>& lines)
 bool IsEmptyLastLine(const LineTableItem* item)
 {
     return item && !item->next && CurrentText(item).empty();
+}
+
+// The line end a last line without one takes: that of the line above (every line but
+// the last has one), else of the first copied line that has one, else LF.
+textcompare::detail::LineEnd LineEndNear(const LineTableItem* above,
+                                         const std::vector<const LineTableItem*>& lines)
+{
+    textcompare::detail::LineEnd end;
+    if (above && textcompare::detail::TakeLineEnd(CurrentText(above), above->flags, end))
+        return end;
+    for (const LineTableItem* line : lines)
+        if (textcompare::detail::TakeLineEnd(CurrentText(line), line->flags, end))
+            return end;
+    return textcompare::detail::LineFeed();
 }
 
 } // namespace
@@ -107,11 +123,57 @@ std::uint64_t MergeTableWriter::Replace(std::uint64_t lower, std::uint64_t upper
         return 0;
     if (upper > lower + 1)
         RemoveAfter(m_store, m_slot, before, lower + 1, upper - lower - 1, &segment.removed);
+    if (!lines.empty() && lower > 0 && segment.removed.empty() && IsUnterminatedLastLine(before))
+        return ReplaceAfterUnterminated(lower, lines, segment);
     LineTableItem* last = InsertAfter(m_store, m_slot, before, lines);
-    std::uint64_t inserted = 0;
-    for (LineTableItem* at = before; at != last; at = at->next)
-        ++inserted;
+    const std::uint64_t inserted = Between(before, last);
     segment.inserted = inserted;
     m_lastEnd = last;
     return inserted;
+}
+
+bool MergeTableWriter::IsUnterminatedLastLine(const LineTableItem* item)
+{
+    if (!item || item->next)
+        return false;
+    const std::string_view text = CurrentText(item);
+    return !text.empty() && textcompare::detail::LineEndOf(text).empty();
+}
+
+std::uint64_t MergeTableWriter::Between(const LineTableItem* from, const LineTableItem* to)
+{
+    std::uint64_t count = 0;
+    for (const LineTableItem* at = from; at && at != to; at = at->next)
+        ++count;
+    return count;
+}
+
+// Lines copied after a last line without line end would run on in it when saved: that
+// line is taken into the change and put back with the line end of its neighbours, so
+// undoing the merge gives it back as it was.
+std::uint64_t MergeTableWriter::ReplaceAfterUnterminated(
+    std::uint64_t lower, const std::vector<const LineTableItem*>& lines, stUndoRedoSegment& segment)
+{
+    LineTableItem* above = m_store.GetLineItem(m_slot, static_cast<unsigned>(lower - 1));
+    if (!above)
+        return 0;
+    const LineTableItem* unterminated = above->next;
+    const auto [end, endFlags] = LineEndNear(lower > 1 ? above : nullptr, lines);
+    std::string text(CurrentText(unterminated));
+    text += end;
+    LineTableItem terminated;
+    terminated.flags = static_cast<unsigned char>(
+        (unterminated->flags & ~(zdxLineFlags::kLineEnd | zdxLineFlags::kEdited)) | endFlags);
+    terminated.text = text.data();
+    terminated.length = static_cast<std::uint32_t>(text.size());
+    std::vector<const LineTableItem*> copies = {&terminated};
+    copies.insert(copies.end(), lines.begin(), lines.end());
+    if (RemoveAfter(m_store, m_slot, above, lower, 1, &segment.removed) != 1)
+        return 0;
+    segment.lower = lower - 1;
+    LineTableItem* last = InsertAfter(m_store, m_slot, above, copies);
+    segment.inserted = Between(above, last);
+    m_lastEnd = last;
+    // The line put back is no line of the merged block.
+    return segment.inserted > 0 ? segment.inserted - 1 : 0;
 }

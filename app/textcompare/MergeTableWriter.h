@@ -44,6 +44,12 @@ public:
                                       const std::vector<const LineTableItem*>& lines);
 
 private:
+    static bool IsUnterminatedLastLine(const LineTableItem* item);
+    static std::uint64_t Between(const LineTableItem* from, const LineTableItem* to);
+    std::uint64_t ReplaceAfterUnterminated(std::uint64_t lower,
+                                           const std::vector<const LineTableItem*>& lines,
+                                           stUndoRedoSegment& segment);
+
     CText3ModeResultWrapper& m_store;
     int m_slot;
     bool m_any = false;

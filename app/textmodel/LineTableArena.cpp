@@ -127,7 +127,7 @@ struct LineTableArena::Block
 
 static_assert(sizeof(LineTableItem) % alignof(LineTableItem) == 0,
               "items follow each other aligned");
-static_assert(sizeof(LineTableItem) <= 36, "one item per line of every file open");
+static_assert(sizeof(LineTableItem) <= 32, "one item per line of every file open");
 
 LineTableArena::~LineTableArena()
 {

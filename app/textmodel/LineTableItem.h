@@ -43,7 +43,7 @@ struct LineTableItem
     std::uint32_t result = 0;   // number of the change record of the line's row
     std::uint32_t position = 0; // virtual row that shows the line
     EditedRef edited;
-    // Pointers of 4-byte alignment: 8 would pad the item by 4 bytes.
+    // Six-byte pointers: the item is 32 bytes, not 40 with aligned ones.
     PackedPointer<char> text = nullptr; // length bytes and a zero byte
     PackedPointer<LineTableItem> next = nullptr;
 };

@@ -1,9 +1,16 @@
-// A pointer held in bytes of its own, so that a struct keeping it needs no more than
-// the alignment of its other members: line items, one per line of every file open,
-// then end on a 4-byte boundary instead of being padded to 8. It reads and writes as
-// the pointer it holds, and binding a reference to it is never a misaligned access.
+// A pointer held in six bytes of its own: line items, one per line of every file
+// open, keep two, and a struct keeping them needs no more than the alignment of its
+// other members (an item ends on a 4-byte boundary instead of being padded to 8).
+// User-space addresses on the 64-bit systems the program runs on fit in 48 bits:
+// the kernel hands out higher ones only to a mapping that asks for them, which
+// nothing here does. A pointer that does not fit stops the program rather than
+// being cut. It reads and writes as the pointer it holds, and binding a reference
+// to it is never a misaligned access.
 #pragma once
 
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 template <class T> class PackedPointer
@@ -19,14 +26,25 @@ public:
 
     operator T*() const // NOLINT: stands in for T*
     {
-        T* pointer = nullptr;
-        std::memcpy(&pointer, m_bytes, sizeof pointer);
-        return pointer;
+        std::uint64_t value = 0;
+        std::memcpy(&value, m_bytes, sizeof m_bytes);
+        return reinterpret_cast<T*>(static_cast<std::uintptr_t>(value));
     }
     T* operator->() const { return *this; }
 
 private:
-    void Store(T* pointer) { std::memcpy(m_bytes, &pointer, sizeof pointer); }
+    static_assert(sizeof(T*) == 8, "64-bit addresses");
+    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the low bytes come first");
 
-    unsigned char m_bytes[sizeof(T*)] = {};
+    void Store(T* pointer)
+    {
+        const std::uint64_t value = reinterpret_cast<std::uintptr_t>(pointer);
+        if (value >> (8 * sizeof m_bytes) != 0) {
+            std::fputs("an address above 48 bits cannot be held in a line table\n", stderr);
+            std::abort();
+        }
+        std::memcpy(m_bytes, &value, sizeof m_bytes);
+    }
+
+    unsigned char m_bytes[6] = {};
 };

@@ -90,6 +90,24 @@ TEST_F(BinaryNavigation, ClickedRowStartsTheStep)
     EXPECT_EQ(prompts.boxes[0].text, "No previous difference");
 }
 
+// A difference in the first row, reached with the views scrolled far below it, is
+// brought into view: the row above it, which the centring starts from, does not exist.
+TEST_F(BinaryNavigation, ADifferenceInTheFirstRowIsBroughtIntoView)
+{
+    Block('c', 3, 3, 3, 3);
+    Block('c', 9000, 9000, 9000, 9000);
+    End();
+    navigation.Reset();
+    navigation.GoNext();
+    navigation.GoNext();
+    for (FakeBinaryView& view : host.views)
+        view.top = 9000 / 16 - 10;
+    navigation.GoPrev();
+    ASSERT_EQ(navigation.DiffPosA(), 2);
+    for (const FakeBinaryView& view : host.views)
+        EXPECT_EQ(view.centred.back(), 0);
+}
+
 TEST_F(BinaryNavigation, NothingOutsideTheBinaryModes)
 {
     Block('c', 3, 3, 3, 3);

@@ -1,0 +1,670 @@
+#include "mainframe/ZandolinXFrame.h"
+
+#include "Config/zdConfig.h"
+#include "ORVThemes/ThemeLibrary.h"
+#include "ORVThemes/wx/orvDockArt.h"
+#include "ORVThemes/wx/orvStatusBar.h"
+#include "ORVThemes/wx/orvTabArt.h"
+#include "aui/zdAuiNotebook.h"
+#include "aui/zdAuiPaneNames.h"
+#include "common/UuidText.h"
+#include "mainframe/CZD_TLNotInstalledDlg.h"
+#include "mainframe/CZDx_OrvIntegration.h"
+#include "mainframe/CompareModeNames.h"
+#include "mainframe/zdxBinarySessionCommands.h"
+#include "mainframe/zdxCommandUpdateRules.h"
+#include "mainframe/zdxOutputWindow.h"
+#include "mainframe/zdxContextMenuPopup.h"
+#include "mainframe/zdxSessionCloser.h"
+#include "mainframe/zdxSessionCommands.h"
+#include "mainframe/zdxSessionPage.h"
+#include "mainframe/zdxTextSessionCommands.h"
+#include "menus/MenuConfigFiles.h"
+#include "menus/wx/AppMenus.h"
+#include "services/PromptService.h"
+#include "sessions/PathHistories.h"
+
+#include <wx/app.h>
+#include <wx/intl.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/textentry.h>
+#include <wx/thread.h>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+constexpr int kClientNotebookId = 7000;
+constexpr int kStatusBarId = 29990;
+constexpr int kCursorTimerId = 3;
+constexpr int kCursorTimerMs = 500;
+
+// A docked pane whose subsystem comes later: it says so where the pane stands.
+struct PlaceholderPane
+{
+    const char* name;
+    const char* caption;
+    const char* message;
+    int direction;
+    wxSize size;
+};
+
+const PlaceholderPane kPlaceholderPanes[] = {
+    {zdAui::panePlacesSessions, wxTRANSLATE("Places & Sessions"),
+     wxTRANSLATE("Places and saved sessions are not available yet."), wxAUI_DOCK_LEFT,
+     wxSize(240, 450)},
+    {zdAui::paneFilePreview, wxTRANSLATE("File Preview"),
+     wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450)},
+    {zdAui::paneLegendFilters, wxTRANSLATE("Legend & Filters"),
+     wxTRANSLATE("Legend and filters are not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450)},
+};
+
+wxWindow* NewPlaceholder(wxWindow* parent, const wxString& message)
+{
+    auto panel = new wxPanel(parent, wxID_ANY);
+    auto sizer = new wxBoxSizer(wxVERTICAL);
+    auto text = new wxStaticText(panel, wxID_ANY, message);
+    text->Wrap(200);
+    sizer->Add(text, 0, wxALL, 8);
+    panel->SetSizer(sizer);
+    return panel;
+}
+
+void NotAvailableYet()
+{
+    ZDxMessageBox(_("This command is not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
+}
+
+// A state the rules give; without one the item is left to the next handler.
+void ApplyCommandState(wxUpdateUIEvent& event, const std::optional<zdxCommandState>& state)
+{
+    if (!state) {
+        event.Skip();
+        return;
+    }
+    event.Enable(state->enabled);
+    if (state->checked)
+        event.Check(*state->checked);
+}
+
+ZandolinXFrame* g_instance = nullptr;
+
+} // namespace
+
+ZandolinXFrame* ZandolinXFrame::GetInstance(bool create, bool firstRun, bool runProfile)
+{
+    if (!g_instance && create)
+        g_instance = new ZandolinXFrame(firstRun, runProfile);
+    return g_instance;
+}
+
+ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile)
+    : wxFrame(nullptr, wxID_ANY, _("ZandolinX"), wxDefaultPosition, wxSize(1000, 700),
+              wxDEFAULT_FRAME_STYLE, "frame"),
+      m_cursorTimer(this, kCursorTimerId), m_requests([this](int code, stSendMessageParams* block) {
+          static const std::pair<int, wxEventType> kTypes[] = {
+              {ZDX_ASK_TO_DELETE, zdxEVT_ASK_TO_DELETE},
+              {ZDX_ASK_TO_REPLACE_NEW, zdxEVT_ASK_TO_REPLACE_NEW},
+              {ZDX_MESSAGE_BOX_THREAD, zdxEVT_MESSAGE_BOX_THREAD},
+              {ZDX_GET_PASSWORD, zdxEVT_GET_PASSWORD}};
+          for (const auto& [requestCode, type] : kTypes)
+              if (requestCode == code) {
+                  auto event = new orvCommandEvent(type, wxID_ANY);
+                  event->SetClientData(block);
+                  wxQueueEvent(this, event);
+                  return true;
+              }
+          return false;
+      })
+{
+    m_histories = std::make_unique<PathHistories>(*zdConfig::Instance());
+    m_histories->ReadHistory();
+    m_manager.SetManagedWindow(this);
+    m_manager.SetArtProvider(new orvThemes::orvDockArt);
+    m_manager.GetArtProvider()->SetMetric(wxAUI_DOCKART_PANE_BORDER_SIZE, 0);
+    zdConfig* settings = zdConfig::Instance();
+    if (settings->m_keyMapMode == -1)
+        settings->m_keyMapMode = 4;
+    SetSize(settings->m_state, wxSIZE_AUTO);
+    m_manager.SetFlags(m_manager.GetFlags() | wxAUI_MGR_ALLOW_FLOATING |
+                       wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_TRANSPARENT_HINT |
+                       wxAUI_MGR_HINT_FADE);
+
+    m_notebook =
+        new zdAuiNotebook(this, kClientNotebookId, wxDefaultPosition, wxDefaultSize,
+                          wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE |
+                              wxAUI_NB_SCROLL_BUTTONS | wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxNO_BORDER);
+    m_notebook->SetArtProvider(new orvThemes::orvTabArt(0));
+    m_manager.AddPane(m_notebook, wxAuiPaneInfo().Name(zdAui::paneDocumentClient).CenterPane());
+    CreateMenuBar();
+    InitToolbarManager();
+    CreatePanes();
+    OpenStartupSessions(firstRun, runProfile);
+    m_menus->ZDxUpdateAppMenuBar();
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &ZandolinXFrame::OnNotebookPageClose, this);
+    m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSED, [this](wxAuiNotebookEvent& event) {
+        event.Skip();
+        OnSessionClosed();
+    });
+    RestoreLayout();
+    CreateStatusBarFields();
+    ShowActiveSessionStatus();
+    BindCommandRows();
+    Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
+    Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);
+    Bind(zdxEVT_ASK_TO_DELETE, &ZandolinXFrame::OnAskToDelete, this);
+    Bind(zdxEVT_ASK_TO_REPLACE_NEW, &ZandolinXFrame::OnAskToReplaceNew, this);
+    Bind(zdxEVT_MESSAGE_BOX_THREAD, &ZandolinXFrame::OnMessageBoxThread, this);
+    Bind(zdxEVT_GET_PASSWORD, &ZandolinXFrame::OnGetPassword, this);
+    CZDx_OrvIntegration::SetPageShower(&CZD_TLNotInstalledDlg::ShowModalPage);
+    // Right-clicks of the client area and of the panes, which add their state bits.
+    Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
+        // Path boxes keep their own editing menu.
+        if (dynamic_cast<wxTextEntry*>(event.GetEventObject())) {
+            event.Skip();
+            return;
+        }
+        const wxPoint at =
+            event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
+        ShowContextMenu(*this, ActiveSessionPage(), at, static_cast<unsigned char>(event.GetInt()),
+                        false);
+    });
+}
+
+ZandolinXFrame::~ZandolinXFrame()
+{
+    m_requests.Close();
+    // Menus and items the per-mode rebuilds hold out of the bar go with the bar's.
+    if (m_menus)
+        m_menus->DeleteMenubars(true);
+    m_manager.UnInit();
+    if (g_instance == this)
+        g_instance = nullptr;
+}
+
+void ZandolinXFrame::CreateMenuBar()
+{
+    m_menus = std::make_unique<zdxAppMenus>(*this);
+    m_menus->InitToolbarAndMenuCommandTables();
+    m_menus->LoadCommandsXML();
+    const int built = m_menus->CreateMenuBar();
+    if (built == 0 && m_menus->MenuBar())
+        SetMenuBar(m_menus->MenuBar());
+    m_menus->CaptureItemSlots();
+    m_menus->FillMenuIndexes();
+}
+
+void ZandolinXFrame::InitToolbarManager()
+{
+    m_toolbars = std::make_unique<CToolbarManager>(m_menus->Commands().ToolbarCommands());
+    m_toolbars->SetFilePath(GetToolConfigXmlPath());
+    m_toolbars->SetDockingManager(&m_manager);
+    m_toolbars->SetFrame(this);
+    m_toolbars->SetDisplayMode(zdConfig::Instance()->m_toolbarMode == 0 ? kTBDisplaySmall
+                                                                        : kTBDisplayLarge);
+    m_toolbars->LoadToolbars();
+    m_toolbars->CreateToolbars();
+    m_toolbars->DisplayToolbars();
+}
+
+void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
+{
+    event.Skip();
+    if (zdxSessionPage* page = ActiveSessionPage())
+        ShowSessionOutput(*page);
+    ShowActiveSessionStatus();
+    m_menus->ZDxUpdateAppMenuBar();
+}
+
+// The status bar's field widths for the active session's mode, and its summary.
+void ZandolinXFrame::ShowActiveSessionStatus()
+{
+    struct ModeWidths
+    {
+        int modes[3];
+        int widths[5];
+    };
+    static const ModeWidths kModeWidths[] = {
+        {{3, 3, 3}, {-3, 150, 110, 5, 120}},
+        {{4, 4, 4}, {-3, 150, 110, 5, 220}},
+        {{5, 6, 6}, {-3, 5, -1, 5, 180}},
+        {{1, 2, 7}, {-1, 5, 150, 200, 180}},
+    };
+    static const int kStyles[] = {-1, 0, 0, 0, 0};
+    zdxSessionPage* page = ActiveSessionPage();
+    if (!m_statusBar || !page)
+        return;
+    const int mode = page->GetCompareMode();
+    for (const ModeWidths& row : kModeWidths)
+        if (std::find(std::begin(row.modes), std::end(row.modes), mode) != std::end(row.modes)) {
+            std::copy(std::begin(row.widths), std::end(row.widths), m_statusWidths.begin());
+            m_statusBar->SetStatusWidths(5, row.widths);
+            m_statusBar->SetStatusStyles(5, kStyles);
+        }
+    SetPaneText(STATUS_RESULT, page->DifferenceSummary());
+}
+
+// A tab's close button closes its session as the close commands do.
+void ZandolinXFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
+{
+    auto session = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(event.GetSelection()));
+    if (session && !session->QueryClose()) {
+        event.Veto();
+        return;
+    }
+    if (session)
+        m_requests.CloseSession(session->SessionId());
+    event.Skip();
+}
+
+// The last session gone, neither its output nor its status stays.
+void ZandolinXFrame::OnSessionClosed()
+{
+    if (m_closing || m_notebook->GetPageCount() > 0)
+        return;
+    ClearOutputWindow(false);
+    ClearStatusBar();
+}
+
+zdxMenuSession ZandolinXFrame::ActiveSession() const
+{
+    zdxMenuSession session;
+    if (const zdxSessionPage* page = ActiveSessionPage()) {
+        session.present = true;
+        session.mode = page->GetCompareMode();
+    }
+    return session;
+}
+
+std::vector<wxString> ZandolinXFrame::ThemeNames() const
+{
+    std::vector<wxString> names;
+    for (const auto& entry : orvThemes::ThemeLibrary::Get())
+        names.push_back(wxString::FromUTF8(entry->name_));
+    return names;
+}
+
+void ZandolinXFrame::CreatePanes()
+{
+    for (const PlaceholderPane& pane : kPlaceholderPanes)
+        m_manager.AddPane(NewPlaceholder(this, wxGetTranslation(pane.message)),
+                          wxAuiPaneInfo()
+                              .Name(pane.name)
+                              .Caption(wxGetTranslation(pane.caption))
+                              .Direction(pane.direction)
+                              .BestSize(pane.size)
+                              .MinSize(wxSize(80, 60))
+                              .CloseButton(true)
+                              .PinButton(true));
+    CreateOutputWindow();
+    m_manager.AddPane(m_output, wxAuiPaneInfo()
+                                    .Name(zdAui::paneOutputWindow)
+                                    .Caption(_("Output Window"))
+                                    .Direction(wxAUI_DOCK_BOTTOM)
+                                    .BestSize(wxSize(600, 85))
+                                    .MinSize(wxSize(80, 60))
+                                    .CloseButton(true)
+                                    .PinButton(true));
+    m_manager.Update();
+}
+
+void ZandolinXFrame::CreateStatusBarFields()
+{
+    m_statusBar = new orvThemes::orvStatusBar(0, this, kStatusBarId, wxSTB_SIZEGRIP | wxNO_BORDER);
+    m_statusBar->SetFieldsCount(static_cast<int>(m_statusWidths.size()), m_statusWidths.data());
+    SetStatusBar(m_statusBar);
+}
+
+void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile)
+{
+    if (runProfile)
+        return;
+    zdConfig* settings = zdConfig::Instance();
+    if (settings->m_reloadPreviouslySession)
+        for (const wxString& text : settings->m_openFilesList) {
+            // Past the session limit the rest stay closed, after one message.
+            if (!text.empty() && !NewSession(text))
+                break;
+        }
+    if (m_notebook->GetPageCount() > 0)
+        return;
+    const int kept = settings->m_reloadActiveSession;
+    NewSession(firstRun || CompareModeName(kept).empty() ? 3 : kept);
+}
+
+void ZandolinXFrame::RestoreLayout()
+{
+    SetMinSize(wxSize(1000, 700));
+    const wxString perspective = zdConfig::Instance()->m_framesPerspective;
+    if (!perspective.empty())
+        m_manager.LoadPerspective(perspective, true);
+}
+
+void ZandolinXFrame::SaveLayout()
+{
+    zdConfig* settings = zdConfig::Instance();
+    settings->m_framesPerspective = m_manager.SavePerspective();
+    if (!IsMaximized() && !IsIconized() && !IsFullScreen())
+        settings->m_state = GetRect();
+    if (zdxSessionPage* active = ActiveSessionPage())
+        settings->m_reloadActiveSession = active->GetCompareMode();
+}
+
+zdxSessionPage* ZandolinXFrame::NewSession(int mode)
+{
+    zdSessionDetails session;
+    session.m_nCompareMode = mode;
+    return NewSession(session);
+}
+
+zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
+{
+    if (!HasRoomForSession())
+        return nullptr;
+    zdSessionDetails session = details;
+    if (session.m_strUUID.empty())
+        session.m_strUUID = orv::GenerateUUID();
+    return AddSessionPage(new zdxSessionPage(
+        m_notebook, this, m_nextSessionId++, session,
+        [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
+        [](const wxString& path) {
+            if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist)
+                ZDxMessageBox(wxString::Format(_("Cannot open file \"%s\"."), path).wc_str(),
+                              zdxBoxStyle::kOkError);
+        }));
+}
+
+zdxSessionPage* ZandolinXFrame::NewSession(const wxString& sessionString)
+{
+    if (!HasRoomForSession())
+        return nullptr;
+    return AddSessionPage(new zdxSessionPage(
+        m_notebook, this, m_nextSessionId++, sessionString,
+        [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); }, {}));
+}
+
+bool ZandolinXFrame::HasRoomForSession() const
+{
+    if (m_notebook->GetPageCount() < static_cast<size_t>(kMaxSessions))
+        return true;
+    ZDxMessageBox(_("You have reached the maximum session count.").wc_str(),
+                  zdxBoxStyle::kOkInformation);
+    return false;
+}
+
+zdxSessionPage* ZandolinXFrame::AddSessionPage(zdxSessionPage* page)
+{
+    m_notebook->AddPage(page, page->TabCaption(), true);
+    if (m_menus)
+        m_menus->ZDxUpdateAppMenuBar();
+    return page;
+}
+
+zdxPaneMenuOwner* ZandolinXFrame::PaneMenuOwner()
+{
+    return &PaneContextMenus();
+}
+
+void ZandolinXFrame::SetSessionCaption(wxWindow* window, const wxString& caption)
+{
+    const int page = m_notebook->GetPageIndex(window);
+    if (page != wxNOT_FOUND)
+        m_notebook->SetPageText(static_cast<size_t>(page), caption);
+}
+
+zdxSessionPage* ZandolinXFrame::ActiveSessionPage() const
+{
+    const int page = m_notebook->GetSelection();
+    return page == wxNOT_FOUND
+               ? nullptr
+               : dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(static_cast<size_t>(page)));
+}
+
+std::vector<zdxSessionPage*> ZandolinXFrame::Sessions() const
+{
+    std::vector<zdxSessionPage*> sessions;
+    for (size_t i = 0; i < m_notebook->GetPageCount(); ++i)
+        if (auto page = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(i)))
+            sessions.push_back(page);
+    return sessions;
+}
+
+std::vector<stSessionProp_Instances> ZandolinXFrame::GetAllOpenSessionsProp_Instance()
+{
+    std::vector<stSessionProp_Instances> records;
+    for (zdxSessionPage* page : Sessions()) {
+        page->SetSessionGuid(orv::GenerateUUID());
+        records.push_back(
+            {page->SessionString(), page->Details().m_strUUID, page->Settings().name});
+    }
+    return records;
+}
+
+void ZandolinXFrame::CloseAllButFirstSession()
+{
+    while (m_notebook->GetPageCount() > 1)
+        m_notebook->DeletePage(m_notebook->GetPageCount() - 1);
+}
+
+int ZandolinXFrame::ZDX_SendMessage(int code, stSendMessageParams* block)
+{
+    if (wxThread::IsMain())
+        return 0;
+    return m_requests.ZDX_SendMessage(code, block);
+}
+
+void ZandolinXFrame::SetPaneText(int field, const wxString& text)
+{
+    if (!m_statusBar || field < 0 || field >= m_statusBar->GetFieldsCount())
+        return;
+    if (field == STATUS_RESULT)
+        FitResultField(text);
+    m_statusBar->SetStatusText(text, field);
+}
+
+// The mode's width for the summary is its least: a longer summary widens the field
+// instead of being cut off.
+void ZandolinXFrame::FitResultField(const wxString& text)
+{
+    // The field's border and the text's margins on both sides.
+    constexpr int kFieldMargins = 16;
+    const int least = m_statusWidths[STATUS_RESULT];
+    if (least <= 0 || m_statusBar->GetFieldsCount() != static_cast<int>(m_statusWidths.size()))
+        return;
+    std::array<int, 5> widths = m_statusWidths;
+    widths[STATUS_RESULT] =
+        std::max(least, m_statusBar->GetTextExtent(text).GetWidth() + kFieldMargins);
+    if (widths[STATUS_RESULT] != m_statusBar->GetStatusWidth(STATUS_RESULT))
+        m_statusBar->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
+}
+
+void ZandolinXFrame::ClearStatusBar()
+{
+    if (m_statusBar)
+        for (int field = 0; field < m_statusBar->GetFieldsCount(); ++field)
+            m_statusBar->SetStatusText(wxString(), field);
+}
+
+void ZandolinXFrame::StartCursorTimer()
+{
+    m_cursorTimer.Start(kCursorTimerMs);
+}
+
+void ZandolinXFrame::CursorTimerProc(wxTimerEvent&) {}
+
+void ZandolinXFrame::OnClose(wxCloseEvent& event)
+{
+    std::vector<zdxClosableSession*> sessions;
+    for (zdxSessionPage* page : Sessions())
+        sessions.push_back(page);
+    const auto open = CloseSessions(sessions);
+    if (!open && event.CanVeto()) {
+        event.Veto();
+        return;
+    }
+    m_closing = true;
+    zdConfig* settings = zdConfig::Instance();
+    if (open)
+        settings->m_openFilesList = *open;
+    SaveLayout();
+    settings->Flush();
+    SetPromptsClosing(true);
+    m_requests.Close();
+    m_cursorTimer.Stop();
+    Destroy();
+    // On this desktop closing the main window ends the program.
+    wxTheApp->ExitMainLoop();
+}
+
+void ZandolinXFrame::OnMenuCommand(wxCommandEvent&)
+{
+    NotAvailableYet();
+}
+
+void ZandolinXFrame::OnExit(wxCommandEvent&)
+{
+    Close(false);
+}
+
+// The new-session commands and the compare mode each opens.
+void ZandolinXFrame::OnNewSessionCommand(wxCommandEvent& event)
+{
+    static const std::pair<int, int> kModes[] = {{30055, 3}, {30056, 4}, {30057, 5}, {30058, 6},
+                                                 {30059, 1}, {30060, 2}, {30161, 7}};
+    for (const auto& [id, mode] : kModes)
+        if (id == event.GetId())
+            NewSession(mode);
+}
+
+// The commands the active text session carries out itself.
+void ZandolinXFrame::OnTextSessionCommand(wxCommandEvent& event)
+{
+    zdxSessionPage* page = ActiveSessionPage();
+    if (!page || !(RunTextSessionCommand(*page, event.GetId()) ||
+                   RunBinarySessionCommand(*page, event.GetId())))
+        event.Skip(); // the wildcard row says what is not there yet
+}
+
+void ZandolinXFrame::OnUpdateTextSessionCommand(wxUpdateUIEvent& event)
+{
+    zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
+    std::optional<zdxCommandState> state;
+    if (page)
+        state = GetTextSessionCommandState(*page, event.GetId());
+    if (page && !state)
+        state = GetBinarySessionCommandState(*page, event.GetId());
+    ApplyCommandState(event, state);
+}
+
+// The frame's command rows: specific rows first, the wildcard row last.
+void ZandolinXFrame::BindCommandRows()
+{
+    struct Row
+    {
+        int firstId;
+        int lastId;
+        void (ZandolinXFrame::*handler)(wxCommandEvent&);
+    };
+    static const Row kRows[] = {
+        {30016, 30016, &ZandolinXFrame::OnExit},
+        {wxID_EXIT, wxID_EXIT, &ZandolinXFrame::OnExit},
+        {2, 4, &ZandolinXFrame::OnCloseSessionsCommand},
+        {30225, 30225, &ZandolinXFrame::OnSecureStoreCommand},
+        {30262, 30262, &ZandolinXFrame::OnSecureStoreCommand},
+        {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
+        {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
+        {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
+        {30286, 30286, &ZandolinXFrame::OnChooseManageThemes},
+        {30001, 30823, &ZandolinXFrame::OnMenuCommand},
+    };
+    // Bound handlers run last-bound first, so the wildcard row is bound first.
+    for (auto row = std::rbegin(kRows); row != std::rend(kRows); ++row)
+        Bind(wxEVT_MENU, row->handler, this, row->firstId, row->lastId);
+    Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateDefaultCommand, this, 30001, 30823);
+    // Session commands run after the text session's own and before the rows above.
+    const auto runSessionCommand = [this](wxCommandEvent& event) {
+        if (!RunSessionCommand(*this, ActiveSessionPage(), event))
+            event.Skip();
+    };
+    const auto updateSessionCommand = [this](wxUpdateUIEvent& event) {
+        const zdxSessionCommandContext context =
+            SessionCommandContextOf(ActiveSessionPage(), m_closing);
+        ApplyCommandState(event, GetSessionCommandState(event.GetId(), context));
+    };
+    for (int id : SessionCommandHandlerIds())
+        Bind(wxEVT_MENU, runSessionCommand, id);
+    for (int id : SessionCommandIds())
+        Bind(wxEVT_UPDATE_UI, updateSessionCommand, id);
+    // A text session's own commands come before the rows above and their rules.
+    for (int id : TextSessionCommandIds()) {
+        Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateTextSessionCommand, this, id);
+    }
+}
+
+bool ZandolinXFrame::CloseSessionPage(size_t page)
+{
+    auto session = dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(page));
+    if (session && !session->QueryClose())
+        return false;
+    // Its workers waiting for an answer stop waiting.
+    if (session)
+        m_requests.CloseSession(session->SessionId());
+    m_notebook->DeletePage(page);
+    OnSessionClosed();
+    return true;
+}
+
+// 2: the active session, 3: every session, 4: every session but the active one; each
+// is asked first, as closing its tab asks, and a refusal stops there.
+void ZandolinXFrame::OnCloseSessionsCommand(wxCommandEvent& event)
+{
+    const int active = m_notebook->GetSelection();
+    if (event.GetId() == 2) {
+        if (active != wxNOT_FOUND)
+            CloseSessionPage(static_cast<size_t>(active));
+        return;
+    }
+    for (size_t page = m_notebook->GetPageCount(); page-- > 0;) {
+        if (event.GetId() == 4 && static_cast<int>(page) == active)
+            continue;
+        if (!CloseSessionPage(page))
+            return;
+    }
+}
+
+// The secure-delete and encryption product is not installed on this system: its
+// commands hand nothing over and delete nothing.
+void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent&)
+{
+    ZDxMessageBox(_("The secure-delete and encryption tool is not installed, so nothing was "
+                    "deleted, encrypted or stored.")
+                      .wc_str(),
+                  zdxBoxStyle::kOkInformation);
+}
+
+zdxUpdateContext ZandolinXFrame::UpdateContext() const
+{
+    zdxUpdateContext context;
+    zdxSessionPage* page = ActiveSessionPage();
+    if (!page)
+        return context;
+    const zdSessionDetails& session = page->Details();
+    context.hasWindow = true;
+    context.closing = m_closing;
+    context.busy = page->IsCompareRunning();
+    context.mode = page->GetCompareMode();
+    context.objectCount = context.mode == 2 || context.mode == 4 ? 3 : 2;
+    for (int side = 1; side <= 3; ++side)
+        context.loaded[side - 1] = IsTextMode(context.mode) ? page->PaneSession(side).hasFile
+                                                            : session.Side(side).pathGiven;
+    return context;
+}
+
+void ZandolinXFrame::OnUpdateDefaultCommand(wxUpdateUIEvent& event)
+{
+    ApplyCommandState(event, GetCommandState(event.GetId(), UpdateContext()));
+}

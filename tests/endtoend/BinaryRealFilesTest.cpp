@@ -1,0 +1,196 @@
+// Binary comparisons of real files started from the command line, as cmp sees the
+// files: the counts the status shows, Next and Previous landing on each run of
+// differing bytes with its row in view, and the offsets the rows show there.
+#include "EndToEndFixture.h"
+
+#include "binary/CBinaryNavigation.h"
+#include "binaryview/zdxBinaryCompareFrm.h"
+#include "binaryview/zdxBinaryCtrl.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
+#include "support/Cmp.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+// The 0-based offsets where the runs of bytes cmp -l lists begin, and how many bytes
+// it lists.
+struct CmpRuns
+{
+    std::vector<std::int64_t> starts;
+    std::int64_t bytes = 0;
+};
+
+CmpRuns Cmp(const std::string& a, const std::string& b)
+{
+    CmpRuns runs;
+    std::int64_t previous = -2;
+    for (std::int64_t offset : CmpOffsets(a, b)) {
+        if (offset != previous + 1)
+            runs.starts.push_back(offset);
+        previous = offset;
+        ++runs.bytes;
+    }
+    return runs;
+}
+
+std::int64_t SizeOf(const std::string& path)
+{
+    struct stat info = {};
+    return stat(path.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : -1;
+}
+
+class BinaryRealFiles : public EndToEnd
+{
+protected:
+    zdxBinaryCompareWindow& Binary(zdxSessionPage& page) { return *page.BinarySession(); }
+    zdxBinaryCtrl& View(zdxSessionPage& page, int side)
+    {
+        return *page.BinaryFrame(side)->GetBinaryListCtrl();
+    }
+    CBinaryNavigation& Navigation(zdxSessionPage& page) { return *Binary(page).GetNavigator(); }
+    // The offset the row that shows a byte gives, on a side; the row is in view.
+    void ExpectShown(zdxSessionPage& page, int side, std::int64_t offset)
+    {
+        zdxBinaryCtrl& view = View(page, side);
+        const std::int64_t row = offset / 16;
+        EXPECT_GE(row, view.GetBinCtrlTopIndex()) << "offset " << offset;
+        EXPECT_LE(row, view.GetBinCtrlTopIndex() + view.GetBinCtrlCountPerPage())
+            << "offset " << offset;
+        const wchar_t* shown =
+            Binary(page).Session().rows->GetAddr(static_cast<std::uint64_t>(row), side - 1, 16);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(wxString(shown), wxString::Format("%08llx", static_cast<long long>(row * 16)));
+    }
+    // Walks Next over the runs from the first (shown after the comparison) up to
+    // count of them, then Previous back to the first.
+    void Walk(zdxSessionPage& page, const std::vector<std::int64_t>& starts, size_t count)
+    {
+        count = std::min(count, starts.size());
+        for (size_t run = 0; run < count; ++run) {
+            if (run > 0) {
+                ASSERT_TRUE(Enabled(kNext)) << "run " << run;
+                Command(kNext);
+            }
+            ASSERT_EQ(Navigation(page).DiffPosA(), starts[run]) << "run " << run;
+            ExpectShown(page, 1, starts[run]);
+            ExpectShown(page, 2, starts[run]);
+        }
+        for (size_t run = count - 1; run-- > 0;) {
+            ASSERT_TRUE(Enabled(kPrevious)) << "run " << run;
+            Command(kPrevious);
+            ASSERT_EQ(Navigation(page).DiffPosA(), starts[run]) << "run " << run;
+            ExpectShown(page, 1, starts[run]);
+        }
+    }
+};
+
+// Two libraries of the system, of the same size class: the status counts the bytes
+// cmp -l lists and the longer file's tail.
+TEST_F(BinaryRealFiles, LibrariesCountAndWalkWhatCmpLists)
+{
+    const std::string a = "/usr/lib/x86_64-linux-gnu/libicutest.so.72.1";
+    const std::string b = "/usr/lib/x86_64-linux-gnu/libicuio.so.72.1";
+    if (SizeOf(a) < 0 || SizeOf(b) < 0)
+        GTEST_SKIP() << "not on this system";
+    const CmpRuns cmp = Cmp(a, b);
+    zdxSessionPage& page = Compared({"-p", a, b});
+    ASSERT_EQ(page.GetCompareMode(), 5);
+    const std::int64_t tail = SizeOf(a) - SizeOf(b);
+    EXPECT_TRUE(Status().find(std::to_string(cmp.bytes + tail) + " : " + std::to_string(cmp.bytes) +
+                              " Byte(s) diff") != std::string::npos)
+        << Status();
+    Walk(page, cmp.starts, 40);
+}
+
+// Files of some hundred MiB written by the test: each run of changed bytes, the first
+// and the last byte among them, is reached and shown.
+TEST_F(BinaryRealFiles, FilesFarBeyondTheFirstScreenWalkEveryRun)
+{
+    constexpr std::size_t kSize = 200u << 20;
+    const std::string program = TempDir::ReadFile("/usr/bin/cmp");
+    ASSERT_FALSE(program.empty());
+    std::string first;
+    first.reserve(kSize);
+    while (first.size() < kSize)
+        first.append(program, 0, std::min(program.size(), kSize - first.size()));
+    std::string second = first;
+    for (std::size_t at : {std::size_t{0}, std::size_t{4096}, std::size_t{100u << 20},
+                           std::size_t{150u << 20} + 7, kSize - 1})
+        second[at] = static_cast<char>(~second[at]);
+    const std::string a = Put("a.bin", first);
+    const std::string b = Put("b.bin", second);
+    first.clear();
+    second.clear();
+    const CmpRuns cmp = Cmp(a, b);
+    ASSERT_EQ(cmp.starts.size(), 5u);
+    zdxSessionPage& page = Compared({"-p", a, b});
+    EXPECT_TRUE(Status().find("5 : 5 Byte(s) diff") != std::string::npos) << Status();
+    Walk(page, cmp.starts, cmp.starts.size());
+    EXPECT_EQ(page.BinaryFrame(1)->GetRowCount(), static_cast<std::int64_t>(kSize / 16));
+}
+
+// A real program against copies of it that differ at the very start or end, are
+// longer, shorter or empty: the status counts the differing bytes of each side and
+// the first difference shows where cmp finds it.
+TEST_F(BinaryRealFiles, EditedCopiesShowTheirFirstDifferenceWhereCmpFindsIt)
+{
+    const std::string program = TempDir::ReadFile("/usr/bin/cmp");
+    ASSERT_GT(program.size(), 10000u);
+    const auto flipped = [&](size_t at) {
+        std::string bytes = program;
+        bytes[at] = static_cast<char>(~bytes[at]);
+        return bytes;
+    };
+    const struct
+    {
+        const char* name;
+        std::string second;
+        std::int64_t differing1, differing2; // bytes of each side in blocks
+    } cases[] = {
+        {"FirstByte", flipped(0), 1, 1},
+        {"LastByte", flipped(program.size() - 1), 1, 1},
+        {"Longer", program + "tail", 0, 4},
+        {"Shorter", program.substr(0, 5000), static_cast<std::int64_t>(program.size()) - 5000, 0},
+        {"Empty", std::string(), static_cast<std::int64_t>(program.size()), 0},
+    };
+    const std::string a = Put("program.bin", program);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string b = Put(std::string(c.name) + ".bin", c.second);
+        zdxSessionPage& page = Compared({"-p", a, b});
+        ASSERT_EQ(page.GetCompareMode(), 5);
+        EXPECT_TRUE(Status().find(std::to_string(c.differing1) + " : " +
+                                  std::to_string(c.differing2) + " Byte(s) diff") !=
+                    std::string::npos)
+            << Status();
+        CBinaryNavigation& navigation = Navigation(page);
+        const int side = navigation.DiffPosA() >= 0 ? 1 : 2;
+        const std::int64_t at = side == 1 ? navigation.DiffPosA() : navigation.DiffPosB();
+        EXPECT_EQ(at, CmpFirstDifference(a, b));
+        ExpectShown(page, side, at);
+    }
+}
+
+// The smart comparison of a program and a copy with a run inserted: one block of the
+// run's length on the second side, shown where the run begins.
+TEST_F(BinaryRealFiles, SmartComparisonShowsTheInsertedRun)
+{
+    std::string program = TempDir::ReadFile("/usr/bin/cmp");
+    ASSERT_GT(program.size(), 40000u);
+    program.resize(40000);
+    std::string edited = program;
+    edited.insert(25000, std::string(48, '\x7F'));
+    const std::string a = Put("a.bin", program);
+    const std::string b = Put("b.bin", edited);
+    zdxSessionPage& page = Compared({"-x", a, b});
+    ASSERT_EQ(page.GetCompareMode(), 6);
+    EXPECT_TRUE(Status().find("0 : 48 Byte(s) diff") != std::string::npos) << Status();
+    const std::int64_t at = Navigation(page).DiffPosB();
+    EXPECT_GE(at, 25000 - 8);
+    EXPECT_LE(at, 25000 + 8);
+    EXPECT_EQ(Navigation(page).DiffEndB() - at, 47);
+    ExpectShown(page, 2, at);
+}
+
+} // namespace
