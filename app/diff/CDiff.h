@@ -222,18 +222,18 @@ protected:
                                  bool& blockOpen) const;
 
 private:
-    // The line that founded a class, for the full comparison of a candidate: 12
-    // bytes, its text pointer held in bytes of its own (one record per distinct line).
+    // The line that founded a class, for the full comparison of a candidate, and
+    // for the second side's cursor its place: 12 bytes, the item pointer held in
+    // bytes of its own (one record per distinct line).
     struct stEqvClass
     {
-        unsigned char text[sizeof(const char*)];
-        std::uint32_t length : 31; // line texts are shorter than 2 GiB
-        std::uint32_t crOnly : 1;
+        unsigned char item[sizeof(const LineTableItem*)];
+        std::int32_t founder; // its index among the first side's lines; -1 on the second
 
-        const char* Text() const
+        const LineTableItem* Item() const
         {
-            const char* pointer = nullptr;
-            std::memcpy(&pointer, text, sizeof pointer);
+            const LineTableItem* pointer = nullptr;
+            std::memcpy(&pointer, item, sizeof pointer);
             return pointer;
         }
     };
@@ -253,6 +253,8 @@ private:
         std::uint32_t hash = 0;
         bool crOnly = false;
         bool apart = false; // an unterminated last line
+        const LineTableItem* item = nullptr;
+        int founder = -1; // what a class it founds records
     };
     // Fills in the hashes of count lines and starts loading their table slots.
     void HashBatch(HashedLine* lines, int count);

@@ -3,6 +3,7 @@
 #include "diff/CDiff.h"
 
 #include "diff/CDiffHost.h"
+#include "diff/FirstSideCursor.h"
 #include "diff/detail/ComparedText.h"
 #include "diff/stTMSIgnoreOptions.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -80,11 +82,26 @@ int CDiff::HashLines(int side, stFileData& data)
     constexpr int kBatch = 16;
     HashedLine batch[kBatch];
     int batched = 0;
+    // The class of the batch's last line goes back; 0 for none.
     const auto lookUp = [&] {
         HashBatch(batch, batched);
+        int klass = 0;
         for (int i = 0; i < batched; ++i)
-            data.classes.PushBack(ClassOf(batch[i]));
+            data.classes.PushBack(klass = ClassOf(batch[i]));
         batched = 0;
+        return klass;
+    };
+    std::unique_ptr<FirstSideCursor> cursor;
+    if (side == 1)
+        cursor = std::make_unique<FirstSideCursor>(m_filter, m_file[0].firstCompared,
+                                                   m_file[0].hashedLines, m_file[0].classes);
+    // The cursor follows each class the table gives while it matches, and each
+    // batch's last one while it pauses.
+    const auto follow = [&](int klass) {
+        if (!cursor || klass <= 0)
+            return;
+        const stEqvClass& found = m_classes[static_cast<size_t>(klass)];
+        cursor->Follow(found.founder, found.Item());
     };
     bool blockOpen = false;
     const bool anyRule = AnyLineRule();
@@ -97,10 +114,12 @@ int CDiff::HashLines(int side, stFileData& data)
         const char* text = zdDiffDetail::ComparedText(item, length);
         if (!text)
             break;
-        HashedLine& line = batch[batched++];
+        HashedLine& line = batch[batched];
         line.text = text;
         line.length = static_cast<std::size_t>(length);
         line.crOnly = IsCROnly(item->flags);
+        line.item = item;
+        line.founder = side == 0 ? visited : -1;
         if (anyRule)
             m_ignore[side].Set(static_cast<size_t>(visited),
                                LineIgnoreFlag(text, line.length, line.crOnly, blockOpen));
@@ -108,8 +127,20 @@ int CDiff::HashLines(int side, stFileData& data)
         line.apart = data.prefix + visited + 1 == data.lineCount &&
                      (length == 0 || text[length - 1] != '\n') &&
                      !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
-        if (batched == kBatch)
-            lookUp();
+        if (batched == 0 && cursor && cursor->Trying() && !line.apart) {
+            if (const int klass = cursor->Match(text, line.length, line.crOnly)) {
+                data.classes.PushBack(klass);
+                continue;
+            }
+            batched = 1;
+            follow(lookUp());
+            continue;
+        }
+        if (++batched == kBatch) {
+            follow(lookUp());
+            if (cursor)
+                cursor->Resume();
+        }
     }
     lookUp();
     data.hashedLines = visited;
@@ -184,21 +215,23 @@ int CDiff::ClassOf(const HashedLine& line)
     const int fresh = static_cast<int>(m_classes.Size());
     const int found =
         (line.apart ? m_apartSlots : m_classSlots).FindOrAdd(line.hash, fresh, [&](int index) {
-            const stEqvClass& candidate = m_classes[static_cast<size_t>(index)];
+            const LineTableItem* founder = m_classes[static_cast<size_t>(index)].Item();
+            int length = 0;
+            const char* text = zdDiffDetail::ComparedText(founder, length);
+            const bool crOnly = IsCROnly(founder->flags);
             // Most lines: their bytes are what is compared, without a call for it.
-            if (m_filter.Plain() && !candidate.crOnly && !line.crOnly)
-                return candidate.length == line.length &&
-                       std::memcmp(candidate.Text(), line.text, line.length) == 0;
+            if (m_filter.Plain() && !crOnly && !line.crOnly)
+                return static_cast<std::size_t>(length) == line.length &&
+                       std::memcmp(text, line.text, line.length) == 0;
             // The founder's count of compared bytes is not kept: the line's stands in.
-            return m_filter.GetTextCompareIgnore(candidate.Text(), line.text, line.hashed,
-                                                 line.hashed, candidate.length, line.length,
-                                                 candidate.crOnly, line.crOnly);
+            return m_filter.GetTextCompareIgnore(text, line.text, line.hashed, line.hashed,
+                                                 static_cast<std::size_t>(length), line.length,
+                                                 crOnly, line.crOnly);
         });
     if (found == fresh) {
         stEqvClass founder{};
-        std::memcpy(founder.text, &line.text, sizeof line.text);
-        founder.length = static_cast<std::uint32_t>(line.length);
-        founder.crOnly = line.crOnly;
+        std::memcpy(founder.item, &line.item, sizeof line.item);
+        founder.founder = line.founder;
         m_classes.PushBack(founder);
     }
     return found;

@@ -272,6 +272,16 @@ bool CDiffLineFilter::GetTextCompareIgnore(const char* textA, const char* textB,
     return m_bufferA == m_bufferB;
 }
 
+bool CDiffLineFilter::Same(const char* textA, std::size_t lengthA, bool crOnlyA, const char* textB,
+                           std::size_t lengthB, bool crOnlyB)
+{
+    if (m_plain && !crOnlyA && !crOnlyB)
+        return lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
+    // One count for both: the text before B's line end, what most lines compare.
+    const std::uint64_t count = m_terminatorsOnly ? LengthBeforeLineEnd(textB, lengthB) : 0;
+    return GetTextCompareIgnore(textA, textB, count, count, lengthA, lengthB, crOnlyA, crOnlyB);
+}
+
 bool IgnoreWholeLine(unsigned char type, const char* pattern, std::size_t patternLength,
                      const char* text, std::size_t textLength)
 {

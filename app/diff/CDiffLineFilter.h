@@ -46,6 +46,9 @@ public:
     bool GetTextCompareIgnore(const char* textA, const char* textB, std::uint64_t hashedA,
                               std::uint64_t hashedB, std::size_t lengthA, std::size_t lengthB,
                               bool crOnlyA, bool crOnlyB);
+    // The same without the counts, for lines that were not hashed.
+    bool Same(const char* textA, std::size_t lengthA, bool crOnlyA, const char* textB,
+              std::size_t lengthB, bool crOnlyB);
 
 private:
     template <typename Sink>

@@ -239,4 +239,57 @@ TEST(CDiffLineFilter, ColumnsCountTheLinesBytesWhenLowerCasingShortens)
     EXPECT_EQ(filtered, "ab");
 }
 
+
+// Two lines compared without their counts are equal exactly when their compared
+// bytes are, under each option.
+TEST(CDiffLineFilter, LinesComparedWithoutCountsAreEqualWhenTheirComparedBytesAre)
+{
+    const struct
+    {
+        const char* name;
+        void (*set)(stTMSIgnoreOptions&);
+    } optionSets[] = {
+        {"none", [](stTMSIgnoreOptions&) {}},
+        {"case", [](stTMSIgnoreOptions& o) { o.m_ignoreCase = 1; }},
+        {"white space", [](stTMSIgnoreOptions& o) { o.m_ignoreWhiteSpace = 1; }},
+        {"line ends", [](stTMSIgnoreOptions& o) { o.m_ignoreLineTerminators = 1; }},
+    };
+    const struct
+    {
+        std::string text;
+        bool crOnly;
+    } lines[] = {
+        {"", false},
+        {"\n", false},
+        {"\r\n\n", true},
+        {"Text\n", false},
+        {"text\n", false},
+        {"text\r\n", false},
+        {"text\r\n", true},
+        {"text", false},
+        {"te\rxt\n", false},
+        {"te xt\n", false},
+        {"p\n\xE2\r", false},
+        {"p\n\xE2\n", false},
+        {"caf\xC3\xA9\n", false},
+        {"caf\xC3\xA9\r\n", false},
+    };
+    for (const auto& set : optionSets) {
+        stTMSIgnoreOptions options;
+        set.set(options);
+        CDiffLineFilter filter(options, nullptr);
+        for (const auto& a : lines) {
+            for (const auto& b : lines) {
+                std::string keptA, keptB;
+                filter.Filter(a.text.data(), a.text.size(), a.crOnly, keptA);
+                filter.Filter(b.text.data(), b.text.size(), b.crOnly, keptB);
+                EXPECT_EQ(filter.Same(a.text.data(), a.text.size(), a.crOnly, b.text.data(),
+                                      b.text.size(), b.crOnly),
+                          keptA == keptB)
+                    << set.name << ": " << a.text << " against " << b.text;
+            }
+        }
+    }
+}
+
 } // namespace

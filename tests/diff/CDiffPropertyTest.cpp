@@ -93,6 +93,85 @@ TEST(CDiffProperty, ChangeListsTurnAIntoBAndAreShortestWithoutHeuristics)
     }
 }
 
+// A longer file: numbered lines, a third of them lines that recur all over.
+Lines RandomVersionBase(std::mt19937& rng)
+{
+    static const char* const kCommon[] = {"}", "", "    {", "return 0;"};
+    Lines lines(40 + rng() % 360);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines[i] = rng() % 3 ? "line " + std::to_string(rng() % 500) : kCommon[rng() % 4];
+    return lines;
+}
+
+// A later version: runs of lines deleted, inserted, replaced or moved elsewhere.
+Lines RandomVersionOf(std::mt19937& rng, Lines lines)
+{
+    for (int edits = 1 + int(rng() % 8); edits > 0 && !lines.empty(); --edits) {
+        const std::size_t at = rng() % lines.size();
+        const std::size_t run = std::min<std::size_t>(1 + rng() % 40, lines.size() - at);
+        Lines taken(lines.begin() + long(at), lines.begin() + long(at + run));
+        switch (rng() % 4) {
+        case 0:
+            lines.erase(lines.begin() + long(at), lines.begin() + long(at + run));
+            break;
+        case 1:
+            for (std::string& line : taken)
+                line = "new " + std::to_string(rng() % 50);
+            lines.insert(lines.begin() + long(at), taken.begin(), taken.end());
+            break;
+        case 2:
+            for (std::size_t i = at; i < at + run; i += 1 + rng() % 3)
+                lines[i] = "changed " + std::to_string(rng() % 50);
+            break;
+        default: {
+            lines.erase(lines.begin() + long(at), lines.begin() + long(at + run));
+            const std::size_t to = lines.empty() ? 0 : rng() % lines.size();
+            lines.insert(lines.begin() + long(to), taken.begin(), taken.end());
+        }
+        }
+    }
+    return lines;
+}
+
+// Versions of longer files, where the second side mostly repeats the first in order:
+// the records still turn A into B and, searched minimally, are a shortest script,
+// also with line ends ignored on files whose lines end in LF or CR LF.
+TEST(CDiffProperty, VersionsOfLongerFilesGiveShortestScripts)
+{
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        std::mt19937 rng(seed);
+        const Lines base = RandomVersionBase(rng);
+        const Lines bodies[2] = {base, RandomVersionOf(rng, base)};
+        const bool endsIgnored = seed % 2 != 0;
+        Lines texts[2];
+        for (int side = 0; side < 2; ++side) {
+            for (const std::string& body : bodies[side])
+                texts[side].push_back(body + (endsIgnored && rng() % 2 ? "\r\n" : "\n"));
+        }
+        const TestTable ta(texts[0]), tb(texts[1]);
+        const Lines& compared0 = endsIgnored ? bodies[0] : texts[0];
+        const Lines& compared1 = endsIgnored ? bodies[1] : texts[1];
+        const int optimum =
+            int(compared0.size() + compared1.size()) - 2 * LcsLength(compared0, compared1);
+        for (bool minimal : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << (minimal ? " minimal" : "")
+                                            << (endsIgnored ? " line ends ignored" : ""));
+            FakeDiffHost host;
+            host.options.m_ignoreLineTerminators = endsIgnored ? 1 : 0;
+            const DiffRun run = RunDiff(host, ta, tb, minimal);
+            ASSERT_EQ(run.code, 0);
+            if (!endsIgnored)
+                EXPECT_EQ(Apply(texts[0], texts[1], run.records), texts[1]);
+            if (minimal)
+                EXPECT_EQ(ChangedLines(run.records), optimum);
+            else
+                EXPECT_GE(ChangedLines(run.records), optimum);
+        }
+        if (HasFailure())
+            return;
+    }
+}
+
 TEST(CDiffProperty, IdenticalInputsGiveAnEmptyList)
 {
     for (unsigned seed = 0; seed < 500; ++seed) {
