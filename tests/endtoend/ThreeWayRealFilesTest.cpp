@@ -23,13 +23,6 @@ protected:
             paths[pane] = Put("pane" + std::to_string(pane + 1) + ".cpp", texts[pane]);
     }
     zdxSessionPage& Open() { return Compared({paths[0], paths[1], paths[2]}); }
-    // Makes pair 1 or 2 the active one with a click on its link pane.
-    void Activate(zdxSessionPage& page, int pair)
-    {
-        Click(LinkPane(page, pair), 5, 5);
-        ASSERT_TRUE(Finished(page));
-        ASSERT_EQ(page.TextController()->m_nActivePair, pair);
-    }
 
     std::string texts[3];
     std::string paths[3];
