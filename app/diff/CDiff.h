@@ -28,6 +28,7 @@
 #include "diff/MappedArray.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -144,6 +145,9 @@ protected:
     static void StartComparedAt(stFileData& data, int prefix, LineTableItem* first, int endCount);
     // Reads the line rules and the blank-line switch of the ignore options.
     void LoadLineRules();
+    // Whether any line can be ignored; without, no ignore flag is kept and every
+    // line reads as compared.
+    bool AnyLineRule() const { return m_bIgnoreBlank || m_bLineRules || !m_patterns[3].empty(); }
     // Empties a side's class and ignore-flag arrays where m_arrayPlace says;
     // false when one cannot be made.
     bool StartLineArrays(int side, stFileData& data);
@@ -178,7 +182,8 @@ protected:
     LineTableItem* m_pFirstItem[2] = {};
     int m_nLineCount[2] = {};
     stFileData m_file[2];
-    CMemoryToDiskArray<unsigned char> m_ignore[2]; // ignore flag of each compared line
+    // Ignore flag of each compared line; empty when no line rule applies.
+    CMemoryToDiskArray<unsigned char> m_ignore[2];
     // Where the per-line arrays above live; in memory unless a variant says otherwise.
     CMemoryToDiskPlace m_arrayPlace;
     // Why a work array failed in the last run; empty when none did.
@@ -217,13 +222,20 @@ protected:
                                  bool& blockOpen) const;
 
 private:
-    // The line that founded a class, for the full comparison of a candidate.
+    // The line that founded a class, for the full comparison of a candidate: 12
+    // bytes, its text pointer held in bytes of its own (one record per distinct line).
     struct stEqvClass
     {
-        const char* text = nullptr;
-        std::uint32_t hashed = 0; // line texts are shorter than 2 GiB
-        std::uint32_t length : 31;
+        unsigned char text[sizeof(const char*)];
+        std::uint32_t length : 31; // line texts are shorter than 2 GiB
         std::uint32_t crOnly : 1;
+
+        const char* Text() const
+        {
+            const char* pointer = nullptr;
+            std::memcpy(&pointer, text, sizeof pointer);
+            return pointer;
+        }
     };
 
     int Compare2Files();
@@ -246,13 +258,13 @@ private:
     void HashBatch(HashedLine* lines, int count);
     int ClassOf(const HashedLine& line);
 
-    // Discarding.
+    // Discarding: a mark per line (keep, discard, provisional) in its changed flag.
     void MarkDiscardable(const stFileData& data, const MappedArray<int>& otherCounts,
-                         std::vector<char>& marks) const;
-    static void KeepProvisionalInsideRuns(std::vector<char>& marks);
-    static void CancelRunEnds(std::vector<char>& marks, int start, int end);
+                         char* marks) const;
+    static void KeepProvisionalInsideRuns(char* marks, int count);
+    static void CancelRunEnds(char* marks, int start, int end);
     // False when the real-index array cannot be made.
-    bool KeepUndiscarded(stFileData& data, const std::vector<char>& marks);
+    bool KeepUndiscarded(stFileData& data);
 
     // The O(ND) core over the kept lines.
     bool CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -27,26 +28,27 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
     Phase phase(*this, static_cast<std::uint64_t>(side1.hashedLines) + side2.hashedLines,
                 _("Marking unique lines"));
     stFileData* sides[2] = {&side1, &side2};
-    MappedArray<int> counts[2];
-    std::uint64_t visited = 0;
-    for (int s = 0; s < 2; ++s) {
-        counts[s].Start(static_cast<size_t>(sides[s]->classCount) + 1);
-        for (int i = 0; i < sides[s]->hashedLines; ++i) {
-            if (!phase.StepLine(visited++))
-                return kDiffOutOfMemory;
-            ++counts[s][sides[s]->classes.Get(static_cast<size_t>(i))];
+    if (!m_bMinimal) {
+        // A side's marks need only the other side's counts, so one table serves
+        // both in turn; the marks are written where the changed flags go.
+        MappedArray<int> counts;
+        counts.Start(static_cast<size_t>(side1.classCount) + 1);
+        std::uint64_t visited = 0;
+        for (int s = 0; s < 2; ++s) {
+            const stFileData& other = *sides[1 - s];
+            if (s == 1)
+                std::fill(counts.Data(), counts.Data() + counts.Capacity(), 0);
+            for (int i = 0; i < other.hashedLines; ++i) {
+                if (!phase.StepLine(visited++))
+                    return kDiffOutOfMemory;
+                ++counts[other.classes.Get(static_cast<size_t>(i))];
+            }
+            MarkDiscardable(*sides[s], counts, sides[s]->changed);
+            KeepProvisionalInsideRuns(sides[s]->changed, sides[s]->hashedLines);
         }
     }
-    std::vector<char> marks[2];
-    for (int s = 0; s < 2; ++s) {
-        marks[s].assign(static_cast<size_t>(sides[s]->hashedLines), kKeep);
-        if (m_bMinimal)
-            continue;
-        MarkDiscardable(*sides[s], counts[1 - s], marks[s]);
-        KeepProvisionalInsideRuns(marks[s]);
-    }
-    for (int s = 0; s < 2; ++s) {
-        if (!KeepUndiscarded(*sides[s], marks[s]))
+    for (stFileData* side : sides) {
+        if (!KeepUndiscarded(*side))
             return kDiffOutOfMemory;
     }
     phase.Complete();
@@ -54,7 +56,7 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
 }
 
 void CDiff::MarkDiscardable(const stFileData& data, const MappedArray<int>& otherCounts,
-                            std::vector<char>& marks) const
+                            char* marks) const
 {
     int many = 5;
     for (int rest = data.hashedLines / 64; (rest >>= 2) > 0;)
@@ -67,14 +69,16 @@ void CDiff::MarkDiscardable(const stFileData& data, const MappedArray<int>& othe
 
 // A provisional mark survives only inside a run of discardable lines that begins
 // and ends with a definite one, and only where such lines are not too rare.
-void CDiff::KeepProvisionalInsideRuns(std::vector<char>& marks)
+void CDiff::KeepProvisionalInsideRuns(char* marks, int count)
 {
-    const int count = static_cast<int>(marks.size());
     for (int i = 0; i < count;) {
         if (marks[i] != kDiscard) {
-            if (marks[i] == kProvisional)
-                marks[i] = kKeep;
-            ++i;
+            // Up to the next definite mark every line is kept: one sweep rather than
+            // a branch per line on marks that follow no pattern.
+            const void* next = std::memchr(marks + i, kDiscard, size_t(count - i));
+            const int end = next ? int(static_cast<const char*>(next) - marks) : count;
+            std::fill(marks + i, marks + end, kKeep);
+            i = end;
             continue;
         }
         int end = i;
@@ -85,7 +89,7 @@ void CDiff::KeepProvisionalInsideRuns(std::vector<char>& marks)
             marks[--end] = kKeep;
         const int length = end - i;
         if (provisional * 4 > length) {
-            std::replace(marks.begin() + i, marks.begin() + end, kProvisional, kKeep);
+            std::replace(marks + i, marks + end, kProvisional, kKeep);
         } else {
             int minimum = 1;
             for (int rest = length / 4; (rest >>= 2) > 0;)
@@ -96,7 +100,7 @@ void CDiff::KeepProvisionalInsideRuns(std::vector<char>& marks)
                 while (subrun < end && marks[subrun] == kProvisional)
                     ++subrun;
                 if (subrun - j >= minimum)
-                    std::fill(marks.begin() + j, marks.begin() + subrun, kKeep);
+                    std::fill(marks + j, marks + subrun, kKeep);
                 j = subrun > j ? subrun : j + 1;
             }
             CancelRunEnds(marks, i, end);
@@ -107,7 +111,7 @@ void CDiff::KeepProvisionalInsideRuns(std::vector<char>& marks)
 
 // From each end of a run, provisional marks go until three definite ones in a row
 // are met, or a definite one at least eight lines in.
-void CDiff::CancelRunEnds(std::vector<char>& marks, int start, int end)
+void CDiff::CancelRunEnds(char* marks, int start, int end)
 {
     for (int direction = 0; direction < 2; ++direction) {
         int definite = 0;
@@ -125,14 +129,16 @@ void CDiff::CancelRunEnds(std::vector<char>& marks, int start, int end)
     }
 }
 
-bool CDiff::KeepUndiscarded(stFileData& data, const std::vector<char>& marks)
+// The marks in the changed flags become flags: a line not kept is changed.
+bool CDiff::KeepUndiscarded(stFileData& data)
 {
     data.undiscarded.Start(static_cast<size_t>(data.hashedLines));
     if (!data.realIndexes.Start(m_arrayPlace, static_cast<size_t>(data.hashedLines)))
         return false;
+    char* const changed = data.changed;
     for (int i = 0; i < data.hashedLines; ++i) {
-        if (marks[i] != kKeep) {
-            data.changed[i] = 1;
+        if (changed[i] != kKeep) {
+            changed[i] = 1;
         } else {
             data.undiscarded.PushBack(data.classes.Get(static_cast<size_t>(i)));
             data.realIndexes.PushBack(i);

@@ -3,8 +3,8 @@
 #include "diff/CDiff.h"
 
 #include "diff/CDiffHost.h"
+#include "diff/detail/ComparedText.h"
 #include "diff/stTMSIgnoreOptions.h"
-#include "textmodel/LineRoutines.h"
 
 #include <wx/intl.h>
 
@@ -87,23 +87,23 @@ int CDiff::HashLines(int side, stFileData& data)
         batched = 0;
     };
     bool blockOpen = false;
-    const bool anyRule = m_bIgnoreBlank || m_bLineRules || !m_patterns[3].empty();
+    const bool anyRule = AnyLineRule();
     int visited = 0;
     for (LineTableItem* item = data.firstCompared; item && visited < count;
          item = item->next, ++visited) {
         if (!phase.StepLine(visited))
             return kDiffOutOfMemory;
         int length = 0;
-        const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
+        const char* text = zdDiffDetail::ComparedText(item, length);
         if (!text)
             break;
         HashedLine& line = batch[batched++];
         line.text = text;
         line.length = static_cast<std::size_t>(length);
         line.crOnly = IsCROnly(item->flags);
-        m_ignore[side].Set(static_cast<size_t>(visited),
-                           anyRule ? LineIgnoreFlag(text, line.length, line.crOnly, blockOpen)
-                                   : kCompared);
+        if (anyRule)
+            m_ignore[side].Set(static_cast<size_t>(visited),
+                               LineIgnoreFlag(text, line.length, line.crOnly, blockOpen));
         // An unterminated last line matches only another one.
         line.apart = data.prefix + visited + 1 == data.lineCount &&
                      (length == 0 || text[length - 1] != '\n') &&
@@ -121,7 +121,7 @@ bool CDiff::StartLineArrays(int side, stFileData& data)
 {
     const auto expected = static_cast<size_t>(std::max(0, data.allocatedLines));
     return data.classes.Start(m_arrayPlace, expected) &&
-           m_ignore[side].Start(m_arrayPlace, expected);
+           m_ignore[side].Start(m_arrayPlace, AnyLineRule() ? expected : 0);
 }
 
 unsigned char CDiff::LineIgnoreFlag(const char* text, std::size_t length, bool crOnly,
@@ -188,15 +188,15 @@ int CDiff::ClassOf(const HashedLine& line)
             // Most lines: their bytes are what is compared, without a call for it.
             if (m_filter.Plain() && !candidate.crOnly && !line.crOnly)
                 return candidate.length == line.length &&
-                       std::memcmp(candidate.text, line.text, line.length) == 0;
-            return m_filter.GetTextCompareIgnore(candidate.text, line.text, candidate.hashed,
+                       std::memcmp(candidate.Text(), line.text, line.length) == 0;
+            // The founder's count of compared bytes is not kept: the line's stands in.
+            return m_filter.GetTextCompareIgnore(candidate.Text(), line.text, line.hashed,
                                                  line.hashed, candidate.length, line.length,
                                                  candidate.crOnly, line.crOnly);
         });
     if (found == fresh) {
         stEqvClass founder{};
-        founder.text = line.text;
-        founder.hashed = static_cast<std::uint32_t>(line.hashed);
+        std::memcpy(founder.text, &line.text, sizeof line.text);
         founder.length = static_cast<std::uint32_t>(line.length);
         founder.crOnly = line.crOnly;
         m_classes.PushBack(founder);

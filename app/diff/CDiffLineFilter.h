@@ -41,6 +41,8 @@ public:
 
     // Two lines equal under the options; hashedA and hashedB are the counts Hash
     // gave them, which reject cheaply and, with line ends ignored, accept most lines.
+    // Where A's count is not known, B's may be given for both: only the cheap
+    // rejection is lost.
     bool GetTextCompareIgnore(const char* textA, const char* textB, std::uint64_t hashedA,
                               std::uint64_t hashedB, std::size_t lengthA, std::size_t lengthB,
                               bool crOnlyA, bool crOnlyB);

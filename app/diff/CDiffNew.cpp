@@ -108,6 +108,7 @@ int CDiffNew::HashLines(int side, stFileData& data)
     if (!StartLineArrays(side, data))
         return kCodeStopped;
     bool blockOpen = false;
+    const bool anyRule = AnyLineRule();
     int visited = 0;
     for (; visited < count; ++visited) {
         if (!phase.StepLine(visited))
@@ -122,8 +123,9 @@ int CDiffNew::HashLines(int side, stFileData& data)
             break;
         const bool crOnly = IsCROnly(item->flags);
         const bool last = line == data.lineCount;
-        m_ignore[side].Set(static_cast<size_t>(visited),
-                           LineIgnoreFlag(text, length, crOnly, blockOpen));
+        if (anyRule)
+            m_ignore[side].Set(static_cast<size_t>(visited),
+                               LineIgnoreFlag(text, length, crOnly, blockOpen));
         const int index = ClassOfRef(data.slot, line, *item, text, length, crOnly, last);
         if (index <= 0)
             return kCodeStopped;

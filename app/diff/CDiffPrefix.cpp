@@ -4,8 +4,8 @@
 #include "diff/CDiff.h"
 
 #include "diff/CDiffHost.h"
+#include "diff/detail/ComparedText.h"
 #include "diff/stTMSIgnoreOptions.h"
-#include "textmodel/LineRoutines.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,8 +21,8 @@ bool CDiff::SameText(const LineTableItem* a, const LineTableItem* b)
     if (IsCROnly(a->flags) != IsCROnly(b->flags))
         return false;
     int lengthA = 0, lengthB = 0;
-    const char* textA = GetERLineFromItem(a, 0, &lengthA, nullptr, 0);
-    const char* textB = GetERLineFromItem(b, 0, &lengthB, nullptr, 0);
+    const char* textA = zdDiffDetail::ComparedText(a, lengthA);
+    const char* textB = zdDiffDetail::ComparedText(b, lengthB);
     return textA && textB && lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
 }
 
@@ -51,7 +51,7 @@ bool CDiff::IsEmptyLine(const LineTableItem* last)
     if (!last)
         return false;
     int length = 0;
-    GetERLineFromItem(last, 0, &length, nullptr, 0);
+    zdDiffDetail::ComparedText(last, length);
     return length == 0;
 }
 

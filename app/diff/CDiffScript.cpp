@@ -44,8 +44,9 @@ bool CDiff::BuildResult()
         LineState state;
         state.changed = changed(side, i);
         state.nextChanged = changed(side, i + 1);
+        const auto at = static_cast<size_t>(i);
         const unsigned char flag =
-            state.changed ? m_ignore[side].Get(static_cast<size_t>(i)) : kCompared;
+            state.changed && at < m_ignore[side].Size() ? m_ignore[side].Get(at) : kCompared;
         state.ignored = state.rawIgnored = flag != kCompared;
         state.blank = state.rawBlank = flag == kBlank;
         return state;

@@ -1,5 +1,6 @@
 #include "platform/PageMemory.h"
 
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -86,6 +87,11 @@ void PrefetchFilePages(const void* start, std::size_t length)
         return;
 #endif
     ::madvise(reinterpret_cast<void*>(from), to - from, MADV_WILLNEED);
+}
+
+void ReturnFreeHeapPages()
+{
+    ::malloc_trim(0);
 }
 
 } // namespace zdPlatform

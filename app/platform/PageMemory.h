@@ -33,4 +33,8 @@ void DropAnonymousPages(void* start, std::size_t length);
 // one go rather than one page fault at a time. A hint: nothing changes on refusal.
 void PrefetchFilePages(const void* start, std::size_t length);
 
+// Gives the free pages of the heap back to the system: memory freed in the middle
+// of the heap otherwise stays resident until it is taken again.
+void ReturnFreeHeapPages();
+
 } // namespace zdPlatform

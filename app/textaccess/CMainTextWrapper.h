@@ -26,9 +26,11 @@
 #include "services/zdxList.h"
 #include "textaccess/zdxHighlightSource.h"
 #include "textaccess/zdxHighlightStoreView.h"
+#include "textmodel/stVirtRow.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +42,6 @@ class CTextResultWrapperNew;
 class zdxResult;
 class zdxTextAccessHost;
 struct LineTableItem;
-struct stVirtRow;
 
 class CMainTextWrapper : public zdxHighlightSource, public zdxHighlightStoreView
 {
@@ -122,7 +123,7 @@ public:
     // item of real line n and a laid-out row.
     LineTableItem* GetLineTable(unsigned char slot) const;
     LineTableItem* GetLineItem(unsigned char slot, unsigned n) const;
-    const stVirtRow* GetVirtRow(unsigned char slot, int row) const;
+    std::optional<stVirtRow> GetVirtRow(unsigned char slot, int row) const;
     LineTableItem* GetVirtRowItem(unsigned char slot, int row) const;
 
     // --- comparing

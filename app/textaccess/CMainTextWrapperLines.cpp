@@ -84,7 +84,7 @@ unsigned char CMainTextWrapper::GetDiff(unsigned char slot, int line, int byReal
             line > 0 ? GetLineItem(slot, static_cast<unsigned>(line)) : nullptr;
         return item ? item->type : 0;
     }
-    const stVirtRow* row = m_pWrapper->GetVirtRow(slot, line);
+    const std::optional<stVirtRow> row = m_pWrapper->GetVirtRow(slot, line);
     return row ? row->kind : 0;
 }
 
@@ -156,9 +156,9 @@ LineTableItem* CMainTextWrapper::GetLineItem(unsigned char slot, unsigned n) con
     return ReadyMemory() ? m_pWrapper->GetLineItem(slot, n) : nullptr;
 }
 
-const stVirtRow* CMainTextWrapper::GetVirtRow(unsigned char slot, int row) const
+std::optional<stVirtRow> CMainTextWrapper::GetVirtRow(unsigned char slot, int row) const
 {
-    return ReadyMemory() ? m_pWrapper->GetVirtRow(slot, row) : nullptr;
+    return ReadyMemory() ? m_pWrapper->GetVirtRow(slot, row) : std::nullopt;
 }
 
 LineTableItem* CMainTextWrapper::GetVirtRowItem(unsigned char slot, int row) const

@@ -19,7 +19,7 @@ int CMergeRows::GetDiff(int slot, int row) const
             return -1;
         return m_large->GetDiff(static_cast<unsigned char>(slot), row, 0, 0) & kKindBits;
     }
-    const stVirtRow* virtualRow = m_memory->GetVirtRow(slot, row);
+    const std::optional<stVirtRow> virtualRow = m_memory->GetVirtRow(slot, row);
     return virtualRow ? virtualRow->kind : -1;
 }
 

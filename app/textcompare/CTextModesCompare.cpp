@@ -1,6 +1,7 @@
 #include "textcompare/CTextModes.h"
 
 #include "diff/ChangeListMirror.h"
+#include "platform/PageMemory.h"
 #include "services/PromptService.h"
 #include "services/zdxCompareWindowLink.h"
 #include "services/zdxEvents.h"
@@ -148,6 +149,9 @@ int CTextModes::RunComparison(const stTextCompareRequest& request)
         m_pTextWrapper->InitHL(12, m_pResult12);
         if (m_b3Way && m_bHasFile2 && m_bHasFile3)
             m_pTextWrapper->InitHL(23, m_pResult23);
+        // The comparison's working memory is freed: its pages go back before the
+        // window shows the result.
+        zdPlatform::ReturnFreeHeapPages();
         m_bReconvert = 1;
         for (int stage = 0; finished && stage < k_stages; ++stage)
             finished = RunStage(request, stage);

@@ -158,7 +158,7 @@ int CTextModes::FindNext(const wxString& text, bool matchCase, bool wholeWord, b
         if (r >= rows)
             continue;
         const int virtualRow = VirtualRowOfListRow(slot, r);
-        const stVirtRow* row = m_pTextWrapper->GetVirtRow(slot, virtualRow);
+        const std::optional<stVirtRow> row = m_pTextWrapper->GetVirtRow(slot, virtualRow);
         if (!row || row->kind > 1 || row->line <= 0)
             continue;
         const LineTableItem* laidOut = m_pTextWrapper->GetVirtRowItem(slot, virtualRow);

@@ -12,9 +12,11 @@
 
 #include "textmodel/LineTableItem.h"
 #include "textmodel/RowRuns.h"
+#include "textmodel/RowTable.h"
 #include "textmodel/stVirtRow.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,8 +102,8 @@ public:
     // The stored item of line n (real; 0 the head) or of row n; null for a padding row.
     LineTableItem* GetLineDataOnly(int s, std::int64_t n, int real, int, unsigned char* kind,
                                    unsigned* lineOut, int* isLast) const;
-    // The row of slot s as laid out (rows from 1); null outside the rows.
-    const stVirtRow* GetVirtRow(int s, std::int64_t r) const;
+    // The row of slot s as laid out (rows from 1); nothing outside the rows.
+    std::optional<stVirtRow> GetVirtRow(int s, std::int64_t r) const;
     // The item of the line row r showed when laid out; null for a padding row, outside
     // the rows, or once that line is deleted.
     LineTableItem* GetVirtRowItem(int s, std::int64_t r) const;
@@ -137,7 +139,7 @@ private:
     // laid out side by side; the store takes them back when the rows stand.
     struct alignas(64) RowBuild
     {
-        std::vector<stVirtRow> table;
+        RowTable table;
         std::int32_t count = 0;
         std::int64_t capacity = 0;
         std::int32_t match = 0;
@@ -201,8 +203,8 @@ private:
     bool m_bRowItemsApart[kSlots] = {};
     std::uint32_t m_nRealCount[kSlots] = {};
 
-    // Rows of each slot (index 0 unused) while laid out: m_nVirtCount[s] of them.
-    std::vector<stVirtRow> m_pVirtToReal[kSlots];
+    // Rows of each slot while laid out: m_nVirtCount[s] of them.
+    RowTable m_pVirtToReal[kSlots];
     std::int32_t m_nVirtCount[kSlots] = {};
     // The most rows the current layout may lay out in each slot.
     std::int64_t m_nRowCapacity[kSlots] = {};

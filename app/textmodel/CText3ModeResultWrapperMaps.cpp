@@ -2,23 +2,12 @@
 // differing rows with their padding, matching rows) and from rows to lines.
 #include "textmodel/CText3ModeResultWrapper.h"
 
-#include "platform/PageMemory.h"
-
 #include <algorithm>
 
 void CText3ModeResultWrapper::CreateVirtToRealTable(int s, std::int64_t capacity)
 {
-    std::vector<stVirtRow>().swap(m_pVirtToReal[s]);
+    m_pVirtToReal[s].Clear();
     m_nRowCapacity[s] = capacity > 0 ? capacity - 1 : 0;
-    if (capacity <= 0)
-        return;
-    // Reserved, not filled: the plan allows for every line of both sides, and only the
-    // pages of rows laid out become resident. Row 0 is unused.
-    m_pVirtToReal[s].reserve(std::size_t(capacity) + 2);
-    // Rows are appended one after another: a fault per huge page, not per page.
-    zdPlatform::AdviseHugePages(m_pVirtToReal[s].data(),
-                                m_pVirtToReal[s].capacity() * sizeof(stVirtRow));
-    m_pVirtToReal[s].emplace_back();
 }
 
 std::int32_t CText3ModeResultWrapper::NumberOfRow(const RowRuns& rows, int s, std::int64_t r) const
@@ -47,16 +36,16 @@ std::int32_t CText3ModeResultWrapper::GetMatchNumByVirtLineNum(int s, std::int64
     return ValidSlot(s) ? NumberOfRow(m_matchRows[s], s, r) : 0;
 }
 
-const stVirtRow* CText3ModeResultWrapper::GetVirtRow(int s, std::int64_t r) const
+std::optional<stVirtRow> CText3ModeResultWrapper::GetVirtRow(int s, std::int64_t r) const
 {
-    if (!ValidSlot(s) || r < 1 || r > m_nVirtCount[s])
-        return nullptr;
-    return &m_pVirtToReal[s][std::size_t(r)];
+    if (!ValidSlot(s) || r > m_nVirtCount[s])
+        return std::nullopt;
+    return m_pVirtToReal[s].At(r);
 }
 
 LineTableItem* CText3ModeResultWrapper::GetVirtRowItem(int s, std::int64_t r) const
 {
-    const stVirtRow* row = GetVirtRow(s, r);
+    const std::optional<stVirtRow> row = GetVirtRow(s, r);
     if (!row || row->line <= 0)
         return nullptr;
     const std::vector<LineTableItem*>& items = RowItems(s);
@@ -65,7 +54,7 @@ LineTableItem* CText3ModeResultWrapper::GetVirtRowItem(int s, std::int64_t r) co
 
 std::int32_t CText3ModeResultWrapper::GetRealLineNum(int s, std::int64_t r) const
 {
-    const stVirtRow* row = RowHost() ? GetVirtRow(s, r) : nullptr;
+    const std::optional<stVirtRow> row = RowHost() ? GetVirtRow(s, r) : std::optional<stVirtRow>();
     return row ? row->line : 0;
 }
 
@@ -87,7 +76,7 @@ unsigned CText3ModeResultWrapper::GetLineData(int s, std::int64_t n, int real, L
             *lineOut = unsigned(n);
         return out.type;
     }
-    const stVirtRow* row = GetVirtRow(s, n);
+    const std::optional<stVirtRow> row = GetVirtRow(s, n);
     if (!row)
         return 0;
     if (const LineTableItem* item = GetVirtRowItem(s, n)) {
@@ -117,7 +106,7 @@ LineTableItem* CText3ModeResultWrapper::GetLineDataOnly(int s, std::int64_t n, i
             *isLast = n == std::int64_t(m_nRealCount[s]) ? 1 : 0;
         return item;
     }
-    const stVirtRow* row = GetVirtRow(s, n);
+    const std::optional<stVirtRow> row = GetVirtRow(s, n);
     if (!row)
         return nullptr;
     if (kind)
@@ -140,5 +129,5 @@ void CText3ModeResultWrapper::ForgetRow(int s, const LineTableItem* item)
         item->position > std::uint64_t(m_nVirtCount[s]))
         return;
     if (GetVirtRowItem(s, std::int64_t(item->position)) == item)
-        RowItems(s)[std::size_t(m_pVirtToReal[s][std::size_t(item->position)].line)] = nullptr;
+        RowItems(s)[std::size_t(GetVirtRow(s, std::int64_t(item->position))->line)] = nullptr;
 }

@@ -274,7 +274,7 @@ void CText3ModeResultWrapper::PlaceRow(RowBuild& rows, std::int32_t line, unsign
                                        LineTableItem* item)
 {
     const std::int32_t r = ++rows.count;
-    rows.table.push_back(stVirtRow{line, kind});
+    rows.table.Add(stVirtRow{line, kind});
     // Only rows that exist are counted, so the show-mode counts match the maps.
     SetCounters(rows, kind);
     if (item) {
@@ -304,7 +304,7 @@ void CText3ModeResultWrapper::SetCounters(RowBuild& rows, unsigned char kind)
 
 void CText3ModeResultWrapper::DropRows(int s)
 {
-    std::vector<stVirtRow>().swap(m_pVirtToReal[s]);
+    m_pVirtToReal[s].Clear();
     std::vector<LineTableItem*>().swap(m_rowItems[s]);
     m_bRowItemsApart[s] = false;
     m_diffRows[s].Clear();

@@ -67,18 +67,20 @@ int CTextFile::Open(int* largeFlag)
         m_pFrame->DateFilesOnRefresh();
     if (largeFlag && *largeFlag)
         m_bEntirelyMapped = 0;
+    // Read-only: nothing writes through the mapping, and a stray write would change
+    // the user's file.
     if (m_bEntirelyMapped) {
-        const int mapped = m_MapFile.Map(true);
+        const int mapped = m_MapFile.Map(false);
         if (mapped != kMapTooLarge)
             return mapped;
-        if (!m_MapFileNew.Init(m_szPath, true))
+        if (!m_MapFileNew.Init(m_szPath, false))
             return 0;
         m_bEntirelyMapped = 0;
         if (largeFlag)
             *largeFlag = 1;
         return kOpenedThroughWindow;
     }
-    const bool opened = m_MapFileNew.Init(m_szPath, true);
+    const bool opened = m_MapFileNew.Init(m_szPath, false);
     if (largeFlag)
         *largeFlag = 1;
     return opened ? 1 : 0;

@@ -114,6 +114,11 @@ TEST(CDiffLineFilter, IgnoringLineEndsReadsTheTextBeforeTheEndAsTheWalkDoes)
                                                 text.size(), other.size(), a.crOnly, b.crOnly),
                       kept == b.kept)
                 << text << " against " << other;
+            // Without the first line's count: the second's stands in for it.
+            EXPECT_EQ(ends.GetTextCompareIgnore(text.data(), other.data(), otherHashed, otherHashed,
+                                                text.size(), other.size(), a.crOnly, b.crOnly),
+                      kept == b.kept)
+                << text << " against " << other << " with one count";
         }
     }
 }
@@ -178,6 +183,11 @@ TEST(CDiffLineFilter, IgnoringLineEndsComparesMalformedEndsByTheirBytes)
                                             c.b.size(), c.crOnlyA, false),
                   c.equal)
             << c.a << " against " << c.b;
+        for (const std::uint64_t count : {hashedA, hashedB})
+            EXPECT_EQ(ends.GetTextCompareIgnore(c.a.data(), c.b.data(), count, count, c.a.size(),
+                                                c.b.size(), c.crOnlyA, false),
+                      c.equal)
+                << c.a << " against " << c.b << " with one count " << count;
         if (c.equal)
             EXPECT_EQ(hashA, hashB) << c.a << " against " << c.b;
     }

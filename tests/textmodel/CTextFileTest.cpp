@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
 #include <random>
+#include <sstream>
 
 namespace {
 
@@ -18,6 +22,42 @@ struct Opened
     {
     }
 };
+
+// How the process holds path now: the access modes of its descriptors of it ("r",
+// "w" or "rw") and the permissions of its mappings of it ("r--s"), each once.
+std::string HeldAs(const std::string& path)
+{
+    char real[PATH_MAX];
+    if (!::realpath(path.c_str(), real))
+        return "missing";
+    std::string held;
+    DIR* folder = ::opendir("/proc/self/fd");
+    while (dirent* entry = folder ? ::readdir(folder) : nullptr) {
+        char target[PATH_MAX] = {};
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        if (::readlink(link.c_str(), target, sizeof target - 1) <= 0 || real != std::string(target))
+            continue;
+        std::ifstream info(std::string("/proc/self/fdinfo/") + entry->d_name);
+        std::string key;
+        int flags = 0;
+        while (info >> key && key != "flags:")
+            info >> key;
+        info >> std::oct >> flags;
+        const int mode = flags & O_ACCMODE;
+        held += mode == O_RDONLY ? " fd:r" : mode == O_WRONLY ? " fd:w" : " fd:rw";
+    }
+    if (folder)
+        ::closedir(folder);
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        std::istringstream fields(line);
+        std::string range, permissions, offset, device, inode, name;
+        fields >> range >> permissions >> offset >> device >> inode >> name;
+        if (name == real)
+            held += " map:" + permissions;
+    }
+    return held;
+}
 
 } // namespace
 
@@ -151,4 +191,28 @@ TEST(CTextFile, ResetFileDataStartsOver)
     EXPECT_EQ(opened.file->m_nLinesCount, 0u);
     EXPECT_EQ(opened.file->m_bCountLines, 1);
     EXPECT_EQ(opened.file->IsEntirelyMapped(), 1);
+}
+
+// Nothing writes through the mapping of a compared file: it is opened and mapped
+// read-only, whole or through the window reader, also where the user may write it.
+TEST(CTextFile, MapsTheUsersFileReadOnly)
+{
+    TempDir dir;
+    const std::string small = dir.File("small.txt");
+    TempDir::WriteFile(small, "one\ntwo\n");
+    const std::string big = dir.File("big.txt");
+    Resize(big, 150ull << 20);
+    for (const std::string& path : {small, big}) {
+        ASSERT_EQ(::access(path.c_str(), W_OK), 0);
+        Opened opened(path);
+        int large = 0;
+        ASSERT_NE(opened.file->Open(&large), 0) << path;
+        std::uint64_t size = 0;
+        std::uint64_t chunk = 0;
+        const std::uint64_t at = 0;
+        ASSERT_NE(opened.file->GetBuffer(&size, large ? &at : nullptr, &chunk), nullptr);
+        EXPECT_EQ(HeldAs(path), " fd:r map:r--s") << path;
+        opened.file->Close(0);
+        EXPECT_EQ(HeldAs(path), "") << path;
+    }
 }

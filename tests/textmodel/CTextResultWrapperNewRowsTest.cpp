@@ -77,7 +77,7 @@ protected:
                   static_cast<unsigned>(store.memory.GetMatchCount(slot)));
         for (unsigned r = 1; r <= store.large.GetAllCount(slot); ++r) {
             const int row = static_cast<int>(r);
-            const stVirtRow* expected = store.memory.GetVirtRow(slot, row);
+            const std::optional<stVirtRow> expected = store.memory.GetVirtRow(slot, row);
             ASSERT_TRUE(expected);
             ASSERT_EQ(store.large.GetRealLineNum(slot, row), static_cast<unsigned>(expected->line))
                 << "row " << r;

@@ -110,7 +110,7 @@ protected:
     {
         std::vector<RowShape> out;
         for (std::int32_t r = 1; r <= store->GetAllCount(slot); ++r) {
-            const stVirtRow* row = store->GetVirtRow(slot, r);
+            const std::optional<stVirtRow> row = store->GetVirtRow(slot, r);
             out.push_back({row->line, row->kind});
         }
         return out;
@@ -145,7 +145,7 @@ protected:
         std::int32_t differing = 0;
         std::int32_t matching = 0;
         for (std::int32_t r = 1; r <= store->GetAllCount(slot); ++r) {
-            const stVirtRow* row = store->GetVirtRow(slot, r);
+            const std::optional<stVirtRow> row = store->GetVirtRow(slot, r);
             const std::int32_t d = store->GetDiffAndFakeNumByVirtLineNum(slot, r);
             const std::int32_t m = store->GetMatchNumByVirtLineNum(slot, r);
             if (zdxRowKind::IsDifference(row->kind)) {

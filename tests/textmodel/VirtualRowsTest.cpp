@@ -291,7 +291,7 @@ TEST_F(Layout, ClosingOrResettingASlotDropsItsRows)
     LayOut();
     store->ResetMaps(1, false);
     EXPECT_EQ(store->GetAllCount(1), 0);
-    EXPECT_EQ(store->GetVirtRow(1, 1), nullptr);
+    EXPECT_FALSE(store->GetVirtRow(1, 1).has_value());
     EXPECT_NE(store->GetLineTable(1), nullptr);
     store->ResetMaps(-1, true);
     EXPECT_EQ(store->GetAllCount(0), 0);
@@ -322,7 +322,7 @@ TEST_F(Layout, RowsKeepTheirLinesWhileAnEditChangesTheIndex)
     ASSERT_EQ(store->UpdateMaps(0), 1);
     ASSERT_GE(store->GetAllCount(0), 3);
     for (std::int32_t r = 1; r <= store->GetAllCount(0); ++r) {
-        const stVirtRow* row = store->GetVirtRow(0, r);
+        const std::optional<stVirtRow> row = store->GetVirtRow(0, r);
         EXPECT_EQ(store->GetVirtRowItem(0, r),
                   row->line > 0 ? store->GetLineItem(0, unsigned(row->line)) : nullptr)
             << "row " << r;
