@@ -35,7 +35,8 @@ TEST_F(ThreeWayRealFiles, EachPairCountsWhatGnuDiffListsAndDiff3SeesTheSameBlock
     for (int pane = 1; pane <= 3; ++pane)
         EXPECT_EQ(PaneText(page, pane), texts[pane - 1]) << "pane " << pane;
     const DiffCounts pair1 = CountsOf(GnuDiffHunks(paths[0], paths[1]));
-    const DiffCounts pair2 = CountsOf(GnuDiffHunks(paths[2], paths[1]));
+    // The status counts the middle file's lines first in pair 2.
+    const DiffCounts pair2 = CountsOf(GnuDiffHunks(paths[1], paths[2]));
     EXPECT_EQ(Status(), PairStatus(1, pair1.blocks, pair1.linesA, pair1.linesB));
     Activate(page, 2);
     EXPECT_EQ(Status(), PairStatus(2, pair2.blocks, pair2.linesA, pair2.linesB));
