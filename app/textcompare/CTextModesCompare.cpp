@@ -11,6 +11,7 @@
 #include "textcompare/PaneLineCount.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textmodel/CTextFile.h"
+#include "textmodel/DecodedAhead.h"
 #include "textmodel/LargeMode.h"
 
 #include <wx/intl.h>
@@ -120,6 +121,8 @@ int CTextModes::RunComparison(const stTextCompareRequest& request)
     if (!m_pTextWrapper->IsWrapperExist() || m_pTextWrapper->IsLarge() != large)
         m_pTextWrapper->CreateWrapper(m_b3Way, large);
     bool finished = DecodePanes(request);
+    // The files' tables decoded ahead have been taken, or are of no use to anyone now.
+    DecodedAhead::Shared().Clear();
     if (finished && !request.displayOnly) {
         zdxResult* pair1 = ComparePair(0, 1);
         zdxResult* pair2 = nullptr;

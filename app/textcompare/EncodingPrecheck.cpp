@@ -3,6 +3,7 @@
 #include "files/MapFileSupport.h"
 #include "files/zdxMapFile.h"
 #include "textmodel/CTextFormatDetector.h"
+#include "textmodel/DecodedAhead.h"
 #include "textmodel/LargeMode.h"
 #include "textmodel/LineTableArena.h"
 
@@ -29,31 +30,7 @@ private:
     int m_mode;
 };
 
-bool SameTime(const timespec& a, const timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
 } // namespace
-
-std::optional<EncodingPrecheck::Identity> EncodingPrecheck::Identity::Of(const struct stat& status)
-{
-    if (!S_ISREG(status.st_mode))
-        return std::nullopt;
-    Identity identity;
-    identity.device = status.st_dev;
-    identity.inode = status.st_ino;
-    identity.size = status.st_size;
-    identity.modified = status.st_mtim;
-    identity.changed = status.st_ctim;
-    return identity;
-}
-
-bool EncodingPrecheck::Identity::operator==(const Identity& other) const
-{
-    return device == other.device && inode == other.inode && size == other.size &&
-           SameTime(modified, other.modified) && SameTime(changed, other.changed);
-}
 
 EncodingPrecheck& EncodingPrecheck::Shared()
 {
@@ -86,28 +63,39 @@ void EncodingPrecheck::Start(const std::vector<wxString>& paths, int compareMode
             m_checks.push_back(check);
         }
     }
-    // Fresh memory for the files' line tables is made ready too, unless taking it
-    // could change which store the comparison chooses.
+    // The files are decoded too, once each, unless the memory their tables take could
+    // change which store the comparison chooses.
+    DecodedAhead::Shared().Clear();
     std::uint64_t sizes[3] = {};
     for (std::size_t index = 0; index < m_checks.size() && index < 3; ++index)
         sizes[index] = static_cast<std::uint64_t>(m_checks[index].identity.size);
-    const bool keepAhead = SizesFitInMemory(sizes, LineTableArena::KeptBytesBound());
+    const std::uint64_t spare = LineTableArena::KeptBytesBound();
+    m_aheadLeft = spare;
+    const bool decodeAhead = SizesFitInMemory(sizes, spare);
+    for (std::size_t index = 0; decodeAhead && index < m_checks.size(); ++index) {
+        Check& check = m_checks[index];
+        check.decodeAhead = std::none_of(
+            m_checks.begin(), m_checks.begin() + index,
+            [&check](const Check& earlier) { return earlier.identity == check.identity; });
+        if (check.decodeAhead)
+            DecodedAhead::Shared().Expect(check.path, check.identity);
+    }
     // The list stays as it is from here on: each thread owns its entry's result.
     for (std::size_t index = 0; index < m_checks.size(); ++index)
         m_threads.emplace_back(&EncodingPrecheck::Run, this, index, m_checks[index].path.Clone(),
-                               m_checks[index].identity, compareMode, keepAhead);
+                               m_checks[index].identity, compareMode, m_checks[index].decodeAhead);
 }
 
 void EncodingPrecheck::Run(std::size_t index, const wxString& path, const Identity& identity,
-                           int compareMode, bool keepAhead)
+                           int compareMode, bool decodeAhead)
 {
     TextModeOwner owner(compareMode);
     zdxMapFile map(&owner, path.wc_str());
+    std::uint64_t size = 0;
     std::uint64_t length = 0;
     const unsigned char* bytes = nullptr;
     std::optional<int> encoding;
     try {
-        std::uint64_t size = 0;
         if (map.Map(false) == 1)
             bytes = map.GetBuffer(&size, nullptr, &length);
         // An empty file is left to the load, as is one that changes while it is judged.
@@ -120,8 +108,13 @@ void EncodingPrecheck::Run(std::size_t index, const wxString& path, const Identi
         encoding.reset();
     }
     Finish(index, encoding);
-    if (keepAhead && encoding)
-        KeepTablesAhead(bytes, length);
+    if (!decodeAhead)
+        return;
+    // A file read through windows, not whole, is decoded by the load.
+    if (encoding && bytes && size == length && ReserveAhead(TableBytes(bytes, length)))
+        DecodedAhead::Shared().Decode(identity, static_cast<unsigned>(*encoding), bytes, length);
+    else
+        DecodedAhead::Shared().Abandon(identity);
 }
 
 int EncodingPrecheck::Detect(const wxString& path, const unsigned char* bytes, std::uint64_t size,
@@ -134,7 +127,7 @@ int EncodingPrecheck::Detect(const wxString& path, const unsigned char* bytes, s
     return detector.DetectFile(CTextFormatDetector::kTextLimit, path);
 }
 
-void EncodingPrecheck::KeepTablesAhead(const unsigned char* bytes, std::uint64_t length)
+std::uint64_t EncodingPrecheck::TableBytes(const unsigned char* bytes, std::uint64_t length)
 {
     std::uint64_t lines = 1;
     const unsigned char* end = bytes + length;
@@ -145,7 +138,17 @@ void EncodingPrecheck::KeepTablesAhead(const unsigned char* bytes, std::uint64_t
         ++at;
     }
     // A line takes its item and its text with a closing zero byte.
-    LineTableArena::KeepBlocksAhead(length + lines * (sizeof(LineTableItem) + 1));
+    return length + lines * (sizeof(LineTableItem) + 1);
+}
+
+bool EncodingPrecheck::ReserveAhead(std::uint64_t bytes)
+{
+    std::uint64_t left = m_aheadLeft.load();
+    while (left >= bytes) {
+        if (m_aheadLeft.compare_exchange_weak(left, left - bytes))
+            return true;
+    }
+    return false;
 }
 
 void EncodingPrecheck::Finish(std::size_t index, std::optional<int> encoding)

@@ -1,16 +1,18 @@
 // The encodings of the files named on the command line, judged on threads of their
 // own while the windows are built, so the first comparison does not wait for a scan
-// of every byte on the main thread; the same threads then make the memory of the
-// files' line tables resident, so the decoding does not wait for the system to zero
-// it. A pane loading one of these files takes the answer once, when the file is still
-// the one that was judged; any other load judges its file itself. Threads: Start on
-// one thread, Take from any; m_mutex guards m_checks, and each check's thread writes
-// only its own entry. Take waits for a check that reads at most a file the comparison
-// maps whole.
+// of every byte on the main thread; the same threads then decode the files into
+// line tables (DecodedAhead), so the comparison does not wait for the decoding. A pane loading one
+// of these files takes the answer once, when the file is still the one that was judged; any other
+// load judges its file itself. Threads: Start on one thread, Take from any; m_mutex guards
+// m_checks, and each check's thread writes only its own entry. Take waits for a check that reads at
+// most a file the comparison maps whole.
 #pragma once
+
+#include "textmodel/FileIdentity.h"
 
 #include <wx/string.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -39,19 +41,7 @@ public:
     std::optional<int> Take(const wxString& path);
 
 private:
-    // What tells one version of a file from another.
-    struct Identity
-    {
-        dev_t device = 0;
-        ino_t inode = 0;
-        off_t size = 0;
-        timespec modified = {};
-        timespec changed = {};
-
-        static std::optional<Identity> Of(const struct stat& status);
-        bool operator==(const Identity& other) const;
-        bool operator!=(const Identity& other) const { return !(*this == other); }
-    };
+    using Identity = FileIdentity;
 
     struct Check
     {
@@ -59,19 +49,24 @@ private:
         Identity identity;
         bool done = false;
         bool taken = false;
+        bool decodeAhead = false;
         std::optional<int> encoding;
     };
 
     // One file's check, on a thread of its own.
     void Run(std::size_t index, const wxString& path, const Identity& identity, int compareMode,
-             bool keepAhead);
+             bool decodeAhead);
     static int Detect(const wxString& path, const unsigned char* bytes, std::uint64_t size,
                       std::uint64_t length);
-    static void KeepTablesAhead(const unsigned char* bytes, std::uint64_t length);
+    // About the bytes the line table of a file of length bytes takes.
+    static std::uint64_t TableBytes(const unsigned char* bytes, std::uint64_t length);
+    // Takes bytes of the memory the tables decoded ahead may use: false when too few are left.
+    bool ReserveAhead(std::uint64_t bytes);
     void Finish(std::size_t index, std::optional<int> encoding);
 
     std::mutex m_mutex;
     std::condition_variable m_finished;
     std::vector<Check> m_checks;
     std::vector<std::thread> m_threads;
+    std::atomic<std::uint64_t> m_aheadLeft{0};
 };

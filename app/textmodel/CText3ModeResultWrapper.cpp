@@ -2,10 +2,11 @@
 
 #include "encoding/TextEncodings.h"
 #include "files/SaveFile.h"
-#include "platform/PageMemory.h"
 #include "services/zdxProgressReporter.h"
 #include "textmodel/CTextFile.h"
 #include "textmodel/ConversionOutcome.h"
+#include "textmodel/DecodedAhead.h"
+#include "textmodel/LineChainDecoding.h"
 #include "textmodel/LineTableArena.h"
 #include "textmodel/TextDecoder.h"
 #include "textmodel/TextLineEncoder.h"
@@ -21,8 +22,6 @@ namespace {
 
 constexpr std::uint64_t kAlwaysShowProgress = 31457280;
 constexpr std::size_t kOutputFlush = 65535;
-// How far decoding runs ahead before the mapped pages behind it are given back.
-constexpr std::uint64_t kDropStep = 1u << 20;
 
 void ResetItem(LineTableItem& item, bool ownsText)
 {
@@ -447,6 +446,11 @@ int CText3ModeResultWrapper::UTF8_Convertor(unsigned char s, CTextFile* file, co
     ResetMaps(s, false);
     const unsigned encoding = file->m_nEncoding;
     file->Close(1);
+    if (TakeDecodedAhead(s, *file)) {
+        m_nDecodedEncoding[s] = encoding;
+        m_bConvertToUTF8[s] = 0;
+        return 0;
+    }
     const int opened = file->Open(nullptr);
     const bool large = !file->IsEntirelyMapped() || file->GetFileSize() > kAlwaysShowProgress;
     std::unique_ptr<zdxProgressReporter> progress = m_pFrame->CreateProgress();
@@ -472,6 +476,25 @@ int CText3ModeResultWrapper::UTF8_Convertor(unsigned char s, CTextFile* file, co
     return -1;
 }
 
+bool CText3ModeResultWrapper::TakeDecodedAhead(unsigned char s, CTextFile& file)
+{
+    // Slot 2 borrows the texts of slot 1; a slot with lines reuses their items.
+    if (s == 2)
+        return false;
+    std::optional<LineChain> table = DecodedAhead::Shared().Take(
+        file.GetFilePath(), file.m_nEncoding, [this] { return m_pFrame->StopRequested(); });
+    if (!table)
+        return false;
+    if (m_pLineTable[s]) {
+        FreeLineTableItems(table->head, 0);
+        return false;
+    }
+    m_pLineTable[s] = table->head;
+    m_bBOM[s] = table->bom ? 1 : 0;
+    FinishDecoding(s, table->tail, table->count);
+    return true;
+}
+
 int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
 {
     const unsigned encoding = file.m_nEncoding;
@@ -483,31 +506,6 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
     if (UnitSize(encoding) == 2 && size % 2 != 0)
         return TextDecoder::kFailed;
     m_bBOM[s] = 0;
-    LineTableItem* tail = m_pLineTable[s];
-    std::uint32_t count = 0;
-    LineTableArena arena;
-    bool tooLong = false;
-    TextDecoder decoder(encoding, [&](std::string_view text, unsigned char flags, std::uint64_t) {
-        tooLong = tooLong || text.size() > kLongestLine;
-        if (tooLong)
-            return;
-        LineTableItem* item = tail ? tail->next : nullptr;
-        if (item)
-            RefillItem(*item, s != 2, text);
-        else
-            item = arena.NewItem(text.data(), text.size());
-        item->flags = flags;
-        if (!tail) {
-            m_pLineTable[s] = new LineTableItem();
-            tail = m_pLineTable[s];
-        }
-        if (tail->next != item) {
-            item->next = tail->next;
-            tail->next = item;
-        }
-        tail = item;
-        ++count;
-    });
     const bool whole = file.IsEntirelyMapped() != 0;
     const TextDecoder::ChunkSource source = [&](std::uint64_t position, std::uint64_t& length) {
         if (whole || position == 0) {
@@ -516,29 +514,20 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
         }
         return file.GetBuffer(&size, &position, &length);
     };
-    // A whole mapping is read once, a step at a time: the pages of the next step are
-    // mapped in one go, and those decoded need not stay resident.
-    std::uint64_t dropped = 0;
-    const auto prefetch = [&](std::uint64_t from) {
-        if (whole && first && from < chunk)
-            zdPlatform::PrefetchFilePages(
-                first + from, static_cast<std::size_t>(std::min(kDropStep, chunk - from)));
-    };
-    prefetch(0);
+    MappedSteps steps(whole ? first : nullptr, chunk);
+    steps.Start();
     const TextDecoder::MayContinue mayContinue = [&](std::uint64_t position) {
-        if (whole && first && position <= chunk && position - dropped >= kDropStep) {
-            zdPlatform::DropFilePages(first + dropped,
-                                      static_cast<std::size_t>(position - dropped));
-            dropped = position;
-            prefetch(position);
-        }
-        return !tooLong && !m_pFrame->StopRequested();
+        steps.Reached(position);
+        return !m_pFrame->StopRequested();
     };
-    TextDecoder::Result result = decoder.Decode(size, source, mayContinue);
-    if (tooLong)
-        result = TextDecoder::kFailed;
-    m_bBOM[s] = decoder.HadBOM() ? 1 : 0;
-    FinishDecoding(s, tail, count);
+    LineChain chain;
+    chain.head = m_pLineTable[s];
+    const int result = DecodeLineChain(
+        encoding, size, source, mayContinue,
+        [s](LineTableItem& item, std::string_view text) { RefillItem(item, s != 2, text); }, chain);
+    m_pLineTable[s] = chain.head;
+    m_bBOM[s] = chain.bom ? 1 : 0;
+    FinishDecoding(s, chain.tail, chain.count);
     return result;
 }
 

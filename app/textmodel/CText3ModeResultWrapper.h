@@ -189,6 +189,9 @@ private:
     // The rows of s get an index of their own before the line index changes under them.
     void KeepRowItems(int s, bool copy);
     bool RemoveAfter(int s, unsigned line, LineTableItem* before);
+    // The table of the file decoded ahead, for a slot without lines: false when there
+    // is none to take.
+    bool TakeDecodedAhead(unsigned char s, CTextFile& file);
     int DecodeInto(unsigned char s, CTextFile& file);
     void FinishDecoding(unsigned char s, LineTableItem* tail, std::uint32_t count);
 

@@ -82,18 +82,6 @@ void GiveBackBlock(void* block)
     zdPlatform::UnmapAlignedBlock(block, kBlockSize);
 }
 
-// A fresh block with every page of it resident.
-void* ResidentBlock()
-{
-    void* block = FreshBlock();
-    if (!block)
-        return nullptr;
-    constexpr std::size_t kPage = 4096;
-    for (std::size_t at = 0; at < kBlockSize; at += kPage)
-        static_cast<volatile char*>(block)[at] = 0;
-    return block;
-}
-
 // The room a text of length bytes takes at the top of its block, its zero byte
 // included. Texts need no alignment, so they are packed end to end.
 std::size_t TextRoom(std::uint64_t length)
@@ -255,35 +243,6 @@ void LineItemRelease::operator()(LineTableItem* item)
         Flush();
     m_block = block;
     ++m_count;
-}
-
-void LineTableArena::KeepBlocksAhead(std::uint64_t bytes)
-{
-    const std::uint64_t wanted = (bytes + kBlockSize - kHeader - 1) / (kBlockSize - kHeader);
-    // Once tables take blocks the decoding has begun: blocks made after that would
-    // only stay kept beside the ones it made itself.
-    const std::size_t live = g_liveBlocks.load(std::memory_order_relaxed);
-    for (std::uint64_t made = 0; made < wanted; ++made) {
-        if (g_liveBlocks.load(std::memory_order_relaxed) > live)
-            return;
-        {
-            KeptBlocks& kept = Kept();
-            std::lock_guard<std::mutex> hold(kept.lock);
-            if (kept.blocks.size() >= kKeptBlocks)
-                return;
-        }
-        void* block = ResidentBlock();
-        if (!block)
-            return;
-        GiveBackBlock(block);
-    }
-}
-
-std::uint64_t LineTableArena::KeptBytes()
-{
-    KeptBlocks& kept = Kept();
-    std::lock_guard<std::mutex> hold(kept.lock);
-    return std::uint64_t(kept.blocks.size()) * kBlockSize;
 }
 
 std::uint64_t LineTableArena::KeptBytesBound()

@@ -28,13 +28,7 @@ public:
     // Freed blocks stay mapped for the next tables, up to a bound; this gives them
     // back to the system.
     static void ReleaseKeptBlocks();
-    // Makes resident ahead of a decoding, among the kept blocks and within their
-    // bound, the blocks that tables of about bytes will fill: the system's zeroing of
-    // fresh memory then happens before the decoding instead of inside it. Stops when
-    // tables start taking blocks meanwhile.
-    static void KeepBlocksAhead(std::uint64_t bytes);
-    // The bytes of the kept blocks, and the most they may come to.
-    static std::uint64_t KeptBytes();
+    // The most bytes the kept blocks may come to.
     static std::uint64_t KeptBytesBound();
 
     // Blocks in use in the whole program. The leak checker cannot see into blocks

@@ -5,6 +5,7 @@
 #include "services/zdxCompareOwnerFake.h"
 #include "support/Iconv.h"
 #include "support/TempDir.h"
+#include "textmodel/DecodedAhead.h"
 #include "textmodel/DetectFileBytes.h"
 #include "textmodel/LineTableArena.h"
 
@@ -129,29 +130,31 @@ TEST_F(EncodingPrecheckTest, WhatTheComparisonWouldNotMapWholeIsLeftOut)
     EXPECT_EQ(std::nullopt, precheck.Take(Wide(dir.Path())));
 }
 
-// The checks also make the memory of the files' line tables resident, but only where
-// taking it cannot turn the comparison to the large mode.
-TEST_F(EncodingPrecheckTest, TableMemoryIsMadeReadyOnlyWhereItCannotChangeTheStore)
+// The checks also decode the files into line tables, but only where the memory they
+// take cannot turn the comparison to the large mode, and each file once.
+TEST_F(EncodingPrecheckTest, FilesAreDecodedAheadOnlyWhereItCannotChangeTheStore)
 {
     std::string text;
     while (text.size() < 3000000)
         text += "a line of a file that is compared\n";
     const std::string path = Write("large.txt", text);
+    const std::string link = dir.File("large-link.txt");
+    ASSERT_EQ(0, ::symlink(path.c_str(), link.c_str()));
     for (const std::uint64_t memory : {std::uint64_t(64) << 20, std::uint64_t(1) << 40}) {
-        LineTableArena::ReleaseKeptBlocks();
-        {
-            ScopedMemoryInfo info(memory, memory);
-            EncodingPrecheck early;
-            early.Start({Wide(path)}, 3);
-            EXPECT_EQ(std::optional<int>(5), early.Take(Wide(path)));
+        ScopedMemoryInfo info(memory, memory);
+        EncodingPrecheck early;
+        early.Start({Wide(path), Wide(link)}, 3);
+        EXPECT_EQ(std::optional<int>(5), early.Take(Wide(path)));
+        std::optional<LineChain> table = DecodedAhead::Shared().Take(Wide(link), 5, nullptr);
+        EXPECT_EQ(table.has_value(), (memory >> 30) != 0);
+        if (table) {
+            EXPECT_EQ(table->count, text.size() / 34 + 1);
+            EXPECT_EQ(std::string(table->head->next->text, table->head->next->length),
+                      "a line of a file that is compared\n");
+            FreeLineTableItems(table->head, 0);
         }
-        const std::uint64_t lines = text.size() / 34;
-        if (memory >> 30)
-            EXPECT_GE(LineTableArena::KeptBytes(), text.size() + lines * sizeof(LineTableItem));
-        else
-            EXPECT_EQ(LineTableArena::KeptBytes(), 0u);
+        EXPECT_EQ(DecodedAhead::Shared().Take(Wide(path), 5, nullptr), std::nullopt);
     }
-    LineTableArena::ReleaseKeptBlocks();
 }
 
 TEST_F(EncodingPrecheckTest, NothingStartedAnswersNothing)

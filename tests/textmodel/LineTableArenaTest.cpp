@@ -308,35 +308,3 @@ TEST(LineTableArenaDeathTest, UseAfterReleaseIsCaught)
     EXPECT_DEATH(readAfterRelease(true), "AddressSanitizer: (use-after-poison|unknown-crash)");
 }
 #endif
-
-// Blocks made ready ahead are resident before any item is cut from them, count
-// towards the kept bound only, and are the ones the next tables use.
-TEST(LineTableArena, BlocksKeptAheadAreResidentAndTakenFirst)
-{
-    LineTableArena::ReleaseKeptBlocks();
-    const std::size_t live = LineTableArena::LiveBlocks();
-    const std::uint64_t block = std::uint64_t(2) << 20;
-    LineTableArena::KeepBlocksAhead(2 * block + 1);
-    EXPECT_EQ(LineTableArena::KeptBytes(), 3 * block);
-    EXPECT_EQ(LineTableArena::LiveBlocks(), live);
-    LineTableItem* head = nullptr;
-    {
-        LineTableArena arena;
-        head = arena.NewItem("x", 1);
-        EXPECT_EQ(LineTableArena::KeptBytes(), 2 * block);
-        char* middle = reinterpret_cast<char*>(head + 1);
-        const std::size_t span = static_cast<std::size_t>(head->text - middle);
-        // Every whole page of the room no item or text has used yet.
-        const auto page = static_cast<std::uintptr_t>(::getpagesize());
-        const auto from = (reinterpret_cast<std::uintptr_t>(middle) + page - 1) & ~(page - 1);
-        const auto to = (reinterpret_cast<std::uintptr_t>(middle) + span) & ~(page - 1);
-        EXPECT_EQ(ResidentPages(middle, span), (to - from) / page);
-    }
-    FreeLineTableItems(head, 0);
-    EXPECT_EQ(LineTableArena::KeptBytes(), 3 * block);
-
-    LineTableArena::KeepBlocksAhead(std::uint64_t(1) << 40);
-    EXPECT_EQ(LineTableArena::KeptBytes(), LineTableArena::KeptBytesBound());
-    LineTableArena::ReleaseKeptBlocks();
-    EXPECT_EQ(LineTableArena::KeptBytes(), 0u);
-}

@@ -3,14 +3,34 @@
 #include "support/Utf16Bytes.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/CTextFile.h"
+#include "textmodel/DecodedAhead.h"
+#include "textmodel/LineTableArena.h"
 #include "textmodel/TextHostFake.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// Decodes the file at path ahead of its load, as the start-up does.
+bool DecodeAhead(const std::string& file, unsigned encoding)
+{
+    const wxString path = wxString::FromUTF8(file);
+    const std::optional<FileIdentity> identity = FileIdentity::Of(path);
+    if (!identity)
+        return false;
+    const std::string bytes = TempDir::ReadFile(file);
+    DecodedAhead::Shared().Expect(path, *identity);
+    DecodedAhead::Shared().Decode(
+        *identity, encoding, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return true;
+}
 
 std::string B(const char* bytes, size_t length)
 {
@@ -32,9 +52,13 @@ public:
     int Decode(const std::string& bytes, unsigned encoding, int whole = 1)
     {
         TempDir::WriteFile(Path(), bytes);
+        return DecodeWritten(encoding, whole);
+    }
+    int DecodeWritten(unsigned encoding, int whole = 1, int slot = 0)
+    {
         file = std::make_unique<CTextFile>(&host, 1, wxString::FromUTF8(Path()).wc_str(), whole);
         file->m_nEncoding = encoding;
-        return wrapper.UTF8_Convertor(0, file.get(), nullptr);
+        return wrapper.UTF8_Convertor(static_cast<unsigned char>(slot), file.get(), nullptr);
     }
 
     std::vector<Line> Lines(int slot = 0) const
@@ -138,7 +162,109 @@ TEST_P(RoundTripTest, DecodeThenSaveGivesTheSameBytes)
     EXPECT_EQ(windowed.Lines().size(), store.Lines().size());
 }
 
+// The file's lines as a load decoding it itself finds them, and whether it began with
+// a byte-order mark.
+void ExpectSameTable(Store& ahead, Store& plain, const char* label)
+{
+    ASSERT_EQ(ahead.Lines().size(), plain.Lines().size()) << label;
+    for (std::size_t n = 0; n < plain.Lines().size(); ++n) {
+        EXPECT_EQ(ahead.Lines()[n].text, plain.Lines()[n].text) << label << " line " << n;
+        EXPECT_EQ(ahead.Lines()[n].flags, plain.Lines()[n].flags) << label << " line " << n;
+    }
+    EXPECT_EQ(ahead.wrapper.m_bBOM[0], plain.wrapper.m_bBOM[0]) << label;
+    EXPECT_EQ(ahead.wrapper.GetRealCount(0), plain.wrapper.GetRealCount(0)) << label;
+    EXPECT_EQ(ahead.wrapper.m_nDecodedEncoding[0], plain.wrapper.m_nDecodedEncoding[0]) << label;
+    EXPECT_EQ(ahead.wrapper.m_bConvertToUTF8[0], 0) << label;
+}
+
+TEST_P(RoundTripTest, ATableDecodedAheadIsTheOneTheLoadWouldDecode)
+{
+    Store plain;
+    ASSERT_EQ(plain.Decode(GetParam().bytes, GetParam().encoding), 0);
+    Store ahead;
+    TempDir::WriteFile(ahead.Path(), GetParam().bytes);
+    ASSERT_TRUE(DecodeAhead(ahead.Path(), GetParam().encoding));
+    ASSERT_EQ(ahead.DecodeWritten(GetParam().encoding), 0);
+    EXPECT_EQ(
+        DecodedAhead::Shared().Take(wxString::FromUTF8(ahead.Path()), GetParam().encoding, nullptr),
+        std::nullopt);
+    ExpectSameTable(ahead, plain, GetParam().label);
+    // An unedited save of the table taken gives the file's bytes.
+    const std::string out = ahead.dir.File("out.txt");
+    ASSERT_EQ(ahead.Save(static_cast<int>(GetParam().encoding), out), 1);
+    EXPECT_EQ(TempDir::ReadFile(out), GetParam().bytes) << GetParam().label;
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryEncoding, RoundTripTest, ::testing::ValuesIn(RoundTrips()));
+
+// A table decoded ahead is used only by a load it fits: the same file unchanged, the
+// same encoding, a slot without lines. Any other load decodes the file itself.
+TEST(DecodedAhead, ALoadItDoesNotFitDecodesTheFileItself)
+{
+    enum Mismatch
+    {
+        kChanged,
+        kEncoding,
+        kSlotWithLines,
+        kAbandoned
+    };
+    const std::size_t blocksBefore = LineTableArena::LiveBlocks();
+    for (const Mismatch mismatch : {kChanged, kEncoding, kSlotWithLines, kAbandoned}) {
+        SCOPED_TRACE(testing::Message() << "case " << int(mismatch));
+        Store store;
+        if (mismatch == kSlotWithLines) {
+            ASSERT_EQ(store.Decode("old\nlines\nhere\n", 2), 0);
+        }
+        TempDir::WriteFile(store.Path(), "first\nsecond\n");
+        const wxString path = wxString::FromUTF8(store.Path());
+        if (mismatch == kAbandoned) {
+            DecodedAhead::Shared().Expect(path, *FileIdentity::Of(path));
+            DecodedAhead::Shared().Abandon(*FileIdentity::Of(path));
+        } else {
+            ASSERT_TRUE(DecodeAhead(store.Path(), 2));
+        }
+        if (mismatch == kChanged) {
+            ::usleep(20000);
+            TempDir::WriteFile(store.Path(), "FIRST\nSECOND\nthird\n");
+        }
+        ASSERT_EQ(store.DecodeWritten(mismatch == kEncoding ? 5 : 2), 0);
+        Store plain;
+        ASSERT_EQ(plain.Decode(TempDir::ReadFile(store.Path()), mismatch == kEncoding ? 5 : 2), 0);
+        ExpectSameTable(store, plain, "");
+        // Nothing is left to take.
+        EXPECT_EQ(DecodedAhead::Shared().Take(path, 2, nullptr), std::nullopt);
+    }
+    EXPECT_EQ(LineTableArena::LiveBlocks(), blocksBefore) << "every table dropped freed itself";
+}
+
+TEST(DecodedAhead, ALoadWaitsForTheDecodingUnlessStopped)
+{
+    Store store;
+    TempDir::WriteFile(store.Path(), "one\ntwo\n");
+    const wxString path = wxString::FromUTF8(store.Path());
+    const FileIdentity identity = *FileIdentity::Of(path);
+    const std::string bytes = TempDir::ReadFile(store.Path());
+    DecodedAhead::Shared().Expect(path, identity);
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        DecodedAhead::Shared().Decode(
+            identity, 2, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    });
+    ASSERT_EQ(store.DecodeWritten(2), 0);
+    late.join();
+    // The load took the late table: none is left.
+    EXPECT_EQ(DecodedAhead::Shared().Take(path, 2, nullptr), std::nullopt);
+    ASSERT_EQ(store.Lines().size(), 3u);
+    EXPECT_EQ(store.Lines()[1].text, "two\n");
+
+    // A stop ends the wait; the decoding's table is dropped when it comes.
+    DecodedAhead::Shared().Expect(path, identity);
+    EXPECT_EQ(DecodedAhead::Shared().Take(path, 2, [] { return true; }), std::nullopt);
+    DecodedAhead::Shared().Clear();
+    DecodedAhead::Shared().Decode(identity, 2, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  bytes.size());
+    EXPECT_EQ(DecodedAhead::Shared().Take(path, 2, nullptr), std::nullopt);
+}
 
 TEST(TextDecoding, LinesOfTheEdgeCases)
 {
