@@ -382,11 +382,13 @@ bool CMerge3Mode::MergeAcceptAll(unsigned char src, unsigned char dst, const wxS
         return false;
     }
     const bool threeWay = m_owner->GetCompareMode() == 4;
-    if (threeWay && dst == 2)
-        dst = 1;
+    // The record keeps the pair's own slot of the middle file, so the merge counts and
+    // is undone in the pair it was made in; the copy goes to slot 1, which owns the texts.
     stUndoRedoData record;
     record.kind = 0;
     record.slot = dst;
+    if (threeWay && dst == 2)
+        dst = 1;
     record.row = 1;
     stUndoRedoSegment segment;
     if (large) {

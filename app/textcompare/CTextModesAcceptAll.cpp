@@ -27,6 +27,10 @@ int CTextModes::AcceptAll(int fromLeft)
         list->reset();
         return 0;
     }
+    // Like every merge into pane 2, it is a change since the last save there.
+    const bool pair1 = m_nActivePair != 2;
+    if (pair1 == (fromLeft != 0))
+        m_pFrame->SetSavedSinceLastMerge(false);
     list->SetToOrigin(1);
     list->reset();
     SetNeedScrollData(false);

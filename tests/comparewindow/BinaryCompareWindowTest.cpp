@@ -8,26 +8,13 @@
 #include "menus/wx/zdxAuiToolBar.h"
 #include "platform/Process.h"
 #include "support/AuiToolClick.h"
+#include "support/Cmp.h"
 
 #include <wx/button.h>
 #include <wx/combobox.h>
 #include <wx/dnd.h>
 
-#include <cstdio>
-
 namespace {
-
-// The 0-based offsets of the common length that differ, as cmp -l lists them.
-std::vector<std::int64_t> CmpOffsets(const std::string& a, const std::string& b)
-{
-    std::vector<std::int64_t> offsets;
-    for (const std::string& line : zdPlatform::RunProcess({"/usr/bin/cmp", "-l", a, b}).out) {
-        long long offset = 0;
-        if (std::sscanf(line.c_str(), "%lld", &offset) == 1)
-            offsets.push_back(offset - 1);
-    }
-    return offsets;
-}
 
 // The hexadecimal column a row of 16 bytes shows.
 wxString HexRow(const std::string& bytes, std::size_t row)

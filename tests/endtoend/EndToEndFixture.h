@@ -282,6 +282,13 @@ protected:
             window.GetEventHandler()->ProcessEvent(event);
         }
     }
+    // Makes pair 1 or 2 of a 3-way session the active one with a click on its link pane.
+    void Activate(zdxSessionPage& page, int pair)
+    {
+        Click(LinkPane(page, pair), 5, 5);
+        ASSERT_TRUE(Finished(page));
+        ASSERT_EQ(page.TextController()->m_nActivePair, pair);
+    }
     // The strip between panes 1 and 2 (pair 1) or 2 and 3 (pair 2).
     static wxWindow& LinkPane(zdxSessionPage& page, int pair)
     {

@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string Reindented(const std::string& line)
-{
-    const size_t start = line.find_first_not_of(' ');
-    if (start == std::string::npos || start == 0)
-        return "\t" + line;
-    return "\t" + line.substr(start);
-}
-
 struct IgnoreCase
 {
     const char* name;

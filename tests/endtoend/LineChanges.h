@@ -43,6 +43,15 @@ inline std::string CrLf(const std::string& line)
     return !line.empty() && line.back() == '\n' ? line.substr(0, line.size() - 1) + "\r\n" : line;
 }
 
+// The indent becomes one tab (a line without indent gains one).
+inline std::string Reindented(const std::string& line)
+{
+    const size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || start == 0)
+        return "\t" + line;
+    return "\t" + line.substr(start);
+}
+
 inline std::string WithBlankAfter(const std::string& line)
 {
     return line + "\n";

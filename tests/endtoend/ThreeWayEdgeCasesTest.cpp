@@ -60,12 +60,6 @@ protected:
     }
     const std::string& Text(int pane) const { return GetParam().texts[pane - 1]; }
     zdxSessionPage& Open() { return Compared({paths[0], paths[1], paths[2]}); }
-    void Activate(zdxSessionPage& page, int pair)
-    {
-        Click(LinkPane(page, pair), 5, 5);
-        ASSERT_TRUE(Finished(page));
-        ASSERT_EQ(page.TextController()->m_nActivePair, pair);
-    }
     static int PairOf(int outerPane) { return outerPane == 1 ? 1 : 2; }
     static int MergeInto(int outerPane)
     {

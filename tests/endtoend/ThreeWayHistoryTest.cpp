@@ -20,12 +20,6 @@ protected:
             paths[pane] = Put("pane" + std::to_string(pane + 1) + ".cpp", texts[pane]);
         }
     }
-    void Activate(zdxSessionPage& page, int pair)
-    {
-        Click(LinkPane(page, pair), 5, 5);
-        ASSERT_TRUE(Finished(page));
-        ASSERT_EQ(page.TextController()->m_nActivePair, pair);
-    }
     // Merges the first block of the active pair until none is left; how many it merged.
     int MergeEveryBlock(zdxSessionPage& page, int merge)
     {

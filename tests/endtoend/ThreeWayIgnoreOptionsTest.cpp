@@ -8,14 +8,6 @@
 
 namespace {
 
-std::string Reindented(const std::string& line)
-{
-    const size_t start = line.find_first_not_of(' ');
-    if (start == std::string::npos || start == 0)
-        return "\t" + line;
-    return "\t" + line.substr(start);
-}
-
 struct ThreeWayIgnoreCase
 {
     const char* name;
@@ -43,12 +35,6 @@ protected:
         texts[2] = EveryNthLine(Fixture("frame-theirs.cpp"), c.every, c.change);
         for (int pane = 0; pane < 3; ++pane)
             paths[pane] = Put("pane" + std::to_string(pane + 1) + ".cpp", texts[pane]);
-    }
-    void Activate(zdxSessionPage& page, int pair)
-    {
-        Click(LinkPane(page, pair), 5, 5);
-        ASSERT_TRUE(Finished(page));
-        ASSERT_EQ(page.TextController()->m_nActivePair, pair);
     }
 
     std::string texts[3];

@@ -23,13 +23,6 @@ protected:
             paths[pane] = Put("pane" + std::to_string(pane + 1) + ".cpp", texts[pane]);
     }
     zdxSessionPage& Open() { return Compared({paths[0], paths[1], paths[2]}); }
-    // Makes pair 1 or 2 the active one with a click on its link pane.
-    void Activate(zdxSessionPage& page, int pair)
-    {
-        Click(LinkPane(page, pair), 5, 5);
-        ASSERT_TRUE(Finished(page));
-        ASSERT_EQ(page.TextController()->m_nActivePair, pair);
-    }
 
     std::string texts[3];
     std::string paths[3];
@@ -42,7 +35,8 @@ TEST_F(ThreeWayRealFiles, EachPairCountsWhatGnuDiffListsAndDiff3SeesTheSameBlock
     for (int pane = 1; pane <= 3; ++pane)
         EXPECT_EQ(PaneText(page, pane), texts[pane - 1]) << "pane " << pane;
     const DiffCounts pair1 = CountsOf(GnuDiffHunks(paths[0], paths[1]));
-    const DiffCounts pair2 = CountsOf(GnuDiffHunks(paths[2], paths[1]));
+    // The status counts the middle file's lines first in pair 2.
+    const DiffCounts pair2 = CountsOf(GnuDiffHunks(paths[1], paths[2]));
     EXPECT_EQ(Status(), PairStatus(1, pair1.blocks, pair1.linesA, pair1.linesB));
     Activate(page, 2);
     EXPECT_EQ(Status(), PairStatus(2, pair2.blocks, pair2.linesA, pair2.linesB));

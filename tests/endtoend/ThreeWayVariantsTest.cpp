@@ -39,12 +39,6 @@ protected:
         }
     }
     zdxSessionPage& Open() { return Compared({paths[0], paths[1], paths[2]}); }
-    void Activate(zdxSessionPage& page, int pair)
-    {
-        Click(LinkPane(page, pair), 5, 5);
-        ASSERT_TRUE(Finished(page));
-        ASSERT_EQ(page.TextController()->m_nActivePair, pair);
-    }
     // GNU diff's hunks of an outer pane's file against the middle one's.
     std::vector<DiffHunk> Hunks(int outerPane)
     {
@@ -140,6 +134,31 @@ TEST_P(ThreeWayVariants, MergesFromBothSidesUndoneLeaveTheMiddleFileAsItWas)
     ASSERT_TRUE(Save(page));
     EXPECT_EQ(TempDir::ReadFile(paths[1]),
               EncodeLines(GetParam(), MergeHunksIntoSecond(texts[2], texts[1], third, {1})));
+}
+
+// Accept-all of an outer file into the middle: its text and, saved (also after an
+// earlier save of the session), its bytes; undone in the pair it was made in, the
+// middle file's text with nothing left to save.
+TEST_P(ThreeWayVariants, AnOuterFileAcceptedIntoTheMiddleSavesItsBytesAndUndoes)
+{
+    constexpr int kAcceptFromLeft = 30128;
+    constexpr int kAcceptFromRight = 30129;
+    for (int outerPane : {3, 1}) {
+        SCOPED_TRACE(::testing::Message() << "pane " << outerPane);
+        TempDir::WriteFile(paths[1], bytes[1]);
+        zdxSessionPage& page = Open();
+        Activate(page, outerPane == 1 ? 1 : 2);
+        ASSERT_TRUE(Run(page, outerPane == 1 ? kAcceptFromLeft : kAcceptFromRight));
+        EXPECT_EQ(PaneText(page, 2), texts[outerPane - 1]);
+        EXPECT_EQ(PaneText(page, 4 - outerPane), texts[3 - outerPane]);
+        ASSERT_TRUE(Run(page, kUndo));
+        EXPECT_EQ(PaneText(page, 2), texts[1]);
+        EXPECT_FALSE(Enabled(kSave));
+        ASSERT_TRUE(Run(page, outerPane == 1 ? kAcceptFromLeft : kAcceptFromRight));
+        ASSERT_TRUE(Save(page));
+        EXPECT_EQ(TempDir::ReadFile(paths[1]), bytes[outerPane - 1]);
+        EXPECT_EQ(TempDir::ReadFile(paths[4 - outerPane - 1]), bytes[4 - outerPane - 1]);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, ThreeWayVariants, ::testing::ValuesIn(kFileVariants),

@@ -475,12 +475,13 @@ TEST(CMerge3ModeThreeWay, AcceptAllIntoTheMiddleFileKeepsBothCopiesInStep)
     ASSERT_TRUE(list.MergeAcceptAll(3, 2, wxS("zd_"), wxS("bak")));
     EXPECT_EQ(owner.Texts(3), owner.Texts(1));
     EXPECT_EQ(owner.Texts(3), owner.Texts(2));
-    EXPECT_EQ(1, owner.undo.GetFrame());
+    // The record is the pair's own: slot 2, the middle file's slot of pair 2.
+    EXPECT_EQ(2, owner.undo.GetFrame());
     int row = 0;
     unsigned char slot = 0, kind = 9;
     ASSERT_EQ(1, list.MakeUndoRedo(&row, slot, kind, wxS("zd_"), wxS("bak")));
     EXPECT_EQ(0, kind);
-    EXPECT_EQ(1, slot);
+    EXPECT_EQ(2, slot);
     EXPECT_EQ(1, row);
     EXPECT_EQ((std::vector<std::string>{"m1\n", "m2\n"}), owner.Texts(1));
     EXPECT_EQ((std::vector<std::string>{"m1\n", "m2\n"}), owner.Texts(2));

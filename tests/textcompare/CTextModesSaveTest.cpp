@@ -100,6 +100,27 @@ TEST_F(CTextModesSaveTest, SavedPanesAreReadAgainAndCompared)
     EXPECT_FALSE(modes->OnUpdateMSave());
 }
 
+// After a save, an accept-all into pane 2 is a merge since that save: the next save
+// offers pane 2 again and writes it.
+TEST_F(CTextModesSaveTest, AnAcceptAllIntoPaneTwoAfterASaveIsSavedToo)
+{
+    Start(k_left, k_right, "a\nT\nc\n");
+    MergeLineInto(2);
+    DialogOk(-1, -1);
+    RunCompare([&] { modes->OnMSave(0); });
+    ASSERT_EQ(k_left, TempDir::ReadFile(right));
+    ASSERT_TRUE(host->savedSinceLastMerge);
+
+    modes->m_nActivePair = 2;
+    modes->m_nActivePane = 3;
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    RunCompare([&] { EXPECT_EQ(1, modes->AcceptAll(0)); });
+    ASSERT_TRUE(modes->OnUpdateMSave());
+    DialogOk(-1, -1);
+    RunCompare([&] { modes->OnMSave(0); });
+    EXPECT_EQ("a\nT\nc\n", TempDir::ReadFile(right));
+}
+
 // Saved under a new name: the pane then shows and compares the new file, which takes
 // the permission bits of the file it was saved from; the old file stays as it was.
 TEST_F(CTextModesSaveTest, APaneSavedUnderANewNameShowsTheNewFile)
