@@ -26,15 +26,19 @@ public:
 
     operator T*() const // NOLINT: stands in for T*
     {
-        std::uint64_t value = 0;
-        std::memcpy(&value, m_bytes, sizeof m_bytes);
+        // Two loads into registers: one copy of six bytes into a wider variable
+        // goes through memory, and its reload then waits for both stores.
+        std::uint32_t low = 0;
+        std::uint16_t high = 0;
+        std::memcpy(&low, m_bytes, sizeof low);
+        std::memcpy(&high, m_bytes + sizeof low, sizeof high);
+        const std::uint64_t value = low | std::uint64_t(high) << 32;
         return reinterpret_cast<T*>(static_cast<std::uintptr_t>(value));
     }
     T* operator->() const { return *this; }
 
 private:
     static_assert(sizeof(T*) == 8, "64-bit addresses");
-    static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the low bytes come first");
 
     void Store(T* pointer)
     {
@@ -43,7 +47,10 @@ private:
             std::fputs("an address above 48 bits cannot be held in a line table\n", stderr);
             std::abort();
         }
-        std::memcpy(m_bytes, &value, sizeof m_bytes);
+        const auto low = static_cast<std::uint32_t>(value);
+        const auto high = static_cast<std::uint16_t>(value >> 32);
+        std::memcpy(m_bytes, &low, sizeof low);
+        std::memcpy(m_bytes + sizeof low, &high, sizeof high);
     }
 
     unsigned char m_bytes[6] = {};
