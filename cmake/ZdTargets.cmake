@@ -61,6 +61,12 @@ endfunction()
 # process start-up are paid per shard rather than per test. A single test runs with
 # `scripts/own-display.sh build/tests/<program> --gtest_filter=<Suite.Test>`.
 set(ZD_WINDOW_TEST_SHARDS 6 CACHE STRING "Processes each window test program is split into")
+# A sanitized build runs several times slower; the end-to-end shards take minutes.
+if(ZD_SANITIZE)
+  set(zd_window_shard_timeout 2700)
+else()
+  set(zd_window_shard_timeout 900)
+endif()
 
 function(zd_add_window_test_shards name sources)
   math(EXPR last "${ZD_WINDOW_TEST_SHARDS} - 1")
@@ -76,7 +82,7 @@ function(zd_add_window_test_shards name sources)
     add_test(NAME ${name}.shard${index}
              COMMAND ${CMAKE_SOURCE_DIR}/scripts/own-display.sh $<TARGET_FILE:${name}>)
     set_tests_properties(${name}.shard${index} PROPERTIES
-      LABELS gui TIMEOUT 900 COST ${cost}
+      LABELS gui TIMEOUT ${zd_window_shard_timeout} COST ${cost}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ZD_WINDOW_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
