@@ -27,6 +27,13 @@ const AfterLastLineCase kCases[] = {
     {"CrLf", {"a\r\nb", "a\r\nb\r\nc\r\n", nullptr}, 1, 0, 0, "a\r\nb\r\nc\r\n"},
     {"SourceUnterminatedToo", {"a\nb", "a\nb\nc", nullptr}, 1, 0, 0, "a\nb\nc"},
     {"OneLineFile", {"b", "b\r\nc\r\n", nullptr}, 1, 0, 0, "b\r\nc\r\n"},
+    // A CR inside the line above is a character of it, not part of its line end.
+    {"CrInsideTheLineAbove",
+     {"a\np\rq\nb", "a\np\rq\nb\nc\n", nullptr},
+     1,
+     0,
+     0,
+     "a\np\rq\nb\nc\n"},
     {"ThreeWayFromTheFirst", {"a\nb\nc\n", "a\nb", "a\nb\nd\n"}, 1, 1, 1, "a\nb\nc\n"},
     {"ThreeWayFromTheThird", {"a\nb\nc\n", "a\nb", "a\nb\nd\n"}, 2, 0, 2, "a\nb\nd\n"},
 };

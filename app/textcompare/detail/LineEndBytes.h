@@ -9,12 +9,11 @@
 
 namespace textcompare::detail {
 
-// The bytes from a text's first CR or LF on (the Mac family's held LFs included);
-// empty when it has none.
+// The bytes of a text's line end (the Mac family's held LFs included), where the line
+// reader puts it: a CR inside the line is not one; empty when it has none.
 inline std::string_view LineEndOf(std::string_view text)
 {
-    const std::size_t at = text.find_first_of("\r\n");
-    return at == std::string_view::npos ? std::string_view() : text.substr(at);
+    return text.substr(static_cast<std::size_t>(LineEndStart(text.data(), text.size())));
 }
 
 // A line end and its flag bits.
