@@ -1,6 +1,5 @@
 #include "textcompare/EncodingPrecheck.h"
 
-#include "files/MapFileSupport.h"
 #include "files/zdxMapFile.h"
 #include "textmodel/CTextFormatDetector.h"
 #include "textmodel/DecodedAhead.h"
@@ -53,10 +52,7 @@ void EncodingPrecheck::Start(const std::vector<wxString>& paths, int compareMode
     std::lock_guard<std::mutex> lock(m_mutex);
     m_checks.clear();
     for (const wxString& path : paths) {
-        struct stat status;
-        if (!zdxMapFileSupport::GetFileAttributes(path, status))
-            continue;
-        if (const auto identity = Identity::Of(status)) {
+        if (const auto identity = Identity::Of(path)) {
             Check check;
             check.path = path;
             check.identity = *identity;
@@ -101,8 +97,7 @@ void EncodingPrecheck::Run(std::size_t index, const wxString& path, const Identi
         // An empty file is left to the load, as is one that changes while it is judged.
         if (bytes)
             encoding = Detect(path, bytes, size, length);
-        struct stat after;
-        if (!zdxMapFileSupport::GetFileAttributes(path, after) || Identity::Of(after) != identity)
+        if (Identity::Of(path) != identity)
             encoding.reset();
     } catch (...) {
         encoding.reset();
@@ -163,10 +158,7 @@ void EncodingPrecheck::Finish(std::size_t index, std::optional<int> encoding)
 
 std::optional<int> EncodingPrecheck::Take(const wxString& path)
 {
-    struct stat status;
-    if (!zdxMapFileSupport::GetFileAttributes(path, status))
-        return std::nullopt;
-    const auto identity = Identity::Of(status);
+    const auto identity = Identity::Of(path);
     std::unique_lock<std::mutex> lock(m_mutex);
     if (!identity || m_checks.empty())
         return std::nullopt;
