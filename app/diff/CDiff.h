@@ -227,6 +227,9 @@ private:
     // bytes of its own (one record per distinct line).
     struct stEqvClass
     {
+        // An unterminated last line founds a class that only another one joins.
+        static constexpr std::int32_t kApart = -2;
+
         unsigned char item[sizeof(const LineTableItem*)];
         std::int32_t founder; // its index among the first side's lines; -1 on the second
 
@@ -254,11 +257,13 @@ private:
         bool crOnly = false;
         bool apart = false; // an unterminated last line
         const LineTableItem* item = nullptr;
-        int founder = -1; // what a class it founds records
+        int founder = -1; // what a class it founds records (stEqvClass::founder)
     };
     // Fills in the hashes of count lines and starts loading their table slots.
     void HashBatch(HashedLine* lines, int count);
     int ClassOf(const HashedLine& line);
+    // The hash its founding line gave class index.
+    std::uint32_t HashOfClass(int index);
 
     // Discarding: a mark per line (keep, discard, provisional) in its changed flag.
     void MarkDiscardable(const stFileData& data, const MappedArray<int>& otherCounts,
@@ -296,7 +301,6 @@ private:
 
     MappedArray<stEqvClass> m_classes; // while hashing; index 0 unused
     LineClassSlots m_classSlots;
-    LineClassSlots m_apartSlots; // unterminated last lines
     bool m_bMinimal = false;
     MappedArray<char> m_changedBlock;
     // Left uninitialised: the search writes each diagonal before it reads it, so

@@ -1,7 +1,5 @@
 #include "diff/LineClassSlots.h"
 
-#include <utility>
-
 namespace {
 
 constexpr std::size_t kSmallest = 16;
@@ -13,7 +11,6 @@ void LineClassSlots::Start(std::size_t lines)
     std::size_t size = kSmallest;
     while (size < lines)
         size *= 2;
-    m_used = 0;
     Resize(size);
 }
 
@@ -21,28 +18,8 @@ void LineClassSlots::Release()
 {
     m_slots.Release();
     m_mask = 0;
-    m_shift = 64;
-    m_used = 0;
-}
-
-void LineClassSlots::Grow()
-{
-    MappedArray<Slot> old = std::move(m_slots);
-    try {
-        Resize(old.Size() * 2);
-    } catch (...) {
-        m_slots = std::move(old);
-        throw;
-    }
-    for (std::size_t i = 0; i < old.Size(); ++i) {
-        const Slot& slot = old[i];
-        if (slot.index == 0)
-            continue;
-        std::size_t at = Home(slot.hash);
-        while (m_slots[at].index != 0)
-            at = (at + 1) & m_mask;
-        m_slots[at] = slot;
-    }
+    m_classBits = 0;
+    m_classMask = 0;
 }
 
 void LineClassSlots::Resize(std::size_t size)
@@ -53,5 +30,15 @@ void LineClassSlots::Resize(std::size_t size)
     unsigned bits = 0;
     while ((std::size_t(1) << bits) < size)
         ++bits;
-    m_shift = 64 - bits;
+    m_classBits = bits;
+    m_classMask = static_cast<std::uint32_t>(m_mask);
+}
+
+void LineClassSlots::Place(std::uint32_t hash, std::uint32_t index)
+{
+    const Key key = KeyOf(hash);
+    std::size_t at = key.home;
+    while (m_slots[at] != 0)
+        at = (at + 1) & m_mask;
+    m_slots[at] = key.tag | index;
 }
