@@ -245,6 +245,11 @@ private:
     int CompareAfterHashing();
     // True when a per-line array lost a cell; its reason goes to m_workArrayError.
     bool WorkArraysFailed();
+    // The arrays of the search (kept lines, their indexes, the diagonals), of the
+    // classes of the lines, and the changed marks and ignore flags.
+    void ReleaseSearchArrays();
+    void ReleaseClassArrays();
+    void ReleaseChangeMarks();
     bool StopRequested();
 
     // Hashing: a line's hash, then its class (a new one when no earlier line equals it).
