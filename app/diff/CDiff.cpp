@@ -103,10 +103,8 @@ void CDiff::ReleaseSearchArrays()
 {
     m_diagonals.reset();
     m_fdiag = m_bdiag = nullptr;
-    for (stFileData& data : m_file) {
+    for (stFileData& data : m_file)
         data.undiscarded.Release();
-        data.realIndexes.Release();
-    }
 }
 
 void CDiff::ReleaseClassArrays()
@@ -126,8 +124,7 @@ void CDiff::ReleaseChangeMarks()
 
 bool CDiff::WorkArraysFailed()
 {
-    const CMemoryToDiskArray<int>* arrays[] = {&m_file[0].classes, &m_file[1].classes,
-                                               &m_file[0].realIndexes, &m_file[1].realIndexes};
+    const CMemoryToDiskArray<int>* arrays[] = {&m_file[0].classes, &m_file[1].classes};
     for (const CMemoryToDiskArray<int>* array : arrays) {
         if (array->Failed() && m_workArrayError.empty())
             m_workArrayError = array->Error();

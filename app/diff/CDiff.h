@@ -64,9 +64,9 @@ struct stFileData
     int base = 0;                           // minus the prefix
     int hashedLines = 0;                    // index 0 is the first line after the prefix
     int allocatedLines = 0;
-    CMemoryToDiskArray<int> classes;     // equivalence class of each compared line (never 0)
-    MappedArray<int> undiscarded;        // classes of the kept lines
-    CMemoryToDiskArray<int> realIndexes; // index of each kept line among the compared lines
+    CMemoryToDiskArray<int> classes; // equivalence class of each compared line (never 0)
+    // Classes of the kept lines; the search sets those of changed kept lines to 0.
+    MappedArray<int> undiscarded;
     int keptLines = 0;
     char* changed = nullptr; // 1 for a changed line; a zero byte before and after
     int classCount = 0;      // classes plus one, the same on both sides
@@ -245,7 +245,7 @@ private:
     int CompareAfterHashing();
     // True when a per-line array lost a cell; its reason goes to m_workArrayError.
     bool WorkArraysFailed();
-    // The arrays of the search (kept lines, their indexes, the diagonals), of the
+    // The arrays of the search (the kept lines, the diagonals), of the
     // classes of the lines, and the changed marks and ignore flags.
     void ReleaseSearchArrays();
     void ReleaseClassArrays();
@@ -275,8 +275,9 @@ private:
                          char* marks) const;
     static void KeepProvisionalInsideRuns(char* marks, int count);
     static void CancelRunEnds(char* marks, int start, int end);
-    // False when the real-index array cannot be made.
-    bool KeepUndiscarded(stFileData& data);
+    void KeepUndiscarded(stFileData& data);
+    // The kept lines the search left with class 0 become changed lines.
+    static void MarkChangedKeptLines(stFileData& data);
 
     // The O(ND) core over the kept lines.
     bool CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal);
