@@ -26,6 +26,7 @@
 #include "diff/CMemoryToDiskArray.h"
 #include "diff/LineClassSlots.h"
 #include "diff/MappedArray.h"
+#include "textmodel/PackedPointer.h"
 
 #include <cstdint>
 #include <cstring>
@@ -223,21 +224,27 @@ protected:
 
 private:
     // The line that founded a class, for the full comparison of a candidate, and
-    // for the second side's cursor its place: 12 bytes, the item pointer held in
-    // bytes of its own (one record per distinct line).
+    // for the second side's cursor its place: 10 bytes held in bytes of their own
+    // (one record per distinct line).
     struct stEqvClass
     {
         // An unterminated last line founds a class that only another one joins.
         static constexpr std::int32_t kApart = -2;
 
-        unsigned char item[sizeof(const LineTableItem*)];
-        std::int32_t founder; // its index among the first side's lines; -1 on the second
+        PackedPointer<const LineTableItem> item;
+        // Its index among the first side's lines; -1 on the second, or kApart.
+        unsigned char founder[sizeof(std::int32_t)];
 
-        const LineTableItem* Item() const
+        stEqvClass(const LineTableItem* line, std::int32_t index) : item(line)
         {
-            const LineTableItem* pointer = nullptr;
-            std::memcpy(&pointer, item, sizeof pointer);
-            return pointer;
+            std::memcpy(founder, &index, sizeof founder);
+        }
+        const LineTableItem* Item() const { return item; }
+        std::int32_t Founder() const
+        {
+            std::int32_t index = 0;
+            std::memcpy(&index, founder, sizeof index);
+            return index;
         }
     };
 
@@ -262,7 +269,7 @@ private:
         bool crOnly = false;
         bool apart = false; // an unterminated last line
         const LineTableItem* item = nullptr;
-        int founder = -1; // what a class it founds records (stEqvClass::founder)
+        int founder = -1; // what a class it founds records (stEqvClass::Founder)
     };
     // Fills in the hashes of count lines and starts loading their table slots.
     void HashBatch(HashedLine* lines, int count);

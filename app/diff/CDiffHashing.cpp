@@ -99,7 +99,7 @@ int CDiff::HashLines(int side, stFileData& data)
         if (!cursor || klass <= 0)
             return;
         const stEqvClass& found = m_classes[static_cast<size_t>(klass)];
-        cursor->Follow(found.founder, found.Item());
+        cursor->Follow(found.Founder(), found.Item());
     };
     bool blockOpen = false;
     const bool anyRule = AnyLineRule();
@@ -212,10 +212,11 @@ void CDiff::HashBatch(HashedLine* lines, int count)
 
 int CDiff::ClassOf(const HashedLine& line)
 {
+    static_assert(sizeof(stEqvClass) == 10, "a class record packs its fields");
     const int fresh = static_cast<int>(m_classes.Size());
     const auto same = [&](int index) {
         const stEqvClass& record = m_classes[static_cast<size_t>(index)];
-        if ((record.founder == stEqvClass::kApart) != line.apart)
+        if ((record.Founder() == stEqvClass::kApart) != line.apart)
             return false;
         const LineTableItem* founder = record.Item();
         int length = 0;
@@ -233,10 +234,7 @@ int CDiff::ClassOf(const HashedLine& line)
     const int found = m_classSlots.FindOrAdd(line.hash, fresh, same,
                                              [this](int index) { return HashOfClass(index); });
     if (found == fresh) {
-        stEqvClass founder{};
-        std::memcpy(founder.item, &line.item, sizeof line.item);
-        founder.founder = line.founder;
-        m_classes.PushBack(founder);
+        m_classes.PushBack(stEqvClass(line.item, line.founder));
     }
     return found;
 }
