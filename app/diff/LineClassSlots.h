@@ -1,6 +1,6 @@
 // The lookup of equivalence classes by line hash while the engine hashes lines: a
 // flat open-addressing table with linear probing, sized for the classes expected
-// and rebuilt twice as large when two thirds full. A slot is four bytes: the class
+// and rebuilt twice as large when four fifths full. A slot is four bytes: the class
 // number in its low bits (a class number stays below the table size) and a
 // fragment of the hash above them. A line touches one cache line of the table in
 // the common case; the caller's full comparison runs for a class whose fragment
@@ -16,9 +16,9 @@
 class LineClassSlots
 {
 public:
-    // Empties the table and sizes it for about lines distinct hashes. Throws
-    // std::bad_alloc.
-    void Start(std::size_t lines);
+    // Empties the table and sizes it for up to classes classes before it grows.
+    // Throws std::bad_alloc.
+    void Start(std::size_t classes);
     // Frees the table.
     void Release();
 
@@ -33,11 +33,11 @@ public:
         if (static_cast<std::uint64_t>(fresh) > m_classMask)
             Rebuild(m_slots.Size() * 2, static_cast<std::uint32_t>(fresh) - 1, hashOf);
         const Key key = KeyOf(hash);
-        for (std::size_t at = key.home;; at = (at + 1) & m_mask) {
+        for (std::size_t at = key.home;; at = Next(at)) {
             const std::uint32_t slot = m_slots[at];
             if (slot == 0) {
                 m_slots[at] = key.tag | static_cast<std::uint32_t>(fresh);
-                if (std::uint64_t(fresh) * 3 > m_slots.Size() * 2) {
+                if (std::uint64_t(fresh) * 5 > m_slots.Size() * 4) {
                     Rebuild(m_slots.Size() * 2, static_cast<std::uint32_t>(fresh) - 1, hashOf);
                     Place(hash, static_cast<std::uint32_t>(fresh));
                 }
@@ -62,15 +62,16 @@ private:
     };
 
     // The product spreads every bit of the hash into its high 32 bits: the home
-    // slot is taken from their top, the fragment from the bits below.
+    // slot is their place scaled to the table, taken from their top bits, and the
+    // fragment is their low bits.
     Key KeyOf(std::uint32_t hash) const
     {
         const auto mixed = static_cast<std::uint32_t>((hash * 0x9E3779B97F4A7C15ULL) >> 32);
-        const std::uint64_t spread = std::uint64_t(mixed) << m_classBits;
-        return {static_cast<std::size_t>(spread >> 32),
-                static_cast<std::uint32_t>(spread) & ~m_classMask};
+        return {static_cast<std::size_t>((std::uint64_t(mixed) * m_slots.Size()) >> 32),
+                static_cast<std::uint32_t>(std::uint64_t(mixed) << m_classBits)};
     }
-    // An empty table of size slots (a power of two); throws std::bad_alloc.
+    std::size_t Next(std::size_t at) const { return at + 1 == m_slots.Size() ? 0 : at + 1; }
+    // An empty table of size slots; throws std::bad_alloc.
     void Resize(std::size_t size);
     // Stores a class known not to be in the table.
     void Place(std::uint32_t hash, std::uint32_t index);
@@ -83,7 +84,6 @@ private:
     }
 
     MappedArray<std::uint32_t> m_slots;
-    std::size_t m_mask = 0;
-    unsigned m_classBits = 0;
+    unsigned m_classBits = 0; // enough for every slot's number
     std::uint32_t m_classMask = 0;
 };
