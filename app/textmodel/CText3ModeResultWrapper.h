@@ -118,6 +118,11 @@ public:
     unsigned LaidOutLineOf(int s, const LineTableItem* item, std::int64_t near) const;
     // The row of line (numbered as the rows were laid out), 0 when no row shows it.
     std::int32_t RowOfLaidOutLine(int s, std::int64_t line) const;
+    // The change record number the layout gave row r, whether its line stands or not.
+    std::uint32_t RowResult(int s, std::int64_t r) const
+    {
+        return ValidSlot(s) ? m_pVirtToReal[s].ResultAt(r) : 0;
+    }
     void CreateVirtToRealTable(int s, std::int64_t capacity);
     // Drops the rows and maps of slot s (every slot for -1), with deleteLines its table.
     void ResetMaps(int s, bool deleteLines);

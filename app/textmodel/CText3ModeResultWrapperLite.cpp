@@ -228,7 +228,7 @@ std::vector<Unit> CollectUnits(const CText3ModeResultWrapper& store, int s)
         if (row > 0 && std::uint64_t(row) > key) {
             key = std::uint64_t(row);
             ord = 0;
-            result = store.GetResultNumber(s, row, 0);
+            result = store.RowResult(s, row);
         } else {
             ++ord;
         }

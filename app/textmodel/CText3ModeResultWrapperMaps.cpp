@@ -168,7 +168,7 @@ std::uint32_t CText3ModeResultWrapper::GetResultNumber(int s, std::int64_t n, in
         r = n <= std::int64_t(m_nRealCount[s]) ? GetVirtualLineNum(s, unsigned(n)) : 0;
     else if (!GetVirtRowItem(s, n))
         r = 0;
-    return m_pVirtToReal[s].ResultAt(r);
+    return RowResult(s, r);
 }
 
 void CText3ModeResultWrapper::ForgetRow(int s, const LineTableItem* item, std::int64_t near)

@@ -46,6 +46,8 @@ private:
     static constexpr unsigned char kNoLine = 0x80;
 
     std::size_t RunOf(std::int32_t r) const;
+    // The row of run at that shows line, 0 when the run does not show it.
+    std::int32_t RowInRun(std::size_t at, std::int64_t line) const;
     std::size_t Remember(std::size_t run) const;
 
     std::vector<Run> m_runs;
