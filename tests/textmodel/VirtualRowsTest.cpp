@@ -291,9 +291,13 @@ TEST_F(Layout, ClosingOrResettingASlotDropsItsRows)
     rows::Fill(*store, 0, {"a"});
     rows::Fill(*store, 1, {"a"});
     LayOut();
+    ASSERT_EQ(store->GetVirtualLineNum(1, 1), 1);
     store->ResetMaps(1, false);
     EXPECT_EQ(store->GetAllCount(1), 0);
     EXPECT_FALSE(store->GetVirtRow(1, 1).has_value());
+    // No row shows the line any more.
+    EXPECT_EQ(store->GetVirtualLineNum(1, 1), 0);
+    EXPECT_EQ(store->GetResultNumber(1, 1, 1), 0u);
     EXPECT_NE(store->GetLineTable(1), nullptr);
     store->ResetMaps(-1, true);
     EXPECT_EQ(store->GetAllCount(0), 0);
