@@ -182,6 +182,7 @@ TEST_F(ProgramStartup, ATextCompareLoadsNoLibraryOfAnUnusedFeature)
     program.Terminate();
     EXPECT_EQ(program.Wait(), 0);
     ASSERT_FALSE(maps.empty());
-    for (const char* library : {"libcurl", "libgnutls", "libssl", "libkrb5", "libldap"})
+    for (const char* library :
+         {"libcurl", "libgnutls", "libssl", "libkrb5", "libldap", "libwx_gtk3u_html"})
         EXPECT_EQ(maps.find(library), std::string::npos) << library;
 }
