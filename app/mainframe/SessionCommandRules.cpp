@@ -112,8 +112,8 @@ const Rule kRules[] = {
     {30005, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); }, &Files},
     {30046, &Files, [](const Context& c) { return c.goEnabled; }},
     // Layout, pane flips and synchronised scrolling.
-    {30135, &Files, &Always},
-    {30136, &Files, &Always},
+    {30135, &Files, &Always, [](const Context& c) { return c.vertical; }},
+    {30136, &Files, &Always, [](const Context& c) { return !c.vertical; }},
     {30139, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); },
      [](const Context& c) {
          const auto [first, second] = FlippedPanes(c.mode, c.previousPane, c.activePane);

@@ -9,6 +9,9 @@
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 
+#include "menus/wx/ToolbarManager.h"
+
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/textdlg.h>
 
@@ -132,6 +135,27 @@ TEST_F(SessionCommandsGui, LayoutFlipAndTabsAsTheWindowMenuSaysThem)
     EXPECT_EQ(frame->ActiveSessionPage(), &page);
     Command(30143);
     EXPECT_NE(frame->ActiveSessionPage(), &page);
+}
+
+// The Layout menu and the main toolbar tick the layout the panes have, whichever
+// way it was chosen.
+TEST_F(SessionCommandsGui, LayoutItemsAndToolsTickTheLayoutOfThePanes)
+{
+    Open(3, {kOld, kNew});
+    wxAuiToolBar* toolbar = frame->ToolbarManager()->GetwxToolbarObj("Main");
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->FindTool(30135), nullptr);
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (const int chosen : {30136, 30135, 30136}) {
+        Command(chosen);
+        bar->UpdateMenus();
+        toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE); // as every idle pass does
+        for (const int id : {30135, 30136}) {
+            SCOPED_TRACE(testing::Message() << "chose " << chosen << ", item " << id);
+            EXPECT_EQ(bar->FindItem(id)->IsChecked(), id == chosen);
+            EXPECT_EQ(toolbar->GetToolToggled(id), id == chosen);
+        }
+    }
 }
 
 TEST_F(SessionCommandsGui, ModeSwitchesFromTheMenuAndTheToolbarPopUp)
