@@ -158,6 +158,36 @@ TEST_F(SessionCommandsGui, LayoutItemsAndToolsTickTheLayoutOfThePanes)
     }
 }
 
+// Text commands a text session enabled are off in the binary session opened next: the
+// menu and the Merge toolbar do not offer what the binary window cannot do.
+TEST_F(SessionCommandsGui, TextOnlyCommandsAreOffInTheNextBinarySession)
+{
+    const int kTextOnly[] = {30020, 30022, 30028, 30035, 30042, 30044, 30097};
+    Open(3, {kOld, kNew});
+    wxAuiToolBar* toolbar = frame->ToolbarManager()->GetwxToolbarObj("Merge");
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->FindTool(30020), nullptr);
+    wxMenuBar* bar = frame->GetMenuBar();
+    const auto update = [&] {
+        bar->UpdateMenus();
+        toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    };
+    update();
+    for (const int id : kTextOnly) {
+        ASSERT_NE(bar->FindItem(id), nullptr) << id;
+        EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
+    }
+    EXPECT_TRUE(toolbar->GetToolEnabled(30020));
+
+    Command(30057); // a new binary (fast) session
+    ASSERT_EQ(frame->ActiveSessionPage()->GetCompareMode(), 5);
+    update();
+    for (const int id : kTextOnly)
+        if (wxMenuItem* item = bar->FindItem(id)) // binary menus leave some out
+            EXPECT_FALSE(item->IsEnabled()) << id;
+    EXPECT_FALSE(toolbar->GetToolEnabled(30020));
+}
+
 TEST_F(SessionCommandsGui, ModeSwitchesFromTheMenuAndTheToolbarPopUp)
 {
     frame->CloseAllButFirstSession();
