@@ -188,6 +188,22 @@ TEST_F(SessionCommandsGui, TextOnlyCommandsAreOffInTheNextBinarySession)
     EXPECT_FALSE(toolbar->GetToolEnabled(30020));
 }
 
+// A binary session saves nothing through the text session's save commands, so a new
+// one does not offer them on the Merge toolbar or in the File menu.
+TEST_F(SessionCommandsGui, ANewBinarySessionOffersNoTextSaving)
+{
+    Command(30057);
+    ASSERT_EQ(frame->ActiveSessionPage()->GetCompareMode(), 5);
+    wxAuiToolBar* toolbar = frame->ToolbarManager()->GetwxToolbarObj("Merge");
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->FindTool(30007), nullptr);
+    toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    frame->GetMenuBar()->UpdateMenus();
+    EXPECT_FALSE(toolbar->GetToolEnabled(30007));
+    for (const int id : {30004, 30007})
+        EXPECT_FALSE(frame->GetMenuBar()->FindItem(id)->IsEnabled()) << id;
+}
+
 TEST_F(SessionCommandsGui, ModeSwitchesFromTheMenuAndTheToolbarPopUp)
 {
     frame->CloseAllButFirstSession();
