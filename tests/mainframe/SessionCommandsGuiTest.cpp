@@ -182,9 +182,11 @@ TEST_F(SessionCommandsGui, TextOnlyCommandsAreOffInTheNextBinarySession)
     Command(30057); // a new binary (fast) session
     ASSERT_EQ(frame->ActiveSessionPage()->GetCompareMode(), 5);
     update();
-    for (const int id : kTextOnly)
-        if (wxMenuItem* item = bar->FindItem(id)) // binary menus leave some out
+    for (const int id : kTextOnly) {
+        if (wxMenuItem* item = bar->FindItem(id)) { // binary menus leave some out
             EXPECT_FALSE(item->IsEnabled()) << id;
+        }
+    }
     EXPECT_FALSE(toolbar->GetToolEnabled(30020));
 }
 
