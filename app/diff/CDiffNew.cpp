@@ -29,7 +29,7 @@ CDiffNew::CDiffNew(CDiffHost* frame, CTextResultWrapperNew* store, const CDiffSe
 
 CDiffNew::~CDiffNew() = default;
 
-LineTableItem* CDiffNew::LineOf(unsigned char slot, int n)
+LargeLineItem* CDiffNew::LineOf(unsigned char slot, int n)
 {
     return n > 0 ? m_pStore->GetLineDataUsingIndex(slot, static_cast<unsigned long>(n), 0)
                  : nullptr;
@@ -112,7 +112,7 @@ int CDiffNew::HashLines(int side, stFileData& data)
         if (!phase.StepLine(visited))
             return kCodeStopped;
         const int line = data.prefix + visited + 1;
-        const LineTableItem* item = LineOf(data.slot, line);
+        const LargeLineItem* item = LineOf(data.slot, line);
         if (!item)
             break;
         int length = 0;
@@ -134,7 +134,7 @@ int CDiffNew::HashLines(int side, stFileData& data)
     return 0;
 }
 
-CDiffNew::stEqvClassRef CDiffNew::RefOf(unsigned char slot, int n, const LineTableItem& item,
+CDiffNew::stEqvClassRef CDiffNew::RefOf(unsigned char slot, int n, const LargeLineItem& item,
                                         std::uint32_t hash, std::uint64_t hashed) const
 {
     stEqvClassRef ref;
@@ -195,7 +195,7 @@ const CDiffNew::TextChunk* CDiffNew::ChunkWith(int pane, std::uint64_t offset, s
     return length <= oldest->bytes.size() ? oldest : nullptr;
 }
 
-int CDiffNew::ClassOfRef(unsigned char slot, int n, const LineTableItem& item, const char* text,
+int CDiffNew::ClassOfRef(unsigned char slot, int n, const LargeLineItem& item, const char* text,
                          std::size_t length, bool crOnly, bool lastOfTable)
 {
     std::uint64_t hashed = 0;

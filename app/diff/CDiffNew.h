@@ -22,6 +22,7 @@
 #include <vector>
 
 class CTextResultWrapperNew;
+struct LargeLineItem;
 
 class CDiffNew : public CDiff
 {
@@ -59,9 +60,9 @@ protected:
     void LastLineItems(const LineTableItem* last[2]) override;
 
     // Line n (1-based) of a slot through the slot's window; null past the end.
-    LineTableItem* LineOf(unsigned char slot, int n);
+    LargeLineItem* LineOf(unsigned char slot, int n);
     // The class record of a window item that is line n of its slot.
-    stEqvClassRef RefOf(unsigned char slot, int n, const LineTableItem& item, std::uint32_t hash,
+    stEqvClassRef RefOf(unsigned char slot, int n, const LargeLineItem& item, std::uint32_t hash,
                         std::uint64_t hashed) const;
     // Reads a founding line's bytes into m_buffer; false when it cannot be read.
     // Founding lines of plain lines come from a few chunks of their pane's
@@ -92,7 +93,7 @@ protected:
 
 private:
     // The class of line n, or 0 when the class table failed.
-    int ClassOfRef(unsigned char slot, int n, const LineTableItem& item, const char* text,
+    int ClassOfRef(unsigned char slot, int n, const LargeLineItem& item, const char* text,
                    std::size_t length, bool crOnly, bool lastOfTable);
     // The founding line of class index compared with a line: 1 equal, 0 not, -1 the
     // class could not be read. An unterminated last line (apart) is equal only to another.
