@@ -32,13 +32,6 @@ protected:
         struct utimbuf later = {time(nullptr) + 5, time(nullptr) + 5};
         ASSERT_EQ(utime(second.c_str(), &later), 0);
     }
-    int RowOfLine(zdxSessionPage& page, int line)
-    {
-        for (int item = 0; item < page.PaneView(1)->GetItemCount(); ++item)
-            if (Row(page, 1, item).realLine == line)
-                return item;
-        return -1;
-    }
     std::string FirstWithEdit() const
     {
         std::vector<std::string> lines = SplitLines(firstText);

@@ -29,14 +29,6 @@ protected:
         first = Put("first.txt", firstBytes);
         second = Put("second.txt", EncodeLines(GetParam(), secondText));
     }
-    // The row of pane 1 that shows the file's line (1-based).
-    static int RowOfLine(zdxSessionPage& page, int line)
-    {
-        for (int item = 0; item < page.PaneView(1)->GetItemCount(); ++item)
-            if (Row(page, 1, item).realLine == line)
-                return item;
-        return -1;
-    }
     // The first file's text with its line (0-based) replaced by text.
     std::string FirstWithLine(int line, const std::string& text) const
     {

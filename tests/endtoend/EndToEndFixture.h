@@ -284,6 +284,14 @@ protected:
             window.GetEventHandler()->ProcessEvent(event);
         }
     }
+    // The row of pane 1 that shows the file's line (1-based).
+    static int RowOfLine(zdxSessionPage& page, int line)
+    {
+        for (int item = 0; item < page.PaneView(1)->GetItemCount(); ++item)
+            if (Row(page, 1, item).realLine == line)
+                return item;
+        return -1;
+    }
     // Double-clicks a row of pane 1, types text over its line and presses Enter; what
     // the line editor held when it opened.
     std::string EditRow(zdxSessionPage& page, int row, const std::string& text)
