@@ -160,6 +160,14 @@ TEST_P(SupplementaryCharacters, TheTextInTheOtherByteOrderHasNoDifference)
     zdxSessionPage& page = Compared({first, copy});
     EXPECT_EQ(Status(), PairStatus(1, 0, 0, 0));
     EXPECT_EQ(Shown(page, 2), firstText);
+    // With line ends drawn as marks, both panes draw each row alike.
+    textview::RowOptions marks;
+    marks.showLineTerminators = true;
+    for (int item = 0; item < page.PaneView(1)->GetItemCount(); ++item)
+        EXPECT_EQ(
+            textview::ReadFileRow(*page.TextController(), nullptr, 1, item, false, marks).line.text,
+            textview::ReadFileRow(*page.TextController(), nullptr, 2, item, false, marks).line.text)
+            << "row " << item;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SupplementaryCharacters, ::testing::ValuesIn(kUtf16Forms),
