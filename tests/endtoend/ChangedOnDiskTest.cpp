@@ -8,6 +8,8 @@
 
 #include <utime.h>
 
+#include <cstdio>
+
 namespace {
 
 // The line of the first file the test edits (0-based), one both files share.
@@ -81,6 +83,21 @@ TEST_F(ChangedOnDisk, AnUnsavedEditInTheOtherPaneIsAskedAboutAndCancelKeepsIt)
 
     ASSERT_TRUE(Save(page));
     EXPECT_EQ(TempDir::ReadFile(first), FirstWithEdit());
+}
+
+// Gone from disk: the check offers no reload of a missing file, and the panes keep
+// showing what was read.
+TEST_F(ChangedOnDisk, AFileGoneFromDiskLeavesThePanesAsTheyWere)
+{
+    zdxSessionPage& page = Compared({first, second});
+    const std::string status = Status();
+    ASSERT_EQ(std::remove(second.c_str()), 0);
+    page.CheckActiveSessionDates();
+    ASSERT_TRUE(Finished(page));
+    EXPECT_TRUE(prompts.boxesEx.empty());
+    EXPECT_EQ(PaneText(page, 1), firstText);
+    EXPECT_EQ(PaneText(page, 2), secondText);
+    EXPECT_EQ(Status(), status);
 }
 
 } // namespace
