@@ -113,8 +113,11 @@ void zdMDIChildFrame::SetChangeChecksSuspended(bool suspended)
 void zdMDIChildFrame::RefreshSession()
 {
     const int mode = GetCompareMode();
-    if (IsTextMode(mode) && m_modes && EnableGoState())
-        m_modes->OnRefreshTMS();
-    else if (IsBinaryMode(mode) && m_binary)
+    // Reading the files again drops what the panes hold unsaved: as Refresh does, the
+    // user saves it, lets it go or cancels first.
+    if (IsTextMode(mode) && m_modes && EnableGoState()) {
+        if (m_modes->TryToSaveFiles(0))
+            m_modes->OnRefreshTMS();
+    } else if (IsBinaryMode(mode) && m_binary)
         m_binary->Go();
 }

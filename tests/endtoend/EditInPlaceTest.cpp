@@ -7,8 +7,6 @@
 #include "FileVariants.h"
 #include "GnuDiff.h"
 
-#include "textview/CInPlaceEdit.h"
-
 #include <wx/aui/auibook.h>
 
 namespace {
@@ -30,29 +28,6 @@ protected:
         firstBytes = EncodeLines(GetParam(), firstText);
         first = Put("first.txt", firstBytes);
         second = Put("second.txt", EncodeLines(GetParam(), secondText));
-    }
-    // The row of pane 1 that shows the file's line (1-based).
-    static int RowOfLine(zdxSessionPage& page, int line)
-    {
-        for (int item = 0; item < page.PaneView(1)->GetItemCount(); ++item)
-            if (Row(page, 1, item).realLine == line)
-                return item;
-        return -1;
-    }
-    // Double-clicks the row, types text over the line and presses Enter.
-    void EditRow(zdxSessionPage& page, int row, const std::string& text)
-    {
-        CListCtrlText3Ex& pane = *page.PaneView(1);
-        pane.EnsureVisible(row);
-        const int y = (row - pane.GetTopRow()) * pane.RowHeight() + pane.RowHeight() / 2;
-        Click(pane, 40, y, wxEVT_LEFT_DCLICK);
-        CInPlaceEdit* editor = pane.Editor();
-        ASSERT_NE(editor, nullptr);
-        editor->SetWindowText(wxString::FromUTF8(text));
-        wxKeyEvent enter(wxEVT_KEY_DOWN);
-        enter.m_keyCode = WXK_RETURN;
-        editor->GetEventHandler()->ProcessEvent(enter);
-        ASSERT_TRUE(Finished(page));
     }
     // The first file's text with its line (0-based) replaced by text.
     std::string FirstWithLine(int line, const std::string& text) const

@@ -16,6 +16,7 @@
 #include "support/TempDir.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
+#include "textview/CInPlaceEdit.h"
 #include "textview/CListCtrlText3Ex.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/model/RowContent.h"
@@ -282,6 +283,35 @@ protected:
             event.SetEventObject(&window);
             window.GetEventHandler()->ProcessEvent(event);
         }
+    }
+    // The row of pane 1 that shows the file's line (1-based).
+    static int RowOfLine(zdxSessionPage& page, int line)
+    {
+        for (int item = 0; item < page.PaneView(1)->GetItemCount(); ++item)
+            if (Row(page, 1, item).realLine == line)
+                return item;
+        return -1;
+    }
+    // Double-clicks a row of pane 1, types text over its line and presses Enter; what
+    // the line editor held when it opened.
+    std::string EditRow(zdxSessionPage& page, int row, const std::string& text)
+    {
+        CListCtrlText3Ex& pane = *page.PaneView(1);
+        pane.EnsureVisible(row);
+        const int y = (row - pane.GetTopRow()) * pane.RowHeight() + pane.RowHeight() / 2;
+        Click(pane, 40, y, wxEVT_LEFT_DCLICK);
+        CInPlaceEdit* editor = pane.Editor();
+        if (!editor) {
+            ADD_FAILURE() << "no line editor opened on row " << row;
+            return std::string();
+        }
+        const std::string before = editor->GetValue().utf8_string();
+        editor->SetWindowText(wxString::FromUTF8(text));
+        wxKeyEvent enter(wxEVT_KEY_DOWN);
+        enter.m_keyCode = WXK_RETURN;
+        editor->GetEventHandler()->ProcessEvent(enter);
+        EXPECT_TRUE(Finished(page));
+        return before;
     }
     // Selects rows first up to (not into) end of a pane with a click and a shift-click
     // at their left edge, copies them with Ctrl+C; what the desktop's clipboard holds.

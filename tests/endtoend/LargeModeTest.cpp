@@ -175,10 +175,13 @@ struct LargeSaveAs
     const char *iconvName, *mark, *ending;
 };
 
+const FileVariant kBareUtf16BeCrLf = {"Utf16BeCrLf", "UTF-16BE", false, true};
+
 const LargeSaveAs kLargeSaveAs[] = {
     {"Utf8AsUtf16BeCrLf", kFileVariants[0], ENC_UNICODE_MAC, LE_CRLF, "UTF-16BE", "\xFE\xFF",
      "\r\n"},
     {"Utf16LeCrLfAsWindows1252Lf", kFileVariants[6], ENC_ANSI, LE_LF, "WINDOWS-1252", "", "\n"},
+    {"Utf16BeCrLfWithoutMarkAsUtf8", kBareUtf16BeCrLf, ENC_UTF8, LE_NONE, "UTF-8", "", "\r\n"},
 };
 
 class LargeModeSaveAs : public LargeMode, public ::testing::WithParamInterface<LargeSaveAs>

@@ -5,8 +5,6 @@
 #include "EndToEndFixture.h"
 #include "GnuDiff.h"
 
-#include "textview/CInPlaceEdit.h"
-
 namespace {
 
 std::string WithoutLineEnds(std::string text)
@@ -190,22 +188,11 @@ TEST_P(LongLineEdits, TheLongestLineEditedInPlaceIsSavedWhole)
     int line = -1;
     const int row = RowOfLongestLine(page, line);
     ASSERT_GE(row, 0);
-    CListCtrlText3Ex& pane = *page.PaneView(1);
-    pane.EnsureVisible(row);
-    Click(pane, 40, (row - pane.GetTopRow()) * pane.RowHeight() + pane.RowHeight() / 2,
-          wxEVT_LEFT_DCLICK);
-    CInPlaceEdit* editor = pane.Editor();
-    ASSERT_NE(editor, nullptr);
     std::vector<std::string> lines = SplitLines(firstText);
     const std::string body = Bodies(firstText)[static_cast<size_t>(line)];
-    ASSERT_EQ(editor->GetValue().utf8_string(), body);
     const std::string typed = "/* edited */" + body.substr(0, body.size() / 2) + "'" +
                               body.substr(body.size() / 2) + "/* end */";
-    editor->SetWindowText(wxString::FromUTF8(typed));
-    wxKeyEvent enter(wxEVT_KEY_DOWN);
-    enter.m_keyCode = WXK_RETURN;
-    editor->GetEventHandler()->ProcessEvent(enter);
-    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(EditRow(page, row, typed), body);
     lines[static_cast<size_t>(line)] = typed + lines[static_cast<size_t>(line)].substr(body.size());
     std::string expected;
     for (const std::string& each : lines)

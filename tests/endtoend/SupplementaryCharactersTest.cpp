@@ -8,8 +8,6 @@
 #include "FileVariants.h"
 #include "GnuDiff.h"
 
-#include "textview/CInPlaceEdit.h"
-
 #include <memory>
 
 namespace {
@@ -90,23 +88,6 @@ protected:
         }
         return -1;
     }
-    // Double-clicks the row of pane 1, types text over the line and presses Enter.
-    void EditRow(zdxSessionPage& page, int row, const std::string& text)
-    {
-        CListCtrlText3Ex& pane = *page.PaneView(1);
-        pane.EnsureVisible(row);
-        const int y = (row - pane.GetTopRow()) * pane.RowHeight() + pane.RowHeight() / 2;
-        Click(pane, 40, y, wxEVT_LEFT_DCLICK);
-        CInPlaceEdit* editor = pane.Editor();
-        ASSERT_NE(editor, nullptr);
-        const std::string line = SplitLines(firstText)[editedLine];
-        EXPECT_EQ(editor->GetValue().utf8_string(), line.substr(0, line.find_first_of("\r\n")));
-        editor->SetWindowText(wxString::FromUTF8(text));
-        wxKeyEvent enter(wxEVT_KEY_DOWN);
-        enter.m_keyCode = WXK_RETURN;
-        editor->GetEventHandler()->ProcessEvent(enter);
-        ASSERT_TRUE(Finished(page));
-    }
     std::string FirstWithEditedLine(const std::string& text) const
     {
         std::vector<std::string> lines = SplitLines(firstText);
@@ -138,7 +119,8 @@ TEST_P(SupplementaryCharacters, ALineWithSurrogatePairsEditedInPlaceSavesInTheFi
     zdxSessionPage& page = Compared({first, second});
     const int row = RowOfSharedLineBeyondBmp(page);
     ASSERT_GE(row, 0);
-    EditRow(page, row, kTyped);
+    const std::string line = SplitLines(firstText)[editedLine];
+    EXPECT_EQ(EditRow(page, row, kTyped), line.substr(0, line.find_first_of("\r\n")));
     const std::string expected = FirstWithEditedLine(kTyped);
     EXPECT_EQ(Shown(page, 1), expected);
     ASSERT_TRUE(Save(page));
@@ -178,6 +160,14 @@ TEST_P(SupplementaryCharacters, TheTextInTheOtherByteOrderHasNoDifference)
     zdxSessionPage& page = Compared({first, copy});
     EXPECT_EQ(Status(), PairStatus(1, 0, 0, 0));
     EXPECT_EQ(Shown(page, 2), firstText);
+    // With line ends drawn as marks, both panes draw each row alike.
+    textview::RowOptions marks;
+    marks.showLineTerminators = true;
+    for (int item = 0; item < page.PaneView(1)->GetItemCount(); ++item)
+        EXPECT_EQ(
+            textview::ReadFileRow(*page.TextController(), nullptr, 1, item, false, marks).line.text,
+            textview::ReadFileRow(*page.TextController(), nullptr, 2, item, false, marks).line.text)
+            << "row " << item;
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SupplementaryCharacters, ::testing::ValuesIn(kUtf16Forms),

@@ -1,0 +1,103 @@
+// A real file rewritten by another program while its comparison is open, found by the
+// window's check for changed files (as when the main window becomes active): the
+// reload shows the new bytes and counts what GNU diff lists for them; an unsaved edit
+// in the other pane is asked about first, and Cancel keeps it, unsaved, with the file
+// on disk as it was.
+#include "EndToEndFixture.h"
+#include "GnuDiff.h"
+
+#include <utime.h>
+
+#include <cstdio>
+
+namespace {
+
+// The line of the first file the test edits (0-based), one both files share.
+constexpr int kEditedLine = 20;
+const char kTyped[] = "  * edited while the other file changed";
+
+class ChangedOnDisk : public EndToEnd
+{
+protected:
+    void SetUp() override
+    {
+        EndToEnd::SetUp();
+        firstText = Fixture("changelog-old.txt");
+        secondText = Fixture("changelog-new.txt");
+        first = Put("first.txt", firstText);
+        second = Put("second.txt", secondText);
+    }
+    // Another program writes the second file anew, a few seconds later.
+    void RewriteSecond(const std::string& text)
+    {
+        TempDir::WriteFile(second, text);
+        struct utimbuf later = {time(nullptr) + 5, time(nullptr) + 5};
+        ASSERT_EQ(utime(second.c_str(), &later), 0);
+    }
+    std::string FirstWithEdit() const
+    {
+        std::vector<std::string> lines = SplitLines(firstText);
+        lines[kEditedLine] = kTyped + std::string("\n");
+        std::string out;
+        for (const std::string& line : lines)
+            out += line;
+        return out;
+    }
+
+    std::string firstText, secondText, first, second;
+};
+
+TEST_F(ChangedOnDisk, ARewrittenFileIsReloadedWhenTheUserSaysYes)
+{
+    zdxSessionPage& page = Compared({first, second});
+    RewriteSecond(Fixture("child-old.cpp"));
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    EXPECT_TRUE(page.CheckActiveSessionDates());
+    ASSERT_TRUE(Finished(page));
+    ASSERT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(PaneText(page, 2), Fixture("child-old.cpp"));
+    const DiffCounts counts = CountsOf(GnuDiffHunks(first, second));
+    EXPECT_EQ(Status(), PairStatus(1, counts.blocks, counts.linesA, counts.linesB));
+    // Checked again, nothing has changed since.
+    EXPECT_TRUE(page.CheckActiveSessionDates());
+    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+}
+
+TEST_F(ChangedOnDisk, AnUnsavedEditInTheOtherPaneIsAskedAboutAndCancelKeepsIt)
+{
+    zdxSessionPage& page = Compared({first, second});
+    EditRow(page, RowOfLine(page, kEditedLine + 1), kTyped);
+    ASSERT_EQ(PaneText(page, 1), FirstWithEdit());
+    RewriteSecond(Fixture("changelog-old.txt"));
+    prompts.AnswerBoxEx(zdxANSWER_YES);  // reload
+    prompts.AnswerBox(zdxANSWER_CANCEL); // the unsaved edit
+    page.CheckActiveSessionDates();
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    ASSERT_EQ(prompts.boxes.size(), 1u) << "the unsaved edit was not asked about";
+    EXPECT_NE(prompts.boxes[0].text.Find(wxString::FromUTF8(first)), wxNOT_FOUND)
+        << prompts.boxes[0].text;
+    EXPECT_EQ(PaneText(page, 1), FirstWithEdit());
+    EXPECT_TRUE(Enabled(kSave));
+    EXPECT_EQ(TempDir::ReadFile(first), firstText);
+
+    ASSERT_TRUE(Save(page));
+    EXPECT_EQ(TempDir::ReadFile(first), FirstWithEdit());
+}
+
+// Gone from disk: the check offers no reload of a missing file, and the panes keep
+// showing what was read.
+TEST_F(ChangedOnDisk, AFileGoneFromDiskLeavesThePanesAsTheyWere)
+{
+    zdxSessionPage& page = Compared({first, second});
+    const std::string status = Status();
+    ASSERT_EQ(std::remove(second.c_str()), 0);
+    page.CheckActiveSessionDates();
+    ASSERT_TRUE(Finished(page));
+    EXPECT_TRUE(prompts.boxesEx.empty());
+    EXPECT_EQ(PaneText(page, 1), firstText);
+    EXPECT_EQ(PaneText(page, 2), secondText);
+    EXPECT_EQ(Status(), status);
+}
+
+} // namespace
