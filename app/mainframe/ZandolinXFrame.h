@@ -115,13 +115,17 @@ public:
     // The rows of the output window on the clipboard, each ended by CR LF.
     void OnOutputWinCopy();
     zdxOutputWindow* OutputWindow() const { return m_output; }
+    // Re-themes every themed window and repaints the whole frame: the docking, toolbar
+    // and tab arts draw from their new bundles only when their windows paint.
+    void ApplyNewTheme();
     // The theme manager window while it exists; null before the first Manage Themes.
     orvThemes::xeManageThemesFrameZDX* ThemeManager() const { return m_themeManager.get(); }
     PathHistories* Histories() override { return m_histories.get(); }
     zdxPaneMenuOwner* PaneMenuOwner() override;
 
     // The empty notebook's "New Session" picture and banner, centred while show and
-    // there is room; the last show is kept for re-placing them after a resize.
+    // there is room; the last show is kept for re-placing them after a resize. They are
+    // made when first shown: null until then.
     void ShowNewSessionOption(bool show);
     bool NewSessionOptionShown() const { return m_newSessionOptionShown; }
     wxWindow* NewSessionPicture() const;
@@ -146,6 +150,7 @@ private:
     void OnChooseManageThemes(wxCommandEvent& event);
     void CreateStatusBarFields();
     void CreateNewSessionOption();
+    void MakeNewSessionOption();
     void OnSizePlaceNewSessionOption(wxSizeEvent& event);
     void FitResultField(const wxString& text);
     void OpenStartupSessions(bool firstRun, bool runProfile);
