@@ -49,7 +49,8 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
     try {
         const long long capacity =
             static_cast<long long>(side1.allocatedLines) + side2.allocatedLines + 1;
-        m_classes.Start(static_cast<size_t>(capacity));
+        // Room for a class a line; files of repeated lines fill little of it.
+        m_classes.Start(static_cast<size_t>(capacity), true);
         m_classes.Resize(1); // class 0 is never used
         m_apartClasses[0] = m_apartClasses[1] = 0;
         // Two versions of a file share most lines: room for the longer side's lines

@@ -13,7 +13,7 @@ constexpr std::size_t kHugePage = std::size_t(2) << 20;
 
 } // namespace
 
-void MappedBlock::Take(std::size_t bytes)
+void MappedBlock::Take(std::size_t bytes, bool maybePart)
 {
     Release();
     if (bytes < kHugePage) {
@@ -28,7 +28,10 @@ void MappedBlock::Take(std::size_t bytes)
     void* block = zdPlatform::MapAlignedBlock(size);
     if (!block)
         throw std::bad_alloc();
-    zdPlatform::AdviseHugePages(block, size);
+    // A huge page costs its whole size once touched: the first one of a block that
+    // may stay mostly empty is left to small pages, paid for as they are used.
+    const std::size_t small = maybePart ? kHugePage : 0;
+    zdPlatform::AdviseHugePages(static_cast<char*>(block) + small, size - small);
     m_data = block;
     m_mapped = size;
 }

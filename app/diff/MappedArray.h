@@ -25,8 +25,9 @@ public:
     MappedBlock(const MappedBlock&) = delete;
     MappedBlock& operator=(const MappedBlock&) = delete;
 
-    // Replaces the block with a zeroed one; throws std::bad_alloc.
-    void Take(std::size_t bytes);
+    // Replaces the block with a zeroed one; throws std::bad_alloc. A block that may be
+    // filled only in part (from its start) takes small pages for its first huge page.
+    void Take(std::size_t bytes, bool maybePart = false);
     void Release();
     void* Data() const { return m_data; }
 
@@ -58,10 +59,11 @@ public:
     }
 
     // Empties the array and makes room for capacity elements, all zero; throws
-    // std::bad_alloc, as do the calls that add elements.
-    void Start(std::size_t capacity)
+    // std::bad_alloc, as do the calls that add elements. maybePart: the room is an
+    // upper bound that the elements added from the start may fill only a little of.
+    void Start(std::size_t capacity, bool maybePart = false)
     {
-        m_block.Take(capacity * sizeof(T));
+        m_block.Take(capacity * sizeof(T), maybePart);
         m_size = 0;
         m_capacity = capacity;
     }
