@@ -56,7 +56,6 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
         const long long distinct =
             std::max(side1.allocatedLines, side2.allocatedLines) * 5LL / 4 + 1;
         m_classSlots.Start(static_cast<size_t>(distinct));
-        m_apartSlots.Start(2);
         if (HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
             code = kDiffOutOfMemory;
         side1.classCount = side2.classCount = static_cast<int>(m_classes.Size());
@@ -65,7 +64,6 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
     }
     m_classes.Release();
     m_classSlots.Release();
-    m_apartSlots.Release();
     return code;
 }
 
@@ -101,7 +99,7 @@ int CDiff::HashLines(int side, stFileData& data)
         if (!cursor || klass <= 0)
             return;
         const stEqvClass& found = m_classes[static_cast<size_t>(klass)];
-        cursor->Follow(found.founder, found.Item());
+        cursor->Follow(found.Founder(), found.Item());
     };
     bool blockOpen = false;
     const bool anyRule = AnyLineRule();
@@ -127,6 +125,8 @@ int CDiff::HashLines(int side, stFileData& data)
         line.apart = data.prefix + visited + 1 == data.lineCount &&
                      (length == 0 || text[length - 1] != '\n') &&
                      !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
+        if (line.apart)
+            line.founder = stEqvClass::kApart;
         if (batched == 0 && cursor && cursor->Trying() && !line.apart) {
             if (const int klass = cursor->Match(text, line.length, line.crOnly)) {
                 data.classes.PushBack(klass);
@@ -206,33 +206,44 @@ void CDiff::HashBatch(HashedLine* lines, int count)
             line.hash = m_filter.Hash(line.text, line.length, line.crOnly, line.hashed);
         }
         for (int end = at + (four ? 4 : 1); at < end; ++at)
-            (lines[at].apart ? m_apartSlots : m_classSlots).Prefetch(lines[at].hash);
+            m_classSlots.Prefetch(lines[at].hash);
     }
 }
 
 int CDiff::ClassOf(const HashedLine& line)
 {
+    static_assert(sizeof(stEqvClass) == 10, "a class record packs its fields");
     const int fresh = static_cast<int>(m_classes.Size());
-    const int found =
-        (line.apart ? m_apartSlots : m_classSlots).FindOrAdd(line.hash, fresh, [&](int index) {
-            const LineTableItem* founder = m_classes[static_cast<size_t>(index)].Item();
-            int length = 0;
-            const char* text = zdDiffDetail::ComparedText(founder, length);
-            const bool crOnly = IsCROnly(founder->flags);
-            // Most lines: their bytes are what is compared, without a call for it.
-            if (m_filter.Plain() && !crOnly && !line.crOnly)
-                return static_cast<std::size_t>(length) == line.length &&
-                       std::memcmp(text, line.text, line.length) == 0;
-            // The founder's count of compared bytes is not kept: the line's stands in.
-            return m_filter.GetTextCompareIgnore(text, line.text, line.hashed, line.hashed,
-                                                 static_cast<std::size_t>(length), line.length,
-                                                 crOnly, line.crOnly);
-        });
+    const auto same = [&](int index) {
+        const stEqvClass& record = m_classes[static_cast<size_t>(index)];
+        if ((record.Founder() == stEqvClass::kApart) != line.apart)
+            return false;
+        const LineTableItem* founder = record.Item();
+        int length = 0;
+        const char* text = zdDiffDetail::ComparedText(founder, length);
+        const bool crOnly = IsCROnly(founder->flags);
+        // Most lines: their bytes are what is compared, without a call for it.
+        if (m_filter.Plain() && !crOnly && !line.crOnly)
+            return static_cast<std::size_t>(length) == line.length &&
+                   std::memcmp(text, line.text, line.length) == 0;
+        // The founder's count of compared bytes is not kept: the line's stands in.
+        return m_filter.GetTextCompareIgnore(text, line.text, line.hashed, line.hashed,
+                                             static_cast<std::size_t>(length), line.length, crOnly,
+                                             line.crOnly);
+    };
+    const int found = m_classSlots.FindOrAdd(line.hash, fresh, same,
+                                             [this](int index) { return HashOfClass(index); });
     if (found == fresh) {
-        stEqvClass founder{};
-        std::memcpy(founder.item, &line.item, sizeof line.item);
-        founder.founder = line.founder;
-        m_classes.PushBack(founder);
+        m_classes.PushBack(stEqvClass(line.item, line.founder));
     }
     return found;
+}
+
+std::uint32_t CDiff::HashOfClass(int index)
+{
+    const LineTableItem* founder = m_classes[static_cast<size_t>(index)].Item();
+    int length = 0;
+    const char* text = zdDiffDetail::ComparedText(founder, length);
+    std::uint64_t hashed = 0;
+    return m_filter.Hash(text, static_cast<std::size_t>(length), IsCROnly(founder->flags), hashed);
 }

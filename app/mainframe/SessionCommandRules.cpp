@@ -34,6 +34,11 @@ bool Always(const Context&)
 {
     return true;
 }
+// Not running in a text session; off in every other mode.
+bool TextIdle(const Context& c)
+{
+    return Text(c) && !c.running;
+}
 
 struct Rule
 {
@@ -71,49 +76,50 @@ template <int Index> bool Synchronised(const Context& c)
     return c.scrollSync[Index];
 }
 
+// Text commands that apply to every mode are off outside a text session, so a tool a
+// text session left enabled does not stay so in the next tab.
 const Rule kRules[] = {
     // Difference characters, pane switch, centring and synchronising.
-    {30019, &Text, &TextResult},
-    {30020, &Text, &TextResult},
+    {30019, &Always, &TextResult},
+    {30020, &Always, &TextResult},
     {30268, &Text, &Always},
-    {30035, &Text, &TextResult},
-    {30044, &Text, &TextResult},
+    {30035, &Always, &TextResult},
+    {30044, &Always, &TextResult},
     // Lines and files of the active pane, and the manual alignment.
-    {30027, &Text, [](const Context& c) { return !c.running && c.canDeleteLine; }},
+    {30027, &Always, [](const Context& c) { return TextIdle(c) && c.canDeleteLine; }},
     {30159, &Text,
      [](const Context& c) {
          return !c.running && c.activePane >= 1 && c.loaded[c.activePane - 1];
      }},
     {30600, &Text, [](const Context& c) { return TextResult(c); }},
-    {30022, &Text, &TextResult},
+    {30022, &Always, &TextResult},
     {30601, &Text,
      [](const Context& c) {
          return c.alignment[1] > 0 || (c.alignment[0] > 0 && c.alignment[2] > 0);
      }},
     // Bookmarks of the active row.
-    {30029, &Text, [](const Context& c) { return c.bookmarkAdd; }},
-    {30030, &Text, [](const Context& c) { return c.bookmarkDelete; }},
+    {30029, &Always, [](const Context& c) { return Text(c) && c.bookmarkAdd; }},
+    {30030, &Always, [](const Context& c) { return Text(c) && c.bookmarkDelete; }},
     // The 3-way text merges act on the controller's active pair.
     {30113, [](const Context& c) { return c.mode == 4 && !c.closing; },
      [](const Context& c) { return !c.running && c.mergeLeftToRight; }},
     {30114, [](const Context& c) { return c.mode == 4 && !c.closing; },
      [](const Context& c) { return !c.running && c.mergeRightToLeft; }},
-    {30128, &Text, [](const Context& c) { return !c.running && c.hasResult && PairLoaded(c); }},
-    {30129, &Text, [](const Context& c) { return !c.running && c.hasResult && PairLoaded(c); }},
-    {30110, &Text, [](const Context& c) { return !c.running; },
-     [](const Context& c) { return c.lineModeMerge; }},
+    {30128, &Always, [](const Context& c) { return TextResult(c) && PairLoaded(c); }},
+    {30129, &Always, [](const Context& c) { return TextResult(c) && PairLoaded(c); }},
+    {30110, &Always, &TextIdle, [](const Context& c) { return c.lineModeMerge; }},
     {30126, &Always, &Always, [](const Context& c) { return (c.promptOnMerge & 1) != 0; }, true},
     // Ignore options of the text session.
-    {30095, &Text, [](const Context& c) { return !c.running; }, &Ignoring<0>},
-    {30096, &Text, [](const Context& c) { return !c.running; }, &Ignoring<1>},
-    {30097, &Text, [](const Context& c) { return !c.running; }, &Ignoring<2>},
-    {30098, &Text, [](const Context& c) { return !c.running; }, &Ignoring<3>},
+    {30095, &Always, &TextIdle, &Ignoring<0>},
+    {30096, &Always, &TextIdle, &Ignoring<1>},
+    {30097, &Always, &TextIdle, &Ignoring<2>},
+    {30098, &Always, &TextIdle, &Ignoring<3>},
     {30099, &Always, &Always, [](const Context& c) { return c.decimalOffset; }, true},
     {30005, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); }, &Files},
     {30046, &Files, [](const Context& c) { return c.goEnabled; }},
     // Layout, pane flips and synchronised scrolling.
-    {30135, &Files, &Always},
-    {30136, &Files, &Always},
+    {30135, &Files, &Always, [](const Context& c) { return c.vertical; }},
+    {30136, &Files, &Always, [](const Context& c) { return !c.vertical; }},
     {30139, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); },
      [](const Context& c) {
          const auto [first, second] = FlippedPanes(c.mode, c.previousPane, c.activePane);
@@ -139,7 +145,7 @@ const Rule kRules[] = {
          return !c.running && (IsTextMode(c.mode) ? c.hasResult : c.loaded[0] || c.loaded[1]);
      }},
     {30031, &TextOrBinary, &Always},
-    {30028, &Text, &TextResult},
+    {30028, &Always, &TextResult},
     // Browser views of the text panes and the files in the web browser.
     {30278, &Always,
      [](const Context& c) {

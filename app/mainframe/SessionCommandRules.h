@@ -34,6 +34,7 @@ struct zdxSessionCommandContext
     bool decimalOffset = false;
     int promptOnMerge = 1;
     bool goEnabled = false; // the window's Go button
+    bool vertical = true;   // the panes stand side by side
     // Synchronised vertical, horizontal and bottom scrolling.
     bool scrollSync[3] = {};
 };

@@ -28,6 +28,15 @@ bool Idle(const Context& c)
 {
     return !c.running;
 }
+bool Open(const Context& c)
+{
+    return c.hasWindow && !c.closing;
+}
+// Off outside a text session.
+bool TextIdle(const Context& c)
+{
+    return c.hasText && Idle(c);
+}
 bool Files(const Context& c)
 {
     return c.hasWindow && !c.closing && (c.hasText || IsBinaryMode(c.mode));
@@ -110,8 +119,8 @@ const Rule kRules[] = {
     {30039, &Always, &Always, &Is<&Context::activeLineWindow>},
     {30040, &Always, &Always, &Is<&Context::showTabs>},
     {30260, &Always, &Always, &Is<&Context::showTerminators>},
-    {30042, &Text, &Idle, &Is<&Context::wordWrap>},
-    {30043, &Text, &Idle, &Is<&Context::relationalLines>},
+    {30042, &Open, &TextIdle, &Is<&Context::wordWrap>},
+    {30043, &Open, &TextIdle, &Is<&Context::relationalLines>},
     // Compare options and filters.
     {5022, &Always, &Always},
     {30092, &Text, &Idle, &ColumnRuleIs<1>},

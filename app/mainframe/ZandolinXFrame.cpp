@@ -73,13 +73,15 @@ const PlaceholderPane kPlaceholderPanes[] = {
      wxSize(240, 450)},
 };
 
-wxWindow* NewPlaceholder(wxWindow* parent, const wxString& message)
+// The message wraps within the narrower of the pane's slid-out and docked widths.
+wxWindow* NewPlaceholder(wxWindow* parent, const PlaceholderPane& pane)
 {
+    constexpr int kMargin = 8;
     auto panel = new wxPanel(parent, wxID_ANY);
     auto sizer = new wxBoxSizer(wxVERTICAL);
-    auto text = new wxStaticText(panel, wxID_ANY, message);
-    text->Wrap(200);
-    sizer->Add(text, 0, wxALL, 8);
+    auto text = new wxStaticText(panel, wxID_ANY, wxGetTranslation(pane.message));
+    text->Wrap(std::min(pane.autoHideSize.x, pane.bestSize.x) - 2 * kMargin);
+    sizer->Add(text, 0, wxALL, kMargin);
     panel->SetSizer(sizer);
     return panel;
 }
@@ -336,8 +338,7 @@ void ZandolinXFrame::CreatePanes()
                                  .MinSize(wxSize(80, 60))
                                  .CloseButton(true)
                                  .PinButton(true);
-        m_manager.AddPane(NewPlaceholder(this, wxGetTranslation(pane.message)),
-                          zdAui::AutoHide(info));
+        m_manager.AddPane(NewPlaceholder(this, pane), zdAui::AutoHide(info));
         m_manager.SetAutoHideSize(pane.name, pane.autoHideSize);
     }
     CreateOutputWindow();

@@ -115,6 +115,9 @@ public:
     // The rows of the output window on the clipboard, each ended by CR LF.
     void OnOutputWinCopy();
     zdxOutputWindow* OutputWindow() const { return m_output; }
+    // Re-themes every themed window and repaints the whole frame: the docking, toolbar
+    // and tab arts draw from their new bundles only when their windows paint.
+    void ApplyNewTheme();
     // The theme manager window while it exists; null before the first Manage Themes.
     orvThemes::xeManageThemesFrameZDX* ThemeManager() const { return m_themeManager.get(); }
     PathHistories* Histories() override { return m_histories.get(); }

@@ -1,7 +1,8 @@
-// The theme manager window the main window opens and keeps, and the theme menu it
-// rebuilds when themes are added or deleted.
+// The theme manager window the main window opens and keeps, the theme menu it
+// rebuilds when themes are added or deleted, and a new theme put on the whole frame.
 #include "mainframe/ZandolinXFrame.h"
 
+#include "ORVThemes/ThemableControl.h"
 #include "ORVThemes/wx/manager/xeManageThemesFrameZDX.h"
 #include "menus/wx/PerModeMenus.h"
 
@@ -11,7 +12,23 @@ namespace {
 
 constexpr int kThemeManagerId = 10000;
 
+// A window's own refresh does not reach the windows inside it on GTK.
+void RefreshWithChildren(wxWindow& window)
+{
+    window.Refresh();
+    for (wxWindow* child : window.GetChildren())
+        if (!child->IsTopLevel())
+            RefreshWithChildren(*child);
+}
+
 } // namespace
+
+void ZandolinXFrame::ApplyNewTheme()
+{
+    orvThemes::ThemableControl::ApplyThemes();
+    m_manager.Update();
+    RefreshWithChildren(*this);
+}
 
 void ZandolinXFrame::OnChooseManageThemes(wxCommandEvent&)
 {
@@ -32,6 +49,7 @@ void ZandolinXFrame::OnChooseManageThemes(wxCommandEvent&)
                     wxSize(400, 300),
                     wxCAPTION | wxCLOSE_BOX | wxRESIZE_BORDER | wxFRAME_FLOAT_ON_PARENT);
     manager->SetThemeMenuRebuild([this] { AddThemesToMenuBar(GetMenuBar(), ThemeNames()); });
+    manager->SetThemeApply([this] { ApplyNewTheme(); });
     m_themeManager = manager;
     manager->Show();
     manager->RestorePosition();

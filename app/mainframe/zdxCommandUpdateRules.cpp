@@ -106,6 +106,9 @@ const Rule kRules[] = {
     {30124, &Never},
     {30128, &Never},
     {30129, &Never},
+    // Saving the files as merged, and under another name, is the text session's too.
+    {30004, &Never},
+    {30007, &Never},
     {30125, [](const Context& c) { return c.mode == 1 || c.mode == 2; },
      [](const Context& c) { return c.promptOnNewer; }},
     {30127, [](const Context& c) { return c.mode == 1 || c.mode == 2; },

@@ -449,6 +449,7 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     c.mode = page->GetCompareMode();
     c.running = page->IsCompareRunning();
     c.goEnabled = page->EnableGoState();
+    c.vertical = page->GetVerticalMode();
     CTextModes* modes = page->TextController();
     if (!modes || !IsTextMode(c.mode)) {
         for (int pane = 1; pane <= 2; ++pane)

@@ -1,7 +1,6 @@
 #include "mainframe/zdxToolbarCommands.h"
 
 #include "Config/zdConfig.h"
-#include "ORVThemes/ThemableControl.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxContextMenuPopup.h"
@@ -76,7 +75,7 @@ bool ShowHideToolbar(ZandolinXFrame& frame, const wxCommandEvent& event)
 }
 
 // The theme at the item's place in the library becomes current everywhere.
-bool ChooseTheme(ZandolinXFrame&, const wxCommandEvent& event)
+bool ChooseTheme(ZandolinXFrame& frame, const wxCommandEvent& event)
 {
     orvThemes::ThemeLibrary& themes = orvThemes::ThemeLibrary::Get();
     auto entry = themes.begin();
@@ -86,7 +85,7 @@ bool ChooseTheme(ZandolinXFrame&, const wxCommandEvent& event)
     if (entry == themes.end())
         return true;
     themes.SetCurrentIterator(entry);
-    orvThemes::ThemableControl::ApplyThemes();
+    frame.ApplyNewTheme();
     zdConfig::Instance()->m_selectedTheme = wxString::FromUTF8((*entry)->name_);
     return true;
 }

@@ -32,7 +32,9 @@ void BindViewCommands(ZandolinXFrame& frame, std::function<bool()> closing)
             ApplyCommandState(event, GetToolbarItemState(frame, event.GetId()));
         },
         kFirstToolbarItemId, kLastToolbarItemId);
-    // A right-click on a toolbar offers the toolbar commands for it.
+    // A right-click on a toolbar offers the toolbar commands for it. The icon sizes
+    // remake every toolbar, so the menu opens once the clicked toolbar has finished
+    // handling its click, not from inside it.
     frame.Bind(wxEVT_AUITOOLBAR_RIGHT_CLICK, [&frame](wxAuiToolBarEvent& event) {
         auto* toolbar = dynamic_cast<wxAuiToolBar*>(event.GetEventObject());
         const wxAuiPaneInfo& pane =
@@ -41,6 +43,6 @@ void BindViewCommands(ZandolinXFrame& frame, std::function<bool()> closing)
             event.Skip();
             return;
         }
-        ShowToolbarMenu(frame, pane.name);
+        frame.CallAfter([&frame, name = pane.name] { ShowToolbarMenu(frame, name); });
     });
 }

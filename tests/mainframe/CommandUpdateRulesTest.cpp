@@ -106,9 +106,9 @@ TEST(CommandUpdateRules, OpenThirdNeedsAThreeObjectSession)
 
 // The text sessions' own rows decide these; what reaches the central rules is a session
 // without them, or no session, and finds them disabled rather than left as they were.
-TEST(CommandUpdateRules, TextMergeCommandsAreDisabledOutsideTextSessions)
+TEST(CommandUpdateRules, TextMergeAndSaveCommandsAreDisabledOutsideTextSessions)
 {
     for (const zdxUpdateContext& context : {zdxUpdateContext(), Window(1), Window(5), Window(6)})
-        for (int id : {30110, 30115, 30116, 30117, 30118, 30123, 30124, 30128, 30129})
+        for (int id : {30004, 30007, 30110, 30115, 30116, 30117, 30118, 30123, 30124, 30128, 30129})
             EXPECT_FALSE(Enabled(id, context)) << id << " in mode " << context.mode;
 }

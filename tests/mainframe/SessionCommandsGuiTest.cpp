@@ -9,6 +9,9 @@
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
 
+#include "menus/wx/ToolbarManager.h"
+
+#include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
 #include <wx/textdlg.h>
 
@@ -132,6 +135,75 @@ TEST_F(SessionCommandsGui, LayoutFlipAndTabsAsTheWindowMenuSaysThem)
     EXPECT_EQ(frame->ActiveSessionPage(), &page);
     Command(30143);
     EXPECT_NE(frame->ActiveSessionPage(), &page);
+}
+
+// The Layout menu and the main toolbar tick the layout the panes have, whichever
+// way it was chosen.
+TEST_F(SessionCommandsGui, LayoutItemsAndToolsTickTheLayoutOfThePanes)
+{
+    Open(3, {kOld, kNew});
+    wxAuiToolBar* toolbar = frame->ToolbarManager()->GetwxToolbarObj("Main");
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->FindTool(30135), nullptr);
+    wxMenuBar* bar = frame->GetMenuBar();
+    for (const int chosen : {30136, 30135, 30136}) {
+        Command(chosen);
+        bar->UpdateMenus();
+        toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE); // as every idle pass does
+        for (const int id : {30135, 30136}) {
+            SCOPED_TRACE(testing::Message() << "chose " << chosen << ", item " << id);
+            EXPECT_EQ(bar->FindItem(id)->IsChecked(), id == chosen);
+            EXPECT_EQ(toolbar->GetToolToggled(id), id == chosen);
+        }
+    }
+}
+
+// Text commands a text session enabled are off in the binary session opened next: the
+// menu and the Merge toolbar do not offer what the binary window cannot do.
+TEST_F(SessionCommandsGui, TextOnlyCommandsAreOffInTheNextBinarySession)
+{
+    const int kTextOnly[] = {30020, 30022, 30028, 30035, 30042, 30044, 30097};
+    Open(3, {kOld, kNew});
+    wxAuiToolBar* toolbar = frame->ToolbarManager()->GetwxToolbarObj("Merge");
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->FindTool(30020), nullptr);
+    wxMenuBar* bar = frame->GetMenuBar();
+    const auto update = [&] {
+        bar->UpdateMenus();
+        toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    };
+    update();
+    for (const int id : kTextOnly) {
+        ASSERT_NE(bar->FindItem(id), nullptr) << id;
+        EXPECT_TRUE(bar->FindItem(id)->IsEnabled()) << id;
+    }
+    EXPECT_TRUE(toolbar->GetToolEnabled(30020));
+
+    Command(30057); // a new binary (fast) session
+    ASSERT_EQ(frame->ActiveSessionPage()->GetCompareMode(), 5);
+    update();
+    for (const int id : kTextOnly) {
+        if (wxMenuItem* item = bar->FindItem(id)) { // binary menus leave some out
+            EXPECT_FALSE(item->IsEnabled()) << id;
+        }
+    }
+    EXPECT_FALSE(toolbar->GetToolEnabled(30020));
+}
+
+// A binary session saves nothing through the text session's save commands, so a new
+// one does not offer them on the Merge toolbar or in the File menu.
+TEST_F(SessionCommandsGui, ANewBinarySessionOffersNoTextSaving)
+{
+    Command(30057);
+    ASSERT_EQ(frame->ActiveSessionPage()->GetCompareMode(), 5);
+    wxAuiToolBar* toolbar = frame->ToolbarManager()->GetwxToolbarObj("Merge");
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->FindTool(30007), nullptr);
+    toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    frame->GetMenuBar()->UpdateMenus();
+    EXPECT_FALSE(toolbar->GetToolEnabled(30007));
+    for (const int id : {30004, 30007})
+        EXPECT_FALSE(frame->GetMenuBar()->FindItem(id)->IsEnabled()) << id;
 }
 
 TEST_F(SessionCommandsGui, ModeSwitchesFromTheMenuAndTheToolbarPopUp)

@@ -434,6 +434,7 @@ TEST_F(ViewCommandsGui, TheToolbarMenuHidesTheToolbarRightClicked)
     wxAuiToolBarEvent rightClick(wxEVT_AUITOOLBAR_RIGHT_CLICK, window->GetId());
     rightClick.SetEventObject(window);
     window->ProcessWindowEvent(rightClick);
+    wxTheApp->ProcessPendingEvents(); // the menu opens after the click
     const std::vector<wxString> expected = {"Customize Toolbar...", "Small Icons", "Large Icons",
                                             "Hide Toolbar - " + name, "Show All"};
     EXPECT_EQ(labels, expected);
@@ -441,6 +442,39 @@ TEST_F(ViewCommandsGui, TheToolbarMenuHidesTheToolbarRightClicked)
     EXPECT_FALSE(pane.IsShown());
     Command(30770); // Show All
     EXPECT_TRUE(pane.IsShown());
+}
+
+// Large Icons from the menu of a right-clicked toolbar remakes every toolbar, the
+// clicked one too: the click ends in the old toolbar before the menu opens.
+TEST_F(ViewCommandsGui, LargeIconsFromARightClickedToolbarRemakeTheToolbars)
+{
+    CToolbarManager* toolbars = frame->ToolbarManager();
+    ASSERT_NE(toolbars, nullptr);
+    ASSERT_EQ(toolbars->DisplayMode(), kTBDisplaySmall);
+    wxAuiToolBar* window = toolbars->GetwxToolbarObj("Main");
+    ASSERT_NE(window, nullptr);
+    int menus = 0;
+    SetContextMenuPopper([&](wxWindow& owner, wxMenu& menu, const wxPoint&) {
+        ++menus;
+        wxCommandEvent click(wxEVT_MENU, 30767);
+        click.SetEventObject(&menu);
+        owner.ProcessWindowEvent(click);
+    });
+    // A right button pressed and let go over the first tool.
+    const wxPoint at =
+        window->GetToolRect(window->FindToolByIndex(0)->GetId()).GetPosition() + wxPoint(4, 4);
+    for (const wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+        wxMouseEvent mouse(type);
+        mouse.SetPosition(at);
+        mouse.SetEventObject(window);
+        window->HandleWindowEvent(mouse);
+    }
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(toolbars->DisplayMode(), kTBDisplayLarge);
+    wxAuiToolBar* remade = toolbars->GetwxToolbarObj("Main");
+    ASSERT_NE(remade, nullptr);
+    EXPECT_TRUE(frame->DockManager().GetPane(remade).IsShown());
 }
 
 } // namespace

@@ -117,7 +117,10 @@ void xeManageThemesFrameZDX::OnChangeCompareStyle(wxCommandEvent& event)
 
 void xeManageThemesFrameZDX::ApplyNewTheme()
 {
-    ThemableControl::ApplyThemes();
+    if (themeApply_)
+        themeApply_();
+    else
+        ThemableControl::ApplyThemes();
 }
 
 void xeManageThemesFrameZDX::AddThemesToMenuBar()

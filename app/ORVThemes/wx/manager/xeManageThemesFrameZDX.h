@@ -4,7 +4,9 @@
 // compare section: fonts and colours of the text, binary and folder compare views.
 //
 // The theme menu belongs to the main window: it hands in its rebuild with
-// SetThemeMenuRebuild; until then adding or deleting a theme rebuilds no menu.
+// SetThemeMenuRebuild; until then adding or deleting a theme rebuilds no menu. It
+// hands in how it re-themes itself with SetThemeApply; until then only the themed
+// windows are re-themed.
 #pragma once
 
 #include "ORVThemes/wx/manager/xeManageThemesFrame.h"
@@ -35,6 +37,7 @@ public:
     void cfgSetThemeManagerDialogPosition(const wxRect& rect) override;
 
     void SetThemeMenuRebuild(std::function<void()> rebuild) { menuRebuild_ = std::move(rebuild); }
+    void SetThemeApply(std::function<void()> apply) { themeApply_ = std::move(apply); }
 
     wxChoice* GetStyleChoice() const { return styleChoice_; }
     wxScrolledWindow* GetCompareScroller() const { return compareScroller_; }
@@ -48,6 +51,7 @@ private:
     wxScrolledWindow* compareScroller_ = nullptr;
     wxBoxSizer* scrollerSizer_ = nullptr;
     std::function<void()> menuRebuild_;
+    std::function<void()> themeApply_;
 };
 
 } // namespace orvThemes

@@ -1,0 +1,139 @@
+// A theme chosen from the View menu, or re-applied by the theme manager, repaints the
+// whole main window: what the display shows of the toolbar, the docking frame and the
+// session tabs is what they draw in the new theme, not what they showed in the old one.
+#include "MainFrameFixture.h"
+
+#include "ORVThemes/wx/manager/xeManageThemesFrameZDX.h"
+#include "menus/PerModeTables.h"
+#include "menus/wx/ToolbarManager.h"
+#include "platform/Process.h"
+#include "support/TempDir.h"
+
+#include <wx/aui/auibar.h>
+#include <wx/aui/auibook.h>
+
+#include <iterator>
+
+namespace {
+
+constexpr int kManageThemes = 30286;
+
+// Lets the display catch up with every repaint asked for.
+void Settle()
+{
+    for (int pass = 0; pass < 20; ++pass) {
+        wxTheApp->ProcessPendingEvents();
+        wxYield();
+        wxMilliSleep(10);
+    }
+}
+
+int ThemeItem(const char* name)
+{
+    int item = kFirstThemeItemId;
+    for (const auto& theme : orvThemes::ThemeLibrary::Get()) {
+        if (theme->name_ == name)
+            return item;
+        ++item;
+    }
+    return 0;
+}
+
+class ThemeMenu : public MainFrame, public ::testing::WithParamInterface<bool>
+{
+protected:
+    struct Spot
+    {
+        const char* what;
+        wxPoint at; // on the screen
+    };
+    // Places of plain background: the toolbar's top edge, the tab strip right of the
+    // tab, the frame right of the notebook.
+    std::vector<Spot> Spots()
+    {
+        std::vector<Spot> spots;
+        if (wxAuiToolBar* toolbar = frame->ToolbarManager()->GetwxToolbarObj("Main"))
+            spots.push_back(
+                {"toolbar", toolbar->ClientToScreen(wxPoint(toolbar->GetClientSize().x / 2, 1))});
+        for (wxWindow* child : frame->GetChildren()) {
+            auto* notebook = dynamic_cast<wxAuiNotebook*>(child);
+            if (!notebook)
+                continue;
+            for (wxWindow* part : notebook->GetChildren())
+                if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(part))
+                    spots.push_back({"tab strip", tabs->ClientToScreen(
+                                                      wxPoint(tabs->GetClientSize().x - 40, 4))});
+            const wxRect area = notebook->GetRect();
+            spots.push_back({"frame", frame->ClientToScreen(
+                                          wxPoint(area.GetRight() + 2, area.GetBottom() - 2))});
+        }
+        return spots;
+    }
+    // What the display shows at the spots, as #RRGGBB.
+    std::vector<std::string> Shown(const std::vector<Spot>& spots)
+    {
+        const std::string picture = folder.File("screen.png");
+        const zdPlatform::ProcessOutput grab =
+            zdPlatform::RunProcess({"/usr/bin/import", "-window", "root", picture});
+        EXPECT_EQ(grab.exitStatus, 0);
+        const wxImage screen(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG);
+        std::vector<std::string> colours;
+        for (const Spot& spot : spots) {
+            const int x = spot.at.x;
+            const int y = spot.at.y;
+            colours.push_back(screen.IsOk() ? wxColour(screen.GetRed(x, y), screen.GetGreen(x, y),
+                                                       screen.GetBlue(x, y))
+                                                  .GetAsString(wxC2S_HTML_SYNTAX)
+                                                  .ToStdString()
+                                            : std::string("(no picture)"));
+        }
+        return colours;
+    }
+    TempDir folder;
+};
+
+} // namespace
+
+// The theme menu and the theme manager's re-theming both repaint the frame.
+TEST_P(ThemeMenu, TheWholeWindowShowsTheChosenThemeAtOnce)
+{
+    const int light = ThemeItem(orvThemes::ThemeLibrary::MODERN_LIGHT);
+    ASSERT_NE(light, 0);
+    frame->SetSize(1000, 700);
+    frame->Show();
+    if (GetParam()) {
+        Command(kManageThemes);
+        ASSERT_NE(frame->ThemeManager(), nullptr);
+        frame->ThemeManager()->Hide(); // kept, off the parts read below
+    }
+    Settle();
+    const std::vector<Spot> spots = Spots();
+    ASSERT_EQ(spots.size(), 3u);
+    const std::vector<std::string> before = Shown(spots);
+
+    if (GetParam()) {
+        auto& themes = orvThemes::ThemeLibrary::Get();
+        auto entry = themes.begin();
+        std::advance(entry, light - kFirstThemeItemId);
+        themes.SetCurrentIterator(entry);
+        frame->ThemeManager()->ApplyNewTheme();
+    } else {
+        Command(light);
+    }
+    Settle();
+    const std::vector<std::string> shown = Shown(spots);
+
+    // Shown again, every part paints itself from scratch.
+    frame->Hide();
+    Settle();
+    frame->Show();
+    Settle();
+    const std::vector<std::string> repainted = Shown(spots);
+    for (size_t i = 0; i < spots.size(); ++i) {
+        SCOPED_TRACE(spots[i].what);
+        EXPECT_NE(repainted[i], before[i]) << "the two themes differ here";
+        EXPECT_EQ(shown[i], repainted[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FromTheMenuOrTheManager, ThemeMenu, ::testing::Bool());
