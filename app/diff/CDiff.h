@@ -223,29 +223,14 @@ protected:
                                  bool& blockOpen) const;
 
 private:
-    // The line that founded a class, for the full comparison of a candidate, and
-    // for the second side's cursor its place: 10 bytes held in bytes of their own
-    // (one record per distinct line).
+    // The line that founded a class, for the full comparison of a candidate and for
+    // the second side's cursor: six bytes (one record per distinct line). Its place
+    // among the first side's lines is found from the classes of those lines.
     struct stEqvClass
     {
-        // An unterminated last line founds a class that only another one joins.
-        static constexpr std::int32_t kApart = -2;
-
         PackedPointer<const LineTableItem> item;
-        // Its index among the first side's lines; -1 on the second, or kApart.
-        unsigned char founder[sizeof(std::int32_t)];
 
-        stEqvClass(const LineTableItem* line, std::int32_t index) : item(line)
-        {
-            std::memcpy(founder, &index, sizeof founder);
-        }
         const LineTableItem* Item() const { return item; }
-        std::int32_t Founder() const
-        {
-            std::int32_t index = 0;
-            std::memcpy(&index, founder, sizeof index);
-            return index;
-        }
     };
 
     int Compare2Files();
@@ -269,7 +254,6 @@ private:
         bool crOnly = false;
         bool apart = false; // an unterminated last line
         const LineTableItem* item = nullptr;
-        int founder = -1; // what a class it founds records (stEqvClass::Founder)
     };
     // Fills in the hashes of count lines and starts loading their table slots.
     void HashBatch(HashedLine* lines, int count);
@@ -314,6 +298,8 @@ private:
 
     MappedArray<stEqvClass> m_classes; // while hashing; index 0 unused
     LineClassSlots m_classSlots;
+    // The classes of unterminated last lines, which only each other join; 0 for none.
+    int m_apartClasses[2] = {};
     bool m_bMinimal = false;
     MappedArray<char> m_changedBlock;
     // Left uninitialised: the search writes each diagonal before it reads it, so

@@ -51,6 +51,7 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
             static_cast<long long>(side1.allocatedLines) + side2.allocatedLines + 1;
         m_classes.Start(static_cast<size_t>(capacity));
         m_classes.Resize(1); // class 0 is never used
+        m_apartClasses[0] = m_apartClasses[1] = 0;
         // Two versions of a file share most lines: room for the longer side's lines
         // and a quarter more keeps the table small; a pair sharing little grows it.
         const long long distinct =
@@ -98,8 +99,7 @@ int CDiff::HashLines(int side, stFileData& data)
     const auto follow = [&](int klass) {
         if (!cursor || klass <= 0)
             return;
-        const stEqvClass& found = m_classes[static_cast<size_t>(klass)];
-        cursor->Follow(found.Founder(), found.Item());
+        cursor->Follow(klass, m_classes[static_cast<size_t>(klass)].Item());
     };
     bool blockOpen = false;
     const bool anyRule = AnyLineRule();
@@ -117,7 +117,6 @@ int CDiff::HashLines(int side, stFileData& data)
         line.length = static_cast<std::size_t>(length);
         line.crOnly = IsCROnly(item->flags);
         line.item = item;
-        line.founder = side == 0 ? visited : -1;
         if (anyRule)
             m_ignore[side].Set(static_cast<size_t>(visited),
                                LineIgnoreFlag(text, line.length, line.crOnly, blockOpen));
@@ -125,8 +124,6 @@ int CDiff::HashLines(int side, stFileData& data)
         line.apart = data.prefix + visited + 1 == data.lineCount &&
                      (length == 0 || text[length - 1] != '\n') &&
                      !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
-        if (line.apart)
-            line.founder = stEqvClass::kApart;
         if (batched == 0 && cursor && cursor->Trying() && !line.apart) {
             if (const int klass = cursor->Match(text, line.length, line.crOnly)) {
                 data.classes.PushBack(klass);
@@ -212,13 +209,13 @@ void CDiff::HashBatch(HashedLine* lines, int count)
 
 int CDiff::ClassOf(const HashedLine& line)
 {
-    static_assert(sizeof(stEqvClass) == 10, "a class record packs its fields");
+    static_assert(sizeof(stEqvClass) == 6, "a class record packs its pointer");
     const int fresh = static_cast<int>(m_classes.Size());
     const auto same = [&](int index) {
-        const stEqvClass& record = m_classes[static_cast<size_t>(index)];
-        if ((record.Founder() == stEqvClass::kApart) != line.apart)
+        const bool apart = index == m_apartClasses[0] || index == m_apartClasses[1];
+        if (apart != line.apart)
             return false;
-        const LineTableItem* founder = record.Item();
+        const LineTableItem* founder = m_classes[static_cast<size_t>(index)].Item();
         int length = 0;
         const char* text = zdDiffDetail::ComparedText(founder, length);
         const bool crOnly = IsCROnly(founder->flags);
@@ -234,7 +231,9 @@ int CDiff::ClassOf(const HashedLine& line)
     const int found = m_classSlots.FindOrAdd(line.hash, fresh, same,
                                              [this](int index) { return HashOfClass(index); });
     if (found == fresh) {
-        m_classes.PushBack(stEqvClass(line.item, line.founder));
+        m_classes.PushBack(stEqvClass{line.item});
+        if (line.apart)
+            m_apartClasses[m_apartClasses[0] != 0 ? 1 : 0] = fresh;
     }
     return found;
 }

@@ -24,14 +24,13 @@ public:
 
     // The class of this hash for which same(class) holds; otherwise fresh, which is
     // stored under the hash. Classes are numbered from 1 and every class below
-    // fresh is in the table. Growing frees the table before it takes the larger
+    // fresh is in the table (so fresh, at most four fifths of the slots and one,
+    // fits beside the fragment). Growing frees the table before it takes the larger
     // one, then adds the classes below fresh again under hashOf(class), the hash
     // each was stored under.
     template <typename Same, typename HashOf>
     int FindOrAdd(std::uint32_t hash, int fresh, Same&& same, HashOf&& hashOf)
     {
-        if (static_cast<std::uint64_t>(fresh) > m_classMask)
-            Rebuild(m_slots.Size() * 2, static_cast<std::uint32_t>(fresh) - 1, hashOf);
         const Key key = KeyOf(hash);
         for (std::size_t at = key.home;; at = Next(at)) {
             const std::uint32_t slot = m_slots[at];
