@@ -19,7 +19,8 @@ WebPageEngine* LoadEngine()
             continue;
         // The toolkit's plugin loader starts the modules of the libraries it brings in
         // (the HTML view's tag handlers among them) and keeps them loaded.
-        wxPluginLibrary* library = wxPluginManager::LoadLibrary(place);
+        wxPluginLibrary* library =
+            wxPluginManager::LoadLibrary(place, wxDL_DEFAULT | wxDL_VERBATIM);
         auto entry = reinterpret_cast<WebPageEngine* (*)()>(
             library ? library->GetSymbol("zd_html_page_engine") : nullptr);
         if (entry)

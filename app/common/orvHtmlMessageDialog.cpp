@@ -104,9 +104,10 @@ void orvHtmlMessageDialog::CreateHtmlView()
     m_htmlView = engine->Create(this, wxString(), rules);
 }
 
-wxHtmlWindow* orvHtmlMessageDialog::GetHtmlView() const
+// The plugin makes the view: a downcast that needs the class, not its library (the
+// sanitizer's check of it would need the library's type information).
+__attribute__((no_sanitize("vptr"))) wxHtmlWindow* orvHtmlMessageDialog::GetHtmlView() const
 {
-    // The plugin makes the view: a downcast that needs the class, not its library.
     return static_cast<wxHtmlWindow*>(m_htmlView);
 }
 

@@ -1,27 +1,14 @@
 #include "menus/wx/CommandPictureCache.h"
 
 #include "menus/CommandImageTable.h"
+#include "menus/PicturePixels.h"
 #include "menus/wx/CommandImages.h"
 
 #include <wx/app.h>
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 namespace {
-
-std::vector<int> Pixels(const wxBitmap& bitmap)
-{
-    const wxImage image = bitmap.ConvertToImage();
-    std::vector<int> values;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            values.push_back(image.GetRed(x, y) + 3 * image.GetGreen(x, y) +
-                             7 * image.GetBlue(x, y) +
-                             11 * (image.HasAlpha() ? image.GetAlpha(x, y) : 0));
-    return values;
-}
 
 // A strip of `count` 4-pixel squares, square n filled with grey n.
 class CountingStrips
@@ -69,7 +56,7 @@ TEST(CommandPictureCache, CommandPicturesEqualThePicturesOfTheLists)
                 const int position =
                     std::min(static_cast<int>(wxCmd2ImgList(id)), list->GetImageCount() - 1);
                 const wxBitmap single = Picture(state, id, size);
-                EXPECT_EQ(Pixels(single), Pixels(list->GetBitmap(position)))
+                EXPECT_EQ(PicturePixels(single), PicturePixels(list->GetBitmap(position)))
                     << id << " state " << state << " size " << size;
             }
         }

@@ -3,6 +3,7 @@
 #include "Config/SettingsSandbox.h"
 #include "Generated/Commands.h"
 #include "menus/MenuTestHost.h"
+#include "menus/PicturePixels.h"
 #include "menus/ToolbarCfgFile.h"
 #include "menus/wx/CommandImages.h"
 #include "support/TempDir.h"
@@ -197,16 +198,7 @@ TEST(CommandImageLists, HoldEveryPictureInEverySizeAndState)
 
 TEST(CommandImageLists, PicturesDifferByCommandAndState)
 {
-    auto pixels = [](const wxBitmap& bitmap) {
-        const wxImage image = bitmap.ConvertToImage();
-        std::vector<int> values;
-        for (int y = 0; y < image.GetHeight(); ++y)
-            for (int x = 0; x < image.GetWidth(); ++x)
-                values.push_back(image.GetRed(x, y) + 3 * image.GetGreen(x, y) +
-                                 7 * image.GetBlue(x, y) +
-                                 (image.HasAlpha() ? image.GetAlpha(x, y) : 0));
-        return values;
-    };
+    const auto pixels = PicturePixels;
     const wxBitmap open = zdBmpProvider::GetBmp16(30001, kIconNormal);
     ASSERT_TRUE(open.IsOk());
     EXPECT_EQ(open.GetWidth(), 16);
