@@ -1,10 +1,13 @@
 #include "orvHtmlMessageDialog.h"
 
+#include "common/HtmlPages.h"
 #include "common/WebPages.h"
 
 #include <wx/filename.h>
 #include <wx/html/htmlwin.h>
+#include <wx/intl.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 #include <wx/utils.h>
 
 namespace {
@@ -42,11 +45,11 @@ wxBEGIN_EVENT_TABLE(orvHtmlMessageDialog, wxDialog)
     EVT_SHOW(orvHtmlMessageDialog::OnShowWindow)
     EVT_SIZE(orvHtmlMessageDialog::OnSize)
 wxEND_EVENT_TABLE()
-// clang-format on
+    // clang-format on
 
-orvHtmlMessageDialog::orvHtmlMessageDialog(wxWindow* parent, wxWindowID id,
-                                           const wxString& caption, const wxPoint& pos,
-                                           const wxSize& size, long style, const wxString& name)
+    orvHtmlMessageDialog::orvHtmlMessageDialog(wxWindow* parent, wxWindowID id,
+                                               const wxString& caption, const wxPoint& pos,
+                                               const wxSize& size, long style, const wxString& name)
 {
     Init();
     Create(parent, id, caption, pos, size, style, name);
@@ -91,9 +94,20 @@ void orvHtmlMessageDialog::CreateWebView()
 
 void orvHtmlMessageDialog::CreateHtmlView()
 {
-    m_htmlView = new wxHtmlWindow(this, wxID_ANY);
-    m_htmlView->Bind(wxEVT_HTML_LINK_CLICKED, &orvHtmlMessageDialog::OnHtmlLink, this,
-                     m_htmlView->GetId());
+    WebPageEngine* engine = HtmlPages::Engine();
+    if (!engine) {
+        new wxStaticText(this, wxID_ANY, _("The page cannot be shown: the HTML view is missing."));
+        return;
+    }
+    WebPageRules rules;
+    rules.newWindow = &orvHtmlMessageDialog::OpenInBrowser;
+    m_htmlView = engine->Create(this, wxString(), rules);
+}
+
+wxHtmlWindow* orvHtmlMessageDialog::GetHtmlView() const
+{
+    // The plugin makes the view: a downcast that needs the class, not its library.
+    return static_cast<wxHtmlWindow*>(m_htmlView);
 }
 
 wxWindow* orvHtmlMessageDialog::GetPageView() const
@@ -108,7 +122,7 @@ void orvHtmlMessageDialog::SetPage(const wxString& location)
     if (m_webView)
         WebPages::Engine()->LoadURL(m_webView, AsUrl(location));
     else if (m_htmlView)
-        m_htmlView->LoadPage(location);
+        HtmlPages::Engine()->LoadURL(m_htmlView, location);
 }
 
 bool orvHtmlMessageDialog::IsBrowserLink(const wxString& url)
@@ -131,12 +145,6 @@ void orvHtmlMessageDialog::OpenInBrowser(const wxString& url)
 {
     if (IsBrowserLink(url) && BrowserLauncher())
         BrowserLauncher()(url);
-}
-
-// Not skipped: the fallback view never follows a link itself.
-void orvHtmlMessageDialog::OnHtmlLink(wxHtmlLinkEvent& event)
-{
-    OpenInBrowser(event.GetLinkInfo().GetHref());
 }
 
 void orvHtmlMessageDialog::OnInitDialog(wxInitDialogEvent& event)

@@ -1,6 +1,7 @@
 // A dialog whose whole client area shows one local HTML page (the information pages
 // about the maker's other applications). It uses the toolkit's web view; where no web
-// view back end is available it falls back to a plain HTML window. Links that ask for a
+// view back end is available it falls back to a plain HTML window (both views come from
+// plugins loaded with the first dialog). Links that ask for a
 // new window (and, in the fallback, every link) open in the system's browser when they
 // are web addresses (http and https only); the page in the dialog stays. Every other
 // such link is ignored.
@@ -10,7 +11,6 @@
 
 #include <functional>
 
-class wxHtmlLinkEvent;
 class wxHtmlWindow;
 
 class orvHtmlMessageDialog : public wxDialog
@@ -33,7 +33,7 @@ public:
     wxWindow* GetPageView() const;
     // The web view, or nullptr when the fallback shows the page.
     wxWindow* GetWebView() const { return m_webView; }
-    wxHtmlWindow* GetHtmlView() const { return m_htmlView; }
+    wxHtmlWindow* GetHtmlView() const;
 
     // True for the links that go to the browser: http:// and https:// addresses.
     static bool IsBrowserLink(const wxString& url);
@@ -44,7 +44,6 @@ public:
 
 protected:
     void Init();
-    void OnHtmlLink(wxHtmlLinkEvent& event);
     void OnInitDialog(wxInitDialogEvent& event);
     void OnCreate(wxWindowCreateEvent& event);
     void OnShowWindow(wxShowEvent& event);
@@ -56,7 +55,7 @@ private:
     static void OpenInBrowser(const wxString& url);
 
     wxWindow* m_webView = nullptr;
-    wxHtmlWindow* m_htmlView = nullptr;
+    wxWindow* m_htmlView = nullptr;
 
     wxDECLARE_DYNAMIC_CLASS(orvHtmlMessageDialog);
     wxDECLARE_EVENT_TABLE();

@@ -10,20 +10,7 @@
 #include <wx/filefn.h>
 #include <wx/intl.h>
 
-#include <curl/curl.h>
-
 #include <cwchar>
-#include <mutex>
-
-namespace {
-
-void InitCurlOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-} // namespace
 
 bool zdMDIChildFrame::StartPageDownloads()
 {
@@ -44,7 +31,6 @@ bool zdMDIChildFrame::StartPageDownloads()
     }
     if (jobs.empty())
         return false;
-    InitCurlOnce();
     m_downloading = true;
     m_downloadStop = false;
     EnableGoButton(false);

@@ -91,26 +91,40 @@ int CDiff::TestFiles(unsigned char slot1, unsigned char slot2)
     if (WorkArraysFailed())
         code = kCodeStopped;
     // The work arrays go on every way out, with their files.
-    m_changedBlock.Release();
-    m_diagonals.reset();
-    m_fdiag = m_bdiag = nullptr;
+    ReleaseSearchArrays();
+    ReleaseClassArrays();
+    ReleaseChangeMarks();
     m_script = std::vector<stChange>();
     m_pairingPhase.reset();
-    for (stFileData& data : m_file) {
-        data.classes.Release();
+    return code;
+}
+
+void CDiff::ReleaseSearchArrays()
+{
+    m_diagonals.reset();
+    m_fdiag = m_bdiag = nullptr;
+    for (stFileData& data : m_file)
         data.undiscarded.Release();
-        data.realIndexes.Release();
+}
+
+void CDiff::ReleaseClassArrays()
+{
+    for (stFileData& data : m_file)
+        data.classes.Release();
+}
+
+void CDiff::ReleaseChangeMarks()
+{
+    m_changedBlock.Release();
+    for (stFileData& data : m_file)
         data.changed = nullptr;
-    }
     m_ignore[0].Release();
     m_ignore[1].Release();
-    return code;
 }
 
 bool CDiff::WorkArraysFailed()
 {
-    const CMemoryToDiskArray<int>* arrays[] = {&m_file[0].classes, &m_file[1].classes,
-                                               &m_file[0].realIndexes, &m_file[1].realIndexes};
+    const CMemoryToDiskArray<int>* arrays[] = {&m_file[0].classes, &m_file[1].classes};
     for (const CMemoryToDiskArray<int>* array : arrays) {
         if (array->Failed() && m_workArrayError.empty())
             m_workArrayError = array->Error();
@@ -166,11 +180,18 @@ int CDiff::CompareAfterHashing()
             return kCodeStopped;
         phase.Complete();
     }
+    // Each step's arrays go once they have been checked, so that the peak is that
+    // of the largest step, not of all of them.
+    if (WorkArraysFailed())
+        return kCodeStopped;
+    ReleaseSearchArrays();
     if (!BoundsCorrection() || WorkArraysFailed())
         return kCodeStopped;
+    ReleaseClassArrays();
     m_nLargestBlock = 0;
     // A flag that could not be read must not shape the records.
     if (!BuildResult() || WorkArraysFailed())
         return kCodeStopped;
+    ReleaseChangeMarks();
     return FillResultEx(m_slot[0], m_slot[1]);
 }

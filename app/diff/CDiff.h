@@ -26,6 +26,7 @@
 #include "diff/CMemoryToDiskArray.h"
 #include "diff/LineClassSlots.h"
 #include "diff/MappedArray.h"
+#include "textmodel/PackedPointer.h"
 
 #include <cstdint>
 #include <cstring>
@@ -64,9 +65,9 @@ struct stFileData
     int base = 0;                           // minus the prefix
     int hashedLines = 0;                    // index 0 is the first line after the prefix
     int allocatedLines = 0;
-    CMemoryToDiskArray<int> classes;     // equivalence class of each compared line (never 0)
-    MappedArray<int> undiscarded;        // classes of the kept lines
-    CMemoryToDiskArray<int> realIndexes; // index of each kept line among the compared lines
+    CMemoryToDiskArray<int> classes; // equivalence class of each compared line (never 0)
+    // Classes of the kept lines; the search sets those of changed kept lines to 0.
+    MappedArray<int> undiscarded;
     int keptLines = 0;
     char* changed = nullptr; // 1 for a changed line; a zero byte before and after
     int classCount = 0;      // classes plus one, the same on both sides
@@ -222,26 +223,25 @@ protected:
                                  bool& blockOpen) const;
 
 private:
-    // The line that founded a class, for the full comparison of a candidate, and
-    // for the second side's cursor its place: 12 bytes, the item pointer held in
-    // bytes of its own (one record per distinct line).
+    // The line that founded a class, for the full comparison of a candidate and for
+    // the second side's cursor: six bytes (one record per distinct line). Its place
+    // among the first side's lines is found from the classes of those lines.
     struct stEqvClass
     {
-        unsigned char item[sizeof(const LineTableItem*)];
-        std::int32_t founder; // its index among the first side's lines; -1 on the second
+        PackedPointer<const LineTableItem> item;
 
-        const LineTableItem* Item() const
-        {
-            const LineTableItem* pointer = nullptr;
-            std::memcpy(&pointer, item, sizeof pointer);
-            return pointer;
-        }
+        const LineTableItem* Item() const { return item; }
     };
 
     int Compare2Files();
     int CompareAfterHashing();
     // True when a per-line array lost a cell; its reason goes to m_workArrayError.
     bool WorkArraysFailed();
+    // The arrays of the search (the kept lines, the diagonals), of the
+    // classes of the lines, and the changed marks and ignore flags.
+    void ReleaseSearchArrays();
+    void ReleaseClassArrays();
+    void ReleaseChangeMarks();
     bool StopRequested();
 
     // Hashing: a line's hash, then its class (a new one when no earlier line equals it).
@@ -254,19 +254,21 @@ private:
         bool crOnly = false;
         bool apart = false; // an unterminated last line
         const LineTableItem* item = nullptr;
-        int founder = -1; // what a class it founds records
     };
     // Fills in the hashes of count lines and starts loading their table slots.
     void HashBatch(HashedLine* lines, int count);
     int ClassOf(const HashedLine& line);
+    // The hash its founding line gave class index.
+    std::uint32_t HashOfClass(int index);
 
     // Discarding: a mark per line (keep, discard, provisional) in its changed flag.
     void MarkDiscardable(const stFileData& data, const MappedArray<int>& otherCounts,
                          char* marks) const;
     static void KeepProvisionalInsideRuns(char* marks, int count);
     static void CancelRunEnds(char* marks, int start, int end);
-    // False when the real-index array cannot be made.
-    bool KeepUndiscarded(stFileData& data);
+    void KeepUndiscarded(stFileData& data);
+    // The kept lines the search left with class 0 become changed lines.
+    static void MarkChangedKeptLines(stFileData& data);
 
     // The O(ND) core over the kept lines.
     bool CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal);
@@ -296,7 +298,8 @@ private:
 
     MappedArray<stEqvClass> m_classes; // while hashing; index 0 unused
     LineClassSlots m_classSlots;
-    LineClassSlots m_apartSlots; // unterminated last lines
+    // The classes of unterminated last lines, which only each other join; 0 for none.
+    int m_apartClasses[2] = {};
     bool m_bMinimal = false;
     MappedArray<char> m_changedBlock;
     // Left uninitialised: the search writes each diagonal before it reads it, so

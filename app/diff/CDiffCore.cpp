@@ -47,10 +47,8 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
             KeepProvisionalInsideRuns(sides[s]->changed, sides[s]->hashedLines);
         }
     }
-    for (stFileData* side : sides) {
-        if (!KeepUndiscarded(*side))
-            return kDiffOutOfMemory;
-    }
+    for (stFileData* side : sides)
+        KeepUndiscarded(*side);
     phase.Complete();
     return 0;
 }
@@ -130,29 +128,39 @@ void CDiff::CancelRunEnds(char* marks, int start, int end)
 }
 
 // The marks in the changed flags become flags: a line not kept is changed.
-bool CDiff::KeepUndiscarded(stFileData& data)
+void CDiff::KeepUndiscarded(stFileData& data)
 {
     data.undiscarded.Start(static_cast<size_t>(data.hashedLines));
-    if (!data.realIndexes.Start(m_arrayPlace, static_cast<size_t>(data.hashedLines)))
-        return false;
     char* const changed = data.changed;
     for (int i = 0; i < data.hashedLines; ++i) {
-        if (changed[i] != kKeep) {
+        if (changed[i] != kKeep)
             changed[i] = 1;
-        } else {
+        else
             data.undiscarded.PushBack(data.classes.Get(static_cast<size_t>(i)));
-            data.realIndexes.PushBack(i);
-        }
     }
     data.keptLines = static_cast<int>(data.undiscarded.Size());
-    return true;
+}
+
+void CDiff::MarkChangedKeptLines(stFileData& data)
+{
+    const int* const kept = data.undiscarded.Data();
+    std::size_t k = 0;
+    for (int i = 0; i < data.hashedLines; ++i) {
+        if (data.changed[i])
+            continue;
+        if (kept[k++] == 0)
+            data.changed[i] = 1;
+    }
 }
 
 bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal)
 {
-    const int* xv = m_file[0].undiscarded.Data();
-    const int* yv = m_file[1].undiscarded.Data();
-    // Pending halves; every range is split until one of its sides is empty.
+    int* const xv = m_file[0].undiscarded.Data();
+    int* const yv = m_file[1].undiscarded.Data();
+    // Pending halves; every range is split until one of its sides is empty. The
+    // ranges never overlap, so the lines of an ended range, which no later range
+    // reads, hold their changed mark as class 0 (no class is 0): an index from kept
+    // to real lines would cost four bytes a kept line.
     std::vector<Range> pending{{xoff, xlim, yoff, ylim, minimal}};
     while (!pending.empty()) {
         Range r = pending.back();
@@ -164,11 +172,9 @@ bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal)
         while (r.xlim > r.xoff && r.ylim > r.yoff && xv[r.xlim - 1] == yv[r.ylim - 1])
             --r.xlim, --r.ylim;
         if (r.xoff == r.xlim) {
-            for (int y = r.yoff; y < r.ylim; ++y)
-                m_file[1].changed[m_file[1].realIndexes.Get(static_cast<size_t>(y))] = 1;
+            std::fill(yv + r.yoff, yv + r.ylim, 0);
         } else if (r.yoff == r.ylim) {
-            for (int x = r.xoff; x < r.xlim; ++x)
-                m_file[0].changed[m_file[0].realIndexes.Get(static_cast<size_t>(x))] = 1;
+            std::fill(xv + r.xoff, xv + r.xlim, 0);
         } else {
             stPart part;
             CalculateDiagonal(r.xoff, r.xlim, r.yoff, r.ylim, r.minimal, part);
@@ -179,6 +185,8 @@ bool CDiff::CompareData(int xoff, int xlim, int yoff, int ylim, bool minimal)
             pending.push_back({r.xoff, part.xmid, r.yoff, part.ymid, part.loMinimal});
         }
     }
+    MarkChangedKeptLines(m_file[0]);
+    MarkChangedKeptLines(m_file[1]);
     return true;
 }
 

@@ -51,12 +51,12 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
             static_cast<long long>(side1.allocatedLines) + side2.allocatedLines + 1;
         m_classes.Start(static_cast<size_t>(capacity));
         m_classes.Resize(1); // class 0 is never used
+        m_apartClasses[0] = m_apartClasses[1] = 0;
         // Two versions of a file share most lines: room for the longer side's lines
         // and a quarter more keeps the table small; a pair sharing little grows it.
         const long long distinct =
             std::max(side1.allocatedLines, side2.allocatedLines) * 5LL / 4 + 1;
         m_classSlots.Start(static_cast<size_t>(distinct));
-        m_apartSlots.Start(2);
         if (HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
             code = kDiffOutOfMemory;
         side1.classCount = side2.classCount = static_cast<int>(m_classes.Size());
@@ -65,7 +65,6 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
     }
     m_classes.Release();
     m_classSlots.Release();
-    m_apartSlots.Release();
     return code;
 }
 
@@ -100,8 +99,7 @@ int CDiff::HashLines(int side, stFileData& data)
     const auto follow = [&](int klass) {
         if (!cursor || klass <= 0)
             return;
-        const stEqvClass& found = m_classes[static_cast<size_t>(klass)];
-        cursor->Follow(found.founder, found.Item());
+        cursor->Follow(klass, m_classes[static_cast<size_t>(klass)].Item());
     };
     bool blockOpen = false;
     const bool anyRule = AnyLineRule();
@@ -119,7 +117,6 @@ int CDiff::HashLines(int side, stFileData& data)
         line.length = static_cast<std::size_t>(length);
         line.crOnly = IsCROnly(item->flags);
         line.item = item;
-        line.founder = side == 0 ? visited : -1;
         if (anyRule)
             m_ignore[side].Set(static_cast<size_t>(visited),
                                LineIgnoreFlag(text, line.length, line.crOnly, blockOpen));
@@ -206,33 +203,46 @@ void CDiff::HashBatch(HashedLine* lines, int count)
             line.hash = m_filter.Hash(line.text, line.length, line.crOnly, line.hashed);
         }
         for (int end = at + (four ? 4 : 1); at < end; ++at)
-            (lines[at].apart ? m_apartSlots : m_classSlots).Prefetch(lines[at].hash);
+            m_classSlots.Prefetch(lines[at].hash);
     }
 }
 
 int CDiff::ClassOf(const HashedLine& line)
 {
+    static_assert(sizeof(stEqvClass) == 6, "a class record packs its pointer");
     const int fresh = static_cast<int>(m_classes.Size());
-    const int found =
-        (line.apart ? m_apartSlots : m_classSlots).FindOrAdd(line.hash, fresh, [&](int index) {
-            const LineTableItem* founder = m_classes[static_cast<size_t>(index)].Item();
-            int length = 0;
-            const char* text = zdDiffDetail::ComparedText(founder, length);
-            const bool crOnly = IsCROnly(founder->flags);
-            // Most lines: their bytes are what is compared, without a call for it.
-            if (m_filter.Plain() && !crOnly && !line.crOnly)
-                return static_cast<std::size_t>(length) == line.length &&
-                       std::memcmp(text, line.text, line.length) == 0;
-            // The founder's count of compared bytes is not kept: the line's stands in.
-            return m_filter.GetTextCompareIgnore(text, line.text, line.hashed, line.hashed,
-                                                 static_cast<std::size_t>(length), line.length,
-                                                 crOnly, line.crOnly);
-        });
+    const auto same = [&](int index) {
+        const bool apart = index == m_apartClasses[0] || index == m_apartClasses[1];
+        if (apart != line.apart)
+            return false;
+        const LineTableItem* founder = m_classes[static_cast<size_t>(index)].Item();
+        int length = 0;
+        const char* text = zdDiffDetail::ComparedText(founder, length);
+        const bool crOnly = IsCROnly(founder->flags);
+        // Most lines: their bytes are what is compared, without a call for it.
+        if (m_filter.Plain() && !crOnly && !line.crOnly)
+            return static_cast<std::size_t>(length) == line.length &&
+                   std::memcmp(text, line.text, line.length) == 0;
+        // The founder's count of compared bytes is not kept: the line's stands in.
+        return m_filter.GetTextCompareIgnore(text, line.text, line.hashed, line.hashed,
+                                             static_cast<std::size_t>(length), line.length, crOnly,
+                                             line.crOnly);
+    };
+    const int found = m_classSlots.FindOrAdd(line.hash, fresh, same,
+                                             [this](int index) { return HashOfClass(index); });
     if (found == fresh) {
-        stEqvClass founder{};
-        std::memcpy(founder.item, &line.item, sizeof line.item);
-        founder.founder = line.founder;
-        m_classes.PushBack(founder);
+        m_classes.PushBack(stEqvClass{line.item});
+        if (line.apart)
+            m_apartClasses[m_apartClasses[0] != 0 ? 1 : 0] = fresh;
     }
     return found;
+}
+
+std::uint32_t CDiff::HashOfClass(int index)
+{
+    const LineTableItem* founder = m_classes[static_cast<size_t>(index)].Item();
+    int length = 0;
+    const char* text = zdDiffDetail::ComparedText(founder, length);
+    std::uint64_t hashed = 0;
+    return m_filter.Hash(text, static_cast<std::size_t>(length), IsCROnly(founder->flags), hashed);
 }

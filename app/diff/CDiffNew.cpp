@@ -29,7 +29,7 @@ CDiffNew::CDiffNew(CDiffHost* frame, CTextResultWrapperNew* store, const CDiffSe
 
 CDiffNew::~CDiffNew() = default;
 
-LineTableItem* CDiffNew::LineOf(unsigned char slot, int n)
+LargeLineItem* CDiffNew::LineOf(unsigned char slot, int n)
 {
     return n > 0 ? m_pStore->GetLineDataUsingIndex(slot, static_cast<unsigned long>(n), 0)
                  : nullptr;
@@ -79,7 +79,6 @@ int CDiffNew::HashAllLines(stFileData& side1, stFileData& side2)
             m_refBuckets.assign(static_cast<size_t>(BucketCountFor(capacity)) + 1, 0);
         } else {
             m_refSlots.Start(static_cast<size_t>(capacity));
-            m_apartRefSlots.Start(2);
         }
         if (!StartClasses(capacity) || HashLines(0, side1) != 0 || HashLines(1, side2) != 0)
             code = kCodeStopped;
@@ -90,7 +89,6 @@ int CDiffNew::HashAllLines(stFileData& side1, stFileData& side2)
     EndClasses();
     m_refBuckets = std::vector<int>();
     m_refSlots.Release();
-    m_apartRefSlots.Release();
     m_buffer = std::vector<char>();
     for (auto& chunks : m_chunks) {
         for (TextChunk& chunk : chunks)
@@ -114,7 +112,7 @@ int CDiffNew::HashLines(int side, stFileData& data)
         if (!phase.StepLine(visited))
             return kCodeStopped;
         const int line = data.prefix + visited + 1;
-        const LineTableItem* item = LineOf(data.slot, line);
+        const LargeLineItem* item = LineOf(data.slot, line);
         if (!item)
             break;
         int length = 0;
@@ -136,7 +134,7 @@ int CDiffNew::HashLines(int side, stFileData& data)
     return 0;
 }
 
-CDiffNew::stEqvClassRef CDiffNew::RefOf(unsigned char slot, int n, const LineTableItem& item,
+CDiffNew::stEqvClassRef CDiffNew::RefOf(unsigned char slot, int n, const LargeLineItem& item,
                                         std::uint32_t hash, std::uint64_t hashed) const
 {
     stEqvClassRef ref;
@@ -197,7 +195,7 @@ const CDiffNew::TextChunk* CDiffNew::ChunkWith(int pane, std::uint64_t offset, s
     return length <= oldest->bytes.size() ? oldest : nullptr;
 }
 
-int CDiffNew::ClassOfRef(unsigned char slot, int n, const LineTableItem& item, const char* text,
+int CDiffNew::ClassOfRef(unsigned char slot, int n, const LargeLineItem& item, const char* text,
                          std::size_t length, bool crOnly, bool lastOfTable)
 {
     std::uint64_t hashed = 0;
@@ -206,28 +204,36 @@ int CDiffNew::ClassOfRef(unsigned char slot, int n, const LineTableItem& item, c
     const bool apart = lastOfTable && (length == 0 || text[length - 1] != '\n') &&
                        !m_filter.IgnoresLineTerminators() && !m_filter.ColumnRule();
     const int fresh = ClassTotal();
+    const auto founded = [&] {
+        stEqvClassRef ref = RefOf(slot, n, item, hash, hashed);
+        if (apart)
+            ref.location |= kApartLine;
+        return ref;
+    };
     if (!ChainsClasses()) {
         bool failed = false;
-        const int found =
-            (apart ? m_apartRefSlots : m_refSlots).FindOrAdd(hash, fresh, [&](int index) {
-                const int same = SameAsClass(index, text, length, hashed, crOnly);
+        const int found = m_refSlots.FindOrAdd(
+            hash, fresh,
+            [&](int index) {
+                const int same = SameAsClass(index, text, length, hashed, crOnly, apart);
                 failed = same < 0;
                 return same != 0;
-            });
+            },
+            [this](int index) { return m_refs[static_cast<size_t>(index)].hash; });
         if (failed)
             return 0;
-        return found != fresh || AppendClass(RefOf(slot, n, item, hash, hashed)) ? found : 0;
+        return found != fresh || AppendClass(founded()) ? found : 0;
     }
     const int usable = static_cast<int>(m_refBuckets.size()) - 1;
     int& bucket = m_refBuckets[apart ? 0 : 1 + static_cast<int>(hash % usable)];
     for (int index = bucket; index != 0; index = NextClass(index)) {
         if (!IsCandidate(index, hash))
             continue;
-        const int same = SameAsClass(index, text, length, hashed, crOnly);
+        const int same = SameAsClass(index, text, length, hashed, crOnly, apart);
         if (same != 0)
             return same > 0 ? index : 0;
     }
-    stEqvClassRef ref = RefOf(slot, n, item, hash, hashed);
+    stEqvClassRef ref = founded();
     ref.next = bucket;
     if (!AppendClass(ref))
         return 0;
@@ -236,12 +242,12 @@ int CDiffNew::ClassOfRef(unsigned char slot, int n, const LineTableItem& item, c
 }
 
 int CDiffNew::SameAsClass(int index, const char* text, std::size_t length, std::uint64_t hashed,
-                          bool crOnly)
+                          bool crOnly, bool apart)
 {
     stEqvClassRef candidate;
     if (!ReadClass(index, candidate))
         return -1;
-    if (!ReadFoundingLine(candidate))
+    if (((candidate.location & kApartLine) != 0) != apart || !ReadFoundingLine(candidate))
         return 0;
     return m_filter.GetTextCompareIgnore(m_buffer.data(), text, candidate.hashed, hashed,
                                          candidate.length, length,

@@ -22,6 +22,7 @@
 #include <vector>
 
 class CTextResultWrapperNew;
+struct LargeLineItem;
 
 class CDiffNew : public CDiff
 {
@@ -36,6 +37,7 @@ protected:
     static constexpr std::uint8_t kLowFlags = 0x08;
     static constexpr std::uint8_t kEditedLine = 0x10;
     static constexpr std::uint8_t kLoneCR = 0x20;
+    static constexpr std::uint8_t kApartLine = 0x40; // an unterminated last line
 
     // One equivalence class while the lines are hashed (index 0 unused).
     struct stEqvClassRef
@@ -58,9 +60,9 @@ protected:
     void LastLineItems(const LineTableItem* last[2]) override;
 
     // Line n (1-based) of a slot through the slot's window; null past the end.
-    LineTableItem* LineOf(unsigned char slot, int n);
+    LargeLineItem* LineOf(unsigned char slot, int n);
     // The class record of a window item that is line n of its slot.
-    stEqvClassRef RefOf(unsigned char slot, int n, const LineTableItem& item, std::uint32_t hash,
+    stEqvClassRef RefOf(unsigned char slot, int n, const LargeLineItem& item, std::uint32_t hash,
                         std::uint64_t hashed) const;
     // Reads a founding line's bytes into m_buffer; false when it cannot be read.
     // Founding lines of plain lines come from a few chunks of their pane's
@@ -91,12 +93,12 @@ protected:
 
 private:
     // The class of line n, or 0 when the class table failed.
-    int ClassOfRef(unsigned char slot, int n, const LineTableItem& item, const char* text,
+    int ClassOfRef(unsigned char slot, int n, const LargeLineItem& item, const char* text,
                    std::size_t length, bool crOnly, bool lastOfTable);
     // The founding line of class index compared with a line: 1 equal, 0 not, -1 the
-    // class could not be read.
+    // class could not be read. An unterminated last line (apart) is equal only to another.
     int SameAsClass(int index, const char* text, std::size_t length, std::uint64_t hashed,
-                    bool crOnly);
+                    bool crOnly, bool apart);
 
     // Converted text of one pane from offset, as read for founding lines.
     struct TextChunk
@@ -112,7 +114,6 @@ private:
     std::vector<stEqvClassRef> m_refs;
     std::vector<int> m_refBuckets; // element 0: unterminated last lines
     LineClassSlots m_refSlots;
-    LineClassSlots m_apartRefSlots; // unterminated last lines
     TextChunk m_chunks[3][4];
     std::uint64_t m_chunkClock = 0;
 };

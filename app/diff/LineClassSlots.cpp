@@ -1,6 +1,6 @@
 #include "diff/LineClassSlots.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace {
 
@@ -8,50 +8,34 @@ constexpr std::size_t kSmallest = 16;
 
 } // namespace
 
-void LineClassSlots::Start(std::size_t lines)
+void LineClassSlots::Start(std::size_t classes)
 {
-    std::size_t size = kSmallest;
-    while (size < lines)
-        size *= 2;
-    m_used = 0;
-    Resize(size);
+    Resize(std::max(kSmallest, classes / 4 * 5 + 5));
 }
 
 void LineClassSlots::Release()
 {
     m_slots.Release();
-    m_mask = 0;
-    m_shift = 64;
-    m_used = 0;
-}
-
-void LineClassSlots::Grow()
-{
-    MappedArray<Slot> old = std::move(m_slots);
-    try {
-        Resize(old.Size() * 2);
-    } catch (...) {
-        m_slots = std::move(old);
-        throw;
-    }
-    for (std::size_t i = 0; i < old.Size(); ++i) {
-        const Slot& slot = old[i];
-        if (slot.index == 0)
-            continue;
-        std::size_t at = Home(slot.hash);
-        while (m_slots[at].index != 0)
-            at = (at + 1) & m_mask;
-        m_slots[at] = slot;
-    }
+    m_classBits = 0;
+    m_classMask = 0;
 }
 
 void LineClassSlots::Resize(std::size_t size)
 {
     m_slots.Start(size);
     m_slots.Resize(size);
-    m_mask = size - 1;
     unsigned bits = 0;
     while ((std::size_t(1) << bits) < size)
         ++bits;
-    m_shift = 64 - bits;
+    m_classBits = bits;
+    m_classMask = static_cast<std::uint32_t>((std::uint64_t(1) << bits) - 1);
+}
+
+void LineClassSlots::Place(std::uint32_t hash, std::uint32_t index)
+{
+    const Key key = KeyOf(hash);
+    std::size_t at = key.home;
+    while (m_slots[at] != 0)
+        at = Next(at);
+    m_slots[at] = key.tag | index;
 }

@@ -124,7 +124,8 @@ public:
     zdxPaneMenuOwner* PaneMenuOwner() override;
 
     // The empty notebook's "New Session" picture and banner, centred while show and
-    // there is room; the last show is kept for re-placing them after a resize.
+    // there is room; the last show is kept for re-placing them after a resize. They are
+    // made when first shown: null until then.
     void ShowNewSessionOption(bool show);
     bool NewSessionOptionShown() const { return m_newSessionOptionShown; }
     wxWindow* NewSessionPicture() const;
@@ -149,6 +150,7 @@ private:
     void OnChooseManageThemes(wxCommandEvent& event);
     void CreateStatusBarFields();
     void CreateNewSessionOption();
+    void MakeNewSessionOption();
     void OnSizePlaceNewSessionOption(wxSizeEvent& event);
     void FitResultField(const wxString& text);
     void OpenStartupSessions(bool firstRun, bool runProfile);

@@ -20,6 +20,12 @@ constexpr int kNewSessionCommand = 30197;
 
 void ZandolinXFrame::CreateNewSessionOption()
 {
+    Bind(wxEVT_SIZE, &ZandolinXFrame::OnSizePlaceNewSessionOption, this);
+}
+
+// Made when first shown: a start with sessions to open may never need them.
+void ZandolinXFrame::MakeNewSessionOption()
+{
     // Generic bitmaps have a window of their own, so the picture takes clicks.
     m_newSessionPicture = new wxGenericStaticBitmap(
         this, kNewSessionPictureId, zdBmpProvider::GetBmp32(kNewSessionCommand, kIconNormal));
@@ -28,7 +34,6 @@ void ZandolinXFrame::CreateNewSessionOption()
     m_newSessionPicture->Hide();
     m_newSessionBanner->Hide();
     m_newSessionPicture->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { ShowNewSessionPopup(); });
-    Bind(wxEVT_SIZE, &ZandolinXFrame::OnSizePlaceNewSessionOption, this);
 }
 
 void ZandolinXFrame::OnSizePlaceNewSessionOption(wxSizeEvent& event)
@@ -46,8 +51,10 @@ void ZandolinXFrame::OnSizePlaceNewSessionOption(wxSizeEvent& event)
 void ZandolinXFrame::ShowNewSessionOption(bool show)
 {
     m_newSessionOptionShown = show;
-    if (!m_newSessionPicture)
+    if (!m_newSessionPicture && !show)
         return;
+    if (!m_newSessionPicture)
+        MakeNewSessionOption();
     const wxRect screen = m_notebook->GetScreenRect();
     const wxPoint topLeft = ScreenToClient(screen.GetTopLeft());
     const wxPoint bottomRight = ScreenToClient(screen.GetBottomRight());

@@ -5,14 +5,12 @@
 
 void zdxCommandMaps::Clear()
 {
-    m_menu.clear();
-    m_toolbar.clear();
+    m_commands.clear();
 }
 
 void zdxCommandMaps::Store(const wxString& name, const wxString& text)
 {
-    m_menu[name] = text;
-    m_toolbar[name] = text;
+    m_commands[name] = text;
 }
 
 void zdxCommandMaps::InitToolbarAndMenuCommandTables()
@@ -27,8 +25,8 @@ void zdxCommandMaps::InitToolbarAndMenuCommandTables()
 
 bool zdxCommandMaps::FindMenuCommand(const wxString& idName, CommandObject& command) const
 {
-    const auto found = m_menu.find(idName);
-    if (found == m_menu.end())
+    const auto found = m_commands.find(idName);
+    if (found == m_commands.end())
         return false;
     command = StringToCommandObject(found->second);
     return true;
@@ -46,7 +44,7 @@ bool zdxCommandMaps::LoadCommandsXML(const wxString& path, int keyMapMode)
             continue;
         const wxString name = AttributeValue(node, "Name");
         CommandObject command;
-        if (!m_toolbar.count(name) || !FindMenuCommand(name, command))
+        if (!FindMenuCommand(name, command))
             continue;
         command.CustomLabel = AttributeValue(node, "CustomLabel");
         Store(name, CommandObjectToString(command));

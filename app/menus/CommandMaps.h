@@ -1,6 +1,7 @@
-// The main window's two command maps (id name to command record text, one read by
-// the menus and one by the toolbars, always with the same content) and the
-// accelerator list built from the user's "commands.xml". User-interface thread.
+// The main window's command maps (id name to command record text, one read by the
+// menus and one by the toolbars, always with the same content, so one map serves
+// both) and the accelerator list built from the user's "commands.xml".
+// User-interface thread.
 #pragma once
 
 #include "menus/CommandObject.h"
@@ -15,11 +16,11 @@ using zdxCommandMap = std::map<wxString, wxString>;
 class zdxCommandMaps
 {
 public:
-    // Empties both maps and fills them from the command catalogue, in table order (a
+    // Empties the maps and fills them from the command catalogue, in table order (a
     // later record of the same name replaces an earlier one).
     void InitToolbarAndMenuCommandTables();
 
-    // Applies the commands file at path: for every element whose "Name" both maps
+    // Applies the commands file at path: for every element whose "Name" the maps
     // hold, its "CustomLabel" (empty when absent) becomes the record's custom label
     // and its "ShortcutKey" column keyMapMode gives an accelerator entry. The list is
     // emptied first; false, with the list empty and the maps unchanged, when the file
@@ -28,8 +29,8 @@ public:
 
     void Clear();
 
-    const zdxCommandMap& MenuCommands() const { return m_menu; }
-    const zdxCommandMap& ToolbarCommands() const { return m_toolbar; }
+    const zdxCommandMap& MenuCommands() const { return m_commands; }
+    const zdxCommandMap& ToolbarCommands() const { return m_commands; }
     const zdxAccelList& AcceleratorList() const { return m_accelerators; }
 
     // The record of an id name in the menu map; false when the map lacks it.
@@ -38,7 +39,6 @@ public:
 private:
     void Store(const wxString& name, const wxString& text);
 
-    zdxCommandMap m_menu;
-    zdxCommandMap m_toolbar;
+    zdxCommandMap m_commands;
     zdxAccelList m_accelerators;
 };

@@ -124,8 +124,7 @@ int CMainTextWrapper::GetVirtualLineNum(unsigned char slot, int line, int* recor
             *record = static_cast<int>(swapRecord);
         return static_cast<int>(row);
     }
-    const LineTableItem* item = GetLineItem(slot, static_cast<unsigned>(line));
-    return item ? static_cast<int>(item->position) : 0;
+    return m_pWrapper->GetVirtualLineNum(slot, static_cast<unsigned>(line));
 }
 
 int CMainTextWrapper::GetMatchNumByVirtLineNum(unsigned char slot, int row)

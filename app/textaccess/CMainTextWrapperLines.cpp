@@ -96,8 +96,10 @@ signed char CMainTextWrapper::GetSymb(unsigned char slot, int line, int byReal)
 
 int CMainTextWrapper::GetResultNumber(unsigned char slot, int line, int byReal, int*)
 {
-    const LineTableItem* item = line > 0 ? GetLineDataOnly(slot, line, byReal) : nullptr;
-    return item ? static_cast<int>(item->result) : 0;
+    if (!Ready() || line <= 0)
+        return 0;
+    return static_cast<int>(m_bLarge ? m_pWrapperNew->GetResultNumber(slot, line, byReal)
+                                     : m_pWrapper->GetResultNumber(slot, line, byReal));
 }
 
 std::uint64_t CMainTextWrapper::GetTotalLength(unsigned char slot) const

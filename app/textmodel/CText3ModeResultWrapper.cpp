@@ -169,8 +169,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
     item->flags = source->flags;
     item->edited = CopyEditedData(source->edited);
     item->length = source->length;
-    item->position = after->position + 1;
-    item->mark = mark ? 1 : 0;
+    item->mark = mark ? zdxLineMarks::kCaret : 0;
     if (source->text)
         item->text = CopyLineText(source->text, source->length);
 
@@ -225,7 +224,6 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
             mirror->length = item->length;
             mirror->edited = item->edited;
             mirror->text = item->text;
-            mirror->position = mirrorAfter->position + 1;
             mirror->next = mirrorAfter->next;
             mirrorAfter->next = mirror;
             mirrorAfter = mirror; // slot 1's item owns what the two share
@@ -242,11 +240,12 @@ bool CText3ModeResultWrapper::RemoveAfter(int s, unsigned line, LineTableItem* b
     std::vector<LineTableItem*>& index = m_pLineIndex[s];
     if (!index.empty() && (line + 1 >= index.size() || index[line + 1] != victim))
         return false;
+    // Before the index entry goes: until the line index changes, it is the rows' index.
+    ForgetRow(s, victim, std::int64_t(line) + 1);
     if (line + 1 < index.size())
         index[line + 1] = nullptr;
     before->next = victim->next;
     victim->next = nullptr;
-    ForgetRow(s, victim);
     FreeLineTableItems(victim, s);
     return true;
 }
@@ -276,12 +275,12 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(int s, unsigned line
     if (!RemoveAfter(s, line, before))
         return nullptr;
     if (mark)
-        before->mark |= 0x01;
+        before->mark |= zdxLineMarks::kCaret;
     if (mirrorBefore && mirrorBefore->next) {
         LineTableItem* victim = mirrorBefore->next;
         mirrorBefore->next = victim->next;
         victim->next = nullptr;
-        ForgetRow(Mirror(s), victim);
+        ForgetRow(Mirror(s), victim, std::int64_t(line) + 1);
         FreeLineTableItems(victim, Mirror(s));
         std::vector<LineTableItem*>& index = m_pLineIndex[Mirror(s)];
         // The entry may be another line's: the rows keep theirs.

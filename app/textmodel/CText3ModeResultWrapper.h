@@ -107,6 +107,22 @@ public:
     // The item of the line row r showed when laid out; null for a padding row, outside
     // the rows, or once that line is deleted.
     LineTableItem* GetVirtRowItem(int s, std::int64_t r) const;
+    // The row that shows real line n, 0 when none does (a line added since the rows
+    // were laid out has none until the next layout).
+    std::int32_t GetVirtualLineNum(int s, unsigned n) const;
+    // The number of the change record of the row of line n (real) or of row n; 0 for
+    // a padding row or a line without a row.
+    std::uint32_t GetResultNumber(int s, std::int64_t n, int real) const;
+    // Where item stood when the rows of s were laid out: its line in the numbering of
+    // the rows, looked for from line near outwards; 0 when it stood nowhere.
+    unsigned LaidOutLineOf(int s, const LineTableItem* item, std::int64_t near) const;
+    // The row of line (numbered as the rows were laid out), 0 when no row shows it.
+    std::int32_t RowOfLaidOutLine(int s, std::int64_t line) const;
+    // The change record number the layout gave row r, whether its line stands or not.
+    std::uint32_t RowResult(int s, std::int64_t r) const
+    {
+        return ValidSlot(s) ? m_pVirtToReal[s].ResultAt(r) : 0;
+    }
     void CreateVirtToRealTable(int s, std::int64_t capacity);
     // Drops the rows and maps of slot s (every slot for -1), with deleteLines its table.
     void ResetMaps(int s, bool deleteLines);
@@ -167,14 +183,15 @@ private:
                    const LongestLineRule* measure, RowBuild (&builds)[kSlots]);
     void FinishRows(const bool built[kSlots], RowBuild (&builds)[kSlots]);
     void AddLineToVirtualTable(int s, RowBuild& rows, std::int64_t line, LineTableItem* item,
-                               const zdxRowSide& side, std::uint64_t result, bool setResult);
-    // Appends a row with its counts and maps; item, the line's, learns its row.
-    void PlaceRow(RowBuild& rows, std::int32_t line, unsigned char kind, LineTableItem* item);
+                               const zdxRowSide& side, std::uint32_t result);
+    // Appends a row with its counts and maps; item, the line's, is marked as having one.
+    void PlaceRow(RowBuild& rows, std::int32_t line, unsigned char kind, LineTableItem* item,
+                  std::uint32_t result);
     void SetCounters(RowBuild& rows, unsigned char kind);
     void DropRows(int s);
     // A deleted line leaves its row, so the quick relayout never takes it for a line
-    // the last layout placed.
-    void ForgetRow(int s, const LineTableItem* item);
+    // the last layout placed; near: the line it stood at in the line index.
+    void ForgetRow(int s, const LineTableItem* item, std::int64_t near);
     // The number of row r in rows (r past the last row taken as the last), plus one as
     // the row lookups answer it; 0 when the row is not one of them.
     std::int32_t NumberOfRow(const RowRuns& rows, int s, std::int64_t r) const;

@@ -27,8 +27,9 @@ struct Unit
 {
     LineTableItem* item = nullptr;
     std::int64_t line = 0;
-    std::uint64_t key = 0; // the line's row, or that of the placed line before an added one
-    std::uint32_t ord = 0; // 0 for a placed line; 1, 2, ... for the lines added after it
+    std::uint64_t key = 0;    // the line's row, or that of the placed line before an added one
+    std::uint32_t ord = 0;    // 0 for a placed line; 1, 2, ... for the lines added after it
+    std::uint32_t result = 0; // the change record of a placed line's row
 };
 
 bool Before(const Unit& a, const Unit& b)
@@ -207,7 +208,8 @@ void MarkLinesBeforePadding(std::vector<std::array<zdxRowSide, 4>>& sides,
 }
 
 // The lines of slot s with their places: a line the last layout placed is one its
-// rows still point at.
+// rows still point at. The placed lines keep their order, so each is looked for just
+// past the one before it.
 std::vector<Unit> CollectUnits(const CText3ModeResultWrapper& store, int s)
 {
     std::vector<Unit> units;
@@ -215,15 +217,22 @@ std::vector<Unit> CollectUnits(const CText3ModeResultWrapper& store, int s)
     std::uint64_t key = 0;
     std::uint32_t ord = 0;
     std::int64_t line = 0;
+    std::int64_t near = 1;
     for (LineTableItem* item = head ? head->next : nullptr; item; item = item->next) {
-        if (store.GetVirtRowItem(s, std::int64_t(item->position)) == item && item->position > key &&
-            !(item->flags & zdxLineFlags::kInserted)) {
-            key = item->position;
+        const unsigned laidOut =
+            item->flags & zdxLineFlags::kInserted ? 0 : store.LaidOutLineOf(s, item, near);
+        if (laidOut > 0)
+            near = std::int64_t(laidOut) + 1;
+        const std::int32_t row = store.RowOfLaidOutLine(s, laidOut);
+        std::uint32_t result = 0;
+        if (row > 0 && std::uint64_t(row) > key) {
+            key = std::uint64_t(row);
             ord = 0;
+            result = store.RowResult(s, row);
         } else {
             ++ord;
         }
-        units.push_back(Unit{item, ++line, key, ord});
+        units.push_back(Unit{item, ++line, key, ord, result});
     }
     return units;
 }
@@ -331,7 +340,7 @@ int CText3ModeResultWrapper::FillLineTableNewLite(unsigned)
             if (!plan.built[s] || (relationLines && !unit))
                 continue;
             AddLineToVirtualTable(s, builds[s], unit ? unit->line : 0, unit ? unit->item : nullptr,
-                                  sides[r][s], 0, false);
+                                  sides[r][s], unit ? unit->result : 0);
         }
     }
     FinishRows(plan.built, builds);

@@ -123,11 +123,56 @@ LineTableItem* CText3ModeResultWrapper::GetLineDataOnly(int s, std::int64_t n, i
     return item;
 }
 
-void CText3ModeResultWrapper::ForgetRow(int s, const LineTableItem* item)
+unsigned CText3ModeResultWrapper::LaidOutLineOf(int s, const LineTableItem* item,
+                                                std::int64_t near) const
 {
-    if (!ValidSlot(s) || !item || item->position < 1 ||
-        item->position > std::uint64_t(m_nVirtCount[s]))
-        return;
-    if (GetVirtRowItem(s, std::int64_t(item->position)) == item)
-        RowItems(s)[std::size_t(GetVirtRow(s, std::int64_t(item->position))->line)] = nullptr;
+    if (!ValidSlot(s) || !item || m_nVirtCount[s] == 0)
+        return 0;
+    const std::vector<LineTableItem*>& items = RowItems(s);
+    const std::int64_t size = std::int64_t(items.size());
+    if (size < 2)
+        return 0;
+    near = std::clamp<std::int64_t>(near, 1, size - 1);
+    if (items[std::size_t(near)] == item)
+        return unsigned(near);
+    // Only an item that had a row is looked for further: lines added since the layout
+    // would be looked for through the whole index.
+    if (!(item->mark & zdxLineMarks::kHadRow))
+        return 0;
+    for (std::int64_t d = 1; near - d >= 1 || near + d < size; ++d) {
+        if (near + d < size && items[std::size_t(near + d)] == item)
+            return unsigned(near + d);
+        if (near - d >= 1 && items[std::size_t(near - d)] == item)
+            return unsigned(near - d);
+    }
+    return 0;
+}
+
+std::int32_t CText3ModeResultWrapper::RowOfLaidOutLine(int s, std::int64_t line) const
+{
+    return ValidSlot(s) && line > 0 ? m_pVirtToReal[s].RowOfLine(line) : 0;
+}
+
+std::int32_t CText3ModeResultWrapper::GetVirtualLineNum(int s, unsigned n) const
+{
+    const LineTableItem* item = n > 0 ? GetLineItem(s, n) : nullptr;
+    return item ? RowOfLaidOutLine(s, LaidOutLineOf(s, item, n)) : 0;
+}
+
+std::uint32_t CText3ModeResultWrapper::GetResultNumber(int s, std::int64_t n, int real) const
+{
+    if (!ValidSlot(s) || n <= 0)
+        return 0;
+    std::int64_t r = n;
+    if (real)
+        r = n <= std::int64_t(m_nRealCount[s]) ? GetVirtualLineNum(s, unsigned(n)) : 0;
+    else if (!GetVirtRowItem(s, n))
+        r = 0;
+    return RowResult(s, r);
+}
+
+void CText3ModeResultWrapper::ForgetRow(int s, const LineTableItem* item, std::int64_t near)
+{
+    if (const unsigned line = LaidOutLineOf(s, item, near))
+        RowItems(s)[line] = nullptr;
 }

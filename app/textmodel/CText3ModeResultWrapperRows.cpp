@@ -155,7 +155,7 @@ private:
                 LineTableItem* item =
                     line > 0 ? m_store.GetLineItem(s, static_cast<unsigned>(line)) : nullptr;
                 m_store.AddLineToVirtualTable(s, rows, line, item, step.side,
-                                              static_cast<std::uint64_t>(step.result), true);
+                                              static_cast<std::uint32_t>(std::max(step.result, 0)));
             }
         }
     }
@@ -247,7 +247,7 @@ void CText3ModeResultWrapper::FinishRows(const bool built[kSlots], RowBuild (&bu
 
 void CText3ModeResultWrapper::AddLineToVirtualTable(int s, RowBuild& rows, std::int64_t line,
                                                     LineTableItem* item, const zdxRowSide& side,
-                                                    std::uint64_t result, bool setResult)
+                                                    std::uint32_t result)
 {
     if (m_bRelationRows) {
         if (side.letter == 'f' || side.letter == 'g')
@@ -260,28 +260,26 @@ void CText3ModeResultWrapper::AddLineToVirtualTable(int s, RowBuild& rows, std::
         item->type = side.kind;
         item->symbol = side.letter;
         item->flags &= static_cast<unsigned char>(~zdxLineFlags::kQuickDiffer);
-        if (setResult)
-            item->result = result;
         shown = static_cast<std::int32_t>(line);
     }
     // The capacity is the row count the layout planned; rows beyond it are dropped.
     if (rows.count >= rows.capacity)
         return;
-    PlaceRow(rows, shown, side.kind, shown > 0 ? item : nullptr);
+    PlaceRow(rows, shown, side.kind, shown > 0 ? item : nullptr, shown > 0 ? result : 0);
 }
 
 void CText3ModeResultWrapper::PlaceRow(RowBuild& rows, std::int32_t line, unsigned char kind,
-                                       LineTableItem* item)
+                                       LineTableItem* item, std::uint32_t result)
 {
     const std::int32_t r = ++rows.count;
-    rows.table.Add(stVirtRow{line, kind});
+    rows.table.Add(stVirtRow{line, kind}, result);
     // Only rows that exist are counted, so the show-mode counts match the maps.
     SetCounters(rows, kind);
     if (item) {
-        item->position = std::uint32_t(r);
-        if (item->mark & 0x01) {
+        item->mark |= zdxLineMarks::kHadRow;
+        if (item->mark & zdxLineMarks::kCaret) {
             rows.marked.push_back(r);
-            item->mark &= static_cast<unsigned char>(~0x01);
+            item->mark &= static_cast<unsigned char>(~zdxLineMarks::kCaret);
         }
     }
     if (zdxRowKind::IsDifference(kind))

@@ -46,6 +46,17 @@ bool AsciiPattern(const std::vector<char>& bytes, size_t zeroParity)
     return true;
 }
 
+// The units whose byte at lowByte (0 or 1) is an ASCII character and whose other byte is 0.
+size_t AsciiUnits(const std::vector<char>& bytes, size_t lowByte)
+{
+    size_t count = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto low = static_cast<unsigned char>(bytes[i + lowByte]);
+        count += low != 0 && low < 0x80 && bytes[i + 1 - lowByte] == 0;
+    }
+    return count;
+}
+
 } // namespace
 
 void UTF16ReverseByteOrder(char* bytes, int length)
@@ -264,11 +275,17 @@ int CTextFormatDetector::DetectUTF16(const std::vector<char>& bytes)
     if (AsciiPattern(bytes, 0))
         return 2;
     const size_t units = fileBytes / 2;
-    if (halfZero && WellFormedUtf16(bytes, units))
-        return 1;
+    if (!halfZero)
+        return 0;
     std::vector<char> swapped(bytes);
     UTF16ReverseByteOrder(swapped.data(), static_cast<int>(swapped.size()));
-    return halfZero && WellFormedUtf16(swapped, units) ? 2 : 0;
+    const bool little = WellFormedUtf16(bytes, units);
+    const bool big = WellFormedUtf16(swapped, units);
+    // Text beyond ASCII is mostly well-formed in both orders: the file's own order is
+    // the one in which its ASCII characters read as ASCII.
+    if (little && big)
+        return AsciiUnits(bytes, 0) >= AsciiUnits(bytes, 1) ? 1 : 2;
+    return little ? 1 : big ? 2 : 0;
 }
 
 int CTextFormatDetector::CharsetUTF8(unsigned long limit) const

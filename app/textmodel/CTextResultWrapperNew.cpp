@@ -164,8 +164,8 @@ void CTextResultWrapperNew::FreeRows(unsigned char s)
 void CTextResultWrapperNew::ClearWindowBlock(unsigned char s, bool resetState)
 {
     Slot& slot = m_slots[s];
-    for (LineTableItem& item : slot.window)
-        item = LineTableItem();
+    for (LargeLineItem& item : slot.window)
+        item = LargeLineItem();
     slot.loaded = false;
     if (resetState)
         slot.block = slot.loadHint = slot.flushHint = 0;
@@ -367,7 +367,7 @@ unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
         if (row != 0 && WithoutLine(type))
             continue;
         if (FromEditedList(type)) {
-            LineTableItem& item = slot.window[filled];
+            LargeLineItem& item = slot.window[filled];
             if (!GetEditedItemFromList(GetFrameFromNum(s), &item, slot.aux[row].line))
                 break;
             item.flags |= (type & kRowEdited) ? 0x38 : 0x2C;
@@ -384,7 +384,7 @@ unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
         if (!ReadRecords(s, plain[at].second, static_cast<unsigned>(run), records)) {
             // The window stops at the first record it cannot read.
             for (unsigned t = plain[at].first; t < filled; ++t)
-                slot.window[t] = LineTableItem();
+                slot.window[t] = LargeLineItem();
             return plain[at].first;
         }
         for (std::size_t k = 0; k < run; ++k)
@@ -398,7 +398,7 @@ unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
 void CTextResultWrapperNew::AttachTexts(unsigned char s, unsigned filled)
 {
     Slot& slot = m_slots[s];
-    const auto plain = [](const LineTableItem& item) {
+    const auto plain = [](const LargeLineItem& item) {
         return !(item.flags & (zdxLineFlags::kPartner | zdxLineFlags::kEdited));
     };
     std::uint64_t first = UINT64_MAX;
@@ -442,7 +442,7 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
         std::vector<unsigned char> buffer(kBlockBytes, 0);
         unsigned written = 0;
         for (unsigned t = 0; t < kBlock; ++t, ++written) {
-            LineTableItem& item = slot.window[t];
+            LargeLineItem& item = slot.window[t];
             if ((!past && firstLine + t > limit) || !(item.flags & zdxLineFlags::kWindowBlock))
                 break;
             item.flags &= static_cast<unsigned char>(~zdxLineFlags::kWindowBlock);
@@ -457,7 +457,7 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
     } else {
         const unsigned rows = std::min<unsigned>(pane.rows, slot.aux.size() - 1);
         for (unsigned t = 0; t < kBlock && row <= rows; ++row) {
-            LineTableItem& item = slot.window[t];
+            LargeLineItem& item = slot.window[t];
             // Only loaded items go back: an item the window could not read stays unwritten.
             if (!(item.flags & zdxLineFlags::kWindowBlock))
                 break;
@@ -493,7 +493,7 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
     return ok;
 }
 
-bool CTextResultWrapperNew::AddItemToLineTable(unsigned char s, const LineTableItem* item,
+bool CTextResultWrapperNew::AddItemToLineTable(unsigned char s, const LargeLineItem* item,
                                                unsigned& pos, unsigned& count)
 {
     if (s >= kSlots || !item)
@@ -506,7 +506,7 @@ bool CTextResultWrapperNew::AddItemToLineTable(unsigned char s, const LineTableI
         pos = 0;
     }
     if (count == 0) {
-        slot.window[pos] = LineTableItem();
+        slot.window[pos] = LargeLineItem();
         slot.window[pos].type = 2;
         slot.window[pos].flags = zdxLineFlags::kWindowBlock;
         ++pos;
@@ -527,7 +527,7 @@ bool CTextResultWrapperNew::AddItemToLineTable(unsigned char s, const LineTableI
     return ok;
 }
 
-LineTableItem* CTextResultWrapperNew::GetLineDataUsingIndex(unsigned char s, unsigned long index,
+LargeLineItem* CTextResultWrapperNew::GetLineDataUsingIndex(unsigned char s, unsigned long index,
                                                             int flush)
 {
     if (s >= kSlots)
@@ -547,12 +547,12 @@ LineTableItem* CTextResultWrapperNew::GetLineDataUsingIndex(unsigned char s, uns
         if (!GetWindowBlock(s, 4))
             return nullptr;
     }
-    LineTableItem& item = slot.window[index - kBlock * static_cast<unsigned long>(slot.block)];
+    LargeLineItem& item = slot.window[index - kBlock * static_cast<unsigned long>(slot.block)];
     // An empty item is no line (beyond the table's end).
     return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
 }
 
-LineTableItem* CTextResultWrapperNew::GetLineDataNew(unsigned char s, int n, int real, int flush,
+LargeLineItem* CTextResultWrapperNew::GetLineDataNew(unsigned char s, int n, int real, int flush,
                                                      unsigned char* rowType, unsigned* lineOut,
                                                      int* hint, int useCache, int* isLast)
 {
@@ -582,14 +582,14 @@ LineTableItem* CTextResultWrapperNew::GetLineDataNew(unsigned char s, int n, int
     return line == 0 ? nullptr : GetLineDataUsingIndex(s, line, flush);
 }
 
-LineTableItem* CTextResultWrapperNew::GetNextItemNew(unsigned char s, LineTableItem*, unsigned& pos,
+LargeLineItem* CTextResultWrapperNew::GetNextItemNew(unsigned char s, LineTableItem*, unsigned& pos,
                                                      unsigned& count, int flush)
 {
     if (s >= kSlots || (HasTables(s) && count > PaneOf(s).rows))
         return nullptr;
     ++count;
     if (++pos < kBlock) {
-        LineTableItem& item = m_slots[s].window[pos];
+        LargeLineItem& item = m_slots[s].window[pos];
         return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
     }
     pos = 0;
@@ -597,15 +597,15 @@ LineTableItem* CTextResultWrapperNew::GetNextItemNew(unsigned char s, LineTableI
         FlushWindowBlock(s, 0, 0, 0);
     if (!GetWindowBlock(s, flush ? 4 : 1))
         return nullptr;
-    LineTableItem& item = m_slots[s].window[0];
+    LargeLineItem& item = m_slots[s].window[0];
     return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
 }
 
-LineTableItem* CTextResultWrapperNew::GetLineTableNew(unsigned char s, int flags)
+LargeLineItem* CTextResultWrapperNew::GetLineTableNew(unsigned char s, int flags)
 {
     if (!GetWindowBlock(s, flags))
         return nullptr;
-    LineTableItem& item = m_slots[s].window[0];
+    LargeLineItem& item = m_slots[s].window[0];
     return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
 }
 
@@ -615,7 +615,7 @@ int CTextResultWrapperNew::GetLineFromFile(int pane, char* buf, unsigned long lo
     if (Busy() || pane < 0 || pane >= kPanes || !buf)
         return 0;
     if (edited) {
-        LineTableItem entry;
+        LargeLineItem entry;
         if (GetEditedItemFromList(pane, &entry, static_cast<unsigned>(offset)) &&
             entry.length == len && entry.text)
             std::memcpy(buf, entry.text, len + 1);
@@ -646,28 +646,28 @@ long long CTextResultWrapperNew::ReadConvertedText(int pane, std::uint64_t offse
 
 std::uint64_t CTextResultWrapperNew::GetLength(unsigned char s, int n, int real)
 {
-    const LineTableItem* item =
+    const LargeLineItem* item =
         n > 0 ? GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr) : nullptr;
     return item ? item->length : 0;
 }
 
 std::int64_t CTextResultWrapperNew::GetTabCount(unsigned char s, int n, int real)
 {
-    const LineTableItem* item =
+    const LargeLineItem* item =
         n > 0 ? GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr) : nullptr;
     return item ? static_cast<std::int64_t>(CountTabs(item->text, item->length)) : -1;
 }
 
 std::uint64_t CTextResultWrapperNew::GetResultNumber(unsigned char s, int n, int real)
 {
-    const LineTableItem* item =
+    const LargeLineItem* item =
         GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr);
     return item ? item->result : 0;
 }
 
 char CTextResultWrapperNew::GetSymb(unsigned char s, int n, int real)
 {
-    const LineTableItem* item =
+    const LargeLineItem* item =
         GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr);
     return item ? item->symbol : 0;
 }
@@ -675,7 +675,7 @@ char CTextResultWrapperNew::GetSymb(unsigned char s, int n, int real)
 unsigned char CTextResultWrapperNew::GetDiff(unsigned char s, int n, int real, int useCache)
 {
     unsigned char type = 127;
-    const LineTableItem* item =
+    const LargeLineItem* item =
         GetLineDataNew(s, n, real, 0, &type, nullptr, nullptr, useCache, nullptr);
     return item ? item->type : type;
 }

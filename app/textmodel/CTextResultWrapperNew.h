@@ -25,8 +25,8 @@
 #pragma once
 
 #include "services/zdxList.h"
+#include "textmodel/LargeLineItem.h"
 #include "textmodel/LargeWorkFile.h"
-#include "textmodel/LineTableItem.h"
 
 #include <wx/string.h>
 
@@ -95,14 +95,14 @@ public:
     int CreateMaps(unsigned char s, unsigned rows);
 
     // Table access.
-    LineTableItem* GetLineDataNew(unsigned char s, int n, int real, int flush,
+    LargeLineItem* GetLineDataNew(unsigned char s, int n, int real, int flush,
                                   unsigned char* rowType, unsigned* lineOut, int* hint,
                                   int useCache, int* isLast);
-    LineTableItem* GetLineDataUsingIndex(unsigned char s, unsigned long index, int flush);
-    LineTableItem* GetNextItemNew(unsigned char s, LineTableItem* item, unsigned& pos,
+    LargeLineItem* GetLineDataUsingIndex(unsigned char s, unsigned long index, int flush);
+    LargeLineItem* GetNextItemNew(unsigned char s, LineTableItem* item, unsigned& pos,
                                   unsigned& count, int flush);
     // flags: 0 first block, 1 next, 2 previous, other values the current one.
-    LineTableItem* GetLineTableNew(unsigned char s, int flags);
+    LargeLineItem* GetLineTableNew(unsigned char s, int flags);
     unsigned GetVirtualLineNum(unsigned char s, int pane, unsigned key, unsigned* recordOut,
                                int* hint, int useCache);
     unsigned GetRealLineNum(unsigned char s, int row) const;
@@ -137,14 +137,14 @@ public:
     // argument says: an item the window could not read must not overwrite its
     // record). False when a record could not be written or does not fit.
     bool FlushWindowBlock(unsigned char s, int reset, int loadedOnly, int past);
-    bool AddItemToLineTable(unsigned char s, const LineTableItem* item, unsigned& pos,
+    bool AddItemToLineTable(unsigned char s, const LargeLineItem* item, unsigned& pos,
                             unsigned& count);
 
     // Edited-line lists (per pane, ascending by the line number kept in position).
-    void InsertItemToEditedList(int pane, const LineTableItem* items, unsigned count, int replace,
+    void InsertItemToEditedList(int pane, const LargeLineItem* items, unsigned count, int replace,
                                 bool, unsigned char kind, bool afterLastLine, int lineEndType);
-    int GetEditedItemFromList(int pane, LineTableItem* out, unsigned line) const;
-    void UpdateItemInEditedList(int pane, LineTableItem* item, int copyText);
+    int GetEditedItemFromList(int pane, LargeLineItem* out, unsigned line) const;
+    void UpdateItemInEditedList(int pane, LargeLineItem* item, int copyText);
     void DeleteItemFromEdited(int pane, unsigned line);
     void UpdateEdited(int pane, unsigned after, int delta);
     void ClearEditedList(int pane);
@@ -180,7 +180,7 @@ private:
         LargeWorkFile maps[4]; // differences to rows, rows to differences, matches, rows to matches
         std::vector<unsigned char> types;
         std::vector<stNewVirtToRealMapNew> aux;
-        LineTableItem window[kBlock];
+        LargeLineItem window[kBlock];
         int block = 0;
         bool loaded = false; // the window holds block `block` as last loaded
         int loadHint = 0;
@@ -201,11 +201,11 @@ private:
         unsigned decodedEncoding = 0;
         int convert = 1;
         LargeWorkFile converted;
-        std::vector<LineTableItem> edited;
+        std::vector<LargeLineItem> edited;
     };
     // A pane's lines written anew: the converted text and one swap file per slot.
     struct Rewrite;
-    using LineSink = std::function<bool(const LineTableItem& line)>;
+    using LineSink = std::function<bool(const LargeLineItem& line)>;
     enum MapKind
     {
         kDiffToRow,
@@ -238,8 +238,8 @@ private:
     // A line's width in display characters, tabs expanded to the session's width.
     std::uint64_t DisplayWidth(std::string_view text, std::uint64_t tabs) const;
 
-    std::vector<LineTableItem>::iterator EditedAt(int pane, unsigned line);
-    void PutEditedLine(int pane, const LineTableItem& entry);
+    std::vector<LargeLineItem>::iterator EditedAt(int pane, unsigned line);
+    void PutEditedLine(int pane, const LargeLineItem& entry);
     void InsertRows(unsigned char s, unsigned after, unsigned count);
     unsigned DeleteRows(unsigned char s, unsigned before, unsigned next);
 

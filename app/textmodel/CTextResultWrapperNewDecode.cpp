@@ -82,7 +82,7 @@ int CTextResultWrapperNew::UTF8_Convertor(unsigned char s, CTextFile* file, cons
             tooLarge = failed = true;
             return;
         }
-        LineTableItem item;
+        LargeLineItem item;
         item.length = text.size();
         item.flags = flags;
         item.position = offset;
@@ -198,7 +198,7 @@ int CTextResultWrapperNew::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
                 return;
             const auto s = static_cast<unsigned char>(slot);
             unsigned char type = side.kind;
-            LineTableItem* item =
+            LargeLineItem* item =
                 line > 0 && side.kind < 2 && line <= std::int64_t(m_store.PaneOf(s).real)
                     ? m_store.GetLineDataUsingIndex(s, static_cast<unsigned long>(line), 1)
                     : nullptr;

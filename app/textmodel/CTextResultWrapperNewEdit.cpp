@@ -58,22 +58,22 @@ struct CTextResultWrapperNew::Rewrite
 
 // Edited-line lists ---------------------------------------------------------------------
 
-std::vector<LineTableItem>::iterator CTextResultWrapperNew::EditedAt(int pane, unsigned line)
+std::vector<LargeLineItem>::iterator CTextResultWrapperNew::EditedAt(int pane, unsigned line)
 {
-    std::vector<LineTableItem>& list = m_panes[pane].edited;
+    std::vector<LargeLineItem>& list = m_panes[pane].edited;
     return std::lower_bound(
         list.begin(), list.end(), line,
-        [](const LineTableItem& entry, unsigned key) { return entry.position < key; });
+        [](const LargeLineItem& entry, unsigned key) { return entry.position < key; });
 }
 
-int CTextResultWrapperNew::GetEditedItemFromList(int pane, LineTableItem* out, unsigned line) const
+int CTextResultWrapperNew::GetEditedItemFromList(int pane, LargeLineItem* out, unsigned line) const
 {
     if (!out || pane < 0 || pane >= kPanes)
         return 0;
-    const std::vector<LineTableItem>& list = m_panes[pane].edited;
+    const std::vector<LargeLineItem>& list = m_panes[pane].edited;
     const auto at = std::lower_bound(
         list.begin(), list.end(), line,
-        [](const LineTableItem& entry, unsigned key) { return entry.position < key; });
+        [](const LargeLineItem& entry, unsigned key) { return entry.position < key; });
     if (at == list.end() || at->position != line)
         return 0;
     *out = *at;
@@ -81,15 +81,15 @@ int CTextResultWrapperNew::GetEditedItemFromList(int pane, LineTableItem* out, u
     return 1;
 }
 
-void CTextResultWrapperNew::InsertItemToEditedList(int pane, const LineTableItem* items,
+void CTextResultWrapperNew::InsertItemToEditedList(int pane, const LargeLineItem* items,
                                                    unsigned count, int replace, bool,
                                                    unsigned char kind, bool afterLastLine,
                                                    int lineEndType)
 {
     if (!items || count == 0 || pane < 0 || pane >= kPanes)
         return;
-    const auto adjusted = [&](const LineTableItem& item) {
-        LineTableItem entry = item;
+    const auto adjusted = [&](const LargeLineItem& item) {
+        LargeLineItem entry = item;
         entry.next = nullptr;
         entry.edited = nullptr;
         entry.text = CopyLineText(item.text, item.text ? item.length : 0);
@@ -105,7 +105,7 @@ void CTextResultWrapperNew::InsertItemToEditedList(int pane, const LineTableItem
     const unsigned first = static_cast<unsigned>(items[0].position);
     auto at = EditedAt(pane, first);
     if (replace && at != m_panes[pane].edited.end() && at->position == first) {
-        const LineTableItem entry = adjusted(items[0]);
+        const LargeLineItem entry = adjusted(items[0]);
         delete[] at->text;
         at->text = entry.text;
         // The length goes with the text: a stale length would cut or overrun it.
@@ -114,20 +114,20 @@ void CTextResultWrapperNew::InsertItemToEditedList(int pane, const LineTableItem
                                                (entry.flags & zdxLineFlags::kLineEnd));
         return;
     }
-    std::vector<LineTableItem> made;
+    std::vector<LargeLineItem> made;
     for (unsigned i = 0; i < count; ++i) {
         made.push_back(adjusted(items[i]));
         made.back().flags |= zdxLineFlags::kPartner;
         made.back().position = first + i;
     }
-    std::vector<LineTableItem>& list = m_panes[pane].edited;
+    std::vector<LargeLineItem>& list = m_panes[pane].edited;
     const std::size_t index = static_cast<std::size_t>(at - list.begin());
     for (std::size_t k = index; k < list.size(); ++k)
         list[k].position += count;
     list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), made.begin(), made.end());
 }
 
-void CTextResultWrapperNew::PutEditedLine(int pane, const LineTableItem& entry)
+void CTextResultWrapperNew::PutEditedLine(int pane, const LargeLineItem& entry)
 {
     const unsigned line = static_cast<unsigned>(entry.position);
     auto at = EditedAt(pane, line);
@@ -136,7 +136,7 @@ void CTextResultWrapperNew::PutEditedLine(int pane, const LineTableItem& entry)
         return;
     }
     // A first edit adds its entry without moving the lines of the others.
-    LineTableItem made = entry;
+    LargeLineItem made = entry;
     made.text = CopyLineText(entry.text, entry.length);
     made.flags |= zdxLineFlags::kPartner;
     made.next = nullptr;
@@ -144,7 +144,7 @@ void CTextResultWrapperNew::PutEditedLine(int pane, const LineTableItem& entry)
     m_panes[pane].edited.insert(at, made);
 }
 
-void CTextResultWrapperNew::UpdateItemInEditedList(int pane, LineTableItem* item, int copyText)
+void CTextResultWrapperNew::UpdateItemInEditedList(int pane, LargeLineItem* item, int copyText)
 {
     if (!item || pane < 0 || pane >= kPanes)
         return;
@@ -174,7 +174,7 @@ void CTextResultWrapperNew::UpdateEdited(int pane, unsigned after, int delta)
 {
     if (delta == 0 || pane < 0 || pane >= kPanes)
         return;
-    for (LineTableItem& entry : m_panes[pane].edited) {
+    for (LargeLineItem& entry : m_panes[pane].edited) {
         const std::int64_t moved = static_cast<std::int64_t>(entry.position) + delta;
         if (entry.position > after && moved >= 0)
             entry.position = static_cast<std::uint64_t>(moved);
@@ -185,9 +185,9 @@ void CTextResultWrapperNew::ClearEditedList(int pane)
 {
     if (pane < 0 || pane >= kPanes)
         return;
-    for (LineTableItem& entry : m_panes[pane].edited)
+    for (LargeLineItem& entry : m_panes[pane].edited)
         delete[] entry.text;
-    std::vector<LineTableItem>().swap(m_panes[pane].edited);
+    std::vector<LargeLineItem>().swap(m_panes[pane].edited);
 }
 
 // Lines ---------------------------------------------------------------------------------
@@ -207,7 +207,7 @@ void CTextResultWrapperNew::E_SetEditedLine(unsigned char s, int n, int real, un
     const unsigned line = slot.aux[row].line;
     if (line == 0)
         return;
-    LineTableItem entry;
+    LargeLineItem entry;
     entry.flags = zdxLineFlags::kEdited;
     entry.text = const_cast<char*>(text);
     entry.length = text ? static_cast<std::uint64_t>(len) : 0;
@@ -239,7 +239,7 @@ int CTextResultWrapperNew::E_IsEditedLine(unsigned char s, int n, int real, char
 {
     if (n <= 0 || s >= kSlots || Busy())
         return 0;
-    const LineTableItem* item =
+    const LargeLineItem* item =
         GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr);
     if (!item || !(item->flags & zdxLineFlags::kEdited))
         return 0;
@@ -256,7 +256,7 @@ unsigned char CTextResultWrapperNew::GetLatestLEType(unsigned char s, int line)
     if (s >= kSlots)
         return zdxLineFlags::kCRLF;
     for (long at = std::min<long>(line, PaneOf(s).real); at >= 1; --at) {
-        const LineTableItem* item = GetLineDataUsingIndex(s, static_cast<unsigned long>(at), 0);
+        const LargeLineItem* item = GetLineDataUsingIndex(s, static_cast<unsigned long>(at), 0);
         const unsigned char ends = item ? item->flags & zdxLineFlags::kLineEnd : 0;
         if (ends)
             return ends;
@@ -303,7 +303,7 @@ int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char s, const LineTa
     // The new lines take the line end of the line they follow (or of the first line).
     const unsigned anchorLine = after > 0 ? static_cast<unsigned>(after) : 1;
     int lineEnd = LE_NONE;
-    const LineTableItem* anchor =
+    const LargeLineItem* anchor =
         anchorLine <= pane.real ? GetLineDataUsingIndex(s, anchorLine, 0) : nullptr;
     if (anchor && anchor->text && anchor->length > 0) {
         lineEnd = GetLineEndingType(anchor->text, anchor->length, IsCROnly(anchor->flags));
@@ -312,9 +312,12 @@ int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char s, const LineTa
             m_pFrame->TypeLineEnd(s, anchorLine, lineEnd);
         }
     }
-    std::vector<LineTableItem> numbered(items, items + count);
-    for (unsigned i = 0; i < count; ++i)
-        numbered[i].position = static_cast<unsigned>(after) + 1 + i;
+    std::vector<LargeLineItem> numbered;
+    numbered.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        numbered.emplace_back(items[i]);
+        numbered.back().position = static_cast<unsigned>(after) + 1 + i;
+    }
     InsertItemToEditedList(p, numbered.data(), count, 0, false,
                            StoredLineEndKind(static_cast<unsigned>(m_pFrame->GetPaneEncoding(s))),
                            static_cast<unsigned>(after) >= pane.real, lineEnd);
@@ -372,7 +375,7 @@ int CTextResultWrapperNew::E_DeleteItemFromTable(unsigned char s, unsigned befor
         return 0;
     const unsigned lines = next - before - 1;
     for (unsigned line = before + 1; line < next; ++line) {
-        const LineTableItem* item = GetLineDataUsingIndex(s, line, 0);
+        const LargeLineItem* item = GetLineDataUsingIndex(s, line, 0);
         if (removed && item)
             removed->AddTail(
                 std::string(item->text ? item->text : "", item->text ? item->length : 0));
@@ -427,18 +430,18 @@ bool CTextResultWrapperNew::WritePaneLines(unsigned char source, int lineEndType
         out.swapLength += records.size();
         records.clear();
     };
-    LineTableItem head;
+    LargeLineItem head;
     head.type = 2;
     records.resize(zdxSwapRecord::kSize);
     zdxSwapRecord::Pack(head, records.data());
     for (unsigned line = 1; line <= pane.real && ok; ++line) {
-        const LineTableItem* item = GetLineDataUsingIndex(source, line, 0);
+        const LargeLineItem* item = GetLineDataUsingIndex(source, line, 0);
         // A line whose text could not be read fails the whole rewrite.
         if (!item || (!item->text && item->length > 0)) {
             ok = false;
             break;
         }
-        LineTableItem copy = *item;
+        LargeLineItem copy = *item;
         copy.next = nullptr;
         copy.edited = nullptr;
         copy.text = CopyLineText(item->text, item->length);
@@ -546,7 +549,7 @@ void CTextResultWrapperNew::CloneData(unsigned char source, unsigned char target
         // Every line the copy replaces, for the undo record.
         std::string old;
         for (unsigned line = 1; line <= m_panes[p].real; ++line) {
-            const LineTableItem* item = GetLineDataUsingIndex(target, line, 0);
+            const LargeLineItem* item = GetLineDataUsingIndex(target, line, 0);
             if (item && item->text)
                 old.append(item->text, item->length);
         }
@@ -598,7 +601,7 @@ int CTextResultWrapperNew::FromUTF8_Convertor(CTextFile* file, const wchar_t* pa
     const bool storedMac = IsMacFamily(m_panes[p].decodedEncoding);
     bool failed = false;
     unsigned done = 0;
-    const LineSink sink = [&](const LineTableItem& line) {
+    const LineSink sink = [&](const LargeLineItem& line) {
         // The rewrite gave the line its new end in the target's form; the end is
         // written again from the type, whatever form held it.
         if (!EncodeLineWithEnd(line.text, line.length, encoding, storedMac, lineEndType, out)) {

@@ -16,7 +16,7 @@ std::uint32_t GetU32(const unsigned char* in)
     return value;
 }
 
-bool Pack(const LineTableItem& item, unsigned char* out)
+bool Pack(const LargeLineItem& item, unsigned char* out)
 {
     if (item.length > kLimit || item.result > kLimit || item.position > kLimit)
         return false;
@@ -31,9 +31,9 @@ bool Pack(const LineTableItem& item, unsigned char* out)
     return true;
 }
 
-void Unpack(const unsigned char* in, LineTableItem& item)
+void Unpack(const unsigned char* in, LargeLineItem& item)
 {
-    item = LineTableItem();
+    item = LargeLineItem();
     item.type = in[0];
     item.symbol = static_cast<char>(in[1]);
     item.flags = in[2];

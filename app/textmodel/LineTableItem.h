@@ -1,8 +1,9 @@
 // One decoded line of a text file: its UTF-8 text with its own line-end bytes, its
-// line-end and edit flags, and the place the comparison gave it. A line table is a
-// head item followed by one item per line; the items own their texts and edit
-// records, except in slot 2, whose items borrow those of slot 1. Decoded lines come
-// from the blocks of a LineTableArena, edited-in ones from the heap.
+// line-end and edit flags, and the row kind and letter the comparison gave it; its
+// row and change record are kept by the rows. A line table is a head item followed
+// by one item per line; the items own their texts and edit records, except in slot
+// 2, whose items borrow those of slot 1. Decoded lines come from the blocks of a
+// LineTableArena, edited-in ones from the heap.
 //
 // In the Mac line-end family every CR of the file is followed in the text by an LF
 // the file does not have (a CR line reads CR LF, a CR LF line CR LF LF).
@@ -26,6 +27,14 @@ constexpr unsigned char kCRLF = 0xC0;
 constexpr unsigned char kLineEnd = 0xC0;
 } // namespace zdxLineFlags
 
+namespace zdxLineMarks {
+// Put the caret on this line's row at the next layout.
+constexpr unsigned char kCaret = 0x01;
+// The line had a row in a layout since the item was made: the store looks for it in
+// the index the rows were laid out by to find its row.
+constexpr unsigned char kHadRow = 0x02;
+} // namespace zdxLineMarks
+
 struct LineTableItem
 {
     LineTableItem() : mark(0), pooled(0) {}
@@ -33,20 +42,20 @@ struct LineTableItem
     unsigned char type = 0; // row kind when the rows were last built; 2 in a head item
     char symbol = 0;        // difference letter of the line's row, or 0
     unsigned char flags = 0;
-    unsigned char mark : 7; // 0x01: put the caret on this line's row at the next layout
+    unsigned char mark : 7; // zdxLineMarks
     // 1: the item lives in a LineTableArena block, not on the heap. It belongs to the
     // item's memory: a copy made by assignment is a view, never chained or freed.
     unsigned char pooled : 1;
     // 32 bits like line numbers (and the large store's records): a table holds one
     // item per line, so each byte here counts once per line of every file open.
-    std::uint32_t length = 0;   // bytes of text, line end included
-    std::uint32_t result = 0;   // number of the change record of the line's row
-    std::uint32_t position = 0; // virtual row that shows the line
+    std::uint32_t length = 0; // bytes of text, line end included
     EditedRef edited;
-    // Six-byte pointers: the item is 32 bytes, not 40 with aligned ones.
+    // Six-byte pointers: the item is 24 bytes, not 32 with aligned ones.
     PackedPointer<char> text = nullptr; // length bytes and a zero byte
     PackedPointer<LineTableItem> next = nullptr;
 };
+
+static_assert(sizeof(LineTableItem) == 24, "a line item is 24 bytes");
 
 // The longest line text a decoder puts in an item, with room for a line end that
 // an edit rewrites.

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 RowTable::RowTable(RowTable&& other) noexcept
-    : m_runs(std::move(other.m_runs)), m_count(other.m_count)
+    : m_runs(std::move(other.m_runs)), m_count(other.m_count), m_nextLine(other.m_nextLine)
 {
     other.Clear();
 }
@@ -12,6 +12,7 @@ RowTable& RowTable::operator=(RowTable&& other) noexcept
 {
     m_runs = std::move(other.m_runs);
     m_count = other.m_count;
+    m_nextLine = other.m_nextLine;
     m_hint = 0;
     other.Clear();
     return *this;
@@ -21,20 +22,24 @@ void RowTable::Clear()
 {
     std::vector<Run>().swap(m_runs);
     m_count = 0;
+    m_nextLine = 1;
     m_hint = 0;
 }
 
-void RowTable::Add(const stVirtRow& row)
+void RowTable::Add(const stVirtRow& row, std::uint32_t result)
 {
     const std::int32_t r = ++m_count;
-    if (!m_runs.empty()) {
-        const Run& last = m_runs.back();
-        const std::int32_t step = r - last.row;
-        if (last.kind == row.kind &&
-            (last.line == 0 ? row.line == 0 : std::int64_t(row.line) - last.line == step))
-            return;
+    const Run* last = m_runs.empty() ? nullptr : &m_runs.back();
+    if (row.line == 0) {
+        const unsigned char kind = row.kind | kNoLine;
+        if (!last || last->kind != kind || last->result != result)
+            m_runs.push_back({r, m_nextLine, result, kind});
+        return;
     }
-    m_runs.push_back({r, row.line, row.kind});
+    m_nextLine = row.line + 1;
+    if (!last || last->kind != row.kind || last->result != result ||
+        std::int64_t(row.line) - last->line != r - last->row)
+        m_runs.push_back({r, row.line, result, row.kind});
 }
 
 std::size_t RowTable::RunOf(std::int32_t r) const
@@ -63,7 +68,47 @@ std::optional<stVirtRow> RowTable::At(std::int64_t r) const
         return std::nullopt;
     const Run& run = m_runs[RunOf(std::int32_t(r))];
     stVirtRow row;
-    row.line = run.line == 0 ? 0 : run.line + (std::int32_t(r) - run.row);
-    row.kind = run.kind;
+    row.line = run.kind & kNoLine ? 0 : run.line + (std::int32_t(r) - run.row);
+    row.kind = run.kind & static_cast<unsigned char>(~kNoLine);
     return row;
+}
+
+std::uint32_t RowTable::ResultAt(std::int64_t r) const
+{
+    return r < 1 || r > m_count ? 0 : m_runs[RunOf(std::int32_t(r))].result;
+}
+
+std::int32_t RowTable::RowInRun(std::size_t at, std::int64_t line) const
+{
+    const Run& run = m_runs[at];
+    if (run.kind & kNoLine || line < run.line)
+        return 0;
+    const std::int64_t end =
+        at + 1 < m_runs.size() ? m_runs[at + 1].row : std::int64_t(m_count) + 1;
+    const std::int64_t r = run.row + (line - run.line);
+    return r < end ? std::int32_t(r) : 0;
+}
+
+std::int32_t RowTable::RowOfLine(std::int64_t line) const
+{
+    if (line < 1 || m_runs.empty())
+        return 0;
+    // Lines are mostly looked up in order: the run last read or the next one.
+    const std::size_t hint = m_hint.load(std::memory_order_relaxed);
+    for (std::size_t at = hint; at < m_runs.size() && at <= hint + 1; ++at) {
+        if (const std::int32_t r = RowInRun(at, line)) {
+            Remember(at);
+            return r;
+        }
+    }
+    const auto after =
+        std::upper_bound(m_runs.begin(), m_runs.end(), line,
+                         [](std::int64_t value, const Run& run) { return value < run.line; });
+    if (after == m_runs.begin())
+        return 0;
+    const std::size_t at = std::size_t(after - m_runs.begin()) - 1;
+    const std::int32_t r = RowInRun(at, line);
+    if (r > 0)
+        Remember(at);
+    return r;
 }

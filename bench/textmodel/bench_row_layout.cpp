@@ -1,8 +1,9 @@
 // Laying out the rows of two tables of a million lines each from a change list
 // with one record per hundred lines (changed, deleted and added lines in turn):
 // the longest lines, the line index, the rows and the maps of the show modes, as
-// the comparison thread does once the line engine has finished. The counter
-// row_bytes is the memory the rows of one slot hold per row.
+// the comparison thread does once the line engine has finished; and the quick
+// relayout after an edit, which finds each line's row again from the rows laid out.
+// The counter row_bytes is the memory the rows of one slot hold per row.
 #include "services/ChangeRecord.h"
 #include "services/zdxResult.h"
 #include "textmodel/CText3ModeResultWrapper.h"
@@ -80,5 +81,17 @@ void BM_RowLayoutTwoWay(benchmark::State& state)
     state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(rows));
 }
 BENCHMARK(BM_RowLayoutTwoWay)->Unit(benchmark::kMillisecond);
+
+void BM_QuickRelayoutTwoWay(benchmark::State& state)
+{
+    static Tables tables;
+    tables.store->Init(&tables.list, nullptr, nullptr, nullptr, nullptr);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tables.store->UpdateMaps(0));
+    const double rows = tables.store->GetAllCount(0);
+    state.counters["rows"] = rows;
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * std::int64_t(rows));
+}
+BENCHMARK(BM_QuickRelayoutTwoWay)->Unit(benchmark::kMillisecond);
 
 } // namespace

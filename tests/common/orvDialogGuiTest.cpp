@@ -12,6 +12,7 @@
 #include <wx/utils.h>
 #include <wx/webview.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -192,6 +193,29 @@ TEST_F(HtmlDialogTest, FallbackViewOpensOnlyWebLinksAndThePageStays)
     }
     EXPECT_EQ(opened, kBrowserLinks);
     EXPECT_EQ(view->GetOpenedPage(), shown);
+}
+
+// The fallback view comes from a plugin loaded after start; the page's tags must still
+// be read as tags, the link a link.
+TEST_F(HtmlDialogTest, FallbackViewReadsThePageTagsAndLinks)
+{
+    orvHtmlMessageDialog::SetWebViewAllowed(false);
+    auto dialog = MakeDialog();
+    wxHtmlWindow* view = dialog->GetHtmlView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->GetInternalRepresentation(), nullptr);
+    std::vector<wxString> links;
+    std::function<void(const wxHtmlCell*)> walk = [&](const wxHtmlCell* cell) {
+        for (; cell; cell = cell->GetNext()) {
+            if (const wxHtmlLinkInfo* link = cell->GetLink())
+                links.push_back(link->GetHref());
+            walk(cell->GetFirstChild());
+        }
+    };
+    walk(view->GetInternalRepresentation());
+    ASSERT_FALSE(links.empty());
+    EXPECT_EQ(links.front(), "https://example.org/");
+    EXPECT_EQ(view->ToText().Trim(), "x");
 }
 
 TEST_F(HtmlDialogTest, WebViewSendsNewWindowsToTheBrowserAndOpensNoneItself)

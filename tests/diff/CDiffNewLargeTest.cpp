@@ -68,8 +68,8 @@ TEST(CDiffNewLarge, PerLineArraysAreFilesWhileTheLinesAreCompared)
     diff.SetResult(&list);
     diff.SetLineCounts(3000, 3000);
     ASSERT_EQ(diff.TestFiles(0, 1), 0);
-    // Classes and real indexes of both sides, and both sides' ignore flags.
-    EXPECT_EQ(host.whileComparing, 6);
+    // Classes of both sides, and both sides' ignore flags.
+    EXPECT_EQ(host.whileComparing, 4);
     EXPECT_EQ(FilesIn(engineDir.Path()), 0);
     change_info record;
     list.Reset();

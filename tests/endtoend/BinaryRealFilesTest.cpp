@@ -193,4 +193,65 @@ TEST_F(BinaryRealFiles, SmartComparisonShowsTheInsertedRun)
     ExpectShown(page, 2, at);
 }
 
+// A compressed file of the system against a copy with one byte changed and its last
+// bytes cut off, and two builds of one changelog compressed apart: the status counts
+// the bytes cmp -l lists and the longer file's tail, Next walks cmp's runs, and the
+// last row of each side shows that side's last bytes, as many as are left, in
+// hexadecimal, as characters and with their offset.
+TEST_F(BinaryRealFiles, FilesOfOtherLengthsCountWalkAndEndAsCmpAndTheirBytesSay)
+{
+    const std::string compressed = "/usr/share/doc/libctf0/changelog.Debian.gz";
+    const std::string perf = "/usr/share/doc/linux-perf/changelog.Debian.gz";
+    const std::string libc = "/usr/share/doc/linux-libc-dev/changelog.Debian.gz";
+    if (SizeOf(compressed) < 20000 || SizeOf(perf) < 0 || SizeOf(libc) < 0)
+        GTEST_SKIP() << "not on this system";
+    std::string edited = TempDir::ReadFile(compressed);
+    edited[12345] = static_cast<char>(edited[12345] ^ 0x20);
+    edited.resize(edited.size() - 7);
+    const std::string pairs[][2] = {{compressed, Put("edited.gz", edited)}, {perf, libc}};
+    for (const auto& pair : pairs) {
+        const std::string& a = pair[0];
+        const std::string& b = pair[1];
+        SCOPED_TRACE(a + " / " + b);
+        const CmpRuns cmp = Cmp(a, b);
+        zdxSessionPage& page = Compared({"-p", a, b});
+        ASSERT_EQ(page.GetCompareMode(), 5);
+        const std::int64_t sizes[2] = {SizeOf(a), SizeOf(b)};
+        const std::int64_t tail = std::abs(sizes[0] - sizes[1]);
+        const std::string counts =
+            sizes[0] > sizes[1]
+                ? std::to_string(cmp.bytes + tail) + " : " + std::to_string(cmp.bytes)
+                : std::to_string(cmp.bytes) + " : " + std::to_string(cmp.bytes + tail);
+        EXPECT_TRUE(Status().find(counts + " Byte(s) diff") != std::string::npos) << Status();
+        Walk(page, cmp.starts, 20);
+        for (int side = 1; side <= 2; ++side) {
+            const std::string bytes = TempDir::ReadFile(side == 1 ? a : b);
+            const std::int64_t rows = (sizes[side - 1] + 15) / 16;
+            EXPECT_GE(page.BinaryFrame(side)->GetRowCount(), rows) << "side " << side;
+            const auto last = static_cast<std::uint64_t>(rows - 1);
+            const std::string rest = bytes.substr(last * 16);
+            std::string hex;
+            std::wstring characters;
+            for (unsigned char c : rest) {
+                hex += wxString::Format("%02X ", c).utf8_string();
+                characters += c ? static_cast<wchar_t>(c) : L' ';
+            }
+            zdxBinaryResultWrapper& shown = *Binary(page).Session().rows;
+            const wchar_t* shownHex = shown.GetHexString(last, side - 1);
+            const wchar_t* shownCharacters = shown.GetAsciiString(last, side - 1);
+            const wchar_t* shownOffset = shown.GetAddr(last, side - 1, 16);
+            ASSERT_NE(shownHex, nullptr) << "side " << side;
+            ASSERT_NE(shownCharacters, nullptr) << "side " << side;
+            ASSERT_NE(shownOffset, nullptr) << "side " << side;
+            EXPECT_EQ(wxString(shownHex).utf8_string(), hex) << "side " << side;
+            EXPECT_EQ(std::wstring(shownCharacters), characters) << "side " << side;
+            EXPECT_EQ(wxString(shownOffset),
+                      wxString::Format("%08llx", static_cast<unsigned long long>(last * 16)));
+            // Past its end the shorter side shows nothing.
+            const wchar_t* beyond = shown.GetHexString(last + 1, side - 1);
+            EXPECT_TRUE(!beyond || !*beyond) << "side " << side;
+        }
+    }
+}
+
 } // namespace

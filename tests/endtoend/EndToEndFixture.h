@@ -21,6 +21,7 @@
 #include "textview/model/RowContent.h"
 #include "textview/zdxWrappedRows.h"
 
+#include <wx/clipbrd.h>
 #include <wx/cmdline.h>
 #include <wx/dialog.h>
 
@@ -281,6 +282,42 @@ protected:
             event.SetEventObject(&window);
             window.GetEventHandler()->ProcessEvent(event);
         }
+    }
+    // Selects rows first up to (not into) end of a pane with a click and a shift-click
+    // at their left edge, copies them with Ctrl+C; what the desktop's clipboard holds.
+    static std::string CopiedRows(zdxSessionPage& page, int paneNumber, int first, int end)
+    {
+        CListCtrlText3Ex& pane = *page.PaneView(paneNumber);
+        pane.EnsureVisible(end);
+        const auto press = [&](int item, bool shift) {
+            for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+                wxMouseEvent event(type);
+                event.SetPosition(
+                    wxPoint(pane.TextLeft(), (item - pane.GetTopRow()) * pane.RowHeight() + 1));
+                event.SetLeftDown(type == wxEVT_LEFT_DOWN);
+                event.SetShiftDown(shift);
+                event.SetEventObject(&pane);
+                pane.GetEventHandler()->ProcessEvent(event);
+            }
+        };
+        if (!wxTheClipboard->Open())
+            return "<no clipboard>";
+        wxTheClipboard->Clear();
+        wxTheClipboard->Close();
+        press(first, false);
+        press(end, true);
+        wxKeyEvent copy(wxEVT_CHAR);
+        copy.m_keyCode = 'C';
+        copy.m_uniChar = 'C';
+        copy.SetControlDown(true);
+        copy.SetEventObject(&pane);
+        pane.GetEventHandler()->ProcessEvent(copy);
+        if (!wxTheClipboard->Open())
+            return "<no clipboard>";
+        wxTextDataObject data;
+        const bool got = wxTheClipboard->GetData(data);
+        wxTheClipboard->Close();
+        return got ? data.GetText().utf8_string() : "<nothing copied>";
     }
     // Makes pair 1 or 2 of a 3-way session the active one with a click on its link pane.
     void Activate(zdxSessionPage& page, int pair)

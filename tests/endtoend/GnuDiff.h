@@ -148,18 +148,46 @@ inline std::string Diff3Merge(const std::string& mine, const std::string& older,
     return text;
 }
 
+// One hunk of diff3: the file that differs ("1", "3", "2", or "" when all three do)
+// and the lines of the second (older) file it covers, 1-based, last < first when none.
+struct Diff3Hunk
+{
+    std::string kind;
+    int first2 = 0;
+    int last2 = 0;
+};
+
+inline std::vector<Diff3Hunk> Diff3Hunks(const std::string& mine, const std::string& older,
+                                         const std::string& yours)
+{
+    const zdPlatform::ProcessOutput diff3 =
+        zdPlatform::RunProcess({"/usr/bin/diff3", mine, older, yours});
+    EXPECT_TRUE(diff3.started && diff3.exitStatus >= 0 && diff3.exitStatus <= 1);
+    static const std::regex kOlder("^2:([0-9]+)(?:,([0-9]+))?([ac])$");
+    std::vector<Diff3Hunk> hunks;
+    std::smatch m;
+    for (const std::string& line : diff3.out) {
+        if (line.rfind("====", 0) == 0) {
+            hunks.push_back({line.substr(4)});
+        } else if (!hunks.empty() && std::regex_match(line, m, kOlder)) {
+            Diff3Hunk& h = hunks.back();
+            h.first2 = std::stoi(m[1]);
+            h.last2 = m[2].matched ? std::stoi(m[2]) : h.first2;
+            if (m[3] == "a") // after that line: none of its own
+                h.last2 = h.first2++;
+        }
+    }
+    return hunks;
+}
+
 // The hunks diff3 finds, by the file that differs: "1", "3" (the others agree), "2"
 // or "" (all three differ).
 inline std::vector<std::string> Diff3HunkKinds(const std::string& mine, const std::string& older,
                                                const std::string& yours)
 {
-    const zdPlatform::ProcessOutput diff3 =
-        zdPlatform::RunProcess({"/usr/bin/diff3", mine, older, yours});
-    EXPECT_TRUE(diff3.started && diff3.exitStatus >= 0 && diff3.exitStatus <= 1);
     std::vector<std::string> kinds;
-    for (const std::string& line : diff3.out)
-        if (line.rfind("====", 0) == 0)
-            kinds.push_back(line.substr(4));
+    for (const Diff3Hunk& hunk : Diff3Hunks(mine, older, yours))
+        kinds.push_back(hunk.kind);
     return kinds;
 }
 

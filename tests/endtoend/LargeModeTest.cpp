@@ -3,10 +3,14 @@
 // the panes show the files, merges save what GNU diff's hunks give, and undone merges
 // leave the file as it was; the panes scroll together down to the files' last lines
 // and back.
+#include "ChosenSaveAs.h"
 #include "EndToEndFixture.h"
+#include "FileVariants.h"
 #include "GnuDiff.h"
 
 #include "platform/MemoryInfo.h"
+
+#include <memory>
 
 namespace {
 
@@ -162,5 +166,51 @@ TEST_F(LargeMode, AMergeUndoneIsLeftOutOfTheSave)
               MergeHunksIntoSecond(secondText, firstText, Swapped(hunks), {7, 12}));
     EXPECT_EQ(TempDir::ReadFile(second), secondText);
 }
+
+struct LargeSaveAs
+{
+    const char* name;
+    const FileVariant& source;
+    int encoding, lineEnd;
+    const char *iconvName, *mark, *ending;
+};
+
+const LargeSaveAs kLargeSaveAs[] = {
+    {"Utf8AsUtf16BeCrLf", kFileVariants[0], ENC_UNICODE_MAC, LE_CRLF, "UTF-16BE", "\xFE\xFF",
+     "\r\n"},
+    {"Utf16LeCrLfAsWindows1252Lf", kFileVariants[6], ENC_ANSI, LE_LF, "WINDOWS-1252", "", "\n"},
+};
+
+class LargeModeSaveAs : public LargeMode, public ::testing::WithParamInterface<LargeSaveAs>
+{
+};
+
+// Merged blocks saved under another name in another encoding and line-end convention:
+// what iconv makes of the merged text; the file compared stays as it was.
+TEST_P(LargeModeSaveAs, MergesSavedAsAnotherEncodingAreWhatIconvMakesOfTheText)
+{
+    const LargeSaveAs& c = GetParam();
+    Put("first.cpp", Encode(c.source, firstText));
+    Put("second.cpp", Encode(c.source, secondText));
+    zdxSessionPage& page = Compared({first, second});
+    ASSERT_TRUE(page.Session().largeMode);
+    const std::vector<size_t> taken = {1, 4, 10};
+    MergeSecondIntoFirst(page, hunks, taken);
+    const std::string target = files.File("saved.cpp");
+    stSaveFormat format;
+    format.encoding = c.encoding;
+    format.lineEnd = c.lineEnd;
+    page.SetSaveAsChooser(std::make_unique<ChosenSaveAs>(target, format));
+    Click(*page.PaneView(1), 40, 5);
+    ASSERT_TRUE(Run(page, kSaveAs));
+    std::string ended;
+    for (char ch : MergeHunksIntoSecond(secondText, firstText, Swapped(hunks), taken))
+        ended += ch == '\n' ? std::string(c.ending) : std::string(1, ch);
+    EXPECT_EQ(TempDir::ReadFile(target), c.mark + Iconv(ended, "UTF-8", c.iconvName));
+    EXPECT_EQ(TempDir::ReadFile(first), Encode(c.source, firstText));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, LargeModeSaveAs, ::testing::ValuesIn(kLargeSaveAs),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

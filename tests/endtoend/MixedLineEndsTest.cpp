@@ -89,34 +89,7 @@ TEST_P(MixedLineEnds, ACopiedCrLfLineIsTheLinesOwnBytes)
         ++row;
     ASSERT_TRUE(crLfLine(row));
     const std::string line = lines[Row(page, 1, row).realLine - 1];
-    pane.EnsureVisible(row + 1);
-    const auto press = [&](int item, bool shift) {
-        for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-            wxMouseEvent event(type);
-            event.SetPosition(
-                wxPoint(pane.TextLeft(), (item - pane.GetTopRow()) * pane.RowHeight() + 1));
-            event.SetLeftDown(type == wxEVT_LEFT_DOWN);
-            event.SetShiftDown(shift);
-            event.SetEventObject(&pane);
-            pane.GetEventHandler()->ProcessEvent(event);
-        }
-    };
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTheClipboard->Clear();
-    wxTheClipboard->Close();
-    press(row, false);
-    press(row + 1, true);
-    wxKeyEvent copy(wxEVT_CHAR);
-    copy.m_keyCode = 'C';
-    copy.m_uniChar = 'C';
-    copy.SetControlDown(true);
-    copy.SetEventObject(&pane);
-    pane.GetEventHandler()->ProcessEvent(copy);
-    ASSERT_TRUE(wxTheClipboard->Open());
-    wxTextDataObject data;
-    EXPECT_TRUE(wxTheClipboard->GetData(data));
-    wxTheClipboard->Close();
-    EXPECT_EQ(data.GetText().utf8_string(), line);
+    EXPECT_EQ(CopiedRows(page, 1, row, row + 1), line);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pairs, MixedLineEnds,

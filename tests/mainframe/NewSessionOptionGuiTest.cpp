@@ -36,18 +36,20 @@ wxAuiNotebook* NotebookOf(wxWindow* frame)
 
 TEST_F(NewSessionOption, TheEmptyWindowCentresThePictureAndBannerInTheNotebook)
 {
-    wxWindow* picture = frame->NewSessionPicture();
-    wxWindow* banner = frame->NewSessionBanner();
-    ASSERT_TRUE(picture && banner);
     // A narrow frame leaves the notebook too little room.
     frame->SetMinSize(wxDefaultSize);
     frame->SetSize(500, 700);
     frame->Show();
     wxYield();
-    EXPECT_FALSE(picture->IsShown()); // a session is open
+    // A session is open: the option is not made until it is first shown.
+    EXPECT_EQ(frame->NewSessionPicture(), nullptr);
+    EXPECT_EQ(frame->NewSessionBanner(), nullptr);
     Command(kCloseAllSessions);
     ASSERT_EQ(frame->ActiveSessionPage(), nullptr);
     EXPECT_TRUE(frame->NewSessionOptionShown());
+    wxWindow* picture = frame->NewSessionPicture();
+    wxWindow* banner = frame->NewSessionBanner();
+    ASSERT_TRUE(picture && banner);
     ASSERT_TRUE(PumpUntil([&] { return NotebookOf(frame)->GetSize().x < 32 + 30 + 460; }))
         << NotebookOf(frame)->GetSize().x;
     wxYield();

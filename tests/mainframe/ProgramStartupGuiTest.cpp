@@ -169,3 +169,20 @@ TEST_F(ProgramStartup, TheWebEngineIsNotLoadedAtStart)
     EXPECT_EQ(maps.find("libwebkit2gtk"), std::string::npos);
     EXPECT_EQ(maps.find("libwx_gtk3u_webview"), std::string::npos);
 }
+
+// A text compare opened from the command line maps no library of a feature it does not
+// use; each loads when its feature is first used.
+TEST_F(ProgramStartup, ATextCompareLoadsNoLibraryOfAnUnusedFeature)
+{
+    TempDir::WriteFile(files.File("left.txt"), "one\ntwo\n");
+    TempDir::WriteFile(files.File("right.txt"), "one\nthree\n");
+    ProgramChild program({files.File("left.txt"), files.File("right.txt")});
+    ASSERT_TRUE(program.WaitReady());
+    const std::string maps = TempDir::ReadFile("/proc/" + std::to_string(program.Pid()) + "/maps");
+    program.Terminate();
+    EXPECT_EQ(program.Wait(), 0);
+    ASSERT_FALSE(maps.empty());
+    for (const char* library :
+         {"libcurl", "libgnutls", "libssl", "libkrb5", "libldap", "libwx_gtk3u_html"})
+        EXPECT_EQ(maps.find(library), std::string::npos) << library;
+}

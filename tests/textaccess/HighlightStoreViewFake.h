@@ -86,8 +86,7 @@ public:
     }
     int GetVirtualLineNum(unsigned char slot, int line, int*, int) override
     {
-        const LineTableItem* item = line > 0 ? store->GetLineItem(slot, line) : nullptr;
-        return item ? static_cast<int>(item->position) : 0;
+        return line > 0 ? store->GetVirtualLineNum(slot, unsigned(line)) : 0;
     }
     LineTableItem* GetLineData(unsigned char slot, int line, int byReal, int, unsigned char* type,
                                unsigned* realLine, int* isLast) override

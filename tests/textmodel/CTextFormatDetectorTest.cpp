@@ -1,4 +1,5 @@
 #include "textmodel/CTextFormatDetector.h"
+#include "support/Iconv.h"
 #include "support/TempDir.h"
 #include "textmodel/CTextFile.h"
 #include "textmodel/DetectFileBytes.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -138,6 +140,22 @@ TEST(CTextFormatDetector, Utf16TestPatterns)
     EXPECT_EQ(test(B("a\0\0\0", 4)), 0) << "a zero unit";
     EXPECT_EQ(test("abcd"), 0);
     EXPECT_EQ(CTextFormatDetector::DetectUTF16(std::vector<char>(3)), 0);
+}
+
+// Text beyond ASCII without a byte-order mark reads as well-formed UTF-16 in both byte
+// orders; the order whose units are mostly ASCII characters is the file's.
+TEST(CTextFormatDetector, Utf16WithoutMarkTakesTheByteOrderOfItsAsciiUnits)
+{
+    const std::string text = "J\xC3\xB6rg Frings-F\xC3\xBCrst \xF0\x9F\x98\x80\r\n"
+                             "  * \xF0\xA0\xAE\xB7 New upstream release.\r\n";
+    for (const auto& [encoding, expected] :
+         {std::pair<const char*, int>{"UTF-16LE", 1}, {"UTF-16BE", 2}}) {
+        const std::string bytes = Iconv(text, "UTF-8", encoding);
+        std::vector<char> buffer(bytes.begin(), bytes.end());
+        buffer.resize(buffer.size() + 4, 0);
+        EXPECT_EQ(CTextFormatDetector::DetectUTF16(buffer), expected) << encoding;
+        EXPECT_EQ(DetectFileBytes(bytes), expected == 1 ? 1 : 4) << encoding;
+    }
 }
 
 TEST(CTextFormatDetector, ValidityWalkStaysInsideItsBuffer)

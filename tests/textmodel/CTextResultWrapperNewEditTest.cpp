@@ -273,17 +273,18 @@ TEST(LargeEdit, EditedListEntriesAreFoundMovedAndRemovedByLine)
 {
     LargeStoreFixture store;
     CTextResultWrapperNew& large = store.large;
-    LineTableItem items[] = {Item("one\n"), Item("two\n"), Item("three\n")};
+    LargeLineItem items[] = {LargeLineItem(Item("one\n")), LargeLineItem(Item("two\n")),
+                             LargeLineItem(Item("three\n"))};
     items[0].position = 4;
     large.InsertItemToEditedList(0, items, 3, 0, false, 0, false, -1);
-    LineTableItem found;
+    LargeLineItem found;
     ASSERT_EQ(large.GetEditedItemFromList(0, &found, 5), 1);
     EXPECT_EQ(std::string(found.text, found.length), "two\n");
     EXPECT_EQ(found.flags & zdxLineFlags::kPartner, zdxLineFlags::kPartner);
     EXPECT_EQ(large.GetEditedItemFromList(0, nullptr, 5), 0);
     EXPECT_EQ(large.GetEditedItemFromList(0, &found, 7), 0);
     // Inserting before them moves them on.
-    LineTableItem before = Item("zero\n");
+    LargeLineItem before(Item("zero\n"));
     before.position = 2;
     large.InsertItemToEditedList(0, &before, 1, 0, false, 0, false, -1);
     ASSERT_EQ(large.GetEditedItemFromList(0, &found, 7), 1);
@@ -294,14 +295,14 @@ TEST(LargeEdit, EditedListEntriesAreFoundMovedAndRemovedByLine)
     large.UpdateEdited(0, 0, 0);
     large.DeleteItemFromEdited(0, 2);
     EXPECT_EQ(large.GetEditedItemFromList(0, &found, 2), 0);
-    LineTableItem update = Item("new text\n");
+    LargeLineItem update(Item("new text\n"));
     update.position = 5;
     large.UpdateItemInEditedList(0, &update, 1);
     EXPECT_NE(update.text, nullptr);
     ASSERT_EQ(large.GetEditedItemFromList(0, &found, 5), 1);
     EXPECT_EQ(std::string(found.text, found.length), "new text\n");
     // A missing line end is given the requested one, except after the last line.
-    LineTableItem bare = Item("bare");
+    LargeLineItem bare(Item("bare"));
     bare.position = 9;
     large.InsertItemToEditedList(0, &bare, 1, 0, false, 0, false, 0);
     bare.position = 10;

@@ -90,7 +90,9 @@ protected:
             if (expected->line > 0) {
                 const LineTableItem* line = store.memory.GetLineItem(slot, expected->line);
                 EXPECT_EQ(store.large.GetSymb(slot, row, 0), line->symbol) << "row " << r;
-                EXPECT_EQ(store.large.GetResultNumber(slot, row, 0), line->result) << "row " << r;
+                EXPECT_EQ(store.large.GetResultNumber(slot, row, 0),
+                          store.memory.GetResultNumber(slot, row, 0))
+                    << "row " << r;
                 EXPECT_EQ(store.large.GetLength(slot, row, 0), line->length) << "row " << r;
             }
         }

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Inputs, LargeDecodeTest, ::testing::ValuesIn(DecodeCase
 
 TEST(LargeStore, RecordsAreTwentyLittleEndianBytesAndKeepEveryItemValue)
 {
-    LineTableItem item;
+    LargeLineItem item;
     item.type = 1;
     item.symbol = 'c';
     item.flags = 0x40 | 0x20;
@@ -102,7 +102,7 @@ TEST(LargeStore, RecordsAreTwentyLittleEndianBytesAndKeepEveryItemValue)
                                       0, 0,   6,    0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF};
     EXPECT_EQ(std::string(reinterpret_cast<char*>(record), sizeof record),
               std::string(reinterpret_cast<const char*>(expected), sizeof expected));
-    LineTableItem back;
+    LargeLineItem back;
     zdxSwapRecord::Unpack(record, back);
     EXPECT_EQ(back.length, item.length);
     EXPECT_EQ(back.position, item.position);
@@ -111,9 +111,10 @@ TEST(LargeStore, RecordsAreTwentyLittleEndianBytesAndKeepEveryItemValue)
     // The items' fields are as wide as the record's: no value can wrap.
     static_assert(sizeof(item.length) == 4 && sizeof(item.result) == 4 &&
                   sizeof(item.position) == 4);
-    for (std::uint32_t LineTableItem::*field :
-         {&LineTableItem::length, &LineTableItem::result, &LineTableItem::position}) {
-        LineTableItem widest = item;
+    std::uint32_t LargeLineItem::*const fields[] = {&LargeLineItem::length, &LargeLineItem::result,
+                                                    &LargeLineItem::position};
+    for (std::uint32_t LargeLineItem::*field : fields) {
+        LargeLineItem widest = item;
         widest.*field = UINT32_MAX;
         ASSERT_TRUE(zdxSwapRecord::Pack(widest, record));
         zdxSwapRecord::Unpack(record, back);

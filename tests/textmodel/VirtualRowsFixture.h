@@ -160,6 +160,25 @@ protected:
         }
         EXPECT_EQ(differing, store->GetDiffCount(slot) + store->GetDiffFakedCount(slot));
         EXPECT_EQ(matching, store->GetMatchCount(slot) + store->GetMatchFakedCount(slot));
+        ExpectLinesFindTheirRows(slot);
+    }
+
+    // Every line finds the row that shows it, with that row's change record, and a
+    // line no row shows finds none.
+    void ExpectLinesFindTheirRows(int slot) const
+    {
+        std::vector<std::int32_t> rowOf(std::size_t(store->GetRealCount(slot)) + 2, 0);
+        for (std::int32_t r = 1; r <= store->GetAllCount(slot); ++r) {
+            const std::int32_t line = store->GetRealLineNum(slot, r);
+            if (line > 0 && std::size_t(line) < rowOf.size())
+                rowOf[std::size_t(line)] = r;
+        }
+        for (unsigned line = 1; line < rowOf.size(); ++line) {
+            EXPECT_EQ(store->GetVirtualLineNum(slot, line), rowOf[line]) << "line " << line;
+            EXPECT_EQ(store->GetResultNumber(slot, line, 1),
+                      store->GetResultNumber(slot, rowOf[line], 0))
+                << "line " << line;
+        }
     }
 
     FakeTextHost host;

@@ -71,10 +71,8 @@ TEST_F(LargeLayout, RowsCountsAndMapsMatchTheBlock)
     ExpectMapsRoundTrip(0);
     ExpectMapsRoundTrip(1);
     // Each line knows its row; the marked lines hand theirs over slot by slot.
-    EXPECT_EQ(store->GetLineItem(0, kEqual + kBlock + 1)->position,
-              std::uint32_t(kEqual + kBlock + 2));
-    EXPECT_EQ(store->GetLineItem(1, kEqual + kBlock + 1)->position,
-              std::uint32_t(kEqual + kBlock + 1));
+    EXPECT_EQ(store->GetVirtualLineNum(0, kEqual + kBlock + 1), kEqual + kBlock + 2);
+    EXPECT_EQ(store->GetVirtualLineNum(1, kEqual + kBlock + 1), kEqual + kBlock + 1);
     EXPECT_EQ(host.rows.currentRows, (std::vector<int>{kEqual + kBlock + 2, 4}));
 }
 

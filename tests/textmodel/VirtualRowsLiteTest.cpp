@@ -68,6 +68,37 @@ TEST_F(Relayout, InsertedLineStandsOppositePaddingAndTakesTheCaret)
     EXPECT_TRUE(FreshLayout({Record('d', 2, 2, 1, 1)}) == quick);
 }
 
+// The lines a merge leaves keep the change record of their rows through the quick
+// relayout; a merged-in copy has none.
+TEST_F(Relayout, LinesKeepTheChangeRecordOfTheirRows)
+{
+    rows::Fill(*store, 0, {"a", "b", "c", "d", "e"});
+    rows::Fill(*store, 1, {"a", "B", "c", "D", "e"});
+    Add(*list1, Record('c', 2, 2, 2, 2));
+    Add(*list1, Record('c', 4, 4, 4, 4));
+    ASSERT_EQ(LayOut(), 1);
+    std::vector<std::uint32_t> before[2];
+    for (int slot = 0; slot < 2; ++slot) {
+        for (unsigned line = 1; line <= 5; ++line)
+            before[slot].push_back(store->GetResultNumber(slot, line, 1));
+    }
+    ASSERT_NE(before[0][1], before[0][3]);
+    ASSERT_EQ(before[0][3], before[1][3]);
+    ExpectLinesFindTheirRows(0);
+
+    Replace(0, 2, 1, {"B"});
+    ASSERT_EQ(store->UpdateMaps(0), 1);
+    for (unsigned line = 1; line <= 5; ++line) {
+        EXPECT_EQ(store->GetResultNumber(1, line, 1), before[1][line - 1]) << "line " << line;
+        if (line != 2) {
+            EXPECT_EQ(store->GetResultNumber(0, line, 1), before[0][line - 1]) << "line " << line;
+        }
+    }
+    EXPECT_EQ(store->GetResultNumber(0, 2, 1), 0u);
+    ExpectMapsRoundTrip(0);
+    ExpectMapsRoundTrip(1);
+}
+
 TEST_F(Relayout, DeletedLineLeavesPaddingOppositeItsPartner)
 {
     rows::Fill(*store, 0, {"x", "p", "y"});
@@ -216,6 +247,8 @@ TEST_F(Relayout, MergingAnyBlockEqualsAFreshLayout)
         }
         Replace(into, from, count, copies);
         ASSERT_EQ(store->UpdateMaps(0), 1);
+        ExpectLinesFindTheirRows(0);
+        ExpectLinesFindTheirRows(1);
         const Snapshot quick = Take(2);
         const Strings quick0 = Rows(0), quick1 = Rows(1);
 

@@ -181,7 +181,7 @@ TEST_F(Layout, LineDataOfLinesAndPaddingRows)
     store->GetLineData(0, 3, 0, copy, &line);
     EXPECT_EQ(std::string(copy.text), "c\n");
     EXPECT_EQ(line, 2u);
-    EXPECT_EQ(copy.position, 3u);
+    EXPECT_EQ(store->GetVirtualLineNum(0, 2), 3);
 
     unsigned char kind = 9;
     int last = 0;
@@ -192,7 +192,9 @@ TEST_F(Layout, LineDataOfLinesAndPaddingRows)
     EXPECT_EQ(std::string(item->text), "b\n");
     EXPECT_EQ(kind, 1);
     EXPECT_EQ(last, 0);
-    EXPECT_EQ(item->result, 1u);
+    EXPECT_EQ(store->GetResultNumber(1, 2, 0), 1u);
+    EXPECT_EQ(store->GetResultNumber(1, 2, 1), 1u);
+    EXPECT_EQ(store->GetResultNumber(0, 2, 0), 0u); // a padding row
     EXPECT_NE(store->GetLineDataOnly(1, 3, 1, 0, &kind, nullptr, &last), nullptr);
     EXPECT_EQ(last, 1);
     EXPECT_EQ(store->GetLineDataOnly(1, 0, 1, 0, &kind, nullptr, &last), store->GetLineTable(1));
@@ -281,7 +283,7 @@ TEST_F(Layout, MarkedLineHandsItsRowToTheWindow)
     store->GetLineItem(0, 2)->mark = 0x01;
     ASSERT_EQ(LayOut(), 1);
     EXPECT_EQ(host.rows.currentRows, (std::vector<int>{2}));
-    EXPECT_EQ(store->GetLineItem(0, 2)->mark, 0);
+    EXPECT_EQ(store->GetLineItem(0, 2)->mark & zdxLineMarks::kCaret, 0);
 }
 
 TEST_F(Layout, ClosingOrResettingASlotDropsItsRows)
@@ -289,9 +291,13 @@ TEST_F(Layout, ClosingOrResettingASlotDropsItsRows)
     rows::Fill(*store, 0, {"a"});
     rows::Fill(*store, 1, {"a"});
     LayOut();
+    ASSERT_EQ(store->GetVirtualLineNum(1, 1), 1);
     store->ResetMaps(1, false);
     EXPECT_EQ(store->GetAllCount(1), 0);
     EXPECT_FALSE(store->GetVirtRow(1, 1).has_value());
+    // No row shows the line any more.
+    EXPECT_EQ(store->GetVirtualLineNum(1, 1), 0);
+    EXPECT_EQ(store->GetResultNumber(1, 1, 1), 0u);
     EXPECT_NE(store->GetLineTable(1), nullptr);
     store->ResetMaps(-1, true);
     EXPECT_EQ(store->GetAllCount(0), 0);
@@ -316,9 +322,21 @@ TEST_F(Layout, RowsKeepTheirLinesWhileAnEditChangesTheIndex)
     ASSERT_EQ(store->GetLineItem(0, 2), added);
     EXPECT_EQ(store->GetVirtRowItem(0, 2), b);
     EXPECT_EQ(store->GetLineDataOnly(0, 2, 0, 0, nullptr, nullptr, nullptr), b);
+    // A line keeps the row it was laid out on; the added one has none yet.
+    EXPECT_EQ(store->GetVirtualLineNum(0, 1), 1);
+    EXPECT_EQ(store->GetVirtualLineNum(0, 2), 0);
+    EXPECT_EQ(store->GetVirtualLineNum(0, 3), 2);
+    EXPECT_EQ(store->GetVirtualLineNum(0, 4), 3);
     ASSERT_NE(store->DeleteItemFromTable(0, 3, nullptr, false), nullptr);
     EXPECT_EQ(store->GetVirtRowItem(0, 3), nullptr);
     EXPECT_EQ(store->GetVirtRowItem(0, 1), store->GetLineItem(0, 1));
+    store->RebuildLineIndex(0);
+    EXPECT_EQ(store->GetVirtualLineNum(0, 3), 2);
+    // The added line goes again: deleting a line the rows never showed leaves them be.
+    ASSERT_NE(store->DeleteItemFromTable(0, 1, nullptr, false), nullptr);
+    EXPECT_EQ(store->GetVirtRowItem(0, 2), b);
+    store->RebuildLineIndex(0);
+    EXPECT_EQ(store->GetVirtualLineNum(0, 2), 2);
     ASSERT_EQ(store->UpdateMaps(0), 1);
     ASSERT_GE(store->GetAllCount(0), 3);
     for (std::int32_t r = 1; r <= store->GetAllCount(0); ++r) {

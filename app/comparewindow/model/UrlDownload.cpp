@@ -1,8 +1,9 @@
 #include "comparewindow/model/UrlDownload.h"
 
+#include "comparewindow/model/CurlLibrary.h"
+
 #include <wx/intl.h>
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -37,25 +38,25 @@ int StopCheck(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return stop && static_cast<const std::atomic<bool>*>(stop)->load() ? 1 : 0;
 }
 
-void SetSafeOptions(CURL* curl, const wxString& url, WriteTarget& target)
+void SetSafeOptions(const CurlLibrary& lib, CURL* curl, const wxString& url, WriteTarget& target)
 {
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(curl, CURLOPT_URL, static_cast<const char*>(url.utf8_str()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteUrlDataToFile);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &target);
-    curl_easy_setopt(curl, CURLOPT_HEADER, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kUrlMaxRedirects);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    lib.easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    lib.easy_setopt(curl, CURLOPT_URL, static_cast<const char*>(url.utf8_str()));
+    lib.easy_setopt(curl, CURLOPT_WRITEFUNCTION, WriteUrlDataToFile);
+    lib.easy_setopt(curl, CURLOPT_WRITEDATA, &target);
+    lib.easy_setopt(curl, CURLOPT_HEADER, 0L);
+    lib.easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    lib.easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    lib.easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    lib.easy_setopt(curl, CURLOPT_MAXREDIRS, kUrlMaxRedirects);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    lib.easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
 }
 
-wxString CurlError(CURLcode code, const char* detail)
+wxString CurlError(const CurlLibrary& lib, CURLcode code, const char* detail)
 {
-    const char* text = detail[0] ? detail : curl_easy_strerror(code);
+    const char* text = detail[0] ? detail : lib.easy_strerror(code);
     return wxString::Format(_("The address could not be downloaded: %s"), wxString::FromUTF8(text));
 }
 
@@ -77,24 +78,25 @@ stUrlDownloadResult GetURLContentToFile(const wxString& address, const wxString&
         result.error = wxString::Format(_("The file %s could not be written."), localFile);
         return result;
     }
-    CURL* curl = curl_easy_init();
+    const CurlLibrary* lib = LoadCurlLibrary();
+    CURL* curl = lib ? lib->easy_init() : nullptr;
     if (!curl) {
         ::close(target.fd);
         result.error = _("The download could not be started.");
         return result;
     }
     char detail[CURL_ERROR_SIZE] = {};
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
-    SetSafeOptions(curl, UrlToFetch(address), target);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kUrlConnectSeconds);
+    lib->easy_setopt(curl, CURLOPT_ERRORBUFFER, detail);
+    SetSafeOptions(*lib, curl, UrlToFetch(address), target);
+    lib->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, kUrlConnectSeconds);
     if (stop) {
-        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopCheck);
-        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
+        lib->easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        lib->easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, StopCheck);
+        lib->easy_setopt(curl, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(stop));
     }
-    const CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpStatus);
-    curl_easy_cleanup(curl);
+    const CURLcode code = lib->easy_perform(curl);
+    lib->easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.httpStatus);
+    lib->easy_cleanup(curl);
     const bool closed = ::close(target.fd) == 0;
 
     if (target.failed || !closed)
@@ -102,7 +104,7 @@ stUrlDownloadResult GetURLContentToFile(const wxString& address, const wxString&
     else if (code == CURLE_ABORTED_BY_CALLBACK)
         result.error = _("The download was stopped.");
     else if (code != CURLE_OK)
-        result.error = CurlError(code, detail);
+        result.error = CurlError(*lib, code, detail);
     else if (result.httpStatus >= 400)
         result.error =
             wxString::Format(_("The server answered with the status %ld."), result.httpStatus);

@@ -2,8 +2,8 @@
 // fetched, also after a redirect; redirects are capped; server certificates and
 // host names are verified; an HTTP error status fails the download with that
 // status instead of handing the server's error page to the comparison. Runs on a
-// worker thread: it touches only its file and its own transfer handle. The caller
-// initialises libcurl once for the program (curl_global_init) before the first use.
+// worker thread: it touches only its file and its own transfer handle. libcurl is
+// loaded and initialised by the first download.
 #pragma once
 
 #include <wx/string.h>

@@ -2,6 +2,7 @@
 
 #include "appgui/BuiltInBitmaps.h"
 #include "menus/CommandImageTable.h"
+#include "menus/wx/CommandPictureCache.h"
 
 #include <wx/image.h>
 
@@ -44,19 +45,8 @@ IMAGELIST_DATA Strip(int state, int strip)
     return {data.bytes, data.length};
 }
 
-// One bitmap per picture, cut from the strip's pixels: the toolkit's own split keeps a
-// copy of the whole strip behind every picture.
-void AddPictures(wxImageList& list, const wxBitmap& strip)
-{
-    const wxImage image = strip.ConvertToImage();
-    const int side = image.GetHeight();
-    if (!image.IsOk() || side == 0)
-        return;
-    for (int x = 0; x + side <= image.GetWidth(); x += side)
-        list.Add(wxBitmap(image.GetSubImage(wxRect(x, 0, side, side)), -1, strip.GetScaleFactor()));
-}
-
-wxImageList* Build(ImageListIconState state, ImageSizeType size)
+// The strip of a state and size class, scaled for it and for the display.
+CommandPictureCache::Strip MakeStrip(int state, int size)
 {
     const int pixels = wxResImgLists::SizeTypeToSize(size);
     const StripChoice& choice = kStrips[static_cast<std::size_t>(size)];
@@ -64,30 +54,53 @@ wxImageList* Build(ImageListIconState state, ImageSizeType size)
     const wxBitmap strip = wxResImgLists::CreateBitmap(
         Strip(state, retina ? choice.retinaStrip : choice.strip), static_cast<unsigned>(pixels),
         retina ? choice.retinaScale : 1.0);
+    if (!strip.IsOk())
+        return {};
+    return {strip.ConvertToImage(), strip.GetScaleFactor()};
+}
+
+// Lives as long as the program: the cache drops its strips through a call queued on the
+// application.
+CommandPictureCache& Pictures()
+{
+    static CommandPictureCache pictures(MakeStrip);
+    return pictures;
+}
+
+// One bitmap per picture, cut from the strip's pixels: the toolkit's own split keeps a
+// copy of the whole strip behind every picture.
+wxImageList* Build(ImageListIconState state, ImageSizeType size)
+{
+    const int pixels = wxResImgLists::SizeTypeToSize(size);
+    const CommandPictureCache::Strip strip = MakeStrip(state, size);
     auto list = std::make_unique<wxImageList>(pixels, pixels, true, 1);
-    if (strip.IsOk())
-        AddPictures(*list, strip);
+    for (int position = 0; position < strip.Count(); ++position)
+        list->Add(strip.Cut(position));
     wxImageList* result = list.get();
     TheLists()[static_cast<std::size_t>(size)][static_cast<std::size_t>(state)] = std::move(list);
     return result;
 }
 
+bool IsKnownList(ImageListIconState state, ImageSizeType size)
+{
+    return size >= 0 && size <= kImageSizeLarger && state >= kIconNormal && state <= kIconToggled;
+}
+
 wxBitmap Picture(ImageListIconState state, int id, ImageSizeType size)
 {
-    wxImageList* list = wxGetImgList(state, size);
-    if (!list || list->GetImageCount() == 0)
+    if (!IsKnownList(state, size))
         return wxBitmap();
-    const int position = static_cast<int>(wxCmd2ImgList(id));
-    return list->GetBitmap(std::min(position, list->GetImageCount() - 1));
+    return Pictures().Picture(state, size, static_cast<int>(wxCmd2ImgList(id)));
 }
 
 wxIcon Icon(ImageListIconState state, int id, ImageSizeType size)
 {
-    wxImageList* list = wxGetImgList(state, size);
     const int position = static_cast<int>(wxCmd2ImgList(id));
-    if (!list || position >= list->GetImageCount())
+    if (!IsKnownList(state, size) || position < 0 || position >= Pictures().Count(state, size))
         return wxIcon();
-    return list->GetIcon(position);
+    wxIcon icon;
+    icon.CopyFromBitmap(Pictures().Picture(state, size, position));
+    return icon;
 }
 
 std::unique_ptr<wxImageList>& MessageIcons()
@@ -158,7 +171,7 @@ wxBitmap wxResImgLists::CreateBitmap(const IMAGELIST_DATA& normal, const IMAGELI
 
 wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType size)
 {
-    if (size < 0 || size > kImageSizeLarger || state < kIconNormal || state > kIconToggled)
+    if (!IsKnownList(state, size))
         return nullptr;
     wxImageList* list =
         TheLists()[static_cast<std::size_t>(size)][static_cast<std::size_t>(state)].get();
@@ -167,6 +180,7 @@ wxImageList* wxResImgLists::GetImageList(ImageListIconState state, ImageSizeType
 
 void wxResImgLists::Release()
 {
+    Pictures().Clear();
     for (auto& lists : TheLists())
         for (auto& list : lists)
             list.reset();

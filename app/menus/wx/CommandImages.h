@@ -1,8 +1,8 @@
 // The command pictures: strips of square pictures (16, 32 and 64 pixels high; normal,
-// disabled and toggled) cut into the toolkit's image lists per size class and state,
-// built on first use and kept until Release. On a high-resolution display a list is
-// cut from the strip of twice the size and carries scale factor 2. User-interface
-// thread.
+// disabled and toggled) per size class and state. Single pictures are cut as they are
+// asked for; a whole list of a size class and state is built only when asked for. Both
+// are kept until Release. On a high-resolution display a picture is cut from the strip
+// of twice the size and carries scale factor 2. User-interface thread.
 #pragma once
 
 #include <wx/bitmap.h>
@@ -58,7 +58,7 @@ public:
     static wxBitmap CreateBitmap(const IMAGELIST_DATA& normal, const IMAGELIST_DATA& doubled,
                                  unsigned, unsigned);
 
-    // Frees the lists (at program end, before the toolkit shuts down).
+    // Frees the lists and pictures (at program end, before the toolkit shuts down).
     static void Release();
 };
 

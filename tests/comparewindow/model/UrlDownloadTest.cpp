@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <csignal>
-#include <curl/curl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,9 +20,6 @@ namespace {
 class UrlDownloadTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-    static void TearDownTestSuite() { curl_global_cleanup(); }
-
     void SetUp() override { ASSERT_TRUE(server.Running()); }
 
     TempDir dir;

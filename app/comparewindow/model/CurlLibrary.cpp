@@ -1,0 +1,37 @@
+#include "comparewindow/model/CurlLibrary.h"
+
+#include "platform/PluginModule.h"
+
+namespace {
+
+template <typename Function> bool Resolve(void* module, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(zdPlatform::PluginSymbol(module, name));
+    return function != nullptr;
+}
+
+const CurlLibrary* Load()
+{
+    static CurlLibrary curl;
+    void* module = zdPlatform::LoadPluginModule("libcurl.so.4");
+    CURLcode (*global_init)(long) = nullptr;
+    const bool complete = Resolve(module, "curl_global_init", global_init) &&
+                          Resolve(module, "curl_easy_init", curl.easy_init) &&
+                          Resolve(module, "curl_easy_setopt", curl.easy_setopt) &&
+                          Resolve(module, "curl_easy_perform", curl.easy_perform) &&
+                          Resolve(module, "curl_easy_getinfo", curl.easy_getinfo) &&
+                          Resolve(module, "curl_easy_cleanup", curl.easy_cleanup) &&
+                          Resolve(module, "curl_easy_strerror", curl.easy_strerror);
+    if (!complete || global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        return nullptr;
+    return &curl;
+}
+
+} // namespace
+
+const CurlLibrary* LoadCurlLibrary()
+{
+    // A function-local static is initialised once even when threads race to it.
+    static const CurlLibrary* const curl = Load();
+    return curl;
+}
