@@ -148,7 +148,18 @@ void zdAuiManager::LoadPaneInfo(const wxString& entry, wxAuiPaneInfo& pane)
 {
     wxSize size = GetAutoHideSize(pane.name);
     zdAui::LoadPaneEntry(entry, pane, size);
-    SetAutoHideSize(pane.name, size);
+    KeepShowableAutoHideSize(pane.name, size);
+}
+
+// A stored slid-out size that no panel can show keeps the one the pane was given.
+void zdAuiManager::KeepShowableAutoHideSize(const wxString& name, wxSize stored)
+{
+    const wxSize given = GetAutoHideSize(name);
+    if (stored.x <= 0)
+        stored.x = given.x;
+    if (stored.y <= 0)
+        stored.y = given.y;
+    SetAutoHideSize(name, stored);
 }
 
 wxString zdAuiManager::SavePerspective() const
@@ -206,7 +217,7 @@ bool zdAuiManager::LoadPerspective(const wxString& perspective, bool update)
         if (!loaded.IsValid())
             continue;
         pane = loaded;
-        SetAutoHideSize(pane.name, autoHideSize);
+        KeepShowableAutoHideSize(pane.name, autoHideSize);
     }
     if (update)
         Update();

@@ -94,6 +94,7 @@ private:
     class ParkedPanes;
 
     void ReleaseLeftCapture();
+    void KeepShowableAutoHideSize(const wxString& name, wxSize stored);
     void UpdateAutoHideBars();
     void UpdateAutoHideBar(int direction, const wxArrayString& names);
     void UpdateAutoHidePanels();

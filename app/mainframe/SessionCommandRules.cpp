@@ -140,9 +140,11 @@ const Rule kRules[] = {
     {30048, &Always, &Always},
     {30049, &Always, &Always},
     // Find, select all and the bookmark dialog.
-    {30021, &TextOrBinary,
+    // Folder sessions have nothing to search.
+    {30021, &Always,
      [](const Context& c) {
-         return !c.running && (IsTextMode(c.mode) ? c.hasResult : c.loaded[0] || c.loaded[1]);
+         return TextOrBinary(c) && !c.running &&
+                (IsTextMode(c.mode) ? c.hasResult : c.loaded[0] || c.loaded[1]);
      }},
     {30031, &TextOrBinary, &Always},
     {30028, &Always, &TextResult},

@@ -45,6 +45,10 @@ bool Binary(const Context& c)
 {
     return c.hasWindow && !c.closing && IsBinaryMode(c.mode);
 }
+bool BinaryOrFolder(const Context& c)
+{
+    return c.hasWindow && !c.closing && (IsBinaryMode(c.mode) || IsFolderMode(c.mode));
+}
 // Folder commands wait for the folder views: disabled elsewhere.
 bool NotFolder(const Context& c)
 {
@@ -105,10 +109,11 @@ struct Rule
 };
 
 const Rule kRules[] = {
-    // The show modes of a binary session (the text session's own rules cover text).
-    {30032, &Binary, &Idle, &ShownRows<0>},
-    {30033, &Binary, &Idle, &ShownRows<1>},
-    {30034, &Binary, &Idle, &ShownRows<2>},
+    // The show modes of a binary or folder session (the text session's own rules cover
+    // text); a folder session's switch that changed nothing leaves its tick where it was.
+    {30032, &BinaryOrFolder, &Idle, &ShownRows<0>},
+    {30033, &BinaryOrFolder, &Idle, &ShownRows<1>},
+    {30034, &BinaryOrFolder, &Idle, &ShownRows<2>},
     {30045, &Binary, [](const Context& c) { return !c.running && c.goEnabled; }},
     // Docked panes of the main window.
     {30036, &Always, &Always, &PaneShown<0>},

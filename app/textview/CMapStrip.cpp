@@ -18,9 +18,10 @@
 
 using textview::kMapStripRowHeight;
 
+// The text panes' theme context, so the strip's empty part matches theirs.
 CMapStrip::CMapStrip(wxWindow* parent, CTextPaneGroup& group, int pair)
-    : wxWindow(parent, kFirstId + pair - 1, wxDefaultPosition, wxSize(kWidth, -1),
-               wxVSCROLL | wxBORDER_NONE),
+    : orvControl(2, parent, kFirstId + pair - 1, wxDefaultPosition, wxSize(kWidth, -1),
+                 wxVSCROLL | wxBORDER_NONE),
       m_group(group), m_pair(pair)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);

@@ -1,15 +1,16 @@
 // The scrollable difference map strip beside the text panes: the rows of a pane pair
 // three pixels each, in the pair's colours, with a red rectangle round the rows the
 // panes show. It follows the panes (a companion of their group), scrolls on its own
-// with its bar, and a click brings the clicked row to the middle of the panes.
+// with its bar, and a click brings the clicked row to the middle of the panes. Below
+// the pair's last row it shows the theme's pane background, as the panes do.
 // User-interface thread only.
 #pragma once
 
-#include <wx/window.h>
+#include "ORVThemes/wx/orvControl.h"
 
 class CTextPaneGroup;
 
-class CMapStrip : public wxWindow
+class CMapStrip : public orvThemes::orvControl
 {
 public:
     // Window ids of the strips of pair 1-2 and 2-3.

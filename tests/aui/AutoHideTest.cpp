@@ -335,4 +335,29 @@ TEST(AutoHide, NoPaneIsDroppedOntoABar)
     EXPECT_FALSE(f.manager.RefusesDropHere());
 }
 
+// A saved layout whose slid-out sizes were damaged (none, or below zero) keeps the
+// sizes the program gave its panes: a click on the tab still shows the pane.
+TEST(AutoHide, ADamagedSlidOutSizeInASavedLayoutKeepsThePanesOwn)
+{
+    wxString saved;
+    {
+        AutoHideFrame f;
+        zdAui::AutoHide(f.Pane("Left"));
+        zdAui::AutoHide(f.Pane("Bottom"));
+        f.manager.Update();
+        saved = f.manager.SavePerspective();
+    }
+    ASSERT_TRUE(saved.Replace("autow=250", "autow=-40") == 1) << saved;
+    ASSERT_TRUE(saved.Replace("autoh=140", "autoh=0") == 1) << saved;
+    AutoHideFrame g;
+    ASSERT_TRUE(g.manager.LoadPerspective(saved));
+    FlushEvents();
+    g.ClickTab(wxAUI_DOCK_LEFT, 0);
+    ASSERT_TRUE(g.IsOut("Left"));
+    EXPECT_EQ(250, g.manager.GetAutoHidePanel("Left")->GetSize().x);
+    g.manager.ShowAutoHidePane("Bottom");
+    ASSERT_TRUE(g.IsOut("Bottom"));
+    EXPECT_EQ(140, g.manager.GetAutoHidePanel("Bottom")->GetSize().y);
+}
+
 } // namespace

@@ -13,6 +13,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
+#include <wx/filename.h>
 #include <wx/textdlg.h>
 
 namespace {
@@ -204,6 +205,34 @@ TEST_F(SessionCommandsGui, ANewBinarySessionOffersNoTextSaving)
     EXPECT_FALSE(toolbar->GetToolEnabled(30007));
     for (const int id : {30004, 30007})
         EXPECT_FALSE(frame->GetMenuBar()->FindItem(id)->IsEnabled()) << id;
+}
+
+// A folder session has no find of its own, so Find is off there rather than doing
+// nothing when chosen.
+TEST_F(SessionCommandsGui, FindIsOffInAFolderSession)
+{
+    Open(3, {kOld, kNew});
+    wxMenuBar* bar = frame->GetMenuBar();
+    bar->UpdateMenus();
+    ASSERT_NE(bar->FindItem(30021), nullptr);
+    EXPECT_TRUE(bar->FindItem(30021)->IsEnabled());
+
+    for (const int mode : {1, 2}) {
+        zdSessionDetails folders;
+        folders.m_nCompareMode = mode;
+        for (int side = 1; side <= mode + 1; ++side) {
+            const std::string dir = files.File("side" + std::to_string(side));
+            ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+            TempDir::WriteFile(dir + "/a.txt", side == 1 ? kOld : kNew);
+            folders.SetSidePath(side, dir);
+        }
+        ASSERT_NE(frame->NewSession(folders), nullptr);
+        ASSERT_EQ(frame->ActiveSessionPage()->GetCompareMode(), mode);
+        bar->UpdateMenus();
+        wxMenuItem* item = bar->FindItem(30021);
+        ASSERT_NE(item, nullptr) << mode;
+        EXPECT_FALSE(item->IsEnabled()) << mode;
+    }
 }
 
 TEST_F(SessionCommandsGui, ModeSwitchesFromTheMenuAndTheToolbarPopUp)

@@ -3,6 +3,7 @@
 // session tabs is what they draw in the new theme, not what they showed in the old one.
 #include "MainFrameFixture.h"
 
+#include "ORVThemes/WidgetSnapshot.h"
 #include "ORVThemes/wx/manager/xeManageThemesFrameZDX.h"
 #include "menus/PerModeTables.h"
 #include "menus/wx/ToolbarManager.h"
@@ -17,16 +18,6 @@
 namespace {
 
 constexpr int kManageThemes = 30286;
-
-// Lets the display catch up with every repaint asked for.
-void Settle()
-{
-    for (int pass = 0; pass < 20; ++pass) {
-        wxTheApp->ProcessPendingEvents();
-        wxYield();
-        wxMilliSleep(10);
-    }
-}
 
 int ThemeItem(const char* name)
 {
@@ -106,7 +97,7 @@ TEST_P(ThemeMenu, TheWholeWindowShowsTheChosenThemeAtOnce)
         ASSERT_NE(frame->ThemeManager(), nullptr);
         frame->ThemeManager()->Hide(); // kept, off the parts read below
     }
-    Settle();
+    themeTest::Settle();
     const std::vector<Spot> spots = Spots();
     ASSERT_EQ(spots.size(), 3u);
     const std::vector<std::string> before = Shown(spots);
@@ -120,14 +111,14 @@ TEST_P(ThemeMenu, TheWholeWindowShowsTheChosenThemeAtOnce)
     } else {
         Command(light);
     }
-    Settle();
+    themeTest::Settle();
     const std::vector<std::string> shown = Shown(spots);
 
     // Shown again, every part paints itself from scratch.
     frame->Hide();
-    Settle();
+    themeTest::Settle();
     frame->Show();
-    Settle();
+    themeTest::Settle();
     const std::vector<std::string> repainted = Shown(spots);
     for (size_t i = 0; i < spots.size(); ++i) {
         SCOPED_TRACE(spots[i].what);

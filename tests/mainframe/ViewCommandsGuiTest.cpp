@@ -5,6 +5,7 @@
 #include "SessionCommandFixture.h"
 
 #include "ORVThemes/ThemeLibrary.h"
+#include "ORVThemes/WidgetSnapshot.h"
 #include "aui/zdAuiPaneNames.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "endtoend/ColumnRangeDialog.h"
@@ -16,6 +17,7 @@
 
 #include <wx/aui/auibar.h>
 #include <wx/button.h>
+#include <wx/filename.h>
 #include <wx/textctrl.h>
 
 #include <functional>
@@ -475,6 +477,43 @@ TEST_F(ViewCommandsGui, LargeIconsFromARightClickedToolbarRemakeTheToolbars)
     wxAuiToolBar* remade = toolbars->GetwxToolbarObj("Main");
     ASSERT_NE(remade, nullptr);
     EXPECT_TRUE(frame->DockManager().GetPane(remade).IsShown());
+}
+
+// The folder views are not built, so a show switch clicked in a folder session says
+// so and its tool goes back to the rows the session shows.
+TEST_F(ViewCommandsGui, AShowSwitchOfAFolderSessionKeepsTheShownRowsTicked)
+{
+    zdSessionDetails folders;
+    folders.m_nCompareMode = 1;
+    for (int side = 1; side <= 2; ++side) {
+        const std::string dir = files.File("side" + std::to_string(side));
+        ASSERT_TRUE(wxFileName::Mkdir(dir, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+        folders.SetSidePath(side, dir);
+    }
+    ASSERT_NE(frame->NewSession(folders), nullptr);
+    frame->Show(); // the click takes the mouse
+    themeTest::Settle();
+    wxAuiToolBar* toolbar = frame->ToolbarManager()->GetwxToolbarObj("Main");
+    ASSERT_NE(toolbar, nullptr);
+    ASSERT_NE(toolbar->FindTool(30033), nullptr);
+    toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    prompts.AnswerBox(zdxANSWER_OK);
+    const wxRect tool = toolbar->GetToolRect(30033);
+    ASSERT_FALSE(tool.IsEmpty());
+    const wxPoint at = tool.GetPosition() + wxPoint(4, 4);
+    for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent mouse(type);
+        mouse.SetPosition(at);
+        mouse.SetEventObject(toolbar);
+        toolbar->HandleWindowEvent(mouse);
+    }
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "This command is not available yet.");
+    toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
+    EXPECT_TRUE(toolbar->GetToolToggled(30032));
+    EXPECT_FALSE(toolbar->GetToolToggled(30033));
+    EXPECT_FALSE(toolbar->GetToolToggled(30034));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // through the prompt service.
 #include "MainFrameFixture.h"
 
+#include "ORVThemes/WidgetSnapshot.h"
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "mainframe/zdxSessionPage.h"
@@ -54,10 +55,7 @@ TEST_F(MainFrame, APlaceholderPaneShowsItsWholeMessageWhenSlidOut)
          {zdAui::panePlacesSessions, zdAui::paneFilePreview, zdAui::paneLegendFilters}) {
         SCOPED_TRACE(name);
         manager.ShowAutoHidePane(wxString(name));
-        for (int pass = 0; pass < 10; ++pass) {
-            wxYield();
-            wxMilliSleep(5);
-        }
+        themeTest::Settle();
         wxWindow* pane = manager.GetPane(name).window;
         ASSERT_NE(pane, nullptr);
         ASSERT_TRUE(pane->IsShownOnScreen());

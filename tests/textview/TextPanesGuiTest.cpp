@@ -285,6 +285,25 @@ TEST_F(TextPanesTest, TheMapStripShowsThePairsRowsAndFollowsThePanes)
     EXPECT_EQ(std::min(before + 100, 301), strip->TopRow()) << "painting keeps it";
 }
 
+// Below the pair's last row the strip shows the panes' own background, in every theme,
+// as the panes do below theirs.
+TEST_F(TextPanesTest, TheMapStripPastTheLastRowTakesThePanesBackground)
+{
+    Show("one\ntwo\n", "one\n2\n");
+    auto* strip = new CMapStrip(frame, *group, 1);
+    const wxSize size(CMapStrip::kWidth, 300);
+    strip->SetSize(size);
+    wxBitmap bitmap(size);
+    {
+        wxMemoryDC dc(bitmap);
+        strip->PaintStrip(dc, size);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    const wxImage pane = Painted(1);
+    EXPECT_EQ(Pixel(pane, pane.GetWidth() / 2, pane.GetHeight() - 2),
+              Pixel(image, size.x / 2, size.y - 2));
+}
+
 // Records the context menus the panes ask for.
 struct MenuRequests : zdxPaneMenuOwner
 {
