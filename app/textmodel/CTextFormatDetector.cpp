@@ -3,6 +3,7 @@
 #include "encoding/Utf8Routines.h"
 #include "files/MapFileSupport.h"
 #include "textmodel/CTextFile.h"
+#include "textmodel/LineChainDecoding.h"
 
 #include <unicode/ustring.h>
 #include <wx/file.h>
@@ -55,6 +56,24 @@ size_t AsciiUnits(const std::vector<char>& bytes, size_t lowByte)
         count += low != 0 && low < 0x80 && bytes[i + 1 - lowByte] == 0;
     }
     return count;
+}
+
+// A long ASCII file is scanned to its end: the pages scanned are given back as the
+// scan moves on, or the whole file would stay resident until it is closed.
+std::uint64_t FirstHighByteOfMapping(const unsigned char* mapping, std::uint64_t size,
+                                     std::uint64_t from)
+{
+    constexpr std::uint64_t kScanStep = 256u << 10;
+    MappedSteps steps(mapping, size);
+    steps.Start();
+    for (std::uint64_t at = from; at < size; at += kScanStep) {
+        const std::uint64_t length = std::min(kScanStep, size - at);
+        const std::uint64_t high = zdxMapFileSupport::FirstHighByte(mapping + at, length);
+        if (high < length)
+            return at + high;
+        steps.Reached(at + length);
+    }
+    return size;
 }
 
 } // namespace
@@ -171,9 +190,12 @@ bool CTextFormatDetector::MoveToFirstHighByte(std::uint64_t from)
     if (m_nSize <= from)
         return false;
     if (m_nAvailable >= m_nSize) {
-        // The whole file is mapped.
+        // The whole file is in memory; a file's own mapping may give its pages back,
+        // a buffer or a window read into memory may not.
         const std::uint64_t at =
-            from + zdxMapFileSupport::FirstHighByte(m_pBuffer + from, m_nSize - from);
+            m_pFile && m_pFile->IsEntirelyMapped()
+                ? FirstHighByteOfMapping(m_pBuffer, m_nSize, from)
+                : from + zdxMapFileSupport::FirstHighByte(m_pBuffer + from, m_nSize - from);
         if (at >= m_nSize)
             return false;
         m_pBuffer += at;

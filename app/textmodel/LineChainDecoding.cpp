@@ -8,7 +8,7 @@
 namespace {
 
 // How far decoding runs ahead before the mapped pages behind it are given back.
-constexpr std::uint64_t kDropStep = 1u << 20;
+constexpr std::uint64_t kDropStep = 256u << 10;
 
 } // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 RowTable::RowTable(RowTable&& other) noexcept
-    : m_runs(std::move(other.m_runs)), m_count(other.m_count), m_nextLine(other.m_nextLine)
+    : m_runs(std::move(other.m_runs)), m_count(other.m_count)
 {
     other.Clear();
 }
@@ -12,7 +12,6 @@ RowTable& RowTable::operator=(RowTable&& other) noexcept
 {
     m_runs = std::move(other.m_runs);
     m_count = other.m_count;
-    m_nextLine = other.m_nextLine;
     m_hint = 0;
     other.Clear();
     return *this;
@@ -22,7 +21,6 @@ void RowTable::Clear()
 {
     std::vector<Run>().swap(m_runs);
     m_count = 0;
-    m_nextLine = 1;
     m_hint = 0;
 }
 
@@ -32,11 +30,15 @@ void RowTable::Add(const stVirtRow& row, std::uint32_t result)
     const Run* last = m_runs.empty() ? nullptr : &m_runs.back();
     if (row.line == 0) {
         const unsigned char kind = row.kind | kNoLine;
-        if (!last || last->kind != kind || last->result != result)
-            m_runs.push_back({r, m_nextLine, result, kind});
+        if (last && last->kind == kind && last->result == result)
+            return;
+        // The line after the last one shown above.
+        std::int32_t next = 1;
+        if (last)
+            next = last->kind & kNoLine ? last->line : last->line + (r - last->row);
+        m_runs.push_back({r, next, result, kind});
         return;
     }
-    m_nextLine = row.line + 1;
     if (!last || last->kind != row.kind || last->result != result ||
         std::int64_t(row.line) - last->line != r - last->row)
         m_runs.push_back({r, row.line, result, row.kind});

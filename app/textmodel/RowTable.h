@@ -52,7 +52,6 @@ private:
 
     std::vector<Run> m_runs;
     std::int32_t m_count = 0;
-    std::int32_t m_nextLine = 1; // the line after the last one shown
     // The run last read: rows are mostly read in order. Read on any thread, and only
     // a guess, checked before use.
     mutable std::atomic<std::size_t> m_hint{0};

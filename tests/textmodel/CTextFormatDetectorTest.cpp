@@ -86,7 +86,9 @@ TEST(CTextFormatDetector, AnAsciiStartIsJudgedByItsFirstByteAbove0x7F)
     std::string text(65534, 'a');
     text[10] = '\r';
     text[11] = '\n';
-    for (const std::size_t more : {std::size_t(0), std::size_t(3 * 65536 + 5)}) {
+    // The last length puts the first high byte past pages the scan has given back.
+    for (const std::size_t more :
+         {std::size_t(0), std::size_t(3 * 65536 + 5), std::size_t(5 * 524288 + 7)}) {
         const std::string ascii = text + std::string(more, 'b');
         for (int whole = 0; whole < 2; ++whole) {
             const std::string how = whole ? "mapped" : "windowed";
