@@ -11,6 +11,7 @@
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "files/TypedPath.h"
 #include "platform/WaitingPipe.h"
+#include "services/PromptService.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
 #include "services/zdxStatusInfo.h"
@@ -21,6 +22,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/intl.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -108,6 +110,8 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     EnableGoButton(EnableGoState());
     InvalidateControls();
     const int result = completion ? completion->m_nInt1 : -1;
+    if (result != 0)
+        ReportUnreadableFile(m_modes->TakeUnreadableFile());
     if (result == 0 && m_owner)
         m_owner->WriteToOutput(m_summary);
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
@@ -121,6 +125,17 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     m_modes->SetNavigator(GetCompareMode(), m_modes->m_nActivePair);
     m_modes->OnGoNext();
     InvalidateControls();
+}
+
+// A file the comparison could not read as text: the status must not read as a
+// finished comparison, and the user is told which file failed.
+void zdMDIChildFrame::ReportUnreadableFile(const wxString& path)
+{
+    if (path.empty())
+        return;
+    SetDifferenceSummary(_("The comparison failed: a file could not be read."));
+    ::ErrorMsg(wxString::Format(
+        _("The file %s could not be read as text in its encoding; it was not compared."), path));
 }
 
 // The result has been painted once the events its display queued are handled.

@@ -34,6 +34,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/evtloop.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -165,6 +166,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpe
     ShowActiveSessionStatus();
     BindCommandRows();
     Bind(wxEVT_CLOSE_WINDOW, &ZandolinXFrame::OnClose, this);
+    Bind(wxEVT_ACTIVATE, &ZandolinXFrame::OnActivate, this);
     Bind(wxEVT_TIMER, &ZandolinXFrame::CursorTimerProc, this, kCursorTimerId);
     Bind(zdxEVT_ASK_TO_DELETE, &ZandolinXFrame::OnAskToDelete, this);
     Bind(zdxEVT_ASK_TO_REPLACE_NEW, &ZandolinXFrame::OnAskToReplaceNew, this);
@@ -544,6 +546,21 @@ void ZandolinXFrame::StartCursorTimer()
 }
 
 void ZandolinXFrame::CursorTimerProc(wxTimerEvent&) {}
+
+// Coming back to the program offers to reload files changed meanwhile. Not while a
+// modal box is up (closing it activates the frame again) or a comparison runs.
+void ZandolinXFrame::OnActivate(wxActivateEvent& event)
+{
+    event.Skip();
+    if (!event.GetActive())
+        return;
+    const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop && wxTheApp && loop != wxTheApp->GetMainLoop())
+        return;
+    zdxSessionPage* page = ActiveSessionPage();
+    if (page && !page->IsCompareRunning())
+        page->CheckActiveSessionDates();
+}
 
 void ZandolinXFrame::OnClose(wxCloseEvent& event)
 {

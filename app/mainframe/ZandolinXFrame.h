@@ -158,6 +158,7 @@ private:
     void SaveLayout();
 
     void OnClose(wxCloseEvent& event);
+    void OnActivate(wxActivateEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnNewSessionCommand(wxCommandEvent& event);

@@ -128,6 +128,9 @@ public:
     // each is marked done. 0 when it finished, ZDX_COMPARE_CANCELLED when stopped or
     // failed; the compare-running flag is cleared either way.
     int RunComparison(const stTextCompareRequest& request);
+    // The path of the file the last comparison could not read as text (empty when
+    // none failed); taken once by the window as it shows the comparison's end.
+    wxString TakeUnreadableFile();
     // The window's handler of a stage event calls this once it has handled it.
     void MarkStageDone();
     // Sets the view up from the finished comparison (the initialise-all stage).
@@ -512,6 +515,8 @@ private:
     bool ChooseMemoryMode(const stTextCompareRequest& request);
     bool DecodePanes(const stTextCompareRequest& request);
     bool DecodeSlots(const std::vector<std::pair<unsigned char, CTextFile*>>& slots);
+    void NoteUnreadableFile(const std::vector<std::pair<unsigned char, CTextFile*>>& slots,
+                            const std::vector<unsigned char>& failed);
     zdxResult* ComparePair(unsigned char slot1, unsigned char slot2);
     bool RunStage(const stTextCompareRequest& request, int stage);
     void ForgetComparison();
@@ -671,4 +676,7 @@ private:
     std::mutex m_stageMutex;
     std::condition_variable m_stageDone;
     bool m_bStageDone = false; // guarded by m_stageMutex
+    // Set by the worker, taken by the user-interface thread.
+    std::mutex m_unreadableMutex;
+    wxString m_unreadableFile; // guarded by m_unreadableMutex
 };

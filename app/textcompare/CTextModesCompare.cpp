@@ -111,6 +111,7 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
 int CTextModes::RunComparison(const stTextCompareRequest& request)
 {
     m_nReuseRequest = 0;
+    TakeUnreadableFile();
     if (!ChooseMemoryMode(request)) {
         ForgetComparison();
         m_pFrame->SetCompareRunning(false);
@@ -238,11 +239,18 @@ bool CTextModes::DecodePanes(const stTextCompareRequest& request)
 // them in turn.
 bool CTextModes::DecodeSlots(const std::vector<std::pair<unsigned char, CTextFile*>>& slots)
 {
-    const auto decode = [this](const std::pair<unsigned char, CTextFile*>& one) {
-        return m_pTextWrapper->UTF8_Convertor(one.first, one.second, nullptr) == 0;
+    // One flag per slot: the slots may be decoded on two threads at once.
+    std::vector<unsigned char> failed(slots.size(), 0);
+    const auto decode = [this, &slots, &failed](const std::pair<unsigned char, CTextFile*>& one) {
+        const bool decoded = m_pTextWrapper->UTF8_Convertor(one.first, one.second, nullptr) == 0;
+        failed[static_cast<std::size_t>(&one - slots.data())] = decoded ? 0 : 1;
+        return decoded;
     };
-    if (slots.size() < 2 || m_pFrame->Session().largeMode)
-        return std::all_of(slots.begin(), slots.end(), decode);
+    if (slots.size() < 2 || m_pFrame->Session().largeMode) {
+        const bool decoded = std::all_of(slots.begin(), slots.end(), decode);
+        NoteUnreadableFile(slots, failed);
+        return decoded;
+    }
     bool firstDecoded = false;
     std::exception_ptr failure;
     std::thread first([&] {
@@ -262,7 +270,32 @@ bool CTextModes::DecodeSlots(const std::vector<std::pair<unsigned char, CTextFil
     first.join();
     if (failure)
         std::rethrow_exception(failure);
+    NoteUnreadableFile(slots, failed);
     return firstDecoded && othersDecoded;
+}
+
+// A decoding that failed without a stop request could not read its file: the window
+// names it once the comparison has ended.
+void CTextModes::NoteUnreadableFile(const std::vector<std::pair<unsigned char, CTextFile*>>& slots,
+                                    const std::vector<unsigned char>& failed)
+{
+    if (m_pFrame->StopRequested())
+        return;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (failed[i]) {
+            std::lock_guard<std::mutex> lock(m_unreadableMutex);
+            m_unreadableFile = slots[i].second->GetFilePath();
+            return;
+        }
+    }
+}
+
+wxString CTextModes::TakeUnreadableFile()
+{
+    std::lock_guard<std::mutex> lock(m_unreadableMutex);
+    wxString path;
+    path.swap(m_unreadableFile);
+    return path;
 }
 
 zdxResult* CTextModes::ComparePair(unsigned char slot1, unsigned char slot2)

@@ -44,6 +44,14 @@ protected:
         return out;
     }
 
+    // The main window gains or loses the focus of the desktop.
+    void Activate(bool active)
+    {
+        wxActivateEvent event(wxEVT_ACTIVATE, active, frame->GetId());
+        event.SetEventObject(frame);
+        frame->ProcessWindowEvent(event);
+    }
+
     std::string firstText, secondText, first, second;
 };
 
@@ -83,6 +91,25 @@ TEST_F(ChangedOnDisk, AnUnsavedEditInTheOtherPaneIsAskedAboutAndCancelKeepsIt)
 
     ASSERT_TRUE(Save(page));
     EXPECT_EQ(TempDir::ReadFile(first), FirstWithEdit());
+}
+
+// Coming back to the program asks once; leaving it asks nothing.
+TEST_F(ChangedOnDisk, ComingBackToTheProgramOffersTheReload)
+{
+    zdxSessionPage& page = Compared({first, second});
+    RewriteSecond(Fixture("child-old.cpp"));
+    Activate(false);
+    EXPECT_TRUE(prompts.boxesEx.empty());
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    Activate(true);
+    ASSERT_TRUE(Finished(page));
+    ASSERT_EQ(prompts.boxesEx.size(), 1u) << "no reload offered on activation";
+    EXPECT_EQ(PaneText(page, 2), Fixture("child-old.cpp"));
+    const DiffCounts counts = CountsOf(GnuDiffHunks(first, second));
+    EXPECT_EQ(Status(), PairStatus(1, counts.blocks, counts.linesA, counts.linesB));
+    Activate(true);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(prompts.boxesEx.size(), 1u);
 }
 
 // Gone from disk: the check offers no reload of a missing file, and the panes keep
