@@ -45,7 +45,6 @@ void RefillItem(LineTableItem& item, bool ownsText, std::string_view text)
         item.text = nullptr;
         ResetItem(item, true);
         std::memcpy(room, text.data(), text.size());
-        room[text.size()] = 0;
         item.text = room;
     } else {
         ResetItem(item, ownsText);
@@ -368,7 +367,7 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
             tail->next = arena.NewItem(nullptr, 0);
         LineTableItem& copy = *tail->next;
         if (deep && copy.text)
-            undo += copy.text;
+            undo.append(copy.text, copy.length);
         ResetItem(copy, deep && to != 2);
         copy.flags = line->flags;
         copy.length = line->length;
@@ -386,7 +385,7 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
         if (deep) {
             for (const LineTableItem* left = tail->next; left; left = left->next) {
                 if (left->text)
-                    undo += left->text;
+                    undo.append(left->text, left->length);
             }
         }
         DeleteLineTable(to, false, tail->next);
