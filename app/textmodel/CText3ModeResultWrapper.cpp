@@ -298,8 +298,13 @@ void CText3ModeResultWrapper::DeleteLineTable(int s, bool all, LineTableItem* fr
         return;
     if (all && !from)
         from = m_pLineTable[s];
-    if (from && from == m_pLineTable[s])
+    if (from && from == m_pLineTable[s]) {
         m_bConvertToUTF8[s] = 1;
+        // Rows would show only freed lines.
+        DropRows(s);
+    } else {
+        ForgetRowsOf(s, from);
+    }
     // Cut the chain before from.
     for (LineTableItem* item = m_pLineTable[s]; item && from != m_pLineTable[s];
          item = item->next) {
@@ -369,7 +374,11 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
         LineTableItem& copy = *tail->next;
         if (deep && copy.text)
             undo += copy.text;
+        // The rows that showed a reused item still point at it: a delete before the
+        // next layout must find it there.
+        const unsigned char hadRow = copy.mark & zdxLineMarks::kHadRow;
         ResetItem(copy, deep && to != 2);
+        copy.mark = hadRow;
         copy.flags = line->flags;
         copy.length = line->length;
         if (deep) {
