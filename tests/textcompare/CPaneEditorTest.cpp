@@ -523,3 +523,52 @@ TEST_F(CPaneEditorTest, EnterAndDeleteOnALoneCrFileUseItsLineEnd)
 }
 
 } // namespace
+
+namespace {
+
+// A file none of whose lines ends: what the loader takes it for, and its bytes after
+// Enter at the end of its last line and a save.
+struct UnterminatedCase
+{
+    const char* label;
+    std::string bytes;
+    int encoding;
+    std::string saved;
+};
+
+std::vector<UnterminatedCase> UnterminatedCases()
+{
+    const std::string mark = "\xFF\xFE";
+    return {
+        {"Ascii", "int main() { return 0; }", ENC_UTF8, "int main() { return 0; }\n"},
+        {"Utf8", "Caf\xC3\xA9 cr\xC3\xA8me", ENC_UTF8, "Caf\xC3\xA9 cr\xC3\xA8me\n"},
+        {"Latin1", "Caf\xE9 cr\xE8me br\xFBl\xE9e", ENC_ANSI, "Caf\xE9 cr\xE8me br\xFBl\xE9e\n"},
+        {"Utf16le", mark + Iconv("abc", "UTF-8", "UTF-16LE"), ENC_UNICODE,
+         mark + Iconv("abc\n", "UTF-8", "UTF-16LE")},
+    };
+}
+
+class CPaneEditorUnterminated : public PaneEditFixture,
+                                public ::testing::WithParamInterface<UnterminatedCase>
+{
+};
+
+// No line tells how the file ends its lines: the new line ends in LF, as text does
+// here, and the line before it too.
+TEST_P(CPaneEditorUnterminated, EnterAfterTheLastLineEndsItInLF)
+{
+    const UnterminatedCase& c = GetParam();
+    Start(c.bytes, "other\n");
+    ASSERT_EQ(c.encoding, host->panes[0].encoding);
+    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Enter(0, 1, lines.LineChars(0, 1), caret));
+    EXPECT_EQ(2, caret.line);
+    EXPECT_EQ(2, lines.LineCount(0));
+    EXPECT_EQ(c.saved, SaveLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorUnterminated, ::testing::ValuesIn(UnterminatedCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
