@@ -434,6 +434,43 @@ TEST_F(CPaneEditorTest, SavingAPaneEndsTheUndoOfItsEditsOnly)
     EXPECT_EQ(std::string("x") + k_source, TempDir::ReadFile(dir.File("saved.txt")));
 }
 
+// The middle file of a 3-way comparison is edited through either pair: saved under a
+// name, it keeps no edit of either pair to undo, so the table stays the file it wrote
+// and nothing of it counts as unsaved.
+TEST_F(CPaneEditorTest, SavingTheMiddleFileEndsTheUndoOfItsEditsInBothPairs)
+{
+    Build(1);
+    ASSERT_EQ(1, Load(1, Write("first.txt", k_source)));
+    ASSERT_EQ(1, Load(2, Write("middle.txt", k_source)));
+    ASSERT_EQ(1, Load(3, Write("third.txt", k_source)));
+    Compare();
+    editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
+    editHost->editor = editor.get();
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Type({0, 1, 0, 1, 0}, "y", caret));
+    ASSERT_TRUE(editor->Type({2, 1, 0, 1, 0}, "x", caret)); // in pair 2
+    ASSERT_EQ(1u | 4u, editHost->GetUndoFrames());
+    modes->m_nActivePair = 1;
+    const std::string target = dir.File("middle-as.txt");
+    int status = 0;
+    int answer = 0;
+    ASSERT_EQ(1, modes->SaveFileAs(host->panes[1].path, wxString(target), 2, status, &answer, true,
+                                   false, false));
+    EXPECT_EQ(std::string("x") + k_source, TempDir::ReadFile(target));
+    EXPECT_EQ(1u, editHost->GetUndoFrames());
+    // Undo takes back the first file's edit only.
+    ASSERT_TRUE(editor->Undo());
+    EXPECT_FALSE(editor->Undo());
+    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    for (unsigned char slot : {1, 2})
+        EXPECT_EQ("x#include <stdio.h>\n", lines.LineText(slot, 1)) << int(slot);
+    EXPECT_EQ("#include <stdio.h>\n", lines.LineText(0, 1));
+    EXPECT_EQ(0u, editHost->GetUndoFrames());
+    EXPECT_FALSE(modes->OnUpdateMSave());
+    EXPECT_EQ(1, modes->TryToSaveFiles(0));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
 struct MoveCase
 {
     const char* label;
