@@ -434,6 +434,41 @@ TEST_F(CPaneEditorTest, SavingAPaneEndsTheUndoOfItsEditsOnly)
     EXPECT_EQ(std::string("x") + k_source, TempDir::ReadFile(dir.File("saved.txt")));
 }
 
+// Saving the middle file copies it into the table of the other pair while the rows
+// stand; lines deleted from it then leave the lines below them on their rows.
+TEST_F(CPaneEditorTest, LinesDeletedFromTheSavedMiddleFileKeepTheOtherPairsRows)
+{
+    Build(1);
+    ASSERT_EQ(1, Load(1, Write("first.txt", k_source)));
+    const std::string middle = Write("middle.txt", k_source);
+    ASSERT_EQ(1, Load(2, middle));
+    ASSERT_EQ(1, Load(3, Write("third.txt", k_source)));
+    Compare();
+    editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
+    editHost->editor = editor.get();
+    stEditCaret caret;
+    // An edit of the first file left unsaved: the saved files are not read again.
+    ASSERT_TRUE(editor->Type({0, 1, 0, 1, 0}, "y", caret));
+    modes->m_nActivePair = 1;
+    int status = 0;
+    int answer = 0;
+    ASSERT_EQ(1, modes->SaveFileAs(host->panes[1].path, host->panes[1].path, 2, status, &answer,
+                                   true, false, false));
+    std::string collected;
+    ASSERT_TRUE(editor->Remove({1, 2, 0, 5, 0}, zdxRemoveKind::kDelete, collected, caret));
+    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    std::string table;
+    for (int line = 1; line <= lines.LineCount(2); ++line)
+        table += lines.LineText(2, line);
+    ASSERT_EQ(TempDir::ReadFile(middle).erase(19, 18), table);
+    // Until the files are compared again the third file's lines keep their rows; the
+    // middle file's lines that are left differ as GNU diff lists them: not at all.
+    const GnuDiffCount gnu = GnuDiffListed(table, k_source, false);
+    ASSERT_GE(gnu.first, 0);
+    EXPECT_EQ(gnu.first, DifferingLines(2));
+    EXPECT_EQ(lines.LineCount(2), lines.LineCount(1));
+}
+
 // The middle file of a 3-way comparison is edited through either pair: saved under a
 // name, it keeps no edit of either pair to undo, so the table stays the file it wrote
 // and nothing of it counts as unsaved.
