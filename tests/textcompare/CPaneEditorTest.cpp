@@ -336,6 +336,19 @@ protected:
         modes->m_bReconvert = 0;
         Compare();
     }
+    // A 3-way comparison of three copies of the source; the middle file's path.
+    std::string StartThreeWay()
+    {
+        Build(1);
+        const std::string middle = Write("middle.txt", k_source);
+        EXPECT_EQ(1, Load(1, Write("first.txt", k_source)));
+        EXPECT_EQ(1, Load(2, middle));
+        EXPECT_EQ(1, Load(3, Write("third.txt", k_source)));
+        Compare();
+        editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
+        editHost->editor = editor.get();
+        return middle;
+    }
 };
 
 TEST_F(CPaneEditorTest, KEditsThenKUndosSaveTheFileBytes)
@@ -438,14 +451,7 @@ TEST_F(CPaneEditorTest, SavingAPaneEndsTheUndoOfItsEditsOnly)
 // stand; lines deleted from it then leave the lines below them on their rows.
 TEST_F(CPaneEditorTest, LinesDeletedFromTheSavedMiddleFileKeepTheOtherPairsRows)
 {
-    Build(1);
-    ASSERT_EQ(1, Load(1, Write("first.txt", k_source)));
-    const std::string middle = Write("middle.txt", k_source);
-    ASSERT_EQ(1, Load(2, middle));
-    ASSERT_EQ(1, Load(3, Write("third.txt", k_source)));
-    Compare();
-    editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
-    editHost->editor = editor.get();
+    const std::string middle = StartThreeWay();
     stEditCaret caret;
     // An edit of the first file left unsaved: the saved files are not read again.
     ASSERT_TRUE(editor->Type({0, 1, 0, 1, 0}, "y", caret));
@@ -474,13 +480,7 @@ TEST_F(CPaneEditorTest, LinesDeletedFromTheSavedMiddleFileKeepTheOtherPairsRows)
 // and nothing of it counts as unsaved.
 TEST_F(CPaneEditorTest, SavingTheMiddleFileEndsTheUndoOfItsEditsInBothPairs)
 {
-    Build(1);
-    ASSERT_EQ(1, Load(1, Write("first.txt", k_source)));
-    ASSERT_EQ(1, Load(2, Write("middle.txt", k_source)));
-    ASSERT_EQ(1, Load(3, Write("third.txt", k_source)));
-    Compare();
-    editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
-    editHost->editor = editor.get();
+    StartThreeWay();
     stEditCaret caret;
     ASSERT_TRUE(editor->Type({0, 1, 0, 1, 0}, "y", caret));
     ASSERT_TRUE(editor->Type({2, 1, 0, 1, 0}, "x", caret)); // in pair 2
@@ -557,12 +557,7 @@ TEST_F(CPaneEditorTest, AMoveIntoItselfChangesNothing)
 // both, and its undo in both.
 TEST_F(CPaneEditorTest, AnEditOfTheMiddleFileShowsInBothPairs)
 {
-    Build(1);
-    ASSERT_EQ(1, Load(1, Write("first.txt", k_source)));
-    ASSERT_EQ(1, Load(2, Write("middle.txt", k_source)));
-    ASSERT_EQ(1, Load(3, Write("third.txt", k_source)));
-    Compare();
-    editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
+    StartThreeWay();
     stEditCaret caret;
     ASSERT_TRUE(editor->Type({1, 3, 0, 3, 3}, "long", caret));
     ASSERT_TRUE(editor->Enter(1, 5, 0, caret));
