@@ -26,12 +26,12 @@ namespace {
 // one of the line's characters.
 std::size_t LengthBeforeLineEnd(const char* text, std::size_t length)
 {
-    const std::string_view line(text, length);
-    for (const std::string_view end : {"\r\n\n", "\r\n", "\n", "\r"}) {
-        if (line.size() >= end.size() && line.substr(line.size() - end.size()) == end)
-            return length - end.size();
-    }
-    return length;
+    const auto ends = [&](std::size_t n, char c) { return length >= n && text[length - n] == c; };
+    if (ends(3, '\r') && ends(2, '\n') && ends(1, '\n'))
+        return length - 3;
+    if (ends(2, '\r') && ends(1, '\n'))
+        return length - 2;
+    return ends(1, '\n') || ends(1, '\r') ? length - 1 : length;
 }
 
 } // namespace
