@@ -246,10 +246,14 @@ int CTextFormatDetector::WinTypeEndLine(unsigned long limit, int& twoByte) const
     }
     for (std::uint64_t k = 0; k + 1 < n; ++k) {
         if (b[k] == '\r') {
-            if (b[k + 1] == '\n' || k + 2 >= n)
+            if (b[k + 1] == '\n')
                 continue;
+            // Any other byte after a CR makes it a lone CR, however near the end; only
+            // a CR unit of UTF-16 needs the next unit to tell CR LF from a lone CR.
             if (b[k + 1] != 0)
                 return 0;
+            if (k + 2 >= n)
+                continue;
             if (k + 3 < n && b[k + 2] == '\n' && b[k + 3] == 0) {
                 twoByte = 1;
                 return 1;
