@@ -161,7 +161,9 @@ private:
     static void ClearHLList(stHLPair& pair);
     static void BuildIndex(stHLPair& pair);
     static void FreeBlocks(change_info* first);
-    bool IsHidden(int position, wchar_t c) const;
+    // Whether the filters drop character c at position of a line whose line end
+    // starts at lineEnd: with line ends ignored, only the line's own end goes.
+    bool IsHidden(int position, wchar_t c, int lineEnd) const;
     template <class Text>
     int HiddenCount(const Text& saved, int savedLength, int& scan, int from, int to) const;
     // Positions of the comparer's blocks, in compared units, to decoded-line characters.

@@ -52,9 +52,15 @@ std::int64_t UnitToChar(const stHLLineBuffers& b, std::int64_t position)
     return b.unitToChar[position];
 }
 
+// Where the line end of the first count characters of a decoded line starts.
+template <class Text> int LineEndAt(const Text& line, int count)
+{
+    return static_cast<int>(LineEndStart(line.data(), static_cast<std::uint64_t>(count)));
+}
+
 } // namespace
 
-bool CHighlightTables::IsHidden(int position, wchar_t c) const
+bool CHighlightTables::IsHidden(int position, wchar_t c, int lineEnd) const
 {
     if (m_filters.columns && m_pColumns && m_pColumns->GetTextCompareIgnoreLite(position))
         return true;
@@ -62,7 +68,7 @@ bool CHighlightTables::IsHidden(int position, wchar_t c) const
         return true;
     if (m_filters.whiteSpace && c == L' ')
         return true;
-    return m_filters.lineEnds && (c == L'\r' || c == L'\n');
+    return m_filters.lineEnds && position >= lineEnd && (c == L'\r' || c == L'\n');
 }
 
 int CHighlightTables::GetStingForLCS(int wide, const LineTableItem* item, stHLLineBuffers& b) const
@@ -113,15 +119,17 @@ int CHighlightTables::GetStingForLCS(int wide, const LineTableItem* item, stHLLi
         int kept = 0;
         if (wide) {
             b.savedWide.assign(b.wide, 0, static_cast<std::size_t>(count));
+            const int lineEnd = LineEndAt(b.savedWide, count);
             for (int k = 0; k < count; ++k)
-                if (!IsHidden(k, b.savedWide[k]))
+                if (!IsHidden(k, b.savedWide[k], lineEnd))
                     b.wide[kept++] = b.savedWide[k];
             b.wide.resize(kept);
         } else {
             b.savedBytes.assign(bytes, 0, static_cast<std::size_t>(count));
+            const int lineEnd = LineEndAt(b.savedBytes, count);
             for (int k = 0; k < count; ++k) {
                 const auto c = static_cast<unsigned char>(b.savedBytes[k]);
-                if (!IsHidden(k, static_cast<wchar_t>(c)))
+                if (!IsHidden(k, static_cast<wchar_t>(c), lineEnd))
                     bytes[kept++] = static_cast<char>(c);
             }
             bytes.resize(kept);
@@ -139,12 +147,15 @@ int CHighlightTables::HiddenCount(const Text& saved, int savedLength, int& scan,
                                   int to) const
 {
     const int end = std::min(savedLength, static_cast<int>(saved.size()));
+    const int lineEnd = LineEndAt(saved, end);
     int hidden = 0;
     for (int step = from; step < to && scan < end; ++step) {
-        while (scan < end &&
-               IsHidden(scan, static_cast<wchar_t>(
-                                  static_cast<std::make_unsigned_t<typename Text::value_type>>(
-                                      saved[scan])))) {
+        while (
+            scan < end &&
+            IsHidden(scan,
+                     static_cast<wchar_t>(
+                         static_cast<std::make_unsigned_t<typename Text::value_type>>(saved[scan])),
+                     lineEnd)) {
             ++hidden;
             ++scan;
         }

@@ -103,6 +103,9 @@ TEST_F(HighlightFill, IgnoreOptionsMapPositionsBack)
         {"case", 0, 1, 0, {}, "Abc", "aBd", "c 3..3/3..3"},
         {"line ends", 0, 0, 1, {}, "abc\r\n", "abd\n", "c 3..3/3..3"},
         {"line ends kept", 0, 0, 0, {}, "abc\r\n", "abc\n", "d 4..4/4..3"},
+        // Ignoring line ends drops only a line's own end: a CR inside a line counts.
+        {"CR inside a line", 0, 0, 1, {}, "50%\r100%\r\n", "50%100%\n", "d 4..4/4..3"},
+        {"CR before CR LF", 0, 1, 1, {}, "Done.\r\r\n", "done.\n", "d 6..6/6..5"},
         {"columns", 0, 0, 0, {0, 1}, "XXabc", "YYabd", "c 5..5/5..5"},
         {"columns and blanks", 1, 0, 0, {0}, "X a b", "Y ab c", "a 6..5/6..6"},
     };
