@@ -18,6 +18,7 @@
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxDeleteFileCommand.h"
+#include "mainframe/zdxDifferenceSteps.h"
 #include "mainframe/zdxEditCommands.h"
 #include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
@@ -757,6 +758,7 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
     for (int side = 1; side <= 3; ++side)
         context.loaded[side - 1] = IsTextMode(context.mode) ? page->PaneSession(side).hasFile
                                                             : session.Side(side).pathGiven;
+    AddDifferenceSteps(context, *page);
     return context;
 }
 

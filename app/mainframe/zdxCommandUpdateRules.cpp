@@ -28,6 +28,15 @@ bool PrintSide(const Context& c, int pane)
     return c.mode == 3 && c.textPrint[pane - 1] && c.commandsOn;
 }
 
+// Next and Previous Difference; the folder modes' navigation is not there yet, and
+// says so when asked.
+template <bool Next> bool DifferenceStep(const Context& c)
+{
+    if (c.mode == 1 || c.mode == 2 || c.mode == 7)
+        return true;
+    return !c.busy && c.differences && (Next ? c.gotoNext : c.gotoPrev);
+}
+
 bool Never(const Context&)
 {
     return false;
@@ -57,6 +66,8 @@ const Rule kRules[] = {
     {30002, [](const Context&) { return true; }},
     {30003, [](const Context& c) { return c.objectCount != 2; }},
     {30006, [](const Context&) { return true; }},
+    {30017, &DifferenceStep<true>},
+    {30018, &DifferenceStep<false>},
     {30010, [](const Context&) { return true; }, nullptr, true},
     {30016, [](const Context&) { return true; }, nullptr, true},
     {30012,

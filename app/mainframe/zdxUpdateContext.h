@@ -17,6 +17,11 @@ struct zdxUpdateContext
     bool textPreview[3] = {false, false, false};
     // Whether the selected folder item exists on side 1 to 3 (UpdateMergeCmd).
     bool folderItemOnSide[3] = {false, false, false};
+    // W's next / previous difference flags, and whether its active pair (or binary
+    // result) holds a difference at all: flags left from a former result say nothing.
+    bool gotoNext = false;
+    bool gotoPrev = false;
+    bool differences = false;
     bool promptOnNewer = false;
     bool refreshAfterMerge = false;
 };

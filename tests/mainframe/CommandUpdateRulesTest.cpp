@@ -112,3 +112,41 @@ TEST(CommandUpdateRules, TextMergeAndSaveCommandsAreDisabledOutsideTextSessions)
         for (int id : {30004, 30007, 30110, 30115, 30116, 30117, 30118, 30123, 30124, 30128, 30129})
             EXPECT_FALSE(Enabled(id, context)) << id << " in mode " << context.mode;
 }
+
+// Next and Previous Difference follow the window's flags only where its result holds
+// a difference: flags a former result left set enable nothing on an identical pair.
+TEST(CommandUpdateRules, DifferenceStepsNeedADifference)
+{
+    constexpr int kNext = 30017, kPrevious = 30018;
+    const struct
+    {
+        int mode;
+        bool busy, differences, gotoNext, gotoPrev;
+        bool next, previous;
+    } cases[] = {
+        {3, false, true, true, false, true, false},
+        {3, false, true, false, true, false, true},
+        {3, false, false, true, true, false, false},
+        {3, true, true, true, true, false, false},
+        {4, false, false, true, true, false, false},
+        {4, false, true, true, true, true, true},
+        {5, false, false, true, true, false, false},
+        {6, false, true, true, false, true, false},
+        // The folder modes' navigation answers for itself.
+        {1, false, false, false, false, true, true},
+        {2, false, false, false, false, true, true},
+        {7, false, false, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        zdxUpdateContext context = Window(c.mode);
+        context.busy = c.busy;
+        context.differences = c.differences;
+        context.gotoNext = c.gotoNext;
+        context.gotoPrev = c.gotoPrev;
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " busy " << c.busy
+                                        << " differences " << c.differences);
+        EXPECT_EQ(Enabled(kNext, context), c.next);
+        EXPECT_EQ(Enabled(kPrevious, context), c.previous);
+    }
+    EXPECT_FALSE(Enabled(kNext, zdxUpdateContext()));
+}
