@@ -482,7 +482,7 @@ private:
     void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
     void ReportShownWhenIdle();
-    void ReportUnreadableFile(const wxString& path);
+    void ReportFailedComparison(const wxString& message, const wxString& path);
     void OnShownIdle(wxIdleEvent& event);
     void OnDrop(int pane, int type, const wxString& path);
 

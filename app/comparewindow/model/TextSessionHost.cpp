@@ -9,6 +9,7 @@
 #include "textmodel/LineTableItem.h"
 
 #include <wx/intl.h>
+#include <wx/thread.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -56,9 +57,13 @@ void TextSessionHost::ClearStopRequestIfIdle()
         m_stop = false;
 }
 
+// A box is a window: workers may not make one.
 void TextSessionHost::ErrorMsg(const wxString& message)
 {
-    ::ErrorMsg(message);
+    if (wxThread::IsMain())
+        ::ErrorMsg(message);
+    else
+        m_workerMessage.Keep(message);
 }
 
 bool TextSessionHost::StartCleanup(LineTableItem*, int)
@@ -157,6 +162,7 @@ zdxResult* TextSessionHost::GetPairResult(int pair) const
 
 int TextSessionHost::compare(void* request)
 {
+    m_workerMessage.Take(); // a former run's, never shown
     return RunTextComparison(request);
 }
 
