@@ -249,6 +249,8 @@ void ZandolinXFrame::InitToolbarManager()
     m_toolbars->DisplayToolbars();
 }
 
+// A session brought to the front offers to reload its files changed while it was
+// behind, once the tab strip has finished with the click.
 void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
@@ -256,6 +258,7 @@ void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
         ShowSessionOutput(*page);
     ShowActiveSessionStatus();
     m_menus->ZDxUpdateAppMenuBar();
+    CallAfter(&ZandolinXFrame::CheckActiveSessionFiles);
 }
 
 // The status bar's field widths for the active session's mode, and its summary.
@@ -548,12 +551,19 @@ void ZandolinXFrame::StartCursorTimer()
 
 void ZandolinXFrame::CursorTimerProc(wxTimerEvent&) {}
 
-// Coming back to the program offers to reload files changed meanwhile. Not while a
-// modal box is up (closing it activates the frame again) or a comparison runs.
+// Coming back to the program offers to reload files changed meanwhile.
 void ZandolinXFrame::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
-    if (!event.GetActive())
+    if (event.GetActive())
+        CheckActiveSessionFiles();
+}
+
+// Not while a modal box is up (closing it activates the frame again) or a comparison
+// runs. A change already asked about is not asked about again.
+void ZandolinXFrame::CheckActiveSessionFiles()
+{
+    if (m_closing)
         return;
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     if (loop && wxTheApp && loop != wxTheApp->GetMainLoop())
