@@ -130,14 +130,15 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     InvalidateControls();
 }
 
-// A comparison that could not read a file: the status must not read as a finished
-// comparison, and the user is told once what failed (the worker's own message when it
-// left one) and which file.
+// A comparison that failed: the status must not read as a finished comparison, and
+// the user is told once what failed (the worker's own message when it left one) and
+// which file.
 void zdMDIChildFrame::ReportFailedComparison(const wxString& message, const wxString& path)
 {
     if (message.empty() && path.empty())
         return;
-    SetDifferenceSummary(_("The comparison failed: a file could not be read."));
+    SetDifferenceSummary(path.empty() ? _("The comparison failed.")
+                                      : _("The comparison failed: a file could not be read."));
     if (message.empty())
         ::ErrorMsg(wxString::Format(
             _("The file %s could not be read as text in its encoding; it was not compared."),

@@ -9,7 +9,8 @@ namespace {
 
 const char kTooLarge[] = "The file is too large to compare: its text in UTF-8 would reach 4 GB.";
 
-// Says what the decoder says of a file too large, on the worker, as it decodes.
+// Says what the decoder says of a file too large, on the worker, as it decodes (or,
+// with outOfMemory, what the comparers say when memory runs out).
 class TooLargeOnWorker : public zdMDIChildFrame
 {
 public:
@@ -18,11 +19,15 @@ public:
     {
         if (!wxThread::IsMain()) {
             saidOnWorker = true;
-            ErrorMsg(kTooLarge);
+            if (outOfMemory)
+                ShowOutOfVirtualMemoryMessage(kTooLarge);
+            else
+                ErrorMsg(kTooLarge);
         }
         return zdMDIChildFrame::CreateProgress();
     }
     std::atomic<bool> saidOnWorker{false};
+    bool outOfMemory = false;
 };
 
 // A prompt service that notes whether a box was asked for off the window's thread.
@@ -65,20 +70,26 @@ protected:
 
 TEST_F(WorkerMessage, AFailedDecodingShowsTheWorkersMessageOnceWithTheFile)
 {
-    const std::string bad = Write("bad.txt", Undecodable());
-    const std::string good = Write("good.txt", "line one\nline two\n");
-    TooLargeOnWorker& w = OpenChecked(good, bad);
-    checkedPrompts.AnswerBox(zdxANSWER_OK);
-    ClickGo();
-    ASSERT_TRUE(WaitForComparison());
-    ASSERT_TRUE(w.saidOnWorker);
-    EXPECT_FALSE(checkedPrompts.offThread) << "a box was made on the worker";
-    ASSERT_EQ(checkedPrompts.boxes.size(), 1u);
-    EXPECT_TRUE(checkedPrompts.boxes[0].text.StartsWith(kTooLarge)) << checkedPrompts.boxes[0].text;
-    EXPECT_NE(checkedPrompts.boxes[0].text.Find(wxString::FromUTF8(bad)), wxNOT_FOUND);
-    const wxString status = frame->Status(zdxCompareWindowOwner::kStatusResult);
-    EXPECT_EQ(status.Find("Complete"), wxNOT_FOUND) << status;
-    EXPECT_NE(status.Find("failed"), wxNOT_FOUND) << status;
+    for (const bool outOfMemory : {false, true}) {
+        SCOPED_TRACE(outOfMemory ? "out of memory" : "error");
+        checkedPrompts.boxes.clear();
+        const std::string bad = Write("bad.txt", Undecodable());
+        const std::string good = Write("good.txt", "line one\nline two\n");
+        TooLargeOnWorker& w = OpenChecked(good, bad);
+        w.outOfMemory = outOfMemory;
+        checkedPrompts.AnswerBox(zdxANSWER_OK);
+        ClickGo();
+        ASSERT_TRUE(WaitForComparison());
+        ASSERT_TRUE(w.saidOnWorker);
+        EXPECT_FALSE(checkedPrompts.offThread) << "a box was made on the worker";
+        ASSERT_EQ(checkedPrompts.boxes.size(), 1u);
+        const wxString& text = checkedPrompts.boxes[0].text;
+        EXPECT_TRUE(text.StartsWith(kTooLarge)) << text;
+        EXPECT_NE(text.Find(wxString::FromUTF8(bad)), wxNOT_FOUND) << text;
+        const wxString status = frame->Status(zdxCompareWindowOwner::kStatusResult);
+        EXPECT_EQ(status.Find("Complete"), wxNOT_FOUND) << status;
+        EXPECT_NE(status.Find("failed"), wxNOT_FOUND) << status;
+    }
 }
 
 // A message left by a run that then finished is still shown, once, after it.

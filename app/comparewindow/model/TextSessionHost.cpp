@@ -145,9 +145,10 @@ int TextSessionHost::GetAlignmentLine(int) const
     return 0;
 }
 
+// The comparers say it on the worker: the window shows it when the run has ended.
 void TextSessionHost::ShowOutOfVirtualMemoryMessage(const wxString& text)
 {
-    ::ErrorMsg(text);
+    ErrorMsg(text);
 }
 
 void TextSessionHost::WaitAfterOutOfMemory()
