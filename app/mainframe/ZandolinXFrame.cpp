@@ -32,6 +32,7 @@
 #include "menus/wx/AppMenus.h"
 #include "services/PromptService.h"
 #include "sessions/PathHistories.h"
+#include "textcompare/CTextModes.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -769,6 +770,15 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
         context.loaded[side - 1] = IsTextMode(context.mode) ? page->PaneSession(side).hasFile
                                                             : session.Side(side).pathGiven;
     AddDifferenceSteps(context, *page);
+    context.commandsOn = page->ToolsEnabled();
+    CTextModes* modes = IsTextMode(context.mode) ? page->TextController() : nullptr;
+    if (modes && !context.busy) {
+        context.resultsShown = modes->AllIsHere(1);
+        context.activePair = modes->m_nActivePair;
+        for (int pane = 1; pane <= 3; ++pane)
+            context.textPrint[pane - 1] = context.textPreview[pane - 1] =
+                modes->OnUpdatePrintPreview(pane) != 0;
+    }
     return context;
 }
 

@@ -12,6 +12,7 @@ struct zdxUpdateContext
     int mode = 0; // W's compare mode 1 to 7
     int objectCount = 2;
     bool loaded[3] = {false, false, false};
+    int activePair = 1; // of W's text controller
     // What W's text controller allows for panes 1 to 3.
     bool textPrint[3] = {false, false, false};
     bool textPreview[3] = {false, false, false};

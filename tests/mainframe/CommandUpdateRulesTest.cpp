@@ -150,3 +150,64 @@ TEST(CommandUpdateRules, DifferenceStepsNeedADifference)
     }
     EXPECT_FALSE(Enabled(kNext, zdxUpdateContext()));
 }
+
+// Preview and print of the whole result: text sessions by the pair the controller
+// can print, binary sessions only where the files differ, folder sessions by their
+// loaded sides; never while busy or with the window's commands off.
+TEST(CommandUpdateRules, PrintResultFollowsWhatThereIsToPrint)
+{
+    const struct
+    {
+        const char* what;
+        int mode;
+        void (*change)(zdxUpdateContext&);
+        bool enabled;
+    } cases[] = {
+        {"text pair 1 printable", 3,
+         [](zdxUpdateContext& c) { c.textPrint[0] = c.textPrint[1] = true; }, true},
+        {"text pane 2 without lines", 3, [](zdxUpdateContext& c) { c.textPrint[0] = true; }, false},
+        {"text, busy", 3,
+         [](zdxUpdateContext& c) {
+             c.textPrint[0] = c.textPrint[1] = true;
+             c.busy = true;
+         },
+         false},
+        {"text, commands off", 3,
+         [](zdxUpdateContext& c) {
+             c.textPrint[0] = c.textPrint[1] = true;
+             c.commandsOn = false;
+         },
+         false},
+        {"3-way, pair 2 printable", 4,
+         [](zdxUpdateContext& c) {
+             c.activePair = 2;
+             c.textPrint[1] = c.textPrint[2] = true;
+         },
+         true},
+        {"3-way, pair 2 without pane 3", 4,
+         [](zdxUpdateContext& c) {
+             c.activePair = 2;
+             c.textPrint[0] = c.textPrint[1] = true;
+         },
+         false},
+        {"binary files that differ", 5,
+         [](zdxUpdateContext& c) {
+             c.loaded[0] = c.loaded[1] = true;
+             c.differences = true;
+         },
+         true},
+        {"identical binary files", 6, [](zdxUpdateContext& c) { c.loaded[0] = c.loaded[1] = true; },
+         false},
+        {"folders on both sides", 1, [](zdxUpdateContext& c) { c.loaded[0] = c.loaded[1] = true; },
+         true},
+        {"one folder", 7, [](zdxUpdateContext& c) { c.loaded[0] = true; }, false},
+        {"two of three folders", 2, [](zdxUpdateContext& c) { c.loaded[0] = c.loaded[2] = true; },
+         true},
+    };
+    for (const auto& c : cases) {
+        zdxUpdateContext context = Window(c.mode);
+        c.change(context);
+        for (int id : {30009, 30011})
+            EXPECT_EQ(Enabled(id, context), c.enabled) << c.what << ", " << id;
+    }
+}
