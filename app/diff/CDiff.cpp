@@ -34,11 +34,11 @@ CDiff::CDiff(CDiffHost* frame, const CDiffSettings& settings)
 
 CDiff::~CDiff() = default;
 
-CDiff::Phase::Phase(CDiff& owner, std::uint64_t total, const wxString& text)
+CDiff::Phase::Phase(CDiff& owner, std::uint64_t total, const char* text)
     : m_owner(owner), m_reporter(owner.m_pFrame->CreateProgress()), m_counted(total > 0)
 {
     if (m_reporter)
-        m_reporter->SetInitData(total, text, 1, false);
+        m_reporter->SetInitData(total, wxGetTranslation(text), 1, false);
 }
 
 CDiff::Phase::~Phase()
@@ -175,7 +175,7 @@ int CDiff::CompareAfterHashing()
     m_costLimit = limit > kCostFloor ? limit : kCostFloor;
 
     {
-        Phase phase(*this, 0, _("Comparing files, please wait..."));
+        Phase phase(*this, 0, wxTRANSLATE("Comparing files, please wait..."));
         if (!CompareData(0, n, 0, m, m_bMinimal))
             return kCodeStopped;
         phase.Complete();

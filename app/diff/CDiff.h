@@ -198,11 +198,12 @@ protected:
     bool m_bLineRules = false; // any of the first three patterns set
     bool m_bIgnoreBlank = false;
 
-    // One progress report: its text, the stop test at each step, its end.
+    // One progress report: its text, the stop test at each step, its end. The text is
+    // a message not yet translated: it is translated only when a display shows it.
     class Phase
     {
     public:
-        Phase(CDiff& owner, std::uint64_t total, const wxString& text);
+        Phase(CDiff& owner, std::uint64_t total, const char* text);
         ~Phase();
         // False once a stop was requested; the report then ends as aborted.
         bool Step(std::uint64_t current);

@@ -26,7 +26,7 @@ struct Range
 int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
 {
     Phase phase(*this, static_cast<std::uint64_t>(side1.hashedLines) + side2.hashedLines,
-                _("Marking unique lines"));
+                wxTRANSLATE("Marking unique lines"));
     stFileData* sides[2] = {&side1, &side2};
     if (!m_bMinimal) {
         // A side's marks need only the other side's counts, so one table serves
@@ -290,7 +290,7 @@ void CDiff::CostLimitedSplit(int xoff, int xlim, int yoff, int ylim, int fmin, i
 bool CDiff::BoundsCorrection()
 {
     Phase phase(*this, static_cast<std::uint64_t>(m_file[0].hashedLines) + m_file[1].hashedLines,
-                _("Bounds correction"));
+                wxTRANSLATE("Bounds correction"));
     std::uint64_t runs = 0;
     if (!ShiftSide(m_file[0], m_file[1], phase, runs) ||
         !ShiftSide(m_file[1], m_file[0], phase, runs))

@@ -24,6 +24,8 @@ bool StartsWith(const char* text, std::size_t length, const std::string& pattern
 
 std::string Utf8(const wxString& text)
 {
+    if (text.empty()) // most rules are unset: no conversion to run
+        return std::string();
     const wxScopedCharBuffer bytes = text.utf8_str();
     return std::string(bytes.data(), bytes.length());
 }
@@ -72,8 +74,8 @@ int CDiff::HashAllLines(stFileData& side1, stFileData& side2)
 int CDiff::HashLines(int side, stFileData& data)
 {
     Phase phase(*this, 0,
-                side == 0 ? _("Build hash table for left file.")
-                          : _("Build hash table for right file."));
+                side == 0 ? wxTRANSLATE("Build hash table for left file.")
+                          : wxTRANSLATE("Build hash table for right file."));
     const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
     if (!StartLineArrays(side, data))
         return kDiffOutOfMemory;

@@ -21,38 +21,17 @@ CDiffLineFilter::CDiffLineFilter(const stTMSIgnoreOptions& options, const CDiffH
 
 namespace {
 
-// The length of text without its trailing CR and LF bytes.
+// The length of text without the line end it holds: LF, CR LF, a lone CR (held as
+// CR LF) or the Mac family's CR LF (held as CR LF LF). A CR or LF before that end is
+// one of the line's characters.
 std::size_t LengthBeforeLineEnd(const char* text, std::size_t length)
 {
-    while (length > 0 && (text[length - 1] == '\r' || text[length - 1] == '\n'))
-        --length;
-    return length;
-}
-
-// LengthBeforeLineEnd of text, in body; false when a CR or LF stands inside that text.
-bool BodyBeforeLineEnd(const char* text, std::size_t length, std::size_t& body)
-{
-    body = LengthBeforeLineEnd(text, length);
-    return !std::memchr(text, '\r', body) && !std::memchr(text, '\n', body);
-}
-
-// Whether text holds count bytes that the other line shares and then only CR and LF
-// bytes, with no character that starts in the last five of those bytes (a malformed
-// one could take in the line end's bytes): two such lines whose first count bytes
-// are the same have the same compared bytes when only line terminators are ignored.
-bool CountThenLineEnd(const char* text, std::size_t length, std::size_t count)
-{
-    if (count > length)
-        return false;
-    for (std::size_t at = count; at < length; ++at) {
-        if (text[at] != '\r' && text[at] != '\n')
-            return false;
-    }
-    for (std::size_t at = count > 5 ? count - 5 : 0; at < count; ++at) {
-        if (static_cast<unsigned char>(text[at]) >= 0x80)
-            return false;
-    }
-    return true;
+    const auto ends = [&](std::size_t n, char c) { return length >= n && text[length - n] == c; };
+    if (ends(3, '\r') && ends(2, '\n') && ends(1, '\n'))
+        return length - 3;
+    if (ends(2, '\r') && ends(1, '\n'))
+        return length - 2;
+    return ends(1, '\n') || ends(1, '\r') ? length - 1 : length;
 }
 
 } // namespace
@@ -62,6 +41,8 @@ void CDiffLineFilter::ForEachByte(const char* text, std::size_t length, bool crO
                                   Sink&& sink) const
 {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    if (m_terminators)
+        length = LengthBeforeLineEnd(text, length);
     std::size_t column = 0;
     for (std::size_t at = 0; at < length;) {
         std::size_t size = std::min<std::size_t>(GetUTF8CharCount(bytes[at]), length - at);
@@ -85,12 +66,8 @@ void CDiffLineFilter::ForEachByte(const char* text, std::size_t length, bool crO
             const unsigned char byte = symbol.bytes[i];
             if (m_columnRule && m_host->GetTextCompareIgnoreLite(static_cast<int>(first + i)))
                 continue;
-            if (size == 1) {
-                if (m_terminators && (byte == '\r' || byte == '\n'))
-                    continue;
-                if ((m_whiteSpace && byte == ' ') || (m_tabs && byte == '\t'))
-                    continue;
-            }
+            if (size == 1 && ((m_whiteSpace && byte == ' ') || (m_tabs && byte == '\t')))
+                continue;
             sink(byte);
         }
     }
@@ -100,13 +77,12 @@ void CDiffLineFilter::Filter(const char* text, std::size_t length, bool crOnly,
                              std::string& out) const
 {
     out.clear();
-    std::size_t body = 0;
     if (m_plain && !crOnly) {
         out.assign(text, length);
         return;
     }
-    if (m_terminatorsOnly && BodyBeforeLineEnd(text, length, body)) {
-        out.assign(text, body);
+    if (m_terminatorsOnly) {
+        out.assign(text, LengthBeforeLineEnd(text, length));
         return;
     }
     ForEachByte(text, length, crOnly, [&out](unsigned char byte) { out.push_back(char(byte)); });
@@ -152,40 +128,6 @@ std::uint64_t TailGroup(const char* at, std::size_t rest, std::size_t length)
     return byte(0) | byte(rest / 2) | byte(rest - 1);
 }
 
-// Whether a group holds a CR or an LF byte; its zero padding holds neither.
-bool HasLineEndByte(std::uint64_t group)
-{
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    const auto hasZero = [](std::uint64_t v) { return ((v - kOnes) & ~v & kHighs) != 0; };
-    return hasZero(group ^ (kOnes * '\r')) || hasZero(group ^ (kOnes * '\n'));
-}
-
-// HashBytes of a line's text before its trailing CR and LF bytes, whose length goes
-// to body; false when a CR or LF stands inside that text. The groups are searched
-// for them as they are hashed, so the text is read once.
-bool HashBodyBeforeLineEnd(const char* text, std::size_t length, std::size_t& body,
-                           std::uint32_t& hash)
-{
-    body = LengthBeforeLineEnd(text, length);
-    std::uint64_t h = 0;
-    std::size_t at = 0;
-    for (; at + 8 <= body; at += 8) {
-        const std::uint64_t group = Load<std::uint64_t>(text + at);
-        if (HasLineEndByte(group))
-            return false;
-        h = HashGroup(h, group);
-    }
-    if (at < body) {
-        const std::uint64_t group = TailGroup(text + at, body - at, body);
-        if (HasLineEndByte(group))
-            return false;
-        h = HashGroup(h, group);
-    }
-    hash = FinishHash(h, body);
-    return true;
-}
-
 std::uint32_t HashBytes(const char* text, std::size_t length)
 {
     std::uint64_t h = 0;
@@ -215,11 +157,9 @@ std::uint32_t CDiffLineFilter::Hash(const char* text, std::size_t length, bool c
         return HashBytes(text, length);
     }
     // The same hash as the byte walk below gives for these bytes.
-    std::size_t body = 0;
-    if (std::uint32_t hash = 0;
-        m_terminatorsOnly && HashBodyBeforeLineEnd(text, length, body, hash)) {
-        hashed = body;
-        return hash;
+    if (m_terminatorsOnly) {
+        hashed = LengthBeforeLineEnd(text, length);
+        return HashBytes(text, hashed);
     }
     std::uint64_t h = 0;
     std::uint64_t group = 0;
@@ -256,17 +196,11 @@ bool CDiffLineFilter::GetTextCompareIgnore(const char* textA, const char* textB,
         return false;
     if (m_plain && !crOnlyA && !crOnlyB)
         return lengthA == lengthB && std::memcmp(textA, textB, lengthA) == 0;
-    // The compared bytes of most lines are their bytes before the line end: equal
-    // counts and equal bytes up to there decide it without looking for a CR or LF
-    // inside either line.
-    if (m_terminatorsOnly && CountThenLineEnd(textA, lengthA, hashedA) &&
-        CountThenLineEnd(textB, lengthB, hashedB) && std::memcmp(textA, textB, hashedA) == 0)
-        return true;
-    std::size_t bodyA = 0;
-    std::size_t bodyB = 0;
-    if (m_terminatorsOnly && BodyBeforeLineEnd(textA, lengthA, bodyA) &&
-        BodyBeforeLineEnd(textB, lengthB, bodyB))
-        return bodyA == bodyB && std::memcmp(textA, textB, bodyA) == 0;
+    if (m_terminatorsOnly) {
+        const std::size_t bodyA = LengthBeforeLineEnd(textA, lengthA);
+        return bodyA == LengthBeforeLineEnd(textB, lengthB) &&
+               std::memcmp(textA, textB, bodyA) == 0;
+    }
     Filter(textA, lengthA, crOnlyA, m_bufferA);
     Filter(textB, lengthB, crOnlyB, m_bufferB);
     return m_bufferA == m_bufferB;

@@ -1,8 +1,10 @@
 // The view of a line that the line difference engine compares under the session's
 // ignore options: bytes of columns the column rule leaves out dropped, each UTF-8
 // character lower-cased when case is ignored, single-byte spaces and tabs dropped
-// when white space (or tabs) are ignored, CR and LF dropped when line terminators
-// are ignored, and in a line that ends in a lone CR the LF after a CR dropped.
+// when white space (or tabs) are ignored, the line end (LF, CR LF or a lone CR at the
+// line's end) dropped when line terminators are ignored, and in a line that ends in a
+// lone CR the LF after a CR dropped. A CR inside a line, as in a terminal's progress
+// line, is one of its characters and always compared.
 // Hashing and the full comparison of two lines walk the same view, so lines that
 // compare equal always hash equal. Also the line rules of the ignore options.
 #pragma once
@@ -62,7 +64,7 @@ private:
     bool m_terminators;
     bool m_plain;
     // Only line terminators are ignored: a line's compared bytes are its text
-    // before its line end, unless a CR or LF stands inside it.
+    // before its line end.
     bool m_terminatorsOnly;
     std::string m_bufferA;
     std::string m_bufferB;

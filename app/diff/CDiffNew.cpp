@@ -100,8 +100,8 @@ int CDiffNew::HashAllLines(stFileData& side1, stFileData& side2)
 int CDiffNew::HashLines(int side, stFileData& data)
 {
     Phase phase(*this, static_cast<std::uint64_t>(std::max(0, data.lineCount)),
-                side == 0 ? _("Build hash table for left file.")
-                          : _("Build hash table for right file."));
+                side == 0 ? wxTRANSLATE("Build hash table for left file.")
+                          : wxTRANSLATE("Build hash table for right file."));
     const int count = std::max(0, data.lineCount - data.prefix - data.endCount);
     if (!StartLineArrays(side, data))
         return kCodeStopped;

@@ -33,7 +33,7 @@ void CDiff::AppendChange(const stChange& change)
 
 bool CDiff::BuildResult()
 {
-    Phase phase(*this, 0, _("Creating result, please wait..."));
+    Phase phase(*this, 0, wxTRANSLATE("Creating result, please wait..."));
     m_script.clear();
     m_nTotalDeleted = 0;
     const int count[2] = {m_file[0].hashedLines, m_file[1].hashedLines};
@@ -190,7 +190,7 @@ int CDiff::BlockToResult(const stChange& change)
 int CDiff::FillResultEx(unsigned char slot1, unsigned char slot2)
 {
     m_pResult->Clear(1);
-    m_pairingPhase = std::make_unique<Phase>(*this, m_nTotalDeleted, _("Comparing line"));
+    m_pairingPhase = std::make_unique<Phase>(*this, m_nTotalDeleted, wxTRANSLATE("Comparing line"));
     m_nPairedLines = 0;
     InitLineTables(slot1, slot2);
     for (const stChange& change : m_script) {

@@ -5,9 +5,8 @@
 #pragma once
 
 #include "files/MapFileSupport.h"
+#include "files/OpenFileHandle.h"
 #include "services/zdxCompareOwner.h"
-
-#include <wx/file.h>
 
 #include <cstdint>
 
@@ -51,7 +50,7 @@ private:
 
     bool m_mapped = false;
     wchar_t m_path[zdxMapFileSupport::kPathChars + 1];
-    wxFile m_file;
+    OpenFileHandle m_file;
     std::uint64_t m_size = 0;
     unsigned char* m_bytes = nullptr;
     int m_contentState = 2; // 2 not opened yet, 1 opened and empty, 0 opened with bytes

@@ -9,8 +9,7 @@
 #pragma once
 
 #include "files/MapFileSupport.h"
-
-#include <wx/file.h>
+#include "files/OpenFileHandle.h"
 
 #include <cstdint>
 #include <vector>
@@ -90,7 +89,7 @@ private:
     std::uint64_t m_size = 0;
     wchar_t m_path[zdxMapFileSupport::kPathChars + 1];
     bool m_open = false;
-    wxFile m_file;
+    OpenFileHandle m_file;
     void* m_windowAddress = nullptr;
     std::uint64_t m_windowOffset = 0;
     std::uint64_t m_windowLength = 0;

@@ -129,7 +129,7 @@ unsigned char CMainTextWrapper::GetLatestLEType(unsigned char slot, int line)
         return ends;
     if (slot >= k_slots)
         return zdxLineFlags::kCRLF;
-    return EndsInCR(m_pFrame->GetPaneEncoding(slot)) ? zdxLineFlags::kCR : zdxLineFlags::kCRLF;
+    return EndsInCR(m_pFrame->GetPaneEncoding(slot)) ? zdxLineFlags::kCR : zdxLineFlags::kLF;
 }
 
 int CMainTextWrapper::GetLineFromFile(unsigned char slot, char* buffer, unsigned long long offset,

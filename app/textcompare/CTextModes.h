@@ -615,7 +615,7 @@ private:
     // A file a save creates takes the permission bits of the file it was saved from.
     static bool IsNewFile(const wxString& path);
     static void GiveModeOf(const wxString& original, const wxString& target);
-    void ForgetPaneMerges(int pane, int slot);
+    void ForgetPaneMerges(int pane);
     void ClearPaneMergeCounts(int pane);
     // A pair with no merges left offers no return to the original.
     void ClearOriginOfUnmergedPairs();

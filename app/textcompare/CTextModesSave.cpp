@@ -153,7 +153,7 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
         ps.encoding = format->encoding;
 
     if (resetMerges)
-        ForgetPaneMerges(pane, slot);
+        ForgetPaneMerges(pane);
     ps.pasted = false;
     ps.pastedName.clear();
     ps.urlDownload = false;
@@ -176,14 +176,15 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
 }
 
 // A saved pane has no merges, no undo records and no edit records left; the other
-// panes keep theirs.
-void CTextModes::ForgetPaneMerges(int pane, int slot)
+// panes keep theirs. The middle file's edits of both pairs went into the file.
+void CTextModes::ForgetPaneMerges(int pane)
 {
     m_pFrame->ResetMergedBlocks();
     m_pNavigation->ResetLast();
     ClearPaneMergeCounts(pane);
     DropPaneUndoRecords(pane);
-    m_pFrame->RemoveFileFromUndo(slot);
+    for (int slot : TableSlotsOfPane(pane))
+        m_pFrame->RemoveFileFromUndo(slot);
     if (CMerge3Mode* list = GetMerge3Mode(m_nActivePair))
         list->SetToOrigin(0);
 }

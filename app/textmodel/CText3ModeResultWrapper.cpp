@@ -45,7 +45,6 @@ void RefillItem(LineTableItem& item, bool ownsText, std::string_view text)
         item.text = nullptr;
         ResetItem(item, true);
         std::memcpy(room, text.data(), text.size());
-        room[text.size()] = 0;
         item.text = room;
     } else {
         ResetItem(item, ownsText);
@@ -151,9 +150,10 @@ unsigned char CText3ModeResultWrapper::GetLatestLEType(int s, unsigned line) con
     }
     if (s > 3)
         return zdxLineFlags::kCRLF;
+    // No line says how lines end: text here ends them in LF, classic Mac text in CR.
     return IsMacFamily(m_pFrame->GetPaneEncoding(s)) && m_pFrame->GetPaneEncoding(s) != ENC_EBCDIC
                ? zdxLineFlags::kCR
-               : zdxLineFlags::kCRLF;
+               : zdxLineFlags::kLF;
 }
 
 LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineTableItem* source,
@@ -298,8 +298,13 @@ void CText3ModeResultWrapper::DeleteLineTable(int s, bool all, LineTableItem* fr
         return;
     if (all && !from)
         from = m_pLineTable[s];
-    if (from && from == m_pLineTable[s])
+    if (from && from == m_pLineTable[s]) {
         m_bConvertToUTF8[s] = 1;
+        // Rows would show only freed lines.
+        DropRows(s);
+    } else {
+        ForgetRowsOf(s, from);
+    }
     // Cut the chain before from.
     for (LineTableItem* item = m_pLineTable[s]; item && from != m_pLineTable[s];
          item = item->next) {
@@ -368,8 +373,12 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
             tail->next = arena.NewItem(nullptr, 0);
         LineTableItem& copy = *tail->next;
         if (deep && copy.text)
-            undo += copy.text;
+            undo.append(copy.text, copy.length);
+        // The rows that showed a reused item still point at it: a delete before the
+        // next layout must find it there.
+        const unsigned char hadRow = copy.mark & zdxLineMarks::kHadRow;
         ResetItem(copy, deep && to != 2);
+        copy.mark = hadRow;
         copy.flags = line->flags;
         copy.length = line->length;
         if (deep) {
@@ -386,7 +395,7 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
         if (deep) {
             for (const LineTableItem* left = tail->next; left; left = left->next) {
                 if (left->text)
-                    undo += left->text;
+                    undo.append(left->text, left->length);
             }
         }
         DeleteLineTable(to, false, tail->next);

@@ -192,6 +192,8 @@ private:
     // A deleted line leaves its row, so the quick relayout never takes it for a line
     // the last layout placed; near: the line it stood at in the line index.
     void ForgetRow(int s, const LineTableItem* item, std::int64_t near);
+    // The same for the lines of the chain from first on, which are about to be freed.
+    void ForgetRowsOf(int s, const LineTableItem* first);
     // The number of row r in rows (r past the last row taken as the last), plus one as
     // the row lookups answer it; 0 when the row is not one of them.
     std::int32_t NumberOfRow(const RowRuns& rows, int s, std::int64_t r) const;

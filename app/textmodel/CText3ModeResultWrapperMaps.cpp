@@ -176,3 +176,17 @@ void CText3ModeResultWrapper::ForgetRow(int s, const LineTableItem* item, std::i
     if (const unsigned line = LaidOutLineOf(s, item, near))
         RowItems(s)[line] = nullptr;
 }
+
+void CText3ModeResultWrapper::ForgetRowsOf(int s, const LineTableItem* first)
+{
+    if (!first || m_nVirtCount[s] == 0)
+        return;
+    std::vector<const LineTableItem*> gone;
+    for (const LineTableItem* item = first; item; item = item->next)
+        gone.push_back(item);
+    std::sort(gone.begin(), gone.end());
+    for (LineTableItem*& entry : RowItems(s)) {
+        if (entry && std::binary_search(gone.begin(), gone.end(), entry))
+            entry = nullptr;
+    }
+}

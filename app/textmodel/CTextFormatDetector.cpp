@@ -6,7 +6,6 @@
 #include "textmodel/LineChainDecoding.h"
 
 #include <unicode/ustring.h>
-#include <wx/file.h>
 
 #include <algorithm>
 #include <cstring>
@@ -133,7 +132,7 @@ int CTextFormatDetector::DetectFile(unsigned long limit, const wxString& path)
             return kUnicodeMac;
     }
     if (even && !path.empty()) {
-        const int utf16 = RereadUTF16(path, limit);
+        const int utf16 = DetectUTF16AtStart(limit);
         if (utf16 != 0)
             return utf16 == 2 ? kUnicodeMac : kUnicode;
     }
@@ -221,18 +220,14 @@ bool CTextFormatDetector::MoveToFirstHighByte(std::uint64_t from)
     return false;
 }
 
-int CTextFormatDetector::RereadUTF16(const wxString& path, unsigned long limit) const
+int CTextFormatDetector::DetectUTF16AtStart(unsigned long limit) const
 {
-    wxFile file;
-    if (!wxFile::Exists(path) || !file.Open(path, wxFile::read))
-        return 0;
-    const size_t want = std::min<size_t>(limit, kRereadLimit);
-    std::vector<char> bytes(want + 4, 0);
-    const ssize_t got = file.Read(bytes.data(), want);
-    if (got < 0)
-        return 0;
-    // The bytes read and four zero bytes after them.
-    bytes.resize(static_cast<size_t>(got) + 4);
+    // The file's start is in the buffer already (its first chunk holds more than the
+    // limit): read again from disk, it would only cost the reading.
+    const std::uint64_t got = std::min<std::uint64_t>({limit, kRereadLimit, m_nSize, m_nAvailable});
+    // The bytes and four zero bytes after them.
+    std::vector<char> bytes(static_cast<size_t>(got) + 4, 0);
+    std::memcpy(bytes.data(), m_pBuffer, static_cast<size_t>(got));
     return DetectUTF16(bytes);
 }
 
@@ -251,10 +246,14 @@ int CTextFormatDetector::WinTypeEndLine(unsigned long limit, int& twoByte) const
     }
     for (std::uint64_t k = 0; k + 1 < n; ++k) {
         if (b[k] == '\r') {
-            if (b[k + 1] == '\n' || k + 2 >= n)
+            if (b[k + 1] == '\n')
                 continue;
+            // Any other byte after a CR makes it a lone CR, however near the end; only
+            // a CR unit of UTF-16 needs the next unit to tell CR LF from a lone CR.
             if (b[k + 1] != 0)
                 return 0;
+            if (k + 2 >= n)
+                continue;
             if (k + 3 < n && b[k + 2] == '\n' && b[k + 3] == 0) {
                 twoByte = 1;
                 return 1;

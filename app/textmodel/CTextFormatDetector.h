@@ -41,8 +41,8 @@ public:
 
 private:
     std::uint64_t Examined(unsigned long limit) const;
-    // DetectUTF16 of the file's first bytes read again: 0, 1 or 2.
-    int RereadUTF16(const wxString& path, unsigned long limit) const;
+    // DetectUTF16 of the first bytes of a file: 0, 1 or 2.
+    int DetectUTF16AtStart(unsigned long limit) const;
     // Whether the first line end among the first n bytes is a CR without LF.
     bool FirstLineEndIsLoneCR(std::uint64_t n) const;
     // Sets the buffer to a window that starts at the first byte of 0x80 or above

@@ -261,7 +261,8 @@ unsigned char CTextResultWrapperNew::GetLatestLEType(unsigned char s, int line)
         if (ends)
             return ends;
     }
-    return DefaultsToCR(m_pFrame->GetPaneEncoding(s)) ? zdxLineFlags::kCR : zdxLineFlags::kCRLF;
+    // No line says how lines end: text here ends them in LF, classic Mac text in CR.
+    return DefaultsToCR(m_pFrame->GetPaneEncoding(s)) ? zdxLineFlags::kCR : zdxLineFlags::kLF;
 }
 
 void CTextResultWrapperNew::InsertRows(unsigned char s, unsigned after, unsigned count)

@@ -82,11 +82,13 @@ void GiveBackBlock(void* block)
     zdPlatform::UnmapAlignedBlock(block, kBlockSize);
 }
 
-// The room a text of length bytes takes at the top of its block, its zero byte
-// included. Texts need no alignment, so they are packed end to end.
+// The room a text of length bytes takes at the top of its block. Texts are read by
+// their length, so they are packed end to end with no zero byte after them, which
+// saves a byte per line. An empty text keeps one byte, so that it points into
+// room of its own block.
 std::size_t TextRoom(std::uint64_t length)
 {
-    return static_cast<std::size_t>(length + 1);
+    return static_cast<std::size_t>(length > 0 ? length : 1);
 }
 
 } // namespace
@@ -167,7 +169,8 @@ LineTableItem* LineTableArena::NewItem(const char* source, std::uint64_t length)
         ZD_UNPOISON(m_end, textRoom);
         item->text = m_end;
         std::memcpy(item->text, source, static_cast<std::size_t>(length));
-        item->text[length] = 0;
+        if (length == 0)
+            item->text[0] = 0;
         item->length = static_cast<std::uint32_t>(length);
     }
     return item;

@@ -20,9 +20,9 @@ public:
     LineTableArena(const LineTableArena&) = delete;
     LineTableArena& operator=(const LineTableArena&) = delete;
 
-    // A new item holding a copy of length bytes of source followed by a zero
-    // byte, or no text when source is null. A line too long to share a block gets
-    // a heap item and a heap text. Throws std::bad_alloc like new.
+    // A new item holding a copy of length bytes of source (not followed by a zero
+    // byte: texts are read by their length), or no text when source is null. A line too long to
+    // share a block gets a heap item and a heap text. Throws std::bad_alloc like new.
     LineTableItem* NewItem(const char* source, std::uint64_t length);
 
     // Freed blocks stay mapped for the next tables, up to a bound; this gives them

@@ -51,7 +51,8 @@ struct LineTableItem
     std::uint32_t length = 0; // bytes of text, line end included
     EditedRef edited;
     // Six-byte pointers: the item is 24 bytes, not 32 with aligned ones.
-    PackedPointer<char> text = nullptr; // length bytes and a zero byte
+    // length bytes, read by their length: no zero byte follows a text in a block
+    PackedPointer<char> text = nullptr;
     PackedPointer<LineTableItem> next = nullptr;
 };
 

@@ -27,6 +27,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <random>
 #include <sstream>
 #include <string>
@@ -151,8 +152,10 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
         state.SkipWithError("the files could not be written");
         return;
     }
-    // The child starts from the memory a fresh process would have.
+    // The child starts from the memory a fresh process would have: no blocks kept
+    // from an earlier case, and no free heap left from writing the files.
     LineTableArena::ReleaseKeptBlocks();
+    ::malloc_trim(0);
     std::vector<double> ours, oursCpu, engine, engineCpu, oursPeak, gnu, gnuCpu, gnuPeak;
     FileToResult result;
     long long gnuListed = -1;

@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -43,9 +44,10 @@ void RealVersions(std::string& a, std::string& b)
 
 // Both texts decoded as the program decodes files, compared with the engine under
 // host's options; each side's changed lines are what GNU diff lists for the files
-// gnuA and gnuB.
+// gnuA and gnuB, given GNU diff's options.
 void ExpectGnuDiffCounts(FakeDiffHost& host, const std::string& a, const std::string& b,
-                         const std::string& gnuA, const std::string& gnuB)
+                         const std::string& gnuA, const std::string& gnuB,
+                         const std::vector<std::string>& options = {})
 {
     LargeStoreFixture store;
     ASSERT_EQ(store.DecodeMemory(0, a, 2), 0);
@@ -59,7 +61,7 @@ void ExpectGnuDiffCounts(FakeDiffHost& host, const std::string& a, const std::st
     }
     for (bool minimal : {false, true}) {
         SCOPED_TRACE(minimal ? "minimal" : "with the heuristics");
-        const GnuDiffCount gnu = GnuDiffListed(gnuA, gnuB, minimal);
+        const GnuDiffCount gnu = GnuDiffListed(gnuA, gnuB, minimal, options);
         ASSERT_GT(gnu.first, 0) << "/usr/bin/diff did not run";
         const DiffRun run =
             RunDiffOnTables(host, first[0], counts[0], first[1], counts[1], minimal);
@@ -102,6 +104,77 @@ TEST(CDiffGnuDiff, LinesFoundAfterTheClassTableGrewKeepTheirClasses)
         FakeDiffHost host;
         host.options.m_ignoreCase = ignoreCase;
         ExpectGnuDiffCounts(host, a, b, a, gnuB);
+    }
+}
+
+// The bytes of text without those in drop.
+std::string Without(const std::string& text, const char* drop)
+{
+    std::string kept;
+    for (const char c : text)
+        if (std::string_view(drop).find(c) == std::string_view::npos)
+            kept += c;
+    return kept;
+}
+
+// Two runs of a script as a terminal logs them, the second saved with CR LF line
+// ends: progress lines hold CRs of their own, some lines changed case or spacing, one
+// line ends in a CR before its CR LF. With line ends ignored, alone or with another
+// option, only a line's end is dropped, as GNU diff --strip-trailing-cr drops it. GNU
+// diff's -b and -w take a CR for white space, so for white space and tabs it reads
+// the files with those characters taken out instead.
+TEST(CDiffGnuDiff, LineEndsIgnoredWithAnotherOptionDropOnlyTheLineEnd)
+{
+    const std::string a = "$ ./fetch-assets.sh --all\n"
+                          "Fetching fonts.tar.gz\n"
+                          "  0%\r 25%\r 50%\r 75%\r100%\n"
+                          "Fetching icons.tar.gz\n"
+                          "  0%\r 50%\r100%\n"
+                          "Fetching sounds.tar.gz\n"
+                          "  0%\r 40%\r 80%\r100%\n"
+                          "Unpacking 214 files\n"
+                          "Checking\tsums\n"
+                          "Writing index\r done\n"
+                          "Done.\n";
+    const std::string b = "$ ./fetch-assets.sh --all\r\n"
+                          "Fetching Fonts.tar.gz\r\n"
+                          "  0%\r 25%\r 50%\r 75%\r100%\r\n"
+                          "Fetching icons.tar.gz\r\n"
+                          "  0% 50%100%\r\n"
+                          "Fetching sounds.tar.gz\r\n"
+                          "  0%\r 40%\r 80%\r100%\r\n"
+                          "Unpacking  214 files\r\n"
+                          "Checking sums\r\n"
+                          "Writing index done\r\n"
+                          "Done.\r\r\n";
+    const struct
+    {
+        const char* name;
+        void (*set)(stTMSIgnoreOptions&);
+        std::vector<std::string> gnuOptions;
+        const char* taken; // the characters taken out of the files GNU diff reads
+    } sets[] = {
+        {"line ends", [](stTMSIgnoreOptions&) {}, {"--strip-trailing-cr"}, ""},
+        {"and case",
+         [](stTMSIgnoreOptions& o) { o.m_ignoreCase = 1; },
+         {"--strip-trailing-cr", "-i"},
+         ""},
+        {"and white space",
+         [](stTMSIgnoreOptions& o) { o.m_ignoreWhiteSpace = 1; },
+         {"--strip-trailing-cr"},
+         " \t"},
+        {"and tabs",
+         [](stTMSIgnoreOptions& o) { o.m_ignoreTabs = 1; },
+         {"--strip-trailing-cr"},
+         "\t"},
+    };
+    for (const auto& set : sets) {
+        SCOPED_TRACE(set.name);
+        FakeDiffHost host;
+        host.options.m_ignoreLineTerminators = 1;
+        set.set(host.options);
+        ExpectGnuDiffCounts(host, a, b, Without(a, set.taken), Without(b, set.taken),
+                            set.gnuOptions);
     }
 }
 

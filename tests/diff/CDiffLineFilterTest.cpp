@@ -68,8 +68,9 @@ TEST(CDiffLineFilter, TheWalkedBytesHashAsTheBytesInMemory)
 }
 
 // With only line terminators ignored, a line's text before its line end is read at
-// once; a line with a CR or LF inside is walked. Both give the hash, the count and
-// the equality of the bytes left once every CR and LF is dropped.
+// once, as the walk over its bytes has it: the hash, the count and the equality are
+// those of the bytes left once its line end is dropped. A CR or LF before that end
+// is one of its characters.
 TEST(CDiffLineFilter, IgnoringLineEndsReadsTheTextBeforeTheEndAsTheWalkDoes)
 {
     const stTMSIgnoreOptions plainOptions;
@@ -91,9 +92,12 @@ TEST(CDiffLineFilter, IgnoringLineEndsReadsTheTextBeforeTheEndAsTheWalkDoes)
         {"text\r\n", false, "text"},
         {"text\r\n", true, "text"},
         {"text", false, "text"},
-        {"te\rxt\n", false, "text"},
+        {"te\rxt\n", false, "te\rxt"},
+        {"50%\r100%\n", false, "50%\r100%"},
+        {"50%100%\r\n", false, "50%100%"},
+        {"text\r\r\n", false, "text\r"},
         {"long line of more than eight bytes\r\n", false, "long line of more than eight bytes"},
-        {"long line of more\r than eight bytes\n", false, "long line of more than eight bytes"},
+        {"long line of more\r than eight bytes\n", false, "long line of more\r than eight bytes"},
     };
     for (const Line& a : lines) {
         const std::string text = a.text;
@@ -124,8 +128,8 @@ TEST(CDiffLineFilter, IgnoringLineEndsReadsTheTextBeforeTheEndAsTheWalkDoes)
 }
 
 // A CR or LF at any place of a line, in a whole group of eight bytes or in the last
-// one, sends the line to the walk, which drops it.
-TEST(CDiffLineFilter, IgnoringLineEndsFindsACrOrLfAtEveryPlace)
+// one, is compared: only the line end after it is dropped.
+TEST(CDiffLineFilter, IgnoringLineEndsKeepsACrOrLfInsideTheLineAtEveryPlace)
 {
     const stTMSIgnoreOptions plainOptions;
     const CDiffLineFilter plain(plainOptions, nullptr);
@@ -140,17 +144,20 @@ TEST(CDiffLineFilter, IgnoringLineEndsFindsACrOrLfAtEveryPlace)
             std::string line = kept;
             line.insert(at, 1, inside);
             line += "\r\n";
-            std::uint64_t count = 0;
-            EXPECT_EQ(ends.Hash(line.data(), line.size(), false, count), keptHash) << at;
-            EXPECT_EQ(count, keptCount) << at;
+            const std::string body = line.substr(0, line.size() - 2);
+            std::uint64_t count = 0, bodyCount = 0;
+            const std::uint32_t hash = ends.Hash(line.data(), line.size(), false, count);
+            EXPECT_EQ(hash, plain.Hash(body.data(), body.size(), false, bodyCount)) << at;
+            EXPECT_NE(hash, keptHash) << at;
+            EXPECT_EQ(count, keptCount + 1) << at;
         }
     }
 }
 
 // Lines that share their bytes before their line ends are equal with line ends
-// ignored, unless a malformed character before the end takes the line end's bytes in:
-// then those bytes are compared too, as the walk over the bytes has it.
-TEST(CDiffLineFilter, IgnoringLineEndsComparesMalformedEndsByTheirBytes)
+// ignored, also when a malformed character stands just before the end: it does not
+// take the line end's bytes in. Lines that differ before their ends differ.
+TEST(CDiffLineFilter, IgnoringLineEndsComparesTheBytesBeforeTheLineEnds)
 {
     stTMSIgnoreOptions options;
     options.m_ignoreLineTerminators = 1;
@@ -165,11 +172,13 @@ TEST(CDiffLineFilter, IgnoringLineEndsComparesMalformedEndsByTheirBytes)
         {"text\n", "text\r\n", false, true},
         {"text\r\n\n", "text\r", true, true},
         {"caf\xC3\xA9\n", "caf\xC3\xA9\r\n", false, true},
-        {"a\rb\n", "ab\n", false, true},
+        {"a\rb\n", "ab\n", false, false},
+        {"a\rb\n", "a\rb\r\n", false, true},
         {"text\n", "texT\n", false, false},
-        // A three-byte lead before the end takes in the CR or LF after it.
-        {"p\n\xE2\r", "p\n\xE2\n", false, false},
-        {"p\nabcd\xE2\r", "p\nabcd\xE2\n", false, false},
+        // A three-byte lead before the end is cut off by it.
+        {"p\n\xE2\r", "p\n\xE2\n", false, true},
+        {"p\nabcd\xE2\r", "p\nabcd\xE2\n", false, true},
+        {"abcd\xE2\r\n", "abcd\xE2\n", false, true},
     };
     for (const auto& c : cases) {
         std::uint64_t hashedA = 0, hashedB = 0;
@@ -239,7 +248,6 @@ TEST(CDiffLineFilter, ColumnsCountTheLinesBytesWhenLowerCasingShortens)
     EXPECT_EQ(filtered, "ab");
 }
 
-
 // Two lines compared without their counts are equal exactly when their compared
 // bytes are, under each option.
 TEST(CDiffLineFilter, LinesComparedWithoutCountsAreEqualWhenTheirComparedBytesAre)
@@ -290,6 +298,70 @@ TEST(CDiffLineFilter, LinesComparedWithoutCountsAreEqualWhenTheirComparedBytesAr
             }
         }
     }
+}
+
+// With line ends ignored together with another option, only the line end is dropped:
+// a CR inside a line, as a terminal's progress line holds it, is compared under every
+// option, and a line end before the end stays a character.
+TEST(CDiffLineFilter, IgnoringLineEndsWithAnotherOptionDropsOnlyTheLineEnd)
+{
+    const struct
+    {
+        const char* name;
+        void (*set)(stTMSIgnoreOptions&);
+    } optionSets[] = {
+        {"line ends", [](stTMSIgnoreOptions&) {}},
+        {"line ends and case", [](stTMSIgnoreOptions& o) { o.m_ignoreCase = 1; }},
+        {"line ends and white space", [](stTMSIgnoreOptions& o) { o.m_ignoreWhiteSpace = 1; }},
+        {"line ends and tabs", [](stTMSIgnoreOptions& o) { o.m_ignoreTabs = 1; }},
+    };
+    const struct
+    {
+        std::string a;
+        bool crOnlyA;
+        std::string b;
+        bool equal;
+    } pairs[] = {
+        {"50%\r100%\n", false, "50%100%\n", false},
+        {"50%\r100%\n", false, "50%100%\r\n", false},
+        {"50%\r100%\n", false, "50%\r100%\r\n", true},
+        {"50%\r100%\r\n", false, "50%\r100%\r\n\n", true},
+        {"Done.\r\r\n", false, "Done.\n", false},
+        {"Done.\r\r\n", false, "Done.\r\n", false},
+        {"Done.\r\n", true, "Done.\n", true},
+        {"\r\n", false, "\n", true},
+        {"\r\r\n", false, "\n", false},
+        {"caf\xC3\xA9\r\n", false, "caf\xC3\xA9\n", true},
+    };
+    for (const auto& set : optionSets) {
+        stTMSIgnoreOptions options;
+        options.m_ignoreLineTerminators = 1;
+        set.set(options);
+        CDiffLineFilter filter(options, nullptr);
+        for (const auto& p : pairs) {
+            SCOPED_TRACE(testing::Message() << set.name << ": " << p.a << " against " << p.b);
+            std::uint64_t hashedA = 0, hashedB = 0;
+            const std::uint32_t hashA = filter.Hash(p.a.data(), p.a.size(), p.crOnlyA, hashedA);
+            const std::uint32_t hashB = filter.Hash(p.b.data(), p.b.size(), false, hashedB);
+            EXPECT_EQ(filter.GetTextCompareIgnore(p.a.data(), p.b.data(), hashedA, hashedB,
+                                                  p.a.size(), p.b.size(), p.crOnlyA, false),
+                      p.equal);
+            EXPECT_EQ(filter.Same(p.a.data(), p.a.size(), p.crOnlyA, p.b.data(), p.b.size(), false),
+                      p.equal);
+            if (p.equal)
+                EXPECT_EQ(hashA, hashB);
+        }
+    }
+    // The other option still applies to the text before the end, CRs inside it kept.
+    stTMSIgnoreOptions options;
+    options.m_ignoreLineTerminators = 1;
+    options.m_ignoreCase = 1;
+    options.m_ignoreWhiteSpace = 1;
+    const CDiffLineFilter filter(options, nullptr);
+    std::string filtered;
+    const std::string line = "Step 1 \tOK\r 2 OK\r\n";
+    filter.Filter(line.data(), line.size(), false, filtered);
+    EXPECT_EQ(filtered, "step1ok\r2ok");
 }
 
 } // namespace

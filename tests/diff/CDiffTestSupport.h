@@ -178,12 +178,16 @@ struct GnuDiffCount
     int second = -1;
 };
 
-inline GnuDiffCount GnuDiffListed(const std::string& a, const std::string& b, bool minimal)
+// options go before the files.
+inline GnuDiffCount GnuDiffListed(const std::string& a, const std::string& b, bool minimal,
+                                  const std::vector<std::string>& options = {})
 {
     TempDir dir;
     TempDir::WriteFile(dir.File("a"), a);
     TempDir::WriteFile(dir.File("b"), b);
-    std::vector<std::string> argv = {"/usr/bin/diff", dir.File("a"), dir.File("b")};
+    std::vector<std::string> argv = {"/usr/bin/diff"};
+    argv.insert(argv.end(), options.begin(), options.end());
+    argv.insert(argv.end(), {dir.File("a"), dir.File("b")});
     if (minimal)
         argv.insert(argv.begin() + 1, "--minimal");
     const zdPlatform::ProcessOutput diff = zdPlatform::RunProcess(argv);

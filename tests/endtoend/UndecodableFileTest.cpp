@@ -13,13 +13,15 @@ struct UndecodableCase
     int badPane;
 };
 
-// "line one\nline two\n" in UTF-16LE with its mark and a unit inserted before the
-// last line end.
-std::string Utf16WithUnit(const std::string& unit)
+// "line one\nline two\n" in UTF-16 with its mark and a unit inserted before the
+// last line end; little-endian unless bigEndian.
+std::string Utf16WithUnit(const std::string& unit, bool bigEndian = false)
 {
     const std::string text = "line one\nline two";
-    std::string out = "\xFF\xFE";
-    const auto put = [&](char c) { out += std::string{c, '\0'}; };
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const auto put = [&](char c) {
+        out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    };
     for (char c : text)
         put(c);
     out += unit;
@@ -30,6 +32,8 @@ std::string Utf16WithUnit(const std::string& unit)
 const UndecodableCase kCases[] = {
     {"LoneHighSurrogateFirst", Utf16WithUnit("\x3D\xD8"), 1},
     {"LoneLowSurrogateSecond", Utf16WithUnit(std::string("\x00\xDC", 2)), 2},
+    {"BigEndianLoneLowSurrogateFirst", Utf16WithUnit(std::string("\xDC\x00", 2), true), 1},
+    {"BigEndianLoneHighSurrogateSecond", Utf16WithUnit("\xD8\x3D", true), 2},
 };
 
 class UndecodableFile : public EndToEnd, public ::testing::WithParamInterface<UndecodableCase>

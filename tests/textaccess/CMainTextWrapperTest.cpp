@@ -368,8 +368,8 @@ struct LineEndCase
 
 TEST(CMainTextWrapperTest, ANewLineTakesTheLineEndOfItsPanesEncoding)
 {
-    const LineEndCase cases[] = {{0, 0xC0}, {1, 0xC0}, {2, 0xC0}, {3, 0x80},
-                                 {4, 0x80}, {5, 0x80}, {6, 0xC0}, {7, 0xC0}};
+    const LineEndCase cases[] = {{0, 0x40}, {1, 0x40}, {2, 0x40}, {3, 0x80},
+                                 {4, 0x80}, {5, 0x80}, {6, 0x40}, {7, 0x40}};
     for (int large : {0, 1}) {
         for (const LineEndCase& c : cases) {
             AccessWindow window;

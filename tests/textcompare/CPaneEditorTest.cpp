@@ -336,6 +336,19 @@ protected:
         modes->m_bReconvert = 0;
         Compare();
     }
+    // A 3-way comparison of three copies of the source; the middle file's path.
+    std::string StartThreeWay()
+    {
+        Build(1);
+        const std::string middle = Write("middle.txt", k_source);
+        EXPECT_EQ(1, Load(1, Write("first.txt", k_source)));
+        EXPECT_EQ(1, Load(2, middle));
+        EXPECT_EQ(1, Load(3, Write("third.txt", k_source)));
+        Compare();
+        editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
+        editHost->editor = editor.get();
+        return middle;
+    }
 };
 
 TEST_F(CPaneEditorTest, KEditsThenKUndosSaveTheFileBytes)
@@ -434,6 +447,65 @@ TEST_F(CPaneEditorTest, SavingAPaneEndsTheUndoOfItsEditsOnly)
     EXPECT_EQ(std::string("x") + k_source, TempDir::ReadFile(dir.File("saved.txt")));
 }
 
+// Saving the middle file copies it into the table of the other pair while the rows
+// stand; lines deleted from it then leave the lines below them on their rows.
+TEST_F(CPaneEditorTest, LinesDeletedFromTheSavedMiddleFileKeepTheOtherPairsRows)
+{
+    const std::string middle = StartThreeWay();
+    stEditCaret caret;
+    // An edit of the first file left unsaved: the saved files are not read again.
+    ASSERT_TRUE(editor->Type({0, 1, 0, 1, 0}, "y", caret));
+    modes->m_nActivePair = 1;
+    int status = 0;
+    int answer = 0;
+    ASSERT_EQ(1, modes->SaveFileAs(host->panes[1].path, host->panes[1].path, 2, status, &answer,
+                                   true, false, false));
+    std::string collected;
+    ASSERT_TRUE(editor->Remove({1, 2, 0, 5, 0}, zdxRemoveKind::kDelete, collected, caret));
+    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    std::string table;
+    for (int line = 1; line <= lines.LineCount(2); ++line)
+        table += lines.LineText(2, line);
+    ASSERT_EQ(TempDir::ReadFile(middle).erase(19, 18), table);
+    // Until the files are compared again the third file's lines keep their rows; the
+    // middle file's lines that are left differ as GNU diff lists them: not at all.
+    const GnuDiffCount gnu = GnuDiffListed(table, k_source, false);
+    ASSERT_GE(gnu.first, 0);
+    EXPECT_EQ(gnu.first, DifferingLines(2));
+    EXPECT_EQ(lines.LineCount(2), lines.LineCount(1));
+}
+
+// The middle file of a 3-way comparison is edited through either pair: saved under a
+// name, it keeps no edit of either pair to undo, so the table stays the file it wrote
+// and nothing of it counts as unsaved.
+TEST_F(CPaneEditorTest, SavingTheMiddleFileEndsTheUndoOfItsEditsInBothPairs)
+{
+    StartThreeWay();
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Type({0, 1, 0, 1, 0}, "y", caret));
+    ASSERT_TRUE(editor->Type({2, 1, 0, 1, 0}, "x", caret)); // in pair 2
+    ASSERT_EQ(1u | 4u, editHost->GetUndoFrames());
+    modes->m_nActivePair = 1;
+    const std::string target = dir.File("middle-as.txt");
+    int status = 0;
+    int answer = 0;
+    ASSERT_EQ(1, modes->SaveFileAs(host->panes[1].path, wxString(target), 2, status, &answer, true,
+                                   false, false));
+    EXPECT_EQ(std::string("x") + k_source, TempDir::ReadFile(target));
+    EXPECT_EQ(1u, editHost->GetUndoFrames());
+    // Undo takes back the first file's edit only.
+    ASSERT_TRUE(editor->Undo());
+    EXPECT_FALSE(editor->Undo());
+    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    for (unsigned char slot : {1, 2})
+        EXPECT_EQ("x#include <stdio.h>\n", lines.LineText(slot, 1)) << int(slot);
+    EXPECT_EQ("#include <stdio.h>\n", lines.LineText(0, 1));
+    EXPECT_EQ(0u, editHost->GetUndoFrames());
+    EXPECT_FALSE(modes->OnUpdateMSave());
+    EXPECT_EQ(1, modes->TryToSaveFiles(0));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
 struct MoveCase
 {
     const char* label;
@@ -485,12 +557,7 @@ TEST_F(CPaneEditorTest, AMoveIntoItselfChangesNothing)
 // both, and its undo in both.
 TEST_F(CPaneEditorTest, AnEditOfTheMiddleFileShowsInBothPairs)
 {
-    Build(1);
-    ASSERT_EQ(1, Load(1, Write("first.txt", k_source)));
-    ASSERT_EQ(1, Load(2, Write("middle.txt", k_source)));
-    ASSERT_EQ(1, Load(3, Write("third.txt", k_source)));
-    Compare();
-    editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
+    StartThreeWay();
     stEditCaret caret;
     ASSERT_TRUE(editor->Type({1, 3, 0, 3, 3}, "long", caret));
     ASSERT_TRUE(editor->Enter(1, 5, 0, caret));
@@ -521,5 +588,54 @@ TEST_F(CPaneEditorTest, EnterAndDeleteOnALoneCrFileUseItsLineEnd)
     ASSERT_TRUE(editor->Undo());
     EXPECT_EQ("ab\rcd\ref\r", SaveLeft());
 }
+
+} // namespace
+
+namespace {
+
+// A file none of whose lines ends: what the loader takes it for, and its bytes after
+// Enter at the end of its last line and a save.
+struct UnterminatedCase
+{
+    const char* label;
+    std::string bytes;
+    int encoding;
+    std::string saved;
+};
+
+std::vector<UnterminatedCase> UnterminatedCases()
+{
+    const std::string mark = "\xFF\xFE";
+    return {
+        {"Ascii", "int main() { return 0; }", ENC_UTF8, "int main() { return 0; }\n"},
+        {"Utf8", "Caf\xC3\xA9 cr\xC3\xA8me", ENC_UTF8, "Caf\xC3\xA9 cr\xC3\xA8me\n"},
+        {"Latin1", "Caf\xE9 cr\xE8me br\xFBl\xE9e", ENC_ANSI, "Caf\xE9 cr\xE8me br\xFBl\xE9e\n"},
+        {"Utf16le", mark + Iconv("abc", "UTF-8", "UTF-16LE"), ENC_UNICODE,
+         mark + Iconv("abc\n", "UTF-8", "UTF-16LE")},
+    };
+}
+
+class CPaneEditorUnterminated : public PaneEditFixture,
+                                public ::testing::WithParamInterface<UnterminatedCase>
+{
+};
+
+// No line tells how the file ends its lines: the new line ends in LF, as text does
+// here, and the line before it too.
+TEST_P(CPaneEditorUnterminated, EnterAfterTheLastLineEndsItInLF)
+{
+    const UnterminatedCase& c = GetParam();
+    Start(c.bytes, "other\n");
+    ASSERT_EQ(c.encoding, host->panes[0].encoding);
+    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    stEditCaret caret;
+    ASSERT_TRUE(editor->Enter(0, 1, lines.LineChars(0, 1), caret));
+    EXPECT_EQ(2, caret.line);
+    EXPECT_EQ(2, lines.LineCount(0));
+    EXPECT_EQ(c.saved, SaveLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorUnterminated, ::testing::ValuesIn(UnterminatedCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -45,6 +45,10 @@ INSTANTIATE_TEST_SUITE_P(
         Fixture{"utf16be bom crlf", B("\xFE\xFF\x00\x41\x00\x0D\x00\x0A\x00\x42", 10), 4},
         Fixture{"utf16be bom no line end", B("\xFE\xFF\x00\x41\x00\xDF", 6), 4},
         Fixture{"utf16be cr too near end", B("\xFE\xFF\x00\x41\x00\x0D\x00\x0A", 8), 4},
+        // The mark decides even for text that then fails to decode.
+        Fixture{"utf16be bom lone low surrogate", B("\xFE\xFF\x00\x41\xDC\x00\x00\x0A", 8), 4},
+        Fixture{"utf16be bom lone low surrogate first", B("\xFE\xFF\xDC\x00\x00\x0D", 6), 4},
+        Fixture{"utf16le bom lone low surrogate", B("\xFF\xFE\x41\x00\x00\xDC\x0A\x00", 8), 1},
         Fixture{"utf16le without bom", B("\x41\x00\x42\x00\x0A\x00", 6), 1},
         Fixture{"utf16be without bom", B("\x00\x41\x00\x42\x00\x0D\x00\x0A", 8), 4},
         Fixture{"utf16be without bom not ascii", B("\x00\xDF\x04\x10\x00\x0A", 6), 4},

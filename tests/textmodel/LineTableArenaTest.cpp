@@ -73,7 +73,7 @@ protected:
 
 } // namespace
 
-TEST(LineTableArena, ItemsCarryTheirTextsWithAZeroByte)
+TEST(LineTableArena, ItemsCarryTheirTextsPackedEndToEnd)
 {
     const std::size_t before = LineTableArena::LiveBlocks();
     LineTableItem* first = nullptr;
@@ -83,11 +83,13 @@ TEST(LineTableArena, ItemsCarryTheirTextsWithAZeroByte)
         const std::string longLine(100000, 'x');
         first->next = arena.NewItem(longLine.data(), longLine.size());
         first->next->next = arena.NewItem(nullptr, 0);
+        first->next->next->next = arena.NewItem("", 0);
+        first->next->next->next->next = arena.NewItem("de", 2);
     }
     EXPECT_EQ(LineTableArena::LiveBlocks(), before + 1) << "the items keep their block";
     EXPECT_EQ(first->pooled, 1);
     EXPECT_TRUE(HasInlineText(*first));
-    EXPECT_EQ(std::string(first->text, first->length + 1), std::string("abc\n\0", 5));
+    EXPECT_EQ(std::string(first->text, first->length), "abc\n");
     const LineTableItem* heap = first->next;
     EXPECT_EQ(heap->pooled, 0) << "a long line takes the heap";
     EXPECT_EQ(heap->length, 100000u);
@@ -96,6 +98,14 @@ TEST(LineTableArena, ItemsCarryTheirTextsWithAZeroByte)
     EXPECT_EQ(bare->pooled, 1);
     EXPECT_EQ(bare->text, nullptr);
     EXPECT_FALSE(HasInlineText(*bare));
+    // No byte between texts, but an empty one keeps a byte of its own room.
+    const LineTableItem* empty = bare->next;
+    const LineTableItem* after = empty->next;
+    EXPECT_TRUE(HasInlineText(*empty));
+    EXPECT_EQ(empty->length, 0u);
+    EXPECT_EQ(static_cast<const char*>(empty->text) + 1, static_cast<const char*>(first->text));
+    EXPECT_EQ(static_cast<const char*>(after->text) + 2, static_cast<const char*>(empty->text));
+    EXPECT_EQ(std::string(after->text, after->length), "de");
     EXPECT_TRUE(FitsInlineText(*first, 4));
     EXPECT_FALSE(FitsInlineText(*first, 5)) << "texts are packed: no room to spare";
     FreeLineTableItems(first, 0);
@@ -123,8 +133,7 @@ TEST(LineTableArena, PackedTextsOfManyBlocksStayApartAndIntact)
         ASSERT_LT(at, lines.size());
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(item) % alignof(LineTableItem), 0u);
         ASSERT_TRUE(HasInlineText(*item));
-        ASSERT_EQ(std::string(item->text, item->length + 1), lines[at] + std::string(1, '\0'))
-            << "line " << at;
+        ASSERT_EQ(std::string(item->text, item->length), lines[at]) << "line " << at;
     }
     EXPECT_EQ(at, lines.size());
     FreeLineTableItems(head.next, 0);
@@ -169,7 +178,7 @@ TEST(LineTableArena, ABlockGivesBackItsUncutMiddleWhenItsArenaIsDone)
     const std::size_t span = static_cast<std::size_t>(last->text - middle);
     EXPECT_EQ(ResidentPages(middle, span), 0u);
     EXPECT_EQ(std::string(first->text, first->length), "first\n");
-    EXPECT_EQ(std::string(last->text, last->length + 1), std::string("last\0", 5));
+    EXPECT_EQ(std::string(last->text, last->length), "last");
     FreeLineTableItems(first, 0);
     // A block used again after its middle went back reads and writes as a new one.
     LineTableItem* again = nullptr;
@@ -286,7 +295,6 @@ TEST_F(ArenaStore, ReloadingReusesTheRoomOfEachLine)
     EXPECT_EQ(store->GetLineItem(0, 1)->text, firstText) << "a shorter text fits the room";
     EXPECT_EQ(store->GetLineItem(0, 2), secondItem);
     EXPECT_NE(store->GetLineItem(0, 2)->text, secondText) << "a longer one goes to the heap";
-    EXPECT_EQ(store->GetLineItem(0, 1)->text[6], 0);
 }
 
 #if defined(__SANITIZE_ADDRESS__)

@@ -194,7 +194,7 @@ TEST(LineTable, LatestLineEndFallsBackToThePaneEncoding)
         CText3ModeResultWrapper store(&host, 0);
         Fill(store, 0, {"a", "b"});
         const bool mac = encoding == 3 || encoding == 4 || encoding == 5;
-        EXPECT_EQ(store.GetLatestLEType(0, 2), mac ? 0x80 : 0xC0) << encoding;
+        EXPECT_EQ(store.GetLatestLEType(0, 2), mac ? 0x80 : 0x40) << encoding;
     }
     FakeTextHost host;
     CText3ModeResultWrapper store(&host, 0);

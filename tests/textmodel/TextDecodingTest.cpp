@@ -4,6 +4,7 @@
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/CTextFile.h"
 #include "textmodel/DecodedAhead.h"
+#include "textmodel/DetectFileBytes.h"
 #include "textmodel/LineTableArena.h"
 #include "textmodel/TextHostFake.h"
 
@@ -320,6 +321,35 @@ TEST(TextDecoding, LinesOfTheEdgeCases)
             EXPECT_EQ(lines[i].flags, c.lines[i].flags) << c.bytes << " line " << i;
         }
         EXPECT_EQ(store.wrapper.GetRealCount(0), c.lines.size());
+    }
+}
+
+// Short files as they are read: detected, then decoded in what was detected. Lines
+// that end in a lone CR keep that end however few bytes follow it; a CR inside a line
+// of LF text stays a character of that line.
+TEST(TextDecoding, ShortFilesReadWithTheLineEndsTheirFamilyHas)
+{
+    struct Case
+    {
+        std::string bytes;
+        int encoding;
+        std::size_t lines; // the last one, empty or not, without a line end
+    };
+    const Case cases[] = {
+        {"\r", 5, 2},    {"x\r", 5, 2},        {"\rb", 5, 2},         {"a\rb", 5, 2},
+        {"ab\rc", 5, 2}, {"a\rbc", 5, 2},      {"a\rb\r", 5, 3},      {"a\rb\rc", 5, 3},
+        {"\r\r", 5, 3},  {"\xE9\rb", 3, 2},    {"\xC3\xA9\rb", 5, 2}, {"a\rbcd", 5, 2},
+        {"a\nb", 2, 2},  {"a\nb\rc", 2, 2},    {"a\n\rb", 2, 2},      {"a\r\nb", 2, 2},
+        {"a\r\n", 2, 2}, {"\xE9\nb\rc", 0, 2}, {"ab", 2, 1},
+    };
+    for (const Case& c : cases) {
+        for (int whole = 0; whole < 2; ++whole) {
+            const int detected = DetectFileBytes(c.bytes, whole);
+            EXPECT_EQ(detected, c.encoding) << c.bytes << (whole ? " mapped" : " windowed");
+            Store store;
+            ASSERT_EQ(store.Decode(c.bytes, static_cast<unsigned>(detected)), 0) << c.bytes;
+            EXPECT_EQ(store.wrapper.GetRealCount(0), c.lines) << c.bytes;
+        }
     }
 }
 
