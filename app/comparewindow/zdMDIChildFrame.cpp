@@ -167,6 +167,20 @@ bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
     return loaded;
 }
 
+void zdMDIChildFrame::CloseFolders()
+{
+    const int mode = GetCompareMode();
+    if (!IsFolderMode(mode))
+        return;
+    for (int pane = 1; pane <= (IsThreeWayMode(mode) ? 3 : 2); ++pane) {
+        m_settings.panes[pane - 1].path.clear();
+        m_settings.panes[pane - 1].hasObject = false;
+        if (zdxComboBox* box = m_addressBars[pane - 1])
+            box->SetValue(wxString());
+    }
+    EnableGoButton(EnableGoState());
+}
+
 bool zdMDIChildFrame::LoadUserPath(int pane, const wxString& path)
 {
     if (SettleUnsavedChanges())

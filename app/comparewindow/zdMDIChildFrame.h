@@ -119,6 +119,9 @@ public:
     // A path for pane 1 to 3 (typed, chosen, dropped or given): in the text modes the
     // file is loaded into the pane; its path enters the pane's history.
     bool SetPanePath(int pane, const wxString& path);
+    // Folder modes: every folder pane lets its folder go; its box empties (its history
+    // stays).
+    void CloseFolders();
     // A path the user gives a pane: loaded once the unsaved merges and edits are saved
     // or let go; when the user cancels, the pane and its box keep what they had.
     bool LoadUserPath(int pane, const wxString& path);
@@ -482,7 +485,7 @@ private:
     void OnPagesDownloaded(const std::vector<stPageDownload>& jobs);
     // Tells a waiting process that a comparison's result is shown.
     void ReportShownWhenIdle();
-    void ReportUnreadableFile(const wxString& path);
+    void ReportFailedComparison(const wxString& message, const wxString& path);
     void OnShownIdle(wxIdleEvent& event);
     void OnDrop(int pane, int type, const wxString& path);
 

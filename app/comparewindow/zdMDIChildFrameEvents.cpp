@@ -110,8 +110,11 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     EnableGoButton(EnableGoState());
     InvalidateControls();
     const int result = completion ? completion->m_nInt1 : -1;
+    const wxString message = TakeWorkerMessage();
     if (result != 0)
-        ReportUnreadableFile(m_modes->TakeUnreadableFile());
+        ReportFailedComparison(message, m_modes->TakeUnreadableFile());
+    else if (!message.empty())
+        ::ErrorMsg(message);
     if (result == 0 && m_owner)
         m_owner->WriteToOutput(m_summary);
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
@@ -127,15 +130,21 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     InvalidateControls();
 }
 
-// A file the comparison could not read as text: the status must not read as a
-// finished comparison, and the user is told which file failed.
-void zdMDIChildFrame::ReportUnreadableFile(const wxString& path)
+// A comparison that failed: the status must not read as a finished comparison, and
+// the user is told once what failed (the worker's own message when it left one) and
+// which file.
+void zdMDIChildFrame::ReportFailedComparison(const wxString& message, const wxString& path)
 {
-    if (path.empty())
+    if (message.empty() && path.empty())
         return;
-    SetDifferenceSummary(_("The comparison failed: a file could not be read."));
-    ::ErrorMsg(wxString::Format(
-        _("The file %s could not be read as text in its encoding; it was not compared."), path));
+    SetDifferenceSummary(path.empty() ? _("The comparison failed.")
+                                      : _("The comparison failed: a file could not be read."));
+    if (message.empty())
+        ::ErrorMsg(wxString::Format(
+            _("The file %s could not be read as text in its encoding; it was not compared."),
+            path));
+    else
+        ::ErrorMsg(path.empty() ? message : message + "\n\n" + path);
 }
 
 // The result has been painted once the events its display queued are handled.

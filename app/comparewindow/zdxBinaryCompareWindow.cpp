@@ -143,9 +143,10 @@ bool zdxBinaryCompareWindow::GetStoppedCounterData()
     return m_frame.GetStoppedCounterData() || m_frame.IsClosing();
 }
 
+// The comparer says it on the worker; the box is the window thread's to show.
 void zdxBinaryCompareWindow::ShowOutOfVirtualMemoryMessage(const wxString& text)
 {
-    m_frame.ShowOutOfVirtualMemoryMessage(text);
+    OnUiThread([text] { ::ErrorMsg(text); }, false);
 }
 
 void zdxBinaryCompareWindow::WaitAfterOutOfMemory()

@@ -115,7 +115,7 @@ const Rule kRules[] = {
     {30097, &Always, &TextIdle, &Ignoring<2>},
     {30098, &Always, &TextIdle, &Ignoring<3>},
     {30099, &Always, &Always, [](const Context& c) { return c.decimalOffset; }, true},
-    {30005, [](const Context& c) { return IsTextMode(c.mode) || IsBinaryMode(c.mode); }, &Files},
+    {30005, &Always, [](const Context& c) { return !c.running && !c.closing; }},
     {30046, &Files, [](const Context& c) { return c.goEnabled; }},
     // Layout, pane flips and synchronised scrolling.
     {30135, &Files, &Always, [](const Context& c) { return c.vertical; }},

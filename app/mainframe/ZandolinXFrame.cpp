@@ -18,6 +18,7 @@
 #include "mainframe/zdxCommandUpdateRules.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxDeleteFileCommand.h"
+#include "mainframe/zdxDifferenceSteps.h"
 #include "mainframe/zdxEditCommands.h"
 #include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
@@ -31,6 +32,7 @@
 #include "menus/wx/AppMenus.h"
 #include "services/PromptService.h"
 #include "sessions/PathHistories.h"
+#include "textcompare/CTextModes.h"
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
@@ -248,6 +250,8 @@ void ZandolinXFrame::InitToolbarManager()
     m_toolbars->DisplayToolbars();
 }
 
+// A session brought to the front offers to reload its files changed while it was
+// behind, once the tab strip has finished with the click.
 void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
 {
     event.Skip();
@@ -255,6 +259,7 @@ void ZandolinXFrame::OnNotebookPageChanged(wxAuiNotebookEvent& event)
         ShowSessionOutput(*page);
     ShowActiveSessionStatus();
     m_menus->ZDxUpdateAppMenuBar();
+    CallAfter(&ZandolinXFrame::CheckActiveSessionFiles);
 }
 
 // The status bar's field widths for the active session's mode, and its summary.
@@ -547,12 +552,19 @@ void ZandolinXFrame::StartCursorTimer()
 
 void ZandolinXFrame::CursorTimerProc(wxTimerEvent&) {}
 
-// Coming back to the program offers to reload files changed meanwhile. Not while a
-// modal box is up (closing it activates the frame again) or a comparison runs.
+// Coming back to the program offers to reload files changed meanwhile.
 void ZandolinXFrame::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
-    if (!event.GetActive())
+    if (event.GetActive())
+        CheckActiveSessionFiles();
+}
+
+// Not while a modal box is up (closing it activates the frame again) or a comparison
+// runs. A change already asked about is not asked about again.
+void ZandolinXFrame::CheckActiveSessionFiles()
+{
+    if (m_closing)
         return;
     const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
     if (loop && wxTheApp && loop != wxTheApp->GetMainLoop())
@@ -757,6 +769,16 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
     for (int side = 1; side <= 3; ++side)
         context.loaded[side - 1] = IsTextMode(context.mode) ? page->PaneSession(side).hasFile
                                                             : session.Side(side).pathGiven;
+    AddDifferenceSteps(context, *page);
+    context.commandsOn = page->ToolsEnabled();
+    CTextModes* modes = IsTextMode(context.mode) ? page->TextController() : nullptr;
+    if (modes && !context.busy) {
+        context.resultsShown = modes->AllIsHere(1);
+        context.activePair = modes->m_nActivePair;
+        for (int pane = 1; pane <= 3; ++pane)
+            context.textPrint[pane - 1] = context.textPreview[pane - 1] =
+                modes->OnUpdatePrintPreview(pane) != 0;
+    }
     return context;
 }
 

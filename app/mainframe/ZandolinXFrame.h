@@ -159,6 +159,8 @@ private:
 
     void OnClose(wxCloseEvent& event);
     void OnActivate(wxActivateEvent& event);
+    // Offers to reload the active session's files changed on disk meanwhile.
+    void CheckActiveSessionFiles();
     void OnMenuCommand(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     void OnNewSessionCommand(wxCommandEvent& event);

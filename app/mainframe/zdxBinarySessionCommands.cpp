@@ -3,6 +3,7 @@
 #include "binary/CBinaryNavigation.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "mainframe/zdxDifferenceSteps.h"
 
 namespace {
 
@@ -19,13 +20,6 @@ CBinaryNavigation* Navigator(zdMDIChildFrame& window, int id)
     return session->GetNavigator();
 }
 
-bool Enabled(zdMDIChildFrame& window, int id)
-{
-    if (window.IsCompareRunning())
-        return false;
-    return id == kNextDifference ? window.NextEnabled() : window.PreviousEnabled();
-}
-
 } // namespace
 
 bool RunBinarySessionCommand(zdMDIChildFrame& window, int id)
@@ -33,7 +27,7 @@ bool RunBinarySessionCommand(zdMDIChildFrame& window, int id)
     CBinaryNavigation* navigator = Navigator(window, id);
     if (!navigator)
         return false;
-    if (!Enabled(window, id))
+    if (!DifferenceStepEnabled(window, id))
         return true;
     if (id == kNextDifference)
         navigator->GoNext();
@@ -47,6 +41,6 @@ std::optional<zdxCommandState> GetBinarySessionCommandState(zdMDIChildFrame& win
     if (!Navigator(window, id))
         return std::nullopt;
     zdxCommandState state;
-    state.enabled = Enabled(window, id);
+    state.enabled = DifferenceStepEnabled(window, id);
     return state;
 }

@@ -28,6 +28,31 @@ bool PrintSide(const Context& c, int pane)
     return c.mode == 3 && c.textPrint[pane - 1] && c.commandsOn;
 }
 
+// Preview and print of the whole result, one rule for both.
+bool PrintResult(const Context& c)
+{
+    if (c.busy || !c.commandsOn)
+        return false;
+    if (IsBinary(c))
+        return Loaded(c, 1, 2) && c.differences;
+    if (c.mode == 1 || c.mode == 7)
+        return Loaded(c, 1, 2);
+    if (c.mode == 2)
+        return c.loaded[0] + c.loaded[1] + c.loaded[2] >= 2;
+    if (c.activePair == 2)
+        return c.mode == 4 && c.textPrint[1] && c.textPrint[2];
+    return (c.mode == 3 || c.mode == 4) && c.activePair == 1 && c.textPrint[0] && c.textPrint[1];
+}
+
+// Next and Previous Difference; the folder modes' navigation is not there yet, and
+// says so when asked.
+template <bool Next> bool DifferenceStep(const Context& c)
+{
+    if (c.mode == 1 || c.mode == 2 || c.mode == 7)
+        return true;
+    return !c.busy && c.differences && (Next ? c.gotoNext : c.gotoPrev);
+}
+
 bool Never(const Context&)
 {
     return false;
@@ -57,6 +82,10 @@ const Rule kRules[] = {
     {30002, [](const Context&) { return true; }},
     {30003, [](const Context& c) { return c.objectCount != 2; }},
     {30006, [](const Context&) { return true; }},
+    {30017, &DifferenceStep<true>},
+    {30018, &DifferenceStep<false>},
+    {30009, &PrintResult},
+    {30011, &PrintResult},
     {30010, [](const Context&) { return true; }, nullptr, true},
     {30016, [](const Context&) { return true; }, nullptr, true},
     {30012,

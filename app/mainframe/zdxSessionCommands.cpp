@@ -197,6 +197,13 @@ bool CloseAllFiles(Target& t)
         for (int pane = 1; pane <= 2; ++pane)
             if (zdxBinaryCompareFrm* view = t.page->BinaryFrame(pane))
                 view->CloseFile();
+    } else {
+        // A folder session keeps its caption.
+        t.page->CloseFolders();
+        zdSessionDetails& session = t.page->SessionDetails();
+        for (int side = 1; side <= session.ObjectCount(); ++side)
+            session.ClearSide(side);
+        return true;
     }
     t.page->UpdateTabCaption();
     return true;

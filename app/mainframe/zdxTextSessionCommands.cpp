@@ -1,6 +1,7 @@
 #include "mainframe/zdxTextSessionCommands.h"
 
 #include "comparewindow/zdMDIChildFrame.h"
+#include "mainframe/zdxDifferenceSteps.h"
 #include "mainframe/zdxEditCommands.h"
 #include "textcompare/CTextModes.h"
 
@@ -64,9 +65,9 @@ template <int (CTextModes::*Update)()> bool MergeEnabled(zdMDIChildFrame& window
 // The block merges act on the controller's active pair in 3-way sessions too.
 const TextCommand kCommands[] = {
     {30017, &Run<&CTextModes::OnGoNext>,
-     [](zdMDIChildFrame& w, CTextModes&) { return Idle(w) && w.NextEnabled(); }},
+     [](zdMDIChildFrame& w, CTextModes&) { return DifferenceStepEnabled(w, 30017); }},
     {30018, &Run<&CTextModes::OnGoPrev>,
-     [](zdMDIChildFrame& w, CTextModes&) { return Idle(w) && w.PreviousEnabled(); }},
+     [](zdMDIChildFrame& w, CTextModes&) { return DifferenceStepEnabled(w, 30018); }},
     {30111, &MergeToSecond<0>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRight>},
     {30112, &MergeToFirst<0>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeft>},
     {30115, &MergeToSecond<1>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightBefore>},

@@ -12,11 +12,17 @@ struct zdxUpdateContext
     int mode = 0; // W's compare mode 1 to 7
     int objectCount = 2;
     bool loaded[3] = {false, false, false};
+    int activePair = 1; // of W's text controller
     // What W's text controller allows for panes 1 to 3.
     bool textPrint[3] = {false, false, false};
     bool textPreview[3] = {false, false, false};
     // Whether the selected folder item exists on side 1 to 3 (UpdateMergeCmd).
     bool folderItemOnSide[3] = {false, false, false};
+    // W's next / previous difference flags, and whether its active pair (or binary
+    // result) holds a difference at all: flags left from a former result say nothing.
+    bool gotoNext = false;
+    bool gotoPrev = false;
+    bool differences = false;
     bool promptOnNewer = false;
     bool refreshAfterMerge = false;
 };

@@ -5,6 +5,7 @@
 // on disk as it was.
 #include "EndToEndFixture.h"
 #include "GnuDiff.h"
+#include "aui/GuiEvents.h"
 
 #include <utime.h>
 
@@ -50,6 +51,36 @@ protected:
         wxActivateEvent event(wxEVT_ACTIVATE, active, frame->GetId());
         event.SetEventObject(frame);
         frame->ProcessWindowEvent(event);
+    }
+
+    // A second session, of two files of its own, compared and in front.
+    zdxSessionPage& OtherSessionInFront()
+    {
+        zdSessionDetails details;
+        details.SetSidePath(1, wxString::FromUTF8(Put("other1.txt", "one\ntwo\n")));
+        details.SetSidePath(2, wxString::FromUTF8(Put("other2.txt", "one\n2\n")));
+        zdxSessionPage* other = frame->NewSession(details);
+        EXPECT_NE(other, nullptr);
+        other->StartComparison();
+        EXPECT_TRUE(Finished(*other));
+        EXPECT_EQ(frame->ActiveSessionPage(), other);
+        return *other;
+    }
+    // A click on the tab of page, as the mouse sends it to the tab strip.
+    void ClickTab(zdxSessionPage& page)
+    {
+        auto* book = dynamic_cast<wxAuiNotebook*>(page.GetParent());
+        ASSERT_NE(book, nullptr);
+        wxAuiTabCtrl* strip = FirstStrip(book);
+        ASSERT_NE(strip, nullptr);
+        const int index = strip->GetIdxFromWindow(&page);
+        ASSERT_GE(index, 0);
+        ASSERT_TRUE(PaintUntil(strip, [&] { return !strip->GetPage(index).rect.IsEmpty(); }));
+        const wxPoint at = Centre(strip->GetPage(index).rect);
+        SendMouse(strip, wxEVT_LEFT_DOWN, at);
+        SendMouse(strip, wxEVT_LEFT_UP, at);
+        FlushEvents();
+        ASSERT_EQ(frame->ActiveSessionPage(), &page);
     }
 
     std::string firstText, secondText, first, second;
@@ -110,6 +141,40 @@ TEST_F(ChangedOnDisk, ComingBackToTheProgramOffersTheReload)
     Activate(true);
     ASSERT_TRUE(Finished(page));
     EXPECT_EQ(prompts.boxesEx.size(), 1u);
+}
+
+// A file changed while another session was in front is offered for reload when its
+// session's tab is chosen. Whatever the answer, neither choosing the tab again nor
+// coming back to the program asks about the same change again.
+TEST_F(ChangedOnDisk, ChoosingTheTabOfTheSessionOffersTheReloadOnce)
+{
+    const std::string rewritten = Fixture("child-old.cpp");
+    const struct
+    {
+        unsigned answer;
+        const std::string& shown;
+    } cases[] = {{zdxANSWER_YES, rewritten}, {zdxANSWER_NO, secondText}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        // Files of their own: the former round's are changed on disk for its session.
+        first = Put("first" + std::to_string(c.answer) + ".txt", firstText);
+        second = Put("second" + std::to_string(c.answer) + ".txt", secondText);
+        zdxSessionPage& page = Compared({first, second});
+        zdxSessionPage& other = OtherSessionInFront();
+        RewriteSecond(rewritten);
+        Activate(false);
+        prompts.boxesEx.clear();
+        prompts.AnswerBoxEx(c.answer);
+        ClickTab(page);
+        ASSERT_TRUE(Finished(page));
+        ASSERT_EQ(prompts.boxesEx.size(), 1u) << "no reload offered on choosing the tab";
+        EXPECT_EQ(PaneText(page, 2), c.shown);
+        Activate(true);
+        ClickTab(other);
+        ClickTab(page);
+        ASSERT_TRUE(Finished(page));
+        EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    }
 }
 
 // Gone from disk: the check offers no reload of a missing file, and the panes keep

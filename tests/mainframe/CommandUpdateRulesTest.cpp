@@ -112,3 +112,102 @@ TEST(CommandUpdateRules, TextMergeAndSaveCommandsAreDisabledOutsideTextSessions)
         for (int id : {30004, 30007, 30110, 30115, 30116, 30117, 30118, 30123, 30124, 30128, 30129})
             EXPECT_FALSE(Enabled(id, context)) << id << " in mode " << context.mode;
 }
+
+// Next and Previous Difference follow the window's flags only where its result holds
+// a difference: flags a former result left set enable nothing on an identical pair.
+TEST(CommandUpdateRules, DifferenceStepsNeedADifference)
+{
+    constexpr int kNext = 30017, kPrevious = 30018;
+    const struct
+    {
+        int mode;
+        bool busy, differences, gotoNext, gotoPrev;
+        bool next, previous;
+    } cases[] = {
+        {3, false, true, true, false, true, false},
+        {3, false, true, false, true, false, true},
+        {3, false, false, true, true, false, false},
+        {3, true, true, true, true, false, false},
+        {4, false, false, true, true, false, false},
+        {4, false, true, true, true, true, true},
+        {5, false, false, true, true, false, false},
+        {6, false, true, true, false, true, false},
+        // The folder modes' navigation answers for itself.
+        {1, false, false, false, false, true, true},
+        {2, false, false, false, false, true, true},
+        {7, false, false, false, false, true, true},
+    };
+    for (const auto& c : cases) {
+        zdxUpdateContext context = Window(c.mode);
+        context.busy = c.busy;
+        context.differences = c.differences;
+        context.gotoNext = c.gotoNext;
+        context.gotoPrev = c.gotoPrev;
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " busy " << c.busy
+                                        << " differences " << c.differences);
+        EXPECT_EQ(Enabled(kNext, context), c.next);
+        EXPECT_EQ(Enabled(kPrevious, context), c.previous);
+    }
+    EXPECT_FALSE(Enabled(kNext, zdxUpdateContext()));
+}
+
+// Preview and print of the whole result: text sessions by the pair the controller
+// can print, binary sessions only where the files differ, folder sessions by their
+// loaded sides; never while busy or with the window's commands off.
+TEST(CommandUpdateRules, PrintResultFollowsWhatThereIsToPrint)
+{
+    const struct
+    {
+        const char* what;
+        int mode;
+        void (*change)(zdxUpdateContext&);
+        bool enabled;
+    } cases[] = {
+        {"text pair 1 printable", 3,
+         [](zdxUpdateContext& c) { c.textPrint[0] = c.textPrint[1] = true; }, true},
+        {"text pane 2 without lines", 3, [](zdxUpdateContext& c) { c.textPrint[0] = true; }, false},
+        {"text, busy", 3,
+         [](zdxUpdateContext& c) {
+             c.textPrint[0] = c.textPrint[1] = true;
+             c.busy = true;
+         },
+         false},
+        {"text, commands off", 3,
+         [](zdxUpdateContext& c) {
+             c.textPrint[0] = c.textPrint[1] = true;
+             c.commandsOn = false;
+         },
+         false},
+        {"3-way, pair 2 printable", 4,
+         [](zdxUpdateContext& c) {
+             c.activePair = 2;
+             c.textPrint[1] = c.textPrint[2] = true;
+         },
+         true},
+        {"3-way, pair 2 without pane 3", 4,
+         [](zdxUpdateContext& c) {
+             c.activePair = 2;
+             c.textPrint[0] = c.textPrint[1] = true;
+         },
+         false},
+        {"binary files that differ", 5,
+         [](zdxUpdateContext& c) {
+             c.loaded[0] = c.loaded[1] = true;
+             c.differences = true;
+         },
+         true},
+        {"identical binary files", 6, [](zdxUpdateContext& c) { c.loaded[0] = c.loaded[1] = true; },
+         false},
+        {"folders on both sides", 1, [](zdxUpdateContext& c) { c.loaded[0] = c.loaded[1] = true; },
+         true},
+        {"one folder", 7, [](zdxUpdateContext& c) { c.loaded[0] = true; }, false},
+        {"two of three folders", 2, [](zdxUpdateContext& c) { c.loaded[0] = c.loaded[2] = true; },
+         true},
+    };
+    for (const auto& c : cases) {
+        zdxUpdateContext context = Window(c.mode);
+        c.change(context);
+        for (int id : {30009, 30011})
+            EXPECT_EQ(Enabled(id, context), c.enabled) << c.what << ", " << id;
+    }
+}

@@ -4,6 +4,7 @@
 // and the refusal of merges into archives that cannot be repacked.
 #include "SessionCommandFixture.h"
 
+#include "comparewindow/zdxComboBox.h"
 #include "platform/Process.h"
 #include "services/zdxThread.h"
 #include "textcompare/CTextModes.h"
@@ -310,6 +311,38 @@ TEST_F(SessionCommandsGui, CloseAllFilesEmptiesThePanesAndKeepsTheSession)
     EXPECT_FALSE(page.PaneSession(2).hasFile);
     EXPECT_EQ(frame->ActiveSessionPage(), &page);
     EXPECT_FALSE(Enabled(30128));
+}
+
+// In a folder session the panes let their folders go: the address bars empty and the
+// session names no side any more; the tab keeps its caption.
+TEST_F(SessionCommandsGui, CloseAllFilesLetsTheFoldersOfAFolderSessionGo)
+{
+    for (const int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        frame->CloseAllButFirstSession();
+        zdxSessionPage& page = *frame->ActiveSessionPage();
+        page.SwitchCompareMode(mode);
+        const int sides = mode == 2 ? 3 : 2;
+        for (int side = 1; side <= sides; ++side) {
+            const std::string folder = files.File("folder" + std::to_string(side));
+            ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder)));
+            page.SessionDetails().SetSidePath(side, wxString::FromUTF8(folder));
+            page.SetPanePath(side, wxString::FromUTF8(folder));
+            ASSERT_EQ(page.FolderBox(side)->GetValue(), wxString::FromUTF8(folder));
+        }
+        const wxString caption = page.TabCaption();
+        ASSERT_TRUE(Enabled(30005));
+        Command(30005);
+        for (int side = 1; side <= sides; ++side) {
+            EXPECT_EQ(page.FolderBox(side)->GetValue(), "") << side;
+            EXPECT_FALSE(page.Details().Side(side).pathGiven) << side;
+            EXPECT_TRUE(page.Settings().panes[side - 1].path.empty()) << side;
+        }
+        EXPECT_EQ(page.TabCaption(), caption);
+        EXPECT_EQ(frame->ActiveSessionPage(), &page);
+        for (int side = 1; side <= sides; ++side)
+            wxFileName::Rmdir(wxString::FromUTF8(files.File("folder" + std::to_string(side))));
+    }
 }
 
 TEST_F(SessionCommandsGui, DecimalOffsetIsStoredAndFlipsTheBinarySession)

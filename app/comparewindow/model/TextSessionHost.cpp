@@ -9,6 +9,7 @@
 #include "textmodel/LineTableItem.h"
 
 #include <wx/intl.h>
+#include <wx/thread.h>
 #include <wx/utils.h>
 
 #include <chrono>
@@ -56,9 +57,13 @@ void TextSessionHost::ClearStopRequestIfIdle()
         m_stop = false;
 }
 
+// A box is a window: workers may not make one.
 void TextSessionHost::ErrorMsg(const wxString& message)
 {
-    ::ErrorMsg(message);
+    if (wxThread::IsMain())
+        ::ErrorMsg(message);
+    else
+        m_workerMessage.Keep(message);
 }
 
 bool TextSessionHost::StartCleanup(LineTableItem*, int)
@@ -140,9 +145,10 @@ int TextSessionHost::GetAlignmentLine(int) const
     return 0;
 }
 
+// The comparers say it on the worker: the window shows it when the run has ended.
 void TextSessionHost::ShowOutOfVirtualMemoryMessage(const wxString& text)
 {
-    ::ErrorMsg(text);
+    ErrorMsg(text);
 }
 
 void TextSessionHost::WaitAfterOutOfMemory()
@@ -157,6 +163,7 @@ zdxResult* TextSessionHost::GetPairResult(int pair) const
 
 int TextSessionHost::compare(void* request)
 {
+    m_workerMessage.Take(); // a former run's, never shown
     return RunTextComparison(request);
 }
 

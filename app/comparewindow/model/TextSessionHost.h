@@ -14,6 +14,7 @@
 
 #include "comparewindow/model/ColumnRule.h"
 #include "comparewindow/model/SessionProgress.h"
+#include "comparewindow/model/WorkerMessage.h"
 #include "diff/CDiffHost.h"
 #include "diff/stTMSIgnoreOptions.h"
 #include "lcs/zdxLcsHost.h"
@@ -79,7 +80,10 @@ public:
     void CreateBackUp(const wxString& path) override;
     bool StopRequested() override { return m_stop; }
     void ClearStopRequestIfIdle() override;
+    // On a worker the message is kept for the window (TakeWorkerMessage) instead.
     void ErrorMsg(const wxString& message) override;
+    // What a comparison worker could not show, once; the window's thread.
+    wxString TakeWorkerMessage() { return m_workerMessage.Take(); }
     void SetRunningWork(bool running) override { m_runningWork = running; }
     bool StartCleanup(LineTableItem* first, int slot) override;
     zdxRowHost* GetRowHost() override { return this; }
@@ -217,6 +221,7 @@ private:
     int m_currentRow = -1;
     int m_sessionId;
     SessionProgress m_progress{*this, m_sessionId};
+    WorkerMessage m_workerMessage;
     int m_wordPane = 0;
     int m_wordRow = -1;
     int m_wordStart = -1;
