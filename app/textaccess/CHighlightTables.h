@@ -64,6 +64,7 @@ struct stHLLineBuffers
     int length = 0;                   // characters compared
     int hidden = 0;                   // set when filters may have removed characters
     int savedLength = 0;              // characters of the whole decoded line
+    int lineEnd = 0;                  // where its line end starts
     std::string savedBytes;
     std::wstring savedWide;
 };
@@ -103,9 +104,9 @@ public:
     int GetStingForLCS(int wide, const LineTableItem* item, stHLLineBuffers& buffers) const;
     // Characters the filters removed while stepping over the visible characters from
     // from to to in a saved line, continuing at scan (which moves on).
-    int GetHiddenCountW(const std::wstring& saved, int savedLength, int& scan, int from,
-                        int to) const;
-    int GetHiddenCountA(const std::string& saved, int savedLength, int& scan, int from,
+    int GetHiddenCountW(const std::wstring& saved, int savedLength, int lineEnd, int& scan,
+                        int from, int to) const;
+    int GetHiddenCountA(const std::string& saved, int savedLength, int lineEnd, int& scan, int from,
                         int to) const;
 
     // --- table maintenance
@@ -165,7 +166,8 @@ private:
     // starts at lineEnd: with line ends ignored, only the line's own end goes.
     bool IsHidden(int position, wchar_t c, int lineEnd) const;
     template <class Text>
-    int HiddenCount(const Text& saved, int savedLength, int& scan, int from, int to) const;
+    int HiddenCount(const Text& saved, int savedLength, int lineEnd, int& scan, int from,
+                    int to) const;
     // Positions of the comparer's blocks, in compared units, to decoded-line characters.
     void MapPositionsBack(change_info* first, const stHLLineBuffers& a, const stHLLineBuffers& b,
                           int wide) const;

@@ -75,6 +75,7 @@ int CHighlightTables::GetStingForLCS(int wide, const LineTableItem* item, stHLLi
 {
     b.hidden = 0;
     b.length = 0;
+    b.lineEnd = 0;
     if (!item)
         return 0;
     const char* text = item->text;
@@ -119,17 +120,17 @@ int CHighlightTables::GetStingForLCS(int wide, const LineTableItem* item, stHLLi
         int kept = 0;
         if (wide) {
             b.savedWide.assign(b.wide, 0, static_cast<std::size_t>(count));
-            const int lineEnd = LineEndAt(b.savedWide, count);
+            b.lineEnd = LineEndAt(b.savedWide, count);
             for (int k = 0; k < count; ++k)
-                if (!IsHidden(k, b.savedWide[k], lineEnd))
+                if (!IsHidden(k, b.savedWide[k], b.lineEnd))
                     b.wide[kept++] = b.savedWide[k];
             b.wide.resize(kept);
         } else {
             b.savedBytes.assign(bytes, 0, static_cast<std::size_t>(count));
-            const int lineEnd = LineEndAt(b.savedBytes, count);
+            b.lineEnd = LineEndAt(b.savedBytes, count);
             for (int k = 0; k < count; ++k) {
                 const auto c = static_cast<unsigned char>(b.savedBytes[k]);
-                if (!IsHidden(k, static_cast<wchar_t>(c), lineEnd))
+                if (!IsHidden(k, static_cast<wchar_t>(c), b.lineEnd))
                     bytes[kept++] = static_cast<char>(c);
             }
             bytes.resize(kept);
@@ -143,11 +144,10 @@ int CHighlightTables::GetStingForLCS(int wide, const LineTableItem* item, stHLLi
 }
 
 template <class Text>
-int CHighlightTables::HiddenCount(const Text& saved, int savedLength, int& scan, int from,
-                                  int to) const
+int CHighlightTables::HiddenCount(const Text& saved, int savedLength, int lineEnd, int& scan,
+                                  int from, int to) const
 {
     const int end = std::min(savedLength, static_cast<int>(saved.size()));
-    const int lineEnd = LineEndAt(saved, end);
     int hidden = 0;
     for (int step = from; step < to && scan < end; ++step) {
         while (
@@ -165,16 +165,16 @@ int CHighlightTables::HiddenCount(const Text& saved, int savedLength, int& scan,
     return hidden;
 }
 
-int CHighlightTables::GetHiddenCountW(const std::wstring& saved, int savedLength, int& scan,
-                                      int from, int to) const
+int CHighlightTables::GetHiddenCountW(const std::wstring& saved, int savedLength, int lineEnd,
+                                      int& scan, int from, int to) const
 {
-    return HiddenCount(saved, savedLength, scan, from, to);
+    return HiddenCount(saved, savedLength, lineEnd, scan, from, to);
 }
 
-int CHighlightTables::GetHiddenCountA(const std::string& saved, int savedLength, int& scan,
-                                      int from, int to) const
+int CHighlightTables::GetHiddenCountA(const std::string& saved, int savedLength, int lineEnd,
+                                      int& scan, int from, int to) const
 {
-    return HiddenCount(saved, savedLength, scan, from, to);
+    return HiddenCount(saved, savedLength, lineEnd, scan, from, to);
 }
 
 void CHighlightTables::MapSide(change_info* first, bool second, const stHLLineBuffers& side,
@@ -184,9 +184,9 @@ void CHighlightTables::MapSide(change_info* first, bool second, const stHLLineBu
     std::int64_t total = 0;
     std::int64_t previous = 0;
     const auto hidden = [&](std::int64_t from, std::int64_t to) {
-        return wide ? GetHiddenCountW(side.savedWide, side.savedLength, scan,
+        return wide ? GetHiddenCountW(side.savedWide, side.savedLength, side.lineEnd, scan,
                                       static_cast<int>(from), static_cast<int>(to))
-                    : GetHiddenCountA(side.savedBytes, side.savedLength, scan,
+                    : GetHiddenCountA(side.savedBytes, side.savedLength, side.lineEnd, scan,
                                       static_cast<int>(from), static_cast<int>(to));
     };
     for (change_info* block = first; block; block = block->m_next) {
