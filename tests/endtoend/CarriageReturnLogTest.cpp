@@ -99,7 +99,7 @@ TEST_P(CarriageReturnLog, StatusCountsWhatGnuDiffListsAndThePanesShowTheFiles)
     // New sessions ignore line ends.
     const DiffCounts expected = CountsOf(GnuDiffHunks(first, second, {"--strip-trailing-cr"}));
     ASSERT_GE(expected.blocks, 5);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
     for (int pane = 1; pane <= 2; ++pane)

@@ -96,7 +96,7 @@ TEST_F(ChangedOnDisk, ARewrittenFileIsReloadedWhenTheUserSaysYes)
     ASSERT_EQ(prompts.boxesEx.size(), 1u);
     EXPECT_EQ(PaneText(page, 2), Fixture("child-old.cpp"));
     const DiffCounts counts = CountsOf(GnuDiffHunks(first, second));
-    EXPECT_EQ(Status(), PairStatus(1, counts.blocks, counts.linesA, counts.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, counts));
     // Checked again, nothing has changed since.
     EXPECT_TRUE(page.CheckActiveSessionDates());
     EXPECT_EQ(prompts.boxesEx.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(ChangedOnDisk, ComingBackToTheProgramOffersTheReload)
     ASSERT_EQ(prompts.boxesEx.size(), 1u) << "no reload offered on activation";
     EXPECT_EQ(PaneText(page, 2), Fixture("child-old.cpp"));
     const DiffCounts counts = CountsOf(GnuDiffHunks(first, second));
-    EXPECT_EQ(Status(), PairStatus(1, counts.blocks, counts.linesA, counts.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, counts));
     Activate(true);
     ASSERT_TRUE(Finished(page));
     EXPECT_EQ(prompts.boxesEx.size(), 1u);

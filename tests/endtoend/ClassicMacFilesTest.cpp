@@ -58,7 +58,7 @@ TEST_P(ClassicMacFiles, StatusCountsWhatGnuDiffListsAndThePanesShowTheLines)
     zdxSessionPage& page = Compared({first, second});
     const DiffCounts expected = CountsOf(hunks);
     ASSERT_GE(expected.blocks, 5);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
     // The Mac family holds each CR as CR LF.
     std::string shown = PaneText(page, 1);
     shown.erase(std::remove(shown.begin(), shown.end(), '\r'), shown.end());

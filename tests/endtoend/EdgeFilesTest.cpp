@@ -45,7 +45,7 @@ TEST_P(EdgeFiles, StatusCountsWhatGnuDiffListsAndThePanesShowTheFiles)
     zdxSessionPage& page = Compared({first, second});
     const DiffCounts expected = CountsOf(hunks);
     ASSERT_GE(expected.blocks, 1);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
 }

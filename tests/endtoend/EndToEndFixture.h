@@ -220,6 +220,10 @@ protected:
                                 blocks, linesA, linesB)
             .utf8_string();
     }
+    static std::string PairStatus(int pair, const DiffCounts& counts)
+    {
+        return PairStatus(pair, counts.blocks, counts.linesA, counts.linesB);
+    }
     // The row selected in the active pane; -1 for none.
     static int SelectedRow(zdxSessionPage& page)
     {

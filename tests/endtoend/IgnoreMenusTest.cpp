@@ -106,8 +106,7 @@ protected:
     }
     void ExpectShown(const DiffCounts& expected, const char* what)
     {
-        EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB))
-            << what;
+        EXPECT_EQ(Status(), PairStatus(1, expected)) << what;
     }
 
     std::string first, second;

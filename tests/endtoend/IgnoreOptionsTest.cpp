@@ -52,7 +52,7 @@ protected:
 TEST_P(IgnoreOptions, WithoutTheSwitchEveryDifferenceCounts)
 {
     Compared({first, second});
-    EXPECT_EQ(Status(), PairStatus(1, plain.blocks, plain.linesA, plain.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, plain));
 }
 
 TEST_P(IgnoreOptions, TheSwitchCountsWhatGnuDiffListsWithItsOption)
@@ -60,7 +60,7 @@ TEST_P(IgnoreOptions, TheSwitchCountsWhatGnuDiffListsWithItsOption)
     ASSERT_LT(ignoring.linesA + ignoring.linesB, plain.linesA + plain.linesB);
     Compared({GetParam().option, first, second});
     if (!GetParam().stripEmptyLines) {
-        EXPECT_EQ(Status(), PairStatus(1, ignoring.blocks, ignoring.linesA, ignoring.linesB));
+        EXPECT_EQ(Status(), PairStatus(1, ignoring));
         return;
     }
     DiffCounts shown;

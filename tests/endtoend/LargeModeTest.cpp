@@ -49,7 +49,7 @@ TEST_F(LargeMode, FilesBeyondTheMemoryAreComparedInLargeModeAsGnuDiffListsThem)
     zdxSessionPage& page = Compared({first, second});
     EXPECT_TRUE(page.Session().largeMode);
     const DiffCounts expected = CountsOf(hunks);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
 }

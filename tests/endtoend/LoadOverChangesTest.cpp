@@ -226,7 +226,7 @@ TEST_F(EndToEnd, ARefreshAfterAFileWentFromDiskSaysSo)
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
     const DiffCounts expected = CountsOf(GnuDiffHunks(first, second));
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
 }
 
 } // namespace

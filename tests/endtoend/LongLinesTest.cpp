@@ -163,7 +163,7 @@ TEST_P(LongLines, StatusCountsWhatGnuDiffListsAndWrappedRowsMakeTheLines)
     zdxSessionPage& page = Compared({first, second});
     const DiffCounts expected = CountsOf(hunks);
     ASSERT_GE(expected.blocks, 1);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
     const int rows = page.PaneView(1)->GetItemCount();
@@ -174,7 +174,7 @@ TEST_P(LongLines, StatusCountsWhatGnuDiffListsAndWrappedRowsMakeTheLines)
     EXPECT_EQ(page.PaneView(1)->GetItemCount(), page.PaneView(2)->GetItemCount());
     EXPECT_EQ(WrappedLines(page, 1), Bodies(firstText));
     EXPECT_EQ(WrappedLines(page, 2), Bodies(secondText));
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
 
     Command(kWordWrap);
     ASSERT_FALSE(page.Session().wrapLongLines);

@@ -51,7 +51,7 @@ TEST_P(MixedLineEnds, StatusCountsWhatGnuDiffLists)
 {
     Compared({first, second});
     const DiffCounts expected = CountsOf(hunks);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
 }
 
 TEST_P(MixedLineEnds, MergedBlocksSaveWhatGnuDiffsHunksGive)

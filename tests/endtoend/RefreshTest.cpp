@@ -19,7 +19,7 @@ protected:
     void ExpectCountsOf(const std::string& a, const std::string& b)
     {
         const DiffCounts expected = CountsOf(GnuDiffHunks(a, b));
-        EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+        EXPECT_EQ(Status(), PairStatus(1, expected));
     }
 };
 

@@ -168,7 +168,7 @@ TEST_P(RelationalLines, ThePanesShowTheirOwnLinesUnpaddedAndCountAsGnuDiff)
     EXPECT_EQ(PaneText(page, 2), secondText);
     EXPECT_LT(EmptyRows(page, 1) + EmptyRows(page, 2), padded);
     const DiffCounts expected = CountsOf(hunks);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
 
     ASSERT_TRUE(Run(page, kRelationalLines));
     EXPECT_FALSE(page.Session().relationLines);

@@ -109,7 +109,7 @@ TEST_P(SupplementaryCharacters, StatusCountsWhatGnuDiffListsAndThePanesShowTheTe
     zdxSessionPage& page = Compared({first, second});
     const DiffCounts expected = CountsOf(hunks);
     ASSERT_GE(expected.blocks, 5);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
     EXPECT_EQ(Shown(page, 1), firstText);
     EXPECT_EQ(Shown(page, 2), secondText);
 }

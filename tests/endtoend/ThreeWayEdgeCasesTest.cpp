@@ -86,7 +86,7 @@ TEST_P(ThreeWayEdgeCases, EachPairCountsWhatGnuDiffLists)
     for (int pair : {1, 2}) {
         Activate(page, pair);
         const DiffCounts counts = CountsOf(GnuDiffHunks(ended[pair - 1], ended[pair]));
-        EXPECT_EQ(Status(), PairStatus(pair, counts.blocks, counts.linesA, counts.linesB));
+        EXPECT_EQ(Status(), PairStatus(pair, counts));
     }
     // diff3 sees the line both outer files rewrote as a conflict.
     if (std::string(GetParam().name) == "Conflict") {

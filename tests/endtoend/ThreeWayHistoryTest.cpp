@@ -52,7 +52,7 @@ TEST_F(ThreeWayHistory, EachPairCountsWhatGnuDiffLists)
     for (int pair : {1, 2}) {
         Activate(page, pair);
         const DiffCounts counts = CountsOf(GnuDiffHunks(paths[pair - 1], paths[pair]));
-        EXPECT_EQ(Status(), PairStatus(pair, counts.blocks, counts.linesA, counts.linesB));
+        EXPECT_EQ(Status(), PairStatus(pair, counts));
     }
 }
 

@@ -50,9 +50,9 @@ TEST_P(ThreeWayIgnoreOptions, EachPairCountsWhatGnuDiffListsWithTheOption)
     zdxSessionPage& page = Compared({c.option, paths[0], paths[1], paths[2]});
     ASSERT_EQ(page.GetCompareMode(), 4);
     const DiffCounts first = CountsOf(GnuDiffHunks(paths[0], paths[1], c.diffOptions));
-    EXPECT_EQ(Status(), PairStatus(1, first.blocks, first.linesA, first.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, first));
     Activate(page, 2);
-    EXPECT_EQ(Status(), PairStatus(2, ignoring.blocks, ignoring.linesA, ignoring.linesB));
+    EXPECT_EQ(Status(), PairStatus(2, ignoring));
 }
 
 TEST_P(ThreeWayIgnoreOptions, EveryBlockOfTheThirdMergedIntoTheMiddleBringsItsRealChanges)

@@ -64,7 +64,7 @@ TEST_P(ThreeWayVariants, EachPairCountsAndWalksWhatGnuDiffLists)
         const std::vector<DiffHunk> hunks = Hunks(outerPane);
         // The status counts the middle file's lines second in pair 1, first in pair 2.
         const DiffCounts counts = CountsOf(pair == 1 ? hunks : Swapped(hunks));
-        EXPECT_EQ(Status(), PairStatus(pair, counts.blocks, counts.linesA, counts.linesB));
+        EXPECT_EQ(Status(), PairStatus(pair, counts));
         // From the first block to the last and back.
         ASSERT_TRUE(ClickLine(page, 2, 1));
         std::vector<int> rows;
@@ -126,7 +126,7 @@ TEST_P(ThreeWayVariants, MergesFromBothSidesUndoneLeaveTheMiddleFileAsItWas)
     EXPECT_EQ(PaneText(page, 2), texts[1]);
     EXPECT_FALSE(Enabled(kSave));
     const DiffCounts counts = CountsOf(Hunks(1));
-    EXPECT_EQ(Status(), PairStatus(1, counts.blocks, counts.linesA, counts.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, counts));
     EXPECT_EQ(TempDir::ReadFile(paths[1]), bytes[1]);
 
     Activate(page, 2);

@@ -138,7 +138,7 @@ TEST_P(WordWrap, EachLineShowsAsPiecesThatFitThePaneAndMakeTheLine)
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
     const DiffCounts expected = CountsOf(hunks);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
 }
 
 TEST_P(WordWrap, ANarrowerPaneSplitsTheRowsAgainAndWrappingOffGivesTheLinesBack)
@@ -226,7 +226,7 @@ TEST_P(WordWrap, MergesUndoneOneByOneLeaveTheFirstFileAsItWas)
     EXPECT_EQ(PaneText(page, 2), secondText);
     EXPECT_FALSE(Enabled(kSave));
     const DiffCounts expected = CountsOf(hunks);
-    EXPECT_EQ(Status(), PairStatus(1, expected.blocks, expected.linesA, expected.linesB));
+    EXPECT_EQ(Status(), PairStatus(1, expected));
     ExpectLinesFitAndAreWhole(page, 1, first);
 }
 
