@@ -3,7 +3,6 @@
 #include "common/PluginPlaces.h"
 
 #include <wx/dynload.h>
-#include <wx/filename.h>
 
 namespace {
 
@@ -13,20 +12,16 @@ namespace {
 
 WebPageEngine* LoadEngine()
 {
-    for (const wxString& place :
-         PluginPlaces(ZD_HTMLPAGE_PLUGIN_NAME, wxString::FromUTF8(ZD_HTMLPAGE_PLUGIN_PATH))) {
-        if (!wxFileName::FileExists(place))
-            continue;
-        // The toolkit's plugin loader starts the modules of the libraries it brings in
-        // (the HTML view's tag handlers among them) and keeps them loaded.
+    // The toolkit's plugin loader starts the modules of the libraries it brings in
+    // (the HTML view's tag handlers among them) and keeps them loaded.
+    const auto symbolAt = [](const wxString& place) -> void* {
         wxPluginLibrary* library =
             wxPluginManager::LoadLibrary(place, wxDL_DEFAULT | wxDL_VERBATIM);
-        auto entry = reinterpret_cast<WebPageEngine* (*)()>(
-            library ? library->GetSymbol("zd_html_page_engine") : nullptr);
-        if (entry)
-            return entry();
-    }
-    return nullptr;
+        return library ? library->GetSymbol("zd_html_page_engine") : nullptr;
+    };
+    void* entry = FirstPluginEntry(ZD_HTMLPAGE_PLUGIN_NAME,
+                                   wxString::FromUTF8(ZD_HTMLPAGE_PLUGIN_PATH), symbolAt);
+    return entry ? reinterpret_cast<WebPageEngine* (*)()>(entry)() : nullptr;
 }
 
 } // namespace

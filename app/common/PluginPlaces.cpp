@@ -17,3 +17,15 @@ std::vector<wxString> PluginPlaces(const wxString& fileName, const wxString& bui
         places.push_back(builtPath);
     return places;
 }
+
+void* FirstPluginEntry(const wxString& fileName, const wxString& builtPath,
+                       const std::function<void*(const wxString& place)>& symbolAt)
+{
+    for (const wxString& place : PluginPlaces(fileName, builtPath)) {
+        if (!wxFileName::FileExists(place))
+            continue;
+        if (void* entry = symbolAt(place))
+            return entry;
+    }
+    return nullptr;
+}

@@ -4,7 +4,13 @@
 
 #include <wx/string.h>
 
+#include <functional>
 #include <vector>
 
 // builtPath: the library's path in the build tree; empty when unknown.
 std::vector<wxString> PluginPlaces(const wxString& fileName, const wxString& builtPath);
+
+// The entry point that symbolAt finds in the library at the first of its places that
+// holds one; nullptr when none does. symbolAt loads the library at a place that exists.
+void* FirstPluginEntry(const wxString& fileName, const wxString& builtPath,
+                       const std::function<void*(const wxString& place)>& symbolAt);

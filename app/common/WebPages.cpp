@@ -3,8 +3,6 @@
 #include "common/PluginPlaces.h"
 #include "platform/PluginModule.h"
 
-#include <wx/filename.h>
-
 namespace {
 
 #ifndef ZD_WEBPAGE_PLUGIN_PATH
@@ -13,18 +11,14 @@ namespace {
 
 WebPageEngine* LoadEngine()
 {
+    const auto symbolAt = [](const wxString& place) {
+        return zdPlatform::PluginSymbol(zdPlatform::LoadPluginModule(place.utf8_string()),
+                                        "zd_web_page_engine");
+    };
     // A missing plugin means no web views, not a message box.
-    for (const wxString& place :
-         PluginPlaces(ZD_WEBPAGE_PLUGIN_NAME, wxString::FromUTF8(ZD_WEBPAGE_PLUGIN_PATH))) {
-        if (!wxFileName::FileExists(place))
-            continue;
-        void* module = zdPlatform::LoadPluginModule(place.utf8_string());
-        auto entry = reinterpret_cast<WebPageEngine* (*)()>(
-            zdPlatform::PluginSymbol(module, "zd_web_page_engine"));
-        if (entry)
-            return entry();
-    }
-    return nullptr;
+    void* entry = FirstPluginEntry(ZD_WEBPAGE_PLUGIN_NAME,
+                                   wxString::FromUTF8(ZD_WEBPAGE_PLUGIN_PATH), symbolAt);
+    return entry ? reinterpret_cast<WebPageEngine* (*)()>(entry)() : nullptr;
 }
 
 } // namespace
