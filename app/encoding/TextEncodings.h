@@ -50,6 +50,13 @@ inline bool IsMacFamily(unsigned encoding)
     return kind == 2 || kind == 3;
 }
 
+// Whether a new line takes CR where no line above says how lines end: classic Mac
+// text (8-bit, UTF-16 big-endian, UTF-8 Mac); other text here ends lines in LF.
+inline bool NewLinesEndInCR(unsigned encoding)
+{
+    return encoding == ENC_MAC || encoding == ENC_UNICODE_MAC || encoding == ENC_UTF8_MAC;
+}
+
 inline unsigned UnitSize(unsigned encoding)
 {
     return encoding == ENC_UNICODE || encoding == ENC_UNICODE_MAC ? 2 : 1;

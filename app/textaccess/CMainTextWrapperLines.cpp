@@ -1,6 +1,7 @@
 // Line data of the access layer: items, texts, lengths, row types and letters.
 #include "textaccess/CMainTextWrapper.h"
 
+#include "encoding/TextEncodings.h"
 #include "textaccess/zdxTextAccessHost.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/CTextResultWrapperNew.h"
@@ -8,12 +9,6 @@
 namespace {
 
 constexpr unsigned char k_slots = CText3ModeResultWrapper::kSlots;
-
-// The encodings whose new lines end in CR: ANSI Mac, UTF-16 BE, UTF-8 Mac.
-bool EndsInCR(int encoding)
-{
-    return encoding >= 3 && encoding <= 5;
-}
 
 } // namespace
 
@@ -129,7 +124,7 @@ unsigned char CMainTextWrapper::GetLatestLEType(unsigned char slot, int line)
         return ends;
     if (slot >= k_slots)
         return zdxLineFlags::kCRLF;
-    return EndsInCR(m_pFrame->GetPaneEncoding(slot)) ? zdxLineFlags::kCR : zdxLineFlags::kLF;
+    return NewLinesEndInCR(m_pFrame->GetPaneEncoding(slot)) ? zdxLineFlags::kCR : zdxLineFlags::kLF;
 }
 
 int CMainTextWrapper::GetLineFromFile(unsigned char slot, char* buffer, unsigned long long offset,

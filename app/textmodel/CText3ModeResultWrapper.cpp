@@ -151,9 +151,7 @@ unsigned char CText3ModeResultWrapper::GetLatestLEType(int s, unsigned line) con
     if (s > 3)
         return zdxLineFlags::kCRLF;
     // No line says how lines end: text here ends them in LF, classic Mac text in CR.
-    return IsMacFamily(m_pFrame->GetPaneEncoding(s)) && m_pFrame->GetPaneEncoding(s) != ENC_EBCDIC
-               ? zdxLineFlags::kCR
-               : zdxLineFlags::kLF;
+    return NewLinesEndInCR(m_pFrame->GetPaneEncoding(s)) ? zdxLineFlags::kCR : zdxLineFlags::kLF;
 }
 
 LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineTableItem* source,

@@ -34,11 +34,6 @@ int TypeOfEnds(unsigned char ends)
     return ends == zdxLineFlags::kLF ? LE_LF : ends == zdxLineFlags::kCR ? LE_CR : LE_CRLF;
 }
 
-bool DefaultsToCR(int encoding)
-{
-    return encoding == ENC_MAC || encoding == ENC_UNICODE_MAC || encoding == ENC_UTF8_MAC;
-}
-
 } // namespace
 
 // A pane's lines written anew: its converted text and, for each slot of the
@@ -218,7 +213,7 @@ void CTextResultWrapperNew::E_SetEditedLine(unsigned char s, int n, int real, un
         entry.flags |= zdxLineFlags::kLF;
     if (std::count(text, end, '\r') > 0) {
         entry.flags |= zdxLineFlags::kCR;
-        if (lfs == 1 && DefaultsToCR(m_pFrame->GetPaneEncoding(s)))
+        if (lfs == 1 && NewLinesEndInCR(m_pFrame->GetPaneEncoding(s)))
             entry.flags &= static_cast<unsigned char>(~zdxLineFlags::kLF);
     }
     // Both middle slots show the pane's line: both rows take the edit.
@@ -262,7 +257,7 @@ unsigned char CTextResultWrapperNew::GetLatestLEType(unsigned char s, int line)
             return ends;
     }
     // No line says how lines end: text here ends them in LF, classic Mac text in CR.
-    return DefaultsToCR(m_pFrame->GetPaneEncoding(s)) ? zdxLineFlags::kCR : zdxLineFlags::kLF;
+    return NewLinesEndInCR(m_pFrame->GetPaneEncoding(s)) ? zdxLineFlags::kCR : zdxLineFlags::kLF;
 }
 
 void CTextResultWrapperNew::InsertRows(unsigned char s, unsigned after, unsigned count)
