@@ -3,6 +3,7 @@
 #include "diff/CDiffHost.h"
 #include "diff/stTMSIgnoreOptions.h"
 #include "encoding/Utf8Routines.h"
+#include "textmodel/LineTableItem.h"
 
 #include <algorithm>
 #include <cctype>
@@ -21,17 +22,10 @@ CDiffLineFilter::CDiffLineFilter(const stTMSIgnoreOptions& options, const CDiffH
 
 namespace {
 
-// The length of text without the line end it holds: LF, CR LF, a lone CR (held as
-// CR LF) or the Mac family's CR LF (held as CR LF LF). A CR or LF before that end is
-// one of the line's characters.
+// The length of text without the line end it holds.
 std::size_t LengthBeforeLineEnd(const char* text, std::size_t length)
 {
-    const auto ends = [&](std::size_t n, char c) { return length >= n && text[length - n] == c; };
-    if (ends(3, '\r') && ends(2, '\n') && ends(1, '\n'))
-        return length - 3;
-    if (ends(2, '\r') && ends(1, '\n'))
-        return length - 2;
-    return ends(1, '\n') || ends(1, '\r') ? length - 1 : length;
+    return static_cast<std::size_t>(LineEndFromTail(text, length));
 }
 
 } // namespace

@@ -52,10 +52,11 @@ std::int64_t UnitToChar(const stHLLineBuffers& b, std::int64_t position)
     return b.unitToChar[position];
 }
 
-// Where the line end of the first count characters of a decoded line starts.
+// Where the line end of the first count characters of a decoded line starts, by the
+// rule the comparison drops it by.
 template <class Text> int LineEndAt(const Text& line, int count)
 {
-    return static_cast<int>(LineEndStart(line.data(), static_cast<std::uint64_t>(count)));
+    return static_cast<int>(LineEndFromTail(line.data(), static_cast<std::uint64_t>(count)));
 }
 
 } // namespace

@@ -93,6 +93,20 @@ template <class Char> std::uint64_t LineEndStart(const Char* text, std::uint64_t
     return length;
 }
 
+// Where the line end of one line's text starts, judged by its last units alone, as the
+// comparison drops it when line ends are ignored: LF, CR LF, a lone CR (held as CR LF)
+// or the Mac family's CR LF (held as CR LF LF). Anything before it, a CR or an LF
+// included, is a character of the line.
+template <class Char> std::uint64_t LineEndFromTail(const Char* text, std::uint64_t length)
+{
+    const auto ends = [&](std::uint64_t n, Char c) { return length >= n && text[length - n] == c; };
+    if (ends(3, Char('\r')) && ends(2, Char('\n')) && ends(1, Char('\n')))
+        return length - 3;
+    if (ends(2, Char('\r')) && ends(1, Char('\n')))
+        return length - 2;
+    return ends(1, Char('\n')) || ends(1, Char('\r')) ? length - 1 : length;
+}
+
 // Line-end type of a text (of its line end, from LineEndStart): 0 CR LF, 1 CR, 2 LF,
 // -1 none or several.
 int GetLineEndingType(const char* text, std::uint64_t length, bool crOnly);
