@@ -222,9 +222,9 @@ bool CTextFormatDetector::MoveToFirstHighByte(std::uint64_t from)
 
 int CTextFormatDetector::DetectUTF16AtStart(unsigned long limit) const
 {
-    // The file's start is in the buffer already (its first chunk holds more than the
-    // limit): read again from disk, it would only cost the reading.
-    const std::uint64_t got = std::min<std::uint64_t>({limit, kRereadLimit, m_nSize, m_nAvailable});
+    // The file's start is in the buffer already: its first chunk holds more than the
+    // limit, so the file is not read again.
+    const std::uint64_t got = std::min<std::uint64_t>({limit, kUtf16Limit, m_nSize, m_nAvailable});
     // The bytes and four zero bytes after them.
     std::vector<char> bytes(static_cast<size_t>(got) + 4, 0);
     std::memcpy(bytes.data(), m_pBuffer, static_cast<size_t>(got));

@@ -16,7 +16,7 @@ class CTextFormatDetector
 {
 public:
     static constexpr unsigned long kTextLimit = 65534;
-    static constexpr unsigned long kRereadLimit = 16384;
+    static constexpr unsigned long kUtf16Limit = 16384; // bytes the UTF-16 check looks at
 
     virtual ~CTextFormatDetector() = default;
 
