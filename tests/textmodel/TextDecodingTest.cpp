@@ -349,6 +349,10 @@ TEST(TextDecoding, ShortFilesReadWithTheLineEndsTheirFamilyHas)
             Store store;
             ASSERT_EQ(store.Decode(c.bytes, static_cast<unsigned>(detected)), 0) << c.bytes;
             EXPECT_EQ(store.wrapper.GetRealCount(0), c.lines) << c.bytes;
+            // Read with the right line ends, an unedited save gives the same bytes.
+            const std::string out = store.dir.File("out.txt");
+            ASSERT_EQ(store.Save(detected, out), 1) << c.bytes;
+            EXPECT_EQ(TempDir::ReadFile(out), c.bytes) << c.bytes;
         }
     }
 }
