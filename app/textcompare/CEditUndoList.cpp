@@ -1,6 +1,6 @@
 #include "textcompare/CEditUndoList.h"
 
-#include "textmodel/CText3ModeResultWrapper.h"
+#include "textcompare/zdxEditLines.h"
 #include "textmodel/LineTableItem.h"
 
 #include <algorithm>
@@ -19,51 +19,36 @@ std::vector<stEditUndoItem> CEditUndoList::NewestGroup() const
     return std::vector<stEditUndoItem>(first, m_items.end());
 }
 
-bool CEditUndoList::UndoItemFromList(CText3ModeResultWrapper& store)
+bool CEditUndoList::UndoItemFromList(zdxEditLines& lines)
 {
     if (m_items.empty())
         return false;
     const unsigned group = m_items.back().groupId;
     std::set<unsigned char> slots;
     while (!m_items.empty() && m_items.back().groupId == group) {
-        store.RebuildLineIndex(m_items.back().slot);
-        UndoStep(store, m_items.back());
+        lines.Settle(m_items.back().slot);
+        UndoStep(lines, m_items.back());
         slots.insert(m_items.back().slot);
         m_items.pop_back();
     }
-    for (unsigned char slot : slots) {
-        store.RebuildLineIndex(slot);
-        store.UpdateRealLineCount(slot);
-    }
+    for (unsigned char slot : slots)
+        lines.Settle(slot);
     return true;
 }
 
-void CEditUndoList::UndoStep(CText3ModeResultWrapper& store, const stEditUndoItem& item)
+void CEditUndoList::UndoStep(zdxEditLines& lines, const stEditUndoItem& item)
 {
-    LineTableItem* line = store.GetLineItem(item.slot, item.line);
+    const int line = static_cast<int>(item.line);
     switch (item.action) {
     case zdxEditUndoAction::kReplaced:
-        if (line) {
-            store.SetEditedLine(item.slot, item.line, 1, item.wasEdited,
-                                CopyLineText(item.savedText.data(), item.savedText.size()),
-                                item.savedText.size());
-            line->flags = item.savedFlags;
-        }
+        lines.SetLine(item.slot, line, item.savedText, item.wasEdited, item.savedFlags);
         break;
     case zdxEditUndoAction::kDeleted:
-        if (line) {
-            LineTableItem source;
-            source.flags = item.savedFlags & static_cast<unsigned char>(~zdxLineFlags::kEdited);
-            source.text = const_cast<char*>(item.savedText.c_str());
-            source.length = item.savedText.size();
-            LineTableItem* mirrorAfter = nullptr;
-            store.InsertItemToLineTable(item.slot, &source, line, mirrorAfter, false);
-        }
+        lines.InsertAfter(item.slot, line, item.savedText,
+                          item.savedFlags & static_cast<unsigned char>(~zdxLineFlags::kEdited));
         break;
     case zdxEditUndoAction::kInserted:
-        if (item.line >= 1 && store.GetLineItem(item.slot, item.line - 1))
-            store.DeleteItemFromTable(item.slot, item.line - 1,
-                                      store.GetLineItem(item.slot, item.line - 1), false);
+        lines.DeleteAfter(item.slot, line - 1);
         break;
     }
 }

@@ -1,15 +1,15 @@
 // The compare window's edit-undo list: the records in-place edits leave, oldest first.
 // Undo takes back the newest group (one user action) in the reverse order of its
 // steps, so every step sees the table as it stood right after it. Edits have no redo.
-// The in-memory line store only; the list is owned by the window, user-interface
-// thread only.
+// Either line store, through zdxEditLines; the list is owned by the window,
+// user-interface thread only.
 #pragma once
 
 #include "textcompare/stEditUndoItem.h"
 
 #include <vector>
 
-class CText3ModeResultWrapper;
+class zdxEditLines;
 
 class CEditUndoList
 {
@@ -18,7 +18,7 @@ public:
     unsigned GetUndoNextBlockID() const;
     void Add(stEditUndoItem item) { m_items.push_back(std::move(item)); }
     // Takes back the newest group in the store; false when the list is empty.
-    bool UndoItemFromList(CText3ModeResultWrapper& store);
+    bool UndoItemFromList(zdxEditLines& lines);
     // Drops the records of a slot whose file has been saved.
     void RemoveFileFromUndo(unsigned char slot);
     void ClearUndoLines() { m_items.clear(); }
@@ -29,6 +29,6 @@ public:
     std::vector<stEditUndoItem> NewestGroup() const;
 
 private:
-    static void UndoStep(CText3ModeResultWrapper& store, const stEditUndoItem& item);
+    static void UndoStep(zdxEditLines& lines, const stEditUndoItem& item);
     std::vector<stEditUndoItem> m_items;
 };

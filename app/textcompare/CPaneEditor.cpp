@@ -2,7 +2,8 @@
 
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CEditUndoList.h"
-#include "textmodel/CText3ModeResultWrapper.h"
+#include "textcompare/LargeEditLines.h"
+#include "textcompare/MemoryEditLines.h"
 #include "textmodel/LineTableItem.h"
 
 CPaneEditor::CPaneEditor(CMainTextWrapper& wrapper, CEditUndoList& undo)
@@ -10,12 +11,21 @@ CPaneEditor::CPaneEditor(CMainTextWrapper& wrapper, CEditUndoList& undo)
 {
 }
 
+std::unique_ptr<zdxEditLines> CPaneEditor::EditLines() const
+{
+    if (CText3ModeResultWrapper* memory = m_wrapper.GetMemoryStore())
+        return std::make_unique<MemoryEditLines>(*memory);
+    if (CTextResultWrapperNew* large = m_wrapper.GetLargeStore())
+        return std::make_unique<LargeEditLines>(*large);
+    return nullptr;
+}
+
 bool CPaneEditor::Apply(const stEditRange& range, const std::string& text, stEditCaret& caret)
 {
-    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
-    if (!store || !m_wrapper.GetInited())
+    const std::unique_ptr<zdxEditLines> lines = EditLines();
+    if (!lines || !m_wrapper.GetInited())
         return false;
-    if (!CTextRangeEdit(*store, m_undo).Replace(range, text, m_undo.GetUndoNextBlockID(), caret))
+    if (!CTextRangeEdit(*lines, m_undo).Replace(range, text, m_undo.GetUndoNextBlockID(), caret))
         return false;
     m_wrapper.UpdateMaps(0);
     return true;
@@ -26,12 +36,11 @@ bool CPaneEditor::Type(const stEditRange& range, const std::string& text, stEdit
     return !text.empty() && Apply(range, text, caret);
 }
 
-std::string CPaneEditor::LineEndAt(unsigned char slot, int line)
+std::string CPaneEditor::LineEndAt(zdxEditLines& lines, unsigned char slot, int line)
 {
     // The line's own line end, else that of the nearest line above, else the default of
     // the pane's encoding.
-    const std::string own =
-        CTextRangeEdit(*m_wrapper.GetMemoryStore(), m_undo).LineText(slot, line);
+    const std::string own = CTextRangeEdit(lines, m_undo).LineText(slot, line);
     unsigned char bits = 0;
     if (own.size() >= 2 && own.compare(own.size() - 2, 2, "\r\n") == 0)
         bits = zdxLineFlags::kCRLF;
@@ -58,30 +67,29 @@ bool CPaneEditor::Enter(unsigned char slot, int line, int col, stEditCaret& care
 
 bool CPaneEditor::Enter(const stEditRange& range, stEditCaret& caret)
 {
-    if (!m_wrapper.GetMemoryStore())
-        return false;
-    return Apply(range, LineEndAt(range.slot, range.startLine), caret);
+    const std::unique_ptr<zdxEditLines> lines = EditLines();
+    return lines && Apply(range, LineEndAt(*lines, range.slot, range.startLine), caret);
 }
 
 bool CPaneEditor::Backspace(unsigned char slot, int line, int col, stEditCaret& caret)
 {
-    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
-    if (!store)
+    const std::unique_ptr<zdxEditLines> lines = EditLines();
+    if (!lines)
         return false;
     if (col > 0)
         return Apply({slot, line, col - 1, line, col}, std::string(), caret);
     if (line < 2)
         return false;
-    const int previous = CTextRangeEdit(*store, m_undo).LineChars(slot, line - 1);
+    const int previous = CTextRangeEdit(*lines, m_undo).LineChars(slot, line - 1);
     return Apply({slot, line - 1, previous, line, 0}, std::string(), caret);
 }
 
 bool CPaneEditor::Delete(unsigned char slot, int line, int col, stEditCaret& caret)
 {
-    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
-    if (!store)
+    const std::unique_ptr<zdxEditLines> lines = EditLines();
+    if (!lines)
         return false;
-    const CTextRangeEdit edit(*store, m_undo);
+    const CTextRangeEdit edit(*lines, m_undo);
     const std::string text = edit.LineText(slot, line);
     const bool hasEnd = !text.empty() && (text.back() == '\n' || text.back() == '\r');
     if (col >= edit.LineChars(slot, line) && !hasEnd)
@@ -93,11 +101,11 @@ bool CPaneEditor::Delete(unsigned char slot, int line, int col, stEditCaret& car
 bool CPaneEditor::Remove(const stEditRange& range, zdxRemoveKind kind, std::string& collected,
                          stEditCaret& caret)
 {
-    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
-    if (!store)
+    const std::unique_ptr<zdxEditLines> lines = EditLines();
+    if (!lines)
         return false;
     collected = kind == zdxRemoveKind::kDelete ? std::string()
-                                               : CTextRangeEdit(*store, m_undo).Collect(range);
+                                               : CTextRangeEdit(*lines, m_undo).Collect(range);
     if (kind == zdxRemoveKind::kCopy)
         return true;
     return Apply(range, std::string(), caret);
@@ -105,8 +113,8 @@ bool CPaneEditor::Remove(const stEditRange& range, zdxRemoveKind kind, std::stri
 
 bool CPaneEditor::Move(const stEditRange& range, int dropLine, int dropCol, stEditCaret& caret)
 {
-    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
-    if (!store || !m_wrapper.GetInited())
+    const std::unique_ptr<zdxEditLines> lines = EditLines();
+    if (!lines || !m_wrapper.GetInited())
         return false;
     // A drop point inside the moved text has nowhere to go.
     const auto before = [](int line1, int col1, int line2, int col2) {
@@ -115,7 +123,7 @@ bool CPaneEditor::Move(const stEditRange& range, int dropLine, int dropCol, stEd
     if (before(range.startLine, range.startCol, dropLine, dropCol) &&
         before(dropLine, dropCol, range.endLine, range.endCol))
         return false;
-    CTextRangeEdit edit(*store, m_undo);
+    CTextRangeEdit edit(*lines, m_undo);
     const std::string moved = edit.Collect(range);
     const unsigned group = m_undo.GetUndoNextBlockID();
     if (moved.empty() || !edit.Replace(range, std::string(), group, caret))
@@ -135,8 +143,8 @@ bool CPaneEditor::Move(const stEditRange& range, int dropLine, int dropCol, stEd
 
 bool CPaneEditor::Undo()
 {
-    CText3ModeResultWrapper* store = m_wrapper.GetMemoryStore();
-    if (!store || !m_undo.UndoItemFromList(*store))
+    const std::unique_ptr<zdxEditLines> lines = EditLines();
+    if (!lines || !m_undo.UndoItemFromList(*lines))
         return false;
     m_wrapper.UpdateMaps(0);
     return true;

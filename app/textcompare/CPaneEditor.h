@@ -2,16 +2,19 @@
 // Enter, Backspace and Delete at the caret, cut, delete, copy, paste and the move by
 // dragging of a selection, each one undoable group of the window's edit-undo list; and the undo of
 // the newest group. After a change the store lays its rows out again; the window then
-// repaints and recounts. Edits run in the in-memory store only (a pane in large mode
-// answers false and stays as it is). User-interface thread only.
+// repaints and recounts. Edits run in the store of the session's memory mode, the
+// in-memory or the large-mode one, through its own line calls. User-interface thread
+// only.
 #pragma once
 
 #include "textcompare/CTextRangeEdit.h"
 
+#include <memory>
 #include <string>
 
 class CEditUndoList;
 class CMainTextWrapper;
+class zdxEditLines;
 
 enum class zdxRemoveKind
 {
@@ -43,10 +46,12 @@ public:
     bool Move(const stEditRange& range, int dropLine, int dropCol, stEditCaret& caret);
     // Takes back the newest edit group; false when there is none.
     bool Undo();
+    // The current store's lines as edits change them; null without a store.
+    std::unique_ptr<zdxEditLines> EditLines() const;
 
 private:
     bool Apply(const stEditRange& range, const std::string& text, stEditCaret& caret);
-    std::string LineEndAt(unsigned char slot, int line);
+    std::string LineEndAt(zdxEditLines& lines, unsigned char slot, int line);
     CMainTextWrapper& m_wrapper;
     CEditUndoList& m_undo;
 };

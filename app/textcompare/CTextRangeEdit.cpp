@@ -1,9 +1,7 @@
 #include "textcompare/CTextRangeEdit.h"
 
-#include "encoding/TextEncodings.h"
 #include "textcompare/CEditUndoList.h"
-#include "textmodel/CText3ModeResultWrapper.h"
-#include "textmodel/LineRoutines.h"
+#include "textcompare/zdxEditLines.h"
 #include "textmodel/LineTableItem.h"
 
 #include <algorithm>
@@ -100,34 +98,20 @@ std::string WithHeldLFs(const std::string& own)
 
 } // namespace
 
-CTextRangeEdit::CTextRangeEdit(CText3ModeResultWrapper& store, CEditUndoList& undo)
-    : m_store(store), m_undo(undo)
+CTextRangeEdit::CTextRangeEdit(zdxEditLines& lines, CEditUndoList& undo)
+    : m_lines(lines), m_undo(undo)
 {
 }
 
 std::string CTextRangeEdit::LineText(unsigned char slot, int line) const
 {
-    const std::string stored = StoredText(slot, line);
-    return HoldsLFsAfterCRs(slot) ? WithoutHeldLFs(stored) : stored;
-}
-
-std::string CTextRangeEdit::StoredText(unsigned char slot, int line) const
-{
-    const LineTableItem* item =
-        line >= 1 ? m_store.GetLineItem(slot, static_cast<unsigned>(line)) : nullptr;
-    int length = 0;
-    const char* text = item ? GetERLineFromItem(item, 0, &length, nullptr, 0) : nullptr;
-    return text ? std::string(text, static_cast<std::size_t>(length)) : std::string();
-}
-
-bool CTextRangeEdit::HoldsLFsAfterCRs(unsigned char slot) const
-{
-    return slot < CText3ModeResultWrapper::kSlots && IsMacFamily(m_store.m_nDecodedEncoding[slot]);
+    const std::string stored = m_lines.StoredText(slot, line);
+    return m_lines.HoldsLFsAfterCRs(slot) ? WithoutHeldLFs(stored) : stored;
 }
 
 std::string CTextRangeEdit::ToStored(unsigned char slot, const std::string& text) const
 {
-    return HoldsLFsAfterCRs(slot) ? WithHeldLFs(text) : text;
+    return m_lines.HoldsLFsAfterCRs(slot) ? WithHeldLFs(text) : text;
 }
 
 int CTextRangeEdit::LineChars(unsigned char slot, int line) const
@@ -138,7 +122,7 @@ int CTextRangeEdit::LineChars(unsigned char slot, int line) const
 
 int CTextRangeEdit::LineCount(unsigned char slot) const
 {
-    return static_cast<int>(m_store.UpdateRealLineCount(slot));
+    return m_lines.LineCount(slot);
 }
 
 bool CTextRangeEdit::Valid(const stEditRange& range) const
@@ -169,7 +153,7 @@ stEditRange CTextRangeEdit::Clamped(const stEditRange& asked) const
 
 std::string CTextRangeEdit::Collect(const stEditRange& asked) const
 {
-    m_store.RebuildLineIndex(asked.slot);
+    m_lines.Settle(asked.slot);
     if (!Valid(asked))
         return std::string();
     const stEditRange range = Clamped(asked);
@@ -188,7 +172,7 @@ std::string CTextRangeEdit::Collect(const stEditRange& asked) const
 bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, unsigned group,
                              stEditCaret& caret)
 {
-    m_store.RebuildLineIndex(asked.slot);
+    m_lines.Settle(asked.slot);
     if (!Valid(asked))
         return false;
     const stEditRange range = Clamped(asked);
@@ -197,7 +181,7 @@ bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, 
     const std::string last = LineText(slot, range.endLine);
     const std::string head = first.substr(0, ByteOfLineColumn(first, range.startCol));
     const std::string tail = last.substr(ByteOfLineColumn(last, range.endCol));
-    const bool loneCrEnds = HoldsLFsAfterCRs(slot);
+    const bool loneCrEnds = m_lines.HoldsLFsAfterCRs(slot);
     std::vector<std::string> lines = SplitLines(head + text + tail, loneCrEnds);
     // Only the table's last line stands after a final line end (empty then): before
     // any other line the split leaves an empty remainder that is no line.
@@ -212,63 +196,46 @@ bool CTextRangeEdit::Replace(const stEditRange& asked, const std::string& text, 
         DeleteAfter(slot, range.startLine, group);
     for (std::size_t i = 1; i < lines.size(); ++i)
         InsertAfter(slot, range.startLine + static_cast<int>(i) - 1, lines[i], group);
-    m_store.RebuildLineIndex(slot);
-    m_store.UpdateRealLineCount(slot);
+    m_lines.Settle(slot);
     return true;
 }
 
 void CTextRangeEdit::SetText(unsigned char slot, int line, const std::string& text, unsigned group)
 {
-    LineTableItem* item = m_store.GetLineItem(slot, static_cast<unsigned>(line));
     stEditUndoItem undo;
     undo.line = static_cast<unsigned>(line);
     undo.slot = slot;
     undo.action = zdxEditUndoAction::kReplaced;
-    undo.savedText = StoredText(slot, line);
-    undo.savedFlags = item->flags;
-    undo.wasEdited = (item->flags & zdxLineFlags::kEdited) != 0;
+    undo.savedText = m_lines.StoredText(slot, line);
+    undo.savedFlags = m_lines.Flags(slot, line);
+    undo.wasEdited = m_lines.IsEdited(slot, line);
     undo.groupId = group;
-    m_undo.Add(std::move(undo));
-    const std::string stored = ToStored(slot, text);
-    m_store.SetEditedLine(slot, static_cast<unsigned>(line), 1, true,
-                          CopyLineText(stored.data(), stored.size()), stored.size());
-    item->flags =
-        static_cast<unsigned char>((item->flags & ~zdxLineFlags::kLineEnd) | LineEndFlags(text));
+    const unsigned char flags = static_cast<unsigned char>(
+        (undo.savedFlags & ~zdxLineFlags::kLineEnd) | zdxLineFlags::kEdited | LineEndFlags(text));
+    if (m_lines.SetLine(slot, line, ToStored(slot, text), true, flags))
+        m_undo.Add(std::move(undo));
 }
 
 void CTextRangeEdit::DeleteAfter(unsigned char slot, int line, unsigned group)
 {
-    LineTableItem* before = m_store.GetLineItem(slot, static_cast<unsigned>(line));
-    LineTableItem* victim = before ? before->next : nullptr;
-    if (!victim)
-        return;
     stEditUndoItem undo;
     undo.line = static_cast<unsigned>(line);
     undo.slot = slot;
     undo.action = zdxEditUndoAction::kDeleted;
-    undo.savedText = StoredText(slot, line + 1);
-    undo.savedFlags = victim->flags;
+    undo.savedText = m_lines.StoredText(slot, line + 1);
+    undo.savedFlags = m_lines.Flags(slot, line + 1);
     undo.groupId = group;
-    m_store.DeleteItemFromTable(slot, static_cast<unsigned>(line), before, false);
-    m_store.RebuildLineIndex(slot);
-    m_undo.Add(std::move(undo));
+    if (m_lines.DeleteAfter(slot, line))
+        m_undo.Add(std::move(undo));
 }
 
 void CTextRangeEdit::InsertAfter(unsigned char slot, int line, const std::string& text,
                                  unsigned group)
 {
-    LineTableItem* after = m_store.GetLineItem(slot, static_cast<unsigned>(line));
-    if (!after)
+    if (!m_lines.InsertAfter(
+            slot, line, ToStored(slot, text),
+            static_cast<unsigned char>(zdxLineFlags::kInserted | LineEndFlags(text))))
         return;
-    const std::string stored = ToStored(slot, text);
-    LineTableItem source;
-    source.flags = static_cast<unsigned char>(zdxLineFlags::kInserted | LineEndFlags(text));
-    source.text = const_cast<char*>(stored.c_str());
-    source.length = stored.size();
-    LineTableItem* mirrorAfter = nullptr;
-    if (!m_store.InsertItemToLineTable(slot, &source, after, mirrorAfter, false))
-        return;
-    m_store.RebuildLineIndex(slot);
     stEditUndoItem undo;
     undo.line = static_cast<unsigned>(line + 1);
     undo.slot = slot;

@@ -1,17 +1,15 @@
-// In-place edits of a pane's lines in the in-memory line store: a character range of
-// one slot, from (startLine, startCol) to (endLine, endCol), replaced by UTF-8 text or
-// removed. Lines are real lines from 1; columns count characters (a tab is one).
-// Typing, Enter, Backspace, Delete, cut, paste and a selection delete are all such a
-// range edit; every changed, deleted and inserted line leaves an edit-undo record of
-// one group. Only the tables change: the files change when the panes are saved.
-// User-interface thread only.
+// In-place edits of a pane's lines in either line store (through zdxEditLines): a
+// character range of one slot, from (startLine, startCol) to (endLine, endCol),
+// replaced by UTF-8 text or removed. Lines are real lines from 1; columns count characters (a tab
+// is one). Typing, Enter, Backspace, Delete, cut, paste and a selection delete are all such a range
+// edit; every changed, deleted and inserted line leaves an edit-undo record of one group. Only the
+// tables change: the files change when the panes are saved. User-interface thread only.
 #pragma once
 
 #include <string>
 
 class CEditUndoList;
-class CText3ModeResultWrapper;
-struct LineTableItem;
+class zdxEditLines;
 
 struct stEditRange
 {
@@ -32,7 +30,7 @@ struct stEditCaret
 class CTextRangeEdit
 {
 public:
-    CTextRangeEdit(CText3ModeResultWrapper& store, CEditUndoList& undo);
+    CTextRangeEdit(zdxEditLines& lines, CEditUndoList& undo);
 
     // Replaces the range by text (empty text removes it); the undo records take the
     // group id. False when the range does not name lines of the slot; nothing changes
@@ -48,16 +46,13 @@ public:
     int LineCount(unsigned char slot) const;
 
 private:
-    // The text as the table holds it; in the Mac line-end family with an LF after
-    // every CR.
-    std::string StoredText(unsigned char slot, int line) const;
-    bool HoldsLFsAfterCRs(unsigned char slot) const;
+    // Text as the table holds it: in the Mac line-end family with an LF after every CR.
     std::string ToStored(unsigned char slot, const std::string& text) const;
     bool Valid(const stEditRange& range) const;
     stEditRange Clamped(const stEditRange& asked) const;
     void SetText(unsigned char slot, int line, const std::string& text, unsigned group);
     void DeleteAfter(unsigned char slot, int line, unsigned group);
     void InsertAfter(unsigned char slot, int line, const std::string& text, unsigned group);
-    CText3ModeResultWrapper& m_store;
+    zdxEditLines& m_lines;
     CEditUndoList& m_undo;
 };

@@ -79,6 +79,9 @@ public:
     // -1 failed or stopped. The lines are exactly those of the in-memory decoder.
     int UTF8_Convertor(unsigned char s, CTextFile* file, const void*);
     int GetConvertToUTF8(unsigned char s) const;
+    // The encoding the slot's pane was decoded from (its texts follow that family's
+    // line-end form).
+    unsigned GetDecodedEncoding(unsigned char s) const { return PaneOf(s).decodedEncoding; }
     int ResetConvertToUTF8(unsigned char s);
 
     // Rows, laid out from the change lists by the rules the in-memory store uses; the

@@ -6,6 +6,7 @@
 
 #include "../textcompare/ClipboardFake.h"
 #include "comparewindow/model/PaneEditing.h"
+#include "services/zdxCompareOwnerFake.h"
 #include "textview/CInPlaceEdit.h"
 #include "textview/CTextPaneGroup.h"
 #include "textview/model/RowContent.h"
@@ -99,10 +100,35 @@ protected:
     int saves = 0;
 };
 
+// The same on files compared in memory and in large mode.
+class CompareWindowEditingModes : public CompareWindowEditingTest,
+                                  public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        CompareWindowEditingTest::SetUp();
+        if (GetParam())
+            largeMemory = std::make_unique<ScopedMemoryInfo>(1000, 8ull << 30);
+    }
+    void TearDown() override
+    {
+        CompareWindowEditingTest::TearDown();
+        largeMemory.reset();
+    }
+    zdMDIChildFrame& Compared(const std::string& a, const std::string& b)
+    {
+        zdMDIChildFrame& w = CompareWindowEditingTest::Compared(a, b);
+        EXPECT_EQ(w.Session().largeMode, GetParam());
+        return w;
+    }
+    std::unique_ptr<ScopedMemoryInfo> largeMemory;
+};
+
 } // namespace
 
 // Each case runs the same keys; saved at once, or after one undo per action.
-TEST_F(CompareWindowEditingTest, KeysTypeSplitJoinAndDeleteAndUndoTakesEachBack)
+TEST_P(CompareWindowEditingModes, KeysTypeSplitJoinAndDeleteAndUndoTakesEachBack)
 {
     const std::string original = "alpha\nbeta\ngamma\n";
     for (const bool undoAll : {false, true}) {
@@ -301,7 +327,7 @@ TEST_F(CompareWindowEditingTest, RowKeysMoveTheCaretInEachPaneOfThreeFiles)
     }
 }
 
-TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
+TEST_P(CompareWindowEditingModes, CutAndPasteMoveASelectionThroughTheClipboard)
 {
     for (const bool undoAll : {false, true}) {
         SCOPED_TRACE(undoAll ? "undone" : "saved");
@@ -311,10 +337,13 @@ TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
         Key(1, 'X', 0, true);
         EXPECT_EQ(clipboard->text, "ne\ntw");
         EXPECT_EQ(Shown(1, 0), "oo");
-        EXPECT_EQ(Shown(1, 1), ""); // the rows keep their places until compared again
-        ClickAt(1, 2, -1);          // three|
+        // In memory the rows keep their places until compared again; the large store
+        // closes up the rows of the pane whose lines went.
+        const int threeRow = GetParam() ? 1 : 2;
+        EXPECT_EQ(Shown(1, 1), GetParam() ? "three" : "");
+        ClickAt(1, threeRow, -1); // three|
         Key(1, 'V', 0, true);
-        EXPECT_EQ(Shown(1, 2), "threene");
+        EXPECT_EQ(Shown(1, threeRow), "threene");
         if (undoAll) {
             Undo(); // the paste
             Undo(); // the cut
@@ -322,6 +351,9 @@ TEST_F(CompareWindowEditingTest, CutAndPasteMoveASelectionThroughTheClipboard)
         EXPECT_EQ(SavedAs(1), undoAll ? "one\ntwo\nthree\n" : "oo\nthreene\ntw\n");
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Modes, CompareWindowEditingModes, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Large" : "Memory"; });
 
 // A file of LF lines with one CR LF line: what is copied or cut of that line is its
 // own bytes, text pasted keeps its line ends, and Enter in that line splits it with
@@ -626,9 +658,8 @@ TEST_F(CompareWindowEditingTest, OnWrappedRowsTheCaretAndSelectionNameTheLinesCh
     EXPECT_EQ(view.Editor()->GetValue().utf8_string(), typed);
 }
 
-// Editing is refused where it cannot be right: rows of only the differences, and the
-// large-mode store, which says so.
-TEST_F(CompareWindowEditingTest, EditsOnlyWithAllLinesShownAndInMemory)
+// Editing is refused where it cannot be right: rows of only the differences.
+TEST_F(CompareWindowEditingTest, EditsOnlyWithAllLinesShown)
 {
     zdMDIChildFrame& w = Compared("a\nb\n", "a\nc\n");
     ClickAt(1, 1, 0);
@@ -637,14 +668,6 @@ TEST_F(CompareWindowEditingTest, EditsOnlyWithAllLinesShownAndInMemory)
     w.SetShowMode(0);
     EXPECT_EQ(Shown(1, 1), "b");
     EXPECT_TRUE(prompts.boxes.empty());
-
-    w.Session().largeMode = true;
-    prompts.AnswerBox(zdxANSWER_OK);
-    Type(1, "z");
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
-    w.Session().largeMode = false;
-    EXPECT_EQ(Shown(1, 1), "b");
 }
 
 TEST_F(CompareWindowEditingTest, PastingIntoAnEmptyPaneComparesAPrivateSnippet)

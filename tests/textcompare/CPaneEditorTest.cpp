@@ -5,28 +5,36 @@
 #include "textcompare/CPaneEditor.h"
 #include "../diff/CDiffTestSupport.h"
 #include "platform/Process.h"
+#include "services/zdxCompareOwnerFake.h"
 #include "support/Iconv.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CEditUndoList.h"
 #include "textcompare/CTextModesLoadFakes.h"
 #include "textcompare/CUndoRedo.h"
 #include "textcompare/stSaveFormat.h"
+#include "textcompare/zdxEditLines.h"
 
 #include <functional>
+#include <tuple>
 
 namespace {
 
-// The edit done by Python on the decoded text: the characters from (line a, column a)
-// to (line b, column b) replaced by text; lines end after LF, CR LF or a lone CR.
+// The edits done by Python on the decoded text, in turn: each replaces the characters
+// from (line a, column a) to (line b, column b) by text; lines end after LF, CR LF or a
+// lone CR, and a negative column counts back into the line end before the line.
 const char* const k_oracle = R"(
 import re, sys
-src, dst, enc, la, ca, lb, cb, text = sys.argv[1:9]
+src, dst, enc = sys.argv[1:4]
 data = open(src, 'rb').read().decode(enc)
-lines = re.findall(r'[^\r\n]*(?:\r\n|\r|\n)|[^\r\n]+$', data)
-def offset(line, col):
-    return sum(len(l) for l in lines[:int(line) - 1]) + int(col)
-a, b = offset(la, ca), offset(lb, cb)
-open(dst, 'wb').write((data[:a] + bytes.fromhex(text).decode('utf-8') + data[b:]).encode(enc))
+edits = sys.argv[4:]
+for k in range(0, len(edits), 5):
+    la, ca, lb, cb, text = edits[k:k + 5]
+    lines = re.findall(r'[^\r\n]*(?:\r\n|\r|\n)|[^\r\n]+$', data)
+    def offset(line, col):
+        return sum(len(l) for l in lines[:int(line) - 1]) + int(col)
+    a, b = offset(la, ca), offset(lb, cb)
+    data = data[:a] + bytes.fromhex(text).decode('utf-8') + data[b:]
+open(dst, 'wb').write(data.encode(enc))
 )";
 
 std::string Hex(const std::string& bytes)
@@ -171,19 +179,28 @@ std::vector<EditCase> EditCases()
     };
 }
 
+// One edit as the oracle makes it.
+struct OracleEdit
+{
+    int la, ca, lb, cb;
+    std::string text;
+};
+
 struct Case
 {
     const FileKind* kind;
     const EditCase* edit;
+    bool large; // compared in large mode
 };
 
 std::vector<Case> Cases()
 {
     static const std::vector<EditCase> edits = EditCases();
     std::vector<Case> out;
-    for (const FileKind& kind : k_kinds)
-        for (const EditCase& edit : edits)
-            out.push_back({&kind, &edit});
+    for (const bool large : {false, true})
+        for (const FileKind& kind : k_kinds)
+            for (const EditCase& edit : edits)
+                out.push_back({&kind, &edit, large});
     return out;
 }
 
@@ -214,6 +231,8 @@ protected:
         editHost = editing.get();
         return editing;
     }
+    // Files of any size are then compared in large mode.
+    void ForceLargeMode() { largeMemory = std::make_unique<ScopedMemoryInfo>(1000, 8ull << 30); }
     void Start(const std::string& first, const std::string& second)
     {
         Build(0);
@@ -222,6 +241,7 @@ protected:
         ASSERT_EQ(1, Load(2, Write("right.txt", second)));
         Compare();
         ASSERT_TRUE(modes->m_pTextWrapper->GetInited());
+        ASSERT_EQ(largeMemory != nullptr, modes->m_pTextWrapper->IsLarge() != 0);
         editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
         editHost->editor = editor.get();
     }
@@ -251,19 +271,28 @@ protected:
     std::string Oracle(const FileKind& kind, int la, int ca, int lb, int cb,
                        const std::string& text)
     {
+        return Oracle(kind, {{la, ca, lb, cb, text}});
+    }
+    std::string Oracle(const FileKind& kind, const std::vector<OracleEdit>& edits)
+    {
         const std::string out = dir.File("oracle.txt");
         const std::string script = dir.File("oracle.py");
         TempDir::WriteFile(script, k_oracle);
         // Python decodes UTF-16 without the byte-order mark: the mark is put back after.
         const std::string bare = dir.File("bare.txt");
         TempDir::WriteFile(bare, TempDir::ReadFile(left).substr(std::string(kind.mark).size()));
-        const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(
-            {"/usr/bin/python3", script, bare, out, kind.pythonName, std::to_string(la),
-             std::to_string(ca), std::to_string(lb), std::to_string(cb), Hex(text)});
+        std::vector<std::string> argv = {"/usr/bin/python3", script, bare, out, kind.pythonName};
+        for (const OracleEdit& edit : edits)
+            for (const std::string& arg :
+                 {std::to_string(edit.la), std::to_string(edit.ca), std::to_string(edit.lb),
+                  std::to_string(edit.cb), Hex(edit.text)})
+                argv.push_back(arg);
+        const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(argv);
         EXPECT_EQ(0, run.exitStatus) << (run.err.empty() ? "" : run.err.front());
         return kind.mark + TempDir::ReadFile(out);
     }
 
+    std::unique_ptr<ScopedMemoryInfo> largeMemory;
     EditingHostFake* editHost = nullptr;
     std::unique_ptr<CPaneEditor> editor;
     std::string left;
@@ -278,6 +307,8 @@ TEST_P(CPaneEditorOracle, SavedBytesArePythonsEditAndUndoGivesTheFileBack)
     const FileKind& kind = *GetParam().kind;
     const EditCase& edit = *GetParam().edit;
     const std::string original = Encoded(kind, Text(kind));
+    if (GetParam().large)
+        ForceLargeMode();
     Start(original, "other\n");
     stEditCaret caret;
     ASSERT_TRUE(edit.edit(*editor, kind, caret));
@@ -298,7 +329,7 @@ TEST_P(CPaneEditorOracle, SavedBytesArePythonsEditAndUndoGivesTheFileBack)
 INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorOracle, ::testing::ValuesIn(Cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              return std::string(info.param.kind->label) + "_" +
-                                    info.param.edit->label;
+                                    info.param.edit->label + (info.param.large ? "_large" : "");
                          });
 
 } // namespace
@@ -313,9 +344,15 @@ const char* const k_source = "#include <stdio.h>\n"
                              "\treturn 0;\n"
                              "}\n";
 
-class CPaneEditorTest : public PaneEditFixture
+// Each case runs on a comparison in memory and on one in large mode.
+class CPaneEditorTest : public PaneEditFixture, public ::testing::WithParamInterface<bool>
 {
 protected:
+    void SetUp() override
+    {
+        if (GetParam())
+            ForceLargeMode();
+    }
     // Real lines of a slot whose rows the comparison marks as differing.
     int DifferingLines(unsigned char slot)
     {
@@ -325,7 +362,8 @@ protected:
             unsigned char type = 0;
             unsigned real = 0;
             int last = 0;
-            if (wrapper.GetLineData(slot, row, 0, 0, &type, &real, &last) && type != 0)
+            // The large store's row types carry its edit bits above the kind.
+            if (wrapper.GetLineData(slot, row, 0, 0, &type, &real, &last) && (type & 7) != 0)
                 ++count;
         }
         return count;
@@ -345,13 +383,14 @@ protected:
         EXPECT_EQ(1, Load(2, middle));
         EXPECT_EQ(1, Load(3, Write("third.txt", k_source)));
         Compare();
+        EXPECT_EQ(largeMemory != nullptr, modes->m_pTextWrapper->IsLarge() != 0);
         editor = std::make_unique<CPaneEditor>(*modes->m_pTextWrapper, editHost->undo);
         editHost->editor = editor.get();
         return middle;
     }
 };
 
-TEST_F(CPaneEditorTest, KEditsThenKUndosSaveTheFileBytes)
+TEST_P(CPaneEditorTest, KEditsThenKUndosSaveTheFileBytes)
 {
     Start(k_source, k_source);
     stEditCaret caret;
@@ -371,7 +410,7 @@ TEST_F(CPaneEditorTest, KEditsThenKUndosSaveTheFileBytes)
     EXPECT_EQ(std::string(k_source), SaveLeft());
 }
 
-TEST_F(CPaneEditorTest, CopyCollectsWithoutChangingAndCutCollectsWhatGoes)
+TEST_P(CPaneEditorTest, CopyCollectsWithoutChangingAndCutCollectsWhatGoes)
 {
     Start(k_source, k_source);
     stEditCaret caret;
@@ -387,7 +426,7 @@ TEST_F(CPaneEditorTest, CopyCollectsWithoutChangingAndCutCollectsWhatGoes)
     EXPECT_EQ(std::string(k_source).replace(24, 15, ""), LeftBytes());
 }
 
-TEST_F(CPaneEditorTest, RangesOutsideThePaneChangeNothing)
+TEST_P(CPaneEditorTest, RangesOutsideThePaneChangeNothing)
 {
     Start(k_source, k_source);
     stEditCaret caret;
@@ -401,7 +440,7 @@ TEST_F(CPaneEditorTest, RangesOutsideThePaneChangeNothing)
     EXPECT_EQ(std::string(k_source), LeftBytes());
 }
 
-TEST_F(CPaneEditorTest, ChangedLinesAfterAnEditAreThoseGnuDiffLists)
+TEST_P(CPaneEditorTest, ChangedLinesAfterAnEditAreThoseGnuDiffLists)
 {
     Start(k_source, k_source);
     stEditCaret caret;
@@ -417,7 +456,7 @@ TEST_F(CPaneEditorTest, ChangedLinesAfterAnEditAreThoseGnuDiffLists)
 
 // The controller's Undo takes back the edits one action at a time, and an edit's undo
 // leaves the merge undo state as it was: nothing turns merge undo on.
-TEST_F(CPaneEditorTest, ControllerUndoTakesEditsBackAndLeavesMergeUndoAlone)
+TEST_P(CPaneEditorTest, ControllerUndoTakesEditsBackAndLeavesMergeUndoAlone)
 {
     Start("a\nb\nc\n", "a\nB\nc\n");
     modes->InitUndoRedo();
@@ -435,7 +474,7 @@ TEST_F(CPaneEditorTest, ControllerUndoTakesEditsBackAndLeavesMergeUndoAlone)
 }
 
 // Saving a pane drops its edit records only.
-TEST_F(CPaneEditorTest, SavingAPaneEndsTheUndoOfItsEditsOnly)
+TEST_P(CPaneEditorTest, SavingAPaneEndsTheUndoOfItsEditsOnly)
 {
     Start(k_source, k_source);
     stEditCaret caret;
@@ -449,7 +488,7 @@ TEST_F(CPaneEditorTest, SavingAPaneEndsTheUndoOfItsEditsOnly)
 
 // Saving the middle file copies it into the table of the other pair while the rows
 // stand; lines deleted from it then leave the lines below them on their rows.
-TEST_F(CPaneEditorTest, LinesDeletedFromTheSavedMiddleFileKeepTheOtherPairsRows)
+TEST_P(CPaneEditorTest, LinesDeletedFromTheSavedMiddleFileKeepTheOtherPairsRows)
 {
     const std::string middle = StartThreeWay();
     stEditCaret caret;
@@ -462,7 +501,8 @@ TEST_F(CPaneEditorTest, LinesDeletedFromTheSavedMiddleFileKeepTheOtherPairsRows)
                                    true, false, false));
     std::string collected;
     ASSERT_TRUE(editor->Remove({1, 2, 0, 5, 0}, zdxRemoveKind::kDelete, collected, caret));
-    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    const std::unique_ptr<zdxEditLines> store = editor->EditLines();
+    const CTextRangeEdit lines(*store, editHost->undo);
     std::string table;
     for (int line = 1; line <= lines.LineCount(2); ++line)
         table += lines.LineText(2, line);
@@ -478,7 +518,7 @@ TEST_F(CPaneEditorTest, LinesDeletedFromTheSavedMiddleFileKeepTheOtherPairsRows)
 // The middle file of a 3-way comparison is edited through either pair: saved under a
 // name, it keeps no edit of either pair to undo, so the table stays the file it wrote
 // and nothing of it counts as unsaved.
-TEST_F(CPaneEditorTest, SavingTheMiddleFileEndsTheUndoOfItsEditsInBothPairs)
+TEST_P(CPaneEditorTest, SavingTheMiddleFileEndsTheUndoOfItsEditsInBothPairs)
 {
     StartThreeWay();
     stEditCaret caret;
@@ -496,7 +536,8 @@ TEST_F(CPaneEditorTest, SavingTheMiddleFileEndsTheUndoOfItsEditsInBothPairs)
     // Undo takes back the first file's edit only.
     ASSERT_TRUE(editor->Undo());
     EXPECT_FALSE(editor->Undo());
-    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    const std::unique_ptr<zdxEditLines> store = editor->EditLines();
+    const CTextRangeEdit lines(*store, editHost->undo);
     for (unsigned char slot : {1, 2})
         EXPECT_EQ("x#include <stdio.h>\n", lines.LineText(slot, 1)) << int(slot);
     EXPECT_EQ("#include <stdio.h>\n", lines.LineText(0, 1));
@@ -523,15 +564,18 @@ const MoveCase k_moves[] = {
     {"AfterTheRangeOnItsEndLine", {0, 1, 8, 2, 2}, 2, 4, "one two urthree\nfo five\nsix\n"},
 };
 
-class CPaneEditorMove : public PaneEditFixture, public ::testing::WithParamInterface<MoveCase>
+class CPaneEditorMove : public PaneEditFixture,
+                        public ::testing::WithParamInterface<std::tuple<MoveCase, bool>>
 {
 };
 
 TEST_P(CPaneEditorMove, LandsAfterTheSameTextAndOneUndoTakesItBack)
 {
     const char* const text = "one two three\nfour five\nsix\n";
+    if (std::get<1>(GetParam()))
+        ForceLargeMode();
     Start(text, text);
-    const MoveCase& c = GetParam();
+    const MoveCase& c = std::get<0>(GetParam());
     stEditCaret caret;
     ASSERT_TRUE(editor->Move(c.range, c.dropLine, c.dropCol, caret));
     EXPECT_EQ(c.expected, LeftBytes());
@@ -540,10 +584,14 @@ TEST_P(CPaneEditorMove, LandsAfterTheSameTextAndOneUndoTakesItBack)
     EXPECT_EQ(text, SaveLeft());
 }
 
-INSTANTIATE_TEST_SUITE_P(Drops, CPaneEditorMove, ::testing::ValuesIn(k_moves),
-                         [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Drops, CPaneEditorMove,
+                         ::testing::Combine(::testing::ValuesIn(k_moves), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "_large" : "");
+                         });
 
-TEST_F(CPaneEditorTest, AMoveIntoItselfChangesNothing)
+TEST_P(CPaneEditorTest, AMoveIntoItselfChangesNothing)
 {
     Start(k_source, k_source);
     stEditCaret caret;
@@ -555,7 +603,7 @@ TEST_F(CPaneEditorTest, AMoveIntoItselfChangesNothing)
 
 // The middle file of a 3-way comparison is shown by both pairs: an edit of it shows in
 // both, and its undo in both.
-TEST_F(CPaneEditorTest, AnEditOfTheMiddleFileShowsInBothPairs)
+TEST_P(CPaneEditorTest, AnEditOfTheMiddleFileShowsInBothPairs)
 {
     StartThreeWay();
     stEditCaret caret;
@@ -563,7 +611,8 @@ TEST_F(CPaneEditorTest, AnEditOfTheMiddleFileShowsInBothPairs)
     ASSERT_TRUE(editor->Enter(1, 5, 0, caret));
     std::string cut;
     ASSERT_TRUE(editor->Remove({1, 1, 0, 2, 0}, zdxRemoveKind::kCut, cut, caret));
-    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    const std::unique_ptr<zdxEditLines> store = editor->EditLines();
+    const CTextRangeEdit lines(*store, editHost->undo);
     ASSERT_EQ(lines.LineCount(1), lines.LineCount(2));
     for (int line = 1; line <= lines.LineCount(1); ++line)
         EXPECT_EQ(lines.LineText(1, line), lines.LineText(2, line)) << line;
@@ -576,7 +625,7 @@ TEST_F(CPaneEditorTest, AnEditOfTheMiddleFileShowsInBothPairs)
     EXPECT_EQ("int main(void)\n", lines.LineText(2, 3));
 }
 
-TEST_F(CPaneEditorTest, EnterAndDeleteOnALoneCrFileUseItsLineEnd)
+TEST_P(CPaneEditorTest, EnterAndDeleteOnALoneCrFileUseItsLineEnd)
 {
     Start("ab\rcd\ref\r", "ab\rcd\ref\r");
     stEditCaret caret;
@@ -588,6 +637,13 @@ TEST_F(CPaneEditorTest, EnterAndDeleteOnALoneCrFileUseItsLineEnd)
     ASSERT_TRUE(editor->Undo());
     EXPECT_EQ("ab\rcd\ref\r", SaveLeft());
 }
+
+std::string MemoryModeName(const ::testing::TestParamInfo<bool>& info)
+{
+    return info.param ? "Large" : "Memory";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CPaneEditorTest, ::testing::Bool(), MemoryModeName);
 
 } // namespace
 
@@ -615,8 +671,9 @@ std::vector<UnterminatedCase> UnterminatedCases()
     };
 }
 
-class CPaneEditorUnterminated : public PaneEditFixture,
-                                public ::testing::WithParamInterface<UnterminatedCase>
+class CPaneEditorUnterminated
+    : public PaneEditFixture,
+      public ::testing::WithParamInterface<std::tuple<UnterminatedCase, bool>>
 {
 };
 
@@ -624,10 +681,13 @@ class CPaneEditorUnterminated : public PaneEditFixture,
 // here, and the line before it too.
 TEST_P(CPaneEditorUnterminated, EnterAfterTheLastLineEndsItInLF)
 {
-    const UnterminatedCase& c = GetParam();
+    const UnterminatedCase& c = std::get<0>(GetParam());
+    if (std::get<1>(GetParam()))
+        ForceLargeMode();
     Start(c.bytes, "other\n");
     ASSERT_EQ(c.encoding, host->panes[0].encoding);
-    const CTextRangeEdit lines(*modes->m_pTextWrapper->GetMemoryStore(), editHost->undo);
+    const std::unique_ptr<zdxEditLines> store = editor->EditLines();
+    const CTextRangeEdit lines(*store, editHost->undo);
     stEditCaret caret;
     ASSERT_TRUE(editor->Enter(0, 1, lines.LineChars(0, 1), caret));
     EXPECT_EQ(2, caret.line);
@@ -635,7 +695,114 @@ TEST_P(CPaneEditorUnterminated, EnterAfterTheLastLineEndsItInLF)
     EXPECT_EQ(c.saved, SaveLeft());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorUnterminated, ::testing::ValuesIn(UnterminatedCases()),
+INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorUnterminated,
+                         ::testing::Combine(::testing::ValuesIn(UnterminatedCases()),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).label) +
+                                    (std::get<1>(info.param) ? "_large" : "");
+                         });
+
+} // namespace
+
+namespace {
+
+constexpr std::size_t kSeam = 64 * 1024;
+
+// Numbered lines of changing lengths, about four seams of 64 KiB long.
+std::vector<std::string> SeamFileLines(const std::string& end)
+{
+    std::vector<std::string> lines;
+    std::size_t size = 0;
+    for (int i = 0; size < 4 * kSeam + 100; ++i) {
+        std::string line = "line " + std::to_string(i) + " " +
+                           std::string(i * 7 % 53, static_cast<char>('a' + i % 26));
+        size += line.size() + end.size();
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+struct SeamCase
+{
+    const char* label;
+    const char* end;
+    bool finalEnd;
+    bool large;
+};
+
+const SeamCase k_seamCases[] = {
+    {"Lf", "\n", true, false},
+    {"CrLf", "\r\n", true, false},
+    {"LfUnterminated", "\n", false, false},
+    {"Lf_large", "\n", true, true},
+    {"CrLf_large", "\r\n", true, true},
+    {"LfUnterminated_large", "\n", false, true},
+    {"CrLfUnterminated_large", "\r\n", false, true},
+};
+
+class CPaneEditorSeams : public PaneEditFixture, public ::testing::WithParamInterface<SeamCase>
+{
+};
+
+// The lines that hold each seam and those beside them are typed into, split at the
+// seam and joined again; the last line is typed into and given a line end. The saved
+// bytes are Python's edits, and one undo per edit gives the file back.
+TEST_P(CPaneEditorSeams, EditsAroundEverySeamAreUndoneOneByOne)
+{
+    const SeamCase& c = GetParam();
+    const std::string end = c.end;
+    const int endLength = static_cast<int>(end.size());
+    const std::vector<std::string> bodies = SeamFileLines(end);
+    std::string original;
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        original += bodies[i] + (c.finalEnd || i + 1 < bodies.size() ? end : "");
+    if (c.large)
+        ForceLargeMode();
+    Start(original, "other\n");
+
+    static const FileKind utf8{"utf8", "", true, "UTF-8", "utf-8", ""};
+    std::vector<OracleEdit> oracle;
+    stEditCaret caret;
+    int edits = 0;
+    const auto edit = [&](bool done, OracleEdit expected) {
+        ASSERT_TRUE(done) << edits;
+        oracle.push_back(std::move(expected));
+        ++edits;
+    };
+    const int last = static_cast<int>(bodies.size());
+    const int lastChars = static_cast<int>(bodies.back().size());
+    edit(editor->Type({0, last, lastChars, last, lastChars}, "!", caret),
+         {last, lastChars, last, lastChars, "!"});
+    edit(editor->Enter(0, last, lastChars + 1, caret),
+         {last, lastChars + 1, last, lastChars + 1, end});
+    // From the last seam back, so that the lines of the earlier ones stay where they are.
+    for (std::size_t seam = original.size() / kSeam * kSeam; seam >= kSeam; seam -= kSeam) {
+        std::size_t start = 0;
+        int line = 1; // the line that holds the seam's byte
+        while (start + bodies[line - 1].size() + end.size() <= seam)
+            start += bodies[line++ - 1].size() + end.size();
+        SCOPED_TRACE("seam " + std::to_string(seam) + " on line " + std::to_string(line));
+        const int body = static_cast<int>(bodies[line - 1].size());
+        const int col = std::min(static_cast<int>(seam - start), body);
+        edit(editor->Type({0, line + 1, 2, line + 1, 2}, "+", caret),
+             {line + 1, 2, line + 1, 2, "+"});
+        edit(editor->Enter(0, line, col, caret), {line, col, line, col, end});
+        edit(editor->Type({0, line - 1, 1, line - 1, 1}, "-", caret),
+             {line - 1, 1, line - 1, 1, "-"});
+        // Backspace joins the line before the seam's to it, Delete the next line too.
+        edit(editor->Backspace(0, line, 0, caret), {line, -endLength, line, 0, ""});
+        const int joined = static_cast<int>(bodies[line - 2].size()) + 1 + col;
+        edit(editor->Delete(0, line - 1, joined, caret), {line, -endLength, line, 0, ""});
+    }
+    EXPECT_EQ(Oracle(utf8, oracle), LeftBytes());
+    for (int k = 0; k < edits; ++k)
+        ASSERT_TRUE(editor->Undo()) << k;
+    EXPECT_FALSE(editor->Undo());
+    EXPECT_EQ(original, SaveLeft());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CPaneEditorSeams, ::testing::ValuesIn(k_seamCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace

@@ -3,7 +3,6 @@
 #include "comparewindow/model/TextSessionHost.h"
 #include "encoding/TextEncodings.h"
 #include "files/TypedPath.h"
-#include "services/PromptService.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CPaneEditor.h"
 #include "textcompare/CTextModes.h"
@@ -11,8 +10,6 @@
 #include "textcompare/PasteSnippetFile.h"
 #include "textcompare/zdxTextPaneList.h"
 #include "textmodel/TextLineEncoder.h"
-
-#include <wx/intl.h>
 
 #include <cwchar>
 #include <utility>
@@ -57,10 +54,6 @@ CTextModes* PaneEditing::EditableController()
         m_host.GetShowMode() != 0 || m_host.IsCompareRunning() || !m_host.ToolsEnabled() ||
         !modes->m_pTextWrapper->GetInited())
         return nullptr;
-    if (m_host.Session().largeMode) {
-        ::ErrorMsg(_("Editing files compared in large mode is not available yet."));
-        return nullptr;
-    }
     return m_host.PaneEditor() ? modes : nullptr;
 }
 

@@ -3,8 +3,7 @@
 // Backspace, Delete, cut, copy and paste at them, and pasting into an empty pane as
 // a new snippet file that is then compared. Each action is one group of the
 // session's edit-undo list. Editing is allowed in the text modes, with all lines
-// shown and a finished comparison; the large-mode store cannot insert or delete
-// lines, so editing there says it is not available yet. Display-free;
+// shown and a finished comparison, in memory and in large mode alike. Display-free;
 // user-interface thread only.
 #pragma once
 
@@ -53,8 +52,7 @@ public:
     bool PasteIntoFile();
 
 private:
-    // The controller when the caret's pane may be edited now; a large-mode session
-    // is told editing is not available there.
+    // The controller when the caret's pane may be edited now.
     CTextModes* EditableController();
     bool Finish(bool changed, const stEditCaret& caret);
     // Removes the selection, or without one does what atCaret does at the caret.
