@@ -284,7 +284,8 @@ public:
     bool EnableGoState() const;
     void EnableGoButton(bool enable) override;
     void EnableNextPrev(bool next, bool previous) override;
-    // Saves the pane under a name and in a format the user chooses, then compares again.
+    // Saves the pane under a name and in a format the user chooses, then compares again;
+    // a binary pane's file is copied under the chosen name, which the pane then names.
     void OnFileSaveAs(int pane) override;
     bool ShowSaveMerge(stSaveMergeChoice& choice) override;
     void RememberFocus() override {}
@@ -443,6 +444,7 @@ private:
     // The toolkit's caret of view goes to character col of real line of slot.
     void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col);
     zdxSaveAsChooser& SaveAsChooser();
+    void SaveBinaryPaneAs(int side);
     // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
     zdxDropTarget* NewDropTarget(int pane, int type);
     zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);

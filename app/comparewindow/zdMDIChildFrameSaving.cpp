@@ -1,8 +1,10 @@
-// Saving the text panes: Save As of the active pane in a chosen encoding and line-end
-// convention, and the save of the merged and edited panes.
+// Saving the panes: Save As of the active text pane in a chosen encoding and line-end
+// convention or of a binary pane's file, and the save of the merged and edited panes.
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "comparewindow/SaveAsDialog.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
+#include "files/RemotePathForms.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
 
@@ -48,7 +50,7 @@ void zdMDIChildFrame::OnFileSaveAs(int pane)
 {
     const int mode = GetCompareMode();
     if (IsBinaryMode(mode)) {
-        ::ErrorMsg(_("Saving a binary pane under another name is not available yet."));
+        SaveBinaryPaneAs(pane);
         return;
     }
     if (!IsTextMode(mode) || !m_modes || IsCompareRunning() || pane < 1 ||
@@ -83,6 +85,25 @@ void zdMDIChildFrame::OnFileSaveAs(int pane)
     if (saved)
         InsertBoxString(pane, 0, ps.path);
     UpdateTabCaption(false);
+}
+
+void zdMDIChildFrame::SaveBinaryPaneAs(int side)
+{
+    if (!m_binary || IsCompareRunning() || (side != 1 && side != 2))
+        return;
+    const wxString source = m_binary->Session().paths[side - 1];
+    if (source.empty())
+        return;
+    if (IsFTPFile(source.wc_str())) {
+        ::ErrorMsg(_("Remote files are not available yet"));
+        return;
+    }
+    wxString target;
+    if (!SaveAsChooser().Choose(side, source, target, nullptr) || target.empty())
+        return;
+    if (!m_binary->SaveSideAs(side, target))
+        ::ErrorMsg(wxString::Format(_("The file %s could not be written; it was left as it was."),
+                                    target));
 }
 
 void zdMDIChildFrame::MSave(int remote)

@@ -11,6 +11,7 @@
 #include "services/PromptService.h"
 #include "services/zdxThread.h"
 #include "sessions/PathHistories.h"
+#include "textcompare/FileCopy.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -58,6 +59,16 @@ bool zdxBinaryCompareWindow::LoadPath(int side, const wxString& path)
     if (!pane || m_frame.IsCompareRunning())
         return false;
     return pane->TryToLoadFileBin(path);
+}
+
+bool zdxBinaryCompareWindow::SaveSideAs(int side, const wxString& target)
+{
+    if (!Pane(side) || m_frame.IsCompareRunning() || target.empty() ||
+        !CopyFileOver(m_session.paths[side - 1], target))
+        return false;
+    m_session.paths[side - 1] = target;
+    UpdateTabCaption();
+    return true;
 }
 
 bool zdxBinaryCompareWindow::CanCompare() const

@@ -34,6 +34,9 @@ public:
     zdxBinaryCompareFrm* Pane(int side) const;
     // A path for side 1 or 2, as if typed into its box; true when it names a file.
     bool LoadPath(int side, const wxString& path);
+    // The side's file copied to target through a save file beside it (a failed copy
+    // leaves target as it was); the side then names target. False when not copied.
+    bool SaveSideAs(int side, const wxString& target);
     // Go: compares both sides.
     void Go();
     bool CanCompare() const;

@@ -1,6 +1,7 @@
 // The menu and toolbar commands a binary session carries out itself (Next and
-// Previous difference), routed from the main frame to the active compare window's
-// binary session, enabled as that session's navigator says. Any other command, or
+// Previous difference, enabled as that session's navigator says, and Save As of the
+// active side's file), routed from the main frame to the active compare window's
+// binary session. Any other command, or
 // a window in another mode, is left to the frame's other rows.
 #pragma once
 

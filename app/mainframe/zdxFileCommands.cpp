@@ -45,13 +45,15 @@ void BindFileCommands(ZandolinXFrame& frame)
                     event.Skip();
             },
             kOpenFirst + pane - 1);
-    // The text session's own rows save; other sessions have nothing to save this way.
+    // The text session's own rows save, and a binary session's Save As; other sessions
+    // have nothing to save this way.
     for (int id : {kSaveAs, kSaveChanges})
         frame.Bind(
             wxEVT_MENU,
-            [&frame](wxCommandEvent& event) {
+            [&frame, id](wxCommandEvent& event) {
                 zdxSessionPage* page = frame.ActiveSessionPage();
-                if (page && IsTextMode(page->GetCompareMode()))
+                const int mode = page ? page->GetCompareMode() : 0;
+                if (page && (IsTextMode(mode) || (id == kSaveAs && IsBinaryMode(mode))))
                     event.Skip();
             },
             id);

@@ -49,6 +49,13 @@ void RefreshKeepingChanges(zdMDIChildFrame&, CTextModes& modes)
         modes.OnRefreshTMS();
 }
 
+// Undo takes back the newest edit, else the newest merge; with all lines shown only.
+bool UndoEnabled(zdMDIChildFrame& window, CTextModes& modes)
+{
+    return Idle(window) && window.ToolsEnabled() && window.GetShowMode() == 0 &&
+           (modes.TestUndoEnable() != 0 || window.GetEditUndoCount() > 0);
+}
+
 template <int Kind> void MergeToSecond(zdMDIChildFrame& window, CTextModes& modes)
 {
     MergeCurrentBlock(window, modes, true, Kind);
@@ -74,8 +81,7 @@ const TextCommand kCommands[] = {
     {30116, &MergeToSecond<2>, &MergeEnabled<&CTextModes::UpdateMergeLeftToRightAfter>},
     {30117, &MergeToFirst<1>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftBefore>},
     {30118, &MergeToFirst<2>, &MergeEnabled<&CTextModes::UpdateMergeRightToLeftAfter>},
-    {kUndo, &Run<&CTextModes::EditMergeUndoRedo>,
-     [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
+    {kUndo, &Run<&CTextModes::EditMergeUndoRedo>, &UndoEnabled},
     {30124, &Run<&CTextModes::ToOriginal>,
      [](zdMDIChildFrame& w, CTextModes& m) { return Idle(w) && m.TestUndoEnable() != 0; }},
     {30007, [](zdMDIChildFrame&, CTextModes& m) { m.OnMSave(0); },

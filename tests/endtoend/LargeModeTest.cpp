@@ -167,6 +167,52 @@ TEST_F(LargeMode, AMergeUndoneIsLeftOutOfTheSave)
     EXPECT_EQ(TempDir::ReadFile(second), secondText);
 }
 
+// Keys typed into a pane compared in large mode change its lines as in memory: each
+// undo takes one back; typed again and saved, the file holds what was typed, and the
+// comparison of the saved file counts what GNU diff lists.
+TEST_F(LargeMode, KeysTypedIntoAPaneAreUndoneOneByOneAndSavedAsTyped)
+{
+    zdxSessionPage& page = Compared({first, second});
+    ASSERT_TRUE(page.Session().largeMode);
+    constexpr int kLine = 40;
+    CListCtrlText3Ex& pane = *page.PaneView(1);
+    const auto typeAtLineStart = [&] {
+        const int row = RowOfLine(page, kLine);
+        ASSERT_GE(row, 0);
+        pane.EnsureVisible(row);
+        // A click gives the pane the keyboard focus, and Undo then goes to its edits.
+        pane.SetFocus();
+        Click(pane, pane.TextLeft() + 1,
+              (row - pane.GetTopRow()) * pane.RowHeight() + pane.RowHeight() / 2);
+        const int keys[] = {'/', '/', ' ', 'x', WXK_RETURN};
+        for (const int key : keys) {
+            wxKeyEvent event(wxEVT_CHAR);
+            event.m_keyCode = key;
+            event.m_uniChar = static_cast<wxChar>(key);
+            event.SetEventObject(&pane);
+            pane.GetEventHandler()->ProcessEvent(event);
+        }
+        wxYield();
+    };
+    typeAtLineStart();
+    std::vector<std::string> lines = SplitLines(firstText);
+    lines.insert(lines.begin() + kLine - 1, "// x\n");
+    std::string typed;
+    for (const std::string& line : lines)
+        typed += line;
+    EXPECT_EQ(PaneText(page, 1), typed);
+    for (int undo = 0; undo < 5; ++undo)
+        ASSERT_TRUE(Run(page, kUndo)) << undo;
+    EXPECT_EQ(PaneText(page, 1), firstText);
+    EXPECT_FALSE(Enabled(kSave));
+
+    typeAtLineStart();
+    ASSERT_TRUE(Save(page));
+    EXPECT_EQ(TempDir::ReadFile(first), typed);
+    ASSERT_TRUE(Run(page, kRefresh));
+    EXPECT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(first, second))));
+}
+
 struct LargeSaveAs
 {
     const char* name;

@@ -314,6 +314,39 @@ TEST_F(TextSession, UndoTakesTheMergeBackAndLeavesNothingToSave)
     EXPECT_TRUE(Status().Contains(" 3 Block(s)")) << Status();
 }
 
+// Text typed into a pane is taken back by the Undo command, one key at a time; in the
+// view of only the differences Undo waits.
+TEST_F(TextSession, UndoTakesTypedTextBackKeyByKey)
+{
+    zdxSessionPage& page = Compared();
+    CListCtrlText3Ex& view = *page.PaneView(1);
+    view.SetFocus();
+    for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent click(type);
+        click.SetPosition(wxPoint(view.TextLeft() + 1, view.RowHeight() + 1)); // |beta
+        click.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(click);
+    }
+    for (const char key : {'x', 'y'}) {
+        wxKeyEvent typed(wxEVT_CHAR);
+        typed.m_keyCode = key;
+        typed.m_uniChar = key;
+        typed.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(typed);
+    }
+    ASSERT_EQ(page.GetEditUndoCount(), 2);
+    Command(30033); // differences only
+    EXPECT_FALSE(Enabled(30123));
+    Command(30032); // all lines
+    ASSERT_TRUE(Enabled(30123));
+    Command(30123);
+    EXPECT_EQ(page.GetEditUndoCount(), 1);
+    ASSERT_TRUE(Enabled(30123));
+    Command(30123);
+    EXPECT_EQ(page.GetEditUndoCount(), 0);
+    EXPECT_FALSE(Enabled(30123));
+}
+
 // The show commands filter the panes' rows and mark the one in force.
 TEST_F(TextSession, ShowCommandsFilterTheRows)
 {
