@@ -12,7 +12,11 @@
 
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/dir.h>
 #include <wx/dnd.h>
+#include <wx/filename.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -353,3 +357,72 @@ TEST_F(BinaryCompareWindow, HistoriesOutliveTheirSession)
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::string> FolderEntries(const std::string& folder)
+{
+    std::vector<std::string> names;
+    wxDir dir(wxString::FromUTF8(folder));
+    wxString name;
+    for (bool more = dir.GetFirst(&name); more; more = dir.GetNext(&name))
+        names.push_back(name.utf8_string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+// Save As copies a pane's file over the chosen file (an odd name that already holds
+// other bytes), cmp-equal to it and with nothing else left beside it; the pane then
+// names the copy: its box, the head of its history and the next comparison.
+TEST_F(BinaryCompareWindow, SaveAsCopiesThePanesFileAndThePaneNamesTheCopy)
+{
+    const std::string original = Pattern(5000);
+    const std::string a = Write("a.bin", original);
+    const std::string b = Write("b.bin", With(original, 1234, 'x'));
+    const std::string folder = dir.File("saved as");
+    const std::string target = folder + "/-copy 'of' \"b\" \xC3\xA9.bin";
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder)));
+    TempDir::WriteFile(target, "bytes the copy replaces");
+    zdMDIChildFrame& w = Open(5, a, b);
+    CompareAndWait();
+    ASSERT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
+    window->SetSaveAsChooser(std::make_unique<ScriptedSaveAs>(target));
+    w.OnFileSaveAs(2);
+    EXPECT_EQ(CmpFirstDifference(b, target), -1);
+    EXPECT_EQ(FolderEntries(folder), std::vector<std::string>{"-copy 'of' \"b\" \xC3\xA9.bin"});
+    EXPECT_TRUE(prompts.boxes.empty());
+    const wxString saved = wxString::FromUTF8(target);
+    EXPECT_EQ(Binary().Session().paths[1], saved);
+    EXPECT_EQ(w.BinaryFrame(2)->GetFileName(), saved);
+    auto* box = static_cast<zdxComboBox*>(w.BinaryFrame(2)->GetFileCombo());
+    EXPECT_EQ(box->FullPath(0), saved);
+    EXPECT_EQ(w.BinaryFileName(1), wxString::FromUTF8(a));
+    // The second pane now compares the copy, whatever becomes of the file it came from.
+    TempDir::WriteFile(b, original);
+    CompareAndWait();
+    EXPECT_TRUE(Summary().Contains("1 : 1 Byte(s) diff")) << Summary();
+    EXPECT_TRUE(Summary().Contains(saved)) << Summary();
+}
+
+// A copy that cannot be made (the target's folder is a file) says so and leaves the
+// pane on its file; a cancelled Save As does nothing.
+TEST_F(BinaryCompareWindow, SaveAsThatFailsSaysSoAndKeepsThePanesFile)
+{
+    const std::string a = Write("a.bin", Pattern(300));
+    const std::string b = Write("b.bin", Pattern(301));
+    const std::string notAFolder = Write("plain", "a file");
+    zdMDIChildFrame& w = Open(5, a, b);
+    CompareAndWait();
+    window->SetSaveAsChooser(std::make_unique<ScriptedSaveAs>(std::string()));
+    w.OnFileSaveAs(1);
+    EXPECT_TRUE(prompts.boxes.empty());
+    window->SetSaveAsChooser(std::make_unique<ScriptedSaveAs>(notAFolder + "/copy.bin"));
+    prompts.AnswerBox(zdxANSWER_OK);
+    w.OnFileSaveAs(1);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("could not be written")) << prompts.boxes[0].text;
+    EXPECT_EQ(Binary().Session().paths[0], wxString::FromUTF8(a));
+    EXPECT_EQ(TempDir::ReadFile(notAFolder), "a file");
+}

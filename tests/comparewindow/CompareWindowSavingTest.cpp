@@ -135,15 +135,6 @@ TEST_F(SaveAsRulesTest, KeepsTheOtherPanesUnsavedMerge)
     EXPECT_EQ(TempDir::ReadFile(dir.File("merged.txt")), "1\n2\n3\n");
 }
 
-TEST_F(SaveAsRulesTest, ABinarySessionSaysSavingIsNotAvailableYet)
-{
-    zdMDIChildFrame& w = Open(5);
-    prompts.AnswerBox(zdxANSWER_OK);
-    w.OnFileSaveAs(1);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
-}
-
 // Closing with a merge and answering Yes saves the merged pane over its file; the old
 // file goes to its backup first, beside it or in the backup folder, or nowhere.
 TEST_F(SaveAsRulesTest, AMergedFileSavedOverItselfIsBackedUpAsTheSettingsSay)

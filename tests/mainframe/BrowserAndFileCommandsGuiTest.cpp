@@ -1,11 +1,13 @@
 // The browser views, the web-browser hand-over, the "Legend & Filters" pane and the
-// open commands of the main window, used through menu clicks and the pop-ups they
+// open and save commands of the main window, used through menu clicks and the pop-ups they
 // show, on files the test writes.
 #include "SessionCommandFixture.h"
 
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
+#include "endtoend/ChosenSaveAs.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "textcompare/CTextModes.h"
 
@@ -139,8 +141,15 @@ TEST_F(BrowserAndFileCommands, OpenSecondLoadsTheChosenFileAndOpenThirdNeedsAThi
     Command(30002);
     EXPECT_EQ(asked, 2);
     EXPECT_EQ(binary.BinaryFileName(2), wxString::FromUTF8(chosen));
-    // Nothing is saved this way in a binary session, and nothing says otherwise.
+    // Save As copies the active pane's file; nothing else is saved in a binary session.
+    const std::string copy = files.File("copy.bin");
+    binary.SetSaveAsChooser(std::make_unique<ChosenSaveAs>(copy));
+    binary.BinarySession()->SetActiveSide(2);
+    ASSERT_TRUE(Enabled(30004));
     Command(30004);
+    EXPECT_EQ(TempDir::ReadFile(copy), std::string(80, 'z'));
+    EXPECT_EQ(binary.BinaryFileName(2), wxString::FromUTF8(copy));
+    EXPECT_FALSE(Enabled(30007));
     Command(30007);
     EXPECT_TRUE(prompts.boxes.empty());
 }
