@@ -24,6 +24,7 @@ struct zdxSessionCommandContext
     bool canDeleteLine = false;
     int activePane = 1;
     int previousPane = 0;            // the text pane active before the last click moved it
+    int readOnlyPane = 0;            // the pane no merge may change (read-only merge)
     int alignment[3] = {-1, -1, -1}; // manual alignment line of panes 1-3
     bool browserView[3] = {};        // panes 1-3 show their file as a web page
     bool bookmarkAdd = false;

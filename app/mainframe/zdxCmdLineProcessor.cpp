@@ -1,13 +1,12 @@
 #include "mainframe/zdxCmdLineProcessor.h"
 
 #include "files/ArchiveKinds.h"
+#include "mainframe/ReadOnlyMergeOutput.h"
 #include "mainframe/zdxCmdLineTarget.h"
-#include "services/PromptService.h"
 #include "sessions/zdSessionDetails.h"
 
 #include <wx/cmdline.h>
 #include <wx/filename.h>
-#include <wx/intl.h>
 
 namespace {
 
@@ -245,10 +244,29 @@ void zdxCmdLineProcessor::ProcessParameter()
     SetFolderRecursiveMode();
     SetForceCompareAsTextBin();
     SetShowAllMatchDiff();
-    if (m_options.readOnlyMerge && m_options.Paths(PARAM_TEXT_FILE).size() > 2)
-        ZDxMessageBox(_("Read-only merge is not available yet.").wc_str(),
-                      zdxBoxStyle::kOkInformation);
+    SetReadOnlyMergeMode();
     SetTitles();
+}
+
+void zdxCmdLineProcessor::SetReadOnlyMergeMode()
+{
+    const std::vector<wxString>& texts = m_options.Paths(PARAM_TEXT_FILE);
+    if (!m_target || !m_options.readOnlyMerge || texts.size() <= 2)
+        return;
+    zdSessionDetails& session = m_target->SessionDetails();
+    session.SetSidePath(1, texts[0]);
+    session.SetSidePath(2, texts[1]);
+    m_target->SwitchCompareMode(3);
+    m_target->SetReadOnlyPane(2);
+    const wxString& output = texts[2];
+    if (CopyReadOnlyMergeOutput(texts[0], texts[1], output) == zdxReadOnlyMergeStart::kCopied) {
+        session.SetSidePath(1, output);
+        session.Side(1).fileTime = ModificationTime(output);
+    }
+    // The panes show the session's files: the copy, or the first file when none was made.
+    m_target->SetPaneText(1, session.Side(1).path);
+    m_target->SetPaneText(2, texts[1]);
+    m_target->UpdateTabCaption();
 }
 
 void zdxCmdLineProcessor::ProcessCompareMode()

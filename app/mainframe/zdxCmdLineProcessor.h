@@ -61,6 +61,9 @@ public:
     void SetFolderRecursiveMode();
     void SetForceCompareAsTextBin();
     void SetShowAllMatchDiff();
+    // "rom" with three text files: a 2-way session of a copy of the first file (made
+    // at the third path) against the second, which is read-only.
+    void SetReadOnlyMergeMode();
     void SetTitles();
 
 private:

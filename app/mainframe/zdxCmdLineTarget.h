@@ -24,5 +24,7 @@ public:
     virtual void ChangeViewLayout(bool vertical) = 0;
     // Queues a view command (all, matching, differences) to the main frame.
     virtual void QueueViewCommand(int id) = 0;
+    // The pane (1-3, 0 none) that no merge or edit may change: the read-only merge's.
+    virtual void SetReadOnlyPane(int pane) = 0;
     virtual void UpdateTabCaption() = 0;
 };

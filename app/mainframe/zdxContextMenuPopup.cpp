@@ -77,6 +77,7 @@ zdxContextMenuState ContextMenuStateOf(zdxSessionPage* page, unsigned char state
     state.mode = page->GetCompareMode();
     state.running = page->IsCompareRunning();
     state.showMode = page->GetShowMode();
+    state.readOnlyPane = page->GetReadOnlyPane();
     if (CTextModes* modes = page->TextController(); modes && IsTextMode(state.mode)) {
         state.hasController = true;
         FillTextState(*page, *modes, state);

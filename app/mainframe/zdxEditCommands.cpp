@@ -118,15 +118,17 @@ bool Copy(zdMDIChildFrame& window, CTextModes& modes)
     return CopySelectedLines(window, modes);
 }
 
-// Lines may be cut, pasted and deleted only where every line is shown.
-bool Editable(zdMDIChildFrame& window)
+// Lines may be cut, pasted and deleted only where every line is shown, and never in
+// the read-only merge's protected pane.
+bool Editable(zdMDIChildFrame& window, const CTextModes& modes)
 {
-    return window.GetShowMode() == 0 && !window.IsCompareRunning();
+    return window.GetShowMode() == 0 && !window.IsCompareRunning() &&
+           modes.m_nActivePane != window.GetReadOnlyPane();
 }
 
 bool Cut(zdMDIChildFrame& window, CTextModes& modes)
 {
-    if (!Editable(window))
+    if (!Editable(window, modes))
         return false;
     if (HasInlineSelection(window))
         return window.CutFromSelection();
@@ -139,7 +141,7 @@ bool Cut(zdMDIChildFrame& window, CTextModes& modes)
 
 bool Paste(zdMDIChildFrame& window, CTextModes& modes)
 {
-    if (!Editable(window))
+    if (!Editable(window, modes))
         return false;
     if (window.Editing().CaretPane() > 0)
         return window.PasteFromSelection(false);
@@ -160,7 +162,7 @@ bool CopyPane(zdMDIChildFrame& window, CTextModes& modes)
 
 bool DeleteLines(zdMDIChildFrame& window, CTextModes& modes)
 {
-    if (!Editable(window))
+    if (!Editable(window, modes))
         return false;
     if (HasInlineSelection(window))
         return window.CutDeleteCopyFromSelection(kDeleteSelection);
@@ -193,7 +195,7 @@ const EditRow kRows[] = {
     {kCopyPane, nullptr, nullptr, &CopyPane,
      [](zdMDIChildFrame& w, CTextModes&) { return !w.IsCompareRunning() && AnyPaneLoaded(w); }},
     {kDeleteLines, nullptr, nullptr, &DeleteLines,
-     [](zdMDIChildFrame& w, CTextModes& m) { return Editable(w) && m.CanDeleteLine() != 0; }},
+     [](zdMDIChildFrame& w, CTextModes& m) { return Editable(w, m) && m.CanDeleteLine() != 0; }},
 };
 
 const EditRow* FindRow(int id)

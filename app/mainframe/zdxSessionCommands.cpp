@@ -471,6 +471,7 @@ zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool clos
     c.mergeRightToLeft = modes->UpdateMergeRightToLeft() != 0;
     c.activePane = modes->m_nActivePane;
     c.previousPane = page->PreviousTextPane();
+    c.readOnlyPane = page->GetReadOnlyPane();
     for (int pane = 1; pane <= 3; ++pane) {
         c.alignment[pane - 1] = page->GetAlignmentLine(pane);
         c.browserView[pane - 1] = page->IsBrowserView(pane);

@@ -44,6 +44,7 @@ public:
     void ReportMissingFile(const wxString& path) override;
     void ChangeViewLayout(bool vertical) override;
     void QueueViewCommand(int id) override;
+    void SetReadOnlyPane(int pane) override { zdMDIChildFrame::SetReadOnlyPane(pane); }
     void UpdateTabCaption() override;
 
     // Set when the user cleared this session's output; a new result clears it.

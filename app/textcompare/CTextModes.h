@@ -251,6 +251,9 @@ public:
     int FillLineMergeList(int leftToRight, CMerge3Mode* list, unsigned char kind);
     // 1 when a merge in that direction is possible now.
     int GetUpdateMergeEnabled(int leftToRight);
+    // Whether a merge of the active pair in the direction writes into the window's
+    // read-only pane.
+    bool MergesIntoReadOnlyPane(int leftToRight) const;
     // The last selected row of a pane (0: the active pane) or of its partner, made the
     // active row; -1 when none, 0 for a pane the controller does not show.
     int GetSelectedLine(int pane);

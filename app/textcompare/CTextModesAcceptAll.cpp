@@ -8,7 +8,8 @@
 int CTextModes::AcceptAll(int fromLeft)
 {
     const int mode = GetCompareMode();
-    if (!HasSession() || (mode != 3 && mode != 4) || m_pFrame->IsCompareRunning())
+    if (!HasSession() || (mode != 3 && mode != 4) || m_pFrame->IsCompareRunning() ||
+        MergesIntoReadOnlyPane(fromLeft))
         return 0;
     // The question asks only while the remembered answer says so (bit 0 of the
     // "Prompt on merge" setting).

@@ -78,7 +78,7 @@ void CTextModes::BlockMerge(int leftToRight, int kind, int typed, const std::str
                             unsigned value, int extra)
 {
     const int mode = GetCompareMode();
-    if (!HasSession() || (mode != 3 && mode != 4))
+    if (!HasSession() || (mode != 3 && mode != 4) || MergesIntoReadOnlyPane(leftToRight))
         return;
     // No kind of merge while a comparison is prepared or runs: the worker owns the
     // line tables then.
@@ -223,7 +223,7 @@ bool CTextModes::ApplyBlockMerge(int leftToRight, CMerge3Mode& list, int kind, i
 void CTextModes::LineModeMerge(int leftToRight, int variant)
 {
     const int mode = GetCompareMode();
-    if (!HasSession() || (mode != 3 && mode != 4))
+    if (!HasSession() || (mode != 3 && mode != 4) || MergesIntoReadOnlyPane(leftToRight))
         return;
     if (m_pFrame->IsCompareRunning() || !ConfirmMerge())
         return;

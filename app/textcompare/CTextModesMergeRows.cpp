@@ -261,9 +261,16 @@ int CTextModes::FillLineMergeList(int leftToRight, CMerge3Mode* list, unsigned c
     return 0;
 }
 
+bool CTextModes::MergesIntoReadOnlyPane(int leftToRight) const
+{
+    const bool pair1 = m_nActivePair == 1;
+    const int destination = leftToRight ? (pair1 ? 2 : 3) : (pair1 ? 1 : 2);
+    return HasSession() && destination == m_pFrame->GetReadOnlyPane();
+}
+
 int CTextModes::GetUpdateMergeEnabled(int leftToRight)
 {
-    if (!HasSession() || m_pFrame->IsCompareRunning())
+    if (!HasSession() || m_pFrame->IsCompareRunning() || MergesIntoReadOnlyPane(leftToRight))
         return 0;
     int activePane = m_nActivePane;
     int otherPane = 0;

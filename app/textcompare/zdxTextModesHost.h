@@ -54,6 +54,9 @@ public:
     virtual void SetSavedSinceLastMerge(bool saved) = 0;
     // The window's tools (toolbar) are enabled.
     virtual bool ToolsEnabled() const = 0;
+    // The pane (1-3) no merge may write into: the second pane of the command line's
+    // read-only merge; 0 for none.
+    virtual int GetReadOnlyPane() const { return 0; }
     virtual void EnableGoButton(bool enable) = 0;
     virtual void EnableNextPrev(bool next, bool previous) = 0;
 

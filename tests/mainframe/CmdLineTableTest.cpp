@@ -4,6 +4,7 @@
 #include "Config/SettingsSandbox.h"
 #include "mainframe/CmdLineDesc.h"
 #include "mainframe/zdxCmdLineProcessor.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -411,4 +412,97 @@ TEST(CmdLineProcessor, RecursionAndForcedKindLastForThisRunOnly)
     EXPECT_FALSE(settings.m_forceLoadFilesInTextMode);
     EXPECT_EQ(TempDir::ReadFile(sandbox.MainFile()).find("FolderCompareRecursiveMode=true"),
               std::string::npos);
+}
+
+// The first file is copied to the third path, which side 1 then compares with the
+// second file, read-only, in a 2-way session; the first file never changes. Four files
+// with "3": the fourth plays no part.
+TEST(CmdLineProcessor, ReadOnlyMergeComparesACopyOfTheFirstFileWithTheSecond)
+{
+    for (const bool threeWay : {false, true}) {
+        SCOPED_TRACE(threeWay ? "-3 with four files" : "three files");
+        ScriptedPrompts prompts;
+        Fixture files;
+        TempDir::WriteFile(files.Path("a.txt"), "first\nshared\n");
+        const std::string output = files.dir.File("merged out.txt");
+        std::vector<std::string> args = {"-rom", files.Path("a.txt"), files.Path("b.txt"), output};
+        if (threeWay) {
+            args.insert(args.begin(), "-3");
+            args.push_back(files.Path("d.txt"));
+        }
+        ParsedLine line(args);
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        CmdLineTargetFake window;
+        processor.SetTargetWindow(&window);
+        processor.ProcessParameter();
+        ASSERT_FALSE(window.modeSwitches.empty());
+        EXPECT_EQ(window.modeSwitches.back(), 3);
+        EXPECT_EQ(window.readOnlyPane, 2);
+        EXPECT_EQ(TempDir::ReadFile(output), "first\nshared\n");
+        EXPECT_EQ(TempDir::ReadFile(files.Path("a.txt")), "first\nshared\n");
+        EXPECT_EQ(window.session.Side(1).path, wxString::FromUTF8(output));
+        EXPECT_NE(window.session.Side(1).fileTime, 0);
+        EXPECT_EQ(window.session.Side(2).path, wxString::FromUTF8(files.Path("b.txt")));
+        EXPECT_EQ(window.paneText[0], wxString::FromUTF8(output));
+        EXPECT_TRUE(prompts.boxes.empty());
+        EXPECT_EQ(TempDir::ReadFile(files.Path("d.txt")), "line\n");
+    }
+}
+
+// An output file that exists (here one judged binary) is replaced only after Yes; the
+// question defaults to No, and No leaves the file and pane 1 on the first file. A copy
+// that cannot be written and a missing input are said, and nothing is copied.
+TEST(CmdLineProcessor, ReadOnlyMergeReplacesAnOutputFileOnlyAfterTheQuestion)
+{
+    struct Case
+    {
+        const char* label;
+        int answer; // 0: no question
+        const char* output;
+        const char* second;
+        const char* said;
+        bool copied;
+    };
+    const Case cases[] = {
+        {"no", zdxANSWER_NO, "x.bin", "b.txt", "already exists", false},
+        {"yes", zdxANSWER_YES, "x.bin", "b.txt", "already exists", true},
+        {"not a folder", zdxANSWER_OK, "x.bin/out.txt", "b.txt", "could not be written", false},
+        {"missing second", zdxANSWER_OK, "out.txt", "gone.txt", "Cannot Open File(s)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedPrompts prompts;
+        prompts.AnswerBox(c.answer);
+        Fixture files;
+        TempDir::WriteFile(files.Path("x.bin"), "kept\n");
+        const std::string output = files.dir.File(c.output);
+        ParsedLine line({"-t", "-rom", files.Path("a.txt"), files.dir.File(c.second), output});
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        CmdLineTargetFake window;
+        processor.SetTargetWindow(&window);
+        processor.ProcessParameter();
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_TRUE(prompts.boxes[0].text.Contains(c.said)) << prompts.boxes[0].text;
+        if (c.answer == zdxANSWER_NO)
+            EXPECT_NE(prompts.boxes[0].style & wxNO_DEFAULT, 0);
+        EXPECT_EQ(TempDir::ReadFile(files.Path("x.bin")), c.copied ? "line\n" : "kept\n");
+        EXPECT_EQ(window.session.Side(1).path,
+                  wxString::FromUTF8(c.copied ? output : files.Path("a.txt")));
+        EXPECT_EQ(window.readOnlyPane, 2);
+    }
+}
+
+TEST(CmdLineProcessor, ReadOnlyMergeWithTwoFilesIsAPlainComparison)
+{
+    Fixture files;
+    ParsedLine line({"-rom", files.Path("a.txt"), files.Path("b.txt")});
+    zdxCmdLineProcessor processor(TextUnlessBin);
+    processor.ParseToken(line.parser);
+    CmdLineTargetFake window;
+    processor.SetTargetWindow(&window);
+    processor.ProcessParameter();
+    EXPECT_EQ(window.readOnlyPane, 0);
+    EXPECT_EQ(window.session.Side(1).path, wxString::FromUTF8(files.Path("a.txt")));
 }

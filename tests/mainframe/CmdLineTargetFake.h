@@ -16,6 +16,7 @@ public:
     std::vector<int> viewCommands;
     std::vector<bool> layouts;
     wxString paneText[3];
+    int readOnlyPane = 0;
 
     zdSessionDetails& SessionDetails() override { return session; }
     void SwitchCompareMode(int mode) override
@@ -31,5 +32,6 @@ public:
         session.m_bVertical = vertical;
     }
     void QueueViewCommand(int id) override { viewCommands.push_back(id); }
+    void SetReadOnlyPane(int pane) override { readOnlyPane = pane; }
     void UpdateTabCaption() override {}
 };

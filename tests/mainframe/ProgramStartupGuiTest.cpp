@@ -4,6 +4,7 @@
 #include "Config/SettingsSandbox.h"
 #include "ProgramChild.h"
 #include "common/HexString.h"
+#include "support/Cmp.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,23 @@ TEST_F(ProgramStartup, TheSessionModeFollowsTheFiles)
     ASSERT_EQ(RunOnce({files.File("a.bin"), files.File("b.bin")}), 0);
     EXPECT_EQ(Count(MainSettings(), ";5;" + files.File("a.bin") + ";" + files.File("b.bin")), 1u);
     EXPECT_NE(MainSettings().find("ReloadActiveSession=5"), std::string::npos);
+}
+
+// "rom" with three files: the program copies the first file to the third and opens a
+// 2-way session of the copy against the second; neither input changes, and the session
+// saved at exit names the copy and the second file.
+TEST_F(ProgramStartup, AReadOnlyMergeOpensTheCopyOfTheFirstFileAgainstTheSecond)
+{
+    const std::string first = files.File("first.txt");
+    const std::string second = files.File("second.txt");
+    const std::string output = files.File("out put.txt");
+    TempDir::WriteFile(first, "one\ntwo\nthree\n");
+    TempDir::WriteFile(second, "one\n2\nthree\nfour\n");
+    ASSERT_EQ(RunOnce({"-rom", first, second, output}), 0);
+    EXPECT_EQ(CmpFirstDifference(first, output), -1);
+    EXPECT_EQ(TempDir::ReadFile(first), "one\ntwo\nthree\n");
+    EXPECT_EQ(TempDir::ReadFile(second), "one\n2\nthree\nfour\n");
+    EXPECT_EQ(Count(MainSettings(), ";3;" + output + ";" + second), 1u) << MainSettings();
 }
 
 // The start-up clean-up takes only this user's folders of runs that have ended.

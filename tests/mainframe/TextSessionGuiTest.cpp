@@ -347,6 +347,55 @@ TEST_F(TextSession, UndoTakesTypedTextBackKeyByKey)
     EXPECT_FALSE(Enabled(30123));
 }
 
+// A read-only merge of three files: the third is made a copy of the first and compared
+// with the second, which no merge or key changes; the second's blocks accepted into it
+// and saved give what diff3 -m makes of the three (the copy, the first file as their
+// common ancestor, the second), and neither input file changes.
+TEST_F(TextSession, AReadOnlyMergeSavesIntoTheCopyWhatDiff3Merges)
+{
+    const std::string output = files.File("merged.txt");
+    zdxSessionPage& page = Start({"-rom", first, second, output});
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.GetCompareMode(), 3);
+    EXPECT_EQ(page.GetReadOnlyPane(), 2);
+    EXPECT_EQ(page.PaneSession(1).path, wxString::FromUTF8(output));
+    EXPECT_EQ(page.PaneSession(2).path, wxString::FromUTF8(second));
+    ASSERT_EQ(TempDir::ReadFile(output), kFirst);
+    const zdPlatform::ProcessOutput diff3 =
+        zdPlatform::RunProcess({"/usr/bin/diff3", "-m", output, first, second});
+    ASSERT_EQ(diff3.exitStatus, 0);
+    std::string merged;
+    for (const std::string& line : diff3.out)
+        merged += line + "\n";
+
+    // Nothing goes into the second pane: no merge toward it, no typing in it.
+    page.TextController()->m_nActivePane = 1;
+    EXPECT_FALSE(Enabled(30111));
+    EXPECT_FALSE(Enabled(30128));
+    CListCtrlText3Ex& view = *page.PaneView(2);
+    for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+        wxMouseEvent click(type);
+        click.SetPosition(wxPoint(view.TextLeft() + 1, 1));
+        click.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(click);
+    }
+    wxKeyEvent typed(wxEVT_CHAR);
+    typed.m_keyCode = typed.m_uniChar = 'z';
+    typed.SetEventObject(&view);
+    view.GetEventHandler()->ProcessEvent(typed);
+    EXPECT_EQ(page.GetEditUndoCount(), 0);
+
+    ASSERT_TRUE(Enabled(30129));
+    Command(30129); // every block from the right
+    ASSERT_TRUE(Finished(page));
+    AcceptNextDialog();
+    Command(30007);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(TempDir::ReadFile(output), merged);
+    EXPECT_EQ(TempDir::ReadFile(first), kFirst);
+    EXPECT_EQ(TempDir::ReadFile(second), kSecond);
+}
+
 // The show commands filter the panes' rows and mark the one in force.
 TEST_F(TextSession, ShowCommandsFilterTheRows)
 {

@@ -88,6 +88,7 @@ public:
     bool GetSavedSinceLastMerge() const override { return savedSinceLastMerge; }
     void SetSavedSinceLastMerge(bool saved) override { savedSinceLastMerge = saved; }
     bool ToolsEnabled() const override { return toolsEnabled; }
+    int GetReadOnlyPane() const override { return readOnlyPane; }
     void EnableGoButton(bool enable) override { goEnabled = enable; }
     void EnableNextPrev(bool next, bool previous) override
     {
@@ -170,6 +171,7 @@ public:
     int showMode = 0;
     bool savedSinceLastMerge = false;
     bool toolsEnabled = true;
+    int readOnlyPane = 0;
     bool goEnabled = false;
     bool nextEnabled = false;
     bool previousEnabled = false;

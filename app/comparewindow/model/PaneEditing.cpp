@@ -51,8 +51,8 @@ CTextModes* PaneEditing::EditableController()
     CTextModes* modes = m_host.Controller();
     const int mode = m_host.GetCompareMode();
     if (!modes || (mode != 3 && mode != 4) || m_pane < 1 || m_pane > (mode == 4 ? 3 : 2) ||
-        m_host.GetShowMode() != 0 || m_host.IsCompareRunning() || !m_host.ToolsEnabled() ||
-        !modes->m_pTextWrapper->GetInited())
+        m_pane == m_host.GetReadOnlyPane() || m_host.GetShowMode() != 0 ||
+        m_host.IsCompareRunning() || !m_host.ToolsEnabled() || !modes->m_pTextWrapper->GetInited())
         return nullptr;
     return m_host.PaneEditor() ? modes : nullptr;
 }

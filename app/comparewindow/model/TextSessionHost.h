@@ -53,6 +53,8 @@ public:
     void RequestStop();
     void ClearStop();
     void SetToolsEnabled(bool enabled) { m_toolsEnabled = enabled; }
+    // The command line's read-only merge keeps pane 2 as it is: no merge or edit there.
+    void SetReadOnlyPane(int pane) { m_readOnlyPane = pane; }
     stTMSIgnoreOptions& IgnoreOptions() { return m_ignore; }
     // Not while a comparison runs: its workers read the rule.
     void SetColumnRule(const ColumnRule& rule) { m_columns = rule; }
@@ -117,6 +119,7 @@ public:
     bool GetSavedSinceLastMerge() const override { return m_savedSinceLastMerge; }
     void SetSavedSinceLastMerge(bool saved) override { m_savedSinceLastMerge = saved; }
     bool ToolsEnabled() const override { return m_toolsEnabled; }
+    int GetReadOnlyPane() const override { return m_readOnlyPane; }
     void GetWordSelectionColumns(int& start, int& end) const override;
     void ResetWordSelection() override;
     void SetWordSelection(int pane, int row, int start, int end) override;
@@ -215,6 +218,7 @@ private:
     bool m_highlightBusy = false;
     bool m_noHighlights = false;
     bool m_toolsEnabled = true;
+    int m_readOnlyPane = 0;
     bool m_savedSinceLastMerge = false;
     int m_showMode = 0;
     int m_tabWidth = 4;
