@@ -16,10 +16,12 @@ namespace {
 
 constexpr std::uint64_t kRowBytes = 16;
 
-// The row of a 1-based byte position.
-std::int64_t RowOf(std::int64_t position)
+// The row of a 1-based byte position of side 1 or 2 in the session's rows.
+std::int64_t RowOf(const zdxBinarySession& session, int side, std::int64_t position)
 {
-    return (position - 1) / static_cast<std::int64_t>(kRowBytes);
+    const auto byte = static_cast<std::uint64_t>(position - 1);
+    return static_cast<std::int64_t>(session.rows ? session.rows->RowOfByte(side - 1, byte)
+                                                  : byte / kRowBytes);
 }
 
 } // namespace
@@ -79,9 +81,11 @@ void CBinModes::TestNavigation(std::int64_t row)
     bool prevDisabled = false;
     std::int64_t first = 0;
     std::int64_t last = 0;
-    if (FirstAndLastBlock(m_host->GetActiveSide(), first, last)) {
-        nextDisabled = RowOf(last) <= row;
-        prevDisabled = RowOf(first) >= row;
+    const int side = m_host->GetActiveSide();
+    if (FirstAndLastBlock(side, first, last)) {
+        const zdxBinarySession& session = *m_host->GetBinarySession();
+        nextDisabled = RowOf(session, side, last) <= row;
+        prevDisabled = RowOf(session, side, first) >= row;
     }
     m_host->EnableGotoNext(!nextDisabled);
     m_host->EnableGotoPrev(!prevDisabled);
@@ -126,6 +130,9 @@ bool CBinModes::FindNext(const stBinFindParams* source)
     else
         return false;
     if (file->FindSubString(start, &m_find)) {
+        // The match's row among the session's rows, which may be aligned.
+        m_find.foundRow = static_cast<std::uint64_t>(
+            RowOf(*session, m_find.side, static_cast<std::int64_t>(m_find.foundFirst) + 1));
         view->SelectLine(static_cast<int>(m_find.foundRow));
         m_find.found = 1;
         view->EnsureVisibleCenter(static_cast<int>(m_find.foundRow) + 1);
@@ -149,9 +156,14 @@ void CBinModes::SetFoundResultVisible(std::uint64_t row, int found, bool keep)
         m_find.found = found;
     }
     if (found == 0) {
+        zdxBinarySession* session = m_host->GetBinarySession();
+        const std::uint64_t first =
+            session && session->rows && (m_find.side == 1 || m_find.side == 2)
+                ? session->rows->FirstByteOfRow(row, m_find.side - 1)
+                : row * kRowBytes;
         if (m_find.direction == 0)
-            m_find.foundFirst = row * kRowBytes;
+            m_find.foundFirst = first;
         else if (m_find.direction == 1)
-            m_find.foundLast = row * kRowBytes;
+            m_find.foundLast = first;
     }
 }

@@ -38,13 +38,12 @@ void CBinaryModePainter::GetColorsForDiffType(int state, BinaryColour& text, Bin
     }
 }
 
-void CBinaryModePainter::HighlightBounds(long long first, long long last, long long row, int count,
-                                         int& start, int& end)
+void CBinaryModePainter::HighlightBounds(long long first, long long last, long long rowStart,
+                                         int count, int& start, int& end)
 {
     start = end = -1;
     if (first < 0 || last < 0)
         return;
-    const long long rowStart = 16 * row;
     const long long rowEnd = rowStart + count;
     if (first > rowEnd || last < rowStart)
         return;

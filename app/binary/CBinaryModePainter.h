@@ -65,8 +65,9 @@ public:
     const std::vector<PaintSection>& Sections() const { return m_sections; }
 
     // The byte indexes of the row that lie in the current difference first..last
-    // (byte offsets, -1 none) for a row of count bytes; both -1 when none.
-    static void HighlightBounds(long long first, long long last, long long row, int count,
+    // (byte offsets, -1 none) for a row of count bytes from byte rowStart; both -1
+    // when none.
+    static void HighlightBounds(long long first, long long last, long long rowStart, int count,
                                 int& start, int& end);
 
 private:

@@ -1,6 +1,7 @@
 #include "binary/CBinaryNavigation.h"
 
 #include "binary/zdxBinaryHost.h"
+#include "binary/zdxBinaryResultWrapper.h"
 #include "binary/zdxBinaryViewLink.h"
 #include "services/PromptService.h"
 
@@ -71,22 +72,48 @@ void CBinaryNavigation::EndMessage(const wxString& text, change_info* cursor)
     ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkInformation);
 }
 
+std::int64_t CBinaryNavigation::RowOf(int side, std::int64_t byte) const
+{
+    if (byte < 0)
+        return -1;
+    zdxBinarySession* session = m_host->GetBinarySession();
+    return session && session->rows ? static_cast<std::int64_t>(session->rows->RowOfByte(
+                                          side, static_cast<std::uint64_t>(byte)))
+                                    : byte / kRowBytes;
+}
+
+bool CBinaryNavigation::Aligned() const
+{
+    zdxBinarySession* session = m_host->GetBinarySession();
+    return session && session->rows && session->rows->IsAligned();
+}
+
+std::int64_t CBinaryNavigation::BlockRow(const change_info& block, int side, bool last) const
+{
+    const auto row = [&](int s) {
+        const std::int64_t position =
+            last ? (s ? block.m_last1 : block.m_last0) : (s ? block.m_first1 : block.m_first0);
+        return position > 0 ? RowOf(s, position - 1) : -1;
+    };
+    const std::int64_t own = row(side);
+    // Aligned rows: a side without bytes in the block shows its gap on the other's rows.
+    return own < 0 && Aligned() ? row(1 - side) : own;
+}
+
 change_info* CBinaryNavigation::AfterClickedRow(std::int64_t row) const
 {
     // The first block that starts below the clicked row.
-    for (change_info* block = FirstBlock(); block; block = Step(block, true)) {
-        const std::int64_t first = m_activeView == 2 ? block->m_first1 : block->m_first0;
-        if (first > kRowBytes * (row + 1))
+    for (change_info* block = FirstBlock(); block; block = Step(block, true))
+        if (BlockRow(*block, m_activeView == 2 ? 1 : 0, false) > row)
             return block;
-    }
     return nullptr;
 }
 
 change_info* CBinaryNavigation::BeforeClickedRow(std::int64_t row) const
 {
     for (change_info* block = LastBlock(); block; block = Step(block, false)) {
-        const std::int64_t last = m_activeView == 2 ? block->m_last1 : block->m_last0;
-        if (last && last <= kRowBytes * row)
+        const std::int64_t last = BlockRow(*block, m_activeView == 2 ? 1 : 0, true);
+        if (last >= 0 && last < row)
             return block;
     }
     return nullptr;
@@ -107,16 +134,28 @@ void CBinaryNavigation::TakePositions(const change_info& block, bool keepUnmoved
         m_diffPosB = m_diffEndB = -1;
 }
 
-void CBinaryNavigation::Show(zdxBinaryViewLink* view, std::int64_t first)
+void CBinaryNavigation::Show(zdxBinaryViewLink* view, std::int64_t row)
 {
-    if (!view || first < 0)
+    if (!view || row < 0)
         return;
-    const std::int64_t row = first / kRowBytes;
     const int top = view->GetBinCtrlTopIndex();
     // Centred from the row above it; the first row has none, the views refuse row -1.
     if (row < top || row > top + view->GetBinCtrlCountPerPage() - 4)
         view->EnsureVisibleCenter(static_cast<int>(std::max<std::int64_t>(row - 1, 0)));
     view->RefreshView();
+}
+
+void CBinaryNavigation::ShowBlock(const change_info& block)
+{
+    // Aligned rows show the block on one row of both views.
+    if (Aligned()) {
+        const std::int64_t row = BlockRow(block, 0, false);
+        Show(m_views[0], row);
+        Show(m_views[1], row);
+        return;
+    }
+    Show(m_views[0], RowOf(0, m_diffPosA));
+    Show(m_views[1], RowOf(1, m_diffPosB));
 }
 
 void CBinaryNavigation::UpdateEnabling(const change_info* block)
@@ -150,8 +189,7 @@ void CBinaryNavigation::GoNext()
     }
     m_cursor = block;
     TakePositions(*block, clicked);
-    Show(m_views[0], m_diffPosA);
-    Show(m_views[1], m_diffPosB);
+    ShowBlock(*block);
     m_click = false;
     UpdateEnabling(block);
 }
@@ -180,8 +218,7 @@ void CBinaryNavigation::GoPrev()
     }
     m_cursor = block;
     TakePositions(*block, clicked);
-    Show(m_views[0], m_diffPosA);
-    Show(m_views[1], m_diffPosB);
+    ShowBlock(*block);
     m_click = false;
     UpdateEnabling(block);
 }

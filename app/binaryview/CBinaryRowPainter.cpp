@@ -94,7 +94,8 @@ bool CBinaryRowPainter::DrawItemBM(const orvThemes::Theme* theme, stLISTITEMDRAW
     if (CBinaryNavigation* navigation = m_controller.GetNavigator())
         CBinaryModePainter::HighlightBounds(s ? navigation->DiffPosB() : navigation->DiffPosA(),
                                             s ? navigation->DiffEndB() : navigation->DiffEndA(),
-                                            record.row, static_cast<int>(bytes.m_strText.length()),
+                                            static_cast<long long>(rows.FirstByteOfRow(row, s)),
+                                            static_cast<int>(bytes.m_strText.length()),
                                             bytes.m_nHighlightStart, bytes.m_nHighlightEnd);
     CBinaryModePainter painter(host.GetSingleFileSide() != -1, mode);
     if (m_controller.ShowLineNumbers()) {

@@ -422,7 +422,8 @@ protected:
     SmartBinaryPane() : BinaryPane(6) {}
 };
 
-// An inserted byte marks only itself; the rows after it stay equal on both sides.
+// An inserted byte marks only itself and stands on a row of its own opposite a gap;
+// the rows after it hold the same bytes on both sides.
 TEST_F(SmartBinaryPane, InsertedByteMarksOnlyItself)
 {
     std::string first(64, 'a');
@@ -434,10 +435,17 @@ TEST_F(SmartBinaryPane, InsertedByteMarksOnlyItself)
     const wxColour match = orvThemes::wxCol(Colours().binaryMatchPair_.background);
     const wxColour differs = orvThemes::wxCol(Colours().binaryDifferencePair_.background);
     const wxImage image = Paint(2);
-    EXPECT_EQ(ByteBackground(image, 2, 0, 10), differs);
-    EXPECT_EQ(ByteBackground(image, 2, 0, 11), match);
+    EXPECT_EQ(ByteBackground(image, 2, 0, 9), match);
+    EXPECT_EQ(ByteBackground(image, 2, 1, 0), differs);
+    EXPECT_EQ(ByteBackground(image, 2, 2, 0), match);
     EXPECT_EQ(ByteBackground(image, 2, 2, 5), match);
-    EXPECT_EQ(ByteBackground(Paint(1), 1, 0, 10), match);
+    EXPECT_EQ(ByteBackground(Paint(1), 1, 0, 9), match);
+    zdxBinaryResultWrapper& rows = *controller.host.session.rows;
+    EXPECT_EQ(rows.GetHexString(1, 0), nullptr) << "the gap opposite the inserted byte";
+    EXPECT_EQ(wxString(rows.GetAddr(2, 0, 16)), "0000000a");
+    EXPECT_EQ(wxString(rows.GetAddr(2, 1, 16)), "0000000b");
+    for (std::uint64_t row : {0u, 2u, 5u})
+        EXPECT_EQ(wxString(rows.GetHexString(row, 0)), wxString(rows.GetHexString(row, 1))) << row;
 }
 
 } // namespace
