@@ -62,7 +62,7 @@ std::vector<wxRect> PlaceTabRows(const std::vector<int>& widths, int width, int 
     return tabs;
 }
 
-int MultiLineTabCtrlHeight(wxAuiTabCtrl& tabs)
+int MultiLineTabCtrlHeight(wxAuiTabCtrl& tabs, int width)
 {
     wxAuiTabArt* art = tabs.GetArtProvider();
     if (!art)
@@ -79,7 +79,8 @@ int MultiLineTabCtrlHeight(wxAuiTabCtrl& tabs)
         tallest = std::max(tallest, size.y);
         advances.push_back(advance);
     }
-    return tallest * CountTabRows(advances, tabs.GetSize().x, art->GetIndentSize());
+    return tallest *
+           CountTabRows(advances, width < 0 ? tabs.GetSize().x : width, art->GetIndentSize());
 }
 
 } // namespace zdAui

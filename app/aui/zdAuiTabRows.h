@@ -1,6 +1,6 @@
 // Tabs on several rows: the style flag and the arithmetic of the rows, every row
-// but the last widened to fill the strip. No notebook of the program sets the
-// style; the toolkit's tab strips draw one row.
+// but the last widened to fill the strip. A notebook with the style draws its strips
+// on rows (zdAuiTabRowStrip); no notebook of the program sets it.
 #pragma once
 
 #include <wx/aui/auibook.h>
@@ -25,7 +25,8 @@ std::vector<int> WidenTabRows(const std::vector<int>& advances, int width, int i
 std::vector<wxRect> PlaceTabRows(const std::vector<int>& widths, int width, int indent,
                                  int rowHeight);
 // The height a multi-row strip needs: its rows times its tallest tab, each page
-// measured by the strip's art as active with a close button; 0 without pages.
-int MultiLineTabCtrlHeight(wxAuiTabCtrl& tabs);
+// measured by the strip's art as active with a close button; 0 without pages. The
+// rows are counted for width, or for the strip's own width when width is negative.
+int MultiLineTabCtrlHeight(wxAuiTabCtrl& tabs, int width = -1);
 
 } // namespace zdAui

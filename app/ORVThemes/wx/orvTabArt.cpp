@@ -6,6 +6,8 @@
 #include <wx/aui/auibook.h>
 #include <wx/dcclient.h>
 
+#include <algorithm>
+
 namespace orvThemes {
 namespace {
 
@@ -85,7 +87,9 @@ void orvTabArt::DrawTab(wxDC& dc, wxWindow* wnd, const wxAuiNotebookPage& page,
 {
     const wxSize size =
         GetTabSize(dc, wnd, page.caption, page.bitmap, page.active, closeButtonState, xExtent);
-    const int width = size.x;
+    const int width = std::max(size.x, m_drawnWidth);
+    if (xExtent && width > size.x)
+        *xExtent = width;
     const int clipWidth = inRect.x + width > inRect.GetRight() ? inRect.width - 1 : width;
     dc.SetClippingRegion(inRect.x, inRect.y, clipWidth, size.y);
     const wxRect t(inRect.x, inRect.y, width, size.y);

@@ -44,6 +44,9 @@ public:
     ThemeProperty* GetThemeProperty() override { return &property_; }
 
     int GetFixedTabWidth() const { return m_fixedTabWidth; }
+    // The width the tabs drawn next take when wider than their own, as a full row of a
+    // multi-row strip spreads its free width over its tabs; 0 for their own width.
+    void SetDrawnTabWidth(int width) { m_drawnWidth = width; }
     // The caption's measure: with the modified marker, "XYj" when empty.
     wxSize GetTextSize(wxDC& dc, const wxString& text, const wxFont* font = nullptr) const;
 
@@ -53,6 +56,7 @@ private:
     wxRect DrawArrowButton(wxDC& dc, int buttonId, int x, int centreY, int size, int state);
 
     ThemePropertyTabArt property_;
+    int m_drawnWidth = 0;
 };
 
 } // namespace orvThemes
