@@ -12,6 +12,7 @@
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
+#include "mainframe/PendingCommands.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandStateEvent.h"
@@ -598,9 +599,13 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
     wxTheApp->ExitMainLoop();
 }
 
-void ZandolinXFrame::OnMenuCommand(wxCommandEvent&)
+// The catch-all row: a command that waits for a part of the program still to come
+// says so; any other does nothing.
+void ZandolinXFrame::OnMenuCommand(wxCommandEvent& event)
 {
-    NotAvailableYet();
+    const zdxSessionPage* page = ActiveSessionPage();
+    if (FindPendingCommand(event.GetId(), page ? page->GetCompareMode() : 0))
+        NotAvailableYet();
 }
 
 void ZandolinXFrame::OnExit(wxCommandEvent&)
@@ -654,6 +659,7 @@ void ZandolinXFrame::BindCommandRows()
         {30225, 30225, &ZandolinXFrame::OnSecureStoreCommand},
         {30262, 30262, &ZandolinXFrame::OnSecureStoreCommand},
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
+        {30264, 30264, &ZandolinXFrame::OnFindDuplicatesWithFinder},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
         {30197, 30197, &ZandolinXFrame::OnNewSessionPopupCommand},
@@ -752,6 +758,12 @@ void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent&)
                     "deleted, encrypted or stored.")
                       .wc_str(),
                   zdxBoxStyle::kOkInformation);
+}
+
+// The maker's file finder is not installed here: its information page says what it is.
+void ZandolinXFrame::OnFindDuplicatesWithFinder(wxCommandEvent&)
+{
+    CZDx_OrvIntegration::ShowNotInstalledDlg(CZDx_OrvIntegration::kPageFileFinder);
 }
 
 zdxUpdateContext ZandolinXFrame::UpdateContext() const

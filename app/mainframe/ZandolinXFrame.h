@@ -169,6 +169,7 @@ private:
     void OnUpdateTextSessionCommand(wxUpdateUIEvent& event);
     void OnCloseSessionsCommand(wxCommandEvent& event);
     void OnSecureStoreCommand(wxCommandEvent& event);
+    void OnFindDuplicatesWithFinder(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;
     // Closes the page after its session agreed; false when it refused.

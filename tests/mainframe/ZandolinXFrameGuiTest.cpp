@@ -6,10 +6,13 @@
 #include "ORVThemes/WidgetSnapshot.h"
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
+#include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/zdxSessionPage.h"
+#include "sessions/zdSessionDetails.h"
 #include "support/TempDir.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 
@@ -96,6 +99,56 @@ TEST_F(MainFrame, ACommandOfALaterPartSaysItIsNotAvailableYet)
     Command(30100);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
+}
+
+// Only a command that waits for a part still to come says so. An id no handler takes
+// does nothing, and so does a command that acts in text sessions only, given in a
+// binary one; a merge given in a folder session waits for the folder views.
+TEST_F(MainFrame, CommandsWithoutAHandlerInTheSessionDoNothingAndSayNothing)
+{
+    TempDir files;
+    const auto session = [&](int mode) {
+        zdSessionDetails details;
+        details.m_nCompareMode = mode;
+        for (int side = 1; side <= 2; ++side) {
+            const std::string path =
+                files.File("side" + std::to_string(side) + std::to_string(mode));
+            if (mode == 1)
+                wxFileName::Mkdir(path);
+            else
+                TempDir::WriteFile(path, "one\n" + std::to_string(side) + "\n");
+            details.SetSidePath(side, wxString::FromUTF8(path));
+        }
+        ASSERT_NE(frame->NewSession(details), nullptr);
+    };
+    // The first session is a text session: merges of the pair 2-3 before and after
+    // a block, the catalogue's UTF-8 and line-end rows and its table compare have no
+    // handler.
+    for (int id : {30119, 30122, 30253, 30256, 30809, 30814, 30823})
+        Command(id);
+    session(5);
+    for (int id : {30029, 30035, 30044, 30111, 30128, 30178, 30268})
+        Command(id);
+    EXPECT_TRUE(prompts.boxes.empty());
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(30008);
+    session(1);
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(30111);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    for (const auto& box : prompts.boxes)
+        EXPECT_EQ(box.text, "This command is not available yet.");
+}
+
+// The maker's file finder is not installed: its page says what it is.
+TEST_F(MainFrame, FindDuplicatesWithTheFileFinderShowsItsPage)
+{
+    std::vector<int> pages;
+    CZDx_OrvIntegration::SetPageShower([&](int kind) { pages.push_back(kind); });
+    Command(30264);
+    CZDx_OrvIntegration::SetPageShower({});
+    EXPECT_EQ(pages, std::vector<int>{CZDx_OrvIntegration::kPageFileFinder});
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 TEST_F(MainFrame, NewSessionCommandsStopAtTheSessionLimit)

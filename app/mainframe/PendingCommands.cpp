@@ -1,0 +1,116 @@
+#include "mainframe/PendingCommands.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kFolders = "folders";
+constexpr const char* kSync = "synchronisation";
+constexpr const char* kReports = "reports and printing";
+constexpr const char* kDuplicates = "find duplicates";
+constexpr const char* kSidePanes = "side panes";
+constexpr const char* kRemote = "remote files";
+constexpr const char* kHelpPages = "online help and forum pages";
+
+// In id order, with each command's label. A row that waits in folder sessions only is
+// a command the text and binary sessions carry out themselves.
+const std::vector<zdxPendingCommand> kPending = {
+    {30006, kSidePanes, false},  // Favorites...
+    {30008, kReports, false},    // Save Result
+    {30009, kReports, false},    // Print Preview
+    {30010, kReports, false},    // Print Setup/Configuration...
+    {30011, kReports, false},    // Print Result
+    {30012, kReports, false},    // Preview First
+    {30013, kReports, false},    // Preview Second
+    {30014, kReports, false},    // Print First
+    {30015, kReports, false},    // Print Second
+    {30017, kFolders, true},     // Next Diff
+    {30018, kFolders, true},     // Prev Diff
+    {30032, kFolders, true},     // All
+    {30033, kFolders, true},     // Differences
+    {30034, kFolders, true},     // Matching
+    {30045, kFolders, true},     // Refresh
+    {30046, kFolders, true},     // Start
+    {30091, kFolders, false},    // Set Filter...
+    {30100, kFolders, false},    // Hide same files
+    {30101, kFolders, false},    // Hide different files
+    {30102, kFolders, false},    // Hide common files
+    {30103, kFolders, false},    // Hide unique files
+    {30104, kFolders, false},    // Hide same folders
+    {30105, kFolders, false},    // Hide different folders
+    {30106, kFolders, false},    // Hide common folders
+    {30107, kFolders, false},    // Hide unique folders
+    {30108, kFolders, false},    // Ignore Timestamp Differences
+    {30111, kFolders, true},     // Merge First To Second
+    {30112, kFolders, true},     // Merge Second To First
+    {30113, kFolders, true},     // Merge Second To Third
+    {30114, kFolders, true},     // Merge Third To Second
+    {30125, kFolders, false},    // Prompt On Replace Newer File
+    {30127, kFolders, false},    // Refresh after Merge
+    {30128, kFolders, true},     // Accept All From Left Frame
+    {30129, kFolders, true},     // Accept All from Right Frame
+    {30135, kFolders, true},     // Vertical Layout
+    {30136, kFolders, true},     // Horizontal Layout
+    {30139, kFolders, true},     // Flip Frames
+    {30152, kHelpPages, false},  // User Forums/Support
+    {30157, kReports, false},    // Preview Third
+    {30158, kReports, false},    // Print Third
+    {30163, kSync, false},       // Folder Sync Compare
+    {30164, kFolders, false},    // Mark
+    {30165, kFolders, false},    // Reset Marked
+    {30166, kFolders, false},    // Hide Marked
+    {30167, kFolders, false},    // Show Hidden
+    {30168, kFolders, true},     // Merge First To Third
+    {30169, kFolders, true},     // Merge Third To First
+    {30170, kFolders, false},    // Accept from First To Second
+    {30171, kFolders, false},    // Accept from First To Third
+    {30172, kFolders, false},    // Accept from Second To First
+    {30173, kFolders, false},    // Accept from Second To Third
+    {30174, kFolders, false},    // Accept from Third To First
+    {30175, kFolders, false},    // Accept from Third To Second
+    {30179, kFolders, false},    // Basic (size and date only)
+    {30180, kFolders, false},    // Full (byte-by-byte)
+    {30181, kFolders, false},    // Folder Smart Compare (Includes Text Compare with Ignore Options)
+    {30182, kFolders, false},    // Parent Directory
+    {30184, kFolders, true},     // Maximize First Pane
+    {30185, kFolders, true},     // Maximize Second Pane
+    {30186, kFolders, true},     // Maximize Third Pane
+    {30187, kFolders, false},    // Recursive compare
+    {30188, kFolders, false},    // Reset Column Widths
+    {30192, kHelpPages, false},  // Online Help
+    {30198, kDuplicates, false}, // Find Duplicates
+    {30250, kFolders, true},     // Explore First Folder (the catalogue's Ascii)
+    {30251, kFolders, true},     // Explore Second Folder (EBCDIC)
+    {30252, kFolders, true},     // Explore Third Folder (Mac Ascii)
+    {30254, kFolders, false},    // Expand All Items (Mac UTF-8)
+    {30255, kFolders, false},    // Collapse All Items (Mac Unicode)
+    {30777, kRemote, false},     // Browse...
+    {30784, kSync, false},       // Synchronize 1 to 2
+    {30785, kSync, false},       // Synchronize 1 to 3
+    {30786, kSync, false},       // Synchronize 2 to 1
+    {30787, kSync, false},       // Synchronize 2 to 3
+    {30788, kSync, false},       // Synchronize 3 to 1
+    {30789, kSync, false},       // Synchronize 3 to 2
+};
+
+bool IsFolderMode(int mode)
+{
+    return mode == 1 || mode == 2 || mode == 7;
+}
+
+} // namespace
+
+const std::vector<zdxPendingCommand>& PendingCommands()
+{
+    return kPending;
+}
+
+const zdxPendingCommand* FindPendingCommand(int id, int compareMode)
+{
+    const auto row =
+        std::lower_bound(kPending.begin(), kPending.end(), id,
+                         [](const zdxPendingCommand& entry, int key) { return entry.id < key; });
+    if (row == kPending.end() || row->id != id)
+        return nullptr;
+    return !row->folderSessionsOnly || IsFolderMode(compareMode) ? &*row : nullptr;
+}
