@@ -2,13 +2,13 @@
 // as the window does it: the edit through the large store's line calls, the
 // controller's recount, and a frame of the panes painted at that line, with no new
 // comparison. Needs a display (run under xvfb-run); without one it is skipped.
+#include "ToolkitReady.h"
 #include "services/zdxCompareOwnerFake.h"
 #include "textcompare/CEditUndoList.h"
 #include "textcompare/CPaneEditor.h"
 #include "textview/TextViewFixture.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 
 #include <string>
 
@@ -18,18 +18,6 @@ constexpr int kLines = 1000000;
 constexpr int kLine = 900000;
 constexpr int kRows = 60;
 constexpr int kWidth = 900;
-
-bool ToolkitReady()
-{
-    static const bool ready = [] {
-        static int argc = 1;
-        static char name[] = "zd_bench_textview";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return ready;
-}
 
 // Every 100th line differs between the files.
 std::string FileText(int file)

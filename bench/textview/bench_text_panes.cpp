@@ -3,10 +3,10 @@
 // the painted rows inside changed lines so their differing characters are drawn.
 // The cost of a frame must not grow with the file's length. Needs a display (run
 // under xvfb-run); without one the benchmarks are skipped.
+#include "ToolkitReady.h"
 #include "textview/TextViewFixture.h"
 
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 
 #include <map>
 #include <string>
@@ -15,18 +15,6 @@ namespace {
 
 constexpr int kRows = 60;
 constexpr int kWidth = 1650; // a pane wide enough for the 200 characters
-
-bool ToolkitReady()
-{
-    static const bool ready = [] {
-        static int argc = 1;
-        static char name[] = "zd_bench_textview";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return ready;
-}
 
 // Line i of file f: 200 characters; every 100th line differs between the files, and
 // so does the block of rows the benchmarks paint around the middle. Numbers have seven

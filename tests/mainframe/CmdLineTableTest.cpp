@@ -414,6 +414,24 @@ TEST(CmdLineProcessor, RecursionAndForcedKindLastForThisRunOnly)
               std::string::npos);
 }
 
+namespace {
+
+// A command line parsed and applied to a window.
+struct AppliedLine
+{
+    explicit AppliedLine(const std::vector<std::string>& args) : line(args)
+    {
+        processor.ParseToken(line.parser);
+        processor.SetTargetWindow(&window);
+        processor.ProcessParameter();
+    }
+    ParsedLine line;
+    zdxCmdLineProcessor processor{TextUnlessBin};
+    CmdLineTargetFake window;
+};
+
+} // namespace
+
 // The first file is copied to the third path, which side 1 then compares with the
 // second file, read-only, in a 2-way session; the first file never changes. Four files
 // with "3": the fourth plays no part.
@@ -430,12 +448,8 @@ TEST(CmdLineProcessor, ReadOnlyMergeComparesACopyOfTheFirstFileWithTheSecond)
             args.insert(args.begin(), "-3");
             args.push_back(files.Path("d.txt"));
         }
-        ParsedLine line(args);
-        zdxCmdLineProcessor processor(TextUnlessBin);
-        processor.ParseToken(line.parser);
-        CmdLineTargetFake window;
-        processor.SetTargetWindow(&window);
-        processor.ProcessParameter();
+        AppliedLine applied(args);
+        const CmdLineTargetFake& window = applied.window;
         ASSERT_FALSE(window.modeSwitches.empty());
         EXPECT_EQ(window.modeSwitches.back(), 3);
         EXPECT_EQ(window.readOnlyPane, 2);
@@ -477,12 +491,8 @@ TEST(CmdLineProcessor, ReadOnlyMergeReplacesAnOutputFileOnlyAfterTheQuestion)
         Fixture files;
         TempDir::WriteFile(files.Path("x.bin"), "kept\n");
         const std::string output = files.dir.File(c.output);
-        ParsedLine line({"-t", "-rom", files.Path("a.txt"), files.dir.File(c.second), output});
-        zdxCmdLineProcessor processor(TextUnlessBin);
-        processor.ParseToken(line.parser);
-        CmdLineTargetFake window;
-        processor.SetTargetWindow(&window);
-        processor.ProcessParameter();
+        AppliedLine applied({"-t", "-rom", files.Path("a.txt"), files.dir.File(c.second), output});
+        const CmdLineTargetFake& window = applied.window;
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_TRUE(prompts.boxes[0].text.Contains(c.said)) << prompts.boxes[0].text;
         if (c.answer == zdxANSWER_NO)
@@ -497,12 +507,7 @@ TEST(CmdLineProcessor, ReadOnlyMergeReplacesAnOutputFileOnlyAfterTheQuestion)
 TEST(CmdLineProcessor, ReadOnlyMergeWithTwoFilesIsAPlainComparison)
 {
     Fixture files;
-    ParsedLine line({"-rom", files.Path("a.txt"), files.Path("b.txt")});
-    zdxCmdLineProcessor processor(TextUnlessBin);
-    processor.ParseToken(line.parser);
-    CmdLineTargetFake window;
-    processor.SetTargetWindow(&window);
-    processor.ProcessParameter();
-    EXPECT_EQ(window.readOnlyPane, 0);
-    EXPECT_EQ(window.session.Side(1).path, wxString::FromUTF8(files.Path("a.txt")));
+    AppliedLine applied({"-rom", files.Path("a.txt"), files.Path("b.txt")});
+    EXPECT_EQ(applied.window.readOnlyPane, 0);
+    EXPECT_EQ(applied.window.session.Side(1).path, wxString::FromUTF8(files.Path("a.txt")));
 }
