@@ -162,8 +162,9 @@ TEST(TabRows, EveryTabIsDrawnOnTheRowsAndFullRowsFillTheStrip)
         const int row = tab.y / height;
         EXPECT_GE(row, lastRow);
         EXPECT_LE(tab.GetRight(), width - 1);
-        if (row == lastRow && i > 0 && rows.Tab(i - 1).y == tab.y)
+        if (row == lastRow && i > 0 && rows.Tab(i - 1).y == tab.y) {
             EXPECT_EQ(tab.x, rows.Tab(i - 1).GetRight() + 1) << "tabs of a row touch";
+        }
         lastRow = row;
         rowRight[static_cast<size_t>(row)] = tab.GetRight();
     }

@@ -321,7 +321,7 @@ TEST_F(BinaryCompareWindow, SmartRowsAlignBothPanesAndScrollTogether)
     const std::string original = Pattern(4096);
     std::string inserted = original;
     inserted.insert(1000, "\xFB\xFC\xFD\xFE\xFF"); // bytes the pattern never holds
-    zdMDIChildFrame& w = Open(6, Write("a.bin", original), Write("b.bin", inserted));
+    Open(6, Write("a.bin", original), Write("b.bin", inserted));
     CompareAndWait();
     EXPECT_TRUE(Summary().Contains("0 : 5 Byte(s) diff")) << Summary();
     zdxBinaryResultWrapper& rows = *Binary().Session().rows;

@@ -495,8 +495,9 @@ TEST(CmdLineProcessor, ReadOnlyMergeReplacesAnOutputFileOnlyAfterTheQuestion)
         const CmdLineTargetFake& window = applied.window;
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_TRUE(prompts.boxes[0].text.Contains(c.said)) << prompts.boxes[0].text;
-        if (c.answer == zdxANSWER_NO)
+        if (c.answer == zdxANSWER_NO) {
             EXPECT_NE(prompts.boxes[0].style & wxNO_DEFAULT, 0);
+        }
         EXPECT_EQ(TempDir::ReadFile(files.Path("x.bin")), c.copied ? "line\n" : "kept\n");
         EXPECT_EQ(window.session.Side(1).path,
                   wxString::FromUTF8(c.copied ? output : files.Path("a.txt")));

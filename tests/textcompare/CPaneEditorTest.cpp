@@ -665,7 +665,12 @@ std::vector<UnterminatedCase> UnterminatedCases()
     return {
         {"Ascii", "int main() { return 0; }", ENC_UTF8, "int main() { return 0; }\n"},
         {"Utf8", "Caf\xC3\xA9 cr\xC3\xA8me", ENC_UTF8, "Caf\xC3\xA9 cr\xC3\xA8me\n"},
-        {"Latin1", "Caf\xE9 cr\xE8me br\xFBl\xE9e", ENC_ANSI, "Caf\xE9 cr\xE8me br\xFBl\xE9e\n"},
+        {"Latin1",
+         "Caf\xE9 cr\xE8me br\xFBl\xE9"
+         "e",
+         ENC_ANSI,
+         "Caf\xE9 cr\xE8me br\xFBl\xE9"
+         "e\n"},
         {"Utf16le", mark + Iconv("abc", "UTF-8", "UTF-16LE"), ENC_UNICODE,
          mark + Iconv("abc\n", "UTF-8", "UTF-16LE")},
     };
