@@ -72,7 +72,7 @@ public:
         if (endLiveEdit)
             endLiveEdit();
     }
-    void ReleaseMouse() override { ++releases; }
+    void ReleaseMouseCapture() override { ++releases; }
 
     // The events of one type, or all of them, as "TYPE item-text" lines.
     std::vector<Record> Of(TreeListEventType type) const

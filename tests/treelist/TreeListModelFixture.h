@@ -11,13 +11,13 @@
 #include "treelist/model/TreeListSiblings.h"
 
 #include "ORVThemes/ThemeLibrary.h"
+#include "OutlineRows.h"
 #include "RecordingListener.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,38 +42,16 @@ protected:
         model->SetWindowStyle(TreeListModel::CreateStyle(style));
         orvTreeListItem* root = model->AddRoot("root", -1, -1, nullptr);
         rows["root"] = root;
-        std::istringstream in(outline);
-        std::vector<orvTreeListItem*> parents{root};
-        std::string token;
-        char c;
-        const auto flush = [&] {
-            if (token.empty())
-                return;
-            rows[token] =
-                model->AppendItem(parents.back(), wxString::FromUTF8(token), -1, -1, -1, nullptr);
-            token.clear();
-        };
-        while (in.get(c)) {
-            if (c == '(') {
-                flush();
-                parents.push_back(LastChild(parents.back()));
-            } else if (c == ')') {
-                flush();
-                parents.pop_back();
-            } else if (c == ' ') {
-                flush();
-            } else {
-                token += c;
-            }
-        }
-        flush();
+        ForEachOutlineRow(outline, [&](const std::string& parent, const std::string& name) {
+            rows[name] = model->AppendItem(rows[parent], wxString::FromUTF8(name), -1, -1, -1,
+                                           nullptr);
+        });
         if (expandAll)
             for (auto& [name, row] : rows)
                 if (row->HasChildren())
                     row->SetCollapsed(false), TreeListSiblings::Refresh(row);
         listener.Clear();
     }
-    static orvTreeListItem* LastChild(orvTreeListItem* row) { return TreeListSiblings::Last(row); }
 
     orvTreeListItem* Row(const std::string& name) const
     {

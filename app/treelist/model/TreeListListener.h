@@ -94,5 +94,5 @@ public:
     // Ends the open in-place editor as cancelled; nothing when none is open.
     virtual void EndLiveEdit() = 0;
     // Lets go of the mouse when this window holds it.
-    virtual void ReleaseMouse() = 0;
+    virtual void ReleaseMouseCapture() = 0;
 };

@@ -80,7 +80,6 @@ struct TreeListMouse
 struct TreeListMouseOutcome
 {
     bool skip = false;
-    bool focus = false;
     bool capture = false;
     bool startRenameTimer = false;
     bool stopRenameTimer = false;

@@ -38,7 +38,7 @@ bool TreeListModel::DragStep(const TreeListMouse& mouse, orvTreeListItem* row,
             return false;
         const bool abort = IsPress(mouse.kind);
         dragStarted_ = dragging_ = false;
-        listener_.ReleaseMouse();
+        listener_.ReleaseMouseCapture();
         RefreshSelected();
         if (!abort) {
             TreeListEvent event{TreeListEventType::EndDrag};
@@ -83,7 +83,6 @@ TreeListMouseOutcome TreeListModel::OnMouse(const TreeListMouse& mouse)
         return out;
     using K = TreeListMouse;
     const K::Kind kind = mouse.kind;
-    out.focus = IsPress(kind);
     int flags = 0;
     orvTreeListItem* row = HitTestRows(mouse.logical, flags, currentColumn_);
     const bool crosshair = row && row->IsExpandable() && (flags & kHitOnButton);

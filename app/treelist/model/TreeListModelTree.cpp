@@ -151,7 +151,7 @@ void TreeListModel::DestroyRow(orvTreeListItem* row)
 void TreeListModel::EndDragState()
 {
     dragStarted_ = dragging_ = false;
-    listener_.ReleaseMouse();
+    listener_.ReleaseMouseCapture();
     dragItem_ = nullptr;
 }
 
