@@ -5,16 +5,15 @@
 
 #include <wx/app.h>
 
-wxBEGIN_EVENT_TABLE(orvEditTextCtrl, wxTextCtrl)
-    EVT_CHAR(orvEditTextCtrl::OnChar)
-    EVT_KEY_UP(orvEditTextCtrl::OnKeyUp)
-    EVT_KILL_FOCUS(orvEditTextCtrl::OnKillFocus)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(orvEditTextCtrl, wxTextCtrl) EVT_CHAR(orvEditTextCtrl::OnChar)
+    EVT_KEY_UP(orvEditTextCtrl::OnKeyUp) EVT_KILL_FOCUS(orvEditTextCtrl::OnKillFocus)
+        wxEND_EVENT_TABLE()
 
-orvEditTextCtrl::orvEditTextCtrl(wxWindow* parent, wxWindowID id, bool* accept, wxString* result,
-                                 orvTreeListMainWindow* owner, const wxString& value,
-                                 const wxPoint& pos, const wxSize& size, long style,
-                                 const wxValidator& validator, const wxString& name)
+            orvEditTextCtrl::orvEditTextCtrl(wxWindow* parent, wxWindowID id, bool* accept,
+                                             wxString* result, orvTreeListMainWindow* owner,
+                                             const wxString& value, const wxPoint& pos,
+                                             const wxSize& size, long style,
+                                             const wxValidator& validator, const wxString& name)
     : wxTextCtrl(parent, id, value, pos, size, style | wxSIMPLE_BORDER, validator, name),
       owner_(owner), accept_(accept), result_(result), startValue_(value)
 {
@@ -41,6 +40,8 @@ void orvEditTextCtrl::Report(bool cancel)
     owner->editControl_ = nullptr;
     owner->Rows().ClearEditItem();
     owner->SetFocus();
+    // Focus that was moving elsewhere lands there after this; take it back then.
+    owner->CallAfter(&orvTreeListMainWindow::SetFocus);
     owner_ = nullptr;
 }
 

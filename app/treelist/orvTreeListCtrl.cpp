@@ -27,12 +27,11 @@ constexpr long kBorderBits =
 
 wxIMPLEMENT_DYNAMIC_CLASS(orvTreeListCtrl, orvThemes::orvControl);
 
-wxBEGIN_EVENT_TABLE(orvTreeListCtrl, orvThemes::orvControl)
-    EVT_SIZE(orvTreeListCtrl::OnSize)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(orvTreeListCtrl, orvThemes::orvControl) EVT_SIZE(orvTreeListCtrl::OnSize)
+    wxEND_EVENT_TABLE()
 
-orvTreeListCtrl::orvTreeListCtrl(int themeContext, wxWindow* parent, wxWindowID id,
-                                 const wxPoint& pos, const wxSize& size, long style)
+        orvTreeListCtrl::orvTreeListCtrl(int themeContext, wxWindow* parent, wxWindowID id,
+                                         const wxPoint& pos, const wxSize& size, long style)
 {
     Create(themeContext, parent, id, pos, size, style);
 }
@@ -89,10 +88,9 @@ void orvTreeListCtrl::ApplyTheme()
     if (m_mainWin) {
         const wxColour background = orvThemes::wxCol(property_.background_);
         m_mainWin->SetBackgroundColour(background);
-        orvThemes::SetScrollBarThemeColors(*m_mainWin, true,
-                                           orvThemes::wxCol(property_.scrollBar_.knob_),
-                                           orvThemes::wxCol(property_.scrollBar_.highlightedKnob_),
-                                           background);
+        orvThemes::SetScrollBarThemeColors(
+            *m_mainWin, true, orvThemes::wxCol(property_.scrollBar_.knob_),
+            orvThemes::wxCol(property_.scrollBar_.highlightedKnob_), background);
     }
     Refresh();
 }
@@ -367,8 +365,7 @@ wxTreeItemId orvTreeListCtrl::GetItemParent(const wxTreeItemId& item) const
 namespace {
 
 // The child cursor keeps the index of the child last returned.
-template <typename Step>
-wxTreeItemId ChildStep(wxTreeItemIdValue& cookie, Step step)
+template <typename Step> wxTreeItemId ChildStep(wxTreeItemIdValue& cookie, Step step)
 {
     long index = reinterpret_cast<long>(cookie);
     orvTreeListItem* child = step(index);
@@ -381,33 +378,29 @@ wxTreeItemId ChildStep(wxTreeItemIdValue& cookie, Step step)
 wxTreeItemId orvTreeListCtrl::GetFirstChild(const wxTreeItemId& item,
                                             wxTreeItemIdValue& cookie) const
 {
-    return ChildStep(cookie, [&](long& index) {
-        return m_mainWin->Rows().GetFirstChild(RowOf(item), index);
-    });
+    return ChildStep(
+        cookie, [&](long& index) { return m_mainWin->Rows().GetFirstChild(RowOf(item), index); });
 }
 
 wxTreeItemId orvTreeListCtrl::GetNextChild(const wxTreeItemId& item,
                                            wxTreeItemIdValue& cookie) const
 {
-    return ChildStep(cookie, [&](long& index) {
-        return m_mainWin->Rows().GetNextChild(RowOf(item), index);
-    });
+    return ChildStep(
+        cookie, [&](long& index) { return m_mainWin->Rows().GetNextChild(RowOf(item), index); });
 }
 
 wxTreeItemId orvTreeListCtrl::GetPrevChild(const wxTreeItemId& item,
                                            wxTreeItemIdValue& cookie) const
 {
-    return ChildStep(cookie, [&](long& index) {
-        return m_mainWin->Rows().GetPrevChild(RowOf(item), index);
-    });
+    return ChildStep(
+        cookie, [&](long& index) { return m_mainWin->Rows().GetPrevChild(RowOf(item), index); });
 }
 
 wxTreeItemId orvTreeListCtrl::GetLastChild(const wxTreeItemId& item,
                                            wxTreeItemIdValue& cookie) const
 {
-    return ChildStep(cookie, [&](long& index) {
-        return m_mainWin->Rows().GetLastChild(RowOf(item), index);
-    });
+    return ChildStep(
+        cookie, [&](long& index) { return m_mainWin->Rows().GetLastChild(RowOf(item), index); });
 }
 
 wxTreeItemId orvTreeListCtrl::GetNextSibling(const wxTreeItemId& item) const
@@ -486,9 +479,9 @@ wxTreeItemId orvTreeListCtrl::AddRoot(const wxString& text, int image, int selec
 wxTreeItemId orvTreeListCtrl::PrependItem(const wxTreeItemId& parent, const wxString& text,
                                           int image, int selectedImage, wxTreeItemData* data)
 {
-    return Told(m_mainWin->Rows().DoInsertItem(RowOf(parent), 0, text, 0, image, selectedImage,
-                                               data),
-                data);
+    return Told(
+        m_mainWin->Rows().DoInsertItem(RowOf(parent), 0, text, 0, image, selectedImage, data),
+        data);
 }
 
 wxTreeItemId orvTreeListCtrl::InsertItem(const wxTreeItemId& parent, const wxTreeItemId& previous,
@@ -513,9 +506,9 @@ wxTreeItemId orvTreeListCtrl::AppendItem(const wxTreeItemId& parent, const wxStr
                                          int iconKind, int image, int selectedImage,
                                          wxTreeItemData* data)
 {
-    return Told(m_mainWin->Rows().AppendItem(RowOf(parent), text, iconKind, image, selectedImage,
-                                             data),
-                data);
+    return Told(
+        m_mainWin->Rows().AppendItem(RowOf(parent), text, iconKind, image, selectedImage, data),
+        data);
 }
 
 void orvTreeListCtrl::Delete(const wxTreeItemId& item)

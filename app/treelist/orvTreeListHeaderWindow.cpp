@@ -13,17 +13,14 @@
 
 wxIMPLEMENT_DYNAMIC_CLASS(orvTreeListHeaderWindow, wxWindow);
 
-wxBEGIN_EVENT_TABLE(orvTreeListHeaderWindow, wxWindow)
-    EVT_PAINT(orvTreeListHeaderWindow::OnPaint)
+wxBEGIN_EVENT_TABLE(orvTreeListHeaderWindow, wxWindow) EVT_PAINT(orvTreeListHeaderWindow::OnPaint)
     EVT_ERASE_BACKGROUND(orvTreeListHeaderWindow::OnEraseBackground)
-    EVT_MOUSE_EVENTS(orvTreeListHeaderWindow::OnMouse)
-    EVT_SET_FOCUS(orvTreeListHeaderWindow::OnSetFocus)
-wxEND_EVENT_TABLE()
+        EVT_MOUSE_EVENTS(orvTreeListHeaderWindow::OnMouse)
+            EVT_SET_FOCUS(orvTreeListHeaderWindow::OnSetFocus) wxEND_EVENT_TABLE()
 
-orvTreeListHeaderWindow::orvTreeListHeaderWindow(orvTreeListCtrl* parent, wxWindowID id,
-                                                 orvTreeListMainWindow* owner, const wxPoint& pos,
-                                                 const wxSize& size, long style,
-                                                 const wxString& name)
+                orvTreeListHeaderWindow::orvTreeListHeaderWindow(
+                    orvTreeListCtrl* parent, wxWindowID id, orvTreeListMainWindow* owner,
+                    const wxPoint& pos, const wxSize& size, long style, const wxString& name)
     : wxWindow(parent, id, pos, size, style, name), owner_(owner),
       resizeCursor_(std::make_unique<wxCursor>(wxCURSOR_SIZEWE))
 {

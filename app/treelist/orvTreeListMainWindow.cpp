@@ -13,15 +13,19 @@ using namespace treelist;
 
 static_assert(kHasButtons == wxTR_HAS_BUTTONS && kNoLines == wxTR_NO_LINES &&
                   kLinesAtRoot == wxTR_LINES_AT_ROOT && kTwistButtons == wxTR_TWIST_BUTTONS &&
-                  kMultiple == wxTR_MULTIPLE && kVariableRowHeight == wxTR_HAS_VARIABLE_ROW_HEIGHT &&
+                  kMultiple == wxTR_MULTIPLE &&
+                  kVariableRowHeight == wxTR_HAS_VARIABLE_ROW_HEIGHT &&
                   kRowLines == wxTR_ROW_LINES && kHideRoot == wxTR_HIDE_ROOT &&
-                  kFullRowHighlight == wxTR_FULL_ROW_HIGHLIGHT && kColumnLines == orvTR_COLUMN_LINES &&
-                  kVirtualTexts == orvTR_VIRTUAL,
+                  kFullRowHighlight == wxTR_FULL_ROW_HIGHLIGHT &&
+                  kColumnLines == orvTR_COLUMN_LINES && kVirtualTexts == orvTR_VIRTUAL,
               "the rows' style bits are the toolkit's");
 static_assert(kHitAbove == wxTREE_HITTEST_ABOVE && kHitBelow == wxTREE_HITTEST_BELOW &&
-                  kHitNowhere == wxTREE_HITTEST_NOWHERE && kHitOnButton == wxTREE_HITTEST_ONITEMBUTTON &&
-                  kHitOnIcon == wxTREE_HITTEST_ONITEMICON && kHitOnIndent == wxTREE_HITTEST_ONITEMINDENT &&
-                  kHitOnLabel == wxTREE_HITTEST_ONITEMLABEL && kHitOnRight == wxTREE_HITTEST_ONITEMRIGHT &&
+                  kHitNowhere == wxTREE_HITTEST_NOWHERE &&
+                  kHitOnButton == wxTREE_HITTEST_ONITEMBUTTON &&
+                  kHitOnIcon == wxTREE_HITTEST_ONITEMICON &&
+                  kHitOnIndent == wxTREE_HITTEST_ONITEMINDENT &&
+                  kHitOnLabel == wxTREE_HITTEST_ONITEMLABEL &&
+                  kHitOnRight == wxTREE_HITTEST_ONITEMRIGHT &&
                   kHitToLeft == wxTREE_HITTEST_TOLEFT && kHitToRight == wxTREE_HITTEST_TORIGHT &&
                   kHitUpperPart == wxTREE_HITTEST_ONITEMUPPERPART &&
                   kHitLowerPart == wxTREE_HITTEST_ONITEMLOWERPART &&
@@ -113,8 +117,8 @@ public:
         if (length <= 0)
             return wxSize(0, 0);
         int w = 0, h = 0;
-        window_.GetTextExtent(wxString(text, static_cast<size_t>(length)), &w, &h, nullptr,
-                              nullptr, &font_);
+        window_.GetTextExtent(wxString(text, static_cast<size_t>(length)), &w, &h, nullptr, nullptr,
+                              &font_);
         return wxSize(w, h);
     }
 
@@ -127,18 +131,18 @@ wxIMPLEMENT_DYNAMIC_CLASS(orvTreeListMainWindow, wxScrolledWindow);
 
 wxBEGIN_EVENT_TABLE(orvTreeListMainWindow, wxScrolledWindow)
     EVT_PAINT(orvTreeListMainWindow::OnPaint)
-    EVT_ERASE_BACKGROUND(orvTreeListMainWindow::OnEraseBackground)
-    EVT_MOUSE_EVENTS(orvTreeListMainWindow::OnMouse)
-    EVT_CHAR(orvTreeListMainWindow::OnChar)
-    EVT_KEY_DOWN(orvTreeListMainWindow::OnKeyDown)
-    EVT_SET_FOCUS(orvTreeListMainWindow::OnSetFocus)
-    EVT_KILL_FOCUS(orvTreeListMainWindow::OnKillFocus)
-    EVT_IDLE(orvTreeListMainWindow::OnIdle)
-    EVT_SCROLLWIN(orvTreeListMainWindow::OnScroll)
-    EVT_MOUSE_CAPTURE_LOST(orvTreeListMainWindow::OnCaptureLost)
-wxEND_EVENT_TABLE()
+        EVT_ERASE_BACKGROUND(orvTreeListMainWindow::OnEraseBackground)
+            EVT_MOUSE_EVENTS(orvTreeListMainWindow::OnMouse) EVT_CHAR(orvTreeListMainWindow::OnChar)
+                EVT_KEY_DOWN(orvTreeListMainWindow::OnKeyDown)
+                    EVT_SET_FOCUS(orvTreeListMainWindow::OnSetFocus)
+                        EVT_KILL_FOCUS(orvTreeListMainWindow::OnKillFocus)
+                            EVT_IDLE(orvTreeListMainWindow::OnIdle)
+                                EVT_SCROLLWIN(orvTreeListMainWindow::OnScroll)
+                                    EVT_MOUSE_CAPTURE_LOST(orvTreeListMainWindow::OnCaptureLost)
+                                        wxEND_EVENT_TABLE()
 
-orvTreeListMainWindow::orvTreeListMainWindow() : rows_(*this, columns_)
+                                            orvTreeListMainWindow::orvTreeListMainWindow()
+    : rows_(*this, columns_)
 {
     Init();
 }
@@ -290,7 +294,8 @@ wxFont orvTreeListMainWindow::GetItemFont(const wxTreeItemId& item)
     return attr.font ? static_cast<const orvTreeListRowFont&>(*attr.font).GetFont() : wxNullFont;
 }
 
-bool orvTreeListMainWindow::SendEvent(wxEventType type, const wxTreeItemId& item, wxTreeEvent* event)
+bool orvTreeListMainWindow::SendEvent(wxEventType type, const wxTreeItemId& item,
+                                      wxTreeEvent* event)
 {
     wxTreeEvent own(type);
     if (!event) {
@@ -419,10 +424,10 @@ void orvTreeListMainWindow::EditLabel(const wxTreeItemId& item, int column)
         style = wxTE_CENTRE;
     else if (place->alignment == kAlignRight)
         style = wxTE_RIGHT;
-    editControl_ = new orvEditTextCtrl(this, wxID_ANY, &editAccept_, &editResult_, this,
-                                       rows_.GetItemText(row, column), wxPoint(place->x, place->y),
-                                       wxSize(place->width, place->height), style,
-                                       wxDefaultValidator, "text");
+    editControl_ =
+        new orvEditTextCtrl(this, wxID_ANY, &editAccept_, &editResult_, this,
+                            rows_.GetItemText(row, column), wxPoint(place->x, place->y),
+                            wxSize(place->width, place->height), style, wxDefaultValidator, "text");
     editControl_->SetFocus();
 }
 
@@ -464,7 +469,8 @@ void orvTreeListMainWindow::CorrectScrollPos(int& position, int orientation)
         GetScrollPixelsPerUnit(&unitX, nullptr);
         range = unitX ? (columns_.GetTotalWidth() + 2) / unitX : 0;
     }
-    position = TreeListArithmetic::CorrectScrollPos(position, range, GetScrollPageSize(orientation));
+    position =
+        TreeListArithmetic::CorrectScrollPos(position, range, GetScrollPageSize(orientation));
 }
 
 void orvTreeListMainWindow::SetLastVScrollPos(int position)

@@ -73,7 +73,8 @@ void orvTreeListMainWindow::PaintRows(wxDC& dc, const wxRect& update)
         const int h = rows_.GetLineHeight(row);
         const int yMid = y + h / 2;
         if (rows_.HasFlag(kRowLines) && theme) {
-            dc.SetPen(wxPen(orvThemes::wxCol(theme->GetWindowLayout().splitterDivider_.GetColor()), 1));
+            dc.SetPen(
+                wxPen(orvThemes::wxCol(theme->GetWindowLayout().splitterDivider_.GetColor()), 1));
             dc.DrawLine(0, y, columns_.GetTotalWidth(), y);
             dc.DrawLine(0, y + h, columns_.GetTotalWidth(), y + h);
         }
@@ -171,8 +172,8 @@ void orvTreeListMainWindow::PaintConnectionLines(const std::vector<orvTreeListIt
         }
 }
 
-void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeListItem* row,
-                                      wxDC& dc, int y)
+void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeListItem* row, wxDC& dc,
+                                      int y)
 {
     const orvThemes::Compare& compare = *orvThemes::GetCompare(theme);
     const auto colourAt = [&compare](size_t index) {

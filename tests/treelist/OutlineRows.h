@@ -8,8 +8,9 @@
 #include <vector>
 
 // Calls add(parent, name) for every row in order, the top rows with parent "root".
-inline void ForEachOutlineRow(const std::string& outline,
-                              const std::function<void(const std::string&, const std::string&)>& add)
+inline void
+ForEachOutlineRow(const std::string& outline,
+                  const std::function<void(const std::string&, const std::string&)>& add)
 {
     std::vector<std::string> parents{"root"};
     std::string token;

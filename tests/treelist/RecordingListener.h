@@ -24,9 +24,9 @@ public:
 inline const char* EventName(TreeListEventType type)
 {
     static const char* const names[] = {
-        "SEL_CHANGING", "SEL_CHANGED",   "EXPANDING",    "EXPANDED",     "COLLAPSING",
-        "COLLAPSED",    "DELETE_ITEM",   "KEY_DOWN",     "ACTIVATED",    "MIDDLE_CLICK",
-        "RIGHT_CLICK",  "MENU",          "BEGIN_DRAG",   "BEGIN_RDRAG",  "END_DRAG",
+        "SEL_CHANGING",     "SEL_CHANGED",   "EXPANDING",  "EXPANDED",    "COLLAPSING",
+        "COLLAPSED",        "DELETE_ITEM",   "KEY_DOWN",   "ACTIVATED",   "MIDDLE_CLICK",
+        "RIGHT_CLICK",      "MENU",          "BEGIN_DRAG", "BEGIN_RDRAG", "END_DRAG",
         "BEGIN_LABEL_EDIT", "END_LABEL_EDIT"};
     return names[static_cast<int>(type)];
 }

@@ -38,10 +38,9 @@ TEST_F(TreeListHeaderTest, PaintsItsGradientSeparatorsAndCutTitles)
                 rightmostText = x;
     EXPECT_GT(rightmostText, 400);
     EXPECT_LT(rightmostText, 480 - 2);
-    EXPECT_EQ(TreeListHeaderMath::CutTitle("A title far too long for its column", 120,
-                                           [this](const wxString& t) {
-                                               return Header().GetTextExtent(t).x;
-                                           })
+    EXPECT_EQ(TreeListHeaderMath::CutTitle(
+                  "A title far too long for its column", 120,
+                  [this](const wxString& t) { return Header().GetTextExtent(t).x; })
                   .Right(3),
               "...");
 }

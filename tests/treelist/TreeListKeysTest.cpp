@@ -44,28 +44,27 @@ TEST_P(TreeListWalkTest, MovesThroughShownRows)
     EXPECT_EQ(Press(c.from, c.key), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TreeListWalkTest,
-    ::testing::Values(
-        // Down enters an expanded row and leaves a branch's last shown row to the row
-        // after the branch, at any depth.
-        WalkCase{"a", WXK_DOWN, 0, "a1"}, WalkCase{"a21", WXK_DOWN, 0, "b"},
-        WalkCase{"b11", WXK_DOWN, 0, "c"},
-        // Up from a first child to its branch row, from a row after an expanded branch
-        // to its last shown row; never to a hidden root.
-        WalkCase{"a1", WXK_UP, 0, "a"}, WalkCase{"b", WXK_UP, 0, "a21"},
-        WalkCase{"a", WXK_UP, 0, "a"},
-        // Nothing below the last shown row (c is collapsed): no target.
-        WalkCase{"c", WXK_DOWN, 0, "c"},
-        // Page Down by 2 counts the branch row and its first child.
-        WalkCase{"a1", WXK_PAGEDOWN, 2, "a21"}, WalkCase{"a21", WXK_PAGEUP, 3, "a"},
-        // Fewer rows than a page stop at the last one.
-        WalkCase{"b", WXK_PAGEDOWN, 10, "c"},
-        // A page of 0 rows keeps the cursor.
-        WalkCase{"b", WXK_PAGEDOWN, 0, "b"},
-        WalkCase{"a1", WXK_HOME, 0, "a"}, WalkCase{"a21", WXK_BACK, 0, "a2"},
-        WalkCase{"b", WXK_BACK, 0, "a"}, WalkCase{"a21", WXK_LEFT, 0, "a2"},
-        WalkCase{"b", WXK_LEFT, 0, "b"}));
+INSTANTIATE_TEST_SUITE_P(Rows, TreeListWalkTest,
+                         ::testing::Values(
+                             // Down enters an expanded row and leaves a branch's last shown row to
+                             // the row after the branch, at any depth.
+                             WalkCase{"a", WXK_DOWN, 0, "a1"}, WalkCase{"a21", WXK_DOWN, 0, "b"},
+                             WalkCase{"b11", WXK_DOWN, 0, "c"},
+                             // Up from a first child to its branch row, from a row after an
+                             // expanded branch to its last shown row; never to a hidden root.
+                             WalkCase{"a1", WXK_UP, 0, "a"}, WalkCase{"b", WXK_UP, 0, "a21"},
+                             WalkCase{"a", WXK_UP, 0, "a"},
+                             // Nothing below the last shown row (c is collapsed): no target.
+                             WalkCase{"c", WXK_DOWN, 0, "c"},
+                             // Page Down by 2 counts the branch row and its first child.
+                             WalkCase{"a1", WXK_PAGEDOWN, 2, "a21"},
+                             WalkCase{"a21", WXK_PAGEUP, 3, "a"},
+                             // Fewer rows than a page stop at the last one.
+                             WalkCase{"b", WXK_PAGEDOWN, 10, "c"},
+                             // A page of 0 rows keeps the cursor.
+                             WalkCase{"b", WXK_PAGEDOWN, 0, "b"}, WalkCase{"a1", WXK_HOME, 0, "a"},
+                             WalkCase{"a21", WXK_BACK, 0, "a2"}, WalkCase{"b", WXK_BACK, 0, "a"},
+                             WalkCase{"a21", WXK_LEFT, 0, "a2"}, WalkCase{"b", WXK_LEFT, 0, "b"}));
 
 TEST_F(TreeListKeysTest, APageOfNoRowsStillRunsTheSelectionStep)
 {

@@ -43,8 +43,8 @@ protected:
         orvTreeListItem* root = model->AddRoot("root", -1, -1, nullptr);
         rows["root"] = root;
         ForEachOutlineRow(outline, [&](const std::string& parent, const std::string& name) {
-            rows[name] = model->AppendItem(rows[parent], wxString::FromUTF8(name), -1, -1, -1,
-                                           nullptr);
+            rows[name] =
+                model->AppendItem(rows[parent], wxString::FromUTF8(name), -1, -1, -1, nullptr);
         });
         if (expandAll)
             for (auto& [name, row] : rows)

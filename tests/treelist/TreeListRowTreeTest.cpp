@@ -161,21 +161,22 @@ TEST_P(TreeListFindTest, FindsWithItsModesAndWrapsOnce)
     EXPECT_EQ(Name(found), c.found);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, TreeListFindTest,
-    ::testing::Values(
-        // A prefix ignoring case, above the start: found after the wrap.
-        FindCase{"beta", "al", 0x31, "Alpha"},
-        // No row matches anywhere: nothing.
-        FindCase{"beta", "zz", 0x31, "-"},
-        // Exact and case-sensitive unless asked.
-        FindCase{"-", "alpha", 0x00, "-"}, FindCase{"-", "alpha", 0x20, "Alpha"},
-        // The whole tree reaches collapsed rows, expanded rows only do not.
-        FindCase{"-", "deep", 0x00, "deep"}, FindCase{"-", "deep", 0x01, "-"},
-        // Siblings only.
-        FindCase{"Alpha", "G", 0x14, "Gamma"}, FindCase{"Alpha", "g1", 0x04, "-"},
-        // The walk ends where it began: the start row itself is never found.
-        FindCase{"beta", "beta", 0x00, "-"}));
+INSTANTIATE_TEST_SUITE_P(Modes, TreeListFindTest,
+                         ::testing::Values(
+                             // A prefix ignoring case, above the start: found after the wrap.
+                             FindCase{"beta", "al", 0x31, "Alpha"},
+                             // No row matches anywhere: nothing.
+                             FindCase{"beta", "zz", 0x31, "-"},
+                             // Exact and case-sensitive unless asked.
+                             FindCase{"-", "alpha", 0x00, "-"},
+                             FindCase{"-", "alpha", 0x20, "Alpha"},
+                             // The whole tree reaches collapsed rows, expanded rows only do not.
+                             FindCase{"-", "deep", 0x00, "deep"}, FindCase{"-", "deep", 0x01, "-"},
+                             // Siblings only.
+                             FindCase{"Alpha", "G", 0x14, "Gamma"},
+                             FindCase{"Alpha", "g1", 0x04, "-"},
+                             // The walk ends where it began: the start row itself is never found.
+                             FindCase{"beta", "beta", 0x00, "-"}));
 
 TEST_F(TreeListRowTreeTest, SortingComparesCodePointsAndIgnoresASortWithinTheSort)
 {
@@ -188,7 +189,8 @@ TEST_F(TreeListRowTreeTest, SortingComparesCodePointsAndIgnoresASortWithinTheSor
     };
     model->SortChildren(Row("root"));
     EXPECT_EQ(ChildrenOf("root"), "B a c") << "upper case sorts before lower case";
-    EXPECT_EQ(ChildrenOf("B"), "b2 b1") << "grandchildren are not sorted, the inner sort is ignored";
+    EXPECT_EQ(ChildrenOf("B"), "b2 b1")
+        << "grandchildren are not sorted, the inner sort is ignored";
     EXPECT_GT(comparisons, 0);
     model->SortChildren(Row("B"));
     EXPECT_EQ(ChildrenOf("B"), "b1 b2");

@@ -56,9 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, TreeListSelectStepsTest,
     ::testing::Values(
         SelectCase{"PlainSelectsOne", kMulti, {{"a1", "-", true}, {"b", "-", true}}, "b"},
-        SelectCase{"PlainAgainStaysSelectedSingle", kSingle, {{"a1", "-", true}, {"a1", "-", true}},
-                   "a1"},
-        SelectCase{"PlainAgainStaysSelectedMultiple", kMulti, {{"a1", "-", true}, {"a1", "-", true}},
+        SelectCase{
+            "PlainAgainStaysSelectedSingle", kSingle, {{"a1", "-", true}, {"a1", "-", true}}, "a1"},
+        SelectCase{"PlainAgainStaysSelectedMultiple",
+                   kMulti,
+                   {{"a1", "-", true}, {"a1", "-", true}},
                    "a1"},
         SelectCase{"SingleModeReplaces", kSingle, {{"a1", "-", true}, {"c1", "-", true}}, "c1"},
         SelectCase{"KeepOthersAdds", kMulti, {{"a1", "-", true}, {"b", "-", false}}, "a1 b"},
@@ -67,12 +69,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"a1", "-", true}, {"b", "-", false}, {"a1", "-", false}},
                    "b"},
         SelectCase{"RangeToItselfIsAFlip", kMulti, {{"a1", "-", true}, {"b", "b", false}}, "a1 b"},
-        SelectCase{"RangeDownAcrossBranchesTakesShownRows", kMulti, {{"c1", "a1", false}},
-                   "a1 a2 b c c1"},
+        SelectCase{
+            "RangeDownAcrossBranchesTakesShownRows", kMulti, {{"c1", "a1", false}}, "a1 a2 b c c1"},
         SelectCase{"RangeUpGivesTheSame", kMulti, {{"a1", "c1", false}}, "a1 a2 b c c1"},
-        SelectCase{"RangeReplacesTheSelection", kMulti, {{"c", "-", true}, {"b", "a", false}},
+        SelectCase{"RangeReplacesTheSelection",
+                   kMulti,
+                   {{"c", "-", true}, {"b", "a", false}},
                    "a a1 a2 b"},
-        SelectCase{"NoRowUnselectsAll", kMulti, {{"a1", "-", true}, {"b", "-", false}, {"-", "-", true}},
+        SelectCase{"NoRowUnselectsAll",
+                   kMulti,
+                   {{"a1", "-", true}, {"b", "-", false}, {"-", "-", true}},
                    ""}));
 
 TEST_F(TreeListSelectionTest, SelectAllLeavesTheLastTopRowsDescendants)

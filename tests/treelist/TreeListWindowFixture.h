@@ -9,8 +9,8 @@
 #include "treelist/orvTreeListMainWindow.h"
 
 #include "ORVThemes/CompareColors.h"
-#include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/ThemableControl.h"
+#include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "OutlineRows.h"
 
@@ -42,6 +42,7 @@ public:
     orvTreeListHeaderWindow& Header() const { return *m_headerWin; }
     int SavedV() const { return m_savedVScrollPos; }
     int SavedH() const { return m_savedHScrollPos; }
+    wxSize BestSize() const { return DoGetBestSize(); }
 };
 
 // What the rows or the header painted.
@@ -65,7 +66,8 @@ struct Painted
 
 inline bool Near(const wxColour& a, const wxColour& b, int tolerance = 12)
 {
-    return std::abs(a.Red() - b.Red()) <= tolerance && std::abs(a.Green() - b.Green()) <= tolerance &&
+    return std::abs(a.Red() - b.Red()) <= tolerance &&
+           std::abs(a.Green() - b.Green()) <= tolerance &&
            std::abs(a.Blue() - b.Blue()) <= tolerance;
 }
 
@@ -185,9 +187,9 @@ protected:
                 else
                     e.Skip();
             });
-        for (const wxEventTypeTag<wxListEvent>& type : {wxEVT_LIST_COL_CLICK, wxEVT_LIST_COL_RIGHT_CLICK,
-                                 wxEVT_LIST_COL_BEGIN_DRAG, wxEVT_LIST_COL_DRAGGING,
-                                 wxEVT_LIST_COL_END_DRAG})
+        for (const wxEventTypeTag<wxListEvent>& type :
+             {wxEVT_LIST_COL_CLICK, wxEVT_LIST_COL_RIGHT_CLICK, wxEVT_LIST_COL_BEGIN_DRAG,
+              wxEVT_LIST_COL_DRAGGING, wxEVT_LIST_COL_END_DRAG})
             tree->Bind(type, [this](wxListEvent& e) {
                 events.push_back({e.GetEventType(), "", e.GetColumn(), e.GetPoint(), false, ""});
             });
@@ -243,7 +245,8 @@ protected:
         down.SetShiftDown(shift);
         down.SetControlDown(control);
         down.SetEventObject(&RowsWindow());
-        const bool handled = RowsWindow().GetEventHandler()->ProcessEvent(down) && !down.GetSkipped();
+        const bool handled =
+            RowsWindow().GetEventHandler()->ProcessEvent(down) && !down.GetSkipped();
         if (handled)
             return;
         wxKeyEvent ch(down);

@@ -47,8 +47,8 @@ std::optional<int> ScrollToPosition(int itemY, int itemHeight, int startY, int c
     return std::nullopt;
 }
 
-EditorPlace EditorPlacement(int cellX, int cellY, int cellWidth, int rowHeight,
-                            int columnAlignment, int viewX, int viewY)
+EditorPlace EditorPlacement(int cellX, int cellY, int cellWidth, int rowHeight, int columnAlignment,
+                            int viewX, int viewY)
 {
     EditorPlace place;
     int x = cellX;

@@ -45,8 +45,8 @@ struct EditorPlace
 };
 // cellX, cellY and cellWidth in logical coordinates; rowHeight the row's own height;
 // viewX, viewY the scrolled origin in pixels.
-EditorPlace EditorPlacement(int cellX, int cellY, int cellWidth, int rowHeight,
-                            int columnAlignment, int viewX, int viewY);
+EditorPlace EditorPlacement(int cellX, int cellY, int cellWidth, int rowHeight, int columnAlignment,
+                            int viewX, int viewY);
 // The editor's width after a key: the text's extent (with an "M"), cut at the rows
 // window's right edge, never below the present width.
 int EditorWidthAfterKey(int rowsWidth, int editorX, int textExtent, int currentWidth);

@@ -148,10 +148,9 @@ wxString CutTitle(const wxString& title, int width,
                   const std::function<int(const wxString&)>& textWidth)
 {
     const int limit = width - textWidth("X");
-    return wxString(orvThemes::ChopText(title.ToStdWstring(), limit,
-                                        [&](const std::wstring& text) {
-                                            return textWidth(wxString(text));
-                                        }));
+    return wxString(orvThemes::ChopText(title.ToStdWstring(), limit, [&](const std::wstring& text) {
+        return textWidth(wxString(text));
+    }));
 }
 
 } // namespace TreeListHeaderMath

@@ -70,8 +70,7 @@ void TreeListModel::SetLineSpacing(unsigned spacing)
     CalculateLineHeight();
 }
 
-void TreeListModel::SetImageLists(const TreeListImageInfo& normal,
-                                  const TreeListImageInfo& buttons)
+void TreeListModel::SetImageLists(const TreeListImageInfo& normal, const TreeListImageInfo& buttons)
 {
     normalImages_ = normal;
     buttonImages_ = buttons;
@@ -90,7 +89,8 @@ void TreeListModel::FontsChanged(int charHeight)
             orvTreeListItem* row = pending.back();
             pending.pop_back();
             row->ForgetTextWidth();
-            for (orvTreeListItem* c = TreeListSiblings::First(row); c; c = TreeListSiblings::Next(c))
+            for (orvTreeListItem* c = TreeListSiblings::First(row); c;
+                 c = TreeListSiblings::Next(c))
                 pending.push_back(c);
         }
     }
@@ -103,8 +103,8 @@ void TreeListModel::CalculateLineHeight()
     for (const TreeListImageInfo* list : {&normalImages_, &buttonImages_})
         if (list->set && list->count > 0)
             images.push_back(list->size.GetHeight());
-    lineHeight_ = TreeListArithmetic::LineHeight(charHeight_, static_cast<int>(lineSpacing_),
-                                                 images);
+    lineHeight_ =
+        TreeListArithmetic::LineHeight(charHeight_, static_cast<int>(lineSpacing_), images);
     if (root_)
         MeasureAllHeights(root_);
 }

@@ -304,8 +304,8 @@ public:
     void RefreshSelected();
 
 private:
-    orvTreeListItem* MakeRow(orvTreeListItem* parent, const wxString& text, int iconKind,
-                             int image, int selectedImage, wxClientData* data);
+    orvTreeListItem* MakeRow(orvTreeListItem* parent, const wxString& text, int iconKind, int image,
+                             int selectedImage, wxClientData* data);
     void DoDeleteItem(orvTreeListItem* row);
     void DeleteChildRows(orvTreeListItem* row);
     void DestroyRow(orvTreeListItem* row);

@@ -2,7 +2,7 @@
 #include "treelist/model/TreeListModel.h"
 
 std::optional<TreeListArithmetic::EditorPlace> TreeListModel::BeginEdit(orvTreeListItem* row,
-                                                                         int column)
+                                                                        int column)
 {
     if (column < 0 || !row || column >= columns_.GetCount())
         return std::nullopt;

@@ -140,8 +140,8 @@ int TreeListModel::TreeHeight() const
     const bool variable = HasFlag(kVariableRowHeight);
     if (IsShownRoot(root_))
         return variable ? siblings::OwnPixels(root_) : siblings::OwnShown(root_) * lineHeight_;
-    const int children = variable ? siblings::ChildrenPixels(root_)
-                                  : siblings::ChildrenShown(root_) * lineHeight_;
+    const int children =
+        variable ? siblings::ChildrenPixels(root_) : siblings::ChildrenShown(root_) * lineHeight_;
     return std::max(GetLineHeight(root_), children);
 }
 
@@ -231,7 +231,8 @@ int TreeListModel::GetItemWidth(int column, orvTreeListItem* row)
     if (!row)
         return 0;
     const std::wstring text = GetItemText(row, column).ToStdWstring();
-    int w = listener_.RowMeasurer(row).zdxGetTextExtent(text.c_str(), static_cast<int>(text.size())).x;
+    int w =
+        listener_.RowMeasurer(row).zdxGetTextExtent(text.c_str(), static_cast<int>(text.size())).x;
     if (column != mainColumn_)
         return w + 8;
     w += 10;

@@ -100,8 +100,9 @@ TreeListMouseOutcome TreeListModel::OnMouse(const TreeListMouse& mouse)
     }
     const bool press = kind == K::LeftDown || kind == K::RightDown;
     const bool release = kind == K::LeftUp || kind == K::RightUp;
-    const bool selectionStep = maySelect && ((press && (!row || !row->IsSelected())) ||
-                                             (release && row && row->IsSelected() && row != current_));
+    const bool selectionStep =
+        maySelect && ((press && (!row || !row->IsSelected())) ||
+                      (release && row && row->IsSelected() && row != current_));
     if (selectionStep) {
         const bool multiple = HasFlag(kMultiple);
         if (kind == K::LeftDown && mouse.shift && multiple) {
@@ -143,8 +144,8 @@ TreeListMouseOutcome TreeListModel::OnMouse(const TreeListMouse& mouse)
     } else if (kind == K::LeftDClick && mayDoubleClick) {
         out.stopRenameTimer = true;
         lastClickOnSameRow_ = false;
-        if (SelectItem(row, nullptr, true) &&
-            !SendEvent(TreeListEventType::ItemActivated, row) && row && row->IsExpandable())
+        if (SelectItem(row, nullptr, true) && !SendEvent(TreeListEventType::ItemActivated, row) &&
+            row && row->IsExpandable())
             Toggle(row);
         handled = true;
     }

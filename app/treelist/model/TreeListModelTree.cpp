@@ -19,9 +19,8 @@ int TreeListModel::GetChildrenCount(const orvTreeListItem* row, bool recursively
     return recursively ? siblings::ChildrenAll(row) : siblings::Count(row);
 }
 
-orvTreeListItem* TreeListModel::MakeRow(orvTreeListItem* parent, const wxString& text,
-                                        int iconKind, int image, int selectedImage,
-                                        wxClientData* data)
+orvTreeListItem* TreeListModel::MakeRow(orvTreeListItem* parent, const wxString& text, int iconKind,
+                                        int image, int selectedImage, wxClientData* data)
 {
     std::vector<wxString> texts(static_cast<size_t>(columns_.GetCount()));
     if (mainColumn_ >= 0 && mainColumn_ < columns_.GetCount())

@@ -8,8 +8,8 @@
 
 orvTreeListItem::orvTreeListItem(orvTreeListItem* parent, std::vector<wxString> texts, int image,
                                  int selectedImage, wxClientData* data, int iconKind)
-    : parent_(parent), texts_(std::move(texts)), data_(data),
-      images_{static_cast<short>(image), static_cast<short>(selectedImage), -1, -1},
+    : parent_(parent), texts_(std::move(texts)),
+      data_(data), images_{static_cast<short>(image), static_cast<short>(selectedImage), -1, -1},
       iconKind_(iconKind)
 {
 }

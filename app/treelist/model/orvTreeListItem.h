@@ -114,8 +114,8 @@ private:
     };
     void SetBit(std::uint8_t bit, bool on)
     {
-        state_ = on ? static_cast<std::uint8_t>(state_ | bit)
-                    : static_cast<std::uint8_t>(state_ & ~bit);
+        state_ =
+            on ? static_cast<std::uint8_t>(state_ | bit) : static_cast<std::uint8_t>(state_ & ~bit);
     }
 
     TreeListLinks links_;
