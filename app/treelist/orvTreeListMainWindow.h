@@ -17,6 +17,7 @@
 
 #include <memory>
 
+class TreeListGlyphPainter;
 class orvEditTextCtrl;
 class orvTreeListCtrl;
 class orvTreeListHeaderWindow;
@@ -116,11 +117,12 @@ private:
     void OnCaptureLost(wxMouseCaptureLostEvent&) {}
 
     void PaintRows(wxDC& dc, const wxRect& update);
-    void PaintItem(const orvThemes::Theme* theme, orvTreeListItem* row, wxDC& dc, int y);
+    void PaintItem(const orvThemes::Theme* theme, orvTreeListItem* row, wxDC& dc,
+                   TreeListGlyphPainter& text, int y);
     void PaintExpander(orvTreeListItem* row, wxDC& dc, int x, int yMid);
     void PaintConnectionLines(const std::vector<orvTreeListItem*>& painted, wxDC& dc);
-    void PaintCellImage(orvTreeListItem* row, wxDC& dc, int column, int image, int x, int y,
-                        int columnWidth, int imageWidth, int imageExtra, int& textX);
+    void PaintCellImage(orvTreeListItem* row, wxDC& dc, const wxRect& cell, int column, int image,
+                        int x, int imageWidth, int imageExtra, int& textX);
 
     orvTreeListCtrl* owner_ = nullptr;
     TreeListColumns columns_;
@@ -140,6 +142,9 @@ private:
     bool editAccept_ = false;
     wxString editResult_;
     orvEditTextCtrl* editControl_ = nullptr;
+    // The text height of the font last painted in.
+    wxFont paintFont_;
+    int paintTextHeight_ = 0;
     // The key being handled, given to the key-down tree event.
     const wxKeyEvent* currentKey_ = nullptr;
     // Measures in a row's font.

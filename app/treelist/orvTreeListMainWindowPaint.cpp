@@ -2,6 +2,7 @@
 // selection and focus marks, expanders, connection lines, images and texts.
 #include "treelist/orvTreeListMainWindow.h"
 
+#include "treelist/TreeListGlyphPainter.h"
 #include "treelist/model/TreeListSiblings.h"
 #include "treelist/orvTreeListCtrl.h"
 
@@ -30,6 +31,30 @@ int ImageWidthAt(wxImageList* list, int index)
     int w = 0, h = 0;
     return list && index < list->GetImageCount() && list->GetSize(index, w, h) ? w : 0;
 }
+
+// Clips to cell while it lives, only when [left, right) would leave it: a clip per
+// cell costs more than the cell's drawing.
+class CellClip
+{
+public:
+    CellClip(wxDC& dc, const wxRect& cell, int left, int right)
+        : dc_(dc), on_(left < cell.x || right > cell.x + cell.width)
+    {
+        if (on_)
+            dc_.SetClippingRegion(cell);
+    }
+    ~CellClip()
+    {
+        if (on_)
+            dc_.DestroyClippingRegion();
+    }
+    CellClip(const CellClip&) = delete;
+    CellClip& operator=(const CellClip&) = delete;
+
+private:
+    wxDC& dc_;
+    bool on_;
+};
 
 } // namespace
 
@@ -67,6 +92,7 @@ void orvTreeListMainWindow::PaintRows(wxDC& dc, const wxRect& update)
     const int indent = static_cast<int>(rows_.GetIndent());
     const bool lines = !rows_.HasFlag(kNoLines);
     std::vector<orvTreeListItem*> painted;
+    TreeListGlyphPainter text(dc);
     orvTreeListItem* row = rows_.RowAtY(std::max(0, update.y));
     int y = rows_.RowY(row);
     for (; row && y <= update.GetBottom(); row = rows_.GetNextExpanded(row)) {
@@ -78,12 +104,13 @@ void orvTreeListMainWindow::PaintRows(wxDC& dc, const wxRect& update)
             dc.DrawLine(0, y, columns_.GetTotalWidth(), y);
             dc.DrawLine(0, y + h, columns_.GetTotalWidth(), y + h);
         }
-        PaintItem(theme, row, dc, y);
+        PaintItem(theme, row, dc, text, y);
         dc.SetBrush(*wxWHITE_BRUSH);
         dc.SetPen(dottedPen_);
-        dc.SetClippingRegion(mainX, y, mainWidth, kClipTall);
         const int x = rows_.RowX(row);
+        const wxRect mainCell(mainX, y, mainWidth, kClipTall);
         if (lines) {
+            const CellClip clip(dc, mainCell, mainX - 1, mainX);
             const int x2 = std::max(x - indent, mainX + 2);
             if (rows_.HasButtons()) {
                 const int x3 = x + (rows_.ButtonWidth() - rows_.ButtonWidth() / 2);
@@ -97,12 +124,15 @@ void orvTreeListMainWindow::PaintRows(wxDC& dc, const wxRect& update)
                 dc.DrawLine(x2, yMid, x - indent / 2, yMid);
             }
         }
-        if (row->IsExpandable())
+        if (row->IsExpandable()) {
+            const int left = x - rows_.ButtonWidth() / 2;
+            const CellClip clip(dc, mainCell, left, left + rows_.ButtonWidth() + 2);
             PaintExpander(row, dc, x, yMid);
-        dc.DestroyClippingRegion();
+        }
         painted.push_back(row);
         y += h;
     }
+    text.Flush();
     dc.SetBrush(*wxWHITE_BRUSH);
     dc.SetPen(dottedPen_);
     dc.SetTextForeground(*wxBLACK);
@@ -173,32 +203,35 @@ void orvTreeListMainWindow::PaintConnectionLines(const std::vector<orvTreeListIt
 }
 
 void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeListItem* row, wxDC& dc,
-                                      int y)
+                                      TreeListGlyphPainter& text, int y)
 {
     const orvThemes::Compare& compare = *orvThemes::GetCompare(theme);
-    const auto colourAt = [&compare](size_t index) {
-        return orvThemes::wxCol(compare.GetColorFromDataIndex(index));
-    };
     const orvTreeListItemAttr* attr = row->GetAttributes();
-    const wxColour rowText = attr && attr->hasTextColorIndex
-                                 ? colourAt(attr->textColorIndex)
-                                 : orvThemes::wxCol(compare.folderMatchPair_.foreground);
-    const wxColour background = attr && attr->hasBackgroundColorIndex
-                                    ? colourAt(attr->backgroundColorIndex)
-                                    : GetBackgroundColour();
+    const wxColour rowText =
+        attr && attr->hasTextColorIndex
+            ? orvThemes::wxCol(compare.GetColorFromDataIndex(attr->textColorIndex))
+            : orvThemes::wxCol(compare.folderMatchPair_.foreground);
+    const wxColour background =
+        attr && attr->hasBackgroundColorIndex
+            ? orvThemes::wxCol(compare.GetColorFromDataIndex(attr->backgroundColorIndex))
+            : GetBackgroundColour();
     const bool focused = rows_.HasFocus() && !rows_.IsDragging();
     const bool current = row == rows_.GetCurrentItem();
     const int mainColumn = rows_.GetMainColumn();
 
-    dc.SetFont(RowFont(row));
+    const wxFont font = RowFont(row);
+    dc.SetFont(font);
     dc.SetTextForeground(rowText);
     const int totalWidth = columns_.GetTotalWidth();
     const int totalHeight = rows_.GetLineHeight(row);
     const int offH = rows_.HasFlag(kRowLines) && rows_.GetHorzRowLine() ? 1 : 0;
-    dc.SetClippingRegion(0, y, totalWidth, totalHeight);
-    const wxString mainText = rows_.GetItemText(row, mainColumn);
-    wxCoord textW = 0, textH = 0;
-    dc.GetTextExtent(mainText.empty() ? wxString(" ") : mainText, &textW, &textH);
+    // The label's width is the one the hit tests use.
+    const int textW = rows_.MeasuredTextWidth(row);
+    if (!(font == paintFont_)) {
+        paintFont_ = font;
+        paintTextHeight_ = dc.GetTextExtent(" ").y;
+    }
+    const int textH = paintTextHeight_;
     dc.SetBrush(wxBrush(background));
     dc.SetPen(*wxTRANSPARENT_PEN);
     const bool fullRow = rows_.HasFlag(kFullRowHighlight);
@@ -226,7 +259,7 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
         if (!info.IsShown())
             continue;
         const int colW = info.GetWidth();
-        dc.SetClippingRegion(xColStart, y, colW, totalHeight);
+        const wxRect cell(xColStart, y, colW, totalHeight);
         int x = xColStart + 2;
         int image = row->GetImage(column, kIconNormal, mainColumn);
         if (column == mainColumn) {
@@ -236,9 +269,9 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
             image = imageList_ ? row->GetCurrentImage() : -1;
         }
         const int imageW = image != -1 ? rows_.ImageWidth() + 2 : 0;
-        const wxString text = rows_.GetItemText(row, column);
+        const wxString cellText = rows_.GetItemText(row, column);
         if (info.GetAlignment() != kAlignLeft)
-            x += rows_.AlignmentOffset(info.GetAlignment(), colW, imageW, dc.GetTextExtent(text).x);
+            x += rows_.AlignmentOffset(info.GetAlignment(), colW, imageW, text.Width(cellText));
         int textX = x + imageW;
         if (!fullRow && column == mainColumn) {
             if (row->IsSelected()) {
@@ -247,7 +280,11 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
             } else if (current) {
                 dc.SetPen(rows_.HasFocus() ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
             }
-            dc.DrawRectangle(textX, y + offH, textW, totalHeight - offH);
+            // Kept inside the cell rather than clipped to it.
+            const int right = std::min(textX + textW, cell.x + cell.width);
+            const int left = std::max(textX, cell.x);
+            if (right > left)
+                dc.DrawRectangle(left, y + offH, right - left, totalHeight - offH);
         } else if (!fullRow) {
             dc.SetTextForeground(rowText);
         }
@@ -259,8 +296,8 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
         }
         dc.SetBackgroundMode(wxTRANSPARENT);
         if (image != -1)
-            PaintCellImage(row, dc, column, image, x, y, colW, imageW, imageExtra, textX);
-        if (image != -1 && row->GetIconKind() != -1 && !text.empty() && wxTheFileIconsTable) {
+            PaintCellImage(row, dc, cell, column, image, x, imageW, imageExtra, textX);
+        if (image != -1 && row->GetIconKind() != -1 && !cellText.empty() && wxTheFileIconsTable) {
             int icon = -1;
             if (row->GetIconKind() == 1) {
                 const wxString extension = wxFileName(rows_.GetItemText(row, 0)).GetExt();
@@ -269,29 +306,30 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
             } else if (row->GetIconKind() == 0) {
                 icon = wxFileIconsTable::folder;
             }
-            if (icon >= 0)
-                wxTheFileIconsTable->GetSmallImageList()->Draw(icon, dc, x + 2 + w1, y,
+            const int iconX = x + 2 + w1;
+            if (icon >= 0) {
+                const CellClip clip(dc, cell, iconX, iconX + 16);
+                wxTheFileIconsTable->GetSmallImageList()->Draw(icon, dc, iconX, y,
                                                                wxIMAGELIST_DRAW_TRANSPARENT);
+            }
         }
-        dc.DrawText(text, textX + (row->GetIconKind() != -1 ? 18 : 0), y + textExtra);
-        dc.DestroyClippingRegion();
+        text.Draw(cellText, textX + (row->GetIconKind() != -1 ? 18 : 0), y + textExtra, cell);
         xColStart += colW;
     }
     dc.SetFont(normalFont_);
-    dc.DestroyClippingRegion();
 }
 
-void orvTreeListMainWindow::PaintCellImage(orvTreeListItem* row, wxDC& dc, int column, int image,
-                                           int x, int y, int columnWidth, int imageWidth,
+void orvTreeListMainWindow::PaintCellImage(orvTreeListItem* row, wxDC& dc, const wxRect& cell,
+                                           int column, int image, int x, int imageWidth,
                                            int imageExtra, int& textX)
 {
     if (!imageList_ || image < 0 || image >= imageList_->GetImageCount())
         return;
+    int imageX = x;
     if (column == 4 && image == 20 && row->GetActionCell()) {
-        imageList_->Draw(20, dc, x + columnWidth - imageWidth, y + imageExtra,
-                         wxIMAGELIST_DRAW_TRANSPARENT);
+        imageX = x + cell.width - imageWidth;
         textX = x;
-        return;
     }
-    imageList_->Draw(image, dc, x, y + imageExtra, wxIMAGELIST_DRAW_TRANSPARENT);
+    const CellClip clip(dc, cell, imageX, imageX + rows_.ImageWidth());
+    imageList_->Draw(image, dc, imageX, cell.y + imageExtra, wxIMAGELIST_DRAW_TRANSPARENT);
 }
