@@ -85,6 +85,28 @@ TEST_F(TreeListPaintTest, ATextIndexShowsInTheTextAndNoIndexIsTheMatchPairForegr
     EXPECT_EQ(inLabel("NNNNNN", ColourAt(difference)), 0);
 }
 
+TEST_F(TreeListPaintTest, CellTextsStayInTheirColumnsAndShapedTextIsDrawnToo)
+{
+    Fill("a \xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1");
+    const wxString greek = wxString::FromUTF8("\xCE\xA9\xCE\xBC\xCE\xAD\xCE\xB3\xCE\xB1");
+    tree->SetItemText(Row("a"), 1, wxString('W', 80));
+    const size_t difference = Colours().folderDifference_.GetDataIndex();
+    tree->SetItemTextColorIndex(Row("a"), difference);
+    wxTreeItemIdValue cookie;
+    rows["greek"] = tree->GetLastChild(Row("root"), cookie);
+    tree->SetItemTextColorIndex(Row("greek"), difference);
+    const Painted painted = PaintRows();
+    const wxColour colour = ColourAt(difference);
+    const int top = Top("a");
+    EXPECT_GT(painted.Count(130, top, 240, top + LineHeight(), colour), 20);
+    EXPECT_EQ(painted.Count(240, top, 360, top + LineHeight(), colour), 0)
+        << "the long text is cut at its column's edge";
+    const int x = TextX("greek");
+    EXPECT_GT(painted.Count(x, Top("greek"), x + 80, Top("greek") + LineHeight(), colour), 5)
+        << "text the glyph painter leaves to the toolkit";
+    EXPECT_EQ(tree->GetItemText(Row("greek"), 0), greek);
+}
+
 TEST_F(TreeListPaintTest, ASelectedRowIsFilledWithTheActiveLineFocusedOrNot)
 {
     Fill("a b c");
