@@ -188,6 +188,24 @@ TEST_F(TreeListEditTest, AFinishedEditorGoesOnALaterPass)
     EXPECT_EQ(RowsWindow().GetChildren().size(), children - 1);
 }
 
+// The design sets the new edit row before ending the editor still open: the old
+// editor's end event named the new row and cleared it, and the new edit was lost.
+TEST_F(TreeListEditTest, ANewEditEndsTheOpenOneForItsOwnRow)
+{
+    tree->EditLabel(Row("a"), 1);
+    ASSERT_NE(Editor(), nullptr);
+    tree->EditLabel(Row("b"), 1);
+    ASSERT_EQ(Ends().size(), 1u);
+    EXPECT_EQ(Ends()[0].item, "a");
+    ASSERT_NE(Editor(), nullptr);
+    Editor()->SetValue("second");
+    Type(*Editor(), WXK_RETURN);
+    ASSERT_EQ(Ends().size(), 2u);
+    EXPECT_EQ(Ends()[1].item, "b");
+    EXPECT_EQ(tree->GetItemText(Row("b"), 1), "second");
+    EXPECT_EQ(tree->GetItemText(Row("a"), 1), "old");
+}
+
 TEST_F(TreeListEditTest, DeletingTheEditedRowEndsTheEditFirst)
 {
     tree->EditLabel(Row("c"), 1);
