@@ -1,5 +1,7 @@
 #include "treelist/TreeListGlyphPainter.h"
 
+#include "ORVThemes/wx/CairoGlyphEntryPoints.h"
+
 #include <wx/font.h>
 #include <wx/fontutil.h>
 #include <wx/graphics.h>
@@ -8,61 +10,6 @@
 #include <cmath>
 #include <string>
 #include <vector>
-
-// The cairo and pango entry points used here, with opaque types; the toolkit links
-// both but exposes no headers for them.
-extern "C" {
-struct _cairo;
-struct _cairo_scaled_font;
-struct _PangoFontMap;
-struct _PangoContext;
-struct _PangoFont;
-struct _PangoFontDescription;
-struct zd_tl_glyph
-{
-    unsigned long index;
-    double x;
-    double y;
-};
-struct zd_tl_font_extents
-{
-    double ascent;
-    double descent;
-    double height;
-    double max_x_advance;
-    double max_y_advance;
-};
-struct zd_tl_text_extents
-{
-    double x_bearing;
-    double y_bearing;
-    double width;
-    double height;
-    double x_advance;
-    double y_advance;
-};
-_PangoFontMap* pango_cairo_font_map_get_default();
-_PangoContext* pango_font_map_create_context(_PangoFontMap* map);
-void pango_cairo_update_context(_cairo* cr, _PangoContext* context);
-_PangoFont* pango_font_map_load_font(_PangoFontMap* map, _PangoContext* context,
-                                     const _PangoFontDescription* description);
-_cairo_scaled_font* pango_cairo_font_get_scaled_font(_PangoFont* font);
-void g_object_unref(void* object);
-int cairo_scaled_font_text_to_glyphs(_cairo_scaled_font* font, double x, double y, const char* utf8,
-                                     int length, zd_tl_glyph** glyphs, int* count, void* clusters,
-                                     int* clusterCount, int* flags);
-void cairo_glyph_free(zd_tl_glyph* glyphs);
-void cairo_scaled_font_extents(_cairo_scaled_font* font, zd_tl_font_extents* extents);
-void cairo_scaled_font_glyph_extents(_cairo_scaled_font* font, const zd_tl_glyph* glyphs, int count,
-                                     zd_tl_text_extents* extents);
-void cairo_save(_cairo* cr);
-void cairo_restore(_cairo* cr);
-void cairo_rectangle(_cairo* cr, double x, double y, double width, double height);
-void cairo_clip(_cairo* cr);
-void cairo_set_scaled_font(_cairo* cr, const _cairo_scaled_font* font);
-void cairo_set_source_rgb(_cairo* cr, double red, double green, double blue);
-void cairo_show_glyphs(_cairo* cr, const zd_tl_glyph* glyphs, int count);
-}
 
 namespace {
 
@@ -89,7 +36,7 @@ struct TreeListGlyphPainter::Native
     {
         _cairo_scaled_font* scaled;
         wxColour colour;
-        std::vector<zd_tl_glyph> glyphs;
+        std::vector<zd_cairo_glyph> glyphs;
     };
 
     ~Native()
@@ -114,7 +61,7 @@ struct TreeListGlyphPainter::Native
         if (!font.scaled || !IsSimple(text))
             return false;
         const wxScopedCharBuffer utf8 = text.utf8_str();
-        zd_tl_glyph* glyphs = nullptr;
+        zd_cairo_glyph* glyphs = nullptr;
         int count = 0;
         if (cairo_scaled_font_text_to_glyphs(font.scaled, 0, font.ascent, utf8.data(),
                                              static_cast<int>(utf8.length()), &glyphs, &count,
@@ -127,7 +74,7 @@ struct TreeListGlyphPainter::Native
         for (size_t i = 0; i < shaped.size(); ++i)
             if (shaped[i].index == 0 && text[i] != ' ')
                 return false;
-        zd_tl_text_extents extents{};
+        zd_cairo_text_extents extents{};
         cairo_scaled_font_glyph_extents(font.scaled, shaped.data(), static_cast<int>(shaped.size()),
                                         &extents);
         shapedWidth = static_cast<int>(std::lround(extents.x_advance));
@@ -149,7 +96,7 @@ struct TreeListGlyphPainter::Native
             f.scaled = f.pango ? pango_cairo_font_get_scaled_font(f.pango) : nullptr;
         }
         if (f.scaled) {
-            zd_tl_font_extents extents{};
+            zd_cairo_font_extents extents{};
             cairo_scaled_font_extents(f.scaled, &extents);
             f.ascent = extents.ascent;
         }
@@ -163,12 +110,12 @@ struct TreeListGlyphPainter::Native
         });
         if (batch == batches.end())
             batch = batches.insert(batches.end(), Batch{scaled, colour, {}});
-        for (const zd_tl_glyph& g : shaped)
+        for (const zd_cairo_glyph& g : shaped)
             batch->glyphs.push_back({g.index, g.x + x, g.y + y});
     }
 
     void Show(_cairo_scaled_font* scaled, const wxColour& colour,
-              const std::vector<zd_tl_glyph>& glyphs)
+              const std::vector<zd_cairo_glyph>& glyphs)
     {
         cairo_set_scaled_font(cr, scaled);
         cairo_set_source_rgb(cr, colour.Red() / 255.0, colour.Green() / 255.0,
@@ -184,7 +131,7 @@ struct TreeListGlyphPainter::Native
     std::vector<Batch> batches;
     _cairo_scaled_font* shapedFont = nullptr;
     wxString shapedText;
-    std::vector<zd_tl_glyph> shaped;
+    std::vector<zd_cairo_glyph> shaped;
     int shapedWidth = 0;
     bool shapedOk = false;
 };
@@ -228,8 +175,8 @@ void TreeListGlyphPainter::Draw(const wxString& text, int x, int y, const wxRect
         }
         // Drawn at once under the cell's clip; the drawing context's own clip and
         // transformation stay.
-        std::vector<zd_tl_glyph> glyphs;
-        for (const zd_tl_glyph& g : native_->shaped)
+        std::vector<zd_cairo_glyph> glyphs;
+        for (const zd_cairo_glyph& g : native_->shaped)
             glyphs.push_back({g.index, g.x + x, g.y + y});
         cairo_save(native_->cr);
         cairo_rectangle(native_->cr, cell.x, cell.y, cell.width, cell.height);

@@ -306,6 +306,8 @@ public:
 private:
     orvTreeListItem* MakeRow(orvTreeListItem* parent, const wxString& text, int iconKind, int image,
                              int selectedImage, wxClientData* data);
+    // Expands or collapses an expandable row, with its two events.
+    void SetExpanded(orvTreeListItem* row, bool expand);
     void DoDeleteItem(orvTreeListItem* row);
     void DeleteChildRows(orvTreeListItem* row);
     void DestroyRow(orvTreeListItem* row);

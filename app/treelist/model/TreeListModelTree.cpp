@@ -273,36 +273,30 @@ orvTreeListItem* TreeListModel::GetPrevVisible(const orvTreeListItem* row, bool 
     return r;
 }
 
-void TreeListModel::Expand(orvTreeListItem* row)
+void TreeListModel::SetExpanded(orvTreeListItem* row, bool expand)
 {
-    if (!row || !row->IsExpandable() || row->IsExpanded())
+    if (!row || !row->IsExpandable() || row->IsExpanded() == expand)
         return;
-    TreeListEvent event{TreeListEventType::ItemExpanding};
-    event.item = row;
-    event.integer = currentColumn_;
+    TreeListEvent event(expand ? TreeListEventType::ItemExpanding
+                               : TreeListEventType::ItemCollapsing,
+                        row, currentColumn_);
     if (SendEvent(event) && !event.allowed)
         return;
-    row->SetCollapsed(false);
+    row->SetCollapsed(!expand);
     dirty_ = true;
     siblings::Refresh(row);
-    event.type = TreeListEventType::ItemExpanded;
+    event.type = expand ? TreeListEventType::ItemExpanded : TreeListEventType::ItemCollapsed;
     SendEvent(event);
+}
+
+void TreeListModel::Expand(orvTreeListItem* row)
+{
+    SetExpanded(row, true);
 }
 
 void TreeListModel::Collapse(orvTreeListItem* row)
 {
-    if (!row || !row->IsExpandable() || row->IsCollapsed())
-        return;
-    TreeListEvent event{TreeListEventType::ItemCollapsing};
-    event.item = row;
-    event.integer = currentColumn_;
-    if (SendEvent(event) && !event.allowed)
-        return;
-    row->SetCollapsed(true);
-    dirty_ = true;
-    siblings::Refresh(row);
-    event.type = TreeListEventType::ItemCollapsed;
-    SendEvent(event);
+    SetExpanded(row, false);
 }
 
 void TreeListModel::Toggle(orvTreeListItem* row)
