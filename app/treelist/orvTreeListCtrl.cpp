@@ -36,7 +36,13 @@ wxBEGIN_EVENT_TABLE(orvTreeListCtrl, orvThemes::orvControl) EVT_SIZE(orvTreeList
     Create(themeContext, parent, id, pos, size, style);
 }
 
-orvTreeListCtrl::~orvTreeListCtrl() = default;
+orvTreeListCtrl::~orvTreeListCtrl()
+{
+    // The rows window goes first with the children; the header must not reach it
+    // afterwards (a focus change while windows go).
+    if (m_headerWin)
+        m_headerWin->ForgetOwner();
+}
 
 bool orvTreeListCtrl::Create(int themeContext, wxWindow* parent, wxWindowID id, const wxPoint& pos,
                              const wxSize& size, long style)

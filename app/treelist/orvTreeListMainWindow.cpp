@@ -168,8 +168,6 @@ void orvTreeListMainWindow::Init()
 
 orvTreeListMainWindow::~orvTreeListMainWindow()
 {
-    if (owner_ && owner_->m_headerWin)
-        owner_->m_headerWin->ForgetOwner();
     renameTimer_.reset();
     if (editControl_) {
         editControl_->ForgetOwner();
