@@ -349,12 +349,14 @@ void BM_RowMemory(benchmark::State& state)
         ResetPeak();
         long before = PeakKb();
         {
+            // Held as a row holds them: one array of exactly seven texts.
             std::vector<std::vector<wxString>> cells(static_cast<size_t>(rows));
             for (int i = 0; i < rows; ++i) {
                 std::vector<wxString>& row = cells[static_cast<size_t>(i)];
-                row.push_back(wxString::Format("file%06d.txt", i));
-                for (const wxString& cell : Cells(i))
-                    row.push_back(cell);
+                row.resize(kColumns);
+                row[0] = wxString::Format("file%06d.txt", i);
+                const auto rest = Cells(i);
+                std::copy(rest.begin(), rest.end(), row.begin() + 1);
             }
             texts = 1024.0 * static_cast<double>(PeakKb() - before);
         }
