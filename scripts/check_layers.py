@@ -51,6 +51,8 @@ USES = {
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "comparewindow/model": MODELS,
+    "treelist/model": ["ORVThemes", "services"],
+    "treelist": ["treelist/model", "ORVThemes/wx", "appgui"],
     "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                                "binaryview", "comparewindow/model"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",

@@ -43,8 +43,12 @@ class WidgetSnapshot
 {
 public:
     explicit WidgetSnapshot(wxWindow& window)
+        : WidgetSnapshot(reinterpret_cast<_GtkWidget*>(window.GetHandle()))
     {
-        auto* widget = reinterpret_cast<_GtkWidget*>(window.GetHandle());
+    }
+    // A native widget inside a window (a scrolled window's scroll bar).
+    explicit WidgetSnapshot(_GtkWidget* widget)
+    {
         width_ = gtk_widget_get_allocated_width(widget);
         height_ = gtk_widget_get_allocated_height(widget);
         // Format 1 is RGB24: one 32-bit word per pixel, 0x00RRGGBB.

@@ -1,0 +1,3 @@
+#include "treelist/model/orvTreeListColumnInfo.h"
+
+const orvTreeListColumnInfo wxInvalidTreeListColumnInfo;
