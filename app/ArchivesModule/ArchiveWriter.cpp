@@ -211,8 +211,10 @@ bool ArchiveWriter::WriteHeader(archive_entry* entry, bool utf8Name)
 {
     LibraryLocale locale(utf8Name || !IsZipFamily(m_kind) ? LibraryLocale::Names::FileNames
                                                           : LibraryLocale::Names::Bytes);
+    // A warning says a name was kept as its bytes (pax marks it so); the check after
+    // writing reads every name back.
     const int written = archive_write_header(m_archive, entry);
-    if (written == ARCHIVE_OK)
+    if (written == ARCHIVE_OK || written == ARCHIVE_WARN)
         return true;
     const char* text = archive_error_string(m_archive);
     return Fail(text ? wxString::FromUTF8(text) : wxString(_("An entry cannot be written.")));

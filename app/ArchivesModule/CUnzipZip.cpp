@@ -443,9 +443,14 @@ bool CUnzipZip::CopyKeptEntries(const wxString& stagingFolder)
         return m_unzipHandle->Complete() || Problem(m_unzipHandle->Error());
     do {
         const bool folder = m_entry.type == ArchiveEntryType::Folder;
-        if (!m_entryRefused && (SkipListLeavesOut(m_skipList, m_entry.name) ||
-                                StagedItems::Replaces(staged, m_entry.name, folder)))
+        if (!m_entryRefused && SkipListLeavesOut(m_skipList, m_entry.name))
             continue;
+        if (!m_entryRefused && StagedItems::Replaces(staged, m_entry.name, folder)) {
+            const auto file = staged.files.find(m_entry.name);
+            if (file != staged.files.end() && !AddStagedFile(file->second, m_entry.name))
+                return false;
+            continue;
+        }
         UZ_FileInfo_ZD info;
         wxString name;
         GetFileInfoUnzip(info, &name);
@@ -534,19 +539,31 @@ bool CUnzipZip::AddFolderToZip(const wxString& folder, const wxString& prefix,
                 return false;
             continue;
         }
-        struct stat info;
-        const bool readable =
-            ::lstat(Native(item.path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
-        const std::uint64_t bytes = AddFileToZip(item.path, prefix + item.name);
-        if (!readable || bytes != static_cast<std::uint64_t>(info.st_size) ||
-            !m_zipHandle->Error().empty())
-            return Problem(m_zipHandle->Error().empty()
-                               ? wxString::Format(_("Cannot read %s."), item.path)
-                               : m_zipHandle->Error());
+        if (m_staged && m_staged->WasAdded(item.path))
+            continue;
+        std::uint64_t bytes = 0;
+        if (!AddStagedFile(item.path, prefix + item.name, &bytes))
+            return false;
         byteCounter += bytes;
-        if (m_staged)
-            m_staged->Added(item.path, false);
     }
+    return true;
+}
+
+// A staged file stored whole, or the repack fails: a file left out would be lost
+// with the staging folder.
+bool CUnzipZip::AddStagedFile(const wxString& path, const wxString& name, std::uint64_t* added)
+{
+    struct stat info;
+    const bool readable = ::lstat(Native(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const std::uint64_t bytes = AddFileToZip(path, name);
+    if (!readable || bytes != static_cast<std::uint64_t>(info.st_size) ||
+        !m_zipHandle->Error().empty())
+        return Problem(m_zipHandle->Error().empty() ? wxString::Format(_("Cannot read %s."), path)
+                                                    : m_zipHandle->Error());
+    if (m_staged)
+        m_staged->Added(path, false);
+    if (added)
+        *added = bytes;
     return true;
 }
 

@@ -117,6 +117,7 @@ private:
     bool OnPasswordAsked(int attempt, wxString& password);
     bool ProtectionForRepack(const wxString& archivePath, const wxString& stagingFolder);
     bool CopyKeptEntries(const wxString& stagingFolder);
+    bool AddStagedFile(const wxString& path, const wxString& name, std::uint64_t* added = nullptr);
     void AbortZip();
 
     StopCheck m_stop;

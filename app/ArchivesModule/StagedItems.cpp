@@ -15,9 +15,12 @@ void Collect(const wxString& folder, const wxString& prefix, StagedItems::Names&
     std::vector<StagedItem> items;
     StagedItems::List(folder, items);
     for (const StagedItem& item : items) {
-        (item.folder ? names.folders : names.files).insert(prefix + item.name);
-        if (item.folder)
+        if (item.folder) {
+            names.folders.insert(prefix + item.name);
             Collect(item.path, prefix + item.name + "/", names);
+        } else {
+            names.files[prefix + item.name] = item.path;
+        }
     }
 }
 
@@ -62,6 +65,7 @@ bool StagedItems::Replaces(const Names& staged, const wxString& name, bool folde
 void StagedItems::Added(const wxString& path, bool folder)
 {
     (folder ? m_folders : m_files).push_back(path);
+    m_added.insert(path);
 }
 
 void StagedItems::RemoveAdded()
@@ -73,4 +77,5 @@ void StagedItems::RemoveAdded()
         ::rmdir(Native(*folder).c_str());
     m_files.clear();
     m_folders.clear();
+    m_added.clear();
 }

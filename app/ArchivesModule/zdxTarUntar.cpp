@@ -9,6 +9,7 @@
 #include "files/ArchiveKinds.h"
 #include "files/PathClassification.h"
 
+#include <wx/filefn.h>
 #include <wx/intl.h>
 
 #include <sys/stat.h>
@@ -253,7 +254,7 @@ bool zdxTarUntar::UpdateTarArchive(const wxString& folder, const wxString& path,
     } else {
         std::uint64_t count = 0;
         ok = CopyOldEntries(tar, path, kind, staging) &&
-             AddFolderToTar(tar, path, staging, wxString(), count, 1, 0);
+             (!wxDirExists(staging) || AddFolderToTar(tar, path, staging, wxString(), count, 1, 0));
     }
     m_staged = nullptr;
     m_keptFolders.clear();
@@ -286,9 +287,14 @@ bool zdxTarUntar::CopyOldEntries(ArchiveWriter& tar, const wxString& path, Archi
             return Problem(reader.Error());
         const bool refused = step == ArchiveReader::Step::Refused;
         const bool folder = entry.type == ArchiveEntryType::Folder;
-        if (!refused && (SkipListLeavesOut(m_skipList, entry.name) ||
-                         StagedItems::Replaces(staged, entry.name, folder)))
+        if (!refused && SkipListLeavesOut(m_skipList, entry.name))
             continue;
+        if (!refused && StagedItems::Replaces(staged, entry.name, folder)) {
+            const auto file = staged.files.find(entry.name);
+            if (file != staged.files.end() && !AddStagedFile(tar, file->second, entry.name))
+                return false;
+            continue;
+        }
         if (!UnpackFileToTarPack(NameOf(entry), tar, reader, entry, refused))
             return false;
         if (folder && !refused)
@@ -359,17 +365,31 @@ bool zdxTarUntar::AddFolderToTar(ArchiveWriter& tar, const wxString& path, const
                 return false;
             continue;
         }
-        struct stat info;
-        const bool readable = ::lstat(Native(item.path).c_str(), &info) == 0;
-        const std::uint64_t bytes = AddFileTar(tar, item.path, prefix + item.name);
-        if (!readable || !S_ISREG(info.st_mode) ||
-            bytes != static_cast<std::uint64_t>(info.st_size) || !tar.Error().empty())
-            return Problem(tar.Error().empty() ? wxString::Format(_("Cannot read %s."), item.path)
-                                               : tar.Error());
+        if (m_staged && m_staged->WasAdded(item.path))
+            continue;
+        std::uint64_t bytes = 0;
+        if (!AddStagedFile(tar, item.path, prefix + item.name, &bytes))
+            return false;
         count += bytes;
-        if (m_staged)
-            m_staged->Added(item.path, false);
     }
+    return true;
+}
+
+// A staged file stored whole, or the repack fails: a file left out would be lost
+// with the staging folder.
+bool zdxTarUntar::AddStagedFile(ArchiveWriter& tar, const wxString& path, const wxString& name,
+                                std::uint64_t* added)
+{
+    struct stat info;
+    const bool readable = ::lstat(Native(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    const std::uint64_t bytes = AddFileTar(tar, path, name);
+    if (!readable || bytes != static_cast<std::uint64_t>(info.st_size) || !tar.Error().empty())
+        return Problem(tar.Error().empty() ? wxString::Format(_("Cannot read %s."), path)
+                                           : tar.Error());
+    if (m_staged)
+        m_staged->Added(path, false);
+    if (added)
+        *added = bytes;
     return true;
 }
 

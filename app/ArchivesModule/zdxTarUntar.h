@@ -103,6 +103,8 @@ private:
     bool UnpackLink(UnpackWriter& writer, const ArchiveEntry& entry, const wxString& target);
     bool CopyOldEntries(ArchiveWriter& tar, const wxString& path, ArchiveKind kind,
                         const wxString& stagingFolder);
+    bool AddStagedFile(ArchiveWriter& tar, const wxString& path, const wxString& name,
+                       std::uint64_t* added = nullptr);
 
     StopCheck m_stop;
     wxArrayString m_problems;

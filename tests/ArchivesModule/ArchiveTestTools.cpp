@@ -118,7 +118,7 @@ std::string Digest(const std::string& path)
 
 } // namespace
 
-zdPlatform::ProcessOutput Run(const std::vector<std::string>& argv, const std::string& folder)
+zdPlatform::ProcessOutput RunTool(const std::vector<std::string>& argv, const std::string& folder)
 {
     std::vector<std::string> command = {"/usr/bin/env"};
     if (!folder.empty()) {
@@ -134,7 +134,7 @@ zdPlatform::ProcessOutput Run(const std::vector<std::string>& argv, const std::s
 
 bool RunOk(const std::vector<std::string>& argv, const std::string& folder)
 {
-    const zdPlatform::ProcessOutput output = Run(argv, folder);
+    const zdPlatform::ProcessOutput output = RunTool(argv, folder);
     EXPECT_EQ(output.exitStatus, 0)
         << Joined(argv) << ": " << (output.err.empty() ? "" : output.err.front());
     return output.exitStatus == 0;
@@ -145,7 +145,7 @@ zdPlatform::ProcessOutput Python(const std::string& script,
 {
     std::vector<std::string> argv = {"/usr/bin/python3", "-c", script};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    return Run(argv);
+    return RunTool(argv);
 }
 
 std::string MakeTree(const std::string& root, const std::string& name)
@@ -246,7 +246,7 @@ with zipfile.ZipFile(sys.argv[1]) as z:
 std::vector<Row> ListWithBsdtar(const std::string& archive)
 {
     // bsdtar ends with status 1 after a name it could not convert, which it still lists.
-    const zdPlatform::ProcessOutput output = Run({"bsdtar", "-tvf", archive});
+    const zdPlatform::ProcessOutput output = RunTool({"bsdtar", "-tvf", archive});
     EXPECT_TRUE(output.exitStatus == 0 || !output.out.empty())
         << (output.err.empty() ? "" : output.err.front());
     std::vector<Row> rows;
@@ -316,7 +316,7 @@ std::map<std::string, std::string> RegularFiles(const std::string& folder)
 
 std::string Sha256(const std::string& path)
 {
-    const zdPlatform::ProcessOutput output = Run({"sha256sum", path});
+    const zdPlatform::ProcessOutput output = RunTool({"sha256sum", path});
     return output.out.empty() ? std::string() : output.out.front().substr(0, 64);
 }
 

@@ -19,8 +19,8 @@ namespace archive_test {
 
 // Runs argv (argv[0] a program found in /usr/bin or /bin) in folder with
 // LC_ALL=C.UTF-8 and TZ=UTC; the exit status, output and errors.
-zdPlatform::ProcessOutput Run(const std::vector<std::string>& argv,
-                              const std::string& folder = std::string());
+zdPlatform::ProcessOutput RunTool(const std::vector<std::string>& argv,
+                                  const std::string& folder = std::string());
 // Runs and expects exit status 0 (a failed expectation names the command).
 bool RunOk(const std::vector<std::string>& argv, const std::string& folder = std::string());
 // Debian's Python with a script and its arguments.

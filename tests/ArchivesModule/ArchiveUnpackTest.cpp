@@ -148,7 +148,7 @@ TEST_P(UnpackEverything, GivesTheFilesTheOtherToolsExtract)
             if (part == "ARCHIVE")
                 part = Path(archive.name);
         // bsdtar ends with status 1 after a name it could not convert, which it still extracts.
-        const zdPlatform::ProcessOutput extracted = archive_test::Run(argv, theirs);
+        const zdPlatform::ProcessOutput extracted = RunTool(argv, theirs);
         ASSERT_TRUE(extracted.exitStatus == 0 ||
                     (argv.front() == "bsdtar" && extracted.exitStatus == 1))
             << argv.front();
