@@ -129,6 +129,8 @@ bool ArchiveReader::Begin(ArchiveKind kind)
         break;
     }
     archive_read_set_passphrase_callback(m_archive, this, &ArchiveReader::OnPassword);
+    for (const std::string& password : m_passwords)
+        archive_read_add_passphrase(m_archive, password.c_str());
     return true;
 }
 
@@ -185,10 +187,13 @@ bool ArchiveReader::HasExpectedFilter() const
 
 void ArchiveReader::AddPassword(const wxString& password)
 {
-    if (!m_archive || password.empty())
+    if (password.empty())
         return;
-    LibraryLocale locale;
-    archive_read_add_passphrase(m_archive, password.utf8_str().data());
+    m_passwords.push_back(password.utf8_str().data());
+    if (m_archive) {
+        LibraryLocale locale;
+        archive_read_add_passphrase(m_archive, m_passwords.back().c_str());
+    }
 }
 
 const char* ArchiveReader::OnPassword(struct archive*, void* self)

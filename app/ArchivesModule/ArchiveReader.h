@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct archive;
 struct archive_entry;
@@ -112,7 +113,7 @@ public:
     bool IsOpen() const { return m_archive != nullptr; }
     ArchiveKind Kind() const { return m_kind; }
 
-    // Passwords tried before the source is asked; set them before or after opening.
+    // Passwords tried before the source is asked; they stay for later openings.
     void AddPassword(const wxString& password);
     void SetPasswordSource(PasswordSource source) { m_passwordSource = std::move(source); }
 
@@ -148,6 +149,7 @@ private:
     ArchiveKind m_kind = ArchiveKind::Other;
     wxString m_singleName;
     std::int64_t m_singleTime = 0;
+    std::vector<std::string> m_passwords;
     PasswordSource m_passwordSource;
     int m_passwordAttempts = 0;
     std::string m_passwordBytes;
