@@ -69,11 +69,33 @@ CheckedEntryName CheckEntryName(const std::string& bytes, EntryNameEncoding enco
         return Refused(wxString(), _("The entry has no name."));
     if (encoding == EntryNameEncoding::Cp437)
         return CheckEntryName(DecodeCp437(bytes));
+    // Native names are checked on their bytes, where "/" is always the separator.
     const wxString decoded = FromNative(bytes);
     if (decoded.empty() || Native(decoded) != bytes)
         return Refused(wxString::From8BitData(bytes.data(), bytes.size()),
                        _("The name cannot be converted to a file name."));
-    return CheckEntryName(decoded);
+    CheckedEntryName checked;
+    checked.folder = bytes.back() == '/';
+    std::string normal;
+    normal.reserve(bytes.size());
+    for (size_t start = 0; start <= bytes.size();) {
+        size_t end = bytes.find('/', start);
+        if (end == std::string::npos)
+            end = bytes.size();
+        const size_t length = end - start;
+        if (length == 2 && bytes.compare(start, 2, "..") == 0)
+            return Refused(decoded, _("The name leads out of the folder (\"..\")."));
+        if (length > kMaxNameComponentBytes)
+            return Refused(decoded, _("A part of the name is too long for a file name."));
+        if (length > 0 && !(length == 1 && bytes[start] == '.')) {
+            if (!normal.empty())
+                normal += '/';
+            normal.append(bytes, start, length);
+        }
+        start = end + 1;
+    }
+    checked.name = normal == bytes ? decoded : FromNative(normal);
+    return checked;
 }
 
 CheckedEntryName CheckEntryName(const wxString& decoded)

@@ -321,7 +321,8 @@ bool ArchiveReader::ReadBlock(const void*& data, std::size_t& size, std::uint64_
         m_dataStarted = true;
         m_error.clear();
     }
-    if (m_pendingSize == 0 && !m_dataEnded) {
+    // The library may hand out empty blocks before the next one with data.
+    while (m_pendingSize == 0 && !m_dataEnded) {
         LibraryLocale locale;
         const void* block = nullptr;
         size_t blockSize = 0;

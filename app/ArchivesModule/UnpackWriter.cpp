@@ -3,7 +3,6 @@
 #include "Config/NativePath.h"
 
 #include <wx/intl.h>
-#include <wx/tokenzr.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -85,32 +84,49 @@ bool UnpackWriter::Open(const wxString& folder)
     return true;
 }
 
-bool UnpackWriter::EnterParent(const wxString& name, zdPlatform::ConfinedFolder& parent,
-                               std::string& leaf)
+const zdPlatform::ConfinedFolder* UnpackWriter::EnterParent(const wxString& name, std::string& leaf)
 {
-    const CheckedEntryName checked = CheckEntryName(name);
-    if (!checked.refusal.empty() || checked.name.empty())
-        return Fail(checked.refusal.empty() ? _("The entry has no name.") : checked.refusal);
-    wxArrayString parts = wxStringTokenize(checked.name, "/", wxTOKEN_STRTOK);
-    leaf = Native(parts.Last());
-    parts.RemoveAt(parts.size() - 1);
+    const CheckedEntryName checked = CheckEntryName(Native(name), EntryNameEncoding::Native);
+    if (!checked.refusal.empty() || checked.name.empty()) {
+        Fail(checked.refusal.empty() ? _("The entry has no name.") : checked.refusal);
+        return nullptr;
+    }
+    const std::string bytes = Native(checked.name);
+    const size_t slash = bytes.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : bytes.substr(0, slash);
+    leaf = bytes.substr(slash == std::string::npos ? 0 : slash + 1);
+    if (m_parent.IsOpen() && folder == m_parentName)
+        return &m_parent;
     std::string error;
     zdPlatform::ConfinedFolder current;
-    const zdPlatform::ConfinedFolder* at = &m_root;
-    for (const wxString& part : parts) {
+    if (!m_root.Enter(".", current, &error)) {
+        Fail(FromNative(error));
+        return nullptr;
+    }
+    for (size_t start = 0; start < folder.size();) {
+        size_t end = folder.find('/', start);
+        if (end == std::string::npos)
+            end = folder.size();
         zdPlatform::ConfinedFolder next;
-        if (!at->EnterOrMake(Native(part), next, &error))
-            return Fail(FromNative(error));
+        if (!current.EnterOrMake(folder.substr(start, end - start), next, &error)) {
+            Fail(FromNative(error));
+            return nullptr;
+        }
         current = std::move(next);
-        at = &current;
+        start = end + 1;
     }
-    if (at == &m_root) {
-        if (!m_root.Enter(".", parent, &error))
-            return Fail(FromNative(error));
-    } else {
-        parent = std::move(current);
+    m_parent = std::move(current);
+    m_parentName = folder;
+    return &m_parent;
+}
+
+bool UnpackWriter::Fits(const zdPlatform::ConfinedFolder& folder, std::uint64_t bytes)
+{
+    if (!m_freeMeasured || bytes > m_free / 2) {
+        m_free = folder.FreeBytes();
+        m_freeMeasured = true;
     }
-    return true;
+    return bytes <= m_free;
 }
 
 bool UnpackWriter::WriteEntry(const wxString& relativeName, ArchiveReader& reader,
@@ -119,15 +135,17 @@ bool UnpackWriter::WriteEntry(const wxString& relativeName, ArchiveReader& reade
     m_error.clear();
     if (!m_root.IsOpen())
         return Fail(_("No folder to unpack into."));
-    zdPlatform::ConfinedFolder parent;
     std::string leaf;
-    if (!EnterParent(relativeName, parent, leaf))
+    const zdPlatform::ConfinedFolder* folder = EnterParent(relativeName, leaf);
+    if (!folder)
         return false;
-    const std::uint64_t free = parent.FreeBytes();
-    if (entry.sizeKnown && entry.dataBytes > free)
+    const zdPlatform::ConfinedFolder& parent = *folder;
+    if (!entry.sizeKnown)
+        m_freeMeasured = false;
+    if (!Fits(parent, entry.sizeKnown ? entry.dataBytes : 0))
         return Fail(
             wxString::Format(_("There is not enough free space to unpack %s."), relativeName));
-    const std::uint64_t limit = entry.sizeKnown ? entry.size : free;
+    const std::uint64_t limit = entry.sizeKnown ? entry.size : m_free;
     std::string error;
     TempFile temp{parent, std::string(), -1};
     temp.fd = parent.CreateTemp(temp.name, &error);
@@ -165,6 +183,7 @@ bool UnpackWriter::WriteEntry(const wxString& relativeName, ArchiveReader& reade
     if (!parent.RenameInto(temp.name, leaf, &error))
         return Fail(FromNative(error));
     temp.name.clear();
+    m_free -= std::min(m_free, dataBytes);
     return true;
 }
 
@@ -172,11 +191,11 @@ bool UnpackWriter::CopyFile(const wxString& fromName, const wxString& toName, st
                             long nanoseconds)
 {
     m_error.clear();
-    zdPlatform::ConfinedFolder fromFolder;
     std::string fromLeaf;
-    if (!EnterParent(fromName, fromFolder, fromLeaf))
+    const zdPlatform::ConfinedFolder* fromFolder = EnterParent(fromName, fromLeaf);
+    if (!fromFolder)
         return false;
-    const int from = fromFolder.OpenFile(fromLeaf);
+    const int from = fromFolder->OpenFile(fromLeaf);
     if (from < 0)
         return Fail(wxString::Format(_("%s is not an unpacked file."), fromName));
     struct Closer
@@ -184,10 +203,11 @@ bool UnpackWriter::CopyFile(const wxString& fromName, const wxString& toName, st
         int fd;
         ~Closer() { ::close(fd); }
     } closer{from};
-    zdPlatform::ConfinedFolder parent;
     std::string leaf;
-    if (!EnterParent(toName, parent, leaf))
+    const zdPlatform::ConfinedFolder* folder = EnterParent(toName, leaf);
+    if (!folder)
         return false;
+    const zdPlatform::ConfinedFolder& parent = *folder;
     std::string error;
     TempFile temp{parent, std::string(), -1};
     temp.fd = parent.CreateTemp(temp.name, &error);

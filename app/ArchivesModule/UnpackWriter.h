@@ -16,6 +16,8 @@
 
 #include <wx/string.h>
 
+#include <string>
+
 class UnpackWriter
 {
 public:
@@ -37,10 +39,20 @@ public:
     const wxString& Error() const { return m_error; }
 
 private:
-    // The folder that holds name's last component, made as needed; leaf gets that component.
-    bool EnterParent(const wxString& name, zdPlatform::ConfinedFolder& parent, std::string& leaf);
+    // The folder that holds name's last component, made as needed (null on failure);
+    // leaf gets that component. Valid until the next call.
+    const zdPlatform::ConfinedFolder* EnterParent(const wxString& name, std::string& leaf);
+    // Whether an entry of that many bytes may start; refreshes the estimate of the
+    // free space when the entry takes a good part of it.
+    bool Fits(const zdPlatform::ConfinedFolder& folder, std::uint64_t bytes);
     bool Fail(const wxString& why);
 
     zdPlatform::ConfinedFolder m_root;
+    // The folder of the last entry: entries come folder by folder.
+    std::string m_parentName;
+    zdPlatform::ConfinedFolder m_parent;
+    // The free space as last measured, less what was written since.
+    std::uint64_t m_free = 0;
+    bool m_freeMeasured = false;
     wxString m_error;
 };

@@ -22,11 +22,12 @@
 #include "services/zdxList.h"
 
 #include <wx/arrstr.h>
+#include <wx/hashmap.h>
 #include <wx/string.h>
 
 #include <cstdint>
-#include <map>
 #include <set>
+#include <unordered_map>
 
 class ArchiveWriter;
 class StagedItems;
@@ -108,8 +109,9 @@ private:
 
     StopCheck m_stop;
     wxArrayString m_problems;
-    UnpackWriter* m_writer = nullptr;        // the unpack under way
-    std::map<wxString, wxString> m_unpacked; // its entries written so far, and where
-    StagedItems* m_staged = nullptr;         // the repack's staged items under way
-    std::set<wxString> m_keptFolders;        // its old folder entries copied so far
+    UnpackWriter* m_writer = nullptr; // the unpack under way
+    // Its entries written so far, and where.
+    std::unordered_map<wxString, wxString, wxStringHash, wxStringEqual> m_unpacked;
+    StagedItems* m_staged = nullptr;  // the repack's staged items under way
+    std::set<wxString> m_keptFolders; // its old folder entries copied so far
 };

@@ -1,10 +1,9 @@
 #include "platform/ConfinedFolder.h"
 
-#include "platform/Uuid.h"
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -20,6 +19,21 @@ bool Fail(std::string* error, const std::string& what)
 }
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// ".zd-" and 24 random hexadecimal digits.
+std::string RandomName()
+{
+    unsigned char bytes[12] = {};
+    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
+        return std::string();
+    static const char digits[] = "0123456789abcdef";
+    std::string name = ".zd-";
+    for (const unsigned char byte : bytes) {
+        name += digits[byte >> 4];
+        name += digits[byte & 15];
+    }
+    return name;
+}
 
 } // namespace
 
@@ -81,7 +95,9 @@ std::uint64_t ConfinedFolder::FreeBytes() const
 int ConfinedFolder::CreateTemp(std::string& tempName, std::string* error) const
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        tempName = ".zd-" + NewUuid();
+        tempName = RandomName();
+        if (tempName.empty())
+            break;
         const int fd = ::openat(m_fd, tempName.c_str(),
                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0)

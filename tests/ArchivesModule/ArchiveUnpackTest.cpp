@@ -454,6 +454,23 @@ class ZipUnpackCases : public TarUnpackCases
 {
 };
 
+// Debian's manual pages, gzip-compressed files deflated again into one zip of some
+// 20,000 entries: the library hands out an empty block before the data of a few of
+// them, which must not end their data.
+TEST_F(ZipUnpackCases, DebiansManualPagesUnpackAsUnzipExtractsThem)
+{
+    const std::string archive = m_dir.File("man.zip");
+    ASSERT_TRUE(RunOk({"bsdtar", "--format", "zip", "-cf", archive, "-C", "/usr/share", "man"}));
+    const std::string ours = Folder("ours");
+    CUnzipZip unzip(1, false);
+    wxString folder = FromNative(ours);
+    ASSERT_TRUE(unzip.Unzip(wxString(), FromNative(archive), &folder, 0, wxString()))
+        << (unzip.Problems().empty() ? "" : unzip.Problems().Last());
+    const std::string theirs = Folder("theirs");
+    ASSERT_TRUE(RunOk({"unzip", "-q", archive}, theirs));
+    ExpectSameFiles(ours, theirs, true);
+}
+
 TEST_F(ZipUnpackCases, AnArchiveWithoutEntriesFails)
 {
     ASSERT_EQ(Python("import zipfile, sys\nzipfile.ZipFile(sys.argv[1], 'w').close()",

@@ -2,6 +2,7 @@
 
 #include <wx/strconv.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace archives::detail {
@@ -26,11 +27,19 @@ locale_t LocaleFor(LibraryLocale::Names names)
 } // namespace
 
 // The toolkit's conversion may keep bytes that are no UTF-8 (and then does not call
-// itself UTF-8): what it makes of a non-ASCII character tells.
+// itself UTF-8): what it makes of a non-ASCII character tells. Asked once per
+// conversion object.
 bool FileNamesAreUtf8()
 {
-    const wxCharBuffer bytes = wxConvFileName->cWC2MB(L"\u00e9");
-    return bytes.data() && std::strcmp(bytes.data(), "\xc3\xa9") == 0;
+    static std::atomic<const wxMBConv*> asked{nullptr};
+    static std::atomic<bool> answer{false};
+    const wxMBConv* conversion = wxConvFileName;
+    if (asked.load() != conversion) {
+        const wxCharBuffer bytes = conversion->cWC2MB(L"\u00e9");
+        answer.store(bytes.data() && std::strcmp(bytes.data(), "\xc3\xa9") == 0);
+        asked.store(conversion);
+    }
+    return answer.load();
 }
 
 LibraryLocale::LibraryLocale(Names names) : m_previous(::uselocale(LocaleFor(names))) {}
