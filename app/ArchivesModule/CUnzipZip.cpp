@@ -193,11 +193,16 @@ bool CUnzipZip::UnzipTo(const wxString* folder, int ignorePaths, wxString filter
         return false;
     if (!Reopen())
         return Problem(_("The archive has no entries."));
-    do {
-        if (!UnzipFile(folder, ignorePaths, filter, targetName))
-            return false;
-    } while (Advance());
-    return m_unzipHandle->Complete() || Problem(m_unzipHandle->Error());
+    UnpackWriter writer;
+    if (!writer.Open(*folder))
+        return Problem(writer.Error());
+    m_writer = &writer;
+    bool ok = true;
+    do
+        ok = UnzipFile(folder, ignorePaths, filter, targetName);
+    while (ok && Advance());
+    m_writer = nullptr;
+    return ok && (m_unzipHandle->Complete() || Problem(m_unzipHandle->Error()));
 }
 
 bool CUnzipZip::UnzipFile(const wxString* folder, int ignorePaths, wxString filter,
@@ -223,12 +228,16 @@ bool CUnzipZip::UnzipFile(const wxString* folder, int ignorePaths, wxString filt
     const wxString target = UnpackTargetName(m_entry.name, ignorePaths, targetName);
     if (target.empty())
         return true;
-    UnpackWriter writer;
-    if (!writer.Open(*folder))
-        return Problem(writer.Error());
+    UnpackWriter own;
+    UnpackWriter* writer = m_writer;
+    if (!writer) {
+        if (!own.Open(*folder))
+            return Problem(own.Error());
+        writer = &own;
+    }
     m_entryDataUsed = true;
-    if (!writer.WriteEntry(target, *m_unzipHandle, m_entry, StopCheck()))
-        return Problem(m_entry.name + ": " + writer.Error());
+    if (!writer->WriteEntry(target, *m_unzipHandle, m_entry, StopCheck()))
+        return Problem(m_entry.name + ": " + writer->Error());
     return true;
 }
 

@@ -39,6 +39,7 @@
 
 class ArchiveWriter;
 class StagedItems;
+class UnpackWriter;
 
 class CUnzipZip
 {
@@ -131,6 +132,7 @@ private:
     bool m_repacking = false;
     bool m_entryHadPassword = false;
     EntryProtection m_protection = EntryProtection::None;
+    UnpackWriter* m_writer = nullptr; // the walk's unpack under way
     StagedItems* m_staged = nullptr;
     std::set<wxString> m_keptFolders;
 };

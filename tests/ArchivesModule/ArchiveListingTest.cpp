@@ -289,11 +289,7 @@ std::vector<ListingCase> ListingCases()
 
 std::string CaseName(const ::testing::TestParamInfo<ListingCase>& info)
 {
-    std::string name = std::string(info.param.input.name) + "_" + info.param.locale;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
+    return TestNameOf(std::string(info.param.input.name) + "_" + info.param.locale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ArchiveListing, ::testing::ValuesIn(ListingCases()), CaseName);

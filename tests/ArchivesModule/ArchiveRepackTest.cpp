@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace archive_test;
@@ -307,11 +308,7 @@ TEST_P(ArchiveRoundTrip, NothingToDoLeavesTheArchiveAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveRoundTrip, ::testing::ValuesIn(kRoundTrips),
                          [](const ::testing::TestParamInfo<RoundTrip>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
+                             return TestNameOf(info.param.name);
                          });
 
 class RepackCases : public ::testing::Test
@@ -408,6 +405,76 @@ TEST_F(RepackCases, AStagedFileReplacesTheOldEntry)
         ASSERT_FALSE(content.out.empty());
         EXPECT_EQ(content.out.front(), "new a") << archive;
     }
+}
+
+// Size figures pass 4 GiB: entries of 3 GiB and 2 GiB count 5 GiB together, also in
+// a bzip2-compressed tar, which is measured like the others.
+TEST_F(RepackCases, SizeFiguresPassFourGigabytes)
+{
+    fs::create_directories(m_dir.File("t/s"));
+    for (const auto& [name, size] : {std::pair<const char*, long long>{"three", 3LL << 30},
+                                     {"two", 2LL << 30},
+                                     {"b.txt", 100}}) {
+        TempDir::WriteFile(m_dir.File(std::string("t/s/") + name), std::string());
+        ASSERT_EQ(::truncate(m_dir.File(std::string("t/s/") + name).c_str(), size), 0);
+    }
+    for (const char* archive : {"sizes.tar", "sizes.tar.bz2"}) {
+        ASSERT_TRUE(RunOk({"tar", "-S", "-caf", m_dir.File(archive), "s"}, m_dir.File("t")));
+        zdxTarUntar tar(1, false);
+        const wxString path = FromNative(m_dir.File(archive));
+        EXPECT_EQ(tar.GetArchiveDetails("s/three", path, 0, 0), 3ull << 30) << archive;
+        tar.m_skipList.AddTail("s/b.txt");
+        EXPECT_EQ(tar.GetArchiveDetails(wxString(), path, 0, 1), 5ull << 30) << archive;
+        EXPECT_EQ(tar.GetArchiveDetails("s/missing", path, 0, 0), 0u) << archive;
+    }
+}
+
+// A stop while the staged files are added fails the repack: the archive stays as it
+// was and every staged file stays where it waits.
+TEST_F(RepackCases, AStopFailsTheRepack)
+{
+    Make(kDocs);
+    for (const char* archive : {"a.tar", "a.zip"}) {
+        fs::create_directories(m_dir.File("staging/new"));
+        std::string big(3 << 20, 'b');
+        TempDir::WriteFile(m_dir.File("staging/new/big.txt"), big);
+        TempDir::WriteFile(m_dir.File("staging/new/small.txt"), "small");
+        const std::string before = TempDir::ReadFile(m_dir.File(archive));
+        const wxString staging = FromNative(m_dir.File("staging"));
+        const wxString path = FromNative(m_dir.File(archive));
+        zdxList<stMergeOperations> operations;
+        int checks = 0;
+        const auto stopSoon = [&checks] { return ++checks > 3; };
+        bool ok = true;
+        if (std::string(archive) == "a.zip") {
+            CUnzipZip zip(1, false);
+            zip.SetStopCheck(stopSoon);
+            ok = zip.UpdateZip(staging, path, staging + "/", wxString(), 0, 9, operations, false);
+            EXPECT_TRUE(zip.m_stopRequested);
+        } else {
+            zdxTarUntar tar(1, false);
+            tar.SetStopCheck(stopSoon);
+            ok = tar.UpdateTarArchive(staging, path, wxString(), 0, 9, operations, false, false,
+                                      wxString());
+            EXPECT_TRUE(tar.m_stopRequested);
+        }
+        EXPECT_FALSE(ok) << archive;
+        EXPECT_EQ(TempDir::ReadFile(m_dir.File(archive)), before) << archive;
+        EXPECT_EQ(TempDir::ReadFile(m_dir.File("staging/new/big.txt")), big) << archive;
+        EXPECT_TRUE(TempDir::Exists(m_dir.File("staging/new/small.txt"))) << archive;
+    }
+}
+
+// Without an archive being written nothing is added, and nothing staged moves.
+TEST_F(RepackCases, AddingNeedsAnArchiveBeingWritten)
+{
+    fs::create_directories(m_dir.File("staging/a"));
+    TempDir::WriteFile(m_dir.File("staging/a/b.txt"), "b");
+    CUnzipZip zip(1, false);
+    std::uint64_t bytes = 0;
+    EXPECT_FALSE(zip.AddFolderToZip(FromNative(m_dir.File("staging/")), wxString(), bytes, 1, 0));
+    EXPECT_EQ(bytes, 0u);
+    EXPECT_TRUE(TempDir::Exists(m_dir.File("staging/a/b.txt")));
 }
 
 // Single compressed files become the compression of the staged file, which stays;

@@ -320,6 +320,14 @@ std::string Sha256(const std::string& path)
     return output.out.empty() ? std::string() : output.out.front().substr(0, 64);
 }
 
+std::string TestNameOf(std::string name)
+{
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
 void UseProgramFileNames()
 {
     static wxConvBrokenFileNames names("UTF-8");

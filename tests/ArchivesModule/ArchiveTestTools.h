@@ -59,6 +59,9 @@ std::map<std::string, std::string> RegularFiles(const std::string& folder);
 
 std::string Sha256(const std::string& path);
 
+// A file name as a test name: letters and digits, everything else "_".
+std::string TestNameOf(std::string name);
+
 // The program's own reading of file names (what the toolkit sets up on the desktop,
 // in the C locale and in UTF-8 ones alike): UTF-8, bytes that are not kept as such.
 void UseProgramFileNames();

@@ -177,11 +177,7 @@ TEST_P(UnpackEverything, OneEntryIsWhatTheToolsExtractOfIt)
 
 INSTANTIATE_TEST_SUITE_P(Archives, UnpackEverything, ::testing::ValuesIn(kArchives),
                          [](const ::testing::TestParamInfo<Archive>& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
+                             return TestNameOf(info.param.name);
                          });
 
 // --- The edge cases of unpacking, for tar archives and zip archives alike ------------

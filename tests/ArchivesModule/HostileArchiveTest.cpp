@@ -78,6 +78,18 @@ elif which == 'declared.tar':
     header = info.tobuf(tarfile.GNU_FORMAT)
     with open(path, 'wb') as f:
         f.write(header + b'z' * 1024)
+elif which == 'huge.tar':
+    info = tarfile.TarInfo('huge')
+    info.size = 1 << 53                      # far more than any disk holds
+    header = info.tobuf(tarfile.GNU_FORMAT)
+    with open(path, 'wb') as f:
+        f.write(header + b'z' * 1024)
+elif which == 'undersized.zip':
+    zip([('small', b'x' * 5000)])
+    data = bytearray(open(path, 'rb').read())
+    for at in (22, data.rfind(b'PK\x01\x02') + 24):   # uncompressed size, local and central
+        data[at:at + 4] = (100).to_bytes(4, 'little')
+    open(path, 'wb').write(bytes(data))
 elif which == 'disagree.zip':
     zip([('good.txt', b'good data'), ('name.txt', b'other')])
     data = bytearray(open(path, 'rb').read())
@@ -183,6 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileArchive,
                                            HostileCase{"twice.tar", true, false, "same"},
                                            HostileCase{"twice.zip", true, false, "same"},
                                            HostileCase{"declared.tar", false, true, ""},
+                                           HostileCase{"huge.tar", false, true, ""},
+                                           HostileCase{"undersized.zip", false, true, ""},
                                            HostileCase{"disagree.zip", false, true, ""},
                                            HostileCase{"truncated.tar.gz", false, true, ""},
                                            HostileCase{"truncated.zip", false, true, ""},
@@ -191,12 +205,37 @@ INSTANTIATE_TEST_SUITE_P(Table, HostileArchive,
                                            HostileCase{"random.tar", false, true, ""},
                                            HostileCase{"random.gz", false, true, ""}),
                          [](const ::testing::TestParamInfo<HostileCase>& info) {
-                             std::string name = info.param.archive;
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
+                             return TestNameOf(info.param.archive);
                          });
+
+// An entry larger than the free space is not started; one holding more data than it
+// declares fails when the data passes the declared size.
+TEST(HostileArchiveDetails, SizesTheDataDoesNotHaveAreRefused)
+{
+    TempDir dir;
+    fs::create_directories(dir.File("archives"));
+    fs::create_directories(dir.File("unpack"));
+    for (const char* archive : {"huge.tar", "undersized.zip"}) {
+        ASSERT_EQ(Python(kMakeHostile, {dir.File("archives"), archive}).exitStatus, 0);
+        const wxString path = FromNative(dir.File(std::string("archives/") + archive));
+        wxString folder = FromNative(dir.File("unpack"));
+        wxArrayString problems;
+        if (path.EndsWith(".zip")) {
+            CUnzipZip unzip(1, false);
+            EXPECT_FALSE(unzip.Unzip(wxString(), path, &folder, 0, wxString()));
+            problems = unzip.Problems();
+        } else {
+            zdxTarUntar untar(1, false);
+            EXPECT_FALSE(untar.UnPack(path, wxString(), &folder, 0, wxString()));
+            problems = untar.Problems();
+        }
+        ASSERT_FALSE(problems.empty()) << archive;
+        EXPECT_TRUE(
+            problems.Last().Contains(std::string(archive) == "huge.tar" ? "free space" : "small"))
+            << problems.Last();
+        EXPECT_TRUE(fs::is_empty(dir.File("unpack"))) << archive;
+    }
+}
 
 // The same name twice: the later entry wins, as with the other tools.
 TEST(HostileArchiveDetails, TheLaterOfTwoEntriesWins)

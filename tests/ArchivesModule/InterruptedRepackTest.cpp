@@ -180,11 +180,7 @@ std::string CaseName(const ::testing::TestParamInfo<CutCase>& info)
     static const char* const kCuts[] = {"KilledAfterFirstBlocks", "KilledBeforeReplace",
                                         "StoppedAfterBytes",      "FileSizeLimit",
                                         "ReadOnlyFolder",         "Complete"};
-    std::string name = info.param.archive;
-    for (char& c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name + "_" + kCuts[static_cast<int>(info.param.cut)];
+    return TestNameOf(info.param.archive) + "_" + kCuts[static_cast<int>(info.param.cut)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cuts, InterruptedRepack, ::testing::ValuesIn(Cases()), CaseName);
