@@ -13,7 +13,7 @@ packages=(
 # msgfmt builds the translation catalogs of the tests.
 packages+=(gettext)
 # The archive tests check against other tools' archives, listings and unpacks.
-packages+=(libarchive-tools zip unzip bzip2 python3-pip-whl file)
+packages+=(libarchive-tools zip unzip bzip2 python3-pip-whl file git)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 
