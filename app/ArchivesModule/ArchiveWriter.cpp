@@ -107,6 +107,7 @@ bool ArchiveWriter::Begin(const Options& options)
 {
     Abort();
     m_error.clear();
+    m_outputError.clear();
     m_written.clear();
     m_bytesOut = 0;
     m_options = options;
@@ -179,20 +180,28 @@ bool ArchiveWriter::Begin(const Options& options)
     return true;
 }
 
-long ArchiveWriter::OnWrite(struct archive* a, void* self, const void* buffer, size_t length)
+// A failed write (or a stop) is kept here and the library told the bytes went out:
+// after a failure it reports, it would not free what it holds. Nothing more is
+// written, and every later step fails with the reason.
+long ArchiveWriter::OnWrite(struct archive*, void* self, const void* buffer, size_t length)
 {
     auto* writer = static_cast<ArchiveWriter*>(self);
+    if (!writer->m_outputError.empty())
+        return static_cast<long>(length);
     std::string error;
     if (!writer->m_file->Write(buffer, length, &error)) {
-        archive_set_error(a, errno ? errno : EIO, "%s", error.c_str());
-        return -1;
+        writer->m_outputError = FromNative(error);
+        return static_cast<long>(length);
     }
     writer->m_bytesOut += length;
-    if (!Probed(WriterStage::BytesWritten, writer->m_bytesOut)) {
-        archive_set_error(a, ECANCELED, "Stopped.");
-        return -1;
-    }
+    if (!Probed(WriterStage::BytesWritten, writer->m_bytesOut))
+        writer->m_outputError = _("Stopped.");
     return static_cast<long>(length);
+}
+
+bool ArchiveWriter::OutputFailed()
+{
+    return !m_outputError.empty() && !Fail(m_outputError);
 }
 
 const char* ArchiveWriter::OnPassword(struct archive*, void* self)
@@ -214,6 +223,8 @@ bool ArchiveWriter::WriteHeader(archive_entry* entry, bool utf8Name)
     // A warning says a name was kept as its bytes (pax marks it so); the check after
     // writing reads every name back.
     const int written = archive_write_header(m_archive, entry);
+    if (OutputFailed())
+        return false;
     if (written == ARCHIVE_OK || written == ARCHIVE_WARN)
         return true;
     const char* text = archive_error_string(m_archive);
@@ -224,6 +235,8 @@ bool ArchiveWriter::WriteData(const void* data, std::size_t size, Written& writt
 {
     LibraryLocale locale;
     const la_ssize_t n = archive_write_data(m_archive, data, size);
+    if (OutputFailed())
+        return false;
     if (n < 0 || static_cast<std::size_t>(n) != size) {
         const char* text = archive_error_string(m_archive);
         return Fail(text ? wxString::FromUTF8(text) : wxString(_("An entry cannot be written.")));
@@ -243,7 +256,8 @@ bool ArchiveWriter::WriteZeros(std::uint64_t count, Written& written)
     while (count > 0) {
         const std::size_t piece =
             static_cast<std::size_t>(std::min<std::uint64_t>(count, sizeof zeros));
-        if (archive_write_data(m_archive, zeros, piece) != static_cast<la_ssize_t>(piece)) {
+        if (archive_write_data(m_archive, zeros, piece) != static_cast<la_ssize_t>(piece) ||
+            OutputFailed()) {
             const char* text = archive_error_string(m_archive);
             return Fail(text ? wxString::FromUTF8(text)
                              : wxString(_("An entry cannot be written.")));
@@ -427,8 +441,10 @@ bool ArchiveWriter::Commit(wxString& backupPath, bool& backupMade)
         return Fail(_("No archive is being written."));
     {
         LibraryLocale locale;
-        const int closed = archive_write_close(m_archive);
-        if (closed != ARCHIVE_OK) {
+        int closed = archive_write_close(m_archive);
+        if (OutputFailed()) {
+            closed = ARCHIVE_FATAL;
+        } else if (closed != ARCHIVE_OK) {
             const char* text = archive_error_string(m_archive);
             Fail(text ? wxString::FromUTF8(text) : wxString(_("The archive cannot be written.")));
         }

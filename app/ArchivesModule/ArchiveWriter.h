@@ -86,6 +86,8 @@ private:
     bool WriteData(const void* data, std::size_t size, Written& written);
     bool WriteZeros(std::uint64_t count, Written& written);
     bool CheckWritten();
+    // True (with Error() set) once writing the output has failed.
+    bool OutputFailed();
     static long OnWrite(struct archive*, void* self, const void* buffer, size_t length);
     static const char* OnPassword(struct archive*, void* self);
 
@@ -96,6 +98,7 @@ private:
     struct archive* m_archive = nullptr;
     unsigned m_mode = 0;
     std::uint64_t m_bytesOut = 0;
+    wxString m_outputError;
     std::string m_passwordBytes;
     std::vector<Written> m_written;
     wxString m_error;
