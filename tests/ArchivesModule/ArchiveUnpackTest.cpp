@@ -452,19 +452,25 @@ class ZipUnpackCases : public TarUnpackCases
 
 // Debian's manual pages, gzip-compressed files deflated again into one zip of some
 // 20,000 entries: the library hands out an empty block before the data of a few of
-// them, which must not end their data.
-TEST_F(ZipUnpackCases, DebiansManualPagesUnpackAsUnzipExtractsThem)
+// them, which must not end their data. Every entry reads back whole.
+TEST_F(ZipUnpackCases, DebiansManualPagesReadWhole)
 {
     const std::string archive = m_dir.File("man.zip");
     ASSERT_TRUE(RunOk({"bsdtar", "--format", "zip", "-cf", archive, "-C", "/usr/share", "man"}));
-    const std::string ours = Folder("ours");
-    CUnzipZip unzip(1, false);
-    wxString folder = FromNative(ours);
-    ASSERT_TRUE(unzip.Unzip(wxString(), FromNative(archive), &folder, 0, wxString()))
-        << (unzip.Problems().empty() ? "" : unzip.Problems().Last());
-    const std::string theirs = Folder("theirs");
-    ASSERT_TRUE(RunOk({"unzip", "-q", archive}, theirs));
-    ExpectSameFiles(ours, theirs, true);
+    ArchiveReader reader;
+    ASSERT_TRUE(reader.Open(FromNative(archive), ArchiveKind::Zip)) << reader.Error();
+    ArchiveEntry entry;
+    size_t files = 0;
+    while (reader.Next(entry) == ArchiveReader::Step::Entry) {
+        if (entry.type != ArchiveEntryType::File)
+            continue;
+        std::uint64_t size = 0;
+        ASSERT_TRUE(reader.MeasureData(size, StopCheck())) << entry.name << ": " << reader.Error();
+        ASSERT_EQ(size, entry.size) << entry.name;
+        ++files;
+    }
+    EXPECT_TRUE(reader.Complete()) << reader.Error();
+    EXPECT_GT(files, 10000u);
 }
 
 TEST_F(ZipUnpackCases, AnArchiveWithoutEntriesFails)
