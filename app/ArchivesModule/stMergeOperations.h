@@ -2,16 +2,18 @@
 // them in a zdxList, in the order they were recorded; its folder operations classify
 // them and both repacks read them. Declared once here.
 //
-// Field names, and the words the tar repack's description uses for them:
+// Field names, and what the tar repack calls them:
 //
-// | field        | the tar repack's word | after classification                            |
-// |--------------|-----------------------|-------------------------------------------------|
-// | `path`       | archive path          | the archive file the operation changes          |
-// | `other_path` | source path           | where an item comes from; empty for a deletion  |
-// | `name`       | item path             | the item's path inside the archive, "/"-separated, no
-// leading "/" | | `other_name` | sub-path              | the item's name relative to `other_path` |
-// | `size`       | size                  | bytes involved (64 bits: sizes pass 4 GiB)      |
-// | `kind`       | kind                  | see the kinds below                             |
+// | field        | tar repack's word     | after classification                           |
+// |--------------|-----------------------|------------------------------------------------|
+// | `path`       | archive path          | the archive file the operation changes         |
+// | `other_path` | source path           | where an item comes from; empty for a deletion |
+// | `name`       | item path             | the item's "/"-separated path in the archive   |
+// | `other_name` | sub-path              | the item's name relative to `other_path`       |
+// | `size`       | size                  | bytes involved (64 bits: sizes pass 4 GiB)     |
+// | `kind`       | kind                  | see the kinds below                            |
+//
+// `name` has no leading "/".
 //
 // Archive paths are compared exactly (Linux file names are case-sensitive).
 #pragma once
