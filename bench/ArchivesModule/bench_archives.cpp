@@ -50,6 +50,8 @@ public:
             return;
         m_root = pattern;
         // The settings of the repacks live here too.
+        if (const char* home = std::getenv("HOME"))
+            m_home = home;
         ::setenv("HOME", m_root.c_str(), 1);
         ::setenv("XDG_DATA_HOME", (m_root + "/data").c_str(), 1);
         m_ok = Run({"/usr/bin/tar", "-czf", Path("man.tar.gz"), "-C", "/usr/share", "man"}) &&
@@ -58,8 +60,14 @@ public:
     }
     ~Fixtures()
     {
-        if (!m_root.empty())
-            zdPlatform::RemoveTree(m_root);
+        if (m_root.empty())
+            return;
+        // A folder holding the home folder is never removed.
+        if (m_home.empty())
+            ::unsetenv("HOME");
+        else
+            ::setenv("HOME", m_home.c_str(), 1);
+        zdPlatform::RemoveTree(m_root);
     }
     bool Ok() const { return m_ok; }
     std::string Path(const std::string& name) const { return m_root + "/" + name; }
@@ -112,6 +120,7 @@ public:
 
 private:
     std::string m_root;
+    std::string m_home;
     bool m_ok = false;
     bool m_large = false;
     bool m_repack = false;
