@@ -6,12 +6,14 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   libwxgtk3.2-dev libwxgtk-webview3.2-dev libxml2-dev libcurl4-openssl-dev libssh2-1-dev libssl-dev
-  zlib1g-dev libbz2-dev libminizip-dev libboost-regex-dev libicu-dev uuid-dev
+  zlib1g-dev libbz2-dev libarchive-dev libboost-regex-dev libicu-dev uuid-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils python3 openssl
 )
 # msgfmt builds the translation catalogs of the tests.
 packages+=(gettext)
+# The archive tests check against other tools' archives, listings and unpacks.
+packages+=(libarchive-tools zip unzip bzip2 python3-pip-whl file git)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 

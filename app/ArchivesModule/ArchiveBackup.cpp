@@ -139,16 +139,39 @@ wxString ArchiveBackupPath(const wxString& archivePath, const ArchiveBackupSetti
     return CreateFileName(shared, 0, nullptr, nullptr, false);
 }
 
+namespace {
+
+// The backup's path, with an older backup of the archive's own beside it gone when
+// backups are kept.
+wxString FreeBackupPath(const wxString& archivePath, const ArchiveBackupSettings& settings)
+{
+    const wxString backupPath = ArchiveBackupPath(archivePath, settings);
+    if (settings.keepBackupCopy && settings.mergeBackupPath.empty() && EntryExists(backupPath))
+        ::unlink(Native(backupPath).c_str());
+    return backupPath;
+}
+
+} // namespace
+
 bool CreateZipBackUp(const wxString& archivePath, wxString& backupPath, bool& moved,
                      const ArchiveBackupSettings& settings)
 {
-    backupPath = ArchiveBackupPath(archivePath, settings);
-    if (settings.keepBackupCopy && settings.mergeBackupPath.empty() && EntryExists(backupPath))
-        ::unlink(Native(backupPath).c_str());
+    backupPath = FreeBackupPath(archivePath, settings);
     moved = MoveArchive(0, archivePath, backupPath);
     if (!moved)
         backupPath.clear();
     return moved;
+}
+
+bool CopyZipBackUp(const wxString& archivePath, wxString& backupPath, bool& made,
+                   const ArchiveBackupSettings& settings)
+{
+    backupPath = FreeBackupPath(archivePath, settings);
+    made = !archivePath.empty() && !backupPath.empty() &&
+           CopyWithoutOverwrite(Native(archivePath), Native(backupPath));
+    if (!made)
+        backupPath.clear();
+    return made;
 }
 
 bool MoveArchive(int mode, const wxString& source, const wxString& destination)

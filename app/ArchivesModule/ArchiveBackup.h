@@ -32,6 +32,11 @@ wxString ArchiveBackupPath(const wxString& archivePath, const ArchiveBackupSetti
 bool CreateZipBackUp(const wxString& archivePath, wxString& backupPath, bool& moved,
                      const ArchiveBackupSettings& settings);
 
+// The same backup made as a copy: the archive stays where it is (the writer of a new
+// archive replaces it only once the new one is complete). made is true on success.
+bool CopyZipBackUp(const wxString& archivePath, wxString& backupPath, bool& made,
+                   const ArchiveBackupSettings& settings);
+
 // mode != 0: deletes source (true when a file was there and is gone). mode 0:
 // copies source to destination without overwriting anything there, then deletes
 // source; false, with source untouched, when the copy fails. An empty source is

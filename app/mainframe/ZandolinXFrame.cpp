@@ -11,6 +11,7 @@
 #include "common/UuidText.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
+#include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/PendingCommands.h"
 #include "mainframe/zdxBinarySessionCommands.h"
@@ -175,6 +176,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpe
     Bind(zdxEVT_ASK_TO_REPLACE_NEW, &ZandolinXFrame::OnAskToReplaceNew, this);
     Bind(zdxEVT_MESSAGE_BOX_THREAD, &ZandolinXFrame::OnMessageBoxThread, this);
     Bind(zdxEVT_GET_PASSWORD, &ZandolinXFrame::OnGetPassword, this);
+    m_passwordPrompt = std::make_unique<FramePasswordPrompt>(*this);
     CZDx_OrvIntegration::SetPageShower(&CZD_TLNotInstalledDlg::ShowModalPage);
     // Right-clicks of the client area and of the panes, which add their state bits.
     Bind(wxEVT_CONTEXT_MENU, [this](wxContextMenuEvent& event) {
@@ -208,6 +210,8 @@ ZandolinXFrame::~ZandolinXFrame()
     // and every worker is told to stop before each session waits for its own.
     m_closing = true;
     m_requests.Close();
+    if (m_passwordPrompt)
+        m_passwordPrompt->Uninstall();
     if (m_notebook) {
         for (zdxSessionPage* page : Sessions()) {
             page->SetClosing(true);

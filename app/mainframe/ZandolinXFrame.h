@@ -39,6 +39,8 @@ namespace orvThemes {
 class xeManageThemesFrameZDX;
 }
 
+class FramePasswordPrompt;
+
 class ZandolinXFrame : public wxFrame,
                        public zdxMenuHost,
                        public zdxToolbarHost,
@@ -201,6 +203,8 @@ private:
     bool m_newSessionOptionShown = false;
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;
+    // After the requests: it goes first, once the sessions and their workers are gone.
+    std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
     bool m_closing = false;
     int m_nextSessionId = 1;
 

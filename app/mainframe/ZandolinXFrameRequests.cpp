@@ -1,10 +1,10 @@
 // The user-interface side of the workers' blocking requests.
 #include "mainframe/ZandolinXFrame.h"
 
+#include "dialogs/Passwordrequired.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
-#include <wx/textdlg.h>
 
 namespace {
 
@@ -88,15 +88,16 @@ void ZandolinXFrame::OnMessageBoxThread(orvCommandEvent& event)
 void ZandolinXFrame::OnGetPassword(orvCommandEvent& event)
 {
     stSendMessageParams* block = BlockOf(event);
-    if (!m_requests.Read(block, [](const stSendMessageParams&) {}))
+    wxString password;
+    bool repack = false;
+    if (!m_requests.Read(block, [&](const stSendMessageParams& request) {
+            password = request.password;
+            repack = request.flag != 0;
+        }))
         return;
-    // The typed password is masked; the one tried before is not shown again.
-    wxPasswordEntryDialog dialog(this, _("Password:"), _("Password required to read archive!"));
-    const int answer = dialog.ShowModal();
-    const wxString password = dialog.GetValue();
+    const int answer = Passwordrequired::Ask(this, repack, password);
     m_requests.Answer(block, [&](stSendMessageParams& request) {
         request.result = answer;
-        if (answer == wxID_OK)
-            request.password = password;
+        request.password = password;
     });
 }

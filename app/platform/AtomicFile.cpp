@@ -1,5 +1,7 @@
 #include "platform/AtomicFile.h"
 
+#include "platform/Uuid.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -54,6 +56,13 @@ void ReplacementFile::Discard()
 bool ReplacementFile::Create(std::string* error)
 {
     Discard();
+    if (m_naming == Naming::Unnamed) {
+        m_fd = ::open(FolderOf(m_target).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (m_fd >= 0)
+            return true;
+        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return Fail(error, "cannot create a temporary file beside " + m_target);
+    }
     std::string temp = m_target + ".XXXXXX";
     m_fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (m_fd < 0)
@@ -88,6 +97,10 @@ bool ReplacementFile::Commit(mode_t mode, std::string* error)
     }
     bool ok = ::fchmod(m_fd, mode) == 0 && ::fsync(m_fd) == 0;
     int savedErrno = errno;
+    if (ok && m_temp.empty() && !GiveName(error)) {
+        Discard();
+        return false;
+    }
     if (::close(m_fd) != 0 && ok) {
         ok = false;
         savedErrno = errno;
@@ -112,6 +125,23 @@ bool ReplacementFile::Commit(mode_t mode, std::string* error)
         ::close(dir);
     }
     return true;
+}
+
+// An unnamed file gets a random name beside the target, through its descriptor's
+// entry in /proc (the one way an ordinary user may link a descriptor).
+bool ReplacementFile::GiveName(std::string* error)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string name = m_target + "." + NewUuid().substr(0, 8);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            m_temp = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    return Fail(error, "cannot write " + m_target);
 }
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string* error)

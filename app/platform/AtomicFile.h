@@ -23,13 +23,24 @@ bool ReplaceFileContents(const std::string& path, const std::string& bytes,
 class ReplacementFile
 {
 public:
-    explicit ReplacementFile(std::string target) : m_target(std::move(target)) {}
+    enum class Naming
+    {
+        Named,   // the temporary file has a random name beside the target from the start
+        Unnamed, // it gets one only in Commit (where the file system allows), so a
+                 // process killed while writing leaves nothing behind
+    };
+
+    explicit ReplacementFile(std::string target, Naming naming = Naming::Named)
+        : m_target(std::move(target)), m_naming(naming)
+    {
+    }
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     bool Create(std::string* error = nullptr);
-    // The open temporary file, for writing and for setting its times; -1 when none.
+    // The open temporary file, for writing, reading back and setting its times; -1
+    // when none.
     int Descriptor() const { return m_fd; }
     bool Write(const void* bytes, std::size_t length, std::string* error = nullptr);
     // Gives the file mode, syncs it, renames it over the target and syncs the folder.
@@ -37,8 +48,10 @@ public:
 
 private:
     void Discard();
+    bool GiveName(std::string* error);
 
     std::string m_target;
+    Naming m_naming;
     std::string m_temp;
     int m_fd = -1;
 };

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -61,6 +63,34 @@ TEST(AtomicFile, FailureLeavesNoTemporaryFileAndSaysWhy)
     const std::string folder = dir.File("folder");
     ::mkdir(folder.c_str(), 0700);
     EXPECT_FALSE(zdPlatform::ReplaceFileContents(folder, "x", &error));
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+}
+
+// An unnamed replacement has no name beside the target until it is committed: a
+// process killed while writing leaves nothing behind, and the target keeps its bytes.
+TEST(AtomicFile, UnnamedReplacementLeavesNothingWhenTheWriterDies)
+{
+    TempDir dir;
+    const std::string path = dir.File("archive");
+    TempDir::WriteFile(path, "old");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        zdPlatform::ReplacementFile file(path, zdPlatform::ReplacementFile::Naming::Unnamed);
+        const bool written = file.Create() && file.Write("new bytes", 9);
+        ::_exit(written && FilesIn(dir.Path()) == 1 ? 0 : 1); // killed before Commit
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(FilesIn(dir.Path()), 1u);
+    EXPECT_EQ(TempDir::ReadFile(path), "old");
+
+    zdPlatform::ReplacementFile file(path, zdPlatform::ReplacementFile::Naming::Unnamed);
+    std::string error;
+    ASSERT_TRUE(file.Create(&error) && file.Write("new", 3, &error) && file.Commit(0600, &error))
+        << error;
+    EXPECT_EQ(TempDir::ReadFile(path), "new");
+    EXPECT_EQ(Mode(path), 0600);
     EXPECT_EQ(FilesIn(dir.Path()), 1u);
 }
 
