@@ -16,6 +16,7 @@
 #include "mainframe/StaleTempFolders.h"
 #include "mainframe/StartupReadiness.h"
 #include "mainframe/TerminationSignals.h"
+#include "mainframe/ToolkitAnimations.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
 #include "menus/MenuConfigFiles.h"
@@ -98,6 +99,7 @@ bool ZandolinXApp::GetRunProfileData(wxString* name) const
 bool ZandolinXApp::OnInit()
 {
     RestoreGlEnvironment(); // the toolkit has opened the display
+    SwitchOffToolkitAnimations();
     SetAppName(_("ZandolinX"));
     m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
         return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr, false);
