@@ -28,6 +28,7 @@
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include <chrono>
@@ -98,7 +99,8 @@ bool ZandolinXApp::GetRunProfileData(wxString* name) const
 
 bool ZandolinXApp::OnInit()
 {
-    RestoreGlEnvironment(); // the toolkit has opened the display
+    RestoreGlEnvironment();                 // the toolkit has opened the display
+    delete wxLog::SetActiveTarget(nullptr); // its errors are shown in boxes again
     SwitchOffToolkitAnimations();
     SetAppName(_("ZandolinX"));
     m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
@@ -165,7 +167,7 @@ bool ZandolinXApp::CheckForPrerequisites()
         wxString error;
         if (!CreateZdxUserDirectory(&error) && !IsExistsZdxUserDirectory()) {
             wxMessageBox(_("Could not create Directory"), _("ZDX FATAL ERROR"), wxOK);
-            std::exit(1);
+            return false; // the program ends, cleaning up as it goes
         }
     }
     return true;

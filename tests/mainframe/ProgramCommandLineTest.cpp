@@ -216,3 +216,22 @@ TEST_F(ProgramCommandLine, AQuickCheckAnswersAsCmpOnFilesDevicesAndPipes)
                   expected);
     }
 }
+
+// A run that ends before its window (the quick check) or cannot open one (no display)
+// leaves no temporary folder behind; a failure to start is said on standard error.
+TEST_F(ProgramCommandLine, ARunThatEndsBeforeItsWindowLeavesNoTemporaryFolder)
+{
+    TempDir::WriteFile(files.File("a.txt"), "a\n");
+    TempDir::WriteFile(files.File("b.txt"), "b\n");
+    const std::string tmp = sandbox.Root().File("tmp");
+    const std::set<std::string> before = TempDir::Names(tmp);
+
+    const auto quick = RunProgram({"-qc", files.File("a.txt"), files.File("b.txt")});
+    EXPECT_EQ(quick.exitStatus, 1);
+    EXPECT_EQ(TempDir::Names(tmp), before);
+
+    const auto windowless = RunProgram({files.File("a.txt"), files.File("b.txt")});
+    EXPECT_GT(windowless.exitStatus, 0); // exited, with a failure status
+    EXPECT_FALSE(windowless.err.empty());
+    EXPECT_EQ(TempDir::Names(tmp), before);
+}
