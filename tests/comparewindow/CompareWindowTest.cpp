@@ -109,14 +109,17 @@ TEST_F(CompareWindowTest, PathBoxesKeepTheirHistoriesNewestFirst)
     EXPECT_TRUE(box->GetString(0).EndsWith("/deep.txt"));
     box->RemoveFromHistory(deep, false);
 
-    // Choosing the clear command asks; No keeps everything.
+    // Choosing the clear command asks; No and Enter keep everything.
     prompts.AnswerBox(zdxANSWER_NO);
+    box->ChooseEntry(2);
+    EXPECT_EQ(box->GetCount(), 3u);
+    prompts.PressEnter();
     box->ChooseEntry(2);
     EXPECT_EQ(box->GetCount(), 3u);
     prompts.AnswerBox(zdxANSWER_YES);
     box->ChooseEntry(2);
     EXPECT_EQ(box->GetCount(), 0u);
-    EXPECT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes.size(), 3u);
 }
 
 TEST_F(CompareWindowTest, AFileTypedThatCannotBeOpenedIsSaid)
