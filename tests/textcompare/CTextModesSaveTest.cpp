@@ -423,6 +423,31 @@ TEST_F(CTextModesSaveTest, ClosingAsksOnlyAboutChangedPanes)
     EXPECT_EQ(1, modes->m_nMerged2Of23);
 }
 
+// Yes to "Save changes?" writes a pane over its own file: no chooser, no question
+// whether to replace it (2-way and 3-way).
+class CTextModesSaveOnClose : public CTextModesSaveTest,
+                              public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(CTextModesSaveOnClose, YesSavesThePaneToItsOwnFile)
+{
+    Start(k_left, k_right, GetParam());
+    MergeLineInto(2);
+    prompts.AnswerBox(zdxANSWER_YES);
+    EXPECT_EQ(1, modes->TryToSaveFiles(0));
+    ASSERT_EQ(1u, prompts.boxes.size());
+    EXPECT_EQ("File '" + wxString(right) + "' has been changed. Do you want to save these changes?",
+              prompts.boxes[0].text);
+    EXPECT_TRUE(load->saveStarts.empty());
+    EXPECT_EQ(k_left, TempDir::ReadFile(right));
+    EXPECT_EQ(k_left, TempDir::ReadFile(left));
+    EXPECT_EQ(0, modes->m_nMerged2Of12);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoAndThreeWay, CTextModesSaveOnClose,
+                         ::testing::Values(nullptr, "a\nT\nc\n"));
+
 TEST_F(CTextModesSaveTest, ClosingTheProgramRunsTheRemoteChainFirst)
 {
     Start(k_left, k_right);
