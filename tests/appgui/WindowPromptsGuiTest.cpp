@@ -3,6 +3,7 @@
 #include "appgui/WindowPrompts.h"
 
 #include "support/ScriptedPrompts.h"
+#include "support/ToolkitKeyPress.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -11,83 +12,22 @@
 #include <cstring>
 
 extern "C" {
-struct _GtkWidget;
-struct _GdkWindow;
-struct _GdkDisplay;
-struct _GdkDevice;
 struct _GList
 {
     void* data;
     _GList* next;
     _GList* prev;
 };
-// The toolkit's key event as it is laid out (GdkEventKey).
-struct KeyEvent
-{
-    int type;
-    _GdkWindow* window;
-    signed char sendEvent;
-    unsigned time;
-    unsigned state;
-    unsigned keyval;
-    int length;
-    char* string;
-    unsigned short hardwareKeycode;
-    unsigned char group;
-    unsigned isModifier : 1;
-};
-struct KeymapKey
-{
-    unsigned keycode;
-    int group;
-    int level;
-};
 _GList* gtk_window_list_toplevels();
 void g_list_free(_GList* list);
 int gtk_widget_get_mapped(_GtkWidget* widget);
-_GdkWindow* gtk_widget_get_window(_GtkWidget* widget);
 void gtk_dialog_response(_GtkWidget* dialog, int response);
 const char* g_type_name_from_instance(void* instance);
-void* gdk_event_new(int type);
-void gdk_event_free(void* event);
-void gdk_event_set_device(void* event, _GdkDevice* device);
-void gtk_main_do_event(void* event);
-_GdkDisplay* gdk_display_get_default();
-void* gdk_display_get_default_seat(_GdkDisplay* display);
-_GdkDevice* gdk_seat_get_keyboard(void* seat);
-void* gdk_keymap_get_for_display(_GdkDisplay* display);
-int gdk_keymap_get_entries_for_keyval(void* keymap, unsigned keyval, KeymapKey** keys, int* count);
-void* g_object_ref(void* object);
-char* g_strdup(const char* text);
-void g_free(void* memory);
 }
 
 namespace {
 
-constexpr int kKeyPress = 8;            // GDK_KEY_PRESS
-constexpr unsigned kReturnKey = 0xff0d; // GDK_KEY_Return
-constexpr int kGiveUpResponse = -4;     // GTK_RESPONSE_DELETE_EVENT, as the close box
-
-// The Return key pressed on window, handed to the toolkit as the display hands it.
-void PressReturn(_GtkWidget* dialog)
-{
-    _GdkDisplay* display = gdk_display_get_default();
-    KeymapKey* keys = nullptr;
-    int count = 0;
-    gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), kReturnKey, &keys,
-                                      &count);
-    void* event = gdk_event_new(kKeyPress);
-    auto* key = static_cast<KeyEvent*>(event);
-    key->window = static_cast<_GdkWindow*>(g_object_ref(gtk_widget_get_window(dialog)));
-    key->keyval = kReturnKey;
-    key->string = g_strdup("\r");
-    key->length = 1;
-    key->hardwareKeycode = count > 0 ? static_cast<unsigned short>(keys[0].keycode) : 0;
-    g_free(keys);
-    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
-    gtk_main_do_event(event);
-    gdk_event_free(event);
-}
+constexpr int kGiveUpResponse = -4; // GTK_RESPONSE_DELETE_EVENT, as the close box
 
 // Presses Enter on the message box once it is on screen; closes it after a few seconds
 // without an answer, so the test never hangs.
@@ -107,7 +47,7 @@ public:
                 gtk_dialog_response(widget, kGiveUpResponse);
             } else if (!pressed) {
                 pressed = true;
-                PressReturn(widget);
+                toolkitKeys::Press(widget, toolkitKeys::kReturn);
             }
         }
         g_list_free(windows);

@@ -8,6 +8,7 @@
 #include "aui/zdAuiPaneState.h"
 #include "mainframe/zdxSessionPage.h"
 #include "support/TempDir.h"
+#include "support/ToolkitKeyPress.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
@@ -195,4 +196,32 @@ TEST_F(MainFrame, ClosingATabEndsItsWorkersWait)
     EXPECT_EQ(worker.get(), 0);
     wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// File > Exit ends the File menu, and Ctrl+Q pressed on the window closes it as its
+// close button does (the close can still be refused, as with unsaved work).
+TEST_F(MainFrame, CtrlQClosesTheWindowAsItsCloseButtonDoes)
+{
+    wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+    ASSERT_NE(file, nullptr);
+    const wxMenuItemList& items = file->GetMenuItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back()->GetId(), 30016);
+    EXPECT_EQ(items.back()->GetItemLabelText(), "Exit");
+
+    frame->Show();
+    for (int pass = 0; pass < 20; ++pass)
+        wxYield();
+    int closes = 0;
+    bool refusable = false;
+    // Bound last, so it runs first: the window stays for the fixture to end it.
+    frame->Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {
+        ++closes;
+        refusable = event.CanVeto();
+        event.Veto();
+    });
+    toolkitKeys::Press(*frame, 'q', toolkitKeys::kControlMask);
+    PumpUntil([&] { return closes > 0; }, 5);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(refusable);
 }
