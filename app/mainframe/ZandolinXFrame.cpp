@@ -12,6 +12,7 @@
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
+#include "mainframe/MainWindowPlace.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandStateEvent.h"
@@ -36,6 +37,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
@@ -51,6 +53,7 @@ namespace {
 constexpr int kClientNotebookId = 7000;
 constexpr int kStatusBarId = 29990;
 constexpr int kCursorTimerId = 3;
+const wxSize kMinimumSize(1000, 700);
 constexpr int kCursorTimerMs = 500;
 
 // A docked pane whose subsystem comes later: it says so where the pane stands.
@@ -133,7 +136,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpe
     zdConfig* settings = zdConfig::Instance();
     if (settings->m_keyMapMode == -1)
         settings->m_keyMapMode = 4;
-    SetSize(settings->m_state, wxSIZE_AUTO);
+    PlaceOnScreen(settings->m_state);
     m_manager.SetFlags(m_manager.GetFlags() | wxAUI_MGR_ALLOW_FLOATING |
                        wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_TRANSPARENT_HINT |
                        wxAUI_MGR_HINT_FADE);
@@ -386,9 +389,27 @@ void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile)
     NewSession(firstRun || CompareModeName(kept).empty() ? 3 : kept);
 }
 
+void ZandolinXFrame::PlaceOnScreen(const wxRect& stored)
+{
+    std::vector<zdxScreenRect> screens;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxDisplay display(i);
+        const wxRect area = display.GetClientArea();
+        const zdxScreenRect screen{area.x, area.y, area.width, area.height};
+        screens.insert(display.IsPrimary() ? screens.begin() : screens.end(), screen);
+    }
+    if (screens.empty()) {
+        SetSize(stored, wxSIZE_AUTO);
+        return;
+    }
+    const zdxScreenRect place = PlaceMainWindow({stored.x, stored.y, stored.width, stored.height},
+                                                kMinimumSize.x, kMinimumSize.y, screens);
+    SetSize(place.x, place.y, place.width, place.height, wxSIZE_ALLOW_MINUS_ONE);
+}
+
 void ZandolinXFrame::RestoreLayout()
 {
-    SetMinSize(wxSize(1000, 700));
+    SetMinSize(kMinimumSize);
     const wxString perspective = zdConfig::Instance()->m_framesPerspective;
     if (!perspective.empty())
         m_manager.LoadPerspective(perspective, true);

@@ -154,6 +154,8 @@ private:
     void OnSizePlaceNewSessionOption(wxSizeEvent& event);
     void FitResultField(const wxString& text);
     void OpenStartupSessions(bool firstRun, bool runProfile);
+    // The stored rectangle where it still lies on a screen, else centred on the main one.
+    void PlaceOnScreen(const wxRect& stored);
     void RestoreLayout();
     void SaveLayout();
 

@@ -11,6 +11,7 @@
 #include "support/ToolkitKeyPress.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 
@@ -224,4 +225,51 @@ TEST_F(MainFrame, CtrlQClosesTheWindowAsItsCloseButtonDoes)
     PumpUntil([&] { return closes > 0; }, 5);
     EXPECT_EQ(closes, 1);
     EXPECT_TRUE(refusable);
+}
+
+namespace {
+
+// The window's place on the display, once shown.
+wxRect ShownRect(wxFrame& window)
+{
+    window.Show();
+    for (int pass = 0; pass < 20; ++pass)
+        wxYield();
+    return window.GetScreenRect();
+}
+
+void ExpectCentredOnTheScreen(wxFrame& window)
+{
+    const wxRect shown = ShownRect(window);
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(area.Contains(shown))
+        << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    EXPECT_NEAR(shown.x + shown.width / 2, area.x + area.width / 2, 1);
+    EXPECT_NEAR(shown.y + shown.height / 2, area.y + area.height / 2, 1);
+    EXPECT_GE(shown.width, 1000);
+    EXPECT_GE(shown.height, 700);
+}
+
+} // namespace
+
+// At the first start the window lies wholly on the screen, centred.
+TEST_F(MainFrame, TheFirstWindowOpensCentredOnTheScreen)
+{
+    ExpectCentredOnTheScreen(*frame);
+}
+
+// A place stored from a screen that is no longer there is brought back onto this one.
+class MainFrameStoredOffScreen : public MainFrame
+{
+protected:
+    void SetUp() override
+    {
+        sandbox.Settings().m_state = wxRect(5000, 4000, 900, 700);
+        MainFrame::SetUp();
+    }
+};
+
+TEST_F(MainFrameStoredOffScreen, ComesBackOntoTheScreen)
+{
+    ExpectCentredOnTheScreen(*frame);
 }
