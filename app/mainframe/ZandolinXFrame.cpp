@@ -9,6 +9,7 @@
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "common/UuidText.h"
+#include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
@@ -39,6 +40,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -445,9 +447,10 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
         m_notebook, this, m_nextSessionId++, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
         [](const wxString& path) {
-            if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist)
-                ZDxMessageBox(wxString::Format(_("Cannot open file \"%s\"."), path).wc_str(),
-                              zdxBoxStyle::kOkError);
+            // The setting silences missing files only; a file there but not readable
+            // is always said.
+            if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist || wxFileName::Exists(path))
+                ZDxMessageBox(CannotOpenFileText(path).wc_str(), zdxBoxStyle::kOkError);
         }));
 }
 

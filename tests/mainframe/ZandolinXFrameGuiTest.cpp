@@ -2,10 +2,12 @@
 // blocking requests answered on the user-interface thread, with every box answered
 // through the prompt service.
 #include "MainFrameFixture.h"
+#include "ParsedCommandLine.h"
 
 #include "ORVThemes/WidgetSnapshot.h"
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
+#include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxSessionPage.h"
 #include "support/TempDir.h"
 #include "support/ToolkitKeyPress.h"
@@ -16,6 +18,8 @@
 #include <wx/stattext.h>
 
 #include <future>
+
+#include <sys/stat.h>
 
 TEST_F(MainFrame, OpensOneFirstTextSessionUnderTheUsersMenuBar)
 {
@@ -272,4 +276,30 @@ protected:
 TEST_F(MainFrameStoredOffScreen, ComesBackOntoTheScreen)
 {
     ExpectCentredOnTheScreen(*frame);
+}
+
+// A file and a folder on the command line: the folder cannot be compared with the file,
+// which is said with the path and the reason; its box keeps the path given.
+TEST_F(MainFrame, AFolderGivenWithAFileOnTheCommandLineIsSaid)
+{
+    TempDir given;
+    const std::string file = given.File("a.txt");
+    const std::string folder = given.File("dir1");
+    TempDir::WriteFile(file, "alpha\n");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ParsedLine line({file, folder});
+    zdxCmdLineProcessor processor([](const wxString&) { return true; });
+    processor.ParseToken(line.parser);
+    zdxSessionPage* page = frame->ActiveSessionPage();
+    ASSERT_NE(page, nullptr);
+    processor.SetTargetWindow(page);
+    prompts.AnswerBox(zdxANSWER_OK);
+    processor.ProcessParameter();
+    page->StartComparison();
+    ASSERT_TRUE(Finished(*page));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "Cannot open file \"" + wxString::FromUTF8(folder) + "\": Is a directory.");
+    EXPECT_EQ(page->GetBoxText(2), wxString::FromUTF8(folder));
+    EXPECT_EQ(page->GetBoxText(1), wxString::FromUTF8(file));
 }
