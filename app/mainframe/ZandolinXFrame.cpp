@@ -3,6 +3,8 @@
 #include "Config/zdConfig.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
+#include "ORVThemes/wx/orvPanel.h"
+#include "ORVThemes/wx/orvStaticText.h"
 #include "ORVThemes/wx/orvStatusBar.h"
 #include "ORVThemes/wx/orvTabArt.h"
 #include "aui/zdAuiNotebook.h"
@@ -22,6 +24,7 @@
 #include "mainframe/zdxDeleteFileCommand.h"
 #include "mainframe/zdxDifferenceSteps.h"
 #include "mainframe/zdxEditCommands.h"
+#include "mainframe/zdxEmptyAreaTheme.h"
 #include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
 #include "mainframe/zdxOutputWindow.h"
@@ -81,13 +84,14 @@ const PlaceholderPane kPlaceholderPanes[] = {
      wxSize(240, 450)},
 };
 
-// The message wraps within the narrower of the pane's slid-out and docked widths.
+// The message wraps within the narrower of the pane's slid-out and docked widths; the
+// pane and its words take the theme's colours.
 wxWindow* NewPlaceholder(wxWindow* parent, const PlaceholderPane& pane)
 {
     constexpr int kMargin = 8;
-    auto panel = new wxPanel(parent, wxID_ANY);
+    auto panel = new orvThemes::orvPanel(parent, wxID_ANY);
     auto sizer = new wxBoxSizer(wxVERTICAL);
-    auto text = new wxStaticText(panel, wxID_ANY, wxGetTranslation(pane.message));
+    auto text = new orvThemes::orvStaticText(panel, wxID_ANY, wxGetTranslation(pane.message));
     text->Wrap(std::min(pane.autoHideSize.x, pane.bestSize.x) - 2 * kMargin);
     sizer->Add(text, 0, wxALL, kMargin);
     panel->SetSizer(sizer);

@@ -35,6 +35,8 @@ class OUTWINSTRUCT;
 class wxContextMenuEvent;
 class zdxOutputWindow;
 class wxGenericStaticBitmap;
+class zdxEmptyAreaTheme;
+class zdxNewSessionBanner;
 namespace orvThemes {
 class xeManageThemesFrameZDX;
 }
@@ -198,7 +200,8 @@ private:
     // A child window: it goes with the frame, or earlier when the frame remakes it.
     wxWeakRef<orvThemes::xeManageThemesFrameZDX> m_themeManager;
     wxGenericStaticBitmap* m_newSessionPicture = nullptr;
-    wxGenericStaticBitmap* m_newSessionBanner = nullptr;
+    zdxNewSessionBanner* m_newSessionBanner = nullptr;
+    std::unique_ptr<zdxEmptyAreaTheme> m_emptyAreaTheme; // the start page's ground
     bool m_newSessionOptionShown = false;
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;
