@@ -23,6 +23,7 @@
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
+#include "textcompare/EncodingPrecheck.h"
 #include "textmodel/WrapperCleanThread.h"
 
 #include <wx/filename.h>
@@ -71,8 +72,11 @@ ZandolinXApp::ZandolinXApp(zdxCmdLineProcessor processor, int runLock)
 {
 }
 
+// Also when the toolkit could not start: the checks of the command line's files read
+// paths through the toolkit, which goes away after this.
 ZandolinXApp::~ZandolinXApp()
 {
+    EncodingPrecheck::Shared().Wait();
     SetPromptService(nullptr);
     if (m_runLock >= 0)
         ::close(m_runLock);

@@ -218,7 +218,8 @@ TEST_F(ProgramCommandLine, AQuickCheckAnswersAsCmpOnFilesDevicesAndPipes)
 }
 
 // A run that ends before its window (the quick check) or cannot open one (no display)
-// leaves no temporary folder behind; a failure to start is said on standard error.
+// leaves no temporary folder behind and ends cleanly; a failure to start is said on
+// standard error.
 TEST_F(ProgramCommandLine, ARunThatEndsBeforeItsWindowLeavesNoTemporaryFolder)
 {
     TempDir::WriteFile(files.File("a.txt"), "a\n");
@@ -230,8 +231,15 @@ TEST_F(ProgramCommandLine, ARunThatEndsBeforeItsWindowLeavesNoTemporaryFolder)
     EXPECT_EQ(quick.exitStatus, 1);
     EXPECT_EQ(TempDir::Names(tmp), before);
 
-    const auto windowless = RunProgram({files.File("a.txt"), files.File("b.txt")});
-    EXPECT_GT(windowless.exitStatus, 0); // exited, with a failure status
-    EXPECT_FALSE(windowless.err.empty());
-    EXPECT_EQ(TempDir::Names(tmp), before);
+    // Several times: the checks of the files, started before the display, must end
+    // before the toolkit goes, however far they have come.
+    for (int run = 0; run < 5; ++run) {
+        const auto windowless = RunProgram({files.File("a.txt"), files.File("b.txt")});
+        std::string said;
+        for (const std::string& line : windowless.err)
+            said += line + "\n";
+        EXPECT_GT(windowless.exitStatus, 0) << said; // exited, with a failure status
+        EXPECT_FALSE(windowless.err.empty());
+        EXPECT_EQ(TempDir::Names(tmp), before);
+    }
 }
