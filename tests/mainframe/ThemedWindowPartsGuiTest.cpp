@@ -4,6 +4,7 @@
 // layout's strip between the panes and the room beside them, and the placeholder panes.
 #include "MainFrameFixture.h"
 
+#include "ORVThemes/ThemePropertyScrollBar.h"
 #include "ORVThemes/WidgetSnapshot.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "aui/zdAuiPaneNames.h"
@@ -17,6 +18,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The first text pane's scroll bar; the others follow it.
+constexpr int kFirstPaneBarId = 1410;
 
 bool Near(const wxColour& a, const wxColour& b, int tolerance = 8)
 {
@@ -154,6 +158,27 @@ TEST_P(ThemedWindowParts, TheStackedLayoutsStripAndRoomBesideThePanesTakeTheThem
         const wxPoint beside(list.GetRight() + 5, list.y + list.height / 2);
         EXPECT_TRUE(Near(shot.At(beside.x, beside.y), Ground()))
             << Text(shot.At(beside.x, beside.y));
+    }
+}
+
+// The pane bars of the stacked layout, chosen while the window is open: trough and
+// knob in the text panes' scroll-bar colours.
+TEST_P(ThemedWindowParts, TheStackedLayoutsScrollBarsTakeTheTheme)
+{
+    zdxSessionPage& page = Session(3);
+    page.ChangeViewLayout(false);
+    themeTest::Settle();
+    const orvThemes::ThemePropertyScrollBar colours(1);
+    for (int id : {kFirstPaneBarId, kFirstPaneBarId + 1}) {
+        SCOPED_TRACE(id);
+        wxWindow* bar = page.FindWindow(id);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_TRUE(bar->IsShownOnScreen());
+        const themeTest::WidgetSnapshot shot(*bar);
+        const wxRect whole(0, 0, shot.Width(), shot.Height());
+        const int themed = Count(shot, whole, orvThemes::wxCol(colours.background_)) +
+                           Count(shot, whole, orvThemes::wxCol(colours.knob_));
+        EXPECT_GT(themed, shot.Width() * shot.Height() * 9 / 10);
     }
 }
 
