@@ -4,22 +4,29 @@
 
 namespace {
 
-bool Overlap(const zdxScreenRect& a, const zdxScreenRect& b)
+// The area a and b share; 0 when they do not meet.
+long long Shared(const zdxScreenRect& a, const zdxScreenRect& b)
 {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height &&
-           b.y < a.y + a.height;
+    const int width = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+    const int height = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+    return width > 0 && height > 0 ? static_cast<long long>(width) * height : 0;
 }
 
-// The stored window's screen; null when it was never stored or lies off every screen.
+// The screen holding most of the stored window; null when it was never stored or lies
+// off every screen.
 const zdxScreenRect* ScreenOf(const zdxScreenRect& stored,
                               const std::vector<zdxScreenRect>& screens)
 {
     if (stored.x == -1 && stored.y == -1)
         return nullptr;
+    const zdxScreenRect* best = nullptr;
+    long long most = 0;
     for (const zdxScreenRect& screen : screens)
-        if (Overlap(stored, screen))
-            return &screen;
-    return nullptr;
+        if (const long long shared = Shared(stored, screen); shared > most) {
+            most = shared;
+            best = &screen;
+        }
+    return best;
 }
 
 } // namespace
@@ -39,6 +46,12 @@ zdxScreenRect PlaceMainWindow(const zdxScreenRect& stored, int minWidth, int min
     if (!kept) {
         place.x = screen.x + (screen.width - place.width) / 2;
         place.y = screen.y + (screen.height - place.height) / 2;
+        return place;
     }
+    // A window left partly off its screen comes back wholly onto it.
+    place.x =
+        std::clamp(place.x, screen.x, std::max(screen.x, screen.x + screen.width - place.width));
+    place.y =
+        std::clamp(place.y, screen.y, std::max(screen.y, screen.y + screen.height - place.height));
     return place;
 }

@@ -1,7 +1,8 @@
 // Where the main window opens: the rectangle stored from the last run when it still
-// lies on one of the screens, else (a first start, or a screen that has gone) centred
-// on the main screen. The window is never smaller than its minimum size, nor, on the
-// screen it opens on, larger than that screen's free area.
+// lies on one of the screens (moved wholly onto the screen holding most of it), else
+// (a first start, or a screen that has gone) centred on the main screen. The window is never
+// smaller than its minimum size, nor, on the screen it opens on, larger than that screen's free
+// area.
 #pragma once
 
 #include <vector>

@@ -408,6 +408,12 @@ void ZandolinXFrame::PlaceOnScreen(const wxRect& stored)
         SetSize(stored, wxSIZE_AUTO);
         return;
     }
+#ifdef __WXGTK__
+    // The toolkit's first show waits for the window manager to tell the size of its
+    // decorations; the window mapped after that wait loses the place asked for here,
+    // and the manager puts it where it likes.
+    m_deferShow = false;
+#endif
     const zdxScreenRect place = PlaceMainWindow({stored.x, stored.y, stored.width, stored.height},
                                                 kMinimumSize.x, kMinimumSize.y, screens);
     SetSize(place.x, place.y, place.width, place.height, wxSIZE_ALLOW_MINUS_ONE);
