@@ -2,6 +2,7 @@
 // window paints when something changed, never again and again by itself.
 #include "Config/SettingsSandbox.h"
 #include "ProgramChild.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <string>
 #include <thread>
+
+#include "PrivateDesktop.h" // last: the X headers define common words as macros
 
 namespace {
 
@@ -45,33 +48,56 @@ std::string Lines(const char* word, int count)
     return text;
 }
 
-} // namespace
-
-TEST(ProgramIdle, AShownComparisonLeavesTheProcessorAlone)
+// Starts the program with args, lets it show its result and measures it left alone.
+void ExpectIdle(const std::vector<std::string>& args)
 {
+    SCOPED_TRACE(args[0]);
+    ProgramChild program(args);
+    ASSERT_TRUE(program.WaitReady());
+    // The comparison of these small files is shown well within this.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const std::int64_t before = RunTime(program.Pid());
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const std::int64_t after = RunTime(program.Pid());
+    ASSERT_GE(before, 0);
+    EXPECT_LT(after - before, 10'000'000) << "nanoseconds of processor time in 3 s";
+    program.Terminate();
+    EXPECT_EQ(program.Wait(), 0);
+}
+
+class ProgramIdle : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::WriteFile(files.File("a.txt"), Lines("left", 400));
+        TempDir::WriteFile(files.File("b.txt"), Lines("right", 400));
+        TempDir::WriteFile(files.File("c.txt"), Lines("third", 400));
+    }
+
     SettingsSandbox sandbox;
     TempDir files;
-    TempDir::WriteFile(files.File("a.txt"), Lines("left", 400));
-    TempDir::WriteFile(files.File("b.txt"), Lines("right", 400));
-    TempDir::WriteFile(files.File("c.txt"), Lines("third", 400));
+};
+
+} // namespace
+
+TEST_F(ProgramIdle, AShownComparisonLeavesTheProcessorAlone)
+{
     const std::vector<std::string> cases[] = {
         {files.File("a.txt"), files.File("b.txt")},
         {"-3", files.File("a.txt"), files.File("b.txt"), files.File("c.txt")},
         {"-horz", files.File("a.txt"), files.File("b.txt")},
         {"-x", files.File("a.txt"), files.File("b.txt")},
     };
-    for (const auto& args : cases) {
-        SCOPED_TRACE(args[0]);
-        ProgramChild program(args);
-        ASSERT_TRUE(program.WaitReady());
-        // The comparison of these small files is shown well within this.
-        std::this_thread::sleep_for(std::chrono::seconds(2));
-        const std::int64_t before = RunTime(program.Pid());
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        const std::int64_t after = RunTime(program.Pid());
-        ASSERT_GE(before, 0);
-        EXPECT_LT(after - before, 10'000'000) << "nanoseconds of processor time in 3 s";
-        program.Terminate();
-        EXPECT_EQ(program.Wait(), 0);
-    }
+    for (const auto& args : cases)
+        ExpectIdle(args);
+}
+
+// Under a window manager the window has the focus and its decorations.
+TEST_F(ProgramIdle, AShownComparisonLeavesTheProcessorAloneUnderAWindowManager)
+{
+    PrivateDesktop desktop(1600, 1000);
+    ASSERT_TRUE(desktop.Ready()) << "Xvfb and openbox are needed (scripts/install-deps.sh)";
+    const ScopedEnv display("DISPLAY", desktop.Name().c_str());
+    ExpectIdle({files.File("a.txt"), files.File("b.txt")});
 }
