@@ -428,12 +428,9 @@ def icon_question(c):
 
 # --- new-session banner (460x70) ---------------------------------------------------------
 
+# The banner's picture only, on a transparent ground: the window showing it paints the
+# ground and the words in the theme's colours, in the user's language.
 def banner(c):
-    for y in range(c.h):
-        t = y / max(1, c.h - 1)
-        color = (int(232 - 20 * t), int(240 - 16 * t), 252, 255)
-        c.px[y] = [color] * c.w
-    c.frame(0, 0, 460, 70, (180, 196, 220, 255))
     for i, x in enumerate((20, 46)):
         c.rect(x, 12, x + 22, 58, (120, 120, 120, 255))
         c.rect(x + 1, 13, x + 21, 57, WHITE)
@@ -443,8 +440,6 @@ def banner(c):
     c.circle(86, 48, 10, GREEN)
     c.line(80, 48, 92, 48, 3, WHITE)
     c.line(86, 42, 86, 54, 3, WHITE)
-    for i in range(4):
-        c.rect(112, 20 + i * 9, 112 + 320 - i * 60, 24 + i * 9, (190, 204, 226, 255))
 
 
 # --- the picture table -------------------------------------------------------------------

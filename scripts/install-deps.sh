@@ -10,6 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils python3 openssl
 )
+# A window manager for the tests of the program as it opens on a desktop.
+packages+=(openbox)
 # msgfmt builds the translation catalogs of the tests.
 packages+=(gettext)
 # The archive tests check against other tools' archives, listings and unpacks.

@@ -7,6 +7,7 @@
 #include "binaryview/BinaryFileDropTarget.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "binaryview/zdxBinaryPaneController.h"
+#include "files/PaneFileDeletion.h"
 #include "menus/wx/CommandImages.h"
 #include "platform/DetachedProcess.h"
 #include "services/PromptService.h"
@@ -460,7 +461,7 @@ void zdxBinaryCtrl::LoadDroppedFile(const wxString& path)
     SetFocus();
 }
 
-void zdxBinaryCtrl::DeleteFileData(bool ask)
+void zdxBinaryCtrl::DeleteFileData(bool)
 {
     zdxBinaryCompareFrm* pane = Pane();
     if (!pane)
@@ -468,17 +469,23 @@ void zdxBinaryCtrl::DeleteFileData(bool ask)
     const wxString name = pane->GetFileName();
     if (name.empty())
         return;
-    const wxString question = _("Are you sure you want to delete '") + name + "'";
-    if (ask && ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning) !=
-                   zdxANSWER_YES)
+    // Asked always, No by default; the file goes to the trash where one takes it.
+    class PaneHolder : public zdxPaneFileHolder
+    {
+    public:
+        explicit PaneHolder(zdxBinaryCompareFrm& pane) : m_pane(pane) {}
+        bool ClosePaneFile(int) override
+        {
+            m_pane.CloseFile();
+            return true;
+        }
+
+    private:
+        zdxBinaryCompareFrm& m_pane;
+    } holder(*pane);
+    if (!DeletePaneFile(name, 0, holder, DesktopTrashCan(),
+                        _("Are you sure you want to delete '") + wxS("%filename%'")))
         return;
-    if (!wxFileName::FileExists(name))
-        return;
-    pane->CloseFile();
-    if (!wxRemoveFile(name)) {
-        ErrorMsg(_("The file could not be deleted: ") + name);
-        return;
-    }
     ResetVars();
     Refresh();
     Disable();

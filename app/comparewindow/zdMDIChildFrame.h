@@ -401,6 +401,10 @@ private:
         int col = 0;
     };
     bool PanePointAt(CListCtrlText3Ex& view, const wxPoint& at, stPanePoint& point);
+    // A Save As that did not write target: said in the status bar.
+    void SayNotSaved(const wxString& target);
+    // The next text of the status bar's progress field (the last one taken shows).
+    void TakeProgressText(const wxString& text);
     // For a row without a line, the start of the first line below it, else the end of
     // the last line above; false when the pane shows no line.
     bool LineBoundaryNear(CListCtrlText3Ex& view, int item, stPanePoint& point);

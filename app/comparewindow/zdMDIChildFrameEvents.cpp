@@ -56,9 +56,15 @@ void zdMDIChildFrame::BindEvents()
 void zdMDIChildFrame::OnProgressText(orvCommandEvent& event)
 {
     std::unique_ptr<_STATUSINFO_> record = orv::TakeClientObject<_STATUSINFO_>(event);
-    if (!record || !m_owner || IsClosing())
+    if (record)
+        TakeProgressText(record->m_text);
+}
+
+void zdMDIChildFrame::TakeProgressText(const wxString& text)
+{
+    if (!m_owner || IsClosing())
         return;
-    m_progressText = record->m_text;
+    m_progressText = text;
     if (!m_progressTextPending) {
         m_progressTextPending = true;
         CallAfter(&zdMDIChildFrame::ShowProgressText);

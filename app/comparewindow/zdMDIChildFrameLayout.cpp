@@ -3,6 +3,8 @@
 // Each layout is built the first time its kind of mode is shown and kept.
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "ORVThemes/wx/orvButton.h"
+#include "ORVThemes/wx/orvPanel.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/detail/PinSize.h"
 #include "comparewindow/model/PaneSizing.h"
@@ -159,7 +161,9 @@ void zdMDIChildFrame::CreateTextLayout()
     if (!m_modes)
         CreateTextController();
     if (!m_textPanel) {
-        m_textPanel = new wxPanel(this, wxID_ANY);
+        // The panel shows where the panes leave room (the stacked layout's strip
+        // between them): in the theme's colours, as the Go tool on it.
+        m_textPanel = new orvThemes::orvPanel(this, wxID_ANY);
         for (int pane = 1; pane <= 3; ++pane) {
             auto* header = new zdxTextCompareFrm(
                 m_textPanel, pane,
@@ -169,8 +173,8 @@ void zdMDIChildFrame::CreateTextLayout()
             m_headers[pane - 1] = header;
         }
         // The Go tool fits the strip above the link pane: an arrow, "Start" as its tip.
-        m_go = new wxButton(m_textPanel, kGoId, wxString::FromUTF8("\xE2\x96\xB6"),
-                            wxDefaultPosition, wxSize(kLinkWidth, -1), wxBU_EXACTFIT);
+        m_go = new orvThemes::orvButton(m_textPanel, kGoId, wxString::FromUTF8("\xE2\x96\xB6"),
+                                        wxDefaultPosition, wxSize(kLinkWidth, -1), wxBU_EXACTFIT);
         m_go->SetToolTip(_("Start"));
         m_go->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
         m_main->Add(m_textPanel, 1, wxEXPAND);
@@ -288,13 +292,14 @@ void zdMDIChildFrame::CreateBinaryLayout()
     if (m_binaryPanel)
         return;
     m_binary = std::make_unique<zdxBinaryCompareWindow>(*this, m_owner);
-    m_binaryPanel = new wxPanel(this, wxID_ANY);
+    // Its top bar (side by side) and the strip between the panes in the theme's colours.
+    m_binaryPanel = new orvThemes::orvPanel(this, wxID_ANY);
     for (int pane = 1; pane <= 2; ++pane)
         m_binaryPanes[pane - 1] = new zdxBinaryCompareFrm(m_binaryPanel, *m_binary, pane);
-    m_binaryLink = new wxPanel(m_binaryPanel, kLinkPaneIds[0]);
+    m_binaryLink = new orvThemes::orvPanel(m_binaryPanel, kLinkPaneIds[0]);
     BindLinkDrag(m_binaryLink);
-    m_binaryGo = new wxButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition, wxDefaultSize,
-                              wxBU_EXACTFIT);
+    m_binaryGo = new orvThemes::orvButton(m_binaryPanel, kGoId, _("Go"), wxDefaultPosition,
+                                          wxDefaultSize, wxBU_EXACTFIT);
     m_binaryGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { m_binary->Go(); });
     m_binary->SetPanes(m_binaryPanes[0], m_binaryPanes[1], m_binaryGo);
     if (PathHistories* histories = m_owner ? m_owner->Histories() : nullptr)

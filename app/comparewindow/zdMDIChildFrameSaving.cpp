@@ -74,6 +74,8 @@ void zdMDIChildFrame::OnFileSaveAs(int pane)
         int answer = 0;
         saved = m_modes->SaveFileAs(ps.path, target, static_cast<unsigned char>(pane), status,
                                     &answer, true, false, false, &format) == 1;
+        if (!saved)
+            SayNotSaved(target);
         // Reading the files again would drop what the other panes hold unsaved.
         const unsigned edited = GetUndoFrames();
         bool othersUnsaved = false;
@@ -104,6 +106,14 @@ void zdMDIChildFrame::SaveBinaryPaneAs(int side)
     if (!m_binary->SaveSideAs(side, target))
         ::ErrorMsg(wxString::Format(_("The file %s could not be written; it was left as it was."),
                                     target));
+}
+
+// The status says so once the save's own progress texts, queued to this window, have
+// been taken: this text is then the last of them.
+void zdMDIChildFrame::SayNotSaved(const wxString& target)
+{
+    const wxString text = wxString::Format(_("The save failed: %s was not written."), target);
+    CallAfter([this, text] { TakeProgressText(text); });
 }
 
 void zdMDIChildFrame::MSave(int remote)

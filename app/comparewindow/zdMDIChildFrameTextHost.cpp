@@ -2,6 +2,7 @@
 // the summary, the pane lists, the save dialog, and the pane headers' path boxes and
 // encoding buttons (the load host).
 #include "comparewindow/zdMDIChildFrame.h"
+#include "files/OpenFailure.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
@@ -16,6 +17,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "dialogs/CSaveMerge.h"
+#include "files/OpenFailure.h"
 #include "services/PromptService.h"
 #include "sessions/PathHistories.h"
 #include "textaccess/CMainTextWrapper.h"
@@ -25,6 +27,7 @@
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 
 namespace {
@@ -231,20 +234,15 @@ bool zdMDIChildFrame::ClearHistory(int pane, const wxString& path)
         listed.RemoveLast();
     const std::vector<wxString> entries = HistoryEntries(box->History());
     const bool inHistory = std::find(entries.begin(), entries.end(), listed) != entries.end();
+    // The message names the path and the system's reason; the box keeps the path typed.
     if (!inHistory) {
-        if (ShowMessageIfFileDoesNotExist()) {
-            wxString text =
-                _("Cannot open file: %filename%\nIt may not exist or it \nmay be locked by "
-                  "another program.");
-            text.Replace("%filename%", listed);
-            ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOk | zdxBoxStyle::kIconQuestion);
-        }
-        box->ChangeValue(wxString());
+        if (ShowMessageIfFileDoesNotExist() || wxFileName::Exists(listed))
+            ZDxMessageBox(CannotOpenFileText(listed).wc_str(),
+                          zdxBoxStyle::kOk | zdxBoxStyle::kIconQuestion);
         return false;
     }
-    wxString text = _("Cannot open file.\n\n%filename%\n\nIt may not exist or it may be locked by "
-                      "another program.\nDo you wish to remove this filepath from the history?");
-    text.Replace("%filename%", listed);
+    const wxString text = CannotOpenFileText(listed) + wxS("\n") +
+                          _("Do you wish to remove this filepath from the history?");
     if (ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion) !=
         zdxANSWER_YES)
         return false;
@@ -328,7 +326,7 @@ bool zdMDIChildFrame::ChooseOpenFile(int, const wxString& start, wxString& path)
 
 void zdMDIChildFrame::ShowFileError(const wxString& path)
 {
-    ::ErrorMsg(wxString::Format(_("The file %s no longer exists."), path));
+    ::ErrorMsg(CannotOpenFileText(path));
 }
 
 void zdMDIChildFrame::EnableButtons()

@@ -103,8 +103,9 @@ bool zdxComboBox::TestClearHistory(const wxString& text)
 {
     if (text != ClearHistoryLabel())
         return false;
-    const int answer = ZDxMessageBox(_("Do you wish to clear history?").wc_str(),
-                                     zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion);
+    const int answer =
+        ZDxMessageBox(_("Do you wish to clear history?").wc_str(),
+                      zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion | zdxBoxStyle::kNoDefault);
     if (answer == zdxANSWER_YES) {
         RemoveFromHistory(wxString(), true);
     } else {

@@ -84,12 +84,13 @@ void CPromptDeleteFileFolder::CreateControls()
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxEXPAND | wxALL, 0);
     m_yes = new wxButton(this, ID_YES, _("  Yes  "));
-    m_yes->SetDefault();
     m_yesToAll = new wxButton(this, ID_YES_TO_ALL, _("     Yes to All     "));
+    auto* cancel = new wxButton(this, ID_CANCEL, _("  Cancel  "));
+    // Enter deletes nothing: only a click on Yes does.
+    cancel->SetDefault();
     wxButton* const all[] = {m_yes, m_yesToAll,
                              new wxButton(this, ID_VIEW_ALL, _("      View full Path      ")),
-                             new wxButton(this, ID_ABORT, _("  Abort  ")),
-                             new wxButton(this, ID_CANCEL, _("  Cancel  "))};
+                             new wxButton(this, ID_ABORT, _("  Abort  ")), cancel};
     for (wxButton* button : all)
         buttons->Add(button, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }

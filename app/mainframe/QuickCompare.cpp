@@ -59,19 +59,12 @@ QuickCompareResult Trouble(wxString* problem, const wxString& path, int error)
     return QuickCompareResult::Trouble;
 }
 
-bool RegularSize(const ReadOnlyFile& file, off_t& size, int& error)
+bool Status(const ReadOnlyFile& file, struct stat& info, int& error)
 {
-    struct stat info;
-    if (::fstat(file.Fd(), &info) != 0) {
-        error = errno;
-        return false;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        error = EISDIR;
-        return false;
-    }
-    size = info.st_size;
-    return true;
+    if (::fstat(file.Fd(), &info) == 0)
+        return true;
+    error = errno;
+    return false;
 }
 
 } // namespace
@@ -84,14 +77,23 @@ QuickCompareResult QuickCompare(const wxString& first, const wxString& second, w
     const ReadOnlyFile b(second);
     if (b.Fd() < 0)
         return Trouble(problem, second, errno);
-    off_t sizeA = 0;
-    off_t sizeB = 0;
+    struct stat infoA;
+    struct stat infoB;
     int error = 0;
-    if (!RegularSize(a, sizeA, error))
+    if (!Status(a, infoA, error))
         return Trouble(problem, first, error);
-    if (!RegularSize(b, sizeB, error))
+    if (!Status(b, infoB, error))
         return Trouble(problem, second, error);
-    if (sizeA != sizeB)
+    // As cmp: two names of one file are the same without reading it, which may never
+    // end (a device) or give other bytes each time.
+    if (infoA.st_dev == infoB.st_dev && infoA.st_ino == infoB.st_ino)
+        return QuickCompareResult::Same;
+    if (S_ISDIR(infoA.st_mode))
+        return Trouble(problem, first, EISDIR);
+    if (S_ISDIR(infoB.st_mode))
+        return Trouble(problem, second, EISDIR);
+    // Only regular files tell their length; devices and pipes are read to their end.
+    if (S_ISREG(infoA.st_mode) && S_ISREG(infoB.st_mode) && infoA.st_size != infoB.st_size)
         return QuickCompareResult::Different;
 
     std::vector<unsigned char> blockA(kBlockSize);

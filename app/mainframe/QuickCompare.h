@@ -11,6 +11,8 @@ enum class QuickCompareResult
     Trouble = 2 // a file could not be opened or read; problem says why
 };
 
-// Compares in 1 MiB blocks; a difference in size is Different without reading.
+// Compares in 1 MiB blocks. As cmp: two names of one file (same device and inode) are
+// Same at once; regular files of different sizes are Different without reading;
+// devices and pipes are read as they come; a folder is Trouble.
 QuickCompareResult QuickCompare(const wxString& first, const wxString& second,
                                 wxString* problem = nullptr);

@@ -65,6 +65,12 @@ int HoldRunLock(const std::string& folder)
     return fd;
 }
 
+void RemoveRunFolder(const std::string& folder)
+{
+    if (!folder.empty())
+        zdPlatform::RemoveTree(folder);
+}
+
 int RemoveStaleTempFolders(const std::string& base, const std::string& own)
 {
     std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(base.c_str()), ::closedir);

@@ -16,17 +16,20 @@
 #include "mainframe/StaleTempFolders.h"
 #include "mainframe/StartupReadiness.h"
 #include "mainframe/TerminationSignals.h"
+#include "mainframe/ToolkitAnimations.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
 #include "menus/MenuConfigFiles.h"
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
+#include "textcompare/EncodingPrecheck.h"
 #include "textmodel/WrapperCleanThread.h"
 
 #include <wx/filename.h>
 #include <wx/image.h>
 #include <wx/intl.h>
+#include <wx/log.h>
 #include <wx/msgdlg.h>
 
 #include <chrono>
@@ -69,8 +72,11 @@ ZandolinXApp::ZandolinXApp(zdxCmdLineProcessor processor, int runLock)
 {
 }
 
+// Also when the toolkit could not start: the checks of the command line's files read
+// paths through the toolkit, which goes away after this.
 ZandolinXApp::~ZandolinXApp()
 {
+    EncodingPrecheck::Shared().Wait();
     SetPromptService(nullptr);
     if (m_runLock >= 0)
         ::close(m_runLock);
@@ -97,7 +103,9 @@ bool ZandolinXApp::GetRunProfileData(wxString* name) const
 
 bool ZandolinXApp::OnInit()
 {
-    RestoreGlEnvironment(); // the toolkit has opened the display
+    RestoreGlEnvironment();                 // the toolkit has opened the display
+    delete wxLog::SetActiveTarget(nullptr); // its errors are shown in boxes again
+    SwitchOffToolkitAnimations();
     SetAppName(_("ZandolinX"));
     m_prompts = std::make_unique<zdxWindowPrompts>([](const zdxMessageBoxExQuestion& question) {
         return RunMessageBoxEx(question, wxTheApp ? wxTheApp->GetTopWindow() : nullptr, false);
@@ -163,7 +171,7 @@ bool ZandolinXApp::CheckForPrerequisites()
         wxString error;
         if (!CreateZdxUserDirectory(&error) && !IsExistsZdxUserDirectory()) {
             wxMessageBox(_("Could not create Directory"), _("ZDX FATAL ERROR"), wxOK);
-            std::exit(1);
+            return false; // the program ends, cleaning up as it goes
         }
     }
     return true;

@@ -3,16 +3,20 @@
 #include "Config/zdConfig.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
+#include "ORVThemes/wx/orvPanel.h"
+#include "ORVThemes/wx/orvStaticText.h"
 #include "ORVThemes/wx/orvStatusBar.h"
 #include "ORVThemes/wx/orvTabArt.h"
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "common/UuidText.h"
+#include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
-#include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/CompareModeNames.h"
+#include "mainframe/FramePasswordPrompt.h"
+#include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
@@ -22,6 +26,7 @@
 #include "mainframe/zdxDeleteFileCommand.h"
 #include "mainframe/zdxDifferenceSteps.h"
 #include "mainframe/zdxEditCommands.h"
+#include "mainframe/zdxEmptyAreaTheme.h"
 #include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
 #include "mainframe/zdxOutputWindow.h"
@@ -38,7 +43,9 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/display.h>
 #include <wx/evtloop.h>
+#include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -53,6 +60,7 @@ namespace {
 constexpr int kClientNotebookId = 7000;
 constexpr int kStatusBarId = 29990;
 constexpr int kCursorTimerId = 3;
+const wxSize kMinimumSize(1000, 700);
 constexpr int kCursorTimerMs = 500;
 
 // A docked pane whose subsystem comes later: it says so where the pane stands.
@@ -78,13 +86,14 @@ const PlaceholderPane kPlaceholderPanes[] = {
      wxSize(240, 450)},
 };
 
-// The message wraps within the narrower of the pane's slid-out and docked widths.
+// The message wraps within the narrower of the pane's slid-out and docked widths; the
+// pane and its words take the theme's colours.
 wxWindow* NewPlaceholder(wxWindow* parent, const PlaceholderPane& pane)
 {
     constexpr int kMargin = 8;
-    auto panel = new wxPanel(parent, wxID_ANY);
+    auto panel = new orvThemes::orvPanel(parent, wxID_ANY);
     auto sizer = new wxBoxSizer(wxVERTICAL);
-    auto text = new wxStaticText(panel, wxID_ANY, wxGetTranslation(pane.message));
+    auto text = new orvThemes::orvStaticText(panel, wxID_ANY, wxGetTranslation(pane.message));
     text->Wrap(std::min(pane.autoHideSize.x, pane.bestSize.x) - 2 * kMargin);
     sizer->Add(text, 0, wxALL, kMargin);
     panel->SetSizer(sizer);
@@ -135,7 +144,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpe
     zdConfig* settings = zdConfig::Instance();
     if (settings->m_keyMapMode == -1)
         settings->m_keyMapMode = 4;
-    SetSize(settings->m_state, wxSIZE_AUTO);
+    PlaceOnScreen(settings->m_state);
     m_manager.SetFlags(m_manager.GetFlags() | wxAUI_MGR_ALLOW_FLOATING |
                        wxAUI_MGR_TRANSPARENT_DRAG | wxAUI_MGR_TRANSPARENT_HINT |
                        wxAUI_MGR_HINT_FADE);
@@ -391,9 +400,33 @@ void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile)
     NewSession(firstRun || CompareModeName(kept).empty() ? 3 : kept);
 }
 
+void ZandolinXFrame::PlaceOnScreen(const wxRect& stored)
+{
+    std::vector<zdxScreenRect> screens;
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxDisplay display(i);
+        const wxRect area = display.GetClientArea();
+        const zdxScreenRect screen{area.x, area.y, area.width, area.height};
+        screens.insert(display.IsPrimary() ? screens.begin() : screens.end(), screen);
+    }
+    if (screens.empty()) {
+        SetSize(stored, wxSIZE_AUTO);
+        return;
+    }
+#ifdef __WXGTK__
+    // The toolkit's first show waits for the window manager to tell the size of its
+    // decorations; the window mapped after that wait loses the place asked for here,
+    // and the manager puts it where it likes.
+    m_deferShow = false;
+#endif
+    const zdxScreenRect place = PlaceMainWindow({stored.x, stored.y, stored.width, stored.height},
+                                                kMinimumSize.x, kMinimumSize.y, screens);
+    SetSize(place.x, place.y, place.width, place.height, wxSIZE_ALLOW_MINUS_ONE);
+}
+
 void ZandolinXFrame::RestoreLayout()
 {
-    SetMinSize(wxSize(1000, 700));
+    SetMinSize(kMinimumSize);
     const wxString perspective = zdConfig::Instance()->m_framesPerspective;
     if (!perspective.empty())
         m_manager.LoadPerspective(perspective, true);
@@ -429,9 +462,10 @@ zdxSessionPage* ZandolinXFrame::NewSession(const zdSessionDetails& details)
         m_notebook, this, m_nextSessionId++, session,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); },
         [](const wxString& path) {
-            if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist)
-                ZDxMessageBox(wxString::Format(_("Cannot open file \"%s\"."), path).wc_str(),
-                              zdxBoxStyle::kOkError);
+            // The setting silences missing files only; a file there but not readable
+            // is always said.
+            if (zdConfig::Instance()->m_showMessageIfFileDoesNotExist || wxFileName::Exists(path))
+                ZDxMessageBox(CannotOpenFileText(path).wc_str(), zdxBoxStyle::kOkError);
         }));
 }
 

@@ -35,6 +35,8 @@ class OUTWINSTRUCT;
 class wxContextMenuEvent;
 class zdxOutputWindow;
 class wxGenericStaticBitmap;
+class zdxEmptyAreaTheme;
+class zdxNewSessionBanner;
 namespace orvThemes {
 class xeManageThemesFrameZDX;
 }
@@ -156,6 +158,8 @@ private:
     void OnSizePlaceNewSessionOption(wxSizeEvent& event);
     void FitResultField(const wxString& text);
     void OpenStartupSessions(bool firstRun, bool runProfile);
+    // The stored rectangle where it still lies on a screen, else centred on the main one.
+    void PlaceOnScreen(const wxRect& stored);
     void RestoreLayout();
     void SaveLayout();
 
@@ -199,7 +203,8 @@ private:
     // A child window: it goes with the frame, or earlier when the frame remakes it.
     wxWeakRef<orvThemes::xeManageThemesFrameZDX> m_themeManager;
     wxGenericStaticBitmap* m_newSessionPicture = nullptr;
-    wxGenericStaticBitmap* m_newSessionBanner = nullptr;
+    zdxNewSessionBanner* m_newSessionBanner = nullptr;
+    std::unique_ptr<zdxEmptyAreaTheme> m_emptyAreaTheme; // the start page's ground
     bool m_newSessionOptionShown = false;
     wxTimer m_cursorTimer;
     zdxFrameRequestChannel m_requests;

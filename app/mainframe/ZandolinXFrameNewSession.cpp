@@ -5,6 +5,8 @@
 #include "aui/zdAuiNotebook.h"
 #include "mainframe/NewSessionOption.h"
 #include "mainframe/zdxContextMenuPopup.h"
+#include "mainframe/zdxEmptyAreaTheme.h"
+#include "mainframe/zdxNewSessionBanner.h"
 #include "menus/wx/CommandImages.h"
 #include "services/SystemLanguage.h"
 
@@ -20,6 +22,7 @@ constexpr int kNewSessionCommand = 30197;
 
 void ZandolinXFrame::CreateNewSessionOption()
 {
+    m_emptyAreaTheme = std::make_unique<zdxEmptyAreaTheme>(*m_notebook);
     Bind(wxEVT_SIZE, &ZandolinXFrame::OnSizePlaceNewSessionOption, this);
 }
 
@@ -29,8 +32,8 @@ void ZandolinXFrame::MakeNewSessionOption()
     // Generic bitmaps have a window of their own, so the picture takes clicks.
     m_newSessionPicture = new wxGenericStaticBitmap(
         this, kNewSessionPictureId, zdBmpProvider::GetBmp32(kNewSessionCommand, kIconNormal));
-    m_newSessionBanner = new wxGenericStaticBitmap(
-        this, wxID_ANY, GetLanguageSpecificBitmap(GetSysLanguage().Left(2)));
+    m_newSessionBanner =
+        new zdxNewSessionBanner(this, GetLanguageSpecificBitmap(GetSysLanguage().Left(2)));
     m_newSessionPicture->Hide();
     m_newSessionBanner->Hide();
     m_newSessionPicture->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { ShowNewSessionPopup(); });

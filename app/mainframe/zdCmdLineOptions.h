@@ -5,6 +5,7 @@
 #include <wx/string.h>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 // The kinds of path parameters.
@@ -49,6 +50,8 @@ struct zdCmdLineOptions
     wxString runProfileName;
     // Each list in command-line order; paths are whole and absolute.
     std::map<int, std::vector<wxString>> paths;
+    // Every path with its kind, in command-line order.
+    std::vector<std::pair<int, wxString>> ordered;
 
     const std::vector<wxString>& Paths(int kind) const;
 };

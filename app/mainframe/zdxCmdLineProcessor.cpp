@@ -1,6 +1,7 @@
 #include "mainframe/zdxCmdLineProcessor.h"
 
 #include "files/ArchiveKinds.h"
+#include "files/OpenFailure.h"
 #include "mainframe/ReadOnlyMergeOutput.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "sessions/zdSessionDetails.h"
@@ -171,6 +172,7 @@ void zdxCmdLineProcessor::ReadParameters(wxCmdLineParser& parser)
         if (m_options.quickCheck)
             kind = PARAM_TEXT_FILE;
         m_options.paths[kind].push_back(path);
+        m_options.ordered.emplace_back(kind, path);
         m_options.nothingGiven = false;
     }
 }
@@ -298,16 +300,17 @@ void zdxCmdLineProcessor::FillFileSides(const std::vector<wxString>& paths, int 
     for (int side = 1; side <= sides; ++side) {
         const size_t index = static_cast<size_t>(side - 1);
         const wxString path = index < paths.size() ? paths[index] : wxString();
-        if (!path.empty() && wxFileName::FileExists(path)) {
+        if (!path.empty() && wxFileName::FileExists(path) && OpenFailureReason(path).empty()) {
             session.SetSidePath(side, path);
             session.Side(side).fileTime = ModificationTime(path);
             m_target->SetPaneText(side, path);
             continue;
         }
+        // A file that cannot be opened is said, and its side keeps the path given.
         if (!path.empty() && reportMissing)
             m_target->ReportMissingFile(path);
         session.ClearSide(side);
-        m_target->SetPaneText(side, wxString());
+        m_target->SetPaneText(side, path);
     }
 }
 
@@ -315,8 +318,19 @@ void zdxCmdLineProcessor::SetTextCompare()
 {
     m_target->SwitchCompareMode(m_compareMode == 4 ? 4 : 3);
     const bool third = m_compareMode == 4 && !m_options.readOnlyMerge;
-    FillFileSides(m_options.Paths(PARAM_TEXT_FILE), third ? 3 : 2, true);
+    FillFileSides(TextModePaths(), third ? 3 : 2, true);
     m_target->UpdateTabCaption();
+}
+
+std::vector<wxString> zdxCmdLineProcessor::TextModePaths() const
+{
+    if (m_options.Paths(PARAM_FOLDER).empty())
+        return m_options.Paths(PARAM_TEXT_FILE);
+    std::vector<wxString> paths;
+    for (const auto& [kind, path] : m_options.ordered)
+        if (kind == PARAM_TEXT_FILE || kind == PARAM_FOLDER)
+            paths.push_back(path);
+    return paths;
 }
 
 void zdxCmdLineProcessor::SetBinaryCompare()

@@ -74,6 +74,9 @@ private:
     void SetTextCompare();
     void SetBinaryCompare();
     void SetFolderCompare();
+    // The text files, with a folder given among them in its place: it cannot be
+    // compared with a file, which its side then says.
+    std::vector<wxString> TextModePaths() const;
     void FillFileSides(const std::vector<wxString>& paths, int sides, bool reportMissing);
 
     zdCmdLineOptions m_options;

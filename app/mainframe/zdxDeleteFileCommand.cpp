@@ -2,7 +2,7 @@
 
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
-#include "mainframe/PaneFileDeletion.h"
+#include "files/PaneFileDeletion.h"
 #include "mainframe/zdxEditCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "services/PromptService.h"

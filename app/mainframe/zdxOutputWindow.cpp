@@ -1,6 +1,8 @@
 #include "mainframe/zdxOutputWindow.h"
 
 #include "ORVThemes/wx/orvAuiNotebook.h"
+#include "ORVThemes/wx/orvPanel.h"
+#include "ORVThemes/wx/orvStaticText.h"
 #include "comparewindow/zdxListBox.h"
 
 #include <wx/intl.h>
@@ -17,11 +19,11 @@ zdxOutputWindow::zdxOutputWindow(wxWindow* parent) : wxPanel(parent, wxID_ANY)
         m_notebook->AddPage(m_lists[i], captions[i], i == 0);
     }
     // The remote files manager owns the transfer queue; until it exists the page says so.
-    auto transfers = new wxPanel(m_notebook, wxID_ANY);
+    auto transfers = new orvThemes::orvPanel(m_notebook, wxID_ANY);
     auto transfersSizer = new wxBoxSizer(wxVERTICAL);
-    transfersSizer->Add(
-        new wxStaticText(transfers, wxID_ANY, _("Remote transfers are not available yet.")), 0,
-        wxALL, 8);
+    transfersSizer->Add(new orvThemes::orvStaticText(transfers, wxID_ANY,
+                                                     _("Remote transfers are not available yet.")),
+                        0, wxALL, 8);
     transfers->SetSizer(transfersSizer);
     m_notebook->AddPage(transfers, _("Remote Transfers"), false);
     m_current = m_lists[0];

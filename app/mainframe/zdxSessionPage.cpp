@@ -89,7 +89,8 @@ void zdxSessionPage::SwitchCompareMode(int mode)
 }
 
 // The processor names a side's file (or its title) after recording it: a file the
-// record now holds is loaded into its pane.
+// record now holds is loaded into its pane; a path it could not take stays in the
+// pane's box, as given.
 void zdxSessionPage::SetPaneText(int side, const wxString& text)
 {
     if (side < 1 || side > m_session.ObjectCount())
@@ -99,6 +100,8 @@ void zdxSessionPage::SetPaneText(int side, const wxString& text)
         SetPanePath(side, text);
     else if (entry.hasTitle && text == entry.title && IsTextMode(GetCompareMode()))
         ShowPaneTitle(side, text);
+    else if (!entry.pathGiven && !text.empty() && !IsFolderMode(GetCompareMode()))
+        SetBoxText(side, text, wxString());
 }
 
 // A text pane shows its title in place of its path, which it keeps.

@@ -17,11 +17,18 @@ void Print(std::FILE* stream, const wxString& text)
     std::fflush(stream);
 }
 
-std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, std::FILE* out, std::FILE* err)
+std::optional<int> QuickCheck(const zdxCmdLineProcessor& processor, const wxString& usage,
+                              std::FILE* out, std::FILE* err)
 {
-    const auto& texts = processor.Options().Paths(PARAM_TEXT_FILE);
-    if (!processor.Options().quickCheck || texts.size() < 2)
+    if (!processor.Options().quickCheck)
         return std::nullopt;
+    // The check needs two files; without them it is a usage error, never a window.
+    const auto& texts = processor.Options().Paths(PARAM_TEXT_FILE);
+    if (texts.size() < 2) {
+        std::fputs(usage.utf8_str(), err);
+        std::fflush(err);
+        return 2;
+    }
     wxString problem;
     switch (QuickCompare(texts[0], texts[1], &problem)) {
     case QuickCompareResult::Same:
@@ -84,7 +91,7 @@ std::optional<int> zdxStartupCommandLine::Settle(zdxCmdLineProcessor& processor,
                                                  std::FILE* err)
 {
     processor.ParseToken(m_parser);
-    if (auto status = QuickCheck(processor, out, err))
+    if (auto status = QuickCheck(processor, m_parser.GetUsageString(), out, err))
         return status;
     return UnattendedRun(processor, err);
 }

@@ -59,6 +59,8 @@ constexpr int kYesNo = wxYES_NO;
 constexpr int kYesNoCancel = wxYES_NO | wxCANCEL;
 constexpr int kIconWarning = wxICON_WARNING;
 constexpr int kIconQuestion = wxICON_QUESTION;
+// With kYesNo: No is the default answer (Enter), for questions before a destructive act.
+constexpr int kNoDefault = wxNO_DEFAULT;
 
 } // namespace zdxBoxStyle
 

@@ -395,7 +395,11 @@ bool CMerge3Mode::MergeAcceptAll(unsigned char src, unsigned char dst, const wxS
         // Slots 1 and 2 share one pane: the copy into it serves both.
         segment.removed = LargeMergeWriter::ReadLines(*large, dst, 1, large->GetRealCount(dst));
         zdxList<std::string> unused;
-        large->CloneData(src, dst, 0, unused);
+        // A copy that could not be written leaves the pane as it was: no merge is done.
+        if (!large->CloneData(src, dst, 0, unused)) {
+            ErrorMsg(_("Cannot write data to temporary file"));
+            return false;
+        }
         segment.inserted = large->GetRealCount(dst);
         if (segment.inserted > 0 || !segment.removed.empty())
             record.segments.push_back(std::move(segment));

@@ -25,8 +25,6 @@ constexpr std::size_t k_pathChars = 782;
 struct CTextModes::SavePlan
 {
     bool file[3] = {false, false, false};
-    bool pair1Change = false; // pane 2 holds changes made in pair 1
-    bool pair2Change = false; // and in pair 2
 };
 
 CTextModes::CTextModes(zdxTextModesHost* frame, int threeWay)
@@ -254,13 +252,14 @@ bool CTextModes::SkipReadOnly3Mode(const wxString& path, int* declined)
 
 CTextModes::SavePlan CTextModes::PlanSave() const
 {
+    // Each pane's own counts say what it holds unsaved: a save forgets only the panes
+    // it wrote, so a pane saved before never hides another's merges.
     SavePlan plan;
     const unsigned edits = m_pFrame->GetUndoFrames();
     plan.file[0] = (edits & 1) || m_nMerged1 > 0;
-    const bool considered = (edits & 6) || !m_pFrame->GetSavedSinceLastMerge();
-    plan.pair1Change = considered && ((edits & 2) || m_nMerged2Of12 > 0);
-    plan.pair2Change = considered && m_b3Way && ((edits & 4) || m_nMerged2Of23 > 0);
-    plan.file[1] = plan.pair1Change || plan.pair2Change;
+    const bool pair1Change = (edits & 2) || m_nMerged2Of12 > 0;
+    const bool pair2Change = m_b3Way && ((edits & 4) || m_nMerged2Of23 > 0);
+    plan.file[1] = pair1Change || pair2Change;
     plan.file[2] = m_b3Way && ((edits & 8) || m_nMerged3 > 0);
     return plan;
 }
@@ -290,21 +289,12 @@ bool CTextModes::WritePane(int pane, const wxString& target)
 }
 
 // Only the saved pane's own merges and records are forgotten: the other panes keep
-// their unsaved merges, their counts and their undo records.
-void CTextModes::ForgetSavedMerges(int pane, const SavePlan& plan)
+// their unsaved merges, their counts and their undo records. The file holds all of
+// the pane's table, so every merge into it is saved, ticked by the plan or by hand; an
+// undo of one afterwards would leave the table unlike the file, unmarked.
+void CTextModes::ForgetSavedMerges(int pane)
 {
-    std::vector<int> slots;
-    if (pane == 1)
-        slots = {0};
-    else if (pane == 3)
-        slots = {3};
-    else {
-        if (plan.pair1Change)
-            slots.push_back(1);
-        if (plan.pair2Change)
-            slots.push_back(2);
-    }
-    for (int slot : slots) {
+    for (int slot : TableSlotsOfPane(pane)) {
         MergeCount(slot) = 0;
         if (m_pUndoRedo)
             m_pUndoRedo->DeleteUndoRedoSlot(static_cast<unsigned char>(slot));
@@ -405,7 +395,7 @@ int CTextModes::SaveMergedPanes(int toRemote, bool reload)
         saved[pane - 1] = WritePane(pane, target);
         if (saved[pane - 1]) {
             anySaved = true;
-            ForgetSavedMerges(pane, plan);
+            ForgetSavedMerges(pane);
         }
     }
 

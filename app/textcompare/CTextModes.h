@@ -511,7 +511,7 @@ private:
     struct SavePlan;
     SavePlan PlanSave() const;
     bool WritePane(int pane, const wxString& target);
-    void ForgetSavedMerges(int pane, const SavePlan& plan);
+    void ForgetSavedMerges(int pane);
     // Comparing.
     // Files read anew that together need more memory than is available switch the
     // session to large mode; false when the user stopped the line count.

@@ -66,7 +66,8 @@ int CTextModes::SaveMerging(unsigned char pane, int allowCancel, int* answer, in
             int uploadDone = 1;
             m_pFrame->SaveToFTP(pane, 1, uploadDone);
         } else {
-            SavePaneForQuestion(pane, !editWords && !quiet, answer);
+            // A pane's own file takes its changes; only a pane without one asks where.
+            SavePaneForQuestion(pane, ps.path.empty(), answer);
         }
     }
     if (*answer != zdxANSWER_CANCEL)

@@ -236,7 +236,9 @@ int CTextModes::LoadLocalFile(int pane, const wxString& path, int remoteCopy,
     int large = largeBefore ? 1 : 0;
     const int opened = file->Open(&large);
     if (opened == 0) {
-        if (load->ShowMessageIfFileDoesNotExist() && !wxFileExists(ps.path))
+        // A file that is there but cannot be read is always said; the setting silences
+        // missing files only.
+        if (load->ShowMessageIfFileDoesNotExist() || wxFileExists(ps.path))
             load->ShowFileError(ps.path);
         SetWindowTextC(p, ps.path.wc_str());
         InsertStringC(p, 0, ps.path.wc_str());

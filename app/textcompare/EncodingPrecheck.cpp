@@ -39,16 +39,20 @@ EncodingPrecheck& EncodingPrecheck::Shared()
 
 EncodingPrecheck::~EncodingPrecheck()
 {
+    Wait();
+}
+
+void EncodingPrecheck::Wait()
+{
     for (std::thread& thread : m_threads)
         thread.join();
+    m_threads.clear();
 }
 
 void EncodingPrecheck::Start(const std::vector<wxString>& paths, int compareMode)
 {
     // The earlier checks end first: their threads write into the list.
-    for (std::thread& thread : m_threads)
-        thread.join();
-    m_threads.clear();
+    Wait();
     std::lock_guard<std::mutex> lock(m_mutex);
     m_checks.clear();
     for (const wxString& path : paths) {

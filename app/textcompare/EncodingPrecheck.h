@@ -39,6 +39,9 @@ public:
     // The detector's answer for the file now at path, waiting for its check to end;
     // nothing when that file was not checked, was changed since, or was taken before.
     std::optional<int> Take(const wxString& path);
+    // Waits for every check to end: before the toolkit the checks use goes away.
+    // Called from the thread that starts them.
+    void Wait();
 
 private:
     using Identity = FileIdentity;

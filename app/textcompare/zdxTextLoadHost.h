@@ -57,7 +57,7 @@ public:
     virtual bool ChooseOpenFile(int pane, const wxString& start, wxString& path) = 0;
     // The save dialog for the pane, starting at start; false when cancelled.
     virtual bool ChooseSaveFile(int pane, const wxString& start, wxString& path) = 0;
-    // The file-error dialog for a file that no longer exists.
+    // Says that the file cannot be opened, and why.
     virtual void ShowFileError(const wxString& path) = 0;
 
     // --- window state

@@ -165,7 +165,9 @@ public:
 
     // Panes.
     void CloneCentralData();
-    void CloneData(unsigned char source, unsigned char target, int saveOld,
+    // Copies the lines of source into target's pane; false, target unchanged, when the
+    // copy could not be written to the work files.
+    bool CloneData(unsigned char source, unsigned char target, int saveOld,
                    zdxList<std::string>& oldText);
     int SaveAndValidateChanges(unsigned char s);
     // Writes slot file->m_nPane to path in encoding, each line's end rewritten to

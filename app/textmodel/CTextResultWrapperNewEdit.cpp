@@ -534,12 +534,12 @@ void CTextResultWrapperNew::CopyMiddlePane()
     FreeRows(2);
 }
 
-void CTextResultWrapperNew::CloneData(unsigned char source, unsigned char target, int saveOld,
+bool CTextResultWrapperNew::CloneData(unsigned char source, unsigned char target, int saveOld,
                                       zdxList<std::string>& oldText)
 {
     if (Busy() || source >= kSlots || target >= kSlots || source == target ||
         (source == 1 && target == 2) || (source == 2 && target == 1))
-        return;
+        return false;
     const int p = GetFrameFromNum(target);
     if (saveOld) {
         // Every line the copy replaces, for the undo record.
@@ -554,12 +554,13 @@ void CTextResultWrapperNew::CloneData(unsigned char source, unsigned char target
     Rewrite rewrite;
     rewrite.slotCount = SlotsOfPane(p).size();
     if (!WritePaneLines(source, LE_NONE, 0, nullptr, rewrite))
-        return;
+        return false;
     const Pane& from = PaneOf(source);
     m_panes[p].bom = from.bom;
     m_panes[p].decodedEncoding = from.decodedEncoding;
     InstallRewrite(p, rewrite, false);
     GetWindowBlock(source, 0);
+    return true;
 }
 
 int CTextResultWrapperNew::SaveAndValidateChanges(unsigned char s)

@@ -18,12 +18,18 @@ void ReportDecodingFailure(zdxTextHost& host, zdxProgressReporter* progress, boo
     }
 }
 
+// The progress ends as the save did: "Complete" only once the target was replaced.
 bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter* progress,
                          bool stopped, bool failed)
 {
+    const auto complete = [progress](bool replaced) {
+        if (progress)
+            progress->SetComplete(replaced ? 2 : 3);
+    };
     if (!save.Finish()) {
         host.ErrorMsg(_("Could not close file"));
         host.SetRunningWork(false);
+        complete(false);
         return false;
     }
     host.SetRunningWork(false);
@@ -33,15 +39,16 @@ bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter*
             progress->SetAborted(5);
         return false;
     }
-    if (progress)
-        progress->SetComplete(failed ? 3 : 2);
-    if (failed)
+    if (failed) {
+        complete(false);
         return false;
+    }
     host.CreateBackUp(save.Target());
-    if (save.Replace())
-        return true;
-    ReportUnwritableFile(host, save.Target());
-    return false;
+    const bool replaced = save.Replace();
+    complete(replaced);
+    if (!replaced)
+        ReportUnwritableFile(host, save.Target());
+    return replaced;
 }
 
 void ReportUnwritableFile(zdxTextHost& host, const wxString& path)

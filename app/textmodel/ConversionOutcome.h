@@ -13,9 +13,9 @@ class zdxTextHost;
 // Ends a decoding that failed or was stopped (stopped also ends the running work).
 void ReportDecodingFailure(zdxTextHost& host, zdxProgressReporter* progress, bool stopped);
 
-// Finishes a written save file: closes it, reports the outcome and, when nothing
-// failed or stopped, backs the target up and renames the save file over it. True
-// when the target was replaced.
+// Finishes a written save file: closes it and, when nothing failed or stopped, backs
+// the target up and renames the save file over it; the progress then ends as
+// complete, or as a failure whenever the target was not replaced. True when it was.
 bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter* progress,
                          bool stopped, bool failed);
 

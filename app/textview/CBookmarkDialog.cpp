@@ -172,7 +172,8 @@ void CBookmarkDialog::DeleteSelected()
 void CBookmarkDialog::DeleteAll()
 {
     if (ZDxMessageBox(_("All records will be deleted.\nDo you wish to continue?").wc_str(),
-                      zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion) != zdxANSWER_YES)
+                      zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion | zdxBoxStyle::kNoDefault) !=
+        zdxANSWER_YES)
         return;
     m_list->DeleteAllItems();
     m_group.Bookmarks().remove_all();

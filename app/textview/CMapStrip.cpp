@@ -48,7 +48,13 @@ void CMapStrip::FollowPanes(int height)
         m_top = textview::MapStripTop(m_top, rows, m_pageTop, pane->GetVisibleRowCount(), count);
     }
     m_top = std::clamp(m_top, 0, std::max(0, count - rows));
-    SetScrollbar(wxVERTICAL, m_top, std::max(1, rows), count, true);
+    // Setting the bar makes the toolkit lay the window out and paint it again, so only
+    // a changed bar is set: otherwise every paint would ask for the next one.
+    const ScrollBar bar{m_top, std::max(1, rows), count};
+    if (bar == m_bar)
+        return;
+    m_bar = bar;
+    SetScrollbar(wxVERTICAL, bar.position, bar.thumb, bar.range, true);
 }
 
 void CMapStrip::PaintStrip(wxDC& dc, const wxSize& size)

@@ -35,4 +35,15 @@ private:
     int m_pair;
     int m_top = 0;
     int m_pageTop = -1; // the panes' top row the strip last followed
+    struct ScrollBar
+    {
+        int position = -1;
+        int thumb = 0;
+        int range = 0;
+        bool operator==(const ScrollBar& other) const
+        {
+            return position == other.position && thumb == other.thumb && range == other.range;
+        }
+    };
+    ScrollBar m_bar; // what the bar was last set to
 };

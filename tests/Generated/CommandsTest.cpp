@@ -92,8 +92,8 @@ TEST(CommandsTest, RowsHoldTheirTexts)
     const Case cases[] = {
         {"ID_FILE_OPEN_FIRST", L"30001", L"Open First", L"Ctrl+L:Ctrl+L:Ctrl+L:Ctrl+L:Cmd+L",
          L"Normal", L"File", L"30001", L"", L"Open First", 30001},
-        {"ID_FILE_EXIT", L"30016", L"E&xit", L"", L"Normal", L"InternalUseOnly", L"30016", L"",
-         L"Exit", 30016},
+        {"ID_FILE_EXIT", L"30016", L"E&xit", L"Ctrl+Q:Ctrl+Q:Ctrl+Q:Ctrl+Q:Cmd+Q", L"Normal",
+         L"File", L"30016", L"", L"Exit", 30016},
         {"ID_FILE_CLOSE_ALL_FILES", L"30005", L"Close All Files",
          L"Ctrl+Alt+F:Ctrl+Alt+F:Ctrl+Alt+F:Cmd+Alt+F", L"Normal", L"File", L"30005",
          L"Close All Files", L"Close All Files", 30005},
@@ -144,8 +144,8 @@ TEST(CommandsTest, TheColumnsHoldTheirCounts)
         customLabels += *command->CustomLabel != 0;
     }
     EXPECT_EQ(styles, (std::map<std::wstring, int>{{L"Check", 76}, {L"", 37}, {L"Normal", 176}}));
-    EXPECT_EQ(groups, (std::map<std::wstring, int>{{L"InternalUseOnly", 137},
-                                                   {L"File", 20},
+    EXPECT_EQ(groups, (std::map<std::wstring, int>{{L"InternalUseOnly", 136},
+                                                   {L"File", 21},
                                                    {L"Edit", 19},
                                                    {L"View", 20},
                                                    {L"Session", 20},
@@ -157,7 +157,7 @@ TEST(CommandsTest, TheColumnsHoldTheirCounts)
                                                    {L"Folder", 11},
                                                    {L"Help", 2}}));
     EXPECT_EQ(emptyLabels, 15);
-    EXPECT_EQ(keyed, 54);
+    EXPECT_EQ(keyed, 55);
     EXPECT_EQ(ownImage, 176);
     EXPECT_EQ(noImage, 57);
     EXPECT_EQ(emptyImage, 5);

@@ -6,6 +6,7 @@
 #include "menus/wx/CommandImages.h"
 #include "menus/wx/zdxAuiToolBar.h"
 #include "support/AuiToolClick.h"
+#include "support/DesktopTrash.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -401,9 +402,14 @@ TEST_F(BinaryPane, ExploreStartsTheOpenerWithTheFolder)
     EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", dir.Path()}));
 }
 
-TEST_F(BinaryPane, DeleteAsksAndNoKeepsTheFile)
+// Delete asks first; Enter and No keep the file, Yes moves it to the (sandboxed) trash.
+TEST_F(BinaryPane, DeleteAsksAndEnterOrNoKeepTheFile)
 {
+    TempDir desktop;
+    GlibUserFolders folders(desktop.File("home"), desktop.File("data"));
     CompareFiles("abc", "abd");
+    prompts.PressEnter();
+    View(1).DeleteFileData(true);
     prompts.AnswerBox(zdxANSWER_NO);
     View(1).DeleteFileData(true);
     EXPECT_TRUE(TempDir::Exists(dir.File("one.bin")));
@@ -414,6 +420,9 @@ TEST_F(BinaryPane, DeleteAsksAndNoKeepsTheFile)
     EXPECT_FALSE(Pane(1).IsLoaded());
     EXPECT_EQ(prompts.boxes[0].text,
               "Are you sure you want to delete '" + dir.File("one.bin") + "'");
+    const std::vector<TrashedEntry> trashed = TrashedEntries(desktop.File("data/Trash"));
+    ASSERT_EQ(trashed.size(), 1u);
+    EXPECT_EQ(trashed[0].path, dir.File("one.bin"));
 }
 
 class SmartBinaryPane : public BinaryPane

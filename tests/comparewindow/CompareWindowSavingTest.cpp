@@ -181,3 +181,34 @@ TEST_F(SaveAsRulesTest, AMergedFileSavedOverItselfIsBackedUpAsTheSettingsSay)
         wxYield();
     }
 }
+
+// A Save As that writes nothing (a folder path through a file, a character the chosen
+// encoding cannot hold) is said, and the status says the save failed.
+TEST_F(SaveAsRulesTest, ARefusedSaveAsSaysSoInTheStatusBar)
+{
+    const std::string a = Write("a.txt", "Ca\xC5\x82\n2\n");
+    const std::string b = Write("b.txt", "Cal\n3\n");
+    zdMDIChildFrame& w = Open(3, a, b);
+    ClickGo();
+    ASSERT_TRUE(WaitForComparison());
+    const struct
+    {
+        std::string target;
+        int encoding;
+    } cases[] = {{dir.File("a.txt/x.txt"), ENC_UTF8}, {dir.File("ansi.txt"), ENC_ANSI}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        UseSaveAs(c.target, c.encoding, LE_NONE);
+        prompts.boxes.clear();
+        prompts.AnswerBox(zdxANSWER_OK);
+        w.OnFileSaveAs(1);
+        ASSERT_TRUE(WaitForComparison());
+        for (int pass = 0; pass < 10; ++pass)
+            wxYield();
+        EXPECT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult),
+                  "The save failed: " + wxString::FromUTF8(c.target) + " was not written.");
+        EXPECT_FALSE(TempDir::Exists(c.target));
+        EXPECT_EQ(w.PaneSession(1).path, wxString::FromUTF8(a));
+    }
+}

@@ -109,26 +109,42 @@ TEST_F(CompareWindowTest, PathBoxesKeepTheirHistoriesNewestFirst)
     EXPECT_TRUE(box->GetString(0).EndsWith("/deep.txt"));
     box->RemoveFromHistory(deep, false);
 
-    // Choosing the clear command asks; No keeps everything.
+    // Choosing the clear command asks; No and Enter keep everything.
     prompts.AnswerBox(zdxANSWER_NO);
+    box->ChooseEntry(2);
+    EXPECT_EQ(box->GetCount(), 3u);
+    prompts.PressEnter();
     box->ChooseEntry(2);
     EXPECT_EQ(box->GetCount(), 3u);
     prompts.AnswerBox(zdxANSWER_YES);
     box->ChooseEntry(2);
     EXPECT_EQ(box->GetCount(), 0u);
-    EXPECT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes.size(), 3u);
 }
 
+// The message names the path and the system's reason, and the box keeps what was typed.
 TEST_F(CompareWindowTest, AFileTypedThatCannotBeOpenedIsSaid)
 {
     zdMDIChildFrame& w = Open(3);
-    zdxComboBox* box = w.PaneHeader(2)->Combo();
-    box->ChangeValue(wxString::FromUTF8(dir.File("missing.txt")));
-    prompts.AnswerBox(zdxANSWER_OK);
-    box->EnterTyped();
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_NE(prompts.boxes[0].text.Find("missing.txt"), wxNOT_FOUND);
-    EXPECT_FALSE(w.PaneSession(2).hasFile);
+    ASSERT_EQ(::mkdir(dir.File("folder").c_str(), 0700), 0);
+    const struct
+    {
+        const char* name;
+        const char* reason;
+    } cases[] = {{"missing.txt", "No such file or directory"}, {"folder", "Is a directory"}};
+    for (const auto& c : cases) {
+        const wxString typed = wxString::FromUTF8(dir.File(c.name));
+        zdxComboBox* box = w.PaneHeader(2)->Combo();
+        box->ChangeValue(typed);
+        prompts.boxes.clear();
+        prompts.AnswerBox(zdxANSWER_OK);
+        box->EnterTyped();
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text,
+                  "Cannot open file \"" + typed + "\": " + wxString(c.reason) + ".");
+        EXPECT_FALSE(w.PaneSession(2).hasFile);
+        EXPECT_EQ(box->GetValue(), typed);
+    }
 }
 
 TEST_F(CompareWindowTest, ADroppedFileLoadsIntoThePane)

@@ -98,6 +98,15 @@ TEST(CPromptDeleteFileFolder, ProposedOfferedSideIsSelectedAndYesAnswersIt)
     EXPECT_EQ(dialog.m_delType, 1);
 }
 
+// Enter goes to the default button, which deletes nothing.
+TEST(CPromptDeleteFileFolder, TheDefaultButtonIsCancel)
+{
+    FakeCompareWindow window(1);
+    CPromptDeleteFileFolder dialog(&window, Question("/a/f", "/b/f", "", {1, 1, 0}, 1), nullptr);
+    ASSERT_NE(dialog.GetDefaultItem(), nullptr);
+    EXPECT_EQ(dialog.GetDefaultItem()->GetId(), 10078);
+}
+
 TEST(CPromptDeleteFileFolder, ClickingFirstThenYesToAllAnswersTwoWithSideZero)
 {
     FakeCompareWindow window(1);

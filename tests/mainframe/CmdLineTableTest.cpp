@@ -2,10 +2,12 @@
 // real argument vector through the toolkit's parser, applied to a compare window.
 #include "CmdLineTargetFake.h"
 #include "Config/SettingsSandbox.h"
+#include "ParsedCommandLine.h"
 #include "mainframe/CmdLineDesc.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 #include <wx/cmdline.h>
@@ -18,23 +20,6 @@
 #include <vector>
 
 namespace {
-
-// Parses args (without the program name) with the table.
-struct ParsedLine
-{
-    explicit ParsedLine(const std::vector<std::string>& args)
-    {
-        argv.push_back(const_cast<char*>("zandolin"));
-        for (const std::string& arg : args)
-            argv.push_back(const_cast<char*>(arg.c_str()));
-        parser.SetDesc(GetCmdLineDesc());
-        parser.SetCmdLine(static_cast<int>(argv.size()), argv.data());
-        result = parser.Parse(false);
-    }
-    std::vector<char*> argv;
-    wxCmdLineParser parser;
-    int result = 0;
-};
 
 // Text unless the name ends in ".bin".
 bool TextUnlessBin(const wxString& path)
@@ -350,6 +335,51 @@ TEST(CmdLineProcessor, AMissingFileIsReportedAndItsSideLeftEmpty)
     EXPECT_FALSE(window.session.Side(1).pathGiven);
     EXPECT_TRUE(window.session.Side(2).pathGiven);
     EXPECT_NE(window.session.Side(2).fileTime, 0);
+}
+
+// A folder given with a text file cannot be compared with it, and a file the user may
+// not read cannot be opened: each is said, and its side keeps the path given.
+TEST(CmdLineProcessor, AFolderOrAnUnreadableFileAmongTheTextFilesIsSaid)
+{
+    Fixture files;
+    const std::string folder = files.dir.File("dir1");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const struct
+    {
+        std::vector<std::string> args;
+        int folderSide;
+    } cases[] = {{{files.Path("a.txt"), folder}, 2}, {{"-t", folder, files.Path("a.txt")}, 1}};
+    for (const auto& c : cases) {
+        ParsedLine line(c.args);
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        CmdLineTargetFake window;
+        processor.SetTargetWindow(&window);
+        processor.ProcessParameter();
+        EXPECT_EQ(window.session.m_nCompareMode, 3);
+        ASSERT_EQ(window.missing, std::vector<wxString>{wxString::FromUTF8(folder)});
+        EXPECT_EQ(window.paneText[c.folderSide - 1], wxString::FromUTF8(folder));
+        EXPECT_FALSE(window.session.Side(c.folderSide).pathGiven);
+        EXPECT_TRUE(window.session.Side(3 - c.folderSide).pathGiven);
+    }
+
+    const std::string locked = files.Path("locked.txt");
+    TempDir::WriteFile(locked, "secret\n");
+    ASSERT_EQ(::chmod(locked.c_str(), 0), 0);
+    const std::string readable = files.Path("b.txt");
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            ParsedLine line({locked, readable});
+            zdxCmdLineProcessor processor(TextUnlessBin);
+            processor.ParseToken(line.parser);
+            CmdLineTargetFake window;
+            processor.SetTargetWindow(&window);
+            processor.ProcessParameter();
+            return window.missing == std::vector<wxString>{wxString::FromUTF8(locked)} &&
+                   window.paneText[0] == wxString::FromUTF8(locked) &&
+                   !window.session.Side(1).pathGiven && window.session.Side(2).pathGiven;
+        },
+        files.dir.Path()));
 }
 
 // Paths longer than the old 782-character buffers are taken whole.

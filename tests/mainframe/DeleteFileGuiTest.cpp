@@ -1,13 +1,17 @@
 // Edit > Delete File in the real main window, on files the test writes: the file of
-// the active pane goes after the question and the pane is empty; the other files stay;
-// No, a cancelled save offer and a file that vanished keep everything as it was.
+// the active pane goes to the desktop trash (the sandbox's) after the question, from
+// where it can be put back, and the pane is empty; the other files stay; Enter, No, a
+// cancelled save offer and a file that vanished keep everything as it was.
 #include "MainFrameFixture.h"
 
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "mainframe/zdxSessionPage.h"
+#include "support/DesktopTrash.h"
 #include "support/TempDir.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -50,7 +54,21 @@ protected:
     {
         return "Are you sure you want to delete " + PathOf(name) + "?";
     }
+    std::string TrashFolder() const { return sandbox.Root().File("data/Trash"); }
+    // Puts every trashed file back where it came from; how many there were.
+    size_t PutBackTrashed()
+    {
+        const std::vector<TrashedEntry> entries = TrashedEntries(TrashFolder());
+        for (const TrashedEntry& entry : entries) {
+            EXPECT_EQ(
+                std::rename((TrashFolder() + "/files/" + entry.name).c_str(), entry.path.c_str()),
+                0);
+            ::unlink((TrashFolder() + "/info/" + entry.name + ".trashinfo").c_str());
+        }
+        return entries.size();
+    }
 
+    GlibUserFolders desktop{sandbox.Root().File("home"), sandbox.Root().File("data")};
     TempDir files;
 };
 
@@ -83,8 +101,29 @@ TEST_F(DeleteFile, TheActivePanesFileGoesAfterYesAndThePaneIsEmpty)
             EXPECT_EQ(Exists(c.names[side]), static_cast<int>(side) + 1 != c.pane);
         EXPECT_FALSE(page.PaneSession(c.pane).hasFile);
         EXPECT_TRUE(page.GetBoxText(c.pane).empty()) << page.GetBoxText(c.pane);
+        // The trash holds it with the record that puts it back.
+        const std::vector<TrashedEntry> trashed = TrashedEntries(TrashFolder());
+        ASSERT_EQ(trashed.size(), 1u);
+        EXPECT_EQ(trashed[0].path, files.File(c.names[c.pane - 1]));
+        EXPECT_EQ(PutBackTrashed(), 1u);
+        EXPECT_EQ(TempDir::ReadFile(files.File(c.names[c.pane - 1])),
+                  std::string("alpha\n") + c.names[c.pane - 1] + "\n");
         Command(2); // closes the session
     }
+}
+
+// Enter on the question (its default answer) keeps the file and the pane's hold on it.
+TEST_F(DeleteFile, EnterOnTheQuestionKeepsTheFile)
+{
+    zdxSessionPage& page = Compared(3, {"first.txt", "second.txt"});
+    ClickPane(page, 1);
+    prompts.PressEnter();
+    Command(kDeleteFile);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, Question("first.txt"));
+    EXPECT_TRUE(Exists("first.txt"));
+    EXPECT_TRUE(page.PaneSession(1).hasFile);
+    EXPECT_TRUE(TempDir::Names(TrashFolder() + "/files").empty());
 }
 
 TEST_F(DeleteFile, NoACancelledSaveOfferOrAVanishedFileKeepTheSessionAsItWas)
@@ -133,6 +172,8 @@ TEST_F(DeleteFile, ABinarySessionDeletesTheFileOfItsActiveSide)
     EXPECT_TRUE(Exists("first.txt"));
     EXPECT_TRUE(page.BinaryFileName(2).empty());
     EXPECT_FALSE(Enabled(kDeleteFile)); // nothing left on that side
+    EXPECT_EQ(PutBackTrashed(), 1u);
+    EXPECT_TRUE(Exists("second.txt"));
 }
 
 TEST_F(DeleteFile, AFolderSessionSaysItIsNotAvailableYetAndNoSessionDisablesIt)

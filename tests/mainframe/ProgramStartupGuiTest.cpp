@@ -4,6 +4,7 @@
 #include "Config/SettingsSandbox.h"
 #include "ProgramChild.h"
 #include "common/HexString.h"
+#include "mainframe/StaleTempFolders.h"
 #include "support/Cmp.h"
 #include "support/TempDir.h"
 
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -203,4 +205,30 @@ TEST_F(ProgramStartup, ATextCompareLoadsNoLibraryOfAnUnusedFeature)
     for (const char* library :
          {"libcurl", "libgnutls", "libssl", "libkrb5", "libldap", "libwx_gtk3u_html"})
         EXPECT_EQ(maps.find(library), std::string::npos) << library;
+}
+
+// The run's private temporary folder goes when the run ends (here asked to close as a
+// log-out does); a running instance's folder stays.
+TEST_F(ProgramStartup, TheRunsTemporaryFolderGoesAndARunningInstancesStays)
+{
+    const std::string tmp = sandbox.Root().File("tmp");
+    const std::string running = tmp + "/22222222-3333-4444-5555-666666666666";
+    ASSERT_EQ(::mkdir(running.c_str(), 0700), 0);
+    const int lock = HoldRunLock(running); // held by this process as by a running instance
+    ASSERT_GE(lock, 0);
+    TempDir::WriteFile(files.File("left.txt"), "one\ntwo\n");
+    TempDir::WriteFile(files.File("right.txt"), "one\nthree\n");
+    const std::set<std::string> before = TempDir::Names(tmp);
+
+    ProgramChild program({files.File("left.txt"), files.File("right.txt")});
+    ASSERT_TRUE(program.WaitReady());
+    const std::set<std::string> during = TempDir::Names(tmp);
+    EXPECT_EQ(during.size(), before.size() + 1); // its own folder
+    program.Terminate();
+    EXPECT_EQ(program.Wait(), 0);
+
+    const std::set<std::string> after = TempDir::Names(tmp);
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(TempDir::Exists(running + "/.zdx-run.lock"));
+    ::close(lock);
 }

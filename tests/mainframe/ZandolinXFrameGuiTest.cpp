@@ -2,21 +2,27 @@
 // blocking requests answered on the user-interface thread, with every box answered
 // through the prompt service.
 #include "MainFrameFixture.h"
+#include "ParsedCommandLine.h"
 
 #include "ORVThemes/WidgetSnapshot.h"
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "mainframe/CZDx_OrvIntegration.h"
+#include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxSessionPage.h"
 #include "sessions/zdSessionDetails.h"
 #include "support/TempDir.h"
+#include "support/ToolkitKeyPress.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/display.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 
 #include <future>
+
+#include <sys/stat.h>
 
 TEST_F(MainFrame, OpensOneFirstTextSessionUnderTheUsersMenuBar)
 {
@@ -248,4 +254,105 @@ TEST_F(MainFrame, ClosingATabEndsItsWorkersWait)
     EXPECT_EQ(worker.get(), 0);
     wxTheApp->ProcessPendingEvents();
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// File > Exit ends the File menu, and Ctrl+Q pressed on the window closes it as its
+// close button does (the close can still be refused, as with unsaved work).
+TEST_F(MainFrame, CtrlQClosesTheWindowAsItsCloseButtonDoes)
+{
+    wxMenu* file = frame->GetMenuBar()->GetMenu(0);
+    ASSERT_NE(file, nullptr);
+    const wxMenuItemList& items = file->GetMenuItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(items.back()->GetId(), 30016);
+    EXPECT_EQ(items.back()->GetItemLabelText(), "Exit");
+
+    frame->Show();
+    for (int pass = 0; pass < 20; ++pass)
+        wxYield();
+    int closes = 0;
+    bool refusable = false;
+    // Bound last, so it runs first: the window stays for the fixture to end it.
+    frame->Bind(wxEVT_CLOSE_WINDOW, [&](wxCloseEvent& event) {
+        ++closes;
+        refusable = event.CanVeto();
+        event.Veto();
+    });
+    toolkitKeys::Press(*frame, 'q', toolkitKeys::kControlMask);
+    PumpUntil([&] { return closes > 0; }, 5);
+    EXPECT_EQ(closes, 1);
+    EXPECT_TRUE(refusable);
+}
+
+namespace {
+
+// The window's place on the display, once shown.
+wxRect ShownRect(wxFrame& window)
+{
+    window.Show();
+    for (int pass = 0; pass < 20; ++pass)
+        wxYield();
+    return window.GetScreenRect();
+}
+
+void ExpectCentredOnTheScreen(wxFrame& window)
+{
+    const wxRect shown = ShownRect(window);
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(area.Contains(shown))
+        << shown.x << "," << shown.y << " " << shown.width << "x" << shown.height;
+    EXPECT_NEAR(shown.x + shown.width / 2, area.x + area.width / 2, 1);
+    EXPECT_NEAR(shown.y + shown.height / 2, area.y + area.height / 2, 1);
+    EXPECT_GE(shown.width, 1000);
+    EXPECT_GE(shown.height, 700);
+}
+
+} // namespace
+
+// At the first start the window lies wholly on the screen, centred.
+TEST_F(MainFrame, TheFirstWindowOpensCentredOnTheScreen)
+{
+    ExpectCentredOnTheScreen(*frame);
+}
+
+// A place stored from a screen that is no longer there is brought back onto this one.
+class MainFrameStoredOffScreen : public MainFrame
+{
+protected:
+    void SetUp() override
+    {
+        sandbox.Settings().m_state = wxRect(5000, 4000, 900, 700);
+        MainFrame::SetUp();
+    }
+};
+
+TEST_F(MainFrameStoredOffScreen, ComesBackOntoTheScreen)
+{
+    ExpectCentredOnTheScreen(*frame);
+}
+
+// A file and a folder on the command line: the folder cannot be compared with the file,
+// which is said with the path and the reason; its box keeps the path given.
+TEST_F(MainFrame, AFolderGivenWithAFileOnTheCommandLineIsSaid)
+{
+    TempDir given;
+    const std::string file = given.File("a.txt");
+    const std::string folder = given.File("dir1");
+    TempDir::WriteFile(file, "alpha\n");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0700), 0);
+    ParsedLine line({file, folder});
+    zdxCmdLineProcessor processor([](const wxString&) { return true; });
+    processor.ParseToken(line.parser);
+    zdxSessionPage* page = frame->ActiveSessionPage();
+    ASSERT_NE(page, nullptr);
+    processor.SetTargetWindow(page);
+    prompts.AnswerBox(zdxANSWER_OK);
+    processor.ProcessParameter();
+    page->StartComparison();
+    ASSERT_TRUE(Finished(*page));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "Cannot open file \"" + wxString::FromUTF8(folder) + "\": Is a directory.");
+    EXPECT_EQ(page->GetBoxText(2), wxString::FromUTF8(folder));
+    EXPECT_EQ(page->GetBoxText(1), wxString::FromUTF8(file));
 }

@@ -139,10 +139,21 @@ TEST_F(AppMenusTest, TheFileMenuFollowsTheMode)
         const auto start = std::find(ids.begin(), ids.end(), printResult);
         return std::vector<int>(start, start + std::min<std::ptrdiff_t>(count, ids.end() - start));
     };
+    // Exit stays last, after a separator, with the desktop's Ctrl+Q, in every mode.
+    const auto exitsLast = [&] {
+        const std::vector<int> ids = Ids(Menu("File"));
+        ASSERT_GE(ids.size(), 2u);
+        EXPECT_EQ(ids.back(), Id(L"ID_FILE_EXIT"));
+        EXPECT_EQ(ids[ids.size() - 2], 0);
+        wxAcceleratorEntry* accelerator = bar_->FindItem(Id(L"ID_FILE_EXIT"))->GetAccel();
+        ASSERT_NE(accelerator, nullptr);
+        EXPECT_EQ(accelerator->GetFlags(), wxACCEL_CTRL);
+        EXPECT_EQ(accelerator->GetKeyCode(), 'Q');
+        delete accelerator;
+    };
     Switch(4);
     EXPECT_EQ(after(7), all);
-    EXPECT_EQ(bar_->FindItem(Id(L"ID_FILE_EXIT")), nullptr);
-    EXPECT_NE(Ids(Menu("File")).back(), 0); // the separator before Exit went too
+    exitsLast();
     Switch(3);
     EXPECT_EQ(after(5), (std::vector<int>{all[0], all[1], all[2], all[4], all[5]}));
     EXPECT_EQ(bar_->FindItem(all[3]), nullptr);
@@ -150,8 +161,10 @@ TEST_F(AppMenusTest, TheFileMenuFollowsTheMode)
     Switch(1);
     for (size_t i = 1; i < all.size(); ++i)
         EXPECT_EQ(bar_->FindItem(all[i]), nullptr);
+    exitsLast();
     Switch(4);
     EXPECT_EQ(after(7), all);
+    exitsLast();
     const size_t count = Menu("File").GetMenuItemCount();
     Switch(4);
     EXPECT_EQ(Menu("File").GetMenuItemCount(), count);

@@ -29,6 +29,17 @@ public:
 
     // The script, consumed in order.
     void AnswerBox(int code) { m_boxAnswers.push_back(code); }
+    // Enter on the next plain box: its default button, as the toolkit's box chooses it
+    // (tests/appgui/WindowPromptsGuiTest.cpp shows it does so).
+    void PressEnter() { m_boxAnswers.push_back(kEnter); }
+    static int DefaultAnswer(int style)
+    {
+        if (style & wxCANCEL_DEFAULT)
+            return zdxANSWER_CANCEL;
+        if (style & wxYES_NO)
+            return style & wxNO_DEFAULT ? zdxANSWER_NO : zdxANSWER_YES;
+        return zdxANSWER_OK;
+    }
     void AnswerBoxEx(int code, bool dontShowAgain = false)
     {
         m_boxExAnswers.push_back({code, dontShowAgain});
@@ -54,7 +65,7 @@ public:
         }
         const int code = m_boxAnswers.front();
         m_boxAnswers.pop_front();
-        return code;
+        return code == kEnter ? DefaultAnswer(style) : code;
     }
 
     zdxMessageBoxExReply ShowMessageBoxEx(const zdxMessageBoxExQuestion& question) override
@@ -106,6 +117,7 @@ public:
     }
 
 private:
+    static constexpr int kEnter = -1;
     zdxPromptService* m_previous;
     std::deque<int> m_boxAnswers;
     std::deque<zdxMessageBoxExReply> m_boxExAnswers;

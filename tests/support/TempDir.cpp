@@ -48,3 +48,13 @@ bool TempDir::Exists(const std::string& path)
 {
     return std::filesystem::exists(path);
 }
+
+std::set<std::string> TempDir::Names(const std::string& folder)
+{
+    std::set<std::string> names;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec);
+         it != std::filesystem::directory_iterator(); it.increment(ec))
+        names.insert(it->path().filename().string());
+    return names;
+}

@@ -1,5 +1,6 @@
 // A fresh private folder for one test, removed with everything in it afterwards.
 #pragma once
+#include <set>
 #include <string>
 
 class TempDir
@@ -18,6 +19,8 @@ public:
     static void WriteFile(const std::string& path, const std::string& contents);
     static std::string ReadFile(const std::string& path);
     static bool Exists(const std::string& path);
+    // The names of the entries directly in folder; none when it cannot be read.
+    static std::set<std::string> Names(const std::string& folder);
 
 private:
     std::string path_;

@@ -79,18 +79,22 @@ const QuestionCase kQuestionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Panes, CTextModesSaveQuestionTest, ::testing::ValuesIn(kQuestionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CTextModesCloseTest, YesWritesThePaneToTheChosenFile)
+// A pane without a file of its own asks where its changes go.
+TEST_F(CTextModesCloseTest, YesForAPaneWithoutAFileWritesWhereTheChooserSays)
 {
     TwoPanes("a\nb\n", "a\nc\n");
     modes->m_nMerged1 = 1;
+    host->panes[0].path.clear();
     const std::string target = dir.File("saved.txt");
     load->saveAnswer = wxString(target);
     prompts.AnswerBox(zdxANSWER_YES);
     int answer = -1;
     EXPECT_EQ(1, modes->SaveMerging(1, 1, &answer, 0, 0));
     EXPECT_EQ(zdxANSWER_YES, answer);
-    EXPECT_EQ(wxString(leftPath), load->saveStarts.at(0));
+    ASSERT_EQ(1u, load->saveStarts.size());
+    EXPECT_TRUE(load->saveStarts[0].empty());
     EXPECT_EQ("a\nb\n", TempDir::ReadFile(target));
+    EXPECT_EQ("a\nb\n", TempDir::ReadFile(leftPath));
     EXPECT_EQ(0, modes->m_nMerged1);
 }
 
@@ -106,7 +110,8 @@ TEST_F(CTextModesCloseTest, ASaveThatDoesNotHappenKeepsTheMergesAndStopsTheCalle
     EXPECT_EQ(wxString(leftPath), host->panes[0].path);
     EXPECT_EQ("a\nb\n", TempDir::ReadFile(leftPath));
 
-    load->saveChosen = false; // the save dialog is cancelled
+    load->saveChosen = false;    // the save dialog is cancelled
+    host->panes[0].path.clear(); // asked for a pane without a file of its own
     prompts.AnswerBox(zdxANSWER_YES);
     int answer = -1;
     modes->SaveMerging(1, 1, &answer, 0, 0);

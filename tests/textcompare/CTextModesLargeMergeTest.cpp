@@ -4,6 +4,9 @@
 #include "services/zdxCompareOwnerFake.h"
 #include "textcompare/CTextModesMergeFixture.h"
 
+#include <cstdio>
+#include <sys/stat.h>
+
 namespace {
 
 constexpr std::size_t kSeam = 64 * 1024;
@@ -228,6 +231,44 @@ TEST_F(CTextModesLargeMergeFixture, ThreeWayAcceptAllIntoTheMiddlePaneIsUndone)
     EXPECT_EQ(0, Records());
     EXPECT_EQ(a, Saved(2));
     EXPECT_EQ(a, Saved(1));
+}
+
+// The work files of the large store in a folder of their own, which a test can take
+// away (as a full or lost disk would) while the panes' files and backups stay.
+class CTextModesLargeMergeWorkFiles : public CTextModesLargeMergeFixture
+{
+protected:
+    std::unique_ptr<TextModesHostFake> CreateHost(int compareMode) override
+    {
+        return std::make_unique<TextModesHostFake>(compareMode, wxString(work));
+    }
+    TempDir workRoot;
+    std::string work = workRoot.File("work");
+    std::string gone = workRoot.File("gone");
+    void SetUp() override { ASSERT_EQ(0, ::mkdir(work.c_str(), 0700)); }
+};
+
+// An accept-all whose copy cannot be written is no merge: it is said, nothing is
+// recorded or compared, and the pane keeps its lines.
+TEST_F(CTextModesLargeMergeWorkFiles, AnAcceptAllThatCannotBeWrittenIsSaidAndNotDone)
+{
+    const std::vector<std::string> lines = SeamLines("\n");
+    const std::string a = Join(lines);
+    const std::string b = Changed(lines, "\n", false);
+    Start(a.c_str(), b.c_str());
+    ASSERT_EQ(1, modes->m_pTextWrapper->IsLarge());
+    Activate(1, 1, 0);
+    ASSERT_EQ(0, std::rename(work.c_str(), gone.c_str()));
+    prompts.AnswerBox(zdxANSWER_OK);
+    int accepted = -1;
+    EXPECT_FALSE(RunCommand([&] { accepted = modes->AcceptAll(1); }));
+    EXPECT_EQ(0, accepted);
+    ASSERT_EQ(1u, prompts.boxes.size());
+    EXPECT_EQ("Cannot write data to temporary file", prompts.boxes[0].text);
+    EXPECT_EQ(0, Records());
+    EXPECT_EQ(0, modes->m_nMerged2Of12);
+    ASSERT_EQ(0, std::rename(gone.c_str(), work.c_str()));
+    EXPECT_EQ(b, Saved(1));
 }
 
 const SeamCase kSeamCases[] = {

@@ -7,7 +7,11 @@
 #include "textcompare/EncodingPrecheck.h"
 #include "textcompare/MergeBackups.h"
 
+#include "support/Unprivileged.h"
+
 #include <wx/filefn.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -141,6 +145,23 @@ TEST_F(CTextModesLoadTest, AMissingFileIsReportedAndEmptiesThePane)
     load->removeFromHistory = true;
     EXPECT_EQ(0, Load(1, missing));
     EXPECT_EQ(1, load->historyWrites);
+}
+
+// A file that is there but may not be read is said (the setting for missing files does
+// not silence it), and its pane stays empty.
+TEST_F(CTextModesLoadTest, AFileTheUserMayNotReadIsSaid)
+{
+    Build(0);
+    const std::string locked = Write("locked.txt", "secret\n");
+    ASSERT_EQ(0, ::chmod(locked.c_str(), 0));
+    load->showMissingMessage = false;
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            return Load(1, locked) == 0 &&
+                   load->fileErrors == std::vector<wxString>{wxString(locked)} &&
+                   !host->panes[0].hasFile && modes->m_bHasFile1 == 0;
+        },
+        dir.Path()));
 }
 
 TEST_F(CTextModesLoadTest, NothingLoadsWhileComparingOrIntoPaneThreeOfTwoWay)

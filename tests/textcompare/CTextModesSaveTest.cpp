@@ -182,6 +182,64 @@ INSTANTIATE_TEST_SUITE_P(Cases, CTextModesSaveKeeps,
                              return std::string(info.param.name);
                          });
 
+// What the save dialog ticks: every pane that holds unsaved merges, also after another
+// pane was saved on its own (2-way and 3-way).
+class CTextModesSaveOffers : public CTextModesSaveTest,
+                             public ::testing::WithParamInterface<const char*>
+{
+protected:
+    // The ticks the save dialog is opened with; it is then cancelled.
+    std::vector<bool> OfferedTicks()
+    {
+        std::vector<bool> ticks;
+        host->saveMergeAnswers.push_back([&](stSaveMergeChoice& choice) {
+            for (const stSaveMergeFile& file : choice.files)
+                ticks.push_back(file.checked);
+            return false;
+        });
+        modes->OnMSave(0);
+        return ticks;
+    }
+};
+
+TEST_P(CTextModesSaveOffers, AMiddleFileWithMergesStaysTickedAfterAnotherPaneIsSaved)
+{
+    Start(k_left, k_right, GetParam());
+    MergeLineInto(1);
+    MergeLineInto(2);
+    DialogOk(1, 0); // pane 1 alone is saved
+    modes->OnMSave(0);
+    ASSERT_EQ(k_right, TempDir::ReadFile(left));
+    ASSERT_EQ(1, modes->m_nMerged2Of12);
+    const std::vector<bool> ticks = OfferedTicks();
+    ASSERT_EQ(ticks.size(), 3u);
+    EXPECT_FALSE(ticks[0]);
+    EXPECT_TRUE(ticks[1]);
+}
+
+// A pane ticked by hand is written whole: its merges and their undo records go with the
+// save, so no undo can leave its table unlike its file without marking it.
+TEST_P(CTextModesSaveOffers, APaneTickedByHandForgetsItsMergesWithTheSave)
+{
+    Start(k_left, k_right, GetParam());
+    MergeLineInto(2);
+    host->savedSinceLastMerge = true; // as after an earlier save of another pane
+    DialogOk(-1, 1);
+    // Nothing is left unsaved: the files are read again and compared.
+    RunCompare([&] { modes->OnMSave(0); });
+    ASSERT_EQ(k_left, TempDir::ReadFile(right));
+    EXPECT_EQ(0, modes->m_nMerged2Of12);
+    EXPECT_EQ(0, UndoRecordsOf(1));
+    modes->EditMergeUndoRedo(); // nothing left to take back
+    EXPECT_FALSE(host->compareRunning);
+    const int slot = GetParam() ? 2 : 1;
+    EXPECT_EQ("L", Line(slot, 2)); // as the file holds it
+    EXPECT_FALSE(modes->OnUpdateMSave());
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoAndThreeWay, CTextModesSaveOffers,
+                         ::testing::Values(nullptr, "a\nT\nc\n"));
+
 TEST_F(CTextModesSaveTest, ARemoteCopyWaitingForItsUploadIsNotReadAgain)
 {
     Start(k_left, k_right);
@@ -422,6 +480,31 @@ TEST_F(CTextModesSaveTest, ClosingAsksOnlyAboutChangedPanes)
     EXPECT_EQ(2u, prompts.boxes.size()); // stopped at pane 1
     EXPECT_EQ(1, modes->m_nMerged2Of23);
 }
+
+// Yes to "Save changes?" writes a pane over its own file: no chooser, no question
+// whether to replace it (2-way and 3-way).
+class CTextModesSaveOnClose : public CTextModesSaveTest,
+                              public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(CTextModesSaveOnClose, YesSavesThePaneToItsOwnFile)
+{
+    Start(k_left, k_right, GetParam());
+    MergeLineInto(2);
+    prompts.AnswerBox(zdxANSWER_YES);
+    EXPECT_EQ(1, modes->TryToSaveFiles(0));
+    ASSERT_EQ(1u, prompts.boxes.size());
+    EXPECT_EQ("File '" + wxString(right) + "' has been changed. Do you want to save these changes?",
+              prompts.boxes[0].text);
+    EXPECT_TRUE(load->saveStarts.empty());
+    EXPECT_EQ(k_left, TempDir::ReadFile(right));
+    EXPECT_EQ(k_left, TempDir::ReadFile(left));
+    EXPECT_EQ(0, modes->m_nMerged2Of12);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoAndThreeWay, CTextModesSaveOnClose,
+                         ::testing::Values(nullptr, "a\nT\nc\n"));
 
 TEST_F(CTextModesSaveTest, ClosingTheProgramRunsTheRemoteChainFirst)
 {

@@ -141,11 +141,14 @@ TEST_F(BookmarkDialogTest, DeleteAllAsksFirst)
     CBookmarkDialog* dialog = Open();
     prompts.AnswerBox(zdxANSWER_NO);
     dialog->DeleteAll();
+    prompts.PressEnter(); // No is the default answer
+    dialog->DeleteAll();
     EXPECT_EQ(2, dialog->List()->GetItemCount());
     EXPECT_EQ(2, group->Bookmarks().count());
-    ASSERT_EQ(1u, prompts.boxes.size());
+    ASSERT_EQ(2u, prompts.boxes.size());
     EXPECT_EQ("All records will be deleted.\nDo you wish to continue?", prompts.boxes[0].text);
-    EXPECT_EQ(zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion, prompts.boxes[0].style);
+    EXPECT_EQ(zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion | zdxBoxStyle::kNoDefault,
+              prompts.boxes[0].style);
     prompts.AnswerBox(zdxANSWER_YES);
     dialog->DeleteAll();
     EXPECT_EQ(0, dialog->List()->GetItemCount());

@@ -9,6 +9,8 @@
 #include "mainframe/zdxStartupCommandLine.h"
 #include "textcompare/EncodingPrecheck.h"
 
+#include <wx/log.h>
+
 #include <clocale>
 #include <cstdio>
 
@@ -51,13 +53,21 @@ int main(int argc, char** argv)
     zdxCmdLineProcessor processor([&](const wxString& path) {
         return JudgeTextFile(extensions, path, settings->m_rememberCompareModeForFileExtensions);
     });
+    // The run's temporary folder goes on every way out from here on.
+    const std::string runFolder(zdConfig::TempPath(false).fn_str());
     if (const auto status = commandLine.Settle(processor, stdout, stderr)) {
         zdConfig::Cleanup();
+        RemoveRunFolder(runFolder);
         return *status;
     }
     StartEncodingPrecheck(processor);
-    const int runLock = HoldRunLock(std::string(zdConfig::TempPath(false).fn_str()));
+    const int runLock = HoldRunLock(runFolder);
     SkipGlVisualProbe();
+    // Until the display is open the toolkit's errors go to standard error: a box
+    // cannot be shown without a display (the application takes its boxes back then).
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     wxApp::SetInstance(new ZandolinXApp(std::move(processor), runLock));
-    return wxEntry(argc, argv);
+    const int status = wxEntry(argc, argv);
+    RemoveRunFolder(runFolder);
+    return status;
 }

@@ -43,24 +43,6 @@ const ReinsertedItem kPutBack[] = {
     {{L"ID_FILE_PRINT_THIRD", &zdxMenuItemSlots::printThird}, true},
 };
 
-void RemoveExitItem(wxMenu& file)
-{
-    const int exitId = CommandIdOf(wxS("ID_FILE_EXIT"));
-    int removed = 0;
-    int examined = 0;
-    for (int position = static_cast<int>(file.GetMenuItemCount()) - 1; position >= 0; --position) {
-        ++examined;
-        wxMenuItem* item = file.FindItemByPosition(static_cast<size_t>(position));
-        if (item->GetId() == exitId || item->IsSeparator()) {
-            file.Destroy(item);
-            if (++removed == 2)
-                return;
-        }
-        if (examined >= position)
-            return;
-    }
-}
-
 int DirectPosition(wxMenu& menu, int id)
 {
     int position = 0;
@@ -120,7 +102,6 @@ void LoadFileMenu(zdxMenuContext& context)
     wxMenu* file = FindTopMenu(context.bar, wxS("File"));
     if (!file)
         return;
-    RemoveExitItem(*file);
     if (!context.session.present)
         return;
     const int mode = context.session.mode;

@@ -17,9 +17,9 @@ struct zdxMenuContext
     zdxMenuSession session;
 };
 
-// Removes the exit item (and a separator) from the lower half of the File menu, and
-// takes the print and preview items of other modes out or puts them back after
-// "Print Result".
+// Takes the print and preview items of other modes out of the File menu or puts them
+// back after "Print Result". The exit item stays at its end: a Linux desktop program
+// quits from there (there is no application menu to hold it).
 void LoadFileMenu(zdxMenuContext& context);
 // The two column-range items of the Options menu: in for text sessions, out for
 // folder and binary ones.

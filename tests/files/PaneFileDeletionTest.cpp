@@ -1,7 +1,8 @@
-// Deleting a pane's file on files the test writes: it is asked first, the pane lets go
-// before the file goes, a link goes as a link, and a file that cannot go is said and
-// stays, with nothing else in its folder touched.
-#include "mainframe/PaneFileDeletion.h"
+// Deleting a pane's file on files the test writes: it is asked first (Enter keeps the
+// file), the pane lets go before the file goes to the trash, or for good where no trash
+// takes it, which the question says; a link goes as a link, and a file that cannot go
+// is said and stays, with nothing else in its folder touched.
+#include "files/PaneFileDeletion.h"
 
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -12,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -31,6 +33,28 @@ private:
     bool m_closes;
 };
 
+// A trash folder of the test's own; or none at all, when it takes nothing.
+class TrashFake : public zdxTrashCan
+{
+public:
+    TrashFake(const std::string& folder, bool takes) : m_folder(folder), m_takes(takes) {}
+    bool CanTake(const wxString&) override { return m_takes; }
+    bool Take(const wxString& path, wxString& reason) override
+    {
+        const std::string name = path.AfterLast('/').utf8_string();
+        if (std::rename(path.utf8_string().c_str(), (m_folder + "/" + name).c_str()) == 0)
+            return true;
+        reason = "no room in the trash";
+        return false;
+    }
+
+private:
+    std::string m_folder;
+    bool m_takes;
+};
+
+constexpr int kQuestionStyle = wxYES_NO | wxICON_WARNING | wxNO_DEFAULT;
+
 class PaneFileDeletion : public ::testing::Test
 {
 protected:
@@ -41,22 +65,73 @@ protected:
     }
     wxString Path(const char* name) const { return wxString::FromUTF8(dir.File(name)); }
     bool Exists(const char* name) const { return TempDir::Exists(dir.File(name)); }
+    wxString Question(const char* name) const
+    {
+        return "Are you sure you want to delete " + Path(name) + "?";
+    }
 
     TempDir dir;
+    TempDir trashFolder;
+    TrashFake trash{trashFolder.Path(), true};
+    TrashFake noTrash{trashFolder.Path(), false};
     ScriptedPrompts prompts;
 };
 
-TEST_F(PaneFileDeletion, AConfirmedDeletionClosesThePaneFirstAndRemovesOnlyThatFile)
+TEST_F(PaneFileDeletion, AConfirmedDeletionClosesThePaneFirstAndTrashesOnlyThatFile)
 {
     HolderFake holder;
     prompts.AnswerBox(zdxANSWER_YES);
-    EXPECT_TRUE(DeletePaneFile(Path("left.txt"), 1, holder));
+    EXPECT_TRUE(DeletePaneFile(Path("left.txt"), 1, holder, trash));
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "Are you sure you want to delete " + Path("left.txt") + "?");
-    EXPECT_EQ(prompts.boxes[0].style, wxYES_NO | wxICON_WARNING);
+    EXPECT_EQ(prompts.boxes[0].text, Question("left.txt"));
+    EXPECT_EQ(prompts.boxes[0].style, kQuestionStyle);
     EXPECT_EQ(holder.closed, std::vector<int>{1});
     EXPECT_FALSE(Exists("left.txt"));
+    EXPECT_EQ(TempDir::ReadFile(trashFolder.File("left.txt")), "one\ntwo\n");
     EXPECT_EQ(TempDir::ReadFile(dir.File("right.txt")), "one\nthree\n");
+}
+
+// Enter on the question keeps the file and the pane's hold on it.
+TEST_F(PaneFileDeletion, EnterOnTheQuestionKeepsTheFile)
+{
+    for (TrashFake* can : {&trash, &noTrash}) {
+        HolderFake holder;
+        prompts.PressEnter();
+        EXPECT_FALSE(DeletePaneFile(Path("left.txt"), 1, holder, *can));
+        EXPECT_TRUE(holder.closed.empty());
+        EXPECT_EQ(TempDir::ReadFile(dir.File("left.txt")), "one\ntwo\n");
+    }
+    EXPECT_TRUE(TempDir::Names(trashFolder.Path()).empty());
+}
+
+// Where no trash can take the file, the question says it goes for good, and Yes
+// removes it.
+TEST_F(PaneFileDeletion, WithoutATrashTheQuestionSaysTheFileGoesForGood)
+{
+    HolderFake holder;
+    prompts.AnswerBox(zdxANSWER_YES);
+    EXPECT_TRUE(DeletePaneFile(Path("left.txt"), 2, holder, noTrash));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              Question("left.txt") + "\n\nNo trash can take it: it will be deleted permanently.");
+    EXPECT_EQ(prompts.boxes[0].style, kQuestionStyle);
+    EXPECT_FALSE(Exists("left.txt"));
+    EXPECT_TRUE(TempDir::Names(trashFolder.Path()).empty());
+}
+
+// A trash that turns the file down leaves it where it was and says why.
+TEST_F(PaneFileDeletion, ATrashThatRefusesTheFileLeavesItAndSaysWhy)
+{
+    TrashFake full(dir.File("no such folder"), true);
+    HolderFake holder;
+    prompts.AnswerBox(zdxANSWER_YES);
+    prompts.AnswerBox(zdxANSWER_OK);
+    EXPECT_FALSE(DeletePaneFile(Path("left.txt"), 1, holder, full));
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[1].text,
+              "The file \"" + Path("left.txt") +
+                  "\" could not be moved to the trash: no room in the trash.");
+    EXPECT_EQ(TempDir::ReadFile(dir.File("left.txt")), "one\ntwo\n");
 }
 
 TEST_F(PaneFileDeletion, AnswerNoOrACancelledCloseKeepsTheFile)
@@ -64,14 +139,14 @@ TEST_F(PaneFileDeletion, AnswerNoOrACancelledCloseKeepsTheFile)
     {
         HolderFake holder;
         prompts.AnswerBox(zdxANSWER_NO);
-        EXPECT_FALSE(DeletePaneFile(Path("left.txt"), 2, holder));
+        EXPECT_FALSE(DeletePaneFile(Path("left.txt"), 2, holder, trash));
         EXPECT_TRUE(holder.closed.empty());
     }
     {
         // The user kept the file open when offered to save its merges.
         HolderFake holder(false);
         prompts.AnswerBox(zdxANSWER_YES);
-        EXPECT_FALSE(DeletePaneFile(Path("left.txt"), 3, holder));
+        EXPECT_FALSE(DeletePaneFile(Path("left.txt"), 3, holder, trash));
         EXPECT_EQ(holder.closed, std::vector<int>{3});
     }
     EXPECT_EQ(TempDir::ReadFile(dir.File("left.txt")), "one\ntwo\n");
@@ -82,7 +157,7 @@ TEST_F(PaneFileDeletion, ALinkGoesAsALinkAndItsTargetStays)
     ASSERT_EQ(::symlink(dir.File("right.txt").c_str(), dir.File("link.txt").c_str()), 0);
     HolderFake holder;
     prompts.AnswerBox(zdxANSWER_YES);
-    EXPECT_TRUE(DeletePaneFile(Path("link.txt"), 2, holder));
+    EXPECT_TRUE(DeletePaneFile(Path("link.txt"), 2, holder, noTrash));
     struct stat entry;
     EXPECT_NE(::lstat(dir.File("link.txt").c_str(), &entry), 0);
     EXPECT_EQ(TempDir::ReadFile(dir.File("right.txt")), "one\nthree\n");
@@ -105,7 +180,7 @@ TEST_F(PaneFileDeletion, WhatCannotBeDeletedIsSaidBeforeAnythingChanges)
         HolderFake holder;
         prompts.boxes.clear();
         prompts.AnswerBox(zdxANSWER_OK);
-        EXPECT_FALSE(DeletePaneFile(Path(c.name), 1, holder));
+        EXPECT_FALSE(DeletePaneFile(Path(c.name), 1, holder, trash));
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text, wxString::Format(c.message, Path(c.name)));
         EXPECT_EQ(prompts.boxes[0].style, wxOK | wxICON_ERROR);
@@ -131,9 +206,11 @@ TEST_F(PaneFileDeletion, AReadOnlyFileGoesAndAFileOfAReadOnlyFolderStays)
             HolderFake holder;
             child.AnswerBox(zdxANSWER_YES);
             child.AnswerBox(zdxANSWER_OK);
-            const bool deleted = DeletePaneFile(wxString::FromUTF8(readOnly), 1, holder);
+            TrashFake permanent("", false);
+            const bool deleted = DeletePaneFile(wxString::FromUTF8(readOnly), 1, holder, permanent);
             HolderFake lockedHolder;
-            const bool lockedDeleted = DeletePaneFile(wxString::FromUTF8(locked), 2, lockedHolder);
+            const bool lockedDeleted =
+                DeletePaneFile(wxString::FromUTF8(locked), 2, lockedHolder, permanent);
             return deleted && !TempDir::Exists(readOnly) && !lockedDeleted &&
                    lockedHolder.closed.empty() && TempDir::Exists(locked) &&
                    child.boxes.size() == 2 &&

@@ -1,5 +1,6 @@
-#include "mainframe/PaneFileDeletion.h"
+#include "files/PaneFileDeletion.h"
 
+#include "platform/Trash.h"
 #include "services/PromptService.h"
 
 #include <wx/filename.h>
@@ -51,20 +52,60 @@ bool CanRemove(const wxString& path, const std::string& native)
 
 } // namespace
 
-bool DeletePaneFile(const wxString& path, int side, zdxPaneFileHolder& holder)
+zdxTrashCan& DesktopTrashCan()
+{
+    class Desktop : public zdxTrashCan
+    {
+    public:
+        bool CanTake(const wxString& path) override
+        {
+            return zdPlatform::TrashCanTake(path.utf8_string());
+        }
+        bool Take(const wxString& path, wxString& reason) override
+        {
+            std::string why;
+            if (zdPlatform::MoveToTrash(path.utf8_string(), &why))
+                return true;
+            reason = wxString::FromUTF8(why);
+            return false;
+        }
+    };
+    static Desktop desktop;
+    return desktop;
+}
+
+wxString DefaultDeleteQuestion()
+{
+    return _("Are you sure you want to delete %filename%?");
+}
+
+bool DeletePaneFile(const wxString& path, int side, zdxPaneFileHolder& holder, zdxTrashCan& trash,
+                    const wxString& question)
 {
     if (path.empty())
         return false;
     const std::string native = path.utf8_string();
     if (!CanRemove(path, native))
         return false;
-    wxString question = _("Are you sure you want to delete %filename%?");
-    question.Replace("%filename%", path);
-    if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning) !=
-        zdxANSWER_YES)
+    const bool toTrash = trash.CanTake(path);
+    wxString text = question;
+    text.Replace("%filename%", path);
+    if (!toTrash)
+        text += wxS("\n\n") + _("No trash can take it: it will be deleted permanently.");
+    // Enter answers No: a file goes only when Yes is chosen.
+    if (ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning |
+                                         zdxBoxStyle::kNoDefault) != zdxANSWER_YES)
         return false;
     if (!holder.ClosePaneFile(side))
         return false;
+    if (toTrash) {
+        wxString reason;
+        if (trash.Take(path, reason))
+            return true;
+        SayError(wxString::Format(_("The file \"%s\" could not be moved to the trash: %s."), path,
+                                  reason));
+        return false;
+    }
     // unlink removes a link itself and never a folder.
     if (::unlink(native.c_str()) != 0) {
         SayError(

@@ -1,0 +1,221 @@
+// A display of the test's own with a window manager on it (Xvfb and openbox), for the
+// real program as a person starts it on a desktop: the manager decides where windows
+// go and decorates them. Both processes end with the object. Every wait has a limit.
+#pragma once
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+class PrivateDesktop
+{
+public:
+    struct Rect
+    {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    PrivateDesktop(int width, int height)
+    {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return;
+        const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+        m_server = ::fork();
+        if (m_server == 0) {
+            const int writeEnd = ::dup(fds[1]); // without close-on-exec
+            const std::string fd = std::to_string(writeEnd);
+            Exec({"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"});
+        }
+        ::close(fds[1]);
+        const std::string number = ReadLine(fds[0], std::chrono::seconds(20));
+        ::close(fds[0]);
+        if (number.empty())
+            return;
+        m_name = ":" + number;
+        m_display = XOpenDisplay(m_name.c_str());
+        if (!m_display)
+            return;
+        m_manager = ::fork();
+        if (m_manager == 0) {
+            ::setenv("DISPLAY", m_name.c_str(), 1);
+            Exec({"openbox", "--sm-disable"});
+        }
+        m_ready = WaitFor([this] { return ManagerRuns(); }, std::chrono::seconds(20));
+    }
+
+    ~PrivateDesktop()
+    {
+        if (m_display)
+            XCloseDisplay(m_display);
+        End(m_manager);
+        End(m_server);
+    }
+
+    PrivateDesktop(const PrivateDesktop&) = delete;
+    PrivateDesktop& operator=(const PrivateDesktop&) = delete;
+
+    // True once the window manager has taken the display.
+    bool Ready() const { return m_ready; }
+    // The display's name for DISPLAY, e.g. ":7".
+    const std::string& Name() const { return m_name; }
+
+    // The outer rectangle (decorations included) of the shown top-level window of
+    // class windowClass, once the manager has placed it.
+    std::optional<Rect> WindowOf(const char* windowClass, std::chrono::milliseconds limit)
+    {
+        std::optional<Rect> found;
+        WaitFor(
+            [&] {
+                found = FindShown(DefaultRootWindow(m_display), windowClass);
+                return found.has_value();
+            },
+            limit);
+        return found;
+    }
+
+private:
+    [[noreturn]] static void Exec(std::vector<std::string> args)
+    {
+        const int devNull = ::open("/dev/null", O_RDWR);
+        for (int fd : {0, 1, 2})
+            ::dup2(devNull, fd);
+        std::vector<char*> pointers;
+        for (std::string& arg : args)
+            pointers.push_back(arg.data());
+        pointers.push_back(nullptr);
+        ::execvp(pointers[0], pointers.data());
+        _exit(127);
+    }
+
+    static std::string ReadLine(int fd, std::chrono::milliseconds limit)
+    {
+        std::string line;
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (line.find('\n') == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                end - std::chrono::steady_clock::now());
+            pollfd entry{fd, POLLIN, 0};
+            if (left.count() <= 0 || ::poll(&entry, 1, static_cast<int>(left.count())) != 1)
+                return std::string();
+            char buffer[16];
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got <= 0)
+                return std::string();
+            line.append(buffer, static_cast<size_t>(got));
+        }
+        return line.substr(0, line.find('\n'));
+    }
+
+    template <class Done> static bool WaitFor(Done done, std::chrono::milliseconds limit)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+
+    static void End(pid_t pid)
+    {
+        if (pid <= 0)
+            return;
+        ::kill(pid, SIGTERM);
+        for (int i = 0; i < 100; ++i) {
+            if (::waitpid(pid, nullptr, WNOHANG) != 0)
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+
+    // A running manager names its check window on the root window.
+    bool ManagerRuns()
+    {
+        const Atom check = XInternAtom(m_display, "_NET_SUPPORTING_WM_CHECK", False);
+        return !Cardinals(DefaultRootWindow(m_display), check, XA_WINDOW).empty();
+    }
+
+    std::vector<unsigned long> Cardinals(Window window, Atom property, Atom type)
+    {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        std::vector<unsigned long> values;
+        if (XGetWindowProperty(m_display, window, property, 0, 16, False, type, &actual, &format,
+                               &count, &after, &data) == Success &&
+            data && format == 32)
+            values.assign(reinterpret_cast<unsigned long*>(data),
+                          reinterpret_cast<unsigned long*>(data) + count);
+        if (data)
+            XFree(data);
+        return values;
+    }
+
+    std::optional<Rect> FindShown(Window window, const char* windowClass)
+    {
+        XClassHint hint{};
+        XWindowAttributes attributes{};
+        if (XGetClassHint(m_display, window, &hint)) {
+            const bool wanted = hint.res_class && std::strcmp(hint.res_class, windowClass) == 0;
+            XFree(hint.res_name);
+            XFree(hint.res_class);
+            const Atom extents = XInternAtom(m_display, "_NET_FRAME_EXTENTS", False);
+            const std::vector<unsigned long> frame = Cardinals(window, extents, XA_CARDINAL);
+            if (wanted && frame.size() == 4 &&
+                XGetWindowAttributes(m_display, window, &attributes) &&
+                attributes.map_state == IsViewable) {
+                int x = 0;
+                int y = 0;
+                Window child = None;
+                XTranslateCoordinates(m_display, window, DefaultRootWindow(m_display), 0, 0, &x, &y,
+                                      &child);
+                const int left = static_cast<int>(frame[0]);
+                const int right = static_cast<int>(frame[1]);
+                const int top = static_cast<int>(frame[2]);
+                const int bottom = static_cast<int>(frame[3]);
+                return Rect{x - left, y - top, attributes.width + left + right,
+                            attributes.height + top + bottom};
+            }
+        }
+        Window root = None;
+        Window parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        std::optional<Rect> found;
+        if (XQueryTree(m_display, window, &root, &parent, &children, &count)) {
+            for (unsigned i = 0; i < count && !found; ++i)
+                found = FindShown(children[i], windowClass);
+            if (children)
+                XFree(children);
+        }
+        return found;
+    }
+
+    pid_t m_server = -1;
+    pid_t m_manager = -1;
+    std::string m_name;
+    Display* m_display = nullptr;
+    bool m_ready = false;
+};

@@ -1,0 +1,85 @@
+// A key pressed on a toplevel window, handed to the toolkit as the display hands it
+// (a GDK key event through gtk_main_do_event): the toolkit's own handling then runs,
+// default buttons, menu accelerators and all. The few GTK/GDK entry points are declared
+// here, as the program's toolkit code does.
+#pragma once
+
+#include <wx/window.h>
+
+extern "C" {
+struct _GtkWidget;
+struct _GdkWindow;
+struct _GdkDisplay;
+struct _GdkDevice;
+// The toolkit's key event as it is laid out (GdkEventKey).
+struct ToolkitKeyEvent
+{
+    int type;
+    _GdkWindow* window;
+    signed char sendEvent;
+    unsigned time;
+    unsigned state;
+    unsigned keyval;
+    int length;
+    char* string;
+    unsigned short hardwareKeycode;
+    unsigned char group;
+    unsigned isModifier : 1;
+};
+struct ToolkitKeymapKey
+{
+    unsigned keycode;
+    int group;
+    int level;
+};
+_GdkWindow* gtk_widget_get_window(_GtkWidget* widget);
+void* gdk_event_new(int type);
+void gdk_event_free(void* event);
+void gdk_event_set_device(void* event, _GdkDevice* device);
+void gtk_main_do_event(void* event);
+_GdkDisplay* gdk_display_get_default();
+void* gdk_display_get_default_seat(_GdkDisplay* display);
+_GdkDevice* gdk_seat_get_keyboard(void* seat);
+void* gdk_keymap_get_for_display(_GdkDisplay* display);
+int gdk_keymap_get_entries_for_keyval(void* keymap, unsigned keyval, ToolkitKeymapKey** keys,
+                                      int* count);
+void* g_object_ref(void* object);
+char* g_strdup(const char* text);
+void g_free(void* memory);
+}
+
+namespace toolkitKeys {
+
+constexpr unsigned kReturn = 0xff0d; // GDK_KEY_Return
+constexpr unsigned kControlMask = 4; // GDK_CONTROL_MASK
+
+// Presses (key down only) keyval with the modifier state on the toplevel widget.
+inline void Press(_GtkWidget* toplevel, unsigned keyval, unsigned state = 0)
+{
+    constexpr int kKeyPress = 8; // GDK_KEY_PRESS
+    _GdkDisplay* display = gdk_display_get_default();
+    ToolkitKeymapKey* keys = nullptr;
+    int count = 0;
+    gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count);
+    void* event = gdk_event_new(kKeyPress);
+    auto* key = static_cast<ToolkitKeyEvent*>(event);
+    key->window = static_cast<_GdkWindow*>(g_object_ref(gtk_widget_get_window(toplevel)));
+    key->keyval = keyval;
+    key->state = state;
+    const char text[2] = {keyval < 0x80 ? static_cast<char>(keyval) : '\0', '\0'};
+    key->string = g_strdup(text);
+    key->length = text[0] ? 1 : 0;
+    key->hardwareKeycode = count > 0 ? static_cast<unsigned short>(keys[0].keycode) : 0;
+    g_free(keys);
+    gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+// The same on a window of the toolkit's own (its toplevel widget).
+inline void Press(wxWindow& window, unsigned keyval, unsigned state = 0)
+{
+    Press(reinterpret_cast<_GtkWidget*>(window.GetHandle()), keyval, state);
+}
+
+} // namespace toolkitKeys
