@@ -50,15 +50,17 @@ DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& 
             }
             break;
         }
-        if (c == L'\0' && !marks.tabsAndSpaces)
-            break;
         out.start.push_back(column);
         if (c == L'\t') {
             out.text.append(static_cast<size_t>(width - column % width), L' ');
             if (marks.tabsAndSpaces)
                 out.text[static_cast<size_t>(column)] = L'\u00BB';
-        } else if (marks.tabsAndSpaces && (c == L' ' || c == L'\0')) {
-            out.text.push_back(c == L' ' ? L'\u00B7' : L'\u00A4');
+        } else if (c == L'\0') {
+            // The toolkit draws text up to its first NUL: the NUL is drawn as its mark,
+            // and the rest of the line after it.
+            out.text.push_back(L'\u00A4');
+        } else if (marks.tabsAndSpaces && c == L' ') {
+            out.text.push_back(L'\u00B7');
         } else {
             out.text.push_back(c);
         }

@@ -35,11 +35,11 @@ struct LineMarks
 // length when it has none.
 size_t LineEndStart(const std::wstring& line);
 
-// Characters up to the line end or the first NUL; each tab becomes spaces up to the
-// next multiple of tabWidth (at least one). A CR inside the line takes no column, or
-// shows as the CR line-end mark with line ends marked. With marks, blanks show as
-// marks, a NUL shows and does not end the line, and the line end shows as one mark
-// at its last character.
+// Characters up to the line end; each tab becomes spaces up to the next multiple of
+// tabWidth (at least one). A NUL shows as "\u00A4", marks or not. A CR inside the
+// line takes no column, or shows as the CR line-end mark with line ends marked. With
+// marks, blanks show as marks, and the line end shows as one mark at its last
+// character.
 DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& marks = {});
 
 // A range of characters that differ, 0-based, end excluded.
