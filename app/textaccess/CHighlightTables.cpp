@@ -28,7 +28,10 @@ bool IsWideEncoding(int encoding)
 
 } // namespace
 
-CHighlightTables::CHighlightTables(zdxHighlightStoreView* view) : m_pView(view) {}
+CHighlightTables::CHighlightTables(zdxHighlightStoreView* view, std::uint64_t longLineFrom)
+    : m_pView(view), m_nLongLineFrom(longLineFrom)
+{
+}
 
 CHighlightTables::~CHighlightTables()
 {

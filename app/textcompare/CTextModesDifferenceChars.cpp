@@ -19,6 +19,8 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -65,10 +67,19 @@ int CTextModes::LineLengthInChars(unsigned char slot, int line, int byReal)
     if (!text)
         return 0;
     const int bytes = m_pTextWrapper->GetLength(slot, line, byReal);
-    int chars = 0;
-    for (int i = 0; i < bytes; ++i)
-        chars += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? 1 : 0;
-    return chars;
+    // Continuation bytes (10xxxxxx) are counted eight at a time: a line may be long.
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    int continuations = 0;
+    int i = 0;
+    for (std::uint64_t word = 0; i + 8 <= bytes; i += 8) {
+        std::memcpy(&word, text + i, 8);
+        // One bit a continuation byte at the bottom of its byte; the product sums them.
+        const std::uint64_t marks = (word & ~(word << 1) & kHigh) >> 7;
+        continuations += static_cast<int>((marks * 0x0101010101010101ULL) >> 56);
+    }
+    for (; i < bytes; ++i)
+        continuations += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80 ? 1 : 0;
+    return bytes - continuations;
 }
 
 int CTextModes::CharRowKind(const CharStep& step, int row)
