@@ -49,6 +49,12 @@ const CHighlightTables::stHLPair* CHighlightTables::PairOf(unsigned char slot) c
     return slot < 2 ? &m_HL12 : slot < 4 ? &m_HL23 : nullptr;
 }
 
+int CHighlightTables::GetCutPairCount(unsigned char slot) const
+{
+    const stHLPair* pair = PairOf(slot);
+    return pair ? pair->cutPairs : 0;
+}
+
 const CHighlightTables::Table* CHighlightTables::GetTable(unsigned char slot) const
 {
     const stHLPair* pair = PairOf(slot);
@@ -195,6 +201,7 @@ void CHighlightTables::ClearHLList(stHLPair& pair)
     for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at))
         FreeBlocks(pair.table.ElementAt(at).blocks);
     pair.table.RemoveAll();
+    pair.cutPairs = 0;
 }
 
 void CHighlightTables::BuildIndex(stHLPair& pair)

@@ -146,15 +146,16 @@ public:
 
     // The table of the slot's pair, for inspection; null for other slots.
     const Table* GetTable(unsigned char slot) const;
-    // Line pairs of the last fill compared only up to LongLineComparison::kMostRuns
-    // runs: the rest of each is one run.
-    int GetCutPairCount() const { return m_nCutPairs; }
+    // Line pairs of the slot's pair compared by its last fill only up to
+    // LongLineComparison::kMostRuns runs: the rest of each is one run.
+    int GetCutPairCount(unsigned char slot) const;
 
 private:
     struct stHLPair
     {
         Table table{10};
         std::vector<stHLAuxItem> index;
+        int cutPairs = 0;
     };
     struct stHLFilters
     {
@@ -199,7 +200,6 @@ private:
     unsigned char m_bForceToRefill = 0;
     int m_bReconverted = 0;
     std::uint64_t m_nLongLineFrom;
-    int m_nCutPairs = 0;
     // The filters of the fill that runs, read by GetStingForLCS and the hidden counts.
     stHLFilters m_filters;
     const CDiffHost* m_pColumns = nullptr;

@@ -235,7 +235,7 @@ bool CHighlightTables::Fill::CompareLong(const LineText& a, const LineText& b, i
         Discard();
         return true;
     }
-    m_owner.m_nCutPairs += comparison.Cut() ? 1 : 0;
+    m_pair.cutPairs += comparison.Cut() ? 1 : 0;
     Store(lineA, lineB, false);
     return true;
 }
@@ -289,6 +289,7 @@ int CHighlightTables::FillHLTable(int wide, zdxResult* list)
 
     for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at))
         pair.table.ElementAt(at).updated = 0;
+    pair.cutPairs = 0;
     const bool reconverted = m_bReconverted != 0;
     m_bReconverted = 0;
 

@@ -3,6 +3,7 @@
 // turn and scrolls the panes to it, however far into the line it lies (past 2^24
 // columns too); the rows the panes paint hold the part of the line they show.
 #include "EndToEndFixture.h"
+#include "textaccess/CHighlightResult.h"
 #include "textview/ZDScrollBar.h"
 
 namespace {
@@ -86,6 +87,28 @@ TEST_F(VeryLongLines, NextDifferenceCharactersShowsEachChangedByte)
     Command(kNextDifferenceCharacters);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "No next difference");
+}
+
+// A pair of long lines differing at every other character: the highlights keep the
+// first differences one by one and mark the rest as one, and the status says so.
+TEST_F(VeryLongLines, APairDifferingInTooManyPlacesIsMarkedInPartAndTheStatusSaysSo)
+{
+    const std::string first(300000, 'a');
+    std::string second = first;
+    for (std::size_t at = 0; at < second.size(); at += 2)
+        second[at] = 'b';
+    zdxSessionPage& page = Compared({Put("a.txt", first + "\n"), Put("b.txt", second + "\n")});
+    EXPECT_EQ(Status(), PairStatus(1, 1, 1, 1) +
+                            "   1 line(s) differ in more than 4096 places: the rest of each "
+                            "line is marked as one difference");
+    CHighlightResult cursor;
+    ASSERT_TRUE(
+        page.TextController()->m_pTextWrapper->GetResultForLines(0, &cursor, 1, nullptr, 1));
+    int blocks = 0;
+    change_info block;
+    for (cursor.GetNextResult(block); block.m_kind; cursor.GetNextResult(block))
+        ++blocks;
+    EXPECT_EQ(blocks, 4096);
 }
 
 } // namespace

@@ -179,7 +179,8 @@ TEST_F(LongLines, RunsAreBoundedAndACutPairIsCounted)
     EXPECT_EQ(last.m_first0, 2 * (LongLineComparison::kMostRuns - 1) + 1);
     EXPECT_EQ(last.m_last0, 50001); // the line end too
     EXPECT_EQ(last.m_last1, 50001);
-    EXPECT_EQ(streamed.GetCutPairCount(), 1);
+    EXPECT_EQ(streamed.GetCutPairCount(0), 1);
+    EXPECT_EQ(streamed.GetCutPairCount(2), 0);
 }
 
 // The fill asks its progress as a long pair is walked: a stop there cancels the fill.
