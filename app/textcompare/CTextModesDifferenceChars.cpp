@@ -7,6 +7,7 @@
 // or one whose end lies below its begin (the highlight tables' form).
 #include "textcompare/CTextModes.h"
 
+#include "encoding/Utf8Routines.h"
 #include "services/PromptService.h"
 #include "textaccess/CHighlightResult.h"
 #include "textaccess/CMainTextWrapper.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -67,19 +67,8 @@ int CTextModes::LineLengthInChars(unsigned char slot, int line, int byReal)
     if (!text)
         return 0;
     const int bytes = m_pTextWrapper->GetLength(slot, line, byReal);
-    // Continuation bytes (10xxxxxx) are counted eight at a time: a line may be long.
-    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-    int continuations = 0;
-    int i = 0;
-    for (std::uint64_t word = 0; i + 8 <= bytes; i += 8) {
-        std::memcpy(&word, text + i, 8);
-        // One bit a continuation byte at the bottom of its byte; the product sums them.
-        const std::uint64_t marks = (word & ~(word << 1) & kHigh) >> 7;
-        continuations += static_cast<int>((marks * 0x0101010101010101ULL) >> 56);
-    }
-    for (; i < bytes; ++i)
-        continuations += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80 ? 1 : 0;
-    return bytes - continuations;
+    return static_cast<int>(
+        CountUTF8Characters(text, static_cast<std::uint64_t>(std::max(bytes, 0))));
 }
 
 int CTextModes::CharRowKind(const CharStep& step, int row)
