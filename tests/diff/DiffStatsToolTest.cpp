@@ -33,7 +33,7 @@ TEST(DiffStatsTool, PrintsEachFilesLinesAsWcCountsThem)
 {
     const std::string fifty = Numbered(50000, "\n");
     const std::string pairs[][2] = {
-        // The pair: a file against its copy without the final line end.
+        // A file against its copy without the final line end.
         {fifty, fifty.substr(0, fifty.size() - 1)},
         {"", "a\n"},
         {"a", "a\n"},

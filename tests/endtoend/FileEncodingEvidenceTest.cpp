@@ -31,7 +31,7 @@ std::string ServerLog(int from, int lines)
 }
 
 const EvidenceFile kFiles[] = {
-    // The file: 38 bytes, one NUL.
+    // 38 bytes of ASCII, one NUL.
     {"AsciiWithOneNul", "main.c",
      [] { return "int main(void) { return 0; }\n"s + '\0' + "// end \n"; }, "UTF-8", ""},
     {"FourByteWindows1252Word", "word.txt", [] { return "caf\xC3\xA9"s; }, "WINDOWS-1252", ""},

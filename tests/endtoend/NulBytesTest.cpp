@@ -65,7 +65,7 @@ protected:
     }
 };
 
-// The pair: only "alpha" was drawn, though the lines were marked different.
+// Only "alpha" was drawn, though the lines were marked different.
 TEST_F(NulBytes, TheRestOfTheLineIsDrawnAndItsDifferenceHighlighted)
 {
     const std::string a = Put("a.txt", "alpha\0beta\nalpha\n"s);

@@ -202,7 +202,7 @@ TEST(CTextFormatDetector, Utf16WithoutMarkNeedsTheEvidenceOfUtf16Text)
             EXPECT_EQ(DetectFileBytes(bytes), expected) << encoding << " " << text.substr(0, 20);
         }
     }
-    // The file: 38 bytes of ASCII with one NUL, at either parity; UTF-8 and
+    // 38 bytes of ASCII with one NUL, at either parity; UTF-8 and
     // Windows-1252 text with NULs; even sizes, so that the UTF-16 test runs.
     struct Case
     {
