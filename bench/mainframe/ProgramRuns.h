@@ -5,12 +5,15 @@
 
 #include "mainframe/ProgramChild.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,12 +39,36 @@ inline bool StartOnceForUserFiles()
     return true;
 }
 
+// The processor seconds the main thread of a process (its window's thread) has used;
+// -1 when unknown.
+inline double MainThreadSeconds(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    unsigned long long user = 0, system = 0;
+    for (int i = 3; fields >> field && i <= 15; ++i) {
+        if (i == 14)
+            user = std::stoull(field);
+        if (i == 15)
+            system = std::stoull(field);
+    }
+    return double(user + system) / double(::sysconf(_SC_CLK_TCK));
+}
+
 // The program on two files, told to say when the first difference is shown.
 struct ComparedRun
 {
     bool shown = false;
     double seconds = 0;
     double peakMiB = 0;
+    // The longest stretch in which the window's thread ran without rest, in steps of
+    // 50 ms: how long the window stayed frozen while it opened the files.
+    double longestBusy = 0;
 };
 
 inline ComparedRun RunProgramToFirstDifference(const std::string& first, const std::string& second,
@@ -64,7 +91,25 @@ inline ComparedRun RunProgramToFirstDifference(const std::string& first, const s
     ::close(ends[1]);
     pollfd wait = {ends[0], POLLIN, 0};
     char line[16] = {};
-    run.shown = pid > 0 && ::poll(&wait, 1, waitMs) == 1 && ::read(ends[0], line, sizeof line) > 0;
+    constexpr int kStepMs = 50;
+    double busySince = -1, lastCpu = MainThreadSeconds(pid), lastWall = 0;
+    for (int waited = 0; pid > 0 && !run.shown && waited < waitMs; waited += kStepMs) {
+        const int ready = ::poll(&wait, 1, kStepMs);
+        run.shown = ready == 1 && ::read(ends[0], line, sizeof line) > 0;
+        const double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double cpu = MainThreadSeconds(pid);
+        if (ready < 0 || cpu < 0)
+            break;
+        if (cpu - lastCpu >= 0.8 * (wall - lastWall)) {
+            busySince = busySince < 0 ? lastWall : busySince;
+            run.longestBusy = std::max(run.longestBusy, wall - busySince);
+        } else {
+            busySince = -1;
+        }
+        lastCpu = cpu;
+        lastWall = wall;
+    }
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     run.peakMiB = PeakMemoryMiB(pid);
     ::close(ends[0]);
