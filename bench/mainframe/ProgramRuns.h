@@ -67,7 +67,9 @@ struct ComparedRun
     double seconds = 0;
     double peakMiB = 0;
     // The longest stretch in which the window's thread ran without rest, in steps of
-    // 50 ms: how long the window stayed frozen while it opened the files.
+    // 50 ms: how long the window stayed frozen while it opened the files. A step counts
+    // as busy from 60 % of it on: the processor time comes in 10 ms ticks, and a
+    // thread that never rests is seen a tick short now and then.
     double longestBusy = 0;
 };
 
@@ -101,7 +103,7 @@ inline ComparedRun RunProgramToFirstDifference(const std::string& first, const s
         const double cpu = MainThreadSeconds(pid);
         if (ready < 0 || cpu < 0)
             break;
-        if (cpu - lastCpu >= 0.8 * (wall - lastWall)) {
+        if (cpu - lastCpu >= 0.6 * (wall - lastWall)) {
             busySince = busySince < 0 ? lastWall : busySince;
             run.longestBusy = std::max(run.longestBusy, wall - busySince);
         } else {
