@@ -98,9 +98,7 @@ TEST_F(VeryLongLines, APairDifferingInTooManyPlacesIsMarkedInPartAndTheStatusSay
     for (std::size_t at = 0; at < second.size(); at += 2)
         second[at] = 'b';
     zdxSessionPage& page = Compared({Put("a.txt", first + "\n"), Put("b.txt", second + "\n")});
-    EXPECT_EQ(Status(), PairStatus(1, 1, 1, 1) +
-                            "   1 line(s) differ in more than 4096 places: the rest of each "
-                            "line is marked as one difference");
+    EXPECT_EQ(Status(), PairStatus(1, 1, 1, 1) + CutPairsNote(1));
     CHighlightResult cursor;
     ASSERT_TRUE(
         page.TextController()->m_pTextWrapper->GetResultForLines(0, &cursor, 1, nullptr, 1));
