@@ -38,7 +38,7 @@ int main(int argc, char** argv)
     const int code = diff.TestFiles(0, 1);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const LineDiffCounts counts = CountChanges(list);
-    std::printf("lines:          %u %u\n", store.GetRealCount(0), store.GetRealCount(1));
+    std::printf("lines:          %u %u\n", store.GetFileLineCount(0), store.GetFileLineCount(1));
     std::printf("result code:    %d\n", code);
     std::printf("change blocks:  %lld (and %lld ignored-line markers)\n", counts.blocks,
                 counts.markers);

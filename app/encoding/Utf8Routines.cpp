@@ -103,6 +103,24 @@ int GetUTFLength(const unsigned char* bytes, int length)
     return extra;
 }
 
+std::uint64_t CountUTF8Characters(const char* text, std::uint64_t length)
+{
+    if (!text)
+        return 0;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    std::uint64_t continuations = 0;
+    std::uint64_t i = 0;
+    for (std::uint64_t word = 0; i + 8 <= length; i += 8) {
+        std::memcpy(&word, text + i, 8);
+        // One bit a continuation byte at the bottom of its byte; the product sums them.
+        const std::uint64_t marks = (word & ~(word << 1) & kHigh) >> 7;
+        continuations += (marks * 0x0101010101010101ULL) >> 56;
+    }
+    for (; i < length; ++i)
+        continuations += (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80 ? 1 : 0;
+    return length - continuations;
+}
+
 int DecodeUTF8Symbol(const unsigned char* bytes, size_t available, char32_t& codePoint)
 {
     const int size = Detect1UTF8SymbolSize(bytes, available);

@@ -34,6 +34,10 @@ bool IsUTF8Symbol(unsigned char lead, int next1, int next2, int unused);
 // Bytes beyond one per character among the first length bytes; 0 for no text.
 int GetUTFLength(const unsigned char* bytes, int length);
 
+// The characters of length bytes of UTF-8: the bytes that are no continuation byte
+// (10xxxxxx). Counted eight bytes at a time, for very long lines.
+std::uint64_t CountUTF8Characters(const char* text, std::uint64_t length);
+
 // Decodes the character at bytes into codePoint and gives its size, or 0 when the
 // sequence is not legal (as Detect1UTF8SymbolSize, and also overlong forms, leads
 // C0, C1 and F5 upward, and values above U+10FFFF).

@@ -42,6 +42,9 @@ const BuiltIn kBuiltIns[] = {
     {L"*.h", L"C/C++ header file", ZD_EXT_TEXT, 0},
     {L"*.htm", L"Hyper text markup format", ZD_EXT_TEXT, 0},
     {L"*.html", L"Hyper text markup language format", ZD_EXT_TEXT, 0},
+    // Logs are among the files compared most, and a log's content may look binary
+    // (a block of NULs a crash left, UTF-16 text of long lines).
+    {L"*.log", L"Log file", ZD_EXT_TEXT, 0},
     {L"*.pas", L"Pascal src file", ZD_EXT_TEXT, 0},
     {L"*.pdf", L"Adobe Pdf file", ZD_EXT_TEXT, 0},
     {L"*.rtf", L"Rich text format", ZD_EXT_TEXT, 0},

@@ -52,7 +52,7 @@ public:
     void AddExtension(const wchar_t* extension, const wchar_t* description, unsigned short type,
                       int value, bool flag);
     void ClearExtensionsList();
-    // Adds the 21 built-in entries and, with write, writes the table file.
+    // Adds the 22 built-in entries and, with write, writes the table file.
     void LoadInitialExtensions(int write);
     // Replaces the table by the file's entries when the file could be read whole;
     // an empty table then gets the built-in entries, and the file is written anew.

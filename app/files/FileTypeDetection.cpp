@@ -1,6 +1,7 @@
 #include "files/FileTypeDetection.h"
 
 #include "Config/NativePath.h"
+#include "encoding/Utf16Evidence.h"
 #include "files/FileExtensionTable.h"
 #include "files/PathEnds.h"
 #include "files/TypedPath.h"
@@ -50,15 +51,27 @@ bool ReadSample(const wxString& path, std::vector<unsigned char>& sample)
 
 unsigned char DetectTypeByContent(const unsigned char* data, size_t size)
 {
+    // UTF-16 text is counted in its units: a byte count would see a zero byte in
+    // every other place.
+    const size_t even = size - size % 2;
+    Utf16Order order = Utf16OrderOfMark(data, even);
+    if (order == Utf16Order::kNone)
+        order = Utf16OrderWithoutMark(data, even);
+    const size_t step = order == Utf16Order::kNone ? 1 : 2;
+    const size_t low = order == Utf16Order::kBigEndian ? 1 : 0;
+    if (step == 2)
+        size = even / 2;
     size_t zeros = 0;
     size_t lineFeeds = 0;
     size_t returns = 0;
     size_t spaces = 0;
     for (size_t i = 0; i < size; ++i) {
-        zeros += data[i] == 0;
-        lineFeeds += data[i] == 10;
-        returns += data[i] == 13;
-        spaces += data[i] == 32;
+        const unsigned value =
+            step == 1 ? data[i] : data[2 * i + low] | (data[2 * i + 1 - low] << 8);
+        zeros += value == 0;
+        lineFeeds += value == 10;
+        returns += value == 13;
+        spaces += value == 32;
     }
     const float zeroPct = Percent(zeros, size);
     const float lfPct = Percent(lineFeeds, size);

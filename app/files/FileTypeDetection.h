@@ -26,7 +26,8 @@ constexpr size_t kFileTypeSampleSize = 65536;
 // are above 1.6 % and spaces above 2 %, or line feeds and carriage returns are at
 // the same percentage and there is no zero byte or some line feed, or there are
 // line feeds, no carriage return and no zero byte, or either line feeds or carriage
-// returns are above 2.5 %.
+// returns are above 2.5 %. A sample of UTF-16 text (by its byte-order mark, or by
+// the evidence of Utf16OrderWithoutMark) is counted in 2-byte units.
 unsigned char DetectTypeByContent(const unsigned char* data, size_t size);
 
 // True when a type was found and written into type (1 text, 2 binary, 4 folder,

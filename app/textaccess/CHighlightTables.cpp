@@ -28,7 +28,10 @@ bool IsWideEncoding(int encoding)
 
 } // namespace
 
-CHighlightTables::CHighlightTables(zdxHighlightStoreView* view) : m_pView(view) {}
+CHighlightTables::CHighlightTables(zdxHighlightStoreView* view, std::uint64_t longLineFrom)
+    : m_pView(view), m_nLongLineFrom(longLineFrom)
+{
+}
 
 CHighlightTables::~CHighlightTables()
 {
@@ -44,6 +47,12 @@ CHighlightTables::stHLPair* CHighlightTables::PairOf(unsigned char slot)
 const CHighlightTables::stHLPair* CHighlightTables::PairOf(unsigned char slot) const
 {
     return slot < 2 ? &m_HL12 : slot < 4 ? &m_HL23 : nullptr;
+}
+
+int CHighlightTables::GetCutPairCount(unsigned char slot) const
+{
+    const stHLPair* pair = PairOf(slot);
+    return pair ? pair->cutPairs : 0;
 }
 
 const CHighlightTables::Table* CHighlightTables::GetTable(unsigned char slot) const
@@ -192,6 +201,7 @@ void CHighlightTables::ClearHLList(stHLPair& pair)
     for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at))
         FreeBlocks(pair.table.ElementAt(at).blocks);
     pair.table.RemoveAll();
+    pair.cutPairs = 0;
 }
 
 void CHighlightTables::BuildIndex(stHLPair& pair)

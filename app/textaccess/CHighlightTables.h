@@ -72,7 +72,12 @@ struct stHLLineBuffers
 class CHighlightTables
 {
 public:
-    explicit CHighlightTables(zdxHighlightStoreView* view);
+    // Pairs in which a line has at least this many bytes are compared as streams
+    // (LongLineComparison) instead of through their compared strings.
+    static constexpr std::uint64_t kLongLineFrom = 1u << 18;
+
+    explicit CHighlightTables(zdxHighlightStoreView* view,
+                              std::uint64_t longLineFrom = kLongLineFrom);
     ~CHighlightTables();
     CHighlightTables(const CHighlightTables&) = delete;
     CHighlightTables& operator=(const CHighlightTables&) = delete;
@@ -99,6 +104,13 @@ public:
     // A slot was marked for a new conversion: the next fill confirms no old entry.
     void SetReconverted() { m_bReconverted = 1; }
 
+    // The text a line is compared by: its pending edit when it has one.
+    struct LineText
+    {
+        const char* text = nullptr;
+        std::uint64_t length = 0;
+    };
+    static LineText ComparedText(const LineTableItem* item);
     // Builds the compared string of a line into buffers; 0 for a line without text or
     // one that does not decode.
     int GetStingForLCS(int wide, const LineTableItem* item, stHLLineBuffers& buffers) const;
@@ -134,12 +146,16 @@ public:
 
     // The table of the slot's pair, for inspection; null for other slots.
     const Table* GetTable(unsigned char slot) const;
+    // Line pairs of the slot's pair compared by its last fill only up to
+    // LongLineComparison::kMostRuns runs: the rest of each is one run.
+    int GetCutPairCount(unsigned char slot) const;
 
 private:
     struct stHLPair
     {
         Table table{10};
         std::vector<stHLAuxItem> index;
+        int cutPairs = 0;
     };
     struct stHLFilters
     {
@@ -165,6 +181,9 @@ private:
     // Whether the filters drop character c at position of a line whose line end
     // starts at lineEnd: with line ends ignored, only the line's own end goes.
     bool IsHidden(int position, wchar_t c, int lineEnd) const;
+    // The same without the line end: blanks, tabs and ignored columns.
+    bool HidesCharacter(std::int64_t position, wchar_t c) const;
+    bool HidesCharacters() const;
     template <class Text>
     int HiddenCount(const Text& saved, int savedLength, int lineEnd, int& scan, int from,
                     int to) const;
@@ -180,6 +199,7 @@ private:
     unsigned char m_nHLSecond = 1;
     unsigned char m_bForceToRefill = 0;
     int m_bReconverted = 0;
+    std::uint64_t m_nLongLineFrom;
     // The filters of the fill that runs, read by GetStingForLCS and the hidden counts.
     stHLFilters m_filters;
     const CDiffHost* m_pColumns = nullptr;

@@ -11,6 +11,7 @@
 #include "lcs/zdxLcsHost.h"
 #include "services/zdxProgressReporter.h"
 #include "services/zdxResult.h"
+#include "textaccess/LongLineComparison.h"
 #include "textaccess/zdxHighlightStoreView.h"
 #include "textmodel/LineTableItem.h"
 
@@ -59,7 +60,11 @@ public:
 private:
     bool Block(const change_info& block, zdxHighlightStoreView& view);
     PairStep Pair(int i, int j, zdxHighlightStoreView& view);
-    void Compare(const LineTableItem& a, const LineTableItem& b, int lineA, int lineB);
+    // False when the fill was cancelled.
+    bool Compare(const LineTableItem& a, const LineTableItem& b, int lineA, int lineB);
+    bool CompareLong(const LineText& a, const LineText& b, int lineA, int lineB);
+    void Store(int lineA, int lineB, bool mapBack);
+    void Discard();
 
     CHighlightTables& m_owner;
     stHLPair& m_pair;
@@ -75,6 +80,7 @@ private:
     __zdxNode m_confirmFrom = nullptr;
     __zdxNode m_lastStored = nullptr;
     bool m_reconverted = false;
+    std::uint64_t m_row = 0; // where the fill's progress stands
 };
 
 bool CHighlightTables::Fill::Run(zdxResult& list, zdxHighlightStoreView& view, bool reconverted)
@@ -139,8 +145,8 @@ CHighlightTables::PairStep CHighlightTables::Fill::Pair(int i, int j, zdxHighlig
     const unsigned char second = m_owner.m_nHLSecond;
     const int rowA = view.GetVirtualLineNum(first, i, nullptr, 0);
     const int rowB = view.GetVirtualLineNum(second, j, nullptr, 0);
-    if (m_progress &&
-        !m_progress->setIncrement(static_cast<std::uint64_t>(std::max({rowA, rowB, 0}))))
+    m_row = static_cast<std::uint64_t>(std::max({rowA, rowB, 0}));
+    if (m_progress && !m_progress->setIncrement(m_row))
         return PairStep::Cancel;
     if (rowA < 1 || rowB < 1)
         return PairStep::LeaveBlock;
@@ -158,17 +164,22 @@ CHighlightTables::PairStep CHighlightTables::Fill::Pair(int i, int j, zdxHighlig
     if (!m_reconverted && !(a->flags & kChangedLine) && !(b->flags & kChangedLine))
         UpdateHLDataState(m_pair.table, m_confirmFrom, static_cast<int>(lineA),
                           static_cast<int>(lineB), &m_confirmFrom);
-    Compare(*a, *b, static_cast<int>(lineA), static_cast<int>(lineB));
+    if (!Compare(*a, *b, static_cast<int>(lineA), static_cast<int>(lineB)))
+        return PairStep::Cancel;
     return PairStep::Next;
 }
 
 // A pair for which either string cannot be built (an empty or undecodable line) gets
 // no entry.
-void CHighlightTables::Fill::Compare(const LineTableItem& a, const LineTableItem& b, int lineA,
+bool CHighlightTables::Fill::Compare(const LineTableItem& a, const LineTableItem& b, int lineA,
                                      int lineB)
 {
+    const LineText textA = ComparedText(&a);
+    const LineText textB = ComparedText(&b);
+    if (std::max(textA.length, textB.length) >= m_owner.m_nLongLineFrom)
+        return CompareLong(textA, textB, lineA, lineB);
     if (!m_owner.GetStingForLCS(m_wide, &a, m_a) || !m_owner.GetStingForLCS(m_wide, &b, m_b))
-        return;
+        return true;
     const bool compared =
         m_wide
             ? m_comparator.CompareLinesW2(reinterpret_cast<const unsigned char*>(m_a.units.data()),
@@ -179,20 +190,79 @@ void CHighlightTables::Fill::Compare(const LineTableItem& a, const LineTableItem
                                          m_a.bytes.size(),
                                          reinterpret_cast<const unsigned char*>(m_b.bytes.data()),
                                          m_b.bytes.size(), &m_work, false, m_text, m_textNew);
+    // Blocks of a failed comparison must not reach the next pair's entry.
+    if (!compared) {
+        Discard();
+        return true;
+    }
+    Store(lineA, lineB, true);
+    return true;
+}
+
+// A pair of very long lines is compared without its compared strings, with a progress
+// of its own and the fill's stop.
+bool CHighlightTables::Fill::CompareLong(const LineText& a, const LineText& b, int lineA, int lineB)
+{
+    LongLineRules rules;
+    rules.wide = m_wide != 0;
+    rules.ignoreCase = m_owner.m_filters.ignoreCase;
+    rules.lineEnds = m_owner.m_filters.lineEnds;
+    if (m_owner.HidesCharacters())
+        rules.hides = [this](std::int64_t position, wchar_t c) {
+            return m_owner.HidesCharacter(position, c);
+        };
+    std::unique_ptr<zdxProgressReporter> progress = m_host.CreateProgress();
+    if (progress)
+        progress->SetInitData(a.length + b.length,
+                              wxString::Format(_("Comparing the characters of line %d."), lineA), 1,
+                              m_host.ProgressSilent());
+    LongLineComparison comparison(rules, [&](std::uint64_t done) {
+        return (!progress || progress->setIncrement(done)) &&
+               (!m_progress || m_progress->setIncrement(m_row));
+    });
+    const LongLineOutcome outcome = comparison.Compare(a.text, a.length, b.text, b.length, m_work);
+    if (progress) {
+        if (outcome == LongLineOutcome::kStopped)
+            progress->SetAborted(5);
+        else
+            progress->SetComplete(2);
+    }
+    if (outcome == LongLineOutcome::kStopped) {
+        Discard();
+        return false;
+    }
+    if (outcome != LongLineOutcome::kCompared) {
+        Discard();
+        return true;
+    }
+    m_pair.cutPairs += comparison.Cut() ? 1 : 0;
+    Store(lineA, lineB, false);
+    return true;
+}
+
+void CHighlightTables::Fill::Discard()
+{
     change_info* blocks = nullptr;
     change_info* last = nullptr;
     m_work.ExportListAndForget(blocks, last);
-    // Blocks of a failed comparison must not reach the next pair's entry.
-    if (!compared) {
-        FreeBlocks(blocks);
-        return;
-    }
-    m_owner.MapPositionsBack(blocks, m_a, m_b, m_wide);
+    FreeBlocks(blocks);
+}
+
+// Stores the pair's blocks, taken from the working list; the comparers count
+// positions in compared units, which mapBack turns into characters of the lines.
+void CHighlightTables::Fill::Store(int lineA, int lineB, bool mapBack)
+{
+    change_info* blocks = nullptr;
+    change_info* last = nullptr;
+    const auto count = static_cast<int>(m_work.GetCounter() + 1);
+    m_work.ExportListAndForget(blocks, last);
+    if (mapBack)
+        m_owner.MapPositionsBack(blocks, m_a, m_b, m_wide);
     stHLdata entry;
     entry.blocks = blocks;
     entry.first = lineA;
     entry.second = lineB;
-    entry.count = static_cast<int>(m_work.GetCounter() + 1);
+    entry.count = count;
     m_lastStored = AddHLData(m_pair.table, m_lastStored, entry);
 }
 
@@ -219,6 +289,7 @@ int CHighlightTables::FillHLTable(int wide, zdxResult* list)
 
     for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at))
         pair.table.ElementAt(at).updated = 0;
+    pair.cutPairs = 0;
     const bool reconverted = m_bReconverted != 0;
     m_bReconverted = 0;
 

@@ -61,15 +61,40 @@ template <class Text> int LineEndAt(const Text& line, int count)
 
 } // namespace
 
-bool CHighlightTables::IsHidden(int position, wchar_t c, int lineEnd) const
+bool CHighlightTables::HidesCharacter(std::int64_t position, wchar_t c) const
 {
-    if (m_filters.columns && m_pColumns && m_pColumns->GetTextCompareIgnoreLite(position))
+    if (m_filters.columns && m_pColumns &&
+        m_pColumns->GetTextCompareIgnoreLite(static_cast<int>(position)))
         return true;
     if ((m_filters.tabs || m_filters.whiteSpace) && c == L'\t')
         return true;
-    if (m_filters.whiteSpace && c == L' ')
+    return m_filters.whiteSpace && c == L' ';
+}
+
+bool CHighlightTables::HidesCharacters() const
+{
+    return m_filters.tabs || m_filters.whiteSpace || (m_filters.columns && m_pColumns);
+}
+
+bool CHighlightTables::IsHidden(int position, wchar_t c, int lineEnd) const
+{
+    if (HidesCharacter(position, c))
         return true;
     return m_filters.lineEnds && position >= lineEnd && (c == L'\r' || c == L'\n');
+}
+
+CHighlightTables::LineText CHighlightTables::ComparedText(const LineTableItem* item)
+{
+    LineText line;
+    if (!item)
+        return line;
+    line.text = item->text;
+    line.length = item->length;
+    if (item->edited && item->edited->text) {
+        line.text = item->edited->text;
+        line.length = static_cast<std::uint64_t>(std::max<std::int64_t>(item->edited->length, 0));
+    }
+    return line;
 }
 
 int CHighlightTables::GetStingForLCS(int wide, const LineTableItem* item, stHLLineBuffers& b) const
@@ -77,18 +102,11 @@ int CHighlightTables::GetStingForLCS(int wide, const LineTableItem* item, stHLLi
     b.hidden = 0;
     b.length = 0;
     b.lineEnd = 0;
-    if (!item)
-        return 0;
-    const char* text = item->text;
-    std::int64_t length = static_cast<std::int64_t>(item->length);
-    if (item->edited && item->edited->text) {
-        text = item->edited->text;
-        length = item->edited->length;
-    }
-    if (!text || length < 1)
+    const LineText line = ComparedText(item);
+    if (!line.text || line.length < 1)
         return 0;
     std::string& bytes = b.bytes;
-    bytes.assign(text, static_cast<std::size_t>(length));
+    bytes.assign(line.text, static_cast<std::size_t>(line.length));
     if (m_filters.ignoreCase)
         for (char& c : bytes)
             if (c >= 'A' && c <= 'Z')

@@ -7,6 +7,7 @@
 // or one whose end lies below its begin (the highlight tables' form).
 #include "textcompare/CTextModes.h"
 
+#include "encoding/Utf8Routines.h"
 #include "services/PromptService.h"
 #include "textaccess/CHighlightResult.h"
 #include "textaccess/CMainTextWrapper.h"
@@ -19,6 +20,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -65,10 +67,8 @@ int CTextModes::LineLengthInChars(unsigned char slot, int line, int byReal)
     if (!text)
         return 0;
     const int bytes = m_pTextWrapper->GetLength(slot, line, byReal);
-    int chars = 0;
-    for (int i = 0; i < bytes; ++i)
-        chars += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 ? 1 : 0;
-    return chars;
+    return static_cast<int>(
+        CountUTF8Characters(text, static_cast<std::uint64_t>(std::max(bytes, 0))));
 }
 
 int CTextModes::CharRowKind(const CharStep& step, int row)

@@ -1,7 +1,9 @@
 #include "textcompare/CTextModes.h"
 
 #include "services/zdxResult.h"
+#include "textaccess/CHighlightTables.h"
 #include "textaccess/CMainTextWrapper.h"
+#include "textaccess/LongLineComparison.h"
 #include "textcompare/zdxTextModesHost.h"
 #include "textcompare/zdxTextPaneList.h"
 #include "textmodel/CTextFile.h"
@@ -124,6 +126,13 @@ void CTextModes::CountBlocks3Mode()
                 << (sideB ? wxString::Format(wxS("%lld"), static_cast<long long>(session.linesB))
                           : notAvailable)
                 << _(" Line(s) diff");
+        // A pair of long lines differing in too many places shows only its first
+        // differences one by one: the summary says so.
+        const int cut = m_pTextWrapper->GetHighlightTables().GetCutPairCount(pair1 ? 0 : 2);
+        if (cut > 0)
+            summary << wxString::Format(_("   %d line(s) differ in more than %d places: the "
+                                          "rest of each line is marked as one difference"),
+                                        cut, static_cast<int>(LongLineComparison::kMostRuns));
     }
     m_pFrame->SetDifferenceSummary(summary);
 }

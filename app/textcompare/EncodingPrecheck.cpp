@@ -1,6 +1,7 @@
 #include "textcompare/EncodingPrecheck.h"
 
 #include "files/zdxMapFile.h"
+#include "textmodel/CTextFile.h"
 #include "textmodel/CTextFormatDetector.h"
 #include "textmodel/DecodedAhead.h"
 #include "textmodel/LargeMode.h"
@@ -96,11 +97,14 @@ void EncodingPrecheck::Run(std::size_t index, const wxString& path, const Identi
     const unsigned char* bytes = nullptr;
     std::optional<int> encoding;
     try {
-        if (map.Map(false) == 1)
+        const int mapped = map.Map(false);
+        if (mapped == 1)
             bytes = map.GetBuffer(&size, nullptr, &length);
         // An empty file is left to the load, as is one that changes while it is judged.
         if (bytes)
             encoding = Detect(path, bytes, size, length);
+        else if (mapped == kMapTooLarge)
+            encoding = DetectThroughWindows(path);
         if (Identity::Of(path) != identity)
             encoding.reset();
     } catch (...) {
@@ -124,6 +128,20 @@ int EncodingPrecheck::Detect(const wxString& path, const unsigned char* bytes, s
     detector.m_nSize = size;
     detector.m_nAvailable = length;
     return detector.DetectFile(CTextFormatDetector::kTextLimit, path);
+}
+
+// A file the comparison reads through windows is judged through them here too: an
+// ASCII start sends the detector on to the first byte of 0x80 or above, which in a
+// long ASCII file is a read of all of it, not to be done on the window's thread.
+std::optional<int> EncodingPrecheck::DetectThroughWindows(const wxString& path)
+{
+    CTextFile file(nullptr, 0, path.wc_str(), 0);
+    if (file.Open(nullptr) != 1)
+        return std::nullopt;
+    CTextFormatDetector detector;
+    const int answer = detector.Detect(&file);
+    file.Close(1);
+    return answer;
 }
 
 std::uint64_t EncodingPrecheck::TableBytes(const unsigned char* bytes, std::uint64_t length)
@@ -171,7 +189,7 @@ std::optional<int> EncodingPrecheck::Take(const wxString& path)
     });
     if (found == m_checks.end())
         return std::nullopt;
-    // The check reads at most a file the comparison would map whole, so it ends soon.
+    // The check reads no more than the load's own detector would.
     m_finished.wait(lock, [&] { return found->done; });
     found->taken = true;
     return found->encoding;

@@ -4,8 +4,8 @@
 // line tables (DecodedAhead), so the comparison does not wait for the decoding. A pane loading one
 // of these files takes the answer once, when the file is still the one that was judged; any other
 // load judges its file itself. Threads: Start on one thread, Take from any; m_mutex guards
-// m_checks, and each check's thread writes only its own entry. Take waits for a check that reads at
-// most a file the comparison maps whole.
+// m_checks, and each check's thread writes only its own entry. Take waits for a check, which
+// reads no more of its file than the load's detector would.
 #pragma once
 
 #include "textmodel/FileIdentity.h"
@@ -61,6 +61,7 @@ private:
              bool decodeAhead);
     static int Detect(const wxString& path, const unsigned char* bytes, std::uint64_t size,
                       std::uint64_t length);
+    static std::optional<int> DetectThroughWindows(const wxString& path);
     // About the bytes the line table of a file of length bytes takes.
     static std::uint64_t TableBytes(const unsigned char* bytes, std::uint64_t length);
     // Takes bytes of the memory the tables decoded ahead may use: false when too few are left.

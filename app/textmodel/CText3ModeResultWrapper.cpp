@@ -7,6 +7,7 @@
 #include "textmodel/ConversionOutcome.h"
 #include "textmodel/DecodedAhead.h"
 #include "textmodel/LineChainDecoding.h"
+#include "textmodel/LineRoutines.h"
 #include "textmodel/LineTableArena.h"
 #include "textmodel/TextDecoder.h"
 #include "textmodel/TextLineEncoder.h"
@@ -74,6 +75,22 @@ unsigned CText3ModeResultWrapper::UpdateRealLineCount(int s)
         ++count;
     m_nRealCount[s] = count;
     return count;
+}
+
+std::uint32_t CText3ModeResultWrapper::GetFileLineCount(int s) const
+{
+    if (s < 0 || s >= kSlots || !m_pLineTable[s])
+        return 0;
+    std::uint32_t count = 0;
+    const LineTableItem* last = nullptr;
+    for (const LineTableItem* item = m_pLineTable[s]->next; item; item = item->next) {
+        ++count;
+        last = item;
+    }
+    int length = 0;
+    if (last)
+        GetERLineFromItem(last, 0, &length, nullptr, 0);
+    return last && length == 0 ? count - 1 : count;
 }
 
 void CText3ModeResultWrapper::RebuildLineIndex(int s)

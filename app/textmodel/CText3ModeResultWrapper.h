@@ -50,6 +50,10 @@ public:
     std::uint32_t GetRealCount(int s) const { return m_nRealCount[s]; }
     void SetRealCount(int s, std::uint32_t count) { m_nRealCount[s] = count; }
     unsigned UpdateRealLineCount(int s);
+    // The lines of the slot's file: the table's lines without the empty line after a
+    // final line end; in an LF or CR LF file what `wc -l` counts, and an unterminated
+    // last line.
+    std::uint32_t GetFileLineCount(int s) const;
     // The item of real line n (0 the head), through the line index.
     LineTableItem* GetLineItem(int s, unsigned n) const;
     // The index by line number; the row layout rebuilds it with the rows. Rebuilt

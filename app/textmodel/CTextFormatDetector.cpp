@@ -1,11 +1,10 @@
 #include "textmodel/CTextFormatDetector.h"
 
+#include "encoding/Utf16Evidence.h"
 #include "encoding/Utf8Routines.h"
 #include "files/MapFileSupport.h"
 #include "textmodel/CTextFile.h"
 #include "textmodel/LineChainDecoding.h"
-
-#include <unicode/ustring.h>
 
 #include <algorithm>
 #include <cstring>
@@ -23,39 +22,6 @@ enum Answer
     kUtf8Mac = 5,
     kUndecided = 6
 };
-
-bool WellFormedUtf16(const std::vector<char>& bytes, size_t units)
-{
-    std::vector<UChar> text(units);
-    for (size_t i = 0; i < units; ++i)
-        text[i] = static_cast<UChar>(static_cast<unsigned char>(bytes[2 * i]) |
-                                     (static_cast<unsigned char>(bytes[2 * i + 1]) << 8));
-    UErrorCode status = U_ZERO_ERROR;
-    int32_t length = 0;
-    u_strToUTF8(nullptr, 0, &length, text.data(), static_cast<int32_t>(units), &status);
-    return status == U_BUFFER_OVERFLOW_ERROR || U_SUCCESS(status);
-}
-
-bool AsciiPattern(const std::vector<char>& bytes, size_t zeroParity)
-{
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (i % 2 == zeroParity ? byte != 0 : byte >= 0x80)
-            return false;
-    }
-    return true;
-}
-
-// The units whose byte at lowByte (0 or 1) is an ASCII character and whose other byte is 0.
-size_t AsciiUnits(const std::vector<char>& bytes, size_t lowByte)
-{
-    size_t count = 0;
-    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto low = static_cast<unsigned char>(bytes[i + lowByte]);
-        count += low != 0 && low < 0x80 && bytes[i + 1 - lowByte] == 0;
-    }
-    return count;
-}
 
 // A long ASCII file is scanned to its end: the pages scanned are given back as the
 // scan moves on, or the whole file would stay resident until it is closed.
@@ -157,7 +123,8 @@ int CTextFormatDetector::DetectFile(unsigned long limit, const wxString& path)
     // is one of its characters.
     if (windows)
         return eightBit ? kAnsi : kUtf8;
-    if (twoByte && even)
+    // A file had the UTF-16 test above; a buffer goes by its line ends alone.
+    if (twoByte && even && path.empty())
         return kUnicode;
     if (eightBit)
         return loneCR ? kMac : kAnsi;
@@ -283,30 +250,16 @@ int CTextFormatDetector::DetectUTF16(const std::vector<char>& bytes)
     if (bytes.size() < 2 || bytes.size() % 2 != 0)
         return 0;
     const size_t fileBytes = bytes.size() >= 4 ? bytes.size() - 4 : 0;
-    bool halfZero = false;
-    for (size_t i = 0; i + 1 < fileBytes; i += 2) {
-        const char low = bytes[i];
-        const char high = bytes[i + 1];
-        if (low == 0 && high == 0)
-            return 0;
-        halfZero = halfZero || low == 0 || high == 0;
-    }
-    if (AsciiPattern(bytes, 1))
+    switch (
+        Utf16OrderWithoutMark(reinterpret_cast<const unsigned char*>(bytes.data()), fileBytes)) {
+    case Utf16Order::kLittleEndian:
         return 1;
-    if (AsciiPattern(bytes, 0))
+    case Utf16Order::kBigEndian:
         return 2;
-    const size_t units = fileBytes / 2;
-    if (!halfZero)
-        return 0;
-    std::vector<char> swapped(bytes);
-    UTF16ReverseByteOrder(swapped.data(), static_cast<int>(swapped.size()));
-    const bool little = WellFormedUtf16(bytes, units);
-    const bool big = WellFormedUtf16(swapped, units);
-    // Text beyond ASCII is mostly well-formed in both orders: the file's own order is
-    // the one in which its ASCII characters read as ASCII.
-    if (little && big)
-        return AsciiUnits(bytes, 0) >= AsciiUnits(bytes, 1) ? 1 : 2;
-    return little ? 1 : big ? 2 : 0;
+    case Utf16Order::kNone:
+        break;
+    }
+    return 0;
 }
 
 int CTextFormatDetector::CharsetUTF8(unsigned long limit) const
@@ -335,8 +288,10 @@ int CTextFormatDetector::UTF8Correctness(unsigned long limit) const
 {
     if (limit == 0)
         return 1;
-    // Never past the bytes we hold; a sequence cut off by that end passes.
+    // Never past the bytes we hold; a sequence cut off by that end passes, one cut
+    // off by the file's end is no UTF-8.
     const std::uint64_t held = std::min<std::uint64_t>(m_nSize, m_nAvailable);
+    const bool fileEnd = held >= m_nSize;
     static const unsigned char masks[] = {0xE0, 0xF0, 0xF8, 0xFC, 0xFE};
     static const unsigned char values[] = {0xC0, 0xE0, 0xF0, 0xF8, 0xFC};
     std::uint64_t at = 0;
@@ -347,7 +302,7 @@ int CTextFormatDetector::UTF8Correctness(unsigned long limit) const
             if ((lead & masks[form]) == values[form])
                 length = form + 2;
         }
-        if (length == 0)
+        if (length == 0 || (fileEnd && at + static_cast<std::uint64_t>(length) > held))
             return 0;
         for (int i = 1; i < length && at + i < held; ++i) {
             if ((m_pBuffer[at + i] & 0xC0) != 0x80)

@@ -1,5 +1,6 @@
 #include "textmodel/CTextResultWrapperNew.h"
 
+#include "encoding/Utf8Routines.h"
 #include "textmodel/LargeSwapRecord.h"
 #include "textmodel/zdxTextHost.h"
 
@@ -176,10 +177,7 @@ std::uint64_t CTextResultWrapperNew::DisplayWidth(std::string_view text, std::ui
     const zdxRowHost* host = m_pFrame ? m_pFrame->GetRowHost() : nullptr;
     if (!host || !host->HasTextController())
         return 0;
-    const std::uint64_t characters =
-        static_cast<std::uint64_t>(std::count_if(text.begin(), text.end(), [](char c) {
-            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        }));
+    const std::uint64_t characters = CountUTF8Characters(text.data(), text.size());
     const int width = host->GetTabWidth();
     return tabs * static_cast<std::uint64_t>(width > 1 ? width - 1 : 0) + characters;
 }

@@ -13,6 +13,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/graphics.h>
 
+#include <algorithm>
+
 CActiveLinePane::CActiveLinePane(wxWindow* parent, CTextPaneGroup& group, bool upper)
     : orvControl(2, parent, upper ? kUpperId : kLowerId, wxDefaultPosition, wxDefaultSize,
                  wxBORDER_NONE),
@@ -52,6 +54,8 @@ void CActiveLinePane::PaintRow(wxDC& dc, const wxSize& size)
     // The line scrolls with the pane it comes from.
     if (const ZDScrollBar* bar = m_group.ScrollBar(side))
         options.firstColumn = std::max(0, bar->GetThumbPosition());
+    // Only the columns that fit are read: a long line costs what it shows.
+    options.columns = std::max(1, size.x / std::max(1, dc.GetTextExtent("0").x) + 2);
     const textview::RowContent row =
         textview::ReadActiveLine(modes, &m_group.Bookmarks(), m_upper, options);
     const std::unique_ptr<AsciiGlyphPainter> glyphs = AsciiGlyphPainter::For(dc);

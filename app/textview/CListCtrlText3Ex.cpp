@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 
 using textview::ScrollRequest;
 
@@ -95,9 +96,11 @@ void CListCtrlText3Ex::UpdateHorizontalRange()
     const int slot = textview::SlotOfPane(modes, m_pane);
     if (!bar || slot < 0 || !modes.m_pTextWrapper || m_charWidth < 1)
         return;
-    // The widest line in display columns, and the columns the text area shows.
+    // The widest line in display columns, and the columns the text area shows. A bar's
+    // range is an int: a line of a few hundred million columns still scrolls to its end.
     const auto widest = static_cast<int>(std::min<std::uint64_t>(
-        modes.m_pTextWrapper->GetMaxLineLength(static_cast<unsigned char>(slot), 1), 1 << 24));
+        modes.m_pTextWrapper->GetMaxLineLength(static_cast<unsigned char>(slot), 1),
+        std::numeric_limits<int>::max() - 1));
     const int left = TextLeft();
     const int page = std::max(1, (GetClientSize().x - left) / m_charWidth);
     const int range = widest + 1;

@@ -117,7 +117,11 @@ void ZDScrollBar::ComputeOffsets(int position, int row)
     m_offsets.columns = walk.columns;
     m_offsets.pixels = 0;
     CListCtrlText3Ex* pane = m_group->Pane(source->pane);
-    if (!WordWrap() && pane) {
+    // Past the columns kept as drawn, the pane's character width places them, as the
+    // pane itself places its columns.
+    if (!WordWrap() && pane && walk.shownCut) {
+        m_offsets.pixels = walk.columns * pane->CharWidth();
+    } else if (!WordWrap() && pane) {
         wxClientDC dc(pane);
         dc.SetFont(pane->GetFont());
         m_offsets.pixels = std::max(0, dc.GetTextExtent(wxString(walk.shown)).x);

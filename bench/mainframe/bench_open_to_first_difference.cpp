@@ -49,44 +49,6 @@ Pair& Files()
     return pair;
 }
 
-// The program on the two files, told to say when the first difference is shown.
-struct ComparedRun
-{
-    bool shown = false;
-    double seconds = 0;
-    double peakMiB = 0;
-};
-
-ComparedRun RunProgram(const Pair& files)
-{
-    ComparedRun run;
-    int ends[2];
-    if (::pipe2(ends, O_CLOEXEC) != 0)
-        return run;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const std::string fd = std::to_string(::dup(ends[1]));
-        ::setenv("ZANDOLIN_COMPARED_FD", fd.c_str(), 1);
-        std::string program = ZD_PROGRAM_PATH, a = files.a, b = files.b;
-        char* argv[] = {program.data(), a.data(), b.data(), nullptr};
-        ::execv(argv[0], argv);
-        _exit(127);
-    }
-    ::close(ends[1]);
-    pollfd wait = {ends[0], POLLIN, 0};
-    char line[16] = {};
-    run.shown = pid > 0 && ::poll(&wait, 1, 300000) == 1 && ::read(ends[0], line, sizeof line) > 0;
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.peakMiB = PeakMemoryMiB(pid);
-    ::close(ends[0]);
-    if (pid > 0) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
-    }
-    return run;
-}
-
 void BM_ProgramOpenToFirstDifference(benchmark::State& state)
 {
     if (!std::getenv("DISPLAY")) {
@@ -101,7 +63,7 @@ void BM_ProgramOpenToFirstDifference(benchmark::State& state)
     }
     double peak = 0;
     for (auto _ : state) {
-        const ComparedRun run = RunProgram(files);
+        const ComparedRun run = RunProgramToFirstDifference(files.a, files.b);
         if (!run.shown) {
             state.SkipWithError("no difference was shown");
             break;

@@ -93,6 +93,22 @@ TEST(Utf8Routines, UtfLengthCountsBytesBeyondOnePerCharacter)
     EXPECT_EQ(GetUTFLength(nullptr, 5), 0);
 }
 
+// Counted eight bytes at a time: every length and every place of a character against
+// a byte-by-byte count, a stray continuation byte counted as no character.
+TEST(Utf8Routines, CharactersAreTheBytesThatContinueNoCharacter)
+{
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80 caf\xC3\xA9\x80x\x7F";
+    for (std::size_t from = 0; from < text.size(); ++from)
+        for (std::size_t length = 0; from + length <= text.size(); ++length) {
+            std::uint64_t expected = 0;
+            for (std::size_t i = from; i < from + length; ++i)
+                expected += (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+            EXPECT_EQ(CountUTF8Characters(text.data() + from, length), expected) << from;
+        }
+    EXPECT_EQ(CountUTF8Characters(nullptr, 5), 0u);
+    EXPECT_EQ(CountUTF8Characters(std::string(1000003, 'x').data(), 1000003), 1000003u);
+}
+
 TEST(Utf8Routines, DecodeAndEncodeAreInverse)
 {
     const struct

@@ -224,6 +224,15 @@ protected:
     {
         return PairStatus(pair, counts.blocks, counts.linesA, counts.linesB);
     }
+    // What the status adds for line pairs compared only up to their first 4096
+    // differences; nothing for none.
+    static std::string CutPairsNote(int pairs)
+    {
+        return pairs == 0 ? std::string()
+                          : "   " + std::to_string(pairs) +
+                                " line(s) differ in more than 4096 places: the rest of each "
+                                "line is marked as one difference";
+    }
     // The row selected in the active pane; -1 for none.
     static int SelectedRow(zdxSessionPage& page)
     {

@@ -33,6 +33,8 @@ struct LongLineFiles
     const char* name;
     std::string (*first)();
     std::string (*second)(const std::string& first);
+    // Changed line pairs that differ, position by position, in more than 4096 places.
+    int cutPairs;
 };
 
 // A banner line, the library minified to one line repeated past 1 MiB, a last line.
@@ -78,8 +80,9 @@ std::string EditedCsv(const std::string& first)
 }
 
 const LongLineFiles kLongLineFiles[] = {
-    {"MinifiedScript", MinifiedScript, EditedScript},
-    {"WideCsv", WideCsv, EditedCsv},
+    // The spaces put in shift the rest of the line.
+    {"MinifiedScript", MinifiedScript, EditedScript, 1},
+    {"WideCsv", WideCsv, EditedCsv, 0},
 };
 
 class LongLines : public EndToEnd, public ::testing::WithParamInterface<LongLineFiles>
@@ -163,7 +166,8 @@ TEST_P(LongLines, StatusCountsWhatGnuDiffListsAndWrappedRowsMakeTheLines)
     zdxSessionPage& page = Compared({first, second});
     const DiffCounts expected = CountsOf(hunks);
     ASSERT_GE(expected.blocks, 1);
-    EXPECT_EQ(Status(), PairStatus(1, expected));
+    const std::string status = PairStatus(1, expected) + CutPairsNote(GetParam().cutPairs);
+    EXPECT_EQ(Status(), status);
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
     const int rows = page.PaneView(1)->GetItemCount();
@@ -174,7 +178,7 @@ TEST_P(LongLines, StatusCountsWhatGnuDiffListsAndWrappedRowsMakeTheLines)
     EXPECT_EQ(page.PaneView(1)->GetItemCount(), page.PaneView(2)->GetItemCount());
     EXPECT_EQ(WrappedLines(page, 1), Bodies(firstText));
     EXPECT_EQ(WrappedLines(page, 2), Bodies(secondText));
-    EXPECT_EQ(Status(), PairStatus(1, expected));
+    EXPECT_EQ(Status(), status);
 
     Command(kWordWrap);
     ASSERT_FALSE(page.Session().wrapLongLines);

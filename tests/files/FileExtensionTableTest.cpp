@@ -39,6 +39,7 @@ const Expected kBuiltIns[] = {
     {"*.h", "C/C++ header file", 1, 0},
     {"*.htm", "Hyper text markup format", 1, 0},
     {"*.html", "Hyper text markup language format", 1, 0},
+    {"*.log", "Log file", 1, 0},
     {"*.pas", "Pascal src file", 1, 0},
     {"*.pdf", "Adobe Pdf file", 1, 0},
     {"*.rtf", "Rich text format", 1, 0},
@@ -85,7 +86,7 @@ TEST_F(FileExtensionTableTest, BuiltInEntriesInOrder)
     }
     // A second load re-types the same entries instead of doubling them.
     table.LoadInitialExtensions(0);
-    EXPECT_EQ(table.Count(), 21);
+    EXPECT_EQ(table.Count(), 22);
 }
 
 TEST_F(FileExtensionTableTest, WritesTheFileFormat)
@@ -132,20 +133,20 @@ TEST_F(FileExtensionTableTest, AddingRetypesOrRefuses)
     EXPECT_EQ(entries[2].extension, "*.cpp");
     EXPECT_EQ(entries[2].type, ZD_EXT_BINARY);
     EXPECT_EQ(entries[2].description, "now binary");
-    EXPECT_EQ(table.Count(), 21);
+    EXPECT_EQ(table.Count(), 22);
 
     // Without the check the same extension is appended.
     EXPECT_EQ(table.AddExtension(record, 0), ZD_EXT_ADDED);
-    EXPECT_EQ(table.Count(), 22);
+    EXPECT_EQ(table.Count(), 23);
 
     record.extension = "*.";
     EXPECT_EQ(table.AddExtension(record, 0), ZD_EXT_REFUSED);
     EXPECT_EQ(table.AddExtension(record, 1), ZD_EXT_REFUSED);
-    EXPECT_EQ(table.Count(), 22);
+    EXPECT_EQ(table.Count(), 23);
 
     table.AddExtension(nullptr, L"x", ZD_EXT_TEXT, 0, false);
     table.AddExtension(L"*.xyz", nullptr, ZD_EXT_TEXT, 0, false);
-    EXPECT_EQ(table.Count(), 22);
+    EXPECT_EQ(table.Count(), 23);
     table.ClearExtensionsList();
     EXPECT_EQ(table.Count(), 0);
 }
@@ -219,7 +220,7 @@ TEST_F(FileExtensionTableTest, MissingOrEmptyFileGivesTheBuiltInsAndWritesThem)
             TempDir::WriteFile(file, "");
         FileExtensionTable table(file);
         table.ReadExtensions();
-        EXPECT_EQ(table.Count(), 21);
+        EXPECT_EQ(table.Count(), 22);
         EXPECT_EQ(TempDir::ReadFile(file), table.ExtensionFileBytes());
         EXPECT_EQ(TempDir::ReadFile(file).substr(0, 2), "\xFF\xFE");
     }
@@ -278,7 +279,7 @@ TEST_F(FileExtensionTableTest, FailedWriteKeepsTheOldFile)
 
     EXPECT_FALSE(written);
     EXPECT_EQ(TempDir::ReadFile(File()), before);
-    EXPECT_EQ(Read().size(), 21u);
+    EXPECT_EQ(Read().size(), 22u);
 }
 
 TEST_F(FileExtensionTableTest, WriteAnswers)

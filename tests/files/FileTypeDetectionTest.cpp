@@ -2,6 +2,7 @@
 
 #include "files/FileExtensionTable.h"
 #include "platform/Process.h"
+#include "support/Iconv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -143,13 +144,13 @@ TEST_F(DetectFileTypeTest, UnknownExtensionIsLearntFromTheContent)
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->type, ZD_EXT_BINARY);
     EXPECT_EQ(entry->description, "Extension was added by ZandolinX");
-    EXPECT_EQ(table_.Count(), 22);
+    EXPECT_EQ(table_.Count(), 23);
     EXPECT_EQ(TempDir::ReadFile(dir_.File("ZDExts32.exf")), table_.ExtensionFileBytes());
 
     // The next file of that kind is answered by its extension.
     ASSERT_TRUE(Detect(Write("y.abc", text_), type));
     EXPECT_EQ(type, 2);
-    EXPECT_EQ(table_.Count(), 22);
+    EXPECT_EQ(table_.Count(), 23);
 }
 
 TEST_F(DetectFileTypeTest, HintsTypeWithoutReading)
@@ -159,7 +160,7 @@ TEST_F(DetectFileTypeTest, HintsTypeWithoutReading)
     EXPECT_EQ(type, 1);
     ASSERT_TRUE(Detect(dir_.File("none.u1"), type, 3));
     EXPECT_EQ(type, 2);
-    EXPECT_EQ(table_.Count(), 21);
+    EXPECT_EQ(table_.Count(), 22);
 }
 
 TEST_F(DetectFileTypeTest, FailuresLeaveTheTypeAndTheTable)
@@ -183,7 +184,7 @@ TEST_F(DetectFileTypeTest, FailuresLeaveTheTypeAndTheTable)
         EXPECT_FALSE(Detect(failure.path, type, 0, 0, failure.remember));
         EXPECT_EQ(type, 9);
     }
-    EXPECT_EQ(table_.Count(), 21);
+    EXPECT_EQ(table_.Count(), 22);
 }
 
 TEST_F(DetectFileTypeTest, ZipWithoutAnEntryIsNeverRead)
@@ -205,7 +206,7 @@ TEST_F(DetectFileTypeTest, RedetectChecksKnownExtensionsAgain)
     EXPECT_EQ(type, 2);
     EXPECT_EQ(Entry("*.txt")->type, ZD_EXT_BINARY);
     EXPECT_EQ(Entry("*.txt")->description, "Extension was added by ZandolinX");
-    EXPECT_EQ(table_.Count(), 21);
+    EXPECT_EQ(table_.Count(), 22);
 
     // Known archives are not read again; a later failure leaves the entry's type.
     ASSERT_TRUE(Detect(dir_.File("missing.rar"), type, 0, 1));
@@ -220,7 +221,7 @@ TEST_F(DetectFileTypeTest, FileWithoutExtensionIsTypedButNotLearnt)
     unsigned char type = 0;
     ASSERT_TRUE(Detect(Write("Makefile", text_), type));
     EXPECT_EQ(type, 1);
-    EXPECT_EQ(table_.Count(), 21);
+    EXPECT_EQ(table_.Count(), 22);
 }
 
 TEST_F(DetectFileTypeTest, OnlyTheFirstSampleIsRead)
@@ -264,7 +265,7 @@ TEST_F(DetectFileTypeTest, ConcurrentDetectionKeepsTheTableWhole)
         EXPECT_EQ(failures[t], 0) << t;
 
     const auto entries = table_.Entries();
-    EXPECT_EQ(entries.size(), 21u + kFiles);
+    EXPECT_EQ(entries.size(), 22u + kFiles);
     std::set<wxString> patterns;
     for (const stFilesExtensions& entry : entries)
         EXPECT_TRUE(patterns.insert(entry.extension).second) << entry.extension;
@@ -282,17 +283,28 @@ TEST(IsCompressedTest, DiffersIgnoringCaseAgainstANonEmptyText)
 
 } // namespace
 
+namespace {
+
+// A server's log of long LF lines, lines lines of it.
+std::string ServerLog(int lines)
+{
+    std::string log;
+    for (int i = 0; i < lines; ++i)
+        log += "2026-12-18 00:" + std::to_string(10 + i % 50) + ":07.512 INFO  [worker-" +
+               std::to_string(i % 8) + "] GET /api/v1/items?page=" + std::to_string(i) +
+               "&size=50 completed in " + std::to_string(3 + i % 97) + " ms, status=200\n";
+    return log;
+}
+
+} // namespace
+
 // A log of long LF lines, as programs here write them, is text to file(1) and to the
 // detection, which learns its extension as text; an executable stays binary.
 TEST(FileTypeOfRealFiles, LongLfLinesAreTextAndAnExecutableIsBinary)
 {
     TempDir dir;
-    std::string log;
-    for (int i = 0; i < 400; ++i)
-        log += "2026-12-18 00:" + std::to_string(10 + i % 50) + ":07.512 INFO  [worker-" +
-               std::to_string(i % 8) + "] GET /api/v1/items?page=" + std::to_string(i) +
-               "&size=50 completed in " + std::to_string(3 + i % 97) + " ms, status=200\n";
-    const std::string path = dir.File("server.log");
+    const std::string log = ServerLog(400);
+    const std::string path = dir.File("server.out");
     TempDir::WriteFile(path, log);
     FileExtensionTable table(dir.File("ZDExts32.exf"));
     char self[4096] = {};
@@ -312,6 +324,56 @@ TEST(FileTypeOfRealFiles, LongLfLinesAreTextAndAnExecutableIsBinary)
         EXPECT_EQ(type, c.text ? 1 : 2) << c.path;
     }
     unsigned short learnt = 0;
-    ASSERT_TRUE(table.LookUp("*.log", false, learnt));
+    ASSERT_TRUE(table.LookUp("*.out", false, learnt));
     EXPECT_EQ(learnt, 1);
+}
+
+// A log whose writer crashed holds a block of NULs, which makes its content look
+// binary: the built-in table types logs as text.
+TEST(FileTypeOfRealFiles, ALogIsTextUnderTheBuiltInTable)
+{
+    TempDir dir;
+    const std::string log = ServerLog(200) + std::string(4096, '\0') + ServerLog(20);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(log.data());
+    ASSERT_EQ(DetectTypeByContent(bytes, std::min(log.size(), kFileTypeSampleSize)), 2);
+    const std::string path = dir.File("server.log");
+    TempDir::WriteFile(path, log);
+    for (const bool remember : {true, false}) {
+        FileExtensionTable table(dir.File("ZDExts32.exf"));
+        unsigned char type = 0;
+        ASSERT_TRUE(DetectFileType(table, wxString::FromUTF8(path), type, 0, 0, remember));
+        EXPECT_EQ(type, 1) << remember;
+    }
+}
+
+// UTF-16 text of long lines, with a byte-order mark or without, in either byte
+// order, as iconv writes it: zero bytes in every other place, few line feeds. It is
+// text, counted in its units, and its unknown extension is learnt as text.
+TEST(FileTypeOfRealFiles, Utf16TextOfLongLinesIsText)
+{
+    TempDir dir;
+    const std::string text = ServerLog(150);
+    int file = 0;
+    for (const char* encoding : {"UTF-16", "UTF-16LE", "UTF-16BE"}) {
+        const std::string bytes = Iconv(text, "UTF-8", encoding);
+        ASSERT_EQ(Iconv(bytes, encoding, "UTF-8"), text) << encoding;
+        const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+        EXPECT_EQ(DetectTypeByContent(data, std::min(bytes.size(), kFileTypeSampleSize)), 1)
+            << encoding;
+        const std::string path =
+            dir.File("trace" + std::to_string(file) + ".u" + std::to_string(file));
+        ++file;
+        TempDir::WriteFile(path, bytes);
+        FileExtensionTable table(dir.File("ZDExts32.exf"));
+        unsigned char type = 0;
+        ASSERT_TRUE(DetectFileType(table, wxString::FromUTF8(path), type, 0, 0, true));
+        EXPECT_EQ(type, 1) << encoding;
+    }
+    // A binary file with a byte-order mark at its start stays binary in its units.
+    std::string binary = "\xFF\xFE";
+    for (int i = 0; i < 2000; ++i)
+        binary += std::string(1, static_cast<char>(0x20 + i % 90)) + std::string(3, '\0');
+    EXPECT_EQ(
+        DetectTypeByContent(reinterpret_cast<const unsigned char*>(binary.data()), binary.size()),
+        2);
 }

@@ -121,7 +121,7 @@ TEST_F(EncodingPrecheckTest, AFileChangedSinceItsCheckIsLeftToTheLoad)
         EXPECT_EQ(std::nullopt, precheck.Take(Wide(path))) << path;
 }
 
-TEST_F(EncodingPrecheckTest, WhatTheComparisonWouldNotMapWholeIsLeftOut)
+TEST_F(EncodingPrecheckTest, EmptyMissingAndFoldersAreLeftOut)
 {
     const std::string empty = Write("empty.txt", "");
     const std::string missing = dir.File("missing.txt");
@@ -129,6 +129,20 @@ TEST_F(EncodingPrecheckTest, WhatTheComparisonWouldNotMapWholeIsLeftOut)
     EXPECT_EQ(std::nullopt, precheck.Take(Wide(empty)));
     EXPECT_EQ(std::nullopt, precheck.Take(Wide(missing)));
     EXPECT_EQ(std::nullopt, precheck.Take(Wide(dir.Path())));
+}
+
+// Past 100 MiB the text modes read a file through windows: the check judges it so too,
+// to its first byte of 0x80 or above, far past its start.
+TEST_F(EncodingPrecheckTest, AFileReadThroughWindowsIsJudgedToItsFirstHighByte)
+{
+    std::string bytes(std::size_t(101) << 20, 'a');
+    for (std::size_t at = 79; at < bytes.size(); at += 80)
+        bytes[at] = '\n';
+    bytes += Iconv(kText, "UTF-8", "WINDOWS-1252");
+    const std::string path = Write("long.txt", bytes);
+    bytes.clear();
+    precheck.Start({Wide(path)}, 3);
+    EXPECT_EQ(std::optional<int>(0), precheck.Take(Wide(path)));
 }
 
 // The checks also decode the files into line tables, but only where the memory they

@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 struct Fixture
 {
     const char* label;
@@ -141,7 +143,10 @@ TEST(CTextFormatDetector, Utf16TestPatterns)
     };
     EXPECT_EQ(test(B("a\0b\0", 4)), 1);
     EXPECT_EQ(test(B("\0a\0b", 4)), 2);
-    EXPECT_EQ(test(B("\x3D\xD8\x00\xDE", 4)), 1) << "a surrogate pair with a zero byte";
+    EXPECT_EQ(test(B("\x3D\xD8\x00\xDE\x0A\x00\x0A\x00", 8)), 1) << "a surrogate pair, line ends";
+    // One zero byte is no evidence: the same bytes read as 8-bit text with a NUL.
+    EXPECT_EQ(test(B("\x3D\xD8\x00\xDE", 4)), 0) << "a surrogate pair alone";
+    EXPECT_EQ(test(B("\x3D\xD8\x3D\xD8\x0A\x00\x0A\x00", 8)), 0) << "an unpaired surrogate";
     EXPECT_EQ(test(B("\x00\xD8\xDC\x00", 4)), 0) << "ill-formed in both byte orders";
     EXPECT_EQ(test(B("a\0\0\0", 4)), 0) << "a zero unit";
     EXPECT_EQ(test("abcd"), 0);
@@ -162,6 +167,77 @@ TEST(CTextFormatDetector, Utf16WithoutMarkTakesTheByteOrderOfItsAsciiUnits)
         EXPECT_EQ(CTextFormatDetector::DetectUTF16(buffer), expected) << encoding;
         EXPECT_EQ(DetectFileBytes(bytes), expected == 1 ? 1 : 4) << encoding;
     }
+}
+
+// Text of 8-bit or UTF-8 files holding a NUL reads as well-formed UTF-16 too; what
+// iconv makes of real text without a mark must still be UTF-16, in its own order.
+TEST(CTextFormatDetector, Utf16WithoutMarkNeedsTheEvidenceOfUtf16Text)
+{
+    const auto lines = [](const std::string& line, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += std::to_string(i + 1) + ". " + line + "\n";
+        return text;
+    };
+    // Long Russian lines: spaces and digits are the units with a zero byte, under a
+    // quarter of them; Chinese ones: only the line ends, and U+4E0A puts an LF byte
+    // into a character.
+    const std::string russian =
+        lines("\xD0\xA1\xD1\x8A\xD0\xB5\xD1\x88\xD1\x8C \xD0\xB6\xD0\xB5 "
+              "\xD0\xB5\xD1\x89\xD1\x91 \xD1\x8D\xD1\x82\xD0\xB8\xD1\x85 "
+              "\xD0\xBC\xD1\x8F\xD0\xB3\xD0\xBA\xD0\xB8\xD1\x85 "
+              "\xD1\x84\xD1\x80\xD0\xB0\xD0\xBD\xD1\x86\xD1\x83\xD0\xB7\xD1\x81"
+              "\xD0\xBA\xD0\xB8\xD1\x85 \xD0\xB1\xD1\x83\xD0\xBB\xD0\xBE\xD0\xBA",
+              12);
+    std::string chinese;
+    for (int i = 0; i < 6; ++i)
+        chinese += "\xE5\xBA\x8A\xE5\x89\x8D\xE6\x98\x8E\xE6\x9C\x88\xE5\x85\x89"
+                   "\xEF\xBC\x8C\xE7\x96\x91\xE6\x98\xAF\xE5\x9C\xB0\xE4\xB8\x8A"
+                   "\xE9\x9C\x9C\xE3\x80\x82\n";
+    for (const std::string& text : {russian, chinese}) {
+        for (const auto& [encoding, expected] :
+             {std::pair<const char*, int>{"UTF-16LE", 1}, {"UTF-16BE", 4}}) {
+            const std::string bytes = Iconv(text, "UTF-8", encoding);
+            ASSERT_EQ(Iconv(bytes, encoding, "UTF-8"), text);
+            EXPECT_EQ(DetectFileBytes(bytes), expected) << encoding << " " << text.substr(0, 20);
+        }
+    }
+    // 38 bytes of ASCII with one NUL, at either parity; UTF-8 and
+    // Windows-1252 text with NULs; even sizes, so that the UTF-16 test runs.
+    struct Case
+    {
+        const char* label;
+        std::string bytes;
+        int expected;
+    };
+    const Case cases[] = {
+        {"ascii, nul at an odd place", "int main(void) { return 0; }\n"s + '\0' + "// end \n", 2},
+        {"ascii, nul at an even place", "int main(void) { return 0; }\n/"s + '\0' + "/ end \n", 2},
+        {"ascii, nul before its only line end",
+         "0123456789abcdef0123456789abcdef0123"s + '\0' + "\n", 2},
+        {"utf-8 with nuls", B("caf\xC3\xA9\0cr\xC3\xA8me\0\nna\xC3\xAFve\0\0\n", 24), 2},
+        {"windows-1252 with nuls", B("caf\xE9\0cr\xE8me\0\nna\xEFve\0\0\nx", 20), 0},
+        {"nul-padded records", B("rec1\0\0\0\0rec2\0\0\0\0rec3\0\0\0\0\n", 25) + "end\n" + "x", 2},
+    };
+    ASSERT_EQ(cases[0].bytes.size(), 38u);
+    for (const Case& c : cases) {
+        ASSERT_EQ(c.bytes.size() % 2, 0u) << c.label;
+        EXPECT_EQ(DetectFileBytes(c.bytes), c.expected) << c.label;
+    }
+}
+
+// A sequence the file's end cuts off is no UTF-8: "caf\xE9" is 8-bit text, as iconv
+// reads it, while a window of a longer file may end inside a sequence.
+TEST(CTextFormatDetector, ASequenceCutByTheFilesEndIsNoUtf8)
+{
+    EXPECT_EQ(Iconv("caf\xE9", "UTF-8", "UTF-16LE"), "<iconv failed>");
+    EXPECT_EQ(Iconv("caf\xE9", "WINDOWS-1252", "UTF-8"), "caf\xC3\xA9");
+    EXPECT_EQ(DetectFileBytes("caf\xE9"), 0);
+    EXPECT_EQ(DetectFileBytes("caf\xE9", 0), 0);
+    EXPECT_EQ(DetectFileBytes("na\xEF"), 0);
+    EXPECT_EQ(DetectFileBytes("caf\xC3\xA9"), 2);
+    EXPECT_EQ(DetectFileBytes("x\xE2\x82"), 0);
+    EXPECT_EQ(DetectFileBytes("x\xE2\x82\xAC"), 2);
 }
 
 TEST(CTextFormatDetector, ValidityWalkStaysInsideItsBuffer)

@@ -55,7 +55,9 @@ TEST(LineLayout, BlanksAndLineEndsShowAsMarksWhenAsked)
         {L"ab\tc", blanks, L"ab\u00BB c", {0, 1, 2, 4, 5}},
         {L"a b", blanks, L"a\u00B7b", {0, 1, 2, 3}},
         {std::wstring(L"a\0b", 3), blanks, L"a\u00A4b", {0, 1, 2, 3}},
-        {std::wstring(L"a\0b", 3), ends, L"a", {0, 1}},  // without blank marks a NUL ends it
+        // Without blank marks too: the line goes on after its NUL.
+        {std::wstring(L"a\0b\n", 4), ends, L"a\u00A4b\u00AC", {0, 1, 2, 3, 4}},
+        {std::wstring(L"\0\0", 2), LineMarks{}, L"\u00A4\u00A4", {0, 1, 2}},
         {L"ab\r\n", ends, L"ab\u00B6", {0, 1, 2, 2, 3}}, // one mark, at the LF
         {L"ab\n", ends, L"ab\u00AC", {0, 1, 2, 3}},
         {L"ab\r", ends, L"ab\u00B1", {0, 1, 2, 3}},

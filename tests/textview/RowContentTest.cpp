@@ -124,7 +124,47 @@ TEST_F(RowContentTest, ScrolledAndCutRowsKeepTheirColumns)
     options.firstColumn = 10;
     options.columns = 4;
     const RowContent row = Row(1, 0);
-    EXPECT_EQ((std::vector<TextRun>{{10, 12, false}, {12, 13, true}, {13, 14, false}}), row.runs);
+    // The row holds the part it shows: its text starts at column 10.
+    EXPECT_EQ(row.line.firstColumn, 10);
+    EXPECT_EQ(row.line.firstChar, 10);
+    EXPECT_EQ(row.line.text, L"abcd");
+    EXPECT_EQ((std::vector<TextRun>{{0, 2, false}, {2, 3, true}, {3, 4, false}}), row.runs);
+}
+
+// A painted row of a very long line reads only the part it shows, wherever it is
+// scrolled, with the tabs before it expanded as in the whole line.
+TEST_F(RowContentTest, ARowOfAVeryLongLineHoldsOnlyWhatItShows)
+{
+    std::string first = "\tx";
+    for (int i = 0; i < 200000; ++i)
+        first += "word" + std::to_string(i % 10) + (i % 7 ? " " : "\t");
+    std::string second = first;
+    second[first.size() / 2] = '#';
+    const std::string a = first + "\n", b = second + "\n";
+    Start(a.c_str(), b.c_str());
+    const RowOptions whole = options;
+    const RowContent all = Row(1, 0);
+    for (const int column : {0, 3, 1000, 700001, static_cast<int>(all.line.text.size()) - 5}) {
+        options = whole;
+        options.firstColumn = column;
+        options.columns = 40;
+        const RowContent part = Row(1, 0);
+        SCOPED_TRACE(column);
+        EXPECT_LE(part.line.text.size(), 40u + 8u);
+        EXPECT_LE(part.line.firstColumn, column);
+        EXPECT_EQ(part.line.text, all.line.text.substr(static_cast<size_t>(part.line.firstColumn),
+                                                       part.line.text.size()));
+        std::wstring shown, expected;
+        for (const TextRun& run : part.runs)
+            shown += part.line.text.substr(static_cast<size_t>(run.begin),
+                                           static_cast<size_t>(run.end - run.begin));
+        for (const TextRun& run : textview::LineRuns(all.line, {}, column, 40))
+            expected += all.line.text.substr(static_cast<size_t>(run.begin),
+                                             static_cast<size_t>(run.end - run.begin));
+        EXPECT_EQ(shown, expected);
+        EXPECT_EQ(part.line.start[0] + part.line.firstColumn,
+                  all.line.start[static_cast<size_t>(part.line.firstChar)]);
+    }
 }
 
 TEST_F(RowContentTest, MarksShowBlanksAndEachFilesLineEnds)

@@ -6,6 +6,8 @@
 #include <wx/string.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace textview {
 
@@ -21,18 +23,42 @@ ColumnWalk WalkToColumn(const char* text, int length, int position, int tabSize,
 {
     ColumnWalk walk;
     int d = 0;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
     for (int i = 0; i < length; ++i) {
+        // Past the columns kept as drawn, ASCII without tabs is passed eight bytes at a
+        // time, each byte a column.
+        if (d >= kMostShown && i + 8 <= length && d + 8 < position) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text + i, 8);
+            const std::uint64_t tabs = word ^ (kOnes * '\t');
+            if ((word & kHigh) == 0 && ((tabs - kOnes) & ~tabs & kHigh) == 0) {
+                walk.shownCut = true;
+                i += 7;
+                d += 8;
+                continue;
+            }
+        }
         const unsigned char byte = static_cast<unsigned char>(text[i]);
+        const bool keep = d < kMostShown;
+        walk.shownCut = walk.shownCut || !keep;
         if (byte == 0 || byte == ' ') {
-            walk.shown += showMarks ? (byte ? kSpaceMark : kNulMark) : L' ';
+            if (keep)
+                walk.shown += showMarks ? (byte ? kSpaceMark : kNulMark) : L' ';
             ++d;
         } else if (byte == '\t') {
             const int n = GetTabSpacesCount(tabSize, d);
             walk.tabColumns += n;
             const int end = std::min(d + n, position);
-            walk.shown += showMarks ? kTabMark : L' ';
-            walk.shown.append(static_cast<size_t>(end - d - 1), L' ');
+            if (keep) {
+                walk.shown += showMarks ? kTabMark : L' ';
+                walk.shown.append(static_cast<size_t>(end - d - 1), L' ');
+            }
             d = end;
+        } else if (byte < 0x80) {
+            if (keep)
+                walk.shown += static_cast<wchar_t>(byte);
+            ++d;
         } else {
             const int start = i;
             const int k = GetUTF8CharCount(byte);
@@ -41,7 +67,8 @@ ColumnWalk WalkToColumn(const char* text, int length, int position, int tabSize,
             walk.extraBytes += i - start;
             const wxString character = wxString::FromUTF8(text + start, i - start + 1);
             if (!character.empty()) {
-                walk.shown += character.wc_str()[0];
+                if (keep)
+                    walk.shown += character.wc_str()[0];
                 ++d;
             }
         }

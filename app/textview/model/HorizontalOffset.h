@@ -10,12 +10,17 @@ namespace textview {
 
 struct ColumnWalk
 {
-    bool reached = false; // false: the line ended before the position
-    int columns = 0;      // display columns walked
-    std::wstring shown;   // those columns as drawn (marks for blanks when shown)
-    int extraBytes = 0;   // UTF-8 continuation bytes walked
-    int tabColumns = 0;   // columns the walked tabs take
+    bool reached = false;  // false: the line ended before the position
+    int columns = 0;       // display columns walked
+    std::wstring shown;    // those columns as drawn (marks for blanks when shown)
+    bool shownCut = false; // shown holds only the first kMostShown columns
+    int extraBytes = 0;    // UTF-8 continuation bytes walked
+    int tabColumns = 0;    // columns the walked tabs take
 };
+
+// The columns of a walk kept as drawn: measuring more would take the toolkit seconds
+// on a very long line.
+constexpr int kMostShown = 4096;
 
 // Walks the UTF-8 bytes of a line up to display column position (above 0). A tab
 // reaches the next tab stop; a blank, tab or NUL shows as its mark when showMarks.

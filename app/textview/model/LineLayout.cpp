@@ -3,7 +3,11 @@
 #include "textaccess/CHighlightResult.h"
 #include "textmodel/LineTableItem.h"
 
+#include <wx/string.h>
+
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace textview {
@@ -27,14 +31,20 @@ size_t LineEndStart(const std::wstring& line)
     return static_cast<size_t>(::LineEndStart(line.data(), line.size()));
 }
 
-DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& marks)
+namespace {
+
+// Lays out part, a line's characters from display column startColumn on; without
+// reachesEnd the line goes on after the part, so that it has no line end of its own.
+DisplayLine LayOut(const std::wstring& part, int tabWidth, const LineMarks& marks, int startColumn,
+                   bool reachesEnd)
 {
     DisplayLine out;
+    out.firstColumn = startColumn;
     const int width = std::max(1, tabWidth);
-    const size_t lineEnd = LineEndStart(line);
-    out.start.reserve(line.size() + 1);
-    for (size_t i = 0; i < line.size(); ++i) {
-        const wchar_t c = line[i];
+    const size_t lineEnd = reachesEnd ? LineEndStart(part) : part.size();
+    out.start.reserve(part.size() + 1);
+    for (size_t i = 0; i < part.size(); ++i) {
+        const wchar_t c = part[i];
         const int column = static_cast<int>(out.text.size());
         if (c == L'\r' && i < lineEnd) {
             out.start.push_back(column);
@@ -44,27 +54,116 @@ DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& 
         }
         if (i == lineEnd) {
             if (marks.lineEnds) {
-                const auto [mark, length] = LineEndMark(line, i, marks.crOnly);
+                const auto [mark, length] = LineEndMark(part, i, marks.crOnly);
                 out.start.insert(out.start.end(), length, column);
                 out.text.push_back(mark);
             }
             break;
         }
-        if (c == L'\0' && !marks.tabsAndSpaces)
-            break;
         out.start.push_back(column);
         if (c == L'\t') {
-            out.text.append(static_cast<size_t>(width - column % width), L' ');
+            out.text.append(static_cast<size_t>(width - (startColumn + column) % width), L' ');
             if (marks.tabsAndSpaces)
                 out.text[static_cast<size_t>(column)] = L'\u00BB';
-        } else if (marks.tabsAndSpaces && (c == L' ' || c == L'\0')) {
-            out.text.push_back(c == L' ' ? L'\u00B7' : L'\u00A4');
+        } else if (c == L'\0') {
+            // The toolkit draws text up to its first NUL: the NUL is drawn as its mark,
+            // and the rest of the line after it.
+            out.text.push_back(L'\u00A4');
+        } else if (marks.tabsAndSpaces && c == L' ') {
+            out.text.push_back(L'\u00B7');
         } else {
             out.text.push_back(c);
         }
     }
     // The end entry: where the line's drawn text ends.
     out.start.push_back(static_cast<int>(out.text.size()));
+    return out;
+}
+
+// The bytes of the character whose lead byte is at text[at], within length.
+size_t CharacterBytes(const char* text, size_t length, size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80)
+        return 1;
+    size_t size = 1;
+    while (at + size < length && (static_cast<unsigned char>(text[at + size]) & 0xC0) == 0x80)
+        ++size;
+    return size;
+}
+
+} // namespace
+
+DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& marks)
+{
+    return LayOut(line, tabWidth, marks, 0, true);
+}
+
+DisplayLine LayOutPart(const char* text, std::size_t length, int first, int count, int tabWidth,
+                       const LineMarks& marks, std::wstring& source)
+{
+    const int width = std::max(1, tabWidth);
+    // A line's text holds LF only in its line end: the end is found among the CR and LF
+    // bytes at its tail, not by walking the line.
+    size_t tail = length;
+    while (text && tail > 0 && (text[tail - 1] == '\n' || text[tail - 1] == '\r'))
+        --tail;
+    const size_t lineEnd =
+        text ? tail + static_cast<size_t>(::LineEndStart(text + tail, length - tail)) : 0;
+    // The cells a character takes, by the rules LayOut draws it with.
+    const auto cells = [&](size_t at, long long column) -> long long {
+        const char c = text[at];
+        if (c == '\t')
+            return width - column % width;
+        return c == '\r' ? (marks.lineEnds ? 1 : 0) : 1;
+    };
+    size_t at = 0;
+    long long column = 0;
+    int characters = 0;
+    // Plain ASCII, each byte one column, is passed over eight bytes at a time.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+    const auto plain = [&](size_t from) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text + from, 8);
+        const auto holds = [word](unsigned char byte) {
+            const std::uint64_t v = word ^ (kOnes * byte);
+            return ((v - kOnes) & ~v & kHigh) != 0;
+        };
+        return (word & kHigh) == 0 && !holds('\t') && !holds('\r');
+    };
+    while (at < lineEnd) {
+        if (at + 8 <= lineEnd && column + 8 <= first && plain(at)) {
+            at += 8;
+            column += 8;
+            characters += 8;
+            continue;
+        }
+        const long long taken = cells(at, column);
+        if (column + taken > first)
+            break;
+        column += taken;
+        at += CharacterBytes(text, length, at);
+        ++characters;
+    }
+    size_t end = at;
+    const long long last = static_cast<long long>(first) + count;
+    for (long long shown = column; end < lineEnd && (count < 0 || shown < last);) {
+        shown += cells(end, shown);
+        end += CharacterBytes(text, length, end);
+    }
+    const bool reachesEnd = end >= lineEnd;
+    if (reachesEnd)
+        end = length;
+    const char* part = text ? text + at : nullptr;
+    const size_t bytes = end - at;
+    source.clear();
+    if (part && std::all_of(part, part + bytes, [](char b) { return (b & 0x80) == 0; }))
+        source.assign(part, part + bytes);
+    else if (part)
+        source = wxString::FromUTF8(part, bytes).ToStdWstring();
+    DisplayLine out = LayOut(source, tabWidth, marks, static_cast<int>(column), reachesEnd);
+    out.firstChar = characters;
     return out;
 }
 
@@ -116,11 +215,11 @@ std::vector<TextRun> LineRuns(const DisplayLine& line, const std::vector<CharRan
 {
     std::vector<TextRun> runs;
     const int length = static_cast<int>(line.text.size());
-    const int from = std::clamp(first, 0, length);
-    const int to = count < 0 ? length : std::clamp(from + count, from, length);
+    const int from = std::clamp(first - line.firstColumn, 0, length);
+    const int to = count < 0 ? length : std::clamp(first - line.firstColumn + count, from, length);
     const int chars = static_cast<int>(line.start.size()) - 1;
     auto column = [&](int character) {
-        return line.start[static_cast<size_t>(std::clamp(character, 0, chars))];
+        return line.start[static_cast<size_t>(std::clamp(character - line.firstChar, 0, chars))];
     };
     int at = from;
     for (const CharRange& r : differing) {
@@ -152,9 +251,10 @@ std::pair<int, int> SelectedSpan(const DisplayLine& line, int begin, int end, bo
     }
     auto index = [&](int character) {
         return line.start.empty() ? 0
-                                  : line.start[static_cast<size_t>(std::clamp(character, 0, last))];
+                                  : line.start[static_cast<size_t>(
+                                        std::clamp(character - line.firstChar, 0, last))];
     };
-    const int to = index(end < 0 ? last : end);
+    const int to = end < 0 ? index(last + line.firstChar) : index(end);
     return {std::min(index(begin), to), to};
 }
 

@@ -18,9 +18,13 @@ namespace textview {
 struct DisplayLine
 {
     std::wstring text; // what is drawn: tabs expanded, no line end
-    // Display index at which character i of the line starts; one more entry for the
-    // end, so start[i + 1] - start[i] is the width of character i in cells.
+    // Display index at which character firstChar + i of the line starts; one more entry
+    // for the end, so start[i + 1] - start[i] is the width of that character in cells.
     std::vector<int> start;
+    // A part of a long line (LayOutPart): its first character, and the display column
+    // of text[0]; both 0 for a whole line.
+    int firstChar = 0;
+    int firstColumn = 0;
 };
 
 // Which blanks and line ends a line shows as marks.
@@ -35,12 +39,19 @@ struct LineMarks
 // length when it has none.
 size_t LineEndStart(const std::wstring& line);
 
-// Characters up to the line end or the first NUL; each tab becomes spaces up to the
-// next multiple of tabWidth (at least one). A CR inside the line takes no column, or
-// shows as the CR line-end mark with line ends marked. With marks, blanks show as
-// marks, a NUL shows and does not end the line, and the line end shows as one mark
-// at its last character.
+// Characters up to the line end; each tab becomes spaces up to the next multiple of
+// tabWidth (at least one). A NUL shows as "\u00A4", marks or not. A CR inside the
+// line takes no column, or shows as the CR line-end mark with line ends marked. With
+// marks, blanks show as marks, and the line end shows as one mark at its last
+// character.
 DisplayLine LayOutLine(const std::wstring& line, int tabWidth, const LineMarks& marks = {});
+
+// The part of a line of UTF-8 text (length bytes) that shows from display column first
+// on, at most count columns, laid out as LayOutLine lays the whole line out: what lies
+// left of first is walked, not decoded, so that a row of a very long line costs what
+// it shows. source receives the part's characters as decoded.
+DisplayLine LayOutPart(const char* text, std::size_t length, int first, int count, int tabWidth,
+                       const LineMarks& marks, std::wstring& source);
 
 // A range of characters that differ, 0-based, end excluded.
 struct CharRange

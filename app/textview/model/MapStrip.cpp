@@ -34,9 +34,11 @@ MapStripRow ReadMapStripRow(CTextModes& modes, int pair, int row, const RowOptio
     CMainTextWrapper& access = *modes.m_pTextWrapper;
     out.pastEndA = row >= access.GetAllCount(left);
     out.pastEndB = row >= access.GetAllCount(right);
-    // The outer pane's row carries the pair's colours.
+    // The outer pane's row carries the pair's colours; its text is not needed.
+    RowOptions styleOnly = options;
+    styleOnly.columns = 0;
     const RowContent content =
-        ReadDisplayRow(modes, nullptr, pair == 1 ? 1 : 3, out.pastEndA ? 0 : row, false, options);
+        ReadDisplayRow(modes, nullptr, pair == 1 ? 1 : 3, out.pastEndA ? 0 : row, false, styleOnly);
     out.painted = content.painted;
     out.style = content.style;
     return out;

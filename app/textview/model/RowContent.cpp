@@ -160,11 +160,19 @@ RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int
     if (options.showMarkers && pane != 2 && modes.m_bHasFile2)
         content.marker =
             pane == 1 ? DifferenceMarker(types[0], types[1]) : DifferenceMarker(types[2], types[3]);
-    content.source = LineText(*access, slot, row);
     const LineTableItem* record = access->GetLineDataOnly(s, row + 1, 0);
     const LineMarks marks{options.showTabsAndSpaces, options.showLineTerminators,
                           record && IsCROnly(record->flags)};
-    content.line = LayOutLine(content.source, options.tabWidth, marks);
+    if (options.columns < 0) {
+        content.source = LineText(*access, slot, row);
+        content.line = LayOutLine(content.source, options.tabWidth, marks);
+    } else {
+        // A painted row decodes and lays out only the columns it shows.
+        const char* text = access->GetLine(s, row + 1, 0);
+        const int length = text ? std::max(0, access->GetLength(s, row + 1, 0)) : 0;
+        content.line = LayOutPart(text, static_cast<std::size_t>(length), options.firstColumn,
+                                  options.columns, options.tabWidth, marks, content.source);
+    }
     std::vector<CharRange> ranges;
     content.highlighted = ReadDifferences(modes, *access, pane, slot, row, types, ranges);
     content.runs = LineRuns(content.line, ranges, options.firstColumn, options.columns);

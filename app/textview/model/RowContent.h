@@ -21,9 +21,11 @@ struct RowOptions
 {
     int tabWidth = 4;
     bool markEmptyLines = false;
-    bool showMarkers = true;          // "Indicate Differences in Diff View"
-    int firstColumn = 0;              // the first display column shown (horizontal scroll)
-    int columns = -1;                 // display columns that fit the text area; -1 all
+    bool showMarkers = true; // "Indicate Differences in Diff View"
+    int firstColumn = 0;     // the first display column shown (horizontal scroll)
+    // Display columns that fit the text area; -1 all. A row read for columns holds only
+    // the part of its line they show (source and line).
+    int columns = -1;
     bool showTabsAndSpaces = false;   // blanks drawn as marks
     bool showLineTerminators = false; // line ends drawn as marks
 };
@@ -39,7 +41,7 @@ struct RowContent
     bool bookmarked = false;
     std::wstring number; // the line-number column
     std::wstring marker; // "*", "<!", "!>", "!!" or empty
-    std::wstring source; // the line as decoded, line end included
+    std::wstring source; // the line as decoded, line end included (a part: see columns)
     DisplayLine line;
     std::vector<TextRun> runs; // from firstColumn on
     bool highlighted = false;  // the runs come from character differences
