@@ -5,6 +5,7 @@
 #include "folders/FolderCompareHost.h"
 #include "folders/FolderController.h"
 #include "folders/FolderRecordUpkeep.h"
+#include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
 
 #include <cwchar>
@@ -56,6 +57,14 @@ void CDirResultNew::MakeTexts(directory_result_file_data* row, bool formatSizes)
             GetSizeOutPutData(row->size_text[s], row->size[s], 1);
         GetTimeOutPutData(row->time_text[s], wxDateTime(wxLongLong(row->mod_time[s])), 1,
                           m_dateFormat);
+    }
+    // Only regular files are read for their type: links and special files are not.
+    if (row->file_kind == 0 && !(row->view_flags & ZD_VIEW_OWNS_PATHS)) {
+        bool regular = false;
+        for (int s = 0; s < 3; ++s)
+            regular = regular || ((sides & (1 << s)) && row->entry_kind[s] == ZD_KIND_FILE);
+        if (!regular)
+            row->file_kind = 3;
     }
     // The type detection may call an archive a folder; the row's status keeps its kind.
     uint64_t status = row->status;

@@ -1,0 +1,73 @@
+// The session's folder controller as the engine sees it: hidden paths the test sets
+// (each a side and a full path), the synchronisation flag, the rows' classification
+// (the same pure rule the controller uses) and a record of the validation steps.
+#pragma once
+
+#include "folders/FolderCompareHost.h"
+#include "folders/FolderController.h"
+#include "folders/RowSummary.h"
+#include "folders/directory_result_file_data.h"
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <string>
+
+class FolderControllerFake : public FolderController
+{
+public:
+    explicit FolderControllerFake(FolderCompareHost& host) : m_host(host) {}
+
+    bool IsFileHidden(int side, const wchar_t* folderPath, const wchar_t* name) override
+    {
+        std::wstring key = folderPath ? folderPath : L"";
+        if (name) {
+            if (key.empty() || key.back() != L'/')
+                key += L'/';
+            key += name;
+        } else if (!key.empty() && key.back() == L'/') {
+            key.pop_back();
+        }
+        std::lock_guard<std::mutex> hold(m_lock);
+        return hidden.count(std::to_wstring(side) + L":" + key) != 0;
+    }
+    bool AreMarkedHiddenFiles(bool wantMarked) override
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return !wantMarked && !hidden.empty();
+    }
+    void NoteHiddenLeftOut() override { ++leftOut; }
+    int GetSyncMode() override { return syncMode; }
+    int GetDirResultStatusData(directory_result_file_data* row, int store) override
+    {
+        if (!row)
+            return ZD_ROW_UNJUDGED;
+        const FolderRunSettings settings = m_host.GetRunSettings();
+        const bool loaded[3] = {settings.loaded[0], settings.loaded[1],
+                                settings.ThreeWay() && settings.loaded[2]};
+        return DirResultSummaryClass(*row, loaded, settings.compareMode, store);
+    }
+    void ShowCRCColumns(bool show) override { crcShown = show; }
+    void OnResultValidated(bool wholeRun, directory_result_file_data*) override
+    {
+        ++validations;
+        lastWholeRun = wholeRun;
+    }
+
+    void Hide(int side, const std::wstring& path)
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        hidden.insert(std::to_wstring(side) + L":" + path);
+    }
+
+    int syncMode = 0;
+    std::atomic<int> leftOut{0};
+    bool crcShown = false;
+    int validations = 0;
+    bool lastWholeRun = false;
+
+private:
+    FolderCompareHost& m_host;
+    std::mutex m_lock;
+    std::set<std::wstring> hidden;
+};
