@@ -75,7 +75,7 @@ inline std::map<std::string, OracleVerdict> DiffRq(const std::string& a, const s
     for (const std::string& line : run.err) {
         const size_t start = line.find(": ");
         const size_t end = line.rfind(": ");
-        if (!StartsWith(line, "diff: ") || start == end)
+        if (start == std::string::npos || start == end)
             continue;
         const std::string full = line.substr(start + 2, end - start - 2);
         const std::string& root = StartsWith(full, a + "/") ? a : b;
