@@ -1,5 +1,5 @@
-// Holds the engine's rows of a 2-way comparison against what diff -rq said: every
-// line of the oracle has its row, and every row without a line is identical.
+// Holds the engine's rows against what diff -rq said of the pair of sides x and y:
+// every line of the oracle has its row, and every row without a line is identical.
 #pragma once
 
 #include "folders/DiffRqOracle.h"
@@ -25,15 +25,18 @@ inline const OracleVerdict* OracleFor(const std::map<std::string, OracleVerdict>
 }
 
 inline void ExpectAgreesWithOracle(const std::map<std::string, RowView>& rows,
-                                   const std::map<std::string, OracleVerdict>& oracle)
+                                   const std::map<std::string, OracleVerdict>& oracle, int x = 0,
+                                   int y = 1)
 {
     for (const auto& [path, view] : rows) {
+        if (!view.Present(x) && !view.Present(y))
+            continue;
         const OracleVerdict* said = OracleFor(oracle, path);
-        const bool both = view.Present(0) && view.Present(1);
-        const bool error = view.Error(0) || view.Error(1);
+        const bool both = view.Present(x) && view.Present(y);
+        const bool error = view.Error(x) || view.Error(y);
         if (!said) {
             if (!view.folder) {
-                EXPECT_TRUE(both && view.Identical(0, 1)) << path << " is identical by the oracle";
+                EXPECT_TRUE(both && view.Identical(x, y)) << path << " is identical by the oracle";
             } else {
                 EXPECT_TRUE(both && !error) << path;
             }
@@ -41,16 +44,16 @@ inline void ExpectAgreesWithOracle(const std::map<std::string, RowView>& rows,
         }
         switch (*said) {
         case OracleVerdict::Differ:
-            EXPECT_TRUE(both && !view.Identical(0, 1) && !view.folder) << path << " differs";
+            EXPECT_TRUE(both && !view.Identical(x, y) && !view.folder) << path << " differs";
             break;
         case OracleVerdict::KindMismatch:
-            EXPECT_FALSE(both && view.Identical(0, 1)) << path << " is of two kinds";
+            EXPECT_FALSE(both && view.Identical(x, y)) << path << " is of two kinds";
             break;
         case OracleVerdict::OnlyFirst:
-            EXPECT_TRUE(view.Present(0) && !view.Present(1)) << path << " is only in the first";
+            EXPECT_TRUE(view.Present(x) && !view.Present(y)) << path << " is only in the first";
             break;
         case OracleVerdict::OnlySecond:
-            EXPECT_TRUE(!view.Present(0) && view.Present(1)) << path << " is only in the second";
+            EXPECT_TRUE(!view.Present(x) && view.Present(y)) << path << " is only in the second";
             break;
         case OracleVerdict::Error: {
             // Rows below an unreadable folder are listed from the other side only.
