@@ -105,7 +105,13 @@ public:
         std::lock_guard<std::mutex> hold(m_lock);
         return settings;
     }
-    bool IsStopped() override { return stop.load(); }
+    bool IsStopped() override
+    {
+        const long after = stopAfterPolls.load();
+        if (after >= 0 && ++m_polls > after)
+            stop.store(true);
+        return stop.load();
+    }
     std::unique_ptr<zdxProgressReporter> MakeProgress() override
     {
         return std::make_unique<Progress>(*this);
@@ -131,6 +137,8 @@ public:
     void SubFolderScanThread(stDirScanParams& params) override
     {
         ++scanBodies;
+        if (beforeScan)
+            beforeScan();
         engine->RunSideScan(params);
     }
     void CompareFolderThread(stDirCompareParamsNew& params) override
@@ -214,6 +222,11 @@ public:
     std::atomic<bool> stop{false};
     // Trips stop at this many progress steps (negative: never).
     std::atomic<long> stopAtStep{-1};
+    // Trips stop once IsStopped has been asked more than this many times in all
+    // (negative: never); Polls() is the count so far.
+    std::atomic<long> stopAfterPolls{-1};
+    long Polls() const { return m_polls.load(); }
+    std::function<void()> beforeScan;
     std::function<void()> beforeMatching;
     std::atomic<int> scanBodies{0};
     std::atomic<int> textComparisons{0};
@@ -264,6 +277,7 @@ private:
         }
     }
 
+    std::atomic<long> m_polls{0};
     std::mutex m_lock;
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks;
