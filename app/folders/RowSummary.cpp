@@ -6,7 +6,8 @@
 int DirResultSummaryClass(directory_result_file_data& row, const bool loaded[3], int compareMode,
                           int store)
 {
-    const bool folder = GetDirStatus(row.status, row.disp_status, compareMode, row.parent != nullptr);
+    const bool folder =
+        GetDirStatus(row.status, row.disp_status, compareMode, row.parent != nullptr);
     int loadedCount = 0;
     bool allIdentical = true;
     bool allSettled = true;
@@ -20,9 +21,11 @@ int DirResultSummaryClass(directory_result_file_data& row, const bool loaded[3],
             allIdentical = allSettled = allUnjudged = false;
             continue;
         }
-        const bool identical = c == ZD_CODE_FILE_IDENTICAL || (folder && c == ZD_CODE_FOLDER_IDENTICAL);
-        const bool unjudged = c == ZD_CODE_FILE_PRESENT ||
-                              (folder && (c == ZD_CODE_FOLDER_PRESENT || c == ZD_CODE_FOLDER_NOT_COMPARED));
+        const bool identical =
+            c == ZD_CODE_FILE_IDENTICAL || (folder && c == ZD_CODE_FOLDER_IDENTICAL);
+        const bool unjudged =
+            c == ZD_CODE_FILE_PRESENT ||
+            (folder && (c == ZD_CODE_FOLDER_PRESENT || c == ZD_CODE_FOLDER_NOT_COMPARED));
         allIdentical = allIdentical && identical;
         allSettled = allSettled && (identical || c == ZD_CODE_FOLDER_NOT_COMPARED);
         allUnjudged = allUnjudged && unjudged;

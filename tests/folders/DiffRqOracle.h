@@ -29,7 +29,8 @@ inline bool PairPath(const std::string& line, const std::string& prefix, const s
                      const std::string& middle, const std::string& b, const std::string& suffix,
                      std::string& path)
 {
-    const size_t fixed = prefix.size() + a.size() + 1 + middle.size() + b.size() + 1 + suffix.size();
+    const size_t fixed =
+        prefix.size() + a.size() + 1 + middle.size() + b.size() + 1 + suffix.size();
     if (!StartsWith(line, prefix) || line.size() < fixed || (line.size() - fixed) % 2)
         return false;
     const size_t length = (line.size() - fixed) / 2;
@@ -66,7 +67,8 @@ inline std::map<std::string, OracleVerdict> DiffRq(const std::string& a, const s
             const std::string name = line.substr(colon + 2);
             const bool first = StartsWith(folder + "/", a + "/");
             const std::string& root = first ? a : b;
-            const std::string rel = folder.size() > root.size() ? folder.substr(root.size() + 1) + "/" : "";
+            const std::string rel =
+                folder.size() > root.size() ? folder.substr(root.size() + 1) + "/" : "";
             verdicts[rel + name] = first ? OracleVerdict::OnlyFirst : OracleVerdict::OnlySecond;
             continue;
         }

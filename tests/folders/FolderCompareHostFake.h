@@ -25,12 +25,12 @@
 #include <condition_variable>
 #include <deque>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <functional>
 #include <mutex>
 #include <set>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 // Text, by the content test over the first 64 KiB; anything unreadable is binary.
@@ -90,10 +90,12 @@ private:
     stTextSessionState m_session;
 };
 
-class FolderCompareHostFake : public FolderCompareHost
+// Base is FolderCompareHost, or an interface derived from it that a higher folder's
+// fake completes.
+template <class Base = FolderCompareHost> class FolderCompareHostFakeT : public Base
 {
 public:
-    FolderCompareHostFake()
+    FolderCompareHostFakeT()
     {
         settings.loaded[0] = settings.loaded[1] = true;
         settings.compareMethod = 1;
@@ -246,7 +248,7 @@ private:
     class Progress : public zdxProgressReporter
     {
     public:
-        explicit Progress(FolderCompareHostFake& host) : m_host(host) {}
+        explicit Progress(FolderCompareHostFakeT& host) : m_host(host) {}
         void SetInitData(std::uint64_t, const wxString&, int, bool) override {}
         void SetInitDataReqursive(const wxString&, int, int, int, bool) override {}
         bool setIncrement(std::uint64_t current) override
@@ -260,7 +262,7 @@ private:
         void SetAborted(unsigned) override {}
 
     private:
-        FolderCompareHostFake& m_host;
+        FolderCompareHostFakeT& m_host;
     };
 
     static void Expand(directory_result_file_data* row, bool recursive)
@@ -284,3 +286,5 @@ private:
     std::set<std::wstring> deletedRemote;
     UnavailableArchiveLister m_unavailable;
 };
+
+using FolderCompareHostFake = FolderCompareHostFakeT<>;

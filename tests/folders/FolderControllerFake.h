@@ -1,9 +1,11 @@
 // The session's folder controller as the engine sees it: hidden paths the test sets
 // (each a side and a full path), the synchronisation flag, the rows' classification
-// (the same pure rule the controller uses) and a record of the validation steps.
+// (the same pure rule the controller uses, on the settings of the engine's last run)
+// and a record of the validation steps.
 #pragma once
 
-#include "folders/FolderCompareHost.h"
+#include "folders/CDirResultNew.h"
+#include "folders/FolderCompareHostFake.h"
 #include "folders/FolderController.h"
 #include "folders/RowSummary.h"
 #include "folders/directory_result_file_data.h"
@@ -16,7 +18,7 @@
 class FolderControllerFake : public FolderController
 {
 public:
-    explicit FolderControllerFake(FolderCompareHost& host) : m_host(host) {}
+    explicit FolderControllerFake(FolderCompareHostFake& host) : m_host(host) {}
 
     bool IsFileHidden(int side, const wchar_t* folderPath, const wchar_t* name) override
     {
@@ -42,7 +44,7 @@ public:
     {
         if (!row)
             return ZD_ROW_UNJUDGED;
-        const FolderRunSettings settings = m_host.GetRunSettings();
+        const FolderRunSettings& settings = m_host.engine->Settings();
         const bool loaded[3] = {settings.loaded[0], settings.loaded[1],
                                 settings.ThreeWay() && settings.loaded[2]};
         return DirResultSummaryClass(*row, loaded, settings.compareMode, store);
@@ -67,7 +69,7 @@ public:
     bool lastWholeRun = false;
 
 private:
-    FolderCompareHost& m_host;
+    FolderCompareHostFake& m_host;
     std::mutex m_lock;
     std::set<std::wstring> hidden;
 };

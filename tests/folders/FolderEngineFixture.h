@@ -91,12 +91,14 @@ private:
         if (!folder)
             return;
         for (const directory_result_file_data* file = folder->files; file; file = file->next) {
-            RowView view{file, false, {file->disp_status[0], file->disp_status[1], file->disp_status[2]}};
+            RowView view{
+                file, false, {file->disp_status[0], file->disp_status[1], file->disp_status[2]}};
             rows[prefix + NativeBytes(file->name)] = view;
         }
         for (const directory_result_file_data* sub = folder->folders; sub; sub = sub->next) {
             const std::string path = prefix + NativeBytes(sub->name) + "/";
-            rows[path] = RowView{sub, true, {sub->disp_status[0], sub->disp_status[1], sub->disp_status[2]}};
+            rows[path] =
+                RowView{sub, true, {sub->disp_status[0], sub->disp_status[1], sub->disp_status[2]}};
             Collect(sub, path, rows);
         }
     }

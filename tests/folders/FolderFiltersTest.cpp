@@ -32,19 +32,17 @@ TEST_P(NameRule, LeavesOutWhatTheFiltersName)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NameRule,
-    ::testing::Values(NameCase{"*.svn", "", L"Project.SVN", 1, 1}, NameCase{"*.svn", "", L"svn", 1, 0},
-                      NameCase{"*.o; *.tmp ;;", "", L"a.o", 0, 1},
-                      NameCase{"*.o; *.tmp ;;", "", L"b.tmp", 0, 1},
-                      NameCase{"*.o; *.tmp ;;", "", L"c.txt", 0, 0},
-                      NameCase{"*.o,*.tmp;x", "", L"a.tmp", 0, 0},
-                      NameCase{"*.o,*.tmp;x", "", L"a.tmp;x", 0, 1},
-                      NameCase{"*.o,*.tmp;x", "", L"a.o", 0, 1},
-                      NameCase{",a;b", "", L",a", 0, 1}, NameCase{",a;b", "", L"b", 0, 1},
-                      NameCase{",a,c;b", "", L"b", 0, 1}, NameCase{",a,c;b", "", L"a", 0, 0},
-                      NameCase{"   ", "", L"a", 0, 0}, NameCase{"", "*.cpp", L"main.h", 0, 1},
-                      NameCase{"", "*.cpp", L"main.cpp", 0, 0}, NameCase{"", "*.cpp", L"src", 1, 0},
-                      NameCase{"*.bak", "", L"A.BAK", 0, 1}, NameCase{"a?c", "", L"abc", 0, 1},
-                      NameCase{"a?c", "", L"abbc", 0, 0}, NameCase{"", "", nullptr, 0, 0}));
+    ::testing::Values(
+        NameCase{"*.svn", "", L"Project.SVN", 1, 1}, NameCase{"*.svn", "", L"svn", 1, 0},
+        NameCase{"*.o; *.tmp ;;", "", L"a.o", 0, 1}, NameCase{"*.o; *.tmp ;;", "", L"b.tmp", 0, 1},
+        NameCase{"*.o; *.tmp ;;", "", L"c.txt", 0, 0}, NameCase{"*.o,*.tmp;x", "", L"a.tmp", 0, 0},
+        NameCase{"*.o,*.tmp;x", "", L"a.tmp;x", 0, 1}, NameCase{"*.o,*.tmp;x", "", L"a.o", 0, 1},
+        NameCase{",a;b", "", L",a", 0, 1}, NameCase{",a;b", "", L"b", 0, 1},
+        NameCase{",a,c;b", "", L"b", 0, 1}, NameCase{",a,c;b", "", L"a", 0, 0},
+        NameCase{"   ", "", L"a", 0, 0}, NameCase{"", "*.cpp", L"main.h", 0, 1},
+        NameCase{"", "*.cpp", L"main.cpp", 0, 0}, NameCase{"", "*.cpp", L"src", 1, 0},
+        NameCase{"*.bak", "", L"A.BAK", 0, 1}, NameCase{"a?c", "", L"abc", 0, 1},
+        NameCase{"a?c", "", L"abbc", 0, 0}, NameCase{"", "", nullptr, 0, 0}));
 
 class FolderFilters : public ::testing::Test
 {
@@ -74,7 +72,8 @@ TEST_F(FolderFilters, TheMatchFilterKeepsMatchingFilesAndEveryFolder)
 {
     BuildTree(a, {TreeFile("main.cpp", "1"), TreeFile("main.h", "1"), TreeFile("src/util.cpp", "2"),
                   TreeFile("src/util.h", "2")});
-    BuildTree(b, {TreeFile("main.cpp", "1"), TreeFile("main.h", "x"), TreeFile("src/util.cpp", "2")});
+    BuildTree(b,
+              {TreeFile("main.cpp", "1"), TreeFile("main.h", "x"), TreeFile("src/util.cpp", "2")});
     f.host.settings.matchFilter = "*.cpp";
     f.Run(a, b);
     const auto rows = f.Rows();

@@ -85,7 +85,8 @@ TEST_F(HistoryTrees, ThreeWayPairsEqualDiffOfEachPair)
         if (view.folder || view.Present(1) || !view.Present(0) || !view.Present(2))
             continue;
         ++outerOnly;
-        EXPECT_EQ(view.row->status & verdicts, 0u) << path << " has no verdict between sides 1 and 3";
+        EXPECT_EQ(view.row->status & verdicts, 0u)
+            << path << " has no verdict between sides 1 and 3";
     }
     EXPECT_GT(outerOnly, 0);
 }

@@ -46,7 +46,8 @@ TEST_F(HostileTree, AnUnreadableFolderAndFileAreErrorsAndTheListingIsIncomplete)
             EXPECT_FALSE(rows.at("secret").Identical(0, 1));
             EXPECT_TRUE(rows.at("plain").Identical(0, 1));
             // The other side's entries below the unreadable folder are listed alone.
-            EXPECT_TRUE(rows.at("locked/inside").Present(1) && !rows.at("locked/inside").Present(0));
+            EXPECT_TRUE(rows.at("locked/inside").Present(1) &&
+                        !rows.at("locked/inside").Present(0));
             const FolderRunReport report = f.host.LastReport();
             EXPECT_EQ(report.state, FolderRunState::Failed);
             EXPECT_FALSE(report.allIdentical);

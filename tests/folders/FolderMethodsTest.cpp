@@ -64,7 +64,8 @@ TEST_P(MethodZero, VerdictsFollowFindsSizesAndWholeSecondTimes)
         const size_t size = random() % 3 == 0 ? 0 : 1 + random() % 40;
         const size_t otherSize = random() % 2 ? size : 1 + random() % 40;
         const int64_t time = kTreeTime + static_cast<int64_t>(random() % 3);
-        const int64_t otherTime = random() % 2 ? time : kTreeTime + static_cast<int64_t>(random() % 3);
+        const int64_t otherTime =
+            random() % 2 ? time : kTreeTime + static_cast<int64_t>(random() % 3);
         left.push_back(TreeFile(path, std::string(size, 'l'), time));
         right.push_back(TreeFile(path, std::string(otherSize, 'r'), otherTime));
     }
@@ -100,7 +101,8 @@ TEST_P(MethodZero, VerdictsFollowFindsSizesAndWholeSecondTimes)
 INSTANTIATE_TEST_SUITE_P(Timestamps, MethodZero, ::testing::Values(false, true));
 
 // diff -q's answer for one pair: true when it finds them the same.
-bool DiffSays(const std::string& one, const std::string& two, const std::vector<std::string>& options)
+bool DiffSays(const std::string& one, const std::string& two,
+              const std::vector<std::string>& options)
 {
     std::vector<std::string> argv = {"/usr/bin/diff", "-q"};
     argv.insert(argv.end(), options.begin(), options.end());

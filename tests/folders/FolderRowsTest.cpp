@@ -121,15 +121,16 @@ TEST_P(HideBits, FollowTheMaskTable)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HideBits,
-    ::testing::Values(MaskCase{33, false, {1, 1, 3}, true}, MaskCase{33, true, {2, 2, 4}, true},
-                      MaskCase{33, false, {5, 6, 3}, false}, MaskCase{33, false, {16, 3, 3}, false},
-                      MaskCase{33, true, {12, 12, 4}, false}, MaskCase{342, false, {1, 1, 3}, false},
-                      MaskCase{342, false, {5, 6, 3}, true}, MaskCase{342, false, {11, 11, 3}, true},
-                      MaskCase{342, false, {20, 20, 3}, true}, MaskCase{342, false, {17, 14, 3}, true},
-                      MaskCase{342, false, {16, 3, 3}, true}, MaskCase{342, true, {12, 12, 4}, true},
-                      MaskCase{0x04, false, {20, 20, 3}, true}, MaskCase{0x04, false, {11, 11, 3}, false},
-                      MaskCase{0x08, false, {1, 1, 3}, true}, MaskCase{0x08, false, {3, 16, 3}, false},
-                      MaskCase{0x10, false, {3, 16, 3}, true}, MaskCase{0, false, {5, 6, 3}, false}));
+    ::testing::Values(
+        MaskCase{33, false, {1, 1, 3}, true}, MaskCase{33, true, {2, 2, 4}, true},
+        MaskCase{33, false, {5, 6, 3}, false}, MaskCase{33, false, {16, 3, 3}, false},
+        MaskCase{33, true, {12, 12, 4}, false}, MaskCase{342, false, {1, 1, 3}, false},
+        MaskCase{342, false, {5, 6, 3}, true}, MaskCase{342, false, {11, 11, 3}, true},
+        MaskCase{342, false, {20, 20, 3}, true}, MaskCase{342, false, {17, 14, 3}, true},
+        MaskCase{342, false, {16, 3, 3}, true}, MaskCase{342, true, {12, 12, 4}, true},
+        MaskCase{0x04, false, {20, 20, 3}, true}, MaskCase{0x04, false, {11, 11, 3}, false},
+        MaskCase{0x08, false, {1, 1, 3}, true}, MaskCase{0x08, false, {3, 16, 3}, false},
+        MaskCase{0x10, false, {3, 16, 3}, true}, MaskCase{0, false, {5, 6, 3}, false}));
 
 TEST_F(FolderRows, SwappingSidesGivesTheVerdictsOfTheOtherOrderAndTwiceTheFirstTree)
 {

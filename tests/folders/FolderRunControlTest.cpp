@@ -48,7 +48,8 @@ TEST_F(RunControl, ASecondRunIsRefusedWhileOneRuns)
     };
     std::thread first([&]() {
         bool started = false;
-        f.engine->GetDirResult(PathText(a), PathText(b), "", 0, started, 0, nullptr, 0, 0, 0, false);
+        f.engine->GetDirResult(PathText(a), PathText(b), "", 0, started, 0, nullptr, 0, 0, 0,
+                               false);
     });
     while (!matching.load())
         std::this_thread::yield();
@@ -115,7 +116,8 @@ TEST_F(RunControl, ClosingDuringARunWaitsForItsWorkers)
 {
     std::thread start([&]() {
         bool started = false;
-        f.engine->GetDirResult(PathText(a), PathText(b), "", 0, started, 0, nullptr, 0, 0, 0, false);
+        f.engine->GetDirResult(PathText(a), PathText(b), "", 0, started, 0, nullptr, 0, 0, 0,
+                               false);
     });
     start.join();
     // The matching worker now waits for a validation nobody runs: closing ends it.
