@@ -12,6 +12,8 @@ packages=(
 )
 # msgfmt builds the translation catalogs of the tests.
 packages+=(gettext)
+# The folder comparison's tests extract the checkout's history and archives as oracles.
+packages+=(git unzip bzip2)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 
