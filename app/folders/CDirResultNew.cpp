@@ -8,6 +8,7 @@
 #include "folders/FolderErrors.h"
 #include "folders/FolderListingLinks.h"
 #include "folders/IgnoreNameRule.h"
+#include "folders/JudgePool.h"
 #include "folders/LocalFolderScan.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
@@ -108,6 +109,10 @@ void CDirResultNew::ResetRunState(const FolderRunSettings& settings)
 
 void CDirResultNew::EndRun()
 {
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_treeLock);
+        m_judge.ForgetFolders();
+    }
     if (!StopRequested() && !m_stopped)
         SetReCompare(0);
     m_progress.reset();

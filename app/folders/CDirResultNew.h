@@ -45,11 +45,13 @@
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <vector>
 #include <wx/string.h>
 
 class FolderCompareHost;
 class FolderController;
 class FolderNameFilter;
+class JudgePool;
 class zdxProgressReporter;
 struct directory_file_data;
 struct directory_result_file_data;
@@ -142,6 +144,12 @@ public:
     int FillTreeItemWithData(int folder, directory_result_file_data* row, int clearTexts);
     void UpdateTreeItemData(directory_result_file_data* row, int noRefresh, int clearTexts,
                             int formatAll);
+    // The side's (0-2) time text of row, made when first asked for: formatting dates and
+    // sizes costs more than the rest of a comparison, and most rows are never painted.
+    // User-interface thread (or under the tree lock).
+    const wchar_t* TimeText(directory_result_file_data* row, int side);
+    // The side's size text, made when first asked for (none on rows of the root paths).
+    const wchar_t* SizeText(directory_result_file_data* row, int side);
     void ResetExpanded(directory_result_file_data* row, int expand);
     // Numbers the shown rows from the root (with reset the marks are cleared); the count.
     uint32_t ReNumberItems(int reset = 0);
@@ -177,6 +185,9 @@ private:
     void MarkRootErrors(directory_result_file_data* top, directory_file_data* const lists[3],
                         const int use[3]);
     void MatchFiles(MatchFrame& frame);
+    void InsertFiles(MatchFrame& frame, std::vector<directory_result_file_data*>& rows);
+    void PreJudge(const directory_result_file_data* parent, directory_result_file_data* row,
+                  JudgeFolders& folders);
     bool MatchFolders(MatchFrame& frame);
     enum : int
     {
@@ -192,7 +203,7 @@ private:
     void ExpandAfterRun(bool nested, directory_result_file_data* runRow, unsigned& result,
                         bool& expandedAll);
     void FinishReport(directory_result_file_data* summaryRow);
-    void MakeTexts(directory_result_file_data* row, bool formatSizes);
+    void MakeTexts(directory_result_file_data* row);
 
     FolderCompareHost& m_host;
     FolderController& m_controller;
@@ -203,6 +214,7 @@ private:
     FolderRunSettings m_settings;
     std::unique_ptr<FolderNameFilter> m_filter;
     std::unique_ptr<zdxProgressReporter> m_progress;
+    std::unique_ptr<JudgePool> m_pool; // the matching worker's helpers, for one run
     directory_file_data* m_root[3] = {nullptr, nullptr, nullptr};
     FolderWorker m_scanWorker[3];
     FolderWorker m_matchWorker;

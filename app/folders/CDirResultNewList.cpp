@@ -320,7 +320,9 @@ void CDirResultNewList::LinkFile(directory_result_file_data* parent,
         available[s] = parent->path[s] && (present & (1 << s)) ? 1 : 0;
         count += available[s];
     }
-    if (judge && count >= 2) {
+    if (row->judged_with == m_signature) {
+        // Judged before it was linked (JudgePool).
+    } else if (judge && count >= 2) {
         row->status &= ~(ZdSideBit(ZD_ST_NOT_COMPARED, 0) | ZdSideBit(ZD_ST_NOT_COMPARED, 1) |
                          ZdSideBit(ZD_ST_NOT_COMPARED, 2) | kZdMarkAndAbove);
         Judge(parent, row, available, listingOnly);

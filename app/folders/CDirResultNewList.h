@@ -65,6 +65,7 @@ public:
     void SetReComapre(int flag) { m_reCompare = flag; }
     // The options of the running comparison (see JudgeSignature).
     void SetJudgeSignature(JudgeSignature signature) { m_signature = signature; }
+    JudgeSignature Signature() const { return m_signature; }
     // Puts a folder row's child lists in name order when a sort changed it.
     static void EnsureNameOrder(directory_result_file_data* folder);
 

@@ -5,6 +5,7 @@
 #include "folders/FolderController.h"
 #include "folders/FolderRecordUpkeep.h"
 #include "folders/IgnoreNameRule.h"
+#include "folders/JudgePool.h"
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/FolderChain.h"
@@ -294,6 +295,9 @@ void CDirResultNew::MarkUnfinished(directory_file_data* const lists[3],
 void CDirResultNew::RunMatching(stDirCompareParamsNew& params)
 {
     m_progress = m_host.MakeProgress();
+    const unsigned cores = std::thread::hardware_concurrency();
+    if (m_judge.ParallelSafe() && cores > 1)
+        m_pool = std::make_unique<JudgePool>(static_cast<int>(std::min(3u, cores - 1)));
     uint64_t total = 0;
     for (directory_file_data* list : params.lists)
         total += list ? static_cast<uint64_t>(list->count) : 0;
@@ -315,6 +319,7 @@ void CDirResultNew::RunMatching(stDirCompareParamsNew& params)
         ClearRoot(params.lists[s]);
         m_root[s] = nullptr;
     }
+    m_pool.reset();
     if (!matched || StopRequested()) {
         m_stopped = true;
         m_progress->SetAborted(5);
@@ -362,18 +367,58 @@ int CDirResultNew::CompareFolders(directory_result_file_data* folderRow,
     return matched ? 1 : 0;
 }
 
+void CDirResultNew::PreJudge(const directory_result_file_data* parent,
+                             directory_result_file_data* row, JudgeFolders& folders)
+{
+    int available[3] = {0, 0, 0};
+    int count = 0;
+    for (int s = 0; s < 3; ++s) {
+        available[s] = parent->path[s] && (row->status & ZdSideBit(ZD_ST_PRESENT, s)) ? 1 : 0;
+        count += available[s];
+    }
+    if (count < 2)
+        return;
+    row->status &= ~(ZdSideBit(ZD_ST_NOT_COMPARED, 0) | ZdSideBit(ZD_ST_NOT_COMPARED, 1) |
+                     ZdSideBit(ZD_ST_NOT_COMPARED, 2) | kZdMarkAndAbove);
+    int identical = 0;
+    row->status |= m_judge.CompareFiles(parent, row, available, m_settings.checksumSwitch,
+                                        identical, m_settings.listingOnly, &folders);
+    row->judged_with = m_list.Signature();
+}
+
+void CDirResultNew::InsertFiles(MatchFrame& frame, std::vector<directory_result_file_data*>& rows)
+{
+    // A folder without rows of an earlier comparison gets new rows only: they are
+    // judged side by side before they are linked.
+    if (m_pool && !frame.row->files && rows.size() > 1)
+        m_pool->Run(rows.size(), [&](size_t item, JudgeFolders& folders) {
+            PreJudge(frame.row, rows[item], folders);
+        });
+    directory_result_file_data* hint = nullptr;
+    std::lock_guard<std::recursive_mutex> hold(m_treeLock);
+    for (directory_result_file_data* row : rows) {
+        if (m_list.InsertFileItem(frame.row, row, hint, 1, m_settings.listingOnly)) {
+            ++m_rowCount;
+            ++m_addedCount;
+        } else {
+            FreeUnlinkedRow(row);
+        }
+    }
+    rows.clear();
+}
+
 void CDirResultNew::MatchFiles(MatchFrame& frame)
 {
     directory_file_data* current[3] = {nullptr, nullptr, nullptr};
     for (int s = 0; s < 3; ++s)
         current[s] = frame.use[s] && frame.lists[s] ? frame.lists[s]->files : nullptr;
-    directory_result_file_data* hint = nullptr;
+    std::vector<directory_result_file_data*> rows;
     uint64_t steps = 0;
     while (current[0] || current[1] || current[2]) {
         if ((m_settings.compareMethod == 2 || ++steps % kStopLookInterval == 0) &&
             StopRequested()) {
             m_stopped = true;
-            return;
+            break;
         }
         const wchar_t* names[3];
         for (int s = 0; s < 3; ++s)
@@ -395,17 +440,11 @@ void CDirResultNew::MatchFiles(MatchFrame& frame)
             frame.hiddenHere = frame.hiddenHere || left == kLeftOutByHideList;
         } else if (directory_result_file_data* row = NewRow(false)) {
             FillDirFileItemWithData(take, current, row);
-            std::lock_guard<std::recursive_mutex> hold(m_treeLock);
-            if (m_list.InsertFileItem(frame.row, row, hint, 1, m_settings.listingOnly)) {
-                ++m_rowCount;
-                ++m_addedCount;
-            } else {
-                FreeUnlinkedRow(row);
-            }
+            rows.push_back(row);
         }
         if (!m_progress->setIncrement(frame.progress)) {
             m_stopped = true;
-            return;
+            break;
         }
         for (int s = 0; s < 3; ++s) {
             if (!take[s])
@@ -417,6 +456,7 @@ void CDirResultNew::MatchFiles(MatchFrame& frame)
             ClearRoot(used);
         }
     }
+    InsertFiles(frame, rows);
 }
 
 bool CDirResultNew::MatchFolders(MatchFrame& frame)

@@ -35,7 +35,7 @@ bool Contains(const wchar_t* rowPath, const wchar_t* given)
 
 } // namespace
 
-void CDirResultNew::MakeTexts(directory_result_file_data* row, bool formatSizes)
+void CDirResultNew::MakeTexts(directory_result_file_data* row)
 {
     FolderColumnTexts& texts = m_host.ColumnTexts();
     const uint8_t saved[3] = {row->disp_status[0], row->disp_status[1], row->disp_status[2]};
@@ -47,16 +47,13 @@ void CDirResultNew::MakeTexts(directory_result_file_data* row, bool formatSizes)
     texts.GetStatusOutPutData(row, m_settings.ThreeWay() ? 1 : 0);
     if (placeholder)
         std::copy(saved, saved + 3, row->disp_status);
-    if (m_dateFormat.empty())
-        m_dateFormat = m_host.DateTimeFormat();
     const uint8_t sides = static_cast<uint8_t>(row->status & kZdPresentMask);
+    // Time and size texts cost most: they are made when asked for (TimeText, SizeText).
     for (int s = 0; s < 3; ++s) {
-        if (!(sides & (1 << s)))
-            continue;
-        if (formatSizes)
-            GetSizeOutPutData(row->size_text[s], row->size[s], 1);
-        GetTimeOutPutData(row->time_text[s], wxDateTime(wxLongLong(row->mod_time[s])), 1,
-                          m_dateFormat);
+        delete[] row->time_text[s];
+        row->time_text[s] = nullptr;
+        delete[] row->size_text[s];
+        row->size_text[s] = nullptr;
     }
     // Only regular files are read for their type: links and special files are not.
     if (row->file_kind == 0 && !(row->view_flags & ZD_VIEW_OWNS_PATHS)) {
@@ -72,6 +69,29 @@ void CDirResultNew::MakeTexts(directory_result_file_data* row, bool formatSizes)
                             static_cast<uint8_t>(m_settings.detectHint), m_host.KindDetector());
 }
 
+const wchar_t* CDirResultNew::TimeText(directory_result_file_data* row, int side)
+{
+    if (!row || side < 0 || side > 2 || !(row->status & ZdSideBit(ZD_ST_PRESENT, side)))
+        return nullptr;
+    if (!row->time_text[side]) {
+        if (m_dateFormat.empty())
+            m_dateFormat = m_host.DateTimeFormat();
+        GetTimeOutPutData(row->time_text[side], wxDateTime(wxLongLong(row->mod_time[side])), 0,
+                          m_dateFormat);
+    }
+    return row->time_text[side];
+}
+
+const wchar_t* CDirResultNew::SizeText(directory_result_file_data* row, int side)
+{
+    if (!row || side < 0 || side > 2 || !(row->status & ZdSideBit(ZD_ST_PRESENT, side)) ||
+        (row->row_flags & ZD_ROW_ROOT))
+        return nullptr;
+    if (!row->size_text[side])
+        GetSizeOutPutData(row->size_text[side], row->size[side], 1);
+    return row->size_text[side];
+}
+
 int CDirResultNew::FillTreeItemWithData(int folder, directory_result_file_data* row, int clearTexts)
 {
     if (!row || !row->name)
@@ -83,7 +103,7 @@ int CDirResultNew::FillTreeItemWithData(int folder, directory_result_file_data* 
     m_controller.GetDirResultStatusData(row, 1);
     if (clearTexts)
         ClearTexts(row);
-    MakeTexts(row, true);
+    MakeTexts(row);
     return 1;
 }
 
@@ -97,7 +117,7 @@ void CDirResultNew::UpdateTreeItemData(directory_result_file_data* row, int /*no
     if (clearTexts)
         ClearTexts(row);
     if (clearTexts || formatAll) {
-        MakeTexts(row, !(row->row_flags & ZD_ROW_ROOT));
+        MakeTexts(row);
         return;
     }
     m_host.ColumnTexts().GetStatusOutPutData(row, m_settings.ThreeWay() ? 1 : 0);

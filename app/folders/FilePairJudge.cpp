@@ -9,6 +9,7 @@
 #include "folders/directory_result_file_data.h"
 #include "platform/FolderChain.h"
 
+#include <cerrno>
 #include <cwchar>
 #include <cwctype>
 
@@ -76,20 +77,49 @@ bool FilePairJudge::IsTextFile(const directory_result_file_data* parent,
     return row->file_kind == 1;
 }
 
+void JudgeFolders::Forget()
+{
+    for (Folder& folder : m_folders) {
+        zdPlatform::CloseFile(folder.fd);
+        folder = Folder{};
+    }
+}
+
+int JudgeFolders::OpenFile(int side, const wchar_t* folderPath, const wchar_t* name, int& fd)
+{
+    fd = -1;
+    if (!folderPath || !name || side < 0 || side > 2)
+        return ENOENT;
+    Folder& folder = m_folders[side];
+    if (folder.path != folderPath) {
+        zdPlatform::CloseFile(folder.fd);
+        folder.fd = -1;
+        folder.path = folderPath;
+        folder.error = zdPlatform::OpenFolder(NativeBytes(folder.path), folder.fd);
+    }
+    if (folder.error)
+        return folder.error;
+    return zdPlatform::OpenRegularFileAt(folder.fd, NativeBytes(name, std::wcslen(name)), fd);
+}
+
+bool FilePairJudge::ParallelSafe() const
+{
+    const FolderRunSettings& settings = m_engine.Settings();
+    return settings.compareMethod == 1 && !settings.listingOnly && !settings.AnyArchiveSide();
+}
+
 PairVerdict FilePairJudge::CompareContents(const directory_result_file_data* parent,
                                            const directory_result_file_data* row, int a, int b,
-                                           int32_t& errorCode)
+                                           int32_t& errorCode, JudgeFolders& folders)
 {
     int fdA = -1;
     int fdB = -1;
     m_contentReads.fetch_add(2);
-    if (const int error = zdPlatform::OpenRegularFile(
-            NativeBytes(SidePath(parent, row, a).ToStdWstring()), fdA)) {
+    if (const int error = folders.OpenFile(a, parent->path[a], row->name, fdA)) {
         errorCode = error;
         return PairVerdict::ErrorFirst;
     }
-    if (const int error = zdPlatform::OpenRegularFile(
-            NativeBytes(SidePath(parent, row, b).ToStdWstring()), fdB)) {
+    if (const int error = folders.OpenFile(b, parent->path[b], row->name, fdB)) {
         zdPlatform::CloseFile(fdA);
         errorCode = error;
         return PairVerdict::ErrorSecond;
@@ -117,7 +147,7 @@ PairVerdict FilePairJudge::CompareContents(const directory_result_file_data* par
 
 PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
                                      directory_result_file_data* row, int first, int second,
-                                     int useChecksums, int32_t& errorCode)
+                                     int useChecksums, int32_t& errorCode, JudgeFolders* folders)
 {
     errorCode = 0;
     const int a = first - 1;
@@ -156,7 +186,7 @@ PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
     }
     if (row->size[a] != row->size[b])
         return PairVerdict::Differ;
-    return CompareContents(parent, row, a, b, errorCode);
+    return CompareContents(parent, row, a, b, errorCode, folders ? *folders : m_folders);
 }
 
 void FilePairJudge::MarkError(const directory_result_file_data* parent,
@@ -170,7 +200,8 @@ void FilePairJudge::MarkError(const directory_result_file_data* parent,
 
 uint64_t FilePairJudge::CompareFiles(const directory_result_file_data* parent,
                                      directory_result_file_data* row, const int available[3],
-                                     int useChecksums, int& identical, bool listingOnly)
+                                     int useChecksums, int& identical, bool listingOnly,
+                                     JudgeFolders* folders)
 {
     identical = 0;
     if (!row || !parent)
@@ -189,7 +220,7 @@ uint64_t FilePairJudge::CompareFiles(const directory_result_file_data* parent,
         if (!available[a] || !available[b] || (b == 2 && !settings.ThreeWay()))
             continue;
         int32_t code = 0;
-        switch (Identical(parent, row, a + 1, b + 1, useChecksums, code)) {
+        switch (Identical(parent, row, a + 1, b + 1, useChecksums, code, folders)) {
         case PairVerdict::Same:
             bits |= ZdSideBit(ZD_ST_IDENTICAL, a) | ZdSideBit(ZD_ST_IDENTICAL, b);
             identical = 1;

@@ -40,9 +40,9 @@ wxString CDirModes::GetItemText(const directory_result_file_data* row, int side,
     case 1:
         break;
     case 2:
-        return Text(row->size_text[s]);
+        return Text(m_engine.SizeText(const_cast<directory_result_file_data*>(row), s));
     case 3:
-        return Text(row->time_text[s]);
+        return Text(m_engine.TimeText(const_cast<directory_result_file_data*>(row), s));
     case 4:
         return Text(row->crc_text[s]);
     case 5:

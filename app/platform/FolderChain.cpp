@@ -110,8 +110,10 @@ int OpenParent(const std::string& path, std::string& last, int& dirfd)
     return 0;
 }
 
-int OpenFolderPath(const std::string& path, int& fd)
+int OpenFolderPath(std::string path, int& fd)
 {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
     std::string last;
     int dirfd = AT_FDCWD;
     if (const int error = OpenParent(path, last, dirfd))
@@ -300,13 +302,20 @@ int OpenRegularFile(const std::string& path, int& fd)
     int dirfd = AT_FDCWD;
     if (const int error = OpenParent(path, last, dirfd))
         return error;
-    const int opened =
-        ::openat(dirfd, last.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    int error = opened < 0 ? errno : 0;
+    const int error = OpenRegularFileAt(dirfd, last, fd);
     CloseFile(dirfd);
-    if (error)
-        return error;
+    return error;
+}
+
+int OpenRegularFileAt(int dirfd, const std::string& name, int& fd)
+{
+    fd = -1;
+    const int opened =
+        ::openat(dirfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (opened < 0)
+        return errno;
     struct stat info;
+    int error = 0;
     if (::fstat(opened, &info) != 0)
         error = errno;
     else if (!S_ISREG(info.st_mode))
@@ -315,9 +324,14 @@ int OpenRegularFile(const std::string& path, int& fd)
         ::close(opened);
         return error;
     }
-    ::posix_fadvise(opened, 0, 0, POSIX_FADV_SEQUENTIAL);
     fd = opened;
     return 0;
+}
+
+int OpenFolder(const std::string& path, int& fd)
+{
+    fd = -1;
+    return OpenFolderPath(path, fd);
 }
 
 int ExamineEntry(const std::string& path, FolderEntry& entry, bool followLast)

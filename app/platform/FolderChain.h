@@ -82,6 +82,10 @@ private:
 // Opens the regular file at path (any length) for reading; its last component is
 // never followed. ELOOP for a link, EINVAL for anything else that is no regular file.
 int OpenRegularFile(const std::string& path, int& fd);
+// The same for name in the folder open on dirfd.
+int OpenRegularFileAt(int dirfd, const std::string& name, int& fd);
+// Opens the folder at path (any length, followed like a compared root).
+int OpenFolder(const std::string& path, int& fd);
 
 // The entry at path (any length) examined; a last-component link is followed only
 // with followLast.

@@ -123,7 +123,7 @@ public:
         ++textComparisons;
         return textPairs.Compare(a, b);
     }
-    FileKindDetector& KindDetector() override { return detector; }
+    FileKindDetector& KindDetector() override { return kindDetector ? *kindDetector : detector; }
     ArchiveLister& Archives() override { return archives ? *archives : m_unavailable; }
     FolderColumnTexts& ColumnTexts() override { return texts; }
     wxString DateTimeFormat() override { return "yyyy-MM-dd HH:mm:ss"; }
@@ -236,6 +236,7 @@ public:
     std::atomic<bool> resultOnly{false};
     ArchiveLister* archives = nullptr;
     ContentKindDetector detector;
+    FileKindDetector* kindDetector = nullptr; // another detector in place of detector
     FolderTextPairs textPairs;
     FolderColumnTexts texts;
     std::vector<FolderRunReport> reports;

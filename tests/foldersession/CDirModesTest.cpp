@@ -82,8 +82,11 @@ TEST_F(FolderController, CellTextsFollowTheColumnTable)
     EXPECT_EQ(s.modes.GetItemText(row, 1, 1, false), "newer");
     EXPECT_EQ(s.modes.GetItemText(row, 1, 2, false), "2");
     EXPECT_EQ(s.modes.GetItemText(row, 2, 2, false), "1");
-    EXPECT_EQ(s.modes.GetItemText(row, 1, 3, false), wxString(row->time_text[0]));
-    EXPECT_FALSE(s.modes.GetItemText(row, 1, 3, false).empty());
+    // The time text is made when first asked for, in the folder date format.
+    EXPECT_EQ(row->time_text[0], nullptr);
+    const wxString time = wxDateTime(static_cast<time_t>(kTreeTime + 60)).Format("%Y-%m-%d %H:%M:%S");
+    EXPECT_EQ(s.modes.GetItemText(row, 1, 3, false), time);
+    EXPECT_EQ(wxString(row->time_text[0]), time);
     EXPECT_EQ(s.modes.GetItemText(row, 1, 7, false), "First -File-Newer, Second -File-Older");
     EXPECT_EQ(s.modes.GetItemText(row, 3, 7, false), "");
     row->sync_action[1] = 2;
