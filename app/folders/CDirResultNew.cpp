@@ -100,7 +100,11 @@ FolderRunReport CDirResultNew::LastReport() const
 
 void CDirResultNew::ResetRunState(const FolderRunSettings& settings)
 {
-    m_settings = settings;
+    {
+        // The user-interface thread reads the settings under the lock.
+        std::lock_guard<std::recursive_mutex> hold(m_treeLock);
+        m_settings = settings;
+    }
     m_filter = std::make_unique<FolderNameFilter>(settings.ignoreFilter, settings.matchFilter);
     m_stopped = false;
     std::lock_guard<std::mutex> hold(m_reportLock);

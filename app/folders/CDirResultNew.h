@@ -164,6 +164,8 @@ public:
     std::recursive_mutex& TreeLock() { return m_treeLock; }
     FolderCompareHost& Host() { return m_host; }
     FolderController& Controller() { return m_controller; }
+    // The settings of the last run; they change only when a run starts, under the tree
+    // lock.
     const FolderRunSettings& Settings() const { return m_settings; }
     FilePairJudge& Judge() { return m_judge; }
     JudgeSignature Signature() const;
@@ -184,6 +186,12 @@ private:
                                            directory_result_file_data* parent);
     void MarkRootErrors(directory_result_file_data* top, directory_file_data* const lists[3],
                         const int use[3]);
+    // The side or sides at the smallest current name (take), and the first of them.
+    static int TakeSmallest(directory_file_data* const current[3], const wchar_t* names[3],
+                            int take[3], uint64_t& progress);
+    // Frees the taken entries and moves each taken side on in its list.
+    void Consume(directory_file_data* current[3], const int take[3],
+                 directory_file_data* const lists[3], bool folders);
     void MatchFiles(MatchFrame& frame);
     void InsertFiles(MatchFrame& frame, std::vector<directory_result_file_data*>& rows);
     void PreJudge(const directory_result_file_data* parent, directory_result_file_data* row,

@@ -78,6 +78,41 @@ struct CDirResultNew::MatchFrame
     bool hiddenBelow = false;
 };
 
+int CDirResultNew::TakeSmallest(directory_file_data* const current[3], const wchar_t* names[3],
+                                int take[3], uint64_t& progress)
+{
+    for (int s = 0; s < 3; ++s)
+        names[s] = current[s] ? current[s]->find_data.name : nullptr;
+    const int classes = CompareNames(names);
+    int decider = -1;
+    for (int s = 0; s < 3; ++s) {
+        take[s] = (classes & ((8 | 64) << s)) ? 1 : 0;
+        progress += static_cast<uint64_t>(take[s]);
+        if (take[s] && decider < 0)
+            decider = s;
+    }
+    if (decider < 0) {
+        // Only nameless entries are left: they make no rows and are passed.
+        for (int s = 0; s < 3; ++s)
+            take[s] = current[s] ? 1 : 0;
+    }
+    return decider;
+}
+
+void CDirResultNew::Consume(directory_file_data* current[3], const int take[3],
+                            directory_file_data* const lists[3], bool folders)
+{
+    for (int s = 0; s < 3; ++s) {
+        if (!take[s])
+            continue;
+        directory_file_data* used = current[s];
+        current[s] = used->next;
+        (folders ? lists[s]->folders : lists[s]->files) = current[s];
+        used->next = nullptr;
+        ClearRoot(used);
+    }
+}
+
 int CDirResultNew::CompareNames(const wchar_t* const names[3])
 {
     int result = 0;
@@ -421,21 +456,10 @@ void CDirResultNew::MatchFiles(MatchFrame& frame)
             break;
         }
         const wchar_t* names[3];
-        for (int s = 0; s < 3; ++s)
-            names[s] = current[s] ? current[s]->find_data.name : nullptr;
-        const int classes = CompareNames(names);
-        int take[3] = {0, 0, 0};
-        int decider = -1;
-        for (int s = 0; s < 3; ++s) {
-            take[s] = (classes & ((8 | 64) << s)) ? 1 : 0;
-            frame.progress += take[s];
-            if (take[s] && decider < 0)
-                decider = s;
-        }
+        int take[3];
+        const int decider = TakeSmallest(current, names, take, frame.progress);
         if (decider < 0) {
-            // Only nameless entries are left: they make no rows.
-            for (int s = 0; s < 3; ++s)
-                take[s] = current[s] ? 1 : 0;
+            // nothing to insert
         } else if (const int left = Hidden(frame.row, decider, names[decider], false)) {
             frame.hiddenHere = frame.hiddenHere || left == kLeftOutByHideList;
         } else if (directory_result_file_data* row = NewRow(false)) {
@@ -446,15 +470,7 @@ void CDirResultNew::MatchFiles(MatchFrame& frame)
             m_stopped = true;
             break;
         }
-        for (int s = 0; s < 3; ++s) {
-            if (!take[s])
-                continue;
-            directory_file_data* used = current[s];
-            current[s] = used->next;
-            frame.lists[s]->files = current[s];
-            used->next = nullptr;
-            ClearRoot(used);
-        }
+        Consume(current, take, frame.lists, false);
     }
     InsertFiles(frame, rows);
 }
@@ -469,21 +485,11 @@ bool CDirResultNew::MatchFolders(MatchFrame& frame)
         if (StopRequested())
             return false;
         const wchar_t* names[3];
-        for (int s = 0; s < 3; ++s)
-            names[s] = current[s] ? current[s]->find_data.name : nullptr;
-        const int classes = CompareNames(names);
-        int take[3] = {0, 0, 0};
-        int decider = -1;
-        for (int s = 0; s < 3; ++s) {
-            take[s] = (classes & ((8 | 64) << s)) ? 1 : 0;
-            frame.progress += take[s];
-            if (take[s] && decider < 0)
-                decider = s;
-        }
+        int take[3];
+        const int decider = TakeSmallest(current, names, take, frame.progress);
         bool matched = true;
         if (decider < 0) {
-            for (int s = 0; s < 3; ++s)
-                take[s] = current[s] ? 1 : 0;
+            // nothing to insert
         } else if (const int left = Hidden(frame.row, decider, names[decider], true)) {
             frame.hiddenHere = frame.hiddenHere || left == kLeftOutByHideList;
         } else if (directory_result_file_data* row = NewRow(true)) {
@@ -523,15 +529,7 @@ bool CDirResultNew::MatchFolders(MatchFrame& frame)
         }
         if (matched && !m_progress->setIncrement(frame.progress))
             matched = false;
-        for (int s = 0; s < 3; ++s) {
-            if (!take[s])
-                continue;
-            directory_file_data* used = current[s];
-            current[s] = used->next;
-            frame.lists[s]->folders = current[s];
-            used->next = nullptr;
-            ClearRoot(used);
-        }
+        Consume(current, take, frame.lists, true);
         if (!matched)
             return false;
     }

@@ -5,8 +5,24 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 struct directory_result_file_data;
+
+// The key the hide lists keep for an entry: a file is its folder path, "/" and its name;
+// a folder (no name) its own path without the trailing "/".
+inline std::wstring ZdHideListKey(const wchar_t* folderPath, const wchar_t* name)
+{
+    std::wstring key = folderPath ? folderPath : L"";
+    if (name) {
+        if (key.empty() || key.back() != L'/')
+            key += L'/';
+        key += name;
+    } else if (!key.empty() && key.back() == L'/') {
+        key.pop_back();
+    }
+    return key;
+}
 
 class FolderController
 {

@@ -60,13 +60,12 @@ int CDirModes::UpdateResult(int afterDelete, directory_result_file_data* row, un
 {
     if (!row)
         return 0;
-    // Waiting for the lock replaces waiting for a busy row: nothing is skipped.
+    // The tree lock replaces the busy mark and its waits: no row is skipped, and the
+    // rows' texts are made as for any other row.
     std::lock_guard<std::recursive_mutex> hold(m_engine.TreeLock());
-    row->row_flags |= ZD_ROW_BUSY;
     if (!afterDelete) {
         int changed = 0;
         UpdateMergedData(1, pair, sourceSide, row, changed, requiredSide, option);
-        row->row_flags &= static_cast<uint8_t>(~ZD_ROW_BUSY);
         return changed;
     }
     wxString* paths[3] = {&path1, &path2, &path3};
@@ -86,7 +85,6 @@ int CDirModes::UpdateResult(int afterDelete, directory_result_file_data* row, un
         for (int s = 0; s < 3; ++s)
             *paths[s] = row->path[s] ? wxString(row->path[s]) : wxString();
     }
-    row->row_flags &= static_cast<uint8_t>(~ZD_ROW_BUSY);
     return 1;
 }
 
@@ -129,15 +127,10 @@ int CDirModes::UpdateMergedData(int updateSelf, unsigned char pair, unsigned cha
         return 0;
     if (!(row->view_flags & ZD_VIEW_OWNS_PATHS))
         return changed;
-    for (directory_result_file_data* file = row->files; file; file = file->next) {
-        file->row_flags |= ZD_ROW_BUSY;
+    for (directory_result_file_data* file = row->files; file; file = file->next)
         MakeItemsTheSame(pair, sourceSide, file, changed, requiredSide);
-        file->row_flags &= static_cast<uint8_t>(~ZD_ROW_BUSY);
-    }
     for (directory_result_file_data* sub = row->folders; sub; sub = sub->next) {
-        sub->row_flags |= ZD_ROW_BUSY;
         MakeItemsTheSame(pair, sourceSide, sub, changed, requiredSide);
-        sub->row_flags &= static_cast<uint8_t>(~ZD_ROW_BUSY);
         UpdateMergedData(0, pair, sourceSide, sub, changed, requiredSide, option);
     }
     return changed;
@@ -155,10 +148,8 @@ int CDirModes::MakeItemsTheSame(unsigned char pair, unsigned char sourceSide,
     if ((requiredSide == a || requiredSide == b) &&
         !(row->status & ZdSideBit(ZD_ST_PRESENT, requiredSide - 1)))
         return 1;
-    if (sourceSide != a && sourceSide != b) {
-        row->row_flags &= static_cast<uint8_t>(~ZD_ROW_BUSY);
+    if (sourceSide != a && sourceSide != b)
         return 0;
-    }
     const int s = sourceSide - 1;
     const int t = (sourceSide == a ? b : a) - 1;
     row->size[t] = row->size[s];

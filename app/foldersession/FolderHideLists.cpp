@@ -1,5 +1,7 @@
 #include "foldersession/FolderHideLists.h"
 
+#include "folders/FolderController.h"
+
 namespace {
 
 constexpr uint8_t kHidden = 0x01;
@@ -24,14 +26,7 @@ bool FolderHideLists::IsFileHidden(int side, const wchar_t* folderPath, const wc
 {
     if (!ValidSide(side) || !folderPath)
         return false;
-    std::wstring key = folderPath;
-    if (name) {
-        if (key.empty() || key.back() != L'/')
-            key += L'/';
-        key += name;
-    } else if (!key.empty() && key.back() == L'/') {
-        key.pop_back();
-    }
+    const std::wstring key = ZdHideListKey(folderPath, name);
     std::lock_guard<std::mutex> hold(m_lock);
     return m_lists[side - 1].count(key) != 0;
 }

@@ -22,17 +22,10 @@ public:
 
     bool IsFileHidden(int side, const wchar_t* folderPath, const wchar_t* name) override
     {
-        std::wstring key = folderPath ? folderPath : L"";
-        if (name) {
-            if (key.empty() || key.back() != L'/')
-                key += L'/';
-            key += name;
-        } else if (!key.empty() && key.back() == L'/') {
-            key.pop_back();
-        }
         std::lock_guard<std::mutex> hold(m_lock);
-        return hidden.count(std::to_wstring(side) + L":" + key) != 0;
+        return hidden.count(std::to_wstring(side) + L":" + ZdHideListKey(folderPath, name)) != 0;
     }
+
     bool AreMarkedHiddenFiles(bool wantMarked) override
     {
         std::lock_guard<std::mutex> hold(m_lock);

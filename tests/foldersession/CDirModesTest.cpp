@@ -55,6 +55,22 @@ protected:
     FolderSession s;
 };
 
+TEST_F(FolderController, AfterAWholeRunThePathBoxesAndSessionFlagsAreReset)
+{
+    EXPECT_EQ(s.host.boxes[0], PathText(a));
+    EXPECT_EQ(s.host.boxes[1], PathText(b));
+    EXPECT_FALSE(s.host.cannotOpen);
+    EXPECT_FALSE(s.host.tooFewSides);
+    EXPECT_EQ(s.host.afterValidations, 1);
+    EXPECT_GT(s.host.fills, 0);
+    EXPECT_FALSE(s.host.shown.empty());
+    s.host.answerFilter = true;
+    s.host.filterAnswer = "*.c";
+    s.modes.OnFileFilter();
+    EXPECT_EQ(s.host.settings.matchFilter, "*.c");
+    EXPECT_TRUE(s.host.goEnabled);
+}
+
 TEST_F(FolderController, SummaryClassesAndDifferenceQueriesFollowTheDisplayCodes)
 {
     directory_result_file_data row{};
