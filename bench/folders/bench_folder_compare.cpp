@@ -90,18 +90,22 @@ struct Trees
     std::string Side(const char* name) const { return root + "/" + name; }
 };
 
-void Write(const std::string& path, const std::string& data)
+// With contents the data is written, else the file only takes its size (read by no
+// comparison by size and time).
+void Write(const std::string& path, const std::string& data, bool contents)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd >= 0) {
-        if (::write(fd, data.data(), data.size()) < 0)
-            std::perror(path.c_str());
-        ::close(fd);
-    }
+    if (fd < 0)
+        return;
+    const bool written = contents ? ::write(fd, data.data(), data.size()) >= 0
+                                  : ::ftruncate(fd, static_cast<off_t>(data.size())) == 0;
+    if (!written)
+        std::perror(path.c_str());
+    ::close(fd);
 }
 
 // Writes the same files below a and b (spread over folders, or all in one folder).
-void MakePair(Trees& trees, const char* a, const char* b, bool flat)
+void MakePair(Trees& trees, const char* a, const char* b, bool flat, bool contents)
 {
     const std::vector<uint64_t> sizes = RealSizes();
     std::mt19937 random(5);
@@ -124,8 +128,8 @@ void MakePair(Trees& trees, const char* a, const char* b, bool flat)
         std::string data(sizes[random() % sizes.size()], '\0');
         for (size_t at = 0; at < data.size(); at += 64)
             data[at] = static_cast<char>(random());
-        Write(sideA + "/" + path, data);
-        Write(sideB + "/" + path, data);
+        Write(sideA + "/" + path, data, contents);
+        Write(sideB + "/" + path, data, contents);
         files.push_back(path);
     }
     // Both sides the same times, so size and time find them identical.
@@ -233,7 +237,7 @@ template <typename Run> double Median(Run run)
 void BM_FolderCompare(benchmark::State& state)
 {
     Trees trees;
-    MakePair(trees, "a", "b", false);
+    MakePair(trees, "a", "b", false, true);
     const std::string a = trees.Side("a");
     const std::string b = trees.Side("b");
     for (auto _ : state) {
@@ -277,8 +281,8 @@ BENCHMARK(BM_FolderCompare)->Iterations(1)->Unit(benchmark::kSecond);
 void BM_OneFolderOfAllFiles(benchmark::State& state)
 {
     Trees trees;
-    MakePair(trees, "spreadA", "spreadB", false);
-    MakePair(trees, "flatA", "flatB", true);
+    MakePair(trees, "spreadA", "spreadB", false, false);
+    MakePair(trees, "flatA", "flatB", true, false);
     for (auto _ : state) {
         EngineAnswer answer;
         RunEngine(trees.Side("flatA"), trees.Side("flatB"), 0, answer);
