@@ -61,6 +61,20 @@ TEST_F(HostileTree, AnUnreadableFolderAndFileAreErrorsAndTheListingIsIncomplete)
     EXPECT_TRUE(passed);
 }
 
+TEST_F(HostileTree, ComparedRootsMayBeLinksWhoseInsidesAreNotFollowed)
+{
+    BuildTree(dir.File("real"), {TreeFile("f", "1"), TreeLink("up", ".."), TreeFile("d/g", "2")});
+    BuildTree(b, {TreeFile("f", "1"), TreeLink("up", ".."), TreeFile("d/g", "2")});
+    ASSERT_EQ(::symlink(dir.File("real").c_str(), a.c_str()), 0);
+    FolderEngineFixture f;
+    f.Run(a, b);
+    const auto rows = f.Rows();
+    ASSERT_EQ(rows.size(), 4u);
+    for (const char* path : {"f", "up", "d/g"})
+        EXPECT_TRUE(rows.at(path).Identical(0, 1)) << path;
+    EXPECT_EQ(f.host.LastReport().state, FolderRunState::Complete);
+}
+
 // The descriptors this process holds now.
 int OpenDescriptors()
 {
