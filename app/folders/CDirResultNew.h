@@ -159,7 +159,7 @@ public:
     directory_result_file_data* GetRootItem() { return m_list.GetFirstFolderItem(); }
     unsigned GetResultsCount(const wchar_t* p0, const wchar_t* p1, const wchar_t* p2);
 
-    // Parts for the result tree, the judge and the controller.
+    // What the result tree, the judge and the controller use.
     CDirResultNewList& List() { return m_list; }
     std::recursive_mutex& TreeLock() { return m_treeLock; }
     FolderCompareHost& Host() { return m_host; }

@@ -8,7 +8,7 @@
 // the row. A fresh row is all zero: value-initialise it (directory_result_file_data{}).
 //
 // The design names these fields three ways; this header's names rule. Map:
-//   design (folder entries Part) | rows as the views see them | job-building Parts | here
+//   the folder entries  | the rows as views see them | the folder jobs | here
 //   side_name[3]        | per-side labels         | display_name    | side_text[3]
 //   display_code[3]     | display codes           | display_status  | disp_status[3]
 //   kind                | kind                    | item_kind       | file_kind
