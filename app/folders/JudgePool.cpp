@@ -1,5 +1,12 @@
 #include "folders/JudgePool.h"
 
+namespace {
+
+// About a few milliseconds of yielding before a helper sleeps.
+constexpr int kYields = 2000;
+
+} // namespace
+
 JudgePool::JudgePool(int helpers)
 {
     for (int i = 0; i < helpers; ++i)
@@ -10,34 +17,43 @@ JudgePool::~JudgePool()
 {
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        m_stop = true;
+        m_stop.store(true);
     }
     m_wake.notify_all();
     for (std::thread& thread : m_threads)
         thread.join();
 }
 
-void JudgePool::Drain(const Task& task, size_t count, JudgeFolders& folders)
+void JudgePool::Drain(Batch& batch, JudgeFolders& folders)
 {
-    for (size_t item = m_next.fetch_add(1); item < count; item = m_next.fetch_add(1))
-        task(item, folders);
+    for (size_t item = batch.next.fetch_add(1); item < batch.count;
+         item = batch.next.fetch_add(1)) {
+        (*batch.task)(item, folders);
+        if (batch.done.fetch_add(1) + 1 == batch.count) {
+            // Taken so the caller is either before its check or already waiting.
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_done.notify_all();
+        }
+    }
 }
 
 void JudgePool::Run(size_t count, const Task& task)
 {
+    if (count == 0)
+        return;
+    auto batch = std::make_shared<Batch>();
+    batch->task = &task;
+    batch->count = count;
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        m_task = &task;
-        m_count = count;
-        m_next.store(0);
-        ++m_batch;
-        m_busy = static_cast<int>(m_threads.size());
+        m_batch = batch;
+        m_posted.fetch_add(1);
     }
     m_wake.notify_all();
-    Drain(task, count, m_callerFolders);
+    Drain(*batch, m_callerFolders);
     std::unique_lock<std::mutex> wait(m_lock);
-    m_done.wait(wait, [this]() { return m_busy == 0; });
-    m_task = nullptr;
+    m_done.wait(wait, [&]() { return batch->done.load() == count; });
+    m_batch.reset();
 }
 
 void JudgePool::Work()
@@ -45,24 +61,21 @@ void JudgePool::Work()
     JudgeFolders folders;
     uint64_t seen = 0;
     for (;;) {
-        const Task* task = nullptr;
-        size_t count = 0;
+        std::shared_ptr<Batch> batch;
+        for (int spin = 0; spin < kYields && !Posted(seen); ++spin)
+            std::this_thread::yield();
         {
             std::unique_lock<std::mutex> wait(m_lock);
-            m_wake.wait(wait, [&]() { return m_stop || m_batch != seen; });
-            if (m_stop)
+            m_wake.wait(wait, [&]() { return Posted(seen); });
+            if (m_stop.load())
                 return;
-            seen = m_batch;
-            task = m_task;
-            count = m_count;
+            seen = m_posted.load();
+            batch = m_batch;
         }
-        Drain(*task, count, folders);
+        if (!batch)
+            continue;
+        Drain(*batch, folders);
         // A folder stays open only while its batch runs.
         folders.Forget();
-        {
-            std::lock_guard<std::mutex> hold(m_lock);
-            --m_busy;
-        }
-        m_done.notify_all();
     }
 }
