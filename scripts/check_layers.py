@@ -19,7 +19,7 @@ import tempfile
 ENGINES = ["files", "textmodel", "lcs", "diff", "binary"]
 MODELS = ["platform", "common", "Config", "encoding", "services", "files", "textmodel", "lcs",
           "diff", "textaccess", "textcompare", "binary", "folders", "sessions", "reports",
-          "ArchivesModule", "FolderSynchronization", "Net", "ORVThemes"]
+          "ArchivesModule", "FolderSynchronization", "Net", "ORVThemes", "foldersession"]
 USES = {
     "platform": [],
     "common": ["platform"],
@@ -39,6 +39,7 @@ USES = {
     "sessions": ENGINES,
     "folders": ENGINES + ["ArchivesModule", "Net"],
     "FolderSynchronization": ENGINES + ["folders", "ArchivesModule", "Net"],
+    "foldersession": ENGINES + ["folders", "FolderSynchronization", "ArchivesModule", "Net"],
     "ORVThemes": ["Config", "files"],
     "ORVThemes/wx": ["ORVThemes"],
     "appgui": ["files", "ORVThemes", "ORVThemes/wx"],

@@ -217,6 +217,15 @@ def absent_folder(c, mark=False):
         mark_corner(c)
 
 
+def unreadable(base):
+    def draw(c):
+        base(c)
+        badge(c, RED)
+        c.line(12.5, 10.6, 12.5, 13.0, 1.2, WHITE)
+        c.circle(12.5, 14.4, 0.6, WHITE)
+    return draw
+
+
 def newer(c):
     file_with(ORANGE)(c)
     arrow(c, 8, 13.5, 8, 3.5, ORANGE)
@@ -516,6 +525,10 @@ def pictures():
 
     for suffix in ("", "_de", "_es", "_fr", "_it", "_ja", "_ko", "_zh"):
         add("Open_New_Session" + suffix, banner, 460, 70)
+
+    # A side of a folder row that could not be read.
+    add("file_error", unreadable(file_with(None)))
+    add("folder_error", unreadable(folder_with(FOLDER)))
     return table
 
 

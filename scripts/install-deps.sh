@@ -14,7 +14,8 @@ packages=(
 packages+=(openbox)
 # msgfmt builds the translation catalogs of the tests.
 packages+=(gettext)
-# The archive tests check against other tools' archives, listings and unpacks.
+# The archive and folder comparison tests check against other tools' archives,
+# listings and unpacks, and extract the checkout's history as oracles.
 packages+=(libarchive-tools zip unzip bzip2 python3-pip-whl file git)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)

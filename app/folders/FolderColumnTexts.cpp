@@ -47,7 +47,7 @@ wxString TypeLabel(uint8_t kind)
 
 const wchar_t* DetectionFolder(const directory_result_file_data* row, uint8_t sides)
 {
-    if (!row || (row->row_flags & ZD_ROW_UNCACHED))
+    if (!row || (row->row_flags & ZD_ROW_BUSY))
         return nullptr;
     for (int s = 0; s < 3; ++s) {
         if ((sides >> s & 1) && row->path[s])
@@ -66,7 +66,7 @@ void FolderColumnTexts::GetStatusOutPutData(directory_result_file_data* row, int
     const uint8_t* codes = row->disp_status;
     std::lock_guard<std::mutex> hold(m_statusLock);
     const StatusEntry* found = nullptr;
-    if (!(row->row_flags & ZD_ROW_UNCACHED)) {
+    if (!(row->row_flags & ZD_ROW_BUSY)) {
         for (const StatusEntry& entry : m_statusEntries) {
             if (entry.threeWay == way3 && std::memcmp(entry.codes, codes, 3) == 0) {
                 found = &entry;
@@ -121,10 +121,14 @@ void GetOutPutDataString(int code, wxString& word)
         "File-Newer",  "File-Older",     "Dir-Newer",     "Dir-Older",   nullptr,
         nullptr,       "File-Different", "Dir-Different", nullptr,       nullptr,
         "Dir-Present", "File-Present"};
-    if (code == 9)
+    if (code == 9 || code == 20)
         word = _("Same Time, Content Diff");
-    else if (code == 10)
+    else if (code == 10 || code == 21)
         word = _("Dir - Same Time, Content Diff");
+    else if (code == 17)
+        word = _("File-Error");
+    else if (code == 18)
+        word = _("Dir-Error");
     else if (code >= 0 && code <= 16 && kWords[code])
         word = kWords[code];
 }

@@ -34,12 +34,12 @@ public:
     // Points the row's three status texts at the cached texts of its display codes:
     // "First -" W(side 0) ", Second -" W(side 1); with threeWay also "Second -"
     // W(side 1) ", Third - " W(side 2); the third text is empty. A row with
-    // ZD_ROW_UNCACHED always gets a new entry. A missing row does nothing.
+    // ZD_ROW_BUSY always gets a new entry. A missing row does nothing.
     void GetStatusOutPutData(directory_result_file_data* row, int threeWay);
 
     // When name is given and kind is 0 (not yet known) or 4 (folder), detects the
     // kind of the row's path on the first side in sides that has one (no path for a
-    // missing or ZD_ROW_UNCACHED row), followed by name unless kind is 4; a folder or
+    // missing or ZD_ROW_BUSY row), followed by name unless kind is 4; a folder or
     // archive gets the folder bit in status. Then points text at the kind's cached
     // label ("Directory", "Text", "Binary", empty for other kinds).
     void GetTypeOutPutData(const wchar_t*& text, uint8_t& kind, uint64_t& status,

@@ -25,6 +25,7 @@ void CopyText(wchar_t*& target, const wchar_t* source)
 void ReleaseScanTexts(directory_file_data* item)
 {
     Release(item->path);
+    Release(item->link_target);
     ClearDirFindData(&item->find_data);
 }
 
@@ -68,6 +69,7 @@ void ClearDirFileData(directory_result_file_data* row)
     for (int s = 0; s < 3; ++s) {
         Release(row->side_text[s]);
         Release(row->crc_text[s]);
+        Release(row->link_text[s]);
     }
     row->shown_prev = nullptr;
     row->shown_next = nullptr;

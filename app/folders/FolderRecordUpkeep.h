@@ -10,7 +10,7 @@
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
 
-// Releases name, side and digest texts (and the path texts when the row owns them,
+// Releases name, side, digest and link texts (and the path texts when the row owns them,
 // else only forgets them) and clears the shown-list links. Null does nothing.
 void ClearDirFileData(directory_result_file_data* row);
 

@@ -124,9 +124,9 @@ uint64_t CreateFolderStatus(const int32_t* counters, uint64_t status, int emptyF
         const bool late = AnyAbove0(c, 27 + s, 57 + s);
         int bit = ZD_ST_NOT_COMPARED;
         if (other21)
-            bit = ZD_ST_OTHER21;
+            bit = ZD_ST_ERROR;
         else if (late)
-            bit = ZD_ST_OTHER27;
+            bit = ZD_ST_SAME_TIME;
         else if (changed || other15)
             bit = ZD_ST_DIFFERENT;
         else if (identical || (s < 2 && emptyFolder && syncMode))

@@ -20,8 +20,8 @@ const char* const k_baseImages[zdxSTATUS_BASE_IMAGE_COUNT] = {
     "folder_empty",
     "folder_present",
     "file_present",
-    "file_present",
-    "folder_present",
+    "file_error",
+    "folder_error",
     "folder_present",
     "file_contents_different",
     "folder_different",
@@ -92,6 +92,7 @@ int GetSrcIndex(int code, bool mark, bool sync, bool loading)
     case 11:
     case 16:
     case 17:
+    case 18: // an unreadable side keeps its picture in a folder with hidden entries too
     case 20:
         return code;
     case 2:
@@ -105,7 +106,6 @@ int GetSrcIndex(int code, bool mark, bool sync, bool loading)
         return mark ? 28 : code;
     case 13:
     case 15:
-    case 18:
     case 19:
     case 22:
         return mark ? 31 : code;

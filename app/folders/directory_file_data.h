@@ -1,11 +1,30 @@
 // One entry of a scanned folder listing, kept in name order under the folder it
-// belongs to. Only the fields the shared folder services use are defined here;
-// the folder compare engine adds its own. Texts are owned new[] texts
-// (HeapWideString's RewriteString family). A fresh entry is all zero:
-// value-initialise it (directory_file_data{}).
+// belongs to. Texts are owned new[] texts (HeapWideString's RewriteString family);
+// names keep the bytes the file system holds (FromNativeBytes). A fresh entry is all
+// zero: value-initialise it (directory_file_data{}).
+//
+// Names elsewhere (the design's names on the left):
+//   zdFindData.mtime / size / name / crc_text   -> mod_time / size / name / crc
+//   directory_file_data.full_path               -> path
+//   first_file / first_folder / parent          -> files / folders / owner
+//   count                                       -> count
 #pragma once
 
 #include <cstdint>
+
+// What an entry is. Links, fifos, sockets and devices are entries of the file list;
+// they are never descended into, nor opened.
+enum ZdEntryKind : uint8_t
+{
+    ZD_KIND_UNKNOWN = 0, // could not be examined: error says why
+    ZD_KIND_FILE = 1,
+    ZD_KIND_FOLDER = 2,
+    ZD_KIND_LINK = 3,
+    ZD_KIND_FIFO = 4,
+    ZD_KIND_SOCKET = 5,
+    ZD_KIND_CHAR_DEVICE = 6,
+    ZD_KIND_BLOCK_DEVICE = 7
+};
 
 struct zdFindData
 {
@@ -26,4 +45,11 @@ struct directory_file_data
     // Set while the entry is linked in its owner's folders list rather than its
     // files list, so a later sorted insert never continues in the wrong list.
     uint8_t in_folders;
+    uint8_t entry_kind; // ZdEntryKind
+    // The listing below this folder entry misses something: it could not be read
+    // whole, an entry in it could not be examined, or the scan was stopped.
+    uint8_t incomplete;
+    int32_t error;        // FolderErrors code of the entry (0: none)
+    int64_t count;        // folder entry: entries listed below it, sub-folders' included
+    wchar_t* link_target; // the text of a link entry
 };

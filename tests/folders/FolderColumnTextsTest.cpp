@@ -32,13 +32,17 @@ TEST(GetOutPutDataString, ReportWordsOfTheDisplayCodes)
                                                  {10, "Dir - Same Time, Content Diff"},
                                                  {12, "Dir-Different"},
                                                  {15, "Dir-Present"},
-                                                 {16, "File-Present"}};
+                                                 {16, "File-Present"},
+                                                 {17, "File-Error"},
+                                                 {18, "Dir-Error"},
+                                                 {20, "Same Time, Content Diff"},
+                                                 {21, "Dir - Same Time, Content Diff"}};
     for (const auto& [code, word] : cases) {
         wxString out;
         GetOutPutDataString(code, out);
         EXPECT_EQ(out, word) << code;
     }
-    for (int code : {-1, 0, 13, 14, 17, 22, 30, 200}) {
+    for (int code : {-1, 0, 13, 14, 19, 22, 30, 200}) {
         wxString out = "kept";
         GetOutPutDataString(code, out);
         EXPECT_EQ(out, "kept") << code;
@@ -81,7 +85,7 @@ TEST_F(StatusTexts, RowsWithTheSameCodesShareTheirTexts)
         EXPECT_EQ(a.status_text[i], b.status_text[i]);
 
     directory_result_file_data uncached = Row(5, 6);
-    uncached.row_flags = ZD_ROW_UNCACHED;
+    uncached.row_flags = ZD_ROW_BUSY;
     texts.GetStatusOutPutData(&uncached, 0);
     EXPECT_NE(uncached.status_text[0], a.status_text[0]);
     EXPECT_EQ(Text(uncached.status_text[0]), Text(a.status_text[0]));
@@ -254,7 +258,7 @@ TEST_F(TypeTexts, KnownKindsAndMissingNamesAreNotDetected)
     EXPECT_EQ(Text(text), "");
     EXPECT_TRUE(detector.paths.empty());
 
-    row.row_flags = ZD_ROW_UNCACHED;
+    row.row_flags = ZD_ROW_BUSY;
     texts.GetTypeOutPutData(text, kind, status, L"x", &row, 1, 0, detector);
     EXPECT_EQ(detector.paths.back(), "x");
     kind = 0;

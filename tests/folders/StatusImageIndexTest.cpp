@@ -13,12 +13,13 @@ TEST(StatusImageIndexTest, BaseIndexWithoutLoading)
         int marked; // mark only
         int synced; // sync only
     };
-    const Case cases[] = {
-        {0, 0, 26, 0},    {1, 1, 1, 1},     {2, 2, 30, 2},    {3, 3, 3, 33},    {4, 4, 27, 4},
-        {5, 5, 5, 5},     {8, 8, 8, 8},     {10, 10, 10, 10}, {12, 12, 28, 12}, {13, 13, 31, 13},
-        {14, 14, 29, 14}, {15, 15, 31, 15}, {16, 16, 16, 16}, {19, 19, 31, 19}, {20, 20, 20, 20},
-        {21, 21, 28, 21}, {22, 22, 31, 22}, {23, -1, -1, -1}, {29, -1, -1, -1}, {30, 23, 23, 23},
-        {31, 25, 25, 25}, {32, 25, 25, 25}, {33, 23, 23, 23}, {34, -1, -1, -1}, {-1, -1, -1, -1}};
+    const Case cases[] = {{0, 0, 26, 0},    {1, 1, 1, 1},     {2, 2, 30, 2},    {3, 3, 3, 33},
+                          {4, 4, 27, 4},    {5, 5, 5, 5},     {8, 8, 8, 8},     {10, 10, 10, 10},
+                          {12, 12, 28, 12}, {13, 13, 31, 13}, {14, 14, 29, 14}, {15, 15, 31, 15},
+                          {16, 16, 16, 16}, {17, 17, 17, 17}, {18, 18, 18, 18}, {19, 19, 31, 19},
+                          {20, 20, 20, 20}, {21, 21, 28, 21}, {22, 22, 31, 22}, {23, -1, -1, -1},
+                          {29, -1, -1, -1}, {30, 23, 23, 23}, {31, 25, 25, 25}, {32, 25, 25, 25},
+                          {33, 23, 23, 23}, {34, -1, -1, -1}, {-1, -1, -1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         EXPECT_EQ(GetSrcIndex(c.code, false, false, false), c.plain);
@@ -43,6 +44,8 @@ TEST(StatusImageIndexTest, BaseIndexNamesItsOwnImage)
 {
     EXPECT_STREQ(StatusBaseImageName(0), "root_folder");
     EXPECT_STREQ(StatusBaseImageName(7), "file_newer");
+    EXPECT_STREQ(StatusBaseImageName(17), "file_error");
+    EXPECT_STREQ(StatusBaseImageName(18), "folder_error");
     EXPECT_STREQ(StatusBaseImageName(33), "file_absent_sync");
     EXPECT_STREQ(StatusBaseImageName(34), "drop_down_sync");
     EXPECT_EQ(StatusBaseImageName(35), nullptr);

@@ -1,0 +1,59 @@
+// How the folder comparison lists an archive side without unpacking it: the archive
+// reader lists every entry once (name as stored, kind, 64-bit size, time), and says
+// whether the archive opened and whether the listing reached its end. The program
+// connects the archives module's reader here; tests give their own listings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+#include <wx/string.h>
+
+enum class ArchiveEntryKind : uint8_t
+{
+    File,
+    Folder,
+    Link,
+    Fifo,
+    CharDevice,
+    BlockDevice
+};
+
+struct ArchiveEntry
+{
+    std::string name; // "/"-separated as stored; a folder may end with "/"
+    ArchiveEntryKind kind = ArchiveEntryKind::File;
+    uint64_t size = 0;   // uncompressed
+    int64_t mtimeMs = 0; // milliseconds since 1970
+    std::string linkTarget;
+};
+
+enum class ArchiveListState
+{
+    Complete,    // every entry listed
+    Damaged,     // listed up to a damaged or unreadable part
+    CannotOpen,  // nothing listed
+    NotAvailable // archives cannot be listed in this build
+};
+
+struct ArchiveListing
+{
+    ArchiveListState state = ArchiveListState::Complete;
+    wxString reason; // why the listing is not complete, in words
+    std::vector<ArchiveEntry> entries;
+};
+
+class ArchiveLister
+{
+public:
+    virtual ~ArchiveLister() = default;
+    // typeCode: the ArchiveKinds code of the side; path: the archive file.
+    virtual ArchiveListing List(const wxString& path, uint64_t typeCode) = 0;
+};
+
+// Until the archive reader is connected: refuses every archive.
+class UnavailableArchiveLister : public ArchiveLister
+{
+public:
+    ArchiveListing List(const wxString& path, uint64_t typeCode) override;
+};

@@ -1,0 +1,37 @@
+#include "folders/FolderErrors.h"
+
+#include <cstring>
+#include <wx/intl.h>
+
+wxString FolderErrorText(int32_t code)
+{
+    switch (code) {
+    case ZD_ERR_NONE:
+        return wxString();
+    case ZD_ERR_SHORT_READ:
+        return _("The file became shorter while it was read");
+    case ZD_ERR_ARCHIVE_CANNOT_OPEN:
+        return _("The archive cannot be opened");
+    case ZD_ERR_ARCHIVE_DAMAGED:
+        return _("The archive is damaged");
+    case ZD_ERR_UNSAFE_NAME:
+        return _("An archive entry names a place outside the archive");
+    case ZD_ERR_ARCHIVE_UNAVAILABLE:
+        return ArchivesUnavailableText();
+    case ZD_ERR_STOPPED:
+        return _("The comparison was stopped");
+    default:
+        break;
+    }
+    if (code < 0)
+        return _("Unknown error");
+    char buffer[256];
+    // The GNU form answers its own text (not always the buffer).
+    const char* text = strerror_r(code, buffer, sizeof buffer);
+    return wxString::FromUTF8(text);
+}
+
+wxString ArchivesUnavailableText()
+{
+    return _("Archives compared as folders are not available yet.");
+}

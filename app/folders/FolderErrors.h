@@ -1,0 +1,24 @@
+// What went wrong with one side of a folder row or listing entry: an errno (positive)
+// or one of the codes below. Rows and entries carry the code; the run's output lists
+// each with its path and this text.
+#pragma once
+
+#include <cstdint>
+#include <wx/string.h>
+
+enum : int32_t
+{
+    ZD_ERR_NONE = 0,
+    ZD_ERR_SHORT_READ = -1, // the file ended before its listed size
+    ZD_ERR_ARCHIVE_CANNOT_OPEN = -2,
+    ZD_ERR_ARCHIVE_DAMAGED = -3, // listed up to the damage
+    ZD_ERR_UNSAFE_NAME = -4,     // an archive entry that names a place outside the archive
+    ZD_ERR_ARCHIVE_UNAVAILABLE = -5,
+    ZD_ERR_STOPPED = -6 // the run was stopped before this was read
+};
+
+// The reason in words ("Permission denied" for EACCES).
+wxString FolderErrorText(int32_t code);
+
+// The text that refuses an archive side while archives cannot be listed.
+wxString ArchivesUnavailableText();

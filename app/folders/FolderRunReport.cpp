@@ -1,0 +1,27 @@
+#include "folders/FolderRunReport.h"
+
+#include "folders/FolderErrors.h"
+
+#include <wx/intl.h>
+
+wxString FolderRunReport::Text() const
+{
+    wxString text;
+    switch (state) {
+    case FolderRunState::None:
+        return text;
+    case FolderRunState::Complete:
+        text = allIdentical ? _("Folder comparison complete: all files are identical.")
+                            : _("Folder comparison complete.");
+        break;
+    case FolderRunState::Stopped:
+        text = wxString::Format(_("Folder comparison stopped (%zu errors)."), errors.size());
+        break;
+    case FolderRunState::Failed:
+        text = wxString::Format(_("Folder comparison failed: %zu errors."), errors.size());
+        break;
+    }
+    for (const FolderRunError& error : errors)
+        text += "\n" + error.path + ": " + FolderErrorText(error.code);
+    return text;
+}

@@ -1,0 +1,35 @@
+// How one folder comparison run ended, for the output window and for the commands
+// that must refuse to delete or overwrite after an incomplete run: complete, stopped
+// or failed, the errors met (each with its side, path and reason), and the summary.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+#include <wx/string.h>
+
+enum class FolderRunState
+{
+    None,     // no run yet
+    Complete, // every side listed and judged, no error
+    Stopped,  // stopped by the user or by closing; unjudged rows stay not compared
+    Failed    // finished, but a side could not be read whole (see errors)
+};
+
+struct FolderRunError
+{
+    int side = 0; // 1-3
+    wxString path;
+    int32_t code = 0; // errno or FolderErrors code
+};
+
+struct FolderRunReport
+{
+    FolderRunState state = FolderRunState::None;
+    std::vector<FolderRunError> errors;
+    int32_t counts[60] = {};
+    bool allIdentical = false;
+    uint64_t rows = 0;
+
+    // The summary line and one line per error ("<path>: <reason>").
+    wxString Text() const;
+};

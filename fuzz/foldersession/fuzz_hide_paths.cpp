@@ -1,0 +1,37 @@
+// The stored text of a side's hidden paths over arbitrary text: reading it and
+// writing it again gives a text that reads back the same paths.
+#include "Config/NativePath.h"
+#include "foldersession/FolderHideLists.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const wxString text(FromNativeBytes(std::string(reinterpret_cast<const char*>(data), size)));
+    FolderHideLists first;
+    first.LoadHidePaths(1, text);
+    wxString stored;
+    const bool any = first.GetHidePaths(1, stored);
+    Check(any == (first.HiddenCount(1) > 0));
+    FolderHideLists second;
+    second.LoadHidePaths(2, stored);
+    wxString again;
+    second.GetHidePaths(2, again);
+    Check(again == stored);
+    Check(second.HiddenCount(2) == first.HiddenCount(1));
+    Check(stored.empty() || stored.EndsWith("|"));
+    return 0;
+}

@@ -1,0 +1,282 @@
+// Archive sides, listed in place through the archive lister (here Python's zipfile and
+// tarfile stand in for the reader): the placement of entries, an archive against its
+// own extraction, a side inside an archive, hostile and truncated archives, the
+// refusal while archives are not available, and the refresh's membership test.
+#include "files/ArchiveKinds.h"
+#include "folders/FolderEngineFixture.h"
+#include "folders/FolderErrors.h"
+#include "folders/PythonArchiveLister.h"
+#include "platform/Process.h"
+#include "support/FolderTree.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void Python(const std::string& script, const std::vector<std::string>& args = {})
+{
+    std::vector<std::string> argv = {"/usr/bin/python3", "-c", script};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(argv);
+    ASSERT_EQ(run.exitStatus, 0) << (run.err.empty() ? std::string() : run.err.back());
+}
+
+void Program(const std::vector<std::string>& argv)
+{
+    const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(argv);
+    ASSERT_EQ(run.exitStatus, 0) << argv[0] << " " << (run.err.empty() ? "" : run.err.back());
+}
+
+class ArchiveSide : public ::testing::Test
+{
+protected:
+    // Side 1 is the archive (type code) at path; side 2 a folder.
+    void UseArchive(const std::string& path, uint64_t type)
+    {
+        f.host.settings.archiveType[0] = type;
+        f.host.settings.archivePath[0] = PathText(path);
+        f.host.archives = &lister;
+    }
+
+    TempDir dir;
+    FolderEngineFixture f;
+    PythonArchiveLister lister;
+};
+
+TEST_F(ArchiveSide, EntriesArePlacedAsPythonListsThemWithImpliedFolders)
+{
+    const std::string zip = dir.File("x.zip");
+    Python(R"PY(
+import sys, zipfile
+with zipfile.ZipFile(sys.argv[1], "w") as z:
+    z.writestr(zipfile.ZipInfo("top.txt", (2020, 1, 2, 3, 4, 6)), "top")
+    z.writestr(zipfile.ZipInfo("a/b/deep.txt", (2021, 5, 6, 7, 8, 10)), "deep!")
+    z.writestr(zipfile.ZipInfo("later/", (2019, 1, 1, 0, 0, 0)), "")
+    z.writestr(zipfile.ZipInfo("later/in.txt", (2019, 1, 1, 0, 0, 0)), "i")
+    z.writestr(zipfile.ZipInfo("dup.txt", (2020, 1, 1, 0, 0, 0)), "one")
+    z.writestr(zipfile.ZipInfo("dup.txt", (2020, 1, 1, 0, 0, 2)), "second")
+)PY",
+           {zip});
+    const std::string empty = dir.File("empty");
+    ::mkdir(empty.c_str(), 0755);
+    UseArchive(zip, ZD_ARCHIVE_ZIP);
+    f.Run(zip, empty);
+    const ArchiveListing listing = lister.List(PathText(zip), ZD_ARCHIVE_ZIP);
+    const auto rows = f.Rows();
+    std::map<std::string, const ArchiveEntry*> last;
+    for (const ArchiveEntry& entry : listing.entries)
+        last[entry.name] = &entry;
+    ASSERT_EQ(rows.size(), 7u);
+    for (const char* path : {"top.txt", "a/b/deep.txt", "later/in.txt", "dup.txt"}) {
+        ASSERT_TRUE(rows.count(path)) << path;
+        const directory_result_file_data* row = rows.at(path).row;
+        EXPECT_EQ(row->size[0], last.at(path)->size) << path;
+        EXPECT_EQ(row->mod_time[0], last.at(path)->mtimeMs) << path;
+        EXPECT_TRUE(rows.at(path).Present(0) && !rows.at(path).Present(1));
+    }
+    EXPECT_EQ(rows.at("dup.txt").row->size[0], 6u);
+    EXPECT_EQ(rows.at("a/").row->mod_time[0], 0);
+    EXPECT_EQ(rows.at("later/").row->mod_time[0], last.at("later/")->mtimeMs);
+    EXPECT_TRUE(rows.count("a/b/"));
+    EXPECT_EQ(f.host.LastReport().state, FolderRunState::Complete);
+}
+
+struct ArchiveKind
+{
+    const char* name;
+    uint64_t type;
+    std::vector<std::string> pack; // the program that packs folder "tree" into the archive
+    std::vector<std::string> unpack;
+};
+
+class AgainstExtraction : public ArchiveSide, public ::testing::WithParamInterface<ArchiveKind>
+{
+};
+
+TEST_P(AgainstExtraction, AnArchiveIsIdenticalToItsExtractionAndOneChangedMemberDiffers)
+{
+    const ArchiveKind& kind = GetParam();
+    BuildTree(dir.File("tree"), {TreeFile("a.txt", "alpha"), TreeFile("sub/b.txt", "beta"),
+                                 TreeFile("sub/deeper/c.txt", "gamma"), TreeFile("empty", "")});
+    const std::string archive = dir.File(std::string("x.") + kind.name);
+    std::vector<std::string> pack = kind.pack;
+    for (std::string& arg : pack) {
+        if (arg == "ARCHIVE")
+            arg = archive;
+        if (arg == "FOLDER")
+            arg = dir.File("tree");
+    }
+    Program(pack);
+    const std::string out = dir.File("out");
+    ::mkdir(out.c_str(), 0755);
+    std::vector<std::string> unpack = kind.unpack;
+    for (std::string& arg : unpack) {
+        if (arg == "ARCHIVE")
+            arg = archive;
+        if (arg == "OUT")
+            arg = out;
+    }
+    Program(unpack);
+    UseArchive(archive, kind.type);
+    f.Run(archive, out);
+    auto rows = f.Rows();
+    ASSERT_EQ(rows.size(), 6u);
+    for (const auto& [path, row] : rows) {
+        if (!row.folder) {
+            EXPECT_TRUE(row.Identical(0, 1)) << path;
+        }
+    }
+    TempDir::WriteFile(out + "/sub/b.txt", "BETA!");
+    f.engine->SetReCompare(1);
+    f.Run(archive, out);
+    rows = f.Rows();
+    for (const auto& [path, row] : rows) {
+        if (!row.folder) {
+            EXPECT_EQ(row.Identical(0, 1), path != "sub/b.txt") << path;
+        }
+    }
+}
+
+const std::string kZipFolder = R"PY(
+import os, sys, zipfile
+archive, folder = sys.argv[1], sys.argv[2]
+with zipfile.ZipFile(archive, "w") as z:
+    for root, dirs, files in sorted(os.walk(folder)):
+        for name in sorted(files):
+            path = os.path.join(root, name)
+            z.write(path, os.path.relpath(path, folder))
+)PY";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AgainstExtraction,
+    ::testing::Values(ArchiveKind{"tar",
+                                  ZD_ARCHIVE_TAR,
+                                  {"/usr/bin/tar", "-cf", "ARCHIVE", "-C", "FOLDER", "."},
+                                  {"/usr/bin/tar", "-xf", "ARCHIVE", "-C", "OUT"}},
+                      ArchiveKind{"tar.gz",
+                                  ZD_ARCHIVE_TAR_GZ,
+                                  {"/usr/bin/tar", "-czf", "ARCHIVE", "-C", "FOLDER", "."},
+                                  {"/usr/bin/tar", "-xf", "ARCHIVE", "-C", "OUT"}},
+                      ArchiveKind{"tar.bz2",
+                                  ZD_ARCHIVE_TAR_BZ2,
+                                  {"/usr/bin/tar", "-cjf", "ARCHIVE", "-C", "FOLDER", "."},
+                                  {"/usr/bin/tar", "-xf", "ARCHIVE", "-C", "OUT"}},
+                      ArchiveKind{"zip",
+                                  ZD_ARCHIVE_ZIP,
+                                  {"/usr/bin/python3", "-c", kZipFolder, "ARCHIVE", "FOLDER"},
+                                  {"/usr/bin/unzip", "-q", "ARCHIVE", "-d", "OUT"}}),
+    [](const ::testing::TestParamInfo<ArchiveKind>& info) {
+        std::string name = info.param.name;
+        std::replace(name.begin(), name.end(), '.', '_');
+        return name;
+    });
+
+TEST_F(ArchiveSide, ASidePathInsideTheArchiveComparesThatFolderOnly)
+{
+    BuildTree(dir.File("tree"), {TreeFile("outside.txt", "o"), TreeFile("inner/x.txt", "x"),
+                                 TreeFile("inner/deep/y.txt", "y")});
+    const std::string tar = dir.File("x.tar");
+    Program({"/usr/bin/tar", "-cf", tar, "-C", dir.File("tree"), "."});
+    BuildTree(dir.File("other"), {TreeFile("x.txt", "x"), TreeFile("deep/y.txt", "y")});
+    Program({"/usr/bin/touch", "-r", dir.File("tree/inner/x.txt"), dir.File("other/x.txt")});
+    Program(
+        {"/usr/bin/touch", "-r", dir.File("tree/inner/deep/y.txt"), dir.File("other/deep/y.txt")});
+    UseArchive(tar, ZD_ARCHIVE_TAR);
+    f.Run(tar + "/inner", dir.File("other"));
+    const auto rows = f.Rows();
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_TRUE(rows.at("x.txt").Identical(0, 1));
+    EXPECT_TRUE(rows.at("deep/y.txt").Identical(0, 1));
+    EXPECT_FALSE(rows.count("outside.txt"));
+}
+
+TEST_F(ArchiveSide, NamesOutsideTheArchiveAreNotPlacedAndMakeTheListingIncomplete)
+{
+    const std::string tar = dir.File("hostile.tar");
+    Python(R"PY(
+import io, sys, tarfile
+with tarfile.open(sys.argv[1], "w") as t:
+    for name in ("../evil.txt", "/abs.txt", "ok/../../up.txt", "fine.txt"):
+        data = b"x"
+        info = tarfile.TarInfo(name)
+        info.size = len(data)
+        t.addfile(info, io.BytesIO(data))
+)PY",
+           {tar});
+    const std::string empty = dir.File("empty");
+    ::mkdir(empty.c_str(), 0755);
+    UseArchive(tar, ZD_ARCHIVE_TAR);
+    f.Run(tar, empty);
+    const auto rows = f.Rows();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_TRUE(rows.count("fine.txt"));
+    EXPECT_FALSE(ZdListingComplete(*f.Top(), 0));
+    const FolderRunReport report = f.host.LastReport();
+    EXPECT_EQ(report.state, FolderRunState::Failed);
+    int unsafe = 0;
+    for (const FolderRunError& error : report.errors)
+        unsafe += error.code == ZD_ERR_UNSAFE_NAME ? 1 : 0;
+    EXPECT_EQ(unsafe, 3);
+}
+
+TEST_F(ArchiveSide, ATruncatedArchiveIsAnErrorWithWhatWasRead)
+{
+    std::vector<TreeEntry> tree;
+    for (int i = 0; i < 40; ++i)
+        tree.push_back(TreeFile("f" + std::to_string(i), std::string(4000, char('a' + i % 26))));
+    BuildTree(dir.File("tree"), tree);
+    const std::string tar = dir.File("cut.tar");
+    Program({"/usr/bin/tar", "-cf", tar, "-C", dir.File("tree"), "."});
+    ASSERT_EQ(::truncate(tar.c_str(), 60000), 0);
+    const std::string empty = dir.File("empty");
+    ::mkdir(empty.c_str(), 0755);
+    UseArchive(tar, ZD_ARCHIVE_TAR);
+    f.Run(tar, empty);
+    const auto rows = f.Rows();
+    EXPECT_GT(rows.size(), 0u);
+    EXPECT_LT(rows.size(), 40u);
+    EXPECT_TRUE(f.Top()->status & ZdSideBit(ZD_ST_ERROR, 0));
+    EXPECT_FALSE(ZdListingComplete(*f.Top(), 0));
+    EXPECT_EQ(f.host.LastReport().state, FolderRunState::Failed);
+}
+
+TEST_F(ArchiveSide, WhileArchivesCannotBeListedTheRunIsRefusedNotListedEmpty)
+{
+    const std::string tar = dir.File("x.tar");
+    TempDir::WriteFile(tar, "");
+    const std::string other = dir.File("other");
+    BuildTree(other, {TreeFile("a", "1")});
+    f.host.settings.archiveType[0] = ZD_ARCHIVE_TAR;
+    f.host.settings.archivePath[0] = PathText(tar);
+    f.Run(tar, other);
+    EXPECT_EQ(f.engine->GetRootItem(), nullptr);
+    const FolderRunReport report = f.host.LastReport();
+    EXPECT_EQ(report.state, FolderRunState::Failed);
+    EXPECT_NE(report.Text().find("Archives compared as folders are not available yet."),
+              wxString::npos);
+}
+
+TEST_F(ArchiveSide, TheRefreshKeepsTheMembersOfAnArchiveSide)
+{
+    BuildTree(dir.File("tree"), {TreeFile("a.txt", "a"), TreeFile("gone.txt", "g")});
+    const std::string tar = dir.File("x.tar");
+    Program({"/usr/bin/tar", "-cf", tar, "-C", dir.File("tree"), "."});
+    UseArchive(tar, ZD_ARCHIVE_TAR);
+    f.Run(tar, dir.File("tree"));
+    const int remote[3] = {0, 0, 0};
+    ::unlink(dir.File("tree/gone.txt").c_str());
+    Program({"/usr/bin/tar", "-cf", tar, "-C", dir.File("tree"), "."});
+    {
+        std::lock_guard<std::recursive_mutex> hold(f.engine->TreeLock());
+        f.engine->List().UpdateResultList(f.engine->GetRootItem(), true, 0, 1, remote);
+    }
+    const auto rows = f.Rows();
+    EXPECT_TRUE(rows.at("a.txt").Present(0) && rows.at("a.txt").Present(1));
+    EXPECT_FALSE(rows.count("gone.txt"));
+}
+
+} // namespace

@@ -1,0 +1,153 @@
+// Which rows are shown and how they are numbered: the hide mask's presets and single
+// bits, numbering in display order, and swapping sides.
+#include "folders/CDirResultNewList.h"
+#include "folders/DirStatusDecoder.h"
+#include "folders/FolderEngineFixture.h"
+#include "folders/FolderOracleCheck.h"
+#include "support/FolderTree.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+class FolderRows : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        BuildTree(a, {TreeFile("same", "1"), TreeFile("newer", "1", kTreeTime + 9),
+                      TreeFile("sametime", "abc"), TreeFile("left", "l"), TreeFile("d/same", "s"),
+                      TreeFile("d/diff", "x"), TreeFile("only/x", "o"), TreeFile("eq/a", "a")});
+        BuildTree(b, {TreeFile("same", "1"), TreeFile("newer", "2"), TreeFile("sametime", "abd"),
+                      TreeFile("right", "r"), TreeFile("d/same", "s"), TreeFile("d/diff", "y"),
+                      TreeFile("eq/a", "a")});
+    }
+    // The rows numbered by the last renumbering, in display order.
+    std::vector<std::string> Shown()
+    {
+        std::vector<std::string> shown;
+        std::map<const directory_result_file_data*, std::string> names;
+        for (const auto& [path, view] : f.Rows())
+            names[view.row] = path;
+        const directory_result_file_data* root = f.engine->GetRootItem();
+        for (const directory_result_file_data* row = root->shown_next; row; row = row->shown_next)
+            shown.push_back(names.at(row));
+        return shown;
+    }
+
+    TempDir dir;
+    std::string a = dir.File("a");
+    std::string b = dir.File("b");
+    FolderEngineFixture f;
+};
+
+TEST_F(FolderRows, NumberingLinksEveryShownRowOnceInDisplayOrder)
+{
+    f.Run(a, b);
+    const uint32_t count = f.engine->ReNumberItems();
+    const std::vector<std::string> shown = Shown();
+    EXPECT_EQ(shown.size() + 1, count);
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size());
+    EXPECT_EQ(shown.size(), f.Rows().size());
+    int32_t last = 0;
+    for (const directory_result_file_data* row = f.engine->GetRootItem()->shown_next; row;
+         row = row->shown_next) {
+        EXPECT_EQ(row->list_index, last + 1);
+        EXPECT_EQ(row->shown_prev->shown_next, row);
+        last = row->list_index;
+    }
+    // Files come before the sub-folders of their folder, each list in name order.
+    EXPECT_EQ(shown.front(), "left");
+}
+
+TEST_F(FolderRows, ShowMatchingShowsNoRowTheOracleCallsDifferent)
+{
+    f.host.hide = 342;
+    f.Run(a, b);
+    f.engine->ReNumberItems();
+    const auto oracle = DiffRq(a, b);
+    const std::vector<std::string> shown = Shown();
+    EXPECT_FALSE(shown.empty());
+    for (const std::string& path : shown) {
+        const RowView view = f.Rows().at(path);
+        if (view.folder)
+            continue;
+        EXPECT_EQ(OracleFor(oracle, path), nullptr) << path << " differs and is shown";
+    }
+    EXPECT_TRUE(std::count(shown.begin(), shown.end(), "same") == 1);
+}
+
+TEST_F(FolderRows, ShowDifferencesHidesIdenticalRowsOnly)
+{
+    f.host.hide = 33;
+    f.Run(a, b);
+    f.engine->ReNumberItems();
+    const auto oracle = DiffRq(a, b);
+    const std::vector<std::string> shown = Shown();
+    for (const auto& [path, view] : f.Rows()) {
+        if (view.folder)
+            continue;
+        const bool differs = OracleFor(oracle, path) != nullptr;
+        EXPECT_EQ(std::count(shown.begin(), shown.end(), path) == 1, differs) << path;
+    }
+}
+
+struct MaskCase
+{
+    int mask;
+    bool folder;
+    uint8_t codes[3];
+    bool hidden;
+};
+
+class HideBits : public FolderRows, public ::testing::WithParamInterface<MaskCase>
+{
+};
+
+TEST_P(HideBits, FollowTheMaskTable)
+{
+    const MaskCase& c = GetParam();
+    f.host.hide = c.mask;
+    f.Run(dir.File("empty1"), dir.File("empty2"));
+    directory_result_file_data row{};
+    std::copy(c.codes, c.codes + 3, row.disp_status);
+    row.view_flags = c.folder ? ZD_VIEW_OWNS_PATHS : 0;
+    EXPECT_EQ(f.engine->List().FilterDisplayFoldersAndFiles(&row), c.hidden)
+        << c.mask << " " << int(c.codes[0]) << "," << int(c.codes[1]) << "," << int(c.codes[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HideBits,
+    ::testing::Values(
+        MaskCase{33, false, {1, 1, 3}, true}, MaskCase{33, true, {2, 2, 4}, true},
+        MaskCase{33, false, {5, 6, 3}, false}, MaskCase{33, false, {16, 3, 3}, false},
+        MaskCase{33, true, {12, 12, 4}, false}, MaskCase{342, false, {1, 1, 3}, false},
+        MaskCase{342, false, {5, 6, 3}, true}, MaskCase{342, false, {11, 11, 3}, true},
+        MaskCase{342, false, {20, 20, 3}, true}, MaskCase{342, false, {17, 14, 3}, true},
+        MaskCase{342, false, {16, 3, 3}, true}, MaskCase{342, true, {12, 12, 4}, true},
+        MaskCase{0x04, false, {20, 20, 3}, true}, MaskCase{0x04, false, {11, 11, 3}, false},
+        MaskCase{0x08, false, {1, 1, 3}, true}, MaskCase{0x08, false, {3, 16, 3}, false},
+        MaskCase{0x10, false, {3, 16, 3}, true}, MaskCase{0, false, {5, 6, 3}, false}));
+
+TEST_F(FolderRows, SwappingSidesGivesTheVerdictsOfTheOtherOrderAndTwiceTheFirstTree)
+{
+    f.Run(a, b);
+    std::map<std::string, uint64_t> before;
+    for (const auto& [path, view] : f.Rows())
+        before[path] = view.row->status;
+    FolderEngineFixture swapped;
+    swapped.Run(b, a);
+    f.engine->FlipFrames(1, 2);
+    const auto flipped = f.Rows();
+    const uint64_t verdicts = ~(ZdStatusBit(ZD_ST_MARKED) | kZdMarkAndAbove);
+    for (const auto& [path, view] : swapped.Rows())
+        EXPECT_EQ(flipped.at(path).row->status & verdicts, view.row->status & verdicts) << path;
+    f.engine->FlipFrames(1, 2);
+    for (const auto& [path, view] : f.Rows())
+        EXPECT_EQ(view.row->status, before.at(path)) << path;
+}
+
+} // namespace
