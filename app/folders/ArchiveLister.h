@@ -1,7 +1,7 @@
 // How the folder comparison lists an archive side without unpacking it: the archive
 // reader lists every entry once (name as stored, kind, 64-bit size, time), and says
 // whether the archive opened and whether the listing reached its end. The program
-// connects the archives module's reader here; tests give their own listings.
+// lists through ReaderArchiveLister; tests may give their own listings.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +16,18 @@ enum class ArchiveEntryKind : uint8_t
     Link,
     Fifo,
     CharDevice,
-    BlockDevice
+    BlockDevice,
+    Socket
 };
 
-struct ArchiveEntry
+struct ArchiveListEntry
 {
     std::string name; // "/"-separated as stored; a folder may end with "/"
     ArchiveEntryKind kind = ArchiveEntryKind::File;
     uint64_t size = 0;   // uncompressed
     int64_t mtimeMs = 0; // milliseconds since 1970
     std::string linkTarget;
+    bool refused = false; // the reader refused the name: never placed, the listing incomplete
 };
 
 enum class ArchiveListState
@@ -40,7 +42,7 @@ struct ArchiveListing
 {
     ArchiveListState state = ArchiveListState::Complete;
     wxString reason; // why the listing is not complete, in words
-    std::vector<ArchiveEntry> entries;
+    std::vector<ArchiveListEntry> entries;
 };
 
 class ArchiveLister

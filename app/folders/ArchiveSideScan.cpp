@@ -38,6 +38,8 @@ uint8_t KindOf(ArchiveEntryKind kind)
         return ZD_KIND_CHAR_DEVICE;
     case ArchiveEntryKind::BlockDevice:
         return ZD_KIND_BLOCK_DEVICE;
+    case ArchiveEntryKind::Socket:
+        return ZD_KIND_SOCKET;
     }
     return ZD_KIND_UNKNOWN;
 }
@@ -98,10 +100,10 @@ int64_t ArchiveSideScan::Place(const ArchiveListing& listing, directory_file_dat
         }
         return slot;
     };
-    for (const ArchiveEntry& entry : listing.entries) {
+    for (const ArchiveListEntry& entry : listing.entries) {
         std::vector<std::wstring> parts;
-        bool unsafe = false;
-        if (!Components(entry.name, parts, unsafe)) {
+        bool unsafe = entry.refused;
+        if (unsafe || !Components(entry.name, parts, unsafe)) {
             if (unsafe) {
                 root->incomplete = 1;
                 if (m_errors)
@@ -161,7 +163,7 @@ int64_t ArchiveSideScan::Place(const ArchiveListing& listing, directory_file_dat
 ArchiveMembers ArchiveSideScan::Members(const ArchiveListing& listing)
 {
     ArchiveMembers members;
-    for (const ArchiveEntry& entry : listing.entries) {
+    for (const ArchiveListEntry& entry : listing.entries) {
         std::vector<std::wstring> parts;
         bool unsafe = false;
         if (!Components(entry.name, parts, unsafe))

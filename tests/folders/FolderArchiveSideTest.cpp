@@ -1,11 +1,14 @@
-// Archive sides, listed in place through the archive lister (here Python's zipfile and
-// tarfile stand in for the reader): the placement of entries, an archive against its
-// own extraction, a side inside an archive, hostile and truncated archives, the
-// refusal while archives are not available, and the refresh's membership test.
+// Archive sides, listed in place through the program's lister on the archive reader and
+// through Python's zipfile and tarfile (the oracle): the placement of entries, an archive
+// against its own extraction, a side inside an archive, links and special files, hostile
+// and truncated archives, the refusal while archives are not available, and the
+// refresh's membership test.
 #include "files/ArchiveKinds.h"
 #include "folders/FolderEngineFixture.h"
 #include "folders/FolderErrors.h"
 #include "folders/PythonArchiveLister.h"
+#include "folders/ReaderArchiveLister.h"
+#include "folders/directory_file_data.h"
 #include "platform/Process.h"
 #include "support/FolderTree.h"
 #include "support/TempDir.h"
@@ -31,23 +34,47 @@ void Program(const std::vector<std::string>& argv)
     ASSERT_EQ(run.exitStatus, 0) << argv[0] << " " << (run.err.empty() ? "" : run.err.back());
 }
 
-class ArchiveSide : public ::testing::Test
+enum class Lister
+{
+    Reader,
+    Python
+};
+
+std::string ListerName(Lister lister)
+{
+    return lister == Lister::Reader ? "Reader" : "Python";
+}
+
+class ArchiveSideBase : public ::testing::Test
 {
 protected:
     // Side 1 is the archive (type code) at path; side 2 a folder.
-    void UseArchive(const std::string& path, uint64_t type)
+    void UseArchive(const std::string& path, uint64_t type, Lister lister)
     {
         f.host.settings.archiveType[0] = type;
         f.host.settings.archivePath[0] = PathText(path);
-        f.host.archives = &lister;
+        if (lister == Lister::Reader)
+            f.host.archives = &reader;
+        else
+            f.host.archives = &python;
     }
 
     TempDir dir;
     FolderEngineFixture f;
-    PythonArchiveLister lister;
+    ReaderArchiveLister reader;
+    PythonArchiveLister python;
 };
 
-TEST_F(ArchiveSide, EntriesArePlacedAsPythonListsThemWithImpliedFolders)
+class ArchiveSide : public ArchiveSideBase, public ::testing::WithParamInterface<Lister>
+{
+protected:
+    void UseArchive(const std::string& path, uint64_t type)
+    {
+        ArchiveSideBase::UseArchive(path, type, GetParam());
+    }
+};
+
+TEST_P(ArchiveSide, EntriesArePlacedAsPythonListsThemWithImpliedFolders)
 {
     const std::string zip = dir.File("x.zip");
     Python(R"PY(
@@ -65,10 +92,10 @@ with zipfile.ZipFile(sys.argv[1], "w") as z:
     ::mkdir(empty.c_str(), 0755);
     UseArchive(zip, ZD_ARCHIVE_ZIP);
     f.Run(zip, empty);
-    const ArchiveListing listing = lister.List(PathText(zip), ZD_ARCHIVE_ZIP);
+    const ArchiveListing listing = python.List(PathText(zip), ZD_ARCHIVE_ZIP);
     const auto rows = f.Rows();
-    std::map<std::string, const ArchiveEntry*> last;
-    for (const ArchiveEntry& entry : listing.entries)
+    std::map<std::string, const ArchiveListEntry*> last;
+    for (const ArchiveListEntry& entry : listing.entries)
         last[entry.name] = &entry;
     ASSERT_EQ(rows.size(), 7u);
     for (const char* path : {"top.txt", "a/b/deep.txt", "later/in.txt", "dup.txt"}) {
@@ -93,13 +120,14 @@ struct ArchiveKind
     std::vector<std::string> unpack;
 };
 
-class AgainstExtraction : public ArchiveSide, public ::testing::WithParamInterface<ArchiveKind>
+class AgainstExtraction : public ArchiveSideBase,
+                          public ::testing::WithParamInterface<std::tuple<ArchiveKind, Lister>>
 {
 };
 
 TEST_P(AgainstExtraction, AnArchiveIsIdenticalToItsExtractionAndOneChangedMemberDiffers)
 {
-    const ArchiveKind& kind = GetParam();
+    const ArchiveKind& kind = std::get<0>(GetParam());
     BuildTree(dir.File("tree"), {TreeFile("a.txt", "alpha"), TreeFile("sub/b.txt", "beta"),
                                  TreeFile("sub/deeper/c.txt", "gamma"), TreeFile("empty", "")});
     const std::string archive = dir.File(std::string("x.") + kind.name);
@@ -121,7 +149,7 @@ TEST_P(AgainstExtraction, AnArchiveIsIdenticalToItsExtractionAndOneChangedMember
             arg = out;
     }
     Program(unpack);
-    UseArchive(archive, kind.type);
+    UseArchive(archive, kind.type, std::get<1>(GetParam()));
     f.Run(archive, out);
     auto rows = f.Rows();
     ASSERT_EQ(rows.size(), 6u);
@@ -153,29 +181,31 @@ with zipfile.ZipFile(archive, "w") as z:
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, AgainstExtraction,
-    ::testing::Values(ArchiveKind{"tar",
-                                  ZD_ARCHIVE_TAR,
-                                  {"/usr/bin/tar", "-cf", "ARCHIVE", "-C", "FOLDER", "."},
-                                  {"/usr/bin/tar", "-xf", "ARCHIVE", "-C", "OUT"}},
-                      ArchiveKind{"tar.gz",
-                                  ZD_ARCHIVE_TAR_GZ,
-                                  {"/usr/bin/tar", "-czf", "ARCHIVE", "-C", "FOLDER", "."},
-                                  {"/usr/bin/tar", "-xf", "ARCHIVE", "-C", "OUT"}},
-                      ArchiveKind{"tar.bz2",
-                                  ZD_ARCHIVE_TAR_BZ2,
-                                  {"/usr/bin/tar", "-cjf", "ARCHIVE", "-C", "FOLDER", "."},
-                                  {"/usr/bin/tar", "-xf", "ARCHIVE", "-C", "OUT"}},
-                      ArchiveKind{"zip",
-                                  ZD_ARCHIVE_ZIP,
-                                  {"/usr/bin/python3", "-c", kZipFolder, "ARCHIVE", "FOLDER"},
-                                  {"/usr/bin/unzip", "-q", "ARCHIVE", "-d", "OUT"}}),
-    [](const ::testing::TestParamInfo<ArchiveKind>& info) {
-        std::string name = info.param.name;
+    ::testing::Combine(
+        ::testing::Values(ArchiveKind{"tar",
+                                      ZD_ARCHIVE_TAR,
+                                      {"/usr/bin/tar", "-cf", "ARCHIVE", "-C", "FOLDER", "."},
+                                      {"/usr/bin/tar", "-xf", "ARCHIVE", "-C", "OUT"}},
+                          ArchiveKind{"tar.gz",
+                                      ZD_ARCHIVE_TAR_GZ,
+                                      {"/usr/bin/tar", "-czf", "ARCHIVE", "-C", "FOLDER", "."},
+                                      {"/usr/bin/tar", "-xf", "ARCHIVE", "-C", "OUT"}},
+                          ArchiveKind{"tar.bz2",
+                                      ZD_ARCHIVE_TAR_BZ2,
+                                      {"/usr/bin/tar", "-cjf", "ARCHIVE", "-C", "FOLDER", "."},
+                                      {"/usr/bin/tar", "-xf", "ARCHIVE", "-C", "OUT"}},
+                          ArchiveKind{"zip",
+                                      ZD_ARCHIVE_ZIP,
+                                      {"/usr/bin/python3", "-c", kZipFolder, "ARCHIVE", "FOLDER"},
+                                      {"/usr/bin/unzip", "-q", "ARCHIVE", "-d", "OUT"}}),
+        ::testing::Values(Lister::Reader, Lister::Python)),
+    [](const ::testing::TestParamInfo<std::tuple<ArchiveKind, Lister>>& info) {
+        std::string name = std::get<0>(info.param).name;
         std::replace(name.begin(), name.end(), '.', '_');
-        return name;
+        return name + ListerName(std::get<1>(info.param));
     });
 
-TEST_F(ArchiveSide, ASidePathInsideTheArchiveComparesThatFolderOnly)
+TEST_P(ArchiveSide, ASidePathInsideTheArchiveComparesThatFolderOnly)
 {
     BuildTree(dir.File("tree"), {TreeFile("outside.txt", "o"), TreeFile("inner/x.txt", "x"),
                                  TreeFile("inner/deep/y.txt", "y")});
@@ -194,7 +224,9 @@ TEST_F(ArchiveSide, ASidePathInsideTheArchiveComparesThatFolderOnly)
     EXPECT_FALSE(rows.count("outside.txt"));
 }
 
-TEST_F(ArchiveSide, NamesOutsideTheArchiveAreNotPlacedAndMakeTheListingIncomplete)
+// The reader's name rule makes an absolute name relative, as tar's unpack does; the
+// placement alone refuses it.
+TEST_P(ArchiveSide, NamesOutsideTheArchiveAreNotPlacedAndMakeTheListingIncomplete)
 {
     const std::string tar = dir.File("hostile.tar");
     Python(R"PY(
@@ -212,18 +244,20 @@ with tarfile.open(sys.argv[1], "w") as t:
     UseArchive(tar, ZD_ARCHIVE_TAR);
     f.Run(tar, empty);
     const auto rows = f.Rows();
-    ASSERT_EQ(rows.size(), 1u);
+    const bool reader = GetParam() == Lister::Reader;
+    ASSERT_EQ(rows.size(), reader ? 2u : 1u);
     EXPECT_TRUE(rows.count("fine.txt"));
+    EXPECT_EQ(rows.count("abs.txt"), reader ? 1u : 0u);
     EXPECT_FALSE(ZdListingComplete(*f.Top(), 0));
     const FolderRunReport report = f.host.LastReport();
     EXPECT_EQ(report.state, FolderRunState::Failed);
     int unsafe = 0;
     for (const FolderRunError& error : report.errors)
         unsafe += error.code == ZD_ERR_UNSAFE_NAME ? 1 : 0;
-    EXPECT_EQ(unsafe, 3);
+    EXPECT_EQ(unsafe, reader ? 2 : 3);
 }
 
-TEST_F(ArchiveSide, ATruncatedArchiveIsAnErrorWithWhatWasRead)
+TEST_P(ArchiveSide, ATruncatedArchiveIsAnErrorWithWhatWasRead)
 {
     std::vector<TreeEntry> tree;
     for (int i = 0; i < 40; ++i)
@@ -244,7 +278,47 @@ TEST_F(ArchiveSide, ATruncatedArchiveIsAnErrorWithWhatWasRead)
     EXPECT_EQ(f.host.LastReport().state, FolderRunState::Failed);
 }
 
-TEST_F(ArchiveSide, WhileArchivesCannotBeListedTheRunIsRefusedNotListedEmpty)
+// As tar unpacks them: a hard link is a copy of its target, a symbolic link a link, a
+// pipe a special file; a hard link to nothing unpacked is refused.
+TEST_F(ArchiveSideBase, TheReaderListsLinksAndSpecialFilesAsTheyUnpack)
+{
+    const std::string tar = dir.File("links.tar");
+    Python(R"PY(
+import io, sys, tarfile
+def info(name, kind, link=""):
+    i = tarfile.TarInfo(name)
+    i.type, i.linkname, i.mtime = kind, link, 1600000000
+    return i
+with tarfile.open(sys.argv[1], "w") as t:
+    data = b"payload"
+    a = info("a.txt", tarfile.REGTYPE)
+    a.size = len(data)
+    t.addfile(a, io.BytesIO(data))
+    t.addfile(info("hard.txt", tarfile.LNKTYPE, "a.txt"))
+    t.addfile(info("sym", tarfile.SYMTYPE, "a.txt"))
+    t.addfile(info("pipe", tarfile.FIFOTYPE))
+    t.addfile(info("dangling.txt", tarfile.LNKTYPE, "missing.txt"))
+)PY",
+           {tar});
+    const std::string out = dir.File("out");
+    ::mkdir(out.c_str(), 0755);
+    zdPlatform::RunProcess({"/usr/bin/tar", "-xf", tar, "-C", out}); // fails on the dangling link
+    UseArchive(tar, ZD_ARCHIVE_TAR, Lister::Reader);
+    f.Run(tar, out);
+    const auto rows = f.Rows();
+    ASSERT_TRUE(rows.count("a.txt") && rows.count("hard.txt") && rows.count("sym") &&
+                rows.count("pipe"));
+    EXPECT_FALSE(rows.count("dangling.txt"));
+    EXPECT_TRUE(rows.at("a.txt").Identical(0, 1));
+    EXPECT_TRUE(rows.at("hard.txt").Identical(0, 1));
+    EXPECT_EQ(rows.at("hard.txt").row->size[0], 7u);
+    EXPECT_EQ(rows.at("sym").row->entry_kind[0], ZD_KIND_LINK);
+    EXPECT_EQ(rows.at("pipe").row->entry_kind[0], ZD_KIND_FIFO);
+    EXPECT_EQ(rows.at("pipe").row->entry_kind[1], ZD_KIND_FIFO);
+    EXPECT_FALSE(ZdListingComplete(*f.Top(), 0));
+}
+
+TEST_F(ArchiveSideBase, WhileArchivesCannotBeListedTheRunIsRefusedNotListedEmpty)
 {
     const std::string tar = dir.File("x.tar");
     TempDir::WriteFile(tar, "");
@@ -260,7 +334,7 @@ TEST_F(ArchiveSide, WhileArchivesCannotBeListedTheRunIsRefusedNotListedEmpty)
               wxString::npos);
 }
 
-TEST_F(ArchiveSide, TheRefreshKeepsTheMembersOfAnArchiveSide)
+TEST_P(ArchiveSide, TheRefreshKeepsTheMembersOfAnArchiveSide)
 {
     BuildTree(dir.File("tree"), {TreeFile("a.txt", "a"), TreeFile("gone.txt", "g")});
     const std::string tar = dir.File("x.tar");
@@ -278,5 +352,10 @@ TEST_F(ArchiveSide, TheRefreshKeepsTheMembersOfAnArchiveSide)
     EXPECT_TRUE(rows.at("a.txt").Present(0) && rows.at("a.txt").Present(1));
     EXPECT_FALSE(rows.count("gone.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Listers, ArchiveSide, ::testing::Values(Lister::Reader, Lister::Python),
+                         [](const ::testing::TestParamInfo<Lister>& info) {
+                             return ListerName(info.param);
+                         });
 
 } // namespace

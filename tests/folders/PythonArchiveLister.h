@@ -61,7 +61,7 @@ public:
                                                      : ArchiveListState::CannotOpen;
                 continue;
             }
-            ArchiveEntry entry;
+            ArchiveListEntry entry;
             std::string name, link;
             in >> entry.size >> entry.mtimeMs >> name >> link;
             entry.kind = kindText == "D"   ? ArchiveEntryKind::Folder
