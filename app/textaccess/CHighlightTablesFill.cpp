@@ -55,6 +55,8 @@ public:
 
     // False when the fill was cancelled.
     bool Run(zdxResult& list, zdxHighlightStoreView& view, bool reconverted);
+    // The entries of some blocks only, stored among the others.
+    void RunBlocks(const std::vector<change_info>& blocks, zdxHighlightStoreView& view);
 
 private:
     bool Block(const change_info& block, zdxHighlightStoreView& view);
@@ -105,6 +107,17 @@ bool CHighlightTables::Fill::Run(zdxResult& list, zdxHighlightStoreView& view, b
     if (m_progress)
         m_progress->SetComplete(2);
     return true;
+}
+
+void CHighlightTables::Fill::RunBlocks(const std::vector<change_info>& blocks,
+                                       zdxHighlightStoreView& view)
+{
+    // Each comparison is made anew: the entries of these lines were dropped.
+    m_reconverted = true;
+    for (const change_info& block : blocks) {
+        if (block.m_kind != 'a')
+            Block(block, view);
+    }
 }
 
 // Walks the paired lines of one block; false on cancel.
@@ -196,6 +209,61 @@ void CHighlightTables::Fill::Compare(const LineTableItem& a, const LineTableItem
     m_lastStored = AddHLData(m_pair.table, m_lastStored, entry);
 }
 
+bool CHighlightTables::LoadFilters()
+{
+    CDiffHost* session = m_pView ? m_pView->GetDiffHost() : nullptr;
+    if (!session)
+        return false;
+    const stTMSIgnoreOptions& options = session->GetIgnoreOptions();
+    m_filters.ignoreCase = options.m_ignoreCase != 0;
+    m_filters.whiteSpace = options.m_ignoreWhiteSpace != 0;
+    m_filters.tabs = options.m_ignoreWhiteSpace != 0;
+    m_filters.lineEnds = options.m_ignoreLineTerminators != 0;
+    m_filters.columns = session->IsTextCompareIgnore();
+    m_pColumns = session;
+    return true;
+}
+
+int CHighlightTables::PatchHL(unsigned char pairCode, const std::vector<change_info>& removed,
+                              const std::vector<change_info>& added, int side, std::int64_t after,
+                              std::int64_t delta)
+{
+    if (pairCode != 12 && pairCode != 23)
+        return 0;
+    if (m_pView && m_pView->IsCharacterHighlightingDisabled())
+        return 1;
+    zdxLcsHost* host = m_pView ? m_pView->GetLcsHost() : nullptr;
+    if (!host || !m_pView->HasSession() || !LoadFilters())
+        return 0;
+    stHLPair& pair = pairCode == 12 ? m_HL12 : m_HL23;
+    const auto inRemoved = [&](const stHLdata& entry) {
+        return std::any_of(removed.begin(), removed.end(), [&](const change_info& r) {
+            return entry.first >= r.m_first0 && entry.first <= r.m_last0 &&
+                   entry.second >= r.m_first1 && entry.second <= r.m_last1;
+        });
+    };
+    for (__zdxNode at = pair.table.HeadPosition(); at;) {
+        const __zdxNode next = pair.table.NextPosition(at);
+        stHLdata& entry = pair.table.ElementAt(at);
+        if (inRemoved(entry)) {
+            FreeBlocks(entry.blocks);
+            pair.table.RemoveAt(at);
+        } else if (int& line = side == 0 ? entry.first : entry.second; line > after) {
+            line = static_cast<int>(line + delta);
+        }
+        at = next;
+    }
+    m_nHLFirst = pairCode == 12 ? 0 : 2;
+    m_nHLSecond = pairCode == 12 ? 1 : 3;
+    {
+        Fill fill(*this, pair, WideOf(pairCode), *host);
+        fill.RunBlocks(added, *m_pView);
+    }
+    m_pColumns = nullptr;
+    BuildIndex(pair);
+    return 1;
+}
+
 int CHighlightTables::FillHLTable(int wide, zdxResult* list)
 {
     if (!m_pView || !list || !m_pView->HasSession() || !m_pView->GetInited() ||
@@ -204,18 +272,9 @@ int CHighlightTables::FillHLTable(int wide, zdxResult* list)
     const bool pair12 = m_nHLFirst == 0 && m_nHLSecond == 1;
     const bool pair23 = m_nHLFirst == 2 && m_nHLSecond == 3;
     zdxLcsHost* host = m_pView->GetLcsHost();
-    CDiffHost* session = m_pView->GetDiffHost();
-    if ((!pair12 && !pair23) || !host || !session)
+    if ((!pair12 && !pair23) || !host || !LoadFilters())
         return 0;
     stHLPair& pair = pair12 ? m_HL12 : m_HL23;
-
-    const stTMSIgnoreOptions& options = session->GetIgnoreOptions();
-    m_filters.ignoreCase = options.m_ignoreCase != 0;
-    m_filters.whiteSpace = options.m_ignoreWhiteSpace != 0;
-    m_filters.tabs = options.m_ignoreWhiteSpace != 0;
-    m_filters.lineEnds = options.m_ignoreLineTerminators != 0;
-    m_filters.columns = session->IsTextCompareIgnore();
-    m_pColumns = session;
 
     for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at))
         pair.table.ElementAt(at).updated = 0;

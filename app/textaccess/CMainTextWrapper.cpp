@@ -66,11 +66,19 @@ unsigned CMainTextWrapper::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
 {
     if (!Ready())
         return 0;
+    m_bEdited = false;
     if (m_bLarge)
         m_pWrapperNew->Init(pair1, pair2, file1, file2, file3);
     else
         m_pWrapper->Init(pair1, pair2, file1, file2, file3);
     return GetInited();
+}
+
+bool CMainTextWrapper::PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch)
+{
+    if (!Ready() || m_bLarge)
+        return false;
+    return m_pWrapper->PatchRows(pair1, pair2, patch) != 0;
 }
 
 unsigned CMainTextWrapper::GetInited() const

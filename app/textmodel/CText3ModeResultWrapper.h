@@ -24,6 +24,7 @@ class CTextFile;
 class zdxResult;
 class zdxRowHost;
 class zdxTextHost;
+struct zdxRowPatch;
 struct zdxRowSide;
 
 class CText3ModeResultWrapper
@@ -78,6 +79,11 @@ public:
     // Quick relayout after editing or merging, from the rows the lines kept: 1, or 0
     // without a session.
     int UpdateMaps(unsigned extra);
+    // After a merge changed lines and change records: the rows from patch.from on laid out
+    // again from the change lists until they meet the rows laid out before
+    // (CText3ModeResultWrapperPatch.cpp). 1 done; 0 when no such place was found or the
+    // layout cannot be patched (nothing changed then).
+    int PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch);
     int GetInited() const { return m_bInited; }
     std::int32_t GetAllCount(int s) const { return ValidSlot(s) ? m_nVirtCount[s] : 0; }
     std::int32_t GetDiffCount(int s) const { return ValidSlot(s) ? m_nDiffCount[s] : 0; }
@@ -168,6 +174,9 @@ private:
         std::vector<std::int32_t> marked;
     };
     class RowScript;
+    class PatchRowSink;
+    // The longest line of slot s after a change put lines in and took lines out.
+    void KeepLongestLine(int s, const zdxRowPatch& patch, const LongestLineRule& measure);
     // One walk over the table of slot s: with index its line index rebuilt, with
     // measure its longest line measured.
     void ScanTable(int s, bool index, const LongestLineRule* measure);

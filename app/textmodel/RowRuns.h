@@ -17,8 +17,14 @@ public:
     std::int32_t RowOf(std::int64_t n) const;
     // The number of row r (0 when r is not one of these rows).
     std::int32_t NumberOf(std::int64_t r) const;
+    // Replaces the rows from first up to end (not included) by those of rows (each at
+    // or after first); the rows from end on move by rowShift.
+    void Splice(std::int32_t first, std::int32_t end, const RowRuns& rows, std::int32_t rowShift);
 
 private:
+    // Appends count consecutive rows from row.
+    void AddRows(std::int32_t row, std::int32_t count);
+
     struct Run
     {
         std::int32_t row;    // its first row

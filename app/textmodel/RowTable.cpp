@@ -3,7 +3,7 @@
 #include <algorithm>
 
 RowTable::RowTable(RowTable&& other) noexcept
-    : m_runs(std::move(other.m_runs)), m_count(other.m_count)
+    : m_runs(std::move(other.m_runs)), m_count(other.m_count), m_firstLine(other.m_firstLine)
 {
     other.Clear();
 }
@@ -12,6 +12,7 @@ RowTable& RowTable::operator=(RowTable&& other) noexcept
 {
     m_runs = std::move(other.m_runs);
     m_count = other.m_count;
+    m_firstLine = other.m_firstLine;
     m_hint = 0;
     other.Clear();
     return *this;
@@ -22,6 +23,13 @@ void RowTable::Clear()
     std::vector<Run>().swap(m_runs);
     m_count = 0;
     m_hint = 0;
+    m_firstLine = 1;
+}
+
+void RowTable::StartAt(std::int32_t line)
+{
+    Clear();
+    m_firstLine = line;
 }
 
 void RowTable::Add(const stVirtRow& row, std::uint32_t result)
@@ -33,7 +41,7 @@ void RowTable::Add(const stVirtRow& row, std::uint32_t result)
         if (last && last->kind == kind && last->result == result)
             return;
         // The line after the last one shown above.
-        std::int32_t next = 1;
+        std::int32_t next = m_firstLine;
         if (last)
             next = last->kind & kNoLine ? last->line : last->line + (r - last->row);
         m_runs.push_back({r, next, result, kind});
@@ -113,4 +121,67 @@ std::int32_t RowTable::RowOfLine(std::int64_t line) const
     if (r > 0)
         Remember(at);
     return r;
+}
+
+std::int32_t RowTable::NextLineAt(std::int64_t r) const
+{
+    if (m_runs.empty() || r < 1)
+        return 1;
+    const std::int32_t at = std::int32_t(std::min<std::int64_t>(r, m_count + 1));
+    const Run& run = m_runs[RunOf(std::min(at, m_count))];
+    return run.kind & kNoLine ? run.line : run.line + (at - run.row);
+}
+
+void RowTable::AppendRun(const Run& run, std::int32_t rows)
+{
+    if (rows <= 0)
+        return;
+    Run placed = run;
+    placed.row = m_count + 1;
+    m_count += rows;
+    if (!m_runs.empty()) {
+        const Run& last = m_runs.back();
+        const bool noLine = (placed.kind & kNoLine) != 0;
+        const bool joins =
+            last.kind == placed.kind && last.result == placed.result &&
+            (noLine || std::int64_t(placed.line) - last.line == placed.row - last.row);
+        if (joins)
+            return;
+    }
+    m_runs.push_back(placed);
+}
+
+void RowTable::Splice(std::int32_t first, std::int32_t count, const RowTable& rows,
+                      std::int64_t lineShift, std::int64_t resultShift)
+{
+    std::vector<Run> old;
+    old.swap(m_runs);
+    const std::int32_t oldCount = m_count;
+    m_count = 0;
+    m_hint = 0;
+    const std::int32_t end = std::min(first + count, oldCount + 1);
+    const auto runEnd = [&](std::size_t i) {
+        return i + 1 < old.size() ? old[i + 1].row : oldCount + 1;
+    };
+    // The rows above, cut at first.
+    for (std::size_t i = 0; i < old.size() && old[i].row < first; ++i)
+        AppendRun(old[i], std::min(runEnd(i), first) - old[i].row);
+    for (std::size_t i = 0; i < rows.m_runs.size(); ++i)
+        AppendRun(rows.m_runs[i],
+                  (i + 1 < rows.m_runs.size() ? rows.m_runs[i + 1].row : rows.m_count + 1) -
+                      rows.m_runs[i].row);
+    // The rows below, from end on, moved.
+    for (std::size_t i = 0; i < old.size(); ++i) {
+        const std::int32_t from = std::max(old[i].row, end);
+        const std::int32_t to = runEnd(i);
+        if (from >= to)
+            continue;
+        Run moved = old[i];
+        if (!(moved.kind & kNoLine))
+            moved.line += from - old[i].row;
+        moved.line = std::int32_t(moved.line + lineShift);
+        if (moved.result != 0)
+            moved.result = std::uint32_t(std::int64_t(moved.result) + resultShift);
+        AppendRun(moved, to - from);
+    }
 }
