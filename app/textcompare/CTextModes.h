@@ -597,8 +597,6 @@ private:
     bool CanPatchResults() const;
     // The newest undo record with the texts of the lines it removed read back.
     bool RecordWithTexts(const stUndoRedoData& stored, stUndoRedoData& out);
-    // The line index and line counts of the in-memory tables a merge into slot changed.
-    void RefreshLinesAfterMerge(unsigned char slot);
     // Lays out the rows and highlights of the patched result (the change of lines when
     // known) and shows it.
     void ShowPatchedResult(const stResultPatch& patch, const stUndoRedoData* change);

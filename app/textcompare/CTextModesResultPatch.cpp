@@ -65,20 +65,6 @@ bool CTextModes::RecordWithTexts(const stUndoRedoData& stored, stUndoRedoData& o
     return true;
 }
 
-void CTextModes::RefreshLinesAfterMerge(unsigned char slot)
-{
-    CText3ModeResultWrapper* store = m_pTextWrapper->GetMemoryStore();
-    if (!store)
-        return;
-    const bool middle = m_b3Way && (slot == 1 || slot == 2);
-    for (unsigned char s : {slot, static_cast<unsigned char>(slot == 1 ? 2 : 1)}) {
-        if (s != slot && !middle)
-            continue;
-        store->RebuildLineIndex(s);
-        store->UpdateRealLineCount(s);
-    }
-}
-
 void CTextModes::ShowMergedResult(int records)
 {
     const int now = m_pUndoRedo ? m_pUndoRedo->Count() : 0;
@@ -89,7 +75,6 @@ void CTextModes::ShowMergedResult(int records)
         bool prepared = true;
         if (now == records + 1) {
             stUndoRedoData record;
-            RefreshLinesAfterMerge(newest->slot);
             ResultPatcher patcher(
                 *m_pTextWrapper,
                 {{m_pResult12, m_pResult23}, {m_pClassCounts[0].get(), m_pClassCounts[1].get()}},
@@ -146,8 +131,6 @@ void CTextModes::ShowUndoneResult(const std::shared_ptr<const stResultPatch>& me
 {
     bool shown = false;
     if ((merged || undo) && CanPatchResults()) {
-        if (undo)
-            RefreshLinesAfterMerge(undo->slot);
         ResultPatcher patcher(
             *m_pTextWrapper,
             {{m_pResult12, m_pResult23}, {m_pClassCounts[0].get(), m_pClassCounts[1].get()}},
@@ -173,13 +156,6 @@ bool CTextModes::RowPatchOf(const stResultPatch& patch, const stUndoRedoData* ch
     rows = zdxRowPatch();
     std::int64_t from = std::numeric_limits<std::int64_t>::max();
     zdxResult* results[2] = {m_pResult12, m_pResult23};
-    std::uint64_t removedLongest = std::numeric_limits<std::uint64_t>::max();
-    if (change) {
-        removedLongest = 0;
-        for (const stUndoRedoSegment& segment : change->segments)
-            for (const stRemovedLine& line : segment.removed)
-                removedLongest = std::max<std::uint64_t>(removedLongest, line.length);
-    }
     for (const stPairPatch& one : patch.pairs) {
         if (one.number < 0)
             continue;
@@ -219,10 +195,10 @@ bool CTextModes::RowPatchOf(const stResultPatch& patch, const stUndoRedoData* ch
         rows.resultShift[one.pair - 1] = static_cast<std::int32_t>(one.after.size()) -
                                          static_cast<std::int32_t>(one.before.size());
         rows.near[one.pair - 1] = results[one.pair - 1]->FindRecord(one.number);
-        rows.insertedFirst[slots[d]] = one.first;
+        rows.changedFirst[slots[d]] = one.first;
+        rows.removedCount[slots[d]] = std::max<std::int64_t>(0, one.last - one.first + 1);
         rows.insertedCount[slots[d]] =
             std::max<std::int64_t>(0, one.last + one.delta - one.first + 1);
-        rows.removedLongest[slots[d]] = removedLongest;
     }
     if (from == std::numeric_limits<std::int64_t>::max())
         return true; // nothing changed
@@ -246,9 +222,22 @@ void CTextModes::ShowPatchedResult(const stResultPatch& patch, const stUndoRedoD
         zdxResult* results[2] = {m_pResult12, m_pResult23};
         for (const stPairPatch& one : patch.pairs) {
             const unsigned char code = one.pair == 1 ? 12 : 23;
-            if (one.number >= 0 && (one.pair == 1 || (m_bHasFile2 && m_bHasFile3)) &&
-                !m_pTextWrapper->PatchHL(code, one.before, one.after, one.side, one.last,
-                                         one.delta))
+            if (one.number < 0 || (one.pair == 2 && !(m_bHasFile2 && m_bHasFile3)))
+                continue;
+            // The records put in, with the records beside them.
+            std::vector<change_info> refill;
+            const change_info* first = results[one.pair - 1]->FindRecord(one.number);
+            const change_info* before =
+                first ? first->m_prev : results[one.pair - 1]->GetListEnd(0);
+            if (before)
+                refill.push_back(*before);
+            refill.insert(refill.end(), one.after.begin(), one.after.end());
+            const change_info* next = first;
+            for (std::size_t k = 0; k < one.after.size() && next; ++k)
+                next = next->m_next;
+            if (next)
+                refill.push_back(*next);
+            if (!m_pTextWrapper->PatchHL(code, one.before, refill, one.side, one.last, one.delta))
                 m_pTextWrapper->InitHL(code, results[one.pair - 1]);
         }
     }

@@ -55,7 +55,20 @@ public:
     LineTableItem* GetLineItem(int s, unsigned n) const;
     // The index by line number; the row layout rebuilds it with the rows. Rebuilt
     // while rows stand (after an edit), the rows keep the index they were laid out by.
+    // An index that still lists every line of the table is kept as it is.
     void RebuildLineIndex(int s);
+    // After a merge changed the table of s at the places of the segments, each giving
+    // (numbered as the table stood before) the line after which it removed `removed`
+    // lines and put in `inserted`: the index and line count follow without walking the
+    // table. False when the index did not list the table before the change (it is
+    // then rebuilt).
+    struct LinesChange
+    {
+        std::uint64_t lower = 0;
+        std::uint64_t removed = 0;
+        std::uint64_t inserted = 0;
+    };
+    bool FollowLinesChange(int s, const std::vector<LinesChange>& changes);
 
     void AddItemToLineTable(int s, LineTableItem* item, LineTableItem*& tail);
     LineTableItem* InsertItemToLineTable(int s, const LineTableItem* source, LineTableItem* after,
@@ -92,6 +105,12 @@ public:
     std::int32_t GetMatchFakedCount(int s) const
     {
         return ValidSlot(s) ? m_nMatchFakedCount[s] : 0;
+    }
+    // The runs of rows inside difference blocks (kinds 1 to 4): first and last row.
+    void GetDifferingRows(int s, std::vector<std::pair<std::int32_t, std::int32_t>>& out) const
+    {
+        if (ValidSlot(s))
+            m_diffRows[s].Spans(out);
     }
     // The maps of the show modes: the row of the k-th differing-or-padding (matching)
     // row, and a row's number among those rows plus one (0 for other rows).
@@ -136,6 +155,8 @@ public:
     // The longest line of each slot in bytes, and its width in characters.
     std::uint64_t m_nMaxLineLength[kSlots] = {};
     std::uint64_t m_nMaxLineWidth[kSlots] = {};
+    // The line of the first of the longest lines, 0 when not known.
+    std::int64_t m_nLongestLine[kSlots] = {};
 
     unsigned char m_bConvertToUTF8[kSlots] = {1, 1, 1, 1};
     // 1 when the decoded file began with the byte-order mark of its encoding.
@@ -182,7 +203,8 @@ private:
     void ScanTable(int s, bool index, const LongestLineRule* measure);
     // No longest line yet, and a head item as a layout expects it.
     void ResetLongestLine(int s);
-    void SetLongestLine(int s, const char* text, int length, const LongestLineRule& measure);
+    void SetLongestLine(int s, const char* text, int length, const LongestLineRule& measure,
+                        std::int64_t line = 0);
     void FillLineTableNew(zdxResult* pair1, zdxResult* pair2, int& identical);
     int FillLineTableNewLite(unsigned extra);
     // Drops the rows of every slot and readies builds for the slots built, rebuilding
@@ -227,6 +249,11 @@ private:
     int m_b3Way;
     LineTableItem* m_pLineTable[kSlots] = {};
     std::vector<LineTableItem*> m_pLineIndex[kSlots];
+    // The index lists every line of the table in order; cleared by every change of the
+    // table's chain, set when the index is built or follows a change.
+    bool m_bIndexCurrent[kSlots] = {};
+    // The table's chain changed: its index no longer lists it.
+    void TableChanged(int s) { m_bIndexCurrent[s] = false; }
     // The line index as the last layout of a slot found it, kept apart (m_bRowItemsApart)
     // once the line index has changed while the rows stood; until then the line index
     // itself gives the rows' items.

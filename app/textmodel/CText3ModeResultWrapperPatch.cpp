@@ -158,31 +158,32 @@ int CText3ModeResultWrapper::PatchRows(zdxResult* pair1, zdxResult* pair2, const
 void CText3ModeResultWrapper::KeepLongestLine(int s, const zdxRowPatch& patch,
                                               const LongestLineRule& measure)
 {
-    if (patch.insertedCount[s] == 0 && patch.removedLongest[s] == 0)
+    if (patch.insertedCount[s] == 0 && patch.removedCount[s] == 0)
         return;
-    // The longest line is the first of the longest: a tie, or the loss of the longest
-    // line, is settled by measuring the table again.
-    bool again = patch.removedLongest[s] >= m_nMaxLineLength[s];
-    const char* longest = nullptr;
-    int longestLength = -1;
-    for (std::int64_t n = patch.insertedFirst[s];
-         !again && n < patch.insertedFirst[s] + patch.insertedCount[s]; ++n) {
+    // The longest line is the first of the longest: it moves with the lines above it,
+    // and a line put in before it as long as it takes its place.
+    const std::int64_t first = patch.changedFirst[s];
+    std::int64_t longest = m_nLongestLine[s];
+    if (longest >= first && longest < first + patch.removedCount[s])
+        longest = 0;
+    if (longest == 0 && m_nMaxLineLength[s] > 0) {
+        m_nMaxLineLength[s] = 0;
+        m_nMaxLineWidth[s] = 0;
+        ScanTable(s, false, &measure);
+        return;
+    }
+    if (longest >= first + patch.removedCount[s])
+        longest += patch.insertedCount[s] - patch.removedCount[s];
+    m_nLongestLine[s] = longest;
+    for (std::int64_t n = first; n < first + patch.insertedCount[s]; ++n) {
         const LineTableItem* item = GetLineItem(s, static_cast<unsigned>(n));
         if (!item)
             continue;
         int length = 0;
         const char* text = GetERLineFromItem(item, 0, &length, nullptr, 0);
-        again = std::uint64_t(length) == m_nMaxLineLength[s];
-        if (length > longestLength && std::uint64_t(length) > m_nMaxLineLength[s]) {
-            longest = text;
-            longestLength = length;
-        }
-    }
-    if (again) {
-        m_nMaxLineLength[s] = 0;
-        m_nMaxLineWidth[s] = 0;
-        ScanTable(s, false, &measure);
-    } else if (longest) {
-        SetLongestLine(s, longest, longestLength, measure);
+        const std::uint64_t bytes = std::uint64_t(length);
+        if (bytes > m_nMaxLineLength[s] || (bytes == m_nMaxLineLength[s] && n < longest))
+            SetLongestLine(s, text, length, measure, n);
+        longest = m_nLongestLine[s];
     }
 }

@@ -758,3 +758,23 @@ unsigned CTextResultWrapperNew::GetMatchNumByVirtLineNum(unsigned char s, int ro
         return 0;
     return ReadMap(s, kRowToMatch, std::min<unsigned>(row, PaneOf(s).rows));
 }
+
+void CTextResultWrapperNew::GetDifferingRows(
+    unsigned char s, std::vector<std::pair<std::int32_t, std::int32_t>>& out) const
+{
+    out.clear();
+    if (s >= kSlots)
+        return;
+    const std::vector<unsigned char>& types = m_slots[s].types;
+    const std::size_t rows = std::min<std::size_t>(types.size(), std::size_t(PaneOf(s).rows) + 1);
+    for (std::size_t row = 1; row < rows; ++row) {
+        const unsigned kind = types[row] & 0x07;
+        if (kind < 1 || kind > 4)
+            continue;
+        const auto r = static_cast<std::int32_t>(row);
+        if (!out.empty() && out.back().second == r - 1)
+            out.back().second = r;
+        else
+            out.emplace_back(r, r);
+    }
+}

@@ -126,6 +126,9 @@ public:
     std::uint64_t GetTotalLength(unsigned char s) const;
     std::uint64_t GetMaxLineLength(unsigned char s, int chars) const;
 
+    // The runs of rows inside difference blocks (kinds 1 to 4): first and last row.
+    void GetDifferingRows(unsigned char s,
+                          std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
     unsigned GetVirtLineNumByDiffAndFakeNum(unsigned char s, int k) const;
     unsigned GetVirtLineNumByMatchNum(unsigned char s, int k) const;
     unsigned GetDiffAndFakeNumByVirtLineNum(unsigned char s, int row) const;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class RowRuns
@@ -20,10 +21,12 @@ public:
     // Replaces the rows from first up to end (not included) by those of rows (each at
     // or after first); the rows from end on move by rowShift.
     void Splice(std::int32_t first, std::int32_t end, const RowRuns& rows, std::int32_t rowShift);
+    // The runs of consecutive rows, first and last row of each.
+    void Spans(std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
 
 private:
-    // Appends count consecutive rows from row.
-    void AddRows(std::int32_t row, std::int32_t count);
+    // How many of the rows stand before row r.
+    std::int32_t RowsBefore(std::int32_t r) const;
 
     struct Run
     {

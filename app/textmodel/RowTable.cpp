@@ -132,56 +132,61 @@ std::int32_t RowTable::NextLineAt(std::int64_t r) const
     return run.kind & kNoLine ? run.line : run.line + (at - run.row);
 }
 
-void RowTable::AppendRun(const Run& run, std::int32_t rows)
+bool RowTable::Joins(const Run& last, const Run& next)
 {
-    if (rows <= 0)
-        return;
-    Run placed = run;
-    placed.row = m_count + 1;
-    m_count += rows;
-    if (!m_runs.empty()) {
-        const Run& last = m_runs.back();
-        const bool noLine = (placed.kind & kNoLine) != 0;
-        const bool joins =
-            last.kind == placed.kind && last.result == placed.result &&
-            (noLine || std::int64_t(placed.line) - last.line == placed.row - last.row);
-        if (joins)
-            return;
-    }
-    m_runs.push_back(placed);
+    if (last.kind != next.kind || last.result != next.result)
+        return false;
+    return (next.kind & kNoLine) != 0 || std::int64_t(next.line) - last.line == next.row - last.row;
 }
 
 void RowTable::Splice(std::int32_t first, std::int32_t count, const RowTable& rows,
                       std::int64_t lineShift, std::int64_t resultShift)
 {
-    std::vector<Run> old;
-    old.swap(m_runs);
-    const std::int32_t oldCount = m_count;
-    m_count = 0;
+    const std::int32_t end = std::min(first + count, m_count + 1);
+    const std::int32_t shift = rows.m_count - (end - first);
+    // Runs before first stay (the one first cuts ends where the new rows begin); the
+    // run end falls in is cut to begin at end.
+    std::size_t keep = 0;
+    if (!m_runs.empty() && first > 1)
+        keep = RunOf(first - 1) + 1;
+    std::size_t tail = m_runs.size();
+    Run cut{};
+    bool hasCut = false;
+    if (end <= m_count) {
+        tail = RunOf(end);
+        cut = m_runs[tail];
+        if (!(cut.kind & kNoLine))
+            cut.line += end - cut.row;
+        cut.row = end;
+        hasCut = true;
+        ++tail;
+    }
+    std::vector<Run> middle;
+    middle.reserve(rows.m_runs.size() + 1);
+    for (Run run : rows.m_runs) {
+        run.row += first - 1;
+        middle.push_back(run);
+    }
+    if (hasCut)
+        middle.push_back(cut);
+    const std::size_t moved =
+        std::size_t(std::distance(middle.begin(), middle.end())) - (hasCut ? 1 : 0);
+    m_runs.erase(m_runs.begin() + std::ptrdiff_t(keep), m_runs.begin() + std::ptrdiff_t(tail));
+    m_runs.insert(m_runs.begin() + std::ptrdiff_t(keep), middle.begin(), middle.end());
+    // The rows from end on move.
+    for (std::size_t i = keep + moved; i < m_runs.size(); ++i) {
+        Run& run = m_runs[i];
+        run.row += shift;
+        run.line = std::int32_t(run.line + lineShift);
+        if (run.result != 0)
+            run.result = std::uint32_t(std::int64_t(run.result) + resultShift);
+    }
+    m_count += shift;
     m_hint = 0;
-    const std::int32_t end = std::min(first + count, oldCount + 1);
-    const auto runEnd = [&](std::size_t i) {
-        return i + 1 < old.size() ? old[i + 1].row : oldCount + 1;
-    };
-    // The rows above, cut at first.
-    for (std::size_t i = 0; i < old.size() && old[i].row < first; ++i)
-        AppendRun(old[i], std::min(runEnd(i), first) - old[i].row);
-    for (std::size_t i = 0; i < rows.m_runs.size(); ++i)
-        AppendRun(rows.m_runs[i],
-                  (i + 1 < rows.m_runs.size() ? rows.m_runs[i + 1].row : rows.m_count + 1) -
-                      rows.m_runs[i].row);
-    // The rows below, from end on, moved.
-    for (std::size_t i = 0; i < old.size(); ++i) {
-        const std::int32_t from = std::max(old[i].row, end);
-        const std::int32_t to = runEnd(i);
-        if (from >= to)
-            continue;
-        Run moved = old[i];
-        if (!(moved.kind & kNoLine))
-            moved.line += from - old[i].row;
-        moved.line = std::int32_t(moved.line + lineShift);
-        if (moved.result != 0)
-            moved.result = std::uint32_t(std::int64_t(moved.result) + resultShift);
-        AppendRun(moved, to - from);
+    // The runs at the two seams join where Add would have made one run.
+    const std::size_t seams[2] = {keep + moved, keep};
+    for (const std::size_t at : seams) {
+        if (at > 0 && at < m_runs.size() && Joins(m_runs[at - 1], m_runs[at]))
+            m_runs.erase(m_runs.begin() + std::ptrdiff_t(at));
     }
 }

@@ -58,8 +58,8 @@ private:
     static constexpr unsigned char kNoLine = 0x80;
 
     std::size_t RunOf(std::int32_t r) const;
-    // Appends a run after the last one, joining it when Add would have.
-    void AppendRun(const Run& run, std::int32_t rows);
+    // Whether next continues last as one run, as Add joins them.
+    static bool Joins(const Run& last, const Run& next);
     // The row of run at that shows line, 0 when the run does not show it.
     std::int32_t RowInRun(std::size_t at, std::int64_t line) const;
     std::size_t Remember(std::size_t run) const;

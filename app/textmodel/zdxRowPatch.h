@@ -19,9 +19,10 @@ struct zdxRowPatch
     // A record of each pair at or after the one under its cursor at row from; null to
     // look from the first record.
     const change_info* near[2] = {nullptr, nullptr};
-    // The lines of each slot the change put in (first .. first + count - 1, numbered
-    // after it) and the longest line it took out, for the slot's longest line.
-    std::int64_t insertedFirst[4] = {};
+    // For the slot's longest line: the change replaced its lines changedFirst ..
+    // changedFirst + removedCount - 1 by insertedCount lines; the other lines between
+    // changed places may be counted in.
+    std::int64_t changedFirst[4] = {};
+    std::int64_t removedCount[4] = {};
     std::int64_t insertedCount[4] = {};
-    std::uint64_t removedLongest[4] = {};
 };

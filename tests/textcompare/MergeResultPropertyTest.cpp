@@ -183,6 +183,8 @@ public:
         }
         for (int s = 0; s < 4; ++s) {
             const auto slot = static_cast<unsigned char>(s);
+            shown.rows[s].push_back("longest " + std::to_string(text.GetMaxLineLength(slot, 0)) +
+                                    " wide " + std::to_string(text.GetMaxLineLength(slot, 1)));
             for (int r = 1; r <= text.GetAllCount(slot); ++r)
                 shown.rows[s].push_back(std::to_string(text.GetRealLineNum(slot, r)) + ":" +
                                         std::to_string(text.GetDiff(slot, r, 0)));
