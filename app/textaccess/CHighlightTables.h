@@ -86,13 +86,13 @@ public:
     // Rebuilds the table of the last InitHL's pair; 1 when it ran to the end or was
     // cancelled (the table is then empty), 0 when it could not start.
     int FillHLTable(int wide, zdxResult* list);
-    // After a merge replaced records of pair 12 or 23 (removed by added): drops the
-    // entries of the removed records, moves the lines of side (0 the pair's first slot,
-    // 1 its second) after line `after` (numbered before the change) by delta, and fills
-    // the entries of the added records (numbered after it) once the rows are laid out.
-    // 1 done; 0 when the table cannot be patched (fill it again).
+    // After a merge replaced records of pair 12 or 23: drops the entries of the removed
+    // records, moves the lines of side (0 the pair's first slot, 1 its second) after line
+    // `after` (numbered before the change) by delta, and fills again, once the rows are
+    // laid out, the entries of refill: the records put in with the records next to them
+    // (numbered after the change). 1 done; 0 when the table cannot be patched.
     int PatchHL(unsigned char pair, const std::vector<change_info>& removed,
-                const std::vector<change_info>& added, int side, std::int64_t after,
+                const std::vector<change_info>& refill, int side, std::int64_t after,
                 std::int64_t delta);
     // Loads the blocks of the slot's line (a display row unless byReal) into the
     // cursor, which borrows them; count receives the entry's count. 1 on a hit.

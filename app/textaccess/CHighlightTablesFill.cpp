@@ -17,6 +17,7 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -55,8 +56,10 @@ public:
 
     // False when the fill was cancelled.
     bool Run(zdxResult& list, zdxHighlightStoreView& view, bool reconverted);
-    // The entries of some blocks only, stored among the others.
-    void RunBlocks(const std::vector<change_info>& blocks, zdxHighlightStoreView& view);
+    // The entries of some blocks only, stored among the others after the entry at start
+    // (null: from the first).
+    void RunBlocks(const std::vector<change_info>& blocks, zdxHighlightStoreView& view,
+                   __zdxNode start);
 
 private:
     bool Block(const change_info& block, zdxHighlightStoreView& view);
@@ -110,10 +113,11 @@ bool CHighlightTables::Fill::Run(zdxResult& list, zdxHighlightStoreView& view, b
 }
 
 void CHighlightTables::Fill::RunBlocks(const std::vector<change_info>& blocks,
-                                       zdxHighlightStoreView& view)
+                                       zdxHighlightStoreView& view, __zdxNode start)
 {
     // Each comparison is made anew: the entries of these lines were dropped.
     m_reconverted = true;
+    m_lastStored = start;
     for (const change_info& block : blocks) {
         if (block.m_kind != 'a')
             Block(block, view);
@@ -225,7 +229,7 @@ bool CHighlightTables::LoadFilters()
 }
 
 int CHighlightTables::PatchHL(unsigned char pairCode, const std::vector<change_info>& removed,
-                              const std::vector<change_info>& added, int side, std::int64_t after,
+                              const std::vector<change_info>& refill, int side, std::int64_t after,
                               std::int64_t delta)
 {
     if (pairCode != 12 && pairCode != 23)
@@ -236,31 +240,79 @@ int CHighlightTables::PatchHL(unsigned char pairCode, const std::vector<change_i
     if (!host || !m_pView->HasSession() || !LoadFilters())
         return 0;
     stHLPair& pair = pairCode == 12 ? m_HL12 : m_HL23;
-    const auto inRemoved = [&](const stHLdata& entry) {
-        return std::any_of(removed.begin(), removed.end(), [&](const change_info& r) {
-            return entry.first >= r.m_first0 && entry.first <= r.m_last0 &&
-                   entry.second >= r.m_first1 && entry.second <= r.m_last1;
-        });
+    Table& table = pair.table;
+    std::vector<stHLAuxItem>& index = pair.index;
+    if (index.size() != static_cast<std::size_t>(table.Count()))
+        BuildIndex(pair);
+    const auto byFirst = [](const stHLAuxItem& item, std::int64_t line) {
+        return item.first < line;
     };
-    for (__zdxNode at = pair.table.HeadPosition(); at;) {
-        const __zdxNode next = pair.table.NextPosition(at);
-        stHLdata& entry = pair.table.ElementAt(at);
-        if (inRemoved(entry)) {
-            FreeBlocks(entry.blocks);
-            pair.table.RemoveAt(at);
-        } else if (int& line = side == 0 ? entry.first : entry.second; line > after) {
-            line = static_cast<int>(line + delta);
-        }
-        at = next;
+    const auto position = [&](std::int64_t line) {
+        return std::size_t(std::lower_bound(index.begin(), index.end(), line, byFirst) -
+                           index.begin());
+    };
+    // A block's entries pair the lines of its first side (with the line before a block
+    // without lines there) with lines of the second: those of the removed blocks stand
+    // together, in the order of both lines.
+    std::int64_t from = std::numeric_limits<std::int64_t>::max();
+    std::int64_t to = std::numeric_limits<std::int64_t>::min();
+    for (const change_info& r : removed) {
+        if (r.m_kind == 'a')
+            continue;
+        from = std::min(from, r.m_first0);
+        to = std::max(to, r.m_last0);
     }
+    const std::size_t begin = from <= to ? position(from) : index.size();
+    const std::size_t end = from <= to ? position(to + 1) : index.size();
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        if (i == begin && begin < end)
+            i = end;
+        if (i >= index.size())
+            break;
+        int& moved = side == 0 ? index[i].first : index[i].second;
+        if (moved <= after)
+            continue;
+        moved = static_cast<int>(moved + delta);
+        stHLdata& entry = table.ElementAt(index[i].node);
+        (side == 0 ? entry.first : entry.second) = moved;
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+        FreeBlocks(table.ElementAt(index[i].node).blocks);
+        table.RemoveAt(index[i].node);
+    }
+    index.erase(index.begin() + std::ptrdiff_t(begin), index.begin() + std::ptrdiff_t(end));
+
+    // The blocks to fill again (those put in and their neighbours, whose entries may
+    // pair the same lines) store their entries between those kept around them.
+    std::int64_t low = std::numeric_limits<std::int64_t>::max();
+    std::int64_t high = std::numeric_limits<std::int64_t>::min();
+    for (const change_info& r : refill) {
+        if (r.m_kind == 'a')
+            continue;
+        low = std::min(low, r.m_first0);
+        high = std::max(high, r.m_last0);
+    }
+    if (low > high)
+        return 1;
+    const std::size_t first = position(low);
+    const std::size_t last = position(high + 1);
+    const __zdxNode start = first > 0 ? index[first - 1].node : nullptr;
+    const __zdxNode stop = last < index.size() ? index[last].node : nullptr;
     m_nHLFirst = pairCode == 12 ? 0 : 2;
     m_nHLSecond = pairCode == 12 ? 1 : 3;
     {
         Fill fill(*this, pair, WideOf(pairCode), *host);
-        fill.RunBlocks(added, *m_pView);
+        fill.RunBlocks(refill, *m_pView, start);
     }
     m_pColumns = nullptr;
-    BuildIndex(pair);
+    std::vector<stHLAuxItem> made;
+    for (__zdxNode at = start ? table.NextPosition(start) : table.HeadPosition(); at && at != stop;
+         at = table.NextPosition(at)) {
+        const stHLdata& entry = table.ElementAt(at);
+        made.push_back({at, entry.first, entry.second});
+    }
+    index.erase(index.begin() + std::ptrdiff_t(first), index.begin() + std::ptrdiff_t(last));
+    index.insert(index.begin() + std::ptrdiff_t(first), made.begin(), made.end());
     return 1;
 }
 

@@ -94,6 +94,12 @@ public:
     static unsigned char GetWrapFileNum(unsigned char slot);
 
     // --- counts
+    // The runs of rows inside difference blocks: first and last row (from 1); false
+    // under the guards.
+    bool GetDifferingRows(unsigned char slot,
+                          std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
+    // Changes whenever the rows are laid out anew or patched.
+    unsigned LayoutVersion() const { return m_layoutVersion; }
     int GetAllCount(unsigned char slot) const override;
     int GetRealCount(unsigned char slot) const;
     int GetDiffCount(unsigned char slot) const;
@@ -193,7 +199,7 @@ public:
     int FillHLTable(int wide, zdxResult* list);
     // After a merge (CHighlightTables::PatchHL); false when the table must be filled again.
     bool PatchHL(unsigned char pair, const std::vector<change_info>& removed,
-                 const std::vector<change_info>& added, int side, std::int64_t after,
+                 const std::vector<change_info>& refill, int side, std::int64_t after,
                  std::int64_t delta);
     int GetHLSize(unsigned char slot) const override;
     int GetResultForLines(unsigned char slot, CHighlightResult* cursor, int row, unsigned* count,
@@ -221,4 +227,5 @@ private:
     std::unique_ptr<CTextResultWrapperNew> m_pWrapperNew;
     std::unique_ptr<CHighlightTables> m_pHighlight;
     bool m_bEdited = false;
+    unsigned m_layoutVersion = 0;
 };
