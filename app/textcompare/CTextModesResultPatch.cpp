@@ -23,11 +23,15 @@
 bool CTextModes::CanPatchResults() const
 {
     if (!HasSession() || m_pFrame->IsCompareRunning() || !m_pTextWrapper->GetInited() ||
-        m_pTextWrapper->IsLarge() || m_pTextWrapper->EditedSinceLayout())
+        m_pTextWrapper->EditedSinceLayout())
         return false;
     if (!m_pResult12 || !m_pClassCounts[0] || !m_bHasFile1 || !m_bHasFile2)
         return false;
     if (m_b3Way && (!m_pResult23 || !m_pClassCounts[1] || !m_bHasFile3))
+        return false;
+    // The large store keeps the middle pane's merged lines in one list for both of its
+    // slots, which cannot hold the rows of both pairs: the comparison folds them first.
+    if (m_b3Way && m_pTextWrapper->IsLarge())
         return false;
     if (m_pFrame->GetLoadedPane() != -1 || m_pFrame->Session().relationLines)
         return false;
@@ -211,8 +215,11 @@ void CTextModes::ShowPatchedResult(const stResultPatch& patch, const stUndoRedoD
     zdxRowPatch rows;
     const bool changed = std::any_of(patch.pairs.begin(), patch.pairs.end(),
                                      [](const stPairPatch& one) { return one.number >= 0; });
-    const bool laidOut = !changed || (RowPatchOf(patch, change, rows) &&
-                                      m_pTextWrapper->PatchRows(m_pResult12, m_pResult23, rows));
+    bool laidOut = !changed || (RowPatchOf(patch, change, rows) &&
+                                m_pTextWrapper->PatchRows(m_pResult12, m_pResult23, rows));
+    // The large store lays its rows out again whole; its highlights still follow the change.
+    if (!laidOut && m_pTextWrapper->IsLarge())
+        laidOut = m_pTextWrapper->Init(m_pResult12, m_pResult23, m_pFile1, m_pFile2, m_pFile3) != 0;
     if (!laidOut) {
         m_pTextWrapper->Init(m_pResult12, m_pResult23, m_pFile1, m_pFile2, m_pFile3);
         m_pTextWrapper->InitHL(12, m_pResult12);

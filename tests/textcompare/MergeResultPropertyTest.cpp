@@ -3,11 +3,15 @@
 // made afresh (but for the engine's choices among equally short scripts), and the saved
 // bytes are what merging gives: every block of one file merged into the other gives the
 // other, and k merges then k undos give the files back. 2-way and 3-way, both
-// directions, every block merge style, with and without ignore options.
+// directions, every block merge style, with and without ignore options, in memory and
+// (2-way) in large mode.
+#include "services/zdxCompareOwnerFake.h"
 #include "textaccess/CHighlightTables.h"
 #include "textcompare/CTextModesMergeFixture.h"
 
+#include <algorithm>
 #include <fstream>
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -161,6 +165,8 @@ public:
         ASSERT_EQ(0, result);
     }
     bool ThreeWay() const { return modes->m_b3Way != 0; }
+    bool Large() const { return modes->m_pTextWrapper->IsLarge() != 0; }
+    bool OnDisk() const { return host->session.largeOnDisk; }
 
     Shown Show() const
     {
@@ -256,11 +262,31 @@ struct PropertyCase
     const char* name;
     std::vector<const char*> files;
     Options options;
+    bool large = false;
 };
 
 class MergeResultProperty : public ::testing::TestWithParam<PropertyCase>
 {
 protected:
+    // A memory budget of about 150 bytes a compared line puts every comparison of the
+    // test in large mode, with the line engine's tables still in memory.
+    void SetUp() override
+    {
+        if (!GetParam().large)
+            return;
+        const std::vector<std::string> files = Files();
+        std::uint64_t lines = 0;
+        for (std::size_t k = 0; k < files.size(); ++k) {
+            const auto count = std::uint64_t(std::count(files[k].begin(), files[k].end(), '\n'));
+            lines += k == 1 && files.size() > 2 ? 2 * count : count;
+        }
+        m_budget = std::make_unique<ScopedMemoryInfo>(150 * lines, 8ull << 30);
+    }
+    void ExpectMode(MergeRig& rig) const
+    {
+        EXPECT_EQ(GetParam().large, rig.Large());
+        EXPECT_FALSE(rig.OnDisk());
+    }
     std::vector<std::string> Files() const
     {
         std::vector<std::string> files;
@@ -291,9 +317,14 @@ protected:
             ++m_otherChoices;
         EXPECT_EQ("", FirstDifference(rig.LaidOutAnew(), shown)) << step;
     }
-    void TearDown() override { RecordProperty("otherChoices", m_otherChoices); }
+    void TearDown() override
+    {
+        RecordProperty("otherChoices", m_otherChoices);
+        m_budget.reset();
+    }
 
     int m_otherChoices = 0;
+    std::unique_ptr<ScopedMemoryInfo> m_budget;
 };
 
 TEST_P(MergeResultProperty, RandomMergesAndUndosShowWhatAFreshComparisonShows)
@@ -302,6 +333,7 @@ TEST_P(MergeResultProperty, RandomMergesAndUndosShowWhatAFreshComparisonShows)
     ASSERT_FALSE(files[0].empty()) << "the committed files are missing";
     MergeRig rig(GetParam().options);
     rig.Open(files);
+    ExpectMode(rig);
     std::mt19937 random(17);
     int merges = 0;
     int compared = 0;
@@ -342,6 +374,7 @@ TEST_P(MergeResultProperty, MergingEveryBlockGivesTheOtherFileAndUndoingAllGives
         SCOPED_TRACE(leftToRight ? "left to right" : "right to left");
         MergeRig rig(GetParam().options);
         rig.Open(files);
+        ExpectMode(rig);
         int merges = 0;
         for (std::vector<int> rows = rig.MergeableRows(1, leftToRight);
              !rows.empty() && !HasFailure(); rows = rig.MergeableRows(1, leftToRight)) {
@@ -375,6 +408,10 @@ const PropertyCase kCases[] = {
     {"ReadmeReversed", {"readme-new.md", "readme-old.md"}, kPlain},
     {"ThreeWayPlain", {"frame-base.cpp", "frame-theirs.cpp", "frame-later.cpp"}, kPlain},
     {"ThreeWayWhiteSpace", {"frame-early.cpp", "frame-base.cpp", "frame-theirs.cpp"}, kWhiteSpace},
+    {"SourcePlainLarge", {"frame-old.cpp", "frame-new.cpp"}, kPlain, true},
+    {"LogBlankLinesLarge", {"dpkg-old.txt", "dpkg-new.txt"}, kBlankLines, true},
+    {"ChildWhiteSpaceLarge", {"child-old.cpp", "child-new.cpp"}, kWhiteSpace, true},
+    {"ReadmeReversedLarge", {"readme-new.md", "readme-old.md"}, kPlain, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(RealPairs, MergeResultProperty, ::testing::ValuesIn(kCases),
