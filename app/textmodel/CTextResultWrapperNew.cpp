@@ -339,8 +339,11 @@ int CTextResultWrapperNew::GetWindowBlock(unsigned char s, int flags)
             {available, kBlock,
              static_cast<std::uint64_t>(pane.real) + 1 - std::min(firstLine, pane.real + 1)}));
         if (count > 0 && ReadRecords(s, startRecord, count, records)) {
-            for (; filled < count; ++filled)
-                zdxSwapRecord::Unpack(&records[filled * zdxSwapRecord::kSize], slot.window[filled]);
+            for (; filled < count; ++filled) {
+                const unsigned char* record = &records[filled * zdxSwapRecord::kSize];
+                zdxSwapRecord::Unpack(record, slot.window[filled]);
+                std::memcpy(slot.read[filled], record, zdxSwapRecord::kSize);
+            }
         }
     } else if (slot.block == 0 || startRow != 0) {
         filled = FillFromRows(s, startRow);
@@ -387,9 +390,11 @@ unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
                 slot.window[t] = LargeLineItem();
             return plain[at].first;
         }
-        for (std::size_t k = 0; k < run; ++k)
-            zdxSwapRecord::Unpack(&records[k * zdxSwapRecord::kSize],
-                                  slot.window[plain[at + k].first]);
+        for (std::size_t k = 0; k < run; ++k) {
+            const unsigned char* record = &records[k * zdxSwapRecord::kSize];
+            zdxSwapRecord::Unpack(record, slot.window[plain[at + k].first]);
+            std::memcpy(slot.read[plain[at + k].first], record, zdxSwapRecord::kSize);
+        }
         at += run;
     }
     return filled;
@@ -455,6 +460,15 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
                 slot.swapLength = std::max(slot.swapLength, offset + buffer.size());
         }
     } else {
+        // The changed records, in one write for each run of consecutive ones.
+        std::vector<unsigned char> changed;
+        std::uint64_t changedAt = 0;
+        const auto writeChanged = [&] {
+            ok =
+                (changed.empty() || slot.swap.WriteAt(changedAt, changed.data(), changed.size())) &&
+                ok;
+            changed.clear();
+        };
         const unsigned rows = std::min<unsigned>(pane.rows, slot.aux.size() - 1);
         for (unsigned t = 0; t < kBlock && row <= rows; ++row) {
             LargeLineItem& item = slot.window[t];
@@ -469,8 +483,15 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
                 unsigned char record[zdxSwapRecord::kSize];
                 const std::uint64_t offset =
                     static_cast<std::uint64_t>(slot.aux[row].record) * zdxSwapRecord::kSize;
-                ok = zdxSwapRecord::Pack(item, record) && offset < slot.swapLength &&
-                     slot.swap.WriteAt(offset, record, sizeof record) && ok;
+                const bool packed = zdxSwapRecord::Pack(item, record) && offset < slot.swapLength;
+                ok = packed && ok;
+                if (packed && std::memcmp(record, slot.read[t], sizeof record) != 0) {
+                    if (!changed.empty() && changedAt + changed.size() != offset)
+                        writeChanged();
+                    if (changed.empty())
+                        changedAt = offset;
+                    changed.insert(changed.end(), record, record + sizeof record);
+                }
             } else {
                 // Stamped fields of an edited line go to its list entry.
                 const int p = GetFrameFromNum(s);
@@ -483,6 +504,7 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
             }
             ++t;
         }
+        writeChanged();
     }
     if (reset) {
         slot.block = slot.loadHint = slot.flushHint = 0;

@@ -26,6 +26,7 @@
 
 #include "services/zdxList.h"
 #include "textmodel/LargeLineItem.h"
+#include "textmodel/LargeSwapRecord.h"
 #include "textmodel/LargeWorkFile.h"
 
 #include <wx/string.h>
@@ -184,6 +185,9 @@ private:
         std::vector<unsigned char> types;
         std::vector<stNewVirtToRealMapNew> aux;
         LargeLineItem window[kBlock];
+        // Each window item's swap record as it was read: a flush writes only the
+        // records that changed since.
+        unsigned char read[kBlock][zdxSwapRecord::kSize];
         int block = 0;
         bool loaded = false; // the window holds block `block` as last loaded
         int loadHint = 0;

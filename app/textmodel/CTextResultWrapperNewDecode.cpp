@@ -342,9 +342,9 @@ int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
     unsigned base[4] = {0, 0, 0, 0};
     unsigned next[4] = {0, 0, 0, 0};
     const auto put = [&](MapKind map, std::uint32_t value) {
-        unsigned char entry[4];
-        zdxSwapRecord::PutU32(entry, value);
-        chunk[map].insert(chunk[map].end(), entry, entry + 4);
+        const std::size_t at = chunk[map].size();
+        chunk[map].resize(at + 4);
+        zdxSwapRecord::PutU32(&chunk[map][at], value);
         ++next[map];
         if (chunk[map].size() >= 4 * kMapChunk) {
             ok = WriteMap(s, map, base[map], chunk[map]) && ok;
