@@ -37,7 +37,7 @@ std::string FileText(int lines, int every, bool second)
     text.reserve(static_cast<size_t>(lines) * 48);
     for (int i = 1; i <= lines; ++i) {
         text += second && i % every == every / 2 ? "changed text of line " : "the text of line ";
-        text += std::to_string(i) + " of the file\n";
+        text += std::to_string(i) + " of the file as written\n";
     }
     return text;
 }
@@ -48,8 +48,9 @@ public:
     MergeRig(int lines, int every, bool large)
     {
         commandLimit = std::chrono::minutes(20);
+        // About 150 bytes a compared line: large mode, the line engine's tables in memory.
         if (large)
-            memory = std::make_unique<ScopedMemoryInfo>(64 * 1024, 8ull << 30);
+            memory = std::make_unique<ScopedMemoryInfo>(300ull * lines, 8ull << 30);
         SetUpTestSuite();
         const std::string a = FileText(lines, every, false);
         const std::string b = FileText(lines, every, true);
@@ -67,9 +68,10 @@ public:
     }
     void TestBody() override {}
 
-    bool Merge()
+    bool Merge() { return MergeAt(middle); }
+    bool MergeAt(int row)
     {
-        Activate(1, 1, middle);
+        Activate(1, 1, row);
         return RunCommand([this] { modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0); });
     }
     bool Undo()
@@ -150,6 +152,30 @@ void BM_UndoShownLarge(benchmark::State& state)
     MergeShown(state, true, true);
 }
 
+// Every block of a pair of about 20 MB (462,372 lines, 1 % changed) merged one by one
+// in large mode, each merge shown.
+void BM_MergeEveryBlockLarge(benchmark::State& state)
+{
+    if (!ToolkitReady()) {
+        state.SkipWithError("no display");
+        return;
+    }
+    constexpr int kLines = 462372;
+    constexpr int kEvery = 100;
+    MergeRig& rig = Rig(kLines, kEvery, true);
+    wxBitmap bitmap(kWidth, rig.height);
+    wxMemoryDC dc(bitmap);
+    int merges = 0;
+    for (auto _ : state) {
+        // A changed line is replaced by one line: the rows below stay where they were.
+        for (int row = kEvery / 2 - 1; row < kLines; row += kEvery, ++merges) {
+            rig.MergeAt(row);
+            rig.PaintFrame(dc);
+        }
+    }
+    state.counters["merges"] = merges;
+}
+
 // Lines, and every how many lines one is changed (1 % and 10 %).
 void Pairs(benchmark::internal::Benchmark* bench)
 {
@@ -165,3 +191,4 @@ BENCHMARK(BM_MergeShownInMemory)->Apply(Pairs);
 BENCHMARK(BM_UndoShownInMemory)->Apply(Pairs);
 BENCHMARK(BM_MergeShownLarge)->Apply(Pairs);
 BENCHMARK(BM_UndoShownLarge)->Apply(Pairs);
+BENCHMARK(BM_MergeEveryBlockLarge)->Iterations(1)->Unit(benchmark::kSecond);
