@@ -22,6 +22,20 @@
 
 namespace {
 
+// The first and last line of the first side that the blocks with lines there cover
+// (low > high when none has).
+void FirstSideLines(const std::vector<change_info>& blocks, std::int64_t& low, std::int64_t& high)
+{
+    low = std::numeric_limits<std::int64_t>::max();
+    high = std::numeric_limits<std::int64_t>::min();
+    for (const change_info& r : blocks) {
+        if (r.m_kind == 'a')
+            continue;
+        low = std::min(low, r.m_first0);
+        high = std::max(high, r.m_last0);
+    }
+}
+
 // Change lists above this many blocks get the counted progress and the busy window.
 constexpr std::int64_t kCountedFillAbove = 0x4000;
 // Lines carrying these flags have changed since the last fill.
@@ -254,14 +268,9 @@ int CHighlightTables::PatchHL(unsigned char pairCode, const std::vector<change_i
     // A block's entries pair the lines of its first side (with the line before a block
     // without lines there) with lines of the second: those of the removed blocks stand
     // together, in the order of both lines.
-    std::int64_t from = std::numeric_limits<std::int64_t>::max();
-    std::int64_t to = std::numeric_limits<std::int64_t>::min();
-    for (const change_info& r : removed) {
-        if (r.m_kind == 'a')
-            continue;
-        from = std::min(from, r.m_first0);
-        to = std::max(to, r.m_last0);
-    }
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    FirstSideLines(removed, from, to);
     const std::size_t begin = from <= to ? position(from) : index.size();
     const std::size_t end = from <= to ? position(to + 1) : index.size();
     for (std::size_t i = 0; i < index.size(); ++i) {
@@ -284,14 +293,9 @@ int CHighlightTables::PatchHL(unsigned char pairCode, const std::vector<change_i
 
     // The blocks to fill again (those put in and their neighbours, whose entries may
     // pair the same lines) store their entries between those kept around them.
-    std::int64_t low = std::numeric_limits<std::int64_t>::max();
-    std::int64_t high = std::numeric_limits<std::int64_t>::min();
-    for (const change_info& r : refill) {
-        if (r.m_kind == 'a')
-            continue;
-        low = std::min(low, r.m_first0);
-        high = std::max(high, r.m_last0);
-    }
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    FirstSideLines(refill, low, high);
     if (low > high)
         return 1;
     const std::size_t first = position(low);

@@ -6,8 +6,9 @@
 #include "services/zdxCompareOwnerFake.h"
 #include "textview/TextViewFixture.h"
 
+#include "BenchToolkit.h"
+
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 
 #include <memory>
 #include <string>
@@ -17,18 +18,6 @@ namespace {
 
 constexpr int kRows = 60;
 constexpr int kWidth = 1200;
-
-bool ToolkitReady()
-{
-    static const bool ready = [] {
-        static int argc = 1;
-        static char name[] = "zd_bench_textview";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return ready;
-}
 
 // Line i of a file: every every-th line differs between the files.
 std::string FileText(int lines, int every, bool second)

@@ -5,8 +5,9 @@
 // under xvfb-run); without one the benchmarks are skipped.
 #include "textview/TextViewFixture.h"
 
+#include "BenchToolkit.h"
+
 #include <benchmark/benchmark.h>
-#include <wx/init.h>
 
 #include <map>
 #include <string>
@@ -15,18 +16,6 @@ namespace {
 
 constexpr int kRows = 60;
 constexpr int kWidth = 1650; // a pane wide enough for the 200 characters
-
-bool ToolkitReady()
-{
-    static const bool ready = [] {
-        static int argc = 1;
-        static char name[] = "zd_bench_textview";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        return wxEntryStart(argc, argv) && wxTheApp->CallOnInit();
-    }();
-    return ready;
-}
 
 // Line i of file f: 200 characters; every 100th line differs between the files, and
 // so does the block of rows the benchmarks paint around the middle. Numbers have seven
