@@ -103,6 +103,7 @@ public:
 
     // Bookmarks follow their lines through merges and their undo.
     void LinesMerged(const stUndoRedoData& record) override;
+    void ResultUpdated() override;
     void ChopMergedBlock(int pair) override;
     void LinesEdited() override;
     bool UndoItemFromList() override;
@@ -468,6 +469,7 @@ private:
     void OnStage(orvCommandEvent& event);
     void OnInitAll(orvCommandEvent& event);
     void OnCompareCompleted(orvCommandEvent& event);
+    void ShowCurrentDifference();
     void OnCursorState(orvCommandEvent& event);
     void OnProgressText(orvCommandEvent& event);
     void ShowProgressText();

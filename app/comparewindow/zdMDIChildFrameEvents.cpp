@@ -125,15 +125,50 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
         m_owner->WriteToOutput(m_summary);
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
         ReportShownWhenIdle();
-    if (result != 0 || Session().blocks <= 0)
+    if (result != 0)
         return;
-    // A new result shows its first difference, wherever a row was clicked before.
+    ShowCurrentDifference();
+    InvalidateControls();
+}
+
+// A merge's or an undo's result shown without a comparison.
+void zdMDIChildFrame::ResultUpdated()
+{
+    if (IsClosing() || !m_modes)
+        return;
+    SplitFunctionsBlock();
+    SplitAgainIfWidthChanged();
+    EnableGoButton(EnableGoState());
+    if (m_owner)
+        m_owner->WriteToOutput(m_summary);
+    ShowCurrentDifference();
+    InvalidateControls();
+}
+
+// After a merge the difference after the merged place becomes the current one and the
+// panes stay where they were; any other new result shows its first difference,
+// wherever a row was clicked before.
+void zdMDIChildFrame::ShowCurrentDifference()
+{
+    if (Session().blocks <= 0) {
+        m_modes->ForgetMergedRow();
+        return;
+    }
+    // The navigator starts over: its place in the former result means nothing here.
+    m_modes->SetNavigator(GetCompareMode(), m_modes->m_nActivePair);
+    int tops[3] = {-1, -1, -1};
+    for (int pane = 0; pane < 3; ++pane)
+        if (m_views[pane])
+            tops[pane] = m_views[pane]->GetTopRow();
+    if (m_modes->ShowDifferenceAfterMerge()) {
+        for (int pane = 0; pane < 3; ++pane)
+            if (m_views[pane] && tops[pane] >= 0)
+                m_views[pane]->ScrollToRow(tops[pane]);
+        return;
+    }
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
     m_modes->m_bLineChosen12 = m_modes->m_bLineChosen23 = 0;
-    // The navigator starts over too: its place in the former result means nothing here.
-    m_modes->SetNavigator(GetCompareMode(), m_modes->m_nActivePair);
     m_modes->OnGoNext();
-    InvalidateControls();
 }
 
 // A comparison that failed: the status must not read as a finished comparison, and

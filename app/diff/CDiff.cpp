@@ -2,12 +2,14 @@
 
 #include "Config/zdConfig.h"
 #include "diff/CDiffHost.h"
+#include "diff/LineClassCounts.h"
 #include "diff/stTMSIgnoreOptions.h"
 #include "services/zdxResult.h"
 #include "textmodel/LineTableItem.h"
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -35,7 +37,10 @@ CDiff::CDiff(CDiffHost* frame, const CDiffSettings& settings)
 CDiff::~CDiff() = default;
 
 CDiff::Phase::Phase(CDiff& owner, std::uint64_t total, const char* text)
-    : m_owner(owner), m_reporter(owner.m_pFrame->CreateProgress()), m_counted(total > 0)
+    : m_owner(owner),
+      // A stretch compared after a merge takes no time worth a report, and its texts
+      // would cover the result the window shows at once.
+      m_reporter(owner.m_region ? nullptr : owner.m_pFrame->CreateProgress()), m_counted(total > 0)
 {
     if (m_reporter)
         m_reporter->SetInitData(total, wxGetTranslation(text), 1, false);
@@ -95,6 +100,7 @@ int CDiff::TestFiles(unsigned char slot1, unsigned char slot2)
     ReleaseClassArrays();
     ReleaseChangeMarks();
     m_script = std::vector<stChange>();
+    m_classKeys = std::vector<std::uint64_t>();
     m_pairingPhase.reset();
     return code;
 }
@@ -140,11 +146,16 @@ int CDiff::Compare2Files()
 {
     if (!m_pResult)
         return kDiffOutOfMemory;
-    FindEqualBeginEnd(m_file[0], m_file[1]);
+    m_classKeys.clear();
+    if (m_region)
+        StartRegion();
+    else
+        FindEqualBeginEnd(m_file[0], m_file[1]);
     if (const int code = HashAllLines(m_file[0], m_file[1]); code != 0)
         return code;
     if (WorkArraysFailed())
         return kCodeStopped;
+    TallyClasses();
     try {
         return CompareAfterHashing();
     } catch (const std::bad_alloc&) {
@@ -172,7 +183,8 @@ int CDiff::CompareAfterHashing()
     int limit = 1;
     for (int sum = n + m; sum != 0; sum >>= 2)
         limit <<= 1;
-    m_costLimit = limit > kCostFloor ? limit : kCostFloor;
+    // A stretch searches as the whole pair, whose limit its caller knows to be the least.
+    m_costLimit = limit > kCostFloor && !m_region ? limit : kCostFloor;
 
     {
         Phase phase(*this, 0, wxTRANSLATE("Comparing files, please wait..."));
@@ -194,4 +206,56 @@ int CDiff::CompareAfterHashing()
         return kCodeStopped;
     ReleaseChangeMarks();
     return FillResultEx(m_slot[0], m_slot[1]);
+}
+
+void CDiff::StartRegion()
+{
+    for (stFileData& data : m_file) {
+        const int prefix = std::min(std::max(m_region->prefix, 0), data.lineCount);
+        LineTableItem* item = data.firstItem;
+        for (int walked = 0; walked < prefix && item; ++walked)
+            item = item->next;
+        StartComparedAt(data, prefix, item, 0);
+    }
+}
+
+void CDiff::KeepClassKey(std::uint32_t hash, std::uint64_t hashed, bool apart)
+{
+    if (!KeepsClassKeys())
+        return;
+    if (m_classKeys.empty())
+        m_classKeys.push_back(0); // class 0 is never used
+    m_classKeys.push_back(LineClassCounts::Key(hash, hashed, apart));
+}
+
+void CDiff::TallyClasses()
+{
+    if (!KeepsClassKeys())
+        return;
+    const std::size_t classes = m_classKeys.size();
+    std::vector<std::int32_t> lines[2];
+    for (int side = 0; side < 2; ++side) {
+        lines[side].assign(classes, 0);
+        const stFileData& data = m_file[side];
+        for (int i = 0; i < data.hashedLines; ++i) {
+            const auto klass = static_cast<std::size_t>(data.classes.Get(static_cast<size_t>(i)));
+            if (klass < classes)
+                ++lines[side][klass];
+        }
+    }
+    if (m_export) {
+        m_export->Clear();
+        m_export->Reserve(classes);
+        m_export->prefix = m_file[0].prefix;
+        for (int side = 0; side < 2; ++side)
+            m_export->hashed[side] = m_file[side].hashedLines;
+        for (std::size_t c = 1; c < classes; ++c)
+            for (int side = 0; side < 2; ++side)
+                m_export->Add(m_classKeys[c], side, lines[side][c]);
+    }
+    if (m_region) {
+        m_region->tallies.clear();
+        for (std::size_t c = 1; c < classes; ++c)
+            m_region->tallies.push_back({m_classKeys[c], {lines[0][c], lines[1][c]}});
+    }
 }

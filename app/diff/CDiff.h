@@ -26,6 +26,7 @@
 #include "diff/CMemoryToDiskArray.h"
 #include "diff/LineClassSlots.h"
 #include "diff/MappedArray.h"
+#include "diff/stDiffRegion.h"
 #include "textmodel/PackedPointer.h"
 
 #include <cstdint>
@@ -35,6 +36,7 @@
 #include <vector>
 
 class CDiffHost;
+class LineClassCounts;
 class zdConfig;
 class zdxResult;
 class zdxProgressReporter;
@@ -117,14 +119,20 @@ public:
     // Searches without the cost limit and keeps every line (no discarding), so
     // that the script is a shortest one. The program compares with the heuristics.
     void SetMinimal(bool minimal) { m_bMinimal = minimal; }
+    // The tables are a stretch of a pair compared as the whole pair would compare there
+    // (stDiffRegion, which also receives what the run reports); in-memory chains only.
+    void SetRegion(stDiffRegion* region) { m_region = region; }
+    // Receives the class counts, prefix and hashed lines of the comparison.
+    void SetClassCounts(LineClassCounts* counts) { m_export = counts; }
 
     int TestFiles(unsigned char slot1, unsigned char slot2);
+
+    // Equal raw texts and the same lone-CR state: what the common prefix takes in.
+    static bool SameText(const LineTableItem* a, const LineTableItem* b);
 
 protected:
     // The pane (1 to 3) whose file a line-table slot holds.
     static int PaneOfSlot(unsigned char slot);
-    // Equal raw texts and the same lone-CR state: what the common prefix takes in.
-    static bool SameText(const LineTableItem* a, const LineTableItem* b);
 
     // What bounds the common prefix of a pair: the manual alignment and the ignore options.
     struct PrefixLimits
@@ -146,6 +154,10 @@ protected:
     static void StartComparedAt(stFileData& data, int prefix, LineTableItem* first, int endCount);
     // Reads the line rules and the blank-line switch of the ignore options.
     void LoadLineRules();
+    // Whether the run keeps the key of each class (m_classKeys), for the class counts.
+    bool KeepsClassKeys() const { return m_export || m_region; }
+    // The key of a new class, kept when KeepsClassKeys().
+    void KeepClassKey(std::uint32_t hash, std::uint64_t hashed, bool apart);
     // Whether any line can be ignored; without, no ignore flag is kept and every
     // line reads as compared.
     bool AnyLineRule() const { return m_bIgnoreBlank || m_bLineRules || !m_patterns[3].empty(); }
@@ -179,6 +191,10 @@ protected:
 
     CDiffHost* m_pFrame;
     CDiffSettings m_settings;
+    stDiffRegion* m_region = nullptr;
+    LineClassCounts* m_export = nullptr;
+    // The key of each class (index 0 unused) while the run needs them.
+    std::vector<std::uint64_t> m_classKeys;
     zdxResult* m_pResult = nullptr;
     LineTableItem* m_pFirstItem[2] = {};
     int m_nLineCount[2] = {};
@@ -235,6 +251,13 @@ private:
     };
 
     int Compare2Files();
+    // The compared stretch of a region: its given prefix left out on both sides.
+    void StartRegion();
+    // Lines of each class on each side, for the class counts and the region's tallies.
+    void TallyClasses();
+    // The other side's lines of each class, for the discard marks of a side.
+    // False on a stop.
+    bool OtherSideCounts(int side, MappedArray<int>& counts, Phase& phase, std::uint64_t& visited);
     int CompareAfterHashing();
     // True when a per-line array lost a cell; its reason goes to m_workArrayError.
     bool WorkArraysFailed();

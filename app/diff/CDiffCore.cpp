@@ -3,6 +3,8 @@
 // the shifting of change boundaries to tidy runs of changes.
 #include "diff/CDiff.h"
 
+#include "diff/LineClassCounts.h"
+
 #include <wx/intl.h>
 
 #include <algorithm>
@@ -35,14 +37,10 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
         counts.Start(static_cast<size_t>(side1.classCount) + 1);
         std::uint64_t visited = 0;
         for (int s = 0; s < 2; ++s) {
-            const stFileData& other = *sides[1 - s];
             if (s == 1)
                 std::fill(counts.Data(), counts.Data() + counts.Capacity(), 0);
-            for (int i = 0; i < other.hashedLines; ++i) {
-                if (!phase.StepLine(visited++))
-                    return kDiffOutOfMemory;
-                ++counts[other.classes.Get(static_cast<size_t>(i))];
-            }
+            if (!OtherSideCounts(s, counts, phase, visited))
+                return kDiffOutOfMemory;
             MarkDiscardable(*sides[s], counts, sides[s]->changed);
             KeepProvisionalInsideRuns(sides[s]->changed, sides[s]->hashedLines);
         }
@@ -53,15 +51,39 @@ int CDiff::ConfusingLinesDiscarding(stFileData& side1, stFileData& side2)
     return 0;
 }
 
+// A stretch of a pair takes the other side's lines of a class from the whole pair.
+bool CDiff::OtherSideCounts(int side, MappedArray<int>& counts, Phase& phase,
+                            std::uint64_t& visited)
+{
+    if (m_region && m_region->counts) {
+        for (std::size_t c = 1; c < m_classKeys.size() && c < counts.Capacity(); ++c)
+            counts[c] = m_region->counts->Count(m_classKeys[c], 1 - side);
+        return true;
+    }
+    const stFileData& other = m_file[1 - side];
+    for (int i = 0; i < other.hashedLines; ++i) {
+        if (!phase.StepLine(visited++))
+            return false;
+        ++counts[other.classes.Get(static_cast<size_t>(i))];
+    }
+    return true;
+}
+
 void CDiff::MarkDiscardable(const stFileData& data, const MappedArray<int>& otherCounts,
                             char* marks) const
 {
-    int many = 5;
-    for (int rest = data.hashedLines / 64; (rest >>= 2) > 0;)
-        many *= 2;
+    const int side = &data == &m_file[1] ? 1 : 0;
+    // The threshold of a stretch is that of the whole pair's side.
+    const bool whole = m_region && m_region->counts;
+    const int hashed = whole ? m_region->counts->hashed[side] : data.hashedLines;
+    const int many = LineClassCounts::Many(hashed);
     for (int i = 0; i < data.hashedLines; ++i) {
         const int matches = otherCounts[data.classes.Get(static_cast<size_t>(i))];
         marks[i] = matches == 0 ? kDiscard : matches > many ? kProvisional : kKeep;
+    }
+    if (m_region && data.hashedLines > 0) {
+        m_region->edgeMarked[side][0] = marks[0] != kKeep;
+        m_region->edgeMarked[side][1] = marks[data.hashedLines - 1] != kKeep;
     }
 }
 

@@ -235,6 +235,7 @@ int CDiff::ClassOf(const HashedLine& line)
                                              [this](int index) { return HashOfClass(index); });
     if (found == fresh) {
         m_classes.PushBack(stEqvClass{line.item});
+        KeepClassKey(line.hash, line.hashed, line.apart);
         if (line.apart)
             m_apartClasses[m_apartClasses[0] != 0 ? 1 : 0] = fresh;
     }

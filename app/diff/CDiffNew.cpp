@@ -208,6 +208,7 @@ int CDiffNew::ClassOfRef(unsigned char slot, int n, const LargeLineItem& item, c
         stEqvClassRef ref = RefOf(slot, n, item, hash, hashed);
         if (apart)
             ref.location |= kApartLine;
+        KeepClassKey(hash, hashed, apart);
         return ref;
     };
     if (!ChainsClasses()) {

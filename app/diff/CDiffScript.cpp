@@ -182,7 +182,9 @@ int CDiff::BlockToResult(const stChange& change)
         record.m_kind = 'd';
     else
         record.m_kind = change.ignored1 ? 'g' : 'f';
-    if (record.m_kind == 'c' && m_nLargestBlock <= kNoPairing && !(deleted == 1 && inserted == 1))
+    // A stretch pairs as the whole pair does: by the largest block of the pair.
+    const int largest = std::max(m_nLargestBlock, m_region ? m_region->largestElsewhere : 0);
+    if (record.m_kind == 'c' && largest <= kNoPairing && !(deleted == 1 && inserted == 1))
         return BlockByLCS(record);
     return m_pResult->AddNodeToCurrent(&record) ? 0 : kDiffOutOfMemory;
 }
@@ -202,5 +204,7 @@ int CDiff::FillResultEx(unsigned char slot1, unsigned char slot2)
     }
     m_pResult->Reset();
     m_pairingPhase->Complete();
+    if (m_region)
+        m_region->largest = m_nLargestBlock;
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -262,6 +263,101 @@ bool zdxResult::GetResultByNum(change_info& out, int number, int* sum1, int* sum
         }
     }
     return true;
+}
+
+namespace {
+
+void MoveSide(change_info& record, int side, std::int64_t delta)
+{
+    std::int64_t& from = side == 0 ? record.m_first0 : record.m_first1;
+    std::int64_t& to = side == 0 ? record.m_last0 : record.m_last1;
+    from += delta;
+    to += delta;
+    std::int32_t* lines = side == 0 ? record.m_lines0 : record.m_lines1;
+    const std::int32_t count = side == 0 ? record.m_count0 : record.m_count1;
+    for (std::int32_t i = 0; lines && i < count; ++i)
+        lines[i] += static_cast<std::int32_t>(delta);
+}
+
+} // namespace
+
+change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
+                                       const std::vector<change_info>& fresh, int side,
+                                       std::int64_t delta, std::vector<change_info>* removed,
+                                       bool& ok)
+{
+    // The copies are made first, so that running out of memory leaves the chain as it was.
+    std::vector<change_info*> made;
+    made.reserve(fresh.size());
+    for (const change_info& record : fresh) {
+        change_info* node = g_recordFactory.load()();
+        if (!node) {
+            for (change_info* undone : made)
+                delete undone;
+            ok = false;
+            return nullptr;
+        }
+        *node = record;
+        made.push_back(node);
+    }
+    ok = true;
+    change_info* before = first ? first->m_prev : end ? end->m_prev : m_last;
+    std::int64_t gone = 0;
+    bool cursorGone = false;
+    for (change_info* record = first; record && record != end;) {
+        change_info* next = record->m_next;
+        cursorGone = cursorGone || record == m_current;
+        if (removed) {
+            removed->push_back(*record);
+            removed->back().m_next = removed->back().m_prev = nullptr;
+        }
+        delete record;
+        record = next;
+        ++gone;
+    }
+    change_info* link = before;
+    for (change_info* node : made) {
+        node->m_prev = link;
+        if (link)
+            link->m_next = node;
+        else
+            m_first = node;
+        link = node;
+    }
+    if (link)
+        link->m_next = end;
+    else
+        m_first = end;
+    if (end)
+        end->m_prev = link;
+    else
+        m_last = link;
+    m_counter += static_cast<std::int64_t>(made.size()) - gone;
+    std::int32_t number = before ? before->m_number : 0;
+    for (change_info* node : made)
+        node->m_number = ++number;
+    for (change_info* record = end; record; record = record->m_next) {
+        record->m_number = ++number;
+        if (delta != 0)
+            MoveSide(*record, side, delta);
+    }
+    if (cursorGone)
+        m_current = end;
+    FindRealEnds();
+    if (m_auxTable)
+        UpdateAuxTable();
+    return made.empty() ? end : made.front();
+}
+
+void zdxResult::FindRealEnds()
+{
+    m_firstReal = m_lastReal = nullptr;
+    for (change_info* record = m_first; record && !m_firstReal; record = record->m_next)
+        if (!record->IsIgnored())
+            m_firstReal = record;
+    for (change_info* record = m_last; record && !m_lastReal; record = record->m_prev)
+        if (!record->IsIgnored())
+            m_lastReal = record;
 }
 
 void zdxResult::ExportList(change_info*& first, change_info*& last) const

@@ -11,6 +11,7 @@
 #include "services/zdxCompareOwner.h"
 
 #include <cstdint>
+#include <vector>
 
 class zdxResult
 {
@@ -52,6 +53,24 @@ public:
     // list to *sum1, first to *sum2).
     bool GetResultByNum(change_info& out, int number, int* sum1 = nullptr, int* sum2 = nullptr);
 
+    // The record numbered `number` (from 1), or null.
+    change_info* FindRecord(int number) const
+    {
+        return number > 0 ? FindByNumber(number) : nullptr;
+    }
+
+    // Replaces the records from first up to end (end not included; null: to the end of
+    // the chain; first == end: none, the copies go before end) by copies of fresh, in
+    // order. Every record after them has the lines of one side (0 or 1) moved by delta,
+    // its line list included, and every record from the first new one on is numbered
+    // anew. The replaced records go to removed when it is given. A cursor on a replaced
+    // record moves to the record after the new ones. The first new record (end when
+    // fresh is empty) comes back; null, the chain unchanged, when a copy cannot be made
+    // (ok false).
+    change_info* ReplaceRecords(change_info* first, change_info* end,
+                                const std::vector<change_info>& fresh, int side, std::int64_t delta,
+                                std::vector<change_info>* removed, bool& ok);
+
     void ExportList(change_info*& first, change_info*& last) const;
     // Forgets the chain without freeing it.
     void ForgetList();
@@ -76,6 +95,8 @@ public:
 private:
     bool MayAdd();
     void Link(change_info* record);
+    // The first and last real differences, found again after records were replaced.
+    void FindRealEnds();
     void FreeAuxTable();
     change_info* FindByNumber(int number) const;
 

@@ -69,15 +69,19 @@ int CHighlightTables::InitHL(unsigned char pair, zdxResult* list)
         return 1;
     m_nHLFirst = pair == 12 ? 0 : 2;
     m_nHLSecond = pair == 12 ? 1 : 3;
+    return FillHLTable(WideOf(pair), list);
+}
+
+int CHighlightTables::WideOf(unsigned char pair) const
+{
     const int paneA = pair == 12 ? 1 : 2;
     const int paneB = paneA + 1;
-    int wide = 0;
-    if (CDiffHost* session = m_pView ? m_pView->GetDiffHost() : nullptr) {
-        wide = session->PaneHasFile(paneA) && session->PaneHasFile(paneB) &&
-               (IsWideEncoding(session->GetEncodingOfPane(paneA)) ||
-                IsWideEncoding(session->GetEncodingOfPane(paneB)));
-    }
-    return FillHLTable(wide, list);
+    const CDiffHost* session = m_pView ? m_pView->GetDiffHost() : nullptr;
+    return session && session->PaneHasFile(paneA) && session->PaneHasFile(paneB) &&
+                   (IsWideEncoding(session->GetEncodingOfPane(paneA)) ||
+                    IsWideEncoding(session->GetEncodingOfPane(paneB)))
+               ? 1
+               : 0;
 }
 
 int CHighlightTables::GetResultForLines(unsigned char slot, CHighlightResult* cursor, int line,

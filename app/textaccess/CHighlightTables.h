@@ -91,6 +91,14 @@ public:
     // Rebuilds the table of the last InitHL's pair; 1 when it ran to the end or was
     // cancelled (the table is then empty), 0 when it could not start.
     int FillHLTable(int wide, zdxResult* list);
+    // After a merge replaced records of pair 12 or 23: drops the entries of the removed
+    // records, moves the lines of side (0 the pair's first slot, 1 its second) after line
+    // `after` (numbered before the change) by delta, and fills again, once the rows are
+    // laid out, the entries of refill: the records put in with the records next to them
+    // (numbered after the change). 1 done; 0 when the table cannot be patched.
+    int PatchHL(unsigned char pair, const std::vector<change_info>& removed,
+                const std::vector<change_info>& refill, int side, std::int64_t after,
+                std::int64_t delta);
     // Loads the blocks of the slot's line (a display row unless byReal) into the
     // cursor, which borrows them; count receives the entry's count. 1 on a hit.
     int GetResultForLines(unsigned char slot, CHighlightResult* cursor, int line, unsigned* count,
@@ -173,6 +181,10 @@ private:
     };
     class Fill;
 
+    // Whether the lines of pair 12 or 23 are compared as wide characters.
+    int WideOf(unsigned char pair) const;
+    // Takes the session's ignore options for the comparisons of a fill; false without one.
+    bool LoadFilters();
     stHLPair* PairOf(unsigned char slot);
     const stHLPair* PairOf(unsigned char slot) const;
     static void ClearHLList(stHLPair& pair);

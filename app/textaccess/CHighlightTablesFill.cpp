@@ -18,9 +18,24 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
+
+// The first and last line of the first side that the blocks with lines there cover
+// (low > high when none has).
+void FirstSideLines(const std::vector<change_info>& blocks, std::int64_t& low, std::int64_t& high)
+{
+    low = std::numeric_limits<std::int64_t>::max();
+    high = std::numeric_limits<std::int64_t>::min();
+    for (const change_info& r : blocks) {
+        if (r.m_kind == 'a')
+            continue;
+        low = std::min(low, r.m_first0);
+        high = std::max(high, r.m_last0);
+    }
+}
 
 // Change lists above this many blocks get the counted progress and the busy window.
 constexpr std::int64_t kCountedFillAbove = 0x4000;
@@ -56,6 +71,10 @@ public:
 
     // False when the fill was cancelled.
     bool Run(zdxResult& list, zdxHighlightStoreView& view, bool reconverted);
+    // The entries of some blocks only, stored among the others after the entry at start
+    // (null: from the first).
+    void RunBlocks(const std::vector<change_info>& blocks, zdxHighlightStoreView& view,
+                   __zdxNode start);
 
 private:
     bool Block(const change_info& block, zdxHighlightStoreView& view);
@@ -111,6 +130,18 @@ bool CHighlightTables::Fill::Run(zdxResult& list, zdxHighlightStoreView& view, b
     if (m_progress)
         m_progress->SetComplete(2);
     return true;
+}
+
+void CHighlightTables::Fill::RunBlocks(const std::vector<change_info>& blocks,
+                                       zdxHighlightStoreView& view, __zdxNode start)
+{
+    // Each comparison is made anew: the entries of these lines were dropped.
+    m_reconverted = true;
+    m_lastStored = start;
+    for (const change_info& block : blocks) {
+        if (block.m_kind != 'a')
+            Block(block, view);
+    }
 }
 
 // Walks the paired lines of one block; false on cancel.
@@ -266,6 +297,99 @@ void CHighlightTables::Fill::Store(int lineA, int lineB, bool mapBack)
     m_lastStored = AddHLData(m_pair.table, m_lastStored, entry);
 }
 
+bool CHighlightTables::LoadFilters()
+{
+    CDiffHost* session = m_pView ? m_pView->GetDiffHost() : nullptr;
+    if (!session)
+        return false;
+    const stTMSIgnoreOptions& options = session->GetIgnoreOptions();
+    m_filters.ignoreCase = options.m_ignoreCase != 0;
+    m_filters.whiteSpace = options.m_ignoreWhiteSpace != 0;
+    m_filters.tabs = options.m_ignoreWhiteSpace != 0;
+    m_filters.lineEnds = options.m_ignoreLineTerminators != 0;
+    m_filters.columns = session->IsTextCompareIgnore();
+    m_pColumns = session;
+    return true;
+}
+
+int CHighlightTables::PatchHL(unsigned char pairCode, const std::vector<change_info>& removed,
+                              const std::vector<change_info>& refill, int side, std::int64_t after,
+                              std::int64_t delta)
+{
+    if (pairCode != 12 && pairCode != 23)
+        return 0;
+    if (m_pView && m_pView->IsCharacterHighlightingDisabled())
+        return 1;
+    zdxLcsHost* host = m_pView ? m_pView->GetLcsHost() : nullptr;
+    if (!host || !m_pView->HasSession() || !LoadFilters())
+        return 0;
+    stHLPair& pair = pairCode == 12 ? m_HL12 : m_HL23;
+    Table& table = pair.table;
+    std::vector<stHLAuxItem>& index = pair.index;
+    if (index.size() != static_cast<std::size_t>(table.Count()))
+        BuildIndex(pair);
+    const auto byFirst = [](const stHLAuxItem& item, std::int64_t line) {
+        return item.first < line;
+    };
+    const auto position = [&](std::int64_t line) {
+        return std::size_t(std::lower_bound(index.begin(), index.end(), line, byFirst) -
+                           index.begin());
+    };
+    // A block's entries pair the lines of its first side (with the line before a block
+    // without lines there) with lines of the second: those of the removed blocks stand
+    // together, in the order of both lines.
+    std::int64_t from = 0;
+    std::int64_t to = 0;
+    FirstSideLines(removed, from, to);
+    const std::size_t begin = from <= to ? position(from) : index.size();
+    const std::size_t end = from <= to ? position(to + 1) : index.size();
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        if (i == begin && begin < end)
+            i = end;
+        if (i >= index.size())
+            break;
+        int& moved = side == 0 ? index[i].first : index[i].second;
+        if (moved <= after)
+            continue;
+        moved = static_cast<int>(moved + delta);
+        stHLdata& entry = table.ElementAt(index[i].node);
+        (side == 0 ? entry.first : entry.second) = moved;
+    }
+    for (std::size_t i = begin; i < end; ++i) {
+        FreeBlocks(table.ElementAt(index[i].node).blocks);
+        table.RemoveAt(index[i].node);
+    }
+    index.erase(index.begin() + std::ptrdiff_t(begin), index.begin() + std::ptrdiff_t(end));
+
+    // The blocks to fill again (those put in and their neighbours, whose entries may
+    // pair the same lines) store their entries between those kept around them.
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    FirstSideLines(refill, low, high);
+    if (low > high)
+        return 1;
+    const std::size_t first = position(low);
+    const std::size_t last = position(high + 1);
+    const __zdxNode start = first > 0 ? index[first - 1].node : nullptr;
+    const __zdxNode stop = last < index.size() ? index[last].node : nullptr;
+    m_nHLFirst = pairCode == 12 ? 0 : 2;
+    m_nHLSecond = pairCode == 12 ? 1 : 3;
+    {
+        Fill fill(*this, pair, WideOf(pairCode), *host);
+        fill.RunBlocks(refill, *m_pView, start);
+    }
+    m_pColumns = nullptr;
+    std::vector<stHLAuxItem> made;
+    for (__zdxNode at = start ? table.NextPosition(start) : table.HeadPosition(); at && at != stop;
+         at = table.NextPosition(at)) {
+        const stHLdata& entry = table.ElementAt(at);
+        made.push_back({at, entry.first, entry.second});
+    }
+    index.erase(index.begin() + std::ptrdiff_t(first), index.begin() + std::ptrdiff_t(last));
+    index.insert(index.begin() + std::ptrdiff_t(first), made.begin(), made.end());
+    return 1;
+}
+
 int CHighlightTables::FillHLTable(int wide, zdxResult* list)
 {
     if (!m_pView || !list || !m_pView->HasSession() || !m_pView->GetInited() ||
@@ -274,18 +398,9 @@ int CHighlightTables::FillHLTable(int wide, zdxResult* list)
     const bool pair12 = m_nHLFirst == 0 && m_nHLSecond == 1;
     const bool pair23 = m_nHLFirst == 2 && m_nHLSecond == 3;
     zdxLcsHost* host = m_pView->GetLcsHost();
-    CDiffHost* session = m_pView->GetDiffHost();
-    if ((!pair12 && !pair23) || !host || !session)
+    if ((!pair12 && !pair23) || !host || !LoadFilters())
         return 0;
     stHLPair& pair = pair12 ? m_HL12 : m_HL23;
-
-    const stTMSIgnoreOptions& options = session->GetIgnoreOptions();
-    m_filters.ignoreCase = options.m_ignoreCase != 0;
-    m_filters.whiteSpace = options.m_ignoreWhiteSpace != 0;
-    m_filters.tabs = options.m_ignoreWhiteSpace != 0;
-    m_filters.lineEnds = options.m_ignoreLineTerminators != 0;
-    m_filters.columns = session->IsTextCompareIgnore();
-    m_pColumns = session;
 
     for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at))
         pair.table.ElementAt(at).updated = 0;

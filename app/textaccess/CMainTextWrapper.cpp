@@ -66,11 +66,33 @@ unsigned CMainTextWrapper::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
 {
     if (!Ready())
         return 0;
+    m_bEdited = false;
+    ++m_layoutVersion;
     if (m_bLarge)
         m_pWrapperNew->Init(pair1, pair2, file1, file2, file3);
     else
         m_pWrapper->Init(pair1, pair2, file1, file2, file3);
     return GetInited();
+}
+
+bool CMainTextWrapper::PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch)
+{
+    if (!Ready() || m_bLarge)
+        return false;
+    ++m_layoutVersion;
+    return m_pWrapper->PatchRows(pair1, pair2, patch) != 0;
+}
+
+bool CMainTextWrapper::GetDifferingRows(
+    unsigned char slot, std::vector<std::pair<std::int32_t, std::int32_t>>& out) const
+{
+    if (!Ready() || slot >= CText3ModeResultWrapper::kSlots)
+        return false;
+    if (m_bLarge)
+        m_pWrapperNew->GetDifferingRows(slot, out);
+    else
+        m_pWrapper->GetDifferingRows(slot, out);
+    return true;
 }
 
 unsigned CMainTextWrapper::GetInited() const

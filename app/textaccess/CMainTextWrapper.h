@@ -35,6 +35,10 @@
 #include <vector>
 
 class CHighlightResult;
+class LineClassCounts;
+struct change_info;
+struct stDiffRegion;
+struct zdxRowPatch;
 class CHighlightTables;
 class CText3ModeResultWrapper;
 class CTextFile;
@@ -64,6 +68,9 @@ public:
     // Lays the current store's rows out from the change lists; the store's inited flag.
     unsigned Init(zdxResult* pair1, zdxResult* pair2, CTextFile* file1, CTextFile* file2,
                   CTextFile* file3);
+    // After a merge: the rows laid out again only where the change records changed
+    // (zdxRowPatch); false when they must be laid out in full.
+    bool PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch);
     // Nonzero once a comparison has filled the current store (its initialised or ready
     // flag; the in-memory layout's own answer says only whether anything differs).
     unsigned GetInited() const override;
@@ -87,6 +94,12 @@ public:
     static unsigned char GetWrapFileNum(unsigned char slot);
 
     // --- counts
+    // The runs of rows inside difference blocks: first and last row (from 1); false
+    // under the guards.
+    bool GetDifferingRows(unsigned char slot,
+                          std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
+    // Changes whenever the rows are laid out anew or patched.
+    unsigned LayoutVersion() const { return m_layoutVersion; }
     int GetAllCount(unsigned char slot) const override;
     int GetRealCount(unsigned char slot) const;
     int GetDiffCount(unsigned char slot) const;
@@ -131,7 +144,14 @@ public:
     // the engine of the current store (the huge-file engine with huge in large mode).
     // 1 on success, also when nothing was compared (a pane is loading for display
     // only); 0 without lines or on failure, the engine's code (88, -1) in error.
-    int Compare(unsigned char slotA, unsigned char slotB, zdxResult* list, int& error, bool huge);
+    int Compare(unsigned char slotA, unsigned char slotB, zdxResult* list, int& error, bool huge,
+                LineClassCounts* counts = nullptr);
+    // Compares lines fromA..toA of slot A with lines fromB..toB of slot B as a stretch of
+    // the whole pair (region) into the list, the records numbered as lines of the slots.
+    // 1 done; 0 without lines to read or when the engine failed.
+    int CompareRegion(unsigned char slotA, std::int64_t fromA, std::int64_t toA,
+                      unsigned char slotB, std::int64_t fromB, std::int64_t toB,
+                      stDiffRegion& region, zdxResult* list);
     // In-memory store only: adds the items of the slot's table to count.
     void CountLineData(unsigned char slot, unsigned long long& count) const;
     // Copies the table of one slot into another, collecting replaced text (deep copy);
@@ -168,12 +188,19 @@ public:
     int IsEditedLine(unsigned char slot, int line, int byReal, char*& text, int* length);
     // Sets the refill-needed flag and lays the in-memory rows out again from the lines.
     void UpdateMaps(unsigned extra);
+    // Lines were edited (not merged) since the rows were laid out from a comparison:
+    // the change records no longer tell the whole difference of the lines.
+    bool EditedSinceLayout() const { return m_bEdited; }
     void UpdateRealLineCount(unsigned char slot);
 
     // --- highlight tables
     // Fills the highlights of pair 12 (slots 0-1) or 23 (slots 2-3) from its change list.
     int InitHL(unsigned char pair, zdxResult* list);
     int FillHLTable(int wide, zdxResult* list);
+    // After a merge (CHighlightTables::PatchHL); false when the table must be filled again.
+    bool PatchHL(unsigned char pair, const std::vector<change_info>& removed,
+                 const std::vector<change_info>& refill, int side, std::int64_t after,
+                 std::int64_t delta);
     int GetHLSize(unsigned char slot) const override;
     int GetResultForLines(unsigned char slot, CHighlightResult* cursor, int row, unsigned* count,
                           int byReal) override;
@@ -199,4 +226,6 @@ private:
     std::unique_ptr<CText3ModeResultWrapper> m_pWrapper;
     std::unique_ptr<CTextResultWrapperNew> m_pWrapperNew;
     std::unique_ptr<CHighlightTables> m_pHighlight;
+    bool m_bEdited = false;
+    unsigned m_layoutVersion = 0;
 };

@@ -5,11 +5,15 @@
 #include "diff/CDiffNew.h"
 #include "diff/CDiffNewLarge.h"
 #include "services/zdxList.h"
+#include "services/zdxResult.h"
 #include "textaccess/CHighlightTables.h"
 #include "textaccess/zdxTextAccessHost.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/CTextFile.h"
 #include "textmodel/CTextResultWrapperNew.h"
+
+#include <deque>
+#include <memory>
 
 namespace {
 
@@ -28,7 +32,7 @@ void AppendTexts(zdxList<std::string>& from, std::vector<std::string>& to)
 // --- comparing
 
 int CMainTextWrapper::Compare(unsigned char slotA, unsigned char slotB, zdxResult* list, int& error,
-                              bool huge)
+                              bool huge, LineClassCounts* counts)
 {
     if (!Ready() || !list)
         return 0;
@@ -49,6 +53,7 @@ int CMainTextWrapper::Compare(unsigned char slotA, unsigned char slotB, zdxResul
     if (!m_bLarge) {
         CDiff diff(host, settings);
         diff.SetResult(list);
+        diff.SetClassCounts(counts);
         diff.SetLineTables(headA->next, headB->next);
         diff.SetLineCounts(countA, countB);
         code = diff.TestFiles(slotA, slotB);
@@ -60,6 +65,7 @@ int CMainTextWrapper::Compare(unsigned char slotA, unsigned char slotB, zdxResul
     } else {
         CDiffNew diff(host, m_pWrapperNew.get(), settings);
         diff.SetResult(list);
+        diff.SetClassCounts(counts);
         diff.SetLineCounts(countA, countB);
         code = diff.TestFiles(slotA, slotB);
     }
@@ -67,6 +73,102 @@ int CMainTextWrapper::Compare(unsigned char slotA, unsigned char slotB, zdxResul
         error = code;
         return 0;
     }
+    return 1;
+}
+
+namespace {
+
+// Copies of lines of the large store, chained as an in-memory table.
+class CopiedLines
+{
+public:
+    CopiedLines(CTextResultWrapperNew& store, unsigned char slot, std::int64_t from,
+                std::int64_t to)
+    {
+        for (std::int64_t n = from; n <= to; ++n) {
+            const LineTableItem* item =
+                store.GetLineDataUsingIndex(slot, static_cast<unsigned long>(n), 0);
+            if (!item) {
+                m_complete = false;
+                return;
+            }
+            m_texts.emplace_back(item->text ? item->text : "", item->text ? item->length : 0);
+            LineTableItem copy;
+            copy.flags = item->flags & static_cast<unsigned char>(~zdxLineFlags::kEdited);
+            m_items.push_back(copy);
+        }
+        for (std::size_t k = 0; k < m_items.size(); ++k) {
+            m_items[k].text = m_texts[k].data();
+            m_items[k].length = static_cast<std::uint32_t>(m_texts[k].size());
+            m_items[k].next = k + 1 < m_items.size() ? &m_items[k + 1] : nullptr;
+        }
+    }
+    bool Complete() const { return m_complete; }
+    LineTableItem* First() { return m_items.empty() ? nullptr : &m_items.front(); }
+
+private:
+    std::deque<std::string> m_texts;
+    std::vector<LineTableItem> m_items;
+    bool m_complete = true;
+};
+
+void MoveRecord(change_info& record, std::int64_t by0, std::int64_t by1)
+{
+    record.m_first0 += by0;
+    record.m_last0 += by0;
+    record.m_first1 += by1;
+    record.m_last1 += by1;
+    for (std::int32_t i = 0; record.m_lines0 && i < record.m_count0; ++i)
+        record.m_lines0[i] += static_cast<std::int32_t>(by0);
+    for (std::int32_t i = 0; record.m_lines1 && i < record.m_count1; ++i)
+        record.m_lines1[i] += static_cast<std::int32_t>(by1);
+}
+
+} // namespace
+
+int CMainTextWrapper::CompareRegion(unsigned char slotA, std::int64_t fromA, std::int64_t toA,
+                                    unsigned char slotB, std::int64_t fromB, std::int64_t toB,
+                                    stDiffRegion& region, zdxResult* list)
+{
+    if (!Ready() || !list || slotA >= k_slots || slotB >= k_slots || fromA < 1 || fromB < 1)
+        return 0;
+    const std::int64_t countA = std::max<std::int64_t>(0, toA - fromA + 1);
+    const std::int64_t countB = std::max<std::int64_t>(0, toB - fromB + 1);
+    if (toA > GetRealCount(slotA) || toB > GetRealCount(slotB))
+        return 0;
+    CDiffHost* host = m_pFrame->GetDiffHost();
+    if (!host)
+        return 0;
+    LineTableItem* first[2] = {};
+    std::unique_ptr<CopiedLines> copies[2];
+    const unsigned char slots[2] = {slotA, slotB};
+    const std::int64_t from[2] = {fromA, fromB};
+    const std::int64_t to[2] = {toA, toB};
+    for (int side = 0; side < 2; ++side) {
+        if (from[side] > to[side])
+            continue;
+        if (m_bLarge) {
+            copies[side] =
+                std::make_unique<CopiedLines>(*m_pWrapperNew, slots[side], from[side], to[side]);
+            if (!copies[side]->Complete())
+                return 0;
+            first[side] = copies[side]->First();
+        } else {
+            first[side] = m_pWrapper->GetLineItem(slots[side], static_cast<unsigned>(from[side]));
+            if (!first[side])
+                return 0;
+        }
+    }
+    CDiff diff(host, m_pFrame->GetDiffSettings());
+    diff.SetRegion(&region);
+    diff.SetResult(list);
+    diff.SetLineTables(first[0], first[1]);
+    diff.SetLineCounts(static_cast<int>(countA), static_cast<int>(countB));
+    if (diff.TestFiles(slotA, slotB) != 0)
+        return 0;
+    for (change_info* record = list->GetList(0); record; record = record->m_next)
+        MoveRecord(*record, fromA - 1, fromB - 1);
+    list->Reset();
     return 1;
 }
 
@@ -168,6 +270,7 @@ LineTableItem* CMainTextWrapper::InsertItemToLineTable(unsigned char slot,
 {
     if (!ReadyMemory())
         return nullptr;
+    m_bEdited = true;
     LineTableItem* inserted = m_pWrapper->InsertItemToLineTable(slot, item, after, out, mark);
     if (inserted && shift && line)
         m_pHighlight->UpdateHLLines(slot, line, 1, true);
@@ -179,6 +282,7 @@ LineTableItem* CMainTextWrapper::DeleteItemFromTable(unsigned char slot, unsigne
 {
     if (!ReadyMemory())
         return nullptr;
+    m_bEdited = true;
     LineTableItem* before = m_pWrapper->DeleteItemFromTable(slot, line, after, mark);
     if (before && shift)
         m_pHighlight->UpdateHLLines(slot, line, 1, false);
@@ -191,6 +295,7 @@ int CMainTextWrapper::InsertItemToLineTableNew(unsigned char slot, const LineTab
 {
     if (!ReadyLarge())
         return 0;
+    m_bEdited = true;
     const int inserted = m_pWrapperNew->E_InsertItemToLineTable(slot, items, after, count, mark);
     if (flush)
         m_pWrapperNew->GetWindowBlock(slot, k_reloadBlock);
@@ -205,6 +310,7 @@ int CMainTextWrapper::DeleteItemFromTableNew(unsigned char slot, unsigned from, 
 {
     if (!ReadyLarge())
         return 0;
+    m_bEdited = true;
     const int deleted = m_pWrapperNew->E_DeleteItemFromTable(slot, from, to, texts, mark);
     if (flush)
         m_pWrapperNew->GetWindowBlock(slot, k_reloadBlock);
@@ -220,6 +326,7 @@ int CMainTextWrapper::SetEditedLine(unsigned char slot, int line, int byReal, un
         delete[] text;
         return 0;
     }
+    m_bEdited = true;
     if (m_bLarge) {
         // The large store keeps a copy; the text is ours either way.
         m_pWrapperNew->E_SetEditedLine(slot, line, byReal, set, text, length);
@@ -256,6 +363,7 @@ void CMainTextWrapper::UpdateMaps(unsigned extra)
 {
     if (!Ready())
         return;
+    m_bEdited = true;
     m_pHighlight->SetForceToRefill();
     if (!m_bLarge)
         m_pWrapper->UpdateMaps(extra);
@@ -272,6 +380,13 @@ void CMainTextWrapper::UpdateRealLineCount(unsigned char slot)
 int CMainTextWrapper::InitHL(unsigned char pair, zdxResult* list)
 {
     return m_pHighlight->InitHL(pair, list);
+}
+
+bool CMainTextWrapper::PatchHL(unsigned char pair, const std::vector<change_info>& removed,
+                               const std::vector<change_info>& added, int side, std::int64_t after,
+                               std::int64_t delta)
+{
+    return m_pHighlight->PatchHL(pair, removed, added, side, after, delta) != 0;
 }
 
 int CMainTextWrapper::FillHLTable(int wide, zdxResult* list)

@@ -16,6 +16,41 @@
 #include <algorithm>
 #include <memory>
 
+namespace {
+
+// The in-memory tables' line index and count follow a change of slot s (and of the
+// slot of the same pane in 3-way) at the places of the segments.
+void FollowLines(CText3ModeResultWrapper* store, int s,
+                 const std::vector<CText3ModeResultWrapper::LinesChange>& places)
+{
+    if (!store)
+        return;
+    // A change that goes on where the one before it ended is one change with it.
+    std::vector<CText3ModeResultWrapper::LinesChange> changes;
+    for (const CText3ModeResultWrapper::LinesChange& place : places) {
+        if (!changes.empty() && changes.back().lower + changes.back().removed == place.lower) {
+            changes.back().removed += place.removed;
+            changes.back().inserted += place.inserted;
+        } else {
+            changes.push_back(place);
+        }
+    }
+    store->FollowLinesChange(s, changes);
+    if (store->IsThreeWay() && (s == 1 || s == 2))
+        store->FollowLinesChange(s == 1 ? 2 : 1, changes);
+}
+
+std::vector<CText3ModeResultWrapper::LinesChange>
+ChangesOf(const std::vector<stUndoRedoSegment>& segments)
+{
+    std::vector<CText3ModeResultWrapper::LinesChange> changes;
+    for (const stUndoRedoSegment& segment : segments)
+        changes.push_back({segment.lower, segment.removed.size(), segment.inserted});
+    return changes;
+}
+
+} // namespace
+
 CMerge3Mode::CMerge3Mode(zdxMergeOwner* owner) : m_owner(owner) {}
 
 void CMerge3Mode::SetViewMode(int mode)
@@ -255,6 +290,7 @@ int CMerge3Mode::ParseListAndWriteToTemp(unsigned char)
                 m_owner->SetMergedBlock(m_nViewMode, lower, srcLower, dstUpper, srcUpper, 0, 0, 0);
         }
     }
+    FollowLines(store, dst, ChangesOf(record.segments));
     m_owner->SetUndoRedo(record);
     return 1;
 }
@@ -338,6 +374,7 @@ int CMerge3Mode::ParseListAndWriteToTemp_LineMode()
             m_owner->SetMergedBlock(m_nViewMode, at, srcLower, dstUpper, srcUpper, 0, 0, 0);
         shift += static_cast<std::int64_t>(n) - replaced;
     }
+    FollowLines(store, dst, ChangesOf(record.segments));
     // What was changed before a failure stays, and can be undone.
     if (!record.segments.empty())
         m_owner->SetUndoRedo(record);
@@ -504,9 +541,12 @@ int CMerge3Mode::WriteFromUndoRedoToTemp(const stUndoRedoData& record)
         }
         MergeTableWriter::InsertAfter(*store, s, before, lines);
     }
-    store->UpdateRealLineCount(s);
-    if (store->IsThreeWay() && (s == 1 || s == 2))
-        store->UpdateRealLineCount(s == 1 ? 2 : 1);
+    // The undo's own change: where each segment's inserted lines stood, its removed ones
+    // came back.
+    std::vector<CText3ModeResultWrapper::LinesChange> changes;
+    for (std::size_t i = 0; i < record.segments.size(); ++i)
+        changes.push_back({at[i], record.segments[i].inserted, record.segments[i].removed.size()});
+    FollowLines(store, s, changes);
     return 1;
 }
 

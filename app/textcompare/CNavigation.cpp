@@ -420,6 +420,26 @@ void CNavigation::GoNext3Mode()
     ShowStep(step, posA, posB);
 }
 
+void CNavigation::GoToDifferenceFrom(int row)
+{
+    Step step;
+    if (!BeginStep(step))
+        return;
+    zdxResult& list = *step.list;
+    const bool found =
+        FindForward(list, [&](const change_info& b) { return ActiveListRow(step, b) >= row; }) ||
+        FindBackward(list, [&](const change_info& b) { return ActiveListRow(step, b) < row; });
+    if (!found || !list.GetCurrent()) {
+        list.Reset();
+        return;
+    }
+    FirstNextOf(step.pair) = 0;
+    int posA = 0;
+    int posB = 0;
+    TakeBlock(step, *list.GetCurrent(), posA, posB);
+    ShowStep(step, posA, posB);
+}
+
 // --- backward
 
 bool CNavigation::ReanchorPrev(Step& step)

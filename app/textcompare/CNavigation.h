@@ -80,6 +80,10 @@ public:
 
     // --- steps
     void GoNext3Mode();
+    // The difference at or after list row of the active pane (the last one before it when
+    // none follows) becomes the current one, as Next after a click on that row makes it;
+    // without a message when there is none.
+    void GoToDifferenceFrom(int row);
     void GoPrev3Mode();
     // The display row at which a block line of the slot is shown; atPadding becomes
     // 1 when the next row is the padding row where the other side's insertion shows.

@@ -1,5 +1,6 @@
 #include "textcompare/CTextModes.h"
 
+#include "diff/LineClassCounts.h"
 #include "files/GeneratedFileName.h"
 #include "files/SaveFile.h"
 #include "services/PromptService.h"
@@ -105,7 +106,9 @@ int CTextModes::GetUndoRedo(stUndoRedoData& record)
         return 0;
     if (!m_pUndoRedo)
         InitUndoRedo();
-    return m_pUndoRedo->ExtractLastElement(record);
+    const int taken = m_pUndoRedo->ExtractLastElement(record);
+    m_undonePatch = taken ? record.patch : nullptr;
+    return taken;
 }
 
 const stUndoRedoData* CTextModes::PeekUndoRedo()

@@ -34,6 +34,9 @@
 
 class CMainTextWrapper;
 class CMerge3Mode;
+class LineClassCounts;
+struct stResultPatch;
+struct zdxRowPatch;
 class CMergeRows;
 class zdxMergeCommandHost;
 class CText3ModeResultWrapper;
@@ -375,6 +378,11 @@ public:
     // Next / previous difference block of the active pair through the navigation
     // object, which shows the end messages itself.
     void OnGoNext();
+    // After a merge: the difference after the merged place (the one before it when it was
+    // the last) becomes the current one (CNavigation::GoToDifferenceFrom); false, nothing
+    // done, when the result shown is not a merge's.
+    bool ShowDifferenceAfterMerge();
+    void ForgetMergedRow() { m_nMergedRow = -1; }
     void OnGoPrev();
     void SetBeforeNavigation();
     void GetAfterNavigation();
@@ -520,7 +528,9 @@ private:
     bool DecodeSlots(const std::vector<std::pair<unsigned char, CTextFile*>>& slots);
     void NoteUnreadableFile(const std::vector<std::pair<unsigned char, CTextFile*>>& slots,
                             const std::vector<unsigned char>& failed);
-    zdxResult* ComparePair(unsigned char slot1, unsigned char slot2);
+    // The change list of two slots; counts receives the pair's class counts.
+    zdxResult* ComparePair(unsigned char slot1, unsigned char slot2,
+                           std::unique_ptr<LineClassCounts>& counts);
     bool RunStage(const stTextCompareRequest& request, int stage);
     void ForgetComparison();
     void CalculateSame(int pair);
@@ -570,8 +580,33 @@ private:
     // False when relation-lines mode finds no block at the row.
     bool RecordBlockMerge(int leftToRight, CMerge3Mode& list, int kind, int typed,
                           const std::string& text, unsigned value, int extra, int row);
-    // Applies the recorded list and compares again; false when nothing was applied.
+    // Applies the recorded list and shows the merged result; false when nothing was
+    // applied.
     bool ApplyBlockMerge(int leftToRight, CMerge3Mode& list, int kind, int row);
+    // The result of a merge whose undo record is the newest when records is the count of
+    // records before it (a merge that changed nothing adds none), shown without a
+    // comparison of the whole pair where that gives the same result; otherwise the pair
+    // is compared again.
+    void ShowMergedResult(int records);
+    // The same after a merge was undone: what the merge changed in the records (null
+    // when it compared the whole pair) and the undo's own change of the lines (null when
+    // it could not be read).
+    void ShowUndoneResult(const std::shared_ptr<const stResultPatch>& merged,
+                          const stUndoRedoData* undo);
+    // The change of lines that undoing the newest merge makes, with the texts it removes,
+    // read before it is made; false when there is none.
+    bool UndoOfNewestMerge(stUndoRedoData& undo);
+    // Whether the session lets a merge's result follow it without comparing again.
+    bool CanPatchResults() const;
+    // The newest undo record with the texts of the lines it removed read back.
+    bool RecordWithTexts(const stUndoRedoData& stored, stUndoRedoData& out);
+    // Lays out the rows and highlights of the patched result (the change of lines when
+    // known) and shows it.
+    void ShowPatchedResult(const stResultPatch& patch, const stUndoRedoData* change);
+    // Where the rows are laid out again after patch; false when they must be laid out in
+    // full.
+    bool RowPatchOf(const stResultPatch& patch, const stUndoRedoData* change,
+                    zdxRowPatch& rows) const;
     int UpdateMergeCommand(MergeCommand command, int leftToRight, bool buttonsInLineMode);
     // Asks before a merge; true for Yes.
     static bool ConfirmMerge();
@@ -682,4 +717,10 @@ private:
     // Set by the worker, taken by the user-interface thread.
     std::mutex m_unreadableMutex;
     wxString m_unreadableFile; // guarded by m_unreadableMutex
+    // The class counts of pair 1 and 2, replaced with the change lists (same rules).
+    std::unique_ptr<LineClassCounts> m_pClassCounts[2];
+    // The active list row of the last merge until the window has shown its result.
+    int m_nMergedRow = -1;
+    // What the merge last undone had changed in the records (set while it is undone).
+    std::shared_ptr<const stResultPatch> m_undonePatch;
 };

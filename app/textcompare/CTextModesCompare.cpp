@@ -1,6 +1,7 @@
 #include "textcompare/CTextModes.h"
 
 #include "diff/ChangeListMirror.h"
+#include "diff/LineClassCounts.h"
 #include "platform/PageMemory.h"
 #include "services/PromptService.h"
 #include "services/zdxCompareWindowLink.h"
@@ -125,10 +126,11 @@ int CTextModes::RunComparison(const stTextCompareRequest& request)
     // The files' tables decoded ahead have been taken, or are of no use to anyone now.
     DecodedAhead::Shared().Clear();
     if (finished && !request.displayOnly) {
-        zdxResult* pair1 = ComparePair(0, 1);
+        std::unique_ptr<LineClassCounts> counts[2];
+        zdxResult* pair1 = ComparePair(0, 1, counts[0]);
         zdxResult* pair2 = nullptr;
         if (pair1 && m_b3Way) {
-            pair2 = ComparePair(3, 2);
+            pair2 = ComparePair(3, 2, counts[1]);
             if (pair2)
                 MirrorChangeList(*pair2);
         }
@@ -138,6 +140,8 @@ int CTextModes::RunComparison(const stTextCompareRequest& request)
             delete m_pResult23;
             m_pResult12 = pair1;
             m_pResult23 = pair2;
+            m_pClassCounts[0] = std::move(counts[0]);
+            m_pClassCounts[1] = std::move(counts[1]);
         } else {
             delete pair1;
             delete pair2;
@@ -298,12 +302,17 @@ wxString CTextModes::TakeUnreadableFile()
     return path;
 }
 
-zdxResult* CTextModes::ComparePair(unsigned char slot1, unsigned char slot2)
+zdxResult* CTextModes::ComparePair(unsigned char slot1, unsigned char slot2,
+                                   std::unique_ptr<LineClassCounts>& counts)
 {
     auto list = std::make_unique<zdxResult>(m_pFrame);
     int error = 0;
+    const bool huge = m_pFrame->Session().largeOnDisk;
+    // The huge-file engine keeps its classes on disk: counting them would take the
+    // memory it saves.
+    counts = huge ? nullptr : std::make_unique<LineClassCounts>();
     const int compared =
-        m_pTextWrapper->Compare(slot1, slot2, list.get(), error, m_pFrame->Session().largeOnDisk);
+        m_pTextWrapper->Compare(slot1, slot2, list.get(), error, huge, counts.get());
     // A side without lines leaves nothing to compare: an empty change list, not a failure.
     if ((!compared && error != 0) || m_pFrame->StopRequested())
         return nullptr;
@@ -342,6 +351,9 @@ void CTextModes::ForgetComparison()
     delete m_pResult23;
     m_pResult12 = nullptr;
     m_pResult23 = nullptr;
+    m_pClassCounts[0].reset();
+    m_pClassCounts[1].reset();
+    m_nMergedRow = -1;
     m_bSame12 = m_bSame23 = 0;
     m_bTrivial12 = m_bTrivial23 = 0;
 }

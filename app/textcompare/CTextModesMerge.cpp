@@ -1,7 +1,7 @@
 // The merge commands of the text-mode controller: block merges (replace, before,
 // after, typed text, line deletion) and line-style merges of the selected rows. Each
 // records operations in the active pair's list, has the list applied to the
-// destination table and compares again on the changed tables.
+// destination table and shows the result of the changed tables.
 #include "textcompare/CTextModes.h"
 
 #include "Config/zdConfig.h"
@@ -9,6 +9,7 @@
 #include "services/change_info.h"
 #include "textcompare/CMerge3Mode.h"
 #include "textcompare/CMergeRows.h"
+#include "textcompare/CUndoRedo.h"
 #include "textcompare/PromptOnMerge.h"
 #include "textcompare/zdxMergeCommandHost.h"
 #include "textcompare/zdxTextModesHost.h"
@@ -200,6 +201,7 @@ bool CTextModes::ApplyBlockMerge(int leftToRight, CMerge3Mode& list, int kind, i
         return false;
     }
     list.sort();
+    const int records = m_pUndoRedo ? m_pUndoRedo->Count() : 0;
     if (!list.MergeFiles(static_cast<unsigned char>(kind))) {
         list.reset();
         return false;
@@ -216,7 +218,8 @@ bool CTextModes::ApplyBlockMerge(int leftToRight, CMerge3Mode& list, int kind, i
         host->SetNavigateRequests(0, 1);
     }
     m_bReconvert = 0;
-    Compare(0, 0, false, false);
+    m_nMergedRow = row;
+    ShowMergedResult(records);
     return true;
 }
 
@@ -239,6 +242,7 @@ void CTextModes::LineModeMerge(int leftToRight, int variant)
         return;
     }
     list->SetLeftToRight(leftToRight);
+    const int records = m_pUndoRedo ? m_pUndoRedo->Count() : 0;
     const int applied = list->MergeFiles_LineMode();
     const bool pair1 = m_nActivePair == 1;
     if ((leftToRight && pair1) || (!leftToRight && !pair1 && m_b3Way))
@@ -251,5 +255,6 @@ void CTextModes::LineModeMerge(int leftToRight, int variant)
     if (zdxMergeCommandHost* host = MergeHost())
         host->SetMergeNavigation(1);
     m_bReconvert = 0;
-    Compare(0, 0, false, false);
+    m_nMergedRow = ActiveLineOfPair(m_nActivePair);
+    ShowMergedResult(records);
 }

@@ -87,6 +87,19 @@ void CTextModes::OnGoNext()
     UpdateRelPanes(false);
 }
 
+bool CTextModes::ShowDifferenceAfterMerge()
+{
+    const int row = m_nMergedRow;
+    m_nMergedRow = -1;
+    if (!m_pNavigation || row < 0)
+        return false;
+    SetBeforeNavigation();
+    m_pNavigation->GoToDifferenceFrom(row);
+    GetAfterNavigation();
+    UpdateRelPanes(false);
+    return true;
+}
+
 void CTextModes::OnGoPrev()
 {
     if (!m_pNavigation)

@@ -73,6 +73,9 @@ void CTextModes::EditMergeUndoRedo()
     int row = 0;
     unsigned char slot = 0;
     unsigned char kind = 0;
+    m_undonePatch.reset();
+    stUndoRedoData undo;
+    const bool undoKnown = UndoOfNewestMerge(undo);
     if (!list || !list->MakeUndoRedo(&row, slot, kind, wxS("zd_"), wxS("bak")))
         return;
     int& count = MergeCount(slot);
@@ -88,7 +91,12 @@ void CTextModes::EditMergeUndoRedo()
     // merges of that pane.
     m_bReconvert = 0;
     SetNeedScrollData(false);
-    Compare(0, 0, false, false);
+    // An accept-all is undone by a comparison: its lines come back whole.
+    if (kind == 0)
+        Compare(0, 0, false, false);
+    else
+        ShowUndoneResult(m_undonePatch, undoKnown ? &undo : nullptr);
+    m_undonePatch.reset();
 }
 
 void CTextModes::ToOriginal()

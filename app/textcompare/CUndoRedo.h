@@ -35,6 +35,8 @@ public:
     int AddElement(stUndoRedoData& record);
     // The newest record, or null.
     const stUndoRedoData* PeekLastElement() const;
+    // The same, for the merge that made it to keep what it changed in the records.
+    stUndoRedoData* NewestElement() { return m_records.empty() ? nullptr : &m_records.back(); }
     // Takes the newest record out into record; 0 when the store is empty.
     int ExtractLastElement(stUndoRedoData& record);
     // Reads count bytes of stored text at offset into buffer; 1 read, 0 failed.

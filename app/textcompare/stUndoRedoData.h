@@ -12,8 +12,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+struct stResultPatch;
 
 // One line a merge took out of the destination. The text (with its line end) goes to
 // the undo file when the record is stored; length and flags stay with the record.
@@ -45,6 +48,9 @@ struct stUndoRedoData
     unsigned char slot = 0; // destination line-table slot 0 to 3
     int row = 0;            // the active row when the merge was made
     std::vector<stUndoRedoSegment> segments;
+    // What the merge changed in the change records, when they followed it without a
+    // comparison of the whole pair; undoing it puts them back.
+    std::shared_ptr<const stResultPatch> patch;
 
     // The pane pair of the slot: 1 for slots 0 and 1, 2 for slots 2 and 3.
     int Pair() const { return slot >= 2 ? 2 : 1; }

@@ -86,6 +86,10 @@ public:
     // A merge changed a line table's lines as record says (numbered as they stood
     // before it), so marks kept on file lines can follow.
     virtual void LinesMerged(const stUndoRedoData& record) {}
+    // The result changed without a comparison (after a merge or its undo) and the
+    // controller has shown it in the panes: the window brings the rest up to date and
+    // moves to the difference after the merged place.
+    virtual void ResultUpdated() {}
     virtual void ResetMergedBlocks() = 0;
     // 1 when row (of the line tables, from 1) of pane 1-3 lies in a block a merge of
     // pair 1 or 2 made, and merged blocks are marked; the painter asks it.

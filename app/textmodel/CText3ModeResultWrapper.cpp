@@ -95,8 +95,63 @@ std::uint32_t CText3ModeResultWrapper::GetFileLineCount(int s) const
 
 void CText3ModeResultWrapper::RebuildLineIndex(int s)
 {
+    if (s >= 0 && s < kSlots && m_bIndexCurrent[s])
+        return;
     KeepRowItems(s, false);
     ScanTable(s, true, nullptr);
+}
+
+bool CText3ModeResultWrapper::FollowLinesChange(int s, const std::vector<LinesChange>& changes)
+{
+    std::vector<LineTableItem*>& index = m_pLineIndex[s];
+    // The index lists the table as it stood before the change, its head first.
+    std::int64_t count = std::int64_t(index.size()) - 1;
+    bool fits = count >= 0;
+    for (const LinesChange& change : changes) {
+        fits = fits && change.lower + change.removed < index.size() && index[change.lower];
+        count += std::int64_t(change.inserted) - std::int64_t(change.removed);
+    }
+    if (!fits || count < 0) {
+        m_bIndexCurrent[s] = false;
+        RebuildLineIndex(s);
+        UpdateRealLineCount(s);
+        return false;
+    }
+    if (changes.empty()) {
+        m_nRealCount[s] = static_cast<std::uint32_t>(count);
+        return true;
+    }
+    // From the last place up, so that the places above keep their numbers. The lines
+    // a change removed stand as empty entries: none may be left.
+    bool whole = true;
+    for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+        const auto at = index.begin() + std::ptrdiff_t(change->lower) + 1;
+        whole = whole && std::all_of(at, at + std::ptrdiff_t(change->removed),
+                                     [](const LineTableItem* item) { return !item; });
+        index.erase(at, at + std::ptrdiff_t(change->removed));
+        std::vector<LineTableItem*> added;
+        added.reserve(change->inserted);
+        LineTableItem* item = index[change->lower];
+        for (std::uint64_t k = 0; k < change->inserted && item; ++k) {
+            item = item->next;
+            added.push_back(item);
+        }
+        whole = whole && added.size() == change->inserted && (added.empty() || added.back());
+        const auto next = index.begin() + std::ptrdiff_t(change->lower) + 1;
+        whole =
+            whole && (next == index.end()
+                          ? !(added.empty() ? index[change->lower] : added.back())->next
+                          : (added.empty() ? index[change->lower] : added.back())->next == *next);
+        index.insert(next, added.begin(), added.end());
+    }
+    m_nRealCount[s] = static_cast<std::uint32_t>(count);
+    m_bIndexCurrent[s] = whole && index.size() == std::size_t(count) + 1;
+    if (!m_bIndexCurrent[s]) {
+        RebuildLineIndex(s);
+        UpdateRealLineCount(s);
+        return false;
+    }
+    return true;
 }
 
 LineTableItem* CText3ModeResultWrapper::GetLineItem(int s, unsigned n) const
@@ -108,6 +163,7 @@ LineTableItem* CText3ModeResultWrapper::GetLineItem(int s, unsigned n) const
 
 void CText3ModeResultWrapper::FreeIndex(int s)
 {
+    TableChanged(s);
     KeepRowItems(s, false);
     std::vector<LineTableItem*>().swap(m_pLineIndex[s]);
 }
@@ -145,6 +201,7 @@ unsigned CText3ModeResultWrapper::LineNumberOf(int s, const LineTableItem* item)
 
 void CText3ModeResultWrapper::AddItemToLineTable(int s, LineTableItem* item, LineTableItem*& tail)
 {
+    TableChanged(s);
     if (!tail) {
         m_pLineTable[s] = new LineTableItem();
         tail = m_pLineTable[s];
@@ -221,6 +278,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
     }
     item->next = after->next;
     after->next = item;
+    TableChanged(s);
 
     if (Mirrored(s)) {
         const int other = Mirror(s);
@@ -241,6 +299,7 @@ LineTableItem* CText3ModeResultWrapper::InsertItemToLineTable(int s, const LineT
             mirror->text = item->text;
             mirror->next = mirrorAfter->next;
             mirrorAfter->next = mirror;
+            TableChanged(other);
             mirrorAfter = mirror; // slot 1's item owns what the two share
         }
     }
@@ -261,6 +320,7 @@ bool CText3ModeResultWrapper::RemoveAfter(int s, unsigned line, LineTableItem* b
         index[line + 1] = nullptr;
     before->next = victim->next;
     victim->next = nullptr;
+    TableChanged(s);
     FreeLineTableItems(victim, s);
     return true;
 }
@@ -295,6 +355,7 @@ LineTableItem* CText3ModeResultWrapper::DeleteItemFromTable(int s, unsigned line
         LineTableItem* victim = mirrorBefore->next;
         mirrorBefore->next = victim->next;
         victim->next = nullptr;
+        TableChanged(Mirror(s));
         ForgetRow(Mirror(s), victim, std::int64_t(line) + 1);
         FreeLineTableItems(victim, Mirror(s));
         std::vector<LineTableItem*>& index = m_pLineIndex[Mirror(s)];
@@ -311,6 +372,7 @@ void CText3ModeResultWrapper::DeleteLineTable(int s, bool all, LineTableItem* fr
 {
     if (s < 0 || s >= kSlots)
         return;
+    TableChanged(s);
     if (all && !from)
         from = m_pLineTable[s];
     if (from && from == m_pLineTable[s]) {
@@ -338,6 +400,7 @@ void CText3ModeResultWrapper::DeleteLineTable(int s, bool all, LineTableItem* fr
 
 void CText3ModeResultWrapper::CloseFileData(int s, bool freeIndex)
 {
+    TableChanged(s);
     m_bConvertToUTF8[s] = 1;
     m_nRealCount[s] = 0;
     m_nTotalLength[s] = 0;
@@ -376,6 +439,7 @@ void CText3ModeResultWrapper::CloneData(int from, int to, bool deep,
 {
     if (from < 0 || from >= kSlots || to < 0 || to >= kSlots || !m_pLineTable[from])
         return;
+    TableChanged(to);
     m_bBOM[to] = m_bBOM[from];
     m_nDecodedEncoding[to] = m_nDecodedEncoding[from];
     std::string undo;
@@ -513,6 +577,7 @@ bool CText3ModeResultWrapper::TakeDecodedAhead(unsigned char s, CTextFile& file)
         return false;
     }
     m_pLineTable[s] = table->head;
+    TableChanged(s);
     m_bBOM[s] = table->bom ? 1 : 0;
     FinishDecoding(s, table->tail, table->count);
     return true;
@@ -549,6 +614,7 @@ int CText3ModeResultWrapper::DecodeInto(unsigned char s, CTextFile& file)
         encoding, size, source, mayContinue,
         [s](LineTableItem& item, std::string_view text) { RefillItem(item, s != 2, text); }, chain);
     m_pLineTable[s] = chain.head;
+    TableChanged(s);
     m_bBOM[s] = chain.bom ? 1 : 0;
     FinishDecoding(s, chain.tail, chain.count);
     return result;

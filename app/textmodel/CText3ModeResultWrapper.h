@@ -24,6 +24,7 @@ class CTextFile;
 class zdxResult;
 class zdxRowHost;
 class zdxTextHost;
+struct zdxRowPatch;
 struct zdxRowSide;
 
 class CText3ModeResultWrapper
@@ -58,7 +59,20 @@ public:
     LineTableItem* GetLineItem(int s, unsigned n) const;
     // The index by line number; the row layout rebuilds it with the rows. Rebuilt
     // while rows stand (after an edit), the rows keep the index they were laid out by.
+    // An index that still lists every line of the table is kept as it is.
     void RebuildLineIndex(int s);
+    // After a merge changed the table of s at the places of the segments, each giving
+    // (numbered as the table stood before) the line after which it removed `removed`
+    // lines and put in `inserted`: the index and line count follow without walking the
+    // table. False when the index did not list the table before the change (it is
+    // then rebuilt).
+    struct LinesChange
+    {
+        std::uint64_t lower = 0;
+        std::uint64_t removed = 0;
+        std::uint64_t inserted = 0;
+    };
+    bool FollowLinesChange(int s, const std::vector<LinesChange>& changes);
 
     void AddItemToLineTable(int s, LineTableItem* item, LineTableItem*& tail);
     LineTableItem* InsertItemToLineTable(int s, const LineTableItem* source, LineTableItem* after,
@@ -82,6 +96,11 @@ public:
     // Quick relayout after editing or merging, from the rows the lines kept: 1, or 0
     // without a session.
     int UpdateMaps(unsigned extra);
+    // After a merge changed lines and change records: the rows from patch.from on laid out
+    // again from the change lists until they meet the rows laid out before
+    // (CText3ModeResultWrapperPatch.cpp). 1 done; 0 when no such place was found or the
+    // layout cannot be patched (nothing changed then).
+    int PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch);
     int GetInited() const { return m_bInited; }
     std::int32_t GetAllCount(int s) const { return ValidSlot(s) ? m_nVirtCount[s] : 0; }
     std::int32_t GetDiffCount(int s) const { return ValidSlot(s) ? m_nDiffCount[s] : 0; }
@@ -90,6 +109,12 @@ public:
     std::int32_t GetMatchFakedCount(int s) const
     {
         return ValidSlot(s) ? m_nMatchFakedCount[s] : 0;
+    }
+    // The runs of rows inside difference blocks (kinds 1 to 4): first and last row.
+    void GetDifferingRows(int s, std::vector<std::pair<std::int32_t, std::int32_t>>& out) const
+    {
+        if (ValidSlot(s))
+            m_diffRows[s].Spans(out);
     }
     // The maps of the show modes: the row of the k-th differing-or-padding (matching)
     // row, and a row's number among those rows plus one (0 for other rows).
@@ -134,6 +159,8 @@ public:
     // The longest line of each slot in bytes, and its width in characters.
     std::uint64_t m_nMaxLineLength[kSlots] = {};
     std::uint64_t m_nMaxLineWidth[kSlots] = {};
+    // The line of the first of the longest lines, 0 when not known.
+    std::int64_t m_nLongestLine[kSlots] = {};
 
     unsigned char m_bConvertToUTF8[kSlots] = {1, 1, 1, 1};
     // 1 when the decoded file began with the byte-order mark of its encoding.
@@ -172,12 +199,16 @@ private:
         std::vector<std::int32_t> marked;
     };
     class RowScript;
+    class PatchRowSink;
+    // The longest line of slot s after a change put lines in and took lines out.
+    void KeepLongestLine(int s, const zdxRowPatch& patch, const LongestLineRule& measure);
     // One walk over the table of slot s: with index its line index rebuilt, with
     // measure its longest line measured.
     void ScanTable(int s, bool index, const LongestLineRule* measure);
     // No longest line yet, and a head item as a layout expects it.
     void ResetLongestLine(int s);
-    void SetLongestLine(int s, const char* text, int length, const LongestLineRule& measure);
+    void SetLongestLine(int s, const char* text, int length, const LongestLineRule& measure,
+                        std::int64_t line = 0);
     void FillLineTableNew(zdxResult* pair1, zdxResult* pair2, int& identical);
     int FillLineTableNewLite(unsigned extra);
     // Drops the rows of every slot and readies builds for the slots built, rebuilding
@@ -222,6 +253,11 @@ private:
     int m_b3Way;
     LineTableItem* m_pLineTable[kSlots] = {};
     std::vector<LineTableItem*> m_pLineIndex[kSlots];
+    // The index lists every line of the table in order; cleared by every change of the
+    // table's chain, set when the index is built or follows a change.
+    bool m_bIndexCurrent[kSlots] = {};
+    // The table's chain changed: its index no longer lists it.
+    void TableChanged(int s) { m_bIndexCurrent[s] = false; }
     // The line index as the last layout of a slot found it, kept apart (m_bRowItemsApart)
     // once the line index has changed while the rows stood; until then the line index
     // itself gives the rows' items.

@@ -55,7 +55,10 @@ void CText3ModeResultWrapper::ScanTable(int s, bool index, const LongestLineRule
         lines.push_back(head);
     const char* longestText = nullptr;
     int longestLength = -1;
+    std::int64_t longestLine = 0;
+    std::int64_t line = 0;
     for (LineTableItem* item = head ? head->next : nullptr; item; item = item->next) {
+        ++line;
         if (index)
             lines.push_back(item);
         if (!measure)
@@ -65,18 +68,22 @@ void CText3ModeResultWrapper::ScanTable(int s, bool index, const LongestLineRule
         if (length > longestLength) {
             longestText = text;
             longestLength = length;
+            longestLine = line;
         }
     }
-    if (index)
+    if (index) {
         lines.swap(m_pLineIndex[s]);
+        m_bIndexCurrent[s] = true;
+    }
     if (measure && longestLength >= 0)
-        SetLongestLine(s, longestText, longestLength, *measure);
+        SetLongestLine(s, longestText, longestLength, *measure, longestLine);
 }
 
 void CText3ModeResultWrapper::ResetLongestLine(int s)
 {
     m_nMaxLineLength[s] = 0;
     m_nMaxLineWidth[s] = 0;
+    m_nLongestLine[s] = 0;
     if (LineTableItem* head = m_pLineTable[s]) {
         ClearEditedData(head->edited);
         head->flags = 0;
@@ -85,9 +92,10 @@ void CText3ModeResultWrapper::ResetLongestLine(int s)
 }
 
 void CText3ModeResultWrapper::SetLongestLine(int s, const char* text, int length,
-                                             const LongestLineRule& measure)
+                                             const LongestLineRule& measure, std::int64_t line)
 {
     m_nMaxLineLength[s] = static_cast<std::uint64_t>(length);
+    m_nLongestLine[s] = line;
     if (!measure.widths)
         return;
     const auto* bytes = reinterpret_cast<const unsigned char*>(text);

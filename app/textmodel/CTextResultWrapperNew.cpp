@@ -337,8 +337,11 @@ int CTextResultWrapperNew::GetWindowBlock(unsigned char s, int flags)
             {available, kBlock,
              static_cast<std::uint64_t>(pane.real) + 1 - std::min(firstLine, pane.real + 1)}));
         if (count > 0 && ReadRecords(s, startRecord, count, records)) {
-            for (; filled < count; ++filled)
-                zdxSwapRecord::Unpack(&records[filled * zdxSwapRecord::kSize], slot.window[filled]);
+            for (; filled < count; ++filled) {
+                const unsigned char* record = &records[filled * zdxSwapRecord::kSize];
+                zdxSwapRecord::Unpack(record, slot.window[filled]);
+                std::memcpy(slot.read[filled], record, zdxSwapRecord::kSize);
+            }
         }
     } else if (slot.block == 0 || startRow != 0) {
         filled = FillFromRows(s, startRow);
@@ -385,9 +388,11 @@ unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
                 slot.window[t] = LargeLineItem();
             return plain[at].first;
         }
-        for (std::size_t k = 0; k < run; ++k)
-            zdxSwapRecord::Unpack(&records[k * zdxSwapRecord::kSize],
-                                  slot.window[plain[at + k].first]);
+        for (std::size_t k = 0; k < run; ++k) {
+            const unsigned char* record = &records[k * zdxSwapRecord::kSize];
+            zdxSwapRecord::Unpack(record, slot.window[plain[at + k].first]);
+            std::memcpy(slot.read[plain[at + k].first], record, zdxSwapRecord::kSize);
+        }
         at += run;
     }
     return filled;
@@ -453,6 +458,15 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
                 slot.swapLength = std::max(slot.swapLength, offset + buffer.size());
         }
     } else {
+        // The changed records, in one write for each run of consecutive ones.
+        std::vector<unsigned char> changed;
+        std::uint64_t changedAt = 0;
+        const auto writeChanged = [&] {
+            ok =
+                (changed.empty() || slot.swap.WriteAt(changedAt, changed.data(), changed.size())) &&
+                ok;
+            changed.clear();
+        };
         const unsigned rows = std::min<unsigned>(pane.rows, slot.aux.size() - 1);
         for (unsigned t = 0; t < kBlock && row <= rows; ++row) {
             LargeLineItem& item = slot.window[t];
@@ -467,8 +481,15 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
                 unsigned char record[zdxSwapRecord::kSize];
                 const std::uint64_t offset =
                     static_cast<std::uint64_t>(slot.aux[row].record) * zdxSwapRecord::kSize;
-                ok = zdxSwapRecord::Pack(item, record) && offset < slot.swapLength &&
-                     slot.swap.WriteAt(offset, record, sizeof record) && ok;
+                const bool packed = zdxSwapRecord::Pack(item, record) && offset < slot.swapLength;
+                ok = packed && ok;
+                if (packed && std::memcmp(record, slot.read[t], sizeof record) != 0) {
+                    if (!changed.empty() && changedAt + changed.size() != offset)
+                        writeChanged();
+                    if (changed.empty())
+                        changedAt = offset;
+                    changed.insert(changed.end(), record, record + sizeof record);
+                }
             } else {
                 // Stamped fields of an edited line go to its list entry.
                 const int p = GetFrameFromNum(s);
@@ -481,6 +502,7 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
             }
             ++t;
         }
+        writeChanged();
     }
     if (reset) {
         slot.block = slot.loadHint = slot.flushHint = 0;
@@ -755,4 +777,24 @@ unsigned CTextResultWrapperNew::GetMatchNumByVirtLineNum(unsigned char s, int ro
     if (row < 0 || Busy() || s >= kSlots)
         return 0;
     return ReadMap(s, kRowToMatch, std::min<unsigned>(row, PaneOf(s).rows));
+}
+
+void CTextResultWrapperNew::GetDifferingRows(
+    unsigned char s, std::vector<std::pair<std::int32_t, std::int32_t>>& out) const
+{
+    out.clear();
+    if (s >= kSlots)
+        return;
+    const std::vector<unsigned char>& types = m_slots[s].types;
+    const std::size_t rows = std::min<std::size_t>(types.size(), std::size_t(PaneOf(s).rows) + 1);
+    for (std::size_t row = 1; row < rows; ++row) {
+        const unsigned kind = types[row] & 0x07;
+        if (kind < 1 || kind > 4)
+            continue;
+        const auto r = static_cast<std::int32_t>(row);
+        if (!out.empty() && out.back().second == r - 1)
+            out.back().second = r;
+        else
+            out.emplace_back(r, r);
+    }
 }

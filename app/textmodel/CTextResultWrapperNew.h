@@ -26,6 +26,7 @@
 
 #include "services/zdxList.h"
 #include "textmodel/LargeLineItem.h"
+#include "textmodel/LargeSwapRecord.h"
 #include "textmodel/LargeWorkFile.h"
 
 #include <wx/string.h>
@@ -129,6 +130,9 @@ public:
     std::uint64_t GetTotalLength(unsigned char s) const;
     std::uint64_t GetMaxLineLength(unsigned char s, int chars) const;
 
+    // The runs of rows inside difference blocks (kinds 1 to 4): first and last row.
+    void GetDifferingRows(unsigned char s,
+                          std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
     unsigned GetVirtLineNumByDiffAndFakeNum(unsigned char s, int k) const;
     unsigned GetVirtLineNumByMatchNum(unsigned char s, int k) const;
     unsigned GetDiffAndFakeNumByVirtLineNum(unsigned char s, int row) const;
@@ -186,6 +190,9 @@ private:
         std::vector<unsigned char> types;
         std::vector<stNewVirtToRealMapNew> aux;
         LargeLineItem window[kBlock];
+        // Each window item's swap record as it was read: a flush writes only the
+        // records that changed since.
+        unsigned char read[kBlock][zdxSwapRecord::kSize];
         int block = 0;
         bool loaded = false; // the window holds block `block` as last loaded
         int loadHint = 0;

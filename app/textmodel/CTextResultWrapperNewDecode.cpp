@@ -338,18 +338,17 @@ int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
         progress->SetInitData(rows, wxGetTranslation(kTexts[s]), 1, m_pFrame->ProgressSilent());
     const std::uint32_t diffCapacity = slot.diffRows + slot.fakeRows + 2;
     const std::uint32_t matchCapacity = slot.matchRows + slot.matchFakeRows + 2;
+    // Each map's entries since its last write, a full chunk written at once.
     std::vector<unsigned char> chunk[4];
+    for (std::vector<unsigned char>& entries : chunk)
+        entries.resize(4 * kMapChunk);
     unsigned base[4] = {0, 0, 0, 0};
     unsigned next[4] = {0, 0, 0, 0};
     const auto put = [&](MapKind map, std::uint32_t value) {
-        unsigned char entry[4];
-        zdxSwapRecord::PutU32(entry, value);
-        chunk[map].insert(chunk[map].end(), entry, entry + 4);
-        ++next[map];
-        if (chunk[map].size() >= 4 * kMapChunk) {
+        zdxSwapRecord::PutU32(&chunk[map][4 * std::size_t(next[map] - base[map])], value);
+        if (++next[map] - base[map] == kMapChunk) {
             ok = WriteMap(s, map, base[map], chunk[map]) && ok;
             base[map] = next[map];
-            chunk[map].clear();
         }
     };
     for (MapKind map : {kDiffToRow, kRowToDiff, kMatchToRow, kRowToMatch})
@@ -379,8 +378,10 @@ int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
             stopped = m_pFrame && m_pFrame->StopRequested();
         }
     }
-    for (MapKind map : {kDiffToRow, kRowToDiff, kMatchToRow, kRowToMatch})
+    for (MapKind map : {kDiffToRow, kRowToDiff, kMatchToRow, kRowToMatch}) {
+        chunk[map].resize(4 * std::size_t(next[map] - base[map]));
         ok = WriteMap(s, map, base[map], chunk[map]) && ok;
+    }
     stopped = stopped || (m_pFrame && m_pFrame->StopRequested());
     if (stopped) {
         m_pFrame->ClearStopRequestIfIdle();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class RowRuns
@@ -17,8 +18,16 @@ public:
     std::int32_t RowOf(std::int64_t n) const;
     // The number of row r (0 when r is not one of these rows).
     std::int32_t NumberOf(std::int64_t r) const;
+    // Replaces the rows from first up to end (not included) by those of rows (each at
+    // or after first); the rows from end on move by rowShift.
+    void Splice(std::int32_t first, std::int32_t end, const RowRuns& rows, std::int32_t rowShift);
+    // The runs of consecutive rows, first and last row of each.
+    void Spans(std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
 
 private:
+    // How many of the rows stand before row r.
+    std::int32_t RowsBefore(std::int32_t r) const;
+
     struct Run
     {
         std::int32_t row;    // its first row

@@ -20,6 +20,9 @@ public:
     RowTable& operator=(RowTable&& other) noexcept;
 
     void Clear();
+    // Empties the table for rows that follow rows above it ending before line: a row
+    // without a line stands at line until a row shows one.
+    void StartAt(std::int32_t line);
     // Appends the next row; result: the number of the change record of its line.
     void Add(const stVirtRow& row, std::uint32_t result);
     std::int32_t Count() const { return m_count; }
@@ -29,6 +32,15 @@ public:
     std::uint32_t ResultAt(std::int64_t r) const;
     // The row that shows line, 0 when none does.
     std::int32_t RowOfLine(std::int64_t line) const;
+    // The line the layout stood at when it laid out row r: the line it shows, or for a
+    // row without one the line after those shown above it (Count() + 1 gives the line
+    // after the last one shown).
+    std::int32_t NextLineAt(std::int64_t r) const;
+    // Replaces rows first .. first + count - 1 by the rows of `rows` (numbered from 1
+    // there); the rows below follow, their lines moved by lineShift and their nonzero
+    // record numbers by resultShift. The runs come out as Add would have built them.
+    void Splice(std::int32_t first, std::int32_t count, const RowTable& rows,
+                std::int64_t lineShift, std::int64_t resultShift);
 
 private:
 #pragma pack(push, 1)
@@ -46,12 +58,15 @@ private:
     static constexpr unsigned char kNoLine = 0x80;
 
     std::size_t RunOf(std::int32_t r) const;
+    // Whether next continues last as one run, as Add joins them.
+    static bool Joins(const Run& last, const Run& next);
     // The row of run at that shows line, 0 when the run does not show it.
     std::int32_t RowInRun(std::size_t at, std::int64_t line) const;
     std::size_t Remember(std::size_t run) const;
 
     std::vector<Run> m_runs;
     std::int32_t m_count = 0;
+    std::int32_t m_firstLine = 1;
     // The run last read: rows are mostly read in order. Read on any thread, and only
     // a guess, checked before use.
     mutable std::atomic<std::size_t> m_hint{0};

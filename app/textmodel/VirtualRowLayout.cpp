@@ -77,23 +77,25 @@ zdxLayoutPlan PlanLayout(const bool files[3], bool threeWay, bool hasList1, bool
     return plan;
 }
 
-bool LayOutRows(const zdxLayoutInput& input, zdxRowSink& sink)
+namespace {
+
+// The walk from a state: each step lays out a run of plain matching rows or one row of
+// every built slot, and nextRecord(p, record) moves a pair's cursor on. Stops before a
+// step when met(next) says so (true comes back), when no line is left or after tries
+// steps (false).
+template <class NextRecord, class Met>
+bool Walk(const zdxLayoutInput& input, change_info (&record)[2], std::int64_t (&next)[4],
+          zdxRowSink& sink, NextRecord&& nextRecord, Met&& met, std::uint64_t tries)
 {
     const zdxLayoutPlan& plan = input.plan;
-    change_info record[2];
     zdxQuietLines quiet[2];
-    for (int p = 0; p < 2; ++p) {
-        if (plan.usePair[p] && input.lists[p] && input.lists[p]->Reset())
-            input.lists[p]->GetNextResult(record[p]);
+    for (int p = 0; p < 2; ++p)
         quiet[p] = GetQuietLines(record[p], input.alignment[p]);
-    }
-    std::int64_t next[4] = {1, 1, 1, 1};
-    if (!HasLinesLeft(plan, input.lines, next))
-        return false;
-    const bool differs = record[0].m_kind != 0 || record[1].m_kind != 0;
-
-    const std::uint64_t tries = std::uint64_t(plan.capacity) + 1;
-    for (std::uint64_t tried = 0; tried < tries && HasLinesLeft(plan, input.lines, next); ++tried) {
+    for (std::uint64_t tried = 0; tried < tries; ++tried) {
+        if (met(next))
+            return true;
+        if (!HasLinesLeft(plan, input.lines, next))
+            return true;
         const std::int64_t run = QuietRun(plan, input.lines, next, quiet, tries - tried);
         if (run > 1) {
             for (int s = 0; s < 4; ++s) {
@@ -125,10 +127,70 @@ bool LayOutRows(const zdxLayoutInput& input, zdxRowSink& sink)
         for (int p = 0; p < 2; ++p) {
             if (plan.usePair[p] && record[p].m_kind &&
                 MoveResultToNext(record[p], next[kFirstSlot[p]], next[kSecondSlot[p]])) {
-                input.lists[p]->GetNextResult(record[p]);
+                nextRecord(p, record[p]);
                 quiet[p] = GetQuietLines(record[p], input.alignment[p]);
             }
         }
     }
+    return false;
+}
+
+} // namespace
+
+bool LayOutRows(const zdxLayoutInput& input, zdxRowSink& sink)
+{
+    const zdxLayoutPlan& plan = input.plan;
+    change_info record[2];
+    for (int p = 0; p < 2; ++p) {
+        if (plan.usePair[p] && input.lists[p] && input.lists[p]->Reset())
+            input.lists[p]->GetNextResult(record[p]);
+    }
+    std::int64_t next[4] = {1, 1, 1, 1};
+    if (!HasLinesLeft(plan, input.lines, next))
+        return false;
+    const bool differs = record[0].m_kind != 0 || record[1].m_kind != 0;
+    Walk(
+        input, record, next, sink,
+        [&](int p, change_info& out) { input.lists[p]->GetNextResult(out); },
+        [](const std::int64_t*) { return false; }, std::uint64_t(plan.capacity) + 1);
     return differs;
+}
+
+const change_info* RecordUnderCursor(zdxResult& list, const change_info* near, std::int64_t a,
+                                     std::int64_t b)
+{
+    const change_info* at = near ? near : list.GetList(0);
+    if (!near && !at)
+        return nullptr;
+    if (!at)
+        at = list.GetListEnd(0);
+    while (at && at->m_prev && !MoveResultToNext(*at->m_prev, a, b))
+        at = at->m_prev;
+    while (at && MoveResultToNext(*at, a, b))
+        at = at->m_next;
+    return at;
+}
+
+bool LayOutRowsFrom(const zdxLayoutInput& input, zdxWalkState& state, zdxRowSink& sink,
+                    const std::function<bool(const std::int64_t next[4])>& met, std::uint64_t limit)
+{
+    change_info record[2];
+    const change_info* at[2] = {state.record[0], state.record[1]};
+    for (int p = 0; p < 2; ++p) {
+        if (input.plan.usePair[p] && at[p])
+            record[p] = *at[p];
+    }
+    const bool stopped = Walk(
+        input, record, state.next, sink,
+        [&](int p, change_info& out) {
+            at[p] = at[p] ? at[p]->m_next : nullptr;
+            if (at[p])
+                out = *at[p];
+            else
+                out = change_info();
+        },
+        met, limit);
+    state.record[0] = at[0];
+    state.record[1] = at[1];
+    return stopped;
 }

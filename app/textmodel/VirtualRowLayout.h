@@ -8,6 +8,7 @@
 #include "textmodel/VirtualRowRules.h"
 
 #include <cstdint>
+#include <functional>
 
 class zdxResult;
 
@@ -52,3 +53,24 @@ struct zdxLayoutInput
 // Lays every row out into the sink, moving the lists' cursors; true when a list
 // holds a record (the files differ).
 bool LayOutRows(const zdxLayoutInput& input, zdxRowSink& sink);
+
+// Where a walk over the rows stands: the next line of each slot and the record under
+// each pair's cursor (null: none left). The walk keeps nothing else, so it can start
+// anywhere from the state the rows laid out there recorded.
+struct zdxWalkState
+{
+    std::int64_t next[4] = {1, 1, 1, 1};
+    const change_info* record[2] = {nullptr, nullptr};
+};
+
+// The first record of a pair not yet passed at lines a and b of its sides, looked for
+// from near (null: the first record) backwards and forwards.
+const change_info* RecordUnderCursor(zdxResult& list, const change_info* near, std::int64_t a,
+                                     std::int64_t b);
+
+// Lays rows out from state (the lists of input are not moved) until met says, before a
+// row, that the walk meets rows laid out before, or no line is left; state receives
+// where the walk stopped. False when neither came within limit rows.
+bool LayOutRowsFrom(const zdxLayoutInput& input, zdxWalkState& state, zdxRowSink& sink,
+                    const std::function<bool(const std::int64_t next[4])>& met,
+                    std::uint64_t limit);

@@ -81,15 +81,11 @@ const std::vector<textview::PixelBand>& CScaleDiffMap::Bands(int height)
     CMainTextWrapper* access = modes.m_pTextWrapper.get();
     const auto key =
         std::make_tuple(rows, static_cast<const void*>(modes.GetPairResult(m_pair)),
-                        rows > 0 ? access->GetDiffCount(static_cast<unsigned char>(left)) : -1);
+                        rows > 0 ? access->GetDiffCount(static_cast<unsigned char>(left)) : -1,
+                        access ? access->LayoutVersion() : 0u);
     if (key != m_spansKey) {
         m_spansKey = key;
-        m_spans = textview::DifferenceSpans(rows, [&](int row) {
-            return textview::IsDifferenceType(
-                       access->GetDiff(static_cast<unsigned char>(left), row + 1, 0)) ||
-                   textview::IsDifferenceType(
-                       access->GetDiff(static_cast<unsigned char>(right), row + 1, 0));
-        });
+        m_spans = DifferingSpans(left, right, rows);
         m_bandsHeight = -1;
     }
     if (height != m_bandsHeight) {
@@ -97,6 +93,29 @@ const std::vector<textview::PixelBand>& CScaleDiffMap::Bands(int height)
         m_bands = textview::ScaleSpans(m_spans, rows, height);
     }
     return m_bands;
+}
+
+// The rows inside difference blocks of either slot, from the layout's runs of them
+// where the store keeps them, else row by row.
+std::vector<textview::RowSpan> CScaleDiffMap::DifferingSpans(int left, int right, int rows) const
+{
+    CMainTextWrapper* access = m_group.Modes().m_pTextWrapper.get();
+    std::vector<std::pair<std::int32_t, std::int32_t>> runs[2];
+    if (access && access->GetDifferingRows(static_cast<unsigned char>(left), runs[0]) &&
+        access->GetDifferingRows(static_cast<unsigned char>(right), runs[1])) {
+        std::vector<textview::RowSpan> spans[2];
+        for (int side = 0; side < 2; ++side)
+            for (const auto& [first, last] : runs[side])
+                if (first <= rows)
+                    spans[side].push_back({first - 1, std::min(last, rows) - 1});
+        return textview::JoinSpans(spans[0], spans[1]);
+    }
+    return textview::DifferenceSpans(rows, [&](int row) {
+        return textview::IsDifferenceType(
+                   access->GetDiff(static_cast<unsigned char>(left), row + 1, 0)) ||
+               textview::IsDifferenceType(
+                   access->GetDiff(static_cast<unsigned char>(right), row + 1, 0));
+    });
 }
 
 void CScaleDiffMap::PaintMap(wxDC& dc, const wxSize& size)

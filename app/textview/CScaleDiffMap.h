@@ -28,6 +28,7 @@ public:
     int Pair() const { return m_pair; }
     // The pixel bands of the differences for the map's height, as painted.
     const std::vector<textview::PixelBand>& Bands(int height);
+    std::vector<textview::RowSpan> DifferingSpans(int left, int right, int rows) const;
     // Display rows of the pair; 0 without a result.
     int RowCount() const;
     void PaintMap(wxDC& dc, const wxSize& size);
@@ -41,7 +42,7 @@ private:
     CTextPaneGroup& m_group;
     int m_pair;
     // What the cached runs were read from: rows, change list, differing rows.
-    std::tuple<int, const void*, int> m_spansKey{-1, nullptr, -1};
+    std::tuple<int, const void*, int, unsigned> m_spansKey{-1, nullptr, -1, 0u};
     std::vector<textview::RowSpan> m_spans;
     int m_bandsHeight = -1;
     std::vector<textview::PixelBand> m_bands;

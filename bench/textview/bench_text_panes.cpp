@@ -6,6 +6,8 @@
 #include "ToolkitReady.h"
 #include "textview/TextViewFixture.h"
 
+#include "BenchToolkit.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>

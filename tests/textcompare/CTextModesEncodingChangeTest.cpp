@@ -3,8 +3,8 @@
 // and that no comparison works on a file while it is replaced.
 #include "textcompare/CTextModesLoadFakes.h"
 
-#include "textcompare/CUndoRedo.h"
 #include "Config/SettingsSandbox.h"
+#include "textcompare/CUndoRedo.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ protected:
         modes->m_nActivePair = pair;
         modes->m_nActivePane = pane;
         (pair == 1 ? modes->m_nActiveLine12 : modes->m_nActiveLine23) = row;
-        RunCompare([&] {
+        RunMerge([&] {
             if (leftToRight)
                 modes->MergeLeftToRight(0, 0, std::string(), 0, 0, 0);
             else

@@ -253,6 +253,22 @@ protected:
     {
         RunCompare([this] { modes->Compare(0, 0, false, false); });
     }
+    // Runs a merge command: its result is shown at once, or after the comparison it
+    // starts has ended.
+    void RunMerge(const std::function<void()>& action)
+    {
+        result = -1;
+        const int updates = host->resultUpdates;
+        ASSERT_TRUE(runner.Run([&] {
+            action();
+            if (!host->compareRunning)
+                runner.Exit();
+        }));
+        EXPECT_FALSE(host->compareRunning);
+        if (host->resultUpdates != updates)
+            result = 0;
+        EXPECT_EQ(0, result);
+    }
     // The text of real line n of a slot.
     std::string Line(int slot, unsigned n)
     {

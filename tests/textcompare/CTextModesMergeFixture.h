@@ -131,11 +131,13 @@ protected:
     }
 
     // Runs a command inside the event loop; when it starts a comparison, until that has
-    // finished. True when a comparison ran.
+    // finished. True when the command showed a new result: a comparison ran (result is
+    // its outcome), or a merge's result followed it without one (result 0).
     bool RunCommand(const std::function<void()>& command)
     {
         bool started = false;
         result = -1;
+        const int updates = host->resultUpdates;
         EXPECT_TRUE(runner.Run(
             [&] {
                 command();
@@ -145,7 +147,10 @@ protected:
             },
             commandLimit));
         EXPECT_FALSE(host->compareRunning);
-        return started;
+        compared = started;
+        if (!started && host->resultUpdates != updates)
+            result = 0;
+        return started || host->resultUpdates != updates;
     }
 
     // Makes pane active with its pair's active row.
@@ -232,4 +237,5 @@ protected:
     // How long a command's comparison may take (benchmarks compare large files).
     std::chrono::milliseconds commandLimit = std::chrono::seconds(10);
     int result = -1;
+    bool compared = false; // the last command ran a comparison
 };

@@ -161,8 +161,10 @@ public:
     bool HasTextViews(bool) const override { return hasViews; }
     zdxTextPaneList* GetPaneList(int pane) override { return &lists[Index(pane)]; }
     void InvalidateControls() override { ++invalidations; }
+    void ResultUpdated() override { ++resultUpdates; }
 
     bool hasViews = true;
+    int resultUpdates = 0; // results shown without a comparison
     std::atomic<bool> compareRunning{false};
     zdxTaskHost* taskHost = nullptr;
     zdxCompareWindowLink* windowLink = nullptr;

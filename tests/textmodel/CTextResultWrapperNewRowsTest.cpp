@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace {
 
 change_info Record(char kind, std::int64_t first0, std::int64_t last0, std::int64_t first1,
@@ -223,4 +225,45 @@ TEST(LargeRowsThreeWay, TheMiddleFileHasItsOwnRowsInEachPair)
                       static_cast<unsigned>(store.memory.GetVirtRow(slot, r)->line))
                 << int(slot) << " row " << r;
     }
+}
+
+namespace {
+
+// The write calls this process has made so far.
+long WriteCalls()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long value = 0;
+    while (io >> name >> value)
+        if (name == "syscw:")
+            return value;
+    return -1;
+}
+
+} // namespace
+
+TEST_F(LargeRows, ALayoutWritesOnlyTheRecordsItChangesInRuns)
+{
+    ASSERT_EQ(store.large.Init(&list, nullptr, nullptr, nullptr, nullptr), 1);
+    // The same rows again: only the four row maps of each slot are written, never a
+    // line's record.
+    long before = WriteCalls();
+    ASSERT_GE(before, 0) << "no write counts in /proc/self/io";
+    ASSERT_EQ(store.large.Init(&list, nullptr, nullptr, nullptr, nullptr), 1);
+    EXPECT_LE(WriteCalls() - before, 2 * 4);
+    // Without the first record the lines below it change records: one write for each
+    // run of them in a window block, and the rows read back as laid out afresh.
+    zdxResult fewer(nullptr);
+    for (const change_info* r = list.GetList(0)->m_next; r; r = r->m_next) {
+        change_info copy = *r;
+        copy.m_number = r->m_number - 1;
+        fewer.AddNodeToCurrent(&copy);
+    }
+    before = WriteCalls();
+    ASSERT_EQ(store.large.Init(&fewer, nullptr, nullptr, nullptr, nullptr), 1);
+    EXPECT_LE(WriteCalls() - before, 2 * 4 + 2 * 3);
+    store.memory.Init(&fewer, nullptr, nullptr, nullptr, nullptr);
+    ExpectSameRows(0);
+    ExpectSameRows(1);
 }

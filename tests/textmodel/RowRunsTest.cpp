@@ -79,4 +79,52 @@ TEST(RowRuns, AlternatingRowsAndAClearStartAgain)
     EXPECT_EQ(runs.NumberOf(4), 1);
 }
 
+TEST(RowRuns, SplicedRowsAnswerAsTheRowsAddedAnew)
+{
+    std::mt19937 rng(13);
+    for (int round = 0; round < 400; ++round) {
+        const auto rows = static_cast<std::int32_t>(rng() % 50);
+        std::vector<std::int32_t> old;
+        for (std::int32_t r = 1; r <= rows; ++r)
+            if (rng() % 3 != 0)
+                old.push_back(r);
+        RowRuns runs;
+        for (const std::int32_t r : old)
+            runs.Add(r);
+        const auto first = static_cast<std::int32_t>(1 + rng() % (rows + 1));
+        const auto end = static_cast<std::int32_t>(first + rng() % (rows - first + 2));
+        const auto made = static_cast<std::int32_t>(rng() % 10);
+        RowRuns added;
+        std::vector<std::int32_t> expected;
+        for (const std::int32_t r : old)
+            if (r < first)
+                expected.push_back(r);
+        for (std::int32_t r = first; r < first + made; ++r)
+            if (rng() % 2 == 0) {
+                added.Add(r);
+                expected.push_back(r);
+            }
+        const std::int32_t shift = made - (end - first);
+        for (const std::int32_t r : old)
+            if (r >= end)
+                expected.push_back(r + shift);
+        runs.Splice(first, end, added, shift);
+        const std::int32_t total = rows + shift;
+        PlainMaps plain(std::max(total, 0) + 1);
+        for (const std::int32_t r : expected)
+            plain.Add(r);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ExpectSameAsPlain(runs, plain, std::max(total, 0) + 1);
+        std::vector<std::pair<std::int32_t, std::int32_t>> spans;
+        runs.Spans(spans);
+        std::vector<std::int32_t> spanned;
+        for (const auto& [from, to] : spans)
+            for (std::int32_t r = from; r <= to; ++r)
+                spanned.push_back(r);
+        EXPECT_EQ(spanned, expected);
+        if (HasFailure())
+            return;
+    }
+}
+
 } // namespace

@@ -136,4 +136,91 @@ TEST(RowTable, MovedAndClearedTablesAnswerTheirOwnRows)
     EXPECT_EQ(table.ResultAt(1), 2u);
 }
 
+// Rows as a layout lays them out from line next on: lines in order, some padding, a few
+// change records.
+std::vector<PlainRow> LaidOutRows(std::mt19937& rng, std::int32_t rows, std::int32_t& next,
+                                  std::uint32_t& result)
+{
+    std::vector<PlainRow> plain;
+    for (std::int32_t r = 0; r < rows; ++r) {
+        stVirtRow row;
+        switch (rng() % 6) {
+        case 0:
+            row.kind = static_cast<unsigned char>(2 + rng() % 2);
+            break;
+        case 1:
+            ++result;
+            row = stVirtRow{next++, zdxRowKind::kDiffer};
+            break;
+        default:
+            row = stVirtRow{next++, zdxRowKind::kMatch};
+        }
+        plain.push_back({row, row.line > 0 ? result : 0});
+    }
+    return plain;
+}
+
+// The line the layout stood at for each row of a plain table, starting at line first.
+std::vector<std::int32_t> NextLines(const std::vector<PlainRow>& plain, std::int32_t first)
+{
+    std::vector<std::int32_t> lines;
+    std::int32_t next = first;
+    for (const PlainRow& row : plain) {
+        lines.push_back(row.row.line > 0 ? row.row.line : next);
+        if (row.row.line > 0)
+            next = row.row.line + 1;
+    }
+    lines.push_back(next);
+    return lines;
+}
+
+TEST(RowTable, SplicedRowsAnswerAsTheRowsLaidOutAnew)
+{
+    std::mt19937 rng(11);
+    for (int round = 0; round < 300; ++round) {
+        std::int32_t next = 1;
+        std::uint32_t result = 1;
+        const std::vector<PlainRow> old =
+            LaidOutRows(rng, static_cast<std::int32_t>(rng() % 40), next, result);
+        RowTable table;
+        for (const PlainRow& row : old)
+            table.Add(row.row, row.result);
+        const std::vector<std::int32_t> oldLines = NextLines(old, 1);
+        const auto count = static_cast<std::int32_t>(old.size());
+        const auto first = static_cast<std::int32_t>(1 + rng() % (count + 1));
+        const auto gone = static_cast<std::int32_t>(rng() % (count - first + 2));
+        ASSERT_EQ(table.NextLineAt(first), oldLines[std::size_t(first - 1)]);
+        // New rows from the line the old ones stood at; the rows below follow them.
+        std::int32_t line = table.NextLineAt(first);
+        std::uint32_t records =
+            old.empty() ? 1 : old[std::size_t(first - 1 < count ? first - 1 : count - 1)].result;
+        const std::vector<PlainRow> made =
+            LaidOutRows(rng, static_cast<std::int32_t>(rng() % 12), line, records);
+        RowTable rows;
+        rows.StartAt(table.NextLineAt(first));
+        for (const PlainRow& row : made)
+            rows.Add(row.row, row.result);
+        const std::int64_t lineShift = line - oldLines[std::size_t(first - 1 + gone)];
+        const std::int64_t resultShift = static_cast<std::int64_t>(rng() % 3) - 1;
+        std::vector<PlainRow> expected(old.begin(), old.begin() + (first - 1));
+        expected.insert(expected.end(), made.begin(), made.end());
+        for (std::int32_t r = first - 1 + gone; r < count; ++r) {
+            PlainRow row = old[std::size_t(r)];
+            if (row.row.line > 0)
+                row.row.line = std::int32_t(row.row.line + lineShift);
+            if (row.result != 0)
+                row.result = std::uint32_t(std::int64_t(row.result) + resultShift);
+            expected.push_back(row);
+        }
+        table.Splice(first, gone, rows, lineShift, resultShift);
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        ExpectSameAsPlain(table, expected, rng);
+        const std::vector<std::int32_t> lines = NextLines(expected, 1);
+        for (std::size_t r = 1; r <= expected.size() + 1; ++r)
+            ASSERT_EQ(table.NextLineAt(std::int64_t(r)), lines[r - 1]) << "row " << r;
+        if (HasFailure())
+            return;
+    }
+}
+
 } // namespace

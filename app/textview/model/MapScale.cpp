@@ -18,6 +18,23 @@ std::vector<RowSpan> DifferenceSpans(int rowCount, const std::function<bool(int)
     return spans;
 }
 
+std::vector<RowSpan> JoinSpans(const std::vector<RowSpan>& a, const std::vector<RowSpan>& b)
+{
+    std::vector<RowSpan> spans;
+    spans.reserve(a.size() + b.size());
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() || j < b.size()) {
+        const RowSpan& next =
+            j == b.size() || (i < a.size() && a[i].first <= b[j].first) ? a[i++] : b[j++];
+        if (!spans.empty() && next.first <= spans.back().last + 1)
+            spans.back().last = std::max(spans.back().last, next.last);
+        else
+            spans.push_back(next);
+    }
+    return spans;
+}
+
 int MapYOfRow(long long row, int rowCount, int height)
 {
     if (rowCount <= 0 || height <= 0)

@@ -27,6 +27,8 @@ struct PixelBand
 
 // The runs of consecutive rows for which differs answers true.
 std::vector<RowSpan> DifferenceSpans(int rowCount, const std::function<bool(int)>& differs);
+// The rows in either of two lists of spans (each ascending), as runs of consecutive rows.
+std::vector<RowSpan> JoinSpans(const std::vector<RowSpan>& a, const std::vector<RowSpan>& b);
 
 // The first pixel row of a display row in a map of height pixels over rowCount rows.
 int MapYOfRow(long long row, int rowCount, int height);

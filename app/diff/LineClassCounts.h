@@ -1,0 +1,57 @@
+// How many lines of each equivalence class each side of a compared pair holds, over
+// the lines the engine hashed (those after the common prefix), with that prefix and
+// the hashed counts: what the discarding of confusing lines reads of the whole pair.
+// A comparison of the whole pair fills it; merges keep it up to date, so that a
+// comparison of a stretch of the pair discards as the whole comparison would.
+//
+// A class is known by its key: the line's hash under the ignore options, its count of
+// compared bytes and whether it is an unterminated last line (which matches only
+// another). Two classes of equal key share their counts, which a comparison of the
+// whole pair never confuses; the chance is that of a 32-bit hash among lines of one
+// length. User-interface thread, or the worker that fills it before handing it over.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class CDiffLineFilter;
+
+class LineClassCounts
+{
+public:
+    static std::uint64_t Key(std::uint32_t hash, std::uint64_t hashed, bool apart);
+    // The key of a line's text (its line end included) as the engine hashes it.
+    static std::uint64_t KeyOf(const CDiffLineFilter& filter, const char* text, std::size_t length,
+                               bool crOnly);
+    // The discarding's threshold for a side of this many hashed lines: a class with more
+    // lines than this on the other side is discarded inside runs of unmatched lines.
+    static int Many(int hashed);
+
+    void Clear();
+    // Room for that many classes before the table grows.
+    void Reserve(std::size_t classes);
+    // Adds delta lines of the class to a side (0 or 1); a class whose counts both reach
+    // 0 stays, counted as none.
+    void Add(std::uint64_t key, int side, std::int32_t delta);
+    std::int32_t Count(std::uint64_t key, int side) const;
+    std::size_t Classes() const { return m_used; }
+
+    // The common prefix of the pair (lines of each side not hashed) and the hashed
+    // lines of each side.
+    int prefix = 0;
+    int hashed[2] = {0, 0};
+
+private:
+    struct Slot
+    {
+        std::uint64_t key = 0; // 0 for a free slot
+        std::int32_t count[2] = {0, 0};
+    };
+    static constexpr std::uint64_t kUsed = 1ULL << 62;
+    std::size_t Find(std::uint64_t stored) const;
+    void Grow();
+
+    std::vector<Slot> m_slots;
+    std::size_t m_used = 0;
+};

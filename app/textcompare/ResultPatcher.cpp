@@ -1,0 +1,443 @@
+#include "textcompare/ResultPatcher.h"
+
+#include "diff/CDiff.h"
+#include "diff/CDiffHost.h"
+#include "diff/CDiffLineFilter.h"
+#include "diff/ChangeListMirror.h"
+#include "diff/LineClassCounts.h"
+#include "diff/stDiffRegion.h"
+#include "services/zdxResult.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/MergeRegion.h"
+#include "textmodel/LineTableItem.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <unordered_map>
+
+namespace {
+
+// Blocks above this many lines are not paired, in the whole pair.
+constexpr int kPairingLimit = 999;
+// The engine's least cost limit holds while the pair has fewer compared lines than this.
+constexpr std::int64_t kLeastCostLimitBelow = 1LL << 24;
+// Rounds of widening before the stretch counts as unbounded, and its largest size.
+constexpr int kWidenings = 48;
+constexpr std::int64_t kLongestStretch = 1 << 20;
+
+// The engine compares pair 2 with its sides exchanged (the third file first).
+int EngineSide(int pair, int side)
+{
+    return pair == 2 ? 1 - side : side;
+}
+
+int LargestBlock(const change_info& record)
+{
+    const stRecordSpan span = SpanOf(record);
+    return static_cast<int>(std::max(span.hi[0] - span.lo[0] + 1, span.hi[1] - span.lo[1] + 1));
+}
+
+// The largest block outside [first, end), and inside it.
+void LargestBlocks(zdxResult& list, const change_info* first, const change_info* end, int& outside,
+                   int& inside)
+{
+    outside = inside = 0;
+    bool in = false;
+    for (const change_info* record = list.GetList(0); record; record = record->m_next) {
+        if (record == first)
+            in = true;
+        if (record == end)
+            in = false;
+        int& largest = in ? inside : outside;
+        largest = std::max(largest, LargestBlock(*record));
+    }
+}
+
+// 0 a class absent from the other side, 1 one seen there a few times, 2 many times.
+int Category(std::int32_t lines, int many)
+{
+    return lines <= 0 ? 0 : lines > many ? 2 : 1;
+}
+
+bool SameRecords(const change_info* record, const std::vector<change_info>& expected)
+{
+    for (const change_info& one : expected) {
+        if (!record || record->m_kind != one.m_kind || record->m_first0 != one.m_first0 ||
+            record->m_last0 != one.m_last0 || record->m_first1 != one.m_first1 ||
+            record->m_last1 != one.m_last1)
+            return false;
+        record = record->m_next;
+    }
+    return true;
+}
+
+change_info* Advance(change_info* record, std::size_t count)
+{
+    for (; record && count > 0; --count)
+        record = record->m_next;
+    return record;
+}
+
+void AddDelta(std::map<std::pair<std::uint64_t, int>, std::int32_t>& deltas, std::uint64_t key,
+              int side, std::int32_t lines)
+{
+    deltas[{key, side}] += lines;
+}
+
+} // namespace
+
+ResultPatcher::ResultPatcher(CMainTextWrapper& text, const Pairs& pairs, bool threeWay,
+                             CDiffHost& host)
+    : m_text(text), m_pairs(pairs), m_threeWay(threeWay), m_host(host),
+      m_filter(std::make_unique<CDiffLineFilter>(host.GetIgnoreOptions(), &host))
+{
+}
+
+ResultPatcher::~ResultPatcher() = default;
+
+unsigned char ResultPatcher::SlotOf(int pair, int side) const
+{
+    return static_cast<unsigned char>((pair == 2 ? 2 : 0) + side);
+}
+
+std::vector<ResultPatcher::Touched> ResultPatcher::PairsOf(unsigned char slot) const
+{
+    std::vector<Touched> touched;
+    if (slot == 0 || slot == 1 || (m_threeWay && slot == 2))
+        touched.push_back({1, slot == 0 ? 0 : 1});
+    if (slot == 3 || (m_threeWay && (slot == 1 || slot == 2)))
+        touched.push_back({2, slot == 3 ? 1 : 0});
+    // The pair of the slot itself first.
+    if (slot >= 2)
+        std::reverse(touched.begin(), touched.end());
+    return touched;
+}
+
+std::int64_t ResultPatcher::ComparedLines(unsigned char slot) const
+{
+    const std::int64_t lines = m_text.GetRealCount(slot);
+    const LineTableItem* last =
+        lines > 0 ? m_text.GetLineDataUsingIndex(slot, static_cast<unsigned long>(lines)) : nullptr;
+    return last && last->length == 0 ? lines - 1 : lines;
+}
+
+std::uint64_t ResultPatcher::KeyOfLine(unsigned char slot, std::int64_t line) const
+{
+    const LineTableItem* item =
+        m_text.GetLineDataUsingIndex(slot, static_cast<unsigned long>(line));
+    if (!item)
+        return 0;
+    return LineClassCounts::KeyOf(*m_filter, item->text, item->length, IsCROnly(item->flags));
+}
+
+bool ResultPatcher::Prepare(const stUndoRedoData& record, stResultPatch& patch)
+{
+    patch = stResultPatch();
+    if (record.slot > 3)
+        return false;
+    for (const Touched& touched : PairsOf(record.slot)) {
+        if (!m_pairs.results[touched.pair - 1] || !m_pairs.counts[touched.pair - 1])
+            return false;
+        stPairPatch one;
+        if (!PreparePair(record, touched, one))
+            return false;
+        patch.pairs.push_back(std::move(one));
+    }
+    return true;
+}
+
+bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& touched,
+                                stPairPatch& out)
+{
+    const int pair = touched.pair;
+    const int d = touched.side;
+    const int o = 1 - d;
+    zdxResult& list = *m_pairs.results[pair - 1];
+    LineClassCounts& counts = *m_pairs.counts[pair - 1];
+    out.pair = pair;
+    out.side = d;
+    if (record.segments.empty()) {
+        out.number = -1; // nothing changed
+        return true;
+    }
+    std::int64_t first = static_cast<std::int64_t>(record.segments.front().lower) + 1;
+    std::int64_t last = first - 1;
+    std::int64_t delta = 0;
+    for (const stUndoRedoSegment& segment : record.segments) {
+        last = std::max<std::int64_t>(last, static_cast<std::int64_t>(segment.lower) +
+                                                static_cast<std::int64_t>(segment.removed.size()));
+        delta += static_cast<std::int64_t>(segment.inserted) -
+                 static_cast<std::int64_t>(segment.removed.size());
+    }
+    out.first = first;
+    out.last = last;
+    out.delta = delta;
+    if (!UpdateCounts(record, touched, first, last, delta, out))
+        return false;
+    for (int side = 0; side < 2; ++side) {
+        if (LineClassCounts::Many(out.hashed[0][side]) !=
+            LineClassCounts::Many(out.hashed[1][side]))
+            return false;
+    }
+    for (int when = 0; when < 2; ++when) {
+        if (std::int64_t(out.hashed[when][0]) + out.hashed[when][1] >= kLeastCostLimitBelow)
+            return false;
+    }
+
+    std::int64_t lines[2];
+    lines[d] = m_text.GetRealCount(SlotOf(pair, d)) - delta;
+    lines[o] = m_text.GetRealCount(SlotOf(pair, o));
+    MergeRegion region(list, d, first, last, delta, lines);
+    std::vector<change_info> records;
+    stDiffRegion report;
+    bool bounded = false;
+    for (int round = 0; round < kWidenings && !bounded; ++round) {
+        // Inside the common prefix the sides' lines stand at the same numbers.
+        const int prefix =
+            static_cast<int>(std::max<std::int64_t>(0, counts.prefix - (region.From(0) - 1)));
+        report = stDiffRegion();
+        report.counts = &counts;
+        int inside = 0;
+        LargestBlocks(list, region.First(), region.End(), report.largestElsewhere, inside);
+        if (!CompareStretch(touched, region, prefix, records, report))
+            return false;
+        bool start = false;
+        bool end = false;
+        for (int side = 0; side < 2; ++side) {
+            const int engine = EngineSide(pair, side);
+            start = start || report.edgeMarked[engine][0];
+            end = end || report.edgeMarked[engine][1];
+        }
+        for (const change_info& made : records) {
+            const stRecordSpan span = SpanOf(made);
+            for (int side = 0; side < 2; ++side) {
+                start = start || span.lo[side] <= region.From(side);
+                end = end || span.hi[side] >= region.To(side);
+            }
+        }
+        start = start && prefix == 0 && !region.AtTop();
+        end = end && !region.AtBottom();
+        if ((start && !region.WidenStart()) || (end && !region.WidenEnd()))
+            return false;
+        if (region.To(0) - region.From(0) > kLongestStretch ||
+            region.To(1) - region.From(1) > kLongestStretch)
+            return false;
+        bounded = !start && !end;
+        if (bounded) {
+            // Whether the whole pair pairs changed lines must not change.
+            const int before = std::max(report.largestElsewhere, inside);
+            const int after = std::max(report.largestElsewhere, report.largest);
+            if ((before <= kPairingLimit) != (after <= kPairingLimit))
+                return false;
+        }
+    }
+    if (!bounded || !CountsStayLocal(out, report))
+        return false;
+    for (change_info* at = region.First(); at && at != region.End(); at = at->m_next) {
+        out.before.push_back(*at);
+        out.before.back().m_next = out.before.back().m_prev = nullptr;
+    }
+    out.after = std::move(records);
+    const change_info* place = region.First();
+    const change_info* tail = list.GetListEnd(0);
+    out.number = place ? place->m_number : (tail ? tail->m_number + 1 : 1);
+    return true;
+}
+
+bool ResultPatcher::UpdateCounts(const stUndoRedoData& record, const Touched& touched,
+                                 std::int64_t first, std::int64_t last, std::int64_t delta,
+                                 stPairPatch& out)
+{
+    const int pair = touched.pair;
+    const int d = touched.side;
+    const int o = 1 - d;
+    const unsigned char slotD = SlotOf(pair, d);
+    const unsigned char slotO = SlotOf(pair, o);
+    const int engineD = EngineSide(pair, d);
+    const int engineO = EngineSide(pair, o);
+    LineClassCounts& counts = *m_pairs.counts[pair - 1];
+    const std::int64_t linesD = ComparedLines(slotD);
+    const std::int64_t linesO = ComparedLines(slotO);
+    const std::int64_t oldPrefix = counts.prefix;
+    out.prefix[0] = counts.prefix;
+    out.hashed[0][0] = counts.hashed[0];
+    out.hashed[0][1] = counts.hashed[1];
+    // The counts must be those of the tables before the change.
+    if (counts.hashed[engineO] != linesO - oldPrefix)
+        return false;
+
+    // The common prefix moves only when the change reaches the first differing line.
+    std::int64_t prefix = oldPrefix;
+    if (first <= oldPrefix + 1) {
+        std::int64_t line = first;
+        const std::int64_t limit = std::min(linesD, linesO);
+        for (; line <= limit; ++line) {
+            const LineTableItem* a =
+                m_text.GetLineDataUsingIndex(slotO, static_cast<unsigned long>(line));
+            const LineTableItem* b =
+                m_text.GetLineDataUsingIndex(slotD, static_cast<unsigned long>(line));
+            if (!a || !b || !CDiff::SameText(a, b))
+                break;
+        }
+        prefix = line - 1;
+    }
+
+    std::map<std::pair<std::uint64_t, int>, std::int32_t> deltas;
+    std::int64_t shift = 0;
+    for (const stUndoRedoSegment& segment : record.segments) {
+        const std::int64_t lower = static_cast<std::int64_t>(segment.lower);
+        for (std::size_t k = 0; k < segment.removed.size(); ++k) {
+            const stRemovedLine& line = segment.removed[k];
+            if (lower + 1 + static_cast<std::int64_t>(k) <= oldPrefix || line.text.empty())
+                continue;
+            AddDelta(deltas,
+                     LineClassCounts::KeyOf(*m_filter, line.text.data(), line.text.size(),
+                                            IsCROnly(line.flags)),
+                     engineD, -1);
+        }
+        for (std::uint64_t k = 0; k < segment.inserted; ++k) {
+            const std::int64_t line = lower + shift + 1 + static_cast<std::int64_t>(k);
+            if (line > prefix && line <= linesD)
+                AddDelta(deltas, KeyOfLine(slotD, line), engineD, 1);
+        }
+        shift += static_cast<std::int64_t>(segment.inserted) -
+                 static_cast<std::int64_t>(segment.removed.size());
+    }
+    // Lines that the prefix takes in, or gives back, leave or join the counts: a line of
+    // the other side counts above the prefix, an unchanged line of this side below the
+    // change counts above the prefix less what the change put in.
+    const auto move = [&](unsigned char slot, int engine, std::int64_t before, std::int64_t after,
+                          std::int64_t above, std::int64_t by) {
+        const std::int32_t step = after > before ? -1 : 1;
+        for (std::int64_t line = std::max(std::min(before, after), above) + 1;
+             line <= std::max(before, after); ++line)
+            AddDelta(deltas, KeyOfLine(slot, line + by), engine, step);
+    };
+    move(slotO, engineO, oldPrefix, prefix, 0, 0);
+    move(slotD, engineD, oldPrefix, prefix - delta, last, delta);
+
+    for (const auto& [where, lines] : deltas) {
+        if (lines == 0)
+            continue;
+        counts.Add(where.first, where.second, lines);
+        out.counts.push_back({where.first, where.second, lines});
+    }
+    counts.prefix = static_cast<int>(prefix);
+    counts.hashed[engineD] = static_cast<int>(linesD - prefix);
+    counts.hashed[engineO] = static_cast<int>(linesO - prefix);
+    out.prefix[1] = counts.prefix;
+    out.hashed[1][0] = counts.hashed[0];
+    out.hashed[1][1] = counts.hashed[1];
+    return true;
+}
+
+bool ResultPatcher::CompareStretch(const Touched& touched, MergeRegion& region, int prefix,
+                                   std::vector<change_info>& records, stDiffRegion& report)
+{
+    records.clear();
+    report.prefix = prefix;
+    const int pair = touched.pair;
+    zdxResult found(nullptr);
+    const bool compared =
+        pair == 1 ? m_text.CompareRegion(SlotOf(1, 0), region.From(0), region.To(0), SlotOf(1, 1),
+                                         region.From(1), region.To(1), report, &found)
+                  : m_text.CompareRegion(SlotOf(2, 1), region.From(1), region.To(1), SlotOf(2, 0),
+                                         region.From(0), region.To(0), report, &found);
+    if (!compared)
+        return false;
+    if (pair == 2)
+        MirrorChangeList(found);
+    for (const change_info* record = found.GetList(0); record; record = record->m_next) {
+        records.push_back(*record);
+        records.back().m_next = records.back().m_prev = nullptr;
+    }
+    return true;
+}
+
+bool ResultPatcher::CountsStayLocal(const stPairPatch& patch, const stDiffRegion& report) const
+{
+    const LineClassCounts& counts = *m_pairs.counts[patch.pair - 1];
+    std::unordered_map<std::uint64_t, std::array<std::int32_t, 2>> inside;
+    bool tallied = false;
+    for (const stClassDelta& change : patch.counts) {
+        // The lines of the other side are the ones this count marks.
+        const int marked = 1 - change.side;
+        const int many = LineClassCounts::Many(counts.hashed[marked]);
+        const std::int32_t after = counts.Count(change.key, change.side);
+        if (Category(after - change.lines, many) == Category(after, many))
+            continue;
+        if (!tallied) {
+            for (const stDiffRegion::Tally& tally : report.tallies) {
+                std::array<std::int32_t, 2>& lines = inside[tally.key];
+                lines[0] += tally.lines[0];
+                lines[1] += tally.lines[1];
+            }
+            tallied = true;
+        }
+        const auto found = inside.find(change.key);
+        const std::int32_t here = found == inside.end() ? 0 : found->second[marked];
+        if (counts.Count(change.key, marked) > here)
+            return false;
+    }
+    return true;
+}
+
+bool ResultPatcher::PrepareUndo(const stResultPatch& merged, stResultPatch& patch)
+{
+    patch = stResultPatch();
+    for (const stPairPatch& done : merged.pairs) {
+        zdxResult* list = m_pairs.results[done.pair - 1];
+        LineClassCounts* counts = m_pairs.counts[done.pair - 1];
+        if (!list || !counts)
+            return false;
+        stPairPatch undo;
+        undo.pair = done.pair;
+        undo.side = done.side;
+        undo.number = done.number;
+        if (done.number < 0) {
+            patch.pairs.push_back(std::move(undo));
+            continue;
+        }
+        if (!SameRecords(list->FindRecord(done.number), done.after) ||
+            counts->prefix != done.prefix[1] || counts->hashed[0] != done.hashed[1][0] ||
+            counts->hashed[1] != done.hashed[1][1])
+            return false;
+        undo.first = done.first;
+        undo.last = done.last + done.delta;
+        undo.delta = -done.delta;
+        undo.before = done.after;
+        undo.after = done.before;
+        for (const stClassDelta& change : done.counts) {
+            counts->Add(change.key, change.side, -change.lines);
+            undo.counts.push_back({change.key, change.side, -change.lines});
+        }
+        counts->prefix = done.prefix[0];
+        counts->hashed[0] = done.hashed[0][0];
+        counts->hashed[1] = done.hashed[0][1];
+        undo.prefix[0] = done.prefix[1];
+        undo.prefix[1] = done.prefix[0];
+        for (int side = 0; side < 2; ++side) {
+            undo.hashed[0][side] = done.hashed[1][side];
+            undo.hashed[1][side] = done.hashed[0][side];
+        }
+        patch.pairs.push_back(std::move(undo));
+    }
+    return true;
+}
+
+bool ResultPatcher::Apply(const stResultPatch& patch)
+{
+    for (const stPairPatch& one : patch.pairs) {
+        if (one.number < 0)
+            continue;
+        zdxResult& list = *m_pairs.results[one.pair - 1];
+        change_info* first = list.FindRecord(one.number);
+        change_info* end = Advance(first, one.before.size());
+        bool ok = false;
+        list.ReplaceRecords(first, end, one.after, one.side, one.delta, nullptr, ok);
+        if (!ok)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,80 @@
+// The change records of the pane pairs after a merge, found without comparing the whole
+// pair again: the destination's changed lines are compared anew in a stretch around
+// them (MergeRegion) as a comparison of the whole pair would compare there, with the
+// pair's class counts kept up to date for the discarding of confusing lines, and the
+// new records take the place of those the stretch held; the records below move with
+// the lines. Where the whole pair could come out otherwise (a threshold of the
+// engine crossed, a class that changed standing elsewhere in a changed place, a
+// stretch that cannot be bounded) the caller compares the whole pair.
+//
+// Undoing a merge puts the records and the counts the merge replaced back.
+// User-interface thread only.
+#pragma once
+
+#include "textcompare/stResultPatch.h"
+#include "textcompare/stUndoRedoData.h"
+
+#include <cstdint>
+#include <memory>
+
+class CDiffHost;
+class CDiffLineFilter;
+class CMainTextWrapper;
+class LineClassCounts;
+class MergeRegion;
+class zdxResult;
+struct stDiffRegion;
+
+class ResultPatcher
+{
+public:
+    // The results of pair 1 and 2 (null when a pair has none) and their class counts.
+    struct Pairs
+    {
+        zdxResult* results[2] = {nullptr, nullptr};
+        LineClassCounts* counts[2] = {nullptr, nullptr};
+    };
+
+    ResultPatcher(CMainTextWrapper& text, const Pairs& pairs, bool threeWay, CDiffHost& host);
+    ~ResultPatcher();
+    ResultPatcher(const ResultPatcher&) = delete;
+    ResultPatcher& operator=(const ResultPatcher&) = delete;
+
+    // The records after the merge record made, into patch. The class counts follow the
+    // merge in any case; false when the whole pair must be compared again (which counts
+    // anew).
+    bool Prepare(const stUndoRedoData& record, stResultPatch& patch);
+    // The records that undoing the merge of patch gives; false when they are no longer
+    // those the merge left (the whole pair is then compared again).
+    bool PrepareUndo(const stResultPatch& merged, stResultPatch& patch);
+    // Puts the prepared records in.
+    bool Apply(const stResultPatch& patch);
+
+private:
+    // The pairs a change of a slot's lines touches, with the side of each.
+    struct Touched
+    {
+        int pair;
+        int side;
+    };
+    std::vector<Touched> PairsOf(unsigned char slot) const;
+    bool PreparePair(const stUndoRedoData& record, const Touched& touched, stPairPatch& out);
+    // The class counts follow the change; deltas receives what changed.
+    bool UpdateCounts(const stUndoRedoData& record, const Touched& touched, std::int64_t first,
+                      std::int64_t last, std::int64_t delta, stPairPatch& out);
+    bool CompareStretch(const Touched& touched, MergeRegion& region, int prefix,
+                        std::vector<change_info>& records, stDiffRegion& report);
+    // Whether a class count the merge changed moves lines elsewhere across a threshold
+    // of the discarding.
+    bool CountsStayLocal(const stPairPatch& patch, const stDiffRegion& report) const;
+    std::uint64_t KeyOfLine(unsigned char slot, std::int64_t line) const;
+    unsigned char SlotOf(int pair, int side) const;
+    // The line count of a slot without the empty line after a final line end.
+    std::int64_t ComparedLines(unsigned char slot) const;
+
+    CMainTextWrapper& m_text;
+    Pairs m_pairs;
+    bool m_threeWay;
+    CDiffHost& m_host;
+    std::unique_ptr<CDiffLineFilter> m_filter;
+};
