@@ -238,6 +238,16 @@ void ZandolinXFrame::CreateMenuBar()
     m_menus->FillMenuIndexes();
 }
 
+const zdxCommandMap& ZandolinXFrame::MenuCommands() const
+{
+    return m_menus->Commands().MenuCommands();
+}
+
+void ZandolinXFrame::LoadViewMenu()
+{
+    m_menus->ZDxUpdateAppMenuBar();
+}
+
 void ZandolinXFrame::InitToolbarManager()
 {
     m_toolbars = std::make_unique<CToolbarManager>(m_menus->Commands().ToolbarCommands());

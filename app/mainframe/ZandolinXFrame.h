@@ -91,6 +91,11 @@ public:
     void StartCursorTimer();
     zdAuiManager& DockManager() { return m_manager; }
 
+    // The menu command map (id name to command text form) the menus and toolbars use.
+    const zdxCommandMap& MenuCommands() const;
+    // Rebuilds the View menu with its Toolbars submenu after the toolbars changed.
+    void LoadViewMenu();
+
     zdxMenuSession ActiveSession() const override;
     CToolbarManager* ToolbarManager() override { return m_toolbars.get(); }
     wxAuiManager* DockingManager() override { return &m_manager; }

@@ -17,6 +17,19 @@ orvThemes::XmlDocument ReadMenuXmlFile(const wxString& path)
     return document;
 }
 
+orvThemes::XmlDocument ReadMenuXmlText(const std::string& text)
+{
+    xmlSetGenericErrorFunc(nullptr, &orvThemes::xmlGenericErrorFunc);
+    xmlSetStructuredErrorFunc(nullptr, &orvThemes::xmlStructuredErrorFunc);
+    xmlParserCtxtPtr context = xmlNewParserCtxt();
+    if (!context)
+        return nullptr;
+    orvThemes::XmlDocument document(xmlCtxtReadMemory(
+        context, text.data(), static_cast<int>(text.size()), nullptr, nullptr, XML_PARSE_NONET));
+    xmlFreeParserCtxt(context);
+    return document;
+}
+
 const xmlNode* FirstChildElement(const xmlNode* parent, const char* name)
 {
     for (const xmlNode* child = parent ? parent->children : nullptr; child; child = child->next)
