@@ -53,8 +53,9 @@ std::string PythonMenus(const std::string& path)
         "for bar in root.findall('MenuBar'):\n"
         "  for m in bar.findall('Menu'):\n"
         "    print('M ' + m.get('Label', '') + ' ' + m.get('UID', '')); walk(m, 1)\n";
-    TempDir::WriteFile("/tmp/zd_menus_walk.py", script);
-    return Output("PYTHONIOENCODING=utf-8 python3 /tmp/zd_menus_walk.py '" + path + "'");
+    const std::string walker = path.substr(0, path.rfind('/')) + "/walk.py";
+    TempDir::WriteFile(walker, script);
+    return Output("PYTHONIOENCODING=utf-8 python3 '" + walker + "' '" + path + "'");
 }
 
 std::string Dump(const std::vector<zdxMenuEntry>& entries, int depth = 0)
@@ -343,9 +344,9 @@ TEST_F(MenuConfigModelTest, CustomLabelsAreStoredAtEveryDepthInOneWrite)
     const std::string script = "import sys, xml.etree.ElementTree as E\n"
                                "for c in E.parse(sys.argv[1]).getroot():\n"
                                "  print(sorted(c.attrib.items()))\n";
-    TempDir::WriteFile("/tmp/zd_commands_dump.py", script);
-    const std::string dump = Output("PYTHONIOENCODING=utf-8 python3 /tmp/zd_commands_dump.py '" +
-                                    commandsPath_.utf8_string() + "'");
+    TempDir::WriteFile(dir_.File("dump.py"), script);
+    const std::string dump = Output("PYTHONIOENCODING=utf-8 python3 '" + dir_.File("dump.py") +
+                                    "' '" + commandsPath_.utf8_string() + "'");
     EXPECT_EQ(dump,
               "[('CustomLabel', '&Top \xc3\xa9'), ('Label', 'All'), ('Name', 'ID_VIEW_ALL')]\n"
               "[('CustomLabel', 'In <sub>'), ('Label', 'Match'), ('Name', 'ID_VIEW_MATCHING')]\n"
