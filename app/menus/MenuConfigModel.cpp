@@ -128,7 +128,39 @@ xmlNode* FindMenuByUid(xmlNode* first, const wxString& uid)
     return nullptr;
 }
 
+// Reads a menu's child nodes into its entries and child menus. A command whose id
+// name the table lacks, or that has no label, is left out.
+void ReadMenu(const xmlNode* first, zdxMenuTreeNode& node, const zdxCommandMap& commands)
+{
+    for (const xmlNode* child = first; child; child = child->next) {
+        if (IsElement(child, "Menu")) {
+            zdxMenuTreeNode menu;
+            menu.label = AttributeValue(child, "Label");
+            menu.uid = AttributeValue(child, "UID");
+            menu.shown = wxGetTranslation(WithoutFirstAmpersand(menu.label));
+            node.entries.push_back(SubmenuEntry(menu.label, menu.uid));
+            ReadMenu(child->children, menu, commands);
+            node.children.push_back(std::move(menu));
+        } else if (IsElement(child, "CommandItem")) {
+            const auto command = commands.find(AttributeValue(child, "IDName"));
+            if (command != commands.end() && !StringToCommandObject(command->second).Label.empty())
+                node.entries.push_back(command->second);
+        } else if (IsElement(child, "Separator")) {
+            node.entries.push_back(kSeparatorEntry);
+        }
+    }
+}
+
 } // namespace
+
+struct zdxMenuDocument
+{
+    orvThemes::XmlDocument document;
+};
+
+zdxMenuConfigModel::zdxMenuConfigModel(const zdxCommandMap& commands) : m_commands(commands) {}
+zdxMenuConfigModel::~zdxMenuConfigModel() = default;
+zdxMenuConfigModel::zdxMenuConfigModel(zdxMenuConfigModel&&) noexcept = default;
 
 zdxMenuEntryKind MenuEntryKind(const wxString& entry)
 {
@@ -169,7 +201,7 @@ bool zdxMenuConfigModel::LoadFile(const wxString& path)
 {
     orvThemes::XmlDocument document = ReadMenuXmlFile(path);
     if (document && MenuBarOf(document.get())) {
-        m_document = std::move(document);
+        m_document = std::make_unique<zdxMenuDocument>(zdxMenuDocument{std::move(document)});
         BuildTree();
         return true;
     }
@@ -182,7 +214,7 @@ bool zdxMenuConfigModel::LoadText(const std::string& text)
     orvThemes::XmlDocument document = ReadMenuXmlText(text);
     if (!document || !MenuBarOf(document.get()))
         return false;
-    m_document = std::move(document);
+    m_document = std::make_unique<zdxMenuDocument>(zdxMenuDocument{std::move(document)});
     BuildTree();
     return true;
 }
@@ -192,7 +224,7 @@ void zdxMenuConfigModel::BuildTree()
     m_root = zdxMenuTreeNode();
     m_root.uid = wxS("0");
     m_root.shown = wxGetTranslation(kSubmenuName);
-    const xmlNode* menuBar = MenuBarOf(m_document.get());
+    const xmlNode* menuBar = MenuBarOf(m_document->document.get());
     m_hasRoot = menuBar->children != nullptr;
     for (const xmlNode* node = menuBar->children; node; node = node->next) {
         if (!IsElement(node, "Menu"))
@@ -201,32 +233,8 @@ void zdxMenuConfigModel::BuildTree()
         menu.label = AttributeValue(node, "Label");
         menu.uid = AttributeValue(node, "UID");
         menu.shown = wxGetTranslation(WithoutFirstAmpersand(menu.label));
-        ReadMenu(node->children, menu);
+        ReadMenu(node->children, menu, m_commands);
         m_root.children.push_back(std::move(menu));
-    }
-}
-
-void zdxMenuConfigModel::ReadMenu(const xmlNode* first, zdxMenuTreeNode& node)
-{
-    for (const xmlNode* child = first; child; child = child->next) {
-        if (IsElement(child, "Menu")) {
-            zdxMenuTreeNode menu;
-            menu.label = AttributeValue(child, "Label");
-            menu.uid = AttributeValue(child, "UID");
-            menu.shown = wxGetTranslation(WithoutFirstAmpersand(menu.label));
-            node.entries.push_back(SubmenuEntry(menu.label, menu.uid));
-            ReadMenu(child->children, menu);
-            node.children.push_back(std::move(menu));
-        } else if (IsElement(child, "CommandItem")) {
-            // An id name the command table lacks, or a command without a label, is
-            // left out.
-            const auto command = m_commands.find(AttributeValue(child, "IDName"));
-            if (command != m_commands.end() &&
-                !StringToCommandObject(command->second).Label.empty())
-                node.entries.push_back(command->second);
-        } else if (IsElement(child, "Separator")) {
-            node.entries.push_back(kSeparatorEntry);
-        }
     }
 }
 
@@ -457,7 +465,7 @@ std::string zdxMenuConfigModel::MenuDocumentText() const
 {
     if (!m_document)
         return std::string();
-    orvThemes::XmlDocument copy(xmlCopyDoc(m_document.get(), 1));
+    orvThemes::XmlDocument copy(xmlCopyDoc(m_document->document.get(), 1));
     if (!copy)
         return std::string();
     if (xmlNode* old = MenuBarOf(copy.get())) {
@@ -491,13 +499,13 @@ bool zdxMenuConfigModel::Save(const wxString& menuPath, const wxString& commands
 
 bool zdxMenuConfigModel::SaveDocument(const wxString& path, wxString& error) const
 {
-    return WriteBytes(path, DocumentBytes(m_document.get()), error);
+    return WriteBytes(path, DocumentBytes(m_document->document.get()), error);
 }
 
 bool zdxMenuConfigModel::RenameMenu(const wxString& uid, const wxString& label,
                                     const wxString& path, wxString& error)
 {
-    xmlNode* menuBar = m_document ? MenuBarOf(m_document.get()) : nullptr;
+    xmlNode* menuBar = m_document ? MenuBarOf(m_document->document.get()) : nullptr;
     xmlNode* target = menuBar ? FindMenuByUid(menuBar->children, uid) : nullptr;
     if (!target)
         return false;
@@ -507,7 +515,7 @@ bool zdxMenuConfigModel::RenameMenu(const wxString& uid, const wxString& label,
 
 bool zdxMenuConfigModel::AddNewMenu(const NewMenu& menu, const wxString& path, wxString& error)
 {
-    xmlNode* menuBar = m_document ? MenuBarOf(m_document.get()) : nullptr;
+    xmlNode* menuBar = m_document ? MenuBarOf(m_document->document.get()) : nullptr;
     xmlNode* target = !menuBar || menu.m_parentUID == wxS("0")
                           ? menuBar
                           : FindMenuByUid(menuBar->children, menu.m_parentUID);
@@ -521,7 +529,7 @@ bool zdxMenuConfigModel::AddNewMenu(const NewMenu& menu, const wxString& path, w
 
 bool zdxMenuConfigModel::DeleteMenu(const wxString& uid, const wxString& path, wxString& error)
 {
-    xmlNode* menuBar = m_document ? MenuBarOf(m_document.get()) : nullptr;
+    xmlNode* menuBar = m_document ? MenuBarOf(m_document->document.get()) : nullptr;
     xmlNode* target = menuBar ? FindMenuByUid(menuBar->children, uid) : nullptr;
     if (!target)
         return false;

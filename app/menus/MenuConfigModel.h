@@ -7,12 +7,12 @@
 // entry list) is zdxMenuTreeNode; the document edits by UID take a NewMenu.
 #pragma once
 
-#include "ORVThemes/ThemeXml.h"
 #include "menus/CommandMaps.h"
 
 #include <wx/string.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,6 +31,9 @@ wxString SubmenuEntry(const wxString& label, const wxString& uid);
 wxString MenuEntryText(const wxString& entry);
 // A label without its first "&".
 wxString WithoutFirstAmpersand(const wxString& label);
+
+// The parsed menu document (held by the model, defined where it is read).
+struct zdxMenuDocument;
 
 struct zdxMenuTreeNode
 {
@@ -63,7 +66,9 @@ public:
 
     // commands: the menu command map (with the user's custom labels); it must outlive
     // the model.
-    explicit zdxMenuConfigModel(const zdxCommandMap& commands) : m_commands(commands) {}
+    explicit zdxMenuConfigModel(const zdxCommandMap& commands);
+    ~zdxMenuConfigModel();
+    zdxMenuConfigModel(zdxMenuConfigModel&&) noexcept;
 
     // Reads the menu file; when it is missing, does not parse or has no "MenuBar", the
     // built-in template is read instead and false returned.
@@ -128,12 +133,11 @@ public:
 private:
     zdxMenuTreeNode* MutableNode(const zdxMenuPath& path);
     void BuildTree();
-    void ReadMenu(const xmlNode* first, zdxMenuTreeNode& node);
     zdxMenuPath MoveMenu(const zdxMenuPath& item, bool up);
     bool SaveDocument(const wxString& path, wxString& error) const;
 
     const zdxCommandMap& m_commands;
-    orvThemes::XmlDocument m_document;
+    std::unique_ptr<zdxMenuDocument> m_document;
     zdxMenuTreeNode m_root;
     bool m_hasRoot = false;
     bool m_modified = false;

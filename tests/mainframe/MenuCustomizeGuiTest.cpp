@@ -1,0 +1,274 @@
+// The menu configuration dialog in the real main window, as the preferences page's
+// "Customize &Menus" opens it: edits reach the rebuilt menu bar and survive a restart;
+// Cancel and Defaults leave the files byte for byte; a failed write keeps the dialog
+// open with its edits.
+#include "MainFrameFixture.h"
+
+#include "Generated/CommandsXMLWriter.h"
+#include "dialogs/MenuBarCfg.h"
+#include "dialogs/ModalDriver.h"
+#include "dialogs/RestoreDefaultsPrompt.h"
+#include "mainframe/zdxMenuCustomization.h"
+#include "support/TempDir.h"
+
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
+#include <wx/treectrl.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+std::string Sha256(const std::string& path)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(("sha256sum '" + path + "'").c_str(), "r")) {
+        char buffer[128];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    return out.substr(0, 64);
+}
+
+class MenuCustomizeGui : public MainFrame
+{
+protected:
+    void SetUp() override
+    {
+        MainFrame::SetUp();
+        ASSERT_TRUE(zdxCommandsXMLWriter::WriteXMLFromStructs());
+    }
+    std::string MenuFile() const { return GetMenuConfigXmlPath().utf8_string(); }
+    std::string CommandsFile() const { return GetCommandsXmlPath().utf8_string(); }
+
+    // Opens the dialog; act runs inside its modal loop. The result of CustomizeMenus.
+    bool Customize(const std::function<void(MenuBarCfg&)>& act)
+    {
+        wxTheApp->CallAfter([&] {
+            auto* dialog =
+                wxDynamicCast(wxWindow::FindWindowById(MenuBarCfg::ID_MENU_BAR_CFG), MenuBarCfg);
+            ASSERT_NE(dialog, nullptr);
+            act(*dialog);
+            if (dialog->IsModal())
+                dialog->EndModal(kTimedOut);
+        });
+        return CustomizeMenus(*frame);
+    }
+    static wxTreeCtrl& Tree(MenuBarCfg& d)
+    {
+        return *static_cast<wxTreeCtrl*>(d.FindWindow(MenuBarCfg::ID_MENU_TREE));
+    }
+    static wxListCtrl& List(MenuBarCfg& d, int id)
+    {
+        return *static_cast<wxListCtrl*>(d.FindWindow(id));
+    }
+    static void SelectOnly(wxListCtrl& list, std::initializer_list<long> rows)
+    {
+        for (long row = 0; row < list.GetItemCount(); ++row)
+            list.SetItemState(row, 0, wxLIST_STATE_SELECTED);
+        for (long row : rows)
+            list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    static long RowOf(wxListCtrl& list, const wxString& text)
+    {
+        for (long row = 0; row < list.GetItemCount(); ++row)
+            if (list.GetItemText(row) == text)
+                return row;
+        return -1;
+    }
+    static std::vector<wxString> Rows(wxListCtrl& list)
+    {
+        std::vector<wxString> rows;
+        for (long row = 0; row < list.GetItemCount(); ++row)
+            rows.push_back(list.GetItemText(row));
+        return rows;
+    }
+    // Types a label into the open tree edit and ends it.
+    static void TypeTreeLabel(MenuBarCfg& d, const wxString& text)
+    {
+        wxTreeCtrl& tree = Tree(d);
+        wxTextCtrl* edit = tree.GetEditControl();
+        ASSERT_NE(edit, nullptr);
+        edit->SetValue(text);
+        tree.EndEditLabel(tree.GetSelection(), false);
+        wxTheApp->ProcessPendingEvents();
+    }
+    static void AddCommand(MenuBarCfg& d, const wxString& label)
+    {
+        wxListCtrl& commands = List(d, MenuBarCfg::ID_COMMAND_LIST);
+        const long row = RowOf(commands, label);
+        ASSERT_GE(row, 0) << label;
+        SelectOnly(commands, {row});
+        Click(d, MenuBarCfg::ID_MOVE_LEFT);
+    }
+    // Runs the Defaults prompt with the boxes ticked as given, answered OK.
+    static void Defaults(MenuBarCfg& d, bool restore, bool deleteUser)
+    {
+        wxTheApp->CallAfter([=] {
+            wxWindow* found = wxWindow::FindWindowById(ResDefMenubars::ID_RESTORE_DEFAULT_MENUS);
+            auto* prompt = wxDynamicCast(found, ResDefMenubars);
+            ASSERT_NE(prompt, nullptr);
+            if (restore)
+                Click(*prompt, ResDefMenubars::ID_RESTORE_CHECK);
+            if (deleteUser)
+                Click(*prompt, ResDefMenubars::ID_DELETE_USER_CHECK);
+            Click(*prompt, wxID_OK);
+        });
+        Click(d, MenuBarCfg::ID_DEFAULTS);
+    }
+    // The "Tools" menu: a custom label, a separator, a submenu.
+    void MakeTools(MenuBarCfg& d)
+    {
+        wxTreeCtrl& tree = Tree(d);
+        tree.SelectItem(tree.GetRootItem());
+        Click(d, MenuBarCfg::ID_ADD_MENU);
+        TypeTreeLabel(d, "&Tools");
+        EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "&Tools");
+        wxListCtrl& entries = List(d, MenuBarCfg::ID_MENU_LIST);
+        AddCommand(d, "New Session");
+        SelectOnly(entries, {});
+        AddCommand(d, "Word Wrap");
+        SelectOnly(entries, {});
+        AddCommand(d, "Separator ");
+        SelectOnly(entries, {});
+        AddCommand(d, "Vertical Layout");
+        Click(d, MenuBarCfg::ID_ADD_MENU);
+        TypeTreeLabel(d, "Inner");
+        // Every change refills the tree: the parent of the new submenu is found again.
+        tree.SelectItem(tree.GetItemParent(tree.GetSelection()));
+        EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "&Tools");
+        ASSERT_EQ(Rows(entries), (std::vector<wxString>{"New Session", "Toggle Word Wrap",
+                                                        "Separator", "Vertical Layout", "Inner"}));
+        // Take Word Wrap out, move Vertical Layout above the separator, relabel.
+        SelectOnly(entries, {1});
+        Click(d, MenuBarCfg::ID_MOVE_RIGHT);
+        SelectOnly(entries, {2});
+        Click(d, MenuBarCfg::ID_MOVE_UP);
+        SelectOnly(entries, {0});
+        Click(d, MenuBarCfg::ID_RENAME_COMMAND);
+        wxTextCtrl* edit = entries.GetEditControl();
+        ASSERT_NE(edit, nullptr);
+        edit->SetValue("Fresh &Session");
+        entries.EndEditLabel(false);
+        wxTheApp->ProcessPendingEvents();
+        EXPECT_EQ(Rows(entries), (std::vector<wxString>{"Fresh Session", "Vertical Layout",
+                                                        "Separator", "Inner"}));
+    }
+    // The labels of the menu bar's "Tools" menu, "-" for a separator, "> " for submenus.
+    std::vector<wxString> ToolsMenu() const
+    {
+        std::vector<wxString> items;
+        wxMenuBar* bar = frame->GetMenuBar();
+        const int index = bar ? bar->FindMenu("Tools") : wxNOT_FOUND;
+        if (index == wxNOT_FOUND)
+            return items;
+        for (const wxMenuItem* item : bar->GetMenu(index)->GetMenuItems())
+            items.push_back(item->IsSeparator() ? wxString("-")
+                            : item->IsSubMenu() ? "> " + item->GetItemLabelText()
+                                                : item->GetItemLabelText());
+        return items;
+    }
+};
+
+TEST_F(MenuCustomizeGui, EditsReachTheMenuBarAndSurviveARestart)
+{
+    EXPECT_TRUE(Customize([&](MenuBarCfg& d) {
+        MakeTools(d);
+        Click(d, MenuBarCfg::ID_OK);
+    }));
+    const std::vector<wxString> expected = {"Fresh Session", "Vertical Layout", "-", "> Inner"};
+    EXPECT_EQ(ToolsMenu(), expected);
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(TempDir::ReadFile(MenuFile()).find("~"), std::string::npos);
+
+    frame->Destroy();
+    wxTheApp->ProcessIdle();
+    frame = ZandolinXFrame::GetInstance(true, false, false);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(ToolsMenu(), expected);
+}
+
+TEST_F(MenuCustomizeGui, CancelAndDefaultsLeaveTheFilesByteForByte)
+{
+    const std::string menus = Sha256(MenuFile());
+    const std::string commands = Sha256(CommandsFile());
+    ASSERT_EQ(menus.size(), 64u);
+    for (int defaults = 0; defaults <= 2; ++defaults) {
+        EXPECT_FALSE(Customize([&](MenuBarCfg& d) {
+            MakeTools(d);
+            for (int i = 0; i < defaults; ++i)
+                Defaults(d, true, i == 1);
+            Click(d, MenuBarCfg::ID_CANCEL);
+        }));
+        EXPECT_EQ(Sha256(MenuFile()), menus);
+        EXPECT_EQ(Sha256(CommandsFile()), commands);
+        EXPECT_TRUE(ToolsMenu().empty());
+    }
+    EXPECT_FALSE(TempDir::Exists(MenuFile() + "~Temp"));
+    EXPECT_FALSE(TempDir::Exists(MenuFile() + "~Tmp0"));
+}
+
+TEST_F(MenuCustomizeGui, DefaultsActOnEachCombinationOfTheBoxes)
+{
+    struct Case
+    {
+        bool restore, deleteUser;
+        std::size_t menus;
+    };
+    // Neither box keeps the dialog's "Tools"; the others read the files, which lack it.
+    for (const Case& c : {Case{false, false, 10}, Case{true, false, 9}, Case{false, true, 9},
+                          Case{true, true, 9}}) {
+        Customize([&](MenuBarCfg& d) {
+            MakeTools(d);
+            Defaults(d, c.restore, c.deleteUser);
+            EXPECT_EQ(d.Model().Root().children.size(), c.menus) << c.restore << c.deleteUser;
+            EXPECT_EQ(Tree(d).GetChildrenCount(Tree(d).GetRootItem(), false), c.menus);
+            Click(d, MenuBarCfg::ID_CANCEL);
+        });
+    }
+}
+
+TEST_F(MenuCustomizeGui, AFailedWriteIsToldAndTheDialogKeepsItsEdits)
+{
+    const std::string path = MenuFile();
+    const std::string before = TempDir::ReadFile(path);
+    prompts.AnswerBox(zdxANSWER_OK);
+    EXPECT_FALSE(Customize([&](MenuBarCfg& d) {
+        MakeTools(d);
+        // A folder in the file's place: the replacement cannot be renamed over it.
+        ASSERT_EQ(std::remove(path.c_str()), 0);
+        ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+        TempDir::WriteFile(path + "/keep", "x");
+        Click(d, MenuBarCfg::ID_OK);
+        EXPECT_TRUE(d.IsModal());
+        EXPECT_EQ(d.Model().Root().children.back().label, "&Tools");
+        EXPECT_EQ(Rows(List(d, MenuBarCfg::ID_MENU_LIST)).size(), 4u);
+        Click(d, MenuBarCfg::ID_CANCEL);
+    }));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_NE(prompts.boxes[0].text.Find(GetMenuConfigXmlPath()), wxNOT_FOUND)
+        << prompts.boxes[0].text;
+    EXPECT_EQ(TempDir::ReadFile(path + "/keep"), "x");
+    std::remove((path + "/keep").c_str());
+    ::rmdir(path.c_str());
+    TempDir::WriteFile(path, before);
+}
+
+TEST_F(MenuCustomizeGui, AnUnreadableMenuFileOpensOnTheBuiltInMenus)
+{
+    TempDir::WriteFile(MenuFile(), "<broken");
+    prompts.AnswerBox(zdxANSWER_OK);
+    Customize([&](MenuBarCfg& d) {
+        EXPECT_EQ(d.Model().Root().children.size(), 9u);
+        Click(d, MenuBarCfg::ID_CANCEL);
+    });
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_NE(prompts.boxes[0].text.Find("built-in menus"), wxNOT_FOUND);
+    EXPECT_EQ(TempDir::ReadFile(MenuFile()), "<broken");
+}
+
+} // namespace
