@@ -52,15 +52,23 @@ std::string TemplateText()
     return text;
 }
 
-std::string DocumentBytes(xmlDoc* document)
+std::string DocumentBytes(xmlDoc* document, const char* encoding)
 {
     xmlChar* buffer = nullptr;
     int size = 0;
-    xmlDocDumpFormatMemoryEnc(document, &buffer, &size, "ASCII", 1);
+    xmlDocDumpFormatMemoryEnc(document, &buffer, &size, encoding, 1);
     std::string bytes(buffer ? reinterpret_cast<const char*>(buffer) : "",
                       buffer ? static_cast<std::size_t>(size) : 0);
     xmlFree(buffer);
     return bytes;
+}
+
+// ASCII, the other characters as references; a name ASCII cannot hold (a non-ASCII
+// element name) makes the document UTF-8 instead, so nothing is lost.
+std::string DocumentBytes(xmlDoc* document)
+{
+    const std::string ascii = DocumentBytes(document, "ASCII");
+    return ReadMenuXmlText(ascii) ? ascii : DocumentBytes(document, "UTF-8");
 }
 
 bool WriteBytes(const wxString& path, const std::string& bytes, wxString& error)
@@ -175,7 +183,10 @@ zdxMenuEntryKind MenuEntryKind(const wxString& entry)
 wxString SubmenuEntry(const wxString& label, const wxString& uid)
 {
     CommandObject command;
+    // A "|" would shift the fields and make the entry a command; the entry's label is
+    // only shown (the file takes the menu's own label), so a broken bar stands in.
     command.Label = label;
+    command.Label.Replace(wxS("|"), wxString(wxUniChar(0x00A6)));
     command.Name = kSubmenuName;
     command.ID = uid;
     return CommandObjectToString(command);
