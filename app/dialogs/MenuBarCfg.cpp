@@ -1,6 +1,7 @@
 #include "dialogs/MenuBarCfg.h"
 
 #include "appgui/BuiltInBitmaps.h"
+#include "dialogs/ListSelection.h"
 #include "dialogs/RestoreDefaultsPrompt.h"
 #include "menus/wx/CommandImages.h"
 #include "services/PromptService.h"
@@ -312,15 +313,6 @@ void MenuBarCfg::RefreshListControls()
     const int category = m_categoryChoice->GetSelection();
     FillCommandsList(category == wxNOT_FOUND ? AllCommands()
                                              : m_categoryChoice->GetString(category));
-}
-
-std::vector<unsigned> MenuBarCfg::SelectedRows(const wxListCtrl& list) const
-{
-    std::vector<unsigned> rows;
-    for (long row = list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
-         row = list.GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-        rows.push_back(static_cast<unsigned>(row));
-    return rows;
 }
 
 void MenuBarCfg::SelectMenuRows(const std::vector<unsigned>& rows)

@@ -93,7 +93,6 @@ private:
     void RefreshListControls();
     bool SelectedPath(zdxMenuPath& path) const;
     wxTreeItemId ItemOf(const zdxMenuPath& path) const;
-    std::vector<unsigned> SelectedRows(const wxListCtrl& list) const;
     void SelectMenuRows(const std::vector<unsigned>& rows);
     int ImageOf(const wxString& entry) const;
 

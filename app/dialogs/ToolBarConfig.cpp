@@ -2,6 +2,7 @@
 
 #include "Generated/Commands.h"
 #include "dialogs/DialogCreation.h"
+#include "dialogs/ListSelection.h"
 #include "menus/CommandImageTable.h"
 #include "menus/wx/CommandImages.h"
 
@@ -207,15 +208,6 @@ void ToolBarConfig::Refreshall()
 {
     FillToolbarItems();
     PrepareCommandList();
-}
-
-std::vector<unsigned> ToolBarConfig::SelectedRows(const wxListCtrl& list) const
-{
-    std::vector<unsigned> rows;
-    for (long row = list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
-         row = list.GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-        rows.push_back(static_cast<unsigned>(row));
-    return rows;
 }
 
 void ToolBarConfig::SelectRows(const std::vector<unsigned>& rows)

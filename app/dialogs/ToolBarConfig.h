@@ -66,7 +66,6 @@ private:
     void FillToolbarItems();
     void PrepareCommandList();
     void Refreshall();
-    std::vector<unsigned> SelectedRows(const wxListCtrl& list) const;
     void SelectRows(const std::vector<unsigned>& rows);
     long ItemImage(const CToolbarItem& item) const;
 

@@ -2,6 +2,7 @@
 // "Customize &Menus" opens it: edits reach the rebuilt menu bar and survive a restart;
 // Cancel and Defaults leave the files byte for byte; a failed write keeps the dialog
 // open with its edits.
+#include "ListDriving.h"
 #include "MainFrameFixture.h"
 
 #include "Generated/CommandsXMLWriter.h"
@@ -22,16 +23,22 @@
 
 namespace {
 
-std::string Sha256(const std::string& path)
+// Python's reading of the commands file: one line per element, its attributes sorted.
+std::vector<std::string> PythonCommands(const std::string& path, const std::string& folder)
 {
-    std::string out;
-    if (FILE* pipe = ::popen(("sha256sum '" + path + "'").c_str(), "r")) {
-        char buffer[128];
+    TempDir::WriteFile(folder + "/dump.py", "import sys, xml.etree.ElementTree as E\n"
+                                            "for c in E.parse(sys.argv[1]).getroot():\n"
+                                            "  print(c.tag, sorted(c.attrib.items()))\n");
+    std::vector<std::string> lines;
+    if (FILE* pipe = ::popen(
+            ("PYTHONIOENCODING=utf-8 python3 '" + folder + "/dump.py' '" + path + "'").c_str(),
+            "r")) {
+        char buffer[4096];
         while (std::fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
+            lines.emplace_back(buffer);
         ::pclose(pipe);
     }
-    return out.substr(0, 64);
+    return lines;
 }
 
 class MenuCustomizeGui : public MainFrame
@@ -65,27 +72,6 @@ protected:
     static wxListCtrl& List(MenuBarCfg& d, int id)
     {
         return *static_cast<wxListCtrl*>(d.FindWindow(id));
-    }
-    static void SelectOnly(wxListCtrl& list, std::initializer_list<long> rows)
-    {
-        for (long row = 0; row < list.GetItemCount(); ++row)
-            list.SetItemState(row, 0, wxLIST_STATE_SELECTED);
-        for (long row : rows)
-            list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
-    static long RowOf(wxListCtrl& list, const wxString& text)
-    {
-        for (long row = 0; row < list.GetItemCount(); ++row)
-            if (list.GetItemText(row) == text)
-                return row;
-        return -1;
-    }
-    static std::vector<wxString> Rows(wxListCtrl& list)
-    {
-        std::vector<wxString> rows;
-        for (long row = 0; row < list.GetItemCount(); ++row)
-            rows.push_back(list.GetItemText(row));
-        return rows;
     }
     // Types a label into the open tree edit and ends it.
     static void TypeTreeLabel(MenuBarCfg& d, const wxString& text)
@@ -176,6 +162,8 @@ protected:
 
 TEST_F(MenuCustomizeGui, EditsReachTheMenuBarAndSurviveARestart)
 {
+    const std::vector<std::string> before = PythonCommands(CommandsFile(), sandbox.Root().Path());
+    ASSERT_GT(before.size(), 100u);
     EXPECT_TRUE(Customize([&](MenuBarCfg& d) {
         MakeTools(d);
         Click(d, MenuBarCfg::ID_OK);
@@ -184,6 +172,17 @@ TEST_F(MenuCustomizeGui, EditsReachTheMenuBarAndSurviveARestart)
     EXPECT_EQ(ToolsMenu(), expected);
     EXPECT_TRUE(prompts.boxes.empty());
     EXPECT_EQ(TempDir::ReadFile(MenuFile()).find("~"), std::string::npos);
+    // Only the relabelled command's custom label changed in the commands file.
+    const std::vector<std::string> after = PythonCommands(CommandsFile(), sandbox.Root().Path());
+    ASSERT_EQ(after.size(), before.size());
+    std::vector<std::string> changed;
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (after[i] != before[i])
+            changed.push_back(after[i]);
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_NE(changed[0].find("('CustomLabel', 'Fresh &Session')"), std::string::npos)
+        << changed[0];
+    EXPECT_NE(changed[0].find("ID_NEW_SESSION"), std::string::npos);
 
     frame->Destroy();
     wxTheApp->ProcessIdle();

@@ -1,6 +1,7 @@
 // The toolbar customisation dialog opened from the toolbar context menu's command in
 // the real main window: edits reach the docked toolbars, the View menu and the toolbar
 // file, and survive a restart; Cancel and a failed write keep the file as it was.
+#include "ListDriving.h"
 #include "MainFrameFixture.h"
 
 #include "dialogs/ModalDriver.h"
@@ -17,18 +18,6 @@
 #include <functional>
 
 namespace {
-
-std::string Sha256(const std::string& path)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(("sha256sum '" + path + "'").c_str(), "r")) {
-        char buffer[128];
-        while (std::fgets(buffer, sizeof buffer, pipe))
-            out += buffer;
-        ::pclose(pipe);
-    }
-    return out.substr(0, 64);
-}
 
 class ToolbarCustomizeGui : public MainFrame
 {
@@ -55,27 +44,6 @@ protected:
     static wxListCtrl& List(ToolBarConfig& dialog, int id)
     {
         return *static_cast<wxListCtrl*>(dialog.FindWindow(id));
-    }
-    static void SelectOnly(wxListCtrl& list, std::initializer_list<long> rows)
-    {
-        for (long row = 0; row < list.GetItemCount(); ++row)
-            list.SetItemState(row, 0, wxLIST_STATE_SELECTED);
-        for (long row : rows)
-            list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    }
-    static long RowOf(wxListCtrl& list, const wxString& text)
-    {
-        for (long row = 0; row < list.GetItemCount(); ++row)
-            if (list.GetItemText(row) == text)
-                return row;
-        return -1;
-    }
-    static std::vector<wxString> Rows(wxListCtrl& list)
-    {
-        std::vector<wxString> rows;
-        for (long row = 0; row < list.GetItemCount(); ++row)
-            rows.push_back(list.GetItemText(row));
-        return rows;
     }
     // The tool ids of a docked toolbar, 0 for a separator.
     std::vector<int> Tools(const wxString& name) const
