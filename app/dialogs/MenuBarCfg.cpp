@@ -489,30 +489,28 @@ void MenuBarCfg::OnMoveRightClick(wxCommandEvent&)
         SelectMenuRows({static_cast<unsigned>(select)});
 }
 
-void MenuBarCfg::OnMoveUpClick(wxCommandEvent&)
+void MenuBarCfg::MoveEntries(bool up)
 {
     zdxMenuPath path;
     if (!SelectedPath(path))
         return;
     const std::vector<unsigned> selected = SelectedRows(*m_menuList);
-    const std::vector<unsigned> rows = m_model->MoveEntriesUp(path, selected);
+    const std::vector<unsigned> rows =
+        up ? m_model->MoveEntriesUp(path, selected) : m_model->MoveEntriesDown(path, selected);
     if (rows == selected)
         return;
     RefreshListControls();
     SelectMenuRows(rows);
 }
 
+void MenuBarCfg::OnMoveUpClick(wxCommandEvent&)
+{
+    MoveEntries(true);
+}
+
 void MenuBarCfg::OnMoveDownClick(wxCommandEvent&)
 {
-    zdxMenuPath path;
-    if (!SelectedPath(path))
-        return;
-    const std::vector<unsigned> selected = SelectedRows(*m_menuList);
-    const std::vector<unsigned> rows = m_model->MoveEntriesDown(path, selected);
-    if (rows == selected)
-        return;
-    RefreshListControls();
-    SelectMenuRows(rows);
+    MoveEntries(false);
 }
 
 void MenuBarCfg::OnRenameCommandButtonClick(wxCommandEvent&)

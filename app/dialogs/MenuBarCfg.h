@@ -96,6 +96,7 @@ private:
     void SelectMenuRows(const std::vector<unsigned>& rows);
     int ImageOf(const wxString& entry) const;
 
+    void MoveEntries(bool up);
     void AddNewMenu();
     void RenameMenu();
     void DeleteMenu();

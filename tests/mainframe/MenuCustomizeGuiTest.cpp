@@ -257,6 +257,44 @@ TEST_F(MenuCustomizeGui, AFailedWriteIsToldAndTheDialogKeepsItsEdits)
     TempDir::WriteFile(path, before);
 }
 
+TEST_F(MenuCustomizeGui, MenuButtonsAndThePopUpMoveAddAndDeleteMenus)
+{
+    prompts.AnswerBox(zdxANSWER_NO);
+    prompts.AnswerBox(zdxANSWER_YES);
+    EXPECT_TRUE(Customize([&](MenuBarCfg& d) {
+        wxTreeCtrl& tree = Tree(d);
+        wxTreeItemIdValue cookie;
+        tree.SelectItem(tree.GetFirstChild(tree.GetRootItem(), cookie)); // File
+        Click(d, MenuBarCfg::ID_MENU_DOWN);
+        EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "File");
+        EXPECT_TRUE(tree.IsBold(tree.GetSelection()));
+        EXPECT_EQ(tree.GetItemText(tree.GetFirstChild(tree.GetRootItem(), cookie)), "Edit");
+        // Entries down with the last row selected: nothing moves.
+        wxListCtrl& entries = List(d, MenuBarCfg::ID_MENU_LIST);
+        const std::vector<wxString> rows = Rows(entries);
+        SelectOnly(entries, {entries.GetItemCount() - 1});
+        Click(d, MenuBarCfg::ID_MOVE_DOWN);
+        EXPECT_EQ(Rows(entries), rows);
+        // The pop-up's Add New under File, then Delete answered No and Yes.
+        wxCommandEvent add(wxEVT_MENU, MenuBarCfg::ID_POPUP_ADD);
+        d.GetEventHandler()->ProcessEvent(add);
+        TypeTreeLabel(d, "Extra");
+        EXPECT_EQ(Rows(entries).size(), 0u);
+        Click(d, MenuBarCfg::ID_DELETE_MENU);
+        EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "Extra");
+        Click(d, MenuBarCfg::ID_DELETE_MENU);
+        EXPECT_EQ(tree.GetItemText(tree.GetSelection()), "FTP")
+            << "the previous sibling is selected";
+        Click(d, MenuBarCfg::ID_OK);
+    }));
+    wxMenuBar* bar = frame->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetMenuLabelText(0), "Edit");
+    EXPECT_EQ(bar->GetMenuLabelText(1), "File");
+    EXPECT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, "Are you sure you want to delete the menu item?");
+}
+
 TEST_F(MenuCustomizeGui, AnUnreadableMenuFileOpensOnTheBuiltInMenus)
 {
     TempDir::WriteFile(MenuFile(), "<broken");
