@@ -12,6 +12,7 @@
 #include "mainframe/zdxMenuCustomization.h"
 #include "support/TempDir.h"
 
+#include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
@@ -293,6 +294,42 @@ TEST_F(MenuCustomizeGui, MenuButtonsAndThePopUpMoveAddAndDeleteMenus)
     EXPECT_EQ(bar->GetMenuLabelText(1), "File");
     EXPECT_EQ(prompts.boxes.size(), 2u);
     EXPECT_EQ(prompts.boxes[0].text, "Are you sure you want to delete the menu item?");
+}
+
+TEST_F(MenuCustomizeGui, FindTextAndCategoriesFillTheCommandList)
+{
+    Customize([&](MenuBarCfg& d) {
+        wxTreeCtrl& tree = Tree(d);
+        wxTreeItemIdValue cookie;
+        tree.SelectItem(tree.GetFirstChild(tree.GetRootItem(), cookie)); // File
+        wxListCtrl& commands = List(d, MenuBarCfg::ID_COMMAND_LIST);
+        auto* categories = static_cast<wxChoice*>(d.FindWindow(MenuBarCfg::ID_CATEGORY));
+        EXPECT_EQ(categories->GetString(0), "All Commands");
+        EXPECT_NE(categories->FindString("InternalUseOnly", true), wxNOT_FOUND);
+        EXPECT_EQ(categories->GetCount(), CommandGroupNames(frame->MenuCommands()).size() + 2);
+        EXPECT_EQ(commands.GetItemText(0), "Separator ");
+        EXPECT_EQ(commands.GetItemText(0, 2), "Separator-");
+        // The menu's own commands are left out until a find text lists them.
+        EXPECT_EQ(RowOf(commands, "Open First"), -1);
+        auto* find = static_cast<wxTextCtrl*>(d.FindWindow(MenuBarCfg::ID_FIND_TEXT));
+        find->SetValue("OPEN F");
+        const std::vector<wxString> found = Rows(commands);
+        ASSERT_GT(found.size(), 1u);
+        for (std::size_t row = 1; row < found.size(); ++row)
+            EXPECT_NE(found[row].Lower().Find("open f"), wxNOT_FOUND) << found[row];
+        EXPECT_NE(RowOf(commands, "Open First"), -1);
+        find->SetValue("no such command");
+        EXPECT_EQ(commands.GetItemCount(), 1);
+        // A separator row takes no custom label.
+        wxListCtrl& entries = List(d, MenuBarCfg::ID_MENU_LIST);
+        const long separator = RowOf(entries, "Separator");
+        ASSERT_GE(separator, 0);
+        SelectOnly(entries, {separator});
+        Click(d, MenuBarCfg::ID_RENAME_COMMAND);
+        EXPECT_EQ(entries.GetEditControl(), nullptr);
+        EXPECT_FALSE(d.Model().Modified());
+        Click(d, MenuBarCfg::ID_CANCEL);
+    });
 }
 
 TEST_F(MenuCustomizeGui, AnUnreadableMenuFileOpensOnTheBuiltInMenus)

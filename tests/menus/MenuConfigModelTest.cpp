@@ -161,6 +161,17 @@ TEST_F(MenuConfigModelTest, SubmenusAtEveryDepthKeepTheirPlaces)
               " C ID_VIEW_MATCHING\n S\n M Three 3\n");
 }
 
+TEST_F(MenuConfigModelTest, ABarInASubmenuLabelAndANonAsciiRootSurviveASave)
+{
+    zdxMenuConfigModel model =
+        Loaded("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Men\xc3\xbc version=\"1\"><MenuBar>"
+               "<Menu Label=\"T\" UID=\"t\"><Menu Label=\"a|b\" UID=\"s\"><Separator/></Menu>"
+               "<CommandItem IDName=\"ID_VIEW_ALL\"/></Menu></MenuBar></Men\xc3\xbc>");
+    EXPECT_EQ(MenuEntryKind(model.Node({0})->entries[0]), zdxMenuEntryKind::Submenu);
+    Saved(model);
+    EXPECT_EQ(PythonMenus(menuPath_.utf8_string()), "M T t\n M a|b s\n  S\n C ID_VIEW_ALL\n");
+}
+
 TEST_F(MenuConfigModelTest, EntryEditsFollowTheirRules)
 {
     const std::string bar =
