@@ -79,7 +79,6 @@ public:
     ~MenuBarCfg() override;
 
     const zdxMenuConfigModel& Model() const { return *m_model; }
-    bool ShowToolTips() const { return true; }
 
 private:
     void CreateControls();

@@ -27,7 +27,6 @@ public:
 
     bool RestoreDefaults() const;
     bool RemoveUser() const;
-    bool ShowToolTips() const { return true; }
 
 protected:
     zdxRestoreDefaultsPrompt() = default;
