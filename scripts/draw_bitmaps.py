@@ -453,6 +453,38 @@ def banner(c):
 
 # --- the picture table -------------------------------------------------------------------
 
+# --- the customisation dialogs' buttons and list pictures ----------------------------------
+
+def move_arrow(pointing_left):
+    def draw(c):
+        if pointing_left:
+            arrow(c, 13, 8, 3, 8, BLUE, width=2.4, head=5)
+        else:
+            arrow(c, 3, 8, 13, 8, BLUE, width=2.4, head=5)
+    return draw
+
+
+def separator_bar(c):
+    c.line(2, 8, 14, 8, 1.6, GREY)
+    c.line(8, 3, 8, 13, 1.0, LIGHT)
+
+
+def green_plus(c):
+    c.circle(8, 8, 6.5, GREEN)
+    c.line(4.5, 8, 11.5, 8, 2.0, WHITE)
+    c.line(8, 4.5, 8, 11.5, 2.0, WHITE)
+
+
+def page_with_pencil(c):
+    document(c, x=2, y=1, w=9, h=13)
+    c.line(5.5, 12.5, 13.5, 4.5, 2.4, ORANGE)
+    c.poly([(4.2, 14), (5, 11.6), (6.6, 13.2)], INK)
+
+
+def nothing(c):
+    pass
+
+
 def pictures():
     """(name, width, height, draw) for every built-in picture."""
     table = []
@@ -529,6 +561,12 @@ def pictures():
     # A side of a folder row that could not be read.
     add("file_error", unreadable(file_with(None)))
     add("folder_error", unreadable(folder_with(FOLDER)))
+    add("move_left", move_arrow(True))
+    add("move_right", move_arrow(False))
+    add("separator_item", separator_bar)
+    add("menu_add", green_plus)
+    add("menu_rename", page_with_pencil)
+    add("menu_empty", nothing)
     return table
 
 

@@ -251,6 +251,31 @@ void ZandolinXFrame::CreateMenuBar()
     m_menus->FillMenuIndexes();
 }
 
+const zdxCommandMap& ZandolinXFrame::MenuCommands() const
+{
+    return m_menus->Commands().MenuCommands();
+}
+
+void ZandolinXFrame::LoadViewMenu()
+{
+    m_menus->ZDxUpdateAppMenuBar();
+}
+
+void ZandolinXFrame::ResetMenuBar()
+{
+    wxMenuBar* old = GetMenuBar();
+    m_menus->DeleteMenubars(true);
+    SetMenuBar(nullptr);
+    delete old;
+    m_menus->InitToolbarAndMenuCommandTables();
+    m_menus->LoadCommandsXML();
+    if (m_menus->CreateMenuBar() == 0 && m_menus->MenuBar())
+        SetMenuBar(m_menus->MenuBar());
+    m_menus->CaptureItemSlots();
+    m_menus->FillMenuIndexes();
+    m_menus->ZDxUpdateAppMenuBar();
+}
+
 void ZandolinXFrame::InitToolbarManager()
 {
     m_toolbars = std::make_unique<CToolbarManager>(m_menus->Commands().ToolbarCommands());

@@ -95,6 +95,14 @@ public:
     void StartCursorTimer();
     zdAuiManager& DockManager() { return m_manager; }
 
+    // The menu command map (id name to command text form) the menus and toolbars use.
+    const zdxCommandMap& MenuCommands() const;
+    // Rebuilds the View menu with its Toolbars submenu after the toolbars changed.
+    void LoadViewMenu();
+    // Builds the menu bar again from the menu and commands files (after the menu
+    // configuration wrote them); the old bar goes.
+    void ResetMenuBar();
+
     zdxMenuSession ActiveSession() const override;
     CToolbarManager* ToolbarManager() override { return m_toolbars.get(); }
     wxAuiManager* DockingManager() override { return &m_manager; }

@@ -2,8 +2,10 @@
 
 #include "Config/zdConfig.h"
 #include "ORVThemes/ThemeLibrary.h"
+#include "dialogs/ToolBarConfig.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxContextMenuPopup.h"
+#include "menus/CommandGroups.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -26,10 +28,24 @@ wxString ToolbarOfItem(ZandolinXFrame& frame, int id)
     return item ? item->GetItemLabelText() : wxString();
 }
 
-bool CustomizeToolbars(ZandolinXFrame&, const wxCommandEvent&)
+// The dialog edits a copy; only OK with a change hands it to the manager.
+bool CustomizeToolbars(ZandolinXFrame& frame, const wxCommandEvent&)
 {
-    ZDxMessageBox(_("Customizing the toolbars is not available yet.").wc_str(),
-                  zdxBoxStyle::kOkInformation);
+    CToolbarManager* manager = frame.ToolbarManager();
+    if (!manager)
+        return true;
+    ToolBarConfig dialog(&frame, manager->Toolbars(), *manager,
+                         CommandGroupNames(frame.MenuCommands()));
+    if (dialog.ShowModal() != wxID_OK || !dialog.Changed())
+        return true;
+    std::string error;
+    if (!manager->SaveToolbarChangesAndReload(dialog.Toolbars(), &error))
+        return true;
+    frame.LoadViewMenu();
+    if (!error.empty())
+        ErrorMsg(wxString::Format(_("The toolbars could not be saved to \"%s\": %s.\nThe change "
+                                    "lasts for this run only."),
+                                  manager->FilePath(), wxString::FromUTF8(error)));
     return true;
 }
 

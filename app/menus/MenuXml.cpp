@@ -4,17 +4,38 @@
 
 #include <libxml/parser.h>
 
-orvThemes::XmlDocument ReadMenuXmlFile(const wxString& path)
+namespace {
+
+// Runs read with a fresh parser context, libxml2's errors going to the theme reader's
+// handlers; null when no context could be made.
+template <typename Read> orvThemes::XmlDocument ReadSafely(Read read)
 {
     xmlSetGenericErrorFunc(nullptr, &orvThemes::xmlGenericErrorFunc);
     xmlSetStructuredErrorFunc(nullptr, &orvThemes::xmlStructuredErrorFunc);
     xmlParserCtxtPtr context = xmlNewParserCtxt();
     if (!context)
         return nullptr;
-    orvThemes::XmlDocument document(
-        xmlCtxtReadFile(context, Native(path).c_str(), nullptr, XML_PARSE_NONET));
+    orvThemes::XmlDocument document(read(context));
     xmlFreeParserCtxt(context);
     return document;
+}
+
+} // namespace
+
+orvThemes::XmlDocument ReadMenuXmlFile(const wxString& path)
+{
+    const std::string native = Native(path);
+    return ReadSafely([&native](xmlParserCtxtPtr context) {
+        return xmlCtxtReadFile(context, native.c_str(), nullptr, XML_PARSE_NONET);
+    });
+}
+
+orvThemes::XmlDocument ReadMenuXmlText(const std::string& text)
+{
+    return ReadSafely([&text](xmlParserCtxtPtr context) {
+        return xmlCtxtReadMemory(context, text.data(), static_cast<int>(text.size()), nullptr,
+                                 nullptr, XML_PARSE_NONET);
+    });
 }
 
 const xmlNode* FirstChildElement(const xmlNode* parent, const char* name)

@@ -9,8 +9,12 @@
 
 #include <libxml/tree.h>
 
+#include <string>
+
 // The parsed file; null when it cannot be read or is not well-formed.
 orvThemes::XmlDocument ReadMenuXmlFile(const wxString& path);
+// The same for a document held in memory.
+orvThemes::XmlDocument ReadMenuXmlText(const std::string& text);
 
 // The first child element of parent with that name, or null.
 const xmlNode* FirstChildElement(const xmlNode* parent, const char* name);

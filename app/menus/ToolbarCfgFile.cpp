@@ -175,14 +175,17 @@ std::string CToolbarCfgFile::ToolbarFileText(const zdxToolbarMap& toolbars)
     return text;
 }
 
-bool CToolbarCfgFile::SaveToolbarsToFile(zdxToolbarMap toolbars)
+bool CToolbarCfgFile::SaveToolbarsToFile(zdxToolbarMap toolbars, std::string* error)
 {
     if (Exists(m_path)) {
         CheckFileIsAccesible();
-        if (!m_accessible)
+        if (!m_accessible) {
+            if (error)
+                *error = "the file cannot be read and written";
             return false;
+        }
     }
-    return zdPlatform::ReplaceFileContents(Native(m_path), ToolbarFileText(toolbars));
+    return zdPlatform::ReplaceFileContents(Native(m_path), ToolbarFileText(toolbars), error);
 }
 
 bool CToolbarCfgFile::GetToolbarVersionInFile(unsigned int& version)

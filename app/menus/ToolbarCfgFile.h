@@ -33,9 +33,9 @@ public:
     void CreateToolBarMap_v2Format(const xmlNode* first, zdxToolbarMap& toolbars) const;
 
     // Replaces the file through a replacement file: a failed write leaves the old
-    // file. False when an existing file is not both readable and writable or the
-    // write failed.
-    bool SaveToolbarsToFile(zdxToolbarMap toolbars);
+    // file. False, with the reason in *error, when an existing file is not both
+    // readable and writable or the write failed.
+    bool SaveToolbarsToFile(zdxToolbarMap toolbars, std::string* error = nullptr);
 
     // The root's "version": 0 for a text with "." (earlier releases) or without a
     // leading number. False, version unchanged, when the file cannot be read.

@@ -128,9 +128,9 @@ bool zdxToolbarStore::LoadToolbars()
     return true;
 }
 
-bool zdxToolbarStore::SaveToolbars()
+bool zdxToolbarStore::SaveToolbars(std::string* error)
 {
-    return SaveToolbars(m_toolbars);
+    return CToolbarCfgFile(m_path, m_commands).SaveToolbarsToFile(m_toolbars, error);
 }
 
 bool zdxToolbarStore::SaveToolbars(zdxToolbarMap& toolbars)

@@ -9,6 +9,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+#include <string>
+
 // The identifier that makes a toolbar the main toolbar, and those of the other two
 // built-in toolbars.
 constexpr const wchar_t* kMainToolbarId = L"{BDA84DD9-F4EB-4698-83C5-1E2B952F9AB0}";
@@ -37,8 +39,9 @@ public:
     // the file at once) when the file is older than the current format or gives no
     // toolbar. Always true.
     bool LoadToolbars();
-    // Writes the map (or the given one) to the file; false when it could not be written.
-    bool SaveToolbars();
+    // Writes the map (or the given one) to the file; false, with the reason in *error,
+    // when it could not be written.
+    bool SaveToolbars(std::string* error = nullptr);
     bool SaveToolbars(zdxToolbarMap& toolbars);
 
     void GenerateDefaultToolbars(zdxToolbarMap& toolbars) const;

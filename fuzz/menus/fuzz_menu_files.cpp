@@ -1,10 +1,12 @@
 // The menu and toolbar files are user files: any bytes must be read without a crash by
 // every reader (the menu bar layout, the menu index, the restore of the default menus,
 // both forms of the toolbar file), a toolbar file that was read must write back and read
-// again to the same toolbars, and a menu file the start-up check keeps must build a menu
-// bar.
+// again to the same toolbars, a menu file the start-up check keeps must build a menu
+// bar, and the menu configuration's writing of a menu file it read must read again into
+// the same menus.
 #include "menus/CommandMaps.h"
 #include "menus/MenuConfigFiles.h"
+#include "menus/MenuConfigModel.h"
 #include "menus/MenuFileBlocks.h"
 #include "menus/MenuIndexList.h"
 #include "menus/MenuLayout.h"
@@ -72,6 +74,29 @@ void ToolbarFileRoundTrip(const wxString& path, const wxString& copy)
     }
 }
 
+bool SameMenus(const std::vector<zdxMenuTreeNode>& a, const std::vector<zdxMenuTreeNode>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].label != b[i].label || a[i].uid != b[i].uid || a[i].entries != b[i].entries ||
+            !SameMenus(a[i].children, b[i].children))
+            return false;
+    return true;
+}
+
+void MenuModelRoundTrip(const uint8_t* data, size_t size)
+{
+    zdxMenuConfigModel model(Commands());
+    if (!model.LoadText(std::string(reinterpret_cast<const char*>(data), size)))
+        return;
+    model.MoveMenuUp(model.MoveMenuDown({0}));
+    zdxMenuConfigModel again(Commands());
+    if (!again.LoadText(model.MenuDocumentText()) ||
+        !SameMenus(model.Root().children, again.Root().children))
+        std::abort();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -90,6 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (ReadMenuFileText(path, text))
         MergeDefaultAndUserMenus(text);
     ToolbarFileRoundTrip(path, wxString::FromUTF8((root + "/copy.xml").c_str()));
+    MenuModelRoundTrip(data, size);
 
     const bool kept = CheckMenuConfigXMLStatus(path);
     if (kept && (::access(file.c_str(), F_OK) != 0 ||

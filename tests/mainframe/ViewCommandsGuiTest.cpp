@@ -352,7 +352,6 @@ TEST_F(ViewCommandsGui, CommandsOfMissingPartsSayTheyAreNotAvailableYet)
         {30067, "Saved sessions are not available yet."},
         {5022, "The preferences are not available yet."},
         {30094, "The file extension lists are not available yet."},
-        {15350, "Customizing the toolbars is not available yet."},
     };
     for (const auto& seam : seams) {
         prompts.AnswerBox(zdxANSWER_OK);

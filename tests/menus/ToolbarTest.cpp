@@ -13,6 +13,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdio>
+
 namespace {
 
 class ToolbarFixture : public ::testing::Test
@@ -130,6 +132,97 @@ TEST_F(ToolbarFixture, TheFileIsWrittenLineByLineAndReadBack)
     ASSERT_TRUE(File().GetToolbarVersionInFile(version));
     EXPECT_EQ(version, 7u);
     EXPECT_TRUE(prompts_.boxes.empty());
+}
+
+TEST_F(ToolbarFixture, RecordEdgeCasesAgainstTheCatalogue)
+{
+    struct Case
+    {
+        CommandObject command;
+        const char* label;
+        int id;
+        bool noImage, separator;
+        std::uint64_t image;
+    };
+    CommandObject separator;
+    separator.Label = wxS("Separator");
+    CommandObject noBitmap = StringToCommandObject(maps_.ToolbarCommands().at("ID_VIEW_ALL"));
+    noBitmap.bitmap = wxS("0");
+    const Case cases[] = {
+        {StringToCommandObject(maps_.ToolbarCommands().at("ID_EDIT_NEXT_DIFFERENCE")), "Next Diff",
+         30017, false, false, static_cast<std::uint64_t>(wxCmd2ImgList(30017))},
+        {StringToCommandObject(maps_.ToolbarCommands().at("ID_FILE_EXIT")), "Exit", 30016, false,
+         false, static_cast<std::uint64_t>(wxCmd2ImgList(30016))},
+        {separator, "Separator", 0, true, true, 0},
+        {noBitmap, "All", 30032, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        CToolbarItem item(c.command);
+        EXPECT_EQ(item.m_label, c.label);
+        EXPECT_EQ(item.m_commandId, c.id);
+        EXPECT_EQ(item.m_noImage, c.noImage);
+        EXPECT_EQ(item.m_separator, c.separator);
+        EXPECT_EQ(item.m_imageIndex, c.image);
+        item.Initialize(); // again on a filled item: the same values
+        EXPECT_EQ(item.m_label, c.label);
+        EXPECT_EQ(item.m_imageIndex, c.image);
+    }
+    EXPECT_EQ(CommandObjectToString(CommandObject()), "|||||||||");
+    CommandObject empty = StringToCommandObject(maps_.ToolbarCommands().at("ID_FILE_EXIT"));
+    EXPECT_TRUE(CommandObjectToString(empty).EndsWith("|"));
+    EXPECT_TRUE(StringToCommandObject(CommandObjectToString(empty)).CustomLabel.empty());
+    // Look-ups by name: exact letter case, the smaller key of two equal names.
+    zdxToolbarMap toolbars;
+    toolbars[4].m_name = wxS("Tools");
+    toolbars[2].m_name = wxS("Tools");
+    toolbars[3].m_name = wxS("tools");
+    EXPECT_EQ(CToolbar::FindTBDataItem(toolbars, wxS("Tools"))->first, 2);
+    EXPECT_EQ(CToolbar::FindTBDataItem(toolbars, wxS("tools"))->first, 3);
+    EXPECT_EQ(CToolbar::FindTBDataItem(toolbars, wxS("TOOLS")), toolbars.end());
+    EXPECT_EQ(CToolbar::FindTBDataItem(toolbars, wxS("Other")), toolbars.end());
+}
+
+TEST_F(ToolbarFixture, TwentyUserToolbarsReadBackItemForItem)
+{
+    zdxToolbarMap toolbars;
+    const char* const commands[] = {"ID_VIEW_ALL", "ID_NEW_SESSION", "ID_VIEW_REFRESH"};
+    for (int number = 0; number < 20; ++number) {
+        CToolbar& toolbar = toolbars[number];
+        toolbar.m_name =
+            wxString::FromUTF8("Bar&\xc3\xa9\xe6\x97\xa5") + wxString::Format("%d", number);
+        for (int i = 0; i <= number % 4; ++i)
+            toolbar.m_items.push_back(i == 2 ? CToolbarItem::Separator() : Item(commands[i % 3]));
+    }
+    ASSERT_TRUE(File().SaveToolbarsToFile(toolbars));
+    zdxToolbarMap read;
+    ASSERT_TRUE(File().LoadToolbarsFromFile(read));
+    ASSERT_EQ(read.size(), toolbars.size());
+    for (const auto& [number, toolbar] : toolbars) {
+        EXPECT_EQ(read[number].m_name, toolbar.m_name);
+        EXPECT_EQ(read[number].m_id, toolbar.m_id);
+        EXPECT_EQ(Names(read[number]), Names(toolbar));
+    }
+    // Python's parser sees the same toolbars.
+    std::string expected;
+    for (const auto& [number, toolbar] : toolbars)
+        expected +=
+            toolbar.m_name.utf8_string() + " " + std::to_string(toolbar.m_items.size()) + "\n";
+    const std::string script =
+        "import sys, xml.etree.ElementTree as E\n"
+        "for t in E.parse(sys.argv[1]).getroot().iter('ToolBarName'):\n"
+        "  print(t.get('Label'), len([c for c in t if c.tag != 'ToolbarID']))\n";
+    TempDir::WriteFile(dir_.File("dump.py"), script);
+    std::string out;
+    if (FILE* pipe = ::popen(
+            ("PYTHONIOENCODING=utf-8 python3 " + dir_.File("dump.py") + " " + path_).c_str(),
+            "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, pipe))
+            out += buffer;
+        ::pclose(pipe);
+    }
+    EXPECT_EQ(out, expected);
 }
 
 TEST_F(ToolbarFixture, NamesWithLineBreaksAndTabsReadBackAsTheyWere)

@@ -264,6 +264,21 @@ wxIcon zdBmpProvider::GetIcon(int commandId, ImageSizeType size, ImageListIconSt
     return Icon(state, commandId, size);
 }
 
+wxBitmap zdBmpProvider::GetBmp16(ZDBMP_ID id, ImageListIconState state)
+{
+    if (state != kIconNormal)
+        return wxNullBitmap;
+    switch (id) {
+    case ZDBMP_MOVE_LEFT:
+        return GetBitmapFromName(wxS("move_left"));
+    case ZDBMP_MOVE_RIGHT:
+        return GetBitmapFromName(wxS("move_right"));
+    case ZDBMP_SEPARATOR:
+        return GetBitmapFromName(wxS("separator_item"));
+    }
+    return wxNullBitmap;
+}
+
 wxBitmap zdBmpProvider::GetBmp16(int id, ImageListIconState state)
 {
     return GetBmp(id, kImageSize16, state);

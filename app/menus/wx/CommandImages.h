@@ -77,6 +77,14 @@ wxIcon zdGetCmdIcon(int id, ImageSizeType size);
 wxIcon zdGetCmdDisabledIcon(int id, ImageSizeType size);
 wxIcon zdGetCmdToggledIcon(int id, ImageSizeType size);
 
+// The provider's own pictures, by their historical numbers.
+enum ZDBMP_ID : int
+{
+    ZDBMP_MOVE_LEFT = 15,
+    ZDBMP_MOVE_RIGHT = 16,
+    ZDBMP_SEPARATOR = 43,
+};
+
 // Command pictures by command id and state (ids above 30000, and 5014 and 5022 for
 // bitmaps); empty for anything else. And the message-box icons.
 class zdBmpProvider
@@ -92,6 +100,8 @@ public:
     static wxBitmap GetBmp(int commandId, ImageSizeType size, ImageListIconState state);
     static wxIcon GetIcon(int commandId, ImageSizeType size, ImageListIconState state);
     static wxBitmap GetBmp16(int commandId, ImageListIconState state);
+    // One of the provider's own pictures; the null bitmap for a state other than normal.
+    static wxBitmap GetBmp16(ZDBMP_ID id, ImageListIconState state);
     static wxBitmap GetBmp24(int commandId, ImageListIconState state);
     static wxBitmap GetBmp32(int commandId, ImageListIconState state);
     static wxBitmap GetBmp48(int commandId, ImageListIconState state);

@@ -259,7 +259,7 @@ bool CToolbarManager::ChangeDisplayImageSize(ImageSizeType size, bool)
     return true;
 }
 
-bool CToolbarManager::SaveToolbarChangesAndReload(zdxToolbarMap toolbars)
+bool CToolbarManager::SaveToolbarChangesAndReload(zdxToolbarMap toolbars, std::string* saveError)
 {
     if (!m_docking)
         return false;
@@ -269,7 +269,9 @@ bool CToolbarManager::SaveToolbarChangesAndReload(zdxToolbarMap toolbars)
         return false;
     ClearToolbarLists();
     m_toolbars = std::move(toolbars);
-    SaveToolbars();
+    std::string error;
+    if (!SaveToolbars(&error) && saveError)
+        *saveError = error.empty() ? std::string("the file could not be written") : error;
     CreateToolbars();
     RestoreToolbarPositions(positions);
     DisplayToolbars();

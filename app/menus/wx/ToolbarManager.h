@@ -66,8 +66,10 @@ public:
     // Small images for the 24-pixel class, large for any other; rebuilds keeping the
     // docked places and stores the mode in "ToolbarMode".
     bool ChangeDisplayImageSize(ImageSizeType size, bool);
-    // Makes an edited map the toolbar map, writes it and rebuilds.
-    bool SaveToolbarChangesAndReload(zdxToolbarMap toolbars);
+    // Makes an edited map the toolbar map, writes it and rebuilds. False, changing
+    // nothing, when there are no windows to rebuild; a failed write still rebuilds
+    // (the change holds for this run) and leaves its reason in *saveError.
+    bool SaveToolbarChangesAndReload(zdxToolbarMap toolbars, std::string* saveError = nullptr);
 
     void SaveToolbarPositions(zdxToolbarPositions& positions);
     void RestoreToolbarPositions(const zdxToolbarPositions& positions);
