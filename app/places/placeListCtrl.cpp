@@ -1,0 +1,388 @@
+#include "places/placeListCtrl.h"
+
+#include "Config/zdConfig.h"
+#include "places/model/PaneLoading.h"
+#include "places/model/PlaceColumns.h"
+#include "places/model/PlaceEntries.h"
+#include "places/model/PlaceListing.h"
+#include "places/model/PlacesRules.h"
+#include "places/model/zdxPlacesHost.h"
+#include "services/PromptService.h"
+
+#include <wx/dataobj.h>
+#include <wx/dirctrl.h>
+#include <wx/dnd.h>
+#include <wx/filename.h>
+#include <wx/listctrl.h>
+
+#include <sys/stat.h>
+
+wxIMPLEMENT_DYNAMIC_CLASS(placeListCtrl, orvThemes::orvListCtrl);
+
+namespace {
+
+constexpr int kFolderImage = 0;
+constexpr int kFileImage = 7;
+constexpr int kListThemeContext = 2;
+
+bool IsFolder(const wxString& path)
+{
+    struct stat status;
+    return ::stat(path.fn_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+bool IsExistingFile(const wxString& path)
+{
+    struct stat status;
+    return ::stat(path.fn_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+int ImageOf(const PlaceListRow& row)
+{
+    if (row.isFolder)
+        return kFolderImage;
+    if (row.extension.empty())
+        return kFileImage;
+    return wxTheFileIconsTable->GetIconID(row.extension);
+}
+
+} // namespace
+
+placeListCtrl::placeListCtrl() = default;
+
+placeListCtrl::placeListCtrl(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                             long style)
+{
+    Create(parent, id, pos, size, style);
+}
+
+bool placeListCtrl::Create(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                           long style)
+{
+    if (!orvThemes::orvListCtrl::Create(kListThemeContext, parent, id, pos, size, style))
+        return false;
+    SetImageList(wxTheFileIconsTable->GetSmallImageList(), wxIMAGE_LIST_SMALL);
+    Bindings();
+    return true;
+}
+
+void placeListCtrl::Bindings()
+{
+    Bind(wxEVT_LIST_ITEM_ACTIVATED, &placeListCtrl::OnListDblClick, this);
+    Bind(wxEVT_RIGHT_UP, &placeListCtrl::OnRMouseUp, this);
+    Bind(wxEVT_LIST_BEGIN_LABEL_EDIT, &placeListCtrl::OnListctrlBeginLabelEdit, this);
+    Bind(wxEVT_LIST_END_LABEL_EDIT, &placeListCtrl::OnListctrlEndLabelEdit, this);
+    Bind(wxEVT_MENU, &placeListCtrl::OnMenuCommand, this);
+    Bind(wxEVT_LIST_BEGIN_DRAG, &placeListCtrl::OnDragInit, this);
+    // The generic list gives its mouse events to its inner window.
+    if (wxWindow* inner = GetMainWindow())
+        inner->Bind(wxEVT_RIGHT_UP, &placeListCtrl::OnRMouseUp, this);
+}
+
+void placeListCtrl::SetColumn()
+{
+    const PlaceColumnWidths widths = InitialPlaceColumnWidths(GetClientSize().x);
+    InsertColumn(0, _("Name"), wxLIST_FORMAT_LEFT, widths[0]);
+    InsertColumn(1, _("Date Modified"), wxLIST_FORMAT_LEFT, widths[1]);
+    InsertColumn(2, _("Type"), wxLIST_FORMAT_LEFT, widths[2]);
+    InsertColumn(3, _("Size"), wxLIST_FORMAT_RIGHT, widths[3]);
+    InsertColumn(kPlaceFullPathColumn, "FullPath", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+    SetColumnWidth(kPlaceFullPathColumn, 0);
+    if (const auto saved = SavedPlaceColumnWidths(zdConfig::Instance()->m_placesSplitColumnWidth))
+        for (int column = 0; column < 4; ++column)
+            SetColumnWidth(column, (*saved)[column]);
+}
+
+void placeListCtrl::SaveColumnWidth()
+{
+    PlaceColumnWidths widths{};
+    for (int column = 0; column < static_cast<int>(widths.size()); ++column)
+        widths[column] = column < GetColumnCount() ? GetColumnWidth(column) : 0;
+    zdConfig::Instance()->m_placesSplitColumnWidth = PlaceColumnWidthsText(widths);
+}
+
+void placeListCtrl::ListingDirectory(const wxString& folder, const wxString& filter,
+                                     bool refreshExplorer)
+{
+    if (folder.empty())
+        return;
+    DeleteAllItems();
+    m_refreshExplorer = refreshExplorer;
+    m_filter = filter;
+    const auto rows = ListPlaceFolder(folder, filter);
+    if (!rows)
+        return;
+    m_currentFolder = folder;
+    Freeze();
+    long index = 0;
+    for (const PlaceListRow& row : *rows) {
+        InsertItem(index, row.name, ImageOf(row));
+        SetItem(index, 1, row.date);
+        SetItem(index, 2, row.type);
+        SetItem(index, 3, row.size);
+        SetItem(index, kPlaceFullPathColumn, row.fullPath);
+        ++index;
+    }
+    Thaw();
+}
+
+bool placeListCtrl::GetCellContentsString(long row, int column, wxString& text) const
+{
+    if (row < 0 || row >= GetItemCount() || column < 0 || column >= GetColumnCount())
+        return true;
+    wxListItem item;
+    item.SetId(row);
+    item.SetColumn(column);
+    item.SetMask(wxLIST_MASK_TEXT);
+    if (GetItem(item))
+        text = item.GetText();
+    return true;
+}
+
+wxString placeListCtrl::RowFullPath(long row) const
+{
+    wxString cell;
+    GetCellContentsString(row, kPlaceFullPathColumn, cell);
+    return RowPath(cell);
+}
+
+long placeListCtrl::FindRow(const wxString& name) const
+{
+    for (long row = 0; row < GetItemCount(); ++row)
+        if (GetItemText(row) == name)
+            return row;
+    return -1;
+}
+
+int placeListCtrl::ActiveMode() const
+{
+    return m_host ? m_host->ActiveCompareMode() : 0;
+}
+
+void placeListCtrl::RefreshExplorer()
+{
+    if (m_refreshExplorer && m_host)
+        m_host->SelectDirCtrlCmd(2, m_currentFolder);
+}
+
+void placeListCtrl::Relist()
+{
+    ListingDirectory(m_currentFolder, m_filter, m_refreshExplorer);
+}
+
+void placeListCtrl::OpenDir(const wxString& path)
+{
+    const std::optional<wxString> folder = FolderToOpen(path);
+    if (!folder)
+        return;
+    ListingDirectory(*folder, m_filter, m_refreshExplorer);
+    if (m_host)
+        m_host->SelectDirCtrlCmd(1, *folder);
+}
+
+void placeListCtrl::OnListDblClick(wxListEvent& event)
+{
+    event.Skip();
+    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0)
+        return;
+    const wxString path = RowFullPath(row);
+    if (path.empty())
+        return;
+    if (IsFolder(path) || HoldsParentStep(path)) {
+        OpenDir(path);
+        return;
+    }
+    if (!m_host)
+        return;
+    std::array<bool, 3> empty{};
+    for (int pane = 1; pane <= 3; ++pane)
+        empty[pane - 1] = m_host->ActivePanePath(pane).empty();
+    if (const int pane = PlaceListDoubleClickPane(ActiveMode(), IsExistingFile(path), empty))
+        LoadIntoFrame(*m_host, pane, path);
+}
+
+bool placeListCtrl::RecordSelection()
+{
+    m_selectedPaths.clear();
+    m_selectedRows.clear();
+    for (long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) {
+        const wxString path = RowFullPath(row);
+        if (HoldsParentStep(path)) {
+            m_selectedPaths.clear();
+            m_selectedRows.clear();
+            return false;
+        }
+        m_selectedPaths.Add(path);
+        m_selectedRows.Add(wxString::Format("%ld", row));
+    }
+    return !m_selectedPaths.empty();
+}
+
+PlacesMenu placeListCtrl::MenuForSelection() const
+{
+    PlaceListMenuState state;
+    for (const wxString& path : m_selectedPaths)
+        ++(IsFolder(path) ? state.folders : state.files);
+    state.compareMode = ActiveMode();
+    return PlaceListMenu(state);
+}
+
+void placeListCtrl::OnRMouseUp(wxMouseEvent& event)
+{
+    if (GetSelectedItemCount() == 0) {
+        event.Skip();
+        return;
+    }
+    if (!RecordSelection())
+        return;
+    m_showMenu(*this, MenuForSelection());
+    event.Skip();
+}
+
+void placeListCtrl::OnMenuCommand(wxCommandEvent& event)
+{
+    using namespace PlaceListCommand;
+    const int id = event.GetId();
+    const wxString first = m_selectedPaths.empty() ? wxString() : m_selectedPaths[0];
+    switch (id) {
+    case kRefresh:
+        Relist();
+        break;
+    case kLoadFirst:
+    case kLoadSecond:
+    case kLoadThird:
+        if (m_host && !first.empty())
+            m_host->LoadFileToFrame(id - kLoadFirst + 1, first, wxString(), -1);
+        break;
+    case kNewSession:
+    case kNew3WaySession:
+        if (m_host && !first.empty()) {
+            if (id == kNewSession)
+                m_host->LoadFileToNewSession(first, IsFolder(first), wxString());
+            else
+                m_host->LoadFileToNew3WaySession(first, IsFolder(first), wxString());
+        }
+        break;
+    case kOpenFiles:
+        OpenInDefaultApplication({m_selectedPaths.begin(), m_selectedPaths.end()}, m_start);
+        break;
+    case kTerminal: {
+        wxString message;
+        if (!first.empty() && !OpenTerminalHere(first, m_start, message))
+            ZDxMessageBox(message.wc_str(), zdxBoxStyle::kOkError);
+        break;
+    }
+    case kDelete:
+        DeleteRecorded();
+        break;
+    case kRename: {
+        long row = -1;
+        if (!m_selectedRows.empty() && !m_selectedRows[0].ToLong(&row))
+            row = -1;
+        if (row >= 0) {
+            // A new listing would end the edit, so it comes first.
+            const wxString name = GetItemText(row);
+            Relist();
+            if ((row = FindRow(name)) >= 0)
+                EditLabel(row);
+        }
+        break;
+    }
+    case kNewFolder:
+        CreateEntry(true);
+        break;
+    case kNewFile:
+        CreateEntry(false);
+        break;
+    default:
+        break;
+    }
+}
+
+void placeListCtrl::DeleteRecorded()
+{
+    if (m_selectedPaths.empty())
+        return;
+    const wxString& single = m_selectedPaths[0];
+    const DeleteQuestion question = DeleteQuestionFor(
+        static_cast<int>(m_selectedPaths.size()), IsFolder(single), wxFileName(single).GetFullName());
+    if (ZDxMessageBox(question.text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion |
+                                                  zdxBoxStyle::kNoDefault | wxCENTRE) != wxYES)
+        return;
+    bool folderRemoved = false;
+    for (const DeletionResult& result :
+         DeleteEntries({m_selectedPaths.begin(), m_selectedPaths.end()})) {
+        if (!result.removed)
+            ErrorMsg(result.message);
+        else
+            folderRemoved = true;
+    }
+    if (folderRemoved)
+        RefreshExplorer();
+    Relist();
+}
+
+void placeListCtrl::CreateEntry(bool folder)
+{
+    wxString name;
+    const wxString path = folder ? CheckDuplicateDir(m_currentFolder, name)
+                                 : CheckDuplicateFile(m_currentFolder, name);
+    if (!(folder ? CreateNewFolder(path) : CreateNewFile(path)))
+        return;
+    Relist();
+    const long row = FindRow(name);
+    if (row >= 0)
+        EditLabel(row);
+}
+
+void placeListCtrl::OnListctrlBeginLabelEdit(wxListEvent& event)
+{
+    if (HoldsParentStep(RowFullPath(event.GetIndex())))
+        event.Veto();
+}
+
+void placeListCtrl::OnListctrlEndLabelEdit(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    const wxString oldName = wxFileName(RowFullPath(row)).GetFullName();
+    const wxString newName = event.GetLabel();
+    if (event.IsEditCancelled() || newName == oldName) {
+        RefreshExplorer();
+        return;
+    }
+    const RenameResult result = RenameEntry(m_currentFolder, oldName, newName);
+    if (result.outcome != RenameOutcome::kRenamed) {
+        event.Veto();
+        if (!result.message.empty())
+            ZDxMessageBox(result.message.wc_str(), zdxBoxStyle::kOkError);
+        RefreshExplorer();
+        return;
+    }
+    // Later commands read the row's path: it names the entry under its new name.
+    wxString path = m_currentFolder + "/" + newName;
+    path.Replace("//", "/");
+    SetItem(row, kPlaceFullPathColumn, " " + path);
+    RefreshExplorer();
+}
+
+void placeListCtrl::OnDragInit(wxListEvent&)
+{
+    wxString path;
+    if (!MayDragSelection(path))
+        return;
+    wxFileDataObject data;
+    data.AddFile(path);
+    wxDropSource source(data, this);
+    source.DoDragDrop(0);
+}
+
+bool placeListCtrl::MayDragSelection(wxString& path) const
+{
+    const long row = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row < 0 || !m_host)
+        return false;
+    path = RowFullPath(row);
+    return PlaceListMayDrag(ActiveMode(), IsFolder(path), IsExistingFile(path), path);
+}
