@@ -74,9 +74,10 @@ void placeListCtrl::Bindings()
     Bind(wxEVT_LIST_END_LABEL_EDIT, &placeListCtrl::OnListctrlEndLabelEdit, this);
     Bind(wxEVT_MENU, &placeListCtrl::OnMenuCommand, this);
     Bind(wxEVT_LIST_BEGIN_DRAG, &placeListCtrl::OnDragInit, this);
-    // The generic list gives its mouse events to its inner window.
-    if (wxWindow* inner = GetMainWindow())
-        inner->Bind(wxEVT_RIGHT_UP, &placeListCtrl::OnRMouseUp, this);
+    // The generic list's rows are an inner window of its own, which gets the mouse.
+    for (wxWindow* child : GetChildren())
+        if (child != GetHeaderWindow())
+            child->Bind(wxEVT_RIGHT_UP, &placeListCtrl::OnRMouseUp, this);
 }
 
 void placeListCtrl::SetColumn()
@@ -306,17 +307,20 @@ void placeListCtrl::DeleteRecorded()
     if (m_selectedPaths.empty())
         return;
     const wxString& single = m_selectedPaths[0];
-    const DeleteQuestion question = DeleteQuestionFor(
-        static_cast<int>(m_selectedPaths.size()), IsFolder(single), wxFileName(single).GetFullName());
+    const DeleteQuestion question =
+        DeleteQuestionFor(static_cast<int>(m_selectedPaths.size()), IsFolder(single),
+                          wxFileName(single).GetFullName());
     if (ZDxMessageBox(question.text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion |
                                                   zdxBoxStyle::kNoDefault | wxCENTRE) != wxYES)
         return;
+    // The explorer shows folders (and links to them), which it reads again.
     bool folderRemoved = false;
-    for (const DeletionResult& result :
-         DeleteEntries({m_selectedPaths.begin(), m_selectedPaths.end()})) {
+    for (const wxString& path : m_selectedPaths) {
+        const bool folder = IsFolder(path);
+        const DeletionResult result = DeleteEntries({path}).front();
         if (!result.removed)
             ErrorMsg(result.message);
-        else
+        else if (folder)
             folderRemoved = true;
     }
     if (folderRemoved)

@@ -83,15 +83,14 @@ bool zdxDirCtrl::Create(wxWindow* parent, int id, const wxString& folder, const 
     Bind(wxEVT_TREE_BEGIN_DRAG, &zdxDirCtrl::OnDragInit, this);
     Bind(wxEVT_MENU, &zdxDirCtrl::OnMenuCommand, this);
 
-    m_filterButton =
-        new orvThemes::orvBitmapButton(0, this, wxID_ANY, wxDefaultPosition,
-                                       zdBmpProvider::GetBmp16(kFilterPicture, kIconNormal));
+    m_filterButton = new orvThemes::orvBitmapButton(
+        0, this, wxID_ANY, wxDefaultPosition, zdBmpProvider::GetBmp16(kFilterPicture, kIconNormal));
     m_filterButton->SetToolTip(_("Set Filters..."));
     const bool split = zdConfig::Instance()->m_placesSplit;
     if (split)
         SetWindowStyle(wxBORDER_NONE | kStyleFoldersOnly);
-    m_splitButton = new orvThemes::orvBitmapButton(0, this, wxID_ANY, wxDefaultPosition,
-                                                   SplitPicture(split));
+    m_splitButton =
+        new orvThemes::orvBitmapButton(0, this, wxID_ANY, wxDefaultPosition, SplitPicture(split));
     m_splitButton->SetToolTip(_("Split Window"));
     m_filterButton->Bind(wxEVT_BUTTON, &zdxDirCtrl::OnBrowseBtnClick, this);
     m_splitButton->Bind(wxEVT_BUTTON, &zdxDirCtrl::OnButtonClicked, this);
@@ -228,11 +227,14 @@ int zdxDirCtrl::ActiveMode() const
 void zdxDirCtrl::ListInPlaces(const wxString& folder, bool refreshExplorer)
 {
     if (m_placesList)
-        m_placesList->ListingDirectory(folder, [this] {
-            wxString pattern;
-            GetFilters(pattern);
-            return pattern;
-        }(), refreshExplorer);
+        m_placesList->ListingDirectory(
+            folder,
+            [this] {
+                wxString pattern;
+                GetFilters(pattern);
+                return pattern;
+            }(),
+            refreshExplorer);
 }
 
 void zdxDirCtrl::OnTreeItemExpanded(wxTreeEvent& event)

@@ -24,7 +24,7 @@ class zdxDirCtrl : public orvThemes::orvDirCtrl
 {
 public:
     static constexpr int kExplorerId = 7000;
-    static constexpr long kStyleWithFiles = 448;  // filters, 3D internal, edit labels
+    static constexpr long kStyleWithFiles = 448;   // filters, 3D internal, edit labels
     static constexpr long kStyleFoldersOnly = 464; // the same, folders only
 
     zdxDirCtrl() = default;

@@ -100,8 +100,8 @@ RenameResult RenameEntry(const wxString& folder, const wxString& oldName, const 
     // Without the flag a rename could replace an entry made after the check.
     if (error == EINVAL || error == ENOSYS)
         reason = _("the file system cannot rename without the risk of replacing an entry");
-    return {RenameOutcome::kFailed, wxString::Format(_("Could not rename \"%s\" to \"%s\": %s"),
-                                                     oldName, newName, reason)};
+    return {RenameOutcome::kFailed,
+            wxString::Format(_("Could not rename \"%s\" to \"%s\": %s"), oldName, newName, reason)};
 }
 
 std::vector<DeletionResult> DeleteEntries(const std::vector<wxString>& paths)
@@ -123,8 +123,9 @@ std::vector<DeletionResult> DeleteEntries(const std::vector<wxString>& paths)
         if (!result.removed) {
             const bool folder = ::lstat(path.fn_str(), &status) == 0 && S_ISDIR(status.st_mode);
             const bool writable = ::access(path.fn_str(), W_OK) == 0;
-            result.message = (folder ? "Error while deleting directory " : "Error while deleting file ") +
-                             path + (writable ? wxString() : _("\nPermission Denied!"));
+            result.message =
+                (folder ? "Error while deleting directory " : "Error while deleting file ") + path +
+                (writable ? wxString() : _("\nPermission Denied!"));
         }
         results.push_back(result);
     }

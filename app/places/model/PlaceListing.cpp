@@ -100,8 +100,7 @@ bool GetFiles(const wxString& folder, wxArrayString& names, const wxString& filt
     std::set<wxString> taken;
     for (const wxString& pattern : patterns) {
         wxString name;
-        for (bool more = dir.GetFirst(&name, pattern, wxDIR_FILES); more;
-             more = dir.GetNext(&name))
+        for (bool more = dir.GetFirst(&name, pattern, wxDIR_FILES); more; more = dir.GetNext(&name))
             if (!IsDotName(name) && taken.insert(name).second)
                 names.Add(name);
     }
@@ -162,8 +161,7 @@ wxString GetFinderDateTimeString(const wxDateTime& when, const std::string& loca
     if (!when.IsValid())
         return wxString();
     const wxDateTime::Tm tm = when.GetTm();
-    const wxString date =
-        zdPlatform::FormatMediumDate(tm.year, tm.mon + 1, tm.mday, localeName);
+    const wxString date = zdPlatform::FormatMediumDate(tm.year, tm.mon + 1, tm.mday, localeName);
     if (date.empty())
         return wxString();
     return date + " " + when.FormatTime();

@@ -47,13 +47,13 @@ DeleteQuestion DeleteQuestionFor(int count, bool singleIsFolder, const wxString&
 
 struct ExplorerMenuState
 {
-    bool hitItem = false;    // the click hit an item
-    bool hasRecord = false;  // the hit item has an item record
+    bool hitItem = false;   // the click hit an item
+    bool hasRecord = false; // the hit item has an item record
     bool hitIsFolder = false;
-    int rootMode = 0;        // 1 while a folder is the only top-level item
-    int folders = 0;         // among the selected items
+    int rootMode = 0; // 1 while a folder is the only top-level item
+    int folders = 0;  // among the selected items
     int files = 0;
-    int compareMode = 0;     // 0 without an active compare window
+    int compareMode = 0; // 0 without an active compare window
 };
 // Empty when no menu opens.
 PlacesMenu ExplorerMenu(const ExplorerMenuState& state);

@@ -125,8 +125,8 @@ TEST(PlaceEntries, DeletingRemovesLinksAsLinksAndLeavesTheirTargets)
     ::symlink(outside.File("tree").c_str(), dir.File("holder/inner-link").c_str());
     ::symlink(outside.File("tree").c_str(), dir.File("folder-link").c_str());
     ::symlink(outside.File("file").c_str(), dir.File("file-link").c_str());
-    const auto results =
-        DeleteEntries({W(dir.File("folder-link")), W(dir.File("file-link")), W(dir.File("holder"))});
+    const auto results = DeleteEntries(
+        {W(dir.File("folder-link")), W(dir.File("file-link")), W(dir.File("holder"))});
     ASSERT_EQ(results.size(), 3u);
     for (const DeletionResult& result : results)
         EXPECT_TRUE(result.removed) << result.path;

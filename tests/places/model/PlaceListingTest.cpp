@@ -142,9 +142,9 @@ TEST(PlaceListing, AFolderThatCannotBeOpenedListsNothing)
 
 TEST(PlaceListing, SizeTexts)
 {
-    const std::pair<uint64_t, const char*> cases[] = {
-        {0, "0 bytes"}, {512, "512 bytes"}, {1023, "1023 bytes"}, {1024, "1.0 KB"},
-        {1536, "1.5 KB"}, {1048576, "1.0 MB"}};
+    const std::pair<uint64_t, const char*> cases[] = {{0, "0 bytes"},       {512, "512 bytes"},
+                                                      {1023, "1023 bytes"}, {1024, "1.0 KB"},
+                                                      {1536, "1.5 KB"},     {1048576, "1.0 MB"}};
     for (const auto& [size, text] : cases)
         EXPECT_EQ(PlaceSizeText(size), text) << size;
 }

@@ -20,14 +20,14 @@ TEST(PlacesRules, ExplorerDoubleClickTable)
     };
     using E = ExplorerClick;
     const Case cases[] = {
-        {0, true, false, kAllEmpty, E::kToggle},    {1, true, false, kAllEmpty, E::kLoadPane1},
+        {0, true, false, kAllEmpty, E::kToggle},      {1, true, false, kAllEmpty, E::kLoadPane1},
         {1, true, false, kFirstTaken, E::kLoadPane2}, {1, true, false, kTwoTaken, E::kToggle},
-        {2, true, false, kTwoTaken, E::kLoadPane3}, {2, true, false, kAllTaken, E::kToggle},
-        {7, true, false, kTwoTaken, E::kNothing},   {1, false, true, kAllEmpty, E::kNothing},
-        {3, false, true, kAllEmpty, E::kLoadPane1}, {3, false, true, kTwoTaken, E::kNothing},
-        {4, false, true, kTwoTaken, E::kLoadPane3}, {3, true, false, kAllEmpty, E::kToggle},
+        {2, true, false, kTwoTaken, E::kLoadPane3},   {2, true, false, kAllTaken, E::kToggle},
+        {7, true, false, kTwoTaken, E::kNothing},     {1, false, true, kAllEmpty, E::kNothing},
+        {3, false, true, kAllEmpty, E::kLoadPane1},   {3, false, true, kTwoTaken, E::kNothing},
+        {4, false, true, kTwoTaken, E::kLoadPane3},   {3, true, false, kAllEmpty, E::kToggle},
         {5, false, true, kFirstTaken, E::kLoadPane2}, {6, false, true, kTwoTaken, E::kNothing},
-        {6, true, false, kAllEmpty, E::kToggle},    {3, false, false, kAllEmpty, E::kNothing},
+        {6, true, false, kAllEmpty, E::kToggle},      {3, false, false, kAllEmpty, E::kNothing},
         {9, true, false, kAllEmpty, E::kNothing}};
     for (const Case& c : cases)
         EXPECT_EQ(ExplorerDoubleClick(c.mode, c.folder, c.file, c.empty), c.expected)
