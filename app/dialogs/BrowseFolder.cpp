@@ -70,8 +70,8 @@ void BrowseFolder::CreateControls()
     buttons->Add(new wxButton(this, 10051, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(new wxButton(this, 10052, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    m_folderCtrl = new zdxBrowseFolderCtrl(m_placeholder, wxID_ANY, m_startFolder, wxEmptyString,
-                                           0, wxPoint(0, 0), wxSize(300, 200),
+    m_folderCtrl = new zdxBrowseFolderCtrl(m_placeholder, wxID_ANY, m_startFolder, wxEmptyString, 0,
+                                           wxPoint(0, 0), wxSize(300, 200),
                                            wxBORDER_SUNKEN | wxDIRCTRL_EDIT_LABELS);
 }
 
