@@ -5,6 +5,8 @@
 
 #include <wx/intl.h>
 
+#include <algorithm>
+
 namespace {
 
 bool IsTextMode(int mode)
@@ -140,8 +142,9 @@ ExplorerLayout LayoutExplorer(int w, int h, bool hasSplit, bool hasFilter, int m
         layout.filterButton = wxRect(right - m - b, m, b, c);
         right -= m + b;
     }
-    layout.filterList = wxRect(m, m, right - 2 * m, c);
-    layout.tree = wxRect(0, c + 2 * m, w, h - (c + 2 * m));
+    // A pane squeezed smaller than the bar gets empty rectangles, never negative ones.
+    layout.filterList = wxRect(m, m, std::max(0, right - 2 * m), c);
+    layout.tree = wxRect(0, c + 2 * m, std::max(0, w), std::max(0, h - (c + 2 * m)));
     return layout;
 }
 

@@ -102,6 +102,9 @@ TEST(PlacesRules, ExplorerLayoutOfA300PixelWideExplorer)
     const ExplorerLayout one = LayoutExplorer(300, 400, false, true);
     EXPECT_EQ(one.filterButton.x, 270);
     EXPECT_EQ(one.filterList.width, 262);
+    const ExplorerLayout squeezed = LayoutExplorer(20, 10, true, true);
+    EXPECT_EQ(squeezed.filterList.width, 0);
+    EXPECT_EQ(squeezed.tree.height, 0);
 }
 
 TEST(PlacesRules, FilterPatterns)
