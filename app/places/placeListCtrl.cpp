@@ -59,7 +59,8 @@ placeListCtrl::placeListCtrl(wxWindow* parent, int id, const wxPoint& pos, const
 bool placeListCtrl::Create(wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
                            long style)
 {
-    if (!orvThemes::orvListCtrl::Create(kListThemeContext, parent, id, pos, size, style))
+    if (!orvThemes::orvListCtrl::Create(kListThemeContext, parent, id, pos, size,
+                                        style | wxLC_VIRTUAL))
         return false;
     SetImageList(wxTheFileIconsTable->GetSmallImageList(), wxIMAGE_LIST_SMALL);
     Bindings();
@@ -107,36 +108,53 @@ void placeListCtrl::ListingDirectory(const wxString& folder, const wxString& fil
 {
     if (folder.empty())
         return;
-    DeleteAllItems();
     m_refreshExplorer = refreshExplorer;
     m_filter = filter;
-    const auto rows = ListPlaceFolder(folder, filter);
-    if (!rows)
-        return;
-    m_currentFolder = folder;
-    Freeze();
-    long index = 0;
-    for (const PlaceListRow& row : *rows) {
-        InsertItem(index, row.name, ImageOf(row));
-        SetItem(index, 1, row.date);
-        SetItem(index, 2, row.type);
-        SetItem(index, 3, row.size);
-        SetItem(index, kPlaceFullPathColumn, row.fullPath);
-        ++index;
+    std::optional<std::vector<PlaceListRow>> rows = ListPlaceFolder(folder, filter);
+    m_rows = rows ? std::move(*rows) : std::vector<PlaceListRow>();
+    m_images.assign(m_rows.size(), -1);
+    if (rows)
+        m_currentFolder = folder;
+    SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    SetItemCount(static_cast<long>(m_rows.size()));
+    Refresh();
+}
+
+wxString placeListCtrl::OnGetItemText(long item, long column) const
+{
+    if (item < 0 || item >= static_cast<long>(m_rows.size()))
+        return wxString();
+    const PlaceListRow& row = m_rows[item];
+    switch (column) {
+    case 0:
+        return row.name;
+    case 1:
+        return row.date;
+    case 2:
+        return row.type;
+    case 3:
+        return row.size;
+    case kPlaceFullPathColumn:
+        return row.fullPath;
+    default:
+        return wxString();
     }
-    Thaw();
+}
+
+int placeListCtrl::OnGetItemImage(long item) const
+{
+    if (item < 0 || item >= static_cast<long>(m_rows.size()))
+        return -1;
+    if (m_images[item] < 0)
+        m_images[item] = ImageOf(m_rows[item]);
+    return m_images[item];
 }
 
 bool placeListCtrl::GetCellContentsString(long row, int column, wxString& text) const
 {
-    if (row < 0 || row >= GetItemCount() || column < 0 || column >= GetColumnCount())
-        return true;
-    wxListItem item;
-    item.SetId(row);
-    item.SetColumn(column);
-    item.SetMask(wxLIST_MASK_TEXT);
-    if (GetItem(item))
-        text = item.GetText();
+    if (row >= 0 && row < static_cast<long>(m_rows.size()) && column >= 0 &&
+        column < GetColumnCount())
+        text = OnGetItemText(row, column);
     return true;
 }
 
@@ -149,9 +167,9 @@ wxString placeListCtrl::RowFullPath(long row) const
 
 long placeListCtrl::FindRow(const wxString& name) const
 {
-    for (long row = 0; row < GetItemCount(); ++row)
-        if (GetItemText(row) == name)
-            return row;
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].name == name)
+            return static_cast<long>(row);
     return -1;
 }
 
@@ -350,6 +368,8 @@ void placeListCtrl::OnListctrlBeginLabelEdit(wxListEvent& event)
 void placeListCtrl::OnListctrlEndLabelEdit(wxListEvent& event)
 {
     const long row = event.GetIndex();
+    if (row < 0 || row >= static_cast<long>(m_rows.size()))
+        return;
     const wxString oldName = wxFileName(RowFullPath(row)).GetFullName();
     const wxString newName = event.GetLabel();
     if (event.IsEditCancelled() || newName == oldName) {
@@ -364,10 +384,12 @@ void placeListCtrl::OnListctrlEndLabelEdit(wxListEvent& event)
         RefreshExplorer();
         return;
     }
-    // Later commands read the row's path: it names the entry under its new name.
+    // The row shows the new name, and later commands read its path under it.
     wxString path = m_currentFolder + "/" + newName;
     path.Replace("//", "/");
-    SetItem(row, kPlaceFullPathColumn, " " + path);
+    m_rows[row].name = newName;
+    m_rows[row].fullPath = " " + path;
+    RefreshItem(row);
     RefreshExplorer();
 }
 

@@ -3,11 +3,14 @@
 // opens folders and loads files into the active compare window; its context menu
 // loads, opens new sessions, refreshes, opens files and deletes; labels edit to
 // rename; commands 1017 and 1018 create a new folder or file. It reaches the main
-// window through zdxPlacesHost. User-interface thread only.
+// window through zdxPlacesHost. The rows live here and the list shows them as a
+// virtual list, so a folder of many thousand files lists at once. User-interface
+// thread only.
 #pragma once
 
 #include "ORVThemes/wx/orvListCtrl.h"
 #include "places/PlacesMenuPopup.h"
+#include "places/model/PlaceListing.h"
 #include "places/model/PlacesPrograms.h"
 
 #include <wx/arrstr.h>
@@ -53,6 +56,9 @@ public:
     // The row whose label equals name exactly, -1 when none.
     long FindRow(const wxString& name) const;
 
+    wxString OnGetItemText(long item, long column) const override;
+    int OnGetItemImage(long item) const override;
+
     void OnListDblClick(wxListEvent& event);
     void OnRMouseUp(wxMouseEvent& event);
     void OnListctrlBeginLabelEdit(wxListEvent& event);
@@ -69,6 +75,8 @@ private:
     int ActiveMode() const;
 
     zdxPlacesHost* m_host = nullptr;
+    std::vector<PlaceListRow> m_rows;
+    mutable std::vector<int> m_images; // -1 until first shown
     wxString m_currentFolder;
     wxString m_filter;
     bool m_refreshExplorer = false;

@@ -316,8 +316,9 @@ TEST_F(PlaceList, RenamingTakesTheLabelAsANameAndNeverReplaces)
     EXPECT_EQ(TempDir::Names(dir.Path()), (std::set<std::string>{"a", "b", "sub"}));
     EXPECT_TRUE(EndEdit("a", "-c d"));
     EXPECT_EQ(TempDir::ReadFile(dir.File("-c d")), "a");
-    // The row's path follows the new name.
-    EXPECT_EQ(list->RowFullPath(list->FindRow("a")), W(dir.File("-c d")));
+    // The row shows the new name, and its path follows it.
+    EXPECT_EQ(list->FindRow("a"), -1);
+    EXPECT_EQ(list->RowFullPath(list->FindRow("-c d")), W(dir.File("-c d")));
     // The parent row's label cannot be edited.
     wxListEvent begin(wxEVT_LIST_BEGIN_LABEL_EDIT, list->GetId());
     begin.m_itemIndex = list->FindRow("..");

@@ -9,6 +9,7 @@
 #include <wx/tokenzr.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sys/stat.h>
 
@@ -47,22 +48,6 @@ std::optional<wxArrayString> AllEntries(const wxString& folder, bool foldersOnly
     return names;
 }
 
-wxString DateOf(const wxString& path)
-{
-    struct stat status;
-    if (::stat(path.fn_str(), &status) != 0)
-        return wxString();
-    return GetFinderDateTimeString(wxDateTime(static_cast<time_t>(status.st_mtime)));
-}
-
-wxString SizeOf(const wxString& path)
-{
-    struct stat status;
-    if (::stat(path.fn_str(), &status) != 0)
-        return _("Not available");
-    return PlaceSizeText(static_cast<uint64_t>(status.st_size));
-}
-
 PlaceListRow RowOf(const wxString& folder, const wxString& name)
 {
     PlaceListRow row;
@@ -73,14 +58,20 @@ PlaceListRow RowOf(const wxString& folder, const wxString& name)
         row.isFolder = true;
         return row;
     }
-    if (IsFolder(path)) {
+    struct stat status;
+    const bool readable = ::stat(path.fn_str(), &status) == 0;
+    if (readable && S_ISDIR(status.st_mode)) {
         row.isFolder = true;
         row.type = _("Folder");
         return row;
     }
     row.type = _("File");
-    row.date = DateOf(path);
-    row.size = SizeOf(path);
+    if (readable) {
+        row.date = GetFinderDateTimeString(wxDateTime(static_cast<time_t>(status.st_mtime)));
+        row.size = PlaceSizeText(static_cast<uint64_t>(status.st_size));
+    } else {
+        row.size = _("Not available");
+    }
     row.extension = wxFileName(name).GetExt();
     return row;
 }
@@ -161,7 +152,16 @@ wxString GetFinderDateTimeString(const wxDateTime& when, const std::string& loca
     if (!when.IsValid())
         return wxString();
     const wxDateTime::Tm tm = when.GetTm();
-    const wxString date = zdPlatform::FormatMediumDate(tm.year, tm.mon + 1, tm.mday, localeName);
+    // Making the locale's formatter costs far more than a listing's other work, and
+    // a folder's files mostly share a few days: each day is formatted once.
+    static std::map<std::pair<std::string, int>, wxString> days;
+    const std::pair<std::string, int> day{localeName, tm.year * 10000 + tm.mon * 100 + tm.mday};
+    auto known = days.find(day);
+    if (known == days.end())
+        known = days.emplace(day,
+                             zdPlatform::FormatMediumDate(tm.year, tm.mon + 1, tm.mday, localeName))
+                    .first;
+    const wxString& date = known->second;
     if (date.empty())
         return wxString();
     return date + " " + when.FormatTime();

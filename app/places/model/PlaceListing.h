@@ -41,6 +41,8 @@ void Sorting(const wxArrayString& names, const wxString& folder, wxArrayString& 
 // "512 bytes" up to 1023 bytes, the 1024-based human-readable form above.
 wxString PlaceSizeText(uint64_t size);
 // The locale's medium date, a blank and the "%X" time; empty for an invalid time.
+// User-interface thread (it keeps the days it formatted; the locale is taken as fixed
+// for the run).
 wxString GetFinderDateTimeString(const wxDateTime& when, const std::string& localeName = "");
 
 // The FullPath cell's path with its leading blanks removed.
