@@ -9,6 +9,7 @@
 #include "platform/Process.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "support/ToolkitKeyPress.h"
 
 #include <gtest/gtest.h>
 #include <wx/dirctrl.h>
@@ -134,6 +135,27 @@ TEST_F(Explorer, SplitViewListsSelectedFoldersAndOffShowsFilesWithoutListing)
     EXPECT_EQ(list->CurrentFolder(), dir.File("a"));
 }
 
+TEST_F(Explorer, InSplitViewAnExpandedFolderIsListedAndAFileIsNot)
+{
+    zdConfig::Instance()->m_placesSplit = false;
+    const wxTreeItemId file = Select(dir.File("a/f.txt"));
+    EXPECT_EQ(list->CurrentFolder(), "");
+    const wxTreeItemId a = tree->GetItemParent(file);
+    tree->Collapse(a);
+    tree->Expand(a); // remembered as the last folder, listed only in split view
+    EXPECT_EQ(explorer->LastFolder(), dir.File("a"));
+    EXPECT_EQ(list->CurrentFolder(), "");
+    // Switching on with a file selected lists the last folder.
+    wxCommandEvent click(wxEVT_BUTTON);
+    explorer->OnButtonClicked(click);
+    EXPECT_EQ(list->CurrentFolder(), dir.File("a"));
+    const wxTreeItemId b = Select(dir.File("a/b"));
+    tree->Collapse(b);
+    tree->Expand(b);
+    EXPECT_EQ(list->CurrentFolder(), dir.File("a/b"));
+    EXPECT_TRUE(list->RefreshesExplorer());
+}
+
 TEST_F(Explorer, SelectItemSelectsWithoutListing)
 {
     zdConfig::Instance()->m_placesSplit = true;
@@ -168,6 +190,28 @@ TEST_F(Explorer, ReturnWheelAndLabelEditingDoNothing)
     wxTreeEvent edit(wxEVT_TREE_BEGIN_LABEL_EDIT, tree, a);
     explorer->OnTreeLabelBeginEdit(edit);
     EXPECT_FALSE(edit.IsAllowed());
+}
+
+TEST_F(Explorer, AnArrowKeyMovesTheSelectionOnce)
+{
+    const wxTreeItemId a = Select(dir.File("a"));
+    tree->Expand(a);
+    // Below "a": "b", then "f.txt"; a key handled twice would land on "f.txt".
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId next = tree->GetFirstChild(a, cookie);
+    ASSERT_TRUE(next.IsOk());
+    ASSERT_TRUE(tree->GetNextSibling(next).IsOk());
+    tree->ScrollTo(a);
+    wxTheApp->ProcessIdle();
+    frame->Raise();
+    tree->SetFocus();
+    for (int pass = 0; pass < 20 && wxWindow::FindFocus() != tree; ++pass)
+        wxYield();
+    ASSERT_EQ(wxWindow::FindFocus(), tree);
+    constexpr unsigned kDown = 0xff54; // GDK_KEY_Down
+    toolkitKeys::Press(*frame, kDown);
+    wxYield();
+    EXPECT_EQ(tree->GetSelection(), next);
 }
 
 TEST_F(Explorer, MenusFollowTheKindsAndTheSession)
