@@ -11,6 +11,7 @@
 #include "mainframe/TextFileJudge.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
+#include "places/model/EntryKinds.h"
 #include "places/model/PlacesRules.h"
 #include "places/placeListCtrl.h"
 #include "places/zdxDirCtrl.h"
@@ -36,11 +37,6 @@ wxWindow* NotYetPage(wxWindow* parent, const wxString& message)
     return panel;
 }
 
-bool IsFolder(const wxString& path)
-{
-    return wxFileName::DirExists(path);
-}
-
 } // namespace
 
 FramePlaces::~FramePlaces()
@@ -55,8 +51,14 @@ FramePlaces::~FramePlaces()
 
 wxWindow* FramePlaces::CreatePane(wxWindow* parent)
 {
-    auto* notebook = new orvThemes::orvAuiNotebook(0, parent, wxID_ANY, wxDefaultPosition,
+    // The notebook sits in a panel of its own: the frame's own notebook stays the only
+    // one among the frame's children.
+    auto* holder = new orvThemes::orvPanel(parent, wxID_ANY);
+    auto* notebook = new orvThemes::orvAuiNotebook(0, holder, wxID_ANY, wxDefaultPosition,
                                                    wxDefaultSize, wxAUI_NB_TOP);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(notebook, 1, wxEXPAND);
+    holder->SetSizer(sizer);
     zdConfig* settings = zdConfig::Instance();
     m_splitter = new orvThemes::orvSplitterWindow(0, notebook, wxID_ANY, wxDefaultPosition,
                                                   wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE);
@@ -82,7 +84,7 @@ wxWindow* FramePlaces::CreatePane(wxWindow* parent)
                       _("Session"));
     notebook->AddPage(NotYetPage(notebook, _("Remote folders are not available yet.")),
                       _("Remote"));
-    return notebook;
+    return holder;
 }
 
 void FramePlaces::SaveSettings()
@@ -149,7 +151,7 @@ void FramePlaces::LoadFileToFrame(int pane, const wxString& path, const wxString
         return;
     const bool folderLike = kind == -1 ? IsFileExistW(path.wc_str(), 0) : kind == 1;
     const bool folderMode = IsFolderMode(page->GetCompareMode());
-    if (IsFolder(path) && !folderMode) {
+    if (IsExistingFolder(path) && !folderMode) {
         ZDxMessageBox(_("Warning: You are trying to load folder into non Folder mode session.\n"
                         "Please change session's mode first.")
                           .wc_str(),

@@ -1,6 +1,7 @@
 #include "places/placeListCtrl.h"
 
 #include "Config/zdConfig.h"
+#include "places/model/EntryKinds.h"
 #include "places/model/PaneLoading.h"
 #include "places/model/PlaceColumns.h"
 #include "places/model/PlaceEntries.h"
@@ -15,8 +16,6 @@
 #include <wx/filename.h>
 #include <wx/listctrl.h>
 
-#include <sys/stat.h>
-
 wxIMPLEMENT_DYNAMIC_CLASS(placeListCtrl, orvThemes::orvListCtrl);
 
 namespace {
@@ -24,18 +23,6 @@ namespace {
 constexpr int kFolderImage = 0;
 constexpr int kFileImage = 7;
 constexpr int kListThemeContext = 2;
-
-bool IsFolder(const wxString& path)
-{
-    struct stat status;
-    return ::stat(path.fn_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-bool IsExistingFile(const wxString& path)
-{
-    struct stat status;
-    return ::stat(path.fn_str(), &status) == 0 && !S_ISDIR(status.st_mode);
-}
 
 int ImageOf(const PlaceListRow& row)
 {
@@ -208,7 +195,7 @@ void placeListCtrl::OnListDblClick(wxListEvent& event)
     const wxString path = RowFullPath(row);
     if (path.empty())
         return;
-    if (IsFolder(path) || HoldsParentStep(path)) {
+    if (IsExistingFolder(path) || HoldsParentStep(path)) {
         OpenDir(path);
         return;
     }
@@ -243,7 +230,7 @@ PlacesMenu placeListCtrl::MenuForSelection() const
 {
     PlaceListMenuState state;
     for (const wxString& path : m_selectedPaths)
-        ++(IsFolder(path) ? state.folders : state.files);
+        ++(IsExistingFolder(path) ? state.folders : state.files);
     state.compareMode = ActiveMode();
     return PlaceListMenu(state);
 }
@@ -279,9 +266,9 @@ void placeListCtrl::OnMenuCommand(wxCommandEvent& event)
     case kNew3WaySession:
         if (m_host && !first.empty()) {
             if (id == kNewSession)
-                m_host->LoadFileToNewSession(first, IsFolder(first), wxString());
+                m_host->LoadFileToNewSession(first, IsExistingFolder(first), wxString());
             else
-                m_host->LoadFileToNew3WaySession(first, IsFolder(first), wxString());
+                m_host->LoadFileToNew3WaySession(first, IsExistingFolder(first), wxString());
         }
         break;
     case kOpenFiles:
@@ -326,7 +313,7 @@ void placeListCtrl::DeleteRecorded()
         return;
     const wxString& single = m_selectedPaths[0];
     const DeleteQuestion question =
-        DeleteQuestionFor(static_cast<int>(m_selectedPaths.size()), IsFolder(single),
+        DeleteQuestionFor(static_cast<int>(m_selectedPaths.size()), IsExistingFolder(single),
                           wxFileName(single).GetFullName());
     if (ZDxMessageBox(question.text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion |
                                                   zdxBoxStyle::kNoDefault | wxCENTRE) != wxYES)
@@ -334,7 +321,7 @@ void placeListCtrl::DeleteRecorded()
     // The explorer shows folders (and links to them), which it reads again.
     bool folderRemoved = false;
     for (const wxString& path : m_selectedPaths) {
-        const bool folder = IsFolder(path);
+        const bool folder = IsExistingFolder(path);
         const DeletionResult result = DeleteEntries({path}).front();
         if (!result.removed)
             ErrorMsg(result.message);
@@ -410,5 +397,5 @@ bool placeListCtrl::MayDragSelection(wxString& path) const
     if (row < 0 || !m_host)
         return false;
     path = RowFullPath(row);
-    return PlaceListMayDrag(ActiveMode(), IsFolder(path), IsExistingFile(path), path);
+    return PlaceListMayDrag(ActiveMode(), IsExistingFolder(path), IsExistingFile(path), path);
 }

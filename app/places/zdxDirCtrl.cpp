@@ -4,6 +4,7 @@
 #include "ORVThemes/wx/orvBitmapButton.h"
 #include "dialogs/dlgSetFilters.h"
 #include "menus/wx/CommandImages.h"
+#include "places/model/EntryKinds.h"
 #include "places/model/PaneLoading.h"
 #include "places/model/PlaceEntries.h"
 #include "places/model/PlacesRules.h"
@@ -20,24 +21,11 @@
 #include <wx/treectrl.h>
 
 #include <set>
-#include <sys/stat.h>
 
 namespace {
 
 constexpr int kFilterPicture = 30091; // the "Set Filter..." command's picture
 constexpr int kFolderImage = 0;
-
-bool IsFolder(const wxString& path)
-{
-    struct stat status;
-    return ::stat(path.fn_str(), &status) == 0 && S_ISDIR(status.st_mode);
-}
-
-bool IsExistingFile(const wxString& path)
-{
-    struct stat status;
-    return ::stat(path.fn_str(), &status) == 0 && !S_ISDIR(status.st_mode);
-}
 
 wxBitmap SplitPicture(bool split)
 {
@@ -257,7 +245,7 @@ void zdxDirCtrl::OnTreeSelected(wxTreeEvent& event)
     if (!record)
         return;
     const wxString path = Normalised(record->m_path);
-    if (!IsFolder(path))
+    if (!IsExistingFolder(path))
         return;
     m_lastFolder = record->m_path;
     ListInPlaces(path, record->m_isExpanded);
@@ -285,7 +273,7 @@ void zdxDirCtrl::OnButtonClicked(wxCommandEvent& event)
     if (settings->m_placesSplit) {
         SetWindowStyle(wxBORDER_NONE | kStyleFoldersOnly);
         SetBlocks(false);
-        if (!path.empty() && IsFolder(path)) {
+        if (!path.empty() && IsExistingFolder(path)) {
             if (m_placesList)
                 m_placesList->ListingDirectory(path, wxString(), false);
             if (expanded)
@@ -552,7 +540,7 @@ void zdxDirCtrl::DoubleClick(const wxTreeItemId& item)
     std::array<bool, 3> empty{};
     for (int pane = 1; pane <= 3; ++pane)
         empty[pane - 1] = m_host->ActivePanePath(pane).empty();
-    switch (ExplorerDoubleClick(mode, IsFolder(path), IsExistingFile(path), empty)) {
+    switch (ExplorerDoubleClick(mode, IsExistingFolder(path), IsExistingFile(path), empty)) {
     case ExplorerClick::kToggle:
         Toggle(item);
         break;
@@ -573,8 +561,8 @@ void zdxDirCtrl::DoubleClick(const wxTreeItemId& item)
 bool zdxDirCtrl::MayDragSelection(wxString& path) const
 {
     path = GetPath();
-    return ExplorerMayDrag(ActiveMode(), m_host && m_host->IsFindDuplicateShown(), IsFolder(path),
-                           IsExistingFile(path), path);
+    return ExplorerMayDrag(ActiveMode(), m_host && m_host->IsFindDuplicateShown(),
+                           IsExistingFolder(path), IsExistingFile(path), path);
 }
 
 void zdxDirCtrl::OnDragInit(wxTreeEvent&)

@@ -5,6 +5,7 @@
 #include "ORVThemes/wx/VolumeDrives.h"
 #include "ORVThemes/wx/orvBitmapButton.h"
 #include "places/model/FakePlacesHost.h"
+#include "places/model/TreeManifest.h"
 #include "places/placeListCtrl.h"
 #include "platform/Process.h"
 #include "support/ScriptedPrompts.h"
@@ -21,15 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-std::vector<std::string> Manifest(const std::string& folder)
-{
-    const zdPlatform::ProcessOutput found = zdPlatform::RunProcess(
-        {"/usr/bin/find", folder, "-type", "f", "-exec", "sha256sum", "{}", "+"});
-    std::vector<std::string> lines = found.out;
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
 
 class Explorer : public ::testing::Test
 {
@@ -286,7 +278,7 @@ TEST_F(Explorer, DeletingALinkLeavesItsTargetAndAFailureKeepsTheItem)
     TempDir outside;
     ::mkdir(outside.File("tree").c_str(), 0755);
     TempDir::WriteFile(outside.File("tree/f"), "precious");
-    const auto before = Manifest(outside.Path());
+    const auto before = TreeManifest(outside.Path());
     ::symlink(outside.File("tree").c_str(), dir.File("a/link").c_str());
     explorer->SetPath(dir.File("a"));
     wxString path = dir.File("a");
@@ -298,7 +290,7 @@ TEST_F(Explorer, DeletingALinkLeavesItsTargetAndAFailureKeepsTheItem)
     EXPECT_EQ(prompts.boxes.back().text,
               "Do you really want to delete the folder \"link\" and everything that it contains?");
     EXPECT_FALSE(TempDir::Exists(dir.File("a/link")));
-    EXPECT_EQ(Manifest(outside.Path()), before);
+    EXPECT_EQ(TreeManifest(outside.Path()), before);
     // The home folder is refused: reported, and its item stays.
     ::setenv("HOME", dir.File("a/b").c_str(), 1);
     const wxTreeItemId b = Select(dir.File("a/b"));

@@ -4,6 +4,7 @@
 #include "ORVThemes/ThemeTestSupport.h"
 #include "places/model/FakePlacesHost.h"
 #include "places/model/PlacesMenus.h"
+#include "places/model/TreeManifest.h"
 #include "platform/Process.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -21,15 +22,6 @@ namespace {
 wxString W(const std::string& bytes)
 {
     return wxString(bytes.c_str(), *wxConvFileName);
-}
-
-std::vector<std::string> Manifest(const std::string& folder)
-{
-    const zdPlatform::ProcessOutput found = zdPlatform::RunProcess(
-        {"/usr/bin/find", folder, "-type", "f", "-exec", "sha256sum", "{}", "+"});
-    std::vector<std::string> lines = found.out;
-    std::sort(lines.begin(), lines.end());
-    return lines;
 }
 
 class PlaceList : public ::testing::Test
@@ -262,7 +254,7 @@ TEST_F(PlaceList, DeletingRemovesLinksAsLinksAndHostileNamesExactly)
     TempDir outside;
     ::mkdir(outside.File("tree").c_str(), 0755);
     TempDir::WriteFile(outside.File("tree/f"), "precious");
-    const auto before = Manifest(outside.Path());
+    const auto before = TreeManifest(outside.Path());
     ::symlink(outside.File("tree").c_str(), dir.File("link").c_str());
     for (const char* name : {"-rf", "line\nfeed", "\xff", "..x"})
         TempDir::WriteFile(dir.File(name), "x");
@@ -277,7 +269,7 @@ TEST_F(PlaceList, DeletingRemovesLinksAsLinksAndHostileNamesExactly)
         EXPECT_FALSE(TempDir::Exists(dir.File(name))) << name;
     }
     EXPECT_EQ(TempDir::Names(dir.Path()), (std::set<std::string>{"..x", "keep"}));
-    EXPECT_EQ(Manifest(outside.Path()), before);
+    EXPECT_EQ(TreeManifest(outside.Path()), before);
     // Only the deleted link to a folder refreshed the explorer's current folder.
     EXPECT_EQ(host.calls, (std::vector<FakePlacesHost::Call>{{"select", 2, W(dir.Path())}}));
 }

@@ -1,6 +1,7 @@
 #include "places/model/PlaceEntries.h"
 
 #include "files/FileOperations.h"
+#include "places/model/EntryKinds.h"
 
 #include <wx/intl.h>
 
@@ -14,23 +15,6 @@
 namespace {
 
 constexpr int kLastCounter = 100;
-
-bool Stat(const wxString& path, struct stat& status)
-{
-    return ::stat(path.fn_str(), &status) == 0;
-}
-
-bool IsFolder(const wxString& path)
-{
-    struct stat status;
-    return Stat(path, status) && S_ISDIR(status.st_mode);
-}
-
-bool IsFile(const wxString& path)
-{
-    struct stat status;
-    return Stat(path, status) && !S_ISDIR(status.st_mode);
-}
 
 wxString CheckDuplicate(const wxString& folder, wxString& name, const wxString& base,
                         bool (*taken)(const wxString&))
@@ -56,12 +40,12 @@ wxString Errno(int error)
 
 wxString CheckDuplicateDir(const wxString& folder, wxString& name)
 {
-    return CheckDuplicate(folder, name, _("New Folder"), IsFolder);
+    return CheckDuplicate(folder, name, _("New Folder"), IsExistingFolder);
 }
 
 wxString CheckDuplicateFile(const wxString& folder, wxString& name)
 {
-    return CheckDuplicate(folder, name, _("New File"), IsFile);
+    return CheckDuplicate(folder, name, _("New File"), IsExistingFile);
 }
 
 bool CreateNewFolder(const wxString& path)

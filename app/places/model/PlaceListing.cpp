@@ -1,5 +1,6 @@
 #include "places/model/PlaceListing.h"
 
+#include "places/model/EntryKinds.h"
 #include "platform/LocaleDateFormat.h"
 
 #include <wx/dir.h>
@@ -20,12 +21,6 @@ wxString JoinPath(const wxString& folder, const wxString& name)
     wxString path = folder + "/" + name;
     path.Replace("//", "/");
     return path;
-}
-
-bool IsFolder(const wxString& path)
-{
-    struct stat status;
-    return ::stat(path.fn_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 bool IsDotName(const wxString& name)
@@ -104,7 +99,7 @@ void Sorting(const wxArrayString& names, const wxString& folder, wxArrayString& 
     for (const wxString& name : names) {
         if (name == ".")
             continue;
-        if (name == ".." || IsFolder(JoinPath(folder, name)))
+        if (name == ".." || IsExistingFolder(JoinPath(folder, name)))
             folders.push_back(name);
         else
             files.push_back(name);

@@ -25,9 +25,15 @@ wxString OpenFilesLabel(int files)
                       : _("Open Files in Default Application");
 }
 
-bool ThirdPane(int mode)
+// The load entries of panes 1, 2 (and 3 in modes 2 and 4) from firstId on, and a
+// separator.
+void AddLoadItems(PlacesMenu& menu, int firstId, int mode)
 {
-    return mode == 2 || mode == 4;
+    Add(menu, firstId, _("Load into the First Frame"), kOpenFirstImage);
+    Add(menu, firstId + 1, _("Load into the Second Frame"), kOpenSecondImage);
+    if (mode == 2 || mode == 4)
+        Add(menu, firstId + 2, _("Load into the Third Frame"), kOpenThirdImage);
+    menu.push_back({});
 }
 
 } // namespace
@@ -74,13 +80,8 @@ PlacesMenu ExplorerMenu(const ExplorerMenuState& s)
             menu.push_back({});
         }
         const bool folderMode = IsPlacesFolderMode(s.compareMode);
-        if (s.hitIsFolder == folderMode) {
-            Add(menu, kLoadFirst, _("Load into the First Frame"), kOpenFirstImage);
-            Add(menu, kLoadSecond, _("Load into the Second Frame"), kOpenSecondImage);
-            if (ThirdPane(s.compareMode))
-                Add(menu, kLoadThird, _("Load into the Third Frame"), kOpenThirdImage);
-            menu.push_back({});
-        }
+        if (s.hitIsFolder == folderMode)
+            AddLoadItems(menu, kLoadFirst, s.compareMode);
         Add(menu, kNewSession, _("Load in new Session"), kNewSessionImage);
         Add(menu, kNew3WaySession, _("Load in new 3-way Session"), kNew3WayImage);
         menu.push_back({});
@@ -116,13 +117,8 @@ PlacesMenu PlaceListMenu(const PlaceListMenuState& s)
     const bool onlyFolders = s.folders > 0 && s.files == 0;
     const bool onlyFiles = s.files > 0 && s.folders == 0;
     const bool folderMode = IsPlacesFolderMode(s.compareMode);
-    if ((onlyFolders && folderMode) || (onlyFiles && !folderMode)) {
-        Add(menu, kLoadFirst, _("Load into the First Frame"), kOpenFirstImage);
-        Add(menu, kLoadSecond, _("Load into the Second Frame"), kOpenSecondImage);
-        if (ThirdPane(s.compareMode))
-            Add(menu, kLoadThird, _("Load into the Third Frame"), kOpenThirdImage);
-        menu.push_back({});
-    }
+    if ((onlyFolders && folderMode) || (onlyFiles && !folderMode))
+        AddLoadItems(menu, kLoadFirst, s.compareMode);
     Add(menu, kNewSession, _("Load in new Session"), kNewSessionImage);
     Add(menu, kNew3WaySession, _("Load in new 3-way Session"), kNew3WayImage);
     menu.push_back({});

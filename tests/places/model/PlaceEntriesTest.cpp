@@ -1,5 +1,7 @@
 #include "places/model/PlaceEntries.h"
 
+#include "places/model/TreeManifest.h"
+
 #include "platform/Process.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
@@ -16,16 +18,6 @@ namespace {
 void MakeFolder(const std::string& path, mode_t mode = 0755)
 {
     ASSERT_EQ(::mkdir(path.c_str(), mode), 0) << path;
-}
-
-// The sha256sum of every file below folder with its relative path, sorted.
-std::vector<std::string> Manifest(const std::string& folder)
-{
-    const zdPlatform::ProcessOutput found = zdPlatform::RunProcess(
-        {"/usr/bin/find", folder, "-type", "f", "-exec", "sha256sum", "{}", "+"});
-    std::vector<std::string> lines = found.out;
-    std::sort(lines.begin(), lines.end());
-    return lines;
 }
 
 wxString W(const std::string& bytes)
@@ -118,7 +110,7 @@ TEST(PlaceEntries, DeletingRemovesLinksAsLinksAndLeavesTheirTargets)
     MakeFolder(outside.File("tree/deep"));
     TempDir::WriteFile(outside.File("tree/deep/f"), "precious");
     TempDir::WriteFile(outside.File("file"), "also precious");
-    const auto before = Manifest(outside.Path());
+    const auto before = TreeManifest(outside.Path());
 
     TempDir dir;
     MakeFolder(dir.File("holder"));
@@ -131,7 +123,7 @@ TEST(PlaceEntries, DeletingRemovesLinksAsLinksAndLeavesTheirTargets)
     for (const DeletionResult& result : results)
         EXPECT_TRUE(result.removed) << result.path;
     EXPECT_TRUE(TempDir::Names(dir.Path()).empty());
-    EXPECT_EQ(Manifest(outside.Path()), before);
+    EXPECT_EQ(TreeManifest(outside.Path()), before);
 }
 
 TEST(PlaceEntries, HostileNamesAreDeletedAsExactlyThatEntry)
