@@ -54,13 +54,16 @@ USES = {
     "comparewindow/model": MODELS,
     "treelist/model": ["ORVThemes", "services"],
     "treelist": ["treelist/model", "ORVThemes/wx", "appgui"],
+    "places/model": MODELS,
+    "places": MODELS + ["appgui", "aui", "Generated", "Widgets", "dialogs", "places/model"],
     "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                                "binaryview", "comparewindow/model"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                           "comparewindow", "binaryview"],
+                           "comparewindow", "binaryview", "places", "places/model"],
 }
 # The windows build on the menu bar and the toolbars.
-for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview"):
+for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
+                       "places"):
     USES[_window_folder] = USES[_window_folder] + ["menus", "menus/wx"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

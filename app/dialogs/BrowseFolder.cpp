@@ -1,6 +1,7 @@
 #include "dialogs/BrowseFolder.h"
 
 #include "dialogs/DialogCreation.h"
+#include "dialogs/zdxBrowseFolderCtrl.h"
 
 #include "files/RemotePathForms.h"
 #include "services/PromptService.h"
@@ -69,24 +70,15 @@ void BrowseFolder::CreateControls()
     buttons->Add(new wxButton(this, 10051, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     buttons->Add(new wxButton(this, 10052, _("OK")), 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 
-    m_folderCtrl = new wxGenericDirCtrl(m_placeholder, wxID_ANY, m_startFolder, wxPoint(0, 0),
-                                        wxSize(300, 200), wxBORDER_SUNKEN | wxDIRCTRL_EDIT_LABELS,
-                                        wxEmptyString, 0);
-    if (!m_startFolder.empty() && m_folderCtrl->GetTreeCtrl()->GetSelection().IsOk())
-        m_folderCtrl->GetTreeCtrl()->Collapse(m_folderCtrl->GetTreeCtrl()->GetSelection());
-    m_folderCtrl->GetTreeCtrl()->Bind(wxEVT_TREE_SEL_CHANGED, &BrowseFolder::OnTreePick, this);
+    m_folderCtrl = new zdxBrowseFolderCtrl(m_placeholder, wxID_ANY, m_startFolder, wxEmptyString, 0,
+                                           wxPoint(0, 0), wxSize(300, 200),
+                                           wxBORDER_SUNKEN | wxDIRCTRL_EDIT_LABELS);
 }
 
 void BrowseFolder::PickPath(const wxString& path)
 {
     m_folderPath = path;
     m_folderField->ChangeValue(path);
-}
-
-void BrowseFolder::OnTreePick(wxTreeEvent& event)
-{
-    PickPath(m_folderCtrl->GetPath(event.GetItem()));
-    event.Skip();
 }
 
 void BrowseFolder::OnResize(wxSizeEvent& event)

@@ -8,8 +8,7 @@
 
 class wxTextCtrl;
 class wxTreeCtrl;
-class wxGenericDirCtrl;
-class wxTreeEvent;
+class zdxBrowseFolderCtrl;
 
 class BrowseFolder : public wxDialog
 {
@@ -42,7 +41,7 @@ public:
     int m_result = wxID_CANCEL;
     wxTreeCtrl* m_placeholder;
     wxTextCtrl* m_folderField;
-    wxGenericDirCtrl* m_folderCtrl;
+    zdxBrowseFolderCtrl* m_folderCtrl;
 
 private:
     void Init();
@@ -51,7 +50,6 @@ private:
     void OnResize(wxSizeEvent& event);
     void OnCancelClick(wxCommandEvent& event);
     void OnOkClick(wxCommandEvent& event);
-    void OnTreePick(wxTreeEvent& event);
 
     wxTextCtrl* m_parentFolderField = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/FramePasswordPrompt.h"
+#include "mainframe/FramePlaces.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
 #include "mainframe/zdxBinarySessionCommands.h"
@@ -384,7 +385,14 @@ void ZandolinXFrame::CreatePanes()
                                  .MinSize(wxSize(80, 60))
                                  .CloseButton(true)
                                  .PinButton(true);
-        m_manager.AddPane(NewPlaceholder(this, pane), zdAui::AutoHide(info));
+        wxWindow* content = nullptr;
+        if (wxString(pane.name) == zdAui::panePlacesSessions) {
+            m_places = std::make_unique<FramePlaces>(*this);
+            content = m_places->CreatePane(this);
+        } else {
+            content = NewPlaceholder(this, pane);
+        }
+        m_manager.AddPane(content, zdAui::AutoHide(info));
         m_manager.SetAutoHideSize(pane.name, pane.autoHideSize);
     }
     CreateOutputWindow();
@@ -653,6 +661,8 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
     if (open)
         settings->m_openFilesList = *open;
     SaveLayout();
+    if (m_places)
+        m_places->SaveSettings();
     settings->Flush();
     SetPromptsClosing(true);
     m_requests.Close();

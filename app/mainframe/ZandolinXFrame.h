@@ -42,6 +42,7 @@ class xeManageThemesFrameZDX;
 }
 
 class FramePasswordPrompt;
+class FramePlaces;
 
 class ZandolinXFrame : public wxFrame,
                        public zdxMenuHost,
@@ -144,6 +145,8 @@ public:
     wxWindow* NewSessionBanner() const;
     // The six compare modes at the mouse pointer.
     void ShowNewSessionPopup();
+    // The "Places & Sessions" pane's explorer and Places list.
+    FramePlaces* Places() const { return m_places.get(); }
 
 private:
     ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpened& sessionsOpened);
@@ -218,6 +221,7 @@ private:
     zdxFrameRequestChannel m_requests;
     // After the requests: it goes first, once the sessions and their workers are gone.
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
+    std::unique_ptr<FramePlaces> m_places;
     bool m_closing = false;
     int m_nextSessionId = 1;
 

@@ -26,6 +26,11 @@ void ReapLater(pid_t pid)
 
 bool StartDetached(const std::vector<std::string>& argv)
 {
+    return StartDetachedIn(argv, std::string());
+}
+
+bool StartDetachedIn(const std::vector<std::string>& argv, const std::string& workingFolder)
+{
     if (argv.empty() || argv[0].empty())
         return false;
     std::vector<char*> args;
@@ -39,6 +44,8 @@ bool StartDetached(const std::vector<std::string>& argv)
     pid_t pid = 0;
     const bool started =
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0) == 0 &&
+        (workingFolder.empty() ||
+         posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str()) == 0) &&
         ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     if (started)

@@ -11,5 +11,8 @@ namespace zdPlatform {
 // program as one literal argument (no shell). Standard input is /dev/null.
 // False when the program could not be started.
 bool StartDetached(const std::vector<std::string>& argv);
+// The same with workingFolder as the program's current folder; false also when the
+// folder cannot be entered.
+bool StartDetachedIn(const std::vector<std::string>& argv, const std::string& workingFolder);
 
 } // namespace zdPlatform

@@ -1,5 +1,6 @@
 #include "dialogs/BrowseFolder.h"
 #include "ModalDriver.h"
+#include "dialogs/zdxBrowseFolderCtrl.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -51,8 +52,42 @@ TEST(BrowseFolder, PickingInTheTreeFillsTheFolderField)
     ASSERT_TRUE(tree->GetSelection().IsOk());
     tree->Unselect();
     dialog.m_folderCtrl->SetPath(dir.Path());
+    // The tree hands its pick over when the key that moved the selection is released.
+    wxKeyEvent up(wxEVT_KEY_UP);
+    up.m_keyCode = WXK_DOWN;
+    dialog.m_folderCtrl->OnKeyUpTree(up);
     EXPECT_EQ(dialog.m_folderPath, dir.Path());
     EXPECT_EQ(dialog.m_folderField->GetValue(), dir.Path());
+}
+
+TEST(BrowseFolder, AClickBesideEveryItemTakesTheSelectionAndWithoutOneTheEmptyPath)
+{
+    TempDir dir;
+    BrowseFolder dialog(nullptr, false, dir.Path());
+    dialog.Show();
+    wxTreeCtrl* tree = dialog.m_folderCtrl->GetTreeCtrl();
+    ASSERT_TRUE(tree->GetSelection().IsOk());
+    // Far below the last item: the click hits nothing.
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetPosition(wxPoint(5, 10000));
+    dialog.m_folderCtrl->OnLMouseDown(click);
+    EXPECT_EQ(dialog.m_folderPath, dir.Path());
+    EXPECT_EQ(dialog.m_folderField->GetValue(), dir.Path());
+    // The right button selects what it hits and takes it.
+    const wxTreeItemId parent = tree->GetItemParent(tree->GetSelection());
+    tree->ScrollTo(parent);
+    wxTheApp->ProcessIdle(); // the tree places its items when idle
+    wxRect rect;
+    ASSERT_TRUE(tree->GetBoundingRect(parent, rect, true));
+    wxMouseEvent right(wxEVT_RIGHT_DOWN);
+    right.SetPosition(rect.GetPosition() + wxPoint(2, rect.height / 2));
+    dialog.m_folderCtrl->OnRMouseDown(right);
+    EXPECT_EQ(tree->GetSelection(), parent);
+    EXPECT_EQ(dialog.m_folderPath, wxPathOnly(wxString(dir.Path())));
+    tree->Unselect();
+    dialog.m_folderCtrl->OnLMouseDown(click);
+    EXPECT_EQ(dialog.m_folderPath, "");
+    EXPECT_EQ(dialog.m_folderField->GetValue(), "");
 }
 
 TEST(BrowseFolder, ModelessOkFillsTheParentsFieldOnlyWithAFolder)

@@ -185,9 +185,9 @@ TEST_P(ThemedWindowParts, TheStackedLayoutsScrollBarsTakeTheTheme)
 TEST_P(ThemedWindowParts, ThePlaceholderPanesTakeTheTheme)
 {
     zdAuiManager& manager = frame->DockManager();
-    manager.ShowAutoHidePane(wxString(zdAui::panePlacesSessions));
+    manager.ShowAutoHidePane(wxString(zdAui::paneFilePreview));
     themeTest::Settle();
-    wxWindow* pane = manager.GetPane(zdAui::panePlacesSessions).window;
+    wxWindow* pane = manager.GetPane(zdAui::paneFilePreview).window;
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(pane->IsShownOnScreen());
     const themeTest::WidgetSnapshot shot(*pane);

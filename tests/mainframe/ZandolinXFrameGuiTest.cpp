@@ -60,8 +60,8 @@ TEST_F(MainFrame, APlaceholderPaneShowsItsWholeMessageWhenSlidOut)
     frame->SetSize(1000, 700);
     frame->Show();
     zdAuiManager& manager = frame->DockManager();
-    for (const char* name :
-         {zdAui::panePlacesSessions, zdAui::paneFilePreview, zdAui::paneLegendFilters}) {
+    // "Places & Sessions" holds the explorer and the Places list now.
+    for (const char* name : {zdAui::paneFilePreview, zdAui::paneLegendFilters}) {
         SCOPED_TRACE(name);
         manager.ShowAutoHidePane(wxString(name));
         themeTest::Settle();

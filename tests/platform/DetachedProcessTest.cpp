@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -36,6 +37,21 @@ TEST(DetachedProcess, MissingProgramOrEmptyVectorIsFalse)
     EXPECT_FALSE(zdPlatform::StartDetached({}));
     EXPECT_FALSE(zdPlatform::StartDetached({""}));
     EXPECT_FALSE(zdPlatform::StartDetached({"/nonexistent/program-zd"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(DetachedProcess, RunsInTheGivenWorkingFolder)
+{
+    TempDir dir;
+    const std::string folder = dir.File("-w d");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    // A relative name lands in the working folder, whatever this process's one is.
+    ASSERT_TRUE(zdPlatform::StartDetachedIn({"touch", "made"}, folder));
+    EXPECT_TRUE(AppearsWithin(folder + "/made", std::chrono::seconds(10)));
+    EXPECT_FALSE(zdPlatform::StartDetachedIn({"touch", "x"}, dir.File("missing")));
 }
 
 } // namespace

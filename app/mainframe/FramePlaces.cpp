@@ -1,0 +1,212 @@
+#include "mainframe/FramePlaces.h"
+
+#include "Config/zdConfig.h"
+#include "ORVThemes/wx/orvAuiNotebook.h"
+#include "ORVThemes/wx/orvPanel.h"
+#include "ORVThemes/wx/orvSplitterWindow.h"
+#include "ORVThemes/wx/orvStaticText.h"
+#include "comparewindow/model/stSessionSettings.h"
+#include "files/FileExtensionTable.h"
+#include "files/FileOperations.h"
+#include "mainframe/TextFileJudge.h"
+#include "mainframe/ZandolinXFrame.h"
+#include "mainframe/zdxSessionPage.h"
+#include "places/model/EntryKinds.h"
+#include "places/model/PlacesRules.h"
+#include "places/placeListCtrl.h"
+#include "places/zdxDirCtrl.h"
+#include "services/PromptService.h"
+
+#include <wx/dirctrl.h>
+#include <wx/filename.h>
+#include <wx/sizer.h>
+#include <wx/treectrl.h>
+
+namespace {
+
+constexpr int kMinimumPane = 200;
+
+wxWindow* NotYetPage(wxWindow* parent, const wxString& message)
+{
+    auto* panel = new orvThemes::orvPanel(parent, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* text = new orvThemes::orvStaticText(panel, wxID_ANY, message);
+    text->Wrap(150);
+    sizer->Add(text, 0, wxALL, 8);
+    panel->SetSizer(sizer);
+    return panel;
+}
+
+} // namespace
+
+FramePlaces::~FramePlaces()
+{
+    if (m_explorer) {
+        m_explorer->SetHost(nullptr);
+        m_explorer->SetPlacesList(nullptr);
+    }
+    if (m_list)
+        m_list->SetHost(nullptr);
+}
+
+wxWindow* FramePlaces::CreatePane(wxWindow* parent)
+{
+    // The notebook sits in a panel of its own: the frame's own notebook stays the only
+    // one among the frame's children.
+    auto* holder = new orvThemes::orvPanel(parent, wxID_ANY);
+    auto* notebook = new orvThemes::orvAuiNotebook(0, holder, wxID_ANY, wxDefaultPosition,
+                                                   wxDefaultSize, wxAUI_NB_TOP);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(notebook, 1, wxEXPAND);
+    holder->SetSizer(sizer);
+    zdConfig* settings = zdConfig::Instance();
+    m_splitter = new orvThemes::orvSplitterWindow(0, notebook, wxID_ANY, wxDefaultPosition,
+                                                  wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE);
+    m_splitter->SetMinimumPaneSize(kMinimumPane);
+    const wxString filter = ExplorerFilterOrDefault(settings->m_explorerFilter);
+    settings->m_explorerFilter = filter;
+    m_explorer = new zdxDirCtrl;
+    m_explorer->SetHost(this);
+    m_explorer->Create(m_splitter, zdxDirCtrl::kExplorerId, wxString(), filter,
+                       settings->m_defaultExplorerFilter);
+    m_list = new placeListCtrl(m_splitter, wxID_ANY, wxDefaultPosition, wxSize(80, -1),
+                               wxLC_REPORT | wxLC_EDIT_LABELS);
+    m_list->SetHost(this);
+    m_list->SetColumn();
+    m_explorer->SetPlacesList(m_list);
+    m_splitter->SplitHorizontally(m_explorer, m_list);
+    if (!settings->m_placesSplit)
+        m_splitter->Unsplit(m_list);
+    if (!settings->m_explorerPath.empty())
+        m_explorer->SetPath(settings->m_explorerPath);
+    notebook->AddPage(m_splitter, _("Places"), true);
+    notebook->AddPage(NotYetPage(notebook, _("Saved sessions are not available yet.")),
+                      _("Session"));
+    notebook->AddPage(NotYetPage(notebook, _("Remote folders are not available yet.")),
+                      _("Remote"));
+    return holder;
+}
+
+void FramePlaces::SaveSettings()
+{
+    if (!m_explorer)
+        return;
+    zdConfig* settings = zdConfig::Instance();
+    m_list->SaveColumnWidth();
+    settings->m_explorerFilter = m_explorer->GetFilter();
+    settings->m_defaultExplorerFilter = m_explorer->GetFilterIndex();
+    settings->m_explorerPath = m_explorer->GetPath();
+}
+
+void FramePlaces::OnPlacesSplit()
+{
+    if (!m_splitter)
+        return;
+    if (zdConfig::Instance()->m_placesSplit) {
+        if (!m_splitter->IsSplit())
+            m_splitter->SplitHorizontally(m_explorer, m_list);
+        wxTreeCtrl* tree = m_explorer->GetTreeCtrl();
+        if (tree && tree->GetSelection().IsOk())
+            tree->EnsureVisible(tree->GetSelection());
+    } else if (m_splitter->IsSplit()) {
+        m_splitter->Unsplit(m_list);
+    }
+}
+
+int FramePlaces::ActiveCompareMode() const
+{
+    const zdxSessionPage* page = m_frame.ActiveSessionPage();
+    return page ? page->GetCompareMode() : 0;
+}
+
+bool FramePlaces::HasActiveSession() const
+{
+    return m_frame.ActiveSessionPage() != nullptr;
+}
+
+wxString FramePlaces::ActivePanePath(int pane) const
+{
+    zdxSessionPage* page = m_frame.ActiveSessionPage();
+    if (!page || pane < 1 || pane > 3)
+        return wxString();
+    const int mode = page->GetCompareMode();
+    if (IsTextMode(mode))
+        return page->GetTextFile(pane);
+    if (IsBinaryMode(mode))
+        return page->BinaryFileName(pane);
+    const stSessionPane& side = page->Settings().panes[pane - 1];
+    return side.hasObject ? side.path : wxString();
+}
+
+bool FramePlaces::LoadIntoActivePane(int pane, const wxString& path)
+{
+    zdxSessionPage* page = m_frame.ActiveSessionPage();
+    return page && page->LoadUserPath(pane, path);
+}
+
+void FramePlaces::LoadFileToFrame(int pane, const wxString& path, const wxString&, int kind)
+{
+    zdxSessionPage* page = m_frame.ActiveSessionPage();
+    if (!page || path.empty())
+        return;
+    const bool folderLike = kind == -1 ? IsFileExistW(path.wc_str(), 0) : kind == 1;
+    const bool folderMode = IsFolderMode(page->GetCompareMode());
+    if (IsExistingFolder(path) && !folderMode) {
+        ZDxMessageBox(_("Warning: You are trying to load folder into non Folder mode session.\n"
+                        "Please change session's mode first.")
+                          .wc_str(),
+                      zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning);
+        return;
+    }
+    if (!folderLike && folderMode) {
+        ZDxMessageBox(_("Warning: You are trying to load file into Folder mode session.\n"
+                        "Please change session's mode first.")
+                          .wc_str(),
+                      zdxBoxStyle::kOk | zdxBoxStyle::kIconWarning);
+        return;
+    }
+    // The path goes on whole: a cut one could name another folder.
+    page->LoadUserPath(pane, path);
+}
+
+void FramePlaces::OpenNewSession(const wxString& path, bool isFolder, bool threeWay)
+{
+    int mode = threeWay ? 4 : 3;
+    if (isFolder) {
+        mode = threeWay ? 2 : 1;
+    } else if (!threeWay) {
+        FileExtensionTable extensions(FileExtensionTable::DefaultFilePath());
+        if (!JudgeTextFile(extensions, path,
+                           zdConfig::Instance()->m_rememberCompareModeForFileExtensions))
+            mode = 5;
+    }
+    if (zdxSessionPage* page = m_frame.NewSession(mode))
+        page->LoadUserPath(1, path);
+}
+
+void FramePlaces::LoadFileToNewSession(const wxString& path, bool isFolder, const wxString&)
+{
+    OpenNewSession(path, isFolder, false);
+}
+
+void FramePlaces::LoadFileToNew3WaySession(const wxString& path, bool isFolder, const wxString&)
+{
+    OpenNewSession(path, isFolder, true);
+}
+
+void FramePlaces::SelectDirCtrlCmd(int kind, const wxString& path)
+{
+    if (!m_explorer)
+        return;
+    if (kind == 1) {
+        wxString selected = path;
+        m_explorer->SelectItem(selected);
+    } else if (kind == 2) {
+        m_explorer->RefreshDir(path);
+    }
+}
+
+wxWindow* FramePlaces::DialogParent()
+{
+    return &m_frame;
+}
