@@ -62,7 +62,7 @@ endfunction()
 # `scripts/own-display.sh build/tests/<program> --gtest_filter=<Suite.Test>`.
 set(ZD_WINDOW_TEST_SHARDS 6 CACHE STRING "Processes each window test program is split into")
 # A sanitized build runs several times slower; the end-to-end shards take minutes.
-if(ZD_SANITIZE)
+if(ZD_SANITIZE OR ZD_TSAN)
   set(zd_window_shard_timeout 2700)
 else()
   set(zd_window_shard_timeout 900)
