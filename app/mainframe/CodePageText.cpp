@@ -75,11 +75,13 @@ int zdMultiByteToWideChar(unsigned codePage, unsigned, const char* source, int l
         for (int i = 0; i < length; ++i)
             text += static_cast<wchar_t>(static_cast<unsigned char>(source[i]));
     } else {
+        // By the converted count: a NUL byte is a character, not the text's end.
+        size_t count = 0;
         const wxWCharBuffer wide =
-            ConverterFor(codePage)->cMB2WC(source, static_cast<size_t>(length), nullptr);
+            ConverterFor(codePage)->cMB2WC(source, static_cast<size_t>(length), &count);
         if (!wide.data())
             return 0;
-        text = wide.data();
+        text.assign(wide.data(), count);
     }
     return Deliver(text, target, targetLength);
 }

@@ -4,6 +4,7 @@
 #include "support/Iconv.h"
 
 #include <gtest/gtest.h>
+#include <wx/fontenc.h>
 
 #include <string>
 
@@ -67,4 +68,16 @@ TEST(CodePageText, UsesTheNeededLengthWhenTheTargetIsSmall)
     EXPECT_EQ(Encode(65001, Decode(65001, utf8)), utf8);
     const std::wstring notLatin = L"\u20AC";
     EXPECT_EQ(zdWideCharToMultiByte(2, 0, notLatin.data(), 1, nullptr, 0), 0);
+}
+
+// A NUL byte inside the text is one of its characters: what follows it is converted too.
+TEST(CodePageText, ANulByteDoesNotEndTheText)
+{
+    const std::string bytes("a\0caf\xC3\xA9", 7);
+    for (unsigned codePage : {65001u, unsigned(wxFONTENCODING_ISO8859_5)}) {
+        const std::wstring text = Decode(codePage, bytes);
+        ASSERT_EQ(text.size(), codePage == 65001 ? 6u : 7u) << codePage;
+        EXPECT_EQ(text[1], L'\0');
+        EXPECT_EQ(Encode(codePage, text), bytes) << codePage;
+    }
 }
