@@ -2,8 +2,12 @@
 """Reads ThreadSanitizer's report files and shows the reports through our own code.
 
 The toolkit, GLib, GTK, fontconfig and the web engine race among themselves, and
-ThreadSanitizer cannot see most of their locks; a report none of whose frames is in
-our own source (app/ or tests/) is left out. A suppression by library name cannot do
+ThreadSanitizer cannot see most of their locks; a report is ours when our own code
+(app/ or tests/) makes one of its racing accesses: in an access stack, the first frame
+past the checker's interceptors, the C and C++ runtime and inlined header code is in
+our source. A race between two library threads that our code merely called into is
+left out, and so is everything that only says where memory was allocated or where a
+thread was started: every thread of the program is started from our code. A suppression by library name cannot do
 this: our workers are started from inside the toolkit's thread class, so every one of
 their stacks has a frame in the toolkit's library.
 
@@ -22,7 +26,8 @@ import sys
 import tempfile
 
 SEPARATOR = "=================="
-FRAME = re.compile(r"^\s*#\d+ .*? (\S+):\d+(?::\d+)? \(")
+# A frame: its place (file:line, or <null>) and its module.
+FRAME = re.compile(r"^\s*#\d+ .* (\S+) \(([^()]*)\)$")
 HEADER = re.compile(r"^WARNING: ThreadSanitizer: (.+?) \(pid=\d+\)")
 OURS = re.compile(r"(?:^|/)(?:app|tests)/")
 
@@ -42,21 +47,41 @@ def split_reports(text):
     return reports
 
 
+# Sections that tell where memory or a thread came from, or what ordered the accesses;
+# only the stacks of the accesses themselves say whose race it is.
+CONTEXT = re.compile(r"^  (Location is|Thread T\d+|Main thread|Mutex M\d+ .*created at|"
+                     r"As if synchronized)")
+# Frames that make an access on their caller's behalf: the checker's interceptors, the
+# C and C++ runtime libraries, and header code inlined into the caller.
+ON_BEHALF = re.compile(r"(^\.\./\.\./\.\./|/libsanitizer/|^/usr/include/|\(libtsan\.so|"
+                       r"\(libc\.so|\(libstdc\+\+\.so|\(libm\.so)")
+
+
+def ours(path, root):
+    if root and os.path.isabs(path):
+        if not path.startswith(root.rstrip("/") + "/"):
+            return False
+        path = os.path.relpath(path, root)
+    return not path.startswith("/usr/") and bool(OURS.search(path))
+
+
 def our_frames(report, root):
-    """The frames of report that are in our own source, as file:line texts."""
-    frames = []
+    """The frames of our code that make one of report's accesses: in each access stack,
+    the first frame past those acting on their caller's behalf, when it is ours."""
+    frames, in_context, deciding = [], False, False
     for line in report:
+        if line.startswith("  ") and not line.startswith("   "):
+            in_context = bool(CONTEXT.match(line))
+            deciding = not in_context
+            continue
         match = FRAME.match(line)
-        if not match:
+        if not match or not deciding:
             continue
-        path = match.group(1)
-        if path.startswith("/usr/") or path.startswith("../../../"):
+        place, module = match.group(1), match.group(2)
+        if ON_BEHALF.search(place) or ON_BEHALF.search("(" + module):
             continue
-        if root and os.path.isabs(path):
-            if not path.startswith(root.rstrip("/") + "/"):
-                continue
-            path = os.path.relpath(path, root)
-        if OURS.search(path):
+        deciding = False
+        if ours(re.sub(r":\d+(:\d+)?$", "", place), root):
             frames.append(line.strip())
     return frames
 
@@ -144,6 +169,35 @@ SUMMARY: ThreadSanitizer: data race ../app/textmodel/RowTable.cpp:41 in RowTable
 """
 
 
+# The toolkit's own mutex, raced on inside the toolkit by two of our workers.
+TOOLKIT_STARTED_BY_US = """==================
+WARNING: ThreadSanitizer: data race (pid=102)
+  Write of size 1 at 0x7b100000a7c0 by main thread:
+    #0 pthread_mutex_destroy ../../../../src/libsanitizer/tsan/tsan_interceptors_posix.cpp:1312 (libtsan.so.2+0x42191)
+    #1 <null> <null> (libwx_baseu-3.2.so.0+0x1cd809)
+
+  Previous atomic read of size 1 at 0x7b100000a7c0 by thread T14:
+    #0 pthread_mutex_lock ../../../../src/libsanitizer/sanitizer_common/sanitizer_common_interceptors.inc:4324 (libtsan.so.2+0x558e1)
+    #1 <null> <null> (libwx_baseu-3.2.so.0+0x1cfd85)
+
+  As if synchronized via sleep:
+    #0 nanosleep ../../../../src/libsanitizer/tsan/tsan_interceptors_posix.cpp:358 (libtsan.so.2+0x620f6)
+    #1 TearDown /work/x/tests/services/TaskThreadsEndEnvironment.cpp:38 (zd_tests+0x3014d8)
+
+  Location is heap block of size 56 at 0x7b100000a7c0 allocated by thread T2:
+    #0 operator new(unsigned long) ../../../../src/libsanitizer/tsan/tsan_new_delete.cpp:64 (libtsan.so.2+0x87323)
+    #1 wxMutex::wxMutex(wxMutexType) <null> (libwx_baseu-3.2.so.0+0x1cd773)
+
+  Thread T14 (tid=28247, finished) created by main thread at:
+    #0 pthread_create ../../../../src/libsanitizer/tsan/tsan_interceptors_posix.cpp:1001 (libtsan.so.2+0x5e686)
+    #1 <null> <null> (libwx_baseu-3.2.so.0+0x1d0015)
+    #2 CTextModes::EditMergeUndoRedo() ../app/textcompare/CTextModesUndo.cpp:91 (zd_tests+0x38522e)
+
+SUMMARY: ThreadSanitizer: data race (/lib/x86_64-linux-gnu/libwx_baseu-3.2.so.0+0x1cd809)
+==================
+"""
+
+
 def self_test():
     failures = []
     with tempfile.TemporaryDirectory() as folder:
@@ -166,6 +220,7 @@ def self_test():
         check("worker.2", OUR_WORKER, 1, 1)
         check("both.3", TOOLKIT_ONLY + OUR_WORKER + OUR_WORKER, 1, 1)
         check("empty.4", "", 0, 0)
+        check("started.5", TOOLKIT_STARTED_BY_US, 0, 0)
     for failure in failures:
         print(failure)
     return 1 if failures else 0
