@@ -1,5 +1,6 @@
 #include "mainframe/CodePageText.h"
 
+#include "common/Utf8Check.h"
 #include "encoding/SingleByteEncoding.h"
 #include "encoding/SymbolDecoders.h"
 
@@ -74,6 +75,10 @@ int zdMultiByteToWideChar(unsigned codePage, unsigned, const char* source, int l
     } else if (codePage == kLatin1) {
         for (int i = 0; i < length; ++i)
             text += static_cast<wchar_t>(static_cast<unsigned char>(source[i]));
+    } else if (codePage == kUtf8 && !orv::IsWellFormedUtf8(std::string(source, length))) {
+        // The toolkit's decoder takes overlong forms, surrogates and values above
+        // U+10FFFF, which would not come back as the same bytes.
+        return 0;
     } else {
         // By the converted count: a NUL byte is a character, not the text's end.
         size_t count = 0;

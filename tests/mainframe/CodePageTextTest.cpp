@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <wx/fontenc.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -68,6 +69,20 @@ TEST(CodePageText, UsesTheNeededLengthWhenTheTargetIsSmall)
     EXPECT_EQ(Encode(65001, Decode(65001, utf8)), utf8);
     const std::wstring notLatin = L"\u20AC";
     EXPECT_EQ(zdWideCharToMultiByte(2, 0, notLatin.data(), 1, nullptr, 0), 0);
+}
+
+// UTF-8 that is not well formed converts to nothing: an overlong form (the fuzz
+// target's finding, F0 8B 9F 80 for U+B7C0; C0 AF for "/"), an encoded surrogate, a
+// value above U+10FFFF, a cut sequence.
+TEST(CodePageText, OnlyWellFormedUtf8Converts)
+{
+    for (const char* bytes :
+         {" \xF0\x8B\x9F\x80", "\xC0\xAF", "\xED\xA0\x80", "\xF4\xB1\xB1\xB1", "ab\xC3"})
+        EXPECT_EQ(zdMultiByteToWideChar(65001, 0, bytes, static_cast<int>(std::strlen(bytes)),
+                                        nullptr, 0),
+                  0)
+            << bytes;
+    EXPECT_EQ(Decode(65001, "\xEB\x9F\x80"), std::wstring(L"\uB7C0"));
 }
 
 // A NUL byte inside the text is one of its characters: what follows it is converted too.
