@@ -1,7 +1,7 @@
 // A theme file's first bytes say how it is encoded: a byte-order mark, else UTF-8.
 // Input: the file's bytes. What the reader gives is UTF-8; a file without a mark that
-// is UTF-8 comes back as its own bytes, every line end kept; one with the UTF-8 mark
-// comes back without it.
+// is UTF-8 (and holds no NUL, which no XML holds) comes back as its own bytes, every
+// line end kept; one with the UTF-8 mark comes back without it.
 #include "ORVThemes/ThemeFile.h"
 #include "common/Utf8Check.h"
 #include "driver/FuzzInput.h"
@@ -36,9 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string text = orvThemes::ThemeFile::LoadDefFromFile(wxString::FromUTF8(path));
     Check(orv::IsWellFormedUtf8(text));
-    if (!HasMark(bytes) && orv::IsWellFormedUtf8(bytes))
+    // XML holds no U+0000: a file with NUL bytes is no theme, whatever it reads as.
+    const bool text8 = orv::IsWellFormedUtf8(bytes) && bytes.find('\0') == std::string::npos;
+    if (!HasMark(bytes) && text8)
         Check(text == bytes);
-    if (StartsWith(bytes, "\xEF\xBB\xBF") && orv::IsWellFormedUtf8(bytes))
+    if (StartsWith(bytes, "\xEF\xBB\xBF") && text8)
         Check(text == bytes.substr(3));
     return 0;
 }
