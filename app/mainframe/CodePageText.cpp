@@ -100,6 +100,9 @@ int zdWideCharToMultiByte(unsigned codePage, unsigned, const wchar_t* source, in
     if (codePage == kAnsi || codePage == kLatin1) {
         if (!EncodeEightBit(codePage, source, length, bytes))
             return 0;
+    } else if (codePage == kUtf8 && !orv::IsUnicodeText(wxString(source, length))) {
+        // A lone surrogate or a value above U+10FFFF has no UTF-8.
+        return 0;
     } else {
         size_t size = 0;
         const wxCharBuffer converted =

@@ -85,6 +85,19 @@ TEST(CodePageText, OnlyWellFormedUtf8Converts)
     EXPECT_EQ(Decode(65001, "\xEB\x9F\x80"), std::wstring(L"\uB7C0"));
 }
 
+// Wide text with a character that has no UTF-8 (a lone surrogate, the fuzz target's
+// finding, or a value above U+10FFFF) converts to nothing, not to bytes that no
+// decoder takes back.
+TEST(CodePageText, OnlyUnicodeCharactersConvertToUtf8)
+{
+    for (const std::wstring& text :
+         {std::wstring(L"caf\u00E9 ") + wchar_t(0xD89F) + L"f", std::wstring(1, wchar_t(0x131071))})
+        EXPECT_EQ(
+            zdWideCharToMultiByte(65001, 0, text.data(), static_cast<int>(text.size()), nullptr, 0),
+            0);
+    EXPECT_EQ(Encode(65001, L"caf\u00E9"), "caf\xC3\xA9");
+}
+
 // A NUL byte inside the text is one of its characters: what follows it is converted too.
 TEST(CodePageText, ANulByteDoesNotEndTheText)
 {
