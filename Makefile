@@ -1,5 +1,6 @@
 # Set-up, build and tests in two commands: `make run` and `make test`.
 SAN ?= 0
+TSAN ?= 0
 JOBS ?= $(shell nproc)
 ARGS ?=
 
@@ -10,6 +11,16 @@ CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DZD_SANITIZE=ON
 # its threads crash the leak checker's tracer, so the window tests keep GL out of it.
 export GDK_GL := disable
 export WEBKIT_DISABLE_COMPOSITING_MODE := 1
+else ifeq ($(TSAN),1)
+BUILD := build-tsan
+CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=Debug -DZD_TSAN=ON
+export GDK_GL := disable
+export WEBKIT_DISABLE_COMPOSITING_MODE := 1
+# Every report goes to a file and none fails a test by itself: the toolkit and its
+# libraries race among themselves, and only reports through our own code count
+# (scripts/tsan_reports.py, run after the tests).
+TSAN_REPORTS := $(CURDIR)/$(BUILD)/tsan-reports
+export TSAN_OPTIONS := exitcode=0 log_path=$(TSAN_REPORTS)/report second_deadlock_stack=1
 else
 BUILD := build
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -36,11 +47,17 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 test: build
+ifeq ($(TSAN),1)
+	rm -rf $(TSAN_REPORTS) && mkdir -p $(TSAN_REPORTS)
+endif
 	cd $(BUILD) && ctest -L base -j $(JOBS) --output-on-failure
 	# Each shard of window tests starts a display of its own, so they run side by side too;
 	# they spend much of their time waiting for the display, so twice as many as cores.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
 	  ctest -L gui -j $$(( $(JOBS) * 2 )) --output-on-failure --no-tests=ignore
+ifeq ($(TSAN),1)
+	python3 scripts/tsan_reports.py --root $(CURDIR) $(TSAN_REPORTS)
+endif
 
 # ARGS="a.txt b.txt" passes the program's command line; without a display it runs on a
 # virtual one.
@@ -65,4 +82,4 @@ fuzz: deps
 	    -artifact_prefix=build-fuzz/findings/$$n/ $$(mktemp -d) fuzz/corpus/$$n || exit 1; done
 
 clean:
-	rm -rf build build-san build-fuzz
+	rm -rf build build-san build-tsan build-fuzz

@@ -61,8 +61,11 @@ endfunction()
 # process start-up are paid per shard rather than per test. A single test runs with
 # `scripts/own-display.sh build/tests/<program> --gtest_filter=<Suite.Test>`.
 set(ZD_WINDOW_TEST_SHARDS 6 CACHE STRING "Processes each window test program is split into")
-# A sanitized build runs several times slower; the end-to-end shards take minutes.
-if(ZD_SANITIZE)
+# A sanitized build runs several times slower; the end-to-end shards take minutes, and
+# under the thread checker a few of their tests alone take that long.
+if(ZD_TSAN)
+  set(zd_window_shard_timeout 5400)
+elseif(ZD_SANITIZE)
   set(zd_window_shard_timeout 2700)
 else()
   set(zd_window_shard_timeout 900)

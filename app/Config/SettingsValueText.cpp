@@ -1,6 +1,8 @@
 #include "Config/SettingsValueText.h"
 
 #include "common/HexString.h"
+#include "common/SimpleLogger.h"
+#include "common/Utf8Check.h"
 
 #include <cctype>
 #include <cerrno>
@@ -83,6 +85,18 @@ wxString ListItemOf(const wxString& piece)
     return IsHexText(piece) ? orv::FromHexString(piece) : piece;
 }
 
+// An item holding a character that is no Unicode character (above U+10FFFF, or a lone
+// surrogate) cannot be written back as it reads: it is left out, said once in the log,
+// rather than saved as an empty item.
+bool Writable(const wxString& item)
+{
+    if (orv::IsUnicodeText(item))
+        return true;
+    SimpleLogger(__FILE__, __LINE__, true)
+        .Log("A settings list item holds a character that is not Unicode; it is left out.");
+    return false;
+}
+
 } // namespace
 
 void FromString(wxString& value, const wxString& text, const wxString&, const wxString&)
@@ -115,8 +129,11 @@ void FromString(bool& value, const wxString& text, const wxString&, const wxStri
 void FromString(wxArrayString& value, const wxString& text, const wxString& param, const wxString&)
 {
     value.clear();
-    for (const wxString& piece : SplitPieces(text))
-        value.Add(ListItemOf(piece));
+    for (const wxString& piece : SplitPieces(text)) {
+        const wxString item = ListItemOf(piece);
+        if (Writable(item))
+            value.Add(item);
+    }
     ApplyFillRule(value, param);
 }
 
@@ -157,10 +174,14 @@ void ToString(const bool& value, wxString& text, const wxString&, const wxString
 void ToString(const wxArrayString& value, wxString& text, const wxString&, const wxString&)
 {
     text.clear();
-    for (size_t i = 0; i < value.size(); ++i) {
-        if (i > 0)
+    bool first = true;
+    for (const wxString& item : value) {
+        if (!Writable(item))
+            continue;
+        if (!first)
             text += '|';
-        text += orv::ToHexString(value[i]);
+        text += orv::ToHexString(item);
+        first = false;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "ORVThemes/ThemeFile.h"
 
+#include "common/Utf8Check.h"
 #include "platform/AtomicFile.h"
 
 #include <wx/convauto.h>
@@ -34,6 +35,10 @@ std::string ThemeFile::LoadDefFromFile(const wxString& path)
         return std::string();
     std::string text;
     for (size_t line = 0; line < file.GetLineCount(); ++line) {
+        // The toolkit's decoder lets encoded surrogates through, which no UTF-8 holds:
+        // such a file is no theme.
+        if (!orv::IsUnicodeText(file.GetLine(line)))
+            return std::string();
         text += file.GetLine(line).utf8_string();
         text += wxString(wxTextFile::GetEOL(file.GetLineType(line))).utf8_string();
     }

@@ -22,7 +22,7 @@ public:
 
     // The file's text as UTF-8 for Theme::Load: byte-order mark, else UTF-8. Every
     // line keeps its line end, so an element spread over lines stays well-formed.
-    // Empty when the file cannot be opened.
+    // Empty when the file cannot be opened or holds a character that is not Unicode.
     static std::string LoadDefFromFile(const wxString& path);
 
     // Whether a theme name may become a file name: not empty, at most 255 bytes, no

@@ -51,4 +51,14 @@ bool IsWellFormedUtf8(const std::string& bytes)
     return true;
 }
 
+bool IsUnicodeText(const wxString& text)
+{
+    for (wxUniChar c : text) {
+        const wxUint32 value = c.GetValue();
+        if ((value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+            return false;
+    }
+    return true;
+}
+
 } // namespace orv

@@ -3,6 +3,8 @@
 // checks on the encoded bytes and give strings that cannot be encoded again.
 #pragma once
 
+#include <wx/string.h>
+
 #include <string>
 
 namespace orv {
@@ -10,5 +12,9 @@ namespace orv {
 // True when bytes are well-formed UTF-8 as Unicode defines it (shortest forms only,
 // no surrogates, nothing above U+10FFFF). The empty text is well formed.
 bool IsWellFormedUtf8(const std::string& bytes);
+
+// True when every character of text is a Unicode scalar value (no surrogate, nothing
+// above U+10FFFF), so that it can be encoded as UTF-8.
+bool IsUnicodeText(const wxString& text);
 
 } // namespace orv

@@ -540,7 +540,8 @@ private:
     std::thread m_downloadThread;
     std::atomic<bool> m_downloadStop{false};
     bool m_downloading = false;
-    bool m_checkingDates = false;
+    // A check under way (the reload it asks for opens the files, which checks again).
+    std::atomic<bool> m_checkingDates{false};
     // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).
     int m_alignment[3] = {-1, -1, -1};
     wxString m_summary;

@@ -78,9 +78,8 @@ void zdMDIChildFrame::DateFilesOnRefresh()
 bool zdMDIChildFrame::DateFilesOnRefresh(bool folderMode, bool storeSilently, bool refreshAfter)
 {
     // The reload below opens the files again, which checks once more.
-    if (!m_sessionReady || ChangeChecksSuspended() || m_checkingDates)
+    if (!m_sessionReady || ChangeChecksSuspended() || m_checkingDates.exchange(true))
         return false;
-    m_checkingDates = true;
     stCheckedPane panes[3];
     CheckedPanes(panes);
     const FileChangeCheck::Outcome outcome =

@@ -89,8 +89,11 @@ void zdMDIChildFrame::OnStage(orvCommandEvent&)
         m_modes->MarkStageDone();
 }
 
+// The worker's first stage: it has finished with the tables and waits, so they are
+// the window's again.
 void zdMDIChildFrame::OnInitAll(orvCommandEvent&)
 {
+    SetTablesWithWorker(false);
     if (!m_modes)
         return;
     if (!IsClosing()) {
@@ -353,6 +356,7 @@ void zdMDIChildFrame::WaitForComparison()
     // The completion the worker queued last.
     if (wxTheApp)
         wxTheApp->ProcessPendingEvents();
+    SetTablesWithWorker(false);
 }
 
 bool zdMDIChildFrame::IsCompareRunning(bool stop, bool closing)

@@ -357,6 +357,8 @@ int zdMDIChildFrame::GetCaretRow(int& slot) const
 
 int zdMDIChildFrame::GetAlignmentLine(int pane) const
 {
+    if (OnWorker())
+        return JobAlignment(pane);
     return pane >= 1 && pane <= 3 ? m_alignment[pane - 1] : -1;
 }
 

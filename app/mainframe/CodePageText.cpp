@@ -1,5 +1,6 @@
 #include "mainframe/CodePageText.h"
 
+#include "common/Utf8Check.h"
 #include "encoding/SingleByteEncoding.h"
 #include "encoding/SymbolDecoders.h"
 
@@ -74,12 +75,18 @@ int zdMultiByteToWideChar(unsigned codePage, unsigned, const char* source, int l
     } else if (codePage == kLatin1) {
         for (int i = 0; i < length; ++i)
             text += static_cast<wchar_t>(static_cast<unsigned char>(source[i]));
+    } else if (codePage == kUtf8 && !orv::IsWellFormedUtf8(std::string(source, length))) {
+        // The toolkit's decoder takes overlong forms, surrogates and values above
+        // U+10FFFF, which would not come back as the same bytes.
+        return 0;
     } else {
+        // By the converted count: a NUL byte is a character, not the text's end.
+        size_t count = 0;
         const wxWCharBuffer wide =
-            ConverterFor(codePage)->cMB2WC(source, static_cast<size_t>(length), nullptr);
+            ConverterFor(codePage)->cMB2WC(source, static_cast<size_t>(length), &count);
         if (!wide.data())
             return 0;
-        text = wide.data();
+        text.assign(wide.data(), count);
     }
     return Deliver(text, target, targetLength);
 }
@@ -93,6 +100,9 @@ int zdWideCharToMultiByte(unsigned codePage, unsigned, const wchar_t* source, in
     if (codePage == kAnsi || codePage == kLatin1) {
         if (!EncodeEightBit(codePage, source, length, bytes))
             return 0;
+    } else if (codePage == kUtf8 && !orv::IsUnicodeText(wxString(source, length))) {
+        // A lone surrogate or a value above U+10FFFF has no UTF-8.
+        return 0;
     } else {
         size_t size = 0;
         const wxCharBuffer converted =

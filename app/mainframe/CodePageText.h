@@ -1,7 +1,8 @@
 // Text conversion between a multibyte code page and wide characters, for the windows
 // that keep 8-bit text. One code page means the same both ways, so unchanged text
 // survives a round trip: 0 is Windows-1252 (the "ANSI" of the program's files), 2 is
-// ISO 8859-1, 65001 UTF-8; any other value is the toolkit's font-encoding number.
+// ISO 8859-1, 65001 UTF-8 (well-formed only); any other value is the toolkit's
+// font-encoding number.
 #pragma once
 
 #include <cstddef>

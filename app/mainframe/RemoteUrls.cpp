@@ -1,5 +1,7 @@
 #include "mainframe/RemoteUrls.h"
 
+#include "common/Utf8Check.h"
+
 #include <wx/uri.h>
 
 #include <cctype>
@@ -8,6 +10,8 @@ wxString PercentEncode(const wxString& text)
 {
     static const char kHex[] = "0123456789ABCDEF";
     wxString encoded;
+    if (!orv::IsUnicodeText(text))
+        return encoded;
     for (const unsigned char byte : std::string(text.utf8_str())) {
         if (std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~') {
             encoded += static_cast<char>(byte);
@@ -27,9 +31,11 @@ std::optional<wxString> ComposeLongUrl(const wxString& shortUrl, const wxString&
     const wxString scheme = uri.GetScheme();
     const wxString server = uri.GetServer();
     const wxString path = uri.GetPath();
-    if (scheme.empty() || server.empty() || path.empty() || userName.empty() || port.empty())
+    if (scheme.empty() || server.empty() || path.empty() || userName.empty() || port.empty() ||
+        !orv::IsUnicodeText(userName))
         return std::nullopt;
-    if (!port.IsNumber())
+    // Digits only: a sign is no part of a port, and the address would not reach it.
+    if (port.find_first_not_of("0123456789") != wxString::npos)
         return std::nullopt;
     return scheme + "://" + PercentEncode(userName) + "@" + server + ":" + port + path;
 }

@@ -8,9 +8,11 @@
 #include <optional>
 
 // Only the short address's scheme, server and path are kept; nothing when any of
-// them, the user name or the port is empty.
+// them, the user name or the port is empty, the port is not all digits, or the user
+// name holds a character that is not Unicode.
 std::optional<wxString> ComposeLongUrl(const wxString& shortUrl, const wxString& userName,
                                        const wxString& port);
 
-// Every byte of the UTF-8 text but letters, digits and "-._~" as "%XX".
+// Every byte of the UTF-8 text but letters, digits and "-._~" as "%XX"; empty for a
+// text holding a character that is not Unicode (it has no UTF-8).
 wxString PercentEncode(const wxString& text);

@@ -12,6 +12,16 @@ bool IsRequestCode(int code)
 
 zdxFrameRequestChannel::zdxFrameRequestChannel(Poster poster) : m_poster(std::move(poster)) {}
 
+// A worker woken by the close may still be on its way out: the lock and the pending
+// set must outlive it.
+zdxFrameRequestChannel::~zdxFrameRequestChannel()
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_closing = true;
+    m_answered.notify_all();
+    m_left.wait(lock, [this] { return m_inside == 0; });
+}
+
 bool zdxFrameRequestChannel::Ended(const stSendMessageParams& block) const
 {
     return m_closing || m_closedSessions.count(block.sessionId) != 0;
@@ -24,6 +34,17 @@ int zdxFrameRequestChannel::ZDX_SendMessage(int code, stSendMessageParams* block
     std::unique_lock<std::mutex> lock(m_mutex);
     if (Ended(*block))
         return 0;
+    ++m_inside;
+    const int result = Wait(code, block, lock);
+    --m_inside;
+    // Still under the lock: once it is released the channel may be gone.
+    m_left.notify_all();
+    return result;
+}
+
+int zdxFrameRequestChannel::Wait(int code, stSendMessageParams* block,
+                                 std::unique_lock<std::mutex>& lock)
+{
     block->done = 0;
     block->result = 0;
     m_pending.insert(block);

@@ -3,8 +3,10 @@
 // program closes. The user-interface side reads and answers a block only while its
 // worker still waits, so an answer never lands in a block whose worker has gone.
 //
-// Locking: m_mutex guards m_pending, m_closedSessions, m_closing and every block's
-// done field; the answer fields of a pending block are written under it too.
+// Locking: m_mutex guards m_pending, m_closedSessions, m_closing, m_inside and every
+// block's done field; the answer fields of a pending block are written under it too.
+// The channel is destroyed only once no worker is inside ZDX_SendMessage: its
+// destructor ends every wait and waits for the workers to leave.
 #pragma once
 
 #include "mainframe/stSendMessageParams.h"
@@ -30,6 +32,9 @@ public:
     using Poster = std::function<bool(int code, stSendMessageParams* block)>;
 
     explicit zdxFrameRequestChannel(Poster poster);
+    ~zdxFrameRequestChannel();
+    zdxFrameRequestChannel(const zdxFrameRequestChannel&) = delete;
+    zdxFrameRequestChannel& operator=(const zdxFrameRequestChannel&) = delete;
 
     // Worker threads only. 0 at once for an unknown code, a null block, a closed
     // session or a closing program; else the block's result once answered, or 0
@@ -52,10 +57,13 @@ public:
 
 private:
     bool Ended(const stSendMessageParams& block) const;
+    int Wait(int code, stSendMessageParams* block, std::unique_lock<std::mutex>& lock);
 
     Poster m_poster;
     std::mutex m_mutex;
     std::condition_variable m_answered;
+    std::condition_variable m_left; // a worker has left ZDX_SendMessage
+    int m_inside = 0;               // workers inside ZDX_SendMessage
     std::set<stSendMessageParams*> m_pending;
     std::set<int> m_closedSessions;
     bool m_closing = false;

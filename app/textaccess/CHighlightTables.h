@@ -16,8 +16,10 @@
 // out, in both the wide and the 8-bit mode), and the positions the comparer reports
 // are mapped back to characters of the decoded line.
 //
-// No lock: the compare thread fills, edits move entry lines on the user-interface
-// thread, and the window's tables-locked and busy states keep the two apart.
+// No lock. The compare worker fills the tables, the window's edits move their lines;
+// the tables go with the line store's (CMainTextWrapper): one thread at a time, the
+// worker from the window's hand-over until the window takes them back, and meanwhile
+// the access layer answers the window's lookups with nothing.
 #pragma once
 
 #include "services/change_info.h"

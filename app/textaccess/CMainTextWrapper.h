@@ -14,8 +14,11 @@
 // Slots: 0 first file, 1 middle file (second in 2-way), 2 copy of the middle file
 // (left side of pair 2-3), 3 third file. Rows and real lines are numbered from 1.
 //
-// No lock: the compare worker fills the store while the window's tables-busy state
-// and the init result keep the user-interface thread off half-built tables.
+// No lock: the store and its highlight tables belong to one thread at a time. A
+// comparison's worker holds them from the moment the window's thread hands them over
+// (zdxTextModesHost::SetTablesWithWorker) until the window takes them back on its own
+// thread (at the worker's first stage, or its end); meanwhile every lookup on the
+// window's thread meets the tables-busy guard above and answers nothing.
 //
 // Kept under the design's names; where the design's summary of the controller's view
 // (the "0.13" list of calls) spells an argument differently, the owning description

@@ -396,18 +396,18 @@ int CMainTextWrapper::FillHLTable(int wide, zdxResult* list)
 
 int CMainTextWrapper::GetHLSize(unsigned char slot) const
 {
-    return m_pHighlight->GetHLSize(slot);
+    return Ready() ? m_pHighlight->GetHLSize(slot) : 0;
 }
 
 int CMainTextWrapper::GetResultForLines(unsigned char slot, CHighlightResult* cursor, int row,
                                         unsigned* count, int byReal)
 {
-    return m_pHighlight->GetResultForLines(slot, cursor, row, count, byReal);
+    return Ready() ? m_pHighlight->GetResultForLines(slot, cursor, row, count, byReal) : 0;
 }
 
 unsigned char CMainTextWrapper::GetForceToRefill(bool clear)
 {
-    return m_pHighlight->GetForceToRefill(clear);
+    return Ready() ? m_pHighlight->GetForceToRefill(clear) : 0;
 }
 
 // --- what the highlight tables read of the window

@@ -122,9 +122,11 @@ int CTextModes::ReadFromUndoRedoFile(std::uint64_t offset, std::uint64_t count,
     return m_pUndoRedo ? m_pUndoRedo->ReadFromUndoFile(offset, count, buffer) : 0;
 }
 
+// Not on the window's thread while a comparison's worker holds the tables: the change
+// lists and rows are the worker's until it hands them back.
 bool CTextModes::AllIsHere(int full) const
 {
-    if (!HasSession() || !m_pFrame->HasTextViews(m_b3Way != 0))
+    if (!HasSession() || m_pFrame->TablesBusy() || !m_pFrame->HasTextViews(m_b3Way != 0))
         return false;
     if (!full)
         return true;
@@ -154,8 +156,11 @@ CTextResultWrapperNew* CTextModes::GetReadyLargeStore()
     return m_pTextWrapper->GetInited() ? m_pTextWrapper->GetLargeStore() : nullptr;
 }
 
+// None on the window's thread while a comparison's worker replaces the lists.
 zdxResult* CTextModes::GetPairResult(int pair)
 {
+    if (m_pFrame && m_pFrame->TablesBusy())
+        return nullptr;
     return pair == 2 ? m_pResult23 : pair == 1 ? m_pResult12 : nullptr;
 }
 

@@ -79,6 +79,9 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
         return;
     }
     SetNeedScrollData(false);
+    // The worker reads the files: their times are recorded here, on the window's thread.
+    if (!m_pFrame->ChangeChecksSuspended())
+        m_pFrame->DateFilesOnRefresh();
     auto request = std::make_unique<stTextCompareRequest>();
     request->window = window;
     request->controller = this;
@@ -99,11 +102,13 @@ void CTextModes::Compare(int, int reuse, bool option, bool displayOnly)
         return;
     }
     thread->SetPriority(k_comparePriority);
-    // From Run on the worker owns the request.
+    // From Run on the worker owns the request, and the tables until it hands them back.
     stTextCompareRequest* handedOver = request.release();
+    m_pFrame->SetTablesWithWorker(true);
     if (thread->Run() != wxTHREAD_NO_ERROR) {
         delete thread;
         delete handedOver;
+        m_pFrame->SetTablesWithWorker(false);
         m_pFrame->SetCompareRunning(false);
         ShowFailure(_("Unable to Run thread"));
     }

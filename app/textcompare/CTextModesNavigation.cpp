@@ -30,7 +30,7 @@ void CTextModes::SetBeforeNavigation()
     nav.SetActiveView(m_nActivePane);
     // A list that is gone must not stay behind in the navigator.
     nav.ForgetResults();
-    nav.SetResults(m_pResult12, m_pResult23);
+    nav.SetResults(GetPairResult(1), GetPairResult(2));
     const auto states = [this](MergeCommand command, int pair) {
         return m_nMergeEnabled[command][pair - 1];
     };
@@ -126,12 +126,12 @@ void CTextModes::SetGoNextGoPrev(int pair, int pane, int line, int otherSide)
     int* noPrev = nullptr;
     bool sideA = false;
     if (pair == 1 && (pane == 1 || pane == 2)) {
-        list = m_pResult12;
+        list = GetPairResult(1);
         noNext = &m_bNoNext12;
         noPrev = &m_bNoPrev12;
         sideA = pane == 1;
     } else if (pair == 2 && (pane == 2 || pane == 3)) {
-        list = m_pResult23;
+        list = GetPairResult(2);
         noNext = &m_bNoNext23;
         noPrev = &m_bNoPrev23;
         sideA = pane == 2;

@@ -400,7 +400,7 @@ int CTextModes::SetClick(int value)
 
 int CTextModes::TestDiff(unsigned char slot, int row, int number, int& a, int& b)
 {
-    zdxResult* list = slot == 2 || slot == 3 ? m_pResult23 : m_pResult12;
+    zdxResult* list = GetPairResult(slot == 2 || slot == 3 ? 2 : 1);
     if (!list)
         return number;
     change_info block;

@@ -93,7 +93,7 @@ void CTextModes::SyncRelation(int active, int partner, int, int row)
     const std::int64_t line = BottomLineOf(active);
     std::int64_t own = 0;
     std::int64_t other = 0;
-    const bool placed = Correspond(pair == 1 ? m_pResult12 : m_pResult23, sideA, line, own, other);
+    const bool placed = Correspond(GetPairResult(pair), sideA, line, own, other);
     if (placed) {
         ViewList(active)->EnsureVisible(ItemOfLine(active, own));
         ViewList(partner)->EnsureVisible(ItemOfLine(partner, other));
@@ -116,7 +116,6 @@ void CTextModes::FollowOtherPair(int pair, std::int64_t middleLine)
     std::int64_t own = 0;
     std::int64_t other = 0;
     // Pane 2 is side A of pair 2-3 and side B of pair 1-2.
-    if (list &&
-        Correspond(pair == 2 ? m_pResult23 : m_pResult12, pair == 2, middleLine, own, other))
+    if (list && Correspond(GetPairResult(pair), pair == 2, middleLine, own, other))
         list->EnsureVisible(ItemOfLine(third, other));
 }

@@ -44,6 +44,14 @@ public:
     // --- window state
     virtual bool IsCompareRunning() const = 0;
     virtual void SetCompareRunning(bool running) = 0;
+    // The line store's tables (lines, rows, highlight lists, the large store's windows)
+    // belong to one thread at a time. The controller hands them to a comparison's
+    // worker on the window's thread as it starts it; the window takes them back on its
+    // own thread once the worker has finished with them (at its first stage; a worker
+    // that ends before it gives them back by clearing the running flag, its last act).
+    // While a worker holds them every lookup on the window's thread answers nothing
+    // (TablesBusy). The window's thread only.
+    virtual void SetTablesWithWorker(bool withWorker) = 0;
     // The main window is closing.
     virtual bool IsClosing() const = 0;
     // 0 all rows, 1 differing rows, 2 matching rows.

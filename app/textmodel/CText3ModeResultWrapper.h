@@ -6,8 +6,11 @@
 // maps of the show modes (CText3ModeResultWrapperRows/Maps/Lite.cpp).
 //
 // Each slot is written by one thread at a time (its decoding worker, the thread
-// that runs the comparison while the user interface waits, or the thread a layout
-// gives the slot while the caller waits for it); there is no lock.
+// that runs the comparison, or the thread a layout gives the slot while the caller
+// waits for it); there is no lock. The window's thread reads the tables only while no
+// comparison's worker holds them: from the hand-over on the window's thread
+// (zdxTextModesHost::SetTablesWithWorker) until the window takes them back, every
+// lookup on the window's thread answers nothing (zdxTextHost::TablesBusy).
 #pragma once
 
 #include "textmodel/LineTableItem.h"

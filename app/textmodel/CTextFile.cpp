@@ -5,6 +5,8 @@
 #include "services/zdxProgressReporter.h"
 #include "textmodel/zdxTextHost.h"
 
+#include <wx/thread.h>
+
 #include <algorithm>
 #include <cstring>
 
@@ -63,7 +65,9 @@ void CTextFile::ResetFileData(unsigned char pane, const wchar_t* path)
 
 int CTextFile::Open(int* largeFlag)
 {
-    if (m_pFrame && !m_pFrame->ChangeChecksSuspended())
+    // The change check is the window's: a worker's open was recorded by the comparison
+    // that started it, on the window's thread, before it started.
+    if (m_pFrame && wxThread::IsMain() && !m_pFrame->ChangeChecksSuspended())
         m_pFrame->DateFilesOnRefresh();
     if (largeFlag && *largeFlag)
         m_bEntirelyMapped = 0;

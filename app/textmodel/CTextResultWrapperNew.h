@@ -20,8 +20,11 @@
 // 32 bits: a pane whose converted text would reach 4 GB is refused with a message.
 //
 // No lock: each slot's window is a single cursor, used by one thread at a time
-// (its decoding worker, the compare worker, or the user-interface thread); while
-// the compare window's tables-busy flag is set every lookup answers nothing.
+// (its decoding worker, the compare worker, or the user-interface thread). A
+// comparison's worker holds the store from the window's hand-over until the window
+// takes it back on its own thread; meanwhile the tables-busy guard makes every lookup
+// on the window's thread answer nothing, so no window read meets a block the worker
+// is loading.
 #pragma once
 
 #include "services/zdxList.h"

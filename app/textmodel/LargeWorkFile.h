@@ -3,7 +3,7 @@
 // the session's temporary folder, kept open for reading and writing at explicit
 // offsets. Every read and write reports whether all of its bytes went through. The
 // file is deleted when it is removed or destroyed: nothing of it stays behind.
-// Used by one thread at a time.
+// Used by one thread at a time: the thread that holds the large store it belongs to.
 #pragma once
 
 #include <wx/string.h>

@@ -2,6 +2,9 @@
 // consecutive lines (or are all padding) and share their kind and change record, so
 // a pair with few differences needs a few runs instead of an entry per row. Rows show
 // their slot's lines in increasing order, so a line's row is found from the runs too.
+//
+// No lock: a table belongs to its line store, which one thread at a time uses (see
+// CText3ModeResultWrapper); only the read hint is shared, as a guess.
 #pragma once
 
 #include "textmodel/stVirtRow.h"

@@ -20,13 +20,17 @@ public:
     virtual int GetPaneEncoding(int slot) const = 0;
     // The session's switch that makes an inserted line take its neighbours' line end.
     virtual int GetLineEndRewrite() const = 0;
-    // Set while a line table is being copied; line lookups answer nothing then.
+    // True on the window's thread while a comparison's worker holds the tables: every
+    // lookup of the line stores answers nothing then. The worker's own threads (and
+    // the helpers a layout starts while its caller waits) are never kept out.
     virtual bool TablesBusy() const = 0;
     // Set while a folder comparison compares file contents through the window.
     virtual bool IsFolderContentCheck() const = 0;
     // Set by the application while the program itself saves files or closes a session.
     virtual bool ChangeChecksSuspended() const = 0;
-    // Asks the window to check whether its files changed on disk.
+    // Records the times of the window's files as the program's own reading of them.
+    // The window's thread only: a comparison records its files before its worker
+    // starts reading them.
     virtual void DateFilesOnRefresh() = 0;
 
     // Ends the line of a slot's real line with a line end of type (0 CR LF, 1 CR,

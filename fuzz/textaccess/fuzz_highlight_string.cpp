@@ -1,7 +1,9 @@
 // The string the highlight tables compare for a changed pair of lines, under any
 // ignore options: a fill over two fuzzed lines gives character positions inside the
 // decoded lines, and the compared string of a line is its decoded text with ASCII
-// case folded and the ignored characters left out, in the same order.
+// case folded and the ignored characters left out, in the same order: blanks
+// anywhere, and of the line ends only the line's own (a CR or LF before it is one of
+// the line's characters).
 //
 // Input: an options byte (bit 0 ignore case, 1 white space, 2 line ends, 3 wide
 // mode, 4-7 the first ignored columns), then the two lines separated by a zero byte.
@@ -11,6 +13,7 @@
 #include "services/zdxResult.h"
 #include "textaccess/CHighlightTables.h"
 #include "textaccess/HighlightStoreViewFake.h"
+#include "textmodel/LineTableItem.h"
 #include "textmodel/TextHostFake.h"
 
 #include <memory>
@@ -45,10 +48,9 @@ std::string Folded(std::string text, bool ignoreCase)
     return text;
 }
 
-bool Hidden(wchar_t c, const Options& o)
+bool Hidden(wchar_t c, bool inLineEnd, const Options& o)
 {
-    return (o.whiteSpace && (c == L'\t' || c == L' ')) ||
-           (o.lineEnds && (c == L'\r' || c == L'\n'));
+    return (o.whiteSpace && (c == L'\t' || c == L' ')) || (o.lineEnds && inLineEnd);
 }
 
 // The compared string of one line after a fill (the fill's filters stay; the column
@@ -64,10 +66,11 @@ void CheckComparedString(const CHighlightTables& tables, const LineTableItem* it
     Check(made == (decodes && !text.empty() ? 1 : 0));
     if (!made)
         return;
+    const std::size_t lineEnd = LineEndFromTail(decoded.data(), decoded.size());
     std::wstring expected;
-    for (wchar_t c : decoded)
-        if (!Hidden(c, o))
-            expected.push_back(c);
+    for (std::size_t k = 0; k < decoded.size(); ++k)
+        if (!Hidden(decoded[k], k >= lineEnd, o))
+            expected.push_back(decoded[k]);
     Check(buffers.length == static_cast<int>(expected.size()));
     if (o.wide) {
         Check(buffers.wide == expected);

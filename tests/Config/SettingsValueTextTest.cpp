@@ -135,6 +135,27 @@ TEST(SettingsValueText, ListItemsThatAreNotHexadecimalKeepTheirText)
     }
 }
 
+// A character no UTF-8 can hold (above U+10FFFF, as F4 B1 B1 B1 decodes, or a lone
+// surrogate) in an item written by hand: the item is left out as it is read and as it
+// is written, never written back as an empty item, and nothing asserts.
+TEST(SettingsValueText, ListItemsThatAreNoUnicodeTextAreLeftOut)
+{
+    const wxString aboveRange = wxString::FromUTF8("\xF4\xB1\xB1\xB1");
+    const wxString surrogate(wxUniChar(0xD800));
+    ASSERT_EQ(aboveRange.length(), 1u) << "the toolkit's reader lets it through";
+    for (const wxString& bad : {aboveRange, surrogate, "x" + surrogate + "y"}) {
+        const wxArrayString read = Read<wxArrayString>("41|" + bad + "|42");
+        EXPECT_EQ(read, List({"A", "B"}));
+        EXPECT_EQ(Written(read), "41|42");
+        EXPECT_EQ(Read<wxArrayString>(bad), wxArrayString());
+
+        wxArrayString held = List({"A"});
+        held.Add(bad);
+        held.Add("B");
+        EXPECT_EQ(Written(held), "41|42");
+    }
+}
+
 TEST(SettingsValueText, ListsWriteEveryItemJoinedByBars)
 {
     EXPECT_EQ(Written(List({})), "");

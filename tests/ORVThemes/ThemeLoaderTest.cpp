@@ -176,6 +176,17 @@ TEST_F(ThemeLoaderTest, ReaderHonoursAByteOrderMarkAndGivesUtf8)
     EXPECT_EQ(ThemeFile::LoadDefFromFile(Folder() + "/missing.xe-theme"), "");
 }
 
+// What the reader gives is UTF-8: a file whose bytes decode to a surrogate (ED BB BF,
+// the fuzz target's finding, which looks like a byte-order mark) reads as no theme.
+TEST_F(ThemeLoaderTest, AFileWithoutUnicodeTextReadsAsNothing)
+{
+    for (const std::string& bytes : {std::string("\xED\xBB\xBF<meta>theme>\n"),
+                                     ThemeText("#654321") + "<!-- \xED\xA0\x80 -->\n"}) {
+        Write("odd.xe-theme", bytes);
+        EXPECT_EQ(ThemeFile::LoadDefFromFile(Folder() + "/odd.xe-theme"), "");
+    }
+}
+
 TEST(ThemeFileName, RefusesNamesThatWouldLeaveOrHideInTheFolder)
 {
     const struct

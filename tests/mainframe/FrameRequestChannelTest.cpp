@@ -9,8 +9,10 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -154,4 +156,27 @@ TEST(FrameRequestChannel, AWakeUpForAnotherRequestKeepsWaiting)
     ASSERT_EQ(first.wait_for(kLimit), std::future_status::ready);
     EXPECT_EQ(first.get(), 11);
     EXPECT_EQ(second.get(), 22);
+}
+
+// The channel goes with its window: a worker still waiting is woken, and the channel
+// outlives the worker's way out of the wait (under the thread and address checkers a
+// destruction that did not wait is a race on the freed lock).
+TEST(FrameRequestChannel, DestroyingTheChannelWaitsForItsWorkersToLeave)
+{
+    RequestQueue queue;
+    auto channel = std::make_unique<zdxFrameRequestChannel>(
+        [&](int, stSendMessageParams* block) { return queue.Post(block); });
+    stSendMessageParams blocks[3];
+    std::vector<std::future<int>> workers;
+    for (stSendMessageParams& block : blocks)
+        workers.push_back(std::async(std::launch::async, [&channel, &block] {
+            return channel->ZDX_SendMessage(ZDX_ASK_TO_REPLACE_NEW, &block);
+        }));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(queue.Next(), nullptr);
+    channel.reset();
+    for (std::future<int>& worker : workers) {
+        ASSERT_EQ(worker.wait_for(kLimit), std::future_status::ready);
+        EXPECT_EQ(worker.get(), 0);
+    }
 }

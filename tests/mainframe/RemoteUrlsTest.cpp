@@ -15,6 +15,21 @@ TEST(RemoteUrls, TheAccountsUserAndPortReplaceTheShortAddresss)
     EXPECT_FALSE(ComposeLongUrl("ftp://files.example.org/a", "anna", "21/x"));
 }
 
+// A port with a sign would make an address that reaches no port at all (the fuzz
+// target's finding, "+22").
+TEST(RemoteUrls, APortIsDigitsOnly)
+{
+    for (const char* port : {"+22", "-1", " 22", "2 2", "\xD9\xA2"})
+        EXPECT_FALSE(ComposeLongUrl("sftp://host.example/h", "n@evil.example:23/x",
+                                    wxString::FromUTF8(port)))
+            << port;
+    EXPECT_FALSE(ComposeLongUrl("sftp://host.example/h", wxString(wxUniChar(0xD800)), "22"));
+    EXPECT_EQ(PercentEncode(wxString::FromUTF8("\xF4\xB1\xB1\xB1")), "");
+    const auto url = ComposeLongUrl("sftp://host.example/h", "ann", "0022");
+    ASSERT_TRUE(url);
+    EXPECT_EQ(wxURI(*url).GetPort(), "0022");
+}
+
 TEST(RemoteUrls, AUserNameWithSeparatorsStaysTheUserName)
 {
     const auto url =

@@ -7,13 +7,20 @@
 #include "ORVThemes/wx/manager/xeManageThemesFrameZDX.h"
 #include "menus/PerModeTables.h"
 #include "menus/wx/ToolbarManager.h"
-#include "platform/Process.h"
-#include "support/TempDir.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/aui/auibook.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+
+#include <wx/graphics.h>
 
 #include <iterator>
+
+extern "C" {
+_cairo_surface* cairo_get_target(_cairo* cr);
+void cairo_surface_mark_dirty(_cairo_surface* surface);
+}
 
 namespace {
 
@@ -60,27 +67,37 @@ protected:
         }
         return spots;
     }
-    // What the display shows at the spots, as #RRGGBB.
+    // What the display shows at the spots, as #RRGGBB: the screen copied through the
+    // toolkit, so the test reads what the display server holds, not what was painted.
     std::vector<std::string> Shown(const std::vector<Spot>& spots)
     {
-        const std::string picture = folder.File("screen.png");
-        const zdPlatform::ProcessOutput grab =
-            zdPlatform::RunProcess({"/usr/bin/import", "-window", "root", picture});
-        EXPECT_EQ(grab.exitStatus, 0);
-        const wxImage screen(wxString::FromUTF8(picture), wxBITMAP_TYPE_PNG);
+        const wxSize size = wxGetDisplaySize();
+        wxBitmap grab(size);
+        {
+            wxScreenDC screen;
+            // The screen's surface keeps the picture it gave the last copy until it is
+            // told that the display changed it.
+            if (wxGraphicsContext* graphics = screen.GetGraphicsContext())
+                cairo_surface_mark_dirty(
+                    cairo_get_target(static_cast<_cairo*>(graphics->GetNativeContext())));
+            wxMemoryDC memory(grab);
+            EXPECT_TRUE(memory.Blit(0, 0, size.x, size.y, &screen, 0, 0));
+        }
+        const wxImage picture = grab.ConvertToImage();
         std::vector<std::string> colours;
         for (const Spot& spot : spots) {
             const int x = spot.at.x;
             const int y = spot.at.y;
-            colours.push_back(screen.IsOk() ? wxColour(screen.GetRed(x, y), screen.GetGreen(x, y),
-                                                       screen.GetBlue(x, y))
-                                                  .GetAsString(wxC2S_HTML_SYNTAX)
-                                                  .ToStdString()
-                                            : std::string("(no picture)"));
+            const bool inside = picture.IsOk() && x >= 0 && y >= 0 && x < picture.GetWidth() &&
+                                y < picture.GetHeight();
+            colours.push_back(inside ? wxColour(picture.GetRed(x, y), picture.GetGreen(x, y),
+                                                picture.GetBlue(x, y))
+                                           .GetAsString(wxC2S_HTML_SYNTAX)
+                                           .ToStdString()
+                                     : std::string("(off the screen)"));
         }
         return colours;
     }
-    TempDir folder;
 };
 
 } // namespace

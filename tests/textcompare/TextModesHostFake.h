@@ -82,6 +82,8 @@ public:
     stTextSessionState& Session() override { return session; }
     bool IsCompareRunning() const override { return compareRunning; }
     void SetCompareRunning(bool running) override { compareRunning = running; }
+    // The controller's tests read the tables only once the worker has ended.
+    void SetTablesWithWorker(bool) override {}
     bool IsClosing() const override { return closing; }
     int GetShowMode() const override { return showMode; }
     void SetShowMode(int mode) override { showMode = mode; }

@@ -4,6 +4,9 @@
 // changed one and says which panes are to be read again. A pane whose path changed,
 // or that was never seen, is recorded without asking; in the folder modes every pane
 // is recorded silently.
+//
+// The window's thread only: the compare workers never record times, their comparison
+// records its files before it starts them.
 #pragma once
 
 #include <wx/string.h>

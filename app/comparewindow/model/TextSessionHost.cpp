@@ -29,11 +29,6 @@ TextSessionHost::TextSessionHost(int mode, const wxString& workFolder)
 {
 }
 
-int TextSessionHost::GetPaneEncoding(int slot) const
-{
-    return m_panes[slot == 0 ? 0 : slot == 3 ? 2 : 1].encoding;
-}
-
 void TextSessionHost::RequestStop()
 {
     m_stop = true;
@@ -49,6 +44,37 @@ void TextSessionHost::ClearStop()
 std::unique_ptr<zdxProgressReporter> TextSessionHost::CreateProgress()
 {
     return m_progress.CreateReporter();
+}
+
+void TextSessionHost::SetTablesWithWorker(bool withWorker)
+{
+    if (withWorker) {
+        m_job.tabWidth = m_tabWidth;
+        m_job.wrapLongLines = m_state.wrapLongLines;
+        m_job.relationLines = m_state.relationLines;
+        m_job.noHighlights = m_noHighlights;
+        for (int pane = 1; pane <= 3; ++pane) {
+            m_job.alignment[pane - 1] = GetAlignmentLine(pane);
+            m_job.encodings[pane - 1] = m_panes[pane - 1].encoding;
+        }
+        m_job.ignore = m_ignore;
+        m_job.columns = m_columns;
+        m_job.diff = GetDiffSettings();
+    }
+    m_tablesWithWorker = withWorker;
+}
+
+bool TextSessionHost::OnWorker() const
+{
+    return m_tablesWithWorker && !wxThread::IsMain();
+}
+
+// The worker and the helpers it starts read and rebuild the tables; only the window's
+// thread is kept out of them. A worker that ends before its first stage gives them
+// back by clearing the running flag, its last act.
+bool TextSessionHost::TablesBusy() const
+{
+    return m_tablesWithWorker && m_compareRunning && wxThread::IsMain();
 }
 
 void TextSessionHost::ClearStopRequestIfIdle()
@@ -78,6 +104,8 @@ bool TextSessionHost::PaneHasFile(int pane) const
 
 CDiffSettings TextSessionHost::GetDiffSettings() const
 {
+    if (OnWorker())
+        return m_job.diff;
     zdConfig* settings = zdConfig::Instance();
     return settings ? CDiffSettings::FromConfig(*settings) : CDiffSettings();
 }
@@ -140,9 +168,9 @@ bool TextSessionHost::StartRemoteUpload(int, int, int)
     return false;
 }
 
-int TextSessionHost::GetAlignmentLine(int) const
+int TextSessionHost::GetAlignmentLine(int pane) const
 {
-    return 0;
+    return OnWorker() ? JobAlignment(pane) : 0;
 }
 
 // The comparers say it on the worker: the window shows it when the run has ended.

@@ -9,12 +9,16 @@
 // service and fails.
 //
 // User-interface thread, except what the compare worker calls: the compare-running
-// and stop flags, the options and CreateDiffEngine.
+// and stop flags, the options and CreateDiffEngine. The options a worker reads are the
+// job's: copied on the window's thread as the worker is handed the tables
+// (SetTablesWithWorker), and read from that copy on the worker's threads, so the
+// window may change its own meanwhile.
 #pragma once
 
 #include "comparewindow/model/ColumnRule.h"
 #include "comparewindow/model/SessionProgress.h"
 #include "comparewindow/model/WorkerMessage.h"
+#include "diff/CDiff.h"
 #include "diff/CDiffHost.h"
 #include "diff/stTMSIgnoreOptions.h"
 #include "lcs/zdxLcsHost.h"
@@ -71,9 +75,9 @@ public:
     std::unique_ptr<zdxProgressReporter> CreateProgress() override;
 
     // zdxTextHost
-    int GetPaneEncoding(int slot) const override;
+    int GetPaneEncoding(int slot) const override { return GetEncodingOfPane(PaneOfSlot(slot)); }
     int GetLineEndRewrite() const override { return 0; }
-    bool TablesBusy() const override { return false; }
+    bool TablesBusy() const override;
     bool IsFolderContentCheck() const override { return false; }
     bool ChangeChecksSuspended() const override { return m_changeChecksSuspended; }
     void DateFilesOnRefresh() override {}
@@ -94,14 +98,20 @@ public:
     bool HasSession() const override { return true; }
     bool PaneHasFile(int pane) const override;
     int GetLoadedPane() const override { return -1; }
-    bool WrapLongLines() const override { return m_state.wrapLongLines; }
+    bool WrapLongLines() const override
+    {
+        return OnWorker() ? m_job.wrapLongLines : m_state.wrapLongLines;
+    }
     int GetWrappedMatchNumByVirtLineNum(unsigned char, int) override { return 0; }
     int GetWrappedDiffAndFakeNumByVirtLineNum(unsigned char, int) override { return 0; }
     CDiffHost* GetDiffHost() override { return this; }
     CDiffSettings GetDiffSettings() const override;
     wxString GetWorkFolder() const override { return m_workFolder; }
     zdxLcsHost* GetLcsHost() override { return this; }
-    bool IsCharacterHighlightingDisabled() const override { return m_noHighlights; }
+    bool IsCharacterHighlightingDisabled() const override
+    {
+        return OnWorker() ? m_job.noHighlights : m_noHighlights;
+    }
     void SetHighlightBusy(bool busy) override { m_highlightBusy = busy; }
 
     // zdxTempFileSource
@@ -113,6 +123,7 @@ public:
     stTextSessionState& Session() override { return m_state; }
     bool IsCompareRunning() const override { return m_compareRunning; }
     void SetCompareRunning(bool running) override { m_compareRunning = running; }
+    void SetTablesWithWorker(bool withWorker) override;
     bool IsClosing() const override { return m_closing; }
     int GetShowMode() const override { return m_showMode; }
     void SetShowMode(int mode) override { m_showMode = mode; }
@@ -159,11 +170,17 @@ public:
     bool StartRemoteUpload(int pane, int mode, int flags) override;
 
     // CDiffHost
-    const stTMSIgnoreOptions& GetIgnoreOptions() const override { return m_ignore; }
-    bool IsTextCompareIgnore() const override { return m_columns.IsActive(); }
-    bool GetTextCompareIgnoreLite(int column) const override { return m_columns.LeavesOut(column); }
+    const stTMSIgnoreOptions& GetIgnoreOptions() const override
+    {
+        return OnWorker() ? m_job.ignore : m_ignore;
+    }
+    bool IsTextCompareIgnore() const override { return Columns().IsActive(); }
+    bool GetTextCompareIgnoreLite(int column) const override { return Columns().LeavesOut(column); }
     int GetAlignmentLine(int pane) const override;
-    int GetEncodingOfPane(int pane) const override { return m_panes[Index(pane)].encoding; }
+    int GetEncodingOfPane(int pane) const override
+    {
+        return OnWorker() ? m_job.encodings[Index(pane)] : m_panes[Index(pane)].encoding;
+    }
 
     // zdxLcsHost
     int GetSessionID() const override { return m_sessionId; }
@@ -174,10 +191,13 @@ public:
     void WaitAfterOutOfMemory() override;
 
     // zdxRowHost
-    bool IsRelationLinesMode() const override { return m_state.relationLines; }
+    bool IsRelationLinesMode() const override
+    {
+        return OnWorker() ? m_job.relationLines : m_state.relationLines;
+    }
     int GetManualAlignment(int pane) const override { return GetAlignmentLine(pane); }
-    bool IgnoresBlankLines() const override { return m_ignore.m_ignoreBlankLines != 0; }
-    int GetTabWidth() const override { return m_tabWidth; }
+    bool IgnoresBlankLines() const override { return GetIgnoreOptions().m_ignoreBlankLines != 0; }
+    int GetTabWidth() const override { return OnWorker() ? m_job.tabWidth : m_tabWidth; }
     bool HasTextController() const override { return m_controller != nullptr; }
     zdxResult* GetPairResult(int pair) const override;
     void SetCurrentRow(int row) override { m_currentRow = row; }
@@ -198,8 +218,30 @@ public:
 
 protected:
     static int Index(int pane) { return pane >= 1 && pane <= 3 ? pane - 1 : 0; }
+    static int PaneOfSlot(int slot) { return slot == 0 ? 1 : slot == 3 ? 3 : 2; }
+    // The caller is one of the threads of a comparison's worker that holds the tables.
+    bool OnWorker() const;
+    // The manual alignment line the worker's job was given (pane 1 to 3).
+    int JobAlignment(int pane) const { return m_job.alignment[Index(pane)]; }
 
 private:
+    // What a comparison's worker reads of the window's options, as they were when it
+    // started. Written on the window's thread before the worker is started, read on
+    // the worker's threads only.
+    struct JobOptions
+    {
+        int tabWidth = 4;
+        bool wrapLongLines = false;
+        bool relationLines = false;
+        bool noHighlights = false;
+        int alignment[3] = {-1, -1, -1};
+        int encodings[3] = {};
+        stTMSIgnoreOptions ignore;
+        ColumnRule columns;
+        CDiffSettings diff;
+    };
+    const ColumnRule& Columns() const { return OnWorker() ? m_job.columns : m_columns; }
+
     std::atomic<int> m_mode;
     wxString m_workFolder;
     CTextModes* m_controller = nullptr;
@@ -211,6 +253,9 @@ private:
     stTMSIgnoreOptions m_ignore;
     ColumnRule m_columns;
     std::atomic<bool> m_compareRunning{false};
+    // Set and cleared on the window's thread only (SetTablesWithWorker).
+    std::atomic<bool> m_tablesWithWorker{false};
+    JobOptions m_job;
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_runningWork{false};

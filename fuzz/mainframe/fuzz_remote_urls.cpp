@@ -1,0 +1,40 @@
+// Remote addresses are typed by the user and read from saved sessions, with the user
+// name of an account beside them. Input: the short address, the user name and the
+// port, one per line. A composed address reaches the short address's server and path
+// on the port given, as the user named: whatever the name holds, it stays the name.
+#include "common/Utf8Check.h"
+#include "driver/FuzzInput.h"
+#include "mainframe/RemoteUrls.h"
+
+#include <wx/log.h>
+#include <wx/uri.h>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    wxLogNull quiet;
+    FuzzInput input(data, size);
+    const wxString shortUrl = TextOf(input.Field());
+    const wxString userName = TextOf(input.Field());
+    const wxString port = TextOf(input.Rest());
+
+    const wxString encoded = PercentEncode(userName);
+    for (wxUniChar c : encoded)
+        Check(c.IsAscii() && (wxIsalnum(c) || wxString("-._~%").Find(c) != wxNOT_FOUND));
+    if (orv::IsUnicodeText(userName))
+        Check(wxURI::Unescape(encoded) == wxString::FromUTF8(userName.utf8_str()));
+    else
+        Check(encoded.empty());
+
+    const std::optional<wxString> composed = ComposeLongUrl(shortUrl, userName, port);
+    const wxURI original(shortUrl);
+    if (!composed)
+        return 0;
+    Check(!userName.empty() && port.IsNumber() && orv::IsUnicodeText(userName));
+    const wxURI reached(*composed);
+    Check(reached.GetScheme() == original.GetScheme());
+    Check(reached.GetServer() == original.GetServer());
+    Check(reached.GetPort() == port);
+    Check(reached.GetPath() == original.GetPath());
+    Check(reached.GetUser() == encoded);
+    return 0;
+}
