@@ -6,8 +6,6 @@
 #include "ToolkitReady.h"
 #include "textview/TextViewFixture.h"
 
-#include "BenchToolkit.h"
-
 #include <benchmark/benchmark.h>
 
 #include <map>
