@@ -29,6 +29,8 @@
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxTextSessionCommands.h"
+#include "mainframe/zdxSidePaneSessionOf.h"
+#include "sidepanes/FilePreviewNB.h"
 #include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
@@ -70,12 +72,6 @@ const PlaceholderPane kPlaceholderPanes[] = {
     {zdAui::panePlacesSessions, wxTRANSLATE("Places & Sessions"),
      wxTRANSLATE("Places and saved sessions are not available yet."), wxAUI_DOCK_LEFT,
      wxSize(150, 300), wxSize(175, 300)},
-    {zdAui::paneFilePreview, wxTRANSLATE("File Preview"),
-     wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450),
-     wxSize(240, 450)},
-    {zdAui::paneLegendFilters, wxTRANSLATE("Legend & Filters"),
-     wxTRANSLATE("Legend and filters are not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450),
-     wxSize(240, 450)},
 };
 
 // The message wraps within the narrower of the pane's slid-out and docked widths.
@@ -353,6 +349,7 @@ void ZandolinXFrame::CreatePanes()
         m_manager.AddPane(NewPlaceholder(this, pane), zdAui::AutoHide(info));
         m_manager.SetAutoHideSize(pane.name, pane.autoHideSize);
     }
+    CreateSidePanes();
     CreateOutputWindow();
     wxAuiPaneInfo output = wxAuiPaneInfo()
                                .Name(zdAui::paneOutputWindow)
@@ -397,6 +394,8 @@ void ZandolinXFrame::RestoreLayout()
     const wxString perspective = zdConfig::Instance()->m_framesPerspective;
     if (!perspective.empty())
         m_manager.LoadPerspective(perspective, true);
+    if (m_previewPane)
+        m_previewPane->SetAutoHideState(m_previewAutoShow);
 }
 
 void ZandolinXFrame::SaveLayout()

@@ -1,0 +1,218 @@
+// The legend and file preview panes in the real main window, with real text, binary and
+// folder sessions on files the test writes: the page follows the session, the show-mode
+// buttons act as the view commands do, the swatches follow a theme change, and the
+// preview slides out, hides and keeps its "Show Automatically" across a start.
+#include "MainFrameFixture.h"
+
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/wx/ToolkitConversions.h"
+#include "aui/zdAuiPaneState.h"
+#include "mainframe/zdxSessionPage.h"
+#include "sidepanes/FilePreviewNB.h"
+#include "sidepanes/LegendAndFiltersNB.h"
+#include "support/TempDir.h"
+#include "textview/CListCtrlText3Ex.h"
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+namespace {
+
+constexpr int kLegendCommand = 30191;
+
+class SidePanesWindow : public MainFrame
+{
+protected:
+    void SetUp() override
+    {
+        MainFrame::SetUp();
+        first = files.File("first.txt");
+        second = files.File("second.txt");
+        TempDir::WriteFile(first, "one\ntwo\nthree\nfour\nfive\nsix\n");
+        TempDir::WriteFile(second, "one\n2\nthree\nfour\n5\nsix\nseven\n");
+        frame->Show();
+        legend = frame->LegendPane();
+        preview = frame->PreviewPane();
+        ASSERT_NE(legend, nullptr);
+        ASSERT_NE(preview, nullptr);
+    }
+    // Runs the event loop, timers too, until done holds or the time is up.
+    template <typename Done> bool Spin(Done done, int milliseconds = 3000)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > end)
+                return false;
+            wxTheApp->Yield(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+    void Ticks(int count)
+    {
+        Spin([] { return false; }, count * 260);
+    }
+    static void Click(wxRadioButton* button)
+    {
+        button->SetValue(true);
+        wxCommandEvent selected(wxEVT_RADIOBUTTON, button->GetId());
+        selected.SetEventObject(button);
+        selected.SetInt(1);
+        button->ProcessWindowEvent(selected);
+        wxMouseEvent up(wxEVT_LEFT_UP);
+        up.SetEventObject(button);
+        button->ProcessWindowEvent(up);
+    }
+    wxAuiPaneInfo& Pane(const char* name) { return frame->DockManager().GetPane(name); }
+    // The pane's command docks a parked pane hidden; the next click shows it.
+    bool ShowDocked(int command, const char* name)
+    {
+        for (int click = 0; click < 2 && !(Pane(name).IsShown() && !zdAui::IsAutoHide(Pane(name)));
+             ++click)
+            Command(command);
+        return Pane(name).IsShown() && !zdAui::IsAutoHide(Pane(name));
+    }
+    int Rows(zdxSessionPage& page) { return page.PaneView(1)->GetItemCount(); }
+
+    TempDir files;
+    std::string first;
+    std::string second;
+    LegendAndFiltersNB* legend = nullptr;
+    FilePreviewNB* preview = nullptr;
+};
+
+TEST_F(SidePanesWindow, TheLegendShowsThePageOfTheActiveSession)
+{
+    ASSERT_TRUE(ShowDocked(kLegendCommand, "LegendFilters"));
+    ASSERT_NE(Compared(first, second), nullptr);
+    EXPECT_TRUE(Spin([&] { return legend->GetSelection() == 1; }, 600));
+    EXPECT_EQ(legend->GetPageText(1), "Text and Binary");
+    ASSERT_NE(frame->NewSession(1), nullptr);
+    EXPECT_TRUE(Spin([&] { return legend->GetSelection() == 0; }, 600));
+    EXPECT_EQ(legend->GetPageText(0), "Folder");
+    // No folder comparison has run: its boxes show its filter, disabled.
+    EXPECT_TRUE(Spin([&] { return !legend->FilterBox(0)->IsEnabled(); }, 600));
+    EXPECT_TRUE(legend->FilterBox(0)->GetValue());
+}
+
+TEST_F(SidePanesWindow, ShowModeButtonsActAsTheViewCommands)
+{
+    zdxSessionPage* page = Compared(first, second);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(Spin([&] { return legend->GetSelection() == 1; }));
+    EXPECT_TRUE(Spin([&] { return legend->ShowButton(0)->GetValue(); }));
+    const int all = Rows(*page);
+    Command(30033);
+    const int differences = Rows(*page);
+    Command(30034);
+    const int matching = Rows(*page);
+    Command(30032);
+    ASSERT_EQ(Rows(*page), all);
+    EXPECT_LT(differences, all);
+    EXPECT_LT(matching, all);
+
+    int posted = 0;
+    for (int id : {30032, 30033, 30034})
+        frame->Bind(
+            wxEVT_MENU,
+            [&posted](wxCommandEvent& event) {
+                ++posted;
+                event.Skip();
+            },
+            id);
+    Click(legend->ShowButton(1));
+    EXPECT_TRUE(Spin([&] { return page->GetShowMode() == 1; }));
+    Ticks(2);
+    EXPECT_EQ(posted, 1);
+    EXPECT_EQ(Rows(*page), differences);
+    EXPECT_TRUE(legend->ShowButton(1)->GetValue());
+
+    Click(legend->ShowButton(2));
+    EXPECT_TRUE(Spin([&] { return page->GetShowMode() == 2; }));
+    EXPECT_EQ(Rows(*page), matching);
+    EXPECT_EQ(posted, 2);
+}
+
+TEST_F(SidePanesWindow, InABinarySessionTheChosenButtonSnapsBack)
+{
+    zdSessionDetails details;
+    details.m_nCompareMode = 5;
+    details.SetSidePath(1, wxString::FromUTF8(first));
+    details.SetSidePath(2, wxString::FromUTF8(second));
+    ASSERT_NE(Compared(details), nullptr);
+    ASSERT_TRUE(Spin([&] { return legend->GetSelection() == 1; }));
+    ASSERT_TRUE(Spin([&] { return legend->ShowButton(0)->GetValue(); }));
+    Click(legend->ShowButton(2));
+    EXPECT_TRUE(legend->ShowButton(2)->GetValue());
+    EXPECT_TRUE(Spin([&] { return legend->ShowButton(0)->GetValue(); }, 800));
+}
+
+TEST_F(SidePanesWindow, SwatchesFollowAThemeChange)
+{
+    const auto common = [&] {
+        const orvThemes::Compare& c =
+            *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+        EXPECT_EQ(legend->Swatch(2)->GetForegroundColour(),
+                  orvThemes::wxCol(c.textRelationalLines_));
+        EXPECT_EQ(legend->Swatch(2)->GetBackgroundColour(),
+                  orvThemes::wxCol(c.textDifferencePair_.background));
+        EXPECT_EQ(preview->PreviewText()->GetForegroundColour(),
+                  orvThemes::wxCol(c.textRelationalLines_));
+        return legend->Swatch(2)->GetBackgroundColour();
+    };
+    const wxColour before = common();
+    ASSERT_TRUE(themes.Library().SetCurrent(orvThemes::ThemeLibrary::MODERN_LIGHT));
+    frame->ApplyNewTheme();
+    EXPECT_NE(common(), before);
+}
+
+TEST_F(SidePanesWindow, SetPreviewTextSlidesThePaneOutOnlyWhenShownAutomatically)
+{
+    const wxString path = wxString::FromUTF8(first);
+    ASSERT_TRUE(zdAui::IsAutoHide(Pane("FilePreview")));
+    frame->SetPreviewText(path.wc_str(), true);
+    EXPECT_FALSE(frame->DockManager().IsAutoHideShown("FilePreview"));
+    EXPECT_EQ(preview->PreviewText()->GetValue(), "");
+
+    frame->SetFilePreviewAutoHide(true);
+    frame->SetPreviewText(path.wc_str(), true);
+    EXPECT_TRUE(frame->DockManager().IsAutoHideShown("FilePreview"));
+    EXPECT_EQ(preview->PreviewText()->GetValue(), wxString::FromUTF8(TempDir::ReadFile(first)));
+}
+
+TEST_F(SidePanesWindow, HideParksThePaneAndKeepsItsText)
+{
+    ASSERT_TRUE(ShowDocked(30041, "FilePreview"));
+    frame->DockManager().Update();
+    frame->SetPreviewText(wxString::FromUTF8(second).wc_str(), true);
+    ASSERT_EQ(preview->PreviewText()->GetValue(), wxString::FromUTF8(TempDir::ReadFile(second)));
+    wxCommandEvent hide(wxEVT_BUTTON, preview->HideButton()->GetId());
+    hide.SetEventObject(preview->HideButton());
+    preview->HideButton()->ProcessWindowEvent(hide);
+    EXPECT_TRUE(zdAui::IsAutoHide(Pane("FilePreview")));
+    EXPECT_EQ(preview->PreviewText()->GetValue(), wxString::FromUTF8(TempDir::ReadFile(second)));
+}
+
+TEST_F(SidePanesWindow, ShowAutomaticallyIsStoredAndShownAtTheNextStart)
+{
+    EXPECT_FALSE(preview->ShowAutoCheck()->GetValue());
+    for (bool value : {true, false, true}) {
+        preview->ShowAutoCheck()->SetValue(value);
+        wxCommandEvent check(wxEVT_CHECKBOX, preview->ShowAutoCheck()->GetId());
+        check.SetEventObject(preview->ShowAutoCheck());
+        check.SetInt(value ? 1 : 0);
+        preview->ShowAutoCheck()->ProcessWindowEvent(check);
+        EXPECT_EQ(zdConfig::Instance()->m_showPreviewFile, value);
+        EXPECT_EQ(frame->GetFilePreviewAutoHide(), value);
+    }
+    ASSERT_TRUE(frame->Close());
+    wxTheApp->ProcessIdle();
+    frame = ZandolinXFrame::GetInstance(true, false, false);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->PreviewPane()->ShowAutoCheck()->GetValue());
+    EXPECT_TRUE(frame->GetFilePreviewAutoHide());
+}
+
+} // namespace
