@@ -7,7 +7,9 @@
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "aui/zdAuiPaneState.h"
+#include "dialogs/dlgAbout.h"
 #include "mainframe/zdxSessionPage.h"
+#include "platform/Process.h"
 #include "sidepanes/FilePreviewNB.h"
 #include "sidepanes/LegendAndFiltersNB.h"
 #include "support/TempDir.h"
@@ -17,6 +19,7 @@
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/timer.h>
 
 namespace {
 
@@ -213,6 +216,40 @@ TEST_F(SidePanesWindow, ShowAutomaticallyIsStoredAndShownAtTheNextStart)
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->PreviewPane()->ShowAutoCheck()->GetValue());
     EXPECT_TRUE(frame->GetFilePreviewAutoHide());
+}
+
+// The about command opens the box over the main window; its version line carries the
+// number the program prints for -v.
+TEST_F(SidePanesWindow, AboutShowsTheVersionTheProgramPrints)
+{
+    const zdPlatform::ProcessOutput printed = zdPlatform::RunProcess({ZD_PROGRAM_PATH, "-v"});
+    ASSERT_EQ(printed.out.size(), 1u);
+    const std::string number = printed.out[0].substr(printed.out[0].rfind(' ') + 1);
+    wxString version;
+    wxWindow* parent = nullptr;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* about = dynamic_cast<dlgAbout*>(window);
+            if (!about || !about->IsModal())
+                continue;
+            version = about->VersionText()->GetValue();
+            parent = about->GetParent();
+            about->EndModal(wxID_CANCEL);
+        }
+    });
+    watch.Start(20);
+    wxTimer limit;
+    limit.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* about = dynamic_cast<dlgAbout*>(window); about && about->IsModal())
+                about->EndModal(wxID_CANCEL);
+    });
+    limit.StartOnce(5000);
+    Command(5014);
+    EXPECT_EQ(version, "Version: " + number);
+    EXPECT_EQ(parent, frame);
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 } // namespace
