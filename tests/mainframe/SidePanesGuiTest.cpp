@@ -7,6 +7,7 @@
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "aui/zdAuiPaneState.h"
+#include "dialogs/Favorites.h"
 #include "dialogs/dlgAbout.h"
 #include "mainframe/zdxSessionPage.h"
 #include "platform/Process.h"
@@ -16,6 +17,7 @@
 #include "textview/CListCtrlText3Ex.h"
 
 #include <wx/checkbox.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -250,6 +252,85 @@ TEST_F(SidePanesWindow, AboutShowsTheVersionTheProgramPrints)
     EXPECT_EQ(version, "Version: " + number);
     EXPECT_EQ(parent, frame);
     EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// Acts once on the modal dialog of type D the command opens, within a time limit.
+template <typename D>
+int WithModal(const std::function<void(D&)>& act, const std::function<void()>& open)
+{
+    int seen = 0;
+    wxTimer watch;
+    watch.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<D*>(window);
+            if (!dialog || !dialog->IsModal())
+                continue;
+            ++seen;
+            act(*dialog);
+            if (dialog->IsModal()) {
+                ADD_FAILURE() << "the dialog stayed open";
+                dialog->EndModal(wxID_CANCEL);
+            }
+        }
+    });
+    watch.Start(20);
+    open();
+    return seen;
+}
+
+void ClickIn(wxWindow& dialog, int id)
+{
+    wxWindow* control = dialog.FindWindow(id);
+    ASSERT_NE(control, nullptr) << id;
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(control);
+    control->GetEventHandler()->ProcessEvent(click);
+}
+
+// "Open As First" gives the text session's first pane the favourite as a typed path
+// does; Go then compares it with the other pane. OK stores the list.
+TEST_F(SidePanesWindow, AFavouriteOpensInTheFirstPaneOfATextSession)
+{
+    const std::string third = files.File("third.txt");
+    TempDir::WriteFile(third, "one\nthree\n");
+    sandbox.Settings().m_favoriteFilePaths.push_back(wxString::FromUTF8(third));
+    zdxSessionPage* page = Compared(first, second);
+    ASSERT_NE(page, nullptr);
+    const int seen = WithModal<Favorites>(
+        [&](Favorites& favorites) {
+            EXPECT_EQ(favorites.GetTitle(), "Favorite Files");
+            favorites.PathList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            ClickIn(favorites, 10134); // Add Second
+            ClickIn(favorites, 13138); // Open As First
+            ClickIn(favorites, wxID_OK);
+        },
+        [&] { Command(30006); });
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(page->GetTextFile(1), wxString::FromUTF8(third));
+    const std::vector<wxString> stored(sandbox.Settings().m_favoriteFilePaths.begin(),
+                                       sandbox.Settings().m_favoriteFilePaths.end());
+    EXPECT_EQ(stored,
+              (std::vector<wxString>{wxString::FromUTF8(third), wxString::FromUTF8(second)}));
+    EXPECT_TRUE(sandbox.Settings().m_favoriteDirectoryPaths.empty());
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// A folder session edits the folder list only.
+TEST_F(SidePanesWindow, AFolderSessionEditsTheFolderList)
+{
+    ASSERT_NE(frame->NewSession(1), nullptr);
+    const int seen = WithModal<Favorites>(
+        [&](Favorites& favorites) {
+            EXPECT_EQ(favorites.GetTitle(), "Favorite Directories");
+            favorites.PathField()->SetValue(wxString::FromUTF8(files.Path()));
+            ClickIn(favorites, 13141); // Add
+            ClickIn(favorites, wxID_OK);
+        },
+        [&] { Command(30006); });
+    EXPECT_EQ(seen, 1);
+    ASSERT_EQ(sandbox.Settings().m_favoriteDirectoryPaths.size(), 1u);
+    EXPECT_EQ(sandbox.Settings().m_favoriteDirectoryPaths[0], wxString::FromUTF8(files.Path()));
+    EXPECT_TRUE(sandbox.Settings().m_favoriteFilePaths.empty());
 }
 
 } // namespace
