@@ -46,7 +46,8 @@ void ZandolinXFrame::CreateSidePanes()
 
 zdxSidePaneSession* ZandolinXFrame::ActiveSidePaneSession()
 {
-    zdxSessionPage* page = m_notebook ? ActiveSessionPage() : nullptr;
+    // The legend's timer may tick while the sessions go with the window.
+    zdxSessionPage* page = m_notebook && !m_closing ? ActiveSessionPage() : nullptr;
     if (!page)
         return nullptr;
     if (!m_sidePaneSession)

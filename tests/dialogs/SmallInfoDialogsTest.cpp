@@ -9,6 +9,7 @@
 #include "dialogs/FolderCompareSymbols.h"
 #include "dialogs/dlgAbout.h"
 #include "dialogs/zdxFilePropertiesDlg.h"
+#include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -20,38 +21,10 @@
 #include <wx/textctrl.h>
 #include <wx/translation.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <fcntl.h>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-// A program's standard output; "<failed>" when it fails.
-std::string Output(std::vector<std::string> args)
-{
-    TempDir dir;
-    const std::string out = dir.File("out");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return "<failed>";
-    return TempDir::ReadFile(out);
-}
 
 bool SamePixels(const wxBitmap& a, const wxBitmap& b)
 {
@@ -71,7 +44,7 @@ TEST(AboutBox, TheVersionAndBuildLinesCarryTheirValues)
     ASSERT_TRUE(created.StartsWith("Created: "));
     wxString when = created.Mid(9);
     when.Replace(",", "");
-    EXPECT_NE(Output({"date", "-d", when.utf8_string(), "+%s"}), "<failed>") << when;
+    EXPECT_NE(ProgramOutput({"date", "-d", when.utf8_string(), "+%s"}), "<failed>") << when;
     ASSERT_EQ(about.GetIcons().GetIconCount(), 1u);
     EXPECT_TRUE(SamePixels(about.GetIcons().GetIconByIndex(0), dlgAbout::ProductPicture()));
     EXPECT_TRUE(dlgAbout::ProductPicture().IsOk());
@@ -89,12 +62,13 @@ TEST(AboutBox, AHostileCatalogueShowsItsTextWithTheVersion)
 {
     TempDir dir;
     const std::string folder = dir.File("xx/LC_MESSAGES");
-    ASSERT_EQ(Output({"mkdir", "-p", folder}), "");
+    ASSERT_EQ(ProgramOutput({"mkdir", "-p", folder}), "");
     TempDir::WriteFile(dir.File("zandolin.po"),
                        "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
                        "msgid \"Version: %s\"\nmsgstr \"%s %n\"\n\n"
                        "msgid \"Created: %s\"\nmsgstr \"%n%n%n %s\"\n");
-    ASSERT_EQ(Output({"msgfmt", "-o", folder + "/zandolin.mo", dir.File("zandolin.po")}), "");
+    ASSERT_EQ(ProgramOutput({"msgfmt", "-o", folder + "/zandolin.mo", dir.File("zandolin.po")}),
+              "");
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations); // owned, ended below
     wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxString::FromUTF8(dir.Path()));

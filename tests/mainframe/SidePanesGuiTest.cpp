@@ -3,6 +3,7 @@
 // buttons act as the view commands do, the swatches follow a theme change, and the
 // preview slides out, hides and keeps its "Show Automatically" across a start.
 #include "MainFrameFixture.h"
+#include "sidepanes/PaneDriving.h"
 
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
@@ -43,33 +44,6 @@ protected:
         ASSERT_NE(legend, nullptr);
         ASSERT_NE(preview, nullptr);
     }
-    // Runs the event loop, timers too, until done holds or the time is up.
-    template <typename Done> bool Spin(Done done, int milliseconds = 3000)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            wxTheApp->Yield(true);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
-    void Ticks(int count)
-    {
-        Spin([] { return false; }, count * 260);
-    }
-    static void Click(wxRadioButton* button)
-    {
-        button->SetValue(true);
-        wxCommandEvent selected(wxEVT_RADIOBUTTON, button->GetId());
-        selected.SetEventObject(button);
-        selected.SetInt(1);
-        button->ProcessWindowEvent(selected);
-        wxMouseEvent up(wxEVT_LEFT_UP);
-        up.SetEventObject(button);
-        button->ProcessWindowEvent(up);
-    }
     wxAuiPaneInfo& Pane(const char* name) { return frame->DockManager().GetPane(name); }
     // The pane's command docks a parked pane hidden; the next click shows it.
     bool ShowDocked(int command, const char* name)
@@ -92,13 +66,13 @@ TEST_F(SidePanesWindow, TheLegendShowsThePageOfTheActiveSession)
 {
     ASSERT_TRUE(ShowDocked(kLegendCommand, "LegendFilters"));
     ASSERT_NE(Compared(first, second), nullptr);
-    EXPECT_TRUE(Spin([&] { return legend->GetSelection() == 1; }, 600));
+    EXPECT_TRUE(SpinUntil([&] { return legend->GetSelection() == 1; }, 600));
     EXPECT_EQ(legend->GetPageText(1), "Text and Binary");
     ASSERT_NE(frame->NewSession(1), nullptr);
-    EXPECT_TRUE(Spin([&] { return legend->GetSelection() == 0; }, 600));
+    EXPECT_TRUE(SpinUntil([&] { return legend->GetSelection() == 0; }, 600));
     EXPECT_EQ(legend->GetPageText(0), "Folder");
     // No folder comparison has run: its boxes show its filter, disabled.
-    EXPECT_TRUE(Spin([&] { return !legend->FilterBox(0)->IsEnabled(); }, 600));
+    EXPECT_TRUE(SpinUntil([&] { return !legend->FilterBox(0)->IsEnabled(); }, 600));
     EXPECT_TRUE(legend->FilterBox(0)->GetValue());
 }
 
@@ -106,8 +80,8 @@ TEST_F(SidePanesWindow, ShowModeButtonsActAsTheViewCommands)
 {
     zdxSessionPage* page = Compared(first, second);
     ASSERT_NE(page, nullptr);
-    ASSERT_TRUE(Spin([&] { return legend->GetSelection() == 1; }));
-    EXPECT_TRUE(Spin([&] { return legend->ShowButton(0)->GetValue(); }));
+    ASSERT_TRUE(SpinUntil([&] { return legend->GetSelection() == 1; }));
+    EXPECT_TRUE(SpinUntil([&] { return legend->ShowButton(0)->GetValue(); }));
     const int all = Rows(*page);
     Command(30033);
     const int differences = Rows(*page);
@@ -127,15 +101,15 @@ TEST_F(SidePanesWindow, ShowModeButtonsActAsTheViewCommands)
                 event.Skip();
             },
             id);
-    Click(legend->ShowButton(1));
-    EXPECT_TRUE(Spin([&] { return page->GetShowMode() == 1; }));
-    Ticks(2);
+    ClickRadio(legend->ShowButton(1));
+    EXPECT_TRUE(SpinUntil([&] { return page->GetShowMode() == 1; }));
+    SpinTicks(2);
     EXPECT_EQ(posted, 1);
     EXPECT_EQ(Rows(*page), differences);
     EXPECT_TRUE(legend->ShowButton(1)->GetValue());
 
-    Click(legend->ShowButton(2));
-    EXPECT_TRUE(Spin([&] { return page->GetShowMode() == 2; }));
+    ClickRadio(legend->ShowButton(2));
+    EXPECT_TRUE(SpinUntil([&] { return page->GetShowMode() == 2; }));
     EXPECT_EQ(Rows(*page), matching);
     EXPECT_EQ(posted, 2);
 }
@@ -147,11 +121,11 @@ TEST_F(SidePanesWindow, InABinarySessionTheChosenButtonSnapsBack)
     details.SetSidePath(1, wxString::FromUTF8(first));
     details.SetSidePath(2, wxString::FromUTF8(second));
     ASSERT_NE(Compared(details), nullptr);
-    ASSERT_TRUE(Spin([&] { return legend->GetSelection() == 1; }));
-    ASSERT_TRUE(Spin([&] { return legend->ShowButton(0)->GetValue(); }));
-    Click(legend->ShowButton(2));
+    ASSERT_TRUE(SpinUntil([&] { return legend->GetSelection() == 1; }));
+    ASSERT_TRUE(SpinUntil([&] { return legend->ShowButton(0)->GetValue(); }));
+    ClickRadio(legend->ShowButton(2));
     EXPECT_TRUE(legend->ShowButton(2)->GetValue());
-    EXPECT_TRUE(Spin([&] { return legend->ShowButton(0)->GetValue(); }, 800));
+    EXPECT_TRUE(SpinUntil([&] { return legend->ShowButton(0)->GetValue(); }, 800));
 }
 
 TEST_F(SidePanesWindow, SwatchesFollowAThemeChange)

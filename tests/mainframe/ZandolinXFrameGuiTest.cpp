@@ -54,8 +54,8 @@ TEST_F(MainFrame, APlaceholderPaneShowsItsWholeMessageWhenSlidOut)
     frame->SetSize(1000, 700);
     frame->Show();
     zdAuiManager& manager = frame->DockManager();
-    for (const char* name :
-         {zdAui::panePlacesSessions, zdAui::paneFilePreview, zdAui::paneLegendFilters}) {
+    // The file preview and the legend are panes of their own now.
+    for (const char* name : {zdAui::panePlacesSessions}) {
         SCOPED_TRACE(name);
         manager.ShowAutoHidePane(wxString(name));
         themeTest::Settle();

@@ -3,43 +3,17 @@
 #include "sidepanes/model/FilePreviewReader.h"
 
 #include "support/Iconv.h"
+#include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <fcntl.h>
 #include <string>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-
-// What a program writes to its standard output; "<failed>" when it fails.
-std::string Output(std::vector<std::string> args)
-{
-    TempDir dir;
-    const std::string out = dir.File("out");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(&arg[0]);
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    if (spawned != 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0)
-        return "<failed>";
-    return TempDir::ReadFile(out);
-}
 
 std::string Utf8(const wxString& text)
 {
@@ -118,13 +92,13 @@ TEST_F(PreviewReader, TheSamePathIsReadAgainOnlyAfterItChanged)
 
     // The same size, another time.
     TempDir::WriteFile(dir.File("a.txt"), "FIRST\n");
-    ASSERT_EQ(Output({"touch", "-d", "2001-02-03 04:05:06", dir.File("a.txt")}), "");
+    ASSERT_EQ(ProgramOutput({"touch", "-d", "2001-02-03 04:05:06", dir.File("a.txt")}), "");
     EXPECT_EQ(reader.Read(Path("a.txt"), text), FilePreviewReader::Outcome::Read);
     EXPECT_EQ(Utf8(text), "FIRST\n");
 
     // A rewrite of another size within the same second.
     TempDir::WriteFile(dir.File("a.txt"), "a longer text\n");
-    ASSERT_EQ(Output({"touch", "-d", "2001-02-03 04:05:06", dir.File("a.txt")}), "");
+    ASSERT_EQ(ProgramOutput({"touch", "-d", "2001-02-03 04:05:06", dir.File("a.txt")}), "");
     EXPECT_EQ(reader.Read(Path("a.txt"), text), FilePreviewReader::Outcome::Read);
     EXPECT_EQ(Utf8(text), "a longer text\n");
 
@@ -146,7 +120,8 @@ TEST_F(PreviewReader, ALargeFileIsReadOnlyUpToTheCap)
     wxString text;
     ASSERT_EQ(reader.Read(Path("large.txt"), text), FilePreviewReader::Outcome::Read);
     EXPECT_EQ(reader.BytesRead(), FilePreviewReader::kCap);
-    const std::string head = Output({"head", "-c", std::to_string(FilePreviewReader::kCap), path});
+    const std::string head =
+        ProgramOutput({"head", "-c", std::to_string(FilePreviewReader::kCap), path});
     ASSERT_EQ(head.size(), FilePreviewReader::kCap);
     const std::string shown = Utf8(text);
     ASSERT_GT(shown.size(), head.size());

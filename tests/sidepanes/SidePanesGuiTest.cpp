@@ -2,6 +2,7 @@
 // buttons, swatches and pictures, and the preview's text, check box and button, driven
 // by the events a click sends and read back from the controls.
 #include "FakeSidePaneFrame.h"
+#include "PaneDriving.h"
 
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeTestSupport.h"
@@ -53,23 +54,6 @@ protected:
         window->SendSizeEvent();
         return pane;
     }
-    // Runs the event loop (timers too) until done holds or the time is up.
-    template <typename Done> bool PumpUntil(Done done, int milliseconds = 3000)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            wxTheApp->Yield(true);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return true;
-    }
-    // Several timer ticks.
-    void Ticks(int count)
-    {
-        PumpUntil([] { return false; }, count * 260);
-    }
     static void Click(wxCheckBox* box)
     {
         box->SetValue(!box->GetValue());
@@ -77,18 +61,6 @@ protected:
         event.SetEventObject(box);
         event.SetInt(box->GetValue() ? 1 : 0);
         box->ProcessWindowEvent(event);
-    }
-    // What a click on a radio button sends: the selection and the release.
-    static void Click(wxRadioButton* button)
-    {
-        button->SetValue(true);
-        wxCommandEvent selected(wxEVT_RADIOBUTTON, button->GetId());
-        selected.SetEventObject(button);
-        selected.SetInt(1);
-        button->ProcessWindowEvent(selected);
-        wxMouseEvent up(wxEVT_LEFT_UP);
-        up.SetEventObject(button);
-        button->ProcessWindowEvent(up);
     }
     std::string Checks(LegendAndFiltersNB& pane)
     {
@@ -120,16 +92,16 @@ TEST_F(SidePanes, TheTimerSelectsThePageOfTheActiveSessionsMode)
     for (int mode : {3, 1, 5, 7, 4, 2, 6}) {
         session.mode = mode;
         const int page = mode == 1 || mode == 2 || mode == 7 ? 0 : 1;
-        EXPECT_TRUE(PumpUntil([&] { return pane->GetSelection() == page; }, 600)) << mode;
+        EXPECT_TRUE(SpinUntil([&] { return pane->GetSelection() == page; }, 600)) << mode;
     }
     // The other tab shows for a tick at most.
     pane->SetSelection(0);
-    EXPECT_TRUE(PumpUntil([&] { return pane->GetSelection() == 1; }, 600));
+    EXPECT_TRUE(SpinUntil([&] { return pane->GetSelection() == 1; }, 600));
     // Without a compare window the page and the buttons stay.
     session.showMode = 2;
-    EXPECT_TRUE(PumpUntil([&] { return pane->ShowButton(2)->GetValue(); }, 600));
+    EXPECT_TRUE(SpinUntil([&] { return pane->ShowButton(2)->GetValue(); }, 600));
     host.active = nullptr;
-    Ticks(2);
+    SpinTicks(2);
     EXPECT_EQ(pane->GetSelection(), 1);
     EXPECT_TRUE(pane->ShowButton(2)->GetValue());
     EXPECT_TRUE(pane->ShowButton(2)->IsEnabled());
@@ -141,14 +113,14 @@ TEST_F(SidePanes, AShowModeClickPostsItsViewCommandOnce)
     host.active = &session;
     session.mode = 3;
     session.showMode = 1;
-    ASSERT_TRUE(PumpUntil([&] { return pane->ShowButton(1)->GetValue(); }));
+    ASSERT_TRUE(SpinUntil([&] { return pane->ShowButton(1)->GetValue(); }));
     for (size_t i = 0; i < 3; ++i)
         EXPECT_TRUE(pane->ShowButton(i)->IsEnabled());
-    Click(pane->ShowButton(0));
+    ClickRadio(pane->ShowButton(0));
     EXPECT_TRUE(pane->ShowButton(0)->GetValue());
     EXPECT_EQ(host.posted, std::vector<int>{30032});
     // The session did not take it (a binary session): the next tick sets it back.
-    EXPECT_TRUE(PumpUntil([&] { return pane->ShowButton(1)->GetValue(); }, 600));
+    EXPECT_TRUE(SpinUntil([&] { return pane->ShowButton(1)->GetValue(); }, 600));
     EXPECT_EQ(host.posted, std::vector<int>{30032});
 }
 
@@ -157,23 +129,23 @@ TEST_F(SidePanes, FolderBoxesShowTheFilterAndTheTimerKeepsAClick)
     LegendAndFiltersNB* pane = Legend(&host);
     host.active = &session;
     session.mode = 1;
-    ASSERT_TRUE(PumpUntil([&] { return pane->GetSelection() == 0; }));
-    ASSERT_TRUE(PumpUntil([&] { return Checks(*pane) == "11111111"; }));
+    ASSERT_TRUE(SpinUntil([&] { return pane->GetSelection() == 0; }));
+    ASSERT_TRUE(SpinUntil([&] { return Checks(*pane) == "11111111"; }));
     EXPECT_TRUE(AllEnabled(*pane, true));
 
     session.filter = 33;
-    EXPECT_TRUE(PumpUntil([&] { return Checks(*pane) == "00111111"; }));
+    EXPECT_TRUE(SpinUntil([&] { return Checks(*pane) == "00111111"; }));
     session.filter = 342;
-    EXPECT_TRUE(PumpUntil([&] { return Checks(*pane) == "11000011"; }));
+    EXPECT_TRUE(SpinUntil([&] { return Checks(*pane) == "11000011"; }));
 
     // Unchecking "Show equal files" hides them; the timer keeps the click.
     Click(pane->FilterBox(0));
     EXPECT_EQ(session.filter, 342 | 1);
-    Ticks(2);
+    SpinTicks(2);
     EXPECT_EQ(Checks(*pane), "01000011");
 
     session.enabled = false; // fewer than two sides
-    EXPECT_TRUE(PumpUntil([&] { return AllEnabled(*pane, false); }));
+    EXPECT_TRUE(SpinUntil([&] { return AllEnabled(*pane, false); }));
 }
 
 TEST_F(SidePanes, AClickWhileAComparisonRunsIsRefusedAndTheBoxSetBack)
@@ -181,7 +153,7 @@ TEST_F(SidePanes, AClickWhileAComparisonRunsIsRefusedAndTheBoxSetBack)
     LegendAndFiltersNB* pane = Legend(&host);
     host.active = &session;
     session.mode = 2;
-    ASSERT_TRUE(PumpUntil([&] { return Checks(*pane) == "11111111"; }));
+    ASSERT_TRUE(SpinUntil([&] { return Checks(*pane) == "11111111"; }));
     session.running = true;
     prompts.AnswerBox(zdxANSWER_OK);
     Click(pane->FilterBox(4));
