@@ -21,8 +21,12 @@
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -281,6 +285,18 @@ TEST_F(SidePanesWindow, AFavouriteOpensInTheFirstPaneOfATextSession)
         [&] { Command(30006); });
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(page->GetTextFile(1), wxString::FromUTF8(third));
+    // Go compares the favourite with the other pane as GNU diff does.
+    page->OnGo();
+    ASSERT_TRUE(Finished(*page));
+    const zdPlatform::ProcessOutput diff = zdPlatform::RunProcess({"/usr/bin/diff", third, second});
+    const auto hunks = std::count_if(diff.out.begin(), diff.out.end(), [](const std::string& line) {
+        return !line.empty() && std::isdigit(static_cast<unsigned char>(line[0]));
+    });
+    ASSERT_GT(hunks, 0);
+    EXPECT_TRUE(frame->GetStatusBar()
+                    ->GetStatusText(ZandolinXFrame::STATUS_RESULT)
+                    .Contains(wxString::Format("- %d Block(s) diff", static_cast<int>(hunks))))
+        << frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT);
     const std::vector<wxString> stored(sandbox.Settings().m_favoriteFilePaths.begin(),
                                        sandbox.Settings().m_favoriteFilePaths.end());
     EXPECT_EQ(stored,
@@ -305,6 +321,52 @@ TEST_F(SidePanesWindow, AFolderSessionEditsTheFolderList)
     ASSERT_EQ(sandbox.Settings().m_favoriteDirectoryPaths.size(), 1u);
     EXPECT_EQ(sandbox.Settings().m_favoriteDirectoryPaths[0], wxString::FromUTF8(files.Path()));
     EXPECT_TRUE(sandbox.Settings().m_favoriteFilePaths.empty());
+}
+
+// In a 3-way text session the third pane has its buttons; in a binary session a
+// favourite opens in the binary pane.
+TEST_F(SidePanesWindow, FavouritesServeTheThirdPaneAndBinaryPanes)
+{
+    const std::string third = files.File("third.txt");
+    TempDir::WriteFile(third, "one\nthree\n");
+    sandbox.Settings().m_favoriteFilePaths.push_back(wxString::FromUTF8(third));
+    zdSessionDetails threeWay;
+    threeWay.m_nCompareMode = 4;
+    threeWay.SetSidePath(1, wxString::FromUTF8(first));
+    threeWay.SetSidePath(2, wxString::FromUTF8(second));
+    threeWay.SetSidePath(3, wxString::FromUTF8(second));
+    zdxSessionPage* page = Compared(threeWay);
+    ASSERT_NE(page, nullptr);
+    int seen = WithModal<Favorites>(
+        [&](Favorites& favorites) {
+            EXPECT_TRUE(favorites.FindWindow(10135)->IsShown());
+            EXPECT_TRUE(favorites.FindWindow(10135)->IsEnabled());
+            favorites.PathList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            ClickIn(favorites, 13140); // Open As Third
+            ClickIn(favorites, wxID_CANCEL);
+        },
+        [&] { Command(30006); });
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(page->GetTextFile(3), wxString::FromUTF8(third));
+    EXPECT_EQ(sandbox.Settings().m_favoriteFilePaths.size(), 1u);
+
+    zdSessionDetails binary;
+    binary.m_nCompareMode = 5;
+    binary.SetSidePath(1, wxString::FromUTF8(first));
+    binary.SetSidePath(2, wxString::FromUTF8(second));
+    zdxSessionPage* bin = Compared(binary);
+    ASSERT_NE(bin, nullptr);
+    seen = WithModal<Favorites>(
+        [&](Favorites& favorites) {
+            EXPECT_FALSE(favorites.FindWindow(10135)->IsShown());
+            favorites.PathList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+            ClickIn(favorites, 13139); // Open As Second
+            ClickIn(favorites, wxID_OK);
+        },
+        [&] { Command(30006); });
+    EXPECT_EQ(seen, 1);
+    EXPECT_EQ(bin->BinaryFileName(2), wxString::FromUTF8(third));
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 } // namespace
