@@ -60,7 +60,11 @@ USES = {
                                "binaryview", "comparewindow/model"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow", "binaryview", "places", "places/model"],
+    "sidepanes/model": MODELS + ["comparewindow/model"],
+    "sidepanes": MODELS + ["sidepanes/model", "comparewindow/model", "appgui", "aui",
+                           "ORVThemes/wx"],
 }
+USES["mainframe"] = USES["mainframe"] + ["sidepanes", "sidepanes/model"]
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
                        "places"):

@@ -2,29 +2,31 @@
 // a file is opened, the reload question, and reading the changed panes again.
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "comparewindow/model/ReloadPromptText.h"
 #include "comparewindow/model/SettingFlag.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxComboBox.h"
-#include "dialogs/CMessageBoxEx.h"
-#include "services/PromptService.h"
+#include "dialogs/CCDetectFilesOnChage.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 
 #include <wx/intl.h>
+#include <wx/toplevel.h>
 
 namespace {
 
-ReloadAnswer AskReload(const wxString& path)
+// One question per changed file, over the main window.
+ReloadAnswer AskReload(wxWindow* parent, const wxString& path)
 {
-    const wxString text = _("File changed, reload file?") + "\n\n" + path;
-    unsigned state = 1;
-    switch (ZDxMessageBoxEx(text.wc_str(), 15005, state, CMessageBoxEx::SET_YES_NO_ALL_CANCEL,
-                            zdxBoxStyle::kIconQuestion, nullptr, nullptr, 0)) {
-    case zdxANSWER_YES:
+    CCDetectFilesOnChage prompt(parent, ReloadPromptText(path), 15005,
+                                _("File changed, reload file?"));
+    prompt.ShowModal();
+    switch (prompt.GetChoice()) {
+    case CCDetectFilesOnChage::Choice::Yes:
         return ReloadAnswer::Yes;
-    case zdxANSWER_NO:
+    case CCDetectFilesOnChage::Choice::No:
         return ReloadAnswer::No;
-    case zdxANSWER_YES_TO_ALL:
+    case CCDetectFilesOnChage::Choice::All:
         return ReloadAnswer::All;
     default:
         return ReloadAnswer::None;
@@ -83,8 +85,9 @@ bool zdMDIChildFrame::DateFilesOnRefresh(bool folderMode, bool storeSilently, bo
     stCheckedPane panes[3];
     CheckedPanes(panes);
     const FileChangeCheck::Outcome outcome =
-        m_changes.Check(panes, folderMode, storeSilently,
-                        [](int, const wxString& path) { return AskReload(path); });
+        m_changes.Check(panes, folderMode, storeSilently, [this](int, const wxString& path) {
+            return AskReload(wxGetTopLevelParent(this), path);
+        });
     const bool text = IsTextMode(GetCompareMode()) && m_modes && m_modes->m_pTextWrapper;
     for (int pane : outcome.reload) {
         for (unsigned char slot : SlotsOfPane(pane)) {

@@ -8,14 +8,12 @@ constexpr const char* kFolders = "folders";
 constexpr const char* kSync = "synchronisation";
 constexpr const char* kReports = "reports and printing";
 constexpr const char* kDuplicates = "find duplicates";
-constexpr const char* kSidePanes = "side panes";
 constexpr const char* kRemote = "remote files";
 constexpr const char* kHelpPages = "online help and forum pages";
 
 // In id order, with each command's label. A row that waits in folder sessions only is
 // a command the text and binary sessions carry out themselves.
 const std::vector<zdxPendingCommand> kPending = {
-    {30006, kSidePanes, false},  // Favorites...
     {30008, kReports, false},    // Save Result
     {30009, kReports, false},    // Print Preview
     {30010, kReports, false},    // Print Setup/Configuration...

@@ -3,8 +3,6 @@
 #include "Config/zdConfig.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
-#include "ORVThemes/wx/orvPanel.h"
-#include "ORVThemes/wx/orvStaticText.h"
 #include "ORVThemes/wx/orvStatusBar.h"
 #include "ORVThemes/wx/orvTabArt.h"
 #include "aui/zdAuiNotebook.h"
@@ -35,6 +33,8 @@
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxTextSessionCommands.h"
+#include "mainframe/zdxSidePaneSessionOf.h"
+#include "sidepanes/FilePreviewNB.h"
 #include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
@@ -64,42 +64,9 @@ constexpr int kCursorTimerId = 3;
 const wxSize kMinimumSize(1000, 700);
 constexpr int kCursorTimerMs = 500;
 
-// A docked pane whose subsystem comes later: it says so where the pane stands.
-struct PlaceholderPane
-{
-    const char* name;
-    const char* caption;
-    const char* message;
-    int direction;
-    wxSize autoHideSize;
-    wxSize bestSize;
-};
-
-const PlaceholderPane kPlaceholderPanes[] = {
-    {zdAui::panePlacesSessions, wxTRANSLATE("Places & Sessions"),
-     wxTRANSLATE("Places and saved sessions are not available yet."), wxAUI_DOCK_LEFT,
-     wxSize(150, 300), wxSize(175, 300)},
-    {zdAui::paneFilePreview, wxTRANSLATE("File Preview"),
-     wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450),
-     wxSize(240, 450)},
-    {zdAui::paneLegendFilters, wxTRANSLATE("Legend & Filters"),
-     wxTRANSLATE("Legend and filters are not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450),
-     wxSize(240, 450)},
-};
-
-// The message wraps within the narrower of the pane's slid-out and docked widths; the
-// pane and its words take the theme's colours.
-wxWindow* NewPlaceholder(wxWindow* parent, const PlaceholderPane& pane)
-{
-    constexpr int kMargin = 8;
-    auto panel = new orvThemes::orvPanel(parent, wxID_ANY);
-    auto sizer = new wxBoxSizer(wxVERTICAL);
-    auto text = new orvThemes::orvStaticText(panel, wxID_ANY, wxGetTranslation(pane.message));
-    text->Wrap(std::min(pane.autoHideSize.x, pane.bestSize.x) - 2 * kMargin);
-    sizer->Add(text, 0, wxALL, kMargin);
-    panel->SetSizer(sizer);
-    return panel;
-}
+// The "Places & Sessions" pane's place at the left and its sizes.
+const wxSize kPlacesAutoHideSize(150, 300);
+const wxSize kPlacesBestSize(175, 300);
 
 void NotAvailableYet()
 {
@@ -375,26 +342,19 @@ void ZandolinXFrame::CreatePanes()
 {
     // Every pane starts parked on the auto-hide bar of its side, so the sessions get the
     // frame's room until the user pins a pane or a saved layout does.
-    for (const PlaceholderPane& pane : kPlaceholderPanes) {
-        wxAuiPaneInfo info = wxAuiPaneInfo()
-                                 .Name(pane.name)
-                                 .Caption(wxGetTranslation(pane.caption))
-                                 .Direction(pane.direction)
-                                 .BestSize(pane.bestSize)
-                                 .FloatingSize(pane.autoHideSize)
-                                 .MinSize(wxSize(80, 60))
-                                 .CloseButton(true)
-                                 .PinButton(true);
-        wxWindow* content = nullptr;
-        if (wxString(pane.name) == zdAui::panePlacesSessions) {
-            m_places = std::make_unique<FramePlaces>(*this);
-            content = m_places->CreatePane(this);
-        } else {
-            content = NewPlaceholder(this, pane);
-        }
-        m_manager.AddPane(content, zdAui::AutoHide(info));
-        m_manager.SetAutoHideSize(pane.name, pane.autoHideSize);
-    }
+    wxAuiPaneInfo places = wxAuiPaneInfo()
+                               .Name(zdAui::panePlacesSessions)
+                               .Caption(_("Places & Sessions"))
+                               .Direction(wxAUI_DOCK_LEFT)
+                               .BestSize(kPlacesBestSize)
+                               .FloatingSize(kPlacesAutoHideSize)
+                               .MinSize(wxSize(80, 60))
+                               .CloseButton(true)
+                               .PinButton(true);
+    m_places = std::make_unique<FramePlaces>(*this);
+    m_manager.AddPane(m_places->CreatePane(this), zdAui::AutoHide(places));
+    m_manager.SetAutoHideSize(zdAui::panePlacesSessions, kPlacesAutoHideSize);
+    CreateSidePanes();
     CreateOutputWindow();
     wxAuiPaneInfo output = wxAuiPaneInfo()
                                .Name(zdAui::paneOutputWindow)
@@ -463,6 +423,8 @@ void ZandolinXFrame::RestoreLayout()
     const wxString perspective = zdConfig::Instance()->m_framesPerspective;
     if (!perspective.empty())
         m_manager.LoadPerspective(perspective, true);
+    if (m_previewPane)
+        m_previewPane->SetAutoHideState(m_previewAutoShow);
 }
 
 void ZandolinXFrame::SaveLayout()

@@ -13,6 +13,7 @@
 #include "menus/wx/ToolbarManager.h"
 #include "services/zdxEvents.h"
 #include "sessions/stSessionProp_Instances.h"
+#include "sidepanes/model/SidePaneLinks.h"
 #include <wx/frame.h>
 #include <wx/timer.h>
 #include <wx/weakref.h>
@@ -43,11 +44,15 @@ class xeManageThemesFrameZDX;
 
 class FramePasswordPrompt;
 class FramePlaces;
+class FilePreviewNB;
+class LegendAndFiltersNB;
+class zdxSidePaneSessionOf;
 
 class ZandolinXFrame : public wxFrame,
                        public zdxMenuHost,
                        public zdxToolbarHost,
-                       public zdxCompareWindowOwner
+                       public zdxCompareWindowOwner,
+                       public zdxSidePaneFrame
 {
 public:
     // The most sessions open at once.
@@ -148,6 +153,27 @@ public:
     // The "Places & Sessions" pane's explorer and Places list.
     FramePlaces* Places() const { return m_places.get(); }
 
+    // The side panes, made once with the frame.
+    LegendAndFiltersNB* LegendPane() const { return m_legendPane; }
+    FilePreviewNB* PreviewPane() const { return m_previewPane; }
+    // zdxSidePaneFrame: the active compare window as the panes read it.
+    zdxSidePaneSession* ActiveSidePaneSession() override;
+    bool CanChangeIgnore() const override;
+    void PostViewCommand(int commandId) override;
+    void ToggleFolderShowItemState(int bits) override;
+    void SetFilePreviewAutoHide(bool show) override;
+    void HideFilePreviewPane() override;
+    bool GetFilePreviewAutoHide() const { return m_previewAutoShow; }
+    // Toggles hide filter bits of the active folder session (or the application-wide
+    // filter without one); refreshes the folder view and the legend as asked.
+    void ChangeFMSFiltering(int bits, bool refreshView, bool refreshLegend);
+    void UpdateFolderLegend();
+    // The theme's colours and fonts into both panes.
+    void UpdateLAFPreviewColorsAndFonts();
+    // Shows a file in the preview, sliding the pane out when "Show Automatically" is
+    // on and show asks for it or the pane sits on its bar; null clears the preview.
+    void SetPreviewText(const wchar_t* path, bool show);
+
 private:
     ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpened& sessionsOpened);
 
@@ -157,6 +183,7 @@ private:
     void OnNotebookPageClose(wxAuiNotebookEvent& event);
     void OnSessionClosed();
     void CreatePanes();
+    void CreateSidePanes();
     void CreateOutputWindow();
     void OnOutputWinRClick(wxContextMenuEvent& event);
     void OnOutputWindowCommand(wxCommandEvent& event);
@@ -224,6 +251,10 @@ private:
     std::unique_ptr<FramePlaces> m_places;
     bool m_closing = false;
     int m_nextSessionId = 1;
+    LegendAndFiltersNB* m_legendPane = nullptr; // docking manager's panes
+    FilePreviewNB* m_previewPane = nullptr;
+    bool m_previewAutoShow = false;
+    std::unique_ptr<zdxSidePaneSessionOf> m_sidePaneSession;
 
     friend struct FrameCommandRow;
 };

@@ -27,6 +27,7 @@ void ZandolinXFrame::ApplyNewTheme()
 {
     orvThemes::ThemableControl::ApplyThemes();
     m_manager.Update();
+    UpdateLAFPreviewColorsAndFonts();
     RefreshWithChildren(*this);
 }
 

@@ -1,6 +1,8 @@
 #include "mainframe/zdxFileCommands.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/zdxComboBox.h"
+#include "dialogs/Favorites.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
 #include "textcompare/CTextModes.h"
@@ -10,6 +12,32 @@ namespace {
 constexpr int kOpenFirst = 30001; // to 30003
 constexpr int kSaveAs = 30004;
 constexpr int kSaveChanges = 30007;
+constexpr int kFavorites = 30006;
+
+// The favourites reach the session's panes as the user's typing does.
+class FavoritesTargetOf : public zdxFavoritesTarget
+{
+public:
+    explicit FavoritesTargetOf(zdxSessionPage& page) : m_page(page) {}
+    wxString PanePath(int pane) const override
+    {
+        const int mode = m_page.GetCompareMode();
+        if (IsTextMode(mode))
+            return m_page.GetTextFile(pane);
+        if (IsBinaryMode(mode))
+            return pane < 3 ? m_page.BinaryFileName(pane) : wxString();
+        const zdxComboBox* box = m_page.FolderBox(pane);
+        return box ? box->GetValue() : wxString();
+    }
+    // Unsaved merges are asked about first; the pane then enables Go itself.
+    bool OpenInPane(int pane, const wxString& path) override
+    {
+        return m_page.LoadTypedPath(pane, path);
+    }
+
+private:
+    zdxSessionPage& m_page;
+};
 
 // False when the session's mode has no open dialog here yet (the folder modes), so
 // the command goes on to the frame's other rows.
@@ -36,6 +64,17 @@ bool OpenIntoPane(zdxSessionPage& page, int pane)
 
 void BindFileCommands(ZandolinXFrame& frame)
 {
+    frame.Bind(
+        wxEVT_MENU,
+        [&frame](wxCommandEvent&) {
+            zdxSessionPage* page = frame.ActiveSessionPage();
+            if (!page || page->GetCompareMode() < 0)
+                return;
+            FavoritesTargetOf target(*page);
+            Favorites favorites(&frame, page->GetCompareMode(), &target);
+            favorites.ShowModal();
+        },
+        kFavorites);
     for (int pane = 1; pane <= 3; ++pane)
         frame.Bind(
             wxEVT_MENU,

@@ -9,9 +9,11 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/ColumnRule.h"
 #include "comparewindow/zdxComboBox.h"
+#include "dialogs/dlgAbout.h"
 #include "mainframe/CCTextCompIgnoreDlg.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
+#include "services/AppVersion.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
@@ -214,9 +216,10 @@ bool Extensions(Target&)
     return true;
 }
 
-bool About(Target&)
+bool About(Target& t)
 {
-    NotAvailableYet(wxTRANSLATE("The about box is not available yet."));
+    dlgAbout about(&t.frame, ZdxAppVersion(), 10397, _("About..."));
+    about.ShowModal();
     return true;
 }
 

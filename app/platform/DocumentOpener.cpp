@@ -34,6 +34,24 @@ bool OpenDocument(const std::string& path, const ProgramStarter& start)
     return !command.empty() && start(command);
 }
 
+std::vector<std::string> WebAddressOpenerCommand(const std::string& address)
+{
+    const bool web = address.rfind("https://", 0) == 0 || address.rfind("http://", 0) == 0;
+    for (unsigned char c : address) {
+        if (c <= ' ' || c == 0x7F)
+            return {};
+    }
+    if (!web)
+        return {};
+    return {"xdg-open", address};
+}
+
+bool OpenWebAddress(const std::string& address, const ProgramStarter& start)
+{
+    const std::vector<std::string> command = WebAddressOpenerCommand(address);
+    return !command.empty() && start(command);
+}
+
 bool OpenDocument(const std::string& path)
 {
     return OpenDocument(path, StartDetached);

@@ -19,4 +19,11 @@ std::vector<std::string> DocumentOpenerCommand(const std::string& path);
 bool OpenDocument(const std::string& path, const ProgramStarter& start);
 bool OpenDocument(const std::string& path);
 
+// {"xdg-open", address} for an http or https address without blanks or control
+// characters; empty for anything else, which the opener would take for a file or an
+// option.
+std::vector<std::string> WebAddressOpenerCommand(const std::string& address);
+// False when the address is not such a web address or the opener could not be started.
+bool OpenWebAddress(const std::string& address, const ProgramStarter& start);
+
 } // namespace zdPlatform

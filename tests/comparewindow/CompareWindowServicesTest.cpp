@@ -8,10 +8,12 @@
 
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "common/WebPages.h"
+#include "comparewindow/model/ReloadPromptText.h"
 #include "comparewindow/model/stFTPResponse.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "dialogs/ReloadPromptDriver.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
 #include "textcompare/zdxNavigationWindow.h"
@@ -107,6 +109,8 @@ protected:
         orv::QueueCommandEvent(window->GetEventHandler(), type, -1, nullptr, payload);
         wxYield();
     }
+
+    ReloadPromptDriver reload;
 };
 
 TEST_F(CompareWindowServicesTest, AFileChangedOutsideIsAskedAboutOnceAndReadAgainOnYes)
@@ -115,20 +119,20 @@ TEST_F(CompareWindowServicesTest, AFileChangedOutsideIsAskedAboutOnceAndReadAgai
     const std::string b = Write("b.txt", "one\nTWO\n");
     zdMDIChildFrame& w = Compared(3, a, b);
     EXPECT_TRUE(w.CheckActiveSessionDates());
-    EXPECT_TRUE(prompts.boxesEx.empty()); // nothing changed yet
+    EXPECT_TRUE(reload.asked.empty()); // nothing changed yet
 
     RewriteOutside(a, "one\nchanged\n");
-    prompts.AnswerBoxEx(zdxANSWER_YES);
+    reload.Answer(ReloadPromptDriver::Yes);
     EXPECT_TRUE(w.CheckActiveSessionDates());
-    ASSERT_EQ(prompts.boxesEx.size(), 1u);
-    EXPECT_TRUE(prompts.boxesEx[0].message.Contains("File changed, reload file?"));
-    EXPECT_TRUE(prompts.boxesEx[0].message.Contains(wxString::FromUTF8(a)));
+    ASSERT_EQ(reload.asked.size(), 1u);
+    EXPECT_EQ(reload.captions[0], "File changed, reload file?");
+    EXPECT_EQ(reload.asked[0], ReloadPromptText(wxString::FromUTF8(a)));
     ASSERT_TRUE(WaitForComparison());
     EXPECT_EQ(RowText(1, 1), "changed");
     EXPECT_EQ(RowText(2, 1), "TWO");
 
     w.CheckActiveSessionDates();
-    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(reload.asked.size(), 1u);
 }
 
 TEST_F(CompareWindowServicesTest, NoKeepsTheTextAndIsAskedAgainOnlyAfterAFurtherChange)
@@ -137,19 +141,19 @@ TEST_F(CompareWindowServicesTest, NoKeepsTheTextAndIsAskedAgainOnlyAfterAFurther
     const std::string b = Write("b.txt", "one\nTWO\n");
     zdMDIChildFrame& w = Compared(3, a, b);
     RewriteOutside(b, "one\nthree\n");
-    prompts.AnswerBoxEx(zdxANSWER_NO);
+    reload.Answer(ReloadPromptDriver::No);
     w.CheckActiveSessionDates();
     ASSERT_TRUE(WaitForComparison());
-    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(reload.asked.size(), 1u);
     EXPECT_EQ(RowText(2, 1), "TWO");
     w.CheckActiveSessionDates();
-    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(reload.asked.size(), 1u);
 
     RewriteOutside(b, "one\nfour\n", 10);
-    prompts.AnswerBoxEx(zdxANSWER_YES);
+    reload.Answer(ReloadPromptDriver::Yes);
     w.CheckActiveSessionDates();
     ASSERT_TRUE(WaitForComparison());
-    EXPECT_EQ(prompts.boxesEx.size(), 2u);
+    EXPECT_EQ(reload.asked.size(), 2u);
     EXPECT_EQ(RowText(2, 1), "four");
 }
 
@@ -162,13 +166,54 @@ TEST_F(CompareWindowServicesTest, AllForTheFirstPaneReadsEveryPaneAgainAndAsksNo
     RewriteOutside(a, "a\nx1\n");
     RewriteOutside(b, "a\nx2\n");
     RewriteOutside(c, "a\nx3\n");
-    prompts.AnswerBoxEx(zdxANSWER_YES_TO_ALL);
+    reload.Answer(ReloadPromptDriver::All);
     w.CheckActiveSessionDates();
     ASSERT_TRUE(WaitForComparison());
-    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(reload.asked.size(), 1u);
     EXPECT_EQ(RowText(1, 1), "x1");
     EXPECT_EQ(RowText(2, 1), "x2");
     EXPECT_EQ(RowText(3, 1), "x3");
+}
+
+// Two changed files, each answered as a person answers the question: an answer that
+// reads a file again reloads the session from disk (the refresh reads every pane), the
+// others keep what was loaded, and a second check without a further change asks
+// nothing.
+TEST_F(CompareWindowServicesTest, EachAnswerToTwoChangedFilesReadsAgainWhatItSays)
+{
+    using Driver = ReloadPromptDriver;
+    const struct
+    {
+        const char* name;
+        std::vector<Driver::Key> keys;
+        bool reloaded;
+    } cases[] = {
+        {"yes-no", {Driver::Yes, Driver::No}, true},
+        {"no-yes", {Driver::No, Driver::Yes}, true},
+        {"no-no", {Driver::No, Driver::No}, false},
+        {"none", {Driver::None}, false},
+        {"all", {Driver::All}, true},
+        {"escape", {Driver::Escape}, false},
+        {"closebox", {Driver::CloseBox}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reload.asked.clear();
+        const std::string a = Write(std::string(c.name) + "-a.txt", "one\ntwo\n");
+        const std::string b = Write(std::string(c.name) + "-b.txt", "one\nTWO\n");
+        zdMDIChildFrame& w = Compared(3, a, b);
+        RewriteOutside(a, "one\nnew a\n");
+        RewriteOutside(b, "one\nnew b\n");
+        for (Driver::Key key : c.keys)
+            reload.Answer(key);
+        w.CheckActiveSessionDates();
+        ASSERT_TRUE(WaitForComparison());
+        EXPECT_EQ(reload.asked.size(), c.keys.size());
+        EXPECT_EQ(RowText(1, 1), c.reloaded ? "new a" : "two");
+        EXPECT_EQ(RowText(2, 1), c.reloaded ? "new b" : "TWO");
+        w.CheckActiveSessionDates();
+        EXPECT_EQ(reload.asked.size(), c.keys.size());
+    }
 }
 
 TEST_F(CompareWindowServicesTest, NoChangeIsAskedAboutWhenDetectionIsOffOrTheProgramWroteIt)
@@ -182,15 +227,15 @@ TEST_F(CompareWindowServicesTest, NoChangeIsAskedAboutWhenDetectionIsOffOrThePro
     RewriteOutside(a, "saved\n");
     w.SetChangeChecksSuspended(false);
     w.CheckActiveSessionDates();
-    EXPECT_TRUE(prompts.boxesEx.empty());
+    EXPECT_TRUE(reload.asked.empty());
 
     settings.Settings().m_showMessageIfFileIsChangedOutside = false;
     RewriteOutside(a, "outside\n", 10);
     EXPECT_FALSE(w.CheckActiveSessionDates());
-    EXPECT_TRUE(prompts.boxesEx.empty());
+    EXPECT_TRUE(reload.asked.empty());
     // The folder check records silently.
     EXPECT_TRUE(w.DateFilesOnRefresh(true, false, true));
-    EXPECT_TRUE(prompts.boxesEx.empty());
+    EXPECT_TRUE(reload.asked.empty());
 }
 
 TEST_F(CompareWindowServicesTest, DraggingTheStripMovesTheBorderWithinTheLimits)

@@ -6,6 +6,7 @@
 #include "EndToEndFixture.h"
 #include "GnuDiff.h"
 #include "aui/GuiEvents.h"
+#include "dialogs/ReloadPromptDriver.h"
 
 #include <utime.h>
 
@@ -84,22 +85,23 @@ protected:
     }
 
     std::string firstText, secondText, first, second;
+    ReloadPromptDriver reload;
 };
 
 TEST_F(ChangedOnDisk, ARewrittenFileIsReloadedWhenTheUserSaysYes)
 {
     zdxSessionPage& page = Compared({first, second});
     RewriteSecond(Fixture("child-old.cpp"));
-    prompts.AnswerBoxEx(zdxANSWER_YES);
+    reload.Answer(ReloadPromptDriver::Yes);
     EXPECT_TRUE(page.CheckActiveSessionDates());
     ASSERT_TRUE(Finished(page));
-    ASSERT_EQ(prompts.boxesEx.size(), 1u);
+    ASSERT_EQ(reload.asked.size(), 1u);
     EXPECT_EQ(PaneText(page, 2), Fixture("child-old.cpp"));
     const DiffCounts counts = CountsOf(GnuDiffHunks(first, second));
     EXPECT_EQ(Status(), PairStatus(1, counts));
     // Checked again, nothing has changed since.
     EXPECT_TRUE(page.CheckActiveSessionDates());
-    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(reload.asked.size(), 1u);
 }
 
 TEST_F(ChangedOnDisk, AnUnsavedEditInTheOtherPaneIsAskedAboutAndCancelKeepsIt)
@@ -108,11 +110,11 @@ TEST_F(ChangedOnDisk, AnUnsavedEditInTheOtherPaneIsAskedAboutAndCancelKeepsIt)
     EditRow(page, RowOfLine(page, kEditedLine + 1), kTyped);
     ASSERT_EQ(PaneText(page, 1), FirstWithEdit());
     RewriteSecond(Fixture("changelog-old.txt"));
-    prompts.AnswerBoxEx(zdxANSWER_YES);  // reload
-    prompts.AnswerBox(zdxANSWER_CANCEL); // the unsaved edit
+    reload.Answer(ReloadPromptDriver::Yes); // reload
+    prompts.AnswerBox(zdxANSWER_CANCEL);    // the unsaved edit
     page.CheckActiveSessionDates();
     ASSERT_TRUE(Finished(page));
-    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(reload.asked.size(), 1u);
     ASSERT_EQ(prompts.boxes.size(), 1u) << "the unsaved edit was not asked about";
     EXPECT_NE(prompts.boxes[0].text.Find(wxString::FromUTF8(first)), wxNOT_FOUND)
         << prompts.boxes[0].text;
@@ -130,17 +132,34 @@ TEST_F(ChangedOnDisk, ComingBackToTheProgramOffersTheReload)
     zdxSessionPage& page = Compared({first, second});
     RewriteSecond(Fixture("child-old.cpp"));
     Activate(false);
-    EXPECT_TRUE(prompts.boxesEx.empty());
-    prompts.AnswerBoxEx(zdxANSWER_YES);
+    EXPECT_TRUE(reload.asked.empty());
+    reload.Answer(ReloadPromptDriver::Yes);
     Activate(true);
     ASSERT_TRUE(Finished(page));
-    ASSERT_EQ(prompts.boxesEx.size(), 1u) << "no reload offered on activation";
+    ASSERT_EQ(reload.asked.size(), 1u) << "no reload offered on activation";
     EXPECT_EQ(PaneText(page, 2), Fixture("child-old.cpp"));
     const DiffCounts counts = CountsOf(GnuDiffHunks(first, second));
     EXPECT_EQ(Status(), PairStatus(1, counts));
     Activate(true);
     ASSERT_TRUE(Finished(page));
-    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(reload.asked.size(), 1u);
+}
+
+// While the question is open, the main window's activation asks nothing more.
+TEST_F(ChangedOnDisk, AnOpenQuestionIsNotAskedAgainByAnActivation)
+{
+    zdxSessionPage& page = Compared({first, second});
+    RewriteSecond(Fixture("child-old.cpp"));
+    reload.whileOpen = [&] {
+        Activate(false);
+        Activate(true);
+    };
+    reload.Answer(ReloadPromptDriver::Yes);
+    Activate(true);
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(reload.asked.size(), 1u);
+    EXPECT_EQ(reload.captions[0], "File changed, reload file?");
+    EXPECT_EQ(PaneText(page, 2), Fixture("child-old.cpp"));
 }
 
 // A file changed while another session was in front is offered for reload when its
@@ -151,9 +170,9 @@ TEST_F(ChangedOnDisk, ChoosingTheTabOfTheSessionOffersTheReloadOnce)
     const std::string rewritten = Fixture("child-old.cpp");
     const struct
     {
-        unsigned answer;
+        ReloadPromptDriver::Key answer;
         const std::string& shown;
-    } cases[] = {{zdxANSWER_YES, rewritten}, {zdxANSWER_NO, secondText}};
+    } cases[] = {{ReloadPromptDriver::Yes, rewritten}, {ReloadPromptDriver::No, secondText}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         // Files of their own: the former round's are changed on disk for its session.
@@ -163,17 +182,17 @@ TEST_F(ChangedOnDisk, ChoosingTheTabOfTheSessionOffersTheReloadOnce)
         zdxSessionPage& other = OtherSessionInFront();
         RewriteSecond(rewritten);
         Activate(false);
-        prompts.boxesEx.clear();
-        prompts.AnswerBoxEx(c.answer);
+        reload.asked.clear();
+        reload.Answer(c.answer);
         ClickTab(page);
         ASSERT_TRUE(Finished(page));
-        ASSERT_EQ(prompts.boxesEx.size(), 1u) << "no reload offered on choosing the tab";
+        ASSERT_EQ(reload.asked.size(), 1u) << "no reload offered on choosing the tab";
         EXPECT_EQ(PaneText(page, 2), c.shown);
         Activate(true);
         ClickTab(other);
         ClickTab(page);
         ASSERT_TRUE(Finished(page));
-        EXPECT_EQ(prompts.boxesEx.size(), 1u);
+        EXPECT_EQ(reload.asked.size(), 1u);
     }
 }
 
@@ -186,7 +205,7 @@ TEST_F(ChangedOnDisk, AFileGoneFromDiskLeavesThePanesAsTheyWere)
     ASSERT_EQ(std::remove(second.c_str()), 0);
     page.CheckActiveSessionDates();
     ASSERT_TRUE(Finished(page));
-    EXPECT_TRUE(prompts.boxesEx.empty());
+    EXPECT_TRUE(reload.asked.empty());
     EXPECT_EQ(PaneText(page, 1), firstText);
     EXPECT_EQ(PaneText(page, 2), secondText);
     EXPECT_EQ(Status(), status);

@@ -54,8 +54,9 @@ protected:
             spots.push_back(
                 {"toolbar", toolbar->ClientToScreen(wxPoint(toolbar->GetClientSize().x / 2, 1))});
         for (wxWindow* child : frame->GetChildren()) {
+            // The session notebook; the side panes are notebooks too.
             auto* notebook = dynamic_cast<wxAuiNotebook*>(child);
-            if (!notebook)
+            if (!notebook || child != frame->DockManager().GetPane("mdiclient").window)
                 continue;
             for (wxWindow* part : notebook->GetChildren())
                 if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(part))

@@ -1,7 +1,7 @@
 // The parts of the main window that stayed in the toolkit's light colours, read as
 // pixels in a dark theme ("Midnight") and a light one ("Modern Light"): the start page
 // and its banner's words, the binary window's top bar and Go button, the stacked
-// layout's strip between the panes and the room beside them, and the placeholder panes.
+// layout's strip between the panes and the room beside them.
 #include "MainFrameFixture.h"
 
 #include "ORVThemes/ThemePropertyScrollBar.h"
@@ -180,25 +180,6 @@ TEST_P(ThemedWindowParts, TheStackedLayoutsScrollBarsTakeTheTheme)
                            Count(shot, whole, orvThemes::wxCol(colours.knob_));
         EXPECT_GT(themed, shot.Width() * shot.Height() * 9 / 10);
     }
-}
-
-TEST_P(ThemedWindowParts, ThePlaceholderPanesTakeTheTheme)
-{
-    zdAuiManager& manager = frame->DockManager();
-    manager.ShowAutoHidePane(wxString(zdAui::paneFilePreview));
-    themeTest::Settle();
-    wxWindow* pane = manager.GetPane(zdAui::paneFilePreview).window;
-    ASSERT_NE(pane, nullptr);
-    ASSERT_TRUE(pane->IsShownOnScreen());
-    const themeTest::WidgetSnapshot shot(*pane);
-    EXPECT_TRUE(Near(shot.At(shot.Width() - 4, shot.Height() - 4), Ground()))
-        << Text(shot.At(shot.Width() - 4, shot.Height() - 4));
-    wxStaticText* text = nullptr;
-    for (wxWindow* child : pane->GetChildren())
-        if (auto* found = dynamic_cast<wxStaticText*>(child))
-            text = found;
-    ASSERT_NE(text, nullptr);
-    EXPECT_GT(Count(shot, RectIn(*text, *pane), Words()), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, ThemedWindowParts,

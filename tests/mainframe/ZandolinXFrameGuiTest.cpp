@@ -54,34 +54,6 @@ TEST_F(MainFrame, ItsPanesStartOnTheAutoHideBarsAndTheSessionsTakeTheRoom)
     EXPECT_GE(sessions.y, client.y - 120);
 }
 
-// A pane slid out from its bar shows its whole "not available yet" line inside its width.
-TEST_F(MainFrame, APlaceholderPaneShowsItsWholeMessageWhenSlidOut)
-{
-    frame->SetSize(1000, 700);
-    frame->Show();
-    zdAuiManager& manager = frame->DockManager();
-    // "Places & Sessions" holds the explorer and the Places list now.
-    for (const char* name : {zdAui::paneFilePreview, zdAui::paneLegendFilters}) {
-        SCOPED_TRACE(name);
-        manager.ShowAutoHidePane(wxString(name));
-        themeTest::Settle();
-        wxWindow* pane = manager.GetPane(name).window;
-        ASSERT_NE(pane, nullptr);
-        ASSERT_TRUE(pane->IsShownOnScreen());
-        wxStaticText* text = nullptr;
-        for (wxWindow* child : pane->GetChildren())
-            if (auto* found = dynamic_cast<wxStaticText*>(child))
-                text = found;
-        ASSERT_NE(text, nullptr);
-        wxString shown = text->GetLabel();
-        shown.Replace("\n", " ");
-        EXPECT_TRUE(shown.EndsWith("not available yet.")) << shown;
-        // Lines wider than the text's room are cut off at the pane's edge.
-        EXPECT_LE(text->GetRect().GetRight(), pane->GetClientSize().x);
-        EXPECT_LE(text->GetBestSize().x, text->GetSize().x);
-    }
-}
-
 // The secure-delete and encryption commands hand the user's file to a product that
 // is not installed here: they say so and the file stays.
 TEST_F(MainFrame, SecureStoreCommandsRefuseAndDeleteNothing)

@@ -48,4 +48,34 @@ TEST(DocumentOpener, EmptyPathOrFailedStartIsFalse)
     EXPECT_FALSE(zdPlatform::OpenDocument("/tmp/x", [](const auto&) { return false; }));
 }
 
+TEST(DocumentOpener, OnlyPlainWebAddressesGoToTheOpenerAsTheyAre)
+{
+    struct Row
+    {
+        const char* address;
+        bool opened;
+    } const rows[] = {
+        {"https://www.wxwidgets.org/", true},
+        {"http://curl.se/docs/copyright.html", true},
+        {"--help", false},
+        {"file:///etc/passwd", false},
+        {"/tmp/x", false},
+        {"https://a.example/ --x", false},
+        {"https://a.example/\nx", false},
+        {"", false},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> started;
+        const bool opened = zdPlatform::OpenWebAddress(row.address, [&](const auto& argv) {
+            started = argv;
+            return true;
+        });
+        EXPECT_EQ(opened, row.opened) << row.address;
+        if (row.opened)
+            EXPECT_EQ(started, (std::vector<std::string>{"xdg-open", row.address}));
+        else
+            EXPECT_TRUE(started.empty()) << row.address;
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "comparewindow/model/SessionSettingsDefaults.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/model/FolderShowFilters.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void ReadFolderDefaults(const zdConfig& c, stSessionSettings& s)
     s.ignoreTimestamps = Flag(c.m_ignoreTimestampDifferences);
     s.ignoreFilter = c.m_ignoreFoldersFileTypes;
     s.useCRC = c.m_ftpUseCRC;
-    s.hideFilter = 0;
+    // The last filter the user chose in any folder session.
+    s.hideFilter = zdShowFilter::ApplicationFilter();
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+// The active compare window as the side panes read it.
+#pragma once
+
+#include "mainframe/zdxSessionPage.h"
+#include "sidepanes/model/SidePaneLinks.h"
+
+class zdxSidePaneSessionOf : public zdxSidePaneSession
+{
+public:
+    explicit zdxSidePaneSessionOf(zdxSessionPage* page) : m_page(page) {}
+    void SetPage(zdxSessionPage* page) { m_page = page; }
+
+    int CompareMode() const override { return m_page->GetCompareMode(); }
+    // Binary views show every row whatever was chosen.
+    int ShowMode() const override { return IsTextMode(CompareMode()) ? m_page->GetShowMode() : 0; }
+    int HideFilter() const override { return m_page->FolderOptions().GetFilterDirHide(-1); }
+    void SetHideFilter(int filter) override
+    {
+        m_page->FolderOptions().SetFilterDirHide(filter, -1);
+    }
+    // A folder comparison whose sides are loaded comes with the folder session: until
+    // then no folder session may change its filter.
+    bool ShowFiltersEnabled() const override { return false; }
+    bool Running() const override { return m_page->IsCompareRunning() || m_page->IsBusyCursor(); }
+
+private:
+    zdxSessionPage* m_page;
+};
