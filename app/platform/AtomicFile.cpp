@@ -24,7 +24,9 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-mode_t ModeFor(const std::string& path)
+} // namespace
+
+mode_t ReplacementMode(const std::string& path)
 {
     struct stat info;
     if (::stat(path.c_str(), &info) == 0)
@@ -33,8 +35,6 @@ mode_t ModeFor(const std::string& path)
     ::umask(mask);
     return 0666 & ~mask;
 }
-
-} // namespace
 
 ReplacementFile::~ReplacementFile()
 {
@@ -116,7 +116,7 @@ bool ReplacementFile::Commit(mode_t mode, std::string* error)
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string* error)
 {
-    const mode_t mode = ModeFor(path);
+    const mode_t mode = ReplacementMode(path);
     ReplacementFile file(path);
     return file.Create(error) && file.Write(bytes.data(), bytes.size(), error) &&
            file.Commit(mode, error);

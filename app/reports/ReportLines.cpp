@@ -1,17 +1,9 @@
 #include "reports/ReportLines.h"
 
-#include <string>
+#include <cwchar>
 #include <wx/strconv.h>
 
 namespace {
-
-std::string SingleBytes(const wchar_t* text)
-{
-    std::string bytes;
-    for (; *text; ++text)
-        bytes.push_back(static_cast<char>(static_cast<unsigned char>(*text & 0xFF)));
-    return bytes;
-}
 
 bool WriteAll(wxFile& file, const char* bytes, size_t count)
 {
@@ -19,6 +11,39 @@ bool WriteAll(wxFile& file, const char* bytes, size_t count)
 }
 
 } // namespace
+
+bool EncodeReportText(const wchar_t* text, int unicode, std::string& bytes, long long* unmappable)
+{
+    return EncodeReportText(text, wcslen(text), unicode, bytes, unmappable);
+}
+
+bool EncodeReportText(const wchar_t* text, size_t length, int unicode, std::string& bytes,
+                      long long* unmappable)
+{
+    if (unicode) {
+        if (length == 0)
+            return true;
+        size_t written = 0;
+        const wxCharBuffer utf8 = wxConvUTF8.cWC2MB(text, length, &written);
+        if (!utf8.data() || written == wxCONV_FAILED)
+            return false;
+        bytes.append(utf8.data(), written);
+        return true;
+    }
+    // A character the single-byte encoding lacks becomes "?", never the low 8 bits of
+    // its code, which would stand for another character.
+    for (size_t i = 0; i < length; ++i) {
+        const auto code = static_cast<unsigned long>(text[i]);
+        if (code <= 0xFF) {
+            bytes.push_back(static_cast<char>(code));
+        } else {
+            bytes.push_back('?');
+            if (unmappable)
+                ++*unmappable;
+        }
+    }
+    return true;
+}
 
 int WriteResFile(wxFile* file, const wxString& text, int lineEnd, int unicode)
 {
@@ -33,10 +58,8 @@ int WriteResFileT(wxFile* file, const wchar_t* text, int lineEnd, int unicode)
         return 0;
     if (lineEnd)
         return WriteAll(*file, "\r\n", 2) ? 1 : 0;
-    if (unicode) {
-        const wxCharBuffer utf8 = wxConvUTF8.cWC2MB(text);
-        return utf8.data() && WriteAll(*file, utf8.data(), utf8.length()) ? 1 : 0;
-    }
-    const std::string bytes = SingleBytes(text);
+    std::string bytes;
+    if (!EncodeReportText(text, unicode, bytes))
+        return 0;
     return WriteAll(*file, bytes.data(), bytes.size()) ? 1 : 0;
 }

@@ -1,0 +1,86 @@
+#include "comparewindow/model/HeadlessTextSession.h"
+
+#include "comparewindow/model/ColumnRule.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
+#include "textcompare/CTextModes.h"
+#include "textmodel/CTextFile.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+HeadlessTextSession::HeadlessTextSession(const stSessionSettings& settings,
+                                         const wxString& workFolder)
+    : TextSessionHost(settings.mode == 4 ? 4 : 3, workFolder), m_settings(settings)
+{
+    const bool threeWay = GetCompareMode() == 4;
+    m_modes = std::make_unique<CTextModes>(this, threeWay ? 1 : 0);
+    SetTextController(m_modes.get());
+    IgnoreOptions() = settings.ignore;
+    SetColumnRule(ColumnRule(settings));
+    SetShowMode(settings.showMode);
+    SetTabWidth(std::max(1, settings.tabStop));
+    SetCharacterHighlightingDisabled(settings.disableCharHighlighting != 0);
+    Session().relationLines = settings.relationalLines != 0;
+    Session().showLineNumbers = settings.textLineNumbers != 0;
+    Session().openedWithPaths = true;
+}
+
+HeadlessTextSession::~HeadlessTextSession()
+{
+    SetClosing(true);
+    SetTextController(nullptr);
+}
+
+bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
+{
+    const wxString& path = m_settings.panes[pane - 1].path;
+    if (path.empty())
+        return true;
+    if (!wxFileName::FileExists(path) || !wxFileName::IsFileReadable(path)) {
+        if (problem)
+            *problem = wxString::Format(_("The file %s cannot be opened."), path);
+        return false;
+    }
+    stTextPaneSession& session = PaneSession(pane);
+    session.hasFile = true;
+    session.path = path;
+    session.fixedEncoding = m_settings.panes[pane - 1].lockedEncoding;
+    auto* file = new CTextFile(this, static_cast<unsigned char>(pane), path.wc_str(), 1);
+    (pane == 1 ? m_modes->m_pFile1 : pane == 2 ? m_modes->m_pFile2 : m_modes->m_pFile3) = file;
+    (pane == 1   ? m_modes->m_bHasFile1
+     : pane == 2 ? m_modes->m_bHasFile2
+                 : m_modes->m_bHasFile3) = 1;
+    (pane == 1   ? m_modes->m_bNewFile1
+     : pane == 2 ? m_modes->m_bNewFile2
+                 : m_modes->m_bNewFile3) = 1;
+    return true;
+}
+
+int HeadlessTextSession::Compare(wxString* problem)
+{
+    for (int pane = 1; pane <= (GetCompareMode() == 4 ? 3 : 2); ++pane)
+        if (!LoadPane(pane, problem))
+            return -1;
+    wxEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    int result = -1;
+    auto stage = [this](orvCommandEvent&) { m_modes->MarkStageDone(); };
+    m_events.Bind(zdxEVT_INIT_ALL, [this](orvCommandEvent&) {
+        m_modes->InitAll(nullptr);
+        m_modes->MarkStageDone();
+    });
+    m_events.Bind(zdxEVT_ENABLE_BUT, stage);
+    m_events.Bind(zdxEVT_TEXT_REFRESH, stage);
+    m_events.Bind(zdxEVT_ON_SYNC, stage);
+    m_events.Bind(zdxEVT_THREAD_COMPLETED_EVENT, [&](orvCommandEvent& event) {
+        auto completion = orv::TakeClientData<stORVSendMessageParams>(event);
+        result = completion ? completion->m_nInt1 : -1;
+        loop.ScheduleExit();
+    });
+    wxTheApp->CallAfter([this] { m_modes->Compare(0, 0, false, false); });
+    loop.Run();
+    return result;
+}
