@@ -6,6 +6,7 @@
 #include "reports/zdxReportSession.h"
 #include "services/zdxResult.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,22 @@ public:
         }
         lines[pair == 1 ? 0 : 1] = lineA;
         lines[pair == 1 ? 1 : 2] = lineB;
+    }
+
+    // Adds a block to the change list of pair 1 or 2 (made on first use).
+    void AddBlock(int pair, char kind, int first0, int last0, int first1, int last1)
+    {
+        std::unique_ptr<zdxResult>& list = owned[pair - 1];
+        if (!list)
+            list = std::make_unique<zdxResult>(nullptr);
+        change_info block;
+        block.m_kind = kind;
+        block.m_first0 = first0;
+        block.m_last0 = last0;
+        block.m_first1 = first1;
+        block.m_last1 = last1;
+        list->AddNodeToCurrent(&block);
+        results[pair - 1] = list.get();
     }
 
     // zdxReportSession
@@ -143,6 +160,7 @@ public:
     bool recursive = false;
 
 private:
+    std::unique_ptr<zdxResult> owned[2];
     static bool Shows(const FakeRow& row, int showMode)
     {
         const bool difference = row.type >= 1 && row.type <= 4;
