@@ -26,6 +26,7 @@ HeadlessTextSession::HeadlessTextSession(const stSessionSettings& settings,
     Session().relationLines = settings.relationalLines != 0;
     Session().showLineNumbers = settings.textLineNumbers != 0;
     Session().openedWithPaths = true;
+    BindStages();
 }
 
 HeadlessTextSession::~HeadlessTextSession()
@@ -37,8 +38,14 @@ HeadlessTextSession::~HeadlessTextSession()
 bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
 {
     const wxString& path = m_settings.panes[pane - 1].path;
-    if (path.empty())
+    CTextFile*& file = pane == 1   ? m_modes->m_pFile1
+                       : pane == 2 ? m_modes->m_pFile2
+                                   : m_modes->m_pFile3;
+    // A pane without a file still has its (empty) file object, as the window's.
+    if (path.empty()) {
+        file = new CTextFile(this, static_cast<unsigned char>(pane), L"", 1);
         return true;
+    }
     if (!wxFileName::FileExists(path) || !wxFileName::IsFileReadable(path)) {
         if (problem)
             *problem = wxString::Format(_("The file %s cannot be opened."), path);
@@ -48,8 +55,7 @@ bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
     session.hasFile = true;
     session.path = path;
     session.fixedEncoding = m_settings.panes[pane - 1].lockedEncoding;
-    auto* file = new CTextFile(this, static_cast<unsigned char>(pane), path.wc_str(), 1);
-    (pane == 1 ? m_modes->m_pFile1 : pane == 2 ? m_modes->m_pFile2 : m_modes->m_pFile3) = file;
+    file = new CTextFile(this, static_cast<unsigned char>(pane), path.wc_str(), 1);
     (pane == 1   ? m_modes->m_bHasFile1
      : pane == 2 ? m_modes->m_bHasFile2
                  : m_modes->m_bHasFile3) = 1;
@@ -61,12 +67,28 @@ bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
 
 int HeadlessTextSession::Compare(wxString* problem)
 {
-    for (int pane = 1; pane <= (GetCompareMode() == 4 ? 3 : 2); ++pane)
+    for (int pane = 1; pane <= 3; ++pane)
         if (!LoadPane(pane, problem))
             return -1;
     wxEventLoop loop;
     wxEventLoopActivator activate(&loop);
-    int result = -1;
+    m_loop = &loop;
+    m_result = -1;
+    m_finished = false;
+    wxTheApp->CallAfter([this] {
+        m_modes->Compare(0, 0, false, false);
+        // The comparison could not start, or failed before its first stage: nothing
+        // else ends the loop (a failure's code is then lost, never turned into success).
+        if (!IsCompareRunning() && !m_finished && m_loop)
+            m_loop->ScheduleExit();
+    });
+    loop.Run();
+    m_loop = nullptr;
+    return m_finished ? m_result : -1;
+}
+
+void HeadlessTextSession::BindStages()
+{
     auto stage = [this](orvCommandEvent&) { m_modes->MarkStageDone(); };
     m_events.Bind(zdxEVT_INIT_ALL, [this](orvCommandEvent&) {
         m_modes->InitAll(nullptr);
@@ -75,12 +97,11 @@ int HeadlessTextSession::Compare(wxString* problem)
     m_events.Bind(zdxEVT_ENABLE_BUT, stage);
     m_events.Bind(zdxEVT_TEXT_REFRESH, stage);
     m_events.Bind(zdxEVT_ON_SYNC, stage);
-    m_events.Bind(zdxEVT_THREAD_COMPLETED_EVENT, [&](orvCommandEvent& event) {
+    m_events.Bind(zdxEVT_THREAD_COMPLETED_EVENT, [this](orvCommandEvent& event) {
         auto completion = orv::TakeClientData<stORVSendMessageParams>(event);
-        result = completion ? completion->m_nInt1 : -1;
-        loop.ScheduleExit();
+        m_result = completion ? completion->m_nInt1 : -1;
+        m_finished = true;
+        if (m_loop)
+            m_loop->ScheduleExit();
     });
-    wxTheApp->CallAfter([this] { m_modes->Compare(0, 0, false, false); });
-    loop.Run();
-    return result;
 }

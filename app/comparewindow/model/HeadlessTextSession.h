@@ -10,6 +10,7 @@
 #include "comparewindow/model/stSessionSettings.h"
 
 #include <wx/event.h>
+#include <wx/evtloop.h>
 
 #include <memory>
 
@@ -44,8 +45,12 @@ public:
 
 private:
     bool LoadPane(int pane, wxString* problem);
+    void BindStages();
 
     stSessionSettings m_settings;
     std::unique_ptr<CTextModes> m_modes;
     wxEvtHandler m_events;
+    wxEventLoopBase* m_loop = nullptr; // the loop Compare runs
+    int m_result = -1;
+    bool m_finished = false; // the comparison's end arrived
 };
