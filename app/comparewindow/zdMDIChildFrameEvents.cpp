@@ -115,8 +115,8 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
         ReportFailedComparison(message, m_modes->TakeUnreadableFile());
     else if (!message.empty())
         ::ErrorMsg(message);
-    if (result == 0 && m_owner)
-        m_owner->WriteToOutput(m_summary);
+    if (m_owner && SummaryFollowsComparison())
+        m_owner->WriteToOutput(GetDiffInfoString(true, result));
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
         ReportShownWhenIdle();
     if (result != 0 || Session().blocks <= 0)
@@ -128,6 +128,16 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
     m_modes->SetNavigator(GetCompareMode(), m_modes->m_nActivePair);
     m_modes->OnGoNext();
     InvalidateControls();
+}
+
+// The output window gets the summary unless, in 2-way, a pane has no path, or, in 3-way,
+// two have none.
+bool zdMDIChildFrame::SummaryFollowsComparison()
+{
+    int empty = 0;
+    for (int pane = 1; pane <= (GetCompareMode() == 4 ? 3 : 2); ++pane)
+        empty += PaneSession(pane).path.empty() ? 1 : 0;
+    return GetCompareMode() == 4 ? empty < 2 : empty == 0;
 }
 
 // A comparison that failed: the status must not read as a finished comparison, and

@@ -16,7 +16,6 @@ constexpr const char* kHelpPages = "online help and forum pages";
 // a command the text and binary sessions carry out themselves.
 const std::vector<zdxPendingCommand> kPending = {
     {30006, kSidePanes, false},  // Favorites...
-    {30008, kReports, false},    // Save Result
     {30009, kReports, false},    // Print Preview
     {30010, kReports, false},    // Print Setup/Configuration...
     {30011, kReports, false},    // Print Result

@@ -10,6 +10,7 @@ namespace {
 constexpr int kOpenFirst = 30001; // to 30003
 constexpr int kSaveAs = 30004;
 constexpr int kSaveChanges = 30007;
+constexpr int kSaveResult = 30008;
 
 // False when the session's mode has no open dialog here yet (the folder modes), so
 // the command goes on to the frame's other rows.
@@ -57,4 +58,12 @@ void BindFileCommands(ZandolinXFrame& frame)
                     event.Skip();
             },
             id);
+    // The report of the active session in its display filter.
+    frame.Bind(
+        wxEVT_MENU,
+        [&frame](wxCommandEvent&) {
+            if (zdxSessionPage* page = frame.ActiveSessionPage())
+                page->SaveResult(static_cast<unsigned>(page->GetShowMode()));
+        },
+        kSaveResult);
 }

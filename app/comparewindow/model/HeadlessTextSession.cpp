@@ -1,6 +1,7 @@
 #include "comparewindow/model/HeadlessTextSession.h"
 
 #include "comparewindow/model/ColumnRule.h"
+#include "encoding/TextEncodings.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
 #include "textcompare/CTextModes.h"
@@ -55,7 +56,21 @@ bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
     session.hasFile = true;
     session.path = path;
     session.fixedEncoding = m_settings.panes[pane - 1].lockedEncoding;
+    // Opened and its encoding detected as the window's load does.
     file = new CTextFile(this, static_cast<unsigned char>(pane), path.wc_str(), 1);
+    int large = Session().largeMode ? 1 : 0;
+    const int opened = file->Open(&large);
+    if (opened == 0) {
+        if (problem)
+            *problem = wxString::Format(_("The file %s cannot be opened."), path);
+        return false;
+    }
+    if (opened == kOpenedThroughWindow)
+        Session().largeMode = true;
+    const int detected = m_modes->DetectedEncoding(pane, file);
+    file->m_nEncoding = detected == ENC_UNDECIDED ? ENC_ANSI : static_cast<unsigned>(detected);
+    file->Close(1);
+    session.encoding = static_cast<int>(file->m_nEncoding);
     (pane == 1   ? m_modes->m_bHasFile1
      : pane == 2 ? m_modes->m_bHasFile2
                  : m_modes->m_bHasFile3) = 1;

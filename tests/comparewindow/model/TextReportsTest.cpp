@@ -201,15 +201,7 @@ protected:
             bytes.pop_back();
         const std::string x = path + ".x";
         TempDir::WriteFile(x, WithStoreEnd(bytes));
-        if (!GetParam().beyondAscii)
-            return x;
-        // The panes show this pair in the 8-bit encoding its bytes were taken for.
-        std::string shown;
-        for (const std::string& line :
-             RunLines({"/usr/bin/iconv", "-f", "WINDOWS-1252", "-t", "UTF-8", x}))
-            shown += line + "\n";
-        TempDir::WriteFile(x + "8", shown);
-        return x + "8";
+        return x;
     }
     ComparedText Compare(int showMode = 0)
     {
