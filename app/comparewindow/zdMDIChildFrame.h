@@ -175,6 +175,15 @@ public:
     stReportOutcome SaveResToFile(const wxString& path, unsigned reportType, int noHeaderFooter);
     void SetAppendReport(bool append) { m_appendReport = append; }
     bool AppendReport() const { return m_appendReport; }
+    // Writes a report as the request says, with the given settings; shows nothing. The
+    // thread that writes a report for the window calls it.
+    stReportOutcome WriteReport(const stReportRequest& request, const stReportSettings& settings);
+    // A report thread for the window: marked running (busy cursor, user-interface
+    // thread), and ended from the thread, which hands the window's ready state back to
+    // the user-interface thread. A closing window waits while one runs.
+    void BeginReportThread();
+    void EndReportThread();
+    bool ReportThreadRunning() const { return m_reportThreads.load() > 0; }
     // Replaces the save dialog of "Save Result...".
     void SetReportPathChooser(std::unique_ptr<zdxReportPathChooser> chooser);
 
@@ -543,6 +552,7 @@ private:
     std::unique_ptr<zdxReportPathChooser> m_reportPath; // made on first use
     wxString m_lastReportFolder;                        // where the report dialog opens
     bool m_appendReport = false;
+    std::atomic<int> m_reportThreads{0}; // report threads writing for the window
     std::unique_ptr<zdxClipboard> m_clipboard;         // made on first use
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected

@@ -310,7 +310,9 @@ void zdMDIChildFrame::WaitForComparison()
     StopPageDownloads();
     // A worker goes on using the window for a moment after it has cleared the running
     // flag (its completion event), so the wait lasts until its thread has ended.
-    const auto working = [this] { return IsCompareRunning() || zdxThread::HasWindowTasks(this); };
+    const auto working = [this] {
+        return IsCompareRunning() || zdxThread::HasWindowTasks(this) || ReportThreadRunning();
+    };
     if (!working())
         return;
     RequestStop();

@@ -40,6 +40,32 @@ void zdMDIChildFrame::SetReportPathChooser(std::unique_ptr<zdxReportPathChooser>
     m_reportPath = std::move(chooser);
 }
 
+stReportOutcome zdMDIChildFrame::WriteReport(const stReportRequest& request,
+                                             const stReportSettings& settings)
+{
+    return ::SaveResToFile(ReportSession(), request, settings);
+}
+
+void zdMDIChildFrame::BeginReportThread()
+{
+    ++m_reportThreads;
+    SetCursorState(1);
+}
+
+void zdMDIChildFrame::EndReportThread()
+{
+    // Queued before the count drops, so it is handled (or dropped with the window)
+    // while the window still waits for the thread.
+    CallAfter([this] {
+        if (IsClosing() || ReportThreadRunning())
+            return;
+        SetCursorState(0);
+        EnableGoButton(EnableGoState());
+        InvalidateControls();
+    });
+    --m_reportThreads;
+}
+
 stReportOutcome zdMDIChildFrame::SaveResToFile(const wxString& path, unsigned reportType,
                                                int noHeaderFooter)
 {
@@ -48,8 +74,7 @@ stReportOutcome zdMDIChildFrame::SaveResToFile(const wxString& path, unsigned re
     request.reportType = reportType;
     request.append = m_appendReport;
     request.noHeaderFooter = noHeaderFooter != 0;
-    const stReportOutcome outcome =
-        ::SaveResToFile(ReportSession(), request, ReportSettingsFromConfig());
+    const stReportOutcome outcome = WriteReport(request, ReportSettingsFromConfig());
     // A later report of the window creates its file.
     if (outcome.result == stReportOutcome::kFailed)
         m_appendReport = false;
