@@ -33,23 +33,23 @@ int DifferenceKind(int tl, int tr)
     return -1;
 }
 
-const char* MarkerOf(int kind)
+const wchar_t* MarkerOf(int kind)
 {
     switch (kind) {
     case 0:
-        return "  ";
+        return L"  ";
     case 1:
-        return "* ";
+        return L"* ";
     case 2:
     case 5:
-        return "!>";
+        return L"!>";
     case 3:
     case 6:
-        return "<!";
+        return L"<!";
     case 4:
-        return "!!";
+        return L"!!";
     default:
-        return "";
+        return L"";
     }
 }
 
@@ -110,7 +110,7 @@ private:
             m_difference = difference;
         } else if (difference != m_difference) {
             m_difference = difference;
-            m_out.Line("=======");
+            m_out.Line(wxS("======="));
         }
         if (!IsDifference(tl) && !IsDifference(tr) && m_showMode != 1) {
             Write(0, left, right, firstPair, sameStep);
@@ -193,10 +193,10 @@ private:
             }
         }
         const size_t fieldWidth = line.length();
-        const wxString label = firstPair ? "[ 1 - 2 ]" : "[ 2 - 3 ]";
+        const wxString label = firstPair ? wxS("[ 1 - 2 ]") : wxS("[ 2 - 3 ]");
         if (m_threeWay)
-            line << "\t" << label;
-        line << "\t" << MarkerOf(kind) << "\t"
+            line << wxS("\t") << label;
+        line << wxS("\t") << MarkerOf(kind) << wxS("\t")
              << (kind == 2 || kind == 5 ? Text(right) : Text(left));
         if (kind == 1) {
             m_out.Line(line);
@@ -204,8 +204,8 @@ private:
             if (m_session.ShowsLineNumbers())
                 line << Blanks(static_cast<int>(fieldWidth));
             if (m_threeWay)
-                line << "\t" << wxString(9, ' ');
-            line << "\t" << MarkerOf(kind) << "\t" << Text(right);
+                line << wxS("\t") << wxString(9, ' ');
+            line << wxS("\t") << MarkerOf(kind) << wxS("\t") << Text(right);
         }
         m_out.Line(line);
         if (m_threeWay && !firstPair)

@@ -114,8 +114,8 @@ private:
 
     void Lines(int kind, int rowF, int rowS)
     {
-        const wxString prefixF = m_pair == 1 ? "+ " : "- ";
-        const wxString prefixS = m_pair == 1 ? "- " : "~ ";
+        const wxString prefixF = m_pair == 1 ? wxS("+ ") : wxS("- ");
+        const wxString prefixS = m_pair == 1 ? wxS("- ") : wxS("~ ");
         if (kind == 0) {
             if (rowF <= m_endF || rowS <= m_endS)
                 m_out.Line(Text(m_first, rowF));
@@ -160,7 +160,7 @@ void FileLines(const zdxReportSession& session, const stReportSettings& settings
         if (wxFileName::FileExists(path)) {
             wxDateTime modified;
             if (wxFileName(path).GetTimes(nullptr, &modified, nullptr))
-                line << " " << GetDateString(&modified, 0, 1, 1, 1, 1, &settings.dateRuns);
+                line << wxS(" ") << GetDateString(&modified, 0, 1, 1, 1, 1, &settings.dateRuns);
         }
         out.Line(line);
     }

@@ -31,7 +31,7 @@ int PairedSide(int slot)
 struct RowForm
 {
     bool written = false;
-    const char* marker = "  ";
+    const wchar_t* marker = L"  ";
     bool number = false;
 };
 
@@ -40,19 +40,19 @@ RowForm FormOf(int type, int letter, int slot, unsigned showMode, bool relationa
     const bool leftSlot = slot == 0 || slot == 2;
     switch (type) {
     case 0:
-        return {showMode != 1, "  ", true};
+        return {showMode != 1, L"  ", true};
     case 1:
-        return {showMode != 2, letter == 'd' ? "<!" : letter == 'a' ? "!>" : "* ", true};
+        return {showMode != 2, letter == 'd' ? L"<!" : letter == 'a' ? L"!>" : L"* ", true};
     case 2:
-        return {showMode != 2, "!>", !leftSlot || relational};
+        return {showMode != 2, L"!>", !leftSlot || relational};
     case 3:
-        return {showMode != 2, "<!", leftSlot || relational};
+        return {showMode != 2, L"<!", leftSlot || relational};
     case 4:
-        return {showMode != 2, "!!", false};
+        return {showMode != 2, L"!!", false};
     case 5:
     case 6:
     case 7:
-        return {showMode != 1 && !relational, "  ", true};
+        return {showMode != 1 && !relational, L"  ", true};
     default:
         return {};
     }
@@ -109,7 +109,7 @@ int OnlyForOneFrameResult(const zdxReportSession& session, const stReportSetting
         }
         const bool difference = type >= 1 && type <= 4;
         if (showMode == 0 && difference != previousDifference)
-            out.Line("-------");
+            out.Line(wxS("-------"));
         previousDifference = difference;
         // Empty lines of the file are written as every other line is.
         const RowForm form = FormOf(type, letter, slot, showMode, relational);
@@ -128,11 +128,11 @@ int OnlyForOneFrameResult(const zdxReportSession& session, const stReportSetting
             }
             wxString text;
             ReportRowText(*rows, slot, row, session.GetTabWidth(), session.ShowsWhitespace(), text);
-            line << "\t" << form.marker << "\t" << text;
+            line << wxS("\t") << form.marker << wxS("\t") << text;
             out.Line(line);
         }
         if (showMode == 0 && row == count && type != 0) {
-            out.Line("-------");
+            out.Line(wxS("-------"));
             break;
         }
     }

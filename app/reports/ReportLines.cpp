@@ -1,13 +1,44 @@
 #include "reports/ReportLines.h"
 
 #include <cwchar>
-#include <wx/strconv.h>
 
 namespace {
 
 bool WriteAll(wxFile& file, const char* bytes, size_t count)
 {
     return count != 0 && file.Write(bytes, count) == count;
+}
+
+// The characters as UTF-8, whatever the locale; false for a code that is no character
+// (a surrogate or beyond U+10FFFF), with nothing appended.
+bool AppendUtf8(const wchar_t* text, size_t length, std::string& bytes)
+{
+    const size_t start = bytes.size();
+    bytes.resize(start + 4 * length);
+    char* out = &bytes[0] + start;
+    for (size_t i = 0; i < length; ++i) {
+        const auto code = static_cast<unsigned long>(text[i]);
+        if (code < 0x80) {
+            *out++ = static_cast<char>(code);
+        } else if (code < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (code >> 6));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code < 0x10000 && (code < 0xD800 || code > 0xDFFF)) {
+            *out++ = static_cast<char>(0xE0 | (code >> 12));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else if (code >= 0x10000 && code <= 0x10FFFF) {
+            *out++ = static_cast<char>(0xF0 | (code >> 18));
+            *out++ = static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (code & 0x3F));
+        } else {
+            bytes.resize(start);
+            return false;
+        }
+    }
+    bytes.resize(static_cast<size_t>(out - bytes.data()));
+    return true;
 }
 
 } // namespace
@@ -20,16 +51,8 @@ bool EncodeReportText(const wchar_t* text, int unicode, std::string& bytes, long
 bool EncodeReportText(const wchar_t* text, size_t length, int unicode, std::string& bytes,
                       long long* unmappable)
 {
-    if (unicode) {
-        if (length == 0)
-            return true;
-        size_t written = 0;
-        const wxCharBuffer utf8 = wxConvUTF8.cWC2MB(text, length, &written);
-        if (!utf8.data() || written == wxCONV_FAILED)
-            return false;
-        bytes.append(utf8.data(), written);
-        return true;
-    }
+    if (unicode)
+        return AppendUtf8(text, length, bytes);
     // A character the single-byte encoding lacks becomes "?", never the low 8 bits of
     // its code, which would stand for another character.
     for (size_t i = 0; i < length; ++i) {

@@ -9,7 +9,7 @@ namespace {
 // The marker of a pair's two rows, and what it does to the hold mask.
 struct Marker
 {
-    const char* text = "";
+    const wchar_t* text = L"";
     int rule = 8;
 };
 
@@ -17,21 +17,21 @@ Marker ChooseMarker(const zdxReportSession& session, int tA, int tB, int sA, int
 {
     const bool relational = session.IsRelationLinesMode() && session.Rows()->Inited();
     if ((tA == 0 || tA == 5 || tA == 7) && (tB == 0 || tB == 6 || tB == 7))
-        return {"\t  \t", 1};
+        return {L"\t  \t", 1};
     if (tA == 1 && tB == 1)
-        return {"\t* \t", 2};
+        return {L"\t* \t", 2};
     if ((tA == 2 || tA == 4) && tB == 1)
-        return {"\t!>\t", 3};
+        return {L"\t!>\t", 3};
     if (tA == 1 && (tB == 3 || tB == 4))
-        return {"\t<!\t", 4};
+        return {L"\t<!\t", 4};
     if ((tA == 2 || tA == 4) && (tB == 3 || tB == 4))
-        return {"\t!!\t", 5};
+        return {L"\t!!\t", 5};
     if (relational && tA == 1 && tB == 0 &&
         (((sA == 'c' || sA == 'd') && sB == 'e') || ((sA == 'd' || sA == 'c') && sB == 0)))
-        return {"\t<!\t", 6};
+        return {L"\t<!\t", 6};
     if (relational && tA == 0 && tB == 1 &&
         ((sA == 'b' && (sB == 'a' || sB == 'c')) || (sA == 0 && (sB == 'a' || sB == 'c'))))
-        return {"\t!>\t", 7};
+        return {L"\t!>\t", 7};
     return {};
 }
 
@@ -46,9 +46,10 @@ bool SecondSideMissing(const Marker& marker)
     return marker.rule == 4 || marker.rule == 6 || marker.rule == 5;
 }
 
-wxString Blanks(int count)
+void AddBlanks(wxString& line, int count)
 {
-    return count > 0 ? wxString(static_cast<size_t>(count), ' ') : wxString();
+    if (count > 0)
+        line.append(static_cast<size_t>(count), ' ');
 }
 
 } // namespace
@@ -103,31 +104,33 @@ unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int r
     }
 
     wxString line;
+    line.reserve(static_cast<size_t>(3 * width + 16));
     if (number != 0) {
         const wxString digits = ReportNumber(number);
-        line << digits << Blanks(4 - static_cast<int>(digits.length()));
+        line << digits;
+        AddBlanks(line, 4 - static_cast<int>(digits.length()));
     } else {
-        line << Blanks(4);
+        AddBlanks(line, 4);
     }
     if (texts[0]) {
         line << marker12.text;
         const bool shown = !(mask & 1);
         if (shown)
             line << *texts[0];
-        line << Blanks(width - (shown ? static_cast<int>(texts[0]->length()) : 0));
+        AddBlanks(line, width - (shown ? static_cast<int>(texts[0]->length()) : 0));
     } else {
-        line << Blanks(width + 5);
+        AddBlanks(line, width + 5);
     }
     const std::optional<wxString>& middle = texts[1] ? texts[1] : texts[2];
     bool middleShown = false;
     if (middle) {
-        line << Blanks(5);
+        AddBlanks(line, 5);
         middleShown = !(mask & (2 | 4));
         if (middleShown)
             line << *middle;
     }
     if (texts[3] && threeWay) {
-        line << Blanks(width - (middleShown ? static_cast<int>(middle->length()) : 0));
+        AddBlanks(line, width - (middleShown ? static_cast<int>(middle->length()) : 0));
         line << marker23.text;
         if (!(mask & 8))
             line << *texts[3];
