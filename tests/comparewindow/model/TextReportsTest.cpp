@@ -174,6 +174,20 @@ std::vector<LineGroup> DiffGroups(const std::string& a, const std::string& b)
     return groups;
 }
 
+// The file as the report shows its lines: tabs expanded to the session's 4 columns,
+// with the store's last empty line.
+std::string ExpandedCopy(const std::string& path)
+{
+    std::string bytes;
+    for (const std::string& line : RunLines({"/usr/bin/expand", "-t", "4", path}))
+        bytes += line + "\n";
+    if (!TempDir::ReadFile(path).empty() && TempDir::ReadFile(path).back() != '\n')
+        bytes.pop_back();
+    const std::string x = path + ".x";
+    TempDir::WriteFile(x, WithStoreEnd(bytes));
+    return x;
+}
+
 class TextReports : public ::testing::TestWithParam<RealPair>
 {
 protected:
@@ -181,8 +195,8 @@ protected:
     {
         first = Copy(GetParam().first, "1-");
         second = Copy(GetParam().second, "2-");
-        firstX = Expanded(first);
-        secondX = Expanded(second);
+        firstX = ExpandedCopy(first);
+        secondX = ExpandedCopy(second);
     }
     std::string Copy(const std::string& name, const std::string& prefix)
     {
@@ -192,17 +206,6 @@ protected:
     }
     // The file as the report shows its lines: tabs expanded to the session's 4 columns,
     // with the store's last empty line.
-    std::string Expanded(const std::string& path)
-    {
-        std::string bytes;
-        for (const std::string& line : RunLines({"/usr/bin/expand", "-t", "4", path}))
-            bytes += line + "\n";
-        if (!TempDir::ReadFile(path).empty() && TempDir::ReadFile(path).back() != '\n')
-            bytes.pop_back();
-        const std::string x = path + ".x";
-        TempDir::WriteFile(x, WithStoreEnd(bytes));
-        return x;
-    }
     ComparedText Compare(int showMode = 0)
     {
         ComparedText compared({first, second}, work.Path(), showMode);
@@ -417,6 +420,47 @@ TEST_P(TextReports, ListRunsAreDiffsLineGroups)
                 old.push_back(group.left);
         if (showMode == 0 && exact)
             EXPECT_EQ(pane, old);
+    }
+}
+
+// 3-way: the pair 2-3 section of differences in context holds diff -U3 FILE2 FILE3's
+// lines, file 2's marked "- ", file 3's "~ ".
+TEST_F(TextReportsSmall, ThreeWayPairTwoThreeAgainstUnifiedDiff)
+{
+    std::vector<std::string> paths;
+    for (const char* name : {"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"}) {
+        paths.push_back(dir.File(name));
+        TempDir::WriteFile(paths.back(), DataFile(name));
+    }
+    ComparedText compared(paths, work.Path());
+    ASSERT_EQ(compared.result, 0) << compared.problem;
+    const std::vector<std::string> report = Lines(compared.Body(1, 0));
+    const auto open = std::find(report.begin(), report.end(), "++++++ [ 2 ] - [ 3 ] ++++++");
+    const auto close = std::find(report.begin(), report.end(), "------ [ 2 ] - [ 3 ] ------");
+    ASSERT_TRUE(open != report.end() && close != report.end() && open < close);
+    std::map<std::string, std::vector<std::string>> got;
+    std::map<std::string, std::vector<std::string>> expected;
+    for (auto line = open + 1; line != close; ++line)
+        if (line->rfind("@@ -", 0) != 0)
+            got[line->substr(0, 2)].push_back(*line);
+    const std::string second = ExpandedCopy(paths[1]);
+    const std::string third = ExpandedCopy(paths[2]);
+    std::vector<std::string> diff = RunLines({"/usr/bin/diff", "-U3", second, third});
+    ASSERT_GE(diff.size(), 2u);
+    for (auto line = diff.begin() + 2; line != diff.end(); ++line) {
+        if (line->rfind("@@", 0) == 0 || line->empty() || (*line)[0] == ' ')
+            continue;
+        const std::string shown = ((*line)[0] == '-' ? "- " : "~ ") + line->substr(1);
+        expected[shown.substr(0, 2)].push_back(shown);
+    }
+    ASSERT_FALSE(expected["- "].empty());
+    const bool exact = SameBlocks(compared.report->PairResult(2), GnuDiffHunks(second, third));
+    for (const char* side : {"- ", "~ "}) {
+        if (!exact) {
+            std::sort(got[side].begin(), got[side].end());
+            std::sort(expected[side].begin(), expected[side].end());
+        }
+        ExpectSameLines(got[side], expected[side], side);
     }
 }
 
