@@ -76,10 +76,7 @@ void Footer(const zdxReportSession& session, const stReportSettings& settings, R
         return;
     if (!settings.disableFooterSeparator)
         out.Dashes(kReportWidth);
-    const stHeaderFooterSet footer =
-        GetStrHeaderOrFooter(session, settings, 2, -1, kNoPageCount, 1);
-    for (const stHeaderFooter& record : footer.records)
-        WriteHeaderFooterLine(out, record);
+    WriteFooterLines(session, settings, out);
 }
 
 } // namespace

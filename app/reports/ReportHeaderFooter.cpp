@@ -158,3 +158,12 @@ void WriteHeaderFooterLine(ReportOut& out, const stHeaderFooter& record)
     if (record.filled)
         out.Line(GetAlignedString(kReportWidth, &record));
 }
+
+void WriteFooterLines(const zdxReportSession& session, const stReportSettings& settings,
+                      ReportOut& out)
+{
+    const stHeaderFooterSet footer =
+        GetStrHeaderOrFooter(session, settings, 2, -1, kNoPageCount, 1);
+    for (const stHeaderFooter& record : footer.records)
+        WriteHeaderFooterLine(out, record);
+}

@@ -31,3 +31,7 @@ stHeaderFooterSet GetStrHeaderOrFooter(const zdxReportSession& session,
 
 // One filled record as a 120-wide line and CR LF; nothing for a record not filled.
 void WriteHeaderFooterLine(ReportOut& out, const stHeaderFooter& record);
+
+// The footer of a report: every filled record, common first.
+void WriteFooterLines(const zdxReportSession& session, const stReportSettings& settings,
+                      ReportOut& out);

@@ -7,32 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
 class Summary : public ::testing::Test
 {
 protected:
-    // A change list with blocks of the given kinds and line ranges (first side, second).
-    zdxResult* List(std::vector<change_info> blocks)
-    {
-        auto list = std::make_unique<zdxResult>(nullptr);
-        for (const change_info& block : blocks)
-            list->AddNodeToCurrent(&block);
-        lists.push_back(std::move(list));
-        return lists.back().get();
-    }
-    static change_info Block(char kind, int first0, int last0, int first1, int last1)
-    {
-        change_info block;
-        block.m_kind = kind;
-        block.m_first0 = first0;
-        block.m_last0 = last0;
-        block.m_first1 = first1;
-        block.m_last1 = last1;
-        return block;
-    }
     // Files of n lines each with the matching rows of slot 0 (and 3).
     void Identical(int n)
     {
@@ -40,12 +19,9 @@ protected:
         session.SetPair(1, steps);
         session.SetPair(2, steps);
         session.lines[2] = n;
-        session.results[0] = List({});
-        session.results[1] = List({});
     }
 
     ReportSessionFake session;
-    std::vector<std::unique_ptr<zdxResult>> lists;
 };
 
 TEST_F(Summary, TwoIdenticalFilesWithNames)
@@ -61,7 +37,7 @@ TEST_F(Summary, TwoIdenticalFilesWithNames)
 TEST_F(Summary, CountsEachPairFromItsOwnChangeList)
 {
     session.SetPair(1, {{'c', "a", "b"}});
-    session.results[0] = List({Block('c', 1, 1, 1, 1)});
+    session.AddBlock(1, 'c', 1, 1, 1, 1);
     struct Case
     {
         int reportType;
@@ -80,10 +56,14 @@ TEST_F(Summary, CountsEachPairFromItsOwnChangeList)
         EXPECT_EQ(GetDiffInfoString(session, false, 0), c.text) << c.reportType;
     }
     // Ignored-line blocks are no differences; plural forms from 2 on.
-    session.showMode = 1;
-    session.results[0] = List({Block('a', 0, 0, 1, 2), Block('f', 3, 3, 5, 5),
-                               Block('d', 4, 6, 6, 6), Block('c', 8, 8, 8, 9)});
-    EXPECT_EQ(GetDiffInfoString(session, false, 0),
+    ReportSessionFake blocks;
+    blocks.showMode = 1;
+    blocks.SetPair(1, {{'c', "a", "b"}});
+    blocks.AddBlock(1, 'a', 0, 0, 1, 2);
+    blocks.AddBlock(1, 'f', 3, 3, 5, 5);
+    blocks.AddBlock(1, 'd', 4, 6, 6, 6);
+    blocks.AddBlock(1, 'c', 8, 8, 8, 9);
+    EXPECT_EQ(GetDiffInfoString(blocks, false, 0),
               "Report type:Just Differences\n \n\nSummary for 1 <--> 2:\n"
               "3 blocks diff   4 : 4 lines diff\n \n");
 }
@@ -103,8 +83,8 @@ TEST_F(Summary, ThreeWayGivesBothPairs)
     session.paths[2] = "/c.txt";
     session.SetPair(1, {{' ', "a", ""}, {'c', "b", "B"}});
     session.SetPair(2, {{' ', "a", ""}, {' ', "B", ""}, {'a', "", "c"}});
-    session.results[0] = List({Block('c', 2, 2, 2, 2)});
-    session.results[1] = List({Block('a', 0, 0, 3, 3)});
+    session.AddBlock(1, 'c', 2, 2, 2, 2);
+    session.AddBlock(2, 'a', 0, 0, 3, 3);
     session.activePane = 3;
     EXPECT_EQ(GetDiffInfoString(session, false, 0),
               "Report type:All (Matching and Differences)\n \n"
@@ -157,7 +137,6 @@ TEST_F(Summary, FailureTexts)
 TEST_F(Summary, APairThatWasNotComparedSaysWhyAndEnds)
 {
     session.SetPair(1, {{'a', "", "x"}});
-    session.results[0] = List({});
     session.lines[0] = 3;
     session.lines[1] = 5;
     EXPECT_EQ(GetDiffInfoString(session, false, 0),
