@@ -32,10 +32,13 @@
 #include "comparewindow/model/RowCaretColumn.h"
 #include "comparewindow/model/SessionFolderOptions.h"
 #include "comparewindow/model/SessionScratch.h"
+#include "comparewindow/model/TextReportSession.h"
 #include "comparewindow/model/TextSessionHost.h"
 #include "comparewindow/model/UrlDownload.h"
 #include "comparewindow/model/stSessionSettings.h"
+#include "comparewindow/zdxReportPathChooser.h"
 #include "comparewindow/zdxSaveAsChooser.h"
+#include "reports/ReportWriter.h"
 #include "textcompare/zdxTextLoadHost.h"
 #include "textview/zdxRowKeyOwner.h"
 
@@ -153,6 +156,37 @@ public:
     int AcceptAll(int fromLeft);
     // Replaces the save dialog of the panes.
     void SetSaveAsChooser(std::unique_ptr<zdxSaveAsChooser> chooser);
+
+    // --- reports (zdMDIChildFrameReports.cpp)
+    // The session as the summary and the report writers read it.
+    TextReportSession ReportSession();
+    // The difference summary (with the name lines when withNames); code: the
+    // comparison worker's result.
+    wxString GetDiffInfoString(bool withNames, int code);
+    // The short account the output window shows when the session becomes active again.
+    wxString ShowDiffInfo();
+    void RefreshOutputWindow();
+    bool SummaryFollowsComparison();
+    // "Save Result...": asks for the file and writes the report of reportType there,
+    // showing a failure (or characters ISO 8859-1 lacks) in a box; nothing while a
+    // comparison runs or when the dialog is cancelled.
+    void SaveResult(unsigned reportType);
+    // Writes the report to path (appending with the window's append flag; a failed
+    // append clears it) and says what happened; shows nothing.
+    stReportOutcome SaveResToFile(const wxString& path, unsigned reportType, int noHeaderFooter);
+    void SetAppendReport(bool append) { m_appendReport = append; }
+    bool AppendReport() const { return m_appendReport; }
+    // Writes a report as the request says, with the given settings; shows nothing. The
+    // thread that writes a report for the window calls it.
+    stReportOutcome WriteReport(const stReportRequest& request, const stReportSettings& settings);
+    // A report thread for the window: marked running (busy cursor, user-interface
+    // thread), and ended from the thread, which hands the window's ready state back to
+    // the user-interface thread. A closing window waits while one runs.
+    void BeginReportThread();
+    void EndReportThread();
+    bool ReportThreadRunning() const { return m_reportThreads.load() > 0; }
+    // Replaces the save dialog of "Save Result...".
+    void SetReportPathChooser(std::unique_ptr<zdxReportPathChooser> chooser);
 
     // --- editing the text panes (zdMDIChildFrameEditing.cpp)
     // The kind of CutDeleteCopyFromSelection that copies; any other deletes.
@@ -521,6 +555,10 @@ private:
     std::unique_ptr<zdxCompareNavigation> m_navigation;
     std::unique_ptr<zdxCompareMergeHost> m_mergeHost;
     std::unique_ptr<zdxSaveAsChooser> m_saveAs;        // made on first use
+    std::unique_ptr<zdxReportPathChooser> m_reportPath; // made on first use
+    wxString m_lastReportFolder;                        // where the report dialog opens
+    bool m_appendReport = false;
+    std::atomic<int> m_reportThreads{0}; // report threads writing for the window
     std::unique_ptr<zdxClipboard> m_clipboard;         // made on first use
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected

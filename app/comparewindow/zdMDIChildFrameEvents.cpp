@@ -124,8 +124,8 @@ void zdMDIChildFrame::OnCompareCompleted(orvCommandEvent& event)
         ReportFailedComparison(message, m_modes->TakeUnreadableFile());
     else if (!message.empty())
         ::ErrorMsg(message);
-    if (result == 0 && m_owner)
-        m_owner->WriteToOutput(m_summary);
+    if (m_owner && SummaryFollowsComparison())
+        m_owner->WriteToOutput(GetDiffInfoString(true, result));
     if (result == 0 && WaitingPipe::Requested(kComparedVariable))
         ReportShownWhenIdle();
     if (result != 0)
@@ -172,6 +172,16 @@ void zdMDIChildFrame::ShowCurrentDifference()
     m_modes->m_nActiveLine12 = m_modes->m_nActiveLine23 = -1;
     m_modes->m_bLineChosen12 = m_modes->m_bLineChosen23 = 0;
     m_modes->OnGoNext();
+}
+
+// The output window gets the summary unless, in 2-way, a pane has no path, or, in 3-way,
+// two have none.
+bool zdMDIChildFrame::SummaryFollowsComparison()
+{
+    int empty = 0;
+    for (int pane = 1; pane <= (GetCompareMode() == 4 ? 3 : 2); ++pane)
+        empty += PaneSession(pane).path.empty() ? 1 : 0;
+    return GetCompareMode() == 4 ? empty < 2 : empty == 0;
 }
 
 // A comparison that failed: the status must not read as a finished comparison, and
@@ -344,7 +354,9 @@ void zdMDIChildFrame::WaitForComparison()
     StopPageDownloads();
     // A worker goes on using the window for a moment after it has cleared the running
     // flag (its completion event), so the wait lasts until its thread has ended.
-    const auto working = [this] { return IsCompareRunning() || zdxThread::HasWindowTasks(this); };
+    const auto working = [this] {
+        return IsCompareRunning() || zdxThread::HasWindowTasks(this) || ReportThreadRunning();
+    };
     if (!working())
         return;
     RequestStop();

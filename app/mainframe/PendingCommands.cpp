@@ -14,7 +14,6 @@ constexpr const char* kHelpPages = "online help and forum pages";
 // In id order, with each command's label. A row that waits in folder sessions only is
 // a command the text and binary sessions carry out themselves.
 const std::vector<zdxPendingCommand> kPending = {
-    {30008, kReports, false},    // Save Result
     {30009, kReports, false},    // Print Preview
     {30010, kReports, false},    // Print Setup/Configuration...
     {30011, kReports, false},    // Print Result

@@ -38,6 +38,7 @@ public:
 private:
     zdxSessionPage& m_page;
 };
+constexpr int kSaveResult = 30008;
 
 // False when the session's mode has no open dialog here yet (the folder modes), so
 // the command goes on to the frame's other rows.
@@ -96,4 +97,12 @@ void BindFileCommands(ZandolinXFrame& frame)
                     event.Skip();
             },
             id);
+    // The report of the active session in its display filter.
+    frame.Bind(
+        wxEVT_MENU,
+        [&frame](wxCommandEvent&) {
+            if (zdxSessionPage* page = frame.ActiveSessionPage())
+                page->SaveResult(static_cast<unsigned>(page->GetShowMode()));
+        },
+        kSaveResult);
 }

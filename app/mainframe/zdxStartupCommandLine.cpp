@@ -2,6 +2,7 @@
 
 #include "mainframe/CmdLineDesc.h"
 #include "mainframe/QuickCompare.h"
+#include "mainframe/UnattendedRun.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "services/AppVersion.h"
 
@@ -48,13 +49,7 @@ std::optional<int> UnattendedRun(zdxCmdLineProcessor& processor, std::FILE* err)
 {
     if (!processor.OutputRequested())
         return std::nullopt;
-    processor.SwitchlessCompare();
-    const unsigned mode = processor.CompareMode();
-    if (mode == 5 || mode == 6)
-        Print(err, _("Unsupported operation"));
-    else
-        Print(err, _("Writing comparison results to a file is not available yet."));
-    return 2;
+    return RunUnattended(processor, err);
 }
 
 } // namespace

@@ -22,8 +22,8 @@ public:
     // After the settings are loaded: records everything into processor, then settles
     // the runs that need no window. Quick check: "Same" (0) or "Different" (1) on out,
     // or the problem on err (2); with fewer than two files, the usage on err (2). An
-    // output file requested: binary modes cannot write one ("Unsupported operation" on
-    // err, 2); reports of the other modes are not available yet (err, 2).
+    // output file requested: the unattended run (RunUnattended) compares and writes the
+    // report.
     std::optional<int> Settle(zdxCmdLineProcessor& processor, std::FILE* out, std::FILE* err);
 
 private:

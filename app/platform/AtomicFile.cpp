@@ -26,7 +26,9 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-mode_t ModeFor(const std::string& path)
+} // namespace
+
+mode_t ReplacementMode(const std::string& path)
 {
     struct stat info;
     if (::stat(path.c_str(), &info) == 0)
@@ -35,8 +37,6 @@ mode_t ModeFor(const std::string& path)
     ::umask(mask);
     return 0666 & ~mask;
 }
-
-} // namespace
 
 ReplacementFile::~ReplacementFile()
 {
@@ -146,7 +146,7 @@ bool ReplacementFile::GiveName(std::string* error)
 
 bool ReplaceFileContents(const std::string& path, const std::string& bytes, std::string* error)
 {
-    const mode_t mode = ModeFor(path);
+    const mode_t mode = ReplacementMode(path);
     ReplacementFile file(path);
     return file.Create(error) && file.Write(bytes.data(), bytes.size(), error) &&
            file.Commit(mode, error);

@@ -11,6 +11,10 @@
 
 namespace zdPlatform {
 
+// The permission bits a replacement of path takes: the file's own, or for a new file
+// 0666 less the creation mask.
+mode_t ReplacementMode(const std::string& path);
+
 // Keeps the target's permission bits; a new file gets 0666 less the creation mask.
 // On failure returns false and describes the step that failed in *error.
 bool ReplaceFileContents(const std::string& path, const std::string& bytes,

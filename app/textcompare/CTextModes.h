@@ -197,6 +197,9 @@ public:
                      int resetDownloadFlag, const wchar_t* account = nullptr,
                      bool forceRemote = false);
     int OnButtonOpen(int pane);
+    // The encoding a pane's open file is read in: the pane's locked one, else the
+    // detected one (ENC_UNDECIDED when the detector cannot tell).
+    int DetectedEncoding(int pane, CTextFile* file);
     void ResetTxtNavigationVars();
     // Asks whether a pane's pending merges or edits are to be saved: 1 when asked (or
     // saved); *answer 8 unless the user answered (16: the caller stops).
@@ -547,7 +550,6 @@ private:
     int LoadLocalFile(int pane, const wxString& path, int remoteCopy, bool urlDownloadBefore,
                       const wxString& previousName, int compareNow, bool switchLinks);
     void OpenOtherFiles(int pane, bool throughWindows);
-    int DetectedEncoding(int pane, CTextFile* file);
     bool SavePaneForQuestion(int pane, bool chooseTarget, int* answer);
     // The encoding change: the panes whose merges a No answer drops (the pane read
     // again and those the active pair merged into); the pane's file replaced by one in

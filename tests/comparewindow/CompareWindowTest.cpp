@@ -33,7 +33,9 @@ TEST_F(CompareWindowTest, GoComparesAndShowsTheFirstDifference)
     ASSERT_TRUE(WaitForComparison());
     EXPECT_FALSE(w.DifferenceSummary().empty());
     EXPECT_EQ(frame->Status(zdxCompareWindowOwner::kStatusResult), w.DifferenceSummary());
-    EXPECT_EQ(frame->output, std::vector<wxString>{w.DifferenceSummary()});
+    // The output window gets the difference summary of the result.
+    EXPECT_EQ(frame->output, std::vector<wxString>{w.GetDiffInfoString(true, 0)});
+    EXPECT_TRUE(frame->output.back().Contains("1 block diff   1 : 1 line diff"));
     ASSERT_NE(w.PaneView(1), nullptr);
     EXPECT_GE(w.PaneView(1)->GetItemCount(), 4);
     EXPECT_EQ(w.PaneView(1)->GetSelectedRows(), std::vector<int>{1});

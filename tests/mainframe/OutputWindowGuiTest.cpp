@@ -13,6 +13,8 @@
 #include "support/TempDir.h"
 
 #include <wx/aui/auibook.h>
+
+#include <algorithm>
 #include <wx/clipbrd.h>
 
 namespace {
@@ -83,9 +85,17 @@ TEST_F(OutputWindow, AFinishedComparisonWritesItsSummaryAfterASeparator)
     zdxSessionPage& page = Compared();
     ASSERT_FALSE(page.DifferenceSummary().empty());
     const std::vector<wxString> rows = Rows();
-    ASSERT_GE(rows.size(), 2u);
-    EXPECT_EQ(rows.back(), page.DifferenceSummary());
-    EXPECT_EQ(rows[rows.size() - 2], "=============================");
+    // The difference summary's lines follow the separator.
+    const auto separator = std::find(rows.begin(), rows.end(), "=============================");
+    ASSERT_NE(separator, rows.end());
+    const std::vector<wxString> shown(separator + 1, rows.end());
+    wxArrayString lines = wxSplit(page.GetDiffInfoString(true, 0), '\n');
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), lines[0]);
+    const auto counts = std::find_if(lines.begin(), lines.end(),
+                                     [](const wxString& line) { return line.Contains("block"); });
+    ASSERT_NE(counts, lines.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), *counts), shown.end());
 }
 
 TEST_F(OutputWindow, TabSwitchesShowEachSummaryUntilTheUserClearsIt)

@@ -39,11 +39,23 @@ TEST_F(ReportFile, EmptyTextWritesNothingAndSucceeds)
     EXPECT_EQ(Written(), "");
 }
 
-TEST_F(ReportFile, LowEightBitsWithoutUnicode)
+// A character above U+00FF is a question mark in ISO 8859-1, as Python's
+// str.encode('latin-1', 'replace') writes it, never the low 8 bits of its code
+// (U+0160 would become "`").
+TEST_F(ReportFile, AQuestionMarkForWhatIso88591Lacks)
 {
-    const wchar_t text[] = {L'A', static_cast<wchar_t>(0x20AC), static_cast<wchar_t>(0x1F600), 0};
+    const wchar_t text[] = {L'A',
+                            static_cast<wchar_t>(0x0160),
+                            static_cast<wchar_t>(0x20AC),
+                            static_cast<wchar_t>(0x1F600),
+                            static_cast<wchar_t>(0xE9),
+                            0};
     EXPECT_EQ(WriteResFileT(&file, text, 0, 0), 1);
-    EXPECT_EQ(Written(), std::string("A\xAC\x00", 3));
+    EXPECT_EQ(Written(), "A???\xE9");
+    std::string bytes;
+    long long unmappable = 0;
+    EXPECT_TRUE(EncodeReportText(text, 0, bytes, &unmappable));
+    EXPECT_EQ(unmappable, 3);
 }
 
 TEST_F(ReportFile, RefusesWhatCannotBeWritten)

@@ -1,0 +1,122 @@
+#include "comparewindow/model/HeadlessTextSession.h"
+
+#include "comparewindow/model/ColumnRule.h"
+#include "encoding/TextEncodings.h"
+#include "services/stORVSendMessageParams.h"
+#include "services/zdxEvents.h"
+#include "textcompare/CTextModes.h"
+#include "textmodel/CTextFile.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+HeadlessTextSession::HeadlessTextSession(const stSessionSettings& settings,
+                                         const wxString& workFolder)
+    : TextSessionHost(settings.mode == 4 ? 4 : 3, workFolder), m_settings(settings)
+{
+    const bool threeWay = GetCompareMode() == 4;
+    m_modes = std::make_unique<CTextModes>(this, threeWay ? 1 : 0);
+    SetTextController(m_modes.get());
+    IgnoreOptions() = settings.ignore;
+    SetColumnRule(ColumnRule(settings));
+    SetShowMode(settings.showMode);
+    SetTabWidth(std::max(1, settings.tabStop));
+    SetCharacterHighlightingDisabled(settings.disableCharHighlighting != 0);
+    Session().relationLines = settings.relationalLines != 0;
+    Session().showLineNumbers = settings.textLineNumbers != 0;
+    Session().openedWithPaths = true;
+    BindStages();
+}
+
+HeadlessTextSession::~HeadlessTextSession()
+{
+    SetClosing(true);
+    SetTextController(nullptr);
+}
+
+bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
+{
+    const wxString& path = m_settings.panes[pane - 1].path;
+    CTextFile*& file = pane == 1   ? m_modes->m_pFile1
+                       : pane == 2 ? m_modes->m_pFile2
+                                   : m_modes->m_pFile3;
+    // A pane without a file still has its (empty) file object, as the window's.
+    if (path.empty()) {
+        file = new CTextFile(this, static_cast<unsigned char>(pane), L"", 1);
+        return true;
+    }
+    if (!wxFileName::FileExists(path) || !wxFileName::IsFileReadable(path)) {
+        if (problem)
+            *problem = wxString::Format(_("The file %s cannot be opened."), path);
+        return false;
+    }
+    stTextPaneSession& session = PaneSession(pane);
+    session.hasFile = true;
+    session.path = path;
+    session.fixedEncoding = m_settings.panes[pane - 1].lockedEncoding;
+    // Opened and its encoding detected as the window's load does.
+    file = new CTextFile(this, static_cast<unsigned char>(pane), path.wc_str(), 1);
+    int large = Session().largeMode ? 1 : 0;
+    const int opened = file->Open(&large);
+    if (opened == 0) {
+        if (problem)
+            *problem = wxString::Format(_("The file %s cannot be opened."), path);
+        return false;
+    }
+    if (opened == kOpenedThroughWindow)
+        Session().largeMode = true;
+    const int detected = m_modes->DetectedEncoding(pane, file);
+    file->m_nEncoding = detected == ENC_UNDECIDED ? ENC_ANSI : static_cast<unsigned>(detected);
+    file->Close(1);
+    session.encoding = static_cast<int>(file->m_nEncoding);
+    (pane == 1   ? m_modes->m_bHasFile1
+     : pane == 2 ? m_modes->m_bHasFile2
+                 : m_modes->m_bHasFile3) = 1;
+    (pane == 1   ? m_modes->m_bNewFile1
+     : pane == 2 ? m_modes->m_bNewFile2
+                 : m_modes->m_bNewFile3) = 1;
+    return true;
+}
+
+int HeadlessTextSession::Compare(wxString* problem)
+{
+    for (int pane = 1; pane <= 3; ++pane)
+        if (!LoadPane(pane, problem))
+            return -1;
+    wxEventLoop loop;
+    wxEventLoopActivator activate(&loop);
+    m_loop = &loop;
+    m_result = -1;
+    m_finished = false;
+    wxTheApp->CallAfter([this] {
+        m_modes->Compare(0, 0, false, false);
+        // The comparison could not start, or failed before its first stage: nothing
+        // else ends the loop (a failure's code is then lost, never turned into success).
+        if (!IsCompareRunning() && !m_finished && m_loop)
+            m_loop->ScheduleExit();
+    });
+    loop.Run();
+    m_loop = nullptr;
+    return m_finished ? m_result : -1;
+}
+
+void HeadlessTextSession::BindStages()
+{
+    auto stage = [this](orvCommandEvent&) { m_modes->MarkStageDone(); };
+    m_events.Bind(zdxEVT_INIT_ALL, [this](orvCommandEvent&) {
+        m_modes->InitAll(nullptr);
+        m_modes->MarkStageDone();
+    });
+    m_events.Bind(zdxEVT_ENABLE_BUT, stage);
+    m_events.Bind(zdxEVT_TEXT_REFRESH, stage);
+    m_events.Bind(zdxEVT_ON_SYNC, stage);
+    m_events.Bind(zdxEVT_THREAD_COMPLETED_EVENT, [this](orvCommandEvent& event) {
+        auto completion = orv::TakeClientData<stORVSendMessageParams>(event);
+        m_result = completion ? completion->m_nInt1 : -1;
+        m_finished = true;
+        if (m_loop)
+            m_loop->ScheduleExit();
+    });
+}

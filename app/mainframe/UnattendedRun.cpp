@@ -1,0 +1,147 @@
+#include "mainframe/UnattendedRun.h"
+
+#include "Config/zdConfig.h"
+#include "comparewindow/model/HeadlessTextSession.h"
+#include "comparewindow/model/SessionDetailsSettings.h"
+#include "comparewindow/model/SessionScratch.h"
+#include "comparewindow/model/SessionSettingsDefaults.h"
+#include "comparewindow/model/TextReportSession.h"
+#include "mainframe/zdxCmdLineProcessor.h"
+#include "mainframe/zdxCmdLineTarget.h"
+#include "reports/ReportSettings.h"
+#include "reports/ReportWriter.h"
+#include "sessions/zdSessionDetails.h"
+#include "textcompare/CTextModes.h"
+
+#include <wx/config.h>
+#include <wx/filename.h>
+#include <wx/init.h>
+#include <wx/intl.h>
+
+#include <vector>
+
+namespace {
+
+void Print(std::FILE* stream, const wxString& text)
+{
+    std::fputs(text.utf8_str(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+// The session record the command line fills, with no window behind it.
+class HeadlessTarget : public zdxCmdLineTarget
+{
+public:
+    zdSessionDetails& SessionDetails() override { return m_details; }
+    void SwitchCompareMode(int mode) override { m_details.m_nCompareMode = mode; }
+    void SetPaneText(int, const wxString&) override {}
+    void ReportMissingFile(const wxString& path) override { missing.push_back(path); }
+    void ChangeViewLayout(bool) override {}
+    void QueueViewCommand(int) override {}
+    void SetReadOnlyPane(int) override {}
+    void UpdateTabCaption() override {}
+
+    std::vector<wxString> missing;
+
+private:
+    zdSessionDetails m_details;
+};
+
+// The output file: the append option's when given, else the output option's, taken
+// against the working folder.
+wxString ReportPath(const zdCmdLineOptions& options)
+{
+    wxFileName path(options.appendOutput ? options.appendPath : options.outputPath);
+    path.MakeAbsolute();
+    return path.GetFullPath();
+}
+
+// Why the comparison gave no result; empty when it finished.
+wxString ComparisonProblem(HeadlessTextSession& session, int result, const wxString& loading)
+{
+    if (!loading.empty())
+        return loading;
+    if (result == 0)
+        return wxString();
+    wxString problem = session.TakeWorkerMessage();
+    if (problem.empty() && session.Controller()) {
+        const wxString unreadable = session.Controller()->TakeUnreadableFile();
+        if (!unreadable.empty())
+            problem = wxString::Format(
+                _("The file %s could not be read as text in its encoding; it was not compared."),
+                unreadable);
+    }
+    return problem.empty() ? wxString(_("The comparison did not finish.")) : problem;
+}
+
+int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
+{
+    HeadlessTarget target;
+    processor.SetTargetWindow(&target);
+    processor.ProcessParameter();
+    processor.SetTargetWindow(nullptr);
+    stSessionSettings base;
+    ReadSessionDefaults(*zdConfig::Instance(), base);
+    const stSessionSettings settings = SettingsFromDetails(target.SessionDetails(), base);
+
+    SessionScratch scratch(zdConfig::TempPath(false));
+    HeadlessTextSession session(settings, scratch.Folder());
+    wxString loading;
+    for (const wxString& path : target.missing)
+        loading << wxString::Format(_("The file %s cannot be opened."), path);
+    const int result = loading.empty() ? session.Compare(&loading) : -1;
+    const wxString problem = ComparisonProblem(session, result, loading);
+
+    TextReportSession::Options options;
+    options.showWhitespace = settings.showTabsAndSpaces != 0;
+    options.showLineNumbers = settings.textLineNumbers != 0;
+    stReportRequest request;
+    request.path = ReportPath(processor.Options());
+    request.reportType = static_cast<unsigned>(settings.showMode);
+    request.append = processor.Options().appendOutput;
+    const stReportOutcome outcome =
+        SaveResToFile(TextReportSession(session, options), request, ReportSettingsFromConfig());
+    if (!problem.empty())
+        Print(err, problem);
+    if (outcome.result != stReportOutcome::kWritten) {
+        Print(err,
+              outcome.message.empty() ? wxString(_("No report was written.")) : outcome.message);
+        return 2;
+    }
+    if (outcome.unmappable > 0)
+        Print(err, UnmappableNote(outcome));
+    return problem.empty() ? 0 : 2;
+}
+
+} // namespace
+
+int RunUnattended(zdxCmdLineProcessor& processor, std::FILE* err)
+{
+    processor.SwitchlessCompare();
+    const unsigned mode = processor.CompareMode();
+    if (mode == 5 || mode == 6) {
+        Print(err, _("Unsupported operation"));
+        return 2;
+    }
+    if (mode != 3 && mode != 4) {
+        Print(err, _("Folder comparison is not available yet."));
+        return 2;
+    }
+    // The toolkit's clean-up deletes the global settings object, which the settings
+    // store owns: it is handed back once the toolkit is gone.
+    wxConfigBase* const settings = wxConfigBase::Get(false);
+    int status = 2;
+    {
+        // The comparison's worker talks to the session through queued events: the base
+        // library's console application runs them.
+        wxInitializer toolkit;
+        if (toolkit.IsOk())
+            status = TextRun(processor, err);
+        else
+            Print(err, _("The comparison could not be started."));
+        wxConfigBase::Set(nullptr);
+    }
+    wxConfigBase::Set(settings);
+    return status;
+}

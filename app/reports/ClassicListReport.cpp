@@ -1,0 +1,237 @@
+#include "reports/ClassicListReport.h"
+
+#include "reports/ReportOut.h"
+#include "reports/ReportText.h"
+#include "reports/zdxReportSession.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsDifference(int type)
+{
+    return type >= 1 && type <= 4;
+}
+
+bool IsPadding(int type)
+{
+    return type >= 2 && type <= 4;
+}
+
+// The kind of two aligned rows of which one differs: 1 both lines, 2 the right line
+// only, 3 the left line only, 4 neither; -1 for other shapes.
+int DifferenceKind(int tl, int tr)
+{
+    if (tl == 1 && tr == 1)
+        return 1;
+    if (IsPadding(tl) && tr == 1)
+        return 2;
+    if (tl == 1 && IsPadding(tr))
+        return 3;
+    if (IsPadding(tl) && IsPadding(tr))
+        return 4;
+    return -1;
+}
+
+const wchar_t* MarkerOf(int kind)
+{
+    switch (kind) {
+    case 0:
+        return L"  ";
+    case 1:
+        return L"* ";
+    case 2:
+    case 5:
+        return L"!>";
+    case 3:
+    case 6:
+        return L"<!";
+    case 4:
+        return L"!!";
+    default:
+        return L"";
+    }
+}
+
+class ClassicList
+{
+public:
+    ClassicList(const zdxReportSession& session, ReportOut& out, unsigned showMode)
+        : m_session(session), m_rows(*session.Rows()), m_out(out), m_showMode(showMode),
+          m_threeWay(session.GetCompareMode() == 4)
+    {
+    }
+
+    void Run()
+    {
+        const bool pair12 = m_session.HasPath(1) && m_session.HasPath(2);
+        const bool pair23 = m_threeWay && m_session.HasPath(2) && m_session.HasPath(3);
+        int counts[4];
+        for (int slot = 0; slot < 4; ++slot)
+            counts[slot] = (slot < 2 ? pair12 : pair23) ? m_rows.ShownCount(slot, 0) : 0;
+        const int largest = *std::max_element(counts, counts + 4);
+        bool active12 = true;
+        bool active23 = true;
+        int step = 0;
+        // Holds move a counter back; every hold is followed by a row that moves on, so
+        // this bound is never reached by a sound line store.
+        long long guard = 4LL * largest + 16;
+        while (step < largest && guard-- > 0 && !m_out.Failed()) {
+            for (int slot = 0; slot < 4; ++slot) {
+                if (!m_hold[slot])
+                    continue;
+                if (m_rowOf[slot] > 0)
+                    --m_rowOf[slot];
+                if (slot == 0 || slot == 2)
+                    --step;
+            }
+            active12 = active12 && step < counts[0];
+            active23 = active23 && step < counts[2];
+            for (int slot = 0; slot < 4; ++slot) {
+                ++m_rowOf[slot];
+                m_hold[slot] = false;
+            }
+            ++step;
+            if (active12)
+                Classify(0, 1, true, false);
+            if (active23)
+                Classify(2, 3, false, active12);
+        }
+    }
+
+private:
+    void Classify(int left, int right, bool firstPair, bool sameStep)
+    {
+        const int tl = m_rows.GetDiff(left, m_rowOf[left]);
+        const int tr = m_rows.GetDiff(right, m_rowOf[right]);
+        const bool difference = IsDifference(tl) || IsDifference(tr);
+        if (m_firstTime) {
+            m_firstTime = false;
+            m_difference = difference;
+        } else if (difference != m_difference) {
+            m_difference = difference;
+            m_out.Line(wxS("======="));
+        }
+        if (!IsDifference(tl) && !IsDifference(tr) && m_showMode != 1) {
+            Write(0, left, right, firstPair, sameStep);
+            return;
+        }
+        // Pair 2-3 lists the same shapes as pair 1-2: a line opposite any padding row.
+        const int kind = DifferenceKind(tl, tr);
+        if (kind >= 0) {
+            if (m_showMode != 2)
+                Write(kind, left, right, firstPair, sameStep);
+            return;
+        }
+        if (m_session.IsRelationLinesMode())
+            Relational(left, right, tl, tr, firstPair, sameStep);
+    }
+
+    void Relational(int left, int right, int tl, int tr, bool firstPair, bool sameStep)
+    {
+        const int sl = m_rows.GetSymb(left, m_rowOf[left]);
+        const int sr = m_rows.GetSymb(right, m_rowOf[right]);
+        int kind = -1;
+        int held = -1;
+        if (tl == 1 && tr == 0 && (sl == 'c' || sl == 'd') && (sr == 'e' || sr == 0)) {
+            kind = sr == 'e' ? 6 : 3;
+            held = right;
+        } else if (tr == 1 && tl == 0 && (sr == 'a' || sr == 'c') && (sl == 'b' || sl == 0)) {
+            kind = sl == 'b' ? 5 : 2;
+            held = left;
+        }
+        if (kind < 0)
+            return;
+        m_hold[held] = true;
+        if (m_showMode != 2)
+            Write(kind, left, right, firstPair, sameStep);
+    }
+
+    bool ShowsNumber(int kind, bool firstPair) const
+    {
+        if (kind == 0 || kind == 1)
+            return true;
+        if (kind == 3 || kind == 6)
+            return firstPair || m_session.IsRelationLinesMode();
+        return false;
+    }
+
+    wxString Text(int slot) const
+    {
+        wxString text;
+        ReportRowText(m_rows, slot, m_rowOf[slot], m_session.GetTabWidth(),
+                      m_session.ShowsWhitespace(), text);
+        return text;
+    }
+
+    static wxString Blanks(int count)
+    {
+        return wxString(static_cast<size_t>(std::max(count, 1)), ' ');
+    }
+
+    void Write(int kind, int left, int right, bool firstPair, bool sameStep)
+    {
+        wxString line;
+        if (!firstPair && sameStep)
+            m_out.LineEnd();
+        const int real = m_rows.GetRealLineNum(left, m_rowOf[left]);
+        const wxString number = ReportNumber(real != 0 ? real : m_rowOf[left]);
+        const bool shows = ShowsNumber(kind, firstPair);
+        if (m_session.ShowsLineNumbers()) {
+            const int widest = std::max(m_numberWidth, static_cast<int>(number.length()));
+            if (firstPair && shows) {
+                if (real != 0) {
+                    line << ReportNumber(real);
+                    m_numberWidth = static_cast<int>(line.length());
+                }
+            } else if (firstPair || sameStep) {
+                line << Blanks(widest);
+            } else if (shows && real > 0) {
+                line << ReportNumber(real);
+            } else {
+                line << Blanks(static_cast<int>(number.length()));
+            }
+        }
+        const size_t fieldWidth = line.length();
+        const wxString label = firstPair ? wxS("[ 1 - 2 ]") : wxS("[ 2 - 3 ]");
+        if (m_threeWay)
+            line << wxS("\t") << label;
+        line << wxS("\t") << MarkerOf(kind) << wxS("\t")
+             << (kind == 2 || kind == 5 ? Text(right) : Text(left));
+        if (kind == 1) {
+            m_out.Line(line);
+            line.clear();
+            if (m_session.ShowsLineNumbers())
+                line << Blanks(static_cast<int>(fieldWidth));
+            if (m_threeWay)
+                line << wxS("\t") << wxString(9, ' ');
+            line << wxS("\t") << MarkerOf(kind) << wxS("\t") << Text(right);
+        }
+        m_out.Line(line);
+        if (m_threeWay && !firstPair)
+            m_out.LineEnd();
+    }
+
+    const zdxReportSession& m_session;
+    const zdxReportRows& m_rows;
+    ReportOut& m_out;
+    unsigned m_showMode;
+    bool m_threeWay;
+    int m_rowOf[4] = {0, 0, 0, 0};
+    bool m_hold[4] = {false, false, false, false};
+    bool m_difference = false;
+    bool m_firstTime = true;
+    int m_numberWidth = 0;
+};
+
+} // namespace
+
+void SaveResToFile_Old(const zdxReportSession& session, ReportOut& out, unsigned showMode)
+{
+    const int mode = session.GetCompareMode();
+    const zdxReportRows* rows = session.Rows();
+    if ((mode != 3 && mode != 4) || !session.HasTextController() || !rows || !rows->Inited() ||
+        !session.AllIsHere())
+        return;
+    ClassicList(session, out, showMode).Run();
+}

@@ -1,0 +1,22 @@
+// The side-by-side body of a text report: one output row per row the panes show in the
+// report's show mode, each a 4-wide line-number field, a difference marker and each
+// file's text in a column of width characters (60 in 2-way, 40 in 3-way), cut there.
+// In the relational-lines view a side without a line is held back so the columns stay
+// in step.
+#pragma once
+
+#include <optional>
+#include <wx/string.h>
+
+class ReportOut;
+class zdxReportSession;
+
+// Writes one output row of the four slots' display rows and texts (no text: the slot
+// takes no part); returns the hold mask (1 slot 0, 2 slot 1, 4 slot 2, 8 slot 3).
+unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int row,
+                          const int lines[4], const std::optional<wxString> texts[4], int width,
+                          unsigned showMode);
+
+// The walk over the rows; nothing without a finished comparison.
+void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width,
+                      unsigned showMode);

@@ -1,0 +1,470 @@
+// Reports of real text comparisons, run through the text controller as an unattended
+// run does, held against GNU diff on the real pairs under tests/data/endtoend: the
+// summary's counts, the prefixed lines and hunks of differences in context (diff -U3),
+// the rows of side by side (diff -y), and each run of the classic list and the
+// one-pane layout (diff's line groups).
+#include "comparewindow/model/HeadlessTextSession.h"
+#include "comparewindow/model/SessionSettingsDefaults.h"
+#include "comparewindow/model/TextReportSession.h"
+#include "reports/DifferenceSummary.h"
+#include "reports/ReportOut.h"
+#include "reports/ReportSettings.h"
+#include "reports/ReportWriter.h"
+#include "services/zdxResult.h"
+
+#include "Config/SettingsSandbox.h"
+#include "endtoend/GnuDiff.h"
+#include "endtoend/RealPairs.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+
+namespace {
+
+// A finished comparison of the files written for the panes.
+class ComparedText
+{
+public:
+    ComparedText(const std::vector<std::string>& paths, const std::string& work, int showMode = 0)
+    {
+        stSessionSettings settings;
+        ReadSessionDefaults(*zdConfig::Instance(), settings);
+        settings.mode = paths.size() == 3 ? 4 : 3;
+        settings.tabStop = 4;
+        settings.showMode = showMode;
+        for (size_t i = 0; i < paths.size(); ++i)
+            settings.panes[i].path = wxString::FromUTF8(paths[i]);
+        session = std::make_unique<HeadlessTextSession>(settings, wxString::FromUTF8(work));
+        result = session->Compare(&problem);
+        report = std::make_unique<TextReportSession>(*session, TextReportSession::Options());
+    }
+
+    // The report body of a format (no header, footer or summary).
+    std::string Body(int format, unsigned showMode)
+    {
+        stReportSettings settings;
+        settings.format = format;
+        settings.header = settings.footer = "";
+        settings.disableHeaderSeparator = settings.disableFooterSeparator = true;
+        std::string bytes;
+        ReportOut out(true, [&bytes](const char* data, size_t length, std::string*) {
+            bytes.append(data, length);
+            return true;
+        });
+        session->SetShowMode(static_cast<int>(showMode));
+        stReportRequest request;
+        request.reportType = showMode;
+        request.noHeaderFooter = true;
+        WriteReport(*report, request, settings, out);
+        out.Flush();
+        // Up to the summary.
+        const size_t summary = bytes.find("Report type:");
+        return bytes.substr(0, summary);
+    }
+
+    std::unique_ptr<HeadlessTextSession> session;
+    std::unique_ptr<TextReportSession> report;
+    int result = -1;
+    wxString problem;
+};
+
+// The report's lines without their CR LF.
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end - start));
+        start = end == std::string::npos ? text.size() : end + 2;
+    }
+    return lines;
+}
+
+std::vector<std::string> RunLines(const std::vector<std::string>& argv)
+{
+    const zdPlatform::ProcessOutput output = zdPlatform::RunProcess(argv);
+    EXPECT_TRUE(output.started);
+    return output.out;
+}
+
+// Equal lists, or the first place where they part.
+void ExpectSameLines(const std::vector<std::string>& got, const std::vector<std::string>& expected,
+                     const std::string& what)
+{
+    const size_t common = std::min(got.size(), expected.size());
+    for (size_t i = 0; i < common; ++i)
+        if (got[i] != expected[i]) {
+            ADD_FAILURE() << what << " line " << i << ": \"" << got[i] << "\" where diff has \""
+                          << expected[i] << "\"";
+            return;
+        }
+    EXPECT_EQ(got.size(), expected.size()) << what;
+}
+
+// The engine's blocks stand where diff's hunks stand.
+bool SameBlocks(const zdxResult* list, const std::vector<DiffHunk>& hunks)
+{
+    size_t next = 0;
+    for (const change_info* block = list ? list->GetList(0) : nullptr; block;
+         block = block->m_next) {
+        if (block->IsIgnored())
+            continue;
+        if (next >= hunks.size())
+            return false;
+        const DiffHunk& h = hunks[next++];
+        const bool first =
+            block->m_kind == 'a' || (block->m_first0 == h.first1 && block->m_last0 == h.last1);
+        const bool second =
+            block->m_kind == 'd' || (block->m_first1 == h.first2 && block->m_last1 == h.last2);
+        if (block->m_kind != h.kind || !first || !second)
+            return false;
+    }
+    return next == hunks.size();
+}
+
+class TextReportsSmall : public ::testing::Test
+{
+protected:
+    SettingsSandbox sandbox;
+    TempDir dir;
+    TempDir work;
+};
+
+// The line store holds the empty line after a file's last line end (the panes show it
+// as a last row); GNU diff is given the same line, so both compare the same rows.
+std::string WithStoreEnd(const std::string& bytes)
+{
+    return !bytes.empty() && bytes.back() == '\n' ? bytes + "\n" : bytes;
+}
+
+// The texts of diff's line groups: for each group, its kind (' ' unchanged, '<' old
+// lines only, '>' new lines only, '|' changed) and its old and new lines.
+struct LineGroup
+{
+    char kind = ' ';
+    std::vector<std::string> left;
+    std::vector<std::string> right;
+};
+
+std::vector<LineGroup> DiffGroups(const std::string& a, const std::string& b)
+{
+    // Each group opens with a marker line, then its lines each prefixed by the side.
+    const std::vector<std::string> lines = RunLines(
+        {"/usr/bin/diff", "--unchanged-group-format=@ \n%=", "--old-group-format=@<\n%<",
+         "--new-group-format=@>\n%>", "--changed-group-format=@|\n%<%>",
+         "--unchanged-line-format=B%L", "--old-line-format=L%L", "--new-line-format=R%L", a, b});
+    std::vector<LineGroup> groups;
+    for (const std::string& line : lines) {
+        if (line.size() == 2 && line[0] == '@') {
+            groups.push_back({line[1], {}, {}});
+            continue;
+        }
+        if (groups.empty() || line.empty())
+            continue;
+        const std::string text = line.substr(1);
+        if (line[0] == 'B' || line[0] == 'L')
+            groups.back().left.push_back(text);
+        if (line[0] == 'B' || line[0] == 'R')
+            groups.back().right.push_back(text);
+    }
+    return groups;
+}
+
+// The file as the report shows its lines: tabs expanded to the session's 4 columns,
+// with the store's last empty line.
+std::string ExpandedCopy(const std::string& path)
+{
+    std::string bytes;
+    for (const std::string& line : RunLines({"/usr/bin/expand", "-t", "4", path}))
+        bytes += line + "\n";
+    if (!TempDir::ReadFile(path).empty() && TempDir::ReadFile(path).back() != '\n')
+        bytes.pop_back();
+    const std::string x = path + ".x";
+    TempDir::WriteFile(x, WithStoreEnd(bytes));
+    return x;
+}
+
+class TextReports : public ::testing::TestWithParam<RealPair>
+{
+protected:
+    void SetUp() override
+    {
+        first = Copy(GetParam().first, "1-");
+        second = Copy(GetParam().second, "2-");
+        firstX = ExpandedCopy(first);
+        secondX = ExpandedCopy(second);
+    }
+    std::string Copy(const std::string& name, const std::string& prefix)
+    {
+        const std::string path = dir.File(prefix + name);
+        TempDir::WriteFile(path, DataFile(name));
+        return path;
+    }
+    // The file as the report shows its lines: tabs expanded to the session's 4 columns,
+    // with the store's last empty line.
+    ComparedText Compare(int showMode = 0)
+    {
+        ComparedText compared({first, second}, work.Path(), showMode);
+        EXPECT_EQ(compared.result, 0) << compared.problem;
+        return compared;
+    }
+
+    SettingsSandbox sandbox;
+    TempDir dir;
+    TempDir work;
+    std::string first;
+    std::string second;
+    std::string firstX;
+    std::string secondX;
+};
+
+TEST_P(TextReports, SummaryCountsAreGnuDiffs)
+{
+    ComparedText compared = Compare();
+    const DiffCounts expected = CountsOf(GnuDiffHunks(first, second));
+    const stPairCounts counts = CountPair(compared.report->PairResult(1));
+    EXPECT_EQ(counts.blocks, expected.blocks);
+    EXPECT_EQ(counts.linesA, expected.linesA);
+    EXPECT_EQ(counts.linesB, expected.linesB);
+    const wxString summary = GetDiffInfoString(*compared.report, true, 0);
+    EXPECT_NE(summary.find(wxString::Format(" %d : %d line", expected.linesA, expected.linesB)),
+              wxString::npos)
+        << summary;
+}
+
+// "+ " lines are diff's "-" lines, "- " lines its "+" lines, the others its context,
+// each in order; hunks split where three or more matching lines stand between changes.
+TEST_P(TextReports, DifferencesInContextAgainstUnifiedDiff)
+{
+    ComparedText compared = Compare();
+    std::vector<std::string> report = Lines(compared.Body(1, 0));
+    const auto files = std::find(report.begin(), report.end(), "-----------");
+    ASSERT_NE(files, report.end());
+    report.erase(report.begin(), files + 1);
+    std::vector<std::string> diff = RunLines({"/usr/bin/diff", "-U3", firstX, secondX});
+    ASSERT_GE(diff.size(), 2u);
+    diff.erase(diff.begin(), diff.begin() + 2);
+    std::map<std::string, std::vector<std::string>> expected;
+    std::map<std::string, std::vector<std::string>> got;
+    auto classOf = [](const std::string& line) {
+        return line.rfind("+ ", 0) == 0 ? "+" : line.rfind("- ", 0) == 0 ? "-" : " ";
+    };
+    for (const std::string& line : diff) {
+        if (line.rfind("@@", 0) == 0 || line.rfind("\\", 0) == 0)
+            continue;
+        const std::string shown = line[0] == '-'   ? "+ " + line.substr(1)
+                                  : line[0] == '+' ? "- " + line.substr(1)
+                                                   : line.substr(1);
+        expected[classOf(shown)].push_back(shown);
+    }
+    int hunks = 0;
+    for (const std::string& line : report) {
+        if (line.rfind("@@ +", 0) == 0) {
+            ++hunks;
+            continue;
+        }
+        got[classOf(line)].push_back(line);
+    }
+    const std::vector<DiffHunk> changes = GnuDiffHunks(firstX, secondX);
+    if (!SameBlocks(compared.report->PairResult(1), changes)) {
+        // Where the engine set a block elsewhere among equal lines than diff, the same
+        // lines were still added and removed.
+        for (const char* side : {"+", "-"}) {
+            std::sort(got[side].begin(), got[side].end());
+            std::sort(expected[side].begin(), expected[side].end());
+            ExpectSameLines(got[side], expected[side], side);
+        }
+        return;
+    }
+    ExpectSameLines(got["+"], expected["+"], "file 1");
+    ExpectSameLines(got["-"], expected["-"], "file 2");
+    ExpectSameLines(got[" "], expected[" "], "context");
+    int expectedHunks = changes.empty() ? 0 : 1;
+    for (size_t i = 1; i < changes.size(); ++i)
+        expectedHunks += changes[i].first1 - (changes[i - 1].last1 + 1) >= 3 ? 1 : 0;
+    EXPECT_EQ(hunks, expectedHunks);
+}
+
+// The rows of diff -y: the left texts (cut at 60 columns) of the rows with a line of
+// file 1, in order, the right texts of the rows with a line of file 2, and the matching
+// rows. Inside a changed block the panes pair the most alike lines, where diff -y pairs
+// them in order, so the texts of each side are compared, not their pairing.
+TEST_P(TextReports, SideBySideAgainstDiffY)
+{
+    ComparedText compared = Compare();
+    auto trim = [](std::string text) {
+        while (!text.empty() && text.back() == ' ')
+            text.pop_back();
+        return text;
+    };
+    struct Sides
+    {
+        std::vector<std::string> left;
+        std::vector<std::string> right;
+        int matching = 0;
+    };
+    Sides expected;
+    for (const std::string& line :
+         RunLines({"/usr/bin/diff", "-y", "-t", "--tabsize=4", "-W", "124", firstX, secondX})) {
+        const char marker = line.size() > 61 ? line[61] : ' ';
+        if (marker != '>')
+            expected.left.push_back(trim(line.substr(0, std::min<size_t>(60, line.size()))));
+        if (marker != '<')
+            expected.right.push_back(line.size() > 64 ? line.substr(64) : "");
+        expected.matching += marker == ' ' ? 1 : 0;
+    }
+    Sides got;
+    for (const std::string& line : Lines(compared.Body(0, 0))) {
+        const size_t tab = line.find('\t');
+        ASSERT_NE(tab, std::string::npos) << line;
+        const std::string marker = line.substr(tab + 1, 2);
+        const wxString rest = wxString::FromUTF8(line.substr(tab + 4));
+        if (marker != "!>")
+            got.left.push_back(trim(std::string(rest.Left(60).utf8_str())));
+        if (marker != "<!")
+            got.right.push_back(std::string(rest.Mid(65).utf8_str()));
+        got.matching += marker == "  " ? 1 : 0;
+        EXPECT_LE(rest.Mid(65).length(), 60u);
+    }
+    // diff -y lays its columns out in bytes, the report in characters.
+    if (GetParam().beyondAscii)
+        return;
+    EXPECT_EQ(got.matching, expected.matching);
+    ExpectSameLines(got.left, expected.left, "file 1");
+    ExpectSameLines(got.right, expected.right, "file 2");
+}
+
+// Classic list and one pane: each run between separators is one of diff's line groups,
+// in every show mode, with the group's lines of each file.
+TEST_P(TextReports, ListRunsAreDiffsLineGroups)
+{
+    const std::vector<LineGroup> groups = DiffGroups(firstX, secondX);
+    for (unsigned showMode = 0; showMode <= 2; ++showMode) {
+        ComparedText compared = Compare(static_cast<int>(showMode));
+        const bool exact =
+            SameBlocks(compared.report->PairResult(1), GnuDiffHunks(firstX, secondX));
+        std::vector<LineGroup> expected;
+        for (const LineGroup& group : groups)
+            if ((group.kind == ' ') ? showMode != 1 : showMode != 2)
+                expected.push_back(group);
+        // Classic list: "N\tMM\ttext", a changed row's right text on the next line.
+        std::vector<LineGroup> runs(1);
+        std::string previousMarker;
+        for (const std::string& line : Lines(compared.Body(3, showMode))) {
+            if (line == "=======") {
+                runs.emplace_back();
+                continue;
+            }
+            const size_t tab = line.find('\t');
+            const std::string marker = line.substr(tab + 1, 2);
+            const std::string text = line.substr(tab + 4);
+            const bool second = marker == "* " && previousMarker == "* " &&
+                                line.substr(0, tab).find_first_not_of(' ') == std::string::npos;
+            previousMarker = second ? "" : marker;
+            LineGroup& run = runs.back();
+            run.kind = marker == "  " ? ' ' : '|';
+            if (marker == "  " || (marker == "* " && !second) || marker == "<!")
+                run.left.push_back(text);
+            if (marker == "  " || second || marker == "!>")
+                run.right.push_back(text);
+        }
+        runs.erase(std::remove_if(
+                       runs.begin(), runs.end(),
+                       [](const LineGroup& run) { return run.left.empty() && run.right.empty(); }),
+                   runs.end());
+        ASSERT_EQ(runs.size(), expected.size()) << "show mode " << showMode;
+        if (!exact) {
+            // A block set elsewhere among equal lines: the same lines still differ.
+            auto all = [](const std::vector<LineGroup>& list, bool left) {
+                std::vector<std::string> lines;
+                for (const LineGroup& run : list)
+                    if (run.kind != ' ')
+                        lines.insert(lines.end(), (left ? run.left : run.right).begin(),
+                                     (left ? run.left : run.right).end());
+                std::sort(lines.begin(), lines.end());
+                return lines;
+            };
+            ExpectSameLines(all(runs, true), all(expected, true), "file 1");
+            ExpectSameLines(all(runs, false), all(expected, false), "file 2");
+            continue;
+        }
+        for (size_t i = 0; i < runs.size(); ++i) {
+            EXPECT_EQ(runs[i].left, expected[i].left) << "show mode " << showMode << " run " << i;
+            EXPECT_EQ(runs[i].right, expected[i].right) << "show mode " << showMode << " run " << i;
+            EXPECT_EQ(runs[i].kind == ' ', expected[i].kind == ' ');
+        }
+        // One pane (file 1): the runs between "-------" lines hold each group's old lines.
+        std::vector<std::vector<std::string>> pane(1);
+        for (const std::string& line : Lines(compared.Body(2, showMode))) {
+            if (line == std::string(120, '-'))
+                continue; // the layout's own header separator
+            if (line == "-------") {
+                pane.emplace_back();
+                continue;
+            }
+            const size_t tab = line.find('\t');
+            const std::string marker = line.substr(tab + 1, 2);
+            if (marker != "!>")
+                pane.back().push_back(line.substr(tab + 4));
+        }
+        pane.erase(
+            std::remove_if(pane.begin(), pane.end(), [](const auto& run) { return run.empty(); }),
+            pane.end());
+        std::vector<std::vector<std::string>> old;
+        for (const LineGroup& group : expected)
+            if (!group.left.empty())
+                old.push_back(group.left);
+        if (showMode == 0 && exact)
+            EXPECT_EQ(pane, old);
+    }
+}
+
+// 3-way: the pair 2-3 section of differences in context holds diff -U3 FILE2 FILE3's
+// lines, file 2's marked "- ", file 3's "~ ".
+TEST_F(TextReportsSmall, ThreeWayPairTwoThreeAgainstUnifiedDiff)
+{
+    std::vector<std::string> paths;
+    for (const char* name : {"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"}) {
+        paths.push_back(dir.File(name));
+        TempDir::WriteFile(paths.back(), DataFile(name));
+    }
+    ComparedText compared(paths, work.Path());
+    ASSERT_EQ(compared.result, 0) << compared.problem;
+    const std::vector<std::string> report = Lines(compared.Body(1, 0));
+    const auto open = std::find(report.begin(), report.end(), "++++++ [ 2 ] - [ 3 ] ++++++");
+    const auto close = std::find(report.begin(), report.end(), "------ [ 2 ] - [ 3 ] ------");
+    ASSERT_TRUE(open != report.end() && close != report.end() && open < close);
+    std::map<std::string, std::vector<std::string>> got;
+    std::map<std::string, std::vector<std::string>> expected;
+    for (auto line = open + 1; line != close; ++line)
+        if (line->rfind("@@ -", 0) != 0)
+            got[line->substr(0, 2)].push_back(*line);
+    const std::string second = ExpandedCopy(paths[1]);
+    const std::string third = ExpandedCopy(paths[2]);
+    std::vector<std::string> diff = RunLines({"/usr/bin/diff", "-U3", second, third});
+    ASSERT_GE(diff.size(), 2u);
+    for (auto line = diff.begin() + 2; line != diff.end(); ++line) {
+        if (line->rfind("@@", 0) == 0 || line->empty() || (*line)[0] == ' ')
+            continue;
+        const std::string shown = ((*line)[0] == '-' ? "- " : "~ ") + line->substr(1);
+        expected[shown.substr(0, 2)].push_back(shown);
+    }
+    ASSERT_FALSE(expected["- "].empty());
+    const bool exact = SameBlocks(compared.report->PairResult(2), GnuDiffHunks(second, third));
+    for (const char* side : {"- ", "~ "}) {
+        if (!exact) {
+            std::sort(got[side].begin(), got[side].end());
+            std::sort(expected[side].begin(), expected[side].end());
+        }
+        ExpectSameLines(got[side], expected[side], side);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RealPairs, TextReports, ::testing::ValuesIn(kRealPairs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,194 @@
+// The difference summary of a session, for its edge cases: identical files, one change,
+// each report type, 3-way pairs, an incompatible pair, an interrupted comparison, a
+// page that timed out, a binary session, files that could not be opened, folders.
+#include "reports/DifferenceSummary.h"
+
+#include "ReportSessionFake.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Summary : public ::testing::Test
+{
+protected:
+    // Files of n lines each with the matching rows of slot 0 (and 3).
+    void Identical(int n)
+    {
+        std::vector<ReportSessionFake::Step> steps(static_cast<size_t>(n), {' ', "x", ""});
+        session.SetPair(1, steps);
+        session.SetPair(2, steps);
+        session.lines[2] = n;
+    }
+
+    ReportSessionFake session;
+};
+
+TEST_F(Summary, TwoIdenticalFilesWithNames)
+{
+    Identical(10);
+    EXPECT_EQ(GetDiffInfoString(session, true, 0),
+              "First file name: /a.txt\nSecond file name: /b.txt\n"
+              "Report type:All (Matching and Differences)\n \n"
+              "\nSummary for 1 <--> 2:\nThe files are identical\n"
+              "10 lines match   0 block diff   0 : 0 line diff\n \n");
+}
+
+TEST_F(Summary, CountsEachPairFromItsOwnChangeList)
+{
+    session.SetPair(1, {{'c', "a", "b"}});
+    session.AddBlock(1, 'c', 1, 1, 1, 1);
+    struct Case
+    {
+        int reportType;
+        const char* text;
+    } cases[] = {
+        {0, "Report type:All (Matching and Differences)\n \n\nSummary for 1 <--> 2:\n"
+            "0 line match   1 block diff   1 : 1 line diff\n \n"},
+        {1, "Report type:Just Differences\n \n\nSummary for 1 <--> 2:\n"
+            "1 block diff   1 : 1 line diff\n \n"},
+        {2, "Report type:Just Matching\n \n\nSummary for 1 <--> 2:\n0 line match   \n \n"},
+        {7, "Report type:Unknown\n \n\nSummary for 1 <--> 2:\n"
+            "0 line match   1 block diff   1 : 1 line diff\n \n"},
+    };
+    for (const Case& c : cases) {
+        session.showMode = c.reportType;
+        EXPECT_EQ(GetDiffInfoString(session, false, 0), c.text) << c.reportType;
+    }
+    // Ignored-line blocks are no differences; plural forms from 2 on.
+    ReportSessionFake blocks;
+    blocks.showMode = 1;
+    blocks.SetPair(1, {{'c', "a", "b"}});
+    blocks.AddBlock(1, 'a', 0, 0, 1, 2);
+    blocks.AddBlock(1, 'f', 3, 3, 5, 5);
+    blocks.AddBlock(1, 'd', 4, 6, 6, 6);
+    blocks.AddBlock(1, 'c', 8, 8, 8, 9);
+    EXPECT_EQ(GetDiffInfoString(blocks, false, 0),
+              "Report type:Just Differences\n \n\nSummary for 1 <--> 2:\n"
+              "3 blocks diff   4 : 4 lines diff\n \n");
+}
+
+TEST_F(Summary, IdenticalStaysInJustMatching)
+{
+    Identical(1);
+    session.showMode = 2;
+    EXPECT_EQ(GetDiffInfoString(session, false, 0),
+              "Report type:Just Matching\n \n\nSummary for 1 <--> 2:\nThe files are identical\n"
+              "1 line match   \n \n");
+}
+
+TEST_F(Summary, ThreeWayGivesBothPairs)
+{
+    session.mode = 4;
+    session.paths[2] = "/c.txt";
+    session.SetPair(1, {{' ', "a", ""}, {'c', "b", "B"}});
+    session.SetPair(2, {{' ', "a", ""}, {' ', "B", ""}, {'a', "", "c"}});
+    session.AddBlock(1, 'c', 2, 2, 2, 2);
+    session.AddBlock(2, 'a', 0, 0, 3, 3);
+    session.activePane = 3;
+    EXPECT_EQ(GetDiffInfoString(session, false, 0),
+              "Report type:All (Matching and Differences)\n \n"
+              "\nSummary for 1 <--> 2:\n1 line match   1 block diff   1 : 1 line diff"
+              "\n \nSummary for 2 <--> 3:\n2 lines match   1 block diff   0 : 1 line diff");
+}
+
+TEST_F(Summary, FailureTexts)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(ReportSessionFake&)> setUp;
+        int code;
+        const char* tail;
+    } cases[] = {
+        {"interrupted",
+         [](ReportSessionFake& s) {
+             s.allHere = false;
+             s.aborted = true;
+         },
+         0, "Comparison interrupted"},
+        {"outOfMemory", [](ReportSessionFake& s) { s.allHere = false; }, 88,
+         "Out of memory! The application could not compare these files."},
+        {"timedOut",
+         [](ReportSessionFake& s) {
+             s.allHere = false;
+             s.paths[0] = "http://example.invalid/page";
+             s.retrieved[0] = false;
+         },
+         0, "http://example.invalid/page could not be retrieved due to connection time out."},
+        {"nothing", [](ReportSessionFake& s) { s.allHere = false; }, 0, "Nothing to compare"},
+        {"incompatible",
+         [](ReportSessionFake& s) {
+             s.mode = 4;
+             s.paths[2] = "/c.txt";
+             s.loaded[1] = false;
+         },
+         0, "Incompatible compare pair"},
+    };
+    for (const Case& c : cases) {
+        ReportSessionFake fake;
+        c.setUp(fake);
+        EXPECT_EQ(GetDiffInfoString(fake, false, c.code),
+                  wxString("Report type:All (Matching and Differences)\n \n") + c.tail)
+            << c.name;
+    }
+}
+
+TEST_F(Summary, APairThatWasNotComparedSaysWhyAndEnds)
+{
+    session.SetPair(1, {{'a', "", "x"}});
+    session.lines[0] = 3;
+    session.lines[1] = 5;
+    EXPECT_EQ(GetDiffInfoString(session, false, 0),
+              "Report type:All (Matching and Differences)\n \n\nSummary for 1 <--> 2:\n"
+              "Nothing to compare\n Lines count in the first file  3\n"
+              " Lines count in the second file  5");
+}
+
+TEST_F(Summary, BinaryAndCannotOpen)
+{
+    session.mode = 5;
+    EXPECT_EQ(GetDiffInfoString(session, true, 0),
+              "First file name: /a.txt\nSecond file name: /b.txt\n");
+    session.cannotOpen = true;
+    EXPECT_EQ(GetDiffInfoString(session, true, 0), "Cannot Open File(s)");
+    EXPECT_EQ(ShowDiffInfo(session), "Cannot Open File(s)");
+}
+
+TEST_F(Summary, FolderCounterLines)
+{
+    session.mode = 1;
+    session.paths[0] = "/nonexistent-left/";
+    session.hasCounters = true;
+    session.counters[9] = 12; // identical files, sides 1 and 2
+    session.counters[10] = 12;
+    session.counters[3] = 1;       // newer on side 1
+    session.counters[7] = 2;       // older on side 2
+    session.counters[0] = 4;       // first only
+    session.counters[30 + 12] = 1; // different folders
+    session.recursive = true;
+    EXPECT_EQ(GetDiffInfoString(session, true, 0),
+              "First folder name: \nSecond folder name: \n"
+              "Report type:All (Matching and Differences)\n \n"
+              "\nFiles:\nIdentical Files: 12  12\nDifferent: 1  2\nFirst only Directory: 4\n"
+              "\n \n\nDirectories:\nrecursive\nDifferent Directories: 1  0\n");
+    session.mode = 2;
+    EXPECT_EQ(SetDiffInfo(session.counters, 9, "Identical Files", 0, false, false, true),
+              "Identical Files: 12  12  0\n");
+    EXPECT_EQ(SetDiffInfo(session.counters, 15, "Same", 0, false, false, true), "");
+}
+
+TEST_F(Summary, ShortAccount)
+{
+    Identical(2);
+    EXPECT_EQ(ShowDiffInfo(session),
+              "First file name:/a.txt\nSecond file name:/b.txt\n\n"
+              "Report type:\nAll (Matching and Differences)\n\nSummary:\n\n");
+    session.mode = 4;
+    session.paths[2] = "/c.txt";
+    EXPECT_EQ(ShowDiffInfo(session), "First file name:/a.txt\nSecond file name:/b.txt\n"
+                                     "Third file name:/c.txt\n\n"
+                                     "Report type:\nAll (Matching and Differences)\n\n");
+}
+
+} // namespace
