@@ -34,7 +34,7 @@
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/TextSessionHost.h"
 #include "comparewindow/model/UrlDownload.h"
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 #include "comparewindow/zdxSaveAsChooser.h"
 #include "textcompare/zdxTextLoadHost.h"
 #include "textview/zdxRowKeyOwner.h"

@@ -1,7 +1,7 @@
 #include "mainframe/zdxEditCommands.h"
 
 #include "comparewindow/model/PaneEditing.h"
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxTheClipboard.h"
 #include "textaccess/CMainTextWrapper.h"

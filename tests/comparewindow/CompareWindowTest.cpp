@@ -3,7 +3,7 @@
 // modes switch, the code-page menu re-reads a pane, and closing asks and waits.
 #include "CompareWindowFixture.h"
 
-#include "comparewindow/model/SessionStringWriter.h"
+#include "sessions/SessionStringWriter.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"

@@ -6,7 +6,7 @@
 // window's life.
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 class SessionFolderOptions
 {

@@ -1,7 +1,7 @@
 #include "comparewindow/model/SessionFolderOptions.h"
 
-#include "comparewindow/model/SessionStringReader.h"
-#include "comparewindow/model/SessionStringWriter.h"
+#include "sessions/SessionStringReader.h"
+#include "sessions/SessionStringWriter.h"
 
 #include <gtest/gtest.h>
 

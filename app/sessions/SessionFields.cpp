@@ -1,12 +1,11 @@
-#include "comparewindow/model/SessionFields.h"
+#include "sessions/SessionFields.h"
 
-#include "comparewindow/model/SessionOptionText.h"
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/SessionOptionText.h"
+#include "sessions/stSessionSettings.h"
 
 namespace {
 
 const wxChar kSeparator = ';';
-const wxChar kEscape = '\\';
 
 // Id, name, mode and the panes' paths.
 size_t HeadFieldCount(int mode)
@@ -14,61 +13,61 @@ size_t HeadFieldCount(int mode)
     return 3 + (IsThreeWayMode(mode) ? 3 : 2);
 }
 
-void AppendEscaped(wxString& out, const wxString& field)
+} // namespace
+
+void AppendEscaped(wxString& out, const wxString& piece, wxChar separator)
 {
     size_t backslashes = 0;
-    for (wxChar c : field) {
-        if (c == kEscape) {
+    for (wxChar c : piece) {
+        if (c == kEscapeChar) {
             ++backslashes;
             continue;
         }
-        out.append(c == kSeparator ? 2 * backslashes + 1 : backslashes, kEscape);
+        out.append(c == separator ? 2 * backslashes + 1 : backslashes, kEscapeChar);
         out += c;
         backslashes = 0;
     }
-    out.append(2 * backslashes, kEscape);
+    out.append(2 * backslashes, kEscapeChar);
 }
 
-std::vector<wxString> SplitPlain(const wxString& text)
+std::vector<wxString> SplitPlain(const wxString& text, wxChar separator)
 {
-    std::vector<wxString> fields(1);
+    std::vector<wxString> pieces(1);
     for (wxChar c : text) {
-        if (c == kSeparator)
-            fields.emplace_back();
+        if (c == separator)
+            pieces.emplace_back();
         else
-            fields.back() += c;
+            pieces.back() += c;
     }
-    return fields;
+    return pieces;
 }
 
-// A run of n backslashes before a ";" stands for n / 2 of them; an odd run makes the
-// ";" part of the field. A run at the end is halved too.
-std::vector<wxString> SplitEscaped(const wxString& text)
+// A run of n backslashes before a separator stands for n / 2 of them; an odd run makes
+// the separator part of the piece. A run at the end is halved too.
+std::vector<wxString> SplitEscaped(const wxString& text, wxChar separator)
 {
-    std::vector<wxString> fields(1);
+    std::vector<wxString> pieces(1);
     size_t backslashes = 0;
     for (wxChar c : text) {
-        if (c == kEscape) {
+        if (c == kEscapeChar) {
             ++backslashes;
             continue;
         }
-        if (c == kSeparator) {
-            fields.back().append(backslashes / 2, kEscape);
+        if (c == separator) {
+            pieces.back().append(backslashes / 2, kEscapeChar);
             if (backslashes % 2 == 1)
-                fields.back() += c;
+                pieces.back() += c;
             else
-                fields.emplace_back();
+                pieces.emplace_back();
         } else {
-            fields.back().append(backslashes, kEscape);
-            fields.back() += c;
+            pieces.back().append(backslashes, kEscapeChar);
+            pieces.back() += c;
         }
         backslashes = 0;
     }
-    fields.back().append(backslashes / 2, kEscape);
-    return fields;
+    pieces.back().append(backslashes / 2, kEscapeChar);
+    return pieces;
 }
-
-} // namespace
 
 size_t SessionFieldCount(int mode)
 {
@@ -91,7 +90,7 @@ wxString JoinSessionFields(const std::vector<wxString>& fields)
         if (i > 0)
             out += kSeparator;
         if (escape)
-            AppendEscaped(out, fields[i]);
+            AppendEscaped(out, fields[i], kSeparator);
         else
             out += fields[i];
     }
@@ -100,8 +99,8 @@ wxString JoinSessionFields(const std::vector<wxString>& fields)
 
 std::vector<wxString> SplitSessionFields(const wxString& text)
 {
-    std::vector<wxString> plain = SplitPlain(text);
-    std::vector<wxString> escaped = SplitEscaped(text);
+    std::vector<wxString> plain = SplitPlain(text, kSeparator);
+    std::vector<wxString> escaped = SplitEscaped(text, kSeparator);
     if (escaped.size() < 3)
         return plain;
     const size_t expected = SessionFieldCount(static_cast<int>(ReadDecimal(escaped[2])));

@@ -1,4 +1,4 @@
-#include "comparewindow/model/SessionOptionText.h"
+#include "sessions/SessionOptionText.h"
 
 #include <wx/tokenzr.h>
 

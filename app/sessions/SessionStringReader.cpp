@@ -1,7 +1,7 @@
-#include "comparewindow/model/SessionStringReader.h"
+#include "sessions/SessionStringReader.h"
 
-#include "comparewindow/model/SessionFields.h"
-#include "comparewindow/model/SessionOptionText.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionOptionText.h"
 
 #include <vector>
 

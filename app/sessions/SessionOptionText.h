@@ -2,7 +2,7 @@
 // decimal numbers of option bits and the two column-range texts, and their readers.
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/string.h>
 

@@ -1,7 +1,7 @@
-#include "comparewindow/model/SessionFields.h"
-#include "comparewindow/model/SessionOptionText.h"
-#include "comparewindow/model/SessionStringReader.h"
-#include "comparewindow/model/SessionStringWriter.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionOptionText.h"
+#include "sessions/SessionStringReader.h"
+#include "sessions/SessionStringWriter.h"
 
 #include <gtest/gtest.h>
 

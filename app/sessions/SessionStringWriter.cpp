@@ -1,8 +1,8 @@
-#include "comparewindow/model/SessionStringWriter.h"
+#include "sessions/SessionStringWriter.h"
 
 #include "common/UuidText.h"
-#include "comparewindow/model/SessionFields.h"
-#include "comparewindow/model/SessionOptionText.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionOptionText.h"
 
 #include <wx/intl.h>
 
