@@ -52,11 +52,12 @@ USES = {
     "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "comparewindow/model": MODELS,
     "treelist/model": ["ORVThemes", "services"],
+    "sessions/wx": ["sessions", "ORVThemes/wx", "appgui", "menus", "menus/wx"],
     "treelist": ["treelist/model", "ORVThemes/wx", "appgui"],
     "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                                "binaryview", "comparewindow/model"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                           "comparewindow", "binaryview"],
+                           "comparewindow", "binaryview", "sessions/wx"],
 }
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview"):

@@ -29,6 +29,7 @@
 #include "mainframe/zdxEmptyAreaTheme.h"
 #include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
+#include "mainframe/zdxFrameSessionTree.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
@@ -76,8 +77,8 @@ struct PlaceholderPane
 
 const PlaceholderPane kPlaceholderPanes[] = {
     {zdAui::panePlacesSessions, wxTRANSLATE("Places & Sessions"),
-     wxTRANSLATE("Places and saved sessions are not available yet."), wxAUI_DOCK_LEFT,
-     wxSize(150, 300), wxSize(175, 300)},
+     wxTRANSLATE("Places are not available yet."), wxAUI_DOCK_LEFT, wxSize(150, 300),
+     wxSize(175, 300)},
     {zdAui::paneFilePreview, wxTRANSLATE("File Preview"),
      wxTRANSLATE("The file preview is not available yet."), wxAUI_DOCK_RIGHT, wxSize(240, 450),
      wxSize(240, 450)},
@@ -88,16 +89,21 @@ const PlaceholderPane kPlaceholderPanes[] = {
 
 // The message wraps within the narrower of the pane's slid-out and docked widths; the
 // pane and its words take the theme's colours.
-wxWindow* NewPlaceholder(wxWindow* parent, const PlaceholderPane& pane)
+wxWindow* NewPlaceholder(wxWindow* parent, const char* message, int width)
 {
     constexpr int kMargin = 8;
     auto panel = new orvThemes::orvPanel(parent, wxID_ANY);
     auto sizer = new wxBoxSizer(wxVERTICAL);
-    auto text = new orvThemes::orvStaticText(panel, wxID_ANY, wxGetTranslation(pane.message));
-    text->Wrap(std::min(pane.autoHideSize.x, pane.bestSize.x) - 2 * kMargin);
+    auto text = new orvThemes::orvStaticText(panel, wxID_ANY, wxGetTranslation(message));
+    text->Wrap(width - 2 * kMargin);
     sizer->Add(text, 0, wxALL, kMargin);
     panel->SetSizer(sizer);
     return panel;
+}
+
+wxWindow* NewPlaceholder(wxWindow* parent, const PlaceholderPane& pane)
+{
+    return NewPlaceholder(parent, pane.message, std::min(pane.autoHideSize.x, pane.bestSize.x));
 }
 
 void NotAvailableYet()
@@ -167,6 +173,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpe
     CreateMenuBar();
     InitToolbarManager();
     CreatePanes();
+    FillSavedSessions();
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &ZandolinXFrame::OnNotebookPageClose, this);
@@ -219,6 +226,7 @@ ZandolinXFrame::~ZandolinXFrame()
     // and every worker is told to stop before each session waits for its own.
     m_closing = true;
     m_requests.Close();
+    ForgetSavedSessions();
     if (m_passwordPrompt)
         m_passwordPrompt->Uninstall();
     if (m_notebook) {
@@ -359,7 +367,13 @@ void ZandolinXFrame::CreatePanes()
                                  .MinSize(wxSize(80, 60))
                                  .CloseButton(true)
                                  .PinButton(true);
-        m_manager.AddPane(NewPlaceholder(this, pane), zdAui::AutoHide(info));
+        wxWindow* window = NewPlaceholder(this, pane);
+        // "Places & Sessions" holds the workspace notebook; its "Places" page waits.
+        if (pane.name == zdAui::panePlacesSessions)
+            window = CreateWorkspace(window, [&](wxWindow* parent, const char* message) {
+                return NewPlaceholder(parent, message, pane.bestSize.x);
+            });
+        m_manager.AddPane(window, zdAui::AutoHide(info));
         m_manager.SetAutoHideSize(pane.name, pane.autoHideSize);
     }
     CreateOutputWindow();
@@ -627,6 +641,7 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
     zdConfig* settings = zdConfig::Instance();
     if (open)
         settings->m_openFilesList = *open;
+    StoreSavedSessions(open ? *open : wxArrayString());
     SaveLayout();
     settings->Flush();
     SetPromptsClosing(true);

@@ -24,6 +24,7 @@
 
 class zdAuiNotebook;
 class wxAuiNotebookEvent;
+class wxBitmap;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 class wxStatusBar;
@@ -37,9 +38,12 @@ class zdxOutputWindow;
 class wxGenericStaticBitmap;
 class zdxEmptyAreaTheme;
 class zdxNewSessionBanner;
+class zdxFrameSessionTree;
+class zdxSessionTreeCtrl;
 namespace orvThemes {
+class orvAuiNotebook;
 class xeManageThemesFrameZDX;
-}
+} // namespace orvThemes
 
 class FramePasswordPrompt;
 
@@ -83,6 +87,12 @@ public:
     std::vector<stSessionProp_Instances> GetAllOpenSessionsProp_Instance();
     // Deletes every tab but the first, last first.
     void CloseAllButFirstSession();
+    // Every session through its own close, last first; false when one stayed open.
+    bool CloseAllSessionPages();
+    void SetSessionTabBitmap(zdxSessionPage* page, const wxBitmap& bitmap);
+    // The "Session" page of "Places & Sessions".
+    zdxSessionTreeCtrl* SavedSessionTree() const { return m_sessionTree; }
+    orvThemes::orvAuiNotebook* Workspace() const { return m_workspace; }
 
     // Any thread but the user-interface thread: see zdxFrameRequestChannel.
     int ZDX_SendMessage(int code, stSendMessageParams* block);
@@ -180,6 +190,15 @@ private:
     zdxUpdateContext UpdateContext() const;
     // Closes the page after its session agreed; false when it refused.
     bool CloseSessionPage(size_t page);
+    // The workspace notebook: places, the saved-session tree and remote files, the
+    // missing ones made by placeholder.
+    wxWindow* CreateWorkspace(wxWindow* places,
+                              const std::function<wxWindow*(wxWindow*, const char*)>& placeholder);
+    void FillSavedSessions();
+    // "Last Sessions" from the sessions open at close, then the tree into the settings
+    // when it was filled from them.
+    void StoreSavedSessions(const wxArrayString& open);
+    void ForgetSavedSessions();
     // Puts a new session into the notebook; null with the message at the limit.
     bool HasRoomForSession() const;
     zdxSessionPage* AddSessionPage(zdxSessionPage* page);
@@ -210,6 +229,9 @@ private:
     zdxFrameRequestChannel m_requests;
     // After the requests: it goes first, once the sessions and their workers are gone.
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
+    std::unique_ptr<zdxFrameSessionTree> m_savedSessions;
+    zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
+    orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
     bool m_closing = false;
     int m_nextSessionId = 1;
 
