@@ -193,8 +193,12 @@ TEST_P(ThemedWindowParts, ThePlaceholderPanesTakeTheTheme)
     const themeTest::WidgetSnapshot shot(*pane);
     EXPECT_TRUE(Near(shot.At(shot.Width() - 4, shot.Height() - 4), Ground()))
         << Text(shot.At(shot.Width() - 4, shot.Height() - 4));
+    // The workspace notebook shows its waiting "Places" page first.
+    wxWindow* page = pane;
+    if (auto* notebook = dynamic_cast<wxAuiNotebook*>(pane))
+        page = notebook->GetCurrentPage();
     wxStaticText* text = nullptr;
-    for (wxWindow* child : pane->GetChildren())
+    for (wxWindow* child : page->GetChildren())
         if (auto* found = dynamic_cast<wxStaticText*>(child))
             text = found;
     ASSERT_NE(text, nullptr);

@@ -68,6 +68,9 @@ TEST_F(MainFrame, APlaceholderPaneShowsItsWholeMessageWhenSlidOut)
         wxWindow* pane = manager.GetPane(name).window;
         ASSERT_NE(pane, nullptr);
         ASSERT_TRUE(pane->IsShownOnScreen());
+        // The workspace notebook's waiting page is the one it shows first.
+        if (auto* notebook = dynamic_cast<wxAuiNotebook*>(pane))
+            pane = notebook->GetCurrentPage();
         wxStaticText* text = nullptr;
         for (wxWindow* child : pane->GetChildren())
             if (auto* found = dynamic_cast<wxStaticText*>(child))
