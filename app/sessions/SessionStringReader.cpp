@@ -40,6 +40,13 @@ public:
         if (Next(text))
             value = text.IsSameAs("false", false) ? 0 : 1;
     }
+    // An empty code page is "detect" (-1), not code page 0.
+    void CodePage(int& value)
+    {
+        wxString text;
+        if (Next(text))
+            value = text.Strip(wxString::both).empty() ? -1 : static_cast<int>(ReadDecimal(text));
+    }
     void Skip()
     {
         wxString unused;
@@ -117,7 +124,7 @@ void ReadTextFields(FieldCursor& in, stSessionSettings& s)
     in.NotFalse(s.textLineNumbers);
     in.Number(s.showMode);
     for (stSessionPane& pane : s.panes) {
-        in.Number(pane.lockedEncoding);
+        in.CodePage(pane.lockedEncoding);
         if (pane.lockedEncoding >= 0)
             pane.encoding = pane.lockedEncoding;
     }

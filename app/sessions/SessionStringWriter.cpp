@@ -1,6 +1,7 @@
 #include "sessions/SessionStringWriter.h"
 
 #include "common/UuidText.h"
+#include "files/UrlUserInfo.h"
 #include "sessions/SessionFields.h"
 #include "sessions/SessionOptionText.h"
 
@@ -175,7 +176,8 @@ wxString WriteSessionString(stSessionSettings& session)
                                  Decimal(WrittenMode(mode))};
     for (int pane = 0; pane < PaneCount(mode); ++pane) {
         const stSessionPane& p = session.panes[pane];
-        fields.push_back(p.hasTitle ? wxString() : p.path);
+        // An address keeps its user name and password out of everything stored.
+        fields.push_back(p.hasTitle ? wxString() : StripUrlUserInfo(p.path));
     }
     if (IsFolderMode(mode))
         AppendFolderFields(fields, session);

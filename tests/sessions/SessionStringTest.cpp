@@ -343,3 +343,39 @@ TEST(SessionOptionText, NumbersAndRanges)
     EXPECT_EQ(ranges[3].from, 12);
     EXPECT_EQ(ranges[3].to, 4);
 }
+
+namespace {
+
+// An empty code-page field is "detect", as a string defined from the tree writes it;
+// "0" stays code page 0.
+TEST(SessionString, EmptyCodePagesReadAsDetect)
+{
+    const wxString text =
+        "U;n;3;/a;/b;0;0;;;;;;0;0;0;#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;0;2;true;0;;0; "
+        ";1";
+    stSessionSettings s;
+    s.panes[1].lockedEncoding = 7;
+    ASSERT_TRUE(ReadSessionString(text, s));
+    EXPECT_EQ(s.panes[0].lockedEncoding, -1);
+    EXPECT_EQ(s.panes[1].lockedEncoding, 0);
+    EXPECT_EQ(s.panes[1].encoding, 0);
+    EXPECT_EQ(s.panes[2].lockedEncoding, -1);
+}
+
+// A user name and password in an address never reach the stored string.
+TEST(SessionString, AddressesAreStoredWithoutUserInformation)
+{
+    stSessionSettings s =
+        Session(3, "http://user:secret@host/x.txt", "ftp://me:pw@files.example/a");
+    const wxString text = WriteSessionString(s);
+    EXPECT_EQ(text.Find("secret"), wxNOT_FOUND);
+    EXPECT_EQ(text.Find("pw@"), wxNOT_FOUND);
+    stSessionSettings read;
+    ASSERT_TRUE(ReadSessionString(text, read));
+    EXPECT_EQ(read.panes[0].path, "http://host/x.txt");
+    EXPECT_EQ(read.panes[1].path, "ftp://files.example/a");
+    // The session itself keeps its own.
+    EXPECT_EQ(s.panes[0].path, "http://user:secret@host/x.txt");
+}
+
+} // namespace
