@@ -453,17 +453,53 @@ bool zdxSessionTreeModel::AskToCloseOpenSessions()
     return answer != zdxANSWER_YES || m_host.CloseAllSessions();
 }
 
+bool zdxSessionTreeModel::LoadSessionsFromList(const std::vector<stSessionProp_Instances>& list,
+                                               bool run)
+{
+    for (const stSessionProp_Instances& record : list) {
+        if (AtWindowLimit(true))
+            return false;
+        wxString text = record.settings;
+        LoadSession(text, run);
+    }
+    return true;
+}
+
 void zdxSessionTreeModel::LoadSessionGroup(const zdxSessionNode& group)
 {
-    if (!AskToCloseOpenSessions() || group.m_nodeType != kSessionNodeGroup)
-        return;
-    for (const stSessionProp_Instances& record :
-         std::vector<stSessionProp_Instances>(group.m_sessions)) {
-        if (AtWindowLimit(true))
-            return;
-        wxString text = record.settings;
-        LoadSession(text, false);
+    if (AskToCloseOpenSessions() && group.m_nodeType == kSessionNodeGroup)
+        LoadSessionsFromList(std::vector<stSessionProp_Instances>(group.m_sessions), false);
+}
+
+bool zdxSessionTreeModel::LoaddSessionsByName(const wxString& name, bool load)
+{
+    if (!load)
+        return false;
+    const auto named = [&](const wxString& text) {
+        return SessionName(text).IsSameAs(name, false);
+    };
+    for (const auto& node : m_top) {
+        if (node->m_nodeType == kSessionNodeGroup) {
+            if (node->m_sessions.empty())
+                continue;
+            if (node->label.IsSameAs(name, false)) {
+                LoadSessionsFromList(std::vector<stSessionProp_Instances>(node->m_sessions), true);
+                return true;
+            }
+            for (const stSessionProp_Instances& record : node->m_sessions)
+                if (named(record.settings)) {
+                    wxString text = record.settings;
+                    LoadSession(text, true);
+                    return true;
+                }
+        } else if (node->m_nodeType == kSessionNodeSession && !node->m_nodeProp.settings.empty() &&
+                   named(node->m_nodeProp.settings)) {
+            wxString text = node->m_nodeProp.settings;
+            LoadSession(text, true);
+            return true;
+        }
     }
+    return false;
 }
 
 void zdxSessionTreeModel::LoadSelectedItems(const std::vector<zdxSessionNode*>& selection)
@@ -478,13 +514,9 @@ void zdxSessionTreeModel::LoadSelectedItems(const std::vector<zdxSessionNode*>& 
             if (LoadSession(text, false))
                 node->m_nodeProp = Record(text);
         } else if (node->m_nodeType == kSessionNodeGroup) {
-            for (const stSessionProp_Instances& record :
-                 std::vector<stSessionProp_Instances>(node->m_sessions)) {
-                if (AtWindowLimit(true))
-                    return;
-                wxString text = record.settings;
-                LoadSession(text, false);
-            }
+            if (!LoadSessionsFromList(std::vector<stSessionProp_Instances>(node->m_sessions),
+                                      false))
+                return;
         }
     }
 }

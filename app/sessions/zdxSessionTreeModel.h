@@ -88,7 +88,12 @@ public:
     bool LoadSession(wxString& text, bool run);
     // The node's session; the node then stores the string it opened.
     void LoadSession(zdxSessionNode& session);
+    // Stops, after a message, at the window limit: false then.
+    bool LoadSessionsFromList(const std::vector<stSessionProp_Instances>& list, bool run);
     void LoadSessionGroup(const zdxSessionNode& group);
+    // A run profile: the group (all its sessions) or the first session of that name,
+    // ignoring case, started; false when nothing matched or load is false.
+    bool LoaddSessionsByName(const wxString& name, bool load);
     void LoadSelectedItems(const std::vector<zdxSessionNode*>& selection);
     // "Last Sessions" rebuilt last from these records (one per open window with a
     // path, in tab order); returns per record the UUID its window takes, or empty.

@@ -357,3 +357,28 @@ TEST_F(SessionTreeModelTest, UpdateTreeItemTextFollowsAWindowRename)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SessionTreeModelTest, RunProfilesOpenAGroupOrASessionByName)
+{
+    const wxString a = Session("A", "alpha"), b = Session("B", "beta"), t = Session("T", "Top");
+    tree.PopulateTreeFromArrString({"Empty", t, "Work^" + a + "^" + b});
+    struct Row
+    {
+        wxString name;
+        bool opened;
+        std::vector<wxString> strings;
+    } rows[] = {{"work", true, {a, b}}, {"BETA", true, {b}}, {"top", true, {t}},
+                {"empty", false, {}},   {"none", false, {}}};
+    for (const Row& row : rows) {
+        host.open.clear();
+        host.runs.clear();
+        EXPECT_EQ(tree.LoaddSessionsByName(row.name, true), row.opened) << row.name;
+        EXPECT_EQ(host.open, row.strings) << row.name;
+        EXPECT_EQ(host.runs, std::vector<bool>(row.strings.size(), true)) << row.name;
+    }
+    EXPECT_FALSE(tree.LoaddSessionsByName("work", false));
+}
+
+} // namespace
