@@ -4,6 +4,9 @@
 #include "mainframe/zdxSessionPage.h"
 #include "menus/wx/CommandImages.h"
 #include "sessions/SessionIdentity.h"
+#include "sessions/SessionNameCheck.h"
+#include "sessions/SessionStringReader.h"
+#include "sessions/SessionStringWriter.h"
 #include "sessions/wx/zdxSessionTreeCtrl.h"
 
 namespace {
@@ -26,9 +29,14 @@ std::vector<wxString> zdxFrameSessionTree::OpenSessionStrings() const
     return strings;
 }
 
+// A side whose file has gone since is told about and opens empty.
 bool zdxFrameSessionTree::OpenSession(const wxString& text, bool run)
 {
-    zdxSessionPage* page = m_frame.NewSession(text);
+    wxString opened = text;
+    stSessionSettings settings;
+    if (ReadSessionString(text, settings) && CheckNames(settings))
+        opened = WriteSessionString(settings);
+    zdxSessionPage* page = m_frame.NewSession(opened);
     if (!page)
         return false;
     const int mode = GetSessionType(text, nullptr);

@@ -13,6 +13,8 @@
 
 #include <wx/aui/auibook.h>
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -169,6 +171,32 @@ TEST_F(SavedSessions, TheSessionsOpenAtCloseComeBackInLastSessionsInTabOrder)
     for (const auto& node : Tree().Model().TopLevel())
         lastGroups += node->label == "Last Sessions";
     EXPECT_EQ(lastGroups, 1u);
+}
+
+// The file of one side was deleted since: that side opens empty after the message, the
+// other side and the options load.
+TEST_F(SavedSessions, ADeletedFileIsToldAndOnlyItsSideCleared)
+{
+    zdSessionDetails details;
+    details.m_stIgnore.m_ignoreCase = true;
+    const std::string gone = File("gone.txt", "a\n");
+    const std::string kept = File("kept.txt", "b\n");
+    details.SetSidePath(1, wxString::FromUTF8(gone));
+    details.SetSidePath(2, wxString::FromUTF8(kept));
+    ASSERT_NE(Compared(details), nullptr);
+    Command(30065);
+    ASSERT_TRUE(frame->CloseAllSessionPages());
+    Restart();
+    ASSERT_EQ(::unlink(gone.c_str()), 0);
+    Tree().PrepareContextMenu(Tree().ItemOf(TopNode(0)));
+    prompts.AnswerBox(zdxANSWER_OK);
+    TreeCommand(kMenuLoadSession);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, wxString::FromUTF8(gone) + "\n\nis not a valid path.");
+    zdxSessionPage* page = frame->Sessions().back();
+    EXPECT_TRUE(page->Settings().panes[0].path.empty());
+    EXPECT_EQ(page->Settings().panes[1].path, wxString::FromUTF8(kept));
+    EXPECT_TRUE(page->Settings().ignore.m_ignoreCase);
 }
 
 TEST_F(SavedSessions, DoubleClickingWithTenWindowsOpenTellsTheLimit)
