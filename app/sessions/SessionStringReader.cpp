@@ -114,9 +114,9 @@ void ReadTextFields(FieldCursor& in, stSessionSettings& s)
     in.Number(s.columnRangeUse);
     wxString ranges;
     if (in.Next(ranges))
-        SetColumnRangesFromText(ranges, s.compareRanges);
+        SetStructurDataFromTextCompIgnor(ranges, s.compareRanges, 1);
     if (in.Next(ranges))
-        SetColumnRangesFromText(ranges, s.ignoreRanges);
+        SetStructurDataFromTextCompIgnor(ranges, s.ignoreRanges, 1);
     bits = 0;
     in.Number(bits);
     SetMiscellaneousValue(s, bits);

@@ -3,6 +3,8 @@
 #include "sessions/SessionStringReader.h"
 #include "sessions/SessionStringWriter.h"
 
+#include "support/ScriptedPrompts.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,7 +204,7 @@ TEST(SessionString, EveryOptionReadsBackInEveryMode)
         s.charToCharLines = 1;
         s.columnRangeUse = 1;
         s.compareRanges[0] = {5, 10};
-        s.ignoreRanges[3] = {12, 4};
+        s.ignoreRanges[3] = {4, 12}; // read back smaller end first
         s.markEmptyLines = 1;
         s.showLineTerminators = 1;
         s.tabStop = 8;
@@ -335,13 +337,59 @@ TEST(SessionOptionText, NumbersAndRanges)
     EXPECT_EQ(GetCompareIgnoreString(s, 1), "5-10:#-#:#-#:12-4:");
 
     stColumnRange ranges[kColumnRanges];
-    SetColumnRangesFromText("5-10:#-#:x-3:12-4:", ranges);
+    EXPECT_EQ(SetStructurDataFromTextCompIgnor("5-10:#-#:x-3:12-4:", ranges, 1), 1);
     EXPECT_EQ(ranges[0].from, 5);
     EXPECT_EQ(ranges[0].to, 10);
     EXPECT_EQ(ranges[1].from, 0);
-    EXPECT_EQ(ranges[2].from, 0);
-    EXPECT_EQ(ranges[3].from, 12);
-    EXPECT_EQ(ranges[3].to, 4);
+    EXPECT_EQ(ranges[2].from, 3);
+    EXPECT_EQ(ranges[2].to, 3);
+    EXPECT_EQ(ranges[3].from, 4);
+    EXPECT_EQ(ranges[3].to, 12);
+}
+
+TEST(SessionOptionText, ColumnRangeTexts)
+{
+    struct Row
+    {
+        const char* text;
+        int result;
+        std::vector<std::pair<int, int>> ranges;
+        const char* message;
+    } rows[] = {
+        {"5-1:7:#-#:#-#:", 1, {{1, 5}, {7, 7}, {0, 0}, {0, 0}}, nullptr},
+        {":::", 1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, nullptr},
+        {"", 1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, nullptr},
+        {"1-5,8-9", 1, {{1, 5}, {0, 0}, {0, 0}, {0, 0}}, nullptr},
+        // An empty piece between two ":" keeps its empty range.
+        {"1-2::3-4:", 1, {{1, 2}, {0, 0}, {3, 4}, {0, 0}}, nullptr},
+        {"1-2:3-4:5-6:7-8:9-10", 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}, nullptr},
+        {"0-5",
+         0,
+         {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
+         "0 - inadmissible value. Please enter a different value for the range"},
+        {"1-99999999999",
+         0,
+         {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
+         "You have entered an incorrect value"},
+    };
+    for (const Row& row : rows) {
+        ScriptedPrompts prompts;
+        if (row.message) {
+            prompts.AnswerBox(zdxANSWER_OK);
+        }
+        stColumnRange ranges[kColumnRanges] = {{9, 9}, {9, 9}, {9, 9}, {9, 9}};
+        EXPECT_EQ(SetStructurDataFromTextCompIgnor(row.text, ranges, 1), row.result) << row.text;
+        for (int i = 0; i < kColumnRanges; ++i)
+            EXPECT_EQ(std::make_pair(ranges[i].from, ranges[i].to), row.ranges[i]) << row.text;
+        ASSERT_EQ(prompts.boxes.size(), row.message ? 1u : 0u) << row.text;
+        if (row.message) {
+            EXPECT_EQ(prompts.boxes[0].text, row.message);
+        }
+    }
+    stColumnRange untouched[kColumnRanges] = {{3, 4}};
+    EXPECT_EQ(SetStructurDataFromTextCompIgnor("1-2", untouched, 0), 0);
+    EXPECT_EQ(SetStructurDataFromTextCompIgnor("", untouched, 0), 1);
+    EXPECT_EQ(untouched[0].from, 3);
 }
 
 namespace {
