@@ -47,8 +47,9 @@ protected:
             spots.push_back(
                 {"toolbar", toolbar->ClientToScreen(wxPoint(toolbar->GetClientSize().x / 2, 1))});
         for (wxWindow* child : frame->GetChildren()) {
+            // The sessions' notebook; the workspace pane's stays parked on its bar.
             auto* notebook = dynamic_cast<wxAuiNotebook*>(child);
-            if (!notebook)
+            if (!notebook || !notebook->IsShownOnScreen())
                 continue;
             for (wxWindow* part : notebook->GetChildren())
                 if (auto* tabs = dynamic_cast<wxAuiTabCtrl*>(part))
