@@ -63,7 +63,6 @@ zdxSessionTreeCtrl::zdxSessionTreeCtrl(wxWindow* parent, zdxSessionTreeHost& hos
     Bind(wxEVT_RIGHT_DOWN, &zdxSessionTreeCtrl::OnRMouseDown, this);
     Bind(wxEVT_LEFT_DCLICK, &zdxSessionTreeCtrl::OnLeftDClick, this);
     Bind(wxEVT_MENU, &zdxSessionTreeCtrl::OnMenuCommand, this);
-    Bind(wxEVT_KEY_DOWN, &zdxSessionTreeCtrl::OnKeyDown, this);
     Bind(wxEVT_TREE_END_LABEL_EDIT, &zdxSessionTreeCtrl::OnTreeLabelEndEdit, this, kWindowId);
 }
 
@@ -237,12 +236,6 @@ void zdxSessionTreeCtrl::OnLeftDClick(wxMouseEvent& event)
     if (GetSelections(selected) == 1 && NodeOf(m_menuItem) &&
         NodeOf(m_menuItem)->m_nodeType == kSessionNodeSession)
         LoadMenuItem();
-}
-
-void zdxSessionTreeCtrl::OnKeyDown(wxKeyEvent& event)
-{
-    // The generic tree moves the selection with these itself.
-    event.Skip();
 }
 
 void zdxSessionTreeCtrl::EditNewGroup(const zdxSessionNode* group)

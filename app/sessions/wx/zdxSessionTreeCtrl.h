@@ -1,6 +1,7 @@
 // The "Session" page of "Places & Sessions": a themed tree that shows the saved-session
 // model (sessions/zdxSessionTreeModel.h) and turns clicks, keys, its context menu and
-// in-place renaming into the model's operations. Window id 8000, hidden root "Root".
+// in-place renaming into the model's operations; the generic tree's own keys move the
+// selection. Window id 8000, hidden root "Root".
 // User-interface thread only.
 #pragma once
 
@@ -58,7 +59,6 @@ private:
     void OnRMouseDown(wxMouseEvent& event);
     void OnLeftDClick(wxMouseEvent& event);
     void OnMenuCommand(wxCommandEvent& event);
-    void OnKeyDown(wxKeyEvent& event);
     void OnTreeLabelEndEdit(wxTreeEvent& event);
 
     zdxSessionTreeHost& m_host;
