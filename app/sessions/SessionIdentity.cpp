@@ -15,9 +15,12 @@ wxString Field(const wxString& text, size_t index)
 
 } // namespace
 
+// Without a backslash before the first ";" both readings of the string agree on field 1.
 wxString SessionUuid(const wxString& text)
 {
-    return Field(text, 0);
+    const size_t at = text.find(';');
+    const wxString first = text.substr(0, at);
+    return first.find('\\') == wxString::npos ? first : Field(text, 0);
 }
 
 wxString SessionName(const wxString& text)
