@@ -12,6 +12,7 @@
 #include "support/TempDir.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/filename.h>
 
 #include <unistd.h>
 
@@ -171,6 +172,49 @@ TEST_F(SavedSessions, TheSessionsOpenAtCloseComeBackInLastSessionsInTabOrder)
     for (const auto& node : Tree().Model().TopLevel())
         lastGroups += node->label == "Last Sessions";
     EXPECT_EQ(lastGroups, 1u);
+}
+
+// Folder sessions are saved and opened again with their options; comparing them waits
+// for the folder window.
+TEST_F(SavedSessions, AFolderSessionKeepsItsOptionsOverARestart)
+{
+    for (int mode : {1, 2, 7}) {
+        SCOPED_TRACE(mode);
+        zdSessionDetails details;
+        details.m_nCompareMode = mode;
+        for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
+            const std::string folder =
+                files.File("dir" + std::to_string(mode) + std::to_string(side));
+            ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder)));
+            details.SetSidePath(side, wxString::FromUTF8(folder));
+        }
+        zdxSessionPage* page = frame->NewSession(details);
+        ASSERT_NE(page, nullptr);
+        stSessionSettings& options = page->Settings();
+        options.folderCompareMethod = 2;
+        options.recursive = 0;
+        options.ignoreFilter = "*.o;*.tmp";
+        options.hideFilter = 5;
+        options.ignoreTimestamps = 1;
+        const wxString saved = page->GetSettings(false);
+        Command(30065);
+        ASSERT_TRUE(frame->CloseAllSessionPages());
+        Restart();
+        const zdxSessionNode* node = TopNode(0);
+        ExpectSameFieldsButUuid(node->m_nodeProp.settings, saved);
+        Tree().PrepareContextMenu(Tree().ItemOf(node));
+        TreeCommand(kMenuLoadSession);
+        zdxSessionPage* reopened = frame->Sessions().back();
+        EXPECT_EQ(reopened->GetCompareMode(), mode);
+        ExpectSameFieldsButUuid(reopened->GetSettings(false), saved);
+        EXPECT_EQ(reopened->Settings().ignoreFilter, "*.o;*.tmp");
+        EXPECT_EQ(reopened->Settings().hideFilter, 5);
+        Tree().UnselectAll();
+        Tree().SelectItem(Tree().ItemOf(node));
+        TreeCommand(kMenuDeleteSession);
+        ASSERT_TRUE(frame->CloseAllSessionPages());
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 // The file of one side was deleted since: that side opens empty after the message, the
