@@ -80,21 +80,26 @@ size_t SessionFieldCount(int mode)
     return 0;
 }
 
-wxString JoinSessionFields(const std::vector<wxString>& fields)
+wxString JoinEscapedWhenNeeded(const std::vector<wxString>& pieces, wxChar separator)
 {
     bool escape = false;
-    for (const wxString& field : fields)
-        escape = escape || field.Find(kSeparator) != wxNOT_FOUND;
+    for (const wxString& piece : pieces)
+        escape = escape || piece.Find(separator) != wxNOT_FOUND;
     wxString out;
-    for (size_t i = 0; i < fields.size(); ++i) {
+    for (size_t i = 0; i < pieces.size(); ++i) {
         if (i > 0)
-            out += kSeparator;
+            out += separator;
         if (escape)
-            AppendEscaped(out, fields[i], kSeparator);
+            AppendEscaped(out, pieces[i], separator);
         else
-            out += fields[i];
+            out += pieces[i];
     }
     return out;
+}
+
+wxString JoinSessionFields(const std::vector<wxString>& fields)
+{
+    return JoinEscapedWhenNeeded(fields, kSeparator);
 }
 
 std::vector<wxString> SplitSessionFields(const wxString& text)

@@ -19,6 +19,9 @@
 constexpr wxChar kEscapeChar = '\\';
 void AppendEscaped(wxString& out, const wxString& piece, wxChar separator);
 std::vector<wxString> SplitEscaped(const wxString& text, wxChar separator);
+// The pieces joined by separator, all of them escaped when any holds it, else as
+// they stand.
+wxString JoinEscapedWhenNeeded(const std::vector<wxString>& pieces, wxChar separator);
 // Every piece as it stands, empty ones included.
 std::vector<wxString> SplitPlain(const wxString& text, wxChar separator);
 

@@ -37,23 +37,6 @@ std::vector<wxString> Pieces(const wxString& element, bool escaped)
     return pieces;
 }
 
-wxString Join(const std::vector<wxString>& pieces)
-{
-    bool escape = false;
-    for (const wxString& piece : pieces)
-        escape = escape || piece.Find(kGroupSeparator) != wxNOT_FOUND;
-    wxString out;
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        if (i > 0)
-            out += kGroupSeparator;
-        if (escape)
-            AppendEscaped(out, pieces[i], kGroupSeparator);
-        else
-            out += pieces[i];
-    }
-    return out;
-}
-
 } // namespace
 
 // An escaped element reads into exact session strings only when read escaped; an
@@ -89,10 +72,10 @@ wxString WriteGroupElement(const wxString& label, const std::vector<wxString>& m
         return wxString();
     std::vector<wxString> pieces{label};
     pieces.insert(pieces.end(), members.begin(), members.end());
-    return Join(pieces);
+    return JoinEscapedWhenNeeded(pieces, kGroupSeparator);
 }
 
 wxString WriteSessionElement(const wxString& session)
 {
-    return Join({session});
+    return JoinEscapedWhenNeeded({session}, kGroupSeparator);
 }

@@ -74,7 +74,7 @@ void ReadFolderFields(FieldCursor& in, stSessionSettings& s)
     stTMSIgnoreOptions& ignore = s.ignore;
     in.Number(s.folderCompareMethod);
     in.True(s.textModeInResult);
-    in.True(s.recursive);
+    in.True(s.mode == 2 ? s.recursive3 : s.recursive);
     if (in.Next(s.ignoreFilter))
         s.ignoreFilter.Replace("/", ";");
     in.True(s.ignoreTimestamps);

@@ -69,7 +69,7 @@ void AppendFolderFields(std::vector<wxString>& fields, const stSessionSettings& 
     filter.Replace(";", "/");
     fields.push_back(Decimal(s.folderCompareMethod));
     fields.push_back(Flag(s.textModeInResult == 1));
-    fields.push_back(Flag(s.recursive != 0));
+    fields.push_back(Flag((s.mode == 2 ? s.recursive3 : s.recursive) != 0));
     fields.push_back(filter);
     fields.push_back(Flag(s.ignoreTimestamps == 1));
     fields.push_back(Decimal(s.hideFilter));

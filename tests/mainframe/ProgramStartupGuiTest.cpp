@@ -172,6 +172,21 @@ TEST_F(ProgramStartup, TheSessionsOpenAtTheEndAreKeptInLastSessions)
     EXPECT_EQ(Count(SavedSessions(), pair), 1u) << SavedSessions();
 }
 
+// "-prf NAME" opens the saved session of that name, whatever was open at the last end.
+TEST_F(ProgramStartup, ARunProfileOpensTheSavedSessionOfItsName)
+{
+    TempDir::WriteFile(files.File("p1.txt"), "one\n");
+    TempDir::WriteFile(files.File("p2.txt"), "two\n");
+    const wxString saved = wxString::Format("0000AAAA-0000-0000-0000-000000000000;Nightly;3;%s;%s",
+                                            files.File("p1.txt"), files.File("p2.txt"));
+    zdConfig& settings = sandbox.Settings();
+    settings.m_sessionProperty.Add("Other^" + saved);
+    settings.m_sessionProperty.Add(saved);
+    settings.Flush();
+    ASSERT_EQ(RunOnce({"-prf", "nightly"}), 0);
+    EXPECT_EQ(Count(OpenFiles(), ";Nightly;3;" + files.File("p1.txt")), 1u) << OpenFiles();
+}
+
 TEST_F(ProgramStartup, TheSessionModeFollowsTheFiles)
 {
     TempDir::WriteFile(files.File("a.bin"), std::string("\0\1\2\3\0\0\0\0", 8));

@@ -72,7 +72,9 @@ void ExpectSameStoredSettings(const stSessionSettings& a, const stSessionSetting
     if (IsFolderMode(a.mode)) {
         EXPECT_EQ(a.folderCompareMethod, b.folderCompareMethod);
         EXPECT_EQ(a.textModeInResult, b.textModeInResult);
-        EXPECT_EQ(a.recursive, b.recursive);
+        // Each folder mode's string carries its own recursion flag.
+        EXPECT_EQ(a.mode == 2 ? a.recursive3 : a.recursive,
+                  b.mode == 2 ? b.recursive3 : b.recursive);
         EXPECT_EQ(a.ignoreFilter, b.ignoreFilter);
         EXPECT_EQ(a.ignoreTimestamps, b.ignoreTimestamps);
         EXPECT_EQ(a.hideFilter, b.hideFilter);
@@ -193,6 +195,7 @@ TEST(SessionString, EveryOptionReadsBackInEveryMode)
         s.folderCompareMethod = 2;
         s.textModeInResult = 1;
         s.recursive = 0;
+        s.recursive3 = 0;
         s.ignoreTimestamps = 1;
         s.hideFilter = 33;
         s.displayRootFolders = 1;
