@@ -217,6 +217,25 @@ TEST_F(SavedSessions, AFolderSessionKeepsItsOptionsOverARestart)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
+// A password typed into an address stays with the open window, never in what is stored.
+TEST_F(SavedSessions, NoPasswordReachesTheSettings)
+{
+    zdSessionDetails details;
+    details.SetSidePath(1, "http://user:secret@localhost/x.txt");
+    details.SetSidePath(2, wxString::FromUTF8(File("b.txt", "b\n")));
+    ASSERT_NE(frame->NewSession(details), nullptr);
+    Command(30065);
+    Restart();
+    const zdConfig& settings = *zdConfig::Instance();
+    wxString stored;
+    for (const wxString& text : settings.m_sessionProperty)
+        stored += text;
+    for (const wxString& text : settings.m_openFilesList)
+        stored += text;
+    EXPECT_NE(stored.Find("localhost/x.txt"), wxNOT_FOUND) << stored;
+    EXPECT_EQ(stored.Find("secret"), wxNOT_FOUND) << stored;
+}
+
 // The file of one side was deleted since: that side opens empty after the message, the
 // other side and the options load.
 TEST_F(SavedSessions, ADeletedFileIsToldAndOnlyItsSideCleared)
