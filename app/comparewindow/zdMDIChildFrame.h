@@ -34,8 +34,8 @@
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/TextSessionHost.h"
 #include "comparewindow/model/UrlDownload.h"
-#include "sessions/stSessionSettings.h"
 #include "comparewindow/zdxSaveAsChooser.h"
+#include "sessions/stSessionSettings.h"
 #include "textcompare/zdxTextLoadHost.h"
 #include "textview/zdxRowKeyOwner.h"
 

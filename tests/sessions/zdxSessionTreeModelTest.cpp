@@ -369,8 +369,11 @@ TEST_F(SessionTreeModelTest, RunProfilesOpenAGroupOrASessionByName)
         wxString name;
         bool opened;
         std::vector<wxString> strings;
-    } rows[] = {{"work", true, {a, b}}, {"BETA", true, {b}}, {"top", true, {t}},
-                {"empty", false, {}},   {"none", false, {}}};
+    } rows[] = {{"work", true, {a, b}},
+                {"BETA", true, {b}},
+                {"top", true, {t}},
+                {"empty", false, {}},
+                {"none", false, {}}};
     for (const Row& row : rows) {
         host.open.clear();
         host.runs.clear();
