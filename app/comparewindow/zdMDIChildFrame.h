@@ -35,10 +35,10 @@
 #include "comparewindow/model/TextReportSession.h"
 #include "comparewindow/model/TextSessionHost.h"
 #include "comparewindow/model/UrlDownload.h"
-#include "comparewindow/model/stSessionSettings.h"
 #include "comparewindow/zdxReportPathChooser.h"
 #include "comparewindow/zdxSaveAsChooser.h"
 #include "reports/ReportWriter.h"
+#include "sessions/stSessionSettings.h"
 #include "textcompare/zdxTextLoadHost.h"
 #include "textview/zdxRowKeyOwner.h"
 
@@ -554,11 +554,11 @@ private:
     std::unique_ptr<zdxCompareLayoutView> m_layoutView;
     std::unique_ptr<zdxCompareNavigation> m_navigation;
     std::unique_ptr<zdxCompareMergeHost> m_mergeHost;
-    std::unique_ptr<zdxSaveAsChooser> m_saveAs;        // made on first use
+    std::unique_ptr<zdxSaveAsChooser> m_saveAs;         // made on first use
     std::unique_ptr<zdxReportPathChooser> m_reportPath; // made on first use
     wxString m_lastReportFolder;                        // where the report dialog opens
     bool m_appendReport = false;
-    std::atomic<int> m_reportThreads{0}; // report threads writing for the window
+    std::atomic<int> m_reportThreads{0};               // report threads writing for the window
     std::unique_ptr<zdxClipboard> m_clipboard;         // made on first use
     std::unique_ptr<PaneEditing> m_editing;            // over m_clipboard
     std::unique_ptr<zdxEditSelection> m_editSelection; // what the panes paint selected

@@ -3,7 +3,7 @@
 // are read back after the dialog closed with OK.
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/dialog.h>
 

@@ -1,11 +1,7 @@
 #include "mainframe/FramePlaces.h"
 
 #include "Config/zdConfig.h"
-#include "ORVThemes/wx/orvAuiNotebook.h"
-#include "ORVThemes/wx/orvPanel.h"
 #include "ORVThemes/wx/orvSplitterWindow.h"
-#include "ORVThemes/wx/orvStaticText.h"
-#include "comparewindow/model/stSessionSettings.h"
 #include "files/FileExtensionTable.h"
 #include "files/FileOperations.h"
 #include "mainframe/TextFileJudge.h"
@@ -16,26 +12,15 @@
 #include "places/placeListCtrl.h"
 #include "places/zdxDirCtrl.h"
 #include "services/PromptService.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/dirctrl.h>
 #include <wx/filename.h>
-#include <wx/sizer.h>
 #include <wx/treectrl.h>
 
 namespace {
 
 constexpr int kMinimumPane = 200;
-
-wxWindow* NotYetPage(wxWindow* parent, const wxString& message)
-{
-    auto* panel = new orvThemes::orvPanel(parent, wxID_ANY);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    auto* text = new orvThemes::orvStaticText(panel, wxID_ANY, message);
-    text->Wrap(150);
-    sizer->Add(text, 0, wxALL, 8);
-    panel->SetSizer(sizer);
-    return panel;
-}
 
 } // namespace
 
@@ -49,16 +34,8 @@ FramePlaces::~FramePlaces()
         m_list->SetHost(nullptr);
 }
 
-wxWindow* FramePlaces::CreatePane(wxWindow* parent)
+wxWindow* FramePlaces::CreatePage(wxWindow* notebook)
 {
-    // The notebook sits in a panel of its own: the frame's own notebook stays the only
-    // one among the frame's children.
-    auto* holder = new orvThemes::orvPanel(parent, wxID_ANY);
-    auto* notebook = new orvThemes::orvAuiNotebook(0, holder, wxID_ANY, wxDefaultPosition,
-                                                   wxDefaultSize, wxAUI_NB_TOP);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(notebook, 1, wxEXPAND);
-    holder->SetSizer(sizer);
     zdConfig* settings = zdConfig::Instance();
     m_splitter = new orvThemes::orvSplitterWindow(0, notebook, wxID_ANY, wxDefaultPosition,
                                                   wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE);
@@ -79,12 +56,7 @@ wxWindow* FramePlaces::CreatePane(wxWindow* parent)
         m_splitter->Unsplit(m_list);
     if (!settings->m_explorerPath.empty())
         m_explorer->SetPath(settings->m_explorerPath);
-    notebook->AddPage(m_splitter, _("Places"), true);
-    notebook->AddPage(NotYetPage(notebook, _("Saved sessions are not available yet.")),
-                      _("Session"));
-    notebook->AddPage(NotYetPage(notebook, _("Remote folders are not available yet.")),
-                      _("Remote"));
-    return holder;
+    return m_splitter;
 }
 
 void FramePlaces::SaveSettings()

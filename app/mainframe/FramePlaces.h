@@ -19,8 +19,8 @@ public:
     // The windows outlive this: they stop reaching it.
     ~FramePlaces() override;
 
-    // The pane's notebook as a child of parent.
-    wxWindow* CreatePane(wxWindow* parent);
+    // The "Places" page (the explorer over the Places list) as a page of notebook.
+    wxWindow* CreatePage(wxWindow* notebook);
     // At close: the list's column widths and the explorer's filter, filter index and
     // path go to the settings.
     void SaveSettings();

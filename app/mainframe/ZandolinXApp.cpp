@@ -23,6 +23,7 @@
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
+#include "sessions/wx/zdxSessionTreeCtrl.h"
 #include "textcompare/EncodingPrecheck.h"
 #include "textmodel/WrapperCleanThread.h"
 
@@ -237,9 +238,8 @@ void ZandolinXApp::InitStartupSession()
 {
     if (!m_processor.IsEmpty() && m_mainFrame->ActiveSessionPage())
         m_mainFrame->ShowActiveSessionStatus();
-    if (m_runProfileRequested)
-        ZDxMessageBox(_("Run profiles are not available yet.").wc_str(),
-                      zdxBoxStyle::kOkInformation);
+    if (m_runProfileRequested && m_mainFrame->SavedSessionTree())
+        m_mainFrame->SavedSessionTree()->Model().LoaddSessionsByName(m_runProfileName, true);
     m_mainFrame->Show();
     m_mainFrame->StartCursorTimer();
     m_bStartingUp = false;

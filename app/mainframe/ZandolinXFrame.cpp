@@ -28,18 +28,19 @@
 #include "mainframe/zdxEmptyAreaTheme.h"
 #include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
+#include "mainframe/zdxFrameSessionTree.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
-#include "mainframe/zdxTextSessionCommands.h"
 #include "mainframe/zdxSidePaneSessionOf.h"
-#include "sidepanes/FilePreviewNB.h"
+#include "mainframe/zdxTextSessionCommands.h"
 #include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
 #include "menus/wx/AppMenus.h"
 #include "services/PromptService.h"
 #include "sessions/PathHistories.h"
+#include "sidepanes/FilePreviewNB.h"
 #include "textcompare/CTextModes.h"
 
 #include <wx/app.h>
@@ -135,6 +136,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpe
     CreateMenuBar();
     InitToolbarManager();
     CreatePanes();
+    FillSavedSessions();
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &ZandolinXFrame::OnNotebookPageClose, this);
@@ -187,6 +189,7 @@ ZandolinXFrame::~ZandolinXFrame()
     // and every worker is told to stop before each session waits for its own.
     m_closing = true;
     m_requests.Close();
+    ForgetSavedSessions();
     if (m_passwordPrompt)
         m_passwordPrompt->Uninstall();
     if (m_notebook) {
@@ -351,8 +354,7 @@ void ZandolinXFrame::CreatePanes()
                                .MinSize(wxSize(80, 60))
                                .CloseButton(true)
                                .PinButton(true);
-    m_places = std::make_unique<FramePlaces>(*this);
-    m_manager.AddPane(m_places->CreatePane(this), zdAui::AutoHide(places));
+    m_manager.AddPane(CreateWorkspace(), zdAui::AutoHide(places));
     m_manager.SetAutoHideSize(zdAui::panePlacesSessions, kPlacesAutoHideSize);
     CreateSidePanes();
     CreateOutputWindow();
@@ -622,6 +624,7 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
     zdConfig* settings = zdConfig::Instance();
     if (open)
         settings->m_openFilesList = *open;
+    StoreSavedSessions(open ? *open : wxArrayString());
     SaveLayout();
     if (m_places)
         m_places->SaveSettings();

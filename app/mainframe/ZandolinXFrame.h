@@ -25,6 +25,7 @@
 
 class zdAuiNotebook;
 class wxAuiNotebookEvent;
+class wxBitmap;
 class wxCommandEvent;
 class wxUpdateUIEvent;
 class wxStatusBar;
@@ -38,9 +39,12 @@ class zdxOutputWindow;
 class wxGenericStaticBitmap;
 class zdxEmptyAreaTheme;
 class zdxNewSessionBanner;
+class zdxFrameSessionTree;
+class zdxSessionTreeCtrl;
 namespace orvThemes {
+class orvAuiNotebook;
 class xeManageThemesFrameZDX;
-}
+} // namespace orvThemes
 
 class FramePasswordPrompt;
 class FramePlaces;
@@ -89,6 +93,12 @@ public:
     std::vector<stSessionProp_Instances> GetAllOpenSessionsProp_Instance();
     // Deletes every tab but the first, last first.
     void CloseAllButFirstSession();
+    // Every session through its own close, last first; false when one stayed open.
+    bool CloseAllSessionPages();
+    void SetSessionTabBitmap(zdxSessionPage* page, const wxBitmap& bitmap);
+    // The "Session" page of "Places & Sessions".
+    zdxSessionTreeCtrl* SavedSessionTree() const { return m_sessionTree; }
+    orvThemes::orvAuiNotebook* Workspace() const { return m_workspace; }
 
     // Any thread but the user-interface thread: see zdxFrameRequestChannel.
     int ZDX_SendMessage(int code, stSendMessageParams* block);
@@ -218,6 +228,15 @@ private:
     zdxUpdateContext UpdateContext() const;
     // Closes the page after its session agreed; false when it refused.
     bool CloseSessionPage(size_t page);
+    // The "Places & Sessions" pane: the workspace notebook of places, the saved-session
+    // tree and remote files, in a panel of its own so that the sessions' notebook stays
+    // the frame's only notebook child.
+    wxWindow* CreateWorkspace();
+    void FillSavedSessions();
+    // "Last Sessions" from the sessions open at close, then the tree into the settings
+    // when it was filled from them.
+    void StoreSavedSessions(const wxArrayString& open);
+    void ForgetSavedSessions();
     // Puts a new session into the notebook; null with the message at the limit.
     bool HasRoomForSession() const;
     zdxSessionPage* AddSessionPage(zdxSessionPage* page);
@@ -249,6 +268,9 @@ private:
     // After the requests: it goes first, once the sessions and their workers are gone.
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<FramePlaces> m_places;
+    std::unique_ptr<zdxFrameSessionTree> m_savedSessions;
+    zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
+    orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane
     bool m_closing = false;
     int m_nextSessionId = 1;
     LegendAndFiltersNB* m_legendPane = nullptr; // docking manager's panes

@@ -1,9 +1,9 @@
 #include "mainframe/zdxEditCommands.h"
 
 #include "comparewindow/model/PaneEditing.h"
-#include "comparewindow/model/stSessionSettings.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxTheClipboard.h"
+#include "sessions/stSessionSettings.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CTextModes.h"
 #include "textcompare/ClipboardText.h"

@@ -18,7 +18,8 @@ template <int Selector> bool DefineSession(ZandolinXFrame&)
     static const char* const kSelectors[] = {wxTRANSLATE("Text Mode | Text Mode"),
                                              wxTRANSLATE("Binary Fast Mode | Binary Fast Mode"),
                                              wxTRANSLATE("Binary Smart Mode | Binary Smart Mode"),
-                                             wxTRANSLATE("Folder Mode | Folder Mode")};
+                                             wxTRANSLATE("Folder Mode | Folder Mode"),
+                                             wxTRANSLATE("Folder Sync Mode | Folder Sync Mode")};
     SessionTree().AddNewSession(wxGetTranslation(kSelectors[Selector]));
     return true;
 }
@@ -73,7 +74,7 @@ struct Handler
 const Handler kHandlers[] = {
     {30061, &DefineSession<0>},  {30062, &DefineSession<1>},  {30063, &DefineSession<2>},
     {30064, &DefineSession<3>},  {30065, &SaveActiveSession}, {30066, &GroupAndSaveAll},
-    {30067, &SessionProperties}, {30071, &RenameSession},
+    {30067, &SessionProperties}, {30071, &RenameSession},     {30162, &DefineSession<4>},
 };
 
 } // namespace

@@ -3,10 +3,10 @@
 // modes switch, the code-page menu re-reads a pane, and closing asks and waits.
 #include "CompareWindowFixture.h"
 
-#include "comparewindow/model/SessionStringWriter.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "sessions/SessionStringWriter.h"
 #include "sessions/zdSessionDetails.h"
 #include "textview/CMapStrip.h"
 #include "textview/CScaleDiffMap.h"

@@ -31,6 +31,21 @@ protected:
     // The settings files with every value decoded from its stored hexadecimal form.
     std::string MainSettings() const { return Decoded(sandbox.MainFile()); }
     std::string WindowSettings() const { return Decoded(sandbox.MainFile() + "_vol"); }
+    // One setting's line of the decoded main settings: the sessions to reopen are kept
+    // in "Open Files List", the saved sessions (with "Last Sessions") apart.
+    static std::string LineOf(const std::string& settings, const std::string& key)
+    {
+        // The file writes the spaces of a key escaped.
+        std::string stored;
+        for (char c : key)
+            stored += c == ' ' ? std::string("\\ ") : std::string(1, c);
+        const size_t at = settings.find("\n" + stored + "=");
+        return at == std::string::npos
+                   ? std::string()
+                   : settings.substr(at + 1, settings.find('\n', at + 1) - at - 1);
+    }
+    std::string OpenFiles() const { return LineOf(MainSettings(), "Open Files List"); }
+    std::string SavedSessions() const { return LineOf(MainSettings(), "Session Property"); }
     static std::string Decoded(const std::string& path)
     {
         std::istringstream lines(TempDir::ReadFile(path));
@@ -81,7 +96,9 @@ TEST_F(ProgramStartup, TwoFilesOpenATextSessionThatTheNextStartReopens)
     ASSERT_EQ(RunOnce({files.File("left.txt"), files.File("right.txt")}), 0);
 
     const std::string first = MainSettings();
-    EXPECT_EQ(Count(first, ";3;" + files.File("left.txt") + ";" + files.File("right.txt")), 1u)
+    EXPECT_EQ(Count(LineOf(first, "Open Files List"),
+                    ";3;" + files.File("left.txt") + ";" + files.File("right.txt")),
+              1u)
         << first;
     EXPECT_TRUE(TempDir::Exists(DataFile("commands.xml")));
     EXPECT_TRUE(TempDir::Exists(DataFile("MenuConfig.xml")));
@@ -97,7 +114,9 @@ TEST_F(ProgramStartup, TwoFilesOpenATextSessionThatTheNextStartReopens)
     // Without arguments the same session comes back, under the same identity.
     ASSERT_EQ(RunOnce({}), 0);
     const std::string second = MainSettings();
-    EXPECT_EQ(Count(second, ";3;" + files.File("left.txt") + ";" + files.File("right.txt")), 1u)
+    EXPECT_EQ(Count(LineOf(second, "Open Files List"),
+                    ";3;" + files.File("left.txt") + ";" + files.File("right.txt")),
+              1u)
         << second;
 }
 
@@ -118,7 +137,7 @@ TEST_F(ProgramStartup, SeveralReopenedSessionsCloseCleanly)
     settings.Flush();
     ASSERT_EQ(RunOnce({}), 0);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(Count(MainSettings(), ";3;" + files.File("a" + std::to_string(i) + ".txt")), 1u)
+        EXPECT_EQ(Count(OpenFiles(), ";3;" + files.File("a" + std::to_string(i) + ".txt")), 1u)
             << MainSettings();
 }
 
@@ -133,9 +152,39 @@ TEST_F(ProgramStartup, APathHoldingASemicolonComesBackWholeAtTheNextStart)
     std::string escaped = odd;
     escaped.replace(escaped.find(';'), 1, "\\;");
     const std::string session = ";3;" + escaped + ";" + files.File("plain.txt");
-    EXPECT_EQ(Count(MainSettings(), session), 1u) << MainSettings();
+    EXPECT_EQ(Count(OpenFiles(), session), 1u) << MainSettings();
     ASSERT_EQ(RunOnce({}), 0);
-    EXPECT_EQ(Count(MainSettings(), session), 1u) << MainSettings();
+    EXPECT_EQ(Count(OpenFiles(), session), 1u) << MainSettings();
+}
+
+// Ended as a log-out ends it, the program keeps its open sessions as the saved group
+// "Last Sessions", which the next end replaces.
+TEST_F(ProgramStartup, TheSessionsOpenAtTheEndAreKeptInLastSessions)
+{
+    TempDir::WriteFile(files.File("left.txt"), "one\n");
+    TempDir::WriteFile(files.File("right.txt"), "two\n");
+    ASSERT_EQ(RunOnce({files.File("left.txt"), files.File("right.txt")}), 0);
+    const std::string pair = ";3;" + files.File("left.txt") + ";" + files.File("right.txt");
+    EXPECT_EQ(Count(SavedSessions(), "Last Sessions^"), 1u) << SavedSessions();
+    EXPECT_EQ(Count(SavedSessions(), pair), 1u) << SavedSessions();
+    ASSERT_EQ(RunOnce({}), 0);
+    EXPECT_EQ(Count(SavedSessions(), "Last Sessions^"), 1u) << SavedSessions();
+    EXPECT_EQ(Count(SavedSessions(), pair), 1u) << SavedSessions();
+}
+
+// "-prf NAME" opens the saved session of that name, whatever was open at the last end.
+TEST_F(ProgramStartup, ARunProfileOpensTheSavedSessionOfItsName)
+{
+    TempDir::WriteFile(files.File("p1.txt"), "one\n");
+    TempDir::WriteFile(files.File("p2.txt"), "two\n");
+    const wxString saved = wxString::Format("0000AAAA-0000-0000-0000-000000000000;Nightly;3;%s;%s",
+                                            files.File("p1.txt"), files.File("p2.txt"));
+    zdConfig& settings = sandbox.Settings();
+    settings.m_sessionProperty.Add("Other^" + saved);
+    settings.m_sessionProperty.Add(saved);
+    settings.Flush();
+    ASSERT_EQ(RunOnce({"-prf", "nightly"}), 0);
+    EXPECT_EQ(Count(OpenFiles(), ";Nightly;3;" + files.File("p1.txt")), 1u) << OpenFiles();
 }
 
 TEST_F(ProgramStartup, TheSessionModeFollowsTheFiles)
@@ -143,7 +192,7 @@ TEST_F(ProgramStartup, TheSessionModeFollowsTheFiles)
     TempDir::WriteFile(files.File("a.bin"), std::string("\0\1\2\3\0\0\0\0", 8));
     TempDir::WriteFile(files.File("b.bin"), std::string("\0\1\2\4\0\0\0\0", 8));
     ASSERT_EQ(RunOnce({files.File("a.bin"), files.File("b.bin")}), 0);
-    EXPECT_EQ(Count(MainSettings(), ";5;" + files.File("a.bin") + ";" + files.File("b.bin")), 1u);
+    EXPECT_EQ(Count(OpenFiles(), ";5;" + files.File("a.bin") + ";" + files.File("b.bin")), 1u);
     EXPECT_NE(MainSettings().find("ReloadActiveSession=5"), std::string::npos);
 }
 
@@ -161,7 +210,7 @@ TEST_F(ProgramStartup, AReadOnlyMergeOpensTheCopyOfTheFirstFileAgainstTheSecond)
     EXPECT_EQ(CmpFirstDifference(first, output), -1);
     EXPECT_EQ(TempDir::ReadFile(first), "one\ntwo\nthree\n");
     EXPECT_EQ(TempDir::ReadFile(second), "one\n2\nthree\nfour\n");
-    EXPECT_EQ(Count(MainSettings(), ";3;" + output + ";" + second), 1u) << MainSettings();
+    EXPECT_EQ(Count(OpenFiles(), ";3;" + output + ";" + second), 1u) << MainSettings();
 }
 
 // The start-up clean-up takes only this user's folders of runs that have ended.

@@ -347,9 +347,8 @@ TEST_F(ViewCommandsGui, CommandsOfMissingPartsSayTheyAreNotAvailableYet)
         int id;
         const char* message;
     } seams[] = {
-        {30065, "Saved sessions are not available yet."},
-        {30061, "Saved sessions are not available yet."},
-        {30067, "Saved sessions are not available yet."},
+        {30061, "The session properties dialog is not available yet."},
+        {30067, "The session properties dialog is not available yet."},
         {5022, "The preferences are not available yet."},
         {30094, "The file extension lists are not available yet."},
     };

@@ -6,7 +6,7 @@
 #include "Config/SettingsSandbox.h"
 #include "comparewindow/model/FolderShowFilters.h"
 #include "comparewindow/model/SessionSettingsDefaults.h"
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 #include "sidepanes/model/FolderFilterBoxes.h"
 #include "support/ScriptedPrompts.h"
 

@@ -4,7 +4,7 @@
 // before a comparison starts, so workers read it unchanged.
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/string.h>
 

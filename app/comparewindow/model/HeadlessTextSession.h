@@ -7,7 +7,7 @@
 #pragma once
 
 #include "comparewindow/model/TextSessionHost.h"
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/event.h>
 #include <wx/evtloop.h>

@@ -7,7 +7,7 @@ wxString CreateCmdPrms(const stSessionSettings& session, int mode, bool allLines
     if (mode < 0)
         mode = session.mode;
     wxString options;
-    if (IsFolderMode(mode) && session.recursive != 0)
+    if (IsFolderMode(mode) && (mode == 2 ? session.recursive3 : session.recursive) != 0)
         options += "-r ";
     options += forceText ? "-ft " : "-fb ";
     const stTMSIgnoreOptions& ignore = session.ignore;

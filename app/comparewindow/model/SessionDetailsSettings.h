@@ -2,7 +2,7 @@
 // as the settings of a compare window's session, so a window can be opened from it.
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 struct zdSessionDetails;
 

@@ -155,3 +155,27 @@ void SessionFolderOptions::SetCompareMethod(int method)
 {
     Set(m_settings.folderCompareMethod, method, -1);
 }
+
+int* SessionFolderOptions::Recursion(int mode) const
+{
+    const int own = m_settings.mode;
+    if (mode == 1 || own == 1)
+        return &m_settings.recursive;
+    if (mode == 2 || own == 2)
+        return &m_settings.recursive3;
+    if (mode == 7 || own == 7)
+        return &m_settings.recursive;
+    return nullptr;
+}
+
+int SessionFolderOptions::GetRecursy(int mode) const
+{
+    const int* flag = Recursion(mode);
+    return flag ? *flag : 0;
+}
+
+void SessionFolderOptions::SetRecursy(int value, int mode)
+{
+    if (int* flag = Recursion(mode))
+        *flag = value;
+}

@@ -6,7 +6,7 @@
 // window's life.
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 class SessionFolderOptions
 {
@@ -43,12 +43,18 @@ public:
     void SetResetColumnsFromPreviousVersions(int value, int mode);
     int GetResultOnly(int mode) const;
     void SetResultOnly(int value, int mode);
+    // The recursion flag of modes 1 and 7 or of mode 2: the first of m or the session's
+    // mode that is 1, then 2, then 7 picks it (so a mode-1 session asked for mode 2
+    // answers with its own); 0 and no change outside the folder modes.
+    int GetRecursy(int mode) const;
+    void SetRecursy(int value, int mode);
     // The folder compare method (0 basic, 1 full, 2 smart) of a folder session.
     void SetCompareMethod(int method);
     const wxString& MatchFilter() const { return m_matchFilter; }
 
 private:
     bool Applies(int mode) const;
+    int* Recursion(int mode) const;
     int Get(int value, int fallback, int mode) const { return Applies(mode) ? value : fallback; }
     template <typename T> void Set(T& member, T value, int mode)
     {

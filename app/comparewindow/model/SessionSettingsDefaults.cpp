@@ -34,7 +34,7 @@ void ReadFolderDefaults(const zdConfig& c, stSessionSettings& s)
     s.folderCompareMethod = c.m_folderComparisonMethod;
     s.syncCompareMethod = c.m_syncFolderComparisonMethod;
     s.textModeInResult = Flag(c.m_textModeInResult);
-    s.recursive = Flag(c.m_folderCompareRecursiveMode);
+    s.recursive = s.recursive3 = Flag(c.m_folderCompareRecursiveMode);
     s.displayRootFolders = Flag(c.m_displayRootDirectories);
     s.ignoreTimestamps = Flag(c.m_ignoreTimestampDifferences);
     s.ignoreFilter = c.m_ignoreFoldersFileTypes;

@@ -3,7 +3,7 @@
 // options, the binary offsets and the folder options.
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 class zdConfig;
 

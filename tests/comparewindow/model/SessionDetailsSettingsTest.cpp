@@ -1,5 +1,5 @@
 #include "comparewindow/model/SessionDetailsSettings.h"
-#include "comparewindow/model/SessionStringWriter.h"
+#include "sessions/SessionStringWriter.h"
 
 #include "sessions/zdSessionDetails.h"
 

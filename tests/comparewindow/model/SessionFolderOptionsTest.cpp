@@ -1,7 +1,7 @@
 #include "comparewindow/model/SessionFolderOptions.h"
 
-#include "comparewindow/model/SessionStringReader.h"
-#include "comparewindow/model/SessionStringWriter.h"
+#include "sessions/SessionStringReader.h"
+#include "sessions/SessionStringWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -65,4 +65,37 @@ TEST(SessionFolderOptions, WhatTheSessionStringKeepsComesBackFromIt)
     EXPECT_EQ(read.textModeInResult, 1);
     EXPECT_EQ(read.useCRC, 1);
     EXPECT_EQ(read.folderCompareMethod, 2);
+}
+
+// Modes 1 and 7 share a recursion flag, mode 2 has its own; the session's own mode 1
+// wins over a mode 2 asked for.
+TEST(SessionFolderOptions, TheTwoRecursionFlags)
+{
+    struct Row
+    {
+        int sessionMode;
+        int askedMode;
+        int changesRecursive; // 1: recursive, 3: recursive3, 0: neither
+    } rows[] = {{1, 2, 1},  {1, -1, 1}, {3, 2, 3},  {2, -1, 3},
+                {7, -1, 1}, {3, 7, 1},  {3, -1, 0}, {5, 3, 0}};
+    for (const Row& row : rows) {
+        stSessionSettings settings;
+        settings.mode = row.sessionMode;
+        settings.recursive = 0;
+        settings.recursive3 = 0;
+        SessionFolderOptions options(settings);
+        options.SetRecursy(1, row.askedMode);
+        EXPECT_EQ(settings.recursive, row.changesRecursive == 1 ? 1 : 0) << row.sessionMode;
+        EXPECT_EQ(settings.recursive3, row.changesRecursive == 3 ? 1 : 0) << row.sessionMode;
+        EXPECT_EQ(options.GetRecursy(row.askedMode), row.changesRecursive ? 1 : 0);
+    }
+    // Each mode's flag travels in its own session string.
+    stSessionSettings three;
+    three.mode = 2;
+    three.recursive = 1;
+    three.recursive3 = 0;
+    stSessionSettings read;
+    read.recursive3 = 1;
+    ASSERT_TRUE(ReadSessionString(WriteSessionString(three), read));
+    EXPECT_EQ(read.recursive3, 0);
 }

@@ -2,8 +2,8 @@
 // and the command line's record win over them.
 #include "comparewindow/model/SessionSettingsDefaults.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
-#include "comparewindow/model/SessionStringReader.h"
-#include "comparewindow/model/SessionStringWriter.h"
+#include "sessions/SessionStringReader.h"
+#include "sessions/SessionStringWriter.h"
 
 #include "Config/SettingsSandbox.h"
 #include "sessions/zdSessionDetails.h"

@@ -40,7 +40,8 @@ struct stSessionSettings
     // Folder options.
     int folderCompareMethod = 0; // 0 basic, 1 full, 2 smart
     int textModeInResult = 0;
-    int recursive = 1;
+    int recursive = 1;  // modes 1 and 7
+    int recursive3 = 1; // mode 2
     wxString ignoreFilter = "*.svn";
     int ignoreTimestamps = 0;
     int hideFilter = 0;

@@ -1,10 +1,10 @@
 // Session strings come from the settings file and the session tree. Input: one
 // session string. Whatever it holds, the settings read from it are written as a
 // string that reads back to the same settings and writes the same string again.
-#include "comparewindow/model/SessionFields.h"
-#include "comparewindow/model/SessionStringReader.h"
-#include "comparewindow/model/SessionStringWriter.h"
 #include "driver/FuzzInput.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionStringReader.h"
+#include "sessions/SessionStringWriter.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

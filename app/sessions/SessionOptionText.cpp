@@ -1,6 +1,12 @@
-#include "comparewindow/model/SessionOptionText.h"
+#include "sessions/SessionOptionText.h"
 
+#include "services/PromptService.h"
+
+#include <wx/intl.h>
 #include <wx/tokenzr.h>
+
+#include <algorithm>
+#include <climits>
 
 #include <cwchar>
 
@@ -79,21 +85,63 @@ void SetMiscellaneousValue(stSessionSettings& session, long bits)
     session.showLineTerminators = (bits & 16) ? 1 : 0;
 }
 
-void SetColumnRangesFromText(const wxString& text, stColumnRange (&ranges)[kColumnRanges])
+namespace {
+
+// Digits and the first three ":" stay; everything else is a blank.
+wxString RangeDigits(const wxString& text)
 {
-    wxStringTokenizer entries(text, ":", wxTOKEN_RET_EMPTY);
-    for (int i = 0; i < kColumnRanges; ++i) {
-        ranges[i] = stColumnRange();
-        if (!entries.HasMoreTokens())
-            continue;
-        const wxString entry = entries.GetNextToken();
-        long from = 0;
-        long to = 0;
-        if (entry.BeforeFirst('-').ToLong(&from) && entry.AfterFirst('-').ToLong(&to)) {
-            ranges[i].from = static_cast<int>(from);
-            ranges[i].to = static_cast<int>(to);
-        }
+    wxString copy;
+    int colons = 0;
+    for (wxChar c : text) {
+        if (c >= '0' && c <= '9')
+            copy += c;
+        else if (c == ':' && colons < 3) {
+            copy += c;
+            ++colons;
+        } else
+            copy += ' ';
     }
+    return copy;
+}
+
+void Tell(const wxString& text)
+{
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
+}
+
+} // namespace
+
+int SetStructurDataFromTextCompIgnor(const wxString& text, stColumnRange (&ranges)[kColumnRanges],
+                                     int apply)
+{
+    if (!apply)
+        return text.empty() ? 1 : 0;
+    for (stColumnRange& range : ranges)
+        range = stColumnRange();
+    if (text.empty())
+        return 1;
+    wxStringTokenizer pieces(RangeDigits(text), ":", wxTOKEN_RET_EMPTY_ALL);
+    long numbers[kColumnRanges][2] = {};
+    for (int i = 0; i < kColumnRanges && pieces.HasMoreTokens(); ++i) {
+        wxStringTokenizer values(pieces.GetNextToken(), " ", wxTOKEN_STRTOK);
+        for (int end = 0; end < 2 && values.HasMoreTokens(); ++end)
+            if (!values.GetNextToken().ToLong(&numbers[i][end]) || numbers[i][end] > INT_MAX) {
+                Tell(_("You have entered an incorrect value"));
+                return 0;
+            }
+        if (numbers[i][1] == 0)
+            numbers[i][1] = numbers[i][0];
+    }
+    for (const auto& pair : numbers)
+        if ((pair[0] == 0) != (pair[1] == 0)) {
+            Tell(_("0 - inadmissible value. Please enter a different value for the range"));
+            return 0;
+        }
+    for (int i = 0; i < kColumnRanges; ++i)
+        if (numbers[i][0] != 0)
+            ranges[i] = {static_cast<int>(std::min(numbers[i][0], numbers[i][1])),
+                         static_cast<int>(std::max(numbers[i][0], numbers[i][1]))};
+    return 1;
 }
 
 long ReadDecimal(const wxString& text)

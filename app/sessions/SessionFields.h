@@ -13,6 +13,18 @@
 
 #include <vector>
 
+// The backslash rule for one separator, shared by the session string's ";" and the
+// saved-session list's "^": a separator inside a piece becomes "\" and the separator,
+// and a run of backslashes before a separator or at the end of a piece is doubled.
+constexpr wxChar kEscapeChar = '\\';
+void AppendEscaped(wxString& out, const wxString& piece, wxChar separator);
+std::vector<wxString> SplitEscaped(const wxString& text, wxChar separator);
+// The pieces joined by separator, all of them escaped when any holds it, else as
+// they stand.
+wxString JoinEscapedWhenNeeded(const std::vector<wxString>& pieces, wxChar separator);
+// Every piece as it stands, empty ones included.
+std::vector<wxString> SplitPlain(const wxString& text, wxChar separator);
+
 wxString JoinSessionFields(const std::vector<wxString>& fields);
 
 // Every field, empty ones included; the escaped reading only for a string that splits

@@ -1,8 +1,9 @@
-#include "comparewindow/model/SessionStringWriter.h"
+#include "sessions/SessionStringWriter.h"
 
 #include "common/UuidText.h"
-#include "comparewindow/model/SessionFields.h"
-#include "comparewindow/model/SessionOptionText.h"
+#include "files/UrlUserInfo.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionOptionText.h"
 
 #include <wx/intl.h>
 
@@ -68,7 +69,7 @@ void AppendFolderFields(std::vector<wxString>& fields, const stSessionSettings& 
     filter.Replace(";", "/");
     fields.push_back(Decimal(s.folderCompareMethod));
     fields.push_back(Flag(s.textModeInResult == 1));
-    fields.push_back(Flag(s.recursive != 0));
+    fields.push_back(Flag((s.mode == 2 ? s.recursive3 : s.recursive) != 0));
     fields.push_back(filter);
     fields.push_back(Flag(s.ignoreTimestamps == 1));
     fields.push_back(Decimal(s.hideFilter));
@@ -175,7 +176,8 @@ wxString WriteSessionString(stSessionSettings& session)
                                  Decimal(WrittenMode(mode))};
     for (int pane = 0; pane < PaneCount(mode); ++pane) {
         const stSessionPane& p = session.panes[pane];
-        fields.push_back(p.hasTitle ? wxString() : p.path);
+        // An address keeps its user name and password out of everything stored.
+        fields.push_back(p.hasTitle ? wxString() : StripUrlUserInfo(p.path));
     }
     if (IsFolderMode(mode))
         AppendFolderFields(fields, session);

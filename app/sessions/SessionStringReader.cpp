@@ -1,7 +1,7 @@
-#include "comparewindow/model/SessionStringReader.h"
+#include "sessions/SessionStringReader.h"
 
-#include "comparewindow/model/SessionFields.h"
-#include "comparewindow/model/SessionOptionText.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionOptionText.h"
 
 #include <vector>
 
@@ -40,6 +40,13 @@ public:
         if (Next(text))
             value = text.IsSameAs("false", false) ? 0 : 1;
     }
+    // An empty code page is "detect" (-1), not code page 0.
+    void CodePage(int& value)
+    {
+        wxString text;
+        if (Next(text))
+            value = text.Strip(wxString::both).empty() ? -1 : static_cast<int>(ReadDecimal(text));
+    }
     void Skip()
     {
         wxString unused;
@@ -67,7 +74,7 @@ void ReadFolderFields(FieldCursor& in, stSessionSettings& s)
     stTMSIgnoreOptions& ignore = s.ignore;
     in.Number(s.folderCompareMethod);
     in.True(s.textModeInResult);
-    in.True(s.recursive);
+    in.True(s.mode == 2 ? s.recursive3 : s.recursive);
     if (in.Next(s.ignoreFilter))
         s.ignoreFilter.Replace("/", ";");
     in.True(s.ignoreTimestamps);
@@ -107,9 +114,9 @@ void ReadTextFields(FieldCursor& in, stSessionSettings& s)
     in.Number(s.columnRangeUse);
     wxString ranges;
     if (in.Next(ranges))
-        SetColumnRangesFromText(ranges, s.compareRanges);
+        SetStructurDataFromTextCompIgnor(ranges, s.compareRanges, 1);
     if (in.Next(ranges))
-        SetColumnRangesFromText(ranges, s.ignoreRanges);
+        SetStructurDataFromTextCompIgnor(ranges, s.ignoreRanges, 1);
     bits = 0;
     in.Number(bits);
     SetMiscellaneousValue(s, bits);
@@ -117,7 +124,7 @@ void ReadTextFields(FieldCursor& in, stSessionSettings& s)
     in.NotFalse(s.textLineNumbers);
     in.Number(s.showMode);
     for (stSessionPane& pane : s.panes) {
-        in.Number(pane.lockedEncoding);
+        in.CodePage(pane.lockedEncoding);
         if (pane.lockedEncoding >= 0)
             pane.encoding = pane.lockedEncoding;
     }

@@ -1,4 +1,4 @@
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 bool IsFolderMode(int mode)
 {

@@ -2,7 +2,7 @@
 // decimal numbers of option bits and the two column-range texts, and their readers.
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/string.h>
 
@@ -21,9 +21,13 @@ void SetTextCompareOptionValue(stSessionSettings& session, long bits);
 // The white-space bit sets both white-space flags.
 void SetIgnoreOptionValue(stSessionSettings& session, long bits);
 void SetMiscellaneousValue(stSessionSettings& session, long bits);
-// Reads up to four "from-to:" entries into ranges; an entry that is not two numbers
-// leaves its range unset.
-void SetColumnRangesFromText(const wxString& text, stColumnRange (&ranges)[kColumnRanges]);
+// Parses a column-range text into ranges: up to four pieces between ":", each one or
+// two numbers (a missing or 0 second is the first), kept smaller first; other
+// characters only separate. 1 on success; 0, with ranges empty, after the message
+// for a range with one end 0 or a number too large. With apply 0 nothing is parsed:
+// 1 for an empty text, else 0.
+int SetStructurDataFromTextCompIgnor(const wxString& text, stColumnRange (&ranges)[kColumnRanges],
+                                     int apply);
 
 // A decimal number at the start of text (after blanks, with a sign); 0 when there is
 // none.

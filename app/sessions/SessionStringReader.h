@@ -2,7 +2,7 @@
 // WriteSessionString). Fields missing at the end keep the values session held.
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/string.h>
 

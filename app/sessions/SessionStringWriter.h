@@ -3,7 +3,7 @@
 // by ";" (see SessionFields.h for fields that hold one).
 #pragma once
 
-#include "comparewindow/model/stSessionSettings.h"
+#include "sessions/stSessionSettings.h"
 
 #include <wx/string.h>
 

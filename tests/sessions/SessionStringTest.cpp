@@ -1,7 +1,9 @@
-#include "comparewindow/model/SessionFields.h"
-#include "comparewindow/model/SessionOptionText.h"
-#include "comparewindow/model/SessionStringReader.h"
-#include "comparewindow/model/SessionStringWriter.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionOptionText.h"
+#include "sessions/SessionStringReader.h"
+#include "sessions/SessionStringWriter.h"
+
+#include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +72,9 @@ void ExpectSameStoredSettings(const stSessionSettings& a, const stSessionSetting
     if (IsFolderMode(a.mode)) {
         EXPECT_EQ(a.folderCompareMethod, b.folderCompareMethod);
         EXPECT_EQ(a.textModeInResult, b.textModeInResult);
-        EXPECT_EQ(a.recursive, b.recursive);
+        // Each folder mode's string carries its own recursion flag.
+        EXPECT_EQ(a.mode == 2 ? a.recursive3 : a.recursive,
+                  b.mode == 2 ? b.recursive3 : b.recursive);
         EXPECT_EQ(a.ignoreFilter, b.ignoreFilter);
         EXPECT_EQ(a.ignoreTimestamps, b.ignoreTimestamps);
         EXPECT_EQ(a.hideFilter, b.hideFilter);
@@ -191,6 +195,7 @@ TEST(SessionString, EveryOptionReadsBackInEveryMode)
         s.folderCompareMethod = 2;
         s.textModeInResult = 1;
         s.recursive = 0;
+        s.recursive3 = 0;
         s.ignoreTimestamps = 1;
         s.hideFilter = 33;
         s.displayRootFolders = 1;
@@ -202,7 +207,7 @@ TEST(SessionString, EveryOptionReadsBackInEveryMode)
         s.charToCharLines = 1;
         s.columnRangeUse = 1;
         s.compareRanges[0] = {5, 10};
-        s.ignoreRanges[3] = {12, 4};
+        s.ignoreRanges[3] = {4, 12}; // read back smaller end first
         s.markEmptyLines = 1;
         s.showLineTerminators = 1;
         s.tabStop = 8;
@@ -335,11 +340,93 @@ TEST(SessionOptionText, NumbersAndRanges)
     EXPECT_EQ(GetCompareIgnoreString(s, 1), "5-10:#-#:#-#:12-4:");
 
     stColumnRange ranges[kColumnRanges];
-    SetColumnRangesFromText("5-10:#-#:x-3:12-4:", ranges);
+    EXPECT_EQ(SetStructurDataFromTextCompIgnor("5-10:#-#:x-3:12-4:", ranges, 1), 1);
     EXPECT_EQ(ranges[0].from, 5);
     EXPECT_EQ(ranges[0].to, 10);
     EXPECT_EQ(ranges[1].from, 0);
-    EXPECT_EQ(ranges[2].from, 0);
-    EXPECT_EQ(ranges[3].from, 12);
-    EXPECT_EQ(ranges[3].to, 4);
+    EXPECT_EQ(ranges[2].from, 3);
+    EXPECT_EQ(ranges[2].to, 3);
+    EXPECT_EQ(ranges[3].from, 4);
+    EXPECT_EQ(ranges[3].to, 12);
 }
+
+TEST(SessionOptionText, ColumnRangeTexts)
+{
+    struct Row
+    {
+        const char* text;
+        int result;
+        std::vector<std::pair<int, int>> ranges;
+        const char* message;
+    } rows[] = {
+        {"5-1:7:#-#:#-#:", 1, {{1, 5}, {7, 7}, {0, 0}, {0, 0}}, nullptr},
+        {":::", 1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, nullptr},
+        {"", 1, {{0, 0}, {0, 0}, {0, 0}, {0, 0}}, nullptr},
+        {"1-5,8-9", 1, {{1, 5}, {0, 0}, {0, 0}, {0, 0}}, nullptr},
+        // An empty piece between two ":" keeps its empty range.
+        {"1-2::3-4:", 1, {{1, 2}, {0, 0}, {3, 4}, {0, 0}}, nullptr},
+        {"1-2:3-4:5-6:7-8:9-10", 1, {{1, 2}, {3, 4}, {5, 6}, {7, 8}}, nullptr},
+        {"0-5",
+         0,
+         {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
+         "0 - inadmissible value. Please enter a different value for the range"},
+        {"1-99999999999",
+         0,
+         {{0, 0}, {0, 0}, {0, 0}, {0, 0}},
+         "You have entered an incorrect value"},
+    };
+    for (const Row& row : rows) {
+        ScriptedPrompts prompts;
+        if (row.message) {
+            prompts.AnswerBox(zdxANSWER_OK);
+        }
+        stColumnRange ranges[kColumnRanges] = {{9, 9}, {9, 9}, {9, 9}, {9, 9}};
+        EXPECT_EQ(SetStructurDataFromTextCompIgnor(row.text, ranges, 1), row.result) << row.text;
+        for (int i = 0; i < kColumnRanges; ++i)
+            EXPECT_EQ(std::make_pair(ranges[i].from, ranges[i].to), row.ranges[i]) << row.text;
+        ASSERT_EQ(prompts.boxes.size(), row.message ? 1u : 0u) << row.text;
+        if (row.message) {
+            EXPECT_EQ(prompts.boxes[0].text, row.message);
+        }
+    }
+    stColumnRange untouched[kColumnRanges] = {{3, 4}};
+    EXPECT_EQ(SetStructurDataFromTextCompIgnor("1-2", untouched, 0), 0);
+    EXPECT_EQ(SetStructurDataFromTextCompIgnor("", untouched, 0), 1);
+    EXPECT_EQ(untouched[0].from, 3);
+}
+
+namespace {
+
+// An empty code-page field is "detect", as a string defined from the tree writes it;
+// "0" stays code page 0.
+TEST(SessionString, EmptyCodePagesReadAsDetect)
+{
+    const wxString text =
+        "U;n;3;/a;/b;0;0;;;;;;0;0;0;#-#:#-#:#-#:#-#:;#-#:#-#:#-#:#-#:;0;2;true;0;;0; "
+        ";1";
+    stSessionSettings s;
+    s.panes[1].lockedEncoding = 7;
+    ASSERT_TRUE(ReadSessionString(text, s));
+    EXPECT_EQ(s.panes[0].lockedEncoding, -1);
+    EXPECT_EQ(s.panes[1].lockedEncoding, 0);
+    EXPECT_EQ(s.panes[1].encoding, 0);
+    EXPECT_EQ(s.panes[2].lockedEncoding, -1);
+}
+
+// A user name and password in an address never reach the stored string.
+TEST(SessionString, AddressesAreStoredWithoutUserInformation)
+{
+    stSessionSettings s =
+        Session(3, "http://user:secret@host/x.txt", "ftp://me:pw@files.example/a");
+    const wxString text = WriteSessionString(s);
+    EXPECT_EQ(text.Find("secret"), wxNOT_FOUND);
+    EXPECT_EQ(text.Find("pw@"), wxNOT_FOUND);
+    stSessionSettings read;
+    ASSERT_TRUE(ReadSessionString(text, read));
+    EXPECT_EQ(read.panes[0].path, "http://host/x.txt");
+    EXPECT_EQ(read.panes[1].path, "ftp://files.example/a");
+    // The session itself keeps its own.
+    EXPECT_EQ(s.panes[0].path, "http://user:secret@host/x.txt");
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// The workspace pane "Places & Sessions" and the saved sessions it holds.
+#include "mainframe/ZandolinXFrame.h"
+
+#include "Config/zdConfig.h"
+#include "ORVThemes/wx/orvAuiNotebook.h"
+#include "ORVThemes/wx/orvPanel.h"
+#include "ORVThemes/wx/orvStaticText.h"
+#include "aui/zdAuiNotebook.h"
+#include "mainframe/FramePlaces.h"
+#include "mainframe/zdxFrameSessionTree.h"
+#include "mainframe/zdxSessionPage.h"
+#include "sessions/SessionIdentity.h"
+#include "sessions/wx/zdxSessionTreeCtrl.h"
+
+#include <wx/intl.h>
+#include <wx/sizer.h>
+
+namespace {
+
+constexpr int kWorkspaceId = 6002;
+
+// A page whose subsystem comes later: it says so, in the theme's colours.
+wxWindow* NotYetPage(wxWindow* parent, const wxString& message)
+{
+    auto* panel = new orvThemes::orvPanel(parent, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    auto* text = new orvThemes::orvStaticText(panel, wxID_ANY, message);
+    text->Wrap(150);
+    sizer->Add(text, 0, wxALL, 8);
+    panel->SetSizer(sizer);
+    return panel;
+}
+
+} // namespace
+
+wxWindow* ZandolinXFrame::CreateWorkspace()
+{
+    auto* holder = new orvThemes::orvPanel(this, wxID_ANY);
+    m_workspace = new orvThemes::orvAuiNotebook(0, holder, kWorkspaceId, wxDefaultPosition,
+                                                wxDefaultSize, wxAUI_NB_TOP | wxNO_BORDER);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_workspace, 1, wxEXPAND);
+    holder->SetSizer(sizer);
+    m_places = std::make_unique<FramePlaces>(*this);
+    m_workspace->AddPage(m_places->CreatePage(m_workspace), _("Places"));
+    m_savedSessions = std::make_unique<zdxFrameSessionTree>(*this);
+    m_sessionTree = new zdxSessionTreeCtrl(m_workspace, *m_savedSessions);
+    m_savedSessions->SetControl(m_sessionTree);
+    m_workspace->AddPage(m_sessionTree, _("Session"));
+    m_workspace->AddPage(NotYetPage(m_workspace, _("Remote files are not available yet.")),
+                         _("Remote"));
+    const int page = zdConfig::Instance()->m_activeWorkspacePanel;
+    if (page >= 0 && static_cast<size_t>(page) < m_workspace->GetPageCount())
+        m_workspace->SetSelection(static_cast<size_t>(page));
+    return holder;
+}
+
+void ZandolinXFrame::FillSavedSessions()
+{
+    if (!m_sessionTree)
+        return;
+    const wxArrayString& stored = zdConfig::Instance()->m_sessionProperty;
+    m_sessionTree->PopulateTreeFromArrString(std::vector<wxString>(stored.begin(), stored.end()));
+    SetSessionTree(m_savedSessions.get());
+}
+
+// Windows of pasted text only have no string and stay out.
+void ZandolinXFrame::StoreSavedSessions(const wxArrayString& open)
+{
+    if (!m_sessionTree || !m_sessionTree->Model().IsFilled())
+        return;
+    std::vector<stSessionProp_Instances> records;
+    for (const wxString& text : open)
+        if (!text.empty())
+            records.push_back({text, SessionUuid(text), SessionName(text)});
+    m_sessionTree->StoreLastSessions(records);
+    zdConfig* settings = zdConfig::Instance();
+    settings->m_sessionProperty.clear();
+    for (const wxString& element : m_sessionTree->GetSessionListStringArray())
+        settings->m_sessionProperty.push_back(element);
+    if (m_workspace && m_workspace->GetSelection() != wxNOT_FOUND)
+        settings->m_activeWorkspacePanel = m_workspace->GetSelection();
+}
+
+void ZandolinXFrame::ForgetSavedSessions()
+{
+    if (m_savedSessions && &SessionTree() == m_savedSessions.get())
+        SetSessionTree(nullptr);
+}
+
+bool ZandolinXFrame::CloseAllSessionPages()
+{
+    for (size_t page = m_notebook->GetPageCount(); page-- > 0;)
+        if (!CloseSessionPage(page))
+            return false;
+    return true;
+}
+
+void ZandolinXFrame::SetSessionTabBitmap(zdxSessionPage* page, const wxBitmap& bitmap)
+{
+    const int index = m_notebook->GetPageIndex(page);
+    if (index != wxNOT_FOUND)
+        m_notebook->SetPageBitmap(static_cast<size_t>(index), bitmap);
+}

@@ -1,0 +1,333 @@
+// Saved sessions in the real main window: saved from the Session menu, kept over a
+// restart (the window closed by its close handler and built again from the same
+// files), opened again from the tree, and the sessions open at close in "Last Sessions".
+#include "MainFrameFixture.h"
+
+#include "Config/zdConfig.h"
+#include "ORVThemes/wx/orvAuiNotebook.h"
+#include "mainframe/zdxSessionPage.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionIdentity.h"
+#include "sessions/wx/zdxSessionTreeCtrl.h"
+#include "support/TempDir.h"
+
+#include <wx/aui/auibook.h>
+#include <wx/filename.h>
+
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class SavedSessions : public MainFrame
+{
+protected:
+    void TearDown() override
+    {
+        if (frame)
+            MainFrame::TearDown();
+    }
+    // The window closed as the user closes it, the settings read again from their
+    // files, and the window built again.
+    void Restart()
+    {
+        ASSERT_TRUE(frame->Close());
+        wxTheApp->ProcessIdle();
+        zdConfig::Cleanup();
+        zdConfig::SetupPaths(wxString(), wxString());
+        frame = ZandolinXFrame::GetInstance(true, false, false);
+        ASSERT_NE(frame, nullptr);
+    }
+    zdxSessionTreeCtrl& Tree() { return *frame->SavedSessionTree(); }
+    void TreeCommand(int id)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(&Tree());
+        Tree().ProcessWindowEvent(event);
+    }
+    const zdxSessionNode* TopNode(size_t at) { return Tree().Model().TopLevel().at(at).get(); }
+    std::string File(const std::string& name, const std::string& text)
+    {
+        const std::string path = files.File(name);
+        TempDir::WriteFile(path, text);
+        return path;
+    }
+    TempDir files;
+};
+
+// Every field but the UUID, one by one, so a failure names it.
+void ExpectSameFieldsButUuid(const wxString& a, const wxString& b)
+{
+    const std::vector<wxString> fa = SplitSessionFields(a), fb = SplitSessionFields(b);
+    ASSERT_EQ(fa.size(), fb.size()) << a << "\n" << b;
+    for (size_t i = 1; i < fa.size(); ++i)
+        EXPECT_EQ(fa[i], fb[i]) << "field " << i + 1;
+}
+
+TEST_F(SavedSessions, TheSessionPageShowsTheTreeWithItsPlaceholder)
+{
+    ASSERT_NE(frame->SavedSessionTree(), nullptr);
+    EXPECT_EQ(Tree().GetId(), 8000);
+    ASSERT_EQ(frame->Workspace()->GetPageCount(), 3u);
+    EXPECT_EQ(frame->Workspace()->GetPageText(0), "Places");
+    EXPECT_EQ(frame->Workspace()->GetPageText(1), "Session");
+    EXPECT_EQ(frame->Workspace()->GetPageText(2), "Remote");
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId first = Tree().GetFirstChild(Tree().GetRootItem(), cookie);
+    ASSERT_TRUE(first.IsOk());
+    EXPECT_EQ(Tree().GetItemText(first), "No saved sessions");
+    EXPECT_TRUE(Tree().PrepareContextMenu(first).empty());
+}
+
+struct SavedCase
+{
+    const char* name;
+    int mode;
+    const char* first;
+    const char* second;
+};
+
+const SavedCase kSavedCases[] = {
+    {"Text", 3, "a\nb\nc\n", "a\nB\nc\nd\n"},
+    {"BinaryFast", 5, "abcdef", "abXdef"},
+    {"BinarySmart", 6, "abcdef", "abcXdef"},
+};
+
+class SavedSessionsPerMode : public SavedSessions, public ::testing::WithParamInterface<SavedCase>
+{
+};
+
+// Saved through the Session menu, the window closed and started again: the node opens a
+// window whose session string equals the saved one field by field.
+TEST_P(SavedSessionsPerMode, SavedThenReopenedAfterARestart)
+{
+    const SavedCase& c = GetParam();
+    zdSessionDetails details;
+    details.m_nCompareMode = c.mode;
+    details.m_stIgnore.m_ignoreCase = true;
+    details.m_nShowMode = 1;
+    details.m_bVertical = false;
+    details.m_strName = wxString::FromUTF8("na;me^caf\xC3\xA9");
+    details.SetSidePath(1, wxString::FromUTF8(File("one;^\\", c.first)));
+    details.SetSidePath(2, wxString::FromUTF8(File("two", c.second)));
+    zdxSessionPage* page = Compared(details);
+    ASSERT_NE(page, nullptr);
+    const wxString saved = page->GetSettings(false);
+    Command(30065);
+    ASSERT_EQ(Tree().Model().TopLevel().size(), 1u);
+    EXPECT_EQ(TopNode(0)->m_nodeProp.settings, saved);
+
+    Restart();
+    // Its window came back from "Open Files List", and "Last Sessions" holds it too.
+    ASSERT_EQ(Tree().Model().TopLevel().size(), 2u);
+    EXPECT_EQ(TopNode(1)->label, "Last Sessions");
+    const zdxSessionNode* node = TopNode(0);
+    EXPECT_EQ(node->label, details.m_strName);
+    ExpectSameFieldsButUuid(node->m_nodeProp.settings, saved);
+
+    const size_t before = frame->Sessions().size();
+    ASSERT_FALSE(Tree().PrepareContextMenu(Tree().ItemOf(node)).empty());
+    TreeCommand(kMenuLoadSession);
+    ASSERT_EQ(frame->Sessions().size(), before + 1);
+    zdxSessionPage* reopened = frame->Sessions().back();
+    ExpectSameFieldsButUuid(reopened->GetSettings(false), saved);
+    // Another window holds the saved UUID: the reopened one has its own.
+    EXPECT_NE(SessionUuid(reopened->GetSettings(false)), SessionUuid(saved));
+    EXPECT_EQ(SessionUuid(node->m_nodeProp.settings), SessionUuid(reopened->GetSettings(false)));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SavedSessionsPerMode, ::testing::ValuesIn(kSavedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SavedSessions, TheSessionsOpenAtCloseComeBackInLastSessionsInTabOrder)
+{
+    zdSessionDetails a;
+    a.m_strName = "first";
+    a.SetSidePath(1, wxString::FromUTF8(File("a1", "x\n")));
+    a.SetSidePath(2, wxString::FromUTF8(File("a2", "y\n")));
+    zdSessionDetails b = a;
+    b.m_strName = "second";
+    ASSERT_NE(frame->NewSession(a), nullptr);
+    ASSERT_NE(frame->NewSession(b), nullptr);
+    std::vector<wxString> open;
+    for (zdxSessionPage* page : frame->Sessions())
+        if (!page->GetSettings(false).empty())
+            open.push_back(page->GetSettings(false));
+    Restart();
+    const auto& top = Tree().Model().TopLevel();
+    ASSERT_FALSE(top.empty());
+    const zdxSessionNode& last = *top.back();
+    EXPECT_EQ(last.label, "Last Sessions");
+    EXPECT_EQ(last.image, kSessionImageGroup);
+    ASSERT_EQ(last.m_sessions.size(), open.size());
+    for (size_t i = 0; i < open.size(); ++i)
+        EXPECT_EQ(last.m_sessions[i].settings, open[i]);
+
+    // Replaced at the next close, not added again.
+    Restart();
+    size_t lastGroups = 0;
+    for (const auto& node : Tree().Model().TopLevel())
+        lastGroups += node->label == "Last Sessions";
+    EXPECT_EQ(lastGroups, 1u);
+}
+
+// Folder sessions are saved and opened again with their options; comparing them waits
+// for the folder window.
+TEST_F(SavedSessions, AFolderSessionKeepsItsOptionsOverARestart)
+{
+    for (int mode : {1, 2, 7}) {
+        SCOPED_TRACE(mode);
+        zdSessionDetails details;
+        details.m_nCompareMode = mode;
+        for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
+            const std::string folder =
+                files.File("dir" + std::to_string(mode) + std::to_string(side));
+            ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder)));
+            details.SetSidePath(side, wxString::FromUTF8(folder));
+        }
+        zdxSessionPage* page = frame->NewSession(details);
+        ASSERT_NE(page, nullptr);
+        stSessionSettings& options = page->Settings();
+        options.folderCompareMethod = 2;
+        options.recursive = 0;
+        options.ignoreFilter = "*.o;*.tmp";
+        options.hideFilter = 5;
+        options.ignoreTimestamps = 1;
+        const wxString saved = page->GetSettings(false);
+        Command(30065);
+        ASSERT_TRUE(frame->CloseAllSessionPages());
+        Restart();
+        const zdxSessionNode* node = TopNode(0);
+        ExpectSameFieldsButUuid(node->m_nodeProp.settings, saved);
+        Tree().PrepareContextMenu(Tree().ItemOf(node));
+        TreeCommand(kMenuLoadSession);
+        zdxSessionPage* reopened = frame->Sessions().back();
+        EXPECT_EQ(reopened->GetCompareMode(), mode);
+        ExpectSameFieldsButUuid(reopened->GetSettings(false), saved);
+        EXPECT_EQ(reopened->Settings().ignoreFilter, "*.o;*.tmp");
+        EXPECT_EQ(reopened->Settings().hideFilter, 5);
+        Tree().UnselectAll();
+        Tree().SelectItem(Tree().ItemOf(node));
+        TreeCommand(kMenuDeleteSession);
+        ASSERT_TRUE(frame->CloseAllSessionPages());
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// A password typed into an address stays with the open window, never in what is stored.
+TEST_F(SavedSessions, NoPasswordReachesTheSettings)
+{
+    zdSessionDetails details;
+    details.SetSidePath(1, "http://user:secret@localhost/x.txt");
+    details.SetSidePath(2, wxString::FromUTF8(File("b.txt", "b\n")));
+    ASSERT_NE(frame->NewSession(details), nullptr);
+    Command(30065);
+    Restart();
+    const zdConfig& settings = *zdConfig::Instance();
+    wxString stored;
+    for (const wxString& text : settings.m_sessionProperty)
+        stored += text;
+    for (const wxString& text : settings.m_openFilesList)
+        stored += text;
+    EXPECT_NE(stored.Find("localhost/x.txt"), wxNOT_FOUND) << stored;
+    EXPECT_EQ(stored.Find("secret"), wxNOT_FOUND) << stored;
+}
+
+// The file of one side was deleted since: that side opens empty after the message, the
+// other side and the options load.
+TEST_F(SavedSessions, ADeletedFileIsToldAndOnlyItsSideCleared)
+{
+    zdSessionDetails details;
+    details.m_stIgnore.m_ignoreCase = true;
+    const std::string gone = File("gone.txt", "a\n");
+    const std::string kept = File("kept.txt", "b\n");
+    details.SetSidePath(1, wxString::FromUTF8(gone));
+    details.SetSidePath(2, wxString::FromUTF8(kept));
+    ASSERT_NE(Compared(details), nullptr);
+    Command(30065);
+    ASSERT_TRUE(frame->CloseAllSessionPages());
+    Restart();
+    ASSERT_EQ(::unlink(gone.c_str()), 0);
+    Tree().PrepareContextMenu(Tree().ItemOf(TopNode(0)));
+    prompts.AnswerBox(zdxANSWER_OK);
+    TreeCommand(kMenuLoadSession);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, wxString::FromUTF8(gone) + "\n\nis not a valid path.");
+    zdxSessionPage* page = frame->Sessions().back();
+    EXPECT_TRUE(page->Settings().panes[0].path.empty());
+    EXPECT_EQ(page->Settings().panes[1].path, wxString::FromUTF8(kept));
+    EXPECT_TRUE(page->Settings().ignore.m_ignoreCase);
+}
+
+TEST_F(SavedSessions, DoubleClickingWithTenWindowsOpenTellsTheLimit)
+{
+    Command(30065);
+    while (frame->Sessions().size() < 10)
+        ASSERT_NE(frame->NewSession(3), nullptr);
+    const wxTreeItemId item = Tree().ItemOf(TopNode(0));
+    ASSERT_TRUE(item.IsOk());
+    Tree().PrepareContextMenu(item);
+    prompts.AnswerBox(zdxANSWER_OK);
+    TreeCommand(kMenuLoadSession);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "You have reached the maximum session count.");
+    EXPECT_EQ(frame->Sessions().size(), 10u);
+}
+
+TEST_F(SavedSessions, RenamingInPlaceRetitlesTheOpenWindowAndSurvivesARestart)
+{
+    Command(30065);
+    const wxTreeItemId item = Tree().ItemOf(TopNode(0));
+    wxTreeEvent edit(wxEVT_TREE_END_LABEL_EDIT, &Tree(), item);
+    edit.SetLabel("new;name^");
+    Tree().ProcessWindowEvent(edit);
+    EXPECT_TRUE(edit.IsAllowed());
+    EXPECT_EQ(frame->ActiveSessionPage()->Settings().name, "new;name^");
+    wxTreeEvent empty(wxEVT_TREE_END_LABEL_EDIT, &Tree(), item);
+    empty.SetLabel("");
+    Tree().ProcessWindowEvent(empty);
+    EXPECT_FALSE(empty.IsAllowed());
+    Restart();
+    EXPECT_EQ(TopNode(0)->label, "new;name^");
+}
+
+TEST_F(SavedSessions, MenusPerCaseAndCopyingIntoAGroup)
+{
+    Command(30065);
+    Tree().PrepareContextMenu(wxTreeItemId());
+    TreeCommand(kMenuAddNewGroup);
+    ASSERT_EQ(Tree().Model().Groups().size(), 1u);
+    zdxSessionNode* group = Tree().Model().Groups()[0];
+    const std::vector<zdxSessionMenuEntry> menu =
+        Tree().PrepareContextMenu(Tree().ItemOf(TopNode(0)));
+    ASSERT_GE(menu.size(), 4u);
+    ASSERT_EQ(menu[3].submenu.size(), 1u);
+    EXPECT_EQ(menu[3].submenu[0].label, group->label);
+    TreeCommand(kMenuAddToGroupFirst);
+    ASSERT_EQ(group->m_sessions.size(), 1u);
+    EXPECT_NE(SessionUuid(group->m_sessions[0].settings),
+              SessionUuid(TopNode(0)->m_nodeProp.settings));
+    // The member's menu lists no group: its own is the only one.
+    const auto memberMenu = Tree().PrepareContextMenu(Tree().ItemOf(group->children[0].get()));
+    for (const zdxSessionMenuEntry& entry : memberMenu)
+        EXPECT_TRUE(entry.submenu.empty());
+    // Properties wait for their dialog.
+    prompts.AnswerBox(zdxANSWER_OK);
+    TreeCommand(kMenuSessionProperties);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "The session properties dialog is not available yet.");
+    // Deleting the group and its selected member together.
+    Tree().UnselectAll();
+    Tree().SelectItem(Tree().ItemOf(group));
+    Tree().SelectItem(Tree().ItemOf(group->children[0].get()));
+    Tree().PrepareContextMenu(Tree().ItemOf(TopNode(0)));
+    TreeCommand(kMenuDeleteSelected);
+    wxTreeItemIdValue cookie;
+    EXPECT_EQ(Tree().GetItemText(Tree().GetFirstChild(Tree().GetRootItem(), cookie)),
+              "No saved sessions");
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "sessions/SessionNameCheck.h"
+
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+stSessionSettings Session(int mode, const std::string& a, const std::string& b,
+                          const std::string& c = "")
+{
+    stSessionSettings s;
+    s.mode = mode;
+    const std::string paths[3] = {a, b, c};
+    for (int i = 0; i < 3; ++i) {
+        s.panes[i].path = wxString::FromUTF8(paths[i]);
+        s.panes[i].hasObject = !paths[i].empty();
+    }
+    return s;
+}
+
+TEST(SessionNameCheck, MissingSidesAreClearedAndToldOnce)
+{
+    TempDir dir;
+    const std::string here = dir.File("here.txt");
+    TempDir::WriteFile(here, "x\n");
+    const std::string gone = dir.File("gone;^.txt");
+    const std::string alsoGone = dir.File("also-gone.txt");
+    {
+        ScriptedPrompts prompts;
+        prompts.AnswerBox(zdxANSWER_OK);
+        stSessionSettings s = Session(3, gone, here);
+        s.ignore.m_ignoreCase = true;
+        EXPECT_TRUE(CheckNames(s));
+        EXPECT_TRUE(s.panes[0].path.empty());
+        EXPECT_FALSE(s.panes[0].hasObject);
+        EXPECT_EQ(s.panes[1].path, wxString::FromUTF8(here));
+        EXPECT_TRUE(s.ignore.m_ignoreCase);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, wxString::FromUTF8(gone) + "\n\nis not a valid path.");
+    }
+    {
+        ScriptedPrompts prompts;
+        prompts.AnswerBox(zdxANSWER_OK);
+        stSessionSettings s = Session(4, gone, here, alsoGone);
+        EXPECT_TRUE(CheckNames(s));
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, "The paths:\n\n" + wxString::FromUTF8(gone) +
+                                             "\n\nand\n\n" + wxString::FromUTF8(alsoGone) +
+                                             "\n\nare not valid paths.");
+    }
+}
+
+TEST(SessionNameCheck, WhatIsNotCheckedStays)
+{
+    TempDir dir;
+    const std::string folder = dir.File("folder");
+    ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder)));
+    const std::string file = dir.File("file.txt");
+    TempDir::WriteFile(file, "x\n");
+    ScriptedPrompts prompts; // any box fails the test
+    struct Row
+    {
+        stSessionSettings s;
+    } rows[] = {
+        {Session(3, "http://host/x", "www.example.org")},
+        {Session(5, "ftp://host/dir/a", "sftp://host/b")},
+        {Session(1, folder, folder)},
+        {Session(3, file, "")},
+    };
+    for (Row& row : rows)
+        EXPECT_FALSE(CheckNames(row.s)) << row.s.panes[0].path;
+    // A file is no folder in a folder session.
+    prompts.AnswerBox(zdxANSWER_OK);
+    stSessionSettings s = Session(1, folder, file);
+    EXPECT_TRUE(CheckNames(s));
+    EXPECT_EQ(s.panes[0].path, wxString::FromUTF8(folder));
+    EXPECT_TRUE(s.panes[1].path.empty());
+}
+
+} // namespace
