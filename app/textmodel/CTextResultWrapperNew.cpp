@@ -371,6 +371,11 @@ unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
             LargeLineItem& item = slot.window[filled];
             if (!GetEditedItemFromList(GetFrameFromNum(s), &item, slot.aux[row].line))
                 break;
+            if (s == 2) {
+                item.type = item.mirrorType;
+                item.symbol = item.mirrorSymbol;
+                item.result = item.mirrorResult;
+            }
             item.flags |= (type & kRowEdited) ? 0x38 : 0x2C;
         } else {
             plain.emplace_back(filled, slot.aux[row].record);
@@ -495,9 +500,9 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
                 const int p = GetFrameFromNum(s);
                 auto entry = EditedAt(p, slot.aux[row].line);
                 if (entry != m_panes[p].edited.end() && entry->position == slot.aux[row].line) {
-                    entry->type = item.type;
-                    entry->symbol = item.symbol;
-                    entry->result = item.result;
+                    (s == 2 ? entry->mirrorType : entry->type) = item.type;
+                    (s == 2 ? entry->mirrorSymbol : entry->symbol) = item.symbol;
+                    (s == 2 ? entry->mirrorResult : entry->result) = item.result;
                 }
             }
             ++t;

@@ -241,9 +241,13 @@ int CTextResultWrapperNew::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
         progress->SetComplete(2);
     progress.reset();
     bool stopped = sink.stopped;
+    // Every window goes back by the rows it was read by before any slot takes its new
+    // rows: the middle slots share the pane's row count.
     for (unsigned char s = 0; s < kSlots; ++s) {
         if (m_slots[s].loaded)
             FlushWindowBlock(s, 1, 0, 0);
+    }
+    for (unsigned char s = 0; s < kSlots; ++s) {
         if (stopped)
             continue;
         if (input.plan.built[s]) {

@@ -407,7 +407,12 @@ bool CTextResultWrapperNew::WritePaneLines(unsigned char source, int lineEndType
         if (!out.swaps[k].Create(m_workFolder))
             return false;
     }
-    std::vector<unsigned char> records;
+    // One record list per slot written: the middle pane's second slot keeps the
+    // stamps of its own pair.
+    std::vector<unsigned char> records[2];
+    const std::vector<unsigned char> own = SlotsOfPane(GetFrameFromNum(source));
+    const bool ownStamps =
+        out.slotCount == 2 && own.size() == 2 && HasTables(own[0]) && HasTables(own[1]);
     std::string pending;
     std::uint64_t offset = 0;
     std::uint64_t written = 0;
@@ -418,18 +423,24 @@ bool CTextResultWrapperNew::WritePaneLines(unsigned char source, int lineEndType
         pending.clear();
     };
     const auto flushRecords = [&] {
-        records.resize(((records.size() + kBlock * zdxSwapRecord::kSize - 1) /
-                        (kBlock * zdxSwapRecord::kSize)) *
-                       kBlock * zdxSwapRecord::kSize);
-        for (std::size_t k = 0; k < out.slotCount && ok; ++k)
-            ok = out.swaps[k].WriteAt(out.swapLength, records.data(), records.size());
-        out.swapLength += records.size();
-        records.clear();
+        const std::size_t size = ((records[0].size() + kBlock * zdxSwapRecord::kSize - 1) /
+                                  (kBlock * zdxSwapRecord::kSize)) *
+                                 kBlock * zdxSwapRecord::kSize;
+        for (std::size_t k = 0; k < out.slotCount && ok; ++k) {
+            std::vector<unsigned char>& list = records[ownStamps ? k : 0];
+            list.resize(size);
+            ok = out.swaps[k].WriteAt(out.swapLength, list.data(), list.size());
+        }
+        out.swapLength += size;
+        records[0].clear();
+        records[1].clear();
     };
     LargeLineItem head;
     head.type = 2;
-    records.resize(zdxSwapRecord::kSize);
-    zdxSwapRecord::Pack(head, records.data());
+    for (std::vector<unsigned char>& list : records) {
+        list.resize(zdxSwapRecord::kSize);
+        zdxSwapRecord::Pack(head, list.data());
+    }
     for (unsigned line = 1; line <= pane.real && ok; ++line) {
         const LargeLineItem* item = GetLineDataUsingIndex(source, line, 0);
         // A line whose text could not be read fails the whole rewrite.
@@ -460,12 +471,21 @@ bool CTextResultWrapperNew::WritePaneLines(unsigned char source, int lineEndType
             ok = false;
             break;
         }
-        records.insert(records.end(), record, record + sizeof record);
+        for (std::size_t k = 0; k < (ownStamps ? 2u : 1u); ++k) {
+            const LargeLineItem* mirror =
+                ownStamps && own[k] != source ? GetLineDataUsingIndex(own[k], line, 0) : nullptr;
+            const LargeLineItem& stamps = mirror ? *mirror : *item;
+            copy.type = stamps.type;
+            copy.symbol = stamps.symbol;
+            copy.result = stamps.result;
+            ok = zdxSwapRecord::Pack(copy, record) && ok;
+            records[k].insert(records[k].end(), record, record + sizeof record);
+        }
         pending += text;
         offset += copy.length;
         if (pending.size() > kTextFlush)
             flushText();
-        if (records.size() >= kBlock * zdxSwapRecord::kSize)
+        if (records[0].size() >= kBlock * zdxSwapRecord::kSize)
             flushRecords();
         if (out.stopped)
             ok = false;
@@ -476,7 +496,7 @@ bool CTextResultWrapperNew::WritePaneLines(unsigned char source, int lineEndType
         }
     }
     flushText();
-    if (!records.empty())
+    if (!records[0].empty())
         flushRecords();
     if (out.tooLarge)
         m_pFrame->ErrorMsg(

@@ -15,4 +15,10 @@ struct LargeLineItem : LineTableItem
 
     std::uint32_t result = 0;
     std::uint32_t position = 0;
+    // In the middle pane's edited-line list, which both of its slots read: the row
+    // kind, letter and change record that slot 2 (pair 2) gave the line; the fields
+    // above hold slot 1's.
+    unsigned char mirrorType = 0;
+    char mirrorSymbol = 0;
+    std::uint32_t mirrorResult = 0;
 };
