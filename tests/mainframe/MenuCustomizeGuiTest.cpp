@@ -10,6 +10,7 @@
 #include "dialogs/ModalDriver.h"
 #include "dialogs/RestoreDefaultsPrompt.h"
 #include "mainframe/zdxMenuCustomization.h"
+#include "support/ModalDialogOf.h"
 #include "support/TempDir.h"
 
 #include <wx/choice.h>
@@ -57,8 +58,7 @@ protected:
     bool Customize(const std::function<void(MenuBarCfg&)>& act)
     {
         wxTheApp->CallAfter([&] {
-            auto* dialog =
-                wxDynamicCast(wxWindow::FindWindowById(MenuBarCfg::ID_MENU_BAR_CFG), MenuBarCfg);
+            auto* dialog = ModalDialogOf<MenuBarCfg>();
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
             if (dialog->IsModal())
@@ -96,8 +96,7 @@ protected:
     static void Defaults(MenuBarCfg& d, bool restore, bool deleteUser)
     {
         wxTheApp->CallAfter([=] {
-            wxWindow* found = wxWindow::FindWindowById(ResDefMenubars::ID_RESTORE_DEFAULT_MENUS);
-            auto* prompt = wxDynamicCast(found, ResDefMenubars);
+            auto* prompt = ModalDialogOf<ResDefMenubars>();
             ASSERT_NE(prompt, nullptr);
             if (restore)
                 Click(*prompt, ResDefMenubars::ID_RESTORE_CHECK);

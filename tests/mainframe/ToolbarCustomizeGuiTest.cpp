@@ -8,6 +8,7 @@
 #include "dialogs/ToolBarConfig.h"
 #include "menus/CommandGroups.h"
 #include "menus/ToolbarCfgFile.h"
+#include "support/ModalDialogOf.h"
 #include "support/TempDir.h"
 
 #include <wx/choice.h>
@@ -30,8 +31,7 @@ protected:
     {
         bool ran = false;
         wxTheApp->CallAfter([&] {
-            auto* dialog = wxDynamicCast(wxWindow::FindWindowById(ToolBarConfig::ID_TOOLBAR_CONFIG),
-                                         ToolBarConfig);
+            auto* dialog = ModalDialogOf<ToolBarConfig>();
             ASSERT_NE(dialog, nullptr);
             ran = true;
             act(*dialog);
