@@ -54,10 +54,13 @@ USES = {
     "comparewindow/model": MODELS,
     "treelist/model": ["ORVThemes", "services"],
     "treelist": ["treelist/model", "ORVThemes/wx", "appgui"],
+    "folderview/model": ["ORVThemes"],
+    "folderview": ["folderview/model", "folders", "treelist", "ORVThemes/wx", "appgui"],
     "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                               "binaryview", "comparewindow/model"],
+                               "binaryview", "comparewindow/model", "folderview",
+                               "folderview/model"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
-                           "comparewindow", "binaryview"],
+                           "comparewindow", "binaryview", "folderview", "folderview/model"],
 }
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview"):

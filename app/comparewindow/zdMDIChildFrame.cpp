@@ -16,6 +16,7 @@
 #include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxEditSelection.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "sessions/zdSessionDetails.h"
 #include "textcompare/CTextModes.h"
@@ -83,6 +84,7 @@ zdMDIChildFrame::~zdMDIChildFrame()
     DrainPendingEvents();
     DropTextLayoutViews();
     DropBinaryPanes();
+    DropFolderSession();
     m_modes.reset();
 }
 
@@ -160,8 +162,11 @@ bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
         loaded = SetTextPanePath(pane, path);
     else if (IsBinaryMode(mode))
         loaded = m_binary && m_binary->LoadPath(pane, path);
-    else if (zdxComboBox* box = m_addressBars[pane - 1])
+    else if (zdxComboBox* box = m_addressBars[pane - 1]) {
         box->InsertString(path);
+        if (m_folder)
+            m_folder->SetSidePath(pane, path);
+    }
     EnableGoButton(EnableGoState());
     UpdateTabCaption(false);
     return loaded;
@@ -177,6 +182,8 @@ void zdMDIChildFrame::CloseFolders()
         m_settings.panes[pane - 1].hasObject = false;
         if (zdxComboBox* box = m_addressBars[pane - 1])
             box->SetValue(wxString());
+        if (m_folder)
+            m_folder->SetSidePath(pane, wxString());
     }
     EnableGoButton(EnableGoState());
 }
@@ -310,7 +317,10 @@ wxString zdMDIChildFrame::BinaryFileName(int pane) const
 
 wxButton* zdMDIChildFrame::GoButton() const
 {
-    return IsBinaryMode(GetCompareMode()) && m_binaryGo ? m_binaryGo : m_go;
+    const int mode = GetCompareMode();
+    if (IsFolderMode(mode) && m_folderGo)
+        return m_folderGo;
+    return IsBinaryMode(mode) && m_binaryGo ? m_binaryGo : m_go;
 }
 
 void zdMDIChildFrame::compare_thread(void* request)

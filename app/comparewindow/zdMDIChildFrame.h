@@ -64,6 +64,7 @@ class wxButton;
 class wxCheckBox;
 class wxStaticText;
 class zdxBinaryCompareFrm;
+class zdxFolderCompareWindow;
 class zdxBinaryCompareWindow;
 class zdxComboBox;
 class zdxCompareWindowOwner;
@@ -269,6 +270,7 @@ public:
     zdxBinaryCompareFrm* BinaryFrame(int pane) const;
     wxString BinaryFileName(int pane) const;
     zdxBinaryCompareWindow* BinarySession() const { return m_binary.get(); }
+    zdxFolderCompareWindow* FolderSession() const { return m_folder.get(); }
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     bool NextEnabled() const { return m_nextEnabled; }
     bool PreviousEnabled() const { return m_previousEnabled; }
@@ -370,6 +372,10 @@ private:
     void CreateTextLayout();
     void CreateBinaryLayout();
     void CreateFolderLayout();
+    // The folder session of the mode with its views in the folder panes (remade when
+    // the mode changes between 2-way and 3-way); the views go before the session.
+    void MakeFolderSession();
+    void DropFolderSession();
     void ArrangeTextPanes();
     void ArrangeBinaryPanes();
     void ShowLayoutOfMode();
@@ -566,6 +572,7 @@ private:
     // Binary layout: two panes with their path boxes, the strip between them.
     wxPanel* m_binaryPanel = nullptr;
     std::unique_ptr<zdxBinaryCompareWindow> m_binary;
+    std::unique_ptr<zdxFolderCompareWindow> m_folder;
     zdxBinaryCompareFrm* m_binaryPanes[2] = {};
     wxPanel* m_binaryLink = nullptr;
     wxButton* m_binaryGo = nullptr;
