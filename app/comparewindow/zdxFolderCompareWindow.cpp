@@ -106,9 +106,8 @@ CZDTreeCtrlEx* zdxFolderCompareWindow::MakeView(int side, wxWindow* parent)
     if (side < 1 || side > SideCount())
         return nullptr;
     auto* view = new CZDTreeCtrlEx(parent, *this, m_mode, side);
-    CStatusToIndex& images = side == 2 && m_mode == 2 ? m_pairImages : m_singleImages;
-    view->SetImageList(images.GetImageList());
     m_views[side - 1] = view;
+    GiveImages(side);
     return view;
 }
 
@@ -210,6 +209,15 @@ bool zdxFolderCompareWindow::SortRows(int side, int column, directory_result_fil
     return true;
 }
 
+// The status images are made as rows need them; the control takes their size from
+// the list, so it is given the list again once it holds images.
+void zdxFolderCompareWindow::GiveImages(int side)
+{
+    CStatusToIndex& images = side == 2 && m_mode == 2 ? m_pairImages : m_singleImages;
+    if (CZDTreeCtrlEx* view = View(side))
+        view->SetImageList(images.GetImageList());
+}
+
 void zdxFolderCompareWindow::EachView(const std::function<void(CZDTreeCtrlEx&)>& step)
 {
     for (int side = 1; side <= SideCount(); ++side) {
@@ -299,6 +307,8 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
              row = row->shown_next)
             AppendRow(row);
     }
+    for (int side = 1; side <= SideCount(); ++side)
+        GiveImages(side);
     EachView([](CZDTreeCtrlEx& view) {
         view.FMSSetColumnWidthForAll(-1);
         view.fillStripColor();

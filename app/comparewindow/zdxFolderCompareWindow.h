@@ -126,6 +126,7 @@ private:
     void AppendRow(directory_result_file_data* row);
     int RowImage(const directory_result_file_data& row, int side);
     int ColourKind(const directory_result_file_data& row, int side) const;
+    void GiveImages(int side);
     void EachView(const std::function<void(CZDTreeCtrlEx&)>& step);
 
     zdMDIChildFrame& m_frame;
