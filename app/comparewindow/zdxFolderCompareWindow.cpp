@@ -417,6 +417,8 @@ void zdxFolderCompareWindow::SetShowFilter(int filter)
 {
     if (filter < 0 || filter > 2 || IsComparing())
         return;
+    m_showFilter = filter;
+    m_frame.SetShowMode(filter); // the window's view rules read it
     m_filterHide = kShowFilterBits[filter];
     {
         std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());

@@ -46,6 +46,7 @@ public:
     void Stop() { m_stop.store(true); }
     // Show All (0), Show Differences (1), Show Matching (2): which rows are shown.
     void SetShowFilter(int filter);
+    int ShowFilter() const { return m_showFilter; }
     // Swaps sides a and b (1-3) and shows the result of comparing them the other way.
     void Swap(int a, int b);
     // Runs when a comparison was shown.
@@ -144,6 +145,7 @@ private:
     int m_sortColumn = 0;
     int m_sortDirection = 1;
     int m_filterHide = 0;
+    int m_showFilter = 0;
     wxString m_matchFilter;
     bool m_filling = false;
     bool m_following = false;

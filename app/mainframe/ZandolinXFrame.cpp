@@ -33,6 +33,7 @@
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
+#include "mainframe/zdxFolderSessionCommands.h"
 #include "mainframe/zdxTextSessionCommands.h"
 #include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
@@ -665,7 +666,8 @@ void ZandolinXFrame::OnNewSessionCommand(wxCommandEvent& event)
 void ZandolinXFrame::OnTextSessionCommand(wxCommandEvent& event)
 {
     zdxSessionPage* page = ActiveSessionPage();
-    if (!page || !(RunTextSessionCommand(*page, event.GetId()) ||
+    if (!page || !(RunFolderSessionCommand(*page, event.GetId()) ||
+                   RunTextSessionCommand(*page, event.GetId()) ||
                    RunBinarySessionCommand(*page, event.GetId())))
         event.Skip(); // the wildcard row says what is not there yet
 }
@@ -675,6 +677,8 @@ void ZandolinXFrame::OnUpdateTextSessionCommand(wxUpdateUIEvent& event)
     zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
     std::optional<zdxCommandState> state;
     if (page)
+        state = GetFolderSessionCommandState(*page, event.GetId());
+    if (page && !state)
         state = GetTextSessionCommandState(*page, event.GetId());
     if (page && !state)
         state = GetBinarySessionCommandState(*page, event.GetId());
@@ -723,7 +727,15 @@ void ZandolinXFrame::BindCommandRows()
     for (int id : SessionCommandIds())
         Bind(wxEVT_UPDATE_UI, updateSessionCommand, id);
     // A text session's own commands come before the rows above and their rules.
-    for (int id : TextSessionCommandIds()) {
+    const std::vector<int> textIds = TextSessionCommandIds();
+    for (int id : textIds) {
+        Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateTextSessionCommand, this, id);
+    }
+    // A folder session's own commands that the text session has none of.
+    for (int id : FolderSessionCommandIds()) {
+        if (std::find(textIds.begin(), textIds.end(), id) != textIds.end())
+            continue;
         Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateTextSessionCommand, this, id);
     }
