@@ -271,6 +271,7 @@ public:
     wxString BinaryFileName(int pane) const;
     zdxBinaryCompareWindow* BinarySession() const { return m_binary.get(); }
     zdxFolderCompareWindow* FolderSession() const { return m_folder.get(); }
+    zdxCompareWindowOwner* Owner() const { return m_owner; }
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     bool NextEnabled() const { return m_nextEnabled; }
     bool PreviousEnabled() const { return m_previousEnabled; }

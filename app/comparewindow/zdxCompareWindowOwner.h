@@ -31,4 +31,7 @@ public:
     virtual void ResumeSessionClose(wxWindow*) {}
     // Who shows the text panes' context menu; null: a right click only selects.
     virtual zdxPaneMenuOwner* PaneMenuOwner() { return nullptr; }
+    // A new session of mode on the paths (the third only in 3-way modes), compared at
+    // once; false when none was opened.
+    virtual bool OpenComparison(int /*mode*/, const wxString (&/*paths*/)[3]) { return false; }
 };

@@ -1,6 +1,7 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 
 #include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
 #include "files/FileTypeDetection.h"
 #include "folders/DirStatusDecoder.h"
 #include "folders/FileKindDetector.h"
@@ -8,9 +9,9 @@
 #include "folders/StatusImageIndex.h"
 #include "folders/directory_result_file_data.h"
 #include "foldersession/FolderExpansion.h"
+#include "foldersession/FolderPairOpening.h"
 #include "foldersession/FolderRowSort.h"
 #include "folderview/CZDTreeCtrlEx.h"
-#include "services/PromptService.h"
 #include "services/zdxProgressReporter.h"
 
 #include <fcntl.h>
@@ -361,9 +362,16 @@ void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data*
     m_following = false;
 }
 
-void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data*)
+void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row)
 {
-    ::ErrorMsg(_("Opening a pair of a folder comparison is not available yet."));
+    if (!row || IsComparing())
+        return;
+    const FolderPairOpening opening = PlanPairOpening(*row, m_mode == 2);
+    zdxCompareWindowOwner* owner = m_frame.Owner();
+    if (opening.mode == 0 || !owner)
+        return;
+    // Deferred: the new session's tab takes the focus from this view's event.
+    m_frame.CallAfter([owner, opening]() { owner->OpenComparison(opening.mode, opening.paths); });
 }
 
 void zdxFolderCompareWindow::OnHeaderClick(int side, int columnId)

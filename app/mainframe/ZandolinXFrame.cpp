@@ -29,11 +29,11 @@
 #include "mainframe/zdxEmptyAreaTheme.h"
 #include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
+#include "mainframe/zdxFolderSessionCommands.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
-#include "mainframe/zdxFolderSessionCommands.h"
 #include "mainframe/zdxTextSessionCommands.h"
 #include "mainframe/zdxViewCommandBinding.h"
 #include "menus/MenuConfigFiles.h"
@@ -477,6 +477,19 @@ zdxSessionPage* ZandolinXFrame::NewSession(const wxString& sessionString)
     return AddSessionPage(new zdxSessionPage(
         m_notebook, this, m_nextSessionId++, sessionString,
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); }, {}));
+}
+
+bool ZandolinXFrame::OpenComparison(int mode, const wxString (&paths)[3])
+{
+    zdSessionDetails session;
+    session.m_nCompareMode = mode;
+    ReadIgnoreOptions(&session.m_stIgnore, true);
+    for (int side = 1; side <= session.ObjectCount(); ++side)
+        session.SetSidePath(side, paths[side - 1]);
+    zdxSessionPage* page = NewSession(session);
+    if (page)
+        page->StartComparison();
+    return page != nullptr;
 }
 
 bool ZandolinXFrame::HasRoomForSession() const
