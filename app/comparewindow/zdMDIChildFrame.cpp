@@ -162,14 +162,26 @@ bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
         loaded = SetTextPanePath(pane, path);
     else if (IsBinaryMode(mode))
         loaded = m_binary && m_binary->LoadPath(pane, path);
-    else if (zdxComboBox* box = m_addressBars[pane - 1]) {
-        box->InsertString(path);
-        if (m_folder)
-            m_folder->SetSidePath(pane, path);
-    }
+    else
+        loaded = SetFolderPanePath(pane, path);
     EnableGoButton(EnableGoState());
     UpdateTabCaption(false);
     return loaded;
+}
+
+bool zdMDIChildFrame::SetFolderPanePath(int pane, const wxString& path)
+{
+    zdxComboBox* box = m_addressBars[pane - 1];
+    if (m_folder && !m_folder->LoadSide(pane, path)) {
+        m_settings.panes[pane - 1].path.clear();
+        m_settings.panes[pane - 1].hasObject = false;
+        if (box)
+            box->SetValue(wxString());
+        return false;
+    }
+    if (box)
+        box->InsertString(path);
+    return true;
 }
 
 void zdMDIChildFrame::CloseFolders()

@@ -376,6 +376,7 @@ private:
     // The folder session of the mode with its views in the folder panes (remade when
     // the mode changes between 2-way and 3-way); the views go before the session.
     void MakeFolderSession();
+    bool SetFolderPanePath(int pane, const wxString& path);
     void DropFolderSession();
     void ArrangeTextPanes();
     void ArrangeBinaryPanes();

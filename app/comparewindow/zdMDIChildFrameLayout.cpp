@@ -393,7 +393,7 @@ void zdMDIChildFrame::CreateFolderLayout()
 void zdMDIChildFrame::MakeFolderSession()
 {
     const int mode = GetCompareMode();
-    if (m_folder && (m_folder->Modes().Engine().Settings().compareMode == 2) == (mode == 2))
+    if (m_folder && m_folder->Mode() == mode)
         return;
     DropFolderSession();
     m_folder = std::make_unique<zdxFolderCompareWindow>(*this, mode);
@@ -404,8 +404,9 @@ void zdMDIChildFrame::MakeFolderSession()
     }
     for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
         const wxString& path = m_settings.panes[side - 1].path;
+        // A mode switch keeps only the paths that name folders.
         if (m_settings.panes[side - 1].hasObject && !path.empty())
-            m_folder->SetSidePath(side, path);
+            m_folder->LoadSide(side, path, true);
     }
 }
 

@@ -11,7 +11,9 @@
 #include "foldersession/FolderExpansion.h"
 #include "foldersession/FolderPairOpening.h"
 #include "foldersession/FolderRowSort.h"
+#include "foldersession/FolderSideCheck.h"
 #include "folderview/CZDTreeCtrlEx.h"
+#include "services/PromptService.h"
 #include "services/zdxProgressReporter.h"
 
 #include <fcntl.h>
@@ -19,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
 
 namespace {
 
@@ -126,6 +130,24 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
 {
     if (side >= 1 && side <= 3)
         m_paths[side - 1] = FolderPathText(path);
+}
+
+bool zdxFolderCompareWindow::LoadSide(int side, const wxString& path, bool quiet)
+{
+    if (side < 1 || side > SideCount())
+        return false;
+    const FolderSideCheck check = CheckFolderSide(path);
+    if (check.kind == FolderSideKind::Folder) {
+        SetSidePath(side, path);
+        return true;
+    }
+    // The side's old folder goes too: Go must not compare what the box no longer names.
+    SetSidePath(side, wxString());
+    if (!quiet)
+        ::ErrorMsg(check.kind == FolderSideKind::File
+                       ? _("Archives as sides of a folder comparison are not available yet.")
+                       : FolderSideFailureText(path, check));
+    return false;
 }
 
 wxString zdxFolderCompareWindow::GetSidePath(int side)
@@ -378,6 +400,66 @@ void zdxFolderCompareWindow::OnHeaderClick(int side, int columnId)
 {
     if (!IsComparing())
         m_modes->SortItems(side, columnId, nullptr);
+}
+
+std::vector<FolderChooserItem> zdxFolderCompareWindow::ColumnChooser(int side) const
+{
+    FolderChooserState state;
+    state.side = side;
+    state.mode = m_mode;
+    state.crcConfirmed = false; // no checksum compare is confirmed yet
+    for (int s = 1; s <= SideCount(); ++s) {
+        for (int column = 1; column <= 7 && m_views[s - 1]; ++column)
+            state.shown[s - 1][column] = m_views[s - 1]->ColumnList().IsColOn(column);
+    }
+    const CZDTreeCtrlEx* view = View(side);
+    state.locked = view && view->IsRightClickedColumnLocked();
+    return BuildColumnChooser(state);
+}
+
+void zdxFolderCompareWindow::OnHeaderRightClick(int side)
+{
+    CZDTreeCtrlEx* view = View(side);
+    zdxCompareWindowOwner* owner = m_frame.Owner();
+    if (!view || !owner)
+        return;
+    wxMenu menu;
+    for (const FolderChooserItem& item : ColumnChooser(side)) {
+        if (item.id == 0) {
+            menu.AppendSeparator();
+        } else if (item.check) {
+            menu.AppendCheckItem(item.id, item.text);
+            menu.Check(item.id, item.checked);
+        } else {
+            menu.Append(item.id, item.text);
+        }
+    }
+    if (menu.GetMenuItemCount() == 0)
+        return;
+    menu.Bind(wxEVT_MENU, [this](wxCommandEvent& event) { RunColumnChooser(event.GetId()); });
+    owner->ShowMenu(*view, menu, view->ScreenToClient(wxGetMousePosition()));
+}
+
+void zdxFolderCompareWindow::RunColumnChooser(int id)
+{
+    const FolderChooserCommand command = FolderChooserCommandOf(id);
+    CZDTreeCtrlEx* view = View(command.side);
+    if (!view || IsComparing())
+        return;
+    switch (command.kind) {
+    case FolderChooserCommand::Column:
+        view->ShowHideColumn(command.column, !view->IsColOn(command.column));
+        FillTree(nullptr); // cells of a column shown again are filled
+        break;
+    case FolderChooserCommand::SortByStatus:
+        m_modes->SortItems(command.side, command.column, nullptr);
+        break;
+    case FolderChooserCommand::Lock:
+        view->LockColumn();
+        break;
+    case FolderChooserCommand::None:
+        break;
+    }
 }
 
 wxString zdxFolderCompareWindow::CellText(const directory_result_file_data* row, int side,

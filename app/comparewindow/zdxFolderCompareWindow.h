@@ -14,6 +14,7 @@
 #include "foldersession/FolderExpansion.h"
 #include "foldersession/FolderSessionHost.h"
 #include "folderview/FolderViewOwner.h"
+#include "folderview/model/FolderColumnChooser.h"
 
 #include <atomic>
 #include <functional>
@@ -37,7 +38,11 @@ public:
     CZDTreeCtrlEx* MakeView(int side, wxWindow* parent);
     CZDTreeCtrlEx* View(int side) const;
     CDirModes& Modes() { return *m_modes; }
-    // A path for side 1-3; an empty path unloads the side.
+    int Mode() const { return m_mode; }
+    // A path for side 1-3 as the user gave it: a folder that opens is taken; anything
+    // else unloads the side and (unless quiet) says why. False when not taken.
+    bool LoadSide(int side, const wxString& path, bool quiet = false);
+    // A side's path without a check; an empty path unloads the side.
     void SetSidePath(int side, const wxString& path);
     bool CanCompare() const;
     // Go: compares the sides; false when a run goes on or a side is missing.
@@ -57,6 +62,10 @@ public:
     void OnRowSelected(int side, directory_result_file_data* row) override;
     void OnRowActivated(int side, directory_result_file_data* row) override;
     void OnHeaderClick(int side, int columnId) override;
+    void OnHeaderRightClick(int side) override;
+    // The column chooser of a side, and what choosing one of its items does.
+    std::vector<FolderChooserItem> ColumnChooser(int side) const;
+    void RunColumnChooser(int id);
     wxString CellText(const directory_result_file_data* row, int side, int column) override;
 
     // FolderCompareHost.

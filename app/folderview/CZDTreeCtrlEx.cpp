@@ -69,6 +69,10 @@ void CZDTreeCtrlEx::BindInput()
          [this](wxTreeEvent& event) { m_owner.OnRowSelected(m_side, RecordOf(event.GetItem())); });
     Bind(wxEVT_TREE_ITEM_ACTIVATED,
          [this](wxTreeEvent& event) { m_owner.OnRowActivated(m_side, RecordOf(event.GetItem())); });
+    Bind(wxEVT_LIST_COL_RIGHT_CLICK, [this](wxListEvent& event) {
+        m_rightClicked = event.GetColumn();
+        m_owner.OnHeaderRightClick(m_side);
+    });
     Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) {
         const stDirTreeColumnData* column = m_columns.AtPosition(event.GetColumn());
         m_sorting = true;
@@ -200,6 +204,18 @@ void CZDTreeCtrlEx::SetColumnWidth(int position, int width)
 void CZDTreeCtrlEx::ReadColumnsData(const wxString& text)
 {
     m_columns.ReadColumnsData(text);
+}
+
+void CZDTreeCtrlEx::LockColumn()
+{
+    m_columns.ToggleLock(m_rightClicked);
+}
+
+bool CZDTreeCtrlEx::IsRightClickedColumnLocked() const
+{
+    const stDirTreeColumnData* column = m_columns.AtPosition(m_rightClicked);
+    return column && m_columns.IsColOn(static_cast<int>(column->id)) &&
+           (column->flags & ZD_COLF_LOCKED);
 }
 
 void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth)

@@ -57,6 +57,10 @@ public:
     void SetRowBackground(long item, int colourIndex) override;
     void ScrollTo(long item) override;
     void ReadColumnsData(const wxString& text);
+    // The width lock of the column last right-clicked: toggled, and whether it is on
+    // for a shown column.
+    void LockColumn();
+    bool IsRightClickedColumnLocked() const;
 
 private:
     void CreateColumns();
@@ -73,6 +77,7 @@ private:
     bool m_firstLayout = true;
     bool m_sorting = false;
     int m_initialSize = 0;
+    int m_rightClicked = -1; // control index of the column title last right-clicked
     int m_widestName = 0;
     int m_widestType = 0;
     int m_widestStatus = 0;

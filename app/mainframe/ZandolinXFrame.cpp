@@ -492,6 +492,12 @@ bool ZandolinXFrame::OpenComparison(int mode, const wxString (&paths)[3])
     return page != nullptr;
 }
 
+// Through the program's menu popper, which tests replace.
+void ZandolinXFrame::ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at)
+{
+    ::PopUpMenu(window, menu, at);
+}
+
 bool ZandolinXFrame::HasRoomForSession() const
 {
     // A session opened while the window goes would outlive it.

@@ -4,6 +4,8 @@
 // the show filters and a header click reorder them, and swapping sides turns them.
 #include "CompareWindowFixture.h"
 
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "folders/DiffRqOracle.h"
 #include "folders/DirStatusDecoder.h"
@@ -273,4 +275,112 @@ TEST_F(FolderCompareWindowTest, SwappingSidesTurnsEveryRow)
     ASSERT_TRUE(rows.count("onlyB.txt"));
     EXPECT_TRUE(rows.at("onlyB.txt")->status & ZdStatusBit(ZD_ST_PRESENT));
     EXPECT_EQ(folders.GetSidePath(1), wxString(dir.File("B")) + "/");
+}
+
+// Typing into a side's box, dropping onto it: a folder loads; a path that names no
+// folder is said with its reason and the side empties, so Go cannot compare it.
+TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythingElse)
+{
+    MakePair();
+    TempDir::WriteFile(dir.File("file.zip"), "PK");
+    zdMDIChildFrame& w = Open(1);
+    zdxFolderCompareWindow& folders = *w.FolderSession();
+    auto type = [&](int pane, const std::string& path) {
+        w.FolderBox(pane)->SetValue(wxString::FromUTF8(path));
+        w.FolderBox(pane)->EnterTyped();
+        wxYield();
+    };
+    type(1, dir.File("A"));
+    type(2, dir.File("B") + "/.");
+    EXPECT_TRUE(w.GoButton()->IsEnabled());
+    EXPECT_EQ(folders.GetSidePath(2), wxString::FromUTF8(dir.File("B") + "/./"));
+
+    const struct
+    {
+        std::string path;
+        std::string said;
+    } refused[] = {
+        {dir.File("missing"),
+         "The folder \"" + dir.File("missing") + "\" cannot be opened: No such file or directory."},
+        {dir.File("file.zip"), "Archives as sides of a folder comparison are not available yet."},
+    };
+    for (const auto& c : refused) {
+        prompts.boxes.clear();
+        prompts.AnswerBox(zdxANSWER_OK);
+        type(2, c.path);
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.path;
+        EXPECT_EQ(prompts.boxes[0].text.utf8_string(), c.said);
+        EXPECT_TRUE(folders.GetSidePath(2).empty()) << c.path;
+        EXPECT_TRUE(w.FolderBox(2)->GetPath().empty()) << c.path;
+        EXPECT_FALSE(w.GoButton()->IsEnabled()) << c.path;
+        type(2, dir.File("B"));
+    }
+
+    auto* target = dynamic_cast<zdxDropTarget*>(w.FolderBox(2)->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    wxArrayString dropped;
+    dropped.Add(wxString::FromUTF8(dir.File("A")));
+    EXPECT_TRUE(target->OnDropFiles(5, 5, dropped));
+    EXPECT_EQ(folders.GetSidePath(2), wxString::FromUTF8(dir.File("A")) + "/");
+    ClickGo();
+    ASSERT_TRUE(WaitForRows(folders));
+    for (const directory_result_file_data* row : folders.ShownRecords(1)) {
+        if (row && row->parent && !(row->status & ZdStatusBit(ZD_ST_FOLDER))) {
+            EXPECT_TRUE(row->status & ZdStatusBit(ZD_ST_IDENTICAL)) << PathOf(row);
+        }
+    }
+}
+
+// A right click on a column title shows the side's column chooser; its items show a
+// hidden column, lock the clicked column's width and sort by the status column.
+TEST_F(FolderCompareWindowTest, TheColumnChooserShowsHidesAndLocksColumns)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    CZDTreeCtrlEx& view = *folders.View(1);
+    std::vector<std::string> items;
+    int choose = 0;
+    frame->menuShown = [&](wxMenu& menu) {
+        items.clear();
+        for (const wxMenuItem* item : menu.GetMenuItems()) {
+            items.push_back(item->IsSeparator()
+                                ? std::string("--")
+                                : item->GetItemLabelText().ToStdString() +
+                                      (item->IsCheckable() && item->IsChecked() ? "*" : ""));
+        }
+        if (choose) {
+            wxCommandEvent chosen(wxEVT_MENU, choose);
+            menu.ProcessEvent(chosen);
+        }
+    };
+    auto rightClick = [&](int column) {
+        wxListEvent event(wxEVT_LIST_COL_RIGHT_CLICK, view.GetId());
+        event.m_col = column;
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+        wxYield();
+    };
+    rightClick(1);
+    EXPECT_EQ(items, (std::vector<std::string>{"File/Folder*", "Size*", "Date*", "Type",
+                                               "Status 1-2", "--", "Sort items using Status 1-2",
+                                               "--", "Lock column width"}));
+    choose = 812; // Type
+    rightClick(1);
+    EXPECT_TRUE(view.IsColOn(6));
+    EXPECT_GT(view.GetColumnWidth(view.GetColPos(6)), 0);
+    bool typed = false;
+    for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
+         item = view.GetNext(item))
+        typed = typed || view.GetItemText(item, view.GetColPos(6)) == "Text";
+    EXPECT_TRUE(typed);
+    choose = 911; // lock the Size column
+    rightClick(1);
+    choose = 0;
+    rightClick(1);
+    EXPECT_EQ(items.back(), "Lock column width*");
+    EXPECT_TRUE(view.IsRightClickedColumnLocked());
+    choose = 1105;
+    rightClick(1);
+    EXPECT_EQ(folders.ShownRecords(1).size(), folders.ShownRecords(2).size());
+    frame->menuShown = nullptr;
 }
