@@ -132,14 +132,14 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
         m_paths[side - 1] = FolderPathText(path);
 }
 
-bool zdxFolderCompareWindow::LoadSide(int side, const wxString& path, bool quiet)
+FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, bool quiet)
 {
     if (side < 1 || side > SideCount())
-        return false;
+        return FolderSideKind::Failed;
     const FolderSideCheck check = CheckFolderSide(path);
     if (check.kind == FolderSideKind::Folder) {
         SetSidePath(side, path);
-        return true;
+        return check.kind;
     }
     // The side's old folder goes too: Go must not compare what the box no longer names.
     SetSidePath(side, wxString());
@@ -147,7 +147,7 @@ bool zdxFolderCompareWindow::LoadSide(int side, const wxString& path, bool quiet
         ::ErrorMsg(check.kind == FolderSideKind::File
                        ? _("Archives as sides of a folder comparison are not available yet.")
                        : FolderSideFailureText(path, check));
-    return false;
+    return check.kind;
 }
 
 wxString zdxFolderCompareWindow::GetSidePath(int side)

@@ -13,6 +13,7 @@
 #include "foldersession/CDirModes.h"
 #include "foldersession/FolderExpansion.h"
 #include "foldersession/FolderSessionHost.h"
+#include "foldersession/FolderSideCheck.h"
 #include "folderview/FolderViewOwner.h"
 #include "folderview/model/FolderColumnChooser.h"
 
@@ -40,8 +41,8 @@ public:
     CDirModes& Modes() { return *m_modes; }
     int Mode() const { return m_mode; }
     // A path for side 1-3 as the user gave it: a folder that opens is taken; anything
-    // else unloads the side and (unless quiet) says why. False when not taken.
-    bool LoadSide(int side, const wxString& path, bool quiet = false);
+    // else unloads the side and (unless quiet) says why. Answers what the path is.
+    FolderSideKind LoadSide(int side, const wxString& path, bool quiet = false);
     // A side's path without a check; an empty path unloads the side.
     void SetSidePath(int side, const wxString& path);
     bool CanCompare() const;

@@ -311,7 +311,8 @@ TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythin
         ASSERT_EQ(prompts.boxes.size(), 1u) << c.path;
         EXPECT_EQ(prompts.boxes[0].text.utf8_string(), c.said);
         EXPECT_TRUE(folders.GetSidePath(2).empty()) << c.path;
-        EXPECT_TRUE(w.FolderBox(2)->GetPath().empty()) << c.path;
+        // A missing folder empties the box; an archive stays the session's side.
+        EXPECT_EQ(w.FolderBox(2)->GetPath().empty(), c.path == dir.File("missing")) << c.path;
         EXPECT_FALSE(w.GoButton()->IsEnabled()) << c.path;
         type(2, dir.File("B"));
     }
