@@ -14,6 +14,7 @@
 #include "comparewindow/zdxCompareNavigation.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxEditSelection.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "sessions/SessionStringReader.h"
 #include "sessions/SessionStringWriter.h"
@@ -83,6 +84,7 @@ zdMDIChildFrame::~zdMDIChildFrame()
     DrainPendingEvents();
     DropTextLayoutViews();
     DropBinaryPanes();
+    DropFolderSession();
     m_modes.reset();
 }
 
@@ -160,11 +162,30 @@ bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
         loaded = SetTextPanePath(pane, path);
     else if (IsBinaryMode(mode))
         loaded = m_binary && m_binary->LoadPath(pane, path);
-    else if (zdxComboBox* box = m_addressBars[pane - 1])
-        box->InsertString(path);
+    else
+        loaded = SetFolderPanePath(pane, path);
     EnableGoButton(EnableGoState());
     UpdateTabCaption(false);
     return loaded;
+}
+
+bool zdMDIChildFrame::SetFolderPanePath(int pane, const wxString& path)
+{
+    zdxComboBox* box = m_addressBars[pane - 1];
+    const FolderSideKind kind = m_folder ? m_folder->LoadSide(pane, path) : FolderSideKind::Folder;
+    // An archive stays the session's side (commands read it) though it is not compared.
+    if (kind == FolderSideKind::File)
+        return false;
+    if (kind == FolderSideKind::Failed) {
+        m_settings.panes[pane - 1].path.clear();
+        m_settings.panes[pane - 1].hasObject = false;
+        if (box)
+            box->SetValue(wxString());
+        return false;
+    }
+    if (box)
+        box->InsertString(path);
+    return true;
 }
 
 void zdMDIChildFrame::CloseFolders()
@@ -177,6 +198,8 @@ void zdMDIChildFrame::CloseFolders()
         m_settings.panes[pane - 1].hasObject = false;
         if (zdxComboBox* box = m_addressBars[pane - 1])
             box->SetValue(wxString());
+        if (m_folder)
+            m_folder->SetSidePath(pane, wxString());
     }
     EnableGoButton(EnableGoState());
 }
@@ -310,7 +333,10 @@ wxString zdMDIChildFrame::BinaryFileName(int pane) const
 
 wxButton* zdMDIChildFrame::GoButton() const
 {
-    return IsBinaryMode(GetCompareMode()) && m_binaryGo ? m_binaryGo : m_go;
+    const int mode = GetCompareMode();
+    if (IsFolderMode(mode) && m_folderGo)
+        return m_folderGo;
+    return IsBinaryMode(mode) && m_binaryGo ? m_binaryGo : m_go;
 }
 
 void zdMDIChildFrame::compare_thread(void* request)

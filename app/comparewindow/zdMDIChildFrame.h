@@ -67,6 +67,7 @@ class wxButton;
 class wxCheckBox;
 class wxStaticText;
 class zdxBinaryCompareFrm;
+class zdxFolderCompareWindow;
 class zdxBinaryCompareWindow;
 class zdxComboBox;
 class zdxCompareWindowOwner;
@@ -304,6 +305,8 @@ public:
     zdxBinaryCompareFrm* BinaryFrame(int pane) const;
     wxString BinaryFileName(int pane) const;
     zdxBinaryCompareWindow* BinarySession() const { return m_binary.get(); }
+    zdxFolderCompareWindow* FolderSession() const { return m_folder.get(); }
+    zdxCompareWindowOwner* Owner() const { return m_owner; }
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     bool NextEnabled() const { return m_nextEnabled; }
     bool PreviousEnabled() const { return m_previousEnabled; }
@@ -405,6 +408,11 @@ private:
     void CreateTextLayout();
     void CreateBinaryLayout();
     void CreateFolderLayout();
+    // The folder session of the mode with its views in the folder panes (remade when
+    // the mode changes between 2-way and 3-way); the views go before the session.
+    void MakeFolderSession();
+    bool SetFolderPanePath(int pane, const wxString& path);
+    void DropFolderSession();
     void ArrangeTextPanes();
     void ArrangeBinaryPanes();
     void ShowLayoutOfMode();
@@ -607,6 +615,7 @@ private:
     // Binary layout: two panes with their path boxes, the strip between them.
     wxPanel* m_binaryPanel = nullptr;
     std::unique_ptr<zdxBinaryCompareWindow> m_binary;
+    std::unique_ptr<zdxFolderCompareWindow> m_folder;
     zdxBinaryCompareFrm* m_binaryPanes[2] = {};
     wxPanel* m_binaryLink = nullptr;
     wxButton* m_binaryGo = nullptr;

@@ -1,6 +1,7 @@
 // The compare window's routing: the worker's stages and completion, the busy
 // cursor, Go, drops, the code-page menu, and closing.
 #include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/model/ClientDataEx.h"
@@ -271,6 +272,11 @@ void zdMDIChildFrame::SendCursorStateEvt(int state)
 
 void zdMDIChildFrame::OnGo()
 {
+    if (IsFolderMode(GetCompareMode())) {
+        if (m_folder && m_folder->Go())
+            EnableGoButton(false);
+        return;
+    }
     if (!m_modes || !EnableGoState() || !RemotePanesReady())
         return;
     if (!SettleUnsavedChanges() || StartPageDownloads())

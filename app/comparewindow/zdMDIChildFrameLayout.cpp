@@ -16,8 +16,10 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxEditSelection.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "folderview/CZDTreeCtrlEx.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CActiveLinePane.h"
 #include "textview/CListCtrlText3Ex.h"
@@ -31,7 +33,6 @@
 #include <wx/checkbox.h>
 #include <wx/intl.h>
 #include <wx/sizer.h>
-#include <wx/stattext.h>
 
 namespace {
 
@@ -44,16 +45,6 @@ constexpr int kBinaryLinkWidth = 12;
 constexpr int kHeaderMinWidth = 60;
 // Folder columns, their address bars and the synchronisation bar.
 constexpr int kFirstSashId = 16022;
-
-wxPanel* PlaceholderPane(wxWindow* parent, const wxString& name, const wxString& text)
-{
-    auto* pane = new wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                             wxBORDER_SUNKEN | wxTAB_TRAVERSAL, name);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(new wxStaticText(pane, wxID_ANY, text), 0, wxALL, 8);
-    pane->SetSizer(sizer);
-    return pane;
-}
 
 } // namespace
 
@@ -91,6 +82,7 @@ void zdMDIChildFrame::ShowLayoutOfMode()
     if (IsTextMode(mode))
         UpdateTMSCompareMode();
     if (IsFolderMode(mode)) {
+        MakeFolderSession();
         const bool threeWay = mode == 2;
         m_addressBars[2]->Show(threeWay);
         m_folderPanes[2]->Show(threeWay);
@@ -364,8 +356,10 @@ void zdMDIChildFrame::CreateFolderLayout()
     for (int pane = 1; pane <= 3; ++pane) {
         zdxComboBox* bar = NewPathBox(m_folderPanel, pane, TARGET_FOLDER_COMBO);
         m_addressBars[pane - 1] = bar;
-        m_folderPanes[pane - 1] = PlaceholderPane(m_folderPanel, "SashWindow",
-                                                  _("Folder comparison is not available yet."));
+        m_folderPanes[pane - 1] =
+            new wxPanel(m_folderPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                        wxBORDER_SUNKEN | wxTAB_TRAVERSAL, "SashWindow");
+        m_folderPanes[pane - 1]->SetSizer(new wxBoxSizer(wxVERTICAL));
         m_folderPanes[pane - 1]->SetId(kFirstSashId + 2 * (pane - 1));
         bars->Add(bar, 1, wxEXPAND);
         columns->Add(m_folderPanes[pane - 1], 1, wxEXPAND);
@@ -375,6 +369,7 @@ void zdMDIChildFrame::CreateFolderLayout()
             m_folderGo = new wxButton(m_folderPanel, kGoId, _("Go"), wxDefaultPosition,
                                       wxDefaultSize, wxBU_EXACTFIT);
             m_folderGo->Disable();
+            m_folderGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
             bars->Add(m_folderGo, 0);
         }
     }
@@ -393,6 +388,35 @@ void zdMDIChildFrame::CreateFolderLayout()
     sizer->Add(m_syncBar, 0, wxEXPAND);
     m_folderPanel->SetSizer(sizer);
     m_main->Add(m_folderPanel, 1, wxEXPAND);
+}
+
+void zdMDIChildFrame::MakeFolderSession()
+{
+    const int mode = GetCompareMode();
+    if (m_folder && m_folder->Mode() == mode)
+        return;
+    DropFolderSession();
+    m_folder = std::make_unique<zdxFolderCompareWindow>(*this, mode);
+    for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
+        wxWindow* pane = m_folderPanes[side - 1];
+        pane->GetSizer()->Add(m_folder->MakeView(side, pane), 1, wxEXPAND);
+        pane->Layout();
+    }
+    for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
+        const wxString& path = m_settings.panes[side - 1].path;
+        // A mode switch keeps only the paths that name folders.
+        if (m_settings.panes[side - 1].hasObject && !path.empty())
+            m_folder->LoadSide(side, path, true);
+    }
+}
+
+void zdMDIChildFrame::DropFolderSession()
+{
+    for (int side = 1; side <= 3 && m_folder; ++side) {
+        if (CZDTreeCtrlEx* view = m_folder->View(side))
+            view->Destroy();
+    }
+    m_folder.reset();
 }
 
 bool zdMDIChildFrame::GetVerticalMode() const

@@ -2,6 +2,7 @@
 // the summary, the pane lists, the save dialog, and the pane headers' path boxes and
 // encoding buttons (the load host).
 #include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "files/OpenFailure.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
@@ -104,6 +105,8 @@ zdxBinaryCompareFrm* zdMDIChildFrame::BinaryFrame(int pane) const
 // Go can start when every pane of the mode holds a file and nothing runs.
 bool zdMDIChildFrame::EnableGoState() const
 {
+    if (IsFolderMode(GetCompareMode()))
+        return m_folder && m_folder->CanCompare();
     if (!IsTextMode(GetCompareMode()) || IsCompareRunning() || m_downloading)
         return false;
     const int panes = GetCompareMode() == 4 ? 3 : 2;
@@ -118,6 +121,8 @@ void zdMDIChildFrame::EnableGoButton(bool enable)
 {
     if (m_go)
         m_go->Enable(enable && EnableGoState());
+    if (m_folderGo)
+        m_folderGo->Enable(enable && IsFolderMode(GetCompareMode()) && EnableGoState());
 }
 
 void zdMDIChildFrame::EnableNextPrev(bool next, bool previous)

@@ -7,6 +7,8 @@
 #include <wx/string.h>
 
 class PathHistories;
+class wxMenu;
+class wxPoint;
 class wxWindow;
 class zdxPaneMenuOwner;
 
@@ -31,4 +33,10 @@ public:
     virtual void ResumeSessionClose(wxWindow*) {}
     // Who shows the text panes' context menu; null: a right click only selects.
     virtual zdxPaneMenuOwner* PaneMenuOwner() { return nullptr; }
+    // A new session of mode on the paths (the third only in 3-way modes), compared at
+    // once; false when none was opened.
+    virtual bool OpenComparison(int /*mode*/, const wxString (&/*paths*/)[3]) { return false; }
+    // Pops a menu up on window at a point of its client area; its commands go to the
+    // menu's own handlers.
+    virtual void ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at);
 };

@@ -23,11 +23,6 @@ const std::vector<zdxPendingCommand> kPending = {
     {30015, kReports, false},    // Print Second
     {30017, kFolders, true},     // Next Diff
     {30018, kFolders, true},     // Prev Diff
-    {30032, kFolders, true},     // All
-    {30033, kFolders, true},     // Differences
-    {30034, kFolders, true},     // Matching
-    {30045, kFolders, true},     // Refresh
-    {30046, kFolders, true},     // Start
     {30091, kFolders, false},    // Set Filter...
     {30100, kFolders, false},    // Hide same files
     {30101, kFolders, false},    // Hide different files
@@ -48,7 +43,6 @@ const std::vector<zdxPendingCommand> kPending = {
     {30129, kFolders, true},     // Accept All from Right Frame
     {30135, kFolders, true},     // Vertical Layout
     {30136, kFolders, true},     // Horizontal Layout
-    {30139, kFolders, true},     // Flip Frames
     {30152, kHelpPages, false},  // User Forums/Support
     {30157, kReports, false},    // Preview Third
     {30158, kReports, false},    // Print Third

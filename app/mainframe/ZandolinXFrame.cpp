@@ -28,6 +28,7 @@
 #include "mainframe/zdxEmptyAreaTheme.h"
 #include "mainframe/zdxFileCommands.h"
 #include "mainframe/zdxFindCommands.h"
+#include "mainframe/zdxFolderSessionCommands.h"
 #include "mainframe/zdxFrameSessionTree.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxSessionCloser.h"
@@ -475,6 +476,25 @@ zdxSessionPage* ZandolinXFrame::NewSession(const wxString& sessionString)
         [this](int id) { wxQueueEvent(this, new wxCommandEvent(wxEVT_MENU, id)); }, {}));
 }
 
+bool ZandolinXFrame::OpenComparison(int mode, const wxString (&paths)[3])
+{
+    zdSessionDetails session;
+    session.m_nCompareMode = mode;
+    ReadIgnoreOptions(&session.m_stIgnore, true);
+    for (int side = 1; side <= session.ObjectCount(); ++side)
+        session.SetSidePath(side, paths[side - 1]);
+    zdxSessionPage* page = NewSession(session);
+    if (page)
+        page->StartComparison();
+    return page != nullptr;
+}
+
+// Through the program's menu popper, which tests replace.
+void ZandolinXFrame::ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at)
+{
+    ::PopUpMenu(window, menu, at);
+}
+
 bool ZandolinXFrame::HasRoomForSession() const
 {
     // A session opened while the window goes would outlive it.
@@ -665,7 +685,8 @@ void ZandolinXFrame::OnNewSessionCommand(wxCommandEvent& event)
 void ZandolinXFrame::OnTextSessionCommand(wxCommandEvent& event)
 {
     zdxSessionPage* page = ActiveSessionPage();
-    if (!page || !(RunTextSessionCommand(*page, event.GetId()) ||
+    if (!page || !(RunFolderSessionCommand(*page, event.GetId()) ||
+                   RunTextSessionCommand(*page, event.GetId()) ||
                    RunBinarySessionCommand(*page, event.GetId())))
         event.Skip(); // the wildcard row says what is not there yet
 }
@@ -675,6 +696,8 @@ void ZandolinXFrame::OnUpdateTextSessionCommand(wxUpdateUIEvent& event)
     zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
     std::optional<zdxCommandState> state;
     if (page)
+        state = GetFolderSessionCommandState(*page, event.GetId());
+    if (page && !state)
         state = GetTextSessionCommandState(*page, event.GetId());
     if (page && !state)
         state = GetBinarySessionCommandState(*page, event.GetId());
@@ -723,7 +746,15 @@ void ZandolinXFrame::BindCommandRows()
     for (int id : SessionCommandIds())
         Bind(wxEVT_UPDATE_UI, updateSessionCommand, id);
     // A text session's own commands come before the rows above and their rules.
-    for (int id : TextSessionCommandIds()) {
+    const std::vector<int> textIds = TextSessionCommandIds();
+    for (int id : textIds) {
+        Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
+        Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateTextSessionCommand, this, id);
+    }
+    // A folder session's own commands that the text session has none of.
+    for (int id : FolderSessionCommandIds()) {
+        if (std::find(textIds.begin(), textIds.end(), id) != textIds.end())
+            continue;
         Bind(wxEVT_MENU, &ZandolinXFrame::OnTextSessionCommand, this, id);
         Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateTextSessionCommand, this, id);
     }

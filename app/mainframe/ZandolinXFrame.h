@@ -150,6 +150,8 @@ public:
     orvThemes::xeManageThemesFrameZDX* ThemeManager() const { return m_themeManager.get(); }
     PathHistories* Histories() override { return m_histories.get(); }
     zdxPaneMenuOwner* PaneMenuOwner() override;
+    bool OpenComparison(int mode, const wxString (&paths)[3]) override;
+    void ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) override;
 
     // The empty notebook's "New Session" picture and banner, centred while show and
     // there is room; the last show is kept for re-placing them after a resize. They are

@@ -10,8 +10,11 @@
 #include "sessions/PathHistories.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+
 #include "textcompare/CTextModes.h"
 #include "textview/CListCtrlText3Ex.h"
+#include <functional>
+#include <wx/menu.h>
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -75,8 +78,15 @@ public:
     void WriteToOutput(const wxString& text) override { output.push_back(text); }
     PathHistories* Histories() override { return histories; }
     wxString Status(int field) const { return GetStatusBar()->GetStatusText(field); }
+    // Menus are handed to the test instead of being shown.
+    void ShowMenu(wxWindow&, wxMenu& menu, const wxPoint&) override
+    {
+        if (menuShown)
+            menuShown(menu);
+    }
 
     wxNotebook* notebook;
+    std::function<void(wxMenu&)> menuShown;
     std::vector<wxString> captions;
     std::vector<wxString> output;
     PathHistories* histories = nullptr;

@@ -374,7 +374,13 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
         folders.m_nCompareMode = 1;
         folders.SetSidePath(1, files.Path());
         folders.SetSidePath(2, files.File(c.target));
+        TempDir::WriteFile(files.File(c.target), "");
+        prompts.boxes.clear();
+        prompts.AnswerBox(wxOK); // archive sides are not compared yet: said on opening
         ASSERT_NE(frame->NewSession(folders), nullptr);
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.target;
+        EXPECT_EQ(prompts.boxes[0].text,
+                  "Archives as sides of a folder comparison are not available yet.");
         prompts.boxes.clear();
         prompts.AnswerBox(wxOK);
         Command(30111);

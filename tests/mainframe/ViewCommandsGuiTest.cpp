@@ -8,6 +8,7 @@
 #include "ORVThemes/WidgetSnapshot.h"
 #include "aui/zdAuiPaneNames.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "endtoend/ColumnRangeDialog.h"
 #include "endtoend/GnuDiff.h"
 #include "mainframe/CCTextCompIgnoreDlg.h"
@@ -477,9 +478,9 @@ TEST_F(ViewCommandsGui, LargeIconsFromARightClickedToolbarRemakeTheToolbars)
     EXPECT_TRUE(frame->DockManager().GetPane(remade).IsShown());
 }
 
-// The folder views are not built, so a show switch clicked in a folder session says
-// so and its tool goes back to the rows the session shows.
-TEST_F(ViewCommandsGui, AShowSwitchOfAFolderSessionKeepsTheShownRowsTicked)
+// A show switch clicked in a folder session switches its rows, and the tools tick the
+// rows the session now shows.
+TEST_F(ViewCommandsGui, AShowSwitchOfAFolderSessionTicksTheRowsItShows)
 {
     zdSessionDetails folders;
     folders.m_nCompareMode = 1;
@@ -495,7 +496,6 @@ TEST_F(ViewCommandsGui, AShowSwitchOfAFolderSessionKeepsTheShownRowsTicked)
     ASSERT_NE(toolbar, nullptr);
     ASSERT_NE(toolbar->FindTool(30033), nullptr);
     toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
-    prompts.AnswerBox(zdxANSWER_OK);
     const wxRect tool = toolbar->GetToolRect(30033);
     ASSERT_FALSE(tool.IsEmpty());
     const wxPoint at = tool.GetPosition() + wxPoint(4, 4);
@@ -506,12 +506,13 @@ TEST_F(ViewCommandsGui, AShowSwitchOfAFolderSessionKeepsTheShownRowsTicked)
         toolbar->HandleWindowEvent(mouse);
     }
     wxTheApp->ProcessPendingEvents();
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "This command is not available yet.");
+    EXPECT_TRUE(prompts.boxes.empty());
     toolbar->UpdateWindowUI(wxUPDATE_UI_FROMIDLE);
-    EXPECT_TRUE(toolbar->GetToolToggled(30032));
-    EXPECT_FALSE(toolbar->GetToolToggled(30033));
+    EXPECT_FALSE(toolbar->GetToolToggled(30032));
+    EXPECT_TRUE(toolbar->GetToolToggled(30033));
     EXPECT_FALSE(toolbar->GetToolToggled(30034));
+    ASSERT_NE(frame->ActiveSessionPage()->FolderSession(), nullptr);
+    EXPECT_EQ(frame->ActiveSessionPage()->FolderSession()->ShowFilter(), 1);
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#include "comparewindow/zdxCompareWindowOwner.h"
+
+#include <wx/menu.h>
+#include <wx/window.h>
+
+void zdxCompareWindowOwner::ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at)
+{
+    window.PopupMenu(&menu, at);
+}

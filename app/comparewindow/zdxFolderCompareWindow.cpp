@@ -1,0 +1,532 @@
+#include "comparewindow/zdxFolderCompareWindow.h"
+
+#include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
+#include "files/FileTypeDetection.h"
+#include "folders/DirStatusDecoder.h"
+#include "folders/FileKindDetector.h"
+#include "folders/FolderRunReport.h"
+#include "folders/StatusImageIndex.h"
+#include "folders/directory_result_file_data.h"
+#include "foldersession/FolderExpansion.h"
+#include "foldersession/FolderPairOpening.h"
+#include "foldersession/FolderRowSort.h"
+#include "foldersession/FolderSideCheck.h"
+#include "folderview/CZDTreeCtrlEx.h"
+#include "services/PromptService.h"
+#include "services/zdxProgressReporter.h"
+
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+namespace {
+
+// The show filters' hide bits: all, differences, matches.
+constexpr int kShowFilterBits[] = {0, 33, 342};
+
+// Text or binary by the first 64 KiB; what cannot be opened without following a
+// link stays unknown.
+class ContentKindDetector : public FileKindDetector
+{
+public:
+    void Detect(const wxString& path, unsigned char& kind, unsigned char) override
+    {
+        const int fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return;
+        struct stat info;
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            std::string sample(kFileTypeSampleSize, '\0');
+            const ssize_t got = ::read(fd, sample.data(), sample.size());
+            kind = got <= 0
+                       ? 1
+                       : DetectTypeByContent(reinterpret_cast<const unsigned char*>(sample.data()),
+                                             static_cast<size_t>(got));
+        }
+        ::close(fd);
+    }
+};
+
+// A run's progress: only the stop request is kept.
+class StopProgress : public zdxProgressReporter
+{
+public:
+    explicit StopProgress(const std::atomic<bool>& stop) : m_stop(stop) {}
+    void SetInitData(std::uint64_t, const wxString&, int, bool) override {}
+    void SetInitDataReqursive(const wxString&, int, int, int, bool) override {}
+    bool setIncrement(std::uint64_t) override { return !m_stop.load(); }
+    void SetComplete(unsigned) override {}
+    void SetAborted(unsigned) override {}
+
+private:
+    const std::atomic<bool>& m_stop;
+};
+
+wxTreeItemId ItemOf(long item)
+{
+    return wxTreeItemId(reinterpret_cast<void*>(item));
+}
+
+long HandleOf(const wxTreeItemId& item)
+{
+    return reinterpret_cast<long>(item.GetID());
+}
+
+// A typed folder path as the engine takes it: absolute, ending in "/".
+wxString FolderPathText(const wxString& path)
+{
+    if (path.empty())
+        return path;
+    wxString text = wxFileName(path).IsAbsolute() ? path : wxGetCwd() + "/" + path;
+    if (!text.EndsWith("/"))
+        text += "/";
+    return text;
+}
+
+} // namespace
+
+zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
+    : m_frame(frame), m_mode(mode), m_detector(std::make_unique<ContentKindDetector>()),
+      m_modes(std::make_unique<CDirModes>(*this, mode == 2 ? 1 : 0, 0))
+{
+    m_singleImages.InitSrcList(1);
+    m_pairImages.InitSrcList(2);
+}
+
+zdxFolderCompareWindow::~zdxFolderCompareWindow()
+{
+    m_closing.store(true);
+    m_stop.store(true);
+    m_modes->Close();
+    *m_alive = false;
+}
+
+CZDTreeCtrlEx* zdxFolderCompareWindow::MakeView(int side, wxWindow* parent)
+{
+    if (side < 1 || side > SideCount())
+        return nullptr;
+    auto* view = new CZDTreeCtrlEx(parent, *this, m_mode, side);
+    m_views[side - 1] = view;
+    GiveImages(side);
+    return view;
+}
+
+CZDTreeCtrlEx* zdxFolderCompareWindow::View(int side) const
+{
+    return side >= 1 && side <= 3 ? m_views[side - 1] : nullptr;
+}
+
+FolderView* zdxFolderCompareWindow::GetView(int side)
+{
+    return View(side);
+}
+
+void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
+{
+    if (side >= 1 && side <= 3)
+        m_paths[side - 1] = FolderPathText(path);
+}
+
+FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, bool quiet)
+{
+    if (side < 1 || side > SideCount())
+        return FolderSideKind::Failed;
+    const FolderSideCheck check = CheckFolderSide(path);
+    if (check.kind == FolderSideKind::Folder) {
+        SetSidePath(side, path);
+        return check.kind;
+    }
+    // The side's old folder goes too: Go must not compare what the box no longer names.
+    SetSidePath(side, wxString());
+    if (!quiet)
+        ::ErrorMsg(check.kind == FolderSideKind::File
+                       ? _("Archives as sides of a folder comparison are not available yet.")
+                       : FolderSideFailureText(path, check));
+    return check.kind;
+}
+
+wxString zdxFolderCompareWindow::GetSidePath(int side)
+{
+    return side >= 1 && side <= 3 ? m_paths[side - 1] : wxString();
+}
+
+bool zdxFolderCompareWindow::CanCompare() const
+{
+    for (int side = 1; side <= SideCount(); ++side) {
+        if (m_paths[side - 1].empty())
+            return false;
+    }
+    return !IsComparing();
+}
+
+bool zdxFolderCompareWindow::Go()
+{
+    if (!CanCompare())
+        return false;
+    m_stop.store(false);
+    return m_modes->Compare(0, 0, false);
+}
+
+FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
+{
+    FolderRunSettings settings;
+    settings.compareMode = m_mode;
+    settings.compareMethod = 1;
+    settings.matchFilter = m_matchFilter;
+    for (int side = 1; side <= SideCount(); ++side)
+        settings.loaded[side - 1] = !m_paths[side - 1].empty();
+    return settings;
+}
+
+std::unique_ptr<zdxProgressReporter> zdxFolderCompareWindow::MakeProgress()
+{
+    return std::make_unique<StopProgress>(m_stop);
+}
+
+void zdxFolderCompareWindow::RequestValidation(unsigned remoteFlags)
+{
+    // The engine's worker waits for the answer; a closing window answers nothing,
+    // Close() ends that wait.
+    m_frame.CallAfter([this, alive = m_alive, remoteFlags]() {
+        if (*alive && !m_closing.load())
+            m_modes->Engine().OnValidateRequest(remoteFlags);
+    });
+}
+
+void zdxFolderCompareWindow::WriteRunReport(const FolderRunReport&) {}
+
+void zdxFolderCompareWindow::SubFolderScanThread(stDirScanParams& params)
+{
+    m_modes->Engine().RunSideScan(params);
+}
+
+void zdxFolderCompareWindow::CompareFolderThread(stDirCompareParamsNew& params)
+{
+    m_modes->Engine().RunMatching(params);
+}
+
+void zdxFolderCompareWindow::compareStart(stCompareParams& params)
+{
+    bool started = false;
+    m_modes->Engine().GetDirResult(m_paths[0], m_paths[1], m_mode == 2 ? m_paths[2] : wxString(), 0,
+                                   started, 0, nullptr, 0, 0, 0, params.loadOnly != 0);
+}
+
+void zdxFolderCompareWindow::compare_dir_Nested(stCompareParams& params)
+{
+    bool started = false;
+    m_modes->Engine().GetDirResult(params.path1, params.path2, params.path3, 0, started, 1,
+                                   params.row, 0, 0, 1, params.loadOnly != 0);
+}
+
+void zdxFolderCompareWindow::SetSummary(const int32_t*, bool) {}
+
+bool zdxFolderCompareWindow::SortRows(int side, int column, directory_result_file_data* row)
+{
+    SortFolderRows(row, side, column, m_sortDirection);
+    return true;
+}
+
+// The status images are made as rows need them; the control takes their size from
+// the list, so it is given the list again once it holds images.
+void zdxFolderCompareWindow::GiveImages(int side)
+{
+    CStatusToIndex& images = side == 2 && m_mode == 2 ? m_pairImages : m_singleImages;
+    if (CZDTreeCtrlEx* view = View(side))
+        view->SetImageList(images.GetImageList());
+}
+
+void zdxFolderCompareWindow::EachView(const std::function<void(CZDTreeCtrlEx&)>& step)
+{
+    for (int side = 1; side <= SideCount(); ++side) {
+        if (m_views[side - 1])
+            step(*m_views[side - 1]);
+    }
+}
+
+int zdxFolderCompareWindow::RowImage(const directory_result_file_data& row, int side)
+{
+    uint8_t codes[3] = {};
+    GetDirStatus(row.status, codes, m_mode);
+    int code1 = codes[side - 1];
+    int code2 = -1;
+    if (m_mode == 2 && side == 2) {
+        unsigned char first = 0, third = 0;
+        GetDirStatus2(codes, first, third);
+        code1 = first;
+        code2 = third;
+    }
+    const bool marked = (row.status & ZdStatusBit(ZD_ST_MARKED)) != 0;
+    int index1 = -1, index2 = -1;
+    return GetDirStatusBitMapID(m_singleImages, m_pairImages, code1, code2, index1, index2, 0,
+                                m_mode, marked, false);
+}
+
+int zdxFolderCompareWindow::ColourKind(const directory_result_file_data& row, int side) const
+{
+    uint8_t codes[3] = {};
+    GetDirStatus(row.status, codes, m_mode);
+    const uint8_t code = codes[side - 1];
+    if (IsAbsentCode(code))
+        return -1;
+    switch (code) {
+    case ZD_CODE_FILE_NEWER:
+    case ZD_CODE_FOLDER_NEWER:
+        return 3;
+    case ZD_CODE_FILE_OLDER:
+    case ZD_CODE_FOLDER_OLDER:
+        return 4;
+    case ZD_CODE_FILE_PRESENT:
+    case ZD_CODE_FOLDER_PRESENT:
+        return 5;
+    default:
+        break;
+    }
+    if (IsIdenticalCode(code))
+        return 1;
+    return IsDifferingCode(code) ? 2 : 1;
+}
+
+void zdxFolderCompareWindow::AppendRow(directory_result_file_data* row)
+{
+    stDirTreeListIndex index;
+    index.differs = m_modes->IsNotIdenticalOrName(0, row->status, 0);
+    for (int side = 1; side <= SideCount(); ++side) {
+        CZDTreeCtrlEx* view = m_views[side - 1];
+        if (!view)
+            continue;
+        wxTreeItemId parent;
+        auto found = row->parent ? m_items[side - 1].find(row->parent) : m_items[side - 1].end();
+        if (found != m_items[side - 1].end())
+            parent = ItemOf(found->second);
+        const bool present = (row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) != 0;
+        const wxString text = present ? CellText(row, side, 1) : wxString();
+        const wxTreeItemId item = view->AppendTreeListItem(parent, row, text, RowImage(*row, side),
+                                                           present ? ColourKind(*row, side) : -1);
+        index.item[side - 1] = HandleOf(item);
+        m_items[side - 1][row] = HandleOf(item);
+    }
+    m_shown.push_back(index);
+}
+
+void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
+{
+    m_filling = true;
+    EachView([](CZDTreeCtrlEx& view) {
+        view.Freeze();
+        view.DeleteChildrenItem();
+    });
+    m_shown.clear();
+    for (auto& items : m_items)
+        items.clear();
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
+        for (directory_result_file_data* row = m_modes->Engine().GetRootItem(); row;
+             row = row->shown_next)
+            AppendRow(row);
+    }
+    for (int side = 1; side <= SideCount(); ++side)
+        GiveImages(side);
+    EachView([](CZDTreeCtrlEx& view) {
+        view.FMSSetColumnWidthForAll(-1);
+        view.fillStripColor();
+        view.Thaw();
+    });
+    m_filling = false;
+}
+
+std::vector<directory_result_file_data*> zdxFolderCompareWindow::ShownRecords(int side) const
+{
+    std::vector<directory_result_file_data*> rows;
+    const CZDTreeCtrlEx* view = View(side);
+    if (!view)
+        return rows;
+    for (wxTreeItemId row = view->GetNext(view->GetRootItem()); row.IsOk();
+         row = view->GetNext(row))
+        rows.push_back(view->RecordOf(row));
+    return rows;
+}
+
+void zdxFolderCompareWindow::OnRowToggled(int, directory_result_file_data* row, bool expanded)
+{
+    if (m_filling || m_following || !row)
+        return;
+    if (expanded)
+        ExpandFolderRow(row, false);
+    else
+        CollapseFolderRow(row);
+    // Refilled after the toolkit's event ends: the row is the event's own.
+    m_frame.CallAfter([this, alive = m_alive]() {
+        if (!*alive || m_closing.load() || IsComparing())
+            return;
+        m_modes->Engine().ReNumberItems();
+        FillTree(nullptr);
+    });
+}
+
+void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data* row)
+{
+    if (m_filling || m_following || !row)
+        return;
+    m_following = true;
+    for (int other = 1; other <= SideCount(); ++other) {
+        auto found = m_items[other - 1].find(row);
+        if (other != side && m_views[other - 1] && found != m_items[other - 1].end()) {
+            m_views[other - 1]->SelectItem(ItemOf(found->second));
+            m_views[other - 1]->EnsureVisible(ItemOf(found->second));
+        }
+    }
+    m_following = false;
+}
+
+void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row)
+{
+    if (!row || IsComparing())
+        return;
+    const FolderPairOpening opening = PlanPairOpening(*row, m_mode == 2);
+    zdxCompareWindowOwner* owner = m_frame.Owner();
+    if (opening.mode == 0 || !owner)
+        return;
+    // Deferred: the new session's tab takes the focus from this view's event.
+    m_frame.CallAfter([owner, opening]() { owner->OpenComparison(opening.mode, opening.paths); });
+}
+
+void zdxFolderCompareWindow::OnHeaderClick(int side, int columnId)
+{
+    if (!IsComparing())
+        m_modes->SortItems(side, columnId, nullptr);
+}
+
+std::vector<FolderChooserItem> zdxFolderCompareWindow::ColumnChooser(int side) const
+{
+    FolderChooserState state;
+    state.side = side;
+    state.mode = m_mode;
+    state.crcConfirmed = false; // no checksum compare is confirmed yet
+    for (int s = 1; s <= SideCount(); ++s) {
+        for (int column = 1; column <= 7 && m_views[s - 1]; ++column)
+            state.shown[s - 1][column] = m_views[s - 1]->ColumnList().IsColOn(column);
+    }
+    const CZDTreeCtrlEx* view = View(side);
+    state.locked = view && view->IsRightClickedColumnLocked();
+    return BuildColumnChooser(state);
+}
+
+void zdxFolderCompareWindow::OnHeaderRightClick(int side)
+{
+    CZDTreeCtrlEx* view = View(side);
+    zdxCompareWindowOwner* owner = m_frame.Owner();
+    if (!view || !owner)
+        return;
+    wxMenu menu;
+    for (const FolderChooserItem& item : ColumnChooser(side)) {
+        if (item.id == 0) {
+            menu.AppendSeparator();
+        } else if (item.check) {
+            menu.AppendCheckItem(item.id, item.text);
+            menu.Check(item.id, item.checked);
+        } else {
+            menu.Append(item.id, item.text);
+        }
+    }
+    if (menu.GetMenuItemCount() == 0)
+        return;
+    menu.Bind(wxEVT_MENU, [this](wxCommandEvent& event) { RunColumnChooser(event.GetId()); });
+    owner->ShowMenu(*view, menu, view->ScreenToClient(wxGetMousePosition()));
+}
+
+void zdxFolderCompareWindow::RunColumnChooser(int id)
+{
+    const FolderChooserCommand command = FolderChooserCommandOf(id);
+    CZDTreeCtrlEx* view = View(command.side);
+    if (!view || IsComparing())
+        return;
+    switch (command.kind) {
+    case FolderChooserCommand::Column:
+        view->ShowHideColumn(command.column, !view->IsColOn(command.column));
+        FillTree(nullptr); // cells of a column shown again are filled
+        break;
+    case FolderChooserCommand::SortByStatus:
+        m_modes->SortItems(command.side, command.column, nullptr);
+        break;
+    case FolderChooserCommand::Lock:
+        view->LockColumn();
+        break;
+    case FolderChooserCommand::None:
+        break;
+    }
+}
+
+wxString zdxFolderCompareWindow::CellText(const directory_result_file_data* row, int side,
+                                          int column)
+{
+    return m_modes->GetItemText(row, side, column, false);
+}
+
+int zdxFolderCompareWindow::NavigationColour()
+{
+    return 0;
+}
+
+std::vector<directory_result_file_data*> zdxFolderCompareWindow::SelectedRows()
+{
+    std::vector<directory_result_file_data*> rows;
+    if (!m_views[0])
+        return rows;
+    wxArrayTreeItemIds items;
+    m_views[0]->GetSelections(items);
+    for (const wxTreeItemId item : items) {
+        if (directory_result_file_data* record = m_views[0]->RecordOf(item))
+            rows.push_back(record);
+    }
+    return rows;
+}
+
+void zdxFolderCompareWindow::SetStatusPaneText(int, const wxString&) {}
+
+void zdxFolderCompareWindow::EnableGoButton()
+{
+    m_frame.EnableGoButton(CanCompare());
+}
+
+void zdxFolderCompareWindow::AfterValidation(bool)
+{
+    if (m_onCompleted)
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (*alive && !m_closing.load() && m_onCompleted)
+                m_onCompleted();
+        });
+}
+
+void zdxFolderCompareWindow::SetShowFilter(int filter)
+{
+    if (filter < 0 || filter > 2 || IsComparing())
+        return;
+    m_showFilter = filter;
+    m_frame.SetShowMode(filter); // the window's view rules read it
+    m_filterHide = kShowFilterBits[filter];
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
+        ShowExpandedRows(m_modes->Engine().GetRootItem());
+    }
+    m_modes->Engine().ReNumberItems();
+    FillTree(nullptr);
+}
+
+void zdxFolderCompareWindow::Swap(int a, int b)
+{
+    if (a == b || a < 1 || b < 1 || a > SideCount() || b > SideCount() || IsComparing())
+        return;
+    std::swap(m_paths[a - 1], m_paths[b - 1]);
+    wxString first, second;
+    m_modes->GetHidePaths(a, first);
+    m_modes->GetHidePaths(b, second);
+    m_modes->LoadHidePaths(a, second);
+    m_modes->LoadHidePaths(b, first);
+    Go();
+}

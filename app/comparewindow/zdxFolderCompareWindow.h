@@ -1,0 +1,170 @@
+// The compare window's folder session: the host of the folder controller (CDirModes)
+// and the owner of the side views. It hands each run the session's settings, brings
+// the engine's validation to the user-interface thread, fills the views row for row
+// (a placeholder row where a side lacks the entry) with status images and colours,
+// and keeps the panes in step on expansion and selection. The compare window owns
+// it while its folder layout exists; closing stops and joins the controller's
+// workers before the views go.
+#pragma once
+
+#include "Widgets/CStatusToIndex.h"
+#include "folders/ArchiveLister.h"
+#include "folders/FolderColumnTexts.h"
+#include "foldersession/CDirModes.h"
+#include "foldersession/FolderExpansion.h"
+#include "foldersession/FolderSessionHost.h"
+#include "foldersession/FolderSideCheck.h"
+#include "folderview/FolderViewOwner.h"
+#include "folderview/model/FolderColumnChooser.h"
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+class CZDTreeCtrlEx;
+class wxTreeItemId;
+class wxWindow;
+class zdMDIChildFrame;
+
+class zdxFolderCompareWindow : public FolderSessionHost, public FolderViewOwner
+{
+public:
+    // mode: 1 folder, 2 3-way folder, 7 synchronisation.
+    zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode);
+    ~zdxFolderCompareWindow() override;
+
+    // The views, made as children of their pane parents (side 1-3; side 3 in mode 2 only).
+    CZDTreeCtrlEx* MakeView(int side, wxWindow* parent);
+    CZDTreeCtrlEx* View(int side) const;
+    CDirModes& Modes() { return *m_modes; }
+    int Mode() const { return m_mode; }
+    // A path for side 1-3 as the user gave it: a folder that opens is taken; anything
+    // else unloads the side and (unless quiet) says why. Answers what the path is.
+    FolderSideKind LoadSide(int side, const wxString& path, bool quiet = false);
+    // A side's path without a check; an empty path unloads the side.
+    void SetSidePath(int side, const wxString& path);
+    bool CanCompare() const;
+    // Go: compares the sides; false when a run goes on or a side is missing.
+    bool Go();
+    bool IsComparing() const { return m_modes->IsComparing(); }
+    void Stop() { m_stop.store(true); }
+    // Show All (0), Show Differences (1), Show Matching (2): which rows are shown.
+    void SetShowFilter(int filter);
+    int ShowFilter() const { return m_showFilter; }
+    // Swaps sides a and b (1-3) and shows the result of comparing them the other way.
+    void Swap(int a, int b);
+    // Runs when a comparison was shown.
+    void SetOnCompleted(std::function<void()> done) { m_onCompleted = std::move(done); }
+
+    // FolderViewOwner.
+    void OnRowToggled(int side, directory_result_file_data* row, bool expanded) override;
+    void OnRowSelected(int side, directory_result_file_data* row) override;
+    void OnRowActivated(int side, directory_result_file_data* row) override;
+    void OnHeaderClick(int side, int columnId) override;
+    void OnHeaderRightClick(int side) override;
+    // The column chooser of a side, and what choosing one of its items does.
+    std::vector<FolderChooserItem> ColumnChooser(int side) const;
+    void RunColumnChooser(int id);
+    wxString CellText(const directory_result_file_data* row, int side, int column) override;
+
+    // FolderCompareHost.
+    FolderRunSettings GetRunSettings() override;
+    bool IsStopped() override { return m_stop.load(); }
+    std::unique_ptr<zdxProgressReporter> MakeProgress() override;
+    TextPairAnswer CompareTextFiles(const wxString&, const wxString&) override
+    {
+        return TextPairAnswer::Failed;
+    }
+    FileKindDetector& KindDetector() override { return *m_detector; }
+    ArchiveLister& Archives() override { return m_archives; }
+    FolderColumnTexts& ColumnTexts() override { return m_texts; }
+    wxString DateTimeFormat() override { return "yyyy-MM-dd HH:mm:ss"; }
+    void RequestValidation(unsigned remoteFlags) override;
+    void WriteRunReport(const FolderRunReport& report) override;
+    void SubFolderScanThread(stDirScanParams& params) override;
+    void CompareFolderThread(stDirCompareParamsNew& params) override;
+    bool IsClosePending() override { return m_closing.load(); }
+    bool IsFTPFileDeleted(int, const wxString&) override { return false; }
+    bool GetResultOnly() override { return m_resultOnly.load(); }
+    void SetResultOnly(bool value) override { m_resultOnly.store(value); }
+    bool HasFolderPane() override { return View(1) != nullptr; }
+    int GetFilterDirHide() override { return m_filterHide; }
+    bool GetCRCConfirmed() override { return false; }
+    void SetSummary(const int32_t* counts, bool allIdentical) override;
+    void ExpandItem(directory_result_file_data* row) override { ExpandFolderRow(row, false); }
+    void ExpandAll(directory_result_file_data* row, bool recursive) override
+    {
+        ExpandFolderRow(row, recursive);
+    }
+
+    // FolderSessionHost.
+    FolderView* GetView(int side) override;
+    wxString GetSidePath(int side) override;
+    int GetSortColumn() override { return m_sortColumn; }
+    void SetSortColumn(int position) override { m_sortColumn = position; }
+    int GetSortDirection() override { return m_sortDirection; }
+    void SetSortDirection(int direction) override { m_sortDirection = direction; }
+    bool SortRows(int side, int column, directory_result_file_data* row) override;
+    void FillTree(directory_result_file_data* row) override;
+    std::vector<stDirTreeListIndex>& ShownRowIndex() override { return m_shown; }
+    int NavigationColour() override;
+    void EnableGotoNext(bool) override {}
+    void EnableGotoPrev(bool) override {}
+    wxString GetPathBoxText(int side) override { return GetSidePath(side); }
+    void SetPathBoxText(int, const wxString&) override {}
+    wxString SelectFileName(int side) override { return GetSidePath(side); }
+    void SetSessionFlags(bool, bool) override {}
+    std::vector<directory_result_file_data*> SelectedRows() override;
+    bool IsBusy() override { return m_closing.load() || IsComparing(); }
+    void SetStatusPaneText(int pane, const wxString& text) override;
+    void RefreshFolders() override { Go(); }
+    bool AskMatchFilter(wxString&) override { return false; }
+    void SetMatchFilter(const wxString& filter) override { m_matchFilter = filter; }
+    void EnableGoButton() override;
+    bool AutoResizeColumns() override { return true; }
+    void AfterValidation(bool wholeRun) override;
+    void compareStart(stCompareParams& params) override;
+    void compare_dir_Nested(stCompareParams& params) override;
+
+    // Rows shown in a view, in display order, as their records (null: placeholder-free
+    // rows only ever hold records).
+    std::vector<directory_result_file_data*> ShownRecords(int side) const;
+
+private:
+    int SideCount() const { return m_mode == 2 ? 3 : 2; }
+    void AppendRow(directory_result_file_data* row);
+    int RowImage(const directory_result_file_data& row, int side);
+    int ColourKind(const directory_result_file_data& row, int side) const;
+    void GiveImages(int side);
+    void EachView(const std::function<void(CZDTreeCtrlEx&)>& step);
+
+    zdMDIChildFrame& m_frame;
+    int m_mode;
+    std::unique_ptr<FileKindDetector> m_detector;
+    UnavailableArchiveLister m_archives;
+    FolderColumnTexts m_texts;
+    CStatusToIndex m_singleImages;
+    CStatusToIndex m_pairImages;
+    CZDTreeCtrlEx* m_views[3] = {};
+    wxString m_paths[3];
+    std::vector<stDirTreeListIndex> m_shown;
+    // Each record's row in each view while the views hold the last fill.
+    std::unordered_map<const directory_result_file_data*, long> m_items[3];
+    int m_sortColumn = 0;
+    int m_sortDirection = 1;
+    int m_filterHide = 0;
+    int m_showFilter = 0;
+    wxString m_matchFilter;
+    bool m_filling = false;
+    bool m_following = false;
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_closing{false};
+    std::atomic<bool> m_resultOnly{false};
+    std::function<void()> m_onCompleted;
+    // Cleared when the session goes: calls queued to the user-interface thread check it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // Last: its workers call back into the members above until it is gone.
+    std::unique_ptr<CDirModes> m_modes;
+};

@@ -1,0 +1,14 @@
+// Which result rows a folder view may show, by the expansion of the folders above
+// them: a row is shown when every folder above it is expanded. The show filters and
+// hide lists then leave rows out of these (CDirResultNew::ReNumberItems).
+#pragma once
+
+struct directory_result_file_data;
+
+// Expands folder and shows its children (with recursive, every folder below too).
+void ExpandFolderRow(directory_result_file_data* folder, bool recursive);
+// Collapses folder: its children are no longer shown.
+void CollapseFolderRow(directory_result_file_data* folder);
+// Shows every row below folder whose folders above are expanded, and no other; used
+// before a filter is applied again, since filtering clears the shown marks it hides.
+void ShowExpandedRows(directory_result_file_data* folder);

@@ -1,0 +1,267 @@
+#include "folderview/CZDTreeCtrlEx.h"
+
+#include "folders/FolderCompareHost.h"
+#include "folders/directory_result_file_data.h"
+#include "folderview/FolderViewOwner.h"
+#include "folderview/model/FolderColumnLayout.h"
+#include "folderview/model/FolderRowCells.h"
+#include "folderview/model/FolderRowColours.h"
+
+#include <wx/datetime.h>
+#include <wx/intl.h>
+#include <wx/listctrl.h>
+
+namespace {
+
+// The theme context of folder views.
+constexpr int kFolderThemeContext = 4;
+
+struct FolderRowData : wxTreeItemData
+{
+    explicit FolderRowData(directory_result_file_data* r) : record(r) {}
+    directory_result_file_data* record;
+};
+
+bool Present(const directory_result_file_data& record, int side)
+{
+    return (record.status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) != 0;
+}
+
+} // namespace
+
+CZDTreeCtrlEx::CZDTreeCtrlEx(wxWindow* parent, FolderViewOwner& owner, int compareMode, int side,
+                             const wxString& headerString)
+    : orvTreeListCtrl(kFolderThemeContext, parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                      wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT |
+                          wxTR_HAS_VARIABLE_ROW_HEIGHT | wxTR_ROW_LINES | wxTR_MULTIPLE),
+      m_owner(owner), m_columns(side, compareMode), m_mode(compareMode), m_side(side)
+{
+    m_columns.SetHeaderData(headerString);
+    CreateColumns();
+    AddRoot("Directory Root", -1, -1, nullptr);
+    BindInput();
+}
+
+CZDTreeCtrlEx::~CZDTreeCtrlEx() = default;
+
+void CZDTreeCtrlEx::CreateColumns()
+{
+    for (const stDirTreeColumnData& column : m_columns.Columns()) {
+        if ((column.flags & ZD_COLF_UNAVAILABLE) || column.position < 0)
+            continue;
+        AddColumn(FolderColumnTitle(static_cast<int>(column.id), m_side), 0, column.alignment, -1,
+                  true, false);
+        const int at = GetColumnCount() - 1;
+        SetColumnEditable(at, false);
+        SetColumnAlignment(at, column.alignment);
+    }
+}
+
+void CZDTreeCtrlEx::BindInput()
+{
+    Bind(wxEVT_TREE_ITEM_EXPANDED, [this](wxTreeEvent& event) {
+        m_owner.OnRowToggled(m_side, RecordOf(event.GetItem()), true);
+    });
+    Bind(wxEVT_TREE_ITEM_COLLAPSED, [this](wxTreeEvent& event) {
+        m_owner.OnRowToggled(m_side, RecordOf(event.GetItem()), false);
+    });
+    Bind(wxEVT_TREE_SEL_CHANGED,
+         [this](wxTreeEvent& event) { m_owner.OnRowSelected(m_side, RecordOf(event.GetItem())); });
+    Bind(wxEVT_TREE_ITEM_ACTIVATED,
+         [this](wxTreeEvent& event) { m_owner.OnRowActivated(m_side, RecordOf(event.GetItem())); });
+    Bind(wxEVT_LIST_COL_RIGHT_CLICK, [this](wxListEvent& event) {
+        m_rightClicked = event.GetColumn();
+        m_owner.OnHeaderRightClick(m_side);
+    });
+    Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& event) {
+        const stDirTreeColumnData* column = m_columns.AtPosition(event.GetColumn());
+        m_sorting = true;
+        m_owner.OnHeaderClick(m_side, column ? static_cast<int>(column->id) : 0);
+        m_sorting = false;
+    });
+}
+
+directory_result_file_data* CZDTreeCtrlEx::RecordOf(const orvTreeListCtrl& tree,
+                                                    const wxTreeItemId& row)
+{
+    const auto* data = row.IsOk() ? static_cast<FolderRowData*>(tree.GetItemData(row)) : nullptr;
+    return data ? data->record : nullptr;
+}
+
+directory_result_file_data* CZDTreeCtrlEx::RecordOf(const wxTreeItemId& row) const
+{
+    return RecordOf(*this, row);
+}
+
+wxTreeItemId CZDTreeCtrlEx::AppendTreeListItem(const wxTreeItemId& parent,
+                                               directory_result_file_data* record,
+                                               const wxString& text, int image, int colourKind)
+{
+    if (!record)
+        return wxTreeItemId();
+    const bool placeholder = text.empty() || (m_side < 3 && !Present(*record, m_side));
+    const wxString shown = placeholder ? wxString() : text;
+    if (!placeholder) {
+        m_widestName = std::max(m_widestName, GetTextExtent(shown).x);
+        if (record->type_text)
+            m_widestType = std::max(m_widestType, GetTextExtent(record->type_text).x);
+        const wchar_t* status = m_side < 3 ? record->status_text[m_side - 1] : nullptr;
+        if (status)
+            m_widestStatus = std::max(m_widestStatus, GetTextExtent(status).x);
+    }
+    const wxTreeItemId row = AppendItem(parent.IsOk() ? parent : GetRootItem(), shown, -1, image,
+                                        -1, new FolderRowData(record));
+    SetItemFields(row, record, placeholder, colourKind, image, false);
+    return row;
+}
+
+bool CZDTreeCtrlEx::SetItemFields(const wxTreeItemId& row, directory_result_file_data* record,
+                                  bool placeholder, int colourKind, int image, bool setImage)
+{
+    if (!row.IsOk() || !record)
+        return false;
+    FolderRowFacts facts;
+    facts.placeholder = placeholder;
+    facts.crcConfirmed = m_crcConfirmed;
+    facts.hasStatusText =
+        m_side < 3 && record->status_text[m_side - 1] && *record->status_text[m_side - 1];
+    for (const FolderCellPlan& cell : PlanFolderRowCells(m_columns, m_mode, facts)) {
+        const wxString text =
+            cell.blank ? wxString() : m_owner.CellText(record, m_side, cell.column);
+        SetItemText(row, cell.position, text);
+    }
+    const long colour = FolderTextColourIndex(colourKind);
+    if (colour >= 0)
+        SetItemTextColorIndex(row, static_cast<size_t>(colour));
+    if (record->status & ZdStatusBit(ZD_ST_FOLDER)) {
+        const bool noExpander = m_side == 2 && m_mode == 2 && image < 0;
+        SetItemHasChildren(row, !noExpander);
+        if (record->view_flags & ZD_VIEW_EXPANDED)
+            Expand(row);
+        else
+            Collapse(row);
+    }
+    if (setImage && image >= 0)
+        SetItemImage(row, GetMainColumn(), image);
+    return true;
+}
+
+void CZDTreeCtrlEx::DeleteChildrenItem()
+{
+    if (GetCount() > 0)
+        DeleteChildren(GetRootItem());
+    m_widestName = m_widestType = m_widestStatus = 0;
+}
+
+void CZDTreeCtrlEx::fillStripColor()
+{
+    const wxTreeItemId root = GetRootItem();
+    for (wxTreeItemId row = GetNext(root); row.IsOk(); row = GetNext(row))
+        SetItemBackgroundColorIndex(row, FolderRowBackgroundIndex());
+    if (m_stripes) {
+        bool odd = true;
+        for (wxTreeItemId row = GetFirstExpandedItem(); row.IsOk(); row = GetNextExpanded(row)) {
+            if (row == root)
+                continue;
+            if (odd)
+                SetItemBackgroundColorIndex(row, FolderStripeIndex());
+            odd = !odd;
+        }
+    }
+    Refresh();
+}
+
+void CZDTreeCtrlEx::SetWidthNew(int position, int width, bool unlock)
+{
+    if (position < 0 || GetColumnCount() == 0)
+        return;
+    const int applied = m_columns.SetWidthAt(position, width, unlock);
+    if (applied >= 0 && position < GetColumnCount())
+        orvTreeListCtrl::SetColumnWidth(position, applied);
+}
+
+void CZDTreeCtrlEx::ShowHideColumn(int columnId, bool show)
+{
+    stDirTreeColumnData* column = m_columns.Find(columnId);
+    if (!column || (column->flags & ZD_COLF_UNAVAILABLE))
+        return;
+    if (show) {
+        m_columns.SetShown(columnId, true);
+    } else {
+        const stDirTreeColumnData before = *column;
+        SetWidthNew(before.position, 0, true);
+        *m_columns.Find(columnId) = before;
+        m_columns.SetShown(columnId, false);
+    }
+    FMSSetColumnWidthForAll(-1);
+}
+
+void CZDTreeCtrlEx::SetColumnWidth(int position, int width)
+{
+    SetWidthNew(position, width, false);
+}
+
+void CZDTreeCtrlEx::ReadColumnsData(const wxString& text)
+{
+    m_columns.ReadColumnsData(text);
+}
+
+void CZDTreeCtrlEx::LockColumn()
+{
+    m_columns.ToggleLock(m_rightClicked);
+}
+
+bool CZDTreeCtrlEx::IsRightClickedColumnLocked() const
+{
+    const stDirTreeColumnData* column = m_columns.AtPosition(m_rightClicked);
+    return column && m_columns.IsColOn(static_cast<int>(column->id)) &&
+           (column->flags & ZD_COLF_LOCKED);
+}
+
+void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth)
+{
+    if (m_sorting)
+        return;
+    FolderLayoutInput input;
+    input.autoResize = m_autoResize;
+    input.available = m_initialSize;
+    if (paneWidth >= 0 && paneWidth > input.available)
+        input.available = paneWidth;
+    if (input.available <= 0)
+        input.available = GetClientSize().x;
+    input.storedWidths = !m_autoResize && m_firstLayout;
+    m_firstLayout = false;
+    input.sizeProbe = GetTextExtent("4294967296").x;
+    input.dateProbe = GetTextExtent(wxDateTime::Now().Format("%Y-%m-%d %H:%M:%S")).x;
+    for (const wxString& action : {_("Action"), _("Copy-->"), _("<--Copy"), _("Delete"), _("None")})
+        input.actionProbe = std::max(input.actionProbe, GetTextExtent(action).x);
+    input.crcProbe = GetTextExtent("WWWWWWWW").x;
+    input.widestType = m_widestType;
+    input.widestStatus = m_widestStatus;
+    for (const FolderLayoutWidth& width : LayOutFolderColumns(m_columns, input))
+        SetWidthNew(width.position, width.width, width.unlock);
+    // Hidden columns stay in the control at width 0.
+    for (const stDirTreeColumnData& column : m_columns.Columns()) {
+        if (column.position >= 0 && column.position < GetColumnCount() &&
+            !m_columns.IsColOn(static_cast<int>(column.id)))
+            orvTreeListCtrl::SetColumnWidth(column.position, 0);
+    }
+    Refresh();
+}
+
+int CZDTreeCtrlEx::GetRowBackground(long item)
+{
+    return static_cast<int>(
+        GetItemBackgroundColorIndex(wxTreeItemId(reinterpret_cast<void*>(item))));
+}
+
+void CZDTreeCtrlEx::SetRowBackground(long item, int colourIndex)
+{
+    SetItemBackgroundColorIndex(wxTreeItemId(reinterpret_cast<void*>(item)),
+                                static_cast<size_t>(colourIndex));
+}
+
+void CZDTreeCtrlEx::ScrollTo(long item)
+{
+    orvTreeListCtrl::ScrollTo(wxTreeItemId(reinterpret_cast<void*>(item)));
+}

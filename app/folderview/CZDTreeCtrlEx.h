@@ -1,0 +1,84 @@
+// The view of one side (1-3) of a folder comparison: a tree-list control whose rows
+// are the result records of that side and whose columns come from the folder column
+// catalogue. It stores no record: each row points at its record, which the folder
+// engine owns. The compare window decides which records get rows and in which order
+// and appends them; the view fills their cells and colours and reports the user's
+// input to its FolderViewOwner. User-interface thread.
+#pragma once
+
+#include "folders/FolderView.h"
+#include "folderview/model/FolderColumnList.h"
+#include "treelist/orvTreeListCtrl.h"
+
+class FolderViewOwner;
+struct directory_result_file_data;
+
+class CZDTreeCtrlEx : public orvTreeListCtrl, public FolderView
+{
+public:
+    CZDTreeCtrlEx(wxWindow* parent, FolderViewOwner& owner, int compareMode, int side,
+                  const wxString& headerString = wxString());
+    ~CZDTreeCtrlEx() override;
+
+    // A row for record below parent (null: a top row); an empty text makes a
+    // placeholder. image: the status image; colourKind: FolderTextColourIndex's kind.
+    wxTreeItemId AppendTreeListItem(const wxTreeItemId& parent, directory_result_file_data* record,
+                                    const wxString& text, int image, int colourKind);
+    bool SetItemFields(const wxTreeItemId& row, directory_result_file_data* record,
+                       bool placeholder, int colourKind, int image, bool setImage);
+    void DeleteChildrenItem();
+    // Row backgrounds: every row plain, every other shown row striped when stripes
+    // are on.
+    void fillStripColor();
+    void SetStripes(bool on) { m_stripes = on; }
+    void SetCRCConfirmed(bool confirmed) { m_crcConfirmed = confirmed; }
+    static directory_result_file_data* RecordOf(const orvTreeListCtrl& tree,
+                                                const wxTreeItemId& row);
+    directory_result_file_data* RecordOf(const wxTreeItemId& row) const;
+    const FolderColumnList& ColumnList() const { return m_columns; }
+    int Side() const { return m_side; }
+    // Widest texts seen while rows were appended.
+    int WidestType() const { return m_widestType; }
+    int WidestStatus() const { return m_widestStatus; }
+    void SetInitialSize(int size) { m_initialSize = size; }
+    void SetAutoResize(bool on) { m_autoResize = on; }
+    // Lays the columns out in paneWidth (-1: the initial size).
+    void FMSSetColumnWidthForAll(int paneWidth);
+
+    // FolderView.
+    int GetColPos(int columnId) override { return m_columns.PositionOf(columnId); }
+    bool IsColOn(int columnId) override { return m_columns.IsColOn(columnId); }
+    void ShowHideColumn(int columnId, bool show) override;
+    void SetColumnWidth(int position, int width) override;
+    void FitColumnWidths() override { FMSSetColumnWidthForAll(-1); }
+    wxString SaveColumnsData() override { return m_columns.SaveColumnsData(); }
+    int PaneNumber() override { return m_side; }
+    int GetRowBackground(long item) override;
+    void SetRowBackground(long item, int colourIndex) override;
+    void ScrollTo(long item) override;
+    void ReadColumnsData(const wxString& text);
+    // The width lock of the column last right-clicked: toggled, and whether it is on
+    // for a shown column.
+    void LockColumn();
+    bool IsRightClickedColumnLocked() const;
+
+private:
+    void CreateColumns();
+    void BindInput();
+    void SetWidthNew(int position, int width, bool unlock);
+
+    FolderViewOwner& m_owner;
+    FolderColumnList m_columns;
+    int m_mode;
+    int m_side;
+    bool m_stripes = true;
+    bool m_crcConfirmed = false;
+    bool m_autoResize = true;
+    bool m_firstLayout = true;
+    bool m_sorting = false;
+    int m_initialSize = 0;
+    int m_rightClicked = -1; // control index of the column title last right-clicked
+    int m_widestName = 0;
+    int m_widestType = 0;
+    int m_widestStatus = 0;
+};

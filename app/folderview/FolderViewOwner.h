@@ -1,0 +1,22 @@
+// What a folder view hands to the compare window that shows it: the user's
+// expansions, selections, activations and header clicks, with the view's side.
+// User-interface thread.
+#pragma once
+
+#include <wx/string.h>
+
+struct directory_result_file_data;
+
+class FolderViewOwner
+{
+public:
+    virtual ~FolderViewOwner() = default;
+    virtual void OnRowToggled(int side, directory_result_file_data* row, bool expanded) = 0;
+    virtual void OnRowSelected(int side, directory_result_file_data* row) = 0;
+    virtual void OnRowActivated(int side, directory_result_file_data* row) = 0;
+    virtual void OnHeaderClick(int side, int columnId) = 0;
+    // A right click on a column title; the view has noted the column clicked.
+    virtual void OnHeaderRightClick(int side) = 0;
+    // Text of a record's column on a side, as the folder controller gives it.
+    virtual wxString CellText(const directory_result_file_data* row, int side, int column) = 0;
+};

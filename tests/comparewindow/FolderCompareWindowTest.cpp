@@ -1,0 +1,387 @@
+// A folder comparison in the compare window as a person sees it: both panes hold the
+// same rows, aligned, a placeholder where a side lacks the entry, each row's image
+// and colour following its verdict, and the verdicts those of diff -rq; rows expand,
+// the show filters and a header click reorder them, and swapping sides turns them.
+#include "CompareWindowFixture.h"
+
+#include "comparewindow/zdxComboBox.h"
+#include "comparewindow/zdxDropTarget.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
+#include "folders/DiffRqOracle.h"
+#include "folders/DirStatusDecoder.h"
+#include "folders/directory_result_file_data.h"
+#include "folderview/CZDTreeCtrlEx.h"
+#include "folderview/model/FolderRowColours.h"
+
+#include <set>
+#include <sys/stat.h>
+#include <wx/listctrl.h>
+
+namespace {
+
+class FolderCompareWindowTest : public CompareWindowFixture
+{
+protected:
+    void Tree(const std::string& root, const std::map<std::string, std::string>& files)
+    {
+        ::mkdir(dir.File(root).c_str(), 0755);
+        for (const auto& [path, contents] : files) {
+            if (path.back() == '/') {
+                ::mkdir(dir.File(root + "/" + path).c_str(), 0755);
+                continue;
+            }
+            TempDir::WriteFile(dir.File(root + "/" + path), contents);
+        }
+    }
+    void MakePair()
+    {
+        Tree("A", {{"same.txt", "one\n"},
+                   {"changed.txt", "old\n"},
+                   {"onlyA.txt", "a\n"},
+                   {"sub/", ""},
+                   {"sub/deep.txt", "x\n"},
+                   {"sub/gone.txt", "g\n"},
+                   {"leftdir/", ""}});
+        Tree("B", {{"same.txt", "one\n"},
+                   {"changed.txt", "new and longer\n"},
+                   {"onlyB.txt", "b\n"},
+                   {"sub/", ""},
+                   {"sub/deep.txt", "y\n"}});
+    }
+    zdxFolderCompareWindow& OpenFolders()
+    {
+        Open(1, dir.File("A"), dir.File("B"));
+        zdxFolderCompareWindow* folders = window->FolderSession();
+        EXPECT_NE(folders, nullptr);
+        ClickGo();
+        EXPECT_TRUE(WaitForRows(*folders));
+        return *folders;
+    }
+    bool WaitForRows(zdxFolderCompareWindow& folders)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        do {
+            wxYield();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        } while ((folders.IsComparing() || folders.ShownRecords(1).empty()) &&
+                 std::chrono::steady_clock::now() < end);
+        wxYield();
+        return !folders.IsComparing();
+    }
+    // Expands every folder row through the view, as clicks on the expanders do.
+    void ExpandEverything(zdxFolderCompareWindow& folders)
+    {
+        for (int round = 0; round < 10; ++round) {
+            CZDTreeCtrlEx& view = *folders.View(1);
+            bool expanded = false;
+            for (wxTreeItemId row = view.GetNext(view.GetRootItem()); row.IsOk();
+                 row = view.GetNext(row)) {
+                if (view.HasChildren(row) && !view.IsExpanded(row)) {
+                    view.Expand(row);
+                    expanded = true;
+                    break;
+                }
+            }
+            if (!expanded)
+                return;
+            wxYield();
+        }
+    }
+    static std::string PathOf(const directory_result_file_data* row)
+    {
+        std::string path;
+        for (; row && row->parent; row = row->parent) {
+            const bool folder = row->status & ZdStatusBit(ZD_ST_FOLDER);
+            path = wxString(row->name).ToStdString() + (folder ? "/" : "") + path;
+        }
+        return path;
+    }
+    // The rows the first view holds below the top row, by relative path.
+    static std::map<std::string, const directory_result_file_data*>
+    ViewRows(zdxFolderCompareWindow& folders)
+    {
+        std::map<std::string, const directory_result_file_data*> rows;
+        for (const directory_result_file_data* row : folders.ShownRecords(1)) {
+            if (row && row->parent)
+                rows[PathOf(row)] = row;
+        }
+        return rows;
+    }
+};
+
+} // namespace
+
+TEST_F(FolderCompareWindowTest, BothPanesShowTheRowsOfTheComparisonAligned)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    ExpandEverything(folders);
+    const std::vector<directory_result_file_data*> left = folders.ShownRecords(1);
+    const std::vector<directory_result_file_data*> right = folders.ShownRecords(2);
+    ASSERT_EQ(left.size(), right.size());
+    EXPECT_EQ(left, right); // row for row the same records
+    // Every row of the trees is there: the top row and eight entries below it.
+    EXPECT_EQ(left.size(), 9u);
+
+    CZDTreeCtrlEx* views[2] = {folders.View(1), folders.View(2)};
+    for (int side = 1; side <= 2; ++side) {
+        CZDTreeCtrlEx& view = *views[side - 1];
+        for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
+             item = view.GetNext(item)) {
+            const directory_result_file_data* row = view.RecordOf(item);
+            ASSERT_NE(row, nullptr);
+            const bool present = row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1);
+            EXPECT_EQ(view.GetItemText(item, 0).empty(), !present) << PathOf(row);
+            EXPECT_GE(view.GetItemImage(item, 0), 0) << PathOf(row);
+            uint8_t codes[3] = {};
+            GetDirStatus(row->status, codes, 1);
+            if (present && IsDifferingCode(codes[side - 1]) &&
+                codes[side - 1] != ZD_CODE_FILE_NEWER && codes[side - 1] != ZD_CODE_FILE_OLDER) {
+                EXPECT_EQ(view.GetItemTextColorIndex(item),
+                          static_cast<size_t>(FolderTextColourIndex(2)))
+                    << PathOf(row);
+            }
+            if (present && IsIdenticalCode(codes[side - 1])) {
+                EXPECT_EQ(view.GetItemTextColorIndex(item),
+                          static_cast<size_t>(FolderTextColourIndex(1)))
+                    << PathOf(row);
+            }
+        }
+    }
+
+    // The verdicts the rows show are those of diff -rq.
+    const std::map<std::string, OracleVerdict> oracle = DiffRq(dir.File("A"), dir.File("B"));
+    const auto rows = ViewRows(folders);
+    for (const auto& [path, verdict] : oracle) {
+        const std::string key =
+            rows.count(path) ? path : (rows.count(path + "/") ? path + "/" : std::string());
+        ASSERT_FALSE(key.empty()) << path << " has no row";
+        const directory_result_file_data* row = rows.at(key);
+        const bool first = row->status & ZdStatusBit(ZD_ST_PRESENT);
+        const bool second = row->status & ZdStatusBit(ZD_ST_PRESENT + 1);
+        switch (verdict) {
+        case OracleVerdict::OnlyFirst:
+            EXPECT_TRUE(first && !second) << path;
+            break;
+        case OracleVerdict::OnlySecond:
+            EXPECT_TRUE(!first && second) << path;
+            break;
+        default:
+            EXPECT_TRUE(first && second && !(row->status & ZdStatusBit(ZD_ST_IDENTICAL))) << path;
+        }
+    }
+    for (const auto& [path, row] : rows) {
+        std::string bare = path;
+        if (!bare.empty() && bare.back() == '/')
+            bare.pop_back();
+        if (!oracle.count(bare) && !(row->status & ZdStatusBit(ZD_ST_FOLDER))) {
+            EXPECT_TRUE(row->status & ZdStatusBit(ZD_ST_IDENTICAL)) << path;
+        }
+    }
+}
+
+TEST_F(FolderCompareWindowTest, CollapsingARowTakesItsRowsOutOfEveryPane)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    ExpandEverything(folders);
+    const size_t all = folders.ShownRecords(1).size();
+    CZDTreeCtrlEx& right = *folders.View(2);
+    wxTreeItemId sub;
+    for (wxTreeItemId item = right.GetNext(right.GetRootItem()); item.IsOk();
+         item = right.GetNext(item)) {
+        const directory_result_file_data* row = right.RecordOf(item);
+        if (row && wxString(row->name) == "sub")
+            sub = item;
+    }
+    ASSERT_TRUE(sub.IsOk());
+    right.Collapse(sub); // in the second pane: the first follows
+    wxYield();
+    EXPECT_EQ(folders.ShownRecords(1).size(), all - 2);
+    EXPECT_EQ(folders.ShownRecords(2).size(), all - 2);
+}
+
+TEST_F(FolderCompareWindowTest, ShowFiltersLeaveOutIdenticalOrDifferingRows)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    ExpandEverything(folders);
+    auto names = [&]() {
+        std::set<std::string> out;
+        for (const auto& [path, row] : ViewRows(folders))
+            out.insert(path);
+        return out;
+    };
+    const std::set<std::string> all = names();
+    EXPECT_TRUE(all.count("same.txt"));
+    folders.SetShowFilter(1);
+    const std::set<std::string> differences = names();
+    EXPECT_FALSE(differences.count("same.txt"));
+    EXPECT_TRUE(differences.count("changed.txt"));
+    EXPECT_TRUE(differences.count("onlyA.txt"));
+    folders.SetShowFilter(2);
+    const std::set<std::string> matching = names();
+    EXPECT_TRUE(matching.count("same.txt"));
+    EXPECT_FALSE(matching.count("changed.txt"));
+    EXPECT_FALSE(matching.count("onlyB.txt"));
+    folders.SetShowFilter(0);
+    EXPECT_EQ(names(), all);
+}
+
+TEST_F(FolderCompareWindowTest, AHeaderClickSortsAndASecondClickReverses)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    CZDTreeCtrlEx& view = *folders.View(1);
+    auto topFiles = [&]() {
+        std::vector<std::string> out;
+        for (const directory_result_file_data* row : folders.ShownRecords(1)) {
+            if (row && row->parent && !row->parent->parent &&
+                !(row->status & ZdStatusBit(ZD_ST_FOLDER)))
+                out.push_back(wxString(row->name).ToStdString());
+        }
+        return out;
+    };
+    auto click = [&](int column) {
+        wxListEvent event(wxEVT_LIST_COL_CLICK, view.GetId());
+        event.m_col = column;
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+        wxYield();
+    };
+    click(0);
+    std::vector<std::string> first = topFiles();
+    click(0);
+    std::vector<std::string> second = topFiles();
+    ASSERT_EQ(first.size(), 4u);
+    std::reverse(second.begin(), second.end());
+    EXPECT_EQ(first, second);
+    EXPECT_TRUE(std::is_sorted(first.begin(), first.end()) ||
+                std::is_sorted(first.rbegin(), first.rend()));
+}
+
+TEST_F(FolderCompareWindowTest, SwappingSidesTurnsEveryRow)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    ExpandEverything(folders);
+    folders.Swap(1, 2);
+    ASSERT_TRUE(WaitForRows(folders));
+    ExpandEverything(folders);
+    const auto rows = ViewRows(folders);
+    ASSERT_TRUE(rows.count("onlyA.txt"));
+    EXPECT_FALSE(rows.at("onlyA.txt")->status & ZdStatusBit(ZD_ST_PRESENT));
+    EXPECT_TRUE(rows.at("onlyA.txt")->status & ZdStatusBit(ZD_ST_PRESENT + 1));
+    ASSERT_TRUE(rows.count("onlyB.txt"));
+    EXPECT_TRUE(rows.at("onlyB.txt")->status & ZdStatusBit(ZD_ST_PRESENT));
+    EXPECT_EQ(folders.GetSidePath(1), wxString(dir.File("B")) + "/");
+}
+
+// Typing into a side's box, dropping onto it: a folder loads; a path that names no
+// folder is said with its reason and the side empties, so Go cannot compare it.
+TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythingElse)
+{
+    MakePair();
+    TempDir::WriteFile(dir.File("file.zip"), "PK");
+    zdMDIChildFrame& w = Open(1);
+    zdxFolderCompareWindow& folders = *w.FolderSession();
+    auto type = [&](int pane, const std::string& path) {
+        w.FolderBox(pane)->SetValue(wxString::FromUTF8(path));
+        w.FolderBox(pane)->EnterTyped();
+        wxYield();
+    };
+    type(1, dir.File("A"));
+    type(2, dir.File("B") + "/.");
+    EXPECT_TRUE(w.GoButton()->IsEnabled());
+    EXPECT_EQ(folders.GetSidePath(2), wxString::FromUTF8(dir.File("B") + "/./"));
+
+    const struct
+    {
+        std::string path;
+        std::string said;
+    } refused[] = {
+        {dir.File("missing"),
+         "The folder \"" + dir.File("missing") + "\" cannot be opened: No such file or directory."},
+        {dir.File("file.zip"), "Archives as sides of a folder comparison are not available yet."},
+    };
+    for (const auto& c : refused) {
+        prompts.boxes.clear();
+        prompts.AnswerBox(zdxANSWER_OK);
+        type(2, c.path);
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.path;
+        EXPECT_EQ(prompts.boxes[0].text.utf8_string(), c.said);
+        EXPECT_TRUE(folders.GetSidePath(2).empty()) << c.path;
+        // A missing folder empties the box; an archive stays the session's side.
+        EXPECT_EQ(w.FolderBox(2)->GetPath().empty(), c.path == dir.File("missing")) << c.path;
+        EXPECT_FALSE(w.GoButton()->IsEnabled()) << c.path;
+        type(2, dir.File("B"));
+    }
+
+    auto* target = dynamic_cast<zdxDropTarget*>(w.FolderBox(2)->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    wxArrayString dropped;
+    dropped.Add(wxString::FromUTF8(dir.File("A")));
+    EXPECT_TRUE(target->OnDropFiles(5, 5, dropped));
+    EXPECT_EQ(folders.GetSidePath(2), wxString::FromUTF8(dir.File("A")) + "/");
+    ClickGo();
+    ASSERT_TRUE(WaitForRows(folders));
+    for (const directory_result_file_data* row : folders.ShownRecords(1)) {
+        if (row && row->parent && !(row->status & ZdStatusBit(ZD_ST_FOLDER))) {
+            EXPECT_TRUE(row->status & ZdStatusBit(ZD_ST_IDENTICAL)) << PathOf(row);
+        }
+    }
+}
+
+// A right click on a column title shows the side's column chooser; its items show a
+// hidden column, lock the clicked column's width and sort by the status column.
+TEST_F(FolderCompareWindowTest, TheColumnChooserShowsHidesAndLocksColumns)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    CZDTreeCtrlEx& view = *folders.View(1);
+    std::vector<std::string> items;
+    int choose = 0;
+    frame->menuShown = [&](wxMenu& menu) {
+        items.clear();
+        for (const wxMenuItem* item : menu.GetMenuItems()) {
+            items.push_back(item->IsSeparator()
+                                ? std::string("--")
+                                : item->GetItemLabelText().ToStdString() +
+                                      (item->IsCheckable() && item->IsChecked() ? "*" : ""));
+        }
+        if (choose) {
+            wxCommandEvent chosen(wxEVT_MENU, choose);
+            menu.ProcessEvent(chosen);
+        }
+    };
+    auto rightClick = [&](int column) {
+        wxListEvent event(wxEVT_LIST_COL_RIGHT_CLICK, view.GetId());
+        event.m_col = column;
+        event.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(event);
+        wxYield();
+    };
+    rightClick(1);
+    EXPECT_EQ(items, (std::vector<std::string>{"File/Folder*", "Size*", "Date*", "Type",
+                                               "Status 1-2", "--", "Sort items using Status 1-2",
+                                               "--", "Lock column width"}));
+    choose = 812; // Type
+    rightClick(1);
+    EXPECT_TRUE(view.IsColOn(6));
+    EXPECT_GT(view.GetColumnWidth(view.GetColPos(6)), 0);
+    bool typed = false;
+    for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
+         item = view.GetNext(item))
+        typed = typed || view.GetItemText(item, view.GetColPos(6)) == "Text";
+    EXPECT_TRUE(typed);
+    choose = 911; // lock the Size column
+    rightClick(1);
+    choose = 0;
+    rightClick(1);
+    EXPECT_EQ(items.back(), "Lock column width*");
+    EXPECT_TRUE(view.IsRightClickedColumnLocked());
+    choose = 1105;
+    rightClick(1);
+    EXPECT_EQ(folders.ShownRecords(1).size(), folders.ShownRecords(2).size());
+    frame->menuShown = nullptr;
+}

@@ -1,0 +1,106 @@
+// The width layout of a folder view as numbers: shares, the fitting step, stored
+// widths, locks and the columns that take part.
+#include "folderview/model/FolderColumnLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+FolderLayoutInput Probes(int available)
+{
+    FolderLayoutInput input;
+    input.available = available;
+    input.sizeProbe = 70;
+    input.dateProbe = 120;
+    input.actionProbe = 50;
+    input.crcProbe = 80;
+    return input;
+}
+
+std::map<int, int> ByPosition(const std::vector<FolderLayoutWidth>& widths)
+{
+    std::map<int, int> out;
+    for (const FolderLayoutWidth& w : widths)
+        out[w.position] = w.width;
+    return out;
+}
+
+} // namespace
+
+TEST(FolderColumnLayoutTest, AutoResizeFillsThePaneWithTheNameColumn)
+{
+    FolderColumnList list(2, 1); // name, size, date, action shown
+    const auto widths = ByPosition(LayOutFolderColumns(list, Probes(810)));
+    ASSERT_EQ(widths.size(), 4u);
+    EXPECT_EQ(widths.at(1), 112); // 1.6 x 70
+    EXPECT_EQ(widths.at(2), 168); // 1.4 x 120
+    EXPECT_EQ(widths.at(4), 60);  // 1.2 x 50
+    // The name takes what is left of 800, less the 2 pixels the fitting keeps.
+    EXPECT_EQ(widths.at(0), 800 - 112 - 168 - 60 - 2);
+}
+
+TEST(FolderColumnLayoutTest, NothingIsLaidOutInATinyPaneOrWithoutColumns)
+{
+    FolderColumnList list(1, 1);
+    EXPECT_TRUE(LayOutFolderColumns(list, Probes(40)).empty()); // share below 10
+    list.SetHeaderData("1|0|100|2|0|50|3|0|50|1|0|7");
+    FolderColumnList hidden(1, 1);
+    for (int id = 1; id <= 7; ++id)
+        hidden.SetShown(id, false);
+    EXPECT_TRUE(LayOutFolderColumns(hidden, Probes(800)).empty());
+}
+
+TEST(FolderColumnLayoutTest, StoredWidthsKeepLocksAndSavedWidths)
+{
+    FolderColumnList list(2, 1);
+    list.ReadColumnsData("1|1|300|2|17|90|3|1|100|5|1|40");
+    FolderLayoutInput input = Probes(810);
+    input.autoResize = false;
+    input.storedWidths = true;
+    const auto widths = LayOutFolderColumns(list, input);
+    ASSERT_EQ(widths.size(), 4u);
+    for (const FolderLayoutWidth& w : widths)
+        EXPECT_FALSE(w.unlock);
+    const auto byPosition = ByPosition(widths);
+    EXPECT_EQ(byPosition.at(0), 300);
+    EXPECT_EQ(byPosition.at(1), 90);
+    // Outside stored-widths mode every layout unlocks the columns it sets.
+    input.storedWidths = false;
+    for (const FolderLayoutWidth& w : LayOutFolderColumns(list, input))
+        EXPECT_TRUE(w.unlock);
+}
+
+TEST(FolderColumnLayoutTest, FittingStepsTowardsTheTotal)
+{
+    FolderColumnList list(1, 1);
+    list.SetShown(ZD_COL_TYPE, true);
+    FolderLayoutInput input = Probes(0);
+    const struct
+    {
+        int total, name, shared;
+    } cases[] = {
+        {1000, 100, 40}, // room: name and shared grow
+        {600, 300, 200}, // too wide: both shrink
+        {1001, 100, 40}, // an odd room: the step that overshoots is taken back
+    };
+    for (const auto& c : cases) {
+        FolderFitWidths w;
+        w.name = c.name;
+        w.shared = c.shared;
+        ASSERT_TRUE(FitFolderColumns(list, input, c.total, w));
+        EXPECT_EQ(w.name + 2 + (w.shared + 2) + w.size + w.date + w.action + w.crc, c.total)
+            << c.total;
+    }
+    // Fixed columns wider than the pane: the name and shared widths end at 0, and
+    // neither goes below it.
+    FolderFitWidths narrow;
+    narrow.name = 300;
+    narrow.shared = 200;
+    ASSERT_TRUE(FitFolderColumns(list, input, 200, narrow));
+    EXPECT_EQ(narrow.name, 0);
+    EXPECT_GE(narrow.shared, 0);
+    FolderFitWidths none;
+    EXPECT_FALSE(FitFolderColumns(list, input, 0, none));
+}
