@@ -112,6 +112,7 @@ LegendAndFiltersNB::LegendAndFiltersNB(wxWindow* parent, zdxSidePaneFrame* frame
     Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &LegendAndFiltersNB::OnPageChanged, this);
     Bind(wxEVT_TIMER, &LegendAndFiltersNB::OnTimer, this, kTimerId);
     Bind(wxEVT_DESTROY, &LegendAndFiltersNB::OnDestroy, this);
+    Bind(wxEVT_SHOW, &LegendAndFiltersNB::OnShow, this);
     m_updateTimer.Start(kTimerPeriod);
 }
 
@@ -302,6 +303,22 @@ void LegendAndFiltersNB::OnPageChanged(wxAuiNotebookEvent& event)
 
 void LegendAndFiltersNB::OnTimer(wxTimerEvent&)
 {
+    if (!ChangePageToMode(-1))
+        UpdatePanes();
+}
+
+// Each tick wakes the event loop and its idle updates: a pane parked on its bar or
+// closed keeps the timer still, so an open comparison lets the processor rest.
+void LegendAndFiltersNB::OnShow(wxShowEvent& event)
+{
+    event.Skip();
+    if (event.GetEventObject() != this)
+        return;
+    if (!event.IsShown()) {
+        m_updateTimer.Stop();
+        return;
+    }
+    m_updateTimer.Start(kTimerPeriod);
     if (!ChangePageToMode(-1))
         UpdatePanes();
 }

@@ -58,6 +58,7 @@ private:
     void OnPageChanged(wxAuiNotebookEvent& event);
     void OnTimer(wxTimerEvent& event);
     void OnDestroy(wxWindowDestroyEvent& event);
+    void OnShow(wxShowEvent& event);
     int SelectedShowMode() const;
 
     zdxSidePaneFrame* m_frame;

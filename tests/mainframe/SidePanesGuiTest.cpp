@@ -82,6 +82,7 @@ TEST_F(SidePanesWindow, TheLegendShowsThePageOfTheActiveSession)
 
 TEST_F(SidePanesWindow, ShowModeButtonsActAsTheViewCommands)
 {
+    ASSERT_TRUE(ShowDocked(kLegendCommand, "LegendFilters"));
     zdxSessionPage* page = Compared(first, second);
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(SpinUntil([&] { return legend->GetSelection() == 1; }));
@@ -120,6 +121,7 @@ TEST_F(SidePanesWindow, ShowModeButtonsActAsTheViewCommands)
 
 TEST_F(SidePanesWindow, InABinarySessionTheChosenButtonSnapsBack)
 {
+    ASSERT_TRUE(ShowDocked(kLegendCommand, "LegendFilters"));
     zdSessionDetails details;
     details.m_nCompareMode = 5;
     details.SetSidePath(1, wxString::FromUTF8(first));
