@@ -50,7 +50,9 @@ test: build
 ifeq ($(TSAN),1)
 	rm -rf $(TSAN_REPORTS) && mkdir -p $(TSAN_REPORTS)
 endif
-	cd $(BUILD) && ctest -L base -j $(JOBS) --output-on-failure
+	# GLib keeps the caches of its file calls (the trash) alive to the end, as the toolkit does.
+	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
+	  ctest -L base -j $(JOBS) --output-on-failure
 	# Each shard of window tests starts a display of its own, so they run side by side too;
 	# they spend much of their time waiting for the display, so twice as many as cores.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
