@@ -173,9 +173,6 @@ bool zdMDIChildFrame::SetFolderPanePath(int pane, const wxString& path)
 {
     zdxComboBox* box = m_addressBars[pane - 1];
     const FolderSideKind kind = m_folder ? m_folder->LoadSide(pane, path) : FolderSideKind::Folder;
-    // An archive stays the session's side (commands read it) though it is not compared.
-    if (kind == FolderSideKind::File)
-        return false;
     if (kind == FolderSideKind::Failed) {
         m_settings.panes[pane - 1].path.clear();
         m_settings.panes[pane - 1].hasObject = false;

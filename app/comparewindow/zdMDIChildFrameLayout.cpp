@@ -366,8 +366,10 @@ void zdMDIChildFrame::CreateFolderLayout()
         if (pane < 3)
             columns->Add(NewFolderSash(pane), 0, wxEXPAND);
         if (pane == 1) {
-            m_folderGo = new wxButton(m_folderPanel, kGoId, _("Go"), wxDefaultPosition,
-                                      wxDefaultSize, wxBU_EXACTFIT);
+            // Themed like the other Go tools, and as wide as its label needs.
+            m_folderGo = new orvThemes::orvButton(m_folderPanel, kGoId, _("Go"), wxDefaultPosition,
+                                                  wxDefaultSize, wxBU_EXACTFIT);
+            m_folderGo->SetMinSize(wxSize(m_folderGo->GetTextExtent(_("Go")).x + 24, -1));
             m_folderGo->Disable();
             m_folderGo->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnGo(); });
             bars->Add(m_folderGo, 0);

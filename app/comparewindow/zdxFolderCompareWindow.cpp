@@ -2,6 +2,7 @@
 
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
+#include "dialogs/CSetFolderFiltersDlg.h"
 #include "files/FileTypeDetection.h"
 #include "folders/DirStatusDecoder.h"
 #include "folders/FileKindDetector.h"
@@ -15,7 +16,9 @@
 #include "folderview/CZDTreeCtrlEx.h"
 #include "services/PromptService.h"
 #include "services/zdxProgressReporter.h"
+#include "textview/zdxPaneMenuOwner.h"
 
+#include <algorithm>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -128,8 +131,16 @@ FolderView* zdxFolderCompareWindow::GetView(int side)
 
 void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
 {
-    if (side >= 1 && side <= 3)
-        m_paths[side - 1] = FolderPathText(path);
+    if (side < 1 || side > 3)
+        return;
+    m_paths[side - 1] = FolderPathText(path);
+    m_archiveType[side - 1] = 0;
+    m_archivePath[side - 1].clear();
+}
+
+bool zdxFolderCompareWindow::IsArchiveSide(int side) const
+{
+    return side >= 1 && side <= 3 && m_archiveType[side - 1] != 0;
 }
 
 FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, bool quiet)
@@ -141,12 +152,17 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
         SetSidePath(side, path);
         return check.kind;
     }
+    if (check.kind == FolderSideKind::File) {
+        // The archive's top is the side's folder: the engine lists below "file/".
+        SetSidePath(side, path);
+        m_archiveType[side - 1] = check.archiveType;
+        m_archivePath[side - 1] = m_paths[side - 1].substr(0, m_paths[side - 1].length() - 1);
+        return check.kind;
+    }
     // The side's old folder goes too: Go must not compare what the box no longer names.
     SetSidePath(side, wxString());
     if (!quiet)
-        ::ErrorMsg(check.kind == FolderSideKind::File
-                       ? _("Archives as sides of a folder comparison are not available yet.")
-                       : FolderSideFailureText(path, check));
+        ::ErrorMsg(FolderSideFailureText(path, check));
     return check.kind;
 }
 
@@ -176,10 +192,18 @@ FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
 {
     FolderRunSettings settings;
     settings.compareMode = m_mode;
-    settings.compareMethod = 1;
+    const stSessionSettings& session = m_frame.Settings();
+    settings.compareMethod = std::clamp(session.folderCompareMethod, 0, 2);
+    settings.recursive = Recursive();
+    settings.ignoreFilter = session.ignoreFilter;
+    settings.ignoreTimestamps = session.ignoreTimestamps != 0;
+    settings.displayRootDirs = session.displayRootFolders != 0;
     settings.matchFilter = m_matchFilter;
-    for (int side = 1; side <= SideCount(); ++side)
+    for (int side = 1; side <= SideCount(); ++side) {
         settings.loaded[side - 1] = !m_paths[side - 1].empty();
+        settings.archiveType[side - 1] = m_archiveType[side - 1];
+        settings.archivePath[side - 1] = m_archivePath[side - 1];
+    }
     return settings;
 }
 
@@ -356,6 +380,8 @@ void zdxFolderCompareWindow::OnRowToggled(int, directory_result_file_data* row, 
 {
     if (m_filling || m_following || !row)
         return;
+    if (expanded && CompareNested(row))
+        return;
     if (expanded)
         ExpandFolderRow(row, false);
     else
@@ -367,6 +393,26 @@ void zdxFolderCompareWindow::OnRowToggled(int, directory_result_file_data* row, 
         m_modes->Engine().ReNumberItems();
         FillTree(nullptr);
     });
+}
+
+// A folder the session did not recurse into is compared when it is opened; the run
+// fills the views again when it ends.
+bool zdxFolderCompareWindow::CompareNested(directory_result_file_data* row)
+{
+    bool notCompared = false;
+    wxString paths[3];
+    for (int side = 1; side <= SideCount(); ++side) {
+        if (!(row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) || !row->path[side - 1])
+            continue;
+        paths[side - 1] = row->path[side - 1];
+        notCompared = notCompared || row->disp_status[side - 1] == ZD_CODE_FOLDER_NOT_COMPARED;
+    }
+    if (!notCompared || IsComparing())
+        return false;
+    m_stop.store(false);
+    row->view_flags |= ZD_VIEW_EXPANDED;
+    m_modes->GetNestedResult(paths[0], paths[1], paths[2], row);
+    return true;
 }
 
 void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data* row)
@@ -381,6 +427,56 @@ void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data*
             m_views[other - 1]->EnsureVisible(ItemOf(found->second));
         }
     }
+    m_following = false;
+    // The keys that moved the selection scrolled its view: the others follow.
+    OnRowsScrolled(side);
+}
+
+void zdxFolderCompareWindow::OnViewClicked(int side)
+{
+    if (side != m_clickedSide) {
+        m_previousSide = m_clickedSide;
+        m_clickedSide = side;
+    }
+}
+
+// The state bits say which merge directions the row allows: two for each side it is on.
+void zdxFolderCompareWindow::OnRowMenu(int side, directory_result_file_data* row)
+{
+    OnViewClicked(side);
+    CZDTreeCtrlEx* view = View(side);
+    zdxCompareWindowOwner* owner = m_frame.Owner();
+    zdxPaneMenuOwner* menus = owner ? owner->PaneMenuOwner() : nullptr;
+    if (!view || !menus || m_paths[side - 1].empty())
+        return;
+    unsigned bits = 0xC0;
+    m_menuClick = MenuClick();
+    if (row) {
+        m_menuClick.hasRow = true;
+        for (int s = 1; s <= SideCount(); ++s) {
+            if (row->status & ZdStatusBit(ZD_ST_PRESENT + s - 1)) {
+                m_menuClick.presence |= 1u << (s - 1);
+                bits |= 3u << (2 * (s - 1));
+            }
+        }
+        m_menuClick.folder = (row->status & ZdStatusBit(ZD_ST_FOLDER)) != 0;
+        m_lastRowIsFile = !m_menuClick.folder;
+    }
+    menus->ShowPaneContextMenu(*view, side, view->ScreenToClient(wxGetMousePosition()), bits);
+    m_menuClick = MenuClick();
+}
+
+void zdxFolderCompareWindow::OnRowsScrolled(int side)
+{
+    const CZDTreeCtrlEx* source = View(side);
+    if (m_following || !source)
+        return;
+    m_following = true;
+    const int position = source->GetScrollPos(wxVERTICAL);
+    EachView([&](CZDTreeCtrlEx& view) {
+        if (&view != source && view.GetScrollPos(wxVERTICAL) != position)
+            view.SetVerticalScrollPosition(position);
+    });
     m_following = false;
 }
 
@@ -496,6 +592,14 @@ void zdxFolderCompareWindow::EnableGoButton()
 
 void zdxFolderCompareWindow::AfterValidation(bool)
 {
+    if (m_expandAfterRun)
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (!*alive || m_closing.load() || IsComparing())
+                return;
+            m_expandAfterRun = false;
+            m_frame.FolderOptions().SetRecursy(0, -1);
+            ExpandAllRows();
+        });
     if (m_onCompleted)
         m_frame.CallAfter([this, alive = m_alive]() {
             if (*alive && !m_closing.load() && m_onCompleted)
@@ -523,10 +627,80 @@ void zdxFolderCompareWindow::Swap(int a, int b)
     if (a == b || a < 1 || b < 1 || a > SideCount() || b > SideCount() || IsComparing())
         return;
     std::swap(m_paths[a - 1], m_paths[b - 1]);
+    std::swap(m_archiveType[a - 1], m_archiveType[b - 1]);
+    std::swap(m_archivePath[a - 1], m_archivePath[b - 1]);
     wxString first, second;
     m_modes->GetHidePaths(a, first);
     m_modes->GetHidePaths(b, second);
     m_modes->LoadHidePaths(a, second);
     m_modes->LoadHidePaths(b, first);
     Go();
+}
+
+std::pair<int, int> zdxFolderCompareWindow::FlipPair() const
+{
+    if (m_mode != 2)
+        return {1, 2};
+    const int a = std::min(m_previousSide, m_clickedSide);
+    const int b = std::max(m_previousSide, m_clickedSide);
+    if (a < 1 || a == b)
+        return {0, 0};
+    return {a, b};
+}
+
+void zdxFolderCompareWindow::ExpandAllRows()
+{
+    if (IsComparing())
+        return;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
+        for (directory_result_file_data* row = m_modes->Engine().GetRootItem(); row;
+             row = row->next)
+            ExpandFolderRow(row, true);
+    }
+    // Folders that were never compared (a session that does not recurse) are compared
+    // now, whole.
+    if (!Recursive()) {
+        m_frame.FolderOptions().SetRecursy(1, -1);
+        m_expandAfterRun = true;
+        Go();
+        return;
+    }
+    m_modes->Engine().ReNumberItems();
+    FillTree(nullptr);
+}
+
+void zdxFolderCompareWindow::CollapseAllRows()
+{
+    if (IsComparing())
+        return;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
+        for (directory_result_file_data* row = m_modes->Engine().GetRootItem(); row;
+             row = row->next)
+            CollapseFolderTree(row);
+    }
+    m_modes->Engine().ReNumberItems();
+    FillTree(nullptr);
+}
+
+bool zdxFolderCompareWindow::Recursive() const
+{
+    return m_frame.FolderOptions().GetRecursy(-1) != 0;
+}
+
+void zdxFolderCompareWindow::ToggleRecursive()
+{
+    m_frame.FolderOptions().SetRecursy(Recursive() ? 0 : 1, -1);
+    m_modes->Engine().SetReCompare(1);
+    EnableGoButton();
+}
+
+bool zdxFolderCompareWindow::AskMatchFilter(wxString& filter)
+{
+    CSetFolderFiltersDlg dialog(&m_frame, filter);
+    if (dialog.ShowModal() != wxID_OK)
+        return false;
+    filter = dialog.m_filter;
+    return true;
 }

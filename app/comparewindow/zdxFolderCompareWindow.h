@@ -8,8 +8,8 @@
 #pragma once
 
 #include "Widgets/CStatusToIndex.h"
-#include "folders/ArchiveLister.h"
 #include "folders/FolderColumnTexts.h"
+#include "folders/ReaderArchiveLister.h"
 #include "foldersession/CDirModes.h"
 #include "foldersession/FolderExpansion.h"
 #include "foldersession/FolderSessionHost.h"
@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class CZDTreeCtrlEx;
@@ -40,12 +41,15 @@ public:
     CZDTreeCtrlEx* View(int side) const;
     CDirModes& Modes() { return *m_modes; }
     int Mode() const { return m_mode; }
-    // A path for side 1-3 as the user gave it: a folder that opens is taken; anything
-    // else unloads the side and (unless quiet) says why. Answers what the path is.
+    // A path for side 1-3 as the user gave it: a folder that opens, or an archive file,
+    // is taken; anything else unloads the side and (unless quiet) says why. Answers
+    // what the path is.
     FolderSideKind LoadSide(int side, const wxString& path, bool quiet = false);
     // A side's path without a check; an empty path unloads the side.
     void SetSidePath(int side, const wxString& path);
     bool CanCompare() const;
+    // The side was loaded from an archive file.
+    bool IsArchiveSide(int side) const;
     // Go: compares the sides; false when a run goes on or a side is missing.
     bool Go();
     bool IsComparing() const { return m_modes->IsComparing(); }
@@ -55,6 +59,19 @@ public:
     int ShowFilter() const { return m_showFilter; }
     // Swaps sides a and b (1-3) and shows the result of comparing them the other way.
     void Swap(int a, int b);
+    // The pair the flip command swaps: 1-2, or in 3-way the previous and the active
+    // view; {0, 0} when they are the same view.
+    std::pair<int, int> FlipPair() const;
+    // Expand All: every row of every view, comparing the folders not compared yet;
+    // Collapse All: every row folded.
+    void ExpandAllRows();
+    void CollapseAllRows();
+    // The session's include-subfolders option, and Recurse toggling it.
+    bool Recursive() const;
+    void ToggleRecursive();
+    // File Filter: asks for the match filter; a new one marks the result for a new
+    // comparison.
+    void AskFileFilter() { m_modes->OnFileFilter(); }
     // Runs when a comparison was shown.
     void SetOnCompleted(std::function<void()> done) { m_onCompleted = std::move(done); }
 
@@ -64,6 +81,9 @@ public:
     void OnRowActivated(int side, directory_result_file_data* row) override;
     void OnHeaderClick(int side, int columnId) override;
     void OnHeaderRightClick(int side) override;
+    void OnViewClicked(int side) override;
+    void OnRowMenu(int side, directory_result_file_data* row) override;
+    void OnRowsScrolled(int side) override;
     // The column chooser of a side, and what choosing one of its items does.
     std::vector<FolderChooserItem> ColumnChooser(int side) const;
     void RunColumnChooser(int id);
@@ -120,13 +140,26 @@ public:
     bool IsBusy() override { return m_closing.load() || IsComparing(); }
     void SetStatusPaneText(int pane, const wxString& text) override;
     void RefreshFolders() override { Go(); }
-    bool AskMatchFilter(wxString&) override { return false; }
+    bool AskMatchFilter(wxString& filter) override;
     void SetMatchFilter(const wxString& filter) override { m_matchFilter = filter; }
     void EnableGoButton() override;
     bool AutoResizeColumns() override { return true; }
     void AfterValidation(bool wholeRun) override;
     void compareStart(stCompareParams& params) override;
     void compare_dir_Nested(stCompareParams& params) override;
+
+    // The view clicked last (the active pane) and the one before it.
+    int ClickedSide() const { return m_clickedSide; }
+    int PreviousSide() const { return m_previousSide; }
+    // The row of the right-click whose menu is being built.
+    struct MenuClick
+    {
+        bool hasRow = false;
+        unsigned presence = 0; // bits 0-2: on side 1-3
+        bool folder = false;
+    };
+    const MenuClick& MenuRow() const { return m_menuClick; }
+    bool LastRowIsFile() const { return m_lastRowIsFile; }
 
     // Rows shown in a view, in display order, as their records (null: placeholder-free
     // rows only ever hold records).
@@ -135,6 +168,7 @@ public:
 private:
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
     void AppendRow(directory_result_file_data* row);
+    bool CompareNested(directory_result_file_data* row);
     int RowImage(const directory_result_file_data& row, int side);
     int ColourKind(const directory_result_file_data& row, int side) const;
     void GiveImages(int side);
@@ -143,12 +177,15 @@ private:
     zdMDIChildFrame& m_frame;
     int m_mode;
     std::unique_ptr<FileKindDetector> m_detector;
-    UnavailableArchiveLister m_archives;
+    ReaderArchiveLister m_archives;
     FolderColumnTexts m_texts;
     CStatusToIndex m_singleImages;
     CStatusToIndex m_pairImages;
     CZDTreeCtrlEx* m_views[3] = {};
     wxString m_paths[3];
+    // An archive side: its type code and file; 0 and empty for a folder side.
+    uint64_t m_archiveType[3] = {};
+    wxString m_archivePath[3];
     std::vector<stDirTreeListIndex> m_shown;
     // Each record's row in each view while the views hold the last fill.
     std::unordered_map<const directory_result_file_data*, long> m_items[3];
@@ -157,6 +194,11 @@ private:
     int m_filterHide = 0;
     int m_showFilter = 0;
     wxString m_matchFilter;
+    int m_clickedSide = 1;
+    int m_previousSide = 0;
+    MenuClick m_menuClick;
+    bool m_lastRowIsFile = false;
+    bool m_expandAfterRun = false; // Expand All switched recursion on for one run
     bool m_filling = false;
     bool m_following = false;
     std::atomic<bool> m_stop{false};

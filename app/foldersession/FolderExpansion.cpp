@@ -47,6 +47,20 @@ void CollapseFolderRow(directory_result_file_data* folder)
     ShowChildren(folder, false);
 }
 
+void CollapseFolderTree(directory_result_file_data* folder)
+{
+    std::vector<directory_result_file_data*> pending{folder};
+    while (!pending.empty()) {
+        directory_result_file_data* at = pending.back();
+        pending.pop_back();
+        if (!at)
+            continue;
+        CollapseFolderRow(at);
+        for (directory_result_file_data* sub = at->folders; sub; sub = sub->next)
+            pending.push_back(sub);
+    }
+}
+
 void ShowExpandedRows(directory_result_file_data* folder)
 {
     if (!folder)

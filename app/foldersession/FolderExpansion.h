@@ -9,6 +9,8 @@ struct directory_result_file_data;
 void ExpandFolderRow(directory_result_file_data* folder, bool recursive);
 // Collapses folder: its children are no longer shown.
 void CollapseFolderRow(directory_result_file_data* folder);
+// Collapses folder and every folder below it.
+void CollapseFolderTree(directory_result_file_data* folder);
 // Shows every row below folder whose folders above are expanded, and no other; used
 // before a filter is applied again, since filtering clears the shown marks it hides.
 void ShowExpandedRows(directory_result_file_data* folder);

@@ -2,11 +2,10 @@
 
 #include "folders/directory_result_file_data.h"
 
-FolderPairOpening PlanPairOpening(const directory_result_file_data& row, bool threeWay)
+std::vector<wxString> RowEntryPaths(const directory_result_file_data& row, bool threeWay)
 {
-    FolderPairOpening opening;
+    std::vector<wxString> paths;
     const bool folder = (row.status & ZdStatusBit(ZD_ST_FOLDER)) != 0;
-    int count = 0;
     for (int s = 0; s < (threeWay ? 3 : 2); ++s) {
         if (!(row.status & ZdSideBit(ZD_ST_PRESENT, s)) || !row.path[s])
             continue;
@@ -15,8 +14,19 @@ FolderPairOpening PlanPairOpening(const directory_result_file_data& row, bool th
             const wchar_t* name = row.side_text[s] ? row.side_text[s] : row.name;
             path += name ? name : L"";
         }
-        opening.paths[count++] = path;
+        paths.push_back(path);
     }
+    return paths;
+}
+
+FolderPairOpening PlanPairOpening(const directory_result_file_data& row, bool threeWay)
+{
+    FolderPairOpening opening;
+    const bool folder = (row.status & ZdStatusBit(ZD_ST_FOLDER)) != 0;
+    const std::vector<wxString> paths = RowEntryPaths(row, threeWay);
+    const int count = static_cast<int>(paths.size());
+    for (int at = 0; at < count; ++at)
+        opening.paths[at] = paths[at];
     if (count < 2)
         return opening;
     if (folder)

@@ -14,4 +14,8 @@ struct FolderPairOpening
     wxString paths[3];
 };
 
+#include <vector>
+
+// The row's entry on each side that has it, in side order (a folder with its "/").
+std::vector<wxString> RowEntryPaths(const directory_result_file_data& row, bool threeWay);
 FolderPairOpening PlanPairOpening(const directory_result_file_data& row, bool threeWay);

@@ -1,5 +1,8 @@
 #include "foldersession/FolderSideCheck.h"
 
+#include "ArchivesModule/ArchiveKind.h"
+#include "files/ArchiveKinds.h"
+
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -17,7 +20,11 @@ FolderSideCheck CheckFolderSide(const wxString& path)
         return check;
     }
     if (S_ISREG(info.st_mode)) {
-        check.kind = FolderSideKind::File;
+        check.archiveType = ArchiveTypeOfSide(path);
+        if (check.archiveType)
+            check.kind = FolderSideKind::File;
+        else
+            check.reason = _("it is neither a folder nor an archive");
         return check;
     }
     if (!S_ISDIR(info.st_mode)) {
@@ -32,6 +39,29 @@ FolderSideCheck CheckFolderSide(const wxString& path)
     ::closedir(folder);
     check.kind = FolderSideKind::Folder;
     return check;
+}
+
+uint64_t ArchiveTypeOfSide(const wxString& path)
+{
+    switch (ArchiveKindOfPath(path)) {
+    case ArchiveKind::Tar:
+        return ZD_ARCHIVE_TAR;
+    case ArchiveKind::TarGz:
+    case ArchiveKind::Gz: // the reader tells them apart by the path
+        return ZD_ARCHIVE_TAR_GZ;
+    case ArchiveKind::TarBz2:
+    case ArchiveKind::Bz2:
+        return ZD_ARCHIVE_TAR_BZ2;
+    case ArchiveKind::Zip:
+        return ZD_ARCHIVE_ZIP;
+    case ArchiveKind::Jar:
+        return ZD_ARCHIVE_JAR;
+    case ArchiveKind::Rar:
+        return ZD_ARCHIVE_RAR;
+    case ArchiveKind::Other:
+        break;
+    }
+    return 0;
 }
 
 wxString FolderSideFailureText(const wxString& path, const FolderSideCheck& check)

@@ -6,6 +6,8 @@
 
 #include <wx/string.h>
 
+#include <cstdint>
+
 enum class FolderSideKind
 {
     Folder,
@@ -16,9 +18,13 @@ enum class FolderSideKind
 struct FolderSideCheck
 {
     FolderSideKind kind = FolderSideKind::Failed;
-    wxString reason; // the system's text of the failure
+    wxString reason;          // the system's text of the failure
+    uint64_t archiveType = 0; // File: the archive's type code (files/ArchiveKinds.h)
 };
 
+// A file is taken when its name makes it an archive the reader knows.
 FolderSideCheck CheckFolderSide(const wxString& path);
+// The type code of an archive side named path; 0 when the name is no archive's.
+uint64_t ArchiveTypeOfSide(const wxString& path);
 // What the user is told of a side that failed the check.
 wxString FolderSideFailureText(const wxString& path, const FolderSideCheck& check);

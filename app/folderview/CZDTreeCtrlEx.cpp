@@ -69,6 +69,26 @@ void CZDTreeCtrlEx::BindInput()
          [this](wxTreeEvent& event) { m_owner.OnRowSelected(m_side, RecordOf(event.GetItem())); });
     Bind(wxEVT_TREE_ITEM_ACTIVATED,
          [this](wxTreeEvent& event) { m_owner.OnRowActivated(m_side, RecordOf(event.GetItem())); });
+    Bind(wxEVT_TREE_ITEM_MENU,
+         [this](wxTreeEvent& event) { m_owner.OnRowMenu(m_side, RecordOf(event.GetItem())); });
+    // The menu comes from the row's own right-click above, never twice.
+    Bind(wxEVT_CONTEXT_MENU, [](wxContextMenuEvent&) {});
+    for (const wxEventTypeTag<wxMouseEvent>& type : {wxEVT_LEFT_DOWN, wxEVT_RIGHT_DOWN}) {
+        Bind(type, [this](wxMouseEvent& event) {
+            m_owner.OnViewClicked(m_side);
+            event.Skip();
+        });
+    }
+    for (const wxEventTypeTag<wxScrollWinEvent>& type :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+          wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+          wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE}) {
+        Bind(type, [this](wxScrollWinEvent& event) {
+            if (event.GetOrientation() == wxVERTICAL)
+                m_owner.OnRowsScrolled(m_side);
+            event.Skip();
+        });
+    }
     Bind(wxEVT_LIST_COL_RIGHT_CLICK, [this](wxListEvent& event) {
         m_rightClicked = event.GetColumn();
         m_owner.OnHeaderRightClick(m_side);
@@ -237,6 +257,8 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth)
         input.actionProbe = std::max(input.actionProbe, GetTextExtent(action).x);
     input.crcProbe = GetTextExtent("WWWWWWWW").x;
     input.widestType = m_widestType;
+    // The expander, the image and two levels of indent beside the text.
+    input.widestName = m_widestName > 0 ? m_widestName + 3 * GetIndent() + 20 : 0;
     input.widestStatus = m_widestStatus;
     for (const FolderLayoutWidth& width : LayOutFolderColumns(m_columns, input))
         SetWidthNew(width.position, width.width, width.unlock);

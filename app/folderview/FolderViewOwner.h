@@ -1,5 +1,6 @@
 // What a folder view hands to the compare window that shows it: the user's
-// expansions, selections, activations and header clicks, with the view's side.
+// expansions, selections, activations, clicks, scrolling and header clicks, with the
+// view's side.
 // User-interface thread.
 #pragma once
 
@@ -15,6 +16,12 @@ public:
     virtual void OnRowSelected(int side, directory_result_file_data* row) = 0;
     virtual void OnRowActivated(int side, directory_result_file_data* row) = 0;
     virtual void OnHeaderClick(int side, int columnId) = 0;
+    // A click with either button made the view the active one.
+    virtual void OnViewClicked(int side) = 0;
+    // A right click on a row (null: beside the rows), after the row was selected.
+    virtual void OnRowMenu(int side, directory_result_file_data* row) = 0;
+    // The view's rows were scrolled by a bar, the wheel or the keys.
+    virtual void OnRowsScrolled(int side) = 0;
     // A right click on a column title; the view has noted the column clicked.
     virtual void OnHeaderRightClick(int side) = 0;
     // Text of a record's column on a side, as the folder controller gives it.

@@ -1,7 +1,7 @@
 // The right-click menus of the compare area, built afresh from a snapshot of the
-// active compare window: the new-session menu, the text panes' menu (modes 3, 4) and
-// the binary panes' menu (modes 5, 6). The menus only carry command ids; a chosen item
-// reaches the main frame as the same id from the menu bar would.
+// active compare window: the new-session menu, the text panes' menu (modes 3, 4), the
+// folder views' menu (modes 1, 2, 7) and the binary panes' menu (modes 5, 6). The menus only carry
+// command ids; a chosen item reaches the main frame as the same id from the menu bar would.
 #pragma once
 
 #include <wx/string.h>
@@ -22,6 +22,8 @@ struct zdxContextMenuEntry
     int image = 0; // the command id whose picture the item shows; 0: none
     bool enabled = true;
     bool checkable = false;                    // the update handler sets its check mark
+    bool checked = false;                      // a check item shown checked
+    wxString labelTail;                        // shown after the translated label as it is
     std::vector<zdxContextMenuEntry> children; // kSubmenu only
 };
 
@@ -31,6 +33,34 @@ enum zdxTextMenuBits : unsigned char
     kMenuBitsPair23 = 0x28,     // the clicked list shows the pair 2-3 of a 3-way compare
     kMenuBitAddBookmark = 0x40, // offer "Add line to bookmarks"
     kMenuBitBookmarked = 0x80,  // the line under the pointer carries a bookmark
+};
+
+// Bits of the state byte a folder view passes with its right-click: the merge
+// directions the row allows (set for each side the row is on), and the two groups.
+enum zdxFolderMenuBits : unsigned char
+{
+    kFolderBitMerge12 = 0x01,
+    kFolderBitMerge13 = 0x02,
+    kFolderBitMerge21 = 0x04,
+    kFolderBitMerge23 = 0x08,
+    kFolderBitMerge31 = 0x10,
+    kFolderBitMerge32 = 0x20,
+    kFolderBitLeftToRight = 0x40,
+    kFolderBitRightToLeft = 0x80,
+};
+
+// What the folder menu reads of the folder view and its controller.
+struct zdxFolderMenuState
+{
+    bool hasRow = false;        // a row was under the pointer
+    unsigned presence = 0;      // bits 0-2: the row is on side 1-3
+    bool rowIsFolder = false;   // the row is a folder
+    bool lastRowIsFile = false; // the last right-click on a row hit a file
+    int clickedSide = 0;        // the view clicked last (also the active pane)
+    bool markEnabled = false;   // Mark, for the clicked side
+    bool hideMarkedEnabled = false;
+    bool showHiddenEnabled = false;
+    wxString chosen[3]; // what an earlier load choice gave compare panes 1-3; empty: none
 };
 
 // Indexes of the cached merge flags of one pair.
@@ -65,6 +95,7 @@ struct zdxContextMenuState
     int caretRow = -1;
     int alignment[3] = {-1, -1, -1}; // manual alignment line of panes 1-3
     bool pasteEnabled = false;
+    zdxFolderMenuState folder; // folder modes only
 };
 
 // The menu to show; empty when none is.

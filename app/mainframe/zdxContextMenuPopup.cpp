@@ -1,5 +1,6 @@
 #include "mainframe/zdxContextMenuPopup.h"
 
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "mainframe/zdxSessionPage.h"
 #include "menus/wx/CommandImages.h"
 #include "textcompare/CTextModes.h"
@@ -61,6 +62,24 @@ void FillTextState(zdxSessionPage& page, CTextModes& modes, zdxContextMenuState&
     state.pasteEnabled = modes.GetPasteEnabled(1) != 0;
 }
 
+void FillFolderState(zdxFolderCompareWindow& session, zdxContextMenuState& state)
+{
+    state.hasController = true;
+    state.running = state.running || session.IsComparing();
+    for (int side = 1; side <= 3; ++side)
+        state.loaded[side - 1] = !session.GetSidePath(side).empty();
+    zdxFolderMenuState& folder = state.folder;
+    folder.clickedSide = state.activePane = session.ClickedSide();
+    folder.hasRow = session.MenuRow().hasRow;
+    folder.presence = session.MenuRow().presence;
+    folder.rowIsFolder = session.MenuRow().folder;
+    folder.lastRowIsFile = session.LastRowIsFile();
+    CDirModes& modes = session.Modes();
+    folder.markEnabled = modes.IsMarkFilesEnabled(folder.clickedSide);
+    folder.hideMarkedEnabled = modes.IsHideMarkedEnabled();
+    folder.showHiddenEnabled = modes.IsShowHiddenEnabled();
+}
+
 } // namespace
 
 zdxContextMenuState ContextMenuStateOf(zdxSessionPage* page, unsigned char stateBits,
@@ -81,6 +100,9 @@ zdxContextMenuState ContextMenuStateOf(zdxSessionPage* page, unsigned char state
     if (CTextModes* modes = page->TextController(); modes && IsTextMode(state.mode)) {
         state.hasController = true;
         FillTextState(*page, *modes, state);
+    } else if (zdxFolderCompareWindow* folders = page->FolderSession();
+               folders && IsFolderMode(state.mode)) {
+        FillFolderState(*folders, state);
     } else if (IsBinaryMode(state.mode)) {
         for (int pane = 1; pane <= 2; ++pane)
             state.loaded[pane - 1] = !page->BinaryFileName(pane).empty();
@@ -92,7 +114,7 @@ std::unique_ptr<wxMenu> NewContextMenu(const std::vector<zdxContextMenuEntry>& e
 {
     auto menu = std::make_unique<wxMenu>();
     for (const zdxContextMenuEntry& entry : entries) {
-        const wxString label = wxGetTranslation(entry.label);
+        const wxString label = wxGetTranslation(entry.label) + entry.labelTail;
         if (entry.kind == zdxContextMenuEntry::kSeparator) {
             menu->AppendSeparator();
         } else if (entry.kind == zdxContextMenuEntry::kSubmenu) {
@@ -104,6 +126,8 @@ std::unique_ptr<wxMenu> NewContextMenu(const std::vector<zdxContextMenuEntry>& e
                 item->SetBitmap(zdBmpProvider::GetBmp16(
                     entry.image, entry.enabled ? kIconNormal : kIconDisabled));
             menu->Append(item);
+            if (entry.checked)
+                item->Check(true);
             if (!entry.enabled)
                 menu->Enable(entry.id, false);
         }

@@ -2,6 +2,12 @@
 
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "folders/directory_result_file_data.h"
+#include "foldersession/FolderExplorePath.h"
+#include "foldersession/FolderPairOpening.h"
+#include "mainframe/CZDx_OrvIntegration.h"
+#include "platform/DocumentOpener.h"
+#include "services/PromptService.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,15 +18,16 @@ struct FolderCommand
 {
     int id;
     void (*run)(zdxFolderCompareWindow& session);
-    bool (*enabled)(const zdxFolderCompareWindow& session);
+    bool (*enabled)(zdxFolderCompareWindow& session);
     int filter = -1; // the show filter the item is checked for
+    bool (*checked)(zdxFolderCompareWindow& session) = nullptr;
 };
 
 template <int Filter> void Show(zdxFolderCompareWindow& session)
 {
     session.SetShowFilter(Filter);
 }
-bool Idle(const zdxFolderCompareWindow& session)
+bool Idle(zdxFolderCompareWindow& session)
 {
     return !session.IsComparing();
 }
@@ -30,16 +37,151 @@ void Go(zdxFolderCompareWindow& session)
 }
 void Flip(zdxFolderCompareWindow& session)
 {
-    session.Swap(1, 2);
+    const auto [a, b] = session.FlipPair();
+    if (a)
+        session.Swap(a, b);
 }
-bool CanCompare(const zdxFolderCompareWindow& session)
+bool CanCompare(zdxFolderCompareWindow& session)
 {
     return session.CanCompare();
 }
+bool CanFlip(zdxFolderCompareWindow& session)
+{
+    return session.CanCompare() && session.FlipPair().first != 0;
+}
+// Mark, Reset Marked, Hide Marked and Show Hidden.
+void Mark(zdxFolderCompareWindow& session)
+{
+    session.Modes().AddPathsToHideListStep1(7, true);
+}
+bool CanMark(zdxFolderCompareWindow& session)
+{
+    return session.Modes().IsMarkFilesEnabled(session.ClickedSide());
+}
+void ResetMarked(zdxFolderCompareWindow& session)
+{
+    session.Modes().RemoveMarkedPaths();
+}
+void HideMarked(zdxFolderCompareWindow& session)
+{
+    session.Modes().HideFiles();
+}
+bool AnyMarked(zdxFolderCompareWindow& session)
+{
+    return session.Modes().IsHideMarkedEnabled();
+}
+void ShowHidden(zdxFolderCompareWindow& session)
+{
+    session.Modes().RemoveHiddenFiles();
+}
+bool AnyHidden(zdxFolderCompareWindow& session)
+{
+    return session.Modes().IsShowHiddenEnabled();
+}
+void ExpandAll(zdxFolderCompareWindow& session)
+{
+    session.ExpandAllRows();
+}
+void CollapseAll(zdxFolderCompareWindow& session)
+{
+    session.CollapseAllRows();
+}
+void Recurse(zdxFolderCompareWindow& session)
+{
+    session.ToggleRecursive();
+}
+bool Recursive(zdxFolderCompareWindow& session)
+{
+    return session.Recursive();
+}
+void FileFilter(zdxFolderCompareWindow& session)
+{
+    session.AskFileFilter();
+}
+// The side's folder in the desktop's file manager, the path as its one argument.
+template <int Side> void Explore(zdxFolderCompareWindow& session)
+{
+    const wxString path = session.GetSidePath(Side);
+    const wxString folder = ExploreFolderOf(path, session.IsArchiveSide(Side));
+    if (!folder.empty())
+        zdPlatform::OpenDocument(folder.utf8_string());
+}
+template <int Side> bool Loaded(zdxFolderCompareWindow& session)
+{
+    return !session.GetSidePath(Side).empty();
+}
+// The selected file row's files, each as one argument.
+void OpenInEditor(zdxFolderCompareWindow& session)
+{
+    wxArrayString files;
+    for (directory_result_file_data* row : session.SelectedRows()) {
+        if (row->status & ZdStatusBit(ZD_ST_FOLDER))
+            continue;
+        for (const wxString& path : RowEntryPaths(*row, session.Mode() == 2))
+            files.Add(path);
+        break;
+    }
+    if (!files.empty())
+        CZDx_OrvIntegration::SendFilesToEditor(files);
+}
+void LoadIntoComparison(zdxFolderCompareWindow&)
+{
+    ::ErrorMsg(_("Loading folder entries into another comparison is not available yet."));
+}
+void Synchronize(zdxFolderCompareWindow&)
+{
+    ::ErrorMsg(_("Folder synchronisation is not available yet."));
+}
+bool Always(zdxFolderCompareWindow&)
+{
+    return true;
+}
 
 const FolderCommand kCommands[] = {
-    {30032, &Show<0>, &Idle, 0}, {30033, &Show<1>, &Idle, 1}, {30034, &Show<2>, &Idle, 2},
-    {30045, &Go, &CanCompare},   {30046, &Go, &CanCompare},   {30139, &Flip, &CanCompare},
+    {30032, &Show<0>, &Idle, 0},
+    {30033, &Show<1>, &Idle, 1},
+    {30034, &Show<2>, &Idle, 2},
+    {30045, &Go, &CanCompare},
+    {30046, &Go, &CanCompare},
+    {30139, &Flip, &CanFlip},
+    {30164, &Mark, &CanMark},
+    {30165, &ResetMarked, &AnyMarked},
+    {30166, &HideMarked, &AnyMarked},
+    {30167, &ShowHidden, &AnyHidden},
+    {30254, &ExpandAll, &Idle},
+    {30255, &CollapseAll, &Idle},
+    {30187, &Recurse, &Always, -1, &Recursive},
+    {30091, &FileFilter, &Idle},
+    {30250, &Explore<1>, &Loaded<1>},
+    {30251, &Explore<2>, &Loaded<2>},
+    {30252, &Explore<3>, &Loaded<3>},
+    {30604, &OpenInEditor, &Always},
+    {31082, &LoadIntoComparison, &Always},
+    {31083, &LoadIntoComparison, &Always},
+    {31084, &LoadIntoComparison, &Always},
+    {31094, &LoadIntoComparison, &Always},
+    {31095, &LoadIntoComparison, &Always},
+    {31096, &LoadIntoComparison, &Always},
+    {31097, &LoadIntoComparison, &Always},
+    {31098, &LoadIntoComparison, &Always},
+    {31099, &LoadIntoComparison, &Always},
+    {31102, &LoadIntoComparison, &Always},
+    {31205, &Synchronize, &Always},
+    {31206, &Synchronize, &Always},
+    {31207, &Synchronize, &Always},
+    {31208, &Synchronize, &Always},
+    {31209, &Synchronize, &Always},
+    {31210, &Synchronize, &Always},
+    {31217, &Synchronize, &Always},
+    {31218, &Synchronize, &Always},
+    {31219, &Synchronize, &Always},
+    {31220, &Synchronize, &Always},
+    {31221, &Synchronize, &Always},
+    {31222, &Synchronize, &Always},
+    {31223, &Synchronize, &Always},
+    {31224, &Synchronize, &Always},
+    {31225, &Synchronize, &Always},
+    {31226, &Synchronize, &Always},
 };
 
 const FolderCommand* Find(zdMDIChildFrame& window, int id, zdxFolderCompareWindow*& session)
@@ -83,5 +225,7 @@ std::optional<zdxCommandState> GetFolderSessionCommandState(zdMDIChildFrame& win
     state.enabled = command->enabled(*session);
     if (command->filter >= 0)
         state.checked = session->ShowFilter() == command->filter;
+    if (command->checked)
+        state.checked = command->checked(*session);
     return state;
 }

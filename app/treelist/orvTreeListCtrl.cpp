@@ -56,7 +56,8 @@ bool orvTreeListCtrl::Create(int themeContext, wxWindow* parent, wxWindowID id, 
     m_headerWin = new orvTreeListHeaderWindow(this, wxID_ANY, m_mainWin, wxPoint(0, 0),
                                               wxDefaultSize, wxTAB_TRAVERSAL);
     CalculateAndSetHeaderHeight();
-    ApplyThemeLocal();
+    // The rows window below the last row shows the theme's background too.
+    ApplyTheme();
     return true;
 }
 

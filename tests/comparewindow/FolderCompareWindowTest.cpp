@@ -48,9 +48,14 @@ protected:
                    {"sub/", ""},
                    {"sub/deep.txt", "y\n"}});
     }
-    zdxFolderCompareWindow& OpenFolders()
+    // A session that recurses and compares byte by byte, as the verdicts below need.
+    zdxFolderCompareWindow& OpenFolders(int mode = 1)
     {
-        Open(1, dir.File("A"), dir.File("B"));
+        Open(mode, dir.File("A"), dir.File("B"));
+        if (mode == 2)
+            window->SetPanePath(3, wxString::FromUTF8(dir.File("C")));
+        window->Settings().folderCompareMethod = 1;
+        window->FolderOptions().SetRecursy(1, -1);
         zdxFolderCompareWindow* folders = window->FolderSession();
         EXPECT_NE(folders, nullptr);
         ClickGo();
@@ -277,12 +282,13 @@ TEST_F(FolderCompareWindowTest, SwappingSidesTurnsEveryRow)
     EXPECT_EQ(folders.GetSidePath(1), wxString(dir.File("B")) + "/");
 }
 
-// Typing into a side's box, dropping onto it: a folder loads; a path that names no
-// folder is said with its reason and the side empties, so Go cannot compare it.
+// Typing into a side's box, dropping onto it: a folder loads; a path that names neither
+// a folder nor an archive is said with its reason and the side empties, so Go cannot
+// compare it.
 TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythingElse)
 {
     MakePair();
-    TempDir::WriteFile(dir.File("file.zip"), "PK");
+    TempDir::WriteFile(dir.File("notes.txt"), "text");
     zdMDIChildFrame& w = Open(1);
     zdxFolderCompareWindow& folders = *w.FolderSession();
     auto type = [&](int pane, const std::string& path) {
@@ -302,7 +308,8 @@ TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythin
     } refused[] = {
         {dir.File("missing"),
          "The folder \"" + dir.File("missing") + "\" cannot be opened: No such file or directory."},
-        {dir.File("file.zip"), "Archives as sides of a folder comparison are not available yet."},
+        {dir.File("notes.txt"), "The folder \"" + dir.File("notes.txt") +
+                                    "\" cannot be opened: it is neither a folder nor an archive."},
     };
     for (const auto& c : refused) {
         prompts.boxes.clear();
@@ -311,8 +318,7 @@ TEST_F(FolderCompareWindowTest, ASideLoadsATypedOrDroppedFolderAndRefusesAnythin
         ASSERT_EQ(prompts.boxes.size(), 1u) << c.path;
         EXPECT_EQ(prompts.boxes[0].text.utf8_string(), c.said);
         EXPECT_TRUE(folders.GetSidePath(2).empty()) << c.path;
-        // A missing folder empties the box; an archive stays the session's side.
-        EXPECT_EQ(w.FolderBox(2)->GetPath().empty(), c.path == dir.File("missing")) << c.path;
+        EXPECT_TRUE(w.FolderBox(2)->GetPath().empty()) << c.path;
         EXPECT_FALSE(w.GoButton()->IsEnabled()) << c.path;
         type(2, dir.File("B"));
     }

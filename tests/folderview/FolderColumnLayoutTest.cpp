@@ -104,3 +104,28 @@ TEST(FolderColumnLayoutTest, FittingStepsTowardsTheTotal)
     FolderFitWidths none;
     EXPECT_FALSE(FitFolderColumns(list, input, 0, none));
 }
+
+// A pane too narrow for the fixed columns, as the panes of a 3-way window are, still
+// shows names: the fitting would leave the name column at a few pixels or none.
+TEST(FolderColumnLayoutTest, TheNameColumnStaysReadableInNarrowPanes)
+{
+    FolderColumnList list(2, 1); // name, size, date, action
+    const struct
+    {
+        int available, widestName, name;
+    } cases[] = {
+        {810, 150, 800 - 112 - 168 - 60 - 2}, // room to spare: the leftover as before
+        {310, 0, kFolderNameFloor},           // no rows measured yet: the floor
+        {310, 140, 140},                      // the widest name, within half the pane
+        {310, 400, 150},                      // at most half the 300 of the total...
+        {200, 400, kFolderNameFloor},         // ...and never below the floor
+    };
+    for (const auto& c : cases) {
+        FolderLayoutInput input = Probes(c.available);
+        input.widestName = c.widestName;
+        const auto widths = ByPosition(LayOutFolderColumns(list, input));
+        ASSERT_EQ(widths.count(0), 1u) << c.available;
+        EXPECT_EQ(widths.at(0), c.name) << c.available << " " << c.widestName;
+        EXPECT_EQ(widths.at(1), 112) << "the other columns keep the fitted widths";
+    }
+}

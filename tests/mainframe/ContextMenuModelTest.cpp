@@ -80,7 +80,10 @@ TEST(ContextMenuModel, NoMenuWhileBusyOrWithoutSessionOrController)
         [](zdxContextMenuState& s) { s.toolbarEnabled = false; },
         [](zdxContextMenuState& s) { s.hasSession = false; },
         [](zdxContextMenuState& s) { s.hasController = false; },
-        [](zdxContextMenuState& s) { s.mode = 1; }, // the folder views' own menu
+        [](zdxContextMenuState& s) { // a folder window without its controller
+            s.mode = 1;
+            s.hasController = false;
+        },
     };
     for (const auto& change : cases) {
         zdxContextMenuState s = TextWindow();
@@ -244,5 +247,167 @@ TEST(ContextMenuModel, BinaryMenu)
     EXPECT_EQ(Outline(BuildContextMenu(readOnly)),
               "-|Explore First Folder|Explore Second folder|-|Refresh");
 }
+
+// A finished folder comparison, right-clicked on a row that every side holds.
+zdxContextMenuState FolderWindow(int mode)
+{
+    zdxContextMenuState s;
+    s.hasWindow = s.hasSession = s.toolbarEnabled = s.hasController = true;
+    s.mode = mode;
+    const int sides = mode == 2 ? 3 : 2;
+    for (int side = 1; side <= sides; ++side)
+        s.loaded[side - 1] = true;
+    s.stateBits = 0xFF;
+    s.activePane = 1;
+    s.folder.hasRow = true;
+    s.folder.presence = mode == 2 ? 7 : 3;
+    s.folder.rowIsFolder = true;
+    s.folder.lastRowIsFile = true; // left by an earlier right-click on a file
+    s.folder.clickedSide = 1;
+    s.folder.markEnabled = s.folder.hideMarkedEnabled = s.folder.showHiddenEnabled = true;
+    return s;
+}
+
+const char* const kLoad2 = "{Load In First Frame |Load In Second Frame }";
+const char* const kLoad3 = "{Load In First Frame |Load In Second Frame |Load in Third Frame }";
+const char* const kMarks = "Mark|Reset Marked|Hide Marked|Show Hidden|-|Delete Selected "
+                           "file(s)/folder(s)...|-|Explore First Folder|Explore Second folder";
+
+TEST(ContextMenuModel, FolderMenuOutlinesPerMode)
+{
+    EXPECT_EQ(Outline(BuildContextMenu(FolderWindow(1))),
+              std::string("Open in Pellmark|-|Merge First To Second|Merge Second to First|-|"
+                          "Accept All{Accept from First To Second|Accept from Second To First}|-|"
+                          "Sync Folders...|-|") +
+                  kMarks + "|-|Expand All Items|Collapse All Items|-|Load First File" + kLoad2 +
+                  "|Load Second File" + kLoad2 + "|-|Refresh");
+    EXPECT_EQ(Outline(BuildContextMenu(FolderWindow(2))),
+              std::string("Open in Pellmark|-|Merge First To Second|Merge Second to First|-|"
+                          "Merge Second to Third|Merge Third to Second|-|Merge First to Third|"
+                          "Merge Third to First|-|Accept All{Accept from First To Second|Accept "
+                          "from Second To First|-|Accept from Second To Third|Accept from Third "
+                          "To Second|-|Accept from First To Third|Accept from Third To First}|-|"
+                          "Sync Folders...{Synchronize 1 to 2|Synchronize 1 to 3}|-|") +
+                  kMarks + "|Explore Third folder|-|Expand All Items|Collapse All Items|-|" +
+                  "Load First File" + kLoad3 + "|Load Second File" + kLoad3 + "|Load Third File" +
+                  kLoad3 + "|-|Refresh");
+    EXPECT_EQ(Outline(BuildContextMenu(FolderWindow(7))),
+              std::string("Action{Copy-->|Delete|None}|-|") + kMarks + "|-|Load First File" +
+                  kLoad2 + "|Load Second File" + kLoad2 + "|-|Refresh");
+    zdxContextMenuState busy = FolderWindow(1);
+    busy.toolbarEnabled = false;
+    EXPECT_TRUE(BuildContextMenu(busy).empty());
+}
+
+class FolderMenuItem : public ::testing::TestWithParam<ItemCase>
+{
+};
+
+TEST_P(FolderMenuItem, FollowsTheWindowState)
+{
+    const ItemCase& c = GetParam();
+    zdxContextMenuState s = FolderWindow(1);
+    c.change(s);
+    const std::vector<zdxContextMenuEntry> menu = BuildContextMenu(s);
+    const zdxContextMenuEntry* item = Find(menu, c.id);
+    ASSERT_EQ(item != nullptr, c.present) << c.what << "\n" << Outline(menu);
+    if (!item)
+        return;
+    EXPECT_EQ(item->enabled, c.enabled) << c.what;
+    if (c.label) {
+        EXPECT_EQ(item->label + item->labelTail, c.label) << c.what;
+    }
+}
+
+void BesideTheRows(zdxContextMenuState& s)
+{
+    s.stateBits = 0xC0;
+    s.folder.hasRow = false;
+    s.folder.presence = 0;
+}
+void FileOnFirstSideOnly(zdxContextMenuState& s)
+{
+    s.stateBits = 0xC3;
+    s.folder.presence = 1;
+    s.folder.rowIsFolder = false;
+}
+void ClientArea(zdxContextMenuState& s)
+{
+    BesideTheRows(s);
+    s.stateBits = 0;
+}
+void ThreeWayFirstAndThird(zdxContextMenuState& s)
+{
+    s = FolderWindow(2);
+    s.loaded[1] = false;
+    s.stateBits = 0xC0 | 0x02; // on side 1 only: 1 to 3 may be offered, 3 to 1 not
+}
+void SyncSecondSide(zdxContextMenuState& s)
+{
+    s = FolderWindow(7);
+    s.activePane = s.folder.clickedSide = 2;
+    s.folder.presence = 2;
+}
+void ThreeWaySecondSide(zdxContextMenuState& s)
+{
+    s = FolderWindow(2);
+    s.activePane = s.folder.clickedSide = 2;
+}
+void ThreeWaySecondSideOnFirstTwo(zdxContextMenuState& s)
+{
+    ThreeWaySecondSide(s);
+    s.folder.presence = 3;
+}
+void Running(zdxContextMenuState& s)
+{
+    s.running = true;
+}
+void FirstPaneChosen(zdxContextMenuState& s)
+{
+    s.folder.chosen[0] = "/a/b.txt";
+}
+void NothingLoaded(zdxContextMenuState& s)
+{
+    s.loaded[0] = s.loaded[1] = false;
+    s.activePane = 0;
+}
+
+const ItemCase kFolderCases[] = {
+    {"beside the rows: no sync entry", &BesideTheRows, 31217, false, false, nullptr},
+    {"beside the rows: merges disabled", &BesideTheRows, 30111, true, false, nullptr},
+    {"beside the rows: no load submenu", &BesideTheRows, 31082, false, false, nullptr},
+    {"beside the rows: the editor follows the last row", &BesideTheRows, 30604, true, true,
+     "Open in Pellmark"},
+    {"file on side 1: merge to second", &FileOnFirstSideOnly, 30111, true, true, nullptr},
+    {"file on side 1: no merge to first", &FileOnFirstSideOnly, 30112, true, false, nullptr},
+    {"file on side 1: first load offered", &FileOnFirstSideOnly, 31082, true, true, nullptr},
+    {"file on side 1: second load not", &FileOnFirstSideOnly, 31094, false, false, nullptr},
+    {"file on side 1: no sync entry", &FileOnFirstSideOnly, 31217, false, false, nullptr},
+    {"client area: no merges", &ClientArea, 30111, false, false, nullptr},
+    {"client area: no accept rows", &ClientArea, 30170, false, false, nullptr},
+    {"client area: no load submenu", &ClientArea, 31082, false, false, nullptr},
+    {"3-way, 1 and 3 loaded: 1 to 3 by bit 1", &ThreeWayFirstAndThird, 30168, true, true, nullptr},
+    {"3-way, 1 and 3 loaded: 3 to 1 by bit 4", &ThreeWayFirstAndThird, 30169, true, false, nullptr},
+    {"3-way, 1 and 3 loaded: 2 to 3 needs L2", &ThreeWayFirstAndThird, 30173, true, false, nullptr},
+    {"sync view, side 2: copy to the left", &SyncSecondSide, 31224, true, true, "<--Copy"},
+    {"sync view, side 2: no copy to the right", &SyncSecondSide, 31223, false, false, nullptr},
+    {"sync view: no expand items", &SyncSecondSide, 30254, false, false, nullptr},
+    {"3-way on all sides, side 2: 2 to 1", &ThreeWaySecondSide, 31218, true, true,
+     "Synchronize 2 to 1"},
+    {"3-way on all sides, side 2: 2 to 3", &ThreeWaySecondSide, 31221, true, true,
+     "Synchronize 2 to 3"},
+    {"3-way on 1 and 2, side 2: 2 to 1", &ThreeWaySecondSideOnFirstTwo, 31206, true, true, nullptr},
+    {"3-way on 1 and 2, side 2: 2 to 3", &ThreeWaySecondSideOnFirstTwo, 31209, true, true, nullptr},
+    {"running: no expand items", &Running, 30254, false, false, nullptr},
+    {"running: refresh disabled", &Running, 30045, true, false, nullptr},
+    {"a chosen pane is checked and named", &FirstPaneChosen, 31082, true, true,
+     "Load In First Frame You have selected: /a/b.txt"},
+    {"a chosen pane offers the run", &FirstPaneChosen, 31102, true, true, "Run in ZandolinX"},
+    {"nothing chosen: no run", [](zdxContextMenuState&) {}, 31102, false, false, nullptr},
+    {"nothing loaded: delete disabled", &NothingLoaded, 30200, true, false, nullptr},
+    {"nothing loaded: explore disabled", &NothingLoaded, 30250, true, false, nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(States, FolderMenuItem, ::testing::ValuesIn(kFolderCases));
 
 } // namespace

@@ -38,6 +38,9 @@ protected:
         frame->CloseAllButFirstSession();
         zdxSessionPage* page = frame->ActiveSessionPage();
         page->SwitchCompareMode(1);
+        // A session that recurses and compares byte by byte.
+        page->Settings().folderCompareMethod = 1;
+        page->FolderOptions().SetRecursy(1, -1);
         page->SetPanePath(1, a);
         page->SetPanePath(2, b);
         zdxFolderCompareWindow* session = page->FolderSession();

@@ -376,12 +376,8 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
         folders.SetSidePath(2, files.File(c.target));
         TempDir::WriteFile(files.File(c.target), "");
         prompts.boxes.clear();
-        prompts.AnswerBox(wxOK); // archive sides are not compared yet: said on opening
         ASSERT_NE(frame->NewSession(folders), nullptr);
-        ASSERT_EQ(prompts.boxes.size(), 1u) << c.target;
-        EXPECT_EQ(prompts.boxes[0].text,
-                  "Archives as sides of a folder comparison are not available yet.");
-        prompts.boxes.clear();
+        EXPECT_TRUE(prompts.boxes.empty()) << c.target; // an archive is a side like a folder
         prompts.AnswerBox(wxOK);
         Command(30111);
         ASSERT_EQ(prompts.boxes.size(), 1u) << c.target;

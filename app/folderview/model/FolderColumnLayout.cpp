@@ -89,6 +89,11 @@ bool FitFolderColumns(const FolderColumnList& columns, const FolderLayoutInput& 
     return true;
 }
 
+int FolderNameFloor(const FolderLayoutInput& input, int total)
+{
+    return std::clamp(input.widestName, kFolderNameFloor, std::max(kFolderNameFloor, total / 2));
+}
+
 std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& columns,
                                                    const FolderLayoutInput& input)
 {
@@ -104,6 +109,8 @@ std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& colum
     fit.name = static_cast<int>(s / 1.5 + s);
     fit.shared = input.widestStatus + input.widestType;
     FitFolderColumns(columns, input, total, fit);
+    if (columns.IsColOn(ZD_COL_NAME))
+        fit.name = std::max(fit.name, FolderNameFloor(input, total));
     const int half = s - s / 2;
     auto computed = [&](int id) {
         switch (id) {

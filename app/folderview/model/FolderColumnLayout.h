@@ -21,7 +21,15 @@ struct FolderLayoutInput
     int crcProbe = 0;
     int widestType = 0;
     int widestStatus = 0;
+    // The widest name of the rows, with the room its expander, image and indent take.
+    int widestName = 0;
 };
+
+// The narrowest the name column is laid out: the widest name, at most half the
+// pane's total, never below kFolderNameFloor; the other columns keep their widths and
+// the view scrolls sideways when they no longer fit.
+constexpr int kFolderNameFloor = 120;
+int FolderNameFloor(const FolderLayoutInput& input, int total);
 
 struct FolderLayoutWidth
 {
