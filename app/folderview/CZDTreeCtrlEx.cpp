@@ -156,7 +156,8 @@ bool CZDTreeCtrlEx::SetItemFields(const wxTreeItemId& row, directory_result_file
     if (record->status & ZdStatusBit(ZD_ST_FOLDER)) {
         const bool noExpander = m_side == 2 && m_mode == 2 && image < 0;
         SetItemHasChildren(row, !noExpander);
-        if (record->view_flags & ZD_VIEW_EXPANDED)
+        // A folder not compared yet has no rows to show: opening it compares it.
+        if ((record->view_flags & ZD_VIEW_EXPANDED) && (record->files || record->folders))
             Expand(row);
         else
             Collapse(row);

@@ -12,6 +12,7 @@
 #include "folders/directory_result_file_data.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "folderview/model/FolderRowColours.h"
+#include "platform/Process.h"
 
 #include <set>
 #include <sys/stat.h>
@@ -92,6 +93,40 @@ protected:
             wxYield();
         }
     }
+    // The first two sides' rows say what diff -rq --no-dereference says of a and b.
+    static void ExpectVerdictsOfDiffRq(zdxFolderCompareWindow& folders, const std::string& a,
+                                       const std::string& b)
+    {
+        const std::map<std::string, OracleVerdict> oracle = DiffRq(a, b);
+        const auto rows = ViewRows(folders);
+        for (const auto& [path, verdict] : oracle) {
+            const std::string key =
+                rows.count(path) ? path : (rows.count(path + "/") ? path + "/" : std::string());
+            ASSERT_FALSE(key.empty()) << path << " has no row";
+            const directory_result_file_data* row = rows.at(key);
+            const bool first = row->status & ZdStatusBit(ZD_ST_PRESENT);
+            const bool second = row->status & ZdStatusBit(ZD_ST_PRESENT + 1);
+            switch (verdict) {
+            case OracleVerdict::OnlyFirst:
+                EXPECT_TRUE(first && !second) << path;
+                break;
+            case OracleVerdict::OnlySecond:
+                EXPECT_TRUE(!first && second) << path;
+                break;
+            default:
+                EXPECT_TRUE(first && second && !(row->status & ZdStatusBit(ZD_ST_IDENTICAL)))
+                    << path;
+            }
+        }
+        for (const auto& [path, row] : rows) {
+            std::string bare = path;
+            if (!bare.empty() && bare.back() == '/')
+                bare.pop_back();
+            if (!oracle.count(bare) && !(row->status & ZdStatusBit(ZD_ST_FOLDER))) {
+                EXPECT_TRUE(row->status & ZdStatusBit(ZD_ST_IDENTICAL)) << path;
+            }
+        }
+    }
     static std::string PathOf(const directory_result_file_data* row)
     {
         std::string path;
@@ -155,34 +190,7 @@ TEST_F(FolderCompareWindowTest, BothPanesShowTheRowsOfTheComparisonAligned)
     }
 
     // The verdicts the rows show are those of diff -rq.
-    const std::map<std::string, OracleVerdict> oracle = DiffRq(dir.File("A"), dir.File("B"));
-    const auto rows = ViewRows(folders);
-    for (const auto& [path, verdict] : oracle) {
-        const std::string key =
-            rows.count(path) ? path : (rows.count(path + "/") ? path + "/" : std::string());
-        ASSERT_FALSE(key.empty()) << path << " has no row";
-        const directory_result_file_data* row = rows.at(key);
-        const bool first = row->status & ZdStatusBit(ZD_ST_PRESENT);
-        const bool second = row->status & ZdStatusBit(ZD_ST_PRESENT + 1);
-        switch (verdict) {
-        case OracleVerdict::OnlyFirst:
-            EXPECT_TRUE(first && !second) << path;
-            break;
-        case OracleVerdict::OnlySecond:
-            EXPECT_TRUE(!first && second) << path;
-            break;
-        default:
-            EXPECT_TRUE(first && second && !(row->status & ZdStatusBit(ZD_ST_IDENTICAL))) << path;
-        }
-    }
-    for (const auto& [path, row] : rows) {
-        std::string bare = path;
-        if (!bare.empty() && bare.back() == '/')
-            bare.pop_back();
-        if (!oracle.count(bare) && !(row->status & ZdStatusBit(ZD_ST_FOLDER))) {
-            EXPECT_TRUE(row->status & ZdStatusBit(ZD_ST_IDENTICAL)) << path;
-        }
-    }
+    ExpectVerdictsOfDiffRq(folders, dir.File("A"), dir.File("B"));
 }
 
 TEST_F(FolderCompareWindowTest, CollapsingARowTakesItsRowsOutOfEveryPane)
@@ -390,4 +398,173 @@ TEST_F(FolderCompareWindowTest, TheColumnChooserShowsHidesAndLocksColumns)
     rightClick(1);
     EXPECT_EQ(folders.ShownRecords(1).size(), folders.ShownRecords(2).size());
     frame->menuShown = nullptr;
+}
+
+namespace {
+
+void RunOrFail(const std::vector<std::string>& argv)
+{
+    const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(argv);
+    ASSERT_EQ(run.exitStatus, 0) << argv[0] << " " << (run.err.empty() ? "" : run.err.back());
+}
+
+// Packs a folder with Python's zipfile or tarfile, and unpacks an archive with them.
+const char* const kPack = R"PY(
+import os, sys, tarfile, zipfile
+archive, folder = sys.argv[1], sys.argv[2]
+if archive.endswith(".zip"):
+    with zipfile.ZipFile(archive, "w") as z:
+        for top, dirs, files in os.walk(folder):
+            for name in sorted(dirs) + sorted(files):
+                path = os.path.join(top, name)
+                z.write(path, os.path.relpath(path, folder))
+else:
+    with tarfile.open(archive, "w:gz") as t:
+        for name in sorted(os.listdir(folder)):
+            t.add(os.path.join(folder, name), name)
+)PY";
+// Every entry below the folders gets one whole, even second, which zip keeps too.
+const char* const kSameTimes = R"PY(
+import os, sys
+for folder in sys.argv[1:]:
+    for top, dirs, files in os.walk(folder):
+        for name in dirs + files:
+            os.utime(os.path.join(top, name), (1700000000, 1700000000))
+)PY";
+const char* const kUnpack = R"PY(
+import sys, tarfile, zipfile
+archive, out = sys.argv[1], sys.argv[2]
+if archive.endswith(".zip"):
+    zipfile.ZipFile(archive).extractall(out)
+else:
+    tarfile.open(archive).extractall(out)
+)PY";
+
+} // namespace
+
+// A zip or tar.gz file named as a side is compared as the folder it unpacks to: the
+// rows say what diff -rq says of Python's extraction and the other folder. Archive
+// members are judged by size and time, so the fixture's differing files differ in size
+// and all times are the same.
+class ArchiveSideWindowTest : public FolderCompareWindowTest,
+                              public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(ArchiveSideWindowTest, IsComparedAsTheFolderItUnpacksTo)
+{
+    Tree("A", {{"same.txt", "one\n"},
+               {"changed.txt", "old\n"},
+               {"onlyA.txt", "a\n"},
+               {"sub/", ""},
+               {"sub/deep.txt", "x\n"},
+               {"sub/gone.txt", "g\n"},
+               {"sub/inner/", ""},
+               {"sub/inner/kept.txt", "k\n"}});
+    Tree("B", {{"same.txt", "one\n"},
+               {"changed.txt", "new and longer\n"},
+               {"onlyB.txt", "b\n"},
+               {"sub/", ""},
+               {"sub/deep.txt", "xyz\n"},
+               {"sub/inner/", ""},
+               {"sub/inner/kept.txt", "k\n"}});
+    RunOrFail({"/usr/bin/python3", "-c", kSameTimes, dir.File("A"), dir.File("B")});
+    const std::string archive = dir.File(GetParam());
+    const std::string unpacked = dir.File("unpacked");
+    RunOrFail({"/usr/bin/python3", "-c", kPack, archive, dir.File("A")});
+    RunOrFail({"/usr/bin/python3", "-c", kUnpack, archive, unpacked});
+    Open(1);
+    window->Settings().folderCompareMethod = 1;
+    window->FolderOptions().SetRecursy(1, -1);
+    zdxFolderCompareWindow& folders = *window->FolderSession();
+    EXPECT_EQ(folders.LoadSide(1, wxString::FromUTF8(archive)), FolderSideKind::File);
+    EXPECT_EQ(folders.LoadSide(2, wxString::FromUTF8(dir.File("B"))), FolderSideKind::Folder);
+    EXPECT_TRUE(folders.IsArchiveSide(1));
+    ASSERT_TRUE(folders.Go());
+    ASSERT_TRUE(WaitForRows(folders));
+    ExpandEverything(folders);
+    EXPECT_TRUE(prompts.boxes.empty());
+    ExpectVerdictsOfDiffRq(folders, unpacked, dir.File("B"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSideWindowTest, ::testing::Values("a.zip", "a.tar.gz"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param).substr(2) == "zip" ? "zip" : "tar_gz";
+                         });
+
+// A session that does not recurse compares a folder when it is opened: the rows below
+// it then say what diff -rq says of that pair.
+TEST_F(FolderCompareWindowTest, OpeningAFolderOfASessionThatDoesNotRecurseComparesIt)
+{
+    MakePair();
+    Open(1, dir.File("A"), dir.File("B"));
+    window->Settings().folderCompareMethod = 1;
+    window->FolderOptions().SetRecursy(0, -1);
+    zdxFolderCompareWindow& folders = *window->FolderSession();
+    ClickGo();
+    ASSERT_TRUE(WaitForRows(folders));
+    auto rows = ViewRows(folders);
+    ASSERT_TRUE(rows.count("sub/"));
+    EXPECT_EQ(rows.at("sub/")->disp_status[0], ZD_CODE_FOLDER_NOT_COMPARED);
+    EXPECT_EQ(rows.at("sub/")->files, nullptr);
+    CZDTreeCtrlEx& view = *folders.View(2);
+    for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
+         item = view.GetNext(item)) {
+        if (view.RecordOf(item) == rows.at("sub/")) {
+            view.Expand(item); // as a click on the expander does
+            break;
+        }
+    }
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while ((folders.IsComparing() || !ViewRows(folders).count("sub/deep.txt")) &&
+           std::chrono::steady_clock::now() < end) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    rows = ViewRows(folders);
+    ASSERT_TRUE(rows.count("sub/deep.txt"));
+    ASSERT_TRUE(rows.count("sub/gone.txt"));
+    EXPECT_EQ(folders.ShownRecords(1), folders.ShownRecords(2));
+    const std::map<std::string, OracleVerdict> oracle =
+        DiffRq(dir.File("A/sub"), dir.File("B/sub"));
+    EXPECT_EQ(oracle.at("deep.txt"), OracleVerdict::Differ);
+    EXPECT_FALSE(rows.at("sub/deep.txt")->status & ZdStatusBit(ZD_ST_IDENTICAL));
+    EXPECT_EQ(oracle.at("gone.txt"), OracleVerdict::OnlyFirst);
+    EXPECT_FALSE(rows.at("sub/gone.txt")->status & ZdStatusBit(ZD_ST_PRESENT + 1));
+}
+
+// Three folders: the three panes hold the same rows, each row shown on the sides
+// whose folder holds the entry and a placeholder elsewhere.
+TEST_F(FolderCompareWindowTest, ThreeFoldersShowThreeAlignedPanes)
+{
+    MakePair();
+    Tree("C",
+         {{"same.txt", "one\n"}, {"changed.txt", "third\n"}, {"onlyC.txt", "c\n"}, {"sub/", ""}});
+    zdxFolderCompareWindow& folders = OpenFolders(2);
+    ExpandEverything(folders);
+    const std::vector<directory_result_file_data*> first = folders.ShownRecords(1);
+    EXPECT_EQ(first, folders.ShownRecords(2));
+    EXPECT_EQ(first, folders.ShownRecords(3));
+    const char* roots[] = {"A", "B", "C"};
+    int rows = 0;
+    for (int side = 1; side <= 3; ++side) {
+        CZDTreeCtrlEx& view = *folders.View(side);
+        for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
+             item = view.GetNext(item)) {
+            const directory_result_file_data* row = view.RecordOf(item);
+            if (!row || !row->parent)
+                continue;
+            ++rows;
+            std::string path = PathOf(row);
+            if (path.back() == '/')
+                path.pop_back();
+            struct stat info;
+            const bool exists =
+                ::lstat(dir.File(std::string(roots[side - 1]) + "/" + path).c_str(), &info) == 0;
+            EXPECT_EQ(!view.GetItemText(item, 0).empty(), exists) << side << " " << path;
+            EXPECT_EQ((row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) != 0, exists)
+                << side << " " << path;
+        }
+    }
+    EXPECT_EQ(rows, 3 * 9); // same, changed, onlyA, onlyB, onlyC, sub, deep, gone, leftdir
 }
