@@ -428,8 +428,13 @@ void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data*
         }
     }
     m_following = false;
-    // The keys that moved the selection scrolled its view: the others follow.
+    // The keys that moved the selection scroll its view, some of it once the control
+    // is idle: the others follow then too.
     OnRowsScrolled(side);
+    m_frame.CallAfter([this, alive = m_alive, side]() {
+        if (*alive && !m_closing.load())
+            OnRowsScrolled(side);
+    });
 }
 
 void zdxFolderCompareWindow::OnViewClicked(int side)

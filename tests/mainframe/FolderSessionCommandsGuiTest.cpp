@@ -1,7 +1,9 @@
 // The main window's view commands on a folder session as a person gives them from the
 // menu: Start compares the folders, Show Differences and Show Matching leave rows out
 // and carry the check mark, Show All brings them back, Flip Frames swaps the sides; a
-// double click on a row opens its pair in a new session.
+// double click on a row opens its pair in a new session; a right-click on a row shows
+// the folder menu, whose Mark and hide items leave rows out and bring them back; the
+// wheel and the keys keep the panes in step.
 #include "SessionCommandFixture.h"
 
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -54,6 +56,43 @@ protected:
     {
         return PumpUntil(
             [&] { return !session.IsComparing() && !session.ShownRecords(1).empty(); });
+    }
+    // The rows window of a view, which the mouse and the keys reach.
+    static orvTreeListMainWindow* RowsOf(CZDTreeCtrlEx& view)
+    {
+        orvTreeListMainWindow* rows = nullptr;
+        for (wxWindow* child : view.GetChildren())
+            rows = rows ? rows : dynamic_cast<orvTreeListMainWindow*>(child);
+        return rows;
+    }
+    static wxTreeItemId ItemNamed(CZDTreeCtrlEx& view, const char* name)
+    {
+        for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk(); at = view.GetNext(at)) {
+            if (view.RecordOf(at) && wxString(view.RecordOf(at)->name) == name)
+                return at;
+        }
+        return wxTreeItemId();
+    }
+    // A right-click on the row named name (null: below the rows) of a side's view.
+    void RightClickRow(zdxFolderCompareWindow& session, int side, const char* name)
+    {
+        CZDTreeCtrlEx& view = *session.View(side);
+        wxPoint at(10, view.GetClientSize().y - 30);
+        if (name) {
+            wxRect rect;
+            ASSERT_TRUE(view.GetBoundingRect(ItemNamed(view, name), rect));
+            at = wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        }
+        orvTreeListMainWindow* rows = RowsOf(view);
+        ASSERT_NE(rows, nullptr);
+        shown.clear();
+        for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(at);
+            event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+            event.SetEventObject(rows);
+            rows->GetEventHandler()->ProcessEvent(event);
+        }
     }
     static std::set<std::string> Names(zdxFolderCompareWindow& session)
     {
@@ -164,6 +203,169 @@ TEST_F(FolderSessionCommands, ADoubleClickOpensTheRowsPairInANewSession)
             EXPECT_TRUE(opened->DifferenceSummary().StartsWith(expected))
                 << opened->DifferenceSummary();
         }
+    }
+}
+
+// The menu of a row, and what its marking items do: Mark then Hide Marked leaves the
+// row out of both panes, Show Hidden brings it back, Reset Marked forgets the mark.
+TEST_F(FolderSessionCommands, TheRowMenuMarksHidesAndShowsRowsAgain)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    RightClickRow(session, 2, "changed.txt");
+    ASSERT_NE(Item("Merge First To Second"), nullptr);
+    EXPECT_TRUE(Item("Merge First To Second")->hasBitmap);
+    EXPECT_NE(Item("Accept All/Accept from First To Second"), nullptr);
+    EXPECT_NE(Item("Load First File/Load In First Frame "), nullptr);
+    EXPECT_NE(Item("Load Second File/Load In Second Frame "), nullptr);
+    EXPECT_EQ(Item("Sync Folders..."), nullptr); // a file row
+    EXPECT_NE(Item("Open in Pellmark"), nullptr);
+    EXPECT_EQ(Item("Explore Third folder"), nullptr);
+    ASSERT_NE(Item("Mark"), nullptr);
+    EXPECT_TRUE(Item("Mark")->enabled);
+    EXPECT_FALSE(Item("Hide Marked")->enabled);
+    EXPECT_FALSE(Item("Show Hidden")->enabled);
+    EXPECT_TRUE(Item("Refresh")->enabled);
+    EXPECT_EQ(session.ClickedSide(), 2);
+
+    Command(Item("Mark")->id);
+    EXPECT_TRUE(Enabled(30166));
+    Command(30166); // Hide Marked
+    EXPECT_FALSE(Names(session).count("changed.txt"));
+    EXPECT_EQ(session.ShownRecords(1), session.ShownRecords(2));
+    RightClickRow(session, 1, nullptr); // below the rows
+    ASSERT_NE(Item("Show Hidden"), nullptr);
+    EXPECT_TRUE(Item("Show Hidden")->enabled);
+    EXPECT_EQ(Item("Load First File"), nullptr);
+    EXPECT_EQ(Item("Sync Folders..."), nullptr);
+    EXPECT_FALSE(Item("Merge First To Second")->enabled);
+    Command(Item("Show Hidden")->id);
+    EXPECT_TRUE(Names(session).count("changed.txt"));
+
+    RightClickRow(session, 1, "sub");
+    EXPECT_NE(Item("Sync Folders..."), nullptr); // a folder row on both sides
+    Command(Item("Mark")->id);
+    EXPECT_TRUE(Enabled(30165));
+    Command(30165); // Reset Marked
+    EXPECT_FALSE(Enabled(30165));
+    EXPECT_FALSE(Enabled(30166));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// The menu's items whose subsystems are not here say so instead of doing nothing.
+TEST_F(FolderSessionCommands, SynchronisingAndLoadingFromTheMenuSayTheyAreNotAvailable)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    RightClickRow(session, 1, "sub");
+    const struct
+    {
+        const char* item;
+        const char* said;
+    } cases[] = {
+        {"Sync Folders...", "Folder synchronisation is not available yet."},
+        {"Load First File/Load In Second Frame ",
+         "Loading folder entries into another comparison is not available yet."},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(Item(c.item), nullptr) << c.item;
+        prompts.boxes.clear();
+        prompts.AnswerBox(wxOK);
+        Command(Item(c.item)->id);
+        ASSERT_EQ(prompts.boxes.size(), 1u) << c.item;
+        EXPECT_EQ(prompts.boxes[0].text, c.said);
+    }
+}
+
+// Collapse All folds every folder of both panes, Expand All opens them again.
+TEST_F(FolderSessionCommands, ExpandAllAndCollapseAllReachEveryRow)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    const std::set<std::string> all = Names(session);
+    ASSERT_TRUE(all.count("kept.txt"));
+    ASSERT_TRUE(Enabled(30255));
+    Command(30255);
+    EXPECT_TRUE(Names(session).empty()); // the top row alone
+    Command(30254);
+    EXPECT_EQ(Names(session), all);
+    EXPECT_EQ(session.ShownRecords(1), session.ShownRecords(2));
+}
+
+// Recurse toggles the session's option, its check mark follows, and Start is enabled.
+TEST_F(FolderSessionCommands, RecurseTogglesTheSessionsOption)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    zdxSessionPage& page = *frame->ActiveSessionPage();
+    EXPECT_EQ(CheckMark(30187), std::optional<bool>(true));
+    Command(30187);
+    EXPECT_EQ(page.FolderOptions().GetRecursy(-1), 0);
+    EXPECT_EQ(CheckMark(30187), std::optional<bool>(false));
+    EXPECT_TRUE(Enabled(30046));
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    EXPECT_FALSE(Names(session).count("kept.txt")); // sub is not compared now
+    Command(30187);
+    EXPECT_EQ(page.FolderOptions().GetRecursy(-1), 1);
+}
+
+// The wheel or the scroll bar over one pane and the keys in it scroll the other pane
+// to the same rows.
+TEST_F(FolderSessionCommands, TheWheelAndTheKeysKeepThePanesInStep)
+{
+    const std::string a = files.File("A");
+    const std::string b = files.File("B");
+    ::mkdir(a.c_str(), 0755);
+    ::mkdir(b.c_str(), 0755);
+    for (int i = 0; i < 150; ++i) {
+        const std::string name = "/file" + std::to_string(1000 + i) + ".txt";
+        TempDir::WriteFile(a + name, "same\n");
+        if (i % 3)
+            TempDir::WriteFile(b + name, i % 2 ? "same\n" : "other\n");
+    }
+    frame->CloseAllButFirstSession();
+    zdxSessionPage* page = frame->ActiveSessionPage();
+    page->SwitchCompareMode(1);
+    page->SetPanePath(1, a);
+    page->SetPanePath(2, b);
+    zdxFolderCompareWindow& session = *page->FolderSession();
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    CZDTreeCtrlEx& left = *session.View(1);
+    CZDTreeCtrlEx& right = *session.View(2);
+    wxYield();
+    orvTreeListMainWindow* rows = RowsOf(left);
+    ASSERT_NE(rows, nullptr);
+    // The wheel reaches the rows as the scroll steps the toolkit makes of it.
+    for (wxEventType type : {wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_LINEDOWN,
+                             wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_LINEUP}) {
+        wxScrollWinEvent step(type, 0, wxVERTICAL);
+        step.SetEventObject(rows);
+        rows->GetEventHandler()->ProcessEvent(step);
+        wxYield();
+        EXPECT_EQ(right.GetScrollPos(wxVERTICAL), left.GetScrollPos(wxVERTICAL));
+    }
+    EXPECT_GT(left.GetScrollPos(wxVERTICAL), 0);
+    EXPECT_EQ(right.GetScrollPos(wxVERTICAL), left.GetScrollPos(wxVERTICAL));
+
+    left.SelectItem(ItemNamed(left, "file1000.txt"));
+    wxYield();
+    const struct
+    {
+        int key;
+        const char* what;
+    } keys[] = {{WXK_PAGEDOWN, "Page Down"}, {WXK_DOWN, "Down"}, {WXK_END, "End"},
+                {WXK_PAGEUP, "Page Up"},     {WXK_HOME, "Home"}, {WXK_UP, "Up"}};
+    for (const auto& k : keys) {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = k.key;
+        key.SetEventObject(rows);
+        rows->GetEventHandler()->ProcessEvent(key);
+        wxYield();
+        wxArrayTreeItemIds chosen[2];
+        left.GetSelections(chosen[0]);
+        right.GetSelections(chosen[1]);
+        ASSERT_EQ(chosen[0].size(), 1u) << k.what;
+        ASSERT_EQ(chosen[1].size(), 1u) << k.what;
+        EXPECT_EQ(left.RecordOf(chosen[0][0]), right.RecordOf(chosen[1][0])) << k.what;
+        EXPECT_EQ(right.GetScrollPos(wxVERTICAL), left.GetScrollPos(wxVERTICAL)) << k.what;
     }
 }
 
