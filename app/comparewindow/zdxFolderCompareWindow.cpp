@@ -439,16 +439,14 @@ void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data*
 
 void zdxFolderCompareWindow::OnViewClicked(int side)
 {
-    if (side != m_clickedSide) {
-        m_previousSide = m_clickedSide;
-        m_clickedSide = side;
-    }
+    m_previousSide = m_clickedSide;
+    m_clickedSide = side;
 }
 
 // The state bits say which merge directions the row allows: two for each side it is on.
 void zdxFolderCompareWindow::OnRowMenu(int side, directory_result_file_data* row)
 {
-    OnViewClicked(side);
+    // The button's press made the view the clicked one already.
     CZDTreeCtrlEx* view = View(side);
     zdxCompareWindowOwner* owner = m_frame.Owner();
     zdxPaneMenuOwner* menus = owner ? owner->PaneMenuOwner() : nullptr;

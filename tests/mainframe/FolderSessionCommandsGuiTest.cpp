@@ -369,4 +369,69 @@ TEST_F(FolderSessionCommands, TheWheelAndTheKeysKeepThePanesInStep)
     }
 }
 
+// In 3-way, Flip Frames swaps the view clicked last with the one clicked before it.
+TEST_F(FolderSessionCommands, FlipFramesInThreeWaySwapsTheTwoViewsClickedLast)
+{
+    std::string roots[3];
+    const char* names[] = {"A", "B", "C"};
+    for (int side = 0; side < 3; ++side) {
+        roots[side] = files.File(names[side]);
+        ::mkdir(roots[side].c_str(), 0755);
+        TempDir::WriteFile(roots[side] + "/only" + names[side] + ".txt", "x\n");
+        TempDir::WriteFile(roots[side] + "/same.txt", "s\n");
+    }
+    frame->CloseAllButFirstSession();
+    zdxSessionPage* page = frame->ActiveSessionPage();
+    page->SwitchCompareMode(2);
+    for (int side = 1; side <= 3; ++side)
+        page->SetPanePath(side, roots[side - 1]);
+    zdxFolderCompareWindow& session = *page->FolderSession();
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    auto click = [&](int side) {
+        orvTreeListMainWindow* rows = RowsOf(*session.View(side));
+        wxMouseEvent event(wxEVT_LEFT_DOWN);
+        event.SetPosition(wxPoint(5, 5));
+        event.m_leftDown = true;
+        event.SetEventObject(rows);
+        rows->GetEventHandler()->ProcessEvent(event);
+    };
+    auto sideOf = [&](const char* name) {
+        for (const directory_result_file_data* row : session.ShownRecords(1)) {
+            if (row && wxString(row->name) == name) {
+                for (int side = 1; side <= 3; ++side)
+                    if (row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1))
+                        return side;
+            }
+        }
+        return 0;
+    };
+    const struct
+    {
+        int first, second; // clicked in this order
+        std::string onSide[3];
+    } flips[] = {
+        {3, 2, {"A", "C", "B"}}, // 2-3
+        {3, 1, {"B", "C", "A"}}, // 1-3
+        {1, 2, {"C", "B", "A"}}, // 1-2
+    };
+    for (const auto& f : flips) {
+        click(f.first);
+        click(f.second);
+        ASSERT_TRUE(Enabled(30139));
+        Command(30139);
+        ASSERT_TRUE(Shown(session));
+        for (int side = 1; side <= 3; ++side) {
+            EXPECT_EQ(session.GetSidePath(side), wxString(files.File(f.onSide[side - 1])) + "/")
+                << f.first << f.second;
+            EXPECT_EQ(sideOf(("only" + f.onSide[side - 1] + ".txt").c_str()), side)
+                << f.first << f.second;
+        }
+    }
+    click(2);
+    click(2);
+    click(2); // the same view twice: nothing to swap
+    EXPECT_FALSE(Enabled(30139));
+}
+
 } // namespace
