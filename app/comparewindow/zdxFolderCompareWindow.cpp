@@ -116,6 +116,12 @@ CZDTreeCtrlEx* zdxFolderCompareWindow::MakeView(int side, wxWindow* parent)
     auto* view = new CZDTreeCtrlEx(parent, *this, m_mode, side);
     m_views[side - 1] = view;
     GiveImages(side);
+    // The session string's column layout and hide list of the side.
+    const stSessionPane& pane = m_frame.Settings().panes[side - 1];
+    if (!pane.columnLayout.empty())
+        view->ReadColumnsData(pane.columnLayout);
+    if (!pane.hiddenPaths.empty())
+        m_modes->LoadHidePaths(side, pane.hiddenPaths);
     return view;
 }
 
@@ -362,6 +368,20 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
         view.Thaw();
     });
     m_filling = false;
+    StoreSessionLayout();
+}
+
+// Columns and hide lists go into the session record, which the session string keeps.
+void zdxFolderCompareWindow::StoreSessionLayout()
+{
+    for (int side = 1; side <= SideCount(); ++side) {
+        stSessionPane& pane = m_frame.Settings().panes[side - 1];
+        if (m_views[side - 1])
+            pane.columnLayout = m_views[side - 1]->SaveColumnsData();
+        wxString hidden;
+        m_modes->GetHidePaths(side, hidden);
+        pane.hiddenPaths = hidden;
+    }
 }
 
 std::vector<directory_result_file_data*> zdxFolderCompareWindow::ShownRecords(int side) const
@@ -555,6 +575,7 @@ void zdxFolderCompareWindow::RunColumnChooser(int id)
         break;
     case FolderChooserCommand::Lock:
         view->LockColumn();
+        StoreSessionLayout();
         break;
     case FolderChooserCommand::None:
         break;

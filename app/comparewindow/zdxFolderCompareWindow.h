@@ -169,6 +169,7 @@ private:
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
     void AppendRow(directory_result_file_data* row);
     bool CompareNested(directory_result_file_data* row);
+    void StoreSessionLayout();
     int RowImage(const directory_result_file_data& row, int side);
     int ColourKind(const directory_result_file_data& row, int side) const;
     void GiveImages(int side);

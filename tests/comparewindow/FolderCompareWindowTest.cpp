@@ -568,3 +568,42 @@ TEST_F(FolderCompareWindowTest, ThreeFoldersShowThreeAlignedPanes)
     }
     EXPECT_EQ(rows, 3 * 9); // same, changed, onlyA, onlyB, onlyC, sub, deep, gone, leftdir
 }
+
+// The columns and hide lists a user sets go into the session record, and a folder
+// session made again from it shows them: a hidden column stays hidden, a hidden row
+// stays out.
+TEST_F(FolderCompareWindowTest, ColumnsAndHiddenRowsSurviveInTheSessionRecord)
+{
+    MakePair();
+    zdxFolderCompareWindow* folders = &OpenFolders();
+    ASSERT_TRUE(folders->View(1)->IsColOn(2));
+    folders->RunColumnChooser(804); // the first side's Size
+    EXPECT_FALSE(folders->View(1)->IsColOn(2));
+    const wxString layout = window->Settings().panes[0].columnLayout;
+    EXPECT_FALSE(layout.empty());
+    for (const directory_result_file_data* row : folders->ShownRecords(1)) {
+        if (row && wxString(row->name) == "onlyA.txt") {
+            CZDTreeCtrlEx& view = *folders->View(1);
+            for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
+                 item = view.GetNext(item))
+                if (view.RecordOf(item) == row)
+                    view.SelectItem(item);
+        }
+    }
+    folders->Modes().AddPathsToHideListStep1(7, true);
+    folders->Modes().HideFiles();
+    EXPECT_TRUE(window->Settings().panes[0].hiddenPaths.Contains("onlyA.txt"));
+
+    window->SwitchCompareMode(3);
+    window->SwitchCompareMode(1);
+    folders = window->FolderSession();
+    ASSERT_NE(folders, nullptr);
+    EXPECT_FALSE(folders->View(1)->IsColOn(2));
+    EXPECT_TRUE(folders->View(2)->IsColOn(2));
+    EXPECT_EQ(folders->View(1)->SaveColumnsData(), layout);
+    ASSERT_TRUE(folders->Go());
+    ASSERT_TRUE(WaitForRows(*folders));
+    const auto rows = ViewRows(*folders);
+    EXPECT_TRUE(rows.count("same.txt"));
+    EXPECT_FALSE(rows.count("onlyA.txt"));
+}
