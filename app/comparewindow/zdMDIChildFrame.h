@@ -306,6 +306,8 @@ public:
     wxString BinaryFileName(int pane) const;
     zdxBinaryCompareWindow* BinarySession() const { return m_binary.get(); }
     zdxFolderCompareWindow* FolderSession() const { return m_folder.get(); }
+    // A folder comparison's rows were shown: a waiting process is told once they are painted.
+    void FolderResultShown();
     zdxCompareWindowOwner* Owner() const { return m_owner; }
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
     bool NextEnabled() const { return m_nextEnabled; }

@@ -202,6 +202,12 @@ void zdMDIChildFrame::ReportFailedComparison(const wxString& message, const wxSt
         ::ErrorMsg(path.empty() ? message : message + "\n\n" + path);
 }
 
+void zdMDIChildFrame::FolderResultShown()
+{
+    if (WaitingPipe::Requested(kComparedVariable))
+        ReportShownWhenIdle();
+}
+
 // The result has been painted once the events its display queued are handled.
 void zdMDIChildFrame::ReportShownWhenIdle()
 {

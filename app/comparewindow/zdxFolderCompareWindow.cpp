@@ -614,8 +614,13 @@ void zdxFolderCompareWindow::EnableGoButton()
     m_frame.EnableGoButton(CanCompare());
 }
 
-void zdxFolderCompareWindow::AfterValidation(bool)
+void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
 {
+    if (wholeRun)
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (*alive && !m_closing.load())
+                m_frame.FolderResultShown();
+        });
     if (m_expandAfterRun)
         m_frame.CallAfter([this, alive = m_alive]() {
             if (!*alive || m_closing.load() || IsComparing())
