@@ -4,6 +4,8 @@
 // the show filters and a header click reorder them, and swapping sides turns them.
 #include "CompareWindowFixture.h"
 
+#include "ORVThemes/ThemableControl.h"
+#include "ORVThemes/ThemeLibrary.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -13,9 +15,12 @@
 #include "folderview/CZDTreeCtrlEx.h"
 #include "folderview/model/FolderRowColours.h"
 #include "platform/Process.h"
+#include "treelist/orvTreeListMainWindow.h"
 
 #include <set>
 #include <sys/stat.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/listctrl.h>
 
 namespace {
@@ -606,4 +611,84 @@ TEST_F(FolderCompareWindowTest, ColumnsAndHiddenRowsSurviveInTheSessionRecord)
     const auto rows = ViewRows(*folders);
     EXPECT_TRUE(rows.count("same.txt"));
     EXPECT_FALSE(rows.count("onlyA.txt"));
+}
+
+namespace {
+
+// The rows shown in a view, top to bottom: the rows whose folders above are expanded.
+std::vector<wxTreeItemId> ShownItems(CZDTreeCtrlEx& view)
+{
+    std::vector<wxTreeItemId> items;
+    for (wxTreeItemId item = view.GetFirstExpandedItem(); item.IsOk();
+         item = view.GetNextExpanded(item)) {
+        if (item != view.GetRootItem())
+            items.push_back(item);
+    }
+    return items;
+}
+
+} // namespace
+
+// Every other row shown is striped, counting only the rows whose folders are open, so
+// collapsing a folder moves the stripes of the rows after it; a theme change recolours
+// the rows' stripes at the next paint.
+TEST_F(FolderCompareWindowTest, StripesFollowTheShownRowsAndTheTheme)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    ExpandEverything(folders);
+    auto expectStripes = [&](const char* when) {
+        for (int side = 1; side <= 2; ++side) {
+            CZDTreeCtrlEx& view = *folders.View(side);
+            const std::vector<wxTreeItemId> items = ShownItems(view);
+            ASSERT_GT(items.size(), 3u) << when;
+            for (size_t at = 0; at < items.size(); ++at) {
+                EXPECT_EQ(view.GetItemBackgroundColorIndex(items[at]),
+                          at % 2 == 0 ? FolderStripeIndex() : FolderRowBackgroundIndex())
+                    << when << " side " << side << " row " << at;
+            }
+        }
+    };
+    expectStripes("all open");
+    CZDTreeCtrlEx& left = *folders.View(1);
+    wxTreeItemId sub;
+    for (wxTreeItemId item : ShownItems(left))
+        if (left.RecordOf(item) && wxString(left.RecordOf(item)->name) == "sub")
+            sub = item;
+    ASSERT_TRUE(sub.IsOk());
+    left.Collapse(sub);
+    wxYield();
+    expectStripes("sub folded");
+
+    // A striped row's colour as painted, in two themes.
+    auto stripeColour = [&]() {
+        orvThemes::ThemableControl::ApplyThemes();
+        wxYield();
+        const std::vector<wxTreeItemId> items = ShownItems(left);
+        wxRect rect;
+        EXPECT_TRUE(left.GetBoundingRect(items[0], rect));
+        wxWindow* rows = nullptr;
+        for (wxWindow* child : left.GetChildren())
+            rows = rows ? rows : dynamic_cast<orvTreeListMainWindow*>(child);
+        rows->Update();
+        wxClientDC screen(rows);
+        wxBitmap bitmap(rows->GetClientSize());
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, bitmap.GetWidth(), bitmap.GetHeight(), &screen, 0, 0);
+        memory.SelectObject(wxNullBitmap);
+        const wxImage image = bitmap.ConvertToImage();
+        const int x = image.GetWidth() - 3, y = rect.y + rect.height / 2;
+        return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    };
+    auto& library = orvThemes::ThemeLibrary::Get();
+    const auto before = library.GetCurrentIterator();
+    library.SetCurrent(orvThemes::ThemeLibrary::MIDNIGHT); // false when it is current
+    const wxColour midnight = stripeColour();
+    ASSERT_TRUE(library.SetCurrent(orvThemes::ThemeLibrary::MODERN_LIGHT));
+    const wxColour light = stripeColour();
+    EXPECT_NE(midnight, light);
+    ASSERT_TRUE(library.SetCurrent(orvThemes::ThemeLibrary::MIDNIGHT));
+    EXPECT_EQ(stripeColour(), midnight);
+    library.SetCurrentIterator(before);
+    orvThemes::ThemableControl::ApplyThemes();
 }
