@@ -7,6 +7,7 @@
 #include "folderview/model/FolderRowCells.h"
 #include "folderview/model/FolderRowColours.h"
 
+#include <cwchar>
 #include <wx/datetime.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
@@ -21,6 +22,12 @@ struct FolderRowData : wxTreeItemData
     explicit FolderRowData(directory_result_file_data* r) : record(r) {}
     directory_result_file_data* record;
 };
+
+void KeepLonger(wxString& longest, const wchar_t* text)
+{
+    if (text && std::wcslen(text) > longest.length())
+        longest = text;
+}
 
 bool Present(const directory_result_file_data& record, int side)
 {
@@ -122,12 +129,10 @@ wxTreeItemId CZDTreeCtrlEx::AppendTreeListItem(const wxTreeItemId& parent,
     const bool placeholder = text.empty() || (m_side < 3 && !Present(*record, m_side));
     const wxString shown = placeholder ? wxString() : text;
     if (!placeholder) {
-        m_widestName = std::max(m_widestName, GetTextExtent(shown).x);
-        if (record->type_text)
-            m_widestType = std::max(m_widestType, GetTextExtent(record->type_text).x);
-        const wchar_t* status = m_side < 3 ? record->status_text[m_side - 1] : nullptr;
-        if (status)
-            m_widestStatus = std::max(m_widestStatus, GetTextExtent(status).x);
+        // Measured once per layout: a text extent per row costs more than the row.
+        KeepLonger(m_longestName, shown.wc_str());
+        KeepLonger(m_longestType, record->type_text);
+        KeepLonger(m_longestStatus, m_side < 3 ? record->status_text[m_side - 1] : nullptr);
     }
     const wxTreeItemId row = AppendItem(parent.IsOk() ? parent : GetRootItem(), shown, -1, image,
                                         -1, new FolderRowData(record));
@@ -171,7 +176,9 @@ void CZDTreeCtrlEx::DeleteChildrenItem()
 {
     if (GetCount() > 0)
         DeleteChildren(GetRootItem());
-    m_widestName = m_widestType = m_widestStatus = 0;
+    m_longestName.clear();
+    m_longestType.clear();
+    m_longestStatus.clear();
 }
 
 void CZDTreeCtrlEx::fillStripColor()
@@ -257,10 +264,12 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth)
     for (const wxString& action : {_("Action"), _("Copy-->"), _("<--Copy"), _("Delete"), _("None")})
         input.actionProbe = std::max(input.actionProbe, GetTextExtent(action).x);
     input.crcProbe = GetTextExtent("WWWWWWWW").x;
-    input.widestType = m_widestType;
+    auto width = [this](const wxString& text) { return text.empty() ? 0 : GetTextExtent(text).x; };
+    input.widestType = width(m_longestType);
+    input.widestStatus = width(m_longestStatus);
     // The expander, the image and two levels of indent beside the text.
-    input.widestName = m_widestName > 0 ? m_widestName + 3 * GetIndent() + 20 : 0;
-    input.widestStatus = m_widestStatus;
+    const int name = width(m_longestName);
+    input.widestName = name > 0 ? name + 3 * GetIndent() + 20 : 0;
     for (const FolderLayoutWidth& width : LayOutFolderColumns(m_columns, input))
         SetWidthNew(width.position, width.width, width.unlock);
     // Hidden columns stay in the control at width 0.

@@ -37,9 +37,6 @@ public:
     directory_result_file_data* RecordOf(const wxTreeItemId& row) const;
     const FolderColumnList& ColumnList() const { return m_columns; }
     int Side() const { return m_side; }
-    // Widest texts seen while rows were appended.
-    int WidestType() const { return m_widestType; }
-    int WidestStatus() const { return m_widestStatus; }
     void SetInitialSize(int size) { m_initialSize = size; }
     void SetAutoResize(bool on) { m_autoResize = on; }
     // Lays the columns out in paneWidth (-1: the initial size).
@@ -78,7 +75,8 @@ private:
     bool m_sorting = false;
     int m_initialSize = 0;
     int m_rightClicked = -1; // control index of the column title last right-clicked
-    int m_widestName = 0;
-    int m_widestType = 0;
-    int m_widestStatus = 0;
+    // The longest texts of the rows appended, measured when the columns are laid out.
+    wxString m_longestName;
+    wxString m_longestType;
+    wxString m_longestStatus;
 };

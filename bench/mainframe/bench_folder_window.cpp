@@ -132,6 +132,7 @@ void BM_FolderWindowToRowsShown(benchmark::State& state)
     sandbox.Settings().m_folderCompareRecursiveMode = true;
     sandbox.Settings().m_folderComparisonMethod = 0;
     sandbox.Settings().SaveToConfig();
+    sandbox.Settings().Flush();
     EngineAnswer engine;
     RunEngine(pair, engine); // warms the page cache
     for (auto _ : state) {
