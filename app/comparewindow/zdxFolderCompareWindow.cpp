@@ -623,11 +623,8 @@ void zdxFolderCompareWindow::AfterValidation(bool wholeRun)
         });
     if (m_expandAfterRun)
         m_frame.CallAfter([this, alive = m_alive]() {
-            if (!*alive || m_closing.load() || IsComparing())
-                return;
-            m_expandAfterRun = false;
-            m_frame.FolderOptions().SetRecursy(0, -1);
-            ExpandAllRows();
+            if (*alive)
+                ExpandAfterRun();
         });
     if (m_onCompleted)
         m_frame.CallAfter([this, alive = m_alive]() {
@@ -681,33 +678,52 @@ void zdxFolderCompareWindow::ExpandAllRows()
 {
     if (IsComparing())
         return;
-    {
-        std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
-        for (directory_result_file_data* row = m_modes->Engine().GetRootItem(); row;
-             row = row->next)
-            ExpandFolderRow(row, true);
-    }
     // Folders that were never compared (a session that does not recurse) are compared
-    // now, whole.
+    // now, whole; the rows open once that run is shown.
     if (!Recursive()) {
         m_frame.FolderOptions().SetRecursy(1, -1);
         m_expandAfterRun = true;
         Go();
         return;
     }
-    m_modes->Engine().ReNumberItems();
-    FillTree(nullptr);
+    ShowAllRows(true);
+}
+
+// The run Expand All started has ended (its workers too): recursion goes off again and
+// every row opens.
+void zdxFolderCompareWindow::ExpandAfterRun()
+{
+    if (m_closing.load() || !m_expandAfterRun)
+        return;
+    if (IsComparing()) {
+        m_frame.CallAfter([this, alive = m_alive]() {
+            if (*alive)
+                ExpandAfterRun();
+        });
+        return;
+    }
+    m_expandAfterRun = false;
+    m_frame.FolderOptions().SetRecursy(0, -1);
+    ShowAllRows(true);
 }
 
 void zdxFolderCompareWindow::CollapseAllRows()
 {
-    if (IsComparing())
-        return;
+    if (!IsComparing())
+        ShowAllRows(false);
+}
+
+void zdxFolderCompareWindow::ShowAllRows(bool expand)
+{
     {
         std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
         for (directory_result_file_data* row = m_modes->Engine().GetRootItem(); row;
-             row = row->next)
-            CollapseFolderTree(row);
+             row = row->next) {
+            if (expand)
+                ExpandFolderRow(row, true);
+            else
+                CollapseFolderTree(row);
+        }
     }
     m_modes->Engine().ReNumberItems();
     FillTree(nullptr);

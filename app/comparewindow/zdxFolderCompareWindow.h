@@ -170,6 +170,9 @@ private:
     void AppendRow(directory_result_file_data* row);
     bool CompareNested(directory_result_file_data* row);
     void StoreSessionLayout();
+    // Every row of every view opened (expand) or folded.
+    void ShowAllRows(bool expand);
+    void ExpandAfterRun();
     int RowImage(const directory_result_file_data& row, int side);
     int ColourKind(const directory_result_file_data& row, int side) const;
     void GiveImages(int side);

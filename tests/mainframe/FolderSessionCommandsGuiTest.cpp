@@ -289,6 +289,24 @@ TEST_F(FolderSessionCommands, ExpandAllAndCollapseAllReachEveryRow)
     EXPECT_EQ(session.ShownRecords(1), session.ShownRecords(2));
 }
 
+// In a session that does not recurse, Expand All compares the folders not compared
+// yet and opens every row; the session stays one that does not recurse.
+TEST_F(FolderSessionCommands, ExpandAllComparesTheFoldersASessionDidNotRecurseInto)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    zdxSessionPage& page = *frame->ActiveSessionPage();
+    Command(30187); // recursion off
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    ASSERT_FALSE(Names(session).count("kept.txt"));
+    Command(30254);
+    EXPECT_TRUE(
+        PumpUntil([&] { return !session.IsComparing() && Names(session).count("kept.txt"); }));
+    EXPECT_EQ(session.ShownRecords(1), session.ShownRecords(2));
+    EXPECT_EQ(page.FolderOptions().GetRecursy(-1), 0);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
 // Recurse toggles the session's option, its check mark follows, and Start is enabled.
 TEST_F(FolderSessionCommands, RecurseTogglesTheSessionsOption)
 {
