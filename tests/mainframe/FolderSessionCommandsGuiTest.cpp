@@ -452,4 +452,33 @@ TEST_F(FolderSessionCommands, FlipFramesInThreeWaySwapsTheTwoViewsClickedLast)
     EXPECT_FALSE(Enabled(30139));
 }
 
+// File Filter asks for the match filter in its dialog; a new filter marks the result
+// for a new comparison, which then lists only the names it matches.
+TEST_F(FolderSessionCommands, FileFilterChangesWhichNamesAreCompared)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    ASSERT_TRUE(Names(session).count("data.bin"));
+    wxTheApp->CallAfter([] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto dialog = dynamic_cast<wxDialog*>(window);
+            if (!dialog || !dialog->IsModal())
+                continue;
+            if (auto field = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(10333)))
+                field->SetValue("*.txt");
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(dialog->FindWindow(wxID_OK));
+            dialog->FindWindow(wxID_OK)->GetEventHandler()->ProcessEvent(ok);
+        }
+    });
+    ASSERT_TRUE(Enabled(30091));
+    Command(30091);
+    EXPECT_TRUE(Enabled(30046));
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    const std::set<std::string> names = Names(session);
+    EXPECT_FALSE(names.count("data.bin"));
+    EXPECT_TRUE(names.count("changed.txt"));
+    EXPECT_TRUE(names.count("kept.txt"));
+}
+
 } // namespace
