@@ -48,7 +48,7 @@ USES = {
     "menus": ["Generated", "Config", "files", "ORVThemes"],
     "menus/wx": ["menus", "appgui", "aui", "ORVThemes/wx"],
     "Widgets": MODELS + ["appgui", "aui", "Generated"],
-    "textview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
+    "textview": MODELS + ["appgui", "aui", "Generated", "Widgets", "ORVThemes/wx"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "comparewindow/model": MODELS,
