@@ -15,6 +15,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxEditSelection.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "comparewindow/zdxFolderPanes.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "sessions/SessionStringReader.h"
 #include "sessions/SessionStringWriter.h"
