@@ -404,6 +404,7 @@ void zdMDIChildFrame::MakeFolderSession()
         // A mode switch keeps only the paths that name folders.
         if (m_settings.panes[side - 1].hasObject && !path.empty())
             m_folder->LoadSide(side, path, true);
+        FolderBar(side)->SetButtonsStatus(!m_folder->GetSidePath(side).empty());
     }
 }
 

@@ -20,7 +20,6 @@ public:
     void MakeSide(int side, wxWindow* barParent, wxWindow* paneParent);
     zdxDirAddressBar* Bar(int side) const;
     zdxComboBox* Box(int side) const;
-    int ListingSide() const { return m_listingSide; }
 
     // zdxFolderPaneHost.
     bool HasFolderSession() const override;
@@ -32,12 +31,10 @@ public:
     wxString LastUsedPath(int side) override;
     DirTreeFrame* GetDirFrm(int side) override;
     int PaneInitialWidth() const override;
-    void SetListingSide(int side) override { m_listingSide = side; }
 
 private:
     zdMDIChildFrame& m_frame;
     zdxDirAddressBar* m_bars[3] = {};
     DirTreeFrame* m_panes[3] = {};
     zdxComboBox* m_boxes[3] = {};
-    int m_listingSide = -1;
 };

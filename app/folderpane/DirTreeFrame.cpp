@@ -13,6 +13,7 @@
 
 #include <wx/imaglist.h>
 #include <wx/intl.h>
+#include <wx/listctrl.h>
 #include <wx/sizer.h>
 
 namespace {
@@ -70,6 +71,13 @@ void DirTreeFrame::AttachView(CZDTreeCtrlEx* view, int mode)
     m_view->SetHorzRowLine(false);
     m_view->SetDropTarget(m_host.NewFolderDropTarget(
         m_side, kViewDrop, [this](const wxString& path) { LoadDroppedFolder(path); }));
+    // A listing has no comparison to sort or columns to choose: the titles do nothing.
+    for (const auto& type : {wxEVT_LIST_COL_CLICK, wxEVT_LIST_COL_RIGHT_CLICK}) {
+        m_view->Bind(type, [this](wxListEvent& event) {
+            if (!ShowsListing())
+                event.Skip();
+        });
+    }
     // The session destroys its views when it is remade for another mode.
     m_view->Bind(wxEVT_DESTROY, [this, view](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == view && m_view == view)
@@ -77,6 +85,15 @@ void DirTreeFrame::AttachView(CZDTreeCtrlEx* view, int mode)
         event.Skip();
     });
     Layout();
+}
+
+bool DirTreeFrame::ShowsListing() const
+{
+    if (!m_view)
+        return false;
+    const wxTreeItemId first = m_view->GetNext(m_view->GetRootItem());
+    // The comparison's rows hold their records; the listing's hold none.
+    return first.IsOk() && !m_view->RecordOf(first);
 }
 
 void DirTreeFrame::SetFolderName(const wxString& path, bool flag)
@@ -154,7 +171,6 @@ void DirTreeFrame::LoadDirTree()
     m_view->DeleteChildrenItem();
     m_view->Refresh();
     m_listed = 0;
-    m_host.SetListingSide(m_side);
 
     const std::vector<FolderPaneRow> rows = ListFolderPane(NativeBytes(m_folder.ToStdWstring()));
     const wxArrayString textExtensions = zdConfig::Instance()->m_textFileExtensions;

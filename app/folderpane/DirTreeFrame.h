@@ -26,6 +26,8 @@ public:
     zdxDirAddressBar* GetAddressBar() const { return m_bar; }
     int GetSide() const { return m_side; }
     int ListedCount() const { return m_listed; }
+    // The view shows the plain listing, not a comparison.
+    bool ShowsListing() const;
 
     // A non-empty path is shown in the bar and becomes the pane's folder.
     void SetFolderName(const wxString& path, bool flag);

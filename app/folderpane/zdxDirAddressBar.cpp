@@ -9,7 +9,6 @@
 #include "folderpane/model/AddressBarRules.h"
 #include "folderpane/zdxFolderPaneHost.h"
 #include "foldersession/FolderSideCheck.h"
-#include "menus/wx/CommandImages.h"
 #include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 
@@ -77,9 +76,7 @@ void zdxDirAddressBar::CreateControls()
         {kRemoteId, kRemotePicture, _("Open from FTP")},
     };
     for (const auto& tool : tools)
-        m_toolbar->AddTool(tool.id, tool.tip, zdBmpProvider::GetBmp16(tool.picture, kIconNormal),
-                           zdBmpProvider::GetBmp16(tool.picture, kIconDisabled), wxITEM_NORMAL,
-                           tool.tip, wxString(), nullptr);
+        m_toolbar->AddPictureTool(tool.id, tool.picture, tool.tip);
     m_toolbar->SetWndCmbbx(m_combo);
     m_toolbar->Realize();
     m_toolbar->Bind(wxEVT_TOOL, &zdxDirAddressBar::OnTool, this);
@@ -88,7 +85,7 @@ void zdxDirAddressBar::CreateControls()
         [](wxUpdateUIEvent& event) { event.Enable(!zdConfig::Instance()->m_locksFtp); }, kRemoteId);
     column->Add(m_toolbar, 1, wxEXPAND | wxALL, 0);
     SetSizer(column);
-    EnableTool(kCloseId, false);
+    m_toolbar->SetToolEnabled(kCloseId, false);
     SetBackgroundStyle(wxBG_STYLE_SYSTEM);
     SetDropTarget(m_host.NewFolderDropTarget(
         m_side, 2, [this](const wxString& path) { LoadDroppedFolder(path); }));
@@ -114,18 +111,10 @@ void zdxDirAddressBar::OnTool(wxCommandEvent& event)
     }
 }
 
-void zdxDirAddressBar::EnableTool(int id, bool enable)
-{
-    if (m_toolbar->GetToolEnabled(id) == enable)
-        return;
-    m_toolbar->EnableTool(id, enable);
-    m_toolbar->Refresh(false);
-}
-
 void zdxDirAddressBar::SetButtonsStatus(bool enabled)
 {
     m_closeEnabled = enabled;
-    EnableTool(kCloseId, enabled);
+    m_toolbar->SetToolEnabled(kCloseId, enabled);
 }
 
 bool zdxDirAddressBar::LoadSide(const wxString& path)

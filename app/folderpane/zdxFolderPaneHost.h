@@ -40,6 +40,4 @@ public:
     virtual DirTreeFrame* GetDirFrm(int side) = 0;
     // The width the views are first laid out for: the window's width per pane.
     virtual int PaneInitialWidth() const = 0;
-    // A pane's plain listing is shown (side), or a comparison replaced it (-1).
-    virtual void SetListingSide(int side) = 0;
 };

@@ -15,6 +15,7 @@
 
 #include <set>
 #include <sys/stat.h>
+#include <wx/listctrl.h>
 
 namespace {
 
@@ -119,6 +120,17 @@ TEST_F(FolderPaneGuiTest, BeforeComparingAPaneListsItsFolderWithSizesTypesAndFol
         EXPECT_EQ(types["data.bin"], "Binary");
         EXPECT_EQ(types["sub"], "Directory");
         EXPECT_FALSE(Column(view, ZD_COL_DATE)["main.c"].empty());
+        EXPECT_TRUE(pane.ShowsListing());
+    }
+    // A title click has no comparison to sort: the listing stays.
+    CZDTreeCtrlEx& view = *window->GetDirFrm(1)->GetView();
+    for (const wxEventType type : {wxEVT_LIST_COL_CLICK, wxEVT_LIST_COL_RIGHT_CLICK}) {
+        wxListEvent click(type, view.GetId());
+        click.m_col = 0;
+        click.SetEventObject(&view);
+        view.GetEventHandler()->ProcessEvent(click);
+        wxYield();
+        EXPECT_EQ(RowCount(view), 6);
     }
     // A comparison's rows take the listing's place.
     Type(2, dir.File("B"));
@@ -129,6 +141,7 @@ TEST_F(FolderPaneGuiTest, BeforeComparingAPaneListsItsFolderWithSizesTypesAndFol
         wxYield();
     for (const directory_result_file_data* row : Folders().ShownRecords(1))
         EXPECT_NE(row, nullptr);
+    EXPECT_FALSE(window->GetDirFrm(1)->ShowsListing());
 }
 
 TEST_F(FolderPaneGuiTest, ParentDirectoryMovesUpTakingLongPathsWholeAndRemoteOnesUnchecked)
@@ -283,4 +296,46 @@ TEST_F(FolderPaneGuiTest, AFolderTypedWithATrailingSlashIsTakenAsTyped)
     Type(1, dir.File("B") + "/");
     EXPECT_EQ(Folders().GetSidePath(1), wxString::FromUTF8(dir.File("B")) + "/");
     EXPECT_EQ(window->FolderBox(1)->GetValue(), wxString::FromUTF8(dir.File("B")) + "/");
+}
+
+// Before the view's first column layout a resize leaves the widths alone; after it
+// the columns are laid out again for the new width.
+TEST_F(FolderPaneGuiTest, AResizeLaysTheColumnsOutOnlyOnceTheyWereLaidOut)
+{
+    Open(1);
+    DirTreeFrame& pane = *window->GetDirFrm(1);
+    CZDTreeCtrlEx& view = *pane.GetView();
+    auto widths = [&] {
+        std::vector<int> all;
+        for (int column = 0; column < view.GetColumnCount(); ++column)
+            all.push_back(view.GetColumnWidth(column));
+        return all;
+    };
+    const std::vector<int> before = widths();
+    pane.SetSize(wxSize(pane.GetSize().x / 2, pane.GetSize().y));
+    wxYield();
+    EXPECT_FALSE(view.LaidOut());
+    EXPECT_EQ(widths(), before);
+
+    view.FMSSetColumnWidthForAll(-1);
+    ASSERT_TRUE(view.LaidOut());
+    const std::vector<int> laidOut = widths();
+    pane.SetSize(wxSize(pane.GetSize().x * 3, pane.GetSize().y));
+    wxYield();
+    EXPECT_NE(widths(), laidOut);
+}
+
+// Sides given when the window opens, or kept through a mode switch, can be closed.
+TEST_F(FolderPaneGuiTest, SidesTheWindowOpensWithCanBeClosed)
+{
+    Open(1, dir.File("A"), dir.File("B"));
+    EXPECT_TRUE(Bar(1).IsCloseEnabled());
+    EXPECT_TRUE(Bar(2).IsCloseEnabled());
+    window->SwitchCompareMode(2);
+    wxYield();
+    EXPECT_TRUE(Bar(1).IsCloseEnabled());
+    EXPECT_FALSE(Bar(3).IsCloseEnabled());
+    Tool(2, zdxDirAddressBar::kCloseId);
+    EXPECT_TRUE(Folders().GetSidePath(2).empty());
+    EXPECT_FALSE(Bar(2).IsCloseEnabled());
 }
