@@ -85,8 +85,3 @@ DirTreeFrame* zdxFolderPanes::GetDirFrm(int side)
         return nullptr;
     return m_panes[side - 1];
 }
-
-int zdxFolderPanes::PaneInitialWidth() const
-{
-    return m_frame.GetClientSize().x / (m_frame.GetCompareMode() == 2 ? 3 : 2);
-}

@@ -30,7 +30,6 @@ public:
     wxDropTarget* NewFolderDropTarget(int side, int kind, PathHandler onDrop) override;
     wxString LastUsedPath(int side) override;
     DirTreeFrame* GetDirFrm(int side) override;
-    int PaneInitialWidth() const override;
 
 private:
     zdMDIChildFrame& m_frame;

@@ -65,7 +65,6 @@ void DirTreeFrame::AttachView(CZDTreeCtrlEx* view, int mode)
         return;
     m_view = view;
     m_mode = mode;
-    m_view->SetInitialSize(m_host.PaneInitialWidth());
     m_view->SetColumnAlignmentAsHeader(false);
     GetSizer()->Add(m_view, 1, ViewBorderFlags(m_side, m_mode), 2);
     m_view->SetHorzRowLine(false);

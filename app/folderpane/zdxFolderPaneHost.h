@@ -38,6 +38,4 @@ public:
     virtual wxString LastUsedPath(int side) = 0;
     // The pane of side, null when the window has none.
     virtual DirTreeFrame* GetDirFrm(int side) = 0;
-    // The width the views are first laid out for: the window's width per pane.
-    virtual int PaneInitialWidth() const = 0;
 };

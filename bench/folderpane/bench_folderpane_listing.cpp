@@ -96,7 +96,6 @@ public:
     wxDropTarget* NewFolderDropTarget(int, int, PathHandler) override { return nullptr; }
     wxString LastUsedPath(int) override { return wxString(); }
     DirTreeFrame* GetDirFrm(int) override { return nullptr; }
-    int PaneInitialWidth() const override { return 600; }
 };
 
 class NoOwner : public FolderViewOwner
