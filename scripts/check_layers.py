@@ -62,6 +62,9 @@ USES = {
     "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                                "binaryview", "comparewindow/model", "folderview",
                                "folderview/model"],
+    "folderpane/model": MODELS,
+    "folderpane": MODELS + ["folderpane/model", "folderview", "folderview/model", "appgui",
+                            "ORVThemes/wx", "menus", "menus/wx"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow", "binaryview", "places", "places/model", "sessions/wx",
                            "folderview", "folderview/model"],
@@ -70,6 +73,7 @@ USES = {
                            "ORVThemes/wx"],
 }
 USES["mainframe"] = USES["mainframe"] + ["sidepanes", "sidepanes/model"]
+USES["comparewindow"] = USES["comparewindow"] + ["folderpane", "folderpane/model"]
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
                        "places"):

@@ -42,6 +42,8 @@ public:
     int WidestStatus() const { return m_widestStatus; }
     void SetInitialSize(int size) { m_initialSize = size; }
     void SetAutoResize(bool on) { m_autoResize = on; }
+    // The columns were laid out once.
+    bool LaidOut() const { return !m_firstLayout; }
     // Lays the columns out in paneWidth (-1: the initial size).
     void FMSSetColumnWidthForAll(int paneWidth);
 
