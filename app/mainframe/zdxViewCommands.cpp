@@ -7,6 +7,7 @@
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/model/ColumnRangeText.h"
 #include "comparewindow/model/ColumnRule.h"
 #include "comparewindow/zdxComboBox.h"
 #include "dialogs/dlgAbout.h"
@@ -178,25 +179,20 @@ bool ScaledMaps(Target& t)
 }
 
 // Kind 1 compares only the typed columns, kind 2 ignores them; asked for the kind
-// already in force, the command switches column rules off without asking.
+// already in force, the command switches column ranges off without asking and keeps
+// them for the next time.
 template <int Kind> bool ColumnRanges(Target& t)
 {
     // A running comparison's workers read the rule.
     if (!t.page || t.page->IsCompareRunning())
         return true;
     stSessionSettings& settings = t.page->Settings();
-    if (settings.columnRangeUse == Kind) {
-        const stColumnRange cleared[kColumnRanges] = {};
-        StoreColumnRanges(settings, Kind, cleared);
-    } else {
-        CCTextCompIgnoreDlg dialog(&t.frame, 16008, "Dialog", wxDefaultPosition, wxSize(400, 300),
-                                   wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-        dialog.SetKind(Kind, settings);
+    if (!SwitchOffColumnRanges(settings, Kind)) {
+        CCTextCompIgnoreDlg dialog(&t.frame, 16008, _("Dialog"), wxDefaultPosition,
+                                   wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+        dialog.SetKind(Kind, &settings);
         if (dialog.ShowModal() != wxID_OK)
             return true;
-        stColumnRange ranges[kColumnRanges];
-        dialog.GetRanges(ranges);
-        StoreColumnRanges(settings, Kind, ranges);
     }
     t.page->SetColumnRule(ColumnRule(settings));
     if (t.modes && t.modes->AllIsHere(1))
