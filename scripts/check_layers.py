@@ -62,6 +62,9 @@ USES = {
     "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                                "binaryview", "comparewindow/model", "folderview",
                                "folderview/model"],
+    "preferences/model": MODELS,
+    "preferences": MODELS + ["preferences/model", "appgui", "aui", "Generated", "Widgets",
+                             "dialogs"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow", "binaryview", "places", "places/model", "sessions/wx",
                            "folderview", "folderview/model"],
@@ -70,6 +73,7 @@ USES = {
                            "ORVThemes/wx"],
 }
 USES["mainframe"] = USES["mainframe"] + ["sidepanes", "sidepanes/model"]
+USES["mainframe"] = USES["mainframe"] + ["preferences", "preferences/model"]
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
                        "places"):

@@ -14,6 +14,7 @@
 #include "mainframe/CCTextCompIgnoreDlg.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
+#include "preferences/dlgFileExtensions.h"
 #include "services/AppVersion.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
@@ -206,9 +207,31 @@ bool Preferences(Target&)
     return true;
 }
 
-bool Extensions(Target&)
+// The file of the first pane, for the modes whose panes hold files.
+wxString FirstPaneFile(const zdxSessionPage* page)
 {
-    NotAvailableYet(wxTRANSLATE("The file extension lists are not available yet."));
+    if (!page)
+        return wxString();
+    const int mode = page->GetCompareMode();
+    if (mode == 3 || mode == 4)
+        return page->GetTextFile(1);
+    if (mode == 5 || mode == 6)
+        return page->BinaryFileName(1);
+    return wxString();
+}
+
+// One dialog for the whole run, kept hidden between uses.
+bool Extensions(Target& t)
+{
+    dlgFileExtensions* dialog = nullptr;
+    for (wxWindow* child : t.frame.GetChildren())
+        if ((dialog = dynamic_cast<dlgFileExtensions*>(child)))
+            break;
+    if (!dialog)
+        dialog = new dlgFileExtensions(&t.frame, 12117, _("File Extensions"), wxDefaultPosition,
+                                       wxSize(400, 300),
+                                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog->ShowFor(FirstPaneFile(t.page));
     return true;
 }
 
