@@ -3,7 +3,7 @@
 // as the two commands and the dialog change it.
 #include "comparewindow/model/ColumnRangeText.h"
 
-#include "comparewindow/model/ColumnRule.h"
+#include "ColumnMarks.h"
 
 #include <gtest/gtest.h>
 
@@ -23,16 +23,12 @@ std::string Slots(const stColumnRange (&ranges)[kColumnRanges])
     return text;
 }
 
-// "x" for each of the columns 1-10 the ignore rule built from the ranges leaves out.
+// The marks of the ignore rule built from the ranges.
 std::string IgnoredColumns(const stColumnRange (&ranges)[kColumnRanges])
 {
     stSessionSettings s;
     StoreColumnRanges(s, kIgnoreColumnRanges, ranges);
-    const ColumnRule rule(s);
-    std::string marks;
-    for (int position = 0; position < 10; ++position)
-        marks += rule.LeavesOut(position) ? 'x' : '.';
-    return marks;
+    return LeftOut(ColumnRule(s));
 }
 
 TEST(ColumnRangeText, WhatEachTypedTextGives)

@@ -2,6 +2,8 @@
 // compared or ignored column ranges leave out.
 #include "comparewindow/model/ColumnRule.h"
 
+#include "ColumnMarks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -19,15 +21,6 @@ stSessionSettings Ranges(int use, std::initializer_list<stColumnRange> ranges)
         ++i;
     }
     return s;
-}
-
-// "x" for each of the positions 0-9 left out.
-std::string LeftOut(const ColumnRule& rule)
-{
-    std::string marks;
-    for (int position = 0; position < 10; ++position)
-        marks += rule.LeavesOut(position) ? 'x' : '.';
-    return marks;
 }
 
 TEST(ColumnRule, PositionsLeftOutByEachMode)
