@@ -65,6 +65,9 @@ USES = {
     "folderpane/model": MODELS,
     "folderpane": MODELS + ["folderpane/model", "folderview", "folderview/model", "appgui",
                             "ORVThemes/wx", "menus", "menus/wx"],
+    "preferences/model": MODELS,
+    "preferences": MODELS + ["preferences/model", "appgui", "aui", "Generated", "Widgets",
+                             "dialogs"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow", "binaryview", "places", "places/model", "sessions/wx",
                            "folderview", "folderview/model"],
@@ -74,6 +77,7 @@ USES = {
 }
 USES["mainframe"] = USES["mainframe"] + ["sidepanes", "sidepanes/model"]
 USES["comparewindow"] = USES["comparewindow"] + ["folderpane", "folderpane/model"]
+USES["mainframe"] = USES["mainframe"] + ["preferences", "preferences/model"]
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
                        "places"):
