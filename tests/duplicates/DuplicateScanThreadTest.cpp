@@ -51,7 +51,8 @@ protected:
     void SetUp() override
     {
         for (int i = 0; i < 400; ++i)
-            Write(m_dir.File("f" + std::to_string(i)), std::string(70000, static_cast<char>(i % 50)));
+            Write(m_dir.File("f" + std::to_string(i)),
+                  std::string(70000, static_cast<char>(i % 50)));
     }
     TempDir m_dir;
 };

@@ -43,8 +43,9 @@ TEST(DuplicateUnreadable, UnreadableFilesAndFoldersAreNamedAndNeverMatch)
                 criteria.m_fileSizeChecked = row.size;
                 const SearchOutcome out = RunSearch(criteria);
                 const wxString base = FromNativeBytes(root);
-                bool good = out.finished && out.groups.size() == 1 && out.groups[0].files.size() == 2 &&
-                            UnreadablePaths(out) == std::set<wxString>{base + "/secret", base + "/locked"};
+                bool good =
+                    out.finished && out.groups.size() == 1 && out.groups[0].files.size() == 2 &&
+                    UnreadablePaths(out) == std::set<wxString>{base + "/secret", base + "/locked"};
                 chmod((root + "/locked").c_str(), 0755);
                 return good;
             },
@@ -70,7 +71,8 @@ TEST(DuplicateUnreadable, FileReplacedByALinkAfterTheWalkIsNotReadThroughIt)
     std::vector<DuplicateGroup> groups;
     DuplicateGrouping grouping(criteria, control, nullptr);
     ASSERT_TRUE(grouping.Run(
-        walk.files, walk.unreadable, [&](DuplicateGroup&& g) { groups.push_back(std::move(g)); }, [] {}));
+        walk.files, walk.unreadable, [&](DuplicateGroup&& g) { groups.push_back(std::move(g)); },
+        [] {}));
     EXPECT_TRUE(groups.empty());
     ASSERT_EQ(walk.unreadable.size(), 1u);
     EXPECT_EQ(walk.unreadable[0].path, FromNativeBytes(dir.File("b")));
