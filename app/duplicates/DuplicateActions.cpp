@@ -241,6 +241,7 @@ bool RenameDuplicate(stDupFileData& file, const wxString& newName, wxString& rea
         return false;
     }
     file.m_path = FromNativeBytes(to);
+    file.m_nativePath = to;
     file.m_isRenamed = 1;
     return true;
 }

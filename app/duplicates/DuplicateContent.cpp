@@ -16,6 +16,14 @@ namespace {
 
 constexpr size_t kBlock = 65536;
 
+// One scan reads on one thread; its buffers are reused, never cleared.
+char* Buffer(int which)
+{
+    thread_local std::unique_ptr<char[]> buffers[2] = {std::unique_ptr<char[]>(new char[kBlock]),
+                                                       std::unique_ptr<char[]>(new char[kBlock])};
+    return buffers[which].get();
+}
+
 wxString Reason(int error)
 {
     return wxString::FromUTF8(std::strerror(error));
@@ -158,18 +166,18 @@ bool DigestContent(const stDupFileData& file, std::uint64_t limit, ContentDigest
         reason = _("No digest could be made.");
         return false;
     }
-    std::vector<char> buffer(kBlock);
+    char* buffer = Buffer(0);
     std::uint64_t left = limit ? limit : UINT64_MAX;
     while (left > 0) {
         const ssize_t got =
-            stream->Read(buffer.data(), static_cast<size_t>(std::min<std::uint64_t>(left, kBlock)));
+            stream->Read(buffer, static_cast<size_t>(std::min<std::uint64_t>(left, kBlock)));
         if (got < 0) {
             reason = Reason(errno);
             return false;
         }
         if (got == 0)
             break;
-        EVP_DigestUpdate(context.get(), buffer.data(), static_cast<size_t>(got));
+        EVP_DigestUpdate(context.get(), buffer, static_cast<size_t>(got));
         left -= static_cast<std::uint64_t>(got);
     }
     unsigned length = 0;
@@ -209,18 +217,39 @@ bool SameContent(const stDupFileData& a, const stDupFileData& b, bool& readable,
     std::unique_ptr<ContentStream> second = OpenContent(b, reason);
     if (!second)
         return false;
-    std::vector<char> one(kBlock), two(kBlock);
+    char* one = Buffer(0);
+    char* two = Buffer(1);
     for (;;) {
-        const ssize_t got1 = ReadFull(*first, one.data(), kBlock);
-        const ssize_t got2 = ReadFull(*second, two.data(), kBlock);
+        const ssize_t got1 = ReadFull(*first, one, kBlock);
+        const ssize_t got2 = ReadFull(*second, two, kBlock);
         if (got1 < 0 || got2 < 0) {
             reason = Reason(errno);
             return false;
         }
         readable = true;
-        if (got1 != got2 || std::memcmp(one.data(), two.data(), static_cast<size_t>(got1)) != 0)
+        if (got1 != got2 || std::memcmp(one, two, static_cast<size_t>(got1)) != 0)
             return false;
         if (got1 == 0)
             return true;
     }
+}
+
+bool ReadWholeContent(const stDupFileData& file, size_t limit, std::string& bytes, wxString& reason)
+{
+    std::unique_ptr<ContentStream> stream = OpenContent(file, reason);
+    if (!stream)
+        return false;
+    // One byte more than the limit tells a file that grew.
+    bytes.resize(limit + 1);
+    const ssize_t got = ReadFull(*stream, &bytes[0], limit + 1);
+    if (got < 0) {
+        reason = Reason(errno);
+        return false;
+    }
+    if (static_cast<size_t>(got) > limit) {
+        reason = _("The file has changed since the search found it.");
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(got));
+    return true;
 }

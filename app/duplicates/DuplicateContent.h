@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <sys/types.h>
 
 class ContentStream
@@ -29,5 +30,8 @@ using ContentDigest = std::array<unsigned char, 32>;
 // when the file cannot be read that far.
 bool DigestContent(const stDupFileData& file, std::uint64_t limit, ContentDigest& digest,
                    wxString& reason);
+// The whole content, when it is at most limit bytes; false with reason otherwise.
+bool ReadWholeContent(const stDupFileData& file, size_t limit, std::string& bytes,
+                      wxString& reason);
 // Byte for byte; readable false (with reason) when either cannot be read.
 bool SameContent(const stDupFileData& a, const stDupFileData& b, bool& readable, wxString& reason);

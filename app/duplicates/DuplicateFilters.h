@@ -23,6 +23,8 @@ public:
     // Whether a file of this name is searched: not excluded, and included when an
     // include list exists.
     bool EnumerateFile(const wxString& name) const;
+    bool HasFilePatterns() const { return !m_include.empty() || !m_exclude.empty(); }
+    bool HasFolderPatterns() const { return !m_excludeFolder.empty(); }
     // Whether a path is outside the excluded folders. For a folder, entries without
     // "/" match its own name; entries with "/" always match whole paths.
     bool EnumerateDir(const wxString& path, bool isFolder) const;

@@ -13,6 +13,8 @@
 namespace {
 
 constexpr std::uint64_t kFirstBlock = 65536;
+// Small files of one size are compared in memory while they fit in this.
+constexpr std::uint64_t kInMemory = 256u << 20;
 
 wxString Append(const wxString& label, const wxString& component)
 {
@@ -118,6 +120,9 @@ DuplicateGrouping::SplitByContent(const std::vector<stDupFileData>& files, const
         }
         return out;
     };
+    const std::uint64_t size = files[bucket.front()].m_size;
+    if (size <= kFirstBlock && size * bucket.size() <= kInMemory)
+        return SplitInMemory(files, bucket, unreadable);
     std::vector<Indices> sets = split({bucket}, kFirstBlock);
     if (!sets.empty() && files[bucket.front()].m_size > kFirstBlock)
         sets = split(sets, 0);
@@ -148,6 +153,36 @@ DuplicateGrouping::SplitByContent(const std::vector<stDupFileData>& files, const
         for (Indices& cls : confirmed)
             if (cls.size() > 1)
                 classes.push_back(std::move(cls));
+    }
+    std::sort(classes.begin(), classes.end());
+    return classes;
+}
+
+std::vector<DuplicateGrouping::Indices>
+DuplicateGrouping::SplitInMemory(const std::vector<stDupFileData>& files, const Indices& bucket,
+                                 std::vector<UnreadablePath>& unreadable)
+{
+    std::vector<std::pair<std::string, size_t>> contents;
+    for (size_t i : bucket) {
+        if (!m_control.Checkpoint())
+            return {};
+        std::string bytes;
+        wxString reason;
+        if (ReadWholeContent(files[i], static_cast<size_t>(files[i].m_size), bytes, reason))
+            contents.emplace_back(std::move(bytes), i);
+        else
+            unreadable.push_back({files[i].m_path, reason});
+    }
+    std::sort(contents.begin(), contents.end());
+    std::vector<Indices> classes;
+    for (size_t k = 0; k < contents.size();) {
+        size_t end = k;
+        Indices same;
+        for (; end < contents.size() && contents[end].first == contents[k].first; ++end)
+            same.push_back(contents[end].second);
+        if (same.size() > 1)
+            classes.push_back(std::move(same));
+        k = end;
     }
     std::sort(classes.begin(), classes.end());
     return classes;

@@ -40,6 +40,9 @@ private:
     std::vector<Indices> SplitByContent(const std::vector<stDupFileData>& files,
                                         const Indices& bucket,
                                         std::vector<UnreadablePath>& unreadable);
+    std::vector<Indices> SplitInMemory(const std::vector<stDupFileData>& files,
+                                       const Indices& bucket,
+                                       std::vector<UnreadablePath>& unreadable);
     wxString Label(const stDupFileData& file);
 
     const zdxDuplicateCriteria& m_criteria;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,12 @@ std::vector<std::string> SortedNames(DIR* dir, int& error)
     error = errno;
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A cheap look at the name before the archive rules are asked.
+bool MayBeTar(const std::string& name)
+{
+    return name.size() > 4 && strcasecmp(name.c_str() + name.size() - 4, ".tar") == 0;
 }
 
 void Describe(stDupFileData& record, const zdPlatform::FileStatus& st)
@@ -125,6 +132,7 @@ bool DuplicateWalk::Run(WalkResult& result)
                 continue;
             stDupFileData archive;
             archive.m_path = Text(path);
+            archive.m_nativePath = path;
             Describe(archive, st);
             WalkTar(archive, recurse, result);
             continue;
@@ -196,17 +204,22 @@ void DuplicateWalk::TakeFile(const std::string& path, const std::string& name,
                              const zdPlatform::FileStatus& st, WalkResult& result)
 {
     const wxString text = Text(path);
-    if (!m_filters.EnumerateDir(text, false) || !m_filters.EnumerateFile(Text(name)) ||
-        !zdxFDUtils::ApplyIgnoreOptions(m_criteria, text, st.size))
+    if (m_filters.HasFolderPatterns() && !m_filters.EnumerateDir(text, false))
+        return;
+    if (m_filters.HasFilePatterns() && !m_filters.EnumerateFile(Text(name)))
+        return;
+    if (!zdxFDUtils::ApplyIgnoreOptions(m_criteria, text, st.size))
         return;
     if (!m_seenFiles.insert({st.device, st.inode}).second)
         return;
-    stDupFileData record;
+    result.files.emplace_back();
+    stDupFileData& record = result.files.back();
     record.m_path = text;
+    record.m_nativePath = path;
     Describe(record, st);
-    result.files.push_back(record);
-    if (m_criteria.m_ignoreSubFolders != 1 && ArchiveKindOfPath(text) == ArchiveKind::Tar)
-        WalkTar(record, true, result);
+    if (m_criteria.m_ignoreSubFolders != 1 && MayBeTar(name) &&
+        ArchiveKindOfPath(text) == ArchiveKind::Tar)
+        WalkTar(stDupFileData(record), true, result);
 }
 
 void DuplicateWalk::WalkTar(const stDupFileData& archive, bool recurse, WalkResult& result)

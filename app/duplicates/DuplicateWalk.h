@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,14 @@ private:
     const zdxDuplicateCriteria& m_criteria;
     ScanControl& m_control;
     DuplicateFilters m_filters;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> m_seenFiles;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> m_seenFolders;
+    struct IdHash
+    {
+        size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& id) const
+        {
+            return std::hash<std::uint64_t>()(id.second * 0x9E3779B97F4A7C15ull ^ id.first);
+        }
+    };
+    using IdSet = std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, IdHash>;
+    IdSet m_seenFiles; // (device, inode) of every file taken
+    IdSet m_seenFolders;
 };

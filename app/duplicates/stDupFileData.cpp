@@ -4,5 +4,7 @@
 
 std::string stDupFileData::NativePath() const
 {
+    if (!m_nativePath.empty())
+        return m_nativePath;
     return NativeBytes(m_path.ToStdWstring());
 }

@@ -32,6 +32,7 @@ struct stDupFileData
     std::string m_archivePath;
     std::uint64_t m_memberIndex = 0;
 
-    // The native bytes of a local file's path.
+    // m_path's own bytes, kept with it (empty: made from m_path when asked).
+    std::string m_nativePath;
     std::string NativePath() const;
 };
