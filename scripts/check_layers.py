@@ -35,7 +35,7 @@ USES = {
     "binary": ["lcs", "files", "textmodel"],
     "ArchivesModule": ENGINES,
     "Net": ENGINES,
-    "duplicates": ENGINES + ["ArchivesModule"],
+    "duplicates": ENGINES + ["ArchivesModule", "Net"],
     "reports": ENGINES,
     "sessions": ENGINES,
     "folders": ENGINES + ["ArchivesModule", "Net"],
