@@ -84,7 +84,7 @@ wxString DuplicateGrouping::Label(const stDupFileData& file)
 }
 
 std::vector<DuplicateGrouping::Indices>
-DuplicateGrouping::SplitByContent(const std::vector<stDupFileData>& files, const Indices& bucket,
+DuplicateGrouping::SplitByContent(const FileRecords& files, const Indices& bucket,
                                   std::vector<UnreadablePath>& unreadable)
 {
     // Splits sets by a digest, keeping sets of two or more in the order of their first file.
@@ -159,7 +159,7 @@ DuplicateGrouping::SplitByContent(const std::vector<stDupFileData>& files, const
 }
 
 std::vector<DuplicateGrouping::Indices>
-DuplicateGrouping::SplitInMemory(const std::vector<stDupFileData>& files, const Indices& bucket,
+DuplicateGrouping::SplitInMemory(const FileRecords& files, const Indices& bucket,
                                  std::vector<UnreadablePath>& unreadable)
 {
     std::vector<std::pair<std::string, size_t>> contents;
@@ -188,9 +188,8 @@ DuplicateGrouping::SplitInMemory(const std::vector<stDupFileData>& files, const 
     return classes;
 }
 
-bool DuplicateGrouping::Run(const std::vector<stDupFileData>& files,
-                            std::vector<UnreadablePath>& unreadable, const GroupFound& found,
-                            const FileDone& fileDone)
+bool DuplicateGrouping::Run(const FileRecords& files, std::vector<UnreadablePath>& unreadable,
+                            const GroupFound& found, const FileDone& fileDone)
 {
     const bool byName = m_criteria.m_fileNameChecked == 1;
     const bool bySize = m_criteria.m_fileSizeChecked == 1 || m_criteria.m_fileContentChecked == 1;

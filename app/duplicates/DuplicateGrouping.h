@@ -27,7 +27,7 @@ public:
     // Every file of `files` counts once through fileDone; groups arrive through found
     // with their labels. Files that cannot be read go to unreadable and match nothing.
     // False when stopped before the end.
-    bool Run(const std::vector<stDupFileData>& files, std::vector<UnreadablePath>& unreadable,
+    bool Run(const FileRecords& files, std::vector<UnreadablePath>& unreadable,
              const GroupFound& found, const FileDone& fileDone);
 
     // The size text of the label, "Size<0.97 KB>" for 1000 bytes.
@@ -37,11 +37,9 @@ public:
 
 private:
     using Indices = std::vector<size_t>;
-    std::vector<Indices> SplitByContent(const std::vector<stDupFileData>& files,
-                                        const Indices& bucket,
+    std::vector<Indices> SplitByContent(const FileRecords& files, const Indices& bucket,
                                         std::vector<UnreadablePath>& unreadable);
-    std::vector<Indices> SplitInMemory(const std::vector<stDupFileData>& files,
-                                       const Indices& bucket,
+    std::vector<Indices> SplitInMemory(const FileRecords& files, const Indices& bucket,
                                        std::vector<UnreadablePath>& unreadable);
     wxString Label(const stDupFileData& file);
 

@@ -14,6 +14,7 @@
 #include <wx/string.h>
 
 #include <cstdint>
+#include <deque>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -26,9 +27,12 @@ struct UnreadablePath
     wxString reason;
 };
 
+// A deque: records never move once found (a copy of a record is a deep copy).
+using FileRecords = std::deque<stDupFileData>;
+
 struct WalkResult
 {
-    std::vector<stDupFileData> files;
+    FileRecords files;
     std::vector<UnreadablePath> unreadable;
     // Search folders that are neither folders nor tar archives (a zip, a missing path).
     std::vector<UnreadablePath> refusedFolders;

@@ -77,14 +77,14 @@ unsigned zdxFDUtils::DecimalToOctal(unsigned value)
 
 wxString zdxFDUtils::GetFilePermissions(unsigned mode)
 {
-    wxString text;
-    for (int shift = 6; shift >= 0; shift -= 3) {
-        const unsigned bits = (mode >> shift) & 7;
-        text += (bits & 4) ? "r" : "-";
-        text += (bits & 2) ? "w" : "-";
-        text += (bits & 1) ? "x" : "-";
+    wchar_t text[9];
+    for (int group = 0; group < 3; ++group) {
+        const unsigned bits = (mode >> (6 - 3 * group)) & 7;
+        text[3 * group] = (bits & 4) ? L'r' : L'-';
+        text[3 * group + 1] = (bits & 2) ? L'w' : L'-';
+        text[3 * group + 2] = (bits & 1) ? L'x' : L'-';
     }
-    return text;
+    return wxString(text, 9);
 }
 
 wxString zdxFDUtils::GetFileName(const wxString& path)
