@@ -180,6 +180,26 @@ TEST_F(PlantedTree, SizeNameAndDateSearchesEqualFind)
     dates.m_fileDateModified = 1;
     dates.m_searchFolders = size.m_searchFolders;
     EXPECT_EQ(IdGroups(RunSearch(dates).groups), FindGroups(m_dir.Path(), "%Ts"));
+
+    // Created dates as statx reports them (stat %W); a file without one never matches.
+    dates.m_fileDateModified = 0;
+    dates.m_fileDateCreated = 1;
+    Output({"touch", "-m", "-d", "@1000000000", "--", m_dir.File("p/visible"),
+            m_dir.File("p/tail-a")});
+    std::map<std::string, std::set<FileId>> births;
+    const std::string list = Output({"find", m_dir.Path(), "-type", "f", "-print0"});
+    size_t start = 0;
+    for (size_t end; (end = list.find('\0', start)) != std::string::npos; start = end + 1) {
+        const std::string path = list.substr(start, end - start);
+        const std::string birth = Output({"stat", "-c", "%W", "--", path});
+        if (birth != "0\n" && birth != "-\n")
+            births[birth].insert(IdOf(path));
+    }
+    GroupSet byBirth;
+    for (auto& entry : births)
+        if (entry.second.size() > 1)
+            byBirth.insert(entry.second);
+    EXPECT_EQ(IdGroups(RunSearch(dates).groups), byBirth);
 }
 
 TEST(DuplicateSearch, FileEqualToTheFirstOfThreeSameSizeFilesIsFound)
