@@ -16,6 +16,25 @@ constexpr std::uint64_t kFirstBlock = 65536;
 // Small files of one size are compared in memory while they fit in this.
 constexpr std::uint64_t kInMemory = 256u << 20;
 
+// The indices of equal keys, two or more each, in the order of their first index.
+template <typename Key>
+std::vector<std::vector<size_t>> EqualRuns(std::vector<std::pair<Key, size_t>>& keyed)
+{
+    std::sort(keyed.begin(), keyed.end());
+    std::vector<std::vector<size_t>> runs;
+    for (size_t k = 0; k < keyed.size();) {
+        size_t end = k;
+        std::vector<size_t> same;
+        for (; end < keyed.size() && keyed[end].first == keyed[k].first; ++end)
+            same.push_back(keyed[end].second);
+        if (same.size() > 1)
+            runs.push_back(std::move(same));
+        k = end;
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs;
+}
+
 wxString Append(const wxString& label, const wxString& component)
 {
     return label.empty() ? component : label + "/" + component;
@@ -102,20 +121,7 @@ DuplicateGrouping::SplitByContent(const FileRecords& files, const Indices& bucke
                 else
                     unreadable.push_back({files[i].m_path, reason});
             }
-            std::sort(digests.begin(), digests.end());
-            std::vector<Indices> found;
-            for (size_t k = 0; k < digests.size();) {
-                size_t end = k;
-                Indices same;
-                for (; end < digests.size() && digests[end].first == digests[k].first; ++end)
-                    same.push_back(digests[end].second);
-                if (same.size() > 1) {
-                    std::sort(same.begin(), same.end());
-                    found.push_back(same);
-                }
-                k = end;
-            }
-            std::sort(found.begin(), found.end());
+            std::vector<Indices> found = EqualRuns(digests);
             out.insert(out.end(), found.begin(), found.end());
         }
         return out;
@@ -173,19 +179,7 @@ DuplicateGrouping::SplitInMemory(const FileRecords& files, const Indices& bucket
         else
             unreadable.push_back({files[i].m_path, reason});
     }
-    std::sort(contents.begin(), contents.end());
-    std::vector<Indices> classes;
-    for (size_t k = 0; k < contents.size();) {
-        size_t end = k;
-        Indices same;
-        for (; end < contents.size() && contents[end].first == contents[k].first; ++end)
-            same.push_back(contents[end].second);
-        if (same.size() > 1)
-            classes.push_back(std::move(same));
-        k = end;
-    }
-    std::sort(classes.begin(), classes.end());
-    return classes;
+    return EqualRuns(contents);
 }
 
 bool DuplicateGrouping::Run(const FileRecords& files, std::vector<UnreadablePath>& unreadable,
