@@ -21,6 +21,9 @@ zdxFDScanThread::~zdxFDScanThread()
 
 void zdxFDScanThread::RunIt()
 {
+    // One search per object: a new search is a new object, made once this one ended.
+    if (m_thread.joinable())
+        return;
     m_thread = std::thread([this] { ScanFolders(); });
 }
 
