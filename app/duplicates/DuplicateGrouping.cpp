@@ -6,15 +6,60 @@
 #include <wx/intl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::uint64_t kFirstBlock = 65536;
 // Small files of one size are compared in memory while they fit in this.
-constexpr std::uint64_t kInMemory = 256u << 20;
+constexpr std::uint64_t kInMemory = 64u << 20;
+constexpr unsigned kReaders = 4;
+
+// The buckets' results, made by the readers in any order and taken in bucket order.
+// The mutex guards the done flags; results[k] belongs to its reader until done[k].
+struct BucketQueue
+{
+    struct Result
+    {
+        std::vector<std::vector<size_t>> classes;
+        std::vector<UnreadablePath> unreadable;
+    };
+    explicit BucketQueue(size_t count) : results(count), done(count, false) {}
+    void MarkDone(size_t k)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            done[k] = true;
+        }
+        changed.notify_all();
+    }
+    // False when the search was stopped first.
+    bool WaitDone(size_t k, ScanControl& control)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!done[k]) {
+            if (control.Stopped())
+                return false;
+            changed.wait_for(lock, std::chrono::milliseconds(50));
+        }
+        return true;
+    }
+    // The readers take no further bucket.
+    void Abandon() { next = results.size(); }
+
+    std::vector<Result> results;
+    std::atomic<size_t> next{0};
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::vector<bool> done;
+};
 
 // The indices of equal keys, two or more each, in the order of their first index.
 template <typename Key>
@@ -182,6 +227,26 @@ DuplicateGrouping::SplitInMemory(const FileRecords& files, const Indices& bucket
     return EqualRuns(contents);
 }
 
+std::vector<DuplicateGrouping::Indices>
+DuplicateGrouping::BucketClasses(const FileRecords& files, const Indices& bucket,
+                                 std::vector<UnreadablePath>& unreadable)
+{
+    if (m_criteria.m_fileContentChecked == 1)
+        return SplitByContent(files, bucket, unreadable);
+    Indices readable;
+    for (size_t i : bucket) {
+        const std::string path =
+            files[i].m_isArchiveMember ? files[i].m_archivePath : files[i].NativePath();
+        if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
+            readable.push_back(i);
+        else
+            unreadable.push_back({files[i].m_path, wxString::FromUTF8(strerror(errno))});
+    }
+    if (readable.size() < 2)
+        return {};
+    return {readable};
+}
+
 bool DuplicateGrouping::Run(const FileRecords& files, std::vector<UnreadablePath>& unreadable,
                             const GroupFound& found, const FileDone& fileDone)
 {
@@ -236,28 +301,38 @@ bool DuplicateGrouping::Run(const FileRecords& files, std::vector<UnreadablePath
     }
     std::sort(buckets.begin(), buckets.end(),
               [](const Indices& a, const Indices& b) { return a.front() < b.front(); });
-    for (const Indices& bucket : buckets) {
-        if (!m_control.Checkpoint())
-            return false;
-        std::vector<Indices> classes;
-        if (bucket.size() > 1 && m_criteria.m_fileContentChecked == 1) {
-            classes = SplitByContent(files, bucket, unreadable);
-        } else if (bucket.size() > 1) {
-            Indices readable;
-            for (size_t i : bucket) {
-                const std::string path =
-                    files[i].m_isArchiveMember ? files[i].m_archivePath : files[i].NativePath();
-                if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) == 0)
-                    readable.push_back(i);
-                else
-                    unreadable.push_back({files[i].m_path, wxString::FromUTF8(strerror(errno))});
+    BucketQueue queue(buckets.size());
+    auto work = [&](size_t k) {
+        BucketQueue::Result& result = queue.results[k];
+        if (buckets[k].size() > 1)
+            result.classes = BucketClasses(files, buckets[k], result.unreadable);
+    };
+    // Reading contents waits on the disk: a few readers keep it busy. Sizes and names
+    // need no reading and are grouped on this thread.
+    const unsigned readers = m_criteria.m_fileContentChecked == 1 ? kReaders : 0;
+    std::vector<std::thread> threads;
+    for (unsigned r = 0; r < readers; ++r)
+        threads.emplace_back([&] {
+            for (size_t k; (k = queue.next++) < buckets.size() && !m_control.Stopped();) {
+                work(k);
+                queue.MarkDone(k);
             }
-            if (readable.size() > 1)
-                classes.push_back(readable);
+        });
+    bool complete = true;
+    for (size_t k = 0; k < buckets.size(); ++k) {
+        if (!m_control.Checkpoint()) {
+            complete = false;
+            break;
         }
-        if (m_control.Stopped())
-            return false;
-        for (const Indices& cls : classes) {
+        if (readers == 0)
+            work(k);
+        else if (!queue.WaitDone(k, m_control)) {
+            complete = false;
+            break;
+        }
+        BucketQueue::Result& result = queue.results[k];
+        unreadable.insert(unreadable.end(), result.unreadable.begin(), result.unreadable.end());
+        for (const Indices& cls : result.classes) {
             DuplicateGroup group;
             group.number = ++m_groups;
             group.label = Label(files[cls.front()]);
@@ -265,8 +340,12 @@ bool DuplicateGrouping::Run(const FileRecords& files, std::vector<UnreadablePath
                 group.files.push_back(files[i]);
             found(std::move(group));
         }
-        for (size_t k = 0; k < bucket.size(); ++k)
+        result = BucketQueue::Result();
+        for (size_t n = 0; n < buckets[k].size(); ++n)
             fileDone();
     }
-    return !m_control.Stopped();
+    queue.Abandon();
+    for (std::thread& thread : threads)
+        thread.join();
+    return complete && !m_control.Stopped();
 }

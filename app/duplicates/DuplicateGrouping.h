@@ -39,6 +39,8 @@ private:
     using Indices = std::vector<size_t>;
     std::vector<Indices> SplitByContent(const FileRecords& files, const Indices& bucket,
                                         std::vector<UnreadablePath>& unreadable);
+    std::vector<Indices> BucketClasses(const FileRecords& files, const Indices& bucket,
+                                       std::vector<UnreadablePath>& unreadable);
     std::vector<Indices> SplitInMemory(const FileRecords& files, const Indices& bucket,
                                        std::vector<UnreadablePath>& unreadable);
     wxString Label(const stDupFileData& file);
