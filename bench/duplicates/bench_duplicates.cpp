@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <random>
@@ -27,7 +28,8 @@ constexpr int kFolders = 2000;
 
 void WriteFile(const std::string& path, const std::string& bytes)
 {
-    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 std::string Random(std::mt19937_64& random, size_t size)
@@ -41,6 +43,13 @@ std::string Random(std::mt19937_64& random, size_t size)
     return bytes;
 }
 
+void WarmCache(const std::string& folder)
+{
+    const std::string command = "find " + folder + " -type f -exec cat {} + > /dev/null";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "the tree could not be read ahead\n");
+}
+
 const TempDir& Tree()
 {
     static TempDir dir;
@@ -51,7 +60,8 @@ const TempDir& Tree()
     std::mt19937_64 random(59);
     std::vector<std::string> folders;
     for (int f = 0; f < kFolders; ++f) {
-        const std::string folder = dir.File("d" + std::to_string(f / 50) + "/e" + std::to_string(f));
+        const std::string folder =
+            dir.File("d" + std::to_string(f / 50) + "/e" + std::to_string(f));
         mkdir(dir.File("d" + std::to_string(f / 50)).c_str(), 0755);
         mkdir(folder.c_str(), 0755);
         folders.push_back(folder);
@@ -68,7 +78,8 @@ const TempDir& Tree()
         const int kind = static_cast<int>(random() % 100);
         if (kind < 10 && !originals.empty()) {
             const std::string& original = originals[random() % originals.size()];
-            for (int copies = 1 + static_cast<int>(random() % 4); copies > 0 && made_files < kFiles - 4; --copies)
+            for (int copies = 1 + static_cast<int>(random() % 4);
+                 copies > 0 && made_files < kFiles - 4; --copies)
                 place(original);
         } else if (kind < 15 && !sizes.empty()) {
             place(Random(random, sizes[random() % sizes.size()]));
@@ -88,6 +99,9 @@ const TempDir& Tree()
     place(big);
     big[big.size() - 1] ^= 2;
     place(big);
+    // Page cache warm: everything written is on disk and read once before any timing.
+    sync();
+    WarmCache(dir.Path());
     return dir;
 }
 
