@@ -175,6 +175,7 @@ std::set<std::set<std::string>> FdupesGroups(bool& ran)
 
 void BM_ContentScan(benchmark::State& state)
 {
+    Tree(); // made and read once, outside the timing
     Quiet listener;
     for (auto _ : state) {
         listener = Quiet();
@@ -191,6 +192,7 @@ BENCHMARK(BM_ContentScan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 
 void BM_Fdupes(benchmark::State& state)
 {
+    Tree();
     for (auto _ : state) {
         bool ran = false;
         benchmark::DoNotOptimize(FdupesGroups(ran));
@@ -202,6 +204,7 @@ BENCHMARK(BM_Fdupes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3
 
 void BM_NameAndSizeScans(benchmark::State& state)
 {
+    Tree();
     long read = 0;
     for (auto _ : state) {
         const long before = ReadBytes();
