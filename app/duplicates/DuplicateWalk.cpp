@@ -4,6 +4,7 @@
 #include "ArchivesModule/ArchiveReader.h"
 #include "Config/NativePath.h"
 #include "duplicates/zdxFDUtils.h"
+#include "files/RemotePathForms.h"
 #include "platform/TreeRemoval.h"
 
 #include <wx/intl.h>
@@ -118,6 +119,11 @@ bool DuplicateWalk::Run(WalkResult& result)
     for (const wxString& root : SearchRoots(m_criteria.m_searchFolders, recurse)) {
         if (!m_control.Checkpoint())
             return false;
+        // Never contacted: the window refuses to start with a remote folder.
+        if (IsFTPFile(root.wc_str())) {
+            result.refusedFolders.push_back({root, _("Remote files are not available yet.")});
+            continue;
+        }
         std::string path = NativeBytes(root.ToStdWstring());
         while (path.size() > 1 && path.back() == '/')
             path.pop_back();
