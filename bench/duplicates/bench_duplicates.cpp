@@ -16,7 +16,6 @@
 #include <map>
 #include <random>
 #include <set>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -219,6 +218,15 @@ void BM_NameAndSizeScans(benchmark::State& state)
 }
 BENCHMARK(BM_NameAndSizeScans)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+double StatusKb(const std::string& key)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0)
+            return std::stod(line.substr(key.size()));
+    return 0;
+}
+
 // Peak memory of one content search in a child, less the paths' own text.
 void BM_ContentScanPeakMemory(benchmark::State& state)
 {
@@ -230,21 +238,21 @@ void BM_ContentScanPeakMemory(benchmark::State& state)
             state.SkipWithError("pipe");
         const pid_t child = fork();
         if (child == 0) {
-            struct rusage before;
-            getrusage(RUSAGE_SELF, &before);
+            // The child's peak starts from what it has now, not what the parent had.
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const double baseline = StatusKb("VmRSS:");
             Quiet listener;
             WalkResult walk;
             ScanControl control;
             DuplicateWalk(Criteria(true, false, false), control).Run(walk);
             double paths = 0;
             for (const stDupFileData& file : walk.files)
-                paths += static_cast<double>(file.m_path.length() * sizeof(wchar_t) + 32);
+                paths += static_cast<double>((file.m_path.length() + 1) * sizeof(wchar_t) +
+                                             file.m_nativePath.size() + 1);
             walk = WalkResult();
             zdxFDScanThread scan(Criteria(true, false, false), listener, nullptr);
             scan.ScanFolders();
-            struct rusage after;
-            getrusage(RUSAGE_SELF, &after);
-            const double value = ((after.ru_maxrss - before.ru_maxrss) * 1024.0 - paths) / kFiles;
+            const double value = ((StatusKb("VmHWM:") - baseline) * 1024.0 - paths) / kFiles;
             if (write(pipeFds[1], &value, sizeof value) != sizeof value)
                 _exit(1);
             _exit(0);
