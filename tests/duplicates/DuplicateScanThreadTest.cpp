@@ -82,6 +82,43 @@ TEST_F(ManyFiles, StopWhilePausedEndsAndNothingIsSentAfter)
     EXPECT_FALSE(listener.finished);
 }
 
+// Paused once the files are counted, while the readers work, then stopped.
+class PausingListener : public CountingListener
+{
+public:
+    void OnSetRange(int range) override
+    {
+        scan->DoPause();
+        CountingListener::OnSetRange(range);
+        std::lock_guard<std::mutex> lock(mutex);
+        counted = true;
+        done.notify_all();
+    }
+    bool WaitCounted()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return done.wait_for(lock, std::chrono::seconds(60), [this] { return counted; });
+    }
+    zdxFDScanThread* scan = nullptr;
+    bool counted = false;
+};
+
+TEST_F(ManyFiles, StopWhileGroupingEndsTheReadersAndSendsNothingMore)
+{
+    PausingListener listener;
+    zdxFDScanThread scan(ContentCriteria({m_dir.Path()}), listener, nullptr);
+    listener.scan = &scan;
+    scan.RunIt();
+    ASSERT_TRUE(listener.WaitCounted());
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    scan.Stop();
+    EXPECT_TRUE(scan.Finished());
+    const int seen = listener.events.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(listener.events.load(), seen);
+    EXPECT_FALSE(listener.finished);
+}
+
 TEST_F(ManyFiles, PausedSearchGoesOnWhenResumed)
 {
     CountingListener listener;

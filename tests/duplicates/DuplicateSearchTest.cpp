@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -214,6 +215,29 @@ TEST(DuplicateSearch, FileEqualToTheFirstOfThreeSameSizeFilesIsFound)
     EXPECT_EQ(out.groups[0].label, "<Content> Group1");
     ASSERT_EQ(out.groups[0].files.size(), 2u);
     EXPECT_EQ(out.groups[0].files[1].m_path, FromNativeBytes(dir.File("4")));
+}
+
+// Random names, sizes and contents drawn from a small pool, so that files of one size
+// differ, agree, or agree in their first 64 KiB only, in no order the search could rely on.
+TEST(DuplicateSearch, ShuffledTreeEqualsFdupes)
+{
+    TempDir dir;
+    std::mt19937 random(2026);
+    const std::string head = Bytes(65536, 5);
+    std::vector<std::string> pool;
+    for (unsigned k = 0; k < 12; ++k)
+        pool.push_back(Bytes(1 + random() % 3, k));
+    for (unsigned k = 0; k < 6; ++k)
+        pool.push_back(head + Bytes(10, k % 3));
+    for (int d = 0; d < 8; ++d)
+        mkdir(dir.File("d" + std::to_string(d)).c_str(), 0755);
+    for (int i = 0; i < 200; ++i)
+        Write(dir.File("d" + std::to_string(random() % 8) + "/" + std::to_string(random()) + "-" +
+                       std::to_string(i)),
+              pool[random() % pool.size()]);
+    const SearchOutcome out = RunSearch(ContentCriteria({dir.Path()}));
+    EXPECT_EQ(IdGroups(out.groups), FdupesGroups({dir.Path()}, {}));
+    EXPECT_FALSE(out.groups.empty());
 }
 
 TEST(DuplicateSearch, NamesWithNewlinesMatchAsSha256Says)
