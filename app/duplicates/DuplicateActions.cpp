@@ -28,10 +28,11 @@ wxString Files(int n)
     return wxString::Format(wxPLURAL("%d file", "%d files", n), n);
 }
 
-// Writes the archive again without the given entries; every other entry keeps its
-// header. The old archive stays as it was on any failure.
-bool RewriteWithout(const wxString& archive, const std::set<std::uint64_t>& dropped,
-                    wxString& reason)
+// Writes the archive again without the dropped entries and with the renamed ones
+// under their new names; every other entry keeps its header. A new name that another
+// entry has already is refused. The old archive stays as it was on any failure.
+bool RewriteArchive(const wxString& archive, const std::set<std::uint64_t>& dropped,
+                    const std::map<std::uint64_t, wxString>& renamed, wxString& reason)
 {
     ArchiveReader reader;
     if (!reader.Open(archive, ArchiveKind::Tar)) {
@@ -43,19 +44,32 @@ bool RewriteWithout(const wxString& archive, const std::set<std::uint64_t>& drop
         reason = writer.Error();
         return false;
     }
+    std::set<wxString> newNames;
+    for (const auto& entry : renamed)
+        newNames.insert(entry.second);
     ArchiveEntry entry;
     std::uint64_t index = 0;
     for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;
          ++index) {
+        bool copied = true;
+        const auto rename = renamed.find(index);
         if (step == ArchiveReader::Step::Failed) {
             reason = reader.Error();
-            writer.Abort();
-            return false;
-        }
-        if (dropped.count(index))
+            copied = false;
+        } else if (rename == renamed.end() && newNames.count(entry.name)) {
+            reason = wxString::Format(_("%s is in the archive already."), entry.name);
+            copied = false;
+        } else if (dropped.count(index)) {
             continue;
-        if (!writer.CopyEntry(reader, entry, step == ArchiveReader::Step::Refused, StopCheck())) {
-            reason = writer.Error();
+        } else {
+            copied = rename != renamed.end()
+                         ? writer.CopyEntryAs(reader, entry, rename->second, StopCheck())
+                         : writer.CopyEntry(reader, entry, step == ArchiveReader::Step::Refused,
+                                            StopCheck());
+            if (!copied)
+                reason = writer.Error();
+        }
+        if (!copied) {
             writer.Abort();
             return false;
         }
@@ -68,6 +82,29 @@ bool RewriteWithout(const wxString& archive, const std::set<std::uint64_t>& drop
         return false;
     }
     return true;
+}
+
+// After a rewrite: the members still listed lie at their new places in the archive,
+// which is now another file.
+void RefreshMembers(std::vector<stDupFileData>& files, const std::string& archive,
+                    const std::set<std::uint64_t>& dropped)
+{
+    zdPlatform::FileStatus st;
+    const bool known = zdPlatform::StatusAt(AT_FDCWD, archive, st, false);
+    for (stDupFileData& other : files) {
+        if (!other.m_isArchiveMember || other.m_isDeleted || other.m_archivePath != archive)
+            continue;
+        std::uint64_t before = 0;
+        for (std::uint64_t d : dropped)
+            before += d < other.m_memberIndex;
+        other.m_memberIndex -= before;
+        if (known) {
+            other.m_device = st.device;
+            other.m_inode = st.inode;
+            other.m_modifiedSeconds = st.modified;
+            other.m_modifiedNanoseconds = st.modifiedNanoseconds;
+        }
+    }
 }
 
 } // namespace
@@ -177,28 +214,12 @@ DeleteOutcome DeleteDuplicates(std::vector<stDupFileData>& files, const DeletePl
         for (size_t i : archive.second)
             dropped.insert(files[i].m_memberIndex);
         wxString reason;
-        if (RewriteWithout(FromNativeBytes(archive.first), dropped, reason)) {
+        if (RewriteArchive(FromNativeBytes(archive.first), dropped, {}, reason)) {
             for (size_t i : archive.second) {
                 files[i].m_isDeleted = 1;
                 ++outcome.deleted;
             }
-            // The other members' places in the rewritten archive moved up.
-            for (stDupFileData& other : files) {
-                if (!other.m_isArchiveMember || other.m_isDeleted ||
-                    other.m_archivePath != archive.first)
-                    continue;
-                std::uint64_t before = 0;
-                for (std::uint64_t d : dropped)
-                    before += d < other.m_memberIndex;
-                other.m_memberIndex -= before;
-                zdPlatform::FileStatus st;
-                if (zdPlatform::StatusAt(AT_FDCWD, archive.first, st, false)) {
-                    other.m_device = st.device;
-                    other.m_inode = st.inode;
-                    other.m_modifiedSeconds = st.modified;
-                    other.m_modifiedNanoseconds = st.modifiedNanoseconds;
-                }
-            }
+            RefreshMembers(files, archive.first, dropped);
         } else {
             for (size_t i : archive.second)
                 outcome.failures.push_back({files[i].m_path, reason});
@@ -220,18 +241,30 @@ wxString OutcomeText(const DeleteOutcome& outcome)
     return text;
 }
 
-bool RenameDuplicate(stDupFileData& file, const wxString& newName, wxString& reason)
+bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxString& newName,
+                     wxString& reason)
 {
+    stDupFileData& file = files[which];
     if (newName.empty() || newName == "." || newName == ".." || newName.Contains("/")) {
         reason = _("This name cannot be given to a file.");
         return false;
     }
-    if (file.m_isArchiveMember) {
-        reason = _("Renaming a member of an archive is not available yet.");
-        return false;
-    }
     if (file.m_isDeleted || !StillAsSeen(file, reason))
         return false;
+    if (file.m_isArchiveMember) {
+        const wxString folder =
+            file.m_entryName.Contains("/") ? file.m_entryName.BeforeLast('/') + "/" : wxString();
+        const wxString entryName = folder + newName;
+        if (!RewriteArchive(FromNativeBytes(file.m_archivePath), {},
+                            {{file.m_memberIndex, entryName}}, reason))
+            return false;
+        file.m_path =
+            file.m_path.Left(file.m_path.length() - file.m_entryName.length()) + entryName;
+        file.m_entryName = entryName;
+        file.m_isRenamed = 1;
+        RefreshMembers(files, file.m_archivePath, {});
+        return true;
+    }
     const std::string from = file.NativePath();
     const std::string folder = from.substr(0, from.rfind('/') + 1);
     const std::string to = folder + NativeBytes(newName.ToStdWstring());

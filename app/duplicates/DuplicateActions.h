@@ -46,6 +46,9 @@ DeleteOutcome DeleteDuplicates(std::vector<stDupFileData>& files, const DeletePl
 // failure and its reason.
 wxString OutcomeText(const DeleteOutcome& outcome);
 
-// Renames a local file within its folder, never over another file (also one that
-// appears meanwhile); on success the record takes the new path. False with reason.
-bool RenameDuplicate(stDupFileData& file, const wxString& newName, wxString& reason);
+// Renames files[which] within its folder, never over another file (also one that
+// appears meanwhile); a member is renamed by rewriting its archive, refused when the
+// archive holds that name already. On success the record takes the new path and the
+// group's other members of that archive follow the rewrite. False with reason.
+bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxString& newName,
+                     wxString& reason);

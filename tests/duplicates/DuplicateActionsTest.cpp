@@ -199,6 +199,43 @@ TEST_F(MemberArchive, FullDiskLeavesTheArchiveByteForByte)
     EXPECT_EQ(TempDir::Names(m_dir.Path()), (std::set<std::string>{"x.tar"}));
 }
 
+TEST_F(MemberArchive, RenamingAMemberKeepsItsHeaderAndNeverTakesAnotherMembersName)
+{
+    std::vector<stDupFileData> files = OneGroup(m_dir.Path());
+    ASSERT_EQ(files.size(), 2u);
+    const size_t sub = files[0].m_entryName == "sub/b.txt" ? 0 : 1;
+    ASSERT_EQ(files[sub].m_entryName, "sub/b.txt");
+    const std::string sum = Sha256(m_dir.File("x.tar"));
+    wxString reason;
+    // keep.bin lives at the top; sub/keep.bin would be new, sub/b.txt's own name too.
+    Write(m_dir.File("taken"), "other\n");
+    Output({"tar", "-rf", m_dir.File("x.tar"), "-C", m_dir.Path(), "--transform",
+            "s|^taken|sub/taken|", "taken"});
+    unlink(m_dir.File("taken").c_str());
+    const std::string withTaken = Sha256(m_dir.File("x.tar"));
+    ASSERT_NE(withTaken, sum);
+    files = OneGroup(m_dir.Path());
+    ASSERT_EQ(files.size(), 2u);
+    EXPECT_FALSE(RenameDuplicate(files, sub, "taken", reason));
+    EXPECT_EQ(Sha256(m_dir.File("x.tar")), withTaken);
+    const std::map<std::string, std::string> before = Listing(m_dir.File("x.tar"));
+    ASSERT_TRUE(RenameDuplicate(files, sub, "renamed b", reason)) << reason;
+    EXPECT_EQ(files[sub].m_entryName, "sub/renamed b");
+    EXPECT_TRUE(files[sub].m_path.EndsWith("x.tar/sub/renamed b"));
+    std::map<std::string, std::string> expected = before;
+    std::string line = expected["sub/b.txt"];
+    expected.erase("sub/b.txt");
+    expected["b"] = line.replace(line.find("sub/b.txt"), 9, "sub/renamed b");
+    EXPECT_EQ(Listing(m_dir.File("x.tar")), expected);
+    // Both members are still found as they now are.
+    EXPECT_TRUE(StillAsSeen(files[0], reason)) << reason;
+    EXPECT_TRUE(StillAsSeen(files[1], reason)) << reason;
+    const std::string names = Output(
+        {"python3", "-c", "import sys,tarfile\nfor m in tarfile.open(sys.argv[1]): print(m.name)",
+         m_dir.File("x.tar")});
+    EXPECT_NE(names.find("sub/renamed b\n"), std::string::npos);
+}
+
 TEST(DuplicateActions, RenameNeverReplacesAFile)
 {
     TempDir dir;
@@ -209,11 +246,11 @@ TEST(DuplicateActions, RenameNeverReplacesAFile)
     ASSERT_EQ(files.size(), 2u);
     wxString reason;
     for (const char* bad : {"", ".", "..", "x/y"})
-        EXPECT_FALSE(RenameDuplicate(files[0], bad, reason)) << bad;
-    EXPECT_FALSE(RenameDuplicate(files[0], "taken", reason));
+        EXPECT_FALSE(RenameDuplicate(files, 0, bad, reason)) << bad;
+    EXPECT_FALSE(RenameDuplicate(files, 0, "taken", reason));
     EXPECT_EQ(TempDir::ReadFile(dir.File("taken")), "other");
     EXPECT_TRUE(TempDir::Exists(dir.File("a")));
-    ASSERT_TRUE(RenameDuplicate(files[0], "-new name\n", reason)) << reason;
+    ASSERT_TRUE(RenameDuplicate(files, 0, "-new name\n", reason)) << reason;
     EXPECT_EQ(files[0].NativePath(), dir.File("-new name\n"));
     EXPECT_EQ(TempDir::ReadFile(dir.File("-new name\n")), "same");
     EXPECT_FALSE(TempDir::Exists(dir.File("a")));
