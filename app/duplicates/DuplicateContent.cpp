@@ -155,7 +155,7 @@ std::unique_ptr<ContentStream> OpenContent(const stDupFileData& file, wxString& 
 }
 
 bool DigestContent(const stDupFileData& file, std::uint64_t limit, ContentDigest& digest,
-                   wxString& reason)
+                   wxString& reason, const std::function<bool()>& stop)
 {
     std::unique_ptr<ContentStream> stream = OpenContent(file, reason);
     if (!stream)
@@ -169,6 +169,8 @@ bool DigestContent(const stDupFileData& file, std::uint64_t limit, ContentDigest
     char* buffer = Buffer(0);
     std::uint64_t left = limit ? limit : UINT64_MAX;
     while (left > 0) {
+        if (stop && stop())
+            return false;
         const ssize_t got =
             stream->Read(buffer, static_cast<size_t>(std::min<std::uint64_t>(left, kBlock)));
         if (got < 0) {
@@ -204,7 +206,8 @@ ssize_t ReadFull(ContentStream& stream, char* buffer, size_t size)
 
 } // namespace
 
-bool SameContent(const stDupFileData& a, const stDupFileData& b, bool& readable, wxString& reason)
+bool SameContent(const stDupFileData& a, const stDupFileData& b, bool& readable, wxString& reason,
+                 const std::function<bool()>& stop)
 {
     readable = false;
     if (a.m_size != b.m_size) {
@@ -220,6 +223,10 @@ bool SameContent(const stDupFileData& a, const stDupFileData& b, bool& readable,
     char* one = Buffer(0);
     char* two = Buffer(1);
     for (;;) {
+        if (stop && stop()) {
+            readable = true; // not a fault of either file
+            return false;
+        }
         const ssize_t got1 = ReadFull(*first, one, kBlock);
         const ssize_t got2 = ReadFull(*second, two, kBlock);
         if (got1 < 0 || got2 < 0) {

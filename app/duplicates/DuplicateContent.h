@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -28,10 +29,12 @@ using ContentDigest = std::array<unsigned char, 32>;
 
 // The digest of the first `limit` bytes (all of them for limit 0); false with reason
 // when the file cannot be read that far.
+// stop, asked between blocks, ends a long read (false, reason empty).
 bool DigestContent(const stDupFileData& file, std::uint64_t limit, ContentDigest& digest,
-                   wxString& reason);
+                   wxString& reason, const std::function<bool()>& stop = nullptr);
 // The whole content, when it is at most limit bytes; false with reason otherwise.
 bool ReadWholeContent(const stDupFileData& file, size_t limit, std::string& bytes,
                       wxString& reason);
 // Byte for byte; readable false (with reason) when either cannot be read.
-bool SameContent(const stDupFileData& a, const stDupFileData& b, bool& readable, wxString& reason);
+bool SameContent(const stDupFileData& a, const stDupFileData& b, bool& readable, wxString& reason,
+                 const std::function<bool()>& stop = nullptr);

@@ -151,6 +151,7 @@ std::vector<DuplicateGrouping::Indices>
 DuplicateGrouping::SplitByContent(const FileRecords& files, const Indices& bucket,
                                   std::vector<UnreadablePath>& unreadable)
 {
+    const auto stopped = [this] { return m_control.Stopped(); };
     // Splits sets by a digest, keeping sets of two or more in the order of their first file.
     auto split = [&](const std::vector<Indices>& sets, std::uint64_t limit) {
         std::vector<Indices> out;
@@ -161,9 +162,9 @@ DuplicateGrouping::SplitByContent(const FileRecords& files, const Indices& bucke
                     return std::vector<Indices>();
                 ContentDigest digest;
                 wxString reason;
-                if (DigestContent(files[i], limit, digest, reason))
+                if (DigestContent(files[i], limit, digest, reason, stopped))
                     digests.emplace_back(digest, i);
-                else
+                else if (!m_control.Stopped())
                     unreadable.push_back({files[i].m_path, reason});
             }
             std::vector<Indices> found = EqualRuns(digests);
@@ -187,7 +188,7 @@ DuplicateGrouping::SplitByContent(const FileRecords& files, const Indices& bucke
             for (Indices& cls : confirmed) {
                 bool readable = false;
                 wxString reason;
-                if (SameContent(files[cls.front()], files[i], readable, reason)) {
+                if (SameContent(files[cls.front()], files[i], readable, reason, stopped)) {
                     cls.push_back(i);
                     placed = true;
                     break;
