@@ -45,6 +45,17 @@ public:
     bool finished = false;
 };
 
+// Stop returns with the thread ended: nothing arrives afterwards, no finish either.
+void ExpectSilentAfterStop(zdxFDScanThread& scan, CountingListener& listener)
+{
+    scan.Stop();
+    EXPECT_TRUE(scan.Finished());
+    const int seen = listener.events.load();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(listener.events.load(), seen);
+    EXPECT_FALSE(listener.finished);
+}
+
 class ManyFiles : public ::testing::Test
 {
 protected:
@@ -74,12 +85,7 @@ TEST_F(ManyFiles, StopWhilePausedEndsAndNothingIsSentAfter)
     scan.DoPause();
     scan.RunIt();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    scan.Stop();
-    EXPECT_TRUE(scan.Finished());
-    const int seen = listener.events.load();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(listener.events.load(), seen);
-    EXPECT_FALSE(listener.finished);
+    ExpectSilentAfterStop(scan, listener);
 }
 
 // Paused once the files are counted, while the readers work, then stopped.
@@ -111,12 +117,7 @@ TEST_F(ManyFiles, StopWhileGroupingEndsTheReadersAndSendsNothingMore)
     scan.RunIt();
     ASSERT_TRUE(listener.WaitCounted());
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    scan.Stop();
-    EXPECT_TRUE(scan.Finished());
-    const int seen = listener.events.load();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(listener.events.load(), seen);
-    EXPECT_FALSE(listener.finished);
+    ExpectSilentAfterStop(scan, listener);
 }
 
 TEST_F(ManyFiles, PausedSearchGoesOnWhenResumed)
