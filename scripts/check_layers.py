@@ -35,6 +35,7 @@ USES = {
     "binary": ["lcs", "files", "textmodel"],
     "ArchivesModule": ENGINES,
     "Net": ENGINES,
+    "duplicates": ENGINES + ["ArchivesModule", "Net"],
     "reports": ENGINES,
     "sessions": ENGINES,
     "folders": ENGINES + ["ArchivesModule", "Net"],
