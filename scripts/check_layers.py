@@ -65,11 +65,14 @@ USES = {
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow", "binaryview", "places", "places/model", "sessions/wx",
                            "folderview", "folderview/model"],
+    "printing": MODELS + ["appgui", "textview", "binaryview", "comparewindow",
+                          "comparewindow/model"],
     "sidepanes/model": MODELS + ["comparewindow/model"],
     "sidepanes": MODELS + ["sidepanes/model", "comparewindow/model", "appgui", "aui",
                            "ORVThemes/wx"],
 }
 USES["mainframe"] = USES["mainframe"] + ["sidepanes", "sidepanes/model"]
+USES["mainframe"] = USES["mainframe"] + ["printing"]
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
                        "places"):
