@@ -6,11 +6,15 @@
 // with their session.
 #include "SessionCommandFixture.h"
 
+#include "ORVThemes/Compare.h"
 #include "menus/wx/ToolbarManager.h"
 #include "printing/zdxPrint.h"
 #include "printing/zdxPrintJob.h"
 #include "printing/zdxPrintout.h"
+#include "services/PrintingState.h"
 #include "support/ProgramOutput.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextModesHost.h"
 
 #include <wx/aui/auibar.h>
 #include <wx/generic/printps.h>
@@ -331,6 +335,57 @@ TEST_F(PrintCommands, EachOutputFormatShapesTheResult)
         EXPECT_EQ(Count(page, "=========="), c.separators) << page;
         paths.clear();
     }
+}
+
+TEST_F(PrintCommands, TheListingPrintsUnwrappedRowsAndLeavesWrappingAndTheScreenAsTheyWere)
+{
+    const std::string longLine(400, 'w');
+    zdxSessionPage& page = Open(3, {longLine + "\ntail\n", longLine + "\nTAIL\n"});
+    page.ToggleWordWrap();
+    ASSERT_TRUE(page.TextController()->GetTextModesHost()->Session().wrapLongLines);
+    Command(30011);
+    const PrintedPages printed = Read();
+    ASSERT_EQ(printed.count, 1);
+    // The long line is one row: the changed pair follows it directly.
+    EXPECT_TRUE(
+        std::regex_search(printed.pages[0], std::regex("1\\s+w+\\s*\\n=+\\s*\\n2 \\* tail")))
+        << printed.pages[0];
+    EXPECT_TRUE(page.TextController()->GetTextModesHost()->Session().wrapLongLines);
+    EXPECT_FALSE(PrintingState().printing);
+    EXPECT_FALSE(orvThemes::Compare::BW);
+}
+
+TEST_F(PrintCommands, WithoutTheFooterRuleThePageNumberStillPrints)
+{
+    Open(3, {Lines(1, 200, "row "), Lines(1, 200, "row ")});
+    const auto rules = [&] {
+        const std::string ps = TempDir::ReadFile(this->ps);
+        return Count(ps, "lineto");
+    };
+    Command(30011);
+    const PrintedPages with = Read();
+    const int withRules = rules();
+    sandbox.Settings().m_disableFooterSparator = true;
+    Forget();
+    Command(30011);
+    const PrintedPages without = Read();
+    ASSERT_EQ(without.count, with.count);
+    EXPECT_EQ(rules(), withRules - with.count);
+    for (int p = 0; p < without.count; ++p)
+        EXPECT_NE(without.pages[p].find("Page: " + std::to_string(p + 1)), std::string::npos);
+}
+
+TEST_F(PrintCommands, ASessionWithNothingToPrintPreviewsNoPages)
+{
+    frame->CloseAllButFirstSession();
+    Command(30009);
+    zdxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if ((preview = dynamic_cast<zdxPreviewFrame*>(window)))
+            break;
+    ASSERT_NE(preview, nullptr);
+    preview->Preview()->RenderPage(1);
+    EXPECT_EQ(preview->Preview()->GetMaxPage(), 0);
 }
 
 TEST_F(PrintCommands, APrinterErrorIsSaidAndNothingPrints)
