@@ -82,12 +82,6 @@ bool zdxPrintout::OnBeginDocument(int startPage, int endPage)
     return !m_refused && wxPrintout::OnBeginDocument(startPage, endPage);
 }
 
-void zdxPrintout::OnEndPrinting()
-{
-    m_printing = false;
-    wxPrintout::OnEndPrinting();
-}
-
 void zdxPrintout::OnPreparePrinting()
 {
     if (!m_info)
@@ -295,7 +289,6 @@ void zdxPrintout::Paginate(wxDC& dc)
     }
     if (m_totalRows <= 0)
         return;
-    m_printing = true;
     m_info->lastPage = ::PageCount(m_totalRows, m_linesPerPage);
 }
 

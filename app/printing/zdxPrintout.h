@@ -51,7 +51,6 @@ public:
     // wxPrintout
     void OnBeginPrinting() override;
     bool OnBeginDocument(int startPage, int endPage) override;
-    void OnEndPrinting() override;
     void OnPreparePrinting() override;
     bool HasPage(int page) override;
     bool OnPrintPage(int page) override;
@@ -127,7 +126,6 @@ private:
     int m_pageWidthMm = 0;
     int m_pageHeightMm = 0;
     std::int64_t m_totalRows = 0;
-    bool m_printing = false;
     int m_kind;
     // "BackupSave"/"Specify Output Formats" and "Disable Footer Sparator", taken once
     // at preparation.

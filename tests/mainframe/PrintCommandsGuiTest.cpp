@@ -388,6 +388,23 @@ TEST_F(PrintCommands, ASessionWithNothingToPrintPreviewsNoPages)
     EXPECT_EQ(preview->Preview()->GetMaxPage(), 0);
 }
 
+TEST_F(PrintCommands, OneFrameOnlyIsPaginatedAsTheActivePane)
+{
+    // Every line changed: the result's listing is twice as long as a pane, so counted as
+    // the result the pages of the pane would end in empty ones.
+    sandbox.Settings().m_specifyOutputFormats = 2;
+    Open(3, {Lines(1, 300, "a"), Lines(1, 300, "b")});
+    Command(30011);
+    const PrintedPages pane = Read();
+    ASSERT_GT(pane.count, 1);
+    EXPECT_NE(pane.pages.back().find("a300"), std::string::npos) << pane.pages.back();
+    EXPECT_EQ(pane.pages.back().find("b300"), std::string::npos);
+    sandbox.Settings().m_specifyOutputFormats = 3;
+    Forget();
+    Command(30014);
+    EXPECT_EQ(Read().count, pane.count);
+}
+
 TEST_F(PrintCommands, APrinterErrorIsSaidAndNothingPrints)
 {
     Open(3, {"a\n", "b\n"});
@@ -451,8 +468,10 @@ TEST_F(PrintCommands, ABinaryFilePrintsItsRowsEachWithAnEmptyLine)
     details.SetSidePath(2, wxString::FromUTF8(second));
     zdxSessionPage* page = Compared(details);
     ASSERT_NE(page, nullptr);
-    for (int id : {30011, 30014}) {
-        SCOPED_TRACE(id);
+    // The side-by-side format prints a binary result as all frames do.
+    for (const auto& [id, format] : {std::pair{30011, 3}, {30014, 3}, {30011, 0}}) {
+        SCOPED_TRACE(id * 10 + format);
+        sandbox.Settings().m_specifyOutputFormats = format;
         Forget();
         Command(id);
         const PrintedPages printed = Read();

@@ -3,7 +3,11 @@
 // start holds the lines the whole walk puts on it.
 #include "ReportSessionFake.h"
 
+#include "reports/ContextReport.h"
+#include "reports/PrintContextLines.h"
 #include "reports/PrintListing.h"
+#include "reports/ReportOut.h"
+#include "reports/ReportSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -133,6 +137,33 @@ TEST(PrintListing, EveryPageHoldsItsShareOfTheWalk)
             EXPECT_TRUE(listing.LinesOfPage(listing.PageCount() + 1).empty());
         }
     }
+}
+
+TEST(PrintContextLines, ThePrintedLinesAreTheReportsLinesWithoutTheirEnds)
+{
+    ReportSessionFake s;
+    s.SetPair(1, {{' ', "one", ""}, {'c', "caf\xC3\xA9", "tea"}, {' ', "three", ""}});
+    stReportSettings settings;
+    std::string bytes;
+    {
+        ReportOut out(true, [&bytes](const char* data, size_t length, std::string*) {
+            bytes.append(data, length);
+            return true;
+        });
+        DifferencesInContext(s, settings, out, 0);
+        out.Flush();
+    }
+    const std::vector<wxString> lines = DifferencesInContextLines(s, settings);
+    ASSERT_GT(lines.size(), 3u);
+    std::string joined;
+    for (const wxString& line : lines) {
+        EXPECT_EQ(line.find_first_of("\r\n"), wxString::npos);
+        joined += line.ToStdString(wxConvUTF8) + "\r\n";
+    }
+    EXPECT_EQ(joined, bytes);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const wxString& l) {
+        return l.Contains(wxString::FromUTF8("caf\xC3\xA9"));
+    }));
 }
 
 } // namespace
