@@ -612,6 +612,29 @@ TEST_F(PrintCommands, PageSetupIsStoredAndMovesTheNextPrint)
     EXPECT_EQ(sandbox.Settings().m_leftMargin, 7);
 }
 
+TEST_F(PrintCommands, APreviewLaysPagesOutWithThePageSetupThatPrints)
+{
+    Open(3, {Lines(1, 300, "row "), Lines(1, 300, "row ")});
+    wxPageSetupDialogData chosen;
+    chosen.SetPaperId(wxPAPER_A4);
+    chosen.SetMarginTopLeft(wxPoint(20, 90));
+    chosen.SetMarginBottomRight(wxPoint(20, 80));
+    printer->pageSetup = chosen;
+    Command(30010);
+    Command(30011);
+    const int pages = Read().count;
+    Command(30009);
+    zdxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if ((preview = dynamic_cast<zdxPreviewFrame*>(window)))
+            break;
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->Preview()->RenderPage(1));
+    // Margins of 0 would fit the rows on fewer pages.
+    EXPECT_EQ(preview->Preview()->GetMaxPage(), pages);
+    EXPECT_GT(pages, 8);
+}
+
 TEST_F(PrintCommands, MenuItemsAndToolsAreOfferedAlikeWhereThereIsSomethingToPrint)
 {
     const int kMenuItems[] = {30012, 30013, 30014, 30015};
