@@ -72,6 +72,8 @@ USES = {
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow", "binaryview", "places", "places/model", "sessions/wx",
                            "folderview", "folderview/model"],
+    "printing": MODELS + ["appgui", "textview", "binaryview", "comparewindow",
+                          "comparewindow/model"],
     "sidepanes/model": MODELS + ["comparewindow/model"],
     "sidepanes": MODELS + ["sidepanes/model", "comparewindow/model", "appgui", "aui",
                            "ORVThemes/wx"],
@@ -79,6 +81,7 @@ USES = {
 USES["mainframe"] = USES["mainframe"] + ["sidepanes", "sidepanes/model"]
 USES["comparewindow"] = USES["comparewindow"] + ["folderpane", "folderpane/model"]
 USES["mainframe"] = USES["mainframe"] + ["preferences", "preferences/model"]
+USES["mainframe"] = USES["mainframe"] + ["printing"]
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
                        "places"):
