@@ -243,6 +243,9 @@ public:
     void ChangeRelationStateMode();
     // With wrapping on, splits the lines of the result into the panes' display rows.
     void SplitFunctionsBlock();
+    // The difference maps scaled to the whole file, or scrolled with the panes; the
+    // setting remembers the choice.
+    void ShowScaledMap(bool scaled);
 
     // --- files changed by other programs (zdMDIChildFrameChanges.cpp)
     // When the main window becomes active: asks about every pane's file changed since
