@@ -139,6 +139,9 @@ public:
     wxString GetTextFile(int pane) const;
     // Go: starts the comparison of the panes.
     void OnGo();
+    // Text and binary modes: the panes' files are read again and compared, once unsaved
+    // merges are saved or let go.
+    void RefreshSession();
     // Swaps the files of two panes (with their histories) and compares again.
     bool SwapPanes(int first, int second);
     // The merge buttons' icons and which are shown, for the mode, layout and merge style.
@@ -548,7 +551,6 @@ protected:
 
 private:
     void CheckedPanes(stCheckedPane (&panes)[3]) const;
-    void RefreshSession();
 
     bool SetTextPanePath(int pane, const wxString& path);
     void PaneSettingsToSession();

@@ -96,5 +96,8 @@ void zdxSessionPropertiesAdapter::TakeSessionString(const wxString& text)
 
 void zdxSessionPropertiesAdapter::RunComparison()
 {
-    m_window.OnGo();
+    if (IsFolderMode(m_window.GetCompareMode()))
+        m_window.OnGo();
+    else
+        m_window.RefreshSession();
 }

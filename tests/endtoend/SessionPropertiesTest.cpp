@@ -107,6 +107,17 @@ TEST_F(SessionProperties, APathDifferingOnlyInCaseIsAnotherFile)
     EXPECT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(lower, second))));
 }
 
+// OK and Run reads both files again and compares them.
+TEST_F(SessionProperties, OkAndRunReadsTheFilesAgain)
+{
+    zdxSessionPage& page = Open();
+    TempDir::WriteFile(second, "alpha\nBeta\ngamma\n");
+    Properties([](zdxSessionProperties& d) { propertiesDriver::Click(d, 10383); });
+    ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(PaneText(page, 2), "alpha\nBeta\ngamma\n");
+    EXPECT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(first, second))));
+}
+
 TEST_F(SessionProperties, ColumnRangesReadThroughTheRangeParser)
 {
     zdxSessionPage& page = Open();
