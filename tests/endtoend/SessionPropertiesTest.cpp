@@ -135,4 +135,23 @@ TEST_F(SessionProperties, ColumnRangesReadThroughTheRangeParser)
     EXPECT_TRUE(page.IsButtonGoEnabled());
 }
 
+// A binary session's offsets turn decimal; Go is left for the user.
+TEST_F(SessionProperties, BinaryOffsetsTurnDecimal)
+{
+    const std::string a = Put("a.bin", std::string("\x01\x02\x03\x04abcdef", 10));
+    const std::string b = Put("b.bin", std::string("\x01\x02\x09\x04abcdXf", 10));
+    zdxSessionPage& page = Compared({"-p", a, b});
+    ASSERT_EQ(page.GetCompareMode(), 5);
+    const bool decimal = page.Settings().decimalOffsets != 0;
+    Properties([](zdxSessionProperties& d) {
+        EXPECT_FALSE(d.FindWindow(10334)->IsEnabled()); // the method of an open session stays
+        propertiesDriver::Click(d, 10336);
+        propertiesDriver::Click(d, 10032);
+    });
+    EXPECT_EQ(page.Settings().decimalOffsets != 0, !decimal);
+    EXPECT_FALSE(page.IsCompareRunning());
+    EXPECT_TRUE(page.IsButtonGoEnabled());
+    EXPECT_EQ(page.GetCompareMode(), 5);
+}
+
 } // namespace
