@@ -143,6 +143,12 @@ TEST_F(SessionPropertiesGui, OnlyTheModesPageWithItsThirdRow)
             const int browse = mode == 4 || mode == 3 ? 14001 : 14010;
             EXPECT_EQ(Enabled(dialog, browse), third);
         }
+        // The button row fits, also beside the narrow binary page.
+        dialog.Show();
+        dialog.Layout();
+        wxWindow* ok = dialog.FindWindow(10032);
+        EXPECT_LE(ok->GetPosition().x + ok->GetSize().x, dialog.GetClientSize().x);
+        EXPECT_LE(ok->GetPosition().y + ok->GetSize().y, dialog.GetClientSize().y);
         // The group box is read-only and grey.
         EXPECT_FALSE(dialog.GroupBox()->IsEnabled());
         EXPECT_EQ(dialog.GroupBox()->GetBackgroundColour(), wxColour(220, 220, 220));

@@ -288,7 +288,11 @@ zdxSessionProperties::zdxSessionProperties(wxWindow* parent, const wxString& ses
     m_notebook->SetSelection(0);
     for (wxPanel* page : m_pages)
         page->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
-    SetSize(m_notebook->GetBestSize() + wxSize(15, 80));
+    // The notebook's size and room for the button row, which a narrow page (binary)
+    // would otherwise cut off.
+    wxSize size = m_notebook->GetBestSize() + wxSize(15, 80);
+    size.IncTo(ClientToWindowSize(m_scrolled->GetSizer()->GetMinSize() + wxSize(4, 4)));
+    SetSize(size);
 }
 
 wxString& zdxSessionProperties::LastFolderBrowsed()
