@@ -54,7 +54,7 @@ USES = {
     "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "comparewindow/model": MODELS,
     "treelist/model": ["ORVThemes", "services"],
-    "sessions/wx": ["sessions", "ORVThemes/wx", "appgui", "menus", "menus/wx"],
+    "sessions/wx": ["sessions", "ORVThemes/wx", "appgui", "menus", "menus/wx", "dialogs"],
     "treelist": ["treelist/model", "ORVThemes/wx", "appgui"],
     "places/model": MODELS,
     "places": MODELS + ["appgui", "aui", "Generated", "Widgets", "dialogs", "places/model"],

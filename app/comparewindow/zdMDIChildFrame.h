@@ -142,6 +142,9 @@ public:
     wxString GetTextFile(int pane) const;
     // Go: starts the comparison of the panes.
     void OnGo();
+    // Text and binary modes: the panes' files are read again and compared, once unsaved
+    // merges are saved or let go.
+    void RefreshSession();
     // Swaps the files of two panes (with their histories) and compares again.
     bool SwapPanes(int first, int second);
     // The merge buttons' icons and which are shown, for the mode, layout and merge style.
@@ -246,6 +249,9 @@ public:
     void ChangeRelationStateMode();
     // With wrapping on, splits the lines of the result into the panes' display rows.
     void SplitFunctionsBlock();
+    // The difference maps scaled to the whole file, or scrolled with the panes; the
+    // setting remembers the choice.
+    void ShowScaledMap(bool scaled);
 
     // --- files changed by other programs (zdMDIChildFrameChanges.cpp)
     // When the main window becomes active: asks about every pane's file changed since
@@ -551,7 +557,6 @@ protected:
 
 private:
     void CheckedPanes(stCheckedPane (&panes)[3]) const;
-    void RefreshSession();
 
     bool SetTextPanePath(int pane, const wxString& path);
     void PaneSettingsToSession();

@@ -170,12 +170,7 @@ bool ScaledMaps(Target& t)
 {
     if (!t.modes)
         return false;
-    bool& scaled = t.page->Session().scaledScroll;
-    scaled = !scaled;
-    t.page->Settings().showScaledMap = scaled ? 1 : 0;
-    zdConfig::Instance()->m_scrollableMap = !scaled;
-    t.modes->UpdateLinesBlock(0, 0, 0);
-    t.page->Layout();
+    t.page->ShowScaledMap(!t.page->Session().scaledScroll);
     return true;
 }
 

@@ -402,8 +402,6 @@ TEST_F(ViewCommandsGui, CommandsOfMissingPartsSayTheyAreNotAvailableYet)
         int id;
         const char* message;
     } seams[] = {
-        {30061, "The session properties dialog is not available yet."},
-        {30067, "The session properties dialog is not available yet."},
         {5022, "The preferences are not available yet."},
     };
     for (const auto& seam : seams) {
