@@ -247,12 +247,12 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
             Record(outcome);
             continue;
         }
-        const bool special = entry.facts.kind != EntryKind::File &&
-                             entry.facts.kind != EntryKind::Link &&
-                             entry.facts.kind != EntryKind::Folder;
-        if (special) {
+        const bool other = entry.facts.kind != EntryKind::File &&
+                           entry.facts.kind != EntryKind::Link &&
+                           entry.facts.kind != EntryKind::Folder;
+        if (other) {
             outcome.result = SyncEntryOutcome::Skipped;
-            outcome.error = StepError{"copy " + entry.item, zdPlatform::kSpecialEntry};
+            outcome.error = StepError{"copy " + entry.item, zdPlatform::kOtherKind};
         } else if (CopyEntry(sides, entry, outcome)) {
             outcome.result = SyncEntryOutcome::Done;
             if (entry.facts.kind == EntryKind::Folder)

@@ -16,7 +16,7 @@ namespace zdPlatform {
 const char* const kVanished = "vanished";
 const char* const kChanged = "changed since the comparison";
 const char* const kNotEmpty = "holds entries that are not shown; kept";
-const char* const kSpecialEntry = "a special file; skipped";
+const char* const kOtherKind = "no file, folder or link; skipped";
 
 namespace {
 
@@ -270,7 +270,7 @@ bool CopyItem(const ConfinedFolder& source, const std::string& name, const ItemF
     if (!IsPlainName(name))
         return Fail(error, "copy " + name, "not a plain name");
     if (expected.kind != EntryKind::File && expected.kind != EntryKind::Link)
-        return Fail(error, "copy " + name, kSpecialEntry);
+        return Fail(error, "copy " + name, kOtherKind);
     struct stat info;
     if (::fstatat(source.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return FailErrno(error, "examine " + name, errno);

@@ -2,7 +2,7 @@
 // reached below an open root one name at a time (never through a link), files are
 // copied to a new temporary file beside the target and renamed over it only when
 // complete, links are copied as links, and nothing is read from or deleted through a
-// link or a special file. Each failure names its step and the system's reason.
+// link or a pipe or device. Each failure names its step and the system's reason.
 #pragma once
 
 #include "platform/ConfinedFolder.h"
@@ -31,10 +31,10 @@ struct StepError
 };
 
 // Refusal reasons the callers tell apart.
-extern const char* const kVanished;     // "vanished"
-extern const char* const kChanged;      // "changed since the comparison"
-extern const char* const kNotEmpty;     // "holds entries that are not shown; kept"
-extern const char* const kSpecialEntry; // "a special file; skipped"
+extern const char* const kVanished;  // "vanished"
+extern const char* const kChanged;   // "changed since the comparison"
+extern const char* const kNotEmpty;  // "holds entries that are not shown; kept"
+extern const char* const kOtherKind; // "no file, folder or link; skipped"
 
 // A name fit to be one path component (not empty, no "/", not "." or "..").
 bool IsPlainName(const std::string& name);

@@ -153,9 +153,9 @@ TEST(RulesFile, FilesBuiltWithPythonStructRead)
     ReadList(back, path, &outcome);
     EXPECT_FALSE(outcome.keepFile);
     EXPECT_EQ(back.Names(), (std::vector<std::wstring>{L"Sync \U00010348", L"Newer"}));
-    EXPECT_TRUE((RulesOf(back.At(0)) == std::vector<RuleSpec>{{1, 1, 1, 3, {}, {}},
-                                                              {0, 6, 1, 3, L"/left/\U0001F600 a",
-                                                               L"/right/\U0001F600 a"}}));
+    EXPECT_TRUE((RulesOf(back.At(0)) == std::vector<RuleRecord>{{1, 1, 1, 3, {}, {}},
+                                                                {0, 6, 1, 3, L"/left/\U0001F600 a",
+                                                                 L"/right/\U0001F600 a"}}));
     EXPECT_EQ(back.At(1)->kind, 4);
     // And the writer gives Python's bytes back.
     EXPECT_EQ(WriteList(back.list, dir.File("again.rlf")), TempDir::ReadFile(path));

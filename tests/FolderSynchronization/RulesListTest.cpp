@@ -5,12 +5,12 @@
 
 namespace {
 
-std::vector<RuleSpec> GeneralRules()
+std::vector<RuleRecord> GeneralRules()
 {
-    std::vector<RuleSpec> specs;
+    std::vector<RuleRecord> records;
     for (unsigned char state = 1; state <= 7; ++state)
-        specs.push_back({1, state, 4, 4, {}, {}});
-    return specs;
+        records.push_back({1, state, 4, 4, {}, {}});
+    return records;
 }
 
 TEST(RulesList, ResetToDefaultKeepsUserSetsInFrontAndTheBuiltInGuid)
@@ -33,15 +33,15 @@ TEST(RulesList, ResetToDefaultKeepsUserSetsInFrontAndTheBuiltInGuid)
         {{1, 3}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}},
         {{4, 4}, {3, 2}, {4, 4}, {4, 4}, {4, 4}, {4, 4}, {4, 4}}};
     for (int kind = 1; kind <= 5; ++kind) {
-        const std::vector<RuleSpec> rules = RulesOf(owned.At(kind));
+        const std::vector<RuleRecord> rules = RulesOf(owned.At(kind));
         ASSERT_EQ(rules.size(), 7u);
         for (int state = 0; state < 7; ++state)
-            EXPECT_TRUE((rules[state] == RuleSpec{1,
-                                                  static_cast<unsigned char>(state + 1),
-                                                  expected[kind - 1][state][0],
-                                                  expected[kind - 1][state][1],
-                                                  {},
-                                                  {}}))
+            EXPECT_TRUE((rules[state] == RuleRecord{1,
+                                                    static_cast<unsigned char>(state + 1),
+                                                    expected[kind - 1][state][0],
+                                                    expected[kind - 1][state][1],
+                                                    {},
+                                                    {}}))
                 << "kind " << kind << " state " << state + 1;
     }
 }
@@ -59,10 +59,10 @@ TEST(RulesList, NewRuleNameSkipsNamesInAnyCase)
 TEST(RulesList, FindRuleByPathFallbackAndActions)
 {
     OwnedRules owned;
-    std::vector<RuleSpec> specs = GeneralRules();
-    specs.push_back({1, 4, 1, 4, {}, {}}); // a second general rule of state 4
-    specs.push_back({0, 4, 3, 4, L"/l/a", L""});
-    stRules* rules = MakeRules(L"S", 0, specs);
+    std::vector<RuleRecord> records = GeneralRules();
+    records.push_back({1, 4, 1, 4, {}, {}}); // a second general rule of state 4
+    records.push_back({0, 4, 3, 4, L"/l/a", L""});
+    stRules* rules = MakeRules(L"S", 0, records);
     owned.list.AddTail(rules);
     stRule* previous = nullptr;
     int hit = 0;

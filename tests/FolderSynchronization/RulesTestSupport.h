@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-struct RuleSpec
+struct RuleRecord
 {
     unsigned char flags, state, left, right;
     std::wstring leftPath, rightPath;
 };
 
 inline stRules* MakeRules(const std::wstring& name, unsigned char kind,
-                          const std::vector<RuleSpec>& specs, const std::wstring& description = {})
+                          const std::vector<RuleRecord>& records,
+                          const std::wstring& description = {})
 {
     stRules* rules = new stRules;
     rules->name = name;
@@ -21,9 +22,9 @@ inline stRules* MakeRules(const std::wstring& name, unsigned char kind,
     rules->description = description;
     CZD_RulesList::SetRulesGUID(rules);
     stRule* last = nullptr;
-    for (const RuleSpec& spec : specs) {
-        stRule* rule = new stRule{spec.flags,    spec.state,     spec.left, spec.right,
-                                  spec.leftPath, spec.rightPath, nullptr};
+    for (const RuleRecord& record : records) {
+        stRule* rule = new stRule{record.flags,    record.state,     record.left, record.right,
+                                  record.leftPath, record.rightPath, nullptr};
         if (!rules->rules)
             rules->rules = rule;
         CZD_RulesList::AddRule(last, rule);
@@ -52,16 +53,16 @@ struct OwnedRules
     }
 };
 
-inline std::vector<RuleSpec> RulesOf(const stRules* rules)
+inline std::vector<RuleRecord> RulesOf(const stRules* rules)
 {
-    std::vector<RuleSpec> specs;
+    std::vector<RuleRecord> records;
     for (const stRule* rule = rules->rules; rule; rule = rule->next)
-        specs.push_back({rule->flags, rule->state, rule->left_action, rule->right_action,
-                         rule->left_path.ToStdWstring(), rule->right_path.ToStdWstring()});
-    return specs;
+        records.push_back({rule->flags, rule->state, rule->left_action, rule->right_action,
+                           rule->left_path.ToStdWstring(), rule->right_path.ToStdWstring()});
+    return records;
 }
 
-inline bool operator==(const RuleSpec& a, const RuleSpec& b)
+inline bool operator==(const RuleRecord& a, const RuleRecord& b)
 {
     return a.flags == b.flags && a.state == b.state && a.left == b.left && a.right == b.right &&
            a.leftPath == b.leftPath && a.rightPath == b.rightPath;

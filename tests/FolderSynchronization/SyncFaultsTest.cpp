@@ -138,7 +138,7 @@ TEST(SyncFaults, ATargetFolderSwappedForALinkChangesNothingOutside)
     EXPECT_NE(Failures(*job).find("no folder (a link or a file)"), std::string::npos);
 }
 
-TEST(SyncFaults, LinksAreCopiedAsLinksAndSpecialFilesAreSkipped)
+TEST(SyncFaults, LinksAreCopiedAsLinksAndPipesAreSkipped)
 {
     Trees t;
     const std::string outside = t.dir.File("outside");
@@ -157,7 +157,7 @@ TEST(SyncFaults, LinksAreCopiedAsLinksAndSpecialFilesAreSkipped)
         EXPECT_STREQ(a, b) << name;
     }
     EXPECT_FALSE(TempDir::Exists(t.r + "/pipe"));
-    EXPECT_EQ(Skips(*job), "pipe: a special file; skipped\n");
+    EXPECT_EQ(Skips(*job), "pipe: no file, folder or link; skipped\n");
     EXPECT_EQ(TempDir::ReadFile(t.r + "/plain"), "p");
     EXPECT_EQ(job->FailedCount(), 0) << Failures(*job);
 }
