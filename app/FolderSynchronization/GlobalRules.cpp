@@ -47,3 +47,9 @@ bool GlobalRules::Save()
         wxGetTranslation("The synchronization rules could not be saved to %s: %s"), m_path, error));
     return false;
 }
+
+GlobalRules& ApplicationRules()
+{
+    static GlobalRules rules;
+    return rules;
+}

@@ -30,3 +30,7 @@ private:
     wxString m_path;
     bool m_keepFile = false;
 };
+
+// The program's one list: read at start-up (step 8), written at exit. User-interface
+// thread only.
+GlobalRules& ApplicationRules();

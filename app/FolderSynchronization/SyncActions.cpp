@@ -19,13 +19,25 @@ wxString Key(const wchar_t* folder, const wchar_t* name, bool folderRow)
     return key + name;
 }
 
-void AssignRow(directory_result_file_data& row, stRules* rules, bool folderRow)
+bool HasPathRules(const stRules* rules)
+{
+    for (const stRule* rule = rules->rules; rule; rule = rule->next)
+        if (!rule->left_path.empty() || !rule->right_path.empty())
+            return true;
+    return false;
+}
+
+void AssignRow(directory_result_file_data& row, stRules* rules, bool folderRow, bool pathRules)
 {
     if (row.sync_flags & ZD_SYNCF_USER)
         return;
     const uint8_t state = RowSyncState(row);
     int pathHit = 0;
-    if (row.path[0] && row.path[1] && row.name) {
+    if (row.path[0] && row.path[1] && row.name && !pathRules) {
+        // No path rule can hit: any key gives the state's last general rule.
+        GetActionsFromRules(L"/", nullptr, state, rules, row.sync_action[0], row.sync_action[1],
+                            &pathHit);
+    } else if (row.path[0] && row.path[1] && row.name) {
         const wxString left = Key(row.path[0], row.name, folderRow);
         const wxString right = Key(row.path[1], row.name, folderRow);
         GetActionsFromRules(left.wc_str(), right.wc_str(), state, rules, row.sync_action[0],
@@ -38,7 +50,27 @@ void AssignRow(directory_result_file_data& row, stRules* rules, bool folderRow)
         row.sync_flags &= static_cast<uint8_t>(~ZD_SYNCF_INHERITED);
 }
 
+void AssignBelow(directory_result_file_data* folder, stRules* rules, const RowShown& shown,
+                 bool pathRules)
+{
+    for (directory_result_file_data* file = folder->files; file; file = file->next)
+        if (shown(*file))
+            AssignRow(*file, rules, false, pathRules);
+    for (directory_result_file_data* sub = folder->folders; sub; sub = sub->next) {
+        if (!shown(*sub))
+            continue;
+        AssignRow(*sub, rules, true, pathRules);
+        AssignBelow(sub, rules, shown, pathRules);
+    }
+}
+
 } // namespace
+
+void SetActions(directory_result_file_data* folder, stRules* rules, const RowShown& shown)
+{
+    if (folder && rules)
+        AssignBelow(folder, rules, shown, HasPathRules(rules));
+}
 
 bool RowIsShown(const directory_result_file_data& row)
 {
@@ -67,21 +99,6 @@ void GetActionsFromRules(const wchar_t* leftKey, const wchar_t* rightKey, uint8_
     if (rule) {
         left = rule->left_action;
         right = rule->right_action;
-    }
-}
-
-void SetActions(directory_result_file_data* folder, stRules* rules, const RowShown& shown)
-{
-    if (!folder || !rules)
-        return;
-    for (directory_result_file_data* file = folder->files; file; file = file->next)
-        if (shown(*file))
-            AssignRow(*file, rules, false);
-    for (directory_result_file_data* sub = folder->folders; sub; sub = sub->next) {
-        if (!shown(*sub))
-            continue;
-        AssignRow(*sub, rules, true);
-        SetActions(sub, rules, shown);
     }
 }
 

@@ -44,11 +44,28 @@ struct PlanWalk
         return row.name && shown(row) && IsSyncAvailable(row.row_flags);
     }
 
+    // The two side folders of the folder being listed, made once per folder.
+    std::string textsOf;
+    wxString folderTexts[2];
+    bool haveTexts = false;
+
+    const wxString& FolderText(const std::string& rel, int side)
+    {
+        if (!haveTexts || textsOf != rel) {
+            for (int s = 0; s < 2; ++s)
+                folderTexts[s] =
+                    FromNativeBytes(job.Root(s) + (rel.empty() ? "" : "/" + rel) + "/");
+            textsOf = rel;
+            haveTexts = true;
+        }
+        return folderTexts[side];
+    }
+
     void AddCopy(directory_result_file_data& row, const std::string& rel, int source, uint8_t entry)
     {
         MergeData data;
-        data.left_folder = FromNativeBytes(job.Root(0) + (rel.empty() ? "" : "/" + rel) + "/");
-        data.right_folder = FromNativeBytes(job.Root(1) + (rel.empty() ? "" : "/" + rel) + "/");
+        data.left_folder = FolderText(rel, 0);
+        data.right_folder = FolderText(rel, 1);
         data.name = row.name;
         data.status = row.status;
         data.sync_entry = entry;
@@ -63,11 +80,11 @@ struct PlanWalk
         job.AddDataToMergeList(data);
     }
 
-    DeleteData DeleteEntry(directory_result_file_data& row, const std::string& rel) const
+    DeleteData DeleteEntry(directory_result_file_data& row, const std::string& rel)
     {
         DeleteData data;
-        data.first_folder = FromNativeBytes(job.Root(0) + (rel.empty() ? "" : "/" + rel) + "/");
-        data.second_folder = FromNativeBytes(job.Root(1) + (rel.empty() ? "" : "/" + rel) + "/");
+        data.first_folder = FolderText(rel, 0);
+        data.second_folder = FolderText(rel, 1);
         data.name = row.name;
         data.status = row.status;
         data.parent_row = row.parent;
