@@ -63,8 +63,6 @@ struct CDirMergeD3M::Sides
         hasCached[side] = true;
         return &cached[side];
     }
-    // After a change in a folder, names below it are walked again.
-    void Forget(int side) { hasCached[side] = false; }
 };
 
 CDirMergeD3M::CDirMergeD3M(int pairType, int syncMode, int finderMode, int secureDeleteMode)
@@ -183,9 +181,7 @@ bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutc
         }
         return zdPlatform::MakeFolder(*to, entry.item, mode, error);
     }
-    const bool copied = zdPlatform::CopyItem(source, entry.item, entry.facts, *to, error);
-    sides.Forget(target);
-    return copied;
+    return zdPlatform::CopyItem(source, entry.item, entry.facts, *to, error);
 }
 
 bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,

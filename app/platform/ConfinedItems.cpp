@@ -6,7 +6,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -32,42 +31,9 @@ bool FailErrno(StepError& error, const std::string& step, int code)
     return Fail(error, step, code == ENOENT ? std::string(kVanished) : std::strerror(code));
 }
 
-std::string TempName()
-{
-    unsigned char bytes[12] = {};
-    if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
-        return std::string();
-    static const char digits[] = "0123456789abcdef";
-    std::string name = ".zd-";
-    for (const unsigned char byte : bytes) {
-        name += digits[byte >> 4];
-        name += digits[byte & 15];
-    }
-    return name;
-}
-
-EntryKind KindOf(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return EntryKind::File;
-    if (S_ISDIR(mode))
-        return EntryKind::Folder;
-    if (S_ISLNK(mode))
-        return EntryKind::Link;
-    if (S_ISFIFO(mode))
-        return EntryKind::Fifo;
-    if (S_ISSOCK(mode))
-        return EntryKind::Socket;
-    if (S_ISCHR(mode))
-        return EntryKind::CharDevice;
-    if (S_ISBLK(mode))
-        return EntryKind::BlockDevice;
-    return EntryKind::Unknown;
-}
-
 bool Matches(const struct stat& info, const ItemFacts& expected)
 {
-    if (KindOf(info.st_mode) != expected.kind)
+    if (EntryKindOfMode(info.st_mode) != expected.kind)
         return false;
     if (expected.kind == EntryKind::Folder)
         return true;
@@ -160,7 +126,7 @@ bool CopyLink(const ConfinedFolder& source, const std::string& name, const ItemF
     if (static_cast<uint64_t>(length) != expected.size)
         return Fail(error, "read the link " + name, kChanged);
     text.resize(static_cast<size_t>(length));
-    const std::string temp = TempName();
+    const std::string temp = RandomEntryName();
     if (temp.empty() || ::symlinkat(text.c_str(), target.Descriptor(), temp.c_str()) != 0)
         return FailErrno(error, "create the link " + name, errno);
     const timespec times[2] = {info.st_atim, info.st_mtim};
@@ -174,7 +140,7 @@ bool CopyFile(int from, const std::string& name, const struct stat& before,
     std::string temp;
     int to = -1;
     for (int attempt = 0; attempt < 16 && to < 0; ++attempt) {
-        temp = TempName();
+        temp = RandomEntryName();
         to = ::openat(target.Descriptor(), temp.c_str(),
                       O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (to < 0 && errno != EEXIST)
@@ -256,7 +222,7 @@ bool ExamineItem(const ConfinedFolder& folder, const std::string& name, FolderEn
         return false;
     }
     entry.name = name;
-    entry.kind = KindOf(info.st_mode);
+    entry.kind = EntryKindOfMode(info.st_mode);
     entry.size = static_cast<uint64_t>(info.st_size);
     entry.mtimeSeconds = info.st_mtim.tv_sec;
     if (mode)
@@ -303,7 +269,7 @@ bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mo
     const bool exists = ::fstatat(fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
     if (exists && S_ISDIR(there.st_mode))
         return true;
-    const std::string made = exists ? TempName() : name;
+    const std::string made = exists ? RandomEntryName() : name;
     if (made.empty() || ::mkdirat(fd, made.c_str(), 0700) != 0)
         return FailErrno(error, "create the folder " + name, errno);
     // The source's bits, whatever the creation mask: a private folder stays private.
