@@ -117,6 +117,12 @@ bool CDirMergeD3M::CheckRunnable(wxString& refusal) const
         refusal = wxGetTranslation("Synchronizing folders on a server is not available yet.");
         return false;
     }
+    // The file finder and the secure-delete tool are not installed here: nothing is
+    // handed over, and nothing is deleted in their place.
+    if (m_nFinderMode >= 0 || m_nSecureDeleteMode >= 0) {
+        refusal = wxGetTranslation("The application to hand these items to is not installed.");
+        return false;
+    }
     if (m_bHasArchive) {
         refusal = wxGetTranslation("Synchronizing archives is not available yet.");
         return false;

@@ -257,6 +257,11 @@ TEST(SyncRefusals, RemoteAndArchiveSidesAreRefusedBeforeAnythingChanges)
     archive.m_bHasArchive = 1;
     EXPECT_FALSE(archive.CheckRunnable(why));
     EXPECT_EQ(why, "Synchronizing archives is not available yet.");
+    for (const auto& [finder, secure] : {std::pair<int, int>{0, -1}, {-1, 0}}) {
+        CDirMergeD3M handOver(1, 0, finder, secure);
+        EXPECT_FALSE(handOver.CheckRunnable(why));
+        EXPECT_EQ(why, "The application to hand these items to is not installed.");
+    }
 }
 
 } // namespace
