@@ -129,8 +129,8 @@ TEST_P(SyncAgainstRsync, PlanEqualsRsyncAndTheRunLeavesWhatRsyncWould)
                                  "--update", source + "/", target + "/"}),
                   "");
     if (c.kind >= 4)
-        EXPECT_EQ(ProgramOutput({"rsync", "-n", "-i", "-a", "--update", "--existing", source + "/",
-                                 target + "/"}),
+        EXPECT_EQ(ProgramOutput({"rsync", "-n", "-i", "-a", "-O", "--update", "--existing",
+                                 source + "/", target + "/"}),
                   "");
     EXPECT_EQ(job->m_nFilesCopied + job->m_nFoldersCopied + job->m_nFilesDeleted +
                   job->m_nFoldersDeleted,
