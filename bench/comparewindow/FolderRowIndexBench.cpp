@@ -1,6 +1,6 @@
 // The row index of a folder fill: appending every row of a result and finding each
-// again by record and by its item in the second view, as a fill and the selections do.
-// Linear in the rows: 100,000 rows within about ten times 10,000.
+// again by record and by its item in the second view, as a fill and the selections do;
+// with the index's bytes per row.
 #include "comparewindow/model/FolderRowIndex.h"
 #include "folders/directory_result_file_data.h"
 

@@ -257,6 +257,8 @@ TEST_F(FolderRuns, AJobRunsOnTheWorkerAndASecondOneIsRefusedMeanwhile)
     jobs.release.store(true);
     // The run ends with the refresh it asks for: the folders are compared again.
     EXPECT_TRUE(PumpUntil([&] { return !session.IsJobRunning(); }));
+    wxTheApp->ProcessPendingEvents(); // the refresh the run queued starts
+    wxYield();
     EXPECT_TRUE(Shown(session));
     EXPECT_TRUE(jobs.offUiThread.load());
     session.SetJobMaker(nullptr);

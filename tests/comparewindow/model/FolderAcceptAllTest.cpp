@@ -8,6 +8,7 @@
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +148,27 @@ TEST_F(FolderAcceptAll, IdenticalFoldersGiveNothingToCopy)
         EXPECT_TRUE(plan.items.empty());
         EXPECT_EQ(plan.files + plan.folders + plan.replaced, 0);
     }
+}
+
+TEST_F(FolderAcceptAll, ASideListedIncompletelyRefusesTheCopy)
+{
+    BuildTree(a, {TreeFile("f", "1\n"), TreeFile("locked/inside", "x\n"), TreeMode("locked", 0)});
+    BuildTree(b, {TreeFile("f", "2\n"), TreeFile("locked/inside", "y\n")});
+    // As an ordinary user the locked folder cannot be listed (root would list it).
+    const bool passed = RunUnprivileged(
+        [&]() {
+            FolderEngineFixture f;
+            f.Run(a, b);
+            directory_result_file_data* root = f.engine->GetRootItem();
+            for (int direction : {0, 2}) {
+                FolderCopyDirection d;
+                FolderCopyDirectionOf(direction, d);
+                EXPECT_FALSE(FolderCopyRefusal(root, d).empty()) << direction;
+            }
+            return !::testing::Test::HasFailure();
+        },
+        dir.Path());
+    EXPECT_TRUE(passed);
 }
 
 TEST(FolderCopyDirections, EachDirectionCopiesFromItsOwnSourceToItsOwnTarget)
