@@ -32,7 +32,8 @@ public:
     bool IsClosing() override { return m_closing.load(); }
     bool HasFolderSession() override { return true; }
     bool SyncShowLog() override { return m_syncShowLog.load(); }
-    bool RefreshAfterMerge() override { return m_refreshAfterMerge.load(); }
+    // The session keeps no refresh-after-merge option yet: a run always refreshes.
+    bool RefreshAfterMerge() override { return true; }
     bool AnyArchiveSide() override { return false; }
     void SetCompareRunning(bool) override {}
     void WriteOutput(const wxString& text) override;
@@ -43,17 +44,13 @@ public:
     void AddToArchive() override {}
     void ReportFailures(const wxString& text) override { WriteOutput(text); }
 
-    void SetSyncShowLog(bool on) { m_syncShowLog.store(on); }
-    void SetRefreshAfterMerge(bool on) { m_refreshAfterMerge.store(on); }
-
 private:
     void Post(std::function<void()> step);
 
     zdMDIChildFrame& m_frame;
     std::function<void(bool)> m_refresh;
     std::atomic<bool> m_closing{false};
-    std::atomic<bool> m_syncShowLog{true};
-    std::atomic<bool> m_refreshAfterMerge{true};
+    std::atomic<bool> m_syncShowLog{false}; // "SyncShowLogInOutWnd" when the run started
     // m_lock guards m_written (the output write's answer).
     std::mutex m_lock;
     std::condition_variable m_answered;
