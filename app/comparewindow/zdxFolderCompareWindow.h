@@ -8,6 +8,9 @@
 #pragma once
 
 #include "Widgets/CStatusToIndex.h"
+#include "comparewindow/model/FolderJob.h"
+#include "comparewindow/model/FolderRowIndex.h"
+#include "comparewindow/zdxFolderRowPainter.h"
 #include "folders/ArchiveLister.h"
 #include "folders/FolderColumnTexts.h"
 #include "foldersession/CDirModes.h"
@@ -20,13 +23,13 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 class CZDTreeCtrlEx;
 class wxTreeItemId;
 class wxWindow;
 class zdMDIChildFrame;
+class zdxFolderRunHost;
 
 class zdxFolderCompareWindow : public FolderSessionHost, public FolderViewOwner
 {
@@ -55,6 +58,22 @@ public:
     int ShowFilter() const { return m_showFilter; }
     // Swaps sides a and b (1-3) and shows the result of comparing them the other way.
     void Swap(int a, int b);
+    // Next (previous) difference from the first side's selection; without one, the
+    // second side's selected item is answered and nothing moves. Answers the item.
+    long GetNextNavigation(bool previous);
+    // Accept All in direction 0-5 (1->2, 1->3, 2->1, 2->3, 3->1, 3->2): asks, then hands
+    // the copy job to the job maker. false when nothing was run.
+    bool AcceptAllDM(int direction);
+    // Runs a job its builder confirmed on the session's job worker (remove: a delete
+    // job); false, with the reason said, when it cannot run.
+    bool MergeFolders(std::unique_ptr<FolderJob> job, bool remove);
+    bool IsJobRunning() const;
+    zdxFolderRunHost& Runs() { return *m_runs; }
+    // Who makes the copy jobs (not owned; null: the default, which makes none and says so).
+    void SetJobMaker(FolderJobMaker* maker) { m_jobs = maker ? maker : &m_noJobs; }
+    const FolderRowIndex& RowIndex() const { return m_index; }
+    // The painter of result rows as side 1's view lays them out (for printouts).
+    zdxFolderRowPainter RowPainter();
     // Runs when a comparison was shown.
     void SetOnCompleted(std::function<void()> done) { m_onCompleted = std::move(done); }
 
@@ -108,7 +127,7 @@ public:
     void SetSortDirection(int direction) override { m_sortDirection = direction; }
     bool SortRows(int side, int column, directory_result_file_data* row) override;
     void FillTree(directory_result_file_data* row) override;
-    std::vector<stDirTreeListIndex>& ShownRowIndex() override { return m_shown; }
+    std::vector<stDirTreeListIndex>& ShownRowIndex() override { return m_index.Entries(); }
     int NavigationColour() override;
     void EnableGotoNext(bool) override {}
     void EnableGotoPrev(bool) override {}
@@ -117,7 +136,7 @@ public:
     wxString SelectFileName(int side) override { return GetSidePath(side); }
     void SetSessionFlags(bool, bool) override {}
     std::vector<directory_result_file_data*> SelectedRows() override;
-    bool IsBusy() override { return m_closing.load() || IsComparing(); }
+    bool IsBusy() override { return m_closing.load() || IsComparing() || IsJobRunning(); }
     void SetStatusPaneText(int pane, const wxString& text) override;
     void RefreshFolders() override { Go(); }
     bool AskMatchFilter(wxString&) override { return false; }
@@ -149,9 +168,11 @@ private:
     CStatusToIndex m_pairImages;
     CZDTreeCtrlEx* m_views[3] = {};
     wxString m_paths[3];
-    std::vector<stDirTreeListIndex> m_shown;
-    // Each record's row in each view while the views hold the last fill.
-    std::unordered_map<const directory_result_file_data*, long> m_items[3];
+    // Each shown record's row in each view while the views hold the last fill.
+    FolderRowIndex m_index;
+    UnavailableFolderJobs m_noJobs;
+    FolderJobMaker* m_jobs = &m_noJobs;
+    std::unique_ptr<zdxFolderRunHost> m_runs;
     int m_sortColumn = 0;
     int m_sortDirection = 1;
     int m_filterHide = 0;

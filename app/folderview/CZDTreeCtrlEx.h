@@ -31,6 +31,7 @@ public:
     // are on.
     void fillStripColor();
     void SetStripes(bool on) { m_stripes = on; }
+    bool Stripes() const { return m_stripes; }
     void SetCRCConfirmed(bool confirmed) { m_crcConfirmed = confirmed; }
     static directory_result_file_data* RecordOf(const orvTreeListCtrl& tree,
                                                 const wxTreeItemId& row);
