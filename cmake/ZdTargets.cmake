@@ -52,7 +52,7 @@ function(zd_test_executable name flavour sources deps)
     zd_add_window_test_shards(${name} "${sources}")
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES LABELS ${flavour} TIMEOUT 120)
+                         PROPERTIES LABELS ${flavour} TIMEOUT ${zd_base_test_timeout})
   endif()
 endfunction()
 
@@ -63,12 +63,16 @@ endfunction()
 set(ZD_WINDOW_TEST_SHARDS 6 CACHE STRING "Processes each window test program is split into")
 # A sanitized build runs several times slower; the end-to-end shards take minutes, and
 # under the thread checker a few of their tests alone take that long.
+# The tests without a display that walk real file pairs take a minute there alone.
 if(ZD_TSAN)
   set(zd_window_shard_timeout 5400)
+  set(zd_base_test_timeout 600)
 elseif(ZD_SANITIZE)
   set(zd_window_shard_timeout 2700)
+  set(zd_base_test_timeout 600)
 else()
   set(zd_window_shard_timeout 900)
+  set(zd_base_test_timeout 120)
 endif()
 
 function(zd_add_window_test_shards name sources)

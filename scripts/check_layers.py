@@ -35,6 +35,7 @@ USES = {
     "binary": ["lcs", "files", "textmodel"],
     "ArchivesModule": ENGINES,
     "Net": ENGINES,
+    "duplicates": ENGINES + ["ArchivesModule", "Net"],
     "reports": ENGINES,
     "sessions": ENGINES,
     "folders": ENGINES + ["ArchivesModule", "Net"],
@@ -48,12 +49,12 @@ USES = {
     "menus": ["Generated", "Config", "files", "ORVThemes"],
     "menus/wx": ["menus", "appgui", "aui", "ORVThemes/wx"],
     "Widgets": MODELS + ["appgui", "aui", "Generated"],
-    "textview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
+    "textview": MODELS + ["appgui", "aui", "Generated", "Widgets", "ORVThemes/wx"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "comparewindow/model": MODELS,
     "treelist/model": ["ORVThemes", "services"],
-    "sessions/wx": ["sessions", "ORVThemes/wx", "appgui", "menus", "menus/wx"],
+    "sessions/wx": ["sessions", "ORVThemes/wx", "appgui", "menus", "menus/wx", "dialogs"],
     "treelist": ["treelist/model", "ORVThemes/wx", "appgui"],
     "places/model": MODELS,
     "places": MODELS + ["appgui", "aui", "Generated", "Widgets", "dialogs", "places/model"],
@@ -62,14 +63,25 @@ USES = {
     "comparewindow": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                                "binaryview", "comparewindow/model", "folderview",
                                "folderview/model"],
+    "folderpane/model": MODELS,
+    "folderpane": MODELS + ["folderpane/model", "folderview", "folderview/model", "appgui",
+                            "ORVThemes/wx", "menus", "menus/wx"],
+    "preferences/model": MODELS,
+    "preferences": MODELS + ["preferences/model", "appgui", "aui", "Generated", "Widgets",
+                             "dialogs"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow", "binaryview", "places", "places/model", "sessions/wx",
                            "folderview", "folderview/model"],
+    "printing": MODELS + ["appgui", "textview", "binaryview", "comparewindow",
+                          "comparewindow/model"],
     "sidepanes/model": MODELS + ["comparewindow/model"],
     "sidepanes": MODELS + ["sidepanes/model", "comparewindow/model", "appgui", "aui",
                            "ORVThemes/wx"],
 }
 USES["mainframe"] = USES["mainframe"] + ["sidepanes", "sidepanes/model"]
+USES["comparewindow"] = USES["comparewindow"] + ["folderpane", "folderpane/model"]
+USES["mainframe"] = USES["mainframe"] + ["preferences", "preferences/model"]
+USES["mainframe"] = USES["mainframe"] + ["printing"]
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
                        "places"):

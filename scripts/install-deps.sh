@@ -17,6 +17,12 @@ packages+=(gettext)
 # The archive and folder comparison tests check against other tools' archives,
 # listings and unpacks, and extract the checkout's history as oracles.
 packages+=(libarchive-tools zip unzip bzip2 python3-pip-whl file git)
+# The duplicate search is checked against another duplicate finder.
+packages+=(fdupes)
+# The printing tests read printed pages back as text and count them.
+packages+=(poppler-utils ghostscript)
+# Synchronisations are judged against rsync.
+packages+=(rsync)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 

@@ -270,15 +270,35 @@ bool ArchiveWriter::WriteZeros(std::uint64_t count, Written& written)
 bool ArchiveWriter::CopyEntry(ArchiveReader& reader, const ArchiveEntry& entry, bool refused,
                               const StopCheck& stop)
 {
+    return CopyEntryNamed(reader, entry, refused, nullptr, stop);
+}
+
+bool ArchiveWriter::CopyEntryAs(ArchiveReader& reader, const ArchiveEntry& entry,
+                                const wxString& newName, const StopCheck& stop)
+{
+    const CheckedEntryName checked = CheckEntryName(newName);
+    if (!checked.refusal.empty() || checked.name.empty())
+        return Fail(wxString::Format(_("%s cannot name an entry."), newName));
+    return CopyEntryNamed(reader, entry, false, &checked.name, stop);
+}
+
+bool ArchiveWriter::CopyEntryNamed(ArchiveReader& reader, const ArchiveEntry& entry, bool refused,
+                                   const wxString* newName, const StopCheck& stop)
+{
     if (!m_archive)
         return Fail(_("No archive is being written."));
     Written written;
-    written.name = entry.name;
+    written.name = newName ? *newName : entry.name;
     written.refused = refused;
     EntryHandle copy{archive_entry_clone(reader.LibraryEntry())};
     const char* stored = archive_entry_pathname(copy.entry);
     bool utf8Name = stored && IsUtf8(stored);
-    if (entry.encoding == EntryNameEncoding::Cp437 && !refused) {
+    if (newName) {
+        const bool folder = archive_entry_filetype(copy.entry) == AE_IFDIR;
+        const std::string bytes = Native(folder ? *newName + "/" : *newName);
+        archive_entry_set_pathname(copy.entry, bytes.c_str());
+        utf8Name = IsUtf8(bytes);
+    } else if (entry.encoding == EntryNameEncoding::Cp437 && !refused) {
         const bool folder = archive_entry_filetype(copy.entry) == AE_IFDIR;
         archive_entry_set_pathname_utf8(copy.entry,
                                         (folder ? entry.name + "/" : entry.name).utf8_str().data());

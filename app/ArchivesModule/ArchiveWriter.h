@@ -56,6 +56,9 @@ public:
     // stop asks to stop.
     bool CopyEntry(ArchiveReader& reader, const ArchiveEntry& entry, bool refused,
                    const StopCheck& stop);
+    // The same under another name (checked by the name rule), the header else kept.
+    bool CopyEntryAs(ArchiveReader& reader, const ArchiveEntry& entry, const wxString& newName,
+                     const StopCheck& stop);
     // A folder entry name (without a trailing "/") with the given time.
     bool AddFolder(const wxString& name, std::int64_t mtime);
     // The regular file at path as the entry name (for single-file kinds the name is
@@ -82,6 +85,8 @@ public:
 
 private:
     bool Fail(const wxString& why);
+    bool CopyEntryNamed(ArchiveReader& reader, const ArchiveEntry& entry, bool refused,
+                        const wxString* newName, const StopCheck& stop);
     bool WriteHeader(archive_entry* entry, bool utf8Name);
     bool WriteData(const void* data, std::size_t size, Written& written);
     bool WriteZeros(std::uint64_t count, Written& written);

@@ -4,11 +4,15 @@
 #include "Config/zdConfig.h"
 #include "Generated/CommandsXMLWriter.h"
 #include "ORVThemes/ThemeXml.h"
+#include "platform/AtomicFile.h"
 #include "services/AppVersion.h"
 
 #include <libxml/parser.h>
 
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -34,7 +38,82 @@ bool HoldsOnlyCommandItems(const xmlNode* root)
     return true;
 }
 
+// Keys the catalogue moved since a kept file was written: the command, its key-set
+// column, the old default and the new one. A user's own key stays.
+struct MovedKey
+{
+    const char* name;
+    size_t column;
+    const char* before;
+    const char* after;
+};
+const MovedKey kMovedKeys[] = {
+    {"ID_EDIT_PREVIOUS_DIFFERENCE_CHARACTERS", 4, "Ctrl+Shift+P", "Cmd+Alt+Shift+P"},
+    {"ID_EDIT_NEXT_DIFFERENCE_CHARACTERS", 4, "Ctrl+Shift+N", "Cmd+Alt+Shift+N"},
+};
+
+std::string Attribute(const xmlNode* element, const char* name)
+{
+    for (const xmlAttr* attribute = element->properties; attribute; attribute = attribute->next)
+        if (orvThemes::HasName(attribute, name))
+            return orvThemes::AttributeText(attribute);
+    return std::string();
+}
+
+// The field with every group's column replaced where it still holds before.
+bool MoveKey(std::string& field, const MovedKey& move)
+{
+    std::vector<std::string> columns;
+    size_t start = 0;
+    for (size_t end; (end = field.find(':', start)) != std::string::npos; start = end + 1)
+        columns.push_back(field.substr(start, end - start));
+    columns.push_back(field.substr(start));
+    bool moved = false;
+    for (size_t i = move.column; i < columns.size(); i += 5)
+        if (columns[i] == move.before) {
+            columns[i] = move.after;
+            moved = true;
+        }
+    if (!moved)
+        return false;
+    field = columns[0];
+    for (size_t i = 1; i < columns.size(); ++i)
+        field += ":" + columns[i];
+    return true;
+}
+
 } // namespace
+
+bool MoveCatalogueKeys(const wxString& path)
+{
+    const std::string native = Native(path);
+    const orvThemes::XmlDocument document = ReadFile(native);
+    xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
+    if (!root)
+        return false;
+    bool changed = false;
+    for (xmlNode* item = root->children; item; item = item->next) {
+        if (item->type != XML_ELEMENT_NODE || !orvThemes::HasName(item, "CommandItem"))
+            continue;
+        const std::string name = Attribute(item, "Name");
+        for (const MovedKey& move : kMovedKeys) {
+            std::string field = Attribute(item, "ShortcutKey");
+            if (name == move.name && MoveKey(field, move)) {
+                xmlSetProp(item, BAD_CAST "ShortcutKey", BAD_CAST field.c_str());
+                changed = true;
+            }
+        }
+    }
+    if (!changed)
+        return false;
+    xmlChar* buffer = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(document.get(), &buffer, &size, "ASCII", 1);
+    const std::string text(buffer ? reinterpret_cast<const char*>(buffer) : "",
+                           buffer && size > 0 ? static_cast<size_t>(size) : 0);
+    xmlFree(buffer);
+    return !text.empty() && zdPlatform::ReplaceFileContents(native, text);
+}
 
 bool CheckCommandsXMLStatus(const wxString& path, const wxString& version)
 {
@@ -56,8 +135,10 @@ bool CheckCommandsXMLStatus(const wxString& path, const wxString& version)
 bool UpdateCommandsXMLFile(zdConfig& settings)
 {
     const bool current = CheckCommandsXMLStatus(GetCommandsXmlPath(), ZdxAppVersion());
-    if (current && settings.m_commandsVersion == kCommandsVersionStamp)
+    if (current && settings.m_commandsVersion == kCommandsVersionStamp) {
+        MoveCatalogueKeys(GetCommandsXmlPath());
         return false;
+    }
     const zdxCommandsXMLWriter writer;
     if (writer.Succeeded())
         settings.m_commandsVersion = kCommandsVersionStamp;

@@ -18,8 +18,14 @@ constexpr int kCommandsVersionStamp = 2204;
 // limits) is deleted; false then, and when there is no file.
 bool CheckCommandsXMLStatus(const wxString& path, const wxString& version);
 
+// Gives the commands in a kept file at path the keys the catalogue moved to, where
+// the file still holds the old default; every other element and attribute stays.
+// True when the file was rewritten.
+bool MoveCatalogueKeys(const wxString& path);
+
 // Rewrites the file at GetCommandsXmlPath() from the table when it is not
 // current or the stamp in settings is not kCommandsVersionStamp; the stamp is
-// set once the file is written, so a failed write is tried again next time.
+// set once the file is written, so a failed write is tried again next time. A kept
+// file gets the moved keys.
 // True when the file was written.
 bool UpdateCommandsXMLFile(zdConfig& settings);

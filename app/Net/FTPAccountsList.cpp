@@ -46,6 +46,23 @@ bool FTPAccountsList::FindAccountByPath(const wxString& path, wxString& account)
     return true;
 }
 
+bool FTPAccountsList::FindAccountByPrefix(const wxString& path, wxString& account) const
+{
+    const wxString stored = StoredForm(path);
+    if (stored.empty())
+        return false;
+    wxMutexLocker lock(mutex_);
+    bool found = false;
+    for (__zdxNode node = list_.HeadPosition(); node; node = list_.NextPosition(node)) {
+        const stFTPAccountsList& record = list_.ElementAt(node);
+        if (stored.StartsWith(record.m_remotePath)) {
+            account = record.m_accountName;
+            found = true;
+        }
+    }
+    return found;
+}
+
 void FTPAccountsList::RemoveAll()
 {
     wxMutexLocker lock(mutex_);

@@ -33,6 +33,10 @@ public:
     // list node: a node would be unguarded once the lock is released.
     bool FindAccountByPath(const wxString& path, wxString& account) const;
 
+    // The account of the last record (in list order) whose path begins path, the
+    // trailing "/" added as above: the account of a file below a recorded folder.
+    bool FindAccountByPrefix(const wxString& path, wxString& account) const;
+
     void RemoveAll();
     // A copy of the records from the head on, for the saver.
     std::vector<stFTPAccountsList> Records() const;

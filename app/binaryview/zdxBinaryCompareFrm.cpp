@@ -13,7 +13,6 @@
 #include "binaryview/zdxBinaryCtrl.h"
 #include "binaryview/zdxBinaryPaneController.h"
 #include "files/MapFileSupport.h"
-#include "menus/wx/CommandImages.h"
 #include "menus/wx/zdxAuiToolBar.h"
 #include "services/PromptService.h"
 
@@ -69,9 +68,7 @@ void zdxBinaryCompareFrm::CreateControls()
         {ToolId(kRemoteFirst, kRemoteSecond), kRemotePicture, _("Open from FTP")},
     };
     for (const auto& tool : tools)
-        m_toolbar->AddTool(tool.id, tool.tip, zdBmpProvider::GetBmp16(tool.picture, kIconNormal),
-                           zdBmpProvider::GetBmp16(tool.picture, kIconDisabled), wxITEM_NORMAL,
-                           tool.tip, wxString(), nullptr);
+        m_toolbar->AddPictureTool(tool.id, tool.picture, tool.tip);
     m_toolbar->SetWndCmbbx(m_combo);
     m_toolbar->Realize();
     m_toolbar->Bind(wxEVT_TOOL, &zdxBinaryCompareFrm::OnTool, this);
@@ -101,10 +98,7 @@ void zdxBinaryCompareFrm::OnTool(wxCommandEvent& event)
 
 void zdxBinaryCompareFrm::EnableTool(int id, bool enable)
 {
-    if (m_toolbar->GetToolEnabled(id) == enable)
-        return;
-    m_toolbar->EnableTool(id, enable);
-    m_toolbar->Refresh(false);
+    m_toolbar->SetToolEnabled(id, enable);
 }
 
 void zdxBinaryCompareFrm::ShowGoTool(bool show, std::function<void()> go)
@@ -114,9 +108,7 @@ void zdxBinaryCompareFrm::ShowGoTool(bool show, std::function<void()> go)
     if (show == has)
         return;
     if (show)
-        m_toolbar->AddTool(kGoTool, _("Start"), zdBmpProvider::GetBmp16(kGoPicture, kIconNormal),
-                           zdBmpProvider::GetBmp16(kGoPicture, kIconDisabled), wxITEM_NORMAL,
-                           _("Start"), wxString(), nullptr);
+        m_toolbar->AddPictureTool(kGoTool, kGoPicture, _("Start"));
     else
         m_toolbar->DeleteTool(kGoTool);
     m_toolbar->Realize();

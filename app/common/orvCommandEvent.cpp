@@ -12,6 +12,12 @@ orvCommandEvent::orvCommandEvent(const orvCommandEvent& other)
 {
 }
 
+orvCommandEvent::~orvCommandEvent()
+{
+    if (m_ownsClientObject)
+        delete m_clientObject;
+}
+
 namespace orv {
 
 bool QueueCommandEvent(wxEvtHandler* target, wxEventType type, int id, wxClientData* object,
@@ -23,6 +29,7 @@ bool QueueCommandEvent(wxEvtHandler* target, wxEventType type, int id, wxClientD
     }
     auto* event = new orvCommandEvent(type, id);
     event->SetClientObject(object);
+    event->OwnClientObject();
     event->SetClientData(data);
     wxQueueEvent(target, event);
     return true;

@@ -5,11 +5,13 @@
 // event types with handlers taking orvCommandEvent&; static event tables use
 // EVT_ORV_COMMAND.
 //
-// Payload rule: the event owns neither the client data nor the client object. A
-// sender that puts a heap payload there hands it to the receiving handler, which
-// deletes it (orv::TakeClientObject / orv::TakeClientData). Copies of the event
-// (queueing clones it) share the payload pointers and deep-copy the string, so a
-// clone can cross threads.
+// Payload rule: a sender that puts a heap payload there hands it to the receiving
+// handler, which deletes it (orv::TakeClientObject / orv::TakeClientData). An event
+// queued by orv::QueueCommandEvent also owns its client object until a handler takes
+// it, so a queue dropped unprocessed (a window closed or a program ending first)
+// frees it; client data is untyped and stays the sender's and handler's affair.
+// Copies of the event share the payload pointers without owning them and deep-copy
+// the string, so a copy can cross threads.
 #pragma once
 
 #include <memory>
@@ -23,6 +25,7 @@ public:
     explicit orvCommandEvent(wxEventType type = wxEVT_NULL, int id = 0);
     orvCommandEvent(const orvCommandEvent& other);
     orvCommandEvent& operator=(const orvCommandEvent&) = delete;
+    ~orvCommandEvent() override;
 
     wxEvent* Clone() const override { return new orvCommandEvent(*this); }
 
@@ -30,6 +33,8 @@ public:
     void* GetClientData() const { return m_clientData; }
     void SetClientObject(wxClientData* object) { m_clientObject = object; }
     wxClientData* GetClientObject() const { return m_clientObject; }
+    // The client object is deleted with this event unless a handler takes it first.
+    void OwnClientObject() { m_ownsClientObject = true; }
     void SetInt(int value) { m_int = value; }
     int GetInt() const { return m_int; }
     void SetExtraLong(long value) { m_extraLong = value; }
@@ -40,6 +45,7 @@ public:
 private:
     void* m_clientData = nullptr;
     wxClientData* m_clientObject = nullptr;
+    bool m_ownsClientObject = false;
     int m_int = 0;
     long m_extraLong = 0;
     wxString m_string;

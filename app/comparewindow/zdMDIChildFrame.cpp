@@ -15,7 +15,9 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxEditSelection.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "comparewindow/zdxFolderPanes.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "folderpane/zdxDirAddressBar.h"
 #include "sessions/SessionStringReader.h"
 #include "sessions/SessionStringWriter.h"
 #include "sessions/zdSessionDetails.h"
@@ -164,6 +166,8 @@ bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
         loaded = m_binary && m_binary->LoadPath(pane, path);
     else
         loaded = SetFolderPanePath(pane, path);
+    if (IsFolderMode(mode) && FolderBar(pane))
+        FolderBar(pane)->SetButtonsStatus(loaded);
     EnableGoButton(EnableGoState());
     UpdateTabCaption(false);
     return loaded;

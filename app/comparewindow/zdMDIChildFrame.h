@@ -8,9 +8,9 @@
 // goes, and asks about unsaved merges through the prompt service.
 //
 // The binary layout hosts the two binary panes, whose session zdxBinaryCompareWindow
-// runs; the folder layout holds its bars and sashes, its panes come with the folder
-// views. User-interface thread only, except what
-// TextSessionHost says.
+// runs; the folder layout holds each side's address bar and pane (zdxFolderPanes), whose
+// views the folder session makes, and the sashes. User-interface thread only, except
+// what TextSessionHost says.
 //
 // Member names, and the names other descriptions of this window use for them:
 //   m_headers[0..2]  m_pTextFrame1..3 (pane headers with path boxes)
@@ -68,6 +68,9 @@ class wxCheckBox;
 class wxStaticText;
 class zdxBinaryCompareFrm;
 class zdxFolderCompareWindow;
+class zdxFolderPanes;
+class DirTreeFrame;
+class zdxDirAddressBar;
 class zdxBinaryCompareWindow;
 class zdxComboBox;
 class zdxCompareWindowOwner;
@@ -139,6 +142,9 @@ public:
     wxString GetTextFile(int pane) const;
     // Go: starts the comparison of the panes.
     void OnGo();
+    // Text and binary modes: the panes' files are read again and compared, once unsaved
+    // merges are saved or let go.
+    void RefreshSession();
     // Swaps the files of two panes (with their histories) and compares again.
     bool SwapPanes(int first, int second);
     // The merge buttons' icons and which are shown, for the mode, layout and merge style.
@@ -243,6 +249,9 @@ public:
     void ChangeRelationStateMode();
     // With wrapping on, splits the lines of the result into the panes' display rows.
     void SplitFunctionsBlock();
+    // The difference maps scaled to the whole file, or scrolled with the panes; the
+    // setting remembers the choice.
+    void ShowScaledMap(bool scaled);
 
     // --- files changed by other programs (zdMDIChildFrameChanges.cpp)
     // When the main window becomes active: asks about every pane's file changed since
@@ -302,6 +311,10 @@ public:
     // 16022 and 16024); nothing when the drag went out of range.
     void OnSashDrag(int sashId, bool outOfRange, int dragWidth);
     zdxComboBox* FolderBox(int pane) const;
+    // A folder side's pane and the address bar above it; null outside the folder modes'
+    // sides.
+    DirTreeFrame* GetDirFrm(int side) const;
+    zdxDirAddressBar* FolderBar(int pane) const;
     zdxBinaryCompareFrm* BinaryFrame(int pane) const;
     wxString BinaryFileName(int pane) const;
     zdxBinaryCompareWindow* BinarySession() const { return m_binary.get(); }
@@ -494,9 +507,8 @@ private:
     void MoveCaretMarkTo(CListCtrlText3Ex& view, unsigned char slot, int line, int col);
     zdxSaveAsChooser& SaveAsChooser();
     void SaveBinaryPaneAs(int side);
-    // A drop target of pane (a TARGET_TYPE), and a path box that loads what it is given.
+    // A drop target of pane (a TARGET_TYPE).
     zdxDropTarget* NewDropTarget(int pane, int type);
-    zdxComboBox* NewPathBox(wxWindow* parent, int pane, int type);
     void DropTextLayoutViews();
 
     // Dragging the strips between panes (zdMDIChildFrameLinkDrag.cpp); mouse in
@@ -547,7 +559,6 @@ protected:
 
 private:
     void CheckedPanes(stCheckedPane (&panes)[3]) const;
-    void RefreshSession();
 
     bool SetTextPanePath(int pane, const wxString& path);
     void PaneSettingsToSession();
@@ -624,7 +635,8 @@ private:
     bool m_binaryArrangedVertical = true;
     // Folder layout: address bars, columns and the synchronisation bar.
     wxPanel* m_folderPanel = nullptr;
-    zdxComboBox* m_addressBars[3] = {};
+    zdxComboBox* m_addressBars[3] = {}; // the path boxes of the address bars
+    std::unique_ptr<zdxFolderPanes> m_folderSides;
     wxWindow* m_folderPanes[3] = {};
     wxPanel* m_syncBar = nullptr;
     wxCheckBox* m_syncCheck = nullptr;

@@ -271,9 +271,7 @@ void zdMDIChildFrame::SendCursorStateEvt(int state)
 {
     auto* data = new ClientDataEx;
     data->m_number1 = state;
-    auto* event = new orvCommandEvent(zdxEVT_CURSOR_STATE, -1);
-    event->SetClientObject(data);
-    wxQueueEvent(GetEventHandler(), event);
+    orv::QueueCommandEvent(GetEventHandler(), zdxEVT_CURSOR_STATE, -1, data);
 }
 
 void zdMDIChildFrame::OnGo()

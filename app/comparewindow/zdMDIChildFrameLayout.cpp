@@ -17,8 +17,11 @@
 #include "comparewindow/zdxDropTarget.h"
 #include "comparewindow/zdxEditSelection.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "comparewindow/zdxFolderPanes.h"
 #include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"
+#include "folderpane/DirTreeFrame.h"
+#include "folderpane/zdxDirAddressBar.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "textcompare/CTextModes.h"
 #include "textview/CActiveLinePane.h"
@@ -55,14 +58,6 @@ zdxDropTarget* zdMDIChildFrame::NewDropTarget(int pane, int type)
         [this](int p, TARGET_TYPE kind, const wxString& path) { OnDrop(p, kind, path); });
 }
 
-zdxComboBox* zdMDIChildFrame::NewPathBox(wxWindow* parent, int pane, int type)
-{
-    auto* box = new zdxComboBox(parent, wxID_ANY,
-                                [this, pane](const wxString& path) { LoadTypedPath(pane, path); });
-    box->SetDropTarget(NewDropTarget(pane, type));
-    return box;
-}
-
 void zdMDIChildFrame::ShowLayoutOfMode()
 {
     const int mode = GetCompareMode();
@@ -84,7 +79,7 @@ void zdMDIChildFrame::ShowLayoutOfMode()
     if (IsFolderMode(mode)) {
         MakeFolderSession();
         const bool threeWay = mode == 2;
-        m_addressBars[2]->Show(threeWay);
+        FolderBar(3)->Show(threeWay);
         m_folderPanes[2]->Show(threeWay);
         m_folderSashes[1]->Show(threeWay);
         m_syncBar->Show(!threeWay);
@@ -351,16 +346,18 @@ void zdMDIChildFrame::CreateFolderLayout()
     if (m_folderPanel)
         return;
     m_folderPanel = new wxPanel(this, wxID_ANY);
+    m_folderSides = std::make_unique<zdxFolderPanes>(*this);
     auto* bars = new wxBoxSizer(wxHORIZONTAL);
     auto* columns = new wxBoxSizer(wxHORIZONTAL);
     for (int pane = 1; pane <= 3; ++pane) {
-        zdxComboBox* bar = NewPathBox(m_folderPanel, pane, TARGET_FOLDER_COMBO);
-        m_addressBars[pane - 1] = bar;
         m_folderPanes[pane - 1] =
             new wxPanel(m_folderPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                         wxBORDER_SUNKEN | wxTAB_TRAVERSAL, "SashWindow");
         m_folderPanes[pane - 1]->SetSizer(new wxBoxSizer(wxVERTICAL));
         m_folderPanes[pane - 1]->SetId(kFirstSashId + 2 * (pane - 1));
+        m_folderSides->MakeSide(pane, m_folderPanel, m_folderPanes[pane - 1]);
+        zdxDirAddressBar* bar = m_folderSides->Bar(pane);
+        m_addressBars[pane - 1] = m_folderSides->Box(pane);
         bars->Add(bar, 1, wxEXPAND);
         columns->Add(m_folderPanes[pane - 1], 1, wxEXPAND);
         if (pane < 3)
@@ -400,15 +397,16 @@ void zdMDIChildFrame::MakeFolderSession()
     DropFolderSession();
     m_folder = std::make_unique<zdxFolderCompareWindow>(*this, mode);
     for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
-        wxWindow* pane = m_folderPanes[side - 1];
-        pane->GetSizer()->Add(m_folder->MakeView(side, pane), 1, wxEXPAND);
-        pane->Layout();
+        DirTreeFrame* pane = m_folderSides->GetDirFrm(side);
+        pane->AttachView(m_folder->MakeView(side, pane), mode);
+        m_folderPanes[side - 1]->Layout();
     }
     for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
         const wxString& path = m_settings.panes[side - 1].path;
         // A mode switch keeps only the paths that name folders.
         if (m_settings.panes[side - 1].hasObject && !path.empty())
             m_folder->LoadSide(side, path, true);
+        FolderBar(side)->SetButtonsStatus(!m_folder->GetSidePath(side).empty());
     }
 }
 
@@ -516,11 +514,11 @@ void zdMDIChildFrame::MaximizeBinaryFrame(int pane, bool restore)
 
 void zdMDIChildFrame::MaximizeFolderFrame(int pane, bool restore)
 {
-    const stMaximizeSizes sizes = FolderMaximizeSizes(
-        pane, restore, GetCompareMode() == 2, GetClientSize().x, m_addressBars[0]->GetSize().y);
+    const stMaximizeSizes sizes = FolderMaximizeSizes(pane, restore, GetCompareMode() == 2,
+                                                      GetClientSize().x, FolderBar(1)->GetSize().y);
     for (size_t i = 0; i < sizes.panes.size(); ++i) {
         PinSize(m_folderPanes[i], wxSize(sizes.panes[i], -1));
-        PinSize(m_addressBars[i], wxSize(sizes.headers[i], -1));
+        PinSize(FolderBar(i + 1), wxSize(sizes.headers[i], -1));
     }
     m_folderPanel->Layout();
 }

@@ -6,6 +6,7 @@
 #include "comparewindow/detail/PinSize.h"
 #include "comparewindow/model/FolderSashDrag.h"
 #include "comparewindow/zdxComboBox.h"
+#include "folderpane/zdxDirAddressBar.h"
 
 #include <wx/button.h>
 #include <wx/panel.h>
@@ -75,11 +76,9 @@ void zdMDIChildFrame::OnSashDrag(int sashId, bool outOfRange, int dragWidth)
         int bar = m_folderPanes[i]->GetSize().x + (i + 1 < shown ? kSashWidth : 0);
         if (i == 0)
             bar -= m_folderGo->GetSize().x;
-        PinSize(m_addressBars[i], wxSize(std::max(1, bar), -1));
+        PinSize(FolderBar(i + 1), wxSize(std::max(1, bar), -1));
     }
     m_folderPanel->Layout();
-    for (zdxComboBox* bar : m_addressBars) {
-        if (bar)
-            bar->Refresh();
-    }
+    for (int pane = 1; pane <= 3; ++pane)
+        FolderBar(pane)->Refresh();
 }

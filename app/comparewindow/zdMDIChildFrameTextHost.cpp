@@ -3,6 +3,7 @@
 // encoding buttons (the load host).
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "comparewindow/zdxFolderPanes.h"
 #include "files/OpenFailure.h"
 
 #include "binaryview/zdxBinaryCompareFrm.h"
@@ -95,6 +96,16 @@ wxWindow* zdMDIChildFrame::FolderPane(int pane) const
 zdxComboBox* zdMDIChildFrame::FolderBox(int pane) const
 {
     return pane >= 1 && pane <= 3 ? m_addressBars[pane - 1] : nullptr;
+}
+
+DirTreeFrame* zdMDIChildFrame::GetDirFrm(int side) const
+{
+    return m_folderSides ? m_folderSides->GetDirFrm(side) : nullptr;
+}
+
+zdxDirAddressBar* zdMDIChildFrame::FolderBar(int pane) const
+{
+    return m_folderSides ? m_folderSides->Bar(pane) : nullptr;
 }
 
 zdxBinaryCompareFrm* zdMDIChildFrame::BinaryFrame(int pane) const

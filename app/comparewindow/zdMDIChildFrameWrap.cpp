@@ -163,3 +163,15 @@ void zdMDIChildFrame::ChangeRelationStateMode()
         m_modes->Compare(0, 0, false, false);
     }
 }
+
+void zdMDIChildFrame::ShowScaledMap(bool scaled)
+{
+    if (!m_modes)
+        return;
+    Session().scaledScroll = scaled;
+    m_settings.showScaledMap = scaled ? 1 : 0;
+    if (zdConfig* settings = zdConfig::Instance())
+        settings->m_scrollableMap = !scaled;
+    m_modes->UpdateLinesBlock(0, 0, 0);
+    Layout();
+}

@@ -134,7 +134,8 @@ void zdxComboBox::EnterTyped()
     wxString previous = m_lastPath;
     if (previous.EndsWith("/"))
         previous.RemoveLast();
-    CompleteFilename(typed, previous);
+    if (m_completes)
+        CompleteFilename(typed, previous);
     ChangeValue(typed);
     if (m_onPath && !typed.empty())
         m_onPath(typed);

@@ -35,6 +35,9 @@ public:
     wxString FullPath(int index) const;
     // The path the box shows.
     wxString GetPath() const { return GetValue(); }
+    // A folder's box takes a typed folder as it is: a file box completes a typed
+    // folder with the name of the file it showed last.
+    void SetCompletesFileNames(bool completes) { m_completes = completes; }
 
     // What a chosen entry or Enter does (the handlers of the box's events).
     void ChooseEntry(int index);
@@ -48,4 +51,5 @@ private:
     PathHandler m_onPath;
     zdxList<wxString> m_history;
     wxString m_lastPath;
+    bool m_completes = true;
 };

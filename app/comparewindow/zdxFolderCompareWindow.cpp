@@ -2,6 +2,7 @@
 
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
+#include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
 #include "files/FileTypeDetection.h"
 #include "folders/DirStatusDecoder.h"
@@ -95,6 +96,11 @@ wxString FolderPathText(const wxString& path)
 
 zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     : m_frame(frame), m_mode(mode), m_detector(std::make_unique<ContentKindDetector>()),
+      m_runs(std::make_unique<zdxFolderRunHost>(frame,
+                                                [this](bool) {
+                                                    if (!m_closing.load())
+                                                        Go();
+                                                })),
       m_modes(std::make_unique<CDirModes>(*this, mode == 2 ? 1 : 0, 0))
 {
     m_singleImages.InitSrcList(1);
@@ -105,6 +111,7 @@ zdxFolderCompareWindow::~zdxFolderCompareWindow()
 {
     m_closing.store(true);
     m_stop.store(true);
+    m_runs->Close();
     m_modes->Close();
     *m_alive = false;
 }
@@ -183,7 +190,7 @@ bool zdxFolderCompareWindow::CanCompare() const
         if (m_paths[side - 1].empty())
             return false;
     }
-    return !IsComparing();
+    return !IsComparing() && !IsJobRunning();
 }
 
 bool zdxFolderCompareWindow::Go()
@@ -324,24 +331,22 @@ int zdxFolderCompareWindow::ColourKind(const directory_result_file_data& row, in
 
 void zdxFolderCompareWindow::AppendRow(directory_result_file_data* row)
 {
-    stDirTreeListIndex index;
-    index.differs = m_modes->IsNotIdenticalOrName(0, row->status, 0);
+    long items[3] = {0, 0, 0};
+    const long parentEntry = row->parent ? m_index.OfRecord(row->parent) : FolderRowIndex::npos;
     for (int side = 1; side <= SideCount(); ++side) {
         CZDTreeCtrlEx* view = m_views[side - 1];
         if (!view)
             continue;
         wxTreeItemId parent;
-        auto found = row->parent ? m_items[side - 1].find(row->parent) : m_items[side - 1].end();
-        if (found != m_items[side - 1].end())
-            parent = ItemOf(found->second);
+        if (const long item = m_index.Item(parentEntry, side))
+            parent = ItemOf(item);
         const bool present = (row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) != 0;
         const wxString text = present ? CellText(row, side, 1) : wxString();
         const wxTreeItemId item = view->AppendTreeListItem(parent, row, text, RowImage(*row, side),
                                                            present ? ColourKind(*row, side) : -1);
-        index.item[side - 1] = HandleOf(item);
-        m_items[side - 1][row] = HandleOf(item);
+        items[side - 1] = HandleOf(item);
     }
-    m_shown.push_back(index);
+    m_index.Append(row, items, m_modes->IsNotIdenticalOrName(0, row->status, 0));
 }
 
 void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
@@ -351,9 +356,8 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
         view.Freeze();
         view.DeleteChildrenItem();
     });
-    m_shown.clear();
-    for (auto& items : m_items)
-        items.clear();
+    m_index.Clear();
+    m_modes->Navigation().Forget();
     {
         std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
         for (directory_result_file_data* row = m_modes->Engine().GetRootItem(); row;
@@ -440,11 +444,13 @@ void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data*
     if (m_filling || m_following || !row)
         return;
     m_following = true;
+    m_modes->Navigation().Restart();
+    const long entry = m_index.OfRecord(row);
     for (int other = 1; other <= SideCount(); ++other) {
-        auto found = m_items[other - 1].find(row);
-        if (other != side && m_views[other - 1] && found != m_items[other - 1].end()) {
-            m_views[other - 1]->SelectItem(ItemOf(found->second));
-            m_views[other - 1]->EnsureVisible(ItemOf(found->second));
+        const long item = m_index.Item(entry, other);
+        if (other != side && m_views[other - 1] && item) {
+            m_views[other - 1]->SelectItem(ItemOf(item));
+            m_views[other - 1]->EnsureVisible(ItemOf(item));
         }
     }
     m_following = false;

@@ -8,6 +8,10 @@
 #pragma once
 
 #include "Widgets/CStatusToIndex.h"
+#include "comparewindow/model/FolderJob.h"
+#include "comparewindow/model/FolderRowIndex.h"
+#include "comparewindow/zdxFolderRowPainter.h"
+#include "folders/ArchiveLister.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/ReaderArchiveLister.h"
 #include "foldersession/CDirModes.h"
@@ -20,7 +24,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,6 +31,7 @@ class CZDTreeCtrlEx;
 class wxTreeItemId;
 class wxWindow;
 class zdMDIChildFrame;
+class zdxFolderRunHost;
 
 class zdxFolderCompareWindow : public FolderSessionHost, public FolderViewOwner
 {
@@ -72,6 +76,22 @@ public:
     // File Filter: asks for the match filter; a new one marks the result for a new
     // comparison.
     void AskFileFilter() { m_modes->OnFileFilter(); }
+    // Next (previous) difference from the first side's selection; without one, the
+    // second side's selected item is answered and nothing moves. Answers the item.
+    long GetNextNavigation(bool previous);
+    // Accept All in direction 0-5 (1->2, 1->3, 2->1, 2->3, 3->1, 3->2): asks, then hands
+    // the copy job to the job maker. false when nothing was run.
+    bool AcceptAllDM(int direction);
+    // Runs a job its builder confirmed on the session's job worker (remove: a delete
+    // job); false, with the reason said, when it cannot run.
+    bool MergeFolders(std::unique_ptr<FolderJob> job, bool remove);
+    bool IsJobRunning() const;
+    zdxFolderRunHost& Runs() { return *m_runs; }
+    // Who makes the copy jobs (not owned; null: the default, which makes none and says so).
+    void SetJobMaker(FolderJobMaker* maker) { m_jobs = maker ? maker : &m_noJobs; }
+    const FolderRowIndex& RowIndex() const { return m_index; }
+    // The painter of result rows as side 1's view lays them out (for printouts).
+    zdxFolderRowPainter RowPainter();
     // Runs when a comparison was shown.
     void SetOnCompleted(std::function<void()> done) { m_onCompleted = std::move(done); }
 
@@ -128,7 +148,7 @@ public:
     void SetSortDirection(int direction) override { m_sortDirection = direction; }
     bool SortRows(int side, int column, directory_result_file_data* row) override;
     void FillTree(directory_result_file_data* row) override;
-    std::vector<stDirTreeListIndex>& ShownRowIndex() override { return m_shown; }
+    std::vector<stDirTreeListIndex>& ShownRowIndex() override { return m_index.Entries(); }
     int NavigationColour() override;
     void EnableGotoNext(bool) override {}
     void EnableGotoPrev(bool) override {}
@@ -137,7 +157,7 @@ public:
     wxString SelectFileName(int side) override { return GetSidePath(side); }
     void SetSessionFlags(bool, bool) override {}
     std::vector<directory_result_file_data*> SelectedRows() override;
-    bool IsBusy() override { return m_closing.load() || IsComparing(); }
+    bool IsBusy() override { return m_closing.load() || IsComparing() || IsJobRunning(); }
     void SetStatusPaneText(int pane, const wxString& text) override;
     void RefreshFolders() override { Go(); }
     bool AskMatchFilter(wxString& filter) override;
@@ -190,9 +210,11 @@ private:
     // An archive side: its type code and file; 0 and empty for a folder side.
     uint64_t m_archiveType[3] = {};
     wxString m_archivePath[3];
-    std::vector<stDirTreeListIndex> m_shown;
-    // Each record's row in each view while the views hold the last fill.
-    std::unordered_map<const directory_result_file_data*, long> m_items[3];
+    // Each shown record's row in each view while the views hold the last fill.
+    FolderRowIndex m_index;
+    UnavailableFolderJobs m_noJobs;
+    FolderJobMaker* m_jobs = &m_noJobs;
+    std::unique_ptr<zdxFolderRunHost> m_runs;
     int m_sortColumn = 0;
     int m_sortDirection = 1;
     int m_filterHide = 0;

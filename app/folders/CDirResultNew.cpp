@@ -57,13 +57,18 @@ CDirResultNew::~CDirResultNew()
     m_list.RemoveFolders();
 }
 
-void CDirResultNew::Close()
+void CDirResultNew::RequestClose()
 {
     m_closing.store(true);
     {
         std::lock_guard<std::mutex> hold(m_validateLock);
     }
     m_validateDone.notify_all();
+}
+
+void CDirResultNew::Close()
+{
+    RequestClose();
     for (FolderWorker& worker : m_scanWorker)
         worker.Join();
     m_matchWorker.Join();

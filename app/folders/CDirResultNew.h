@@ -107,6 +107,9 @@ public:
     unsigned ValidateResult(int remote1, int remote2, int remote3);
     bool IsRunning() const { return m_running.load(); }
     void Close();
+    // The first half of Close: every wait ends and no new stage starts; the workers
+    // are joined by Close, once nothing can start them any more.
+    void RequestClose();
     bool StopRequested();
     FolderRunReport LastReport() const;
 

@@ -18,10 +18,12 @@ CDirModes::~CDirModes()
 
 void CDirModes::Close()
 {
-    // The engine's waits end first, so the start and nested bodies can return.
-    m_engine.Close();
+    // The engine's waits end first, so the start and nested bodies can return; those
+    // bodies start the engine's own workers, which are joined only after them.
+    m_engine.RequestClose();
     m_startWorker.Join();
     m_nestedWorker.Join();
+    m_engine.Close();
 }
 
 bool CDirModes::Loaded(int side) const

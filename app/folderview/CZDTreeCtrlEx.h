@@ -31,6 +31,7 @@ public:
     // are on.
     void fillStripColor();
     void SetStripes(bool on) { m_stripes = on; }
+    bool Stripes() const { return m_stripes; }
     void SetCRCConfirmed(bool confirmed) { m_crcConfirmed = confirmed; }
     static directory_result_file_data* RecordOf(const orvTreeListCtrl& tree,
                                                 const wxTreeItemId& row);
@@ -39,6 +40,8 @@ public:
     int Side() const { return m_side; }
     void SetInitialSize(int size) { m_initialSize = size; }
     void SetAutoResize(bool on) { m_autoResize = on; }
+    // The columns were laid out once.
+    bool LaidOut() const { return !m_firstLayout; }
     // Lays the columns out in paneWidth (-1: the initial size).
     void FMSSetColumnWidthForAll(int paneWidth);
 

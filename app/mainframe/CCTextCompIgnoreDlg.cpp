@@ -1,6 +1,7 @@
 #include "mainframe/CCTextCompIgnoreDlg.h"
 
-#include "comparewindow/model/ColumnRule.h"
+#include "comparewindow/model/ColumnRangeText.h"
+#include "services/PromptService.h"
 
 #include <wx/button.h>
 #include <wx/intl.h>
@@ -8,62 +9,66 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
-
-// Columns are typed as numbers of at most six digits.
-constexpr int kFieldLength = 6;
-
-wxString BoundText(int value)
-{
-    return value > 0 ? wxString::Format("%d", value) : wxString();
-}
-
-} // namespace
-
 CCTextCompIgnoreDlg::CCTextCompIgnoreDlg(wxWindow* parent, int id, const wxString& title,
                                          const wxPoint& pos, const wxSize& size, long style)
     : wxDialog(parent, id, title, pos, size, style)
 {
     auto* top = new wxBoxSizer(wxVERTICAL);
-    m_heading = new wxStaticText(this, wxID_STATIC, wxString());
-    top->Add(m_heading, 0, wxALL, 8);
-    auto* grid = new wxFlexGridSizer(0, 4, 4, 4);
-    for (int row = 0; row < kColumnRanges; ++row) {
-        grid->Add(new wxStaticText(this, wxID_STATIC, _("From column:")), 0,
-                  wxALIGN_CENTER_VERTICAL);
-        for (int bound = 0; bound < 2; ++bound) {
-            if (bound == 1)
-                grid->Add(new wxStaticText(this, wxID_STATIC, _("to:")), 0,
-                          wxALIGN_CENTER_VERTICAL);
-            auto* field = new wxTextCtrl(this, kFirstFieldId + 2 * row + bound, wxString(),
-                                         wxDefaultPosition, wxSize(80, -1));
-            field->SetMaxLength(kFieldLength);
-            m_fields[row][bound] = field;
-            grid->Add(field, 0);
-        }
-    }
-    top->Add(grid, 0, wxLEFT | wxRIGHT, 8);
-    auto* buttons = new wxStdDialogButtonSizer;
-    buttons->AddButton(new wxButton(this, wxID_OK, _("&OK")));
-    buttons->AddButton(new wxButton(this, wxID_CANCEL, _("&Cancel")));
-    buttons->Realize();
-    top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, 8);
+    m_prompt = new wxStaticText(this, wxID_STATIC, wxString());
+    top->Add(m_prompt, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_ranges = new wxTextCtrl(this, kRangesFieldId, wxString(), wxDefaultPosition, wxSize(220, -1));
+    top->Add(m_ranges, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    m_hint = new wxStaticText(this, wxID_STATIC, wxString());
+    m_hint->SetForegroundColour(wxColour(168, 166, 166));
+    top->Add(m_hint, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, wxID_CANCEL, _("Cancel")), 0, wxALIGN_CENTER_VERTICAL | wxALL,
+                 5);
+    auto* ok = new wxButton(this, wxID_OK, _("OK"));
+    ok->SetDefault();
+    buttons->Add(ok, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
+    top->Add(buttons, 0, wxALIGN_CENTER_HORIZONTAL | wxALL, 5);
     SetSizerAndFit(top);
+    Centre();
+    Bind(wxEVT_BUTTON, &CCTextCompIgnoreDlg::OnOkClick, this, wxID_OK);
 }
 
-void CCTextCompIgnoreDlg::SetKind(int kind, const stSessionSettings& session)
+void CCTextCompIgnoreDlg::SetKind(int kind, stSessionSettings* session)
 {
-    m_heading->SetLabel(kind == 1 ? _("Compare only these columns:") : _("Ignore these columns:"));
-    const stColumnRange* ranges = kind == 1 ? session.compareRanges : session.ignoreRanges;
-    for (int row = 0; row < kColumnRanges; ++row) {
-        m_fields[row][0]->ChangeValue(BoundText(ranges[row].from));
-        m_fields[row][1]->ChangeValue(BoundText(ranges[row].to));
+    m_kind = kind;
+    m_session = session;
+}
+
+void CCTextCompIgnoreDlg::InitDialog()
+{
+    wxDialog::InitDialog();
+    wxString title, prompt, text;
+    if (m_session) {
+        const bool compare = m_kind == kCompareColumnRanges;
+        title = compare ? _("Compare Column Ranges") : _("Ignore Column Ranges");
+        prompt = compare ? _("Enter up to four ranges to compare:")
+                         : _("Enter up to four ranges to ignore:");
+        text = ColumnRangesFieldText(*m_session, m_kind);
     }
+    SetTitle(title);
+    m_prompt->SetLabel(prompt);
+    m_ranges->ChangeValue(text);
+    m_ranges->SelectAll();
+    m_hint->SetLabel(_("Ranges are represented as #-# and must be separated by semicolons"));
     Layout();
+    GetSizer()->SetSizeHints(this);
+    m_ranges->SetFocus();
 }
 
-void CCTextCompIgnoreDlg::GetRanges(stColumnRange (&ranges)[kColumnRanges]) const
+void CCTextCompIgnoreDlg::OnOkClick(wxCommandEvent&)
 {
-    for (int row = 0; row < kColumnRanges; ++row)
-        ranges[row] = ReadColumnRange(m_fields[row][0]->GetValue(), m_fields[row][1]->GetValue());
+    if (!m_session)
+        return;
+    const ColumnRangeReading reading = ReadColumnRanges(m_ranges->GetValue());
+    if (!reading.accepted) {
+        ZDxMessageBox(reading.refusal.wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    StoreColumnRanges(*m_session, m_kind, reading.ranges);
+    EndModal(wxID_OK);
 }

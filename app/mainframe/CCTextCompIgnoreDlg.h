@@ -1,28 +1,33 @@
-// Asks for up to four column ranges of a text session: the columns to compare
-// (kind 1) or to ignore (kind 2). Each row has a first and a last column; the ranges
-// are read back after the dialog closed with OK.
+// Asks for up to four column ranges of a text session in one field: the columns to
+// compare (kind 1) or to ignore (kind 2). OK reads the text and stores it only when
+// every range is sound; a refused text keeps the dialog open with a message.
 #pragma once
 
 #include "sessions/stSessionSettings.h"
 
 #include <wx/dialog.h>
 
+class wxStaticText;
 class wxTextCtrl;
 
 class CCTextCompIgnoreDlg : public wxDialog
 {
 public:
-    // The first fields' ids; row i's pair is kFirstFieldId + 2 i and the next id.
-    static constexpr int kFirstFieldId = 16010;
+    static constexpr int kRangesFieldId = 16009;
 
     CCTextCompIgnoreDlg(wxWindow* parent, int id, const wxString& title, const wxPoint& pos,
                         const wxSize& size, long style);
-    // The kind's wording and the session's current ranges of that kind.
-    void SetKind(int kind, const stSessionSettings& session);
-    // The typed ranges.
-    void GetRanges(stColumnRange (&ranges)[kColumnRanges]) const;
+    // The session whose ranges of kind the dialog edits; without one OK does nothing.
+    void SetKind(int kind, stSessionSettings* session);
+    // Fills the title, prompt and field each time the dialog is shown.
+    void InitDialog() override;
 
 private:
-    wxStaticText* m_heading = nullptr;
-    wxTextCtrl* m_fields[kColumnRanges][2] = {};
+    void OnOkClick(wxCommandEvent& event);
+
+    int m_kind = 0;
+    stSessionSettings* m_session = nullptr;
+    wxStaticText* m_prompt = nullptr;
+    wxTextCtrl* m_ranges = nullptr;
+    wxStaticText* m_hint = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "ORVThemes/wx/orvSplitterWindow.h"
 #include "files/FileExtensionTable.h"
 #include "files/FileOperations.h"
+#include "folderpane/DirTreeFrame.h"
+#include "folderpane/zdxDirAddressBar.h"
 #include "mainframe/TextFileJudge.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
@@ -110,10 +112,26 @@ wxString FramePlaces::ActivePanePath(int pane) const
     return side.hasObject ? side.path : wxString();
 }
 
+namespace {
+
+// A folder side loads through its pane, as a folder dropped there does; other panes
+// take the path as typed.
+bool LoadIntoPage(zdxSessionPage& page, int pane, const wxString& path)
+{
+    DirTreeFrame* folderPane = IsFolderMode(page.GetCompareMode()) ? page.GetDirFrm(pane) : nullptr;
+    if (!folderPane || !folderPane->GetAddressBar())
+        return page.LoadUserPath(pane, path);
+    folderPane->SetFolderName(path, false);
+    folderPane->LoadDroppedFolder(path);
+    return folderPane->GetAddressBar()->IsCloseEnabled();
+}
+
+} // namespace
+
 bool FramePlaces::LoadIntoActivePane(int pane, const wxString& path)
 {
     zdxSessionPage* page = m_frame.ActiveSessionPage();
-    return page && page->LoadUserPath(pane, path);
+    return page && LoadIntoPage(*page, pane, path);
 }
 
 void FramePlaces::LoadFileToFrame(int pane, const wxString& path, const wxString&, int kind)
@@ -138,7 +156,7 @@ void FramePlaces::LoadFileToFrame(int pane, const wxString& path, const wxString
         return;
     }
     // The path goes on whole: a cut one could name another folder.
-    page->LoadUserPath(pane, path);
+    LoadIntoPage(*page, pane, path);
 }
 
 void FramePlaces::OpenNewSession(const wxString& path, bool isFolder, bool threeWay)

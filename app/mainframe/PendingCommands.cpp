@@ -6,7 +6,6 @@ namespace {
 
 constexpr const char* kFolders = "folders";
 constexpr const char* kSync = "synchronisation";
-constexpr const char* kReports = "reports and printing";
 constexpr const char* kDuplicates = "find duplicates";
 constexpr const char* kRemote = "remote files";
 constexpr const char* kHelpPages = "online help and forum pages";
@@ -14,15 +13,6 @@ constexpr const char* kHelpPages = "online help and forum pages";
 // In id order, with each command's label. A row that waits in folder sessions only is
 // a command the text and binary sessions carry out themselves.
 const std::vector<zdxPendingCommand> kPending = {
-    {30009, kReports, false},    // Print Preview
-    {30010, kReports, false},    // Print Setup/Configuration...
-    {30011, kReports, false},    // Print Result
-    {30012, kReports, false},    // Preview First
-    {30013, kReports, false},    // Preview Second
-    {30014, kReports, false},    // Print First
-    {30015, kReports, false},    // Print Second
-    {30017, kFolders, true},     // Next Diff
-    {30018, kFolders, true},     // Prev Diff
     {30091, kFolders, false},    // Set Filter...
     {30100, kFolders, false},    // Hide same files
     {30101, kFolders, false},    // Hide different files
@@ -44,8 +34,6 @@ const std::vector<zdxPendingCommand> kPending = {
     {30135, kFolders, true},     // Vertical Layout
     {30136, kFolders, true},     // Horizontal Layout
     {30152, kHelpPages, false},  // User Forums/Support
-    {30157, kReports, false},    // Preview Third
-    {30158, kReports, false},    // Print Third
     {30163, kSync, false},       // Folder Sync Compare
     {30164, kFolders, false},    // Mark
     {30165, kFolders, false},    // Reset Marked
@@ -53,12 +41,6 @@ const std::vector<zdxPendingCommand> kPending = {
     {30167, kFolders, false},    // Show Hidden
     {30168, kFolders, true},     // Merge First To Third
     {30169, kFolders, true},     // Merge Third To First
-    {30170, kFolders, false},    // Accept from First To Second
-    {30171, kFolders, false},    // Accept from First To Third
-    {30172, kFolders, false},    // Accept from Second To First
-    {30173, kFolders, false},    // Accept from Second To Third
-    {30174, kFolders, false},    // Accept from Third To First
-    {30175, kFolders, false},    // Accept from Third To Second
     {30179, kFolders, false},    // Basic (size and date only)
     {30180, kFolders, false},    // Full (byte-by-byte)
     {30181, kFolders, false},    // Folder Smart Compare (Includes Text Compare with Ignore Options)

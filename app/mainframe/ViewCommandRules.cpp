@@ -188,7 +188,8 @@ const Rule kRules[] = {
     {30064, &Always, &Always},
     {30065, &Always, &Window},
     {30066, &Always, &Window},
-    {30067, &Always, &Window},
+    // The dialog edits the active session's own record: not while it compares.
+    {30067, &Always, [](const Context& c) { return Window(c) && Idle(c); }},
     {30071, &Always, &Window},
     // The folder synchronisation pop-ups.
     {30050, &Always, &Always, [](const Context& c) { return c.hasWindow && c.mode == 7; }},

@@ -1,6 +1,7 @@
 #include "mainframe/ZandolinXApp.h"
 
 #include "Config/zdConfig.h"
+#include "FolderSynchronization/GlobalRules.h"
 #include "Generated/Commands.h"
 #include "Generated/CommandsXMLCheck.h"
 #include "Generated/CommandsXMLWriter.h"
@@ -125,6 +126,7 @@ bool ZandolinXApp::OnInit()
     if (!CheckForPrerequisites())
         return false;
     InitGlobalSettings();
+    ApplicationRules().Load();
     LoadDefaultFileExtensions();
     orvThemes::ThemeStartup::LoadThemes();
 
@@ -269,6 +271,7 @@ int ZandolinXApp::OnExit()
     while (g_iCleanTreadsCounter.load() > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     orvThemes::ThemeLibrary::Done();
+    ApplicationRules().Save();
     // The settings store writes its files while the toolkit is still whole.
     zdConfig::Cleanup();
     return wxApp::OnExit();

@@ -17,6 +17,7 @@
 #include "mainframe/FramePlaces.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
+#include "mainframe/zdxPrintCommands.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandStateEvent.h"
@@ -776,6 +777,7 @@ void ZandolinXFrame::BindCommandRows()
     BindFindCommands(*this);
     BindBrowserViewCommands(*this);
     BindFileCommands(*this);
+    BindPrintCommands(*this);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { RunDeleteFileCommand(ActiveSessionPage()); },
         kDeleteFileCommandId);

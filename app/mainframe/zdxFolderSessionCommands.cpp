@@ -136,6 +136,25 @@ bool Always(zdxFolderCompareWindow&)
 {
     return true;
 }
+template <bool Previous> void Step(zdxFolderCompareWindow& session)
+{
+    session.GetNextNavigation(Previous);
+}
+bool HasRows(zdxFolderCompareWindow& session)
+{
+    return !session.IsComparing() && session.RowIndex().Size() > 0;
+}
+template <int Direction> void AcceptAll(zdxFolderCompareWindow& session)
+{
+    session.AcceptAllDM(Direction);
+}
+template <int Direction> bool CanAcceptAll(zdxFolderCompareWindow& session)
+{
+    static constexpr int kTarget[] = {2, 3, 1, 3, 1, 2}, kSource[] = {1, 1, 2, 2, 3, 3};
+    const int sides = session.Mode() == 2 ? 3 : 2;
+    return HasRows(session) && !session.IsJobRunning() && kTarget[Direction] <= sides &&
+           kSource[Direction] <= sides;
+}
 
 const FolderCommand kCommands[] = {
     {30032, &Show<0>, &Idle, 0},
@@ -182,6 +201,14 @@ const FolderCommand kCommands[] = {
     {31224, &Synchronize, &Always},
     {31225, &Synchronize, &Always},
     {31226, &Synchronize, &Always},
+    {30017, &Step<false>, &HasRows},
+    {30018, &Step<true>, &HasRows},
+    {30170, &AcceptAll<0>, &CanAcceptAll<0>},
+    {30171, &AcceptAll<1>, &CanAcceptAll<1>},
+    {30172, &AcceptAll<2>, &CanAcceptAll<2>},
+    {30173, &AcceptAll<3>, &CanAcceptAll<3>},
+    {30174, &AcceptAll<4>, &CanAcceptAll<4>},
+    {30175, &AcceptAll<5>, &CanAcceptAll<5>},
 };
 
 const FolderCommand* Find(zdMDIChildFrame& window, int id, zdxFolderCompareWindow*& session)

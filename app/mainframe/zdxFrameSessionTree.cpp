@@ -1,5 +1,6 @@
 #include "mainframe/zdxFrameSessionTree.h"
 
+#include "comparewindow/zdxSessionPropertiesAdapter.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
 #include "menus/wx/CommandImages.h"
@@ -109,9 +110,11 @@ void zdxFrameSessionTree::AddAllSessionsToNewGroup(
     m_control->AddAllSessionsToNewGroup(sessions);
 }
 
-void zdxFrameSessionTree::OpenSessionPropertiesDialog(zdMDIChildFrame&, bool)
+void zdxFrameSessionTree::OpenSessionPropertiesDialog(zdMDIChildFrame& window, bool active)
 {
-    m_control->InvokePropertiesDlg();
+    zdxSessionPropertiesAdapter target(window);
+    m_control->OpenSessionPropertiesDialog(window.GetSettings(false), window.GetCompareMode(),
+                                           active, &target);
 }
 
 void zdxFrameSessionTree::UpdateTreeItemText(const wxString& sessionString)

@@ -7,12 +7,14 @@
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/model/ColumnRangeText.h"
 #include "comparewindow/model/ColumnRule.h"
 #include "comparewindow/zdxComboBox.h"
 #include "dialogs/dlgAbout.h"
 #include "mainframe/CCTextCompIgnoreDlg.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
+#include "preferences/dlgFileExtensions.h"
 #include "services/AppVersion.h"
 #include "services/PromptService.h"
 #include "textcompare/CTextModes.h"
@@ -168,35 +170,25 @@ bool ScaledMaps(Target& t)
 {
     if (!t.modes)
         return false;
-    bool& scaled = t.page->Session().scaledScroll;
-    scaled = !scaled;
-    t.page->Settings().showScaledMap = scaled ? 1 : 0;
-    zdConfig::Instance()->m_scrollableMap = !scaled;
-    t.modes->UpdateLinesBlock(0, 0, 0);
-    t.page->Layout();
+    t.page->ShowScaledMap(!t.page->Session().scaledScroll);
     return true;
 }
 
 // Kind 1 compares only the typed columns, kind 2 ignores them; asked for the kind
-// already in force, the command switches column rules off without asking.
+// already in force, the command switches column ranges off without asking and keeps
+// them for the next time.
 template <int Kind> bool ColumnRanges(Target& t)
 {
     // A running comparison's workers read the rule.
     if (!t.page || t.page->IsCompareRunning())
         return true;
     stSessionSettings& settings = t.page->Settings();
-    if (settings.columnRangeUse == Kind) {
-        const stColumnRange cleared[kColumnRanges] = {};
-        StoreColumnRanges(settings, Kind, cleared);
-    } else {
-        CCTextCompIgnoreDlg dialog(&t.frame, 16008, "Dialog", wxDefaultPosition, wxSize(400, 300),
-                                   wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
-        dialog.SetKind(Kind, settings);
+    if (!SwitchOffColumnRanges(settings, Kind)) {
+        CCTextCompIgnoreDlg dialog(&t.frame, 16008, _("Dialog"), wxDefaultPosition,
+                                   wxSize(400, 300), wxDEFAULT_DIALOG_STYLE | wxTAB_TRAVERSAL);
+        dialog.SetKind(Kind, &settings);
         if (dialog.ShowModal() != wxID_OK)
             return true;
-        stColumnRange ranges[kColumnRanges];
-        dialog.GetRanges(ranges);
-        StoreColumnRanges(settings, Kind, ranges);
     }
     t.page->SetColumnRule(ColumnRule(settings));
     if (t.modes && t.modes->AllIsHere(1))
@@ -210,9 +202,31 @@ bool Preferences(Target&)
     return true;
 }
 
-bool Extensions(Target&)
+// The file of the first pane, for the modes whose panes hold files.
+wxString FirstPaneFile(const zdxSessionPage* page)
 {
-    NotAvailableYet(wxTRANSLATE("The file extension lists are not available yet."));
+    if (!page)
+        return wxString();
+    const int mode = page->GetCompareMode();
+    if (mode == 3 || mode == 4)
+        return page->GetTextFile(1);
+    if (mode == 5 || mode == 6)
+        return page->BinaryFileName(1);
+    return wxString();
+}
+
+// One dialog for the whole run, kept hidden between uses.
+bool Extensions(Target& t)
+{
+    dlgFileExtensions* dialog = nullptr;
+    for (wxWindow* child : t.frame.GetChildren())
+        if ((dialog = dynamic_cast<dlgFileExtensions*>(child)))
+            break;
+    if (!dialog)
+        dialog = new dlgFileExtensions(&t.frame, 12117, _("File Extensions"), wxDefaultPosition,
+                                       wxSize(400, 300),
+                                       wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    dialog->ShowFor(FirstPaneFile(t.page));
     return true;
 }
 

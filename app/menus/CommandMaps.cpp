@@ -3,6 +3,8 @@
 #include "Generated/Commands.h"
 #include "menus/MenuXml.h"
 
+#include <set>
+
 void zdxCommandMaps::Clear()
 {
     m_commands.clear();
@@ -39,6 +41,7 @@ bool zdxCommandMaps::LoadCommandsXML(const wxString& path, int keyMapMode)
     const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
     if (!root)
         return false;
+    std::set<wxString> seen;
     for (const xmlNode* node = root->children; node; node = node->next) {
         if (node->type != XML_ELEMENT_NODE)
             continue;
@@ -46,10 +49,15 @@ bool zdxCommandMaps::LoadCommandsXML(const wxString& path, int keyMapMode)
         CommandObject command;
         if (!FindMenuCommand(name, command))
             continue;
-        command.CustomLabel = AttributeValue(node, "CustomLabel");
-        Store(name, CommandObjectToString(command));
-        AddShortCutToAccelList(keyMapMode, m_accelerators, AttributeValue(node, "ShortcutKey"),
-                               command.CommandId());
+        const wxString keys = AttributeValue(node, "ShortcutKey");
+        // The first element gives the label and the key the menu item shows, which the
+        // toolkit binds too; later ones only add keys.
+        if (seen.insert(name).second) {
+            command.CustomLabel = AttributeValue(node, "CustomLabel");
+            command.ShortcutKey = keys;
+            Store(name, CommandObjectToString(command));
+        }
+        AddShortCutToAccelList(keyMapMode, m_accelerators, keys, command.CommandId());
     }
     return true;
 }

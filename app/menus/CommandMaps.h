@@ -20,9 +20,11 @@ public:
     // later record of the same name replaces an earlier one).
     void InitToolbarAndMenuCommandTables();
 
-    // Applies the commands file at path: for every element whose "Name" the maps
-    // hold, its "CustomLabel" (empty when absent) becomes the record's custom label
-    // and its "ShortcutKey" column keyMapMode gives an accelerator entry. The list is
+    // Applies the commands file at path: for the first element of each "Name" the
+    // maps hold, its "CustomLabel" (empty when absent) becomes the record's custom
+    // label and its "ShortcutKey" the record's keys, so the menu item shows the key the
+    // file gives (none when the file removed it). Column keyMapMode of every element's
+    // "ShortcutKey" gives an accelerator entry. The list is
     // emptied first; false, with the list empty and the maps unchanged, when the file
     // cannot be parsed.
     bool LoadCommandsXML(const wxString& path, int keyMapMode);

@@ -129,6 +129,11 @@ void AddShortCutToAccelList(int n, zdxAccelList& list, const wxString& field, in
     list.push_back({flags, keyCode, commandId});
 }
 
+int BoundFlags(int flags)
+{
+    return (flags & kAccelCtrl) ? (flags & ~kAccelCtrl) | kAccelCmd : flags;
+}
+
 wxString ToMenuAcceleratorText(const wxString& keyText)
 {
     wxString text;

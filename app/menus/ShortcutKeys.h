@@ -49,6 +49,10 @@ int GetKeyByString(const wxString& name);
 // column the field lacks, and a column that names neither a modifier nor a key.
 void AddShortCutToAccelList(int n, zdxAccelList& list, const wxString& field, int commandId);
 
+// The flags as the toolkit binds them on this platform, where Cmd and Ctrl are one
+// key: two entries with the same bound flags and key code are one key.
+int BoundFlags(int flags);
+
 // A key text as the toolkit's menu texts write accelerators: "Cmd" becomes "Ctrl"
 // and the Control key "RawCtrl" (on this platform the same key).
 wxString ToMenuAcceleratorText(const wxString& keyText);

@@ -20,8 +20,10 @@ bool Fail(std::string* error, const std::string& what)
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
+} // namespace
+
 // ".zd-" and 24 random hexadecimal digits.
-std::string RandomName()
+std::string RandomEntryName()
 {
     unsigned char bytes[12] = {};
     if (::getrandom(bytes, sizeof bytes, 0) != static_cast<ssize_t>(sizeof bytes))
@@ -34,8 +36,6 @@ std::string RandomName()
     }
     return name;
 }
-
-} // namespace
 
 ConfinedFolder::~ConfinedFolder()
 {
@@ -95,7 +95,7 @@ std::uint64_t ConfinedFolder::FreeBytes() const
 int ConfinedFolder::CreateTemp(std::string& tempName, std::string* error) const
 {
     for (int attempt = 0; attempt < 16; ++attempt) {
-        tempName = RandomName();
+        tempName = RandomEntryName();
         if (tempName.empty())
             break;
         const int fd = ::openat(m_fd, tempName.c_str(),

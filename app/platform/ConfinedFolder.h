@@ -9,6 +9,10 @@
 
 namespace zdPlatform {
 
+// A name for a new entry no other is likely to have: ".zd-" and 24 random
+// hexadecimal digits; empty when no random bytes could be had.
+std::string RandomEntryName();
+
 class ConfinedFolder
 {
 public:

@@ -23,25 +23,6 @@ bool IsDotOrDotDot(const char* name)
     return name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0));
 }
 
-EntryKind KindOf(mode_t mode)
-{
-    if (S_ISREG(mode))
-        return EntryKind::File;
-    if (S_ISDIR(mode))
-        return EntryKind::Folder;
-    if (S_ISLNK(mode))
-        return EntryKind::Link;
-    if (S_ISFIFO(mode))
-        return EntryKind::Fifo;
-    if (S_ISSOCK(mode))
-        return EntryKind::Socket;
-    if (S_ISCHR(mode))
-        return EntryKind::CharDevice;
-    if (S_ISBLK(mode))
-        return EntryKind::BlockDevice;
-    return EntryKind::Unknown;
-}
-
 int ReadLinkAt(int dirfd, const char* name, size_t hint, std::string& target)
 {
     std::string buffer(hint + 1 > 256 ? hint + 1 : 256, '\0');
@@ -64,7 +45,7 @@ void Examine(int dirfd, const char* name, FolderEntry& entry, bool followLast = 
         entry.error = errno;
         return;
     }
-    entry.kind = KindOf(info.st_mode);
+    entry.kind = EntryKindOfMode(info.st_mode);
     entry.size = entry.kind == EntryKind::Folder ? 0 : static_cast<uint64_t>(info.st_size);
     entry.mtimeSeconds = info.st_mtim.tv_sec;
     entry.device = info.st_dev;
@@ -143,6 +124,25 @@ ssize_t ReadFully(int fd, char* buffer, size_t size)
 }
 
 } // namespace
+
+EntryKind EntryKindOfMode(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return EntryKind::File;
+    if (S_ISDIR(mode))
+        return EntryKind::Folder;
+    if (S_ISLNK(mode))
+        return EntryKind::Link;
+    if (S_ISFIFO(mode))
+        return EntryKind::Fifo;
+    if (S_ISSOCK(mode))
+        return EntryKind::Socket;
+    if (S_ISCHR(mode))
+        return EntryKind::CharDevice;
+    if (S_ISBLK(mode))
+        return EntryKind::BlockDevice;
+    return EntryKind::Unknown;
+}
 
 void CloseFile(int fd)
 {

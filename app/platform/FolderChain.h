@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace zdPlatform {
@@ -103,6 +104,9 @@ enum class ContentsAnswer
 };
 ContentsAnswer CompareOpenFiles(int fdA, int fdB, uint64_t size, const std::function<bool()>& stop,
                                 int& error);
+
+// The kind of an entry from its stat mode.
+EntryKind EntryKindOfMode(mode_t mode);
 
 // Closes fd when it is valid.
 void CloseFile(int fd);

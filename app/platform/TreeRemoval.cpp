@@ -148,6 +148,13 @@ std::string LexicallyNormalPath(const std::string& path)
     return Joined(parts, parts.size());
 }
 
+bool RemoveTreeAt(int parentFd, const std::string& name)
+{
+    RemoveEntry(parentFd, name.c_str());
+    struct stat info;
+    return ::fstatat(parentFd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT;
+}
+
 bool RemoveTree(const std::string& path)
 {
     if (path.empty())

@@ -19,4 +19,8 @@ std::string LexicallyNormalPath(const std::string& path);
 // on the normal path with the links of its parent folder resolved.
 bool RemoveTree(const std::string& path);
 
+// The entry name of the folder open on parentFd, removed the same way; true when
+// nothing is left there.
+bool RemoveTreeAt(int parentFd, const std::string& name);
+
 } // namespace zdPlatform

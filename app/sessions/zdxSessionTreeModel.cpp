@@ -322,6 +322,25 @@ zdxSessionNode* zdxSessionTreeModel::SaveActiveSession(const wxString& settings,
     return saved;
 }
 
+zdxSessionNode* zdxSessionTreeModel::AddNewSession(const wxString& settings, bool run)
+{
+    wxString opened = settings;
+    LoadSession(opened, run);
+    return SaveActiveSession(settings, nullptr);
+}
+
+void zdxSessionTreeModel::UpdateSessionNode(zdxSessionNode& node, const wxString& settings)
+{
+    node.m_nodeProp = Record(settings);
+    const int mode = GetSessionType(settings, nullptr);
+    node.label = mode >= 1 && mode <= 7 ? SessionName(settings) : wxString();
+    if (node.parent) {
+        const size_t at = MemberIndex(node);
+        if (at < node.parent->m_sessions.size())
+            node.parent->m_sessions[at] = node.m_nodeProp;
+    }
+}
+
 bool zdxSessionTreeModel::RenameNode(zdxSessionNode& node, const wxString& label)
 {
     if (label.empty())

@@ -76,6 +76,12 @@ public:
 
     // False when the label is refused (empty).
     bool RenameNode(zdxSessionNode& node, const wxString& label);
+    // A new session the properties dialog accepted: opened in a compare window (run
+    // starts it), and a node after the top-level session that joined the tree last.
+    zdxSessionNode* AddNewSession(const wxString& settings, bool run);
+    // A saved session takes the string the properties dialog accepted, in its group's
+    // stored record too; its label is the string's name.
+    void UpdateSessionNode(zdxSessionNode& node, const wxString& settings);
     // The main window renamed the session of text.
     void UpdateTreeItemText(const wxString& text);
     zdxSessionNode* GetTreeItemIndex(const wxString& text) const;

@@ -292,6 +292,31 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
     dc.DrawRectangle(0, bottom, size.x, std::max(0, size.y - bottom));
 }
 
+void CListCtrlText3Ex::PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow)
+{
+    CTextModes& modes = m_group.Modes();
+    const orvThemes::Compare& colours =
+        *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    dc.SetFont(GetFont());
+    textview::RowOptions options = m_group.Options();
+    options.firstColumn = 0;
+    CZDUniDraw painter(colours, nullptr);
+    const CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, m_pane, options);
+    const int charWidth = std::max(1, dc.GetTextExtent("0").x);
+    options.columns = std::max(1, (rect.width - gutter.textLeft) / charWidth + 2);
+    textview::RowContent row;
+    if (displayRow)
+        row = textview::ReadDisplayRow(modes, &m_group.Bookmarks(), m_pane, index, false, options);
+    else if (!modes.GetTextModesHost()->Session().wrapLongLines)
+        row = textview::ReadFileRow(modes, &m_group.Bookmarks(), m_pane, index, false, options);
+    else if (const zdxWrappedRows* rows = m_group.WrappedRows())
+        if (const stWrappedBlock* block = rows->WrappedRow(m_pane, index))
+            row = textview::ReadWrappedRow(modes, &m_group.Bookmarks(), m_pane, *block, false,
+                                           options);
+    painter.drawitem_Frame(dc, rect, row, gutter);
+}
+
 textview::RowContent CListCtrlText3Ex::ReadRow(int item, const textview::RowOptions& options)
 {
     textview::RowContent row = ReadUnselectedRow(item, options);

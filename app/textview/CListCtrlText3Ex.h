@@ -38,6 +38,9 @@ public:
     void ScrollBy(textview::ScrollRequest request, int step, int position);
     // Paints the visible rows into dc over a client area of size.
     void PaintRows(wxDC& dc, const wxSize& size);
+    // Paints one row on a printed page, unselected and from the first column: list row
+    // index, or with displayRow the line tables' row index (from 0).
+    void PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow);
     // Opens the in-place editor over a row with a line (all rows shown); the editor, or
     // null when the row has no line to edit.
     CInPlaceEdit* OpenEditor(int item);

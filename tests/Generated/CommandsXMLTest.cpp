@@ -5,6 +5,8 @@
 #include "Config/SettingsSandbox.h"
 #include "Generated/ScopedCatalog.h"
 #include "files/UserDirectories.h"
+#include "services/AppVersion.h"
+#include "support/ProgramOutput.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
@@ -15,6 +17,7 @@
 
 #include <sys/stat.h>
 
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -212,3 +215,47 @@ TEST_F(CommandsFile, TranslatedLabelsAreWrittenAsReferencesAndReadBack)
 }
 
 } // namespace
+
+// The catalogue gave the two character-difference commands keys of their own in the
+// fifth key set; a kept file that still holds their old default gets the new keys, and
+// nothing else of it changes: Python's reading of the file lists the differences.
+TEST_F(CommandsFile, AKeptFileGetsTheMovedKeysAndKeepsEverythingElse)
+{
+    std::string old = CommandsXmlText(ZdxAppVersion());
+    const auto swap = [&old](const std::string& from, const std::string& to) {
+        const size_t at = old.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        old.replace(at, from.size(), to);
+    };
+    swap("F7:F7:F7:F7:Cmd+Alt+Shift+N", "F7:F7:F7:F7:Ctrl+Shift+N");
+    // The user gave the other one a key of their own: it stays.
+    swap("Shift+F8:Shift+F8:F8:F8:Cmd+Alt+Shift+P", "Shift+F8:Shift+F8:F8:F8:Alt+F9");
+    Write(old);
+    sandbox_.Settings().m_commandsVersion = kCommandsVersionStamp;
+    EXPECT_FALSE(UpdateCommandsXMLFile(sandbox_.Settings())) << "kept, not rewritten";
+
+    TempDir scratch;
+    const std::string before = scratch.File("before.xml");
+    TempDir::WriteFile(before, old);
+    const std::string script = scratch.File("differences.py");
+    TempDir::WriteFile(script, "import sys, xml.etree.ElementTree as ET\n"
+                               "a = ET.parse(sys.argv[1]).getroot()\n"
+                               "b = ET.parse(sys.argv[2]).getroot()\n"
+                               "assert a.attrib == b.attrib and len(a) == len(b)\n"
+                               "for x, y in zip(a, b):\n"
+                               "    for k in sorted(set(x.attrib) | set(y.attrib)):\n"
+                               "        if x.get(k) != y.get(k):\n"
+                               "            print(x.get('Name'), k, x.get(k), '->', y.get(k))\n");
+    EXPECT_EQ(ProgramOutput({"python3", script, before, path_}),
+              "ID_EDIT_NEXT_DIFFERENCE_CHARACTERS ShortcutKey F7:F7:F7:F7:Ctrl+Shift+N -> "
+              "F7:F7:F7:F7:Cmd+Alt+Shift+N\n");
+    std::string expected = CommandsXmlText(ZdxAppVersion());
+    expected.replace(expected.find("Cmd+Alt+Shift+P"), std::strlen("Cmd+Alt+Shift+P"), "Alt+F9");
+    EXPECT_EQ(Read(), expected) << "byte for byte the writer's text with the user's key";
+
+    // A second start finds nothing to move and leaves the bytes.
+    const std::string moved = Read();
+    EXPECT_FALSE(MoveCatalogueKeys(GetCommandsXmlPath()));
+    EXPECT_FALSE(UpdateCommandsXMLFile(sandbox_.Settings()));
+    EXPECT_EQ(Read(), moved);
+}

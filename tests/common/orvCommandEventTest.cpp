@@ -10,6 +10,14 @@ struct Payload : wxClientData
 {
 };
 
+// Counts its own deletions.
+struct CountedPayload : wxClientData
+{
+    explicit CountedPayload(int& deletions) : deletions(deletions) {}
+    ~CountedPayload() override { ++deletions; }
+    int& deletions;
+};
+
 } // namespace
 
 // Queueing clones the event: the clone must carry every slot, and travel up to the
@@ -38,4 +46,31 @@ TEST(orvCommandEvent, CloneKeepsThePayloadAndTheEventPropagates)
     EXPECT_TRUE(copy.IsCommandEvent());
     EXPECT_TRUE(copy.ShouldPropagate());
     copy.SetClientObject(nullptr);
+}
+
+// A queued payload is deleted exactly once: by the handler that takes it, or with the
+// event when its queue is dropped unprocessed (the window closed first).
+TEST(orvCommandEvent, AQueuedClientObjectIsDeletedOnceWhetherTakenOrDropped)
+{
+    const wxEventTypeTag<orvCommandEvent> type(wxNewEventType());
+    int deletions = 0;
+    {
+        wxEvtHandler handler;
+        ASSERT_TRUE(orv::QueueCommandEvent(&handler, type, -1, new CountedPayload(deletions)));
+    }
+    EXPECT_EQ(deletions, 1) << "dropped with its queue";
+
+    deletions = 0;
+    int taken = 0;
+    {
+        wxEvtHandler handler;
+        handler.Bind(type, [&](orvCommandEvent& event) {
+            taken += orv::TakeClientObject<CountedPayload>(event) != nullptr;
+            EXPECT_EQ(deletions, 1) << "the handler's pointer deletes it";
+        });
+        ASSERT_TRUE(orv::QueueCommandEvent(&handler, type, -1, new CountedPayload(deletions)));
+        handler.ProcessPendingEvents();
+    }
+    EXPECT_EQ(taken, 1);
+    EXPECT_EQ(deletions, 1) << "taken, then never deleted again";
 }

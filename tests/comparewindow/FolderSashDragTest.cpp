@@ -3,6 +3,7 @@
 // column of a 3-way session keeps its width, and the address bars follow.
 #include "CompareWindowFixture.h"
 #include "comparewindow/zdxComboBox.h"
+#include "folderpane/zdxDirAddressBar.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(FolderSashDragTest, TwoColumnsShareTheWidthAsTheLeftEdgeIsDragged)
     EXPECT_EQ(Width(1), released);
     EXPECT_EQ(Width(1) + Width(2), total);
     // The address bars stand over their columns.
-    EXPECT_EQ(w.FolderBox(2)->GetPosition().x, w.FolderPane(2)->GetPosition().x);
+    EXPECT_EQ(w.FolderBar(2)->GetPosition().x, w.FolderPane(2)->GetPosition().x);
 
     // Far past the window's edge: at most 90 % of it, the other column the rest.
     Drag(w.FolderSash(1), 5000);
@@ -71,7 +72,7 @@ TEST_F(FolderSashDragTest, InThreeWayTheThirdColumnKeepsItsWidth)
     EXPECT_EQ(Width(1), first);
     EXPECT_EQ(Width(1) + Width(2) + Width(3), total);
     EXPECT_GT(Width(3), third);
-    EXPECT_EQ(w.FolderBox(3)->GetPosition().x, w.FolderPane(3)->GetPosition().x);
+    EXPECT_EQ(w.FolderBar(3)->GetPosition().x, w.FolderPane(3)->GetPosition().x);
 }
 
 } // namespace

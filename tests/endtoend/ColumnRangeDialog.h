@@ -1,4 +1,4 @@
-// Fills the column-range dialog of the View menu as a person types into it.
+// Fills the column-range dialog of the Options menu as a person types into it.
 #pragma once
 
 #include "mainframe/CCTextCompIgnoreDlg.h"
@@ -7,31 +7,41 @@
 #include <wx/textctrl.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
-// A typed range: from and to, each may be left empty.
-using ColumnRangeText = std::pair<std::string, std::string>;
-
-// Types the ranges into the next column-range dialog and clicks OK, once it is up.
-inline void TypeColumnRanges(const std::vector<ColumnRangeText>& ranges)
+// What the dialog showed when it came up: its title and the field's text.
+struct ColumnRangeDialogSeen
 {
-    wxTheApp->CallAfter([ranges] {
+    wxString title;
+    wxString text;
+};
+
+// Types each text in turn into the next column-range dialog and clicks OK, once it is
+// up; a refused text leaves the dialog open for the next one. A dialog still open
+// after the last text is cancelled.
+inline void TypeColumnRanges(std::vector<std::string> texts, ColumnRangeDialogSeen* seen = nullptr)
+{
+    wxTheApp->CallAfter([texts, seen] {
         for (wxWindow* window : wxTopLevelWindows) {
             auto dialog = dynamic_cast<CCTextCompIgnoreDlg*>(window);
             if (!dialog || !dialog->IsModal())
                 continue;
-            for (size_t row = 0; row < ranges.size(); ++row) {
-                const int id = CCTextCompIgnoreDlg::kFirstFieldId + 2 * static_cast<int>(row);
-                static_cast<wxTextCtrl*>(dialog->FindWindow(id))->SetValue(ranges[row].first);
-                static_cast<wxTextCtrl*>(dialog->FindWindow(id + 1))->SetValue(ranges[row].second);
+            auto* field =
+                static_cast<wxTextCtrl*>(dialog->FindWindow(CCTextCompIgnoreDlg::kRangesFieldId));
+            if (seen)
+                *seen = {dialog->GetTitle(), field->GetValue()};
+            for (const std::string& text : texts) {
+                field->SetValue(text);
+                wxWindow* ok = dialog->FindWindow(wxID_OK);
+                wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
+                click.SetEventObject(ok);
+                ok->ProcessWindowEvent(click);
+                if (!dialog->IsModal())
+                    return;
             }
-            wxWindow* ok = dialog->FindWindow(wxID_OK);
-            wxCommandEvent click(wxEVT_BUTTON, wxID_OK);
-            click.SetEventObject(ok);
-            ok->ProcessWindowEvent(click);
+            dialog->EndModal(wxID_CANCEL);
             return;
         }
-        TypeColumnRanges(ranges);
+        TypeColumnRanges(texts, seen);
     });
 }

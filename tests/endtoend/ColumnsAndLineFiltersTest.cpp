@@ -66,13 +66,13 @@ struct ColumnRow
 {
     const char* name;
     int command;
-    ColumnRangeText range;
+    const char* range;
     const char* cutColumns;
 };
 
 const ColumnRow kColumnRows[] = {
-    {"IgnoreTheTimeStamp", kIgnoreColumns, {"1", "19"}, "-c20-"},
-    {"CompareOnlyTheRest", kCompareColumns, {"21", "400"}, "-c21-400"},
+    {"IgnoreTheTimeStamp", kIgnoreColumns, "1-19", "-c20-"},
+    {"CompareOnlyTheRest", kCompareColumns, "400-21", "-c21-400"},
 };
 
 class ColumnRanges : public ColumnsAndLines, public ::testing::WithParamInterface<ColumnRow>

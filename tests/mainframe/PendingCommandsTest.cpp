@@ -46,7 +46,7 @@ TEST(PendingCommands, CommandsOfBuiltPartsAndIdsWithoutAHandlerWaitForNothing)
         EXPECT_EQ(FindPendingCommand(id, mode), nullptr) << id << " in mode " << mode;
     ASSERT_NE(FindPendingCommand(30111, 1), nullptr);
     EXPECT_STREQ(FindPendingCommand(30111, 1)->waitsFor, "folders");
-    EXPECT_STREQ(FindPendingCommand(30009, 3)->waitsFor, "reports and printing");
+    EXPECT_STREQ(FindPendingCommand(30152, 3)->waitsFor, "online help and forum pages");
 }
 
 } // namespace

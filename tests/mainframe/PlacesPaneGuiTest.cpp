@@ -1,5 +1,7 @@
 #include "MainFrameFixture.h"
 
+#include "comparewindow/zdxFolderCompareWindow.h"
+#include "folderpane/zdxDirAddressBar.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/zdxSessionPage.h"
 #include "places/model/PaneLoading.h"
@@ -71,6 +73,9 @@ TEST_F(PlacesPane, AFolderLoadsIntoAFolderSessionWholeAndAFileIsRefused)
     ASSERT_NE(page, nullptr);
     Places().LoadFileToFrame(1, deep, "", -1);
     EXPECT_EQ(Places().ActivePanePath(1), deep);
+    // Loaded through the side's pane: the session holds it and the bar can close it.
+    EXPECT_EQ(page->FolderSession()->GetSidePath(1), deep + "/");
+    EXPECT_TRUE(page->FolderBar(1)->IsCloseEnabled());
     TempDir::WriteFile(dir.File("plain.txt"), "x");
     prompts.AnswerBox(wxOK);
     Places().LoadFileToFrame(2, dir.File("plain.txt"), "", -1);

@@ -1,52 +1,638 @@
-// Printing is not there yet: every print, preview and print set-up command of the
-// menus says so, in 2-way and 3-way sessions alike, and leaves the session's files
-// and folder as they were. The File menu's items and the main toolbar's tools are
-// offered by one rule: all of them where the panes hold lines to print, none where
-// they do not.
+// The print and preview commands as a person uses them: the pages go through a printer
+// that writes PostScript to a file without a dialog, and are read back as text
+// (ps2pdf, pdftotext -layout) and counted (pdfinfo). The header names the compared
+// files with the date of printing, every page ends with "Page: N", and the rows are
+// those of the result or the pane printed. Previews open in their own frame and close
+// with their session.
 #include "SessionCommandFixture.h"
 
+#include "ORVThemes/Compare.h"
 #include "menus/wx/ToolbarManager.h"
+#include "printing/zdxPrint.h"
+#include "printing/zdxPrintJob.h"
+#include "printing/zdxPrintout.h"
+#include "services/PrintingState.h"
+#include "support/ProgramOutput.h"
+#include "textcompare/CTextModes.h"
+#include "textcompare/zdxTextModesHost.h"
 
 #include <wx/aui/auibar.h>
-#include <wx/dir.h>
+#include <wx/generic/printps.h>
+#include <wx/print.h>
+
+#include <regex>
+#include <sstream>
 
 namespace {
 
-using PrintCommands = SessionCommands;
-
-wxArrayString FolderEntries(const std::string& folder)
+// A preview whose Print writes the PostScript file too.
+class FilePreview : public wxPostScriptPrintPreview
 {
-    wxArrayString entries;
-    wxDir::GetAllFiles(wxString::FromUTF8(folder), &entries);
-    entries.Sort();
-    return entries;
+public:
+    using wxPostScriptPrintPreview::wxPostScriptPrintPreview;
+    bool Print(bool) override
+    {
+        wxPrintDialogData& data = GetPrintDialogData();
+        data.SetFromPage(1);
+        data.SetToPage(32000);
+        wxPostScriptPrinter printer(&data);
+        return printer.Print(nullptr, GetPrintoutForPrinting(), false);
+    }
+};
+
+// Prints to a PostScript file; the print dialog's choice is scripted.
+class FilePrintJob : public zdxPrintJob
+{
+public:
+    explicit FilePrintJob(std::string path) : m_path(std::move(path)) {}
+
+    Outcome Print(wxWindow* parent, wxPrintout* printout, wxPrintDialogData& data,
+                  bool prompt) override
+    {
+        prompted = prompt;
+        ++jobs;
+        if (fail)
+            return Outcome::kPrinterError;
+        // What the dialog hands back: a range, or all pages.
+        data.SetAllPages(!range);
+        data.SetFromPage(range ? from : 1);
+        data.SetToPage(range ? to : 32000);
+        data.SetNoCopies(range ? copies : 1);
+        ToFile(data.GetPrintData());
+        wxPostScriptPrinter printer(&data);
+        if (printer.Print(parent, printout, false))
+            return Outcome::kPrinted;
+        return wxPrinter::GetLastError() == wxPRINTER_ERROR ? Outcome::kPrinterError
+                                                            : Outcome::kCancelled;
+    }
+    bool ChoosePageSetup(wxWindow*, wxPageSetupDialogData& data) override
+    {
+        if (!pageSetup)
+            return false;
+        shownSetup = data;
+        data = *pageSetup;
+        return true;
+    }
+    std::unique_ptr<wxPrintPreviewBase> MakePreview(wxPrintout* shown, wxPrintout* forPrinting,
+                                                    wxPrintDialogData& data) override
+    {
+        ToFile(data.GetPrintData());
+        auto preview = std::make_unique<FilePreview>(shown, forPrinting, &data);
+        if (failPreview)
+            preview->SetOk(false);
+        return preview;
+    }
+
+    bool fail = false;
+    bool failPreview = false;
+    bool range = false;
+    int from = 1, to = 1, copies = 1;
+    bool prompted = false;
+    int jobs = 0;
+    std::optional<wxPageSetupDialogData> pageSetup;
+    wxPageSetupDialogData shownSetup;
+
+private:
+    void ToFile(wxPrintData& data) const
+    {
+        data.SetPrintMode(wxPRINT_MODE_FILE);
+        data.SetFilename(wxString::FromUTF8(m_path));
+        if (data.GetPaperId() == wxPAPER_NONE || data.GetPaperId() == wxPAPER_LETTER)
+            data.SetPaperId(wxPAPER_A4);
+    }
+    std::string m_path;
+};
+
+struct PrintedPages
+{
+    int count = 0;
+    std::vector<std::string> pages; // pdftotext -layout, page by page
+};
+
+class PrintCommands : public SessionCommands
+{
+protected:
+    void SetUp() override
+    {
+        SessionCommands::SetUp();
+        ps = out.File("pages.ps");
+        auto job = std::make_unique<FilePrintJob>(ps);
+        printer = job.get();
+        SetPrintJob(std::move(job));
+        zdxPrintout::SetClock([] { return wxDateTime(3, wxDateTime::Mar, 2025, 9, 41, 7); });
+        sandbox.Settings().m_specifyOutputFormats = 3;
+    }
+    void TearDown() override
+    {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (dynamic_cast<zdxPreviewFrame*>(window))
+                window->Destroy();
+        SetPrintJob(nullptr);
+        zdxPrintout::SetClock({});
+        SessionCommands::TearDown();
+    }
+
+    // The pages last printed, as text.
+    PrintedPages Read()
+    {
+        PrintedPages printed;
+        const std::string pdf = out.File("pages.pdf");
+        ::unlink(pdf.c_str());
+        if (ProgramOutput({"ps2pdf", ps, pdf}) == "<failed>")
+            return printed;
+        const std::string info = ProgramOutput({"pdfinfo", pdf});
+        std::smatch m;
+        if (std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")))
+            printed.count = std::stoi(m[1]);
+        std::string text = ProgramOutput({"pdftotext", "-layout", pdf, "-"});
+        // The printer's fonts map the hyphen to the minus sign.
+        for (size_t at = text.find("\xE2\x88\x92"); at != std::string::npos;
+             at = text.find("\xE2\x88\x92", at))
+            text.replace(at, 3, "-");
+        std::string page;
+        for (char c : text) {
+            if (c == '\f') {
+                printed.pages.push_back(page);
+                page.clear();
+            } else {
+                page += c;
+            }
+        }
+        return printed;
+    }
+    bool Printed() const { return TempDir::Exists(ps); }
+    void Forget() { ::unlink(ps.c_str()); }
+
+    // The words of a page as pdftotext -bbox places them: text and its top and bottom.
+    struct Word
+    {
+        std::string text;
+        double yMin, yMax;
+    };
+    std::vector<std::vector<Word>> Boxes()
+    {
+        const std::string pdf = out.File("pages.pdf");
+        const std::string html = ProgramOutput({"pdftotext", "-bbox", pdf, "-"});
+        std::vector<std::vector<Word>> pages;
+        const std::regex word("<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" "
+                              "yMax=\"([0-9.]+)\">([^<]*)</word>");
+        std::istringstream lines(html);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.find("<page") != std::string::npos)
+                pages.emplace_back();
+            std::smatch m;
+            if (!pages.empty() && std::regex_search(line, m, word))
+                pages.back().push_back({m[3], std::stod(m[1]), std::stod(m[2])});
+        }
+        return pages;
+    }
+
+    static std::string Lines(int first, int last, const std::string& prefix)
+    {
+        std::string text;
+        for (int i = first; i <= last; ++i)
+            text += prefix + std::to_string(i) + "\n";
+        return text;
+    }
+    static int Count(const std::string& text, const std::string& what)
+    {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    }
+
+    TempDir out;
+    std::string ps;
+    FilePrintJob* printer = nullptr;
+};
+
+TEST_F(PrintCommands, PrintResultListsTheResultUnderAHeaderOnEveryPage)
+{
+    Open(3, {"one\ntwo\nthree\nfour\nfive\n", "one\ntwo\nTHREE\nfour\nfive\n"});
+    Command(30011);
+    EXPECT_TRUE(printer->prompted);
+    const PrintedPages printed = Read();
+    ASSERT_EQ(printed.count, 1);
+    ASSERT_EQ(printed.pages.size(), 1u);
+    const std::string& page = printed.pages[0];
+    EXPECT_NE(page.find("[ 1 ] " + paths[0] + " 3/3/2025"), std::string::npos) << page;
+    EXPECT_NE(page.find("[ 2 ] " + paths[1] + " 3/3/2025"), std::string::npos) << page;
+    EXPECT_EQ(page.find("[ 3 ]"), std::string::npos);
+    EXPECT_NE(page.find("Page: 1"), std::string::npos);
+    // Separator, one two, separator, the changed pair, separator, four five, separator.
+    EXPECT_EQ(Count(page, "=========="), 4) << page;
+    const std::vector<std::string> order = {"one", "two", "three", "THREE", "four", "five"};
+    size_t at = 0;
+    for (const std::string& word : order) {
+        const size_t next = page.find(word, at);
+        ASSERT_NE(next, std::string::npos) << word << "\n" << page;
+        at = next;
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
-TEST_F(PrintCommands, EveryPrintAndPreviewCommandSaysItIsNotAvailableYet)
+TEST_F(PrintCommands, ALongListingRunsOverPagesAndEveryRowPrintsOnce)
+{
+    std::string a = Lines(1, 400, "row "), b = a;
+    b.replace(b.find("row 150\n"), 8, "changed 150\n");
+    Open(3, {a, b});
+    Command(30011);
+    const PrintedPages printed = Read();
+    ASSERT_GT(printed.count, 2);
+    ASSERT_EQ(printed.pages.size(), size_t(printed.count));
+    std::string all;
+    for (int p = 0; p < printed.count; ++p) {
+        const std::string& page = printed.pages[p];
+        EXPECT_NE(page.find("[ 1 ] " + paths[0]), std::string::npos) << p;
+        EXPECT_NE(page.find("[ 2 ] " + paths[1]), std::string::npos) << p;
+        EXPECT_NE(page.find("Page: " + std::to_string(p + 1)), std::string::npos) << p;
+        all += page;
+    }
+    for (int i = 1; i <= 400; ++i) {
+        const std::regex line("\\brow " + std::to_string(i) + "\\s*\\n");
+        const auto n = std::distance(std::sregex_iterator(all.begin(), all.end(), line),
+                                     std::sregex_iterator());
+        EXPECT_EQ(n, 1) << i;
+    }
+    // Runs of a changed line are drawn one by one: the blank between them may go.
+    EXPECT_TRUE(std::regex_search(all, std::regex("changed ?150"))) << all;
+    // Every word stands between the header and the footer's page number.
+    const auto boxes = Boxes();
+    ASSERT_EQ(boxes.size(), size_t(printed.count));
+    for (const auto& words : boxes) {
+        double headerBottom = 0, footerTop = 1e9;
+        for (const Word& w : words) {
+            if (w.text == "3/3/2025")
+                headerBottom = std::max(headerBottom, w.yMax);
+            if (w.text == "Page:")
+                footerTop = std::min(footerTop, w.yMin);
+        }
+        for (const Word& w : words)
+            if (w.text == "row" || w.text == "changed" || w.text == "==========") {
+                EXPECT_GT(w.yMin, headerBottom) << w.text;
+                EXPECT_LT(w.yMax, footerTop) << w.text;
+            }
+    }
+}
+
+TEST_F(PrintCommands, PrintFirstSecondAndThirdPrintTheirPaneOnly)
 {
     const struct
     {
         int mode;
-        std::vector<int> ids;
+        int id;
+        std::string expected, absent;
     } cases[] = {
-        {3, {30009, 30010, 30011, 30012, 30013, 30014, 30015}},
-        {4, {30009, 30011, 30012, 30013, 30014, 30015, 30157, 30158}},
+        {3, 30014, "alpha1", "beta1"},  {3, 30015, "beta1", "alpha1"},
+        {4, 30014, "alpha1", "gamma1"}, {4, 30015, "beta1", "gamma1"},
+        {4, 30158, "gamma1", "alpha1"},
     };
     for (const auto& c : cases) {
-        zdxSessionPage& page = Open(c.mode, {"one\ntwo\n", "one\n2\n", "one\nthree\n"});
-        const wxArrayString before = FolderEntries(files.Path());
-        for (int id : c.ids) {
-            SCOPED_TRACE(id);
-            prompts.boxes.clear();
-            prompts.AnswerBox(zdxANSWER_OK);
-            Command(id);
-            ASSERT_EQ(prompts.boxes.size(), 1u);
-            EXPECT_EQ(prompts.boxes[0].text, "This command is not available yet.");
-        }
-        EXPECT_EQ(FolderEntries(files.Path()), before);
-        EXPECT_FALSE(page.IsCompareRunning());
+        SCOPED_TRACE(c.id);
+        Open(c.mode, {"same\nalpha1\n", "same\nbeta1\n", "same\ngamma1\n"});
+        Forget();
+        Command(c.id);
+        const PrintedPages printed = Read();
+        ASSERT_EQ(printed.count, 1);
+        EXPECT_NE(printed.pages[0].find(c.expected), std::string::npos) << printed.pages[0];
+        EXPECT_EQ(printed.pages[0].find(c.absent), std::string::npos) << printed.pages[0];
+        EXPECT_EQ(Count(printed.pages[0], "[ 3 ]"), c.mode == 4 ? 1 : 0);
+        EXPECT_EQ(printed.pages[0].find("=========="), std::string::npos);
         paths.clear();
     }
+}
+
+TEST_F(PrintCommands, EachOutputFormatShapesTheResult)
+{
+    const struct
+    {
+        int format;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+        int separators;
+    } cases[] = {
+        {0, {"left2", "right2", "same1"}, {}, 0}, // side by side
+        {1, {"@@", "left2", "right2"}, {}, 0},    // differences in context
+        {2, {"left2", "same1"}, {"right2"}, 0},   // the active pane
+        // the listing; the line store's empty row after the last line end matches too
+        {3, {"left2", "right2", "same1"}, {}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.format);
+        sandbox.Settings().m_specifyOutputFormats = c.format;
+        Open(3, {"same1\nleft2\n", "same1\nright2\n"});
+        Forget();
+        Command(30011);
+        const PrintedPages printed = Read();
+        ASSERT_EQ(printed.count, 1);
+        const std::string& page = printed.pages[0];
+        for (const std::string& text : c.present)
+            EXPECT_NE(page.find(text), std::string::npos) << text << "\n" << page;
+        for (const std::string& text : c.absent)
+            EXPECT_EQ(page.find(text), std::string::npos) << text << "\n" << page;
+        EXPECT_EQ(Count(page, "=========="), c.separators) << page;
+        paths.clear();
+    }
+}
+
+TEST_F(PrintCommands, TheListingPrintsUnwrappedRowsAndLeavesWrappingAndTheScreenAsTheyWere)
+{
+    const std::string longLine(400, 'w');
+    zdxSessionPage& page = Open(3, {longLine + "\ntail\n", longLine + "\nTAIL\n"});
+    page.ToggleWordWrap();
+    ASSERT_TRUE(page.TextController()->GetTextModesHost()->Session().wrapLongLines);
+    Command(30011);
+    const PrintedPages printed = Read();
+    ASSERT_EQ(printed.count, 1);
+    // The long line is one row: the changed pair follows it directly.
+    EXPECT_TRUE(
+        std::regex_search(printed.pages[0], std::regex("1\\s+w+\\s*\\n=+\\s*\\n2 \\* tail")))
+        << printed.pages[0];
+    EXPECT_TRUE(page.TextController()->GetTextModesHost()->Session().wrapLongLines);
+    EXPECT_FALSE(PrintingState().printing);
+    EXPECT_FALSE(orvThemes::Compare::BW);
+}
+
+TEST_F(PrintCommands, WithoutTheFooterRuleThePageNumberStillPrints)
+{
+    Open(3, {Lines(1, 200, "row "), Lines(1, 200, "row ")});
+    const auto rules = [&] {
+        const std::string ps = TempDir::ReadFile(this->ps);
+        return Count(ps, "lineto");
+    };
+    Command(30011);
+    const PrintedPages with = Read();
+    const int withRules = rules();
+    sandbox.Settings().m_disableFooterSparator = true;
+    Forget();
+    Command(30011);
+    const PrintedPages without = Read();
+    ASSERT_EQ(without.count, with.count);
+    EXPECT_EQ(rules(), withRules - with.count);
+    for (int p = 0; p < without.count; ++p)
+        EXPECT_NE(without.pages[p].find("Page: " + std::to_string(p + 1)), std::string::npos);
+}
+
+TEST_F(PrintCommands, ASessionWithNothingToPrintPreviewsNoPages)
+{
+    frame->CloseAllButFirstSession();
+    Command(30009);
+    zdxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if ((preview = dynamic_cast<zdxPreviewFrame*>(window)))
+            break;
+    ASSERT_NE(preview, nullptr);
+    preview->Preview()->RenderPage(1);
+    EXPECT_EQ(preview->Preview()->GetMaxPage(), 0);
+}
+
+TEST_F(PrintCommands, OneFrameOnlyIsPaginatedAsTheActivePane)
+{
+    // Every line changed: the result's listing is twice as long as a pane, so counted as
+    // the result the pages of the pane would end in empty ones.
+    sandbox.Settings().m_specifyOutputFormats = 2;
+    Open(3, {Lines(1, 300, "a"), Lines(1, 300, "b")});
+    Command(30011);
+    const PrintedPages pane = Read();
+    ASSERT_GT(pane.count, 1);
+    EXPECT_NE(pane.pages.back().find("a300"), std::string::npos) << pane.pages.back();
+    EXPECT_EQ(pane.pages.back().find("b300"), std::string::npos);
+    sandbox.Settings().m_specifyOutputFormats = 3;
+    Forget();
+    Command(30014);
+    EXPECT_EQ(Read().count, pane.count);
+}
+
+TEST_F(PrintCommands, APrinterErrorIsSaidAndNothingPrints)
+{
+    Open(3, {"a\n", "b\n"});
+    printer->fail = true;
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(30011);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "There was a problem printing.\nPerhaps your current printer is not set correctly?");
+    EXPECT_FALSE(Printed());
+}
+
+TEST_F(PrintCommands, ARangeOrCopiesTheDialogRefusesPrintNothing)
+{
+    const struct
+    {
+        int from, to, copies;
+        const char* message;
+    } cases[] = {
+        {1, 100000, 1, "Either 'From' or 'To' value contains more than 5 digits."},
+        {2, 1, 1, "The 'From' value cannot be greater than the 'To' value."},
+        {1, 1, 0, "The 'Copies' value cannot be empty and must be a positive value."},
+    };
+    Open(3, {"a\n", "b\n"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        Forget();
+        prompts.boxes.clear();
+        printer->range = true;
+        printer->from = c.from;
+        printer->to = c.to;
+        printer->copies = c.copies;
+        prompts.AnswerBox(zdxANSWER_OK);
+        Command(30011);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, c.message);
+        EXPECT_FALSE(Printed() && Read().count > 0);
+    }
+    printer->from = printer->to = printer->copies = 1;
+    prompts.boxes.clear();
+    Forget();
+    Command(30011);
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(Read().count, 1);
+}
+
+TEST_F(PrintCommands, ABinaryFilePrintsItsRowsEachWithAnEmptyLine)
+{
+    // 300 bytes: 19 rows of sixteen.
+    std::string a;
+    for (int i = 0; i < 300; ++i)
+        a += static_cast<char>('A' + i % 26);
+    std::string b = a;
+    b[40] = 'z';
+    const std::string first = files.File("one.bin"), second = files.File("two.bin");
+    TempDir::WriteFile(first, a);
+    TempDir::WriteFile(second, b);
+    zdSessionDetails details;
+    details.m_nCompareMode = 5;
+    details.SetSidePath(1, wxString::FromUTF8(first));
+    details.SetSidePath(2, wxString::FromUTF8(second));
+    zdxSessionPage* page = Compared(details);
+    ASSERT_NE(page, nullptr);
+    // The side-by-side format prints a binary result as all frames do.
+    for (const auto& [id, format] : {std::pair{30011, 3}, {30014, 3}, {30011, 0}}) {
+        SCOPED_TRACE(id * 10 + format);
+        sandbox.Settings().m_specifyOutputFormats = format;
+        Forget();
+        Command(id);
+        const PrintedPages printed = Read();
+        ASSERT_GE(printed.count, 1);
+        std::string all;
+        for (const std::string& p : printed.pages)
+            all += p;
+        EXPECT_NE(all.find("[ 1 ] " + first + " 3/3/2025"), std::string::npos) << all;
+        EXPECT_NE(all.find("[ 2 ] " + second), std::string::npos);
+        const int rows = Count(all, "[ 1 ]") - printed.count; // less the header lines
+        EXPECT_EQ(rows, 19) << all;
+        EXPECT_EQ(Count(all, "[ 2 ]") - printed.count, id == 30011 ? 19 : 0) << all;
+        EXPECT_NE(all.find("00000120"), std::string::npos) << all; // the last row's offset
+    }
+}
+
+TEST_F(PrintCommands, FolderComparisonsSayTheyCannotPrintYet)
+{
+    Open(1, {});
+    for (int id : {30009, 30011}) {
+        prompts.boxes.clear();
+        prompts.AnswerBox(zdxANSWER_OK);
+        Command(id);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_EQ(prompts.boxes[0].text, "Printing folder comparisons is not available yet.");
+    }
+    EXPECT_FALSE(Printed());
+}
+
+zdxPreviewFrame* OpenPreview()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* preview = dynamic_cast<zdxPreviewFrame*>(window))
+            if (!preview->IsBeingDeleted())
+                return preview;
+    return nullptr;
+}
+
+TEST_F(PrintCommands, PreviewShowsThePagesThatPrintAndClosesWithItsSession)
+{
+    std::string a = Lines(1, 300, "row "), b = a;
+    b.replace(b.find("row 20\n"), 7, "other 20\n");
+    zdxSessionPage& page = Open(3, {a, b});
+    Command(30011);
+    const int pages = Read().count;
+    ASSERT_GT(pages, 1);
+    for (int id : {30009, 30012, 30013}) {
+        SCOPED_TRACE(id);
+        Command(id);
+        zdxPreviewFrame* preview = OpenPreview();
+        ASSERT_NE(preview, nullptr);
+        EXPECT_EQ(preview->GetTitle(), "ZandolinX - Print Preview");
+        wxPrintPreviewBase* shown = preview->Preview();
+        ASSERT_TRUE(shown->RenderPage(1));
+        if (id == 30009)
+            EXPECT_EQ(shown->GetMaxPage(), pages);
+        else
+            EXPECT_GE(shown->GetMaxPage(), 1);
+        ASSERT_TRUE(shown->SetCurrentPage(shown->GetMaxPage()));
+        ASSERT_TRUE(shown->SetCurrentPage(1));
+        if (id == 30009) {
+            // Print from the preview prints its second printout.
+            Forget();
+            EXPECT_TRUE(shown->Print(false));
+            EXPECT_EQ(Read().count, pages);
+        }
+        preview->Close(true);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(OpenPreview(), nullptr);
+    }
+    // A preview left open closes with its session, and pages through nothing after it.
+    Command(30009);
+    zdxPreviewFrame* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(zdxPrint::OpenPreviews(&page).size(), 1u);
+    auto* printout = static_cast<zdxPrintout*>(preview->Preview()->GetPrintout());
+    ASSERT_TRUE(preview->Preview()->RenderPage(1)); // as the shown frame does
+    Command(2);                                     // closes the session
+    EXPECT_TRUE(zdxPrint::OpenPreviews(&page).empty());
+    // Until the toolkit deletes it, the preview may still draw: it reads nothing.
+    EXPECT_EQ(printout->Window(), nullptr);
+    preview->Preview()->SetCurrentPage(2);
+    preview->Preview()->RenderPage(2);
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(OpenPreview(), nullptr);
+}
+
+TEST_F(PrintCommands, APreviewThatCannotBeSetUpLeavesNothingOpen)
+{
+    Open(3, {"a\n", "b\n"});
+    printer->failPreview = true;
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(30009);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "There was a problem previewing.\nPerhaps your current printer is not set "
+              "correctly?");
+    wxTheApp->ProcessIdle();
+    EXPECT_EQ(OpenPreview(), nullptr);
+}
+
+TEST_F(PrintCommands, PageSetupIsStoredAndMovesTheNextPrint)
+{
+    Open(3, {"a\n", "b\n"});
+    Command(30011);
+    double leftBefore = 1e9;
+    {
+        Read();
+        const std::string html = ProgramOutput({"pdftotext", "-bbox", out.File("pages.pdf"), "-"});
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(html, m, std::regex("<word xMin=\"([0-9.]+)\"")));
+        leftBefore = std::stod(m[1]);
+    }
+    wxPageSetupDialogData chosen;
+    chosen.SetPaperId(wxPAPER_NOTE);
+    chosen.SetMarginTopLeft(wxPoint(40, 30));
+    chosen.SetMarginBottomRight(wxPoint(12, 14));
+    printer->pageSetup = chosen;
+    Command(30010);
+    const zdConfig& settings = sandbox.Settings();
+    EXPECT_EQ(settings.m_printerPaper, 1);
+    EXPECT_EQ(settings.m_leftMargin, 40);
+    EXPECT_EQ(settings.m_topMargin, 30);
+    EXPECT_EQ(settings.m_rightMargin, 12);
+    EXPECT_EQ(settings.m_bottomMargin, 14);
+    Forget();
+    Command(30011);
+    Read();
+    const std::string html = ProgramOutput({"pdftotext", "-bbox", out.File("pages.pdf"), "-"});
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(html, m, std::regex("<word xMin=\"([0-9.]+)\"")));
+    // 35 mm further right, in points.
+    EXPECT_NEAR(std::stod(m[1]) - leftBefore, 35 * 72 / 25.4, 3);
+    // Cancel stores nothing.
+    printer->pageSetup.reset();
+    sandbox.Settings().m_leftMargin = 7;
+    Command(30010);
+    EXPECT_EQ(sandbox.Settings().m_leftMargin, 7);
+}
+
+TEST_F(PrintCommands, APreviewLaysPagesOutWithThePageSetupThatPrints)
+{
+    Open(3, {Lines(1, 300, "row "), Lines(1, 300, "row ")});
+    wxPageSetupDialogData chosen;
+    chosen.SetPaperId(wxPAPER_A4);
+    chosen.SetMarginTopLeft(wxPoint(20, 90));
+    chosen.SetMarginBottomRight(wxPoint(20, 80));
+    printer->pageSetup = chosen;
+    Command(30010);
+    Command(30011);
+    const int pages = Read().count;
+    Command(30009);
+    zdxPreviewFrame* preview = nullptr;
+    for (wxWindow* window : wxTopLevelWindows)
+        if ((preview = dynamic_cast<zdxPreviewFrame*>(window)))
+            break;
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(preview->Preview()->RenderPage(1));
+    // Margins of 0 would fit the rows on fewer pages.
+    EXPECT_EQ(preview->Preview()->GetMaxPage(), pages);
+    EXPECT_GT(pages, 8);
 }
 
 TEST_F(PrintCommands, MenuItemsAndToolsAreOfferedAlikeWhereThereIsSomethingToPrint)
@@ -78,12 +664,12 @@ TEST_F(PrintCommands, MenuItemsAndToolsAreOfferedAlikeWhereThereIsSomethingToPri
     }
     for (int id : kTools)
         EXPECT_TRUE(offered(id)) << "tool " << id;
-    prompts.AnswerBox(zdxANSWER_OK);
-    wxCommandEvent click(wxEVT_TOOL, 30009);
+    // The main toolbar's print tool prints.
+    wxCommandEvent click(wxEVT_TOOL, 30011);
     click.SetEventObject(toolbar);
     toolbar->ProcessWindowEvent(click);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "This command is not available yet.");
+    EXPECT_TRUE(prompts.boxes.empty());
+    EXPECT_EQ(Read().count, 1);
 }
 
 } // namespace

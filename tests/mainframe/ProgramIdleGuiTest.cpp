@@ -48,6 +48,14 @@ std::string Lines(const char* word, int count)
     return text;
 }
 
+// A busy loop spends the whole 3 s; an idle program wakes for a few timers, which
+// cost several times more in a sanitized build.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr std::int64_t kIdleBound = 50'000'000;
+#else
+constexpr std::int64_t kIdleBound = 10'000'000;
+#endif
+
 // Starts the program with args, lets it show its result and measures it left alone.
 void ExpectIdle(const std::vector<std::string>& args)
 {
@@ -60,7 +68,7 @@ void ExpectIdle(const std::vector<std::string>& args)
     std::this_thread::sleep_for(std::chrono::seconds(3));
     const std::int64_t after = RunTime(program.Pid());
     ASSERT_GE(before, 0);
-    EXPECT_LT(after - before, 10'000'000) << "nanoseconds of processor time in 3 s";
+    EXPECT_LT(after - before, kIdleBound) << "nanoseconds of processor time in 3 s";
     program.Terminate();
     EXPECT_EQ(program.Wait(), 0);
 }

@@ -6,6 +6,7 @@
 #include "Config/zdConfig.h"
 #include "ORVThemes/wx/orvAuiNotebook.h"
 #include "mainframe/zdxSessionPage.h"
+#include "sessions/PropertiesDialogDriver.h"
 #include "sessions/SessionFields.h"
 #include "sessions/SessionIdentity.h"
 #include "sessions/wx/zdxSessionTreeCtrl.h"
@@ -314,11 +315,19 @@ TEST_F(SavedSessions, MenusPerCaseAndCopyingIntoAGroup)
     const auto memberMenu = Tree().PrepareContextMenu(Tree().ItemOf(group->children[0].get()));
     for (const zdxSessionMenuEntry& entry : memberMenu)
         EXPECT_TRUE(entry.submenu.empty());
-    // Properties wait for their dialog.
-    prompts.AnswerBox(zdxANSWER_OK);
+    // The member's properties show its group; OK renames the node and its record in
+    // the group's stored element.
+    wxString shownGroup;
+    propertiesDriver::WhenShown([&](zdxSessionProperties& dialog) {
+        shownGroup = dialog.GroupBox()->GetValue();
+        propertiesDriver::Type(dialog, dialog.NameBox()->GetId(), "Member renamed");
+        propertiesDriver::Click(dialog, 10032);
+    });
     TreeCommand(kMenuSessionProperties);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "The session properties dialog is not available yet.");
+    EXPECT_EQ(shownGroup, group->label);
+    EXPECT_EQ(group->children[0]->label, "Member renamed");
+    EXPECT_EQ(SessionName(group->m_sessions[0].settings), "Member renamed");
+    EXPECT_TRUE(prompts.boxes.empty());
     // Deleting the group and its selected member together.
     Tree().UnselectAll();
     Tree().SelectItem(Tree().ItemOf(group));
@@ -328,6 +337,66 @@ TEST_F(SavedSessions, MenusPerCaseAndCopyingIntoAGroup)
     wxTreeItemIdValue cookie;
     EXPECT_EQ(Tree().GetItemText(Tree().GetFirstChild(Tree().GetRootItem(), cookie)),
               "No saved sessions");
+}
+
+// A new text session defined through its dialog joins the tree, opens, and keeps what
+// was typed over a restart; its properties then show the stored values.
+TEST_F(SavedSessions, ANewSessionFromItsDialogSurvivesARestart)
+{
+    const std::string a = File("left.txt", "one\ntwo\nthree\n");
+    const std::string b = File("right.txt", "one\n2\nthree\n");
+    const size_t windows = frame->Sessions().size();
+    wxString offered;
+    propertiesDriver::WhenShown([&](zdxSessionProperties& dialog) {
+        offered = dialog.Model().Values().guid;
+        propertiesDriver::Type(dialog, 10293, "Review;week 3");
+        propertiesDriver::Type(dialog, 10300, wxString::FromUTF8(a));
+        propertiesDriver::Type(dialog, 10303, wxString::FromUTF8(b));
+        propertiesDriver::Type(dialog, 10418, "6");
+        propertiesDriver::Click(dialog, 10316);
+        propertiesDriver::Click(dialog, 10383);
+    });
+    Command(30061);
+    EXPECT_EQ(offered.length(), 36u);
+    EXPECT_EQ(offered, offered.Upper());
+    ASSERT_EQ(Tree().Model().TopLevel().size(), 1u);
+    EXPECT_EQ(TopNode(0)->label, "Review;week 3");
+    EXPECT_EQ(TopNode(0)->image, 3);
+    ASSERT_EQ(frame->Sessions().size(), windows + 1);
+
+    Restart();
+    const zdxSessionNode* node = TopNode(0);
+    EXPECT_EQ(node->label, "Review;week 3");
+    ASSERT_FALSE(Tree().PrepareContextMenu(Tree().ItemOf(node)).empty());
+    stPropertiesBoxes shown;
+    int ignoreCase = -1;
+    propertiesDriver::WhenShown([&](zdxSessionProperties& dialog) {
+        shown = dialog.Model().Boxes();
+        ignoreCase = dialog.Model().Values().ignore.m_ignoreCase;
+        propertiesDriver::Click(dialog, 10030);
+    });
+    TreeCommand(kMenuSessionProperties);
+    EXPECT_EQ(shown.name, "Review;week 3");
+    EXPECT_EQ(shown.paths[0], wxString::FromUTF8(a));
+    EXPECT_EQ(shown.paths[1], wxString::FromUTF8(b));
+    EXPECT_EQ(shown.tabStop, "6");
+    EXPECT_EQ(ignoreCase, 1);
+    EXPECT_EQ(TopNode(0)->label, "Review;week 3"); // Cancel changed nothing
+}
+
+TEST_F(SavedSessions, CancellingANewSessionAddsNothing)
+{
+    const size_t windows = frame->Sessions().size();
+    for (int id : {30061, 30064, 30162}) {
+        propertiesDriver::WhenShown(
+            [](zdxSessionProperties& dialog) { propertiesDriver::Click(dialog, 10030); });
+        Command(id);
+    }
+    propertiesDriver::WhenShown(
+        [](zdxSessionProperties& dialog) { propertiesDriver::Escape(dialog); });
+    Command(30062);
+    EXPECT_EQ(Tree().Model().TopLevel().size(), 1u); // the placeholder
+    EXPECT_EQ(frame->Sessions().size(), windows);
 }
 
 } // namespace

@@ -179,6 +179,9 @@ const Row kRows[] = {
     // Saved sessions.
     {"define a text session without a window", 0, &None, 30061, 1, -1},
     {"save the active session", 5, &None, 30065, 1, -1},
+    {"session properties of an idle session", 3, &None, 30067, 1, -1},
+    {"session properties while the session compares", 3, &Running, 30067, 0, -1},
+    {"session properties while a folder session compares", 1, &Running, 30067, 0, -1},
     {"rename without a window", 0, &None, 30071, 0, -1},
     {"an id of other rules", 3, &None, 30111, -1, -1},
 };

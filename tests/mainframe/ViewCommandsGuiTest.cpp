@@ -25,8 +25,6 @@
 
 namespace {
 
-using Range = ColumnRangeText;
-
 // Records whether a column-range dialog came up and closes it.
 void CancelColumnDialogIfShown(bool& shown)
 {
@@ -112,7 +110,7 @@ TEST_F(ViewCommandsGui, ColumnRangesCompareAgainAsGnuDiffDoesOnTheColumnsThatCou
 
     // Ignore columns 3-4: the codes no longer count.
     EXPECT_EQ(CheckMark(30093), false);
-    TypeColumnRanges({{"3", "4"}});
+    TypeColumnRanges({"3-4"});
     Command(30093);
     EXPECT_EQ(CheckMark(30093), true);
     Go(page);
@@ -131,8 +129,8 @@ TEST_F(ViewCommandsGui, ColumnRangesCompareAgainAsGnuDiffDoesOnTheColumnsThatCou
     Go(page);
     ExpectCounts(Shown(page), plain, "rule switched off");
 
-    // Compare only column 1 and columns 3-4, typed as a lone bound and a backward range.
-    TypeColumnRanges({{"1", ""}, {"4", "3"}});
+    // Compare only column 1 and columns 3-4, typed as a lone column and a backward range.
+    TypeColumnRanges({"1;4-3"});
     Command(30092);
     EXPECT_EQ(CheckMark(30092), true);
     EXPECT_EQ(CheckMark(30093), false);
@@ -140,7 +138,63 @@ TEST_F(ViewCommandsGui, ColumnRangesCompareAgainAsGnuDiffDoesOnTheColumnsThatCou
     const auto idAndCode = [](int column) { return column == 1 || column == 3 || column == 4; };
     ExpectCounts(Shown(page), GnuDiffOf(Columns(first, idAndCode), Columns(second, idAndCode)),
                  "comparing columns 1 and 3-4");
-    EXPECT_EQ(page.Settings().compareRanges[1].from, 4);
+    EXPECT_EQ(page.Settings().compareRanges[1].from, 3) << "stored low to high";
+}
+
+// Refused texts keep the dialog open with their message and store nothing; the command
+// of the kind in force switches it off and keeps the ranges, which come back with OK.
+TEST_F(ViewCommandsGui, ColumnRangesAreRefusedSwitchedOffAndOnAgain)
+{
+    const std::string first = Records(false);
+    const std::string second = Records(true);
+    zdxSessionPage& page = Open(3, {first, second});
+    const DiffCounts plain = Shown(page);
+    const auto withoutCodes = [](int column) { return column < 3 || column > 4; };
+    const DiffCounts ignoring =
+        GnuDiffOf(Columns(first, withoutCodes), Columns(second, withoutCodes));
+
+    prompts.AnswerBox(zdxANSWER_OK);
+    prompts.AnswerBox(zdxANSWER_OK);
+    ColumnRangeDialogSeen seen;
+    TypeColumnRanges({"0-7", "1-1234567", "4-3"}, &seen);
+    Command(30093);
+    EXPECT_EQ(seen.title, "Ignore Column Ranges");
+    EXPECT_EQ(seen.text, "#-#;#-#;#-#;#-#;");
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "0 - inadmissible value. Please enter a different value for the range");
+    EXPECT_EQ(prompts.boxes[1].text, "You have entered an incorrect value");
+    EXPECT_EQ(CheckMark(30093), true);
+    Go(page);
+    ExpectCounts(Shown(page), ignoring, "ignoring columns 3-4");
+
+    // Switched off: the ranges stay and show again; OK puts them back in force.
+    Command(30093);
+    EXPECT_EQ(CheckMark(30093), false);
+    EXPECT_EQ(page.Settings().ignoreRanges[0].to, 4);
+    Go(page);
+    ExpectCounts(Shown(page), plain, "switched off");
+    TypeColumnRanges({}, &seen);
+    Command(30093);
+    EXPECT_EQ(seen.text, "3-4;#-#;#-#;#-#;");
+    EXPECT_EQ(CheckMark(30093), false) << "Cancel leaves the ranges off";
+    TypeColumnRanges({"3-4;#-#;#-#;#-#;"});
+    Command(30093);
+    EXPECT_EQ(CheckMark(30093), true);
+    Go(page);
+    ExpectCounts(Shown(page), ignoring, "on again");
+
+    // A refusal followed by Cancel keeps the stored compare ranges.
+    TypeColumnRanges({"1-2"});
+    Command(30092);
+    Command(30092);
+    prompts.AnswerBox(zdxANSWER_OK);
+    TypeColumnRanges({"1;2;3;4;5"}, &seen);
+    Command(30092);
+    EXPECT_EQ(seen.title, "Compare Column Ranges");
+    EXPECT_EQ(prompts.boxes.back().text, "Enter at most four ranges");
+    EXPECT_EQ(page.Settings().compareRanges[0].to, 2);
+    EXPECT_EQ(page.Settings().columnRangeUse, 0);
 }
 
 TEST_F(ViewCommandsGui, ASessionStringKeepsItsColumnRangesAndComparesWithThem)
@@ -148,7 +202,7 @@ TEST_F(ViewCommandsGui, ASessionStringKeepsItsColumnRangesAndComparesWithThem)
     const std::string first = Records(false);
     const std::string second = Records(true);
     zdxSessionPage& page = Open(3, {first, second});
-    TypeColumnRanges({{"3", "4"}});
+    TypeColumnRanges({"3-4"});
     Command(30093);
     const wxString saved = page.GetSettings(false);
 
@@ -348,10 +402,7 @@ TEST_F(ViewCommandsGui, CommandsOfMissingPartsSayTheyAreNotAvailableYet)
         int id;
         const char* message;
     } seams[] = {
-        {30061, "The session properties dialog is not available yet."},
-        {30067, "The session properties dialog is not available yet."},
         {5022, "The preferences are not available yet."},
-        {30094, "The file extension lists are not available yet."},
     };
     for (const auto& seam : seams) {
         prompts.AnswerBox(zdxANSWER_OK);

@@ -109,7 +109,7 @@ TEST_F(MainFrame, CommandsWithoutAHandlerInTheSessionDoNothingAndSayNothing)
         Command(id);
     EXPECT_TRUE(prompts.boxes.empty());
     prompts.AnswerBox(zdxANSWER_OK);
-    Command(30009);
+    Command(30152);
     session(1);
     prompts.AnswerBox(zdxANSWER_OK);
     Command(30111);

@@ -1,6 +1,7 @@
 #include "menus/CommandMaps.h"
 
 #include "Generated/Commands.h"
+#include "menus/MenuItemText.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,30 @@ TEST_F(CommandMapsTest, TheCommandsFileGivesCustomLabelsAndAccelerators)
     ASSERT_TRUE(maps_.LoadCommandsXML(path, 4));
     EXPECT_TRUE(Menu(wxS("ID_FILE_OPEN_FIRST")).CustomLabel.empty());
     EXPECT_TRUE(maps_.AcceleratorList().empty());
+}
+
+// The menu item shows the file's key, which GTK binds as well: a key moved or removed
+// in the file must show and fire as the file says, and a second element of a name
+// (a second key) keeps the command's label.
+TEST_F(CommandMapsTest, MenuTextsShowTheFilesKeysAndLaterElementsOnlyAddKeys)
+{
+    const std::string path = dir_.File("commands.xml");
+    TempDir::WriteFile(path,
+                       "<COMMANDS version=\"x\">\n"
+                       "<CommandItem Name=\"ID_EDIT_NEXT_DIFFERENCE\" "
+                       "ShortcutKey=\"F3:F3:F3:F3:Ctrl+Alt+J\" CustomLabel=\"Go &#38;Next\"/>\n"
+                       "<CommandItem Name=\"ID_EDIT_NEXT_DIFFERENCE\" "
+                       "ShortcutKey=\"::::Cmd+Alt+K\" CustomLabel=\"\"/>\n"
+                       "<CommandItem Name=\"ID_FILE_OPEN_FIRST\" ShortcutKey=\"::::\"/>\n"
+                       "</COMMANDS>\n");
+    ASSERT_TRUE(maps_.LoadCommandsXML(path, 4));
+    const CommandObject next = Menu(wxS("ID_EDIT_NEXT_DIFFERENCE"));
+    EXPECT_EQ(next.CustomLabel, wxS("Go &Next"));
+    EXPECT_EQ(ComposeMenuItemText(next, 4), wxS("Go &Next\tRawCtrl+Alt+J"));
+    EXPECT_EQ(ComposeMenuItemText(Menu(wxS("ID_FILE_OPEN_FIRST")), 4).AfterFirst('\t'), wxString())
+        << "a removed key shows no more";
+    EXPECT_EQ(maps_.AcceleratorList(), (zdxAccelList{{kAccelCtrl | kAccelAlt, 'J', 30017},
+                                                     {kAccelCmd | kAccelAlt, 'K', 30017}}));
 }
 
 TEST_F(CommandMapsTest, AnUnreadableFileLeavesTheMaps)

@@ -229,9 +229,13 @@ TEST(LargeRowsThreeWay, TheMiddleFileHasItsOwnRowsInEachPair)
 
 namespace {
 
-// The write calls this process has made so far.
+// The write calls this process has made so far. The address sanitizer probes memory
+// with write calls of its own, so there the counts bound nothing.
 long WriteCalls()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return 0;
+#else
     std::ifstream io("/proc/self/io");
     std::string name;
     long value = 0;
@@ -239,6 +243,7 @@ long WriteCalls()
         if (name == "syscw:")
             return value;
     return -1;
+#endif
 }
 
 } // namespace

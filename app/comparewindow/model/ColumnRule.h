@@ -6,8 +6,6 @@
 
 #include "sessions/stSessionSettings.h"
 
-#include <wx/string.h>
-
 #include <vector>
 
 class ColumnRule
@@ -27,11 +25,3 @@ private:
     // One byte per column; column c is byte c - 1, one byte past the highest column.
     std::vector<unsigned char> m_marked;
 };
-
-// One typed range: the leading digits (at most six) of each bound; a lone bound names one column,
-// no bound leaves the range unset.
-stColumnRange ReadColumnRange(const wxString& from, const wxString& to);
-// The ranges of kind (1 compare, 2 ignore); the rule mode becomes kind when any range
-// is set, 0 otherwise.
-void StoreColumnRanges(stSessionSettings& session, int kind,
-                       const stColumnRange (&ranges)[kColumnRanges]);

@@ -1,5 +1,7 @@
 #include "menus/wx/zdxAuiToolBar.h"
 
+#include "menus/wx/CommandImages.h"
+
 wxBEGIN_EVENT_TABLE(zdxAuiToolBar, orvThemes::orvAuiToolBar)
     EVT_KEY_DOWN(zdxAuiToolBar::OnKeyDownTB) EVT_KEY_UP(zdxAuiToolBar::OnKeyUpTB)
         wxEND_EVENT_TABLE()
@@ -18,6 +20,21 @@ zdxAuiToolBar::~zdxAuiToolBar()
 void zdxAuiToolBar::SetHoverItemFocus(wxAuiToolBarItem* item)
 {
     SetHoverItem(item);
+}
+
+void zdxAuiToolBar::AddPictureTool(int id, int picture, const wxString& tip)
+{
+    AddTool(id, tip, zdBmpProvider::GetBmp16(picture, kIconNormal),
+            zdBmpProvider::GetBmp16(picture, kIconDisabled), wxITEM_NORMAL, tip, wxString(),
+            nullptr);
+}
+
+void zdxAuiToolBar::SetToolEnabled(int id, bool enable)
+{
+    if (GetToolEnabled(id) == enable)
+        return;
+    EnableTool(id, enable);
+    Refresh(false);
 }
 
 void zdxAuiToolBar::Forward(wxKeyEvent& event)

@@ -15,6 +15,11 @@ public:
     void SetWndCmbbx(wxWindow* comboBox) { m_comboBox = comboBox; }
     // Draws the tool highlighted as under the mouse; null removes the highlight.
     void SetHoverItemFocus(wxAuiToolBarItem* item);
+    // A tool showing a command's 16-pixel picture (normal and disabled), tip as its
+    // label and short help.
+    void AddPictureTool(int id, int picture, const wxString& tip);
+    // Enables or disables a tool, repainting only when that changes it.
+    void SetToolEnabled(int id, bool enable);
 
     void OnKeyDownTB(wxKeyEvent& event);
     void OnKeyUpTB(wxKeyEvent& event);

@@ -2,6 +2,12 @@
 
 #include "menus/wx/CommandImages.h"
 #include "services/PromptService.h"
+#include "sessions/NewSessionStrings.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionIdentity.h"
+#include "sessions/SessionOptionText.h"
+#include "sessions/wx/zdxSessionProperties.h"
+#include "sessions/zdxSessionPropertiesTarget.h"
 
 #include <wx/imaglist.h>
 #include <wx/intl.h>
@@ -25,12 +31,6 @@ constexpr long kStyle =
 // Image positions 1 to 7 show these commands' pictures.
 constexpr int kModeImages[] = {30079, 30080, 30075, 30076, 30077, 30078, 30163};
 constexpr int kGroupImage = 30232;
-
-void TellNotAvailable()
-{
-    ZDxMessageBox(_("The session properties dialog is not available yet.").wc_str(),
-                  zdxBoxStyle::kOkInformation);
-}
 
 void AppendEntries(wxMenu& menu, const std::vector<zdxSessionMenuEntry>& entries)
 {
@@ -363,14 +363,76 @@ void zdxSessionTreeCtrl::UpdateTreeItemText(const wxString& text)
     Mirror();
 }
 
-void zdxSessionTreeCtrl::AddNewSession(const wxString&)
+int zdxSessionTreeCtrl::ShowPropertiesDialog(zdxSessionProperties& dialog,
+                                             const zdxSessionNode* node)
 {
-    TellNotAvailable();
+    dialog.SetGroupName(node && node->parent ? node->parent->label : wxString());
+    const wxSize best = dialog.GetSize();
+    dialog.SetMaxSize(best);
+    return dialog.ShowModal();
+}
+
+void zdxSessionTreeCtrl::AddNewSession(const wxString& kind)
+{
+    int mode = -1;
+    const wxString text = NewSessionString(kind, mode);
+    zdxSessionProperties dialog(this, text, mode, false, true);
+    const int code = ShowPropertiesDialog(dialog, nullptr);
+    const stSessionPropertiesResult& result = dialog.Result();
+    if ((code != kPropertiesOk && code != kPropertiesOkAndRun) || !result.accepted)
+        return;
+    m_model.AddNewSession(result.sessionString, code == kPropertiesOkAndRun);
+    Mirror();
 }
 
 void zdxSessionTreeCtrl::InvokePropertiesDlg()
 {
-    TellNotAvailable();
+    zdxSessionNode* node = NodeOf(m_menuItem);
+    if (!node || node->m_nodeType != kSessionNodeSession)
+        return;
+    wxString text = node->m_nodeProp.settings;
+    const wxString uuid = SessionUuid(text);
+    bool open = false;
+    for (const wxString& live : m_host.OpenSessionStrings())
+        if (!live.empty() && SessionUuid(live) == uuid) {
+            text = live;
+            open = true;
+            break;
+        }
+    if (text.empty() || !m_host.HasActiveSession())
+        return;
+    const std::vector<wxString> fields = SplitSessionFields(text);
+    const int mode = fields.size() > 2 ? static_cast<int>(ReadDecimal(fields[2])) : 0;
+    if (mode < 0)
+        return;
+    zdxSessionProperties dialog(this, text, mode, open, false);
+    ShowPropertiesDialog(dialog, node);
+    if (!dialog.Result().accepted)
+        return;
+    m_model.UpdateSessionNode(*node, dialog.Result().sessionString);
+    Mirror();
+}
+
+void zdxSessionTreeCtrl::OpenSessionPropertiesDialog(const wxString& windowString, int mode,
+                                                     bool open, zdxSessionPropertiesTarget* window)
+{
+    if (windowString.empty())
+        return;
+    zdxSessionNode* node = m_model.GetTreeItemIndex(windowString);
+    zdxSessionProperties dialog(this, windowString, mode, open, false, window);
+    const int code = ShowPropertiesDialog(dialog, node);
+    const stSessionPropertiesResult& result = dialog.Result();
+    if (code == kPropertiesCancel || !result.accepted)
+        return;
+    wxString text = result.sessionString;
+    if (!window)
+        m_model.LoadSession(text, code == kPropertiesOkAndRun);
+    else if (code == kPropertiesOkAndRun)
+        window->RunComparison();
+    if (node && node->m_nodeType == kSessionNodeSession) {
+        m_model.UpdateSessionNode(*node, result.sessionString);
+        Mirror();
+    }
 }
 
 std::vector<wxString>

@@ -13,6 +13,8 @@
 #include <vector>
 
 class wxImageList;
+class zdxSessionProperties;
+class zdxSessionPropertiesTarget;
 
 class zdxSessionTreeCtrl : public orvThemes::orvTreeCtrl
 {
@@ -32,9 +34,13 @@ public:
     void SaveActiveSession(const wxString& settings, wxString& newUuid);
     void AddAllSessionsToNewGroup(const std::vector<stSessionProp_Instances>& sessions);
     void UpdateTreeItemText(const wxString& text);
-    // Needs the session properties dialog: says it is not available yet.
+    // The session properties dialog for a new session of the labelled mode, for the
+    // saved session of the context menu, and for an open compare window's session
+    // (windowString its string, window the window itself, null when it is gone).
     void AddNewSession(const wxString& kind);
     void InvokePropertiesDlg();
+    void OpenSessionPropertiesDialog(const wxString& windowString, int mode, bool open,
+                                     zdxSessionPropertiesTarget* window);
     // "Last Sessions" from the windows open at close; the UUID each window takes.
     std::vector<wxString> StoreLastSessions(const std::vector<stSessionProp_Instances>& records);
 
@@ -55,6 +61,8 @@ private:
     void EditNewGroup(const zdxSessionNode* group);
     void CopyToGroup(int entry);
     void LoadMenuItem();
+    // The group holding node (none: empty) is shown in the dialog; its modal result.
+    int ShowPropertiesDialog(zdxSessionProperties& dialog, const zdxSessionNode* node);
 
     void OnRMouseDown(wxMouseEvent& event);
     void OnLeftDClick(wxMouseEvent& event);

@@ -1,5 +1,6 @@
 #include "textview/model/RowContent.h"
 
+#include "services/PrintingState.h"
 #include "textaccess/CHighlightResult.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CMerge3Mode.h"
@@ -64,6 +65,7 @@ RowFacts FactsOf(CTextModes& modes, int pane, int row, const RowOptions& options
     facts.current23[1] = navigation.GetDiffPos2(2);
     facts.activePair = modes.m_nActivePair;
     facts.markEmptyLines = options.markEmptyLines;
+    facts.printing = PrintingState().printing;
     facts.relationLines = modes.GetTextModesHost()->Session().relationLines;
     facts.threeFiles = modes.m_b3Way && modes.m_bHasFile1 && modes.m_bHasFile2 && modes.m_bHasFile3;
     const CMerge3Mode* pending = modes.GetMerge3Mode(0);

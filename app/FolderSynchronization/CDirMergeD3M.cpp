@@ -1,0 +1,401 @@
+#include "FolderSynchronization/CDirMergeD3M.h"
+
+#include "Config/NativePath.h"
+#include "folders/FolderRowUpdates.h"
+#include "folders/directory_result_file_data.h"
+#include "platform/TreeRemoval.h"
+#include "services/PromptService.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <sys/stat.h>
+#include <wx/intl.h>
+
+using zdPlatform::ConfinedFolder;
+using zdPlatform::EntryKind;
+using zdPlatform::StepError;
+
+namespace {
+
+std::string Joined(const std::string& folder, const std::string& name)
+{
+    return folder.empty() ? name : folder + "/" + name;
+}
+
+bool Inside(const std::string& inner, const std::string& outer)
+{
+    return inner == outer || outer == "/" ||
+           (inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/');
+}
+
+} // namespace
+
+// The two roots open, and the folder each side's last entry was in.
+struct CDirMergeD3M::Sides
+{
+    ConfinedFolder roots[2];
+    bool open[2] = {false, false};
+    std::string openError[2];
+    std::string cachedPath[2];
+    ConfinedFolder cached[2];
+    bool hasCached[2] = {false, false};
+
+    Sides(const std::string (&paths)[2])
+    {
+        for (int side = 0; side < 2; ++side)
+            open[side] = roots[side].OpenRoot(paths[side], &openError[side]);
+    }
+
+    const ConfinedFolder* Folder(int side, const std::string& relative, StepError& error)
+    {
+        if (!open[side]) {
+            error = StepError{"open the side's folder", openError[side]};
+            return nullptr;
+        }
+        if (hasCached[side] && cachedPath[side] == relative)
+            return &cached[side];
+        hasCached[side] = false;
+        if (!zdPlatform::ResolveFolder(roots[side], relative, cached[side], error))
+            return nullptr;
+        cachedPath[side] = relative;
+        hasCached[side] = true;
+        return &cached[side];
+    }
+};
+
+CDirMergeD3M::CDirMergeD3M(int pairType, int syncMode, int finderMode, int secureDeleteMode)
+    : m_nPairType(pairType), m_nSyncMode(syncMode), m_nFinderMode(finderMode),
+      m_nSecureDeleteMode(secureDeleteMode)
+{
+    SetLeftRight(pairType);
+}
+
+void CDirMergeD3M::SetLeftRight(int pairType)
+{
+    switch (pairType) {
+    case 1:
+        m_nLeftSide = 0, m_nRightSide = 1;
+        break;
+    case 3:
+        m_nLeftSide = 0, m_nRightSide = 2;
+        break;
+    default:
+        m_nLeftSide = 1, m_nRightSide = 2;
+    }
+}
+
+bool CDirMergeD3M::SetRoots(const wxString& left, const wxString& right, wxString& refusal)
+{
+    const wxString given[2] = {left, right};
+    std::string real[2];
+    for (int side = 0; side < 2; ++side) {
+        m_roots[side] = zdPlatform::LexicallyNormalPath(NativeBytes(given[side].ToStdWstring()));
+        struct stat info;
+        if (m_roots[side].empty() || ::stat(m_roots[side].c_str(), &info) != 0 ||
+            !S_ISDIR(info.st_mode)) {
+            refusal = wxString::Format(wxGetTranslation("%s is not a folder."), given[side]);
+            return false;
+        }
+        char* resolved = ::realpath(m_roots[side].c_str(), nullptr);
+        real[side] = resolved ? resolved : m_roots[side];
+        std::free(resolved);
+    }
+    if (Inside(real[0], real[1]) || Inside(real[1], real[0])) {
+        refusal = wxString::Format(
+            wxGetTranslation("%s and %s are the same folder or lie one inside the other."), left,
+            right);
+        return false;
+    }
+    return true;
+}
+
+bool CDirMergeD3M::CheckRunnable(wxString& refusal) const
+{
+    if (m_nLeftRemoteSide > 0 || m_nRightRemoteSide > 0) {
+        refusal = wxGetTranslation("Synchronizing folders on a server is not available yet.");
+        return false;
+    }
+    // The file finder and the secure-delete tool are not installed here: nothing is
+    // handed over, and nothing is deleted in their place.
+    if (m_nFinderMode >= 0 || m_nSecureDeleteMode >= 0) {
+        refusal = wxGetTranslation("The application to hand these items to is not installed.");
+        return false;
+    }
+    if (m_bHasArchive) {
+        refusal = wxGetTranslation("Synchronizing archives is not available yet.");
+        return false;
+    }
+    if (m_roots[0].empty() || m_roots[1].empty()) {
+        refusal = wxGetTranslation("The folders of the job are not set.");
+        return false;
+    }
+    return true;
+}
+
+void CDirMergeD3M::ResetStatInfo()
+{
+    m_nFilesCopied = m_nFoldersCopied = m_nFilesDeleted = m_nFoldersDeleted = 0;
+    m_strErrors.clear();
+    m_outcomes.clear();
+}
+
+int CDirMergeD3M::FailedCount() const
+{
+    int failed = 0;
+    for (const SyncEntryOutcome& outcome : m_outcomes)
+        failed += outcome.result == SyncEntryOutcome::Failed;
+    return failed;
+}
+
+void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
+{
+    m_outcomes.push_back(outcome);
+    if (outcome.result != SyncEntryOutcome::Failed)
+        return;
+    const std::string& root = m_roots[outcome.side];
+    m_strErrors += FromNativeBytes(Joined(root, outcome.path)) + ": " +
+                   wxString::FromUTF8(outcome.error.Text()) + "\n";
+}
+
+bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome)
+{
+    const int target = 1 - entry.source;
+    StepError& error = outcome.error;
+    const ConfinedFolder* from = sides.Folder(entry.source, entry.rel_folder, error);
+    if (!from)
+        return false;
+    // The source folder stays open while the target side is walked.
+    ConfinedFolder source;
+    if (!from->Enter(".", source, nullptr)) {
+        error = StepError{"open the source folder", std::strerror(errno)};
+        return false;
+    }
+    const ConfinedFolder* to = sides.Folder(target, entry.rel_folder, error);
+    if (!to)
+        return false;
+    if (entry.facts.kind == EntryKind::Folder) {
+        zdPlatform::FolderEntry examined;
+        mode_t mode = 0;
+        if (!zdPlatform::ExamineItem(source, entry.item, examined, &mode) ||
+            examined.kind != EntryKind::Folder) {
+            error =
+                StepError{"examine the folder " + entry.item,
+                          examined.error == ENOENT ? zdPlatform::kVanished : zdPlatform::kChanged};
+            return false;
+        }
+        return zdPlatform::MakeFolder(*to, entry.item, mode, error);
+    }
+    return zdPlatform::CopyItem(source, entry.item, entry.facts, *to, error);
+}
+
+bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
+                                 bool& endRun)
+{
+    endRun = false;
+    const std::function<bool()> stop = [&host] { return host.StopRequested(); };
+    if (entry.status == 3 || entry.status == 4) {
+        const wxString text = wxGetTranslation("Cannot copy") + wxGetTranslation("Second Only") +
+                              wxGetTranslation(entry.status == 4 ? "folder" : "file") +
+                              FromNativeBytes(entry.rel_folder + "/" + entry.item) +
+                              wxGetTranslation("to") + wxGetTranslation("Destination") +
+                              wxGetTranslation("\nPress OK to ignore, or press Cancel to abort");
+        const unsigned answer = ZDxMessageBoxExThread(text.wc_str(), 0, nullptr, wxOK | wxCANCEL,
+                                                      wxICON_WARNING, nullptr, nullptr, 0, stop);
+        endRun = answer != zdxANSWER_OK;
+        return false;
+    }
+    if (!m_bPromptReplaceNewer)
+        return true;
+    const int targetSide = entry.source == 0 ? m_nRightSide : m_nLeftSide;
+    if (!(entry.status & ZdSideBit(ZD_ST_PRESENT, targetSide)) ||
+        !(entry.status & ZdSideBit(ZD_ST_NEWER, targetSide)))
+        return true;
+    const wxString text = wxGetTranslation("Merge older file/folder over newer one?");
+    const unsigned answer = ZDxMessageBoxExThread(text.wc_str(), 0, &promptState, wxYES_NO,
+                                                  wxICON_QUESTION, nullptr, nullptr, 1, stop);
+    endRun = answer != zdxANSWER_YES;
+    return !endRun;
+}
+
+int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& rowsUpdated,
+                        int* aborted)
+{
+    rowsUpdated = 1;
+    if (m_merge.empty())
+        return 0;
+    Sides sides(m_roots);
+    unsigned promptState = 1;
+    unsigned long long done = 0;
+    int result = 0;
+    directory_result_file_data* previousParent = nullptr;
+    FolderRowUpdates* rows = host.Rows();
+    for (const MergeData& entry : m_merge) {
+        if (host.StopRequested()) {
+            if (aborted)
+                *aborted = 1;
+            return 0;
+        }
+        SyncEntryOutcome outcome;
+        outcome.side = 1 - entry.source;
+        outcome.path = Joined(entry.rel_folder, entry.item);
+        bool endRun = false;
+        if (!AskBeforeCopy(host, entry, promptState, endRun)) {
+            if (endRun)
+                return result;
+            outcome.result = SyncEntryOutcome::Skipped;
+            outcome.error = StepError{"copy " + entry.item, "not confirmed"};
+            Record(outcome);
+            continue;
+        }
+        const bool other = entry.facts.kind != EntryKind::File &&
+                           entry.facts.kind != EntryKind::Link &&
+                           entry.facts.kind != EntryKind::Folder;
+        if (other) {
+            outcome.result = SyncEntryOutcome::Skipped;
+            outcome.error = StepError{"copy " + entry.item, zdPlatform::kOtherKind};
+        } else if (CopyEntry(sides, entry, outcome)) {
+            outcome.result = SyncEntryOutcome::Done;
+            if (entry.facts.kind == EntryKind::Folder)
+                ++m_nFoldersCopied;
+            else
+                ++m_nFilesCopied;
+            done += entry.facts.size;
+            result = 1;
+            if (rows && entry.row) {
+                wxString paths[3];
+                directory_result_file_data* common = nullptr;
+                const int sourceNo = (entry.source == 0 ? m_nLeftSide : m_nRightSide) + 1;
+                const int targetNo = (entry.source == 0 ? m_nRightSide : m_nLeftSide) + 1;
+                rowsUpdated &=
+                    rows->UpdateResult(0, entry.row, static_cast<unsigned char>(m_nPairType),
+                                       static_cast<unsigned char>(sourceNo), paths[0], paths[1],
+                                       paths[2], common, sourceNo, targetNo, nullptr) != 0;
+                if (previousParent && previousParent != entry.row->parent)
+                    rows->UpdateParentalResult(previousParent);
+                previousParent = entry.row->parent;
+            }
+        } else {
+            outcome.result = SyncEntryOutcome::Failed;
+            if (rows && entry.row)
+                rows->UpdateFailedCopy(entry.row,
+                                       (entry.source == 0 ? m_nRightSide : m_nLeftSide) + 1, EIO);
+        }
+        Record(outcome);
+        host.ReportProgress(done, totalBytes);
+    }
+    if (rows && previousParent)
+        rows->UpdateParentalResult(previousParent);
+    return result;
+}
+
+bool CDirMergeD3M::DeleteEntry(Sides& sides, const DeleteData& entry, int side,
+                               SyncEntryOutcome& outcome)
+{
+    const ConfinedFolder* folder = sides.Folder(side, entry.rel_folder, outcome.error);
+    if (!folder)
+        return false;
+    const bool deleted =
+        zdPlatform::DeleteItem(*folder, entry.item, entry.facts[side], outcome.error);
+    return deleted;
+}
+
+int CDirMergeD3M::AskToDelete(SyncRunHost& host, const DeleteData& entry, int& choice, int& answer,
+                              int allowSideChoice)
+{
+    if (m_nSyncMode || answer == 2)
+        return answer == 2 ? 2 : 1;
+    wxString paths[3];
+    int present[3] = {entry.present[0], entry.present[1], 0};
+    for (int side = 0; side < 2; ++side)
+        if (entry.present[side])
+            paths[side] =
+                FromNativeBytes(Joined(m_roots[side], Joined(entry.rel_folder, entry.item)));
+    answer = host.AskToDelete(paths, present, choice, allowSideChoice != 0);
+    return answer;
+}
+
+int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, int allowSideChoice,
+                                          unsigned long long total, int* stopped)
+{
+    rowsUpdated = 1;
+    if (m_delete.empty())
+        return 0;
+    Sides sides(m_roots);
+    FolderRowUpdates* rows = host.Rows();
+    int choice = 0;
+    int answer = 0;
+    int acted = 0;
+    unsigned long long position = 0;
+    for (const DeleteData& entry : m_delete) {
+        if (m_nSyncMode && host.StopRequested()) {
+            if (stopped)
+                *stopped = 1;
+            return 0;
+        }
+        if (!m_nSyncMode) {
+            choice = entry.present[0] && entry.present[1] ? (choice == 3 ? 3 : choice)
+                     : entry.present[0]                   ? 0
+                                                          : 1;
+            const int reply = AskToDelete(host, entry, choice, answer, allowSideChoice);
+            if (reply == 3)
+                return acted;
+            if (reply == 4)
+                continue;
+        }
+        int sidesToDelete[2] = {-1, -1};
+        if (m_nSyncMode)
+            sidesToDelete[0] = entry.side;
+        else if (choice == 3)
+            sidesToDelete[0] = entry.present[0] ? 0 : -1,
+            sidesToDelete[1] = entry.present[1] ? 1 : -1;
+        else if (choice >= 0 && choice <= 1 && entry.present[choice])
+            sidesToDelete[0] = choice;
+        for (const int side : sidesToDelete) {
+            if (side < 0)
+                continue;
+            SyncEntryOutcome outcome;
+            outcome.deletion = true;
+            outcome.side = side;
+            outcome.path = Joined(entry.rel_folder, entry.item);
+            bool deleted = DeleteEntry(sides, entry, side, outcome);
+            while (!deleted && !m_nSyncMode && outcome.error.reason != zdPlatform::kChanged &&
+                   outcome.error.reason != zdPlatform::kNotEmpty) {
+                const bool folder = entry.facts[side].kind == EntryKind::Folder;
+                const wxString text = wxGetTranslation(folder ? "Cannot delete folder. Try again ?"
+                                                              : "Cannot delete file");
+                if (ZDxMessageBoxExThread(
+                        text.wc_str(), 0, nullptr, wxYES_NO, wxICON_WARNING, nullptr, nullptr, 0,
+                        [&host] { return host.StopRequested(); }) != zdxANSWER_YES)
+                    break;
+                deleted = DeleteEntry(sides, entry, side, outcome);
+            }
+            acted = 1;
+            if (deleted) {
+                outcome.result = SyncEntryOutcome::Done;
+                if (entry.facts[side].kind == EntryKind::Folder)
+                    ++m_nFoldersDeleted;
+                else
+                    ++m_nFilesDeleted;
+                position += entry.facts[side].size;
+                if (rows && entry.parent_row) {
+                    wxString paths[3];
+                    directory_result_file_data* common = nullptr;
+                    rowsUpdated &=
+                        rows->UpdateResult(1, entry.parent_row,
+                                           static_cast<unsigned char>(1 << side), 0, paths[0],
+                                           paths[1], paths[2], common, -1, -1, nullptr) != 0;
+                }
+            } else {
+                outcome.result = outcome.error.reason == zdPlatform::kNotEmpty
+                                     ? SyncEntryOutcome::Skipped
+                                     : SyncEntryOutcome::Failed;
+            }
+            Record(outcome);
+        }
+        if (m_nSyncMode)
+            host.ReportProgress(position, total);
+    }
+    return acted;
+}

@@ -1,0 +1,102 @@
+// One folder job: a merge of chosen rows from one side to the other, a
+// synchronisation, or a deletion. A builder fills it on the user-interface thread;
+// from then on one worker runs it (delete_files_or_folders, then merge) and nothing
+// else touches it. The lists are the plan: a confirmation counts them and the run
+// carries out exactly them, each entry ending done, skipped or failed in Outcomes().
+//
+// Calling sequence: CDirMergeD3M job(pair, syncMode); job.SetRoots(left, right, why);
+// a builder (BuildSyncJob, BuildMergeJob, BuildDeleteJob) fills the lists;
+// job.CheckRunnable(why); on the worker: ResetStatInfo(), delete_files_or_folders(host,
+// ...), merge(host, ...); then Outcomes(), m_strErrors and the counters.
+//
+// The design names the compare window as the job's owner; here the run reaches it only
+// through SyncRunHost.
+#pragma once
+
+#include "FolderSynchronization/SyncJobEntries.h"
+#include "FolderSynchronization/SyncRunHost.h"
+
+#include <cstdint>
+#include <vector>
+#include <wx/string.h>
+
+class CDirMergeD3M
+{
+public:
+    CDirMergeD3M(int pairType, int syncMode, int finderMode = -1, int secureDeleteMode = -1);
+    virtual ~CDirMergeD3M() = default;
+    CDirMergeD3M(const CDirMergeD3M&) = delete;
+    CDirMergeD3M& operator=(const CDirMergeD3M&) = delete;
+
+    void SetLeftRight(int pairType);
+    // The two roots, normalised ("X/.", "X//", "Y/../X" are "X"); false with the reason
+    // when one is not an absolute folder path, or they are the same folder or lie one
+    // inside the other.
+    bool SetRoots(const wxString& left, const wxString& right, wxString& refusal);
+    const std::string& Root(int side) const { return m_roots[side]; }
+    // Remote and archive sides are refused here, before anything changes.
+    bool CheckRunnable(wxString& refusal) const;
+
+    void AddDataToMergeList(const MergeData& entry) { m_merge.push_back(entry); }
+    void AddDataToDeleteList(const DeleteData& entry) { m_delete.push_back(entry); }
+    void ResetMergeData() { m_merge.clear(); }
+    void ResetDeleteData() { m_delete.clear(); }
+    const std::vector<MergeData>& MergeList() const { return m_merge; }
+    const std::vector<DeleteData>& DeleteList() const { return m_delete; }
+    int GetSyncMode() const { return m_nSyncMode; }
+    void ResetStatInfo();
+
+    // Runs the copy list; 1 when an entry was copied; 0 and *aborted 1 after a stop.
+    int merge(SyncRunHost& host, unsigned long long totalBytes, int& rowsUpdated, int* aborted);
+    // Runs the delete list; the acted flag; 0 and *stopped 1 after a stop.
+    int delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, int allowSideChoice,
+                                unsigned long long total, int* stopped);
+
+    const std::vector<SyncEntryOutcome>& Outcomes() const { return m_outcomes; }
+    int FailedCount() const;
+
+    uint8_t m_bHasArchive = 0;
+    wxString m_strLeftTmpFolder;
+    wxString m_strRightTmpFolder;
+    wxString m_strLeftAccount;
+    wxString m_strRightAccount;
+    int m_nLeftSideNo = 1;
+    int m_nRightSideNo = 2;
+    int m_nLeftRemoteSide = -1;
+    int m_nRightRemoteSide = -1;
+    int m_bLeftToRight = 1;
+    int m_nPairType;
+    int m_bPromptOnMerge = 1;
+    int m_bPromptReplaceNewer = 1;
+    unsigned long long m_nTotalBytes = 0;
+    unsigned long long m_nLeftDeleteBytes = 0;
+    unsigned long long m_nRightDeleteBytes = 0;
+    unsigned long long m_nLeftToRightCopyBytes = 0;
+    unsigned long long m_nRightToLeftCopyBytes = 0;
+    int m_nFilesCopied = 0;
+    int m_nFoldersCopied = 0;
+    int m_nFilesDeleted = 0;
+    int m_nFoldersDeleted = 0;
+    wxString m_strErrors;
+    int m_bHandOver = 0;
+    int m_nRightSide = 1;
+    int m_nLeftSide = 0;
+    int m_nSyncMode;
+    int m_nFinderMode;
+    int m_nSecureDeleteMode;
+
+private:
+    struct Sides;
+    bool CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome);
+    bool DeleteEntry(Sides& sides, const DeleteData& entry, int side, SyncEntryOutcome& outcome);
+    bool AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
+                       bool& endRun);
+    int AskToDelete(SyncRunHost& host, const DeleteData& entry, int& choice, int& answer,
+                    int allowSideChoice);
+    void Record(const SyncEntryOutcome& outcome);
+
+    std::string m_roots[2];
+    std::vector<MergeData> m_merge;
+    std::vector<DeleteData> m_delete;
+    std::vector<SyncEntryOutcome> m_outcomes;
+};

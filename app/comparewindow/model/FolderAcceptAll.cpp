@@ -1,0 +1,150 @@
+#include "comparewindow/model/FolderAcceptAll.h"
+
+#include "folders/DirStatusDecoder.h"
+#include "folders/directory_result_file_data.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+bool Present(const directory_result_file_data& row, int side)
+{
+    return (row.status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) != 0;
+}
+
+bool IsFolder(const directory_result_file_data& row)
+{
+    return (row.status & ZdStatusBit(ZD_ST_FOLDER)) != 0;
+}
+
+// Source and target both identical: nothing to copy.
+bool SamePair(const directory_result_file_data& row, const FolderCopyDirection& d, int mode)
+{
+    uint8_t codes[3] = {};
+    GetDirStatus(row.status, codes, mode);
+    return IsIdenticalCode(codes[d.sourceSide - 1]) && IsIdenticalCode(codes[d.targetSide - 1]);
+}
+
+// The row of the compared folders, below the rows made from the roots' paths.
+directory_result_file_data* ComparedFolders(directory_result_file_data* root)
+{
+    while (root && (root->row_flags & ZD_ROW_ROOT))
+        root = root->folders;
+    return root;
+}
+
+// Adds what copying row (present on the source side) writes on the target side.
+void Count(const directory_result_file_data& row, const FolderCopyDirection& d, int mode,
+           FolderCopyPlan& plan)
+{
+    if (!Present(row, d.sourceSide) || SamePair(row, d, mode))
+        return;
+    if (!IsFolder(row)) {
+        ++plan.files;
+        plan.bytes += row.size[d.sourceSide - 1];
+        plan.replaced += Present(row, d.targetSide) ? 1 : 0;
+        return;
+    }
+    plan.folders += Present(row, d.targetSide) ? 0 : 1;
+    for (const directory_result_file_data* c = row.files; c; c = c->next)
+        Count(*c, d, mode, plan);
+    for (const directory_result_file_data* c = row.folders; c; c = c->next)
+        Count(*c, d, mode, plan);
+}
+
+wxString WithSlash(const wxString& path)
+{
+    return path.empty() || path.EndsWith("/") ? path : path + "/";
+}
+
+// The side's folder the row's parent records; the target's, when the tree has none,
+// is the source folder moved from the source root to the target root. Paths are
+// literal: "*" and "?" are name characters here.
+wxString FolderOf(const directory_result_file_data& holder, int side, const FolderCopyDirection& d,
+                  const wxString roots[3])
+{
+    const wchar_t* recorded = holder.path[side - 1];
+    if (recorded && *recorded)
+        return WithSlash(recorded);
+    if (side != d.targetSide)
+        return WithSlash(roots[side - 1]);
+    const wchar_t* source = holder.path[d.sourceSide - 1];
+    wxString rest = source ? wxString(source) : wxString();
+    const wxString& sourceRoot = roots[d.sourceSide - 1];
+    rest = rest.StartsWith(sourceRoot) ? rest.Mid(sourceRoot.length()) : wxString();
+    if (rest.StartsWith("/"))
+        rest = rest.Mid(1);
+    return WithSlash(WithSlash(roots[side - 1]) + rest);
+}
+
+void Take(directory_result_file_data* row, const directory_result_file_data& holder,
+          const FolderCopyDirection& d, const wxString roots[3], int mode, FolderCopyPlan& plan)
+{
+    if (!Present(*row, d.sourceSide))
+        return;
+    FolderCopyItem item;
+    item.row = row;
+    item.left = FolderOf(holder, d.firstSide, d, roots);
+    item.right = FolderOf(holder, d.secondSide, d, roots);
+    plan.items.push_back(item);
+    Count(*row, d, mode, plan);
+}
+
+} // namespace
+
+bool FolderCopyDirectionOf(int direction, FolderCopyDirection& out)
+{
+    static const FolderCopyDirection kTable[] = {
+        {1, 1, 2, 1, 2, true}, {3, 1, 3, 1, 3, true},  {1, 2, 1, 1, 2, false},
+        {2, 2, 3, 2, 3, true}, {3, 3, 1, 1, 3, false}, {2, 3, 2, 2, 3, false},
+    };
+    if (direction < 0 || direction > 5)
+        return false;
+    out = kTable[direction];
+    return true;
+}
+
+FolderCopyPlan PlanFolderAcceptAll(directory_result_file_data* root, const FolderCopyDirection& d,
+                                   const wxString roots[3], bool displayRoot, int compareMode)
+{
+    FolderCopyPlan plan;
+    plan.direction = d;
+    directory_result_file_data* top = ComparedFolders(root);
+    if (d.sourceSide == 0 || !top)
+        return plan;
+    if (displayRoot) {
+        // The compared folders' own row stands for all of them.
+        if (!Present(*top, d.sourceSide) || SamePair(*top, d, compareMode))
+            return plan;
+        for (directory_result_file_data* c = top->files; c; c = c->next)
+            Take(c, *top, d, roots, compareMode, plan);
+        for (directory_result_file_data* c = top->folders; c; c = c->next)
+            Take(c, *top, d, roots, compareMode, plan);
+        return plan;
+    }
+    for (directory_result_file_data* row = root; row; row = row->shown_next) {
+        if (row->parent == top && !SamePair(*row, d, compareMode))
+            Take(row, *top, d, roots, compareMode, plan);
+    }
+    return plan;
+}
+
+wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDirection& d)
+{
+    const directory_result_file_data* top = ComparedFolders(root);
+    for (int side : {d.sourceSide, d.targetSide}) {
+        if (top && side >= 1 && !ZdListingComplete(*top, side - 1))
+            return wxString::Format(_("Side %d was not listed completely: nothing is copied."),
+                                    side);
+    }
+    return wxString();
+}
+
+wxString FolderCopyQuestion(const FolderCopyPlan& plan)
+{
+    return _("Do you really want to copy/overwrite marked files?") + "\n\n" +
+           wxString::Format(_("Files to copy: %d (replacing %d existing files), folders to "
+                              "make: %d, bytes: %llu."),
+                            plan.files, plan.replaced, plan.folders,
+                            static_cast<unsigned long long>(plan.bytes));
+}

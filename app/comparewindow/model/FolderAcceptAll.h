@@ -1,0 +1,57 @@
+// Accept All in a folder session: which rows a copy in one direction takes (every
+// differing top-level item present on the source side), the folders each is copied
+// between, and what the question before the copy says it will do (files and folders
+// copied, existing files replaced, bytes). Reads the result tree; the caller holds
+// the tree's lock and no run of the window is active.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+#include <wx/string.h>
+
+struct directory_result_file_data;
+
+// A direction 0-5: 1->2, 1->3, 2->1, 2->3, 3->1, 3->2. The pair's first side is the
+// lower-numbered one; pairType 1 sides 1-2, 2 sides 2-3, 3 sides 1-3.
+struct FolderCopyDirection
+{
+    int pairType = 0;
+    int sourceSide = 0; // 1-3
+    int targetSide = 0;
+    int firstSide = 0;
+    int secondSide = 0;
+    bool leftToRight = false;
+};
+
+// False for a direction above 5.
+bool FolderCopyDirectionOf(int direction, FolderCopyDirection& out);
+
+struct FolderCopyItem
+{
+    directory_result_file_data* row = nullptr;
+    wxString left;  // the folder of the pair's first side the row is copied from or to
+    wxString right; // likewise the second side's, ending in "/"
+};
+
+struct FolderCopyPlan
+{
+    FolderCopyDirection direction;
+    std::vector<FolderCopyItem> items;
+    int files = 0;    // files written on the target side
+    int folders = 0;  // folders made on the target side
+    int replaced = 0; // of the files, those that replace a different file
+    uint64_t bytes = 0;
+};
+
+// The plan of Accept All over the rows shown from the tree's root (along shown_next):
+// the top-level items, each present on the source side and not identical on both.
+// roots are the sides' root folders (index side-1), ending in "/". displayRoot: the
+// compared folders' own row decides for all of them.
+FolderCopyPlan PlanFolderAcceptAll(directory_result_file_data* root, const FolderCopyDirection& d,
+                                   const wxString roots[3], bool displayRoot, int compareMode);
+
+// Why the copy must not run (empty: it may): a side whose listing is incomplete.
+wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDirection& d);
+
+// The question before the copy.
+wxString FolderCopyQuestion(const FolderCopyPlan& plan);

@@ -1,0 +1,132 @@
+#include "comparewindow/model/FolderRunBodies.h"
+
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+
+namespace {
+
+wxString Counted(const wxString& text, int number)
+{
+    wxString line = text;
+    line.Replace("%number%", wxString::Format("%d", number));
+    return line;
+}
+
+int ErrorCount(const wxString& errors)
+{
+    return static_cast<int>(wxStringTokenize(errors, "\n", wxTOKEN_STRTOK).size());
+}
+
+// After a copy or delete that did something: the rows in place, or a refresh.
+void AfterChanges(FolderJob& job, FolderRunHost& host, int rowsUpdated, bool sync)
+{
+    if (rowsUpdated == 1) {
+        host.SendTreeUpdate();
+        return;
+    }
+    if (!host.RefreshAfterMerge())
+        return;
+    if (job.HasArchive()) {
+        host.SendRefresh(sync);
+        return;
+    }
+    host.RememberFocus();
+    host.SendRefresh(!sync);
+}
+
+bool Discarded(const std::unique_ptr<FolderJob>& job, FolderRunHost& host)
+{
+    return !job || host.IsClosing() || !host.HasFolderSession();
+}
+
+void SayFailures(const FolderJob& job, FolderRunHost& host)
+{
+    const wxString errors = job.Counts().errors;
+    if (!errors.empty())
+        host.ReportFailures(
+            Counted(_("Folder operation finished with %number% errors."), ErrorCount(errors)) +
+            "\n" + errors);
+}
+
+} // namespace
+
+wxString SyncLogStart()
+{
+    return _("\n==================================\nSynchronization started.\n");
+}
+
+wxString SyncLogEnd(const FolderJobCounts& counts, bool stopped)
+{
+    if (stopped)
+        return _("Folder Synchronization was canceled.\n");
+    wxString log = Counted(_("Files Copied: %number%\n"), counts.filesCopied) +
+                   Counted(_("Files Deleted: %number%\n"), counts.filesDeleted) +
+                   Counted(_("Folders Copied: %number%\n"), counts.foldersCopied) +
+                   Counted(_("Folders Deleted: %number%\n"), counts.foldersDeleted);
+    if (counts.errors.empty())
+        return log + _("Synchronization completed.\n==================================");
+    // Every failed item was collected: the run must not read as a clean one.
+    log += _("Errors:\n") + counts.errors;
+    if (!log.EndsWith("\n"))
+        log += "\n";
+    return log +
+           Counted(_("Synchronization finished with %number% errors."), ErrorCount(counts.errors)) +
+           "\n==================================";
+}
+
+void DirMerge(std::unique_ptr<FolderJob> job, FolderRunHost& host)
+{
+    if (Discarded(job, host))
+        return;
+    int rowsUpdated = 1;
+    if (job->merge(job->TotalBytes(), rowsUpdated, nullptr) != 0)
+        AfterChanges(*job, host, rowsUpdated, false);
+    SayFailures(*job, host);
+    host.ResetActiveLine();
+}
+
+void DeleteFolders(std::unique_ptr<FolderJob> job, FolderRunHost& host)
+{
+    if (Discarded(job, host))
+        return;
+    int rowsUpdated = 1;
+    int nestedRequested = -1;
+    if (job->delete_files_or_folders(rowsUpdated, false, nestedRequested, nullptr) != 0 &&
+        nestedRequested != 1 && rowsUpdated == 0 && host.RefreshAfterMerge()) {
+        if (host.AnyArchiveSide()) {
+            host.SendRefresh(false);
+        } else {
+            host.RememberFocus();
+            host.SendRefresh(true);
+        }
+    }
+    SayFailures(*job, host);
+    host.ResetActiveLine();
+}
+
+void SyncFolders(std::unique_ptr<FolderJob> job, FolderRunHost& host)
+{
+    if (Discarded(job, host))
+        return;
+    host.SetCompareRunning(true);
+    const bool log = host.SyncShowLog();
+    if (log)
+        host.WriteOutput(SyncLogStart());
+    job->ResetStatInfo();
+    int rowsUpdated = 1;
+    int nestedRequested = -1;
+    std::atomic<int> stopped{0};
+    const int deleted = job->delete_files_or_folders(rowsUpdated, false, nestedRequested, &stopped);
+    if (stopped.load() == 0) {
+        const int copied = job->merge(job->SyncBytes(), rowsUpdated, &stopped);
+        if (deleted != 0 || copied != 0)
+            AfterChanges(*job, host, rowsUpdated, true);
+    }
+    if (log)
+        host.WriteOutput(SyncLogEnd(job->Counts(), stopped.load() != 0));
+    job.reset();
+    host.ResetActiveLine();
+    host.SetCompareRunning(false);
+    host.AddToArchive();
+    host.SendRefresh(true);
+}

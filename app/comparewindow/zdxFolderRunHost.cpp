@@ -1,0 +1,76 @@
+#include "comparewindow/zdxFolderRunHost.h"
+
+#include "Config/zdConfig.h"
+#include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
+
+zdxFolderRunHost::zdxFolderRunHost(zdMDIChildFrame& frame, std::function<void(bool)> refresh)
+    : m_frame(frame), m_refresh(std::move(refresh))
+{
+}
+
+zdxFolderRunHost::~zdxFolderRunHost()
+{
+    Close();
+}
+
+void zdxFolderRunHost::Close()
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_closing.store(true);
+        m_alive->store(false);
+    }
+    m_answered.notify_all();
+    m_worker.Join();
+}
+
+bool zdxFolderRunHost::Start(std::unique_ptr<FolderJob> job,
+                             void (*body)(std::unique_ptr<FolderJob>, FolderRunHost&))
+{
+    if (m_closing.load() || m_worker.IsRunning() || !job)
+        return false;
+    m_syncShowLog.store(zdConfig::Instance()->m_syncShowLogInOutWnd);
+    // Boxed for the copyable body; a worker that does not start frees the job with it.
+    auto box = std::make_shared<std::unique_ptr<FolderJob>>(std::move(job));
+    ++m_frame.m_nRunningFolderOps;
+    const bool started = m_worker.Start([this, box, body]() {
+        body(std::move(*box), *this);
+        --m_frame.m_nRunningFolderOps;
+    });
+    if (!started)
+        --m_frame.m_nRunningFolderOps;
+    return started;
+}
+
+void zdxFolderRunHost::Post(std::function<void()> step)
+{
+    m_frame.CallAfter([alive = m_alive, step = std::move(step)]() {
+        if (alive->load())
+            step();
+    });
+}
+
+void zdxFolderRunHost::WriteOutput(const wxString& text)
+{
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_written = false;
+    }
+    Post([this, text]() {
+        if (zdxCompareWindowOwner* owner = m_frame.Owner())
+            owner->WriteToOutput(text);
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_written = true;
+        }
+        m_answered.notify_all();
+    });
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_answered.wait(hold, [this]() { return m_written || m_closing.load(); });
+}
+
+void zdxFolderRunHost::SendRefresh(bool full)
+{
+    Post([this, full]() { m_refresh(full); });
+}

@@ -1,0 +1,60 @@
+// The compare window's side of a folder run (copy, synchronisation, delete): the run's
+// body runs on the session's job worker and reaches the window only through queued
+// calls; the output write waits for its answer and stops waiting when the window goes.
+// The window's folder session owns it and joins the worker before it goes.
+#pragma once
+
+#include "comparewindow/model/FolderRunBodies.h"
+#include "folders/FolderWorker.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+class zdMDIChildFrame;
+
+class zdxFolderRunHost : public FolderRunHost
+{
+public:
+    // refresh: the window's refresh (full) or the controller's new comparison.
+    zdxFolderRunHost(zdMDIChildFrame& frame, std::function<void(bool full)> refresh);
+    ~zdxFolderRunHost() override;
+
+    // Starts body(job, host) on the worker: false while a run goes on.
+    bool Start(std::unique_ptr<FolderJob> job,
+               void (*body)(std::unique_ptr<FolderJob>, FolderRunHost&));
+    bool IsRunning() const { return m_worker.IsRunning(); }
+    // The window goes: waits end, queued calls do nothing; joins the worker.
+    void Close();
+
+    bool IsClosing() override { return m_closing.load(); }
+    bool HasFolderSession() override { return true; }
+    bool SyncShowLog() override { return m_syncShowLog.load(); }
+    // The session keeps no refresh-after-merge option yet: a run always refreshes.
+    bool RefreshAfterMerge() override { return true; }
+    bool AnyArchiveSide() override { return false; }
+    void SetCompareRunning(bool) override {}
+    void WriteOutput(const wxString& text) override;
+    void SendTreeUpdate() override { SendRefresh(false); }
+    void SendRefresh(bool full) override;
+    void RememberFocus() override {}
+    void ResetActiveLine() override {}
+    void AddToArchive() override {}
+    void ReportFailures(const wxString& text) override { WriteOutput(text); }
+
+private:
+    void Post(std::function<void()> step);
+
+    zdMDIChildFrame& m_frame;
+    std::function<void(bool)> m_refresh;
+    std::atomic<bool> m_closing{false};
+    std::atomic<bool> m_syncShowLog{false}; // "SyncShowLogInOutWnd" when the run started
+    // m_lock guards m_written (the output write's answer).
+    std::mutex m_lock;
+    std::condition_variable m_answered;
+    bool m_written = false;
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
+    FolderWorker m_worker; // last: its body uses the members above
+};

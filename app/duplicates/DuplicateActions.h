@@ -1,0 +1,54 @@
+// What the window does to the files of a group: delete (to the Trash, for good, or out
+// of an uncompressed tar archive) and rename. Each acts only on a file still as the
+// search saw it (same device, inode, size and modification time, and no link in its
+// place), never follows a link, and marks a record deleted only once its file is gone.
+#pragma once
+
+#include "duplicates/DuplicateWalk.h"
+#include "duplicates/stDupFileData.h"
+
+#include <wx/string.h>
+
+#include <vector>
+
+// Whether the file at the record's path is still the one the search found; reason
+// says why not.
+bool StillAsSeen(const stDupFileData& file, wxString& reason);
+
+struct DeletePlan
+{
+    std::vector<size_t> targets; // indices into the group's records
+    int toTrash = 0;
+    int forGood = 0;
+    int fromArchive = 0;
+};
+
+// The targets not yet deleted, each with the way it goes: local files to the Trash
+// when one is usable, else for good; members out of their archive.
+DeletePlan PlanDeletion(const std::vector<stDupFileData>& files, const std::vector<size_t>& targets,
+                        bool useTrash);
+// The question, with the count of each way.
+wxString ConfirmationText(const DeletePlan& plan);
+// Whether the question is asked: always for what cannot be undone (removals for good,
+// archive members), otherwise as the setting says.
+bool MustAsk(const DeletePlan& plan, bool showMessageSetting);
+
+struct DeleteOutcome
+{
+    int deleted = 0;
+    std::vector<UnreadablePath> failures; // path and reason
+};
+
+// Carries the plan out; a record is marked deleted only when its file is gone.
+DeleteOutcome DeleteDuplicates(std::vector<stDupFileData>& files, const DeletePlan& plan,
+                               bool useTrash);
+// "3 files were deleted." or, after any failure, how many were and were not, with each
+// failure and its reason.
+wxString OutcomeText(const DeleteOutcome& outcome);
+
+// Renames files[which] within its folder, never over another file (also one that
+// appears meanwhile); a member is renamed by rewriting its archive, refused when the
+// archive holds that name already. On success the record takes the new path and the
+// group's other members of that archive follow the rewrite. False with reason.
+bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxString& newName,
+                     wxString& reason);

@@ -1,0 +1,43 @@
+// Runs one duplicate search on a thread of its own: the walk counts the files, then
+// the grouping finds the duplicates, reporting through the listener. Stop (also the
+// destructor) asks the thread to end and waits for it; after Stop returns the thread
+// calls the listener no more.
+#pragma once
+
+#include "duplicates/DuplicateGrouping.h"
+#include "duplicates/DuplicateScanListener.h"
+#include "duplicates/ScanControl.h"
+#include "duplicates/zdxDuplicateCriteria.h"
+
+#include <atomic>
+#include <thread>
+
+// The gauge's range for a count of files, and the number of files per step.
+int ProgressRange(unsigned total, unsigned& step);
+
+class zdxFDScanThread
+{
+public:
+    zdxFDScanThread(zdxDuplicateCriteria criteria, DuplicateScanListener& listener,
+                    DuplicateGrouping::DateText dateText);
+    ~zdxFDScanThread();
+    zdxFDScanThread(const zdxFDScanThread&) = delete;
+    zdxFDScanThread& operator=(const zdxFDScanThread&) = delete;
+
+    void RunIt();
+    void DoPause() { m_control.Pause(); }
+    void DoResume() { m_control.Resume(); }
+    void Stop();
+    bool Finished() const { return m_finished.load(); }
+
+    // The search on the calling thread, as the thread runs it.
+    void ScanFolders();
+
+private:
+    zdxDuplicateCriteria m_criteria; // the search's own copy
+    DuplicateScanListener& m_listener;
+    DuplicateGrouping::DateText m_dateText;
+    ScanControl m_control;
+    std::atomic<bool> m_finished{false};
+    std::thread m_thread;
+};

@@ -1,0 +1,310 @@
+#include "platform/ConfinedItems.h"
+
+#include "platform/TreeRemoval.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zdPlatform {
+
+const char* const kVanished = "vanished";
+const char* const kChanged = "changed since the comparison";
+const char* const kNotEmpty = "holds entries that are not shown; kept";
+const char* const kOtherKind = "no file, folder or link; skipped";
+
+namespace {
+
+bool Fail(StepError& error, const std::string& step, const std::string& reason)
+{
+    error.step = step;
+    error.reason = reason;
+    return false;
+}
+
+bool FailErrno(StepError& error, const std::string& step, int code)
+{
+    return Fail(error, step, code == ENOENT ? std::string(kVanished) : std::strerror(code));
+}
+
+bool Matches(const struct stat& info, const ItemFacts& expected)
+{
+    if (EntryKindOfMode(info.st_mode) != expected.kind)
+        return false;
+    if (expected.kind == EntryKind::Folder)
+        return true;
+    // The comparison keeps whole seconds.
+    const int64_t seconds =
+        expected.mtimeMs >= 0 ? expected.mtimeMs / 1000 : -((-expected.mtimeMs + 999) / 1000);
+    return static_cast<uint64_t>(info.st_size) == expected.size && info.st_mtim.tv_sec == seconds;
+}
+
+bool SameContentsState(const struct stat& a, const struct stat& b)
+{
+    return a.st_size == b.st_size && a.st_mtim.tv_sec == b.st_mtim.tv_sec &&
+           a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ino == b.st_ino;
+}
+
+bool CopyBytes(int from, int to, uint64_t size, int& code)
+{
+    uint64_t done = 0;
+    while (done < size) {
+        const ssize_t moved = ::copy_file_range(from, nullptr, to, nullptr, size - done, 0);
+        if (moved > 0) {
+            done += static_cast<uint64_t>(moved);
+            continue;
+        }
+        if (moved == 0)
+            break;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) {
+            code = errno;
+            return false;
+        }
+        std::vector<char> buffer(1 << 20);
+        while (done < size) {
+            const ssize_t got = ::read(from, buffer.data(), buffer.size());
+            if (got <= 0) {
+                code = got < 0 ? errno : 0;
+                return false;
+            }
+            for (ssize_t put = 0; put < got;) {
+                const ssize_t wrote =
+                    ::write(to, buffer.data() + put, static_cast<size_t>(got - put));
+                if (wrote < 0) {
+                    code = errno;
+                    return false;
+                }
+                put += wrote;
+            }
+            done += static_cast<uint64_t>(got);
+        }
+    }
+    if (done != size) {
+        code = 0;
+        return false;
+    }
+    return true;
+}
+
+// Puts the complete temporary item in name's place: over a file or link by rename,
+// over a folder by exchanging the two and then removing the old tree.
+bool PutInPlace(const ConfinedFolder& target, const std::string& temp, const std::string& name,
+                StepError& error)
+{
+    const int fd = target.Descriptor();
+    struct stat there;
+    const bool folderThere =
+        ::fstatat(fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(there.st_mode);
+    if (!folderThere) {
+        if (::renameat(fd, temp.c_str(), fd, name.c_str()) == 0)
+            return true;
+        const int code = errno;
+        ::unlinkat(fd, temp.c_str(), 0);
+        return FailErrno(error, "put " + name + " in place", code);
+    }
+    if (::renameat2(fd, temp.c_str(), fd, name.c_str(), RENAME_EXCHANGE) != 0) {
+        const int code = errno;
+        RemoveTreeAt(fd, temp);
+        return FailErrno(error, "put " + name + " in place of the folder", code);
+    }
+    if (!RemoveTreeAt(fd, temp))
+        return Fail(error, "remove the folder " + name + " it replaced", std::strerror(errno));
+    return true;
+}
+
+bool CopyLink(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
+              const struct stat& info, const ConfinedFolder& target, StepError& error)
+{
+    std::string text(static_cast<size_t>(info.st_size) + 1, '\0');
+    const ssize_t length = ::readlinkat(source.Descriptor(), name.c_str(), &text[0], text.size());
+    if (length < 0)
+        return FailErrno(error, "read the link " + name, errno);
+    if (static_cast<uint64_t>(length) != expected.size)
+        return Fail(error, "read the link " + name, kChanged);
+    text.resize(static_cast<size_t>(length));
+    const std::string temp = RandomEntryName();
+    if (temp.empty() || ::symlinkat(text.c_str(), target.Descriptor(), temp.c_str()) != 0)
+        return FailErrno(error, "create the link " + name, errno);
+    const timespec times[2] = {info.st_atim, info.st_mtim};
+    ::utimensat(target.Descriptor(), temp.c_str(), times, AT_SYMLINK_NOFOLLOW);
+    return PutInPlace(target, temp, name, error);
+}
+
+bool CopyFile(int from, const std::string& name, const struct stat& before,
+              const ConfinedFolder& target, StepError& error)
+{
+    std::string temp;
+    int to = -1;
+    for (int attempt = 0; attempt < 16 && to < 0; ++attempt) {
+        temp = RandomEntryName();
+        to = ::openat(target.Descriptor(), temp.c_str(),
+                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (to < 0 && errno != EEXIST)
+            break;
+    }
+    if (to < 0)
+        return FailErrno(error, "create a file beside " + name, errno);
+    int code = 0;
+    struct stat after;
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    std::string step;
+    if (!CopyBytes(from, to, static_cast<uint64_t>(before.st_size), code))
+        step = "copy the contents of " + name;
+    else if (::fstat(from, &after) != 0 || !SameContentsState(before, after))
+        step = "copy the contents of " + name, code = -1;
+    else if (::fchmod(to, before.st_mode & 07777) != 0 || ::futimens(to, times) != 0)
+        step = "give " + name + " its mode and times", code = errno;
+    else if (::fsync(to) != 0)
+        step = "write " + name + " to the disk", code = errno;
+    if (::close(to) != 0 && step.empty())
+        step = "write " + name + " to the disk", code = errno;
+    if (!step.empty()) {
+        ::unlinkat(target.Descriptor(), temp.c_str(), 0);
+        if (code == -1)
+            return Fail(error, step, "changed during the copy");
+        return Fail(error, step, code ? std::strerror(code) : "the file came up short");
+    }
+    return PutInPlace(target, temp, name, error);
+}
+
+} // namespace
+
+bool IsPlainName(const std::string& name)
+{
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
+}
+
+bool ResolveFolder(const ConfinedFolder& root, const std::string& relative, ConfinedFolder& out,
+                   StepError& error)
+{
+    ConfinedFolder current;
+    if (!root.Enter(".", current, nullptr))
+        return FailErrno(error, "open the side's folder", errno);
+    std::string walked;
+    size_t start = 0;
+    while (start < relative.size()) {
+        size_t end = relative.find('/', start);
+        if (end == std::string::npos)
+            end = relative.size();
+        const std::string name = relative.substr(start, end - start);
+        start = end + 1;
+        if (name.empty())
+            continue;
+        walked += walked.empty() ? name : "/" + name;
+        if (!IsPlainName(name))
+            return Fail(error, "enter " + walked, "not a plain name");
+        ConfinedFolder next;
+        if (!current.Enter(name, next, nullptr)) {
+            const int code = errno;
+            return Fail(error, "enter " + walked,
+                        code == ELOOP || code == ENOTDIR
+                            ? std::string("no folder (a link or a file)")
+                        : code == ENOENT ? std::string(kVanished)
+                                         : std::strerror(code));
+        }
+        current = std::move(next);
+    }
+    out = std::move(current);
+    return true;
+}
+
+bool ExamineItem(const ConfinedFolder& folder, const std::string& name, FolderEntry& entry,
+                 mode_t* mode)
+{
+    struct stat info;
+    if (::fstatat(folder.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+        entry.error = errno;
+        return false;
+    }
+    entry.name = name;
+    entry.kind = EntryKindOfMode(info.st_mode);
+    entry.size = static_cast<uint64_t>(info.st_size);
+    entry.mtimeSeconds = info.st_mtim.tv_sec;
+    if (mode)
+        *mode = info.st_mode & 07777;
+    return true;
+}
+
+bool CopyItem(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
+              const ConfinedFolder& target, StepError& error)
+{
+    if (!IsPlainName(name))
+        return Fail(error, "copy " + name, "not a plain name");
+    if (expected.kind != EntryKind::File && expected.kind != EntryKind::Link)
+        return Fail(error, "copy " + name, kOtherKind);
+    struct stat info;
+    if (::fstatat(source.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return FailErrno(error, "examine " + name, errno);
+    if (!Matches(info, expected))
+        return Fail(error, "copy " + name, kChanged);
+    if (expected.kind == EntryKind::Link)
+        return CopyLink(source, name, expected, info, target, error);
+    // O_NONBLOCK: a pipe swapped in since the check never blocks the run.
+    const int from =
+        ::openat(source.Descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (from < 0)
+        return FailErrno(error, "open " + name, errno);
+    struct stat opened;
+    bool copied = false;
+    if (::fstat(from, &opened) != 0 || !S_ISREG(opened.st_mode) || !SameContentsState(info, opened))
+        Fail(error, "open " + name, kChanged);
+    else
+        copied = CopyFile(from, name, opened, target, error);
+    ::close(from);
+    return copied;
+}
+
+bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mode,
+                StepError& error)
+{
+    if (!IsPlainName(name))
+        return Fail(error, "create the folder " + name, "not a plain name");
+    const int fd = target.Descriptor();
+    struct stat there;
+    const bool exists = ::fstatat(fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    if (exists && S_ISDIR(there.st_mode))
+        return true;
+    const std::string made = exists ? RandomEntryName() : name;
+    if (made.empty() || ::mkdirat(fd, made.c_str(), 0700) != 0)
+        return FailErrno(error, "create the folder " + name, errno);
+    // The source's bits, whatever the creation mask: a private folder stays private.
+    if (::fchmodat(fd, made.c_str(), mode & 07777, 0) != 0) {
+        const int code = errno;
+        ::unlinkat(fd, made.c_str(), AT_REMOVEDIR);
+        return FailErrno(error, "give the folder " + name + " its mode", code);
+    }
+    if (!exists)
+        return true;
+    if (::renameat2(fd, made.c_str(), fd, name.c_str(), RENAME_EXCHANGE) != 0) {
+        const int code = errno;
+        ::unlinkat(fd, made.c_str(), AT_REMOVEDIR);
+        return FailErrno(error, "put the folder " + name + " in place", code);
+    }
+    ::unlinkat(fd, made.c_str(), 0);
+    return true;
+}
+
+bool DeleteItem(const ConfinedFolder& folder, const std::string& name, const ItemFacts& expected,
+                StepError& error)
+{
+    if (!IsPlainName(name))
+        return Fail(error, "delete " + name, "not a plain name");
+    struct stat info;
+    if (::fstatat(folder.Descriptor(), name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return FailErrno(error, "delete " + name, errno);
+    if (!Matches(info, expected))
+        return Fail(error, "delete " + name, kChanged);
+    const bool isFolder = S_ISDIR(info.st_mode);
+    if (::unlinkat(folder.Descriptor(), name.c_str(), isFolder ? AT_REMOVEDIR : 0) == 0)
+        return true;
+    if (isFolder && (errno == ENOTEMPTY || errno == EEXIST))
+        return Fail(error, "delete the folder " + name, kNotEmpty);
+    return FailErrno(error, "delete " + name, errno);
+}
+
+} // namespace zdPlatform

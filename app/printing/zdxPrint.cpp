@@ -1,0 +1,110 @@
+#include "printing/zdxPrint.h"
+
+#include "comparewindow/zdMDIChildFrame.h"
+#include "printing/zdxPrintJob.h"
+#include "printing/zdxPrintout.h"
+#include "services/PromptService.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <wx/print.h>
+
+namespace {
+
+struct OpenPreview
+{
+    zdxPreviewFrame* preview;
+    zdMDIChildFrame* window;
+};
+
+std::vector<OpenPreview>& Previews()
+{
+    static std::vector<OpenPreview> previews;
+    return previews;
+}
+
+void Forget(zdxPreviewFrame* preview)
+{
+    auto& all = Previews();
+    all.erase(std::remove_if(all.begin(), all.end(),
+                             [preview](const OpenPreview& p) { return p.preview == preview; }),
+              all.end());
+}
+
+// The window is going: its previews stop reading it and close.
+void CloseFor(zdMDIChildFrame* window)
+{
+    for (const OpenPreview& open : std::vector<OpenPreview>(Previews())) {
+        if (open.window != window)
+            continue;
+        if (wxPrintPreviewBase* preview = open.preview->Preview()) {
+            for (wxPrintout* printout : {preview->GetPrintout(), preview->GetPrintoutForPrinting()})
+                if (auto* ours = dynamic_cast<zdxPrintout*>(printout))
+                    ours->DetachWindow();
+        }
+        Forget(open.preview);
+        open.preview->Destroy();
+    }
+}
+
+zdxPrintout* MakePrintout(zdMDIChildFrame* window, int kind, const wxPageSetupDialogData* setup,
+                          const wxPrintData* data)
+{
+    auto* printout = new zdxPrintout(window, kind, L"Printing");
+    if (data)
+        printout->SetPrintData(*data);
+    printout->SetPageSetUpData(setup);
+    return printout;
+}
+
+} // namespace
+
+std::vector<zdxPreviewFrame*> zdxPrint::OpenPreviews(const zdMDIChildFrame* window)
+{
+    std::vector<zdxPreviewFrame*> open;
+    for (const OpenPreview& p : Previews())
+        if (p.window == window)
+            open.push_back(p.preview);
+    return open;
+}
+
+zdxPreviewFrame* zdxPrint::PrintPreview()
+{
+    if (!m_frame)
+        return nullptr;
+    zdxPrintout* shown = MakePrintout(m_frame, m_kind, m_setup, m_data);
+    zdxPrintout* forPrinting = MakePrintout(m_frame, m_kind, m_setup, m_data);
+    wxPrintDialogData dialogData(*shown->GetPrintDataPtr());
+    std::unique_ptr<wxPrintPreviewBase> preview =
+        PrintJob().MakePreview(shown, forPrinting, dialogData);
+    if (!preview || !preview->IsOk()) {
+        preview.reset(); // and with it both printouts
+        ZDxMessageBox(_("There was a problem previewing.\nPerhaps your current printer is not set "
+                        "correctly?")
+                          .wc_str(),
+                      zdxBoxStyle::kOk);
+        return nullptr;
+    }
+    auto* frame = new zdxPreviewFrame(preview.release(), nullptr, "ZandolinX - Print Preview",
+                                      wxPoint(100, 100), wxSize(1600, 650),
+                                      wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, "frame");
+    Previews().push_back({frame, m_frame});
+    frame->Bind(wxEVT_DESTROY, [frame](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == frame)
+            Forget(frame);
+        event.Skip();
+    });
+    zdMDIChildFrame* window = m_frame;
+    // Once per window: its destruction closes every preview of it.
+    if (OpenPreviews(window).size() == 1)
+        window->Bind(wxEVT_DESTROY, [window](wxWindowDestroyEvent& event) {
+            if (event.GetEventObject() == window)
+                CloseFor(window);
+            event.Skip();
+        });
+    frame->Centre(wxBOTH);
+    frame->Initialize();
+    frame->Show();
+    return frame;
+}

@@ -1,0 +1,140 @@
+// The pages of one compare window, driven by the toolkit's printer and print preview:
+// it counts the pages, lays every page out from the page setup (logical units of one
+// screen pixel at the printer's size, margins in whole millimetres), draws the header
+// (a line per compared side with the date and time of printing, and a rule), the body
+// and the footer (a rule and "Page: N").
+//
+// Kind 0 prints the comparison's result as the output format says (text: side by side,
+// the differences-in-context report, the active pane, or the listing of all frames;
+// binary: both files row by row, or the active pane); kinds 1 to 3 print one pane.
+// Folder comparisons print the rows the folder view shows, whatever the kind.
+//
+// The printout reads the window on every page; the window's closing detaches it, and
+// from then on it has no pages. User-interface thread only.
+#pragma once
+
+#include "printing/zdxPrintInfo.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <wx/cmndata.h>
+#include <wx/datetime.h>
+#include <wx/font.h>
+#include <wx/prntbase.h>
+
+class PrintListing;
+class TextReportSession;
+class zdMDIChildFrame;
+class zdxFolderRowPrinter;
+
+struct tagRECT
+{
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+class zdxPrintout : public wxPrintout
+{
+public:
+    using Clock = std::function<wxDateTime()>;
+    // Asked before anything prints; false prints nothing.
+    using JobCheck = std::function<bool()>;
+
+    zdxPrintout(zdMDIChildFrame* frame, int kind, const wchar_t* title);
+    ~zdxPrintout() override;
+
+    // wxPrintout
+    void OnBeginPrinting() override;
+    bool OnBeginDocument(int startPage, int endPage) override;
+    void OnPreparePrinting() override;
+    bool HasPage(int page) override;
+    bool OnPrintPage(int page) override;
+    void GetPageInfo(int* minPage, int* maxPage, int* selFrom, int* selTo) override;
+
+    // Paper and margins from data; null keeps the margins and takes the paper of the
+    // printout's own print data.
+    void SetPageSetUpData(const wxPageSetupDialogData* data);
+    wxPrintData* GetPrintDataPtr() { return &m_printData; }
+    void SetPrintData(const wxPrintData& data) { m_printData = data; }
+    void SetJobCheck(JobCheck check) { m_check = std::move(check); }
+    // The check refused the job.
+    bool Refused() const { return m_refused; }
+    // The window is going: nothing is read of it from now on.
+    void DetachWindow() { m_frame = nullptr; }
+    zdMDIChildFrame* Window() const { return m_frame; }
+
+    int Kind() const { return m_kind; }
+    int LinesPerPage() const { return m_linesPerPage; }
+    int PageCount() const { return m_info ? m_info->lastPage : 0; }
+    std::int64_t TotalRows() const { return m_totalRows; }
+
+    // The time the header shows; tests set it.
+    static void SetClock(Clock clock);
+
+private:
+    enum class Body
+    {
+        None,
+        SideBySide,
+        Listing,
+        Context,
+        Binary,
+        Folder
+    };
+
+    void SetLogicalMargin(wxDC& dc);
+    tagRECT ContentRect(wxDC& dc) const;
+    // The kind a result printout takes under the one-frame-only format.
+    void ResolveKind();
+    Body BodyOf() const;
+    void Paginate(wxDC& dc);
+    int ScreenTextHeight(const wxString& text, const wxFont& font) const;
+    int HeaderLineHeight() const;
+    int TextPitch() const;
+    int SidesPresent(bool present[3]) const;
+    int PaneRows(int pane) const;
+    void OnPrint(wxDC& dc, int page);
+    void DrawHeader(wxDC& dc);
+    void DrawFooter(wxDC& dc, int page);
+    void FillRect(wxDC& dc, const tagRECT& rect, const wxColour& colour);
+
+    // Page printers (zdxPrintoutText.cpp, zdxPrintoutRows.cpp).
+    void OnPrintSBS(wxDC& dc, int page, const tagRECT& content);
+    void OnPrintTextRes(wxDC& dc, int page, const tagRECT& content);
+    void OnPrintDIC(wxDC& dc, int page, const tagRECT& content);
+    void OnPrintBinary(wxDC& dc, int page, const tagRECT& content);
+    void OnPrintD3M(wxDC& dc, int page, const tagRECT& content);
+    int BinaryLinesPerRow() const;
+    int GetStringWidth(wxDC& dc, const wxString& text) const;
+
+    zdMDIChildFrame* m_frame;
+    std::unique_ptr<zdxPrintInfo> m_info;
+    int m_linesPerPage = 0;
+    wxPrintData m_printData;
+    wxPageSetupDialogData m_pageSetup;
+    wxFont m_font;
+    float m_unitsPerMm = 0;
+    float m_left = 0;
+    float m_top = 0;
+    float m_right = 0;
+    float m_bottom = 0;
+    int m_pageWidthMm = 0;
+    int m_pageHeightMm = 0;
+    std::int64_t m_totalRows = 0;
+    int m_kind;
+    // "BackupSave"/"Specify Output Formats" and "Disable Footer Sparator", taken once
+    // at preparation.
+    int m_format = 3;
+    bool m_noFooterRule = false;
+    std::unique_ptr<TextReportSession> m_report;
+    std::unique_ptr<PrintListing> m_listing;
+    std::vector<wxString> m_contextLines;
+    std::unique_ptr<zdxFolderRowPrinter> m_folderRows;
+    JobCheck m_check;
+    bool m_refused = false;
+};

@@ -1,0 +1,267 @@
+#include "SyncFixture.h"
+#include "support/FolderTree.h"
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int64_t T = kTreeTime;
+
+std::string Failures(const CDirMergeD3M& job)
+{
+    std::string text;
+    for (const SyncEntryOutcome& o : job.Outcomes())
+        if (o.result == SyncEntryOutcome::Failed)
+            text += o.path + ": " + o.error.reason + "\n";
+    return text;
+}
+
+std::string Skips(const CDirMergeD3M& job)
+{
+    std::string text;
+    for (const SyncEntryOutcome& o : job.Outcomes())
+        if (o.result == SyncEntryOutcome::Skipped)
+            text += o.path + ": " + o.error.reason + "\n";
+    return text;
+}
+
+bool NoTemporaryFiles(const std::string& root)
+{
+    return ProgramOutput({"find", root, "-name", ".zd-*"}) == "";
+}
+
+struct Trees
+{
+    TempDir dir;
+    std::string l = dir.File("L");
+    std::string r = dir.File("R");
+    SyncRun run;
+};
+
+// Runs the job in a child under a file-size limit; the child's answer is whether its
+// checks held.
+bool RunLimited(CDirMergeD3M& job, rlim_t limit, const std::function<bool()>& check)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{limit, limit};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        FakeRunHost host;
+        SyncRun::Execute(job, host);
+        ::_exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(SyncFaults, AFullDiskFailsThatCopyAndKeepsTheOldTarget)
+{
+    Trees t;
+    BuildTree(t.l,
+              {TreeFile("big", std::string(300000, 'b'), T + 10), TreeFile("small", "s", T + 10)});
+    BuildTree(t.r, {TreeFile("big", "old bytes", T), TreeFile("small", "old", T)});
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    const CDirMergeD3M& j = *job;
+    EXPECT_TRUE(RunLimited(*job, 100000, [&] {
+        return j.FailedCount() == 1 && Failures(j).find("big: ") == 0 && j.m_nFilesCopied == 1 &&
+               j.m_strErrors.Contains("big");
+    }));
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/big"), "old bytes");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/small"), "s");
+    EXPECT_TRUE(NoTemporaryFiles(t.r));
+}
+
+TEST(SyncFaults, AReadOnlyTargetFolderFailsItsCopiesWithTheReason)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("ro/f", "new", T + 10), TreeFile("ro/g", "orphan", T)});
+    BuildTree(t.r, {TreeFile("ro/f", "old", T), TreeMode("ro", 0555)});
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    const CDirMergeD3M& j = *job;
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            FakeRunHost host;
+            SyncRun::Execute(*job, host);
+            return j.FailedCount() == 2 &&
+                   Failures(j).find("Permission denied") != std::string::npos;
+        },
+        t.dir.Path()));
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/ro/f"), "old");
+    EXPECT_FALSE(TempDir::Exists(t.r + "/ro/g"));
+}
+
+TEST(SyncFaults, SourcesRemovedOrRewrittenAfterTheComparisonAreNotCopied)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("gone", "g", T + 10), TreeFile("rewritten", "r", T + 10),
+                    TreeFile("kept", "k", T + 10)});
+    BuildTree(t.r, {TreeFile("gone", "old gone", T), TreeFile("rewritten", "old rewritten", T),
+                    TreeFile("kept", "old", T)});
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    ::unlink((t.l + "/gone").c_str());
+    BuildTree(t.l, {TreeFile("rewritten", "rewritten later", T + 20)});
+    FakeRunHost host;
+    SyncRun::Execute(*job, host);
+    EXPECT_EQ(Failures(*job), "gone: vanished\nrewritten: changed since the comparison\n");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/gone"), "old gone");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/rewritten"), "old rewritten");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/kept"), "k");
+    EXPECT_EQ(job->m_nFilesCopied, 1);
+}
+
+TEST(SyncFaults, ATargetFolderSwappedForALinkChangesNothingOutside)
+{
+    Trees t;
+    const std::string outside = t.dir.File("outside");
+    BuildTree(outside, {TreeFile("f", "outside", T), TreeFile("only_r", "outside too", T)});
+    BuildTree(t.l, {TreeFile("d/f", "new", T + 10), TreeFile("d/g", "orphan", T)});
+    BuildTree(t.r, {TreeFile("d/f", "old", T), TreeFile("d/only_r", "x", T)});
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    const std::string before = Manifest(outside);
+    TempDir::WriteFile(t.dir.File("keep"), "");
+    ::rename((t.r + "/d").c_str(), t.dir.File("moved").c_str());
+    ::symlink(outside.c_str(), (t.r + "/d").c_str());
+    FakeRunHost host;
+    SyncRun::Execute(*job, host);
+    EXPECT_EQ(Manifest(outside), before);
+    EXPECT_EQ(job->FailedCount(), 3) << Failures(*job);
+    EXPECT_NE(Failures(*job).find("no folder (a link or a file)"), std::string::npos);
+}
+
+TEST(SyncFaults, LinksAreCopiedAsLinksAndPipesAreSkipped)
+{
+    Trees t;
+    const std::string outside = t.dir.File("outside");
+    BuildTree(outside, {TreeFile("secret", "outside", T)});
+    BuildTree(t.l, {TreeLink("to_file", outside + "/secret"), TreeLink("to_dir", outside),
+                    TreeLink("dangling", "nowhere"), TreeLink("loop", "loop"), TreeFifo("pipe"),
+                    TreeFile("plain", "p", T)});
+    BuildTree(t.r, {});
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    FakeRunHost host;
+    SyncRun::Execute(*job, host);
+    for (const char* name : {"to_file", "to_dir", "dangling", "loop"}) {
+        char a[4096] = {}, b[4096] = {};
+        EXPECT_GT(::readlink((t.l + "/" + name).c_str(), a, sizeof a), 0) << name;
+        EXPECT_GT(::readlink((t.r + "/" + name).c_str(), b, sizeof b), 0) << name;
+        EXPECT_STREQ(a, b) << name;
+    }
+    EXPECT_FALSE(TempDir::Exists(t.r + "/pipe"));
+    EXPECT_EQ(Skips(*job), "pipe: no file, folder or link; skipped\n");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/plain"), "p");
+    EXPECT_EQ(job->FailedCount(), 0) << Failures(*job);
+}
+
+TEST(SyncFaults, AFolderTheScanCouldNotReadRefusesTheSynchronisation)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("closed/f", "x", T), TreeFile("open", "o", T), TreeMode("closed", 0)});
+    BuildTree(t.r, {TreeFile("other", "r", T)});
+    const std::string before = Manifest(t.dir.Path());
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
+            wxString why;
+            return !CheckListingsComplete(top, why) && why.Contains("closed");
+        },
+        t.dir.Path()));
+    EXPECT_EQ(Manifest(t.dir.Path()), before);
+}
+
+TEST(SyncFaults, TreesDeeperThanPathMaxAreCopiedAndDeleted)
+{
+    Trees t;
+    BuildTree(t.l, {});
+    BuildTree(t.r, {TreeFile("stale", "x", T)});
+    // 40 levels of 120-byte names: about 4,800 bytes of path.
+    ASSERT_NE(ProgramOutput({"python3", "-c",
+                             "import os,sys\n"
+                             "fd=os.open(sys.argv[1],os.O_RDONLY)\n"
+                             "for i in range(40):\n"
+                             "  n='d'*119+str(i%10); os.mkdir(n,dir_fd=fd)\n"
+                             "  nf=os.open(n,os.O_RDONLY,dir_fd=fd); os.close(fd); fd=nf\n"
+                             "f=os.open('leaf',os.O_WRONLY|os.O_CREAT,0o644,dir_fd=fd)\n"
+                             "os.write(f,b'deep'); os.close(f)\n",
+                             t.l}),
+              "<failed>");
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    FakeRunHost host;
+    SyncRun::Execute(*job, host);
+    EXPECT_EQ(job->FailedCount(), 0) << Failures(*job);
+    const std::string walk = "import os,sys\n"
+                             "print(sum(len(f) for _,_,f,_ in os.fwalk(sys.argv[1])))\n";
+    EXPECT_EQ(ProgramOutput({"python3", "-c", walk, t.r}), "1\n");
+    // Gone on the left: the same set deletes it on the right, deepest first.
+    ASSERT_NE(ProgramOutput({"python3", "-c", "import shutil,sys\nshutil.rmtree(sys.argv[1])\n",
+                             t.l + "/" + std::string(119, 'd') + "0"}),
+              "<failed>");
+    SyncRun again;
+    auto remove = again.Plan(t.l, t.r, 1, false);
+    SyncRun::Execute(*remove, host);
+    EXPECT_EQ(remove->FailedCount(), 0) << Failures(*remove);
+    EXPECT_EQ(remove->m_nFoldersDeleted, 40);
+    EXPECT_EQ(ProgramOutput({"find", t.r, "-mindepth", "1"}), "");
+}
+
+TEST(SyncRoots, SpellingsOfOneFolderPlanAlikeAndNestedRootsAreRefused)
+{
+    TempDir dir;
+    BuildTree(dir.File("X"), {TreeFile("a", "a", T)});
+    BuildTree(dir.File("Y"), {});
+    const std::string x = dir.File("X");
+    const struct
+    {
+        std::string left, right;
+        bool accepted;
+    } cases[] = {
+        {x + "/.", dir.File("Y"), true},
+        {x + "/", dir.File("Y"), true},
+        {x + "//", dir.File("Y") + "/", true},
+        {dir.File("Y") + "/../X", dir.File("Y"), true},
+        {x, x + "/.", false},
+        {x, dir.Path(), false},
+        {x + "/sub/..", x, false},
+        {"/.", x, false},
+        {"/usr/..", x, false},
+        {"relative", x, false},
+    };
+    for (const auto& c : cases) {
+        CDirMergeD3M job(1, 1);
+        wxString why;
+        EXPECT_EQ(job.SetRoots(PathText(c.left), PathText(c.right), why), c.accepted) << c.left;
+        if (c.accepted)
+            EXPECT_EQ(job.Root(0), x) << c.left;
+        else
+            EXPECT_FALSE(why.empty());
+    }
+}
+
+TEST(SyncRefusals, RemoteAndArchiveSidesAreRefusedBeforeAnythingChanges)
+{
+    CDirMergeD3M remote(1, 1);
+    remote.m_nRightRemoteSide = 2;
+    wxString why;
+    EXPECT_FALSE(remote.CheckRunnable(why));
+    EXPECT_EQ(why, "Synchronizing folders on a server is not available yet.");
+    CDirMergeD3M archive(1, 1);
+    archive.m_bHasArchive = 1;
+    EXPECT_FALSE(archive.CheckRunnable(why));
+    EXPECT_EQ(why, "Synchronizing archives is not available yet.");
+    for (const auto& [finder, secure] : {std::pair<int, int>{0, -1}, {-1, 0}}) {
+        CDirMergeD3M handOver(1, 0, finder, secure);
+        EXPECT_FALSE(handOver.CheckRunnable(why));
+        EXPECT_EQ(why, "The application to hand these items to is not installed.");
+    }
+}
+
+} // namespace

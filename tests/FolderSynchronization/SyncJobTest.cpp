@@ -1,0 +1,276 @@
+#include "FolderSynchronization/SyncStates.h"
+#include "FolderSynchronization/zdxSyncFoldersThread.h"
+#include "SyncFixture.h"
+#include "support/FolderTree.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+namespace {
+
+constexpr int64_t T = kTreeTime;
+
+struct Trees
+{
+    TempDir dir;
+    std::string l = dir.File("L");
+    std::string r = dir.File("R");
+    SyncRun run;
+};
+
+directory_result_file_data* RowNamed(directory_result_file_data* folder, const wchar_t* name)
+{
+    for (directory_result_file_data* row = folder->files; row; row = row->next)
+        if (std::wcscmp(row->name, name) == 0)
+            return row;
+    for (directory_result_file_data* row = folder->folders; row; row = row->next)
+        if (std::wcscmp(row->name, name) == 0)
+            return row;
+    return nullptr;
+}
+
+TEST(SyncConfirmation, OneQuestionWithTheListsCountsAndNoChangesNothing)
+{
+    Trees t;
+    BuildTree(t.l,
+              {TreeFile("new", "12345", T), TreeFile("both", "newer!", T + 9), TreeFolder("dir")});
+    BuildTree(t.r, {TreeFile("both", "old", T), TreeFile("orphan", "xy", T)});
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    const SyncPlanCounts counts = CountPlan(*job);
+    EXPECT_EQ(counts.filesCopied[1], 1u);
+    EXPECT_EQ(counts.foldersCopied[1], 1u);
+    EXPECT_EQ(counts.filesReplaced[1], 1u);
+    EXPECT_EQ(counts.bytesCopied[1], 11u);
+    EXPECT_EQ(counts.filesDeleted[1], 1u);
+    EXPECT_EQ(counts.bytesDeleted[1], 2u);
+    const std::string before = Manifest(t.dir.Path());
+    ScriptedPrompts prompts;
+    prompts.PressEnter();
+    EXPECT_FALSE(ConfirmSynchronization(*job));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].style & wxNO_DEFAULT);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("copy 1 files (11 bytes) and 1 folders"));
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("replace 1 files"));
+    EXPECT_EQ(Manifest(t.dir.Path()), before);
+}
+
+TEST(SyncConfirmation, NothingToDoSaysSo)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("same", "s", T)});
+    BuildTree(t.r, {TreeFile("same", "s", T)});
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    ScriptedPrompts prompts;
+    prompts.AnswerBox(zdxANSWER_OK);
+    EXPECT_FALSE(ConfirmSynchronization(*job));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "There is nothing to synchronize.");
+}
+
+TEST(SyncPlanRows, HiddenRowsAreLeftAloneAndAFolderKeepsWhatIsNotShown)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("keep", "k", T)});
+    BuildTree(t.r, {TreeFile("dir/shown", "s", T), TreeFile("dir/hidden", "h", T),
+                    TreeFile("hidden_top", "h", T)});
+    const RowShown shown = [](const directory_result_file_data& row) {
+        return std::wcsncmp(row.name, L"hidden", 6) != 0;
+    };
+    auto job = t.run.Plan(t.l, t.r, 1, false, shown);
+    FakeRunHost host;
+    SyncRun::Execute(*job, host);
+    EXPECT_FALSE(TempDir::Exists(t.r + "/dir/shown"));
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/dir/hidden"), "h");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/hidden_top"), "h");
+    EXPECT_EQ(job->FailedCount(), 0);
+    const auto folder = std::find_if(job->Outcomes().begin(), job->Outcomes().end(),
+                                     [](const SyncEntryOutcome& o) { return o.path == "dir"; });
+    ASSERT_NE(folder, job->Outcomes().end());
+    EXPECT_EQ(folder->result, SyncEntryOutcome::Skipped);
+    EXPECT_EQ(folder->error.reason, zdPlatform::kNotEmpty);
+}
+
+TEST(SyncPlanRows, AUsersActionSurvivesAssignmentAndACopyOntoAnItemIsAReplacement)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("f", "left", T + 5)});
+    BuildTree(t.r, {TreeFile("f", "right", T)});
+    directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
+    stRules* rules = t.run.Set(4);
+    SetActions(top, rules, RowIsShown);
+    directory_result_file_data* f = RowNamed(top, L"f");
+    ASSERT_NE(f, nullptr);
+    f->sync_action[1] = ZD_SYNC_NONE; // as the chooser may leave it
+    f->sync_flags |= ZD_SYNCF_USER;
+    SetActions(top, t.run.Set(2), RowIsShown);
+    EXPECT_EQ(f->sync_action[0], ZD_SYNC_COPY_RIGHT);
+    EXPECT_EQ(f->sync_action[1], ZD_SYNC_NONE);
+    CDirMergeD3M job(1, 1);
+    wxString why;
+    ASSERT_TRUE(job.SetRoots(PathText(t.l), PathText(t.r), why));
+    BuildSyncJob(top, job);
+    const SyncPlanCounts counts = CountPlan(job);
+    EXPECT_EQ(counts.filesReplaced[1], 1u);
+    EXPECT_EQ(counts.filesCopied[1], 0u);
+}
+
+TEST(SyncPlanRows, SameTimeDifferentContentIsStateSix)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("f", "aaaa", T)});
+    BuildTree(t.r, {TreeFile("f", "bbbb", T)});
+    directory_result_file_data* top = t.run.Compare(t.l, t.r, true);
+    EXPECT_EQ(RowSyncState(*RowNamed(top, L"f")), 6);
+}
+
+TEST(DeleteJob, PromptAnswersYesYesToAllCancelAndAbort)
+{
+    const struct
+    {
+        std::vector<std::pair<int, int>> answers;
+        std::vector<bool> left; // still there afterwards: a, b, c
+        size_t asked;
+    } cases[] = {
+        {{{1, 0}, {1, 0}, {1, 0}}, {false, false, false}, 3},
+        {{{2, 0}}, {false, false, false}, 1},
+        {{{4, 0}, {1, 0}, {4, 0}}, {true, false, true}, 3},
+        {{{1, 0}, {3, 0}}, {false, true, true}, 2},
+    };
+    for (const auto& c : cases) {
+        Trees t;
+        BuildTree(t.l, {TreeFile("a", "a", T), TreeFile("b", "b", T), TreeFile("c", "c", T)});
+        BuildTree(t.r, {});
+        directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
+        directory_result_file_data* rows[] = {RowNamed(top, L"a"), RowNamed(top, L"b"),
+                                              RowNamed(top, L"c")};
+        CDirMergeD3M job(1, 0);
+        wxString why;
+        ASSERT_TRUE(job.SetRoots(PathText(t.l), PathText(t.r), why));
+        BuildDeleteJob(rows, 3, job);
+        FakeRunHost host;
+        host.answers = c.answers;
+        int rowsUpdated = 0;
+        job.delete_files_or_folders(host, rowsUpdated, 0, 0, nullptr);
+        EXPECT_EQ(host.asked_paths.size(), c.asked);
+        EXPECT_EQ(TempDir::Exists(t.l + "/a"), c.left[0]);
+        EXPECT_EQ(TempDir::Exists(t.l + "/b"), c.left[1]);
+        EXPECT_EQ(TempDir::Exists(t.l + "/c"), c.left[2]);
+    }
+}
+
+TEST(DeleteJob, FoldersCountAsFoldersAndAChangedFileIsNotDeleted)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("d/x", "x", T), TreeFile("d/y", "y", T), TreeFile("z", "z", T)});
+    BuildTree(t.r, {});
+    directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
+    directory_result_file_data* rows[] = {RowNamed(top, L"d"), RowNamed(top, L"z")};
+    CDirMergeD3M job(1, 0);
+    wxString why;
+    ASSERT_TRUE(job.SetRoots(PathText(t.l), PathText(t.r), why));
+    BuildDeleteJob(rows, 2, job);
+    BuildTree(t.l, {TreeFile("z", "changed", T + 3)});
+    FakeRunHost host;
+    host.answers = {{2, 0}};
+    int rowsUpdated = 0;
+    job.delete_files_or_folders(host, rowsUpdated, 0, 0, nullptr);
+    EXPECT_EQ(job.m_nFilesDeleted, 2);
+    EXPECT_EQ(job.m_nFoldersDeleted, 1);
+    EXPECT_EQ(TempDir::ReadFile(t.l + "/z"), "changed");
+    EXPECT_EQ(job.FailedCount(), 1);
+}
+
+TEST(MergeJob, OlderOverNewerAsksOnceWhenToldNotToShowAgain)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("a", "old a", T), TreeFile("b", "old b", T)});
+    BuildTree(t.r, {TreeFile("a", "new a", T + 5), TreeFile("b", "new b", T + 5)});
+    directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
+    directory_result_file_data* rows[] = {RowNamed(top, L"a"), RowNamed(top, L"b")};
+    CDirMergeD3M job(1, 0);
+    wxString why;
+    ASSERT_TRUE(job.SetRoots(PathText(t.l), PathText(t.r), why));
+    BuildMergeJob(rows, 2, true, job);
+    ScriptedPrompts prompts;
+    prompts.AnswerBoxEx(zdxANSWER_YES, true);
+    FakeRunHost host;
+    int rowsUpdated = 0;
+    std::thread worker([&] { job.merge(host, 0, rowsUpdated, nullptr); });
+    // The second question is answered from the remembered answer, unseen.
+    EXPECT_TRUE(prompts.RunPosted(2));
+    worker.join();
+    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/a"), "old a");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/b"), "old b");
+}
+
+struct SyncBodies : SyncThreadBodies
+{
+    void DirMerge(stDirMergeParams&) override { ran = "merge"; }
+    void DeleteFolders(stDirMergeParams&) override { ran = "delete"; }
+    void SyncFolders(stDirMergeParams& params) override
+    {
+        ran = "sync";
+        result = RunSyncJob(*params.job, *params.host);
+        copied = params.job->m_nFilesCopied;
+    }
+    std::string ran;
+    SyncRunResult result;
+    int copied = 0;
+};
+
+struct ThreadHost : FakeRunHost
+{
+    zdxSyncFoldersThread* thread = nullptr;
+    std::atomic<uint64_t> steps{0};
+    bool StopRequested() override { return thread->StopRequested(); }
+    void ReportProgress(uint64_t, uint64_t) override { steps.fetch_add(1); }
+};
+
+TEST(SyncThread, ClosingDuringARunStopsItAtItsNextEntryAndWaits)
+{
+    Trees t;
+    std::vector<TreeEntry> files;
+    for (int i = 0; i < 10000; ++i)
+        files.push_back(TreeFile("d" + std::to_string(i % 20) + "/f" + std::to_string(i), "x", T));
+    BuildTree(t.l, files);
+    BuildTree(t.r, {});
+    auto params = std::make_unique<stDirMergeParams>();
+    params->job = t.run.Plan(t.l, t.r, 1, false);
+    params->operation = 1;
+    SyncBodies bodies;
+    ThreadHost host;
+    params->host = &host;
+    {
+        zdxSyncFoldersThread thread(bodies);
+        host.thread = &thread;
+        ASSERT_TRUE(thread.Run(params));
+        std::unique_ptr<stDirMergeParams> second = std::make_unique<stDirMergeParams>();
+        EXPECT_FALSE(thread.Run(second) && thread.IsRunning());
+        while (host.steps.load() < 100)
+            std::this_thread::yield();
+    } // the window closes: stop, then wait
+    EXPECT_EQ(bodies.ran, "sync");
+    EXPECT_TRUE(bodies.result.stopped);
+    EXPECT_LT(bodies.copied, 10000);
+    const std::string count = ProgramOutput({"sh", "-c", "find \"$1\" -type f | wc -l", "sh", t.r});
+    EXPECT_EQ(std::stoi(count), bodies.copied);
+}
+
+TEST(SyncThread, OperationTwoRunsTheDeleteBody)
+{
+    SyncBodies bodies;
+    zdxSyncFoldersThread thread(bodies);
+    auto params = std::make_unique<stDirMergeParams>();
+    params->operation = 2;
+    ASSERT_TRUE(thread.Run(params));
+    thread.Join();
+    EXPECT_EQ(bodies.ran, "delete");
+}
+
+} // namespace

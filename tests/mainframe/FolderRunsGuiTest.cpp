@@ -1,0 +1,267 @@
+// Stepping through the differences of a folder session and Accept All, from the menu:
+// Next and Previous Difference visit exactly the rows diff -rq reports, in display
+// order, and without a selection on the left nothing moves; Accept All asks with its
+// counts, then hands its job to the executors (which say they are not there yet, and
+// nothing is touched), runs a job it was given on the job worker, and refuses a second
+// one while that runs.
+#include "SessionCommandFixture.h"
+
+#include "comparewindow/zdxFolderCompareWindow.h"
+#include "folders/directory_result_file_data.h"
+#include "folderview/CZDTreeCtrlEx.h"
+#include "support/ProgramOutput.h"
+
+#include <atomic>
+#include <set>
+#include <sstream>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+constexpr int kNext = 30017, kPrevious = 30018, kFirstToSecond = 30170, kSecondToFirst = 30172;
+
+class FolderRuns : public SessionCommands
+{
+protected:
+    zdxFolderCompareWindow& OpenFolders()
+    {
+        ::mkdir(a.c_str(), 0755);
+        ::mkdir(b.c_str(), 0755);
+        TempDir::WriteFile(a + "/same.txt", "one\n");
+        TempDir::WriteFile(b + "/same.txt", "one\n");
+        TempDir::WriteFile(a + "/changed.txt", "old\n");
+        TempDir::WriteFile(b + "/changed.txt", "new and longer\n");
+        TempDir::WriteFile(a + "/-rf", "a\n");
+        TempDir::WriteFile(b + "/a b", "b\n");
+        ::mkdir((a + "/sub").c_str(), 0755);
+        ::mkdir((b + "/sub").c_str(), 0755);
+        TempDir::WriteFile(a + "/sub/kept.txt", "k\n");
+        TempDir::WriteFile(b + "/sub/kept.txt", "k\n");
+        TempDir::WriteFile(a + "/sub/q?", "1\n");
+        TempDir::WriteFile(b + "/sub/q?", "2\n");
+        frame->CloseAllButFirstSession();
+        zdxSessionPage* page = frame->ActiveSessionPage();
+        page->SwitchCompareMode(1);
+        page->SetPanePath(1, a);
+        page->SetPanePath(2, b);
+        zdxFolderCompareWindow* session = page->FolderSession();
+        EXPECT_NE(session, nullptr);
+        Command(30046);
+        EXPECT_TRUE(Shown(*session));
+        return *session;
+    }
+    bool Shown(zdxFolderCompareWindow& session)
+    {
+        return PumpUntil([&] {
+            return !session.IsComparing() && !session.IsJobRunning() &&
+                   !session.ShownRecords(1).empty();
+        });
+    }
+    void ExpandAll(zdxFolderCompareWindow& session)
+    {
+        CZDTreeCtrlEx& view = *session.View(1);
+        for (wxTreeItemId row = view.GetNext(view.GetRootItem()); row.IsOk();
+             row = view.GetNext(row)) {
+            if (view.HasChildren(row) && !view.IsExpanded(row)) {
+                view.Expand(row);
+                wxYield();
+                Shown(session);
+                row = view.GetRootItem();
+            }
+        }
+    }
+    static std::string PathOf(const directory_result_file_data* row)
+    {
+        std::string path;
+        for (; row && row->parent; row = row->parent)
+            path = wxString(row->name).ToStdString() + (path.empty() ? "" : "/") + path;
+        return path;
+    }
+    // Files diff -rq reports, by path below the compared folders.
+    std::set<std::string> DiffRq()
+    {
+        std::set<std::string> paths;
+        std::istringstream lines(ProgramOutputAnyStatus({"diff", "-rq", a, b}));
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.rfind("Only in ", 0) == 0) {
+                const size_t colon = line.find(": ");
+                std::string folder = line.substr(8, colon - 8);
+                folder = folder.size() > a.size() ? folder.substr(a.size() + 1) + "/" : "";
+                paths.insert(folder + line.substr(colon + 2));
+            } else if (line.rfind("Files ", 0) == 0) {
+                const size_t and_ = line.find(" and ");
+                paths.insert(line.substr(6 + a.size() + 1, and_ - 6 - a.size() - 1));
+            }
+        }
+        return paths;
+    }
+    static std::string ProgramOutputAnyStatus(std::vector<std::string> args)
+    {
+        // diff ends with 1 when it found differences.
+        args.insert(args.begin(), {"sh", "-c", "\"$@\"; true", "sh"});
+        return ProgramOutput(args);
+    }
+    // The rows the navigation highlights, one step at a time, until it stops moving.
+    std::vector<const directory_result_file_data*> Steps(zdxFolderCompareWindow& session, int id)
+    {
+        std::vector<const directory_result_file_data*> rows;
+        long last = -2;
+        for (int i = 0; i < 50; ++i) {
+            Command(id);
+            const long at = session.Modes().Navigation().Current();
+            if (at == last || at < 0 || at >= session.RowIndex().Size())
+                break;
+            last = at;
+            rows.push_back(session.RowIndex().Record(at));
+        }
+        return rows;
+    }
+
+    std::string a = files.File("A");
+    std::string b = files.File("B");
+};
+
+TEST_F(FolderRuns, NextAndPreviousVisitTheDifferingRowsInDisplayOrder)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    ExpandAll(session);
+    CZDTreeCtrlEx& left = *session.View(1);
+    ASSERT_TRUE(Enabled(kNext));
+
+    // Nothing selected on the left: the step answers the right side and stays put.
+    left.UnselectAll();
+    Command(kNext);
+    EXPECT_EQ(session.Modes().Navigation().Current(), -1);
+
+    left.SelectItem(left.GetNext(left.GetRootItem()));
+    wxYield();
+    const std::vector<const directory_result_file_data*> forward = Steps(session, kNext);
+    std::set<std::string> files;
+    long previous = -1;
+    for (const directory_result_file_data* row : forward) {
+        const long at = session.RowIndex().OfRecord(row);
+        EXPECT_GT(at, previous) << "display order";
+        previous = at;
+        if (!(row->status & ZdStatusBit(ZD_ST_FOLDER)))
+            files.insert(PathOf(row));
+    }
+    EXPECT_EQ(files, DiffRq());
+    // Folders visited are those holding differences.
+    for (const directory_result_file_data* row : forward) {
+        if (row->status & ZdStatusBit(ZD_ST_FOLDER))
+            EXPECT_EQ(PathOf(row), "sub");
+    }
+    // Back again, in the reverse order (the compared folders' own row, above the first
+    // selection, may come last).
+    std::vector<const directory_result_file_data*> backward;
+    for (const directory_result_file_data* row : Steps(session, kPrevious)) {
+        if (row->parent)
+            backward.push_back(row);
+    }
+    ASSERT_FALSE(forward.empty());
+    std::vector<const directory_result_file_data*> expected(forward.rbegin(), forward.rend());
+    if (!backward.empty() && backward.front() != forward.back())
+        expected.erase(expected.begin());
+    EXPECT_EQ(backward, expected);
+}
+
+TEST_F(FolderRuns, AcceptAllAsksWithItsCountsAndTouchesNothingWithoutExecutors)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    const std::string before = ProgramOutput({"sha256sum", a + "/-rf", b + "/changed.txt"});
+    ASSERT_TRUE(Enabled(kFirstToSecond));
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(kFirstToSecond);
+    ASSERT_EQ(prompts.boxesEx.size(), 1u);
+    // changed.txt, -rf and sub/q?: three files, two of them replacing others.
+    EXPECT_NE(prompts.boxesEx[0].message.find("Files to copy: 3 (replacing 2 existing files)"),
+              wxString::npos)
+        << prompts.boxesEx[0].message;
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Folder copies are not available yet.");
+    EXPECT_EQ(ProgramOutput({"sha256sum", a + "/-rf", b + "/changed.txt"}), before);
+    EXPECT_FALSE(TempDir::Exists(b + "/-rf"));
+
+    // A remembered Yes stands only while nothing is replaced: here it is asked again.
+    sandbox.Settings().m_promptOnMerge = 4;
+    prompts.AnswerBoxEx(zdxANSWER_NO);
+    Command(kSecondToFirst);
+    EXPECT_EQ(prompts.boxesEx.size(), 2u);
+    EXPECT_EQ(prompts.boxes.size(), 1u) << "No ends it before any job";
+}
+
+// A job that waits until it is let go, reporting the thread it ran on.
+class HeldJob : public FolderJob
+{
+public:
+    HeldJob(std::atomic<bool>& release, std::atomic<bool>& offUiThread)
+        : m_release(release), m_offUiThread(offUiThread), m_ui(std::this_thread::get_id())
+    {
+    }
+    int GetSyncMode() const override { return 0; }
+    bool HasArchive() const override { return false; }
+    uint64_t TotalBytes() const override { return 0; }
+    uint64_t SyncBytes() const override { return 0; }
+    void ResetStatInfo() override {}
+    int merge(uint64_t, int& rowsUpdated, std::atomic<int>*) override
+    {
+        m_offUiThread.store(std::this_thread::get_id() != m_ui);
+        while (!m_release.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        rowsUpdated = 0;
+        return 1;
+    }
+    int delete_files_or_folders(int&, bool, int&, std::atomic<int>*) override { return 0; }
+    FolderJobCounts Counts() const override { return {}; }
+
+private:
+    std::atomic<bool>& m_release;
+    std::atomic<bool>& m_offUiThread;
+    std::thread::id m_ui;
+};
+
+class HeldJobs : public FolderJobMaker
+{
+public:
+    std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan& plan, wxString&) override
+    {
+        plans.push_back(plan);
+        return std::make_unique<HeldJob>(release, offUiThread);
+    }
+    std::vector<FolderCopyPlan> plans;
+    std::atomic<bool> release{false};
+    std::atomic<bool> offUiThread{false};
+};
+
+TEST_F(FolderRuns, AJobRunsOnTheWorkerAndASecondOneIsRefusedMeanwhile)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    HeldJobs jobs;
+    session.SetJobMaker(&jobs);
+    sandbox.Settings().m_promptOnMerge = 1;
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    EXPECT_TRUE(session.AcceptAllDM(0));
+    ASSERT_EQ(jobs.plans.size(), 1u);
+    EXPECT_EQ(jobs.plans[0].direction.sourceSide, 1);
+    EXPECT_TRUE(session.IsJobRunning());
+    EXPECT_FALSE(Enabled(kFirstToSecond));
+    EXPECT_FALSE(Enabled(30046)) << "no comparison while a job runs";
+    prompts.AnswerBox(zdxANSWER_OK);
+    EXPECT_FALSE(session.AcceptAllDM(0));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "A comparison or folder operation of this session is running.");
+    jobs.release.store(true);
+    // The run ends with the refresh it asks for: the folders are compared again.
+    EXPECT_TRUE(PumpUntil([&] { return !session.IsJobRunning(); }));
+    wxTheApp->ProcessPendingEvents(); // the refresh the run queued starts
+    wxYield();
+    EXPECT_TRUE(Shown(session));
+    EXPECT_TRUE(jobs.offUiThread.load());
+    session.SetJobMaker(nullptr);
+}
+
+} // namespace

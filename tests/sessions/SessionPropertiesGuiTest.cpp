@@ -1,0 +1,480 @@
+// The session properties dialog driven as a person drives it: text typed into its
+// boxes, clicks on its check boxes, radio buttons and buttons, keys; what the model
+// holds afterwards, and what the open window is told.
+#include "Config/SettingsSandbox.h"
+#include "dialogs/TextIgnoreOptions.h"
+#include "sessions/SessionFields.h"
+#include "sessions/SessionStringWriter.h"
+#include "sessions/wx/zdxSessionProperties.h"
+#include "sessions/zdxSessionPropertiesTarget.h"
+
+#include "sessions/PropertiesDialogDriver.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/bmpbuttn.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/valtext.h>
+
+#include <functional>
+
+using namespace propertiesDriver;
+
+namespace {
+
+constexpr int kTimedOut = -77;
+
+stSessionSettings Session(int mode)
+{
+    stSessionSettings s;
+    s.guid = "0F5A3C1E-2B4D-4E6F-8A9B-0C1D2E3F4A5B";
+    s.mode = mode;
+    s.name = "Nightly";
+    const wxString paths[3] = {"/srv/a", "/srv/b", "/srv/c"};
+    for (int i = 0; i < (IsThreeWayMode(mode) ? 3 : 2); ++i) {
+        s.panes[i].path = paths[i];
+        s.panes[i].hasObject = true;
+    }
+    s.tabStop = 4;
+    s.hideFilter = 2;
+    return s;
+}
+
+wxString StringOf(int mode)
+{
+    stSessionSettings s = Session(mode);
+    return WriteSessionString(s);
+}
+
+int RunModal(wxDialog& dialog, std::function<void()> action)
+{
+    wxTimer guard;
+    guard.Bind(wxEVT_TIMER, [&dialog](wxTimerEvent&) {
+        if (dialog.IsModal())
+            dialog.EndModal(kTimedOut);
+    });
+    guard.StartOnce(5000);
+    wxTheApp->CallAfter([action] { action(); });
+    return dialog.ShowModal();
+}
+
+bool Enabled(wxWindow& dialog, int id)
+{
+    wxWindow* window = dialog.FindWindow(id);
+    return window && window->IsEnabled();
+}
+
+// What the dialog asked of the open window.
+class FakeWindow : public zdxSessionPropertiesTarget
+{
+public:
+    explicit FakeWindow(const stSessionSettings& current) : current(current) {}
+    const stSessionSettings& CurrentSettings() const override { return current; }
+    void SetSessionTitle(const wxString& title) override { calls.push_back("title " + title); }
+    void SetPanePath(int pane, const wxString& path) override
+    {
+        calls.push_back(wxString::Format("path %d ", pane) + path);
+    }
+    void EnableGo() override { calls.push_back("go"); }
+    void Relayout() override { calls.push_back("layout"); }
+    void SetRelationalLines(bool on) override
+    {
+        calls.push_back(on ? "relational on" : "relational off");
+    }
+    void SetWordWrap(bool on) override { calls.push_back(on ? "wrap on" : "wrap off"); }
+    void SetScaledMap(bool on) override { calls.push_back(on ? "scaled on" : "scaled off"); }
+    void SetRowMarks(bool, bool, int tabStop) override
+    {
+        calls.push_back(wxString::Format("marks %d", tabStop));
+    }
+    void SetLineModeMerge(bool) override { calls.push_back("line merge"); }
+    void SetCharacterHighlighting(bool) override { calls.push_back("highlighting"); }
+    void SetDecimalOffsets(bool on) override { calls.push_back(on ? "decimal on" : "decimal off"); }
+    void TakeSessionString(const wxString& text) override
+    {
+        taken = text;
+        calls.push_back("take");
+    }
+    void RunComparison() override { calls.push_back("run"); }
+
+    bool Called(const wxString& call) const
+    {
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
+
+    stSessionSettings current;
+    std::vector<wxString> calls;
+    wxString taken;
+};
+
+class SessionPropertiesGui : public ::testing::Test
+{
+protected:
+    SettingsSandbox settings;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(SessionPropertiesGui, OnlyTheModesPageWithItsThirdRow)
+{
+    const char* pages[] = {"",
+                           "Folder Mode Panel",
+                           "Folder Mode Panel",
+                           "Text Mode Panel",
+                           "Text Mode Panel",
+                           "Binary Mode Panel",
+                           "Binary Mode Panel",
+                           "Folder Mode Panel"};
+    for (int mode = 1; mode <= 7; ++mode) {
+        SCOPED_TRACE(mode);
+        zdxSessionProperties dialog(nullptr, StringOf(mode), mode, false, false);
+        ASSERT_EQ(dialog.Notebook()->GetPageCount(), 1u);
+        EXPECT_EQ(dialog.Notebook()->GetPage(0)->GetName(), pages[mode]);
+        EXPECT_EQ(dialog.NameBox()->GetValue(), "Nightly");
+        EXPECT_EQ(dialog.PathBox(1)->GetValue(), "/srv/a");
+        if (SessionPageOfMode(mode) != 1) {
+            const bool third = mode == 2 || mode == 4;
+            EXPECT_EQ(dialog.PathBox(3)->IsEnabled(), third);
+            const int browse = mode == 4 || mode == 3 ? 14001 : 14010;
+            EXPECT_EQ(Enabled(dialog, browse), third);
+        }
+        // The button row fits, also beside the narrow binary page.
+        dialog.Show();
+        dialog.Layout();
+        wxWindow* ok = dialog.FindWindow(10032);
+        EXPECT_LE(ok->GetPosition().x + ok->GetSize().x, dialog.GetClientSize().x);
+        EXPECT_LE(ok->GetPosition().y + ok->GetSize().y, dialog.GetClientSize().y);
+        // The group box is read-only and grey.
+        EXPECT_FALSE(dialog.GroupBox()->IsEnabled());
+        EXPECT_EQ(dialog.GroupBox()->GetBackgroundColour(), wxColour(220, 220, 220));
+    }
+}
+
+TEST_F(SessionPropertiesGui, TheNameAndNumberBoxesFilterWhatIsTyped)
+{
+    zdxSessionProperties dialog(nullptr, StringOf(3), 3, false, false);
+    auto* names = dynamic_cast<wxTextValidator*>(dialog.NameBox()->GetValidator());
+    ASSERT_NE(names, nullptr);
+    for (wxChar refused : wxString("~!@#$%^&*();:"))
+        EXPECT_FALSE(names->IsValid(wxString(refused)).empty()) << wxString(refused);
+    EXPECT_TRUE(names->IsValid("Nightly build 2").empty());
+    for (int id : {10418, 10003}) {
+        auto* numbers = dynamic_cast<wxTextValidator*>(Get<wxTextCtrl>(dialog, id)->GetValidator());
+        ASSERT_NE(numbers, nullptr);
+        EXPECT_FALSE(numbers->IsValid("x").empty());
+        EXPECT_TRUE(numbers->IsValid("3e5").empty());
+    }
+}
+
+TEST_F(SessionPropertiesGui, TypedTextReachesTheModel)
+{
+    zdxSessionProperties dialog(nullptr, StringOf(3), 3, true, false);
+    // Filling the boxes is typing into them: an open session's Apply is on at once.
+    EXPECT_TRUE(Enabled(dialog, 10031));
+    Type(dialog, 10293, "Renamed");
+    Type(dialog, 10300, "/srv/x");
+    Type(dialog, 10418, "3e5");
+    Type(dialog, 10004, "12"); // the text box of id 10004, not the check box
+    Type(dialog, 10420, "TODO");
+    EXPECT_EQ(dialog.Model().Boxes().name, "Renamed");
+    EXPECT_EQ(dialog.Model().Boxes().paths[0], "/srv/x");
+    EXPECT_EQ(dialog.Model().Boxes().tabStop, "3e5");
+    EXPECT_EQ(dialog.Model().Boxes().lastLines, "12");
+    EXPECT_EQ(dialog.Model().Values().ignore.m_ignoreBlankLines, 0);
+    EXPECT_EQ(dialog.Model().Values().ignore.m_linesContaining, "TODO");
+    EXPECT_TRUE(Enabled(dialog, 10031));
+    Click(dialog, 10004); // the check box
+    EXPECT_EQ(dialog.Model().Values().ignore.m_ignoreBlankLines, 1);
+    EXPECT_EQ(dialog.Model().Boxes().lastLines, "12");
+}
+
+TEST_F(SessionPropertiesGui, ApplyStaysOffForASessionNotOpen)
+{
+    zdxSessionProperties dialog(nullptr, StringOf(1), 1, false, false);
+    Type(dialog, 10338, "Other");
+    Click(dialog, 10351);
+    EXPECT_FALSE(Enabled(dialog, 10031));
+}
+
+TEST_F(SessionPropertiesGui, TheColumnRangeBoxesExcludeEachOther)
+{
+    zdxSessionProperties dialog(nullptr, StringOf(3), 3, false, false);
+    EXPECT_FALSE(Enabled(dialog, 10318));
+    EXPECT_FALSE(Enabled(dialog, 10007));
+    Click(dialog, 10417);
+    EXPECT_TRUE(Enabled(dialog, 10007));
+    Click(dialog, 10317);
+    EXPECT_TRUE(Enabled(dialog, 10318));
+    EXPECT_FALSE(Enabled(dialog, 10007));
+    EXPECT_FALSE(Get<wxCheckBox>(dialog, 10417)->GetValue());
+    Click(dialog, 10317);
+    EXPECT_FALSE(Enabled(dialog, 10318));
+    EXPECT_FALSE(Enabled(dialog, 10007));
+    EXPECT_EQ(dialog.Model().GetCompareIgnoreColRanges(), "0");
+}
+
+TEST_F(SessionPropertiesGui, MethodRadiosRecursionAndTheIgnoreButton)
+{
+    zdxSessionProperties dialog(nullptr, StringOf(1), 1, false, false);
+    Get<wxCheckBox>(dialog, 10346)->SetValue(true);
+    Click(dialog, 10345);
+    EXPECT_TRUE(Enabled(dialog, 10346));
+    EXPECT_TRUE(Enabled(dialog, 10350));
+    Click(dialog, 10344);
+    EXPECT_FALSE(Enabled(dialog, 10346));
+    EXPECT_TRUE(Get<wxCheckBox>(dialog, 10346)->GetValue()); // keeps its mark
+    EXPECT_FALSE(Enabled(dialog, 10350));
+    EXPECT_EQ(dialog.Model().Values().folderCompareMethod, 1);
+
+    EXPECT_TRUE(Enabled(dialog, 10355));
+    Get<wxCheckBox>(dialog, 10355)->SetValue(true);
+    Click(dialog, 10347);
+    EXPECT_FALSE(Enabled(dialog, 10355));
+    EXPECT_FALSE(Enabled(dialog, 10356));
+    EXPECT_TRUE(Get<wxCheckBox>(dialog, 10355)->GetValue());
+    EXPECT_EQ(dialog.Model().Values().recursive, 0);
+}
+
+TEST_F(SessionPropertiesGui, BinaryMethodOfAnOpenSessionStays)
+{
+    zdxSessionProperties open(nullptr, StringOf(6), 6, true, false);
+    EXPECT_FALSE(Enabled(open, 10334));
+    EXPECT_TRUE(Get<wxRadioButton>(open, 10335)->GetValue());
+    zdxSessionProperties saved(nullptr, StringOf(6), 6, false, false);
+    EXPECT_TRUE(Enabled(saved, 10334));
+    Click(saved, 10334);
+    EXPECT_TRUE(saved.Model().FastBinary());
+}
+
+TEST_F(SessionPropertiesGui, TheIgnoreDialogChangesOnlyOnOk)
+{
+    for (bool confirm : {false, true}) {
+        SCOPED_TRACE(confirm);
+        zdxSessionProperties dialog(nullptr, StringOf(1), 1, true, false);
+        Click(dialog, 10345);
+        Click(dialog, 10031);
+        ASSERT_FALSE(Enabled(dialog, 10031));
+        wxTheApp->CallAfter([confirm] {
+            auto* ignore =
+                dynamic_cast<wxDialog*>(wxWindow::FindWindowById(TextIgnoreOptions::kWindowId));
+            ASSERT_NE(ignore, nullptr);
+            Click(*ignore, 10179);
+            auto* button =
+                dynamic_cast<wxButton*>(ignore->FindWindow(confirm ? wxID_OK : wxID_CANCEL));
+            wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+            event.SetEventObject(button);
+            button->GetEventHandler()->ProcessEvent(event);
+        });
+        Click(dialog, 10350);
+        EXPECT_EQ(dialog.Model().Values().ignore.m_ignoreCase, confirm ? 1 : 0);
+        EXPECT_EQ(dialog.Model().IgnoreOptionsChanged(), confirm);
+        EXPECT_FALSE(Enabled(dialog, 10031)); // Apply is left alone
+    }
+}
+
+TEST_F(SessionPropertiesGui, FolderBrowsersStartWhereTheRowsAboveLeftOff)
+{
+    zdxSessionProperties::LastFolderBrowsed() = "/remembered";
+    zdxSessionProperties dialog(nullptr, "U;n;2;/one;;;0", 2, false, false);
+    std::vector<wxString> starts;
+    wxString answer = "/chosen";
+    bool confirm = true;
+    dialog.SetFolderChooser([&](const wxString& start, const wxString&, wxString& path) {
+        starts.push_back(start);
+        path = answer;
+        return confirm;
+    });
+    Click(dialog, 14010); // Folder 3: boxes 3 and 2 empty, box 1 holds /one
+    EXPECT_EQ(starts.back(), "/one");
+    EXPECT_EQ(dialog.PathBox(3)->GetValue(), "/chosen");
+    EXPECT_EQ(dialog.Model().Boxes().paths[2], "/chosen");
+    EXPECT_EQ(zdxSessionProperties::LastFolderBrowsed(), "/chosen");
+
+    Type(dialog, 10340, "");
+    Type(dialog, 14009, "");
+    confirm = false;
+    Click(dialog, 14010);
+    EXPECT_EQ(starts.back(), "/chosen"); // all three empty: the remembered folder
+    EXPECT_EQ(dialog.PathBox(3)->GetValue(), "");
+    EXPECT_EQ(zdxSessionProperties::LastFolderBrowsed(), "/chosen");
+}
+
+TEST_F(SessionPropertiesGui, FileBrowsersLeaveTheRememberedFolder)
+{
+    zdxSessionProperties::LastFolderBrowsed() = "/remembered";
+    zdxSessionProperties dialog(nullptr, StringOf(5), 5, false, false);
+    wxString title;
+    dialog.SetFileChooser([&](const wxString&, const wxString& t, wxString& path) {
+        title = t;
+        path = "/srv/z.bin";
+        return true;
+    });
+    Click(dialog, 10332);
+    EXPECT_EQ(title, "Choose second file");
+    EXPECT_EQ(dialog.Model().Boxes().paths[1], "/srv/z.bin");
+    EXPECT_EQ(zdxSessionProperties::LastFolderBrowsed(), "/remembered");
+}
+
+TEST_F(SessionPropertiesGui, TheRemoteLockHoldsOnEveryPage)
+{
+    settings.Settings().m_locksFtp = true;
+    for (int mode : {3, 5, 1}) {
+        SCOPED_TRACE(mode);
+        zdxSessionProperties dialog(nullptr, StringOf(mode), mode, false, false);
+        const int remote = mode == 3 ? 10005 : mode == 5 ? 10012 : 10016;
+        dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(Enabled(dialog, remote));
+        Click(dialog, remote); // even a click that gets through opens nothing
+        EXPECT_TRUE(prompts.boxes.empty());
+    }
+    settings.Settings().m_locksFtp = false;
+    zdxSessionProperties dialog(nullptr, StringOf(5), 5, false, false);
+    prompts.AnswerBox(wxID_OK);
+    Click(dialog, 10014);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Remote files are not available yet.");
+}
+
+struct ModalRow
+{
+    const char* what;
+    std::function<void(zdxSessionProperties&)> end;
+    int code;
+    bool accepted;
+};
+
+TEST_F(SessionPropertiesGui, EveryResultCodeUnderShowModal)
+{
+    const ModalRow rows[] = {
+        {"OK", [](zdxSessionProperties& d) { Click(d, 10032); }, 1, true},
+        {"OK and Run", [](zdxSessionProperties& d) { Click(d, 10383); }, 2, true},
+        {"Cancel", [](zdxSessionProperties& d) { Click(d, 10030); }, 16, false},
+        {"Escape", [](zdxSessionProperties& d) { Escape(d); }, 5101, false},
+        {"close box", [](zdxSessionProperties& d) { d.Close(); }, 5101, false},
+        {"Apply then Cancel",
+         [](zdxSessionProperties& d) {
+             Type(d, 10293, "Applied");
+             Click(d, 10031);
+             Click(d, 10030);
+         },
+         16, true},
+        {"Apply then Escape",
+         [](zdxSessionProperties& d) {
+             Type(d, 10293, "Applied");
+             Click(d, 10031);
+             Escape(d);
+         },
+         5101, true},
+    };
+    for (const ModalRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        FakeWindow window(Session(3));
+        zdxSessionProperties dialog(nullptr, StringOf(3), 3, true, false, &window);
+        EXPECT_EQ(RunModal(dialog, [&] { row.end(dialog); }), row.code);
+        EXPECT_EQ(dialog.Result().accepted, row.accepted);
+        EXPECT_EQ(window.Called("take"), row.accepted);
+    }
+}
+
+TEST_F(SessionPropertiesGui, MessagesKeepTheDialogOpen)
+{
+    zdxSessionProperties dialog(nullptr, StringOf(3), 3, false, false);
+    Type(dialog, 10418, "0");
+    prompts.AnswerBox(wxID_OK);
+    prompts.AnswerBox(wxID_OK);
+    const int code = RunModal(dialog, [&] {
+        Click(dialog, 10032);
+        Type(dialog, 10418, "8");
+        Type(dialog, 10293, "");
+        Click(dialog, 10383);
+        Type(dialog, 10293, "Back");
+        Click(dialog, 10032);
+    });
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes[0].text, "Tab stop value should be greater than 0.");
+    EXPECT_EQ(prompts.boxes[1].text, "Session name must not be blank.");
+    EXPECT_EQ(SplitSessionFields(dialog.Result().sessionString)[1], "Back");
+}
+
+struct ApplyRow
+{
+    const char* what;
+    int mode;
+    std::function<void(zdxSessionProperties&)> edit;
+    std::vector<const char*> called;
+    std::vector<const char*> notCalled;
+};
+
+TEST_F(SessionPropertiesGui, ApplyTellsTheOpenWindowOnlyWhatChanged)
+{
+    const ApplyRow rows[] = {
+        {"tab stop alone",
+         3,
+         [](zdxSessionProperties& d) { Type(d, 10418, "8"); },
+         {"take", "marks 8"},
+         {"go", "layout", "relational on"}},
+        {"relational lines",
+         3,
+         [](zdxSessionProperties& d) { Click(d, 10306); },
+         {"relational on", "take"},
+         {"layout", "marks 4"}},
+        {"ignore case",
+         3,
+         [](zdxSessionProperties& d) { Click(d, 10316); },
+         {"go", "layout"},
+         {"relational on", "run"}},
+        {"a path differing in case only",
+         3,
+         [](zdxSessionProperties& d) { Type(d, 10300, "/SRV/a"); },
+         {"path 1 /SRV/a", "go"},
+         {"path 2 /srv/b"}},
+        {"column ranges",
+         3,
+         [](zdxSessionProperties& d) {
+             Click(d, 10317);
+             Type(d, 10318, "1-4");
+         },
+         {"go"},
+         {}},
+        {"binary decimal offsets",
+         5,
+         [](zdxSessionProperties& d) { Click(d, 10336); },
+         {"decimal on", "go", "layout"},
+         {}},
+        {"folder hide bit cleared",
+         1,
+         [](zdxSessionProperties& d) {
+             Click(d, 10352);
+             EXPECT_EQ(d.Model().GetFilterOptions(), "0");
+         },
+         {"go"},
+         {}},
+        {"title",
+         1,
+         [](zdxSessionProperties& d) { Type(d, 10338, "Other"); },
+         {"title Other", "go"},
+         {"path 1 /srv/a"}},
+    };
+    for (const ApplyRow& row : rows) {
+        SCOPED_TRACE(row.what);
+        FakeWindow window(Session(row.mode));
+        zdxSessionProperties dialog(nullptr, StringOf(row.mode), row.mode, true, false, &window);
+        row.edit(dialog);
+        ASSERT_TRUE(Enabled(dialog, 10031));
+        Click(dialog, 10031);
+        EXPECT_FALSE(Enabled(dialog, 10031));
+        for (const char* call : row.called)
+            EXPECT_TRUE(window.Called(call)) << call;
+        for (const char* call : row.notCalled)
+            EXPECT_FALSE(window.Called(call)) << call;
+        EXPECT_EQ(window.taken, dialog.Result().sessionString);
+    }
+}
+
+} // namespace
