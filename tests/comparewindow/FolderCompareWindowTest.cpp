@@ -574,6 +574,16 @@ TEST_F(FolderCompareWindowTest, ThreeFoldersShowThreeAlignedPanes)
     EXPECT_EQ(rows, 3 * 9); // same, changed, onlyA, onlyB, onlyC, sub, deep, gone, leftdir
 }
 
+// A saved column layout ("id|shown|width|..." per column) without the name column's
+// width: the name column takes what the pane's width leaves to it.
+wxString WithoutNameWidth(const wxString& layout)
+{
+    wxArrayString fields = wxSplit(layout, '|');
+    if (fields.size() > 2 && fields[0] == "1")
+        fields[2].clear();
+    return wxJoin(fields, '|');
+}
+
 // The columns and hide lists a user sets go into the session record, and a folder
 // session made again from it shows them: a hidden column stays hidden, a hidden row
 // stays out.
@@ -605,7 +615,7 @@ TEST_F(FolderCompareWindowTest, ColumnsAndHiddenRowsSurviveInTheSessionRecord)
     ASSERT_NE(folders, nullptr);
     EXPECT_FALSE(folders->View(1)->IsColOn(2));
     EXPECT_TRUE(folders->View(2)->IsColOn(2));
-    EXPECT_EQ(folders->View(1)->SaveColumnsData(), layout);
+    EXPECT_EQ(WithoutNameWidth(folders->View(1)->SaveColumnsData()), WithoutNameWidth(layout));
     ASSERT_TRUE(folders->Go());
     ASSERT_TRUE(WaitForRows(*folders));
     const auto rows = ViewRows(*folders);

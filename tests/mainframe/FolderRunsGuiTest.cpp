@@ -43,6 +43,9 @@ protected:
         frame->CloseAllButFirstSession();
         zdxSessionPage* page = frame->ActiveSessionPage();
         page->SwitchCompareMode(1);
+        // By content and through subfolders: the files below differ in bytes only.
+        page->Settings().folderCompareMethod = 1;
+        page->FolderOptions().SetRecursy(1, -1);
         page->SetPanePath(1, a);
         page->SetPanePath(2, b);
         zdxFolderCompareWindow* session = page->FolderSession();
