@@ -3,12 +3,12 @@
 // `find DIR -printf '%s %T@ %y\n'` on the same tree in the same run (all from the
 // page cache), at 10,000 and 100,000 files to show the growth.
 #include "Config/zdConfig.h"
-#include "ORVThemes/ThemeLibrary.h"
 #include "folderpane/DirTreeFrame.h"
 #include "folderpane/model/FolderPaneListing.h"
 #include "folderpane/zdxFolderPaneHost.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "folderview/FolderViewOwner.h"
+#include "support/ThemedToolkitReady.h"
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -32,19 +32,8 @@ constexpr int kFilesPerFolder = 100;
 
 bool DisplayReady()
 {
-    static const bool ready = [] {
-        static int argc = 1;
-        static char name[] = "zd_bench_folderpane";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return false;
-        orvThemes::ThemeLibrary::Init(orvThemes::Theme::MODE_COMPARE);
-        orvThemes::ThemeLibrary::Get().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
-        zdConfig::SetupPaths(wxString(), wxString());
-        return true;
-    }();
-    return ready;
+    return ThemedToolkitReady("zd_bench_folderpane",
+                              [] { zdConfig::SetupPaths(wxString(), wxString()); });
 }
 
 // A private tree of files in folders of a hundred, removed at exit.

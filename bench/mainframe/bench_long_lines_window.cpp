@@ -7,6 +7,7 @@
 #include "LongLineFiles.h"
 #include "mainframe/MainFrameFixture.h"
 #include "mainframe/zdxSessionPage.h"
+#include "support/ToolkitReady.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/init.h>
@@ -18,21 +19,6 @@
 namespace {
 
 constexpr int kNextDifferenceCharacters = 30020;
-
-bool ToolkitReady()
-{
-    static const bool ready = [] {
-        static int argc = 1;
-        static char name[] = "zd_bench_mainframe";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return false;
-        wxInitAllImageHandlers();
-        return true;
-    }();
-    return ready;
-}
 
 // The main window of the tests, outside a test.
 class WindowRig : public MainFrame
@@ -71,7 +57,8 @@ public:
 
 void BM_LongLinesNextDifferenceCharacters(benchmark::State& state)
 {
-    if (!std::getenv("DISPLAY") || !ToolkitReady()) {
+    if (!std::getenv("DISPLAY") ||
+        !ToolkitReady("zd_bench_mainframe", [] { wxInitAllImageHandlers(); })) {
         state.SkipWithError("needs a display: run under xvfb-run -a");
         return;
     }

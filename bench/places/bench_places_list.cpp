@@ -1,10 +1,10 @@
 // The Places list's listing of one folder of 20,000 files into the shown list, against
 // `ls -l` of the same folder in the same run (both from the page cache).
 #include "Config/zdConfig.h"
-#include "ORVThemes/ThemeLibrary.h"
 #include "places/model/PlaceListing.h"
 #include "places/placeListCtrl.h"
 #include "platform/Process.h"
+#include "support/ThemedToolkitReady.h"
 
 #include <benchmark/benchmark.h>
 #include <wx/app.h>
@@ -23,19 +23,8 @@ constexpr int kFiles = 20000;
 
 bool DisplayReady()
 {
-    static const bool ready = [] {
-        static int argc = 1;
-        static char name[] = "zd_bench_places";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return false;
-        orvThemes::ThemeLibrary::Init(orvThemes::Theme::MODE_COMPARE);
-        orvThemes::ThemeLibrary::Get().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
-        zdConfig::SetupPaths(wxString(), wxString());
-        return true;
-    }();
-    return ready;
+    return ThemedToolkitReady("zd_bench_places",
+                              [] { zdConfig::SetupPaths(wxString(), wxString()); });
 }
 
 // A private folder of files named and sized differently, removed at exit.

@@ -2,7 +2,7 @@
 // as the window does it: the edit through the large store's line calls, the
 // controller's recount, and a frame of the panes painted at that line, with no new
 // comparison. Needs a display (run under xvfb-run); without one it is skipped.
-#include "ToolkitReady.h"
+#include "support/ToolkitReady.h"
 #include "services/zdxCompareOwnerFake.h"
 #include "textcompare/CEditUndoList.h"
 #include "textcompare/CPaneEditor.h"

@@ -6,7 +6,7 @@
 #include "services/zdxCompareOwnerFake.h"
 #include "textview/TextViewFixture.h"
 
-#include "ToolkitReady.h"
+#include "support/ToolkitReady.h"
 
 #include <benchmark/benchmark.h>
 

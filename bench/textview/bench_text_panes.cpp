@@ -3,7 +3,7 @@
 // the painted rows inside changed lines so their differing characters are drawn.
 // The cost of a frame must not grow with the file's length. Needs a display (run
 // under xvfb-run); without one the benchmarks are skipped.
-#include "ToolkitReady.h"
+#include "support/ToolkitReady.h"
 #include "textview/TextViewFixture.h"
 
 #include <benchmark/benchmark.h>

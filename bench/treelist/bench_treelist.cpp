@@ -7,12 +7,12 @@
 // linear, and the rows must cost under 200 bytes each beyond their texts.
 //
 // Needs a display (run under xvfb-run); without one the window benchmarks are skipped.
+#include "support/ThemedToolkitReady.h"
 #include "treelist/model/TreeListModel.h"
 #include "treelist/orvTreeListCtrl.h"
 #include "treelist/orvTreeListMainWindow.h"
 
 #include "ORVThemes/ThemableControl.h"
-#include "ORVThemes/ThemeLibrary.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -39,18 +39,7 @@ const wxSize kFrame(1200, 800);
 
 bool DisplayReady()
 {
-    static const bool ready = [] {
-        static int argc = 1;
-        static char name[] = "zd_bench_treelist";
-        static char* argv[] = {name, nullptr};
-        wxApp::SetInstance(new wxApp);
-        if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
-            return false;
-        orvThemes::ThemeLibrary::Init(orvThemes::Theme::MODE_COMPARE);
-        orvThemes::ThemeLibrary::Get().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
-        return true;
-    }();
-    return ready;
+    return ThemedToolkitReady("zd_bench_treelist");
 }
 
 // The six texts after a row's name, as a folder view fills them.
