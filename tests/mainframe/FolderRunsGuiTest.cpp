@@ -43,12 +43,7 @@ protected:
         TempDir::WriteFile(b + "/sub/kept.txt", "k\n");
         TempDir::WriteFile(a + "/sub/q?", "1\n");
         TempDir::WriteFile(b + "/sub/q?", "2\n");
-        frame->CloseAllButFirstSession();
-        zdxSessionPage* page = frame->ActiveSessionPage();
-        page->SwitchCompareMode(1);
-        page->SetPanePath(1, a);
-        page->SetPanePath(2, b);
-        zdxFolderCompareWindow* session = page->FolderSession();
+        zdxFolderCompareWindow* session = FolderSessionOf(a, b);
         EXPECT_NE(session, nullptr);
         Command(30046);
         EXPECT_TRUE(Shown(*session));

@@ -7,7 +7,6 @@
 #include "SessionCommandFixture.h"
 
 #include "ORVThemes/Compare.h"
-#include "comparewindow/zdxFolderCompareWindow.h"
 #include "folders/directory_result_file_data.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "menus/wx/ToolbarManager.h"
@@ -508,12 +507,7 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
         ::mkdir((side + "/folder-x").c_str(), 0755);
         TempDir::WriteFile(side + "/folder-x/inner-only.txt", side);
     }
-    frame->CloseAllButFirstSession();
-    zdxSessionPage* page = frame->ActiveSessionPage();
-    page->SwitchCompareMode(1);
-    page->SetPanePath(1, a);
-    page->SetPanePath(2, b);
-    zdxFolderCompareWindow* session = page->FolderSession();
+    zdxFolderCompareWindow* session = FolderSessionOf(a, b);
     ASSERT_NE(session, nullptr);
     Command(30046);
     ASSERT_TRUE(
