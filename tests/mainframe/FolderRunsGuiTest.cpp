@@ -3,7 +3,8 @@
 // order, and without a selection on the left nothing moves; Accept All asks with its
 // counts; No leaves both folders as they were, Yes copies: afterwards diff -r finds
 // nothing, a copied link still names its old target, and the compared-again rows are
-// all identical. A job runs on the job worker, and a second one is refused meanwhile.
+// all identical; replacing a newer file is asked from the worker on the way. A job
+// runs on the job worker, and a second one is refused meanwhile.
 #include "SessionCommandFixture.h"
 
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -219,6 +220,26 @@ TEST_F(FolderRuns, AcceptAllCopiesOnlyAfterYes)
         GetDirStatus(row->status, codes, 1);
         EXPECT_TRUE(IsIdenticalCode(codes[0]) && IsIdenticalCode(codes[1])) << PathOf(row);
     }
+}
+
+TEST_F(FolderRuns, ReplacingANewerFileIsAskedOnTheWayAndNoEndsTheCopy)
+{
+    zdxFolderCompareWindow& session = OpenFolders(false);
+    ProgramOutput({"touch", "-d", "2030-01-01", b + "/changed.txt"});
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    const std::string newer = TempDir::ReadFile(b + "/changed.txt");
+    prompts.AnswerBoxEx(zdxANSWER_YES); // Accept All's question
+    prompts.AnswerBoxEx(zdxANSWER_NO);  // the worker's: older over newer?
+    Command(kFirstToSecond);
+    // The worker's question waits for the user-interface thread.
+    EXPECT_TRUE(PumpUntil([&] {
+        prompts.RunPosted(1, std::chrono::milliseconds(0));
+        return !session.IsJobRunning();
+    }));
+    ASSERT_EQ(prompts.boxesEx.size(), 2u);
+    EXPECT_EQ(prompts.boxesEx[1].message, "Merge older file/folder over newer one?");
+    EXPECT_EQ(TempDir::ReadFile(b + "/changed.txt"), newer);
 }
 
 TEST_F(FolderRuns, ARememberedYesStandsOnlyWhileNothingIsReplaced)
