@@ -10,6 +10,7 @@
 #include "Widgets/CStatusToIndex.h"
 #include "comparewindow/model/FolderJob.h"
 #include "comparewindow/model/FolderRowIndex.h"
+#include "comparewindow/model/SyncFolderJobs.h"
 #include "comparewindow/zdxFolderRowPainter.h"
 #include "folders/ArchiveLister.h"
 #include "folders/FolderColumnTexts.h"
@@ -87,8 +88,8 @@ public:
     bool MergeFolders(std::unique_ptr<FolderJob> job, bool remove);
     bool IsJobRunning() const;
     zdxFolderRunHost& Runs() { return *m_runs; }
-    // Who makes the copy jobs (not owned; null: the default, which makes none and says so).
-    void SetJobMaker(FolderJobMaker* maker) { m_jobs = maker ? maker : &m_noJobs; }
+    // Who makes the copy jobs (not owned; null: the folder synchronisation's jobs).
+    void SetJobMaker(FolderJobMaker* maker) { m_jobs = maker ? maker : &m_syncJobs; }
     const FolderRowIndex& RowIndex() const { return m_index; }
     // The painter of result rows as side 1's view lays them out (for printouts).
     zdxFolderRowPainter RowPainter();
@@ -212,8 +213,10 @@ private:
     wxString m_archivePath[3];
     // Each shown record's row in each view while the views hold the last fill.
     FolderRowIndex m_index;
-    UnavailableFolderJobs m_noJobs;
-    FolderJobMaker* m_jobs = &m_noJobs;
+    SyncFolderJobs m_syncJobs{
+        [this]() -> std::recursive_mutex& { return m_modes->Engine().TreeLock(); },
+        [this]() { return m_closing.load(); }};
+    FolderJobMaker* m_jobs = &m_syncJobs;
     std::unique_ptr<zdxFolderRunHost> m_runs;
     int m_sortColumn = 0;
     int m_sortDirection = 1;

@@ -181,6 +181,11 @@ void zdxFolderRowPainter::DrawItem(unsigned char print, wxDC* dc, wxRect rect,
         const wxRect cell(x, rect.y, width, rect.height);
         x += width;
         wxDCClipper clip(*dc, cell);
+        // A PostScript page drops the font chosen inside the previous clip, and takes
+        // the same font again as no change: choose another, then the font again.
+        const wxFont font = dc->GetFont();
+        dc->SetFont(font == *wxNORMAL_FONT ? *wxSMALL_FONT : *wxNORMAL_FONT);
+        dc->SetFont(font);
         const auto text = [&](int id) {
             return m_setup.cellText ? m_setup.cellText(row, id) : wxString();
         };

@@ -51,16 +51,11 @@ struct PrintSettings
     }
 };
 
-// Folder pages need the folder view's row painter.
+// Folder pages need the folder session's rows.
 bool CanPrint(const zdxSessionPage& page)
 {
-    if (IsFolderMode(page.GetCompareMode()) &&
-        !MakeFolderRowPrinter(const_cast<zdxSessionPage&>(page))) {
-        ZDxMessageBox(_("Printing folder comparisons is not available yet.").wc_str(),
-                      zdxBoxStyle::kOkInformation);
-        return false;
-    }
-    return true;
+    return !IsFolderMode(page.GetCompareMode()) ||
+           MakeFolderRowPrinter(const_cast<zdxSessionPage&>(page)) != nullptr;
 }
 
 void Preview(ZandolinXFrame& frame, PrintSettings& settings, int kind)

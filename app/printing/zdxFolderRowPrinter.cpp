@@ -1,12 +1,18 @@
 #include "printing/zdxFolderRowPrinter.h"
 
+#include "comparewindow/zdMDIChildFrame.h"
+#include "printing/zdxFolderSessionRowPrinter.h"
+
 #include <utility>
 
 namespace {
 
 zdxFolderRowPrinterFactory& Factory()
 {
-    static zdxFolderRowPrinterFactory factory;
+    static zdxFolderRowPrinterFactory factory = [](zdMDIChildFrame& window) {
+        return window.FolderSession() ? std::make_unique<zdxFolderSessionRowPrinter>(window)
+                                      : nullptr;
+    };
     return factory;
 }
 

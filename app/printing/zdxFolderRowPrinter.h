@@ -1,6 +1,6 @@
 // How the printout reaches the rows a folder view shows: their count, their height and
-// the painter of one row. The folder view's row painter connects here; until it does
-// there is none, and folder comparisons do not print.
+// the painter of one row. By default the folder session's own rows and row painter
+// (zdxFolderSessionRowPrinter); tests may put another factory in its place.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +27,7 @@ public:
 using zdxFolderRowPrinterFactory =
     std::function<std::unique_ptr<zdxFolderRowPrinter>(zdMDIChildFrame& window)>;
 
+// An empty factory leaves folder comparisons without rows to print.
 void SetFolderRowPrinterFactory(zdxFolderRowPrinterFactory factory);
-// Null while no folder row painter is connected.
+// Null when the window holds no folder session.
 std::unique_ptr<zdxFolderRowPrinter> MakeFolderRowPrinter(zdMDIChildFrame& window);

@@ -1,12 +1,14 @@
 // Stepping through the differences of a folder session and Accept All, from the menu:
 // Next and Previous Difference visit exactly the rows diff -rq reports, in display
 // order, and without a selection on the left nothing moves; Accept All asks with its
-// counts, then hands its job to the executors (which say they are not there yet, and
-// nothing is touched), runs a job it was given on the job worker, and refuses a second
-// one while that runs.
+// counts; No leaves both folders as they were, Yes copies: afterwards diff -r finds
+// nothing, a copied link still names its old target, and the compared-again rows are
+// all identical; replacing a newer file is asked from the worker on the way. A job
+// runs on the job worker, and a second one is refused meanwhile.
 #include "SessionCommandFixture.h"
 
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "folders/DirStatusDecoder.h"
 #include "folders/directory_result_file_data.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "support/ProgramOutput.h"
@@ -24,7 +26,8 @@ constexpr int kNext = 30017, kPrevious = 30018, kFirstToSecond = 30170, kSecondT
 class FolderRuns : public SessionCommands
 {
 protected:
-    zdxFolderCompareWindow& OpenFolders()
+    // rightOnly: the second folder has an item the first lacks.
+    zdxFolderCompareWindow& OpenFolders(bool rightOnly = true)
     {
         ::mkdir(a.c_str(), 0755);
         ::mkdir(b.c_str(), 0755);
@@ -33,22 +36,15 @@ protected:
         TempDir::WriteFile(a + "/changed.txt", "old\n");
         TempDir::WriteFile(b + "/changed.txt", "new and longer\n");
         TempDir::WriteFile(a + "/-rf", "a\n");
-        TempDir::WriteFile(b + "/a b", "b\n");
+        if (rightOnly)
+            TempDir::WriteFile(b + "/a b", "b\n");
         ::mkdir((a + "/sub").c_str(), 0755);
         ::mkdir((b + "/sub").c_str(), 0755);
         TempDir::WriteFile(a + "/sub/kept.txt", "k\n");
         TempDir::WriteFile(b + "/sub/kept.txt", "k\n");
         TempDir::WriteFile(a + "/sub/q?", "1\n");
         TempDir::WriteFile(b + "/sub/q?", "2\n");
-        frame->CloseAllButFirstSession();
-        zdxSessionPage* page = frame->ActiveSessionPage();
-        page->SwitchCompareMode(1);
-        // By content and through subfolders: the files below differ in bytes only.
-        page->Settings().folderCompareMethod = 1;
-        page->FolderOptions().SetRecursy(1, -1);
-        page->SetPanePath(1, a);
-        page->SetPanePath(2, b);
-        zdxFolderCompareWindow* session = page->FolderSession();
+        zdxFolderCompareWindow* session = FolderSessionOf(a, b);
         EXPECT_NE(session, nullptr);
         Command(30046);
         EXPECT_TRUE(Shown(*session));
@@ -170,30 +166,90 @@ TEST_F(FolderRuns, NextAndPreviousVisitTheDifferingRowsInDisplayOrder)
     EXPECT_EQ(backward, expected);
 }
 
-TEST_F(FolderRuns, AcceptAllAsksWithItsCountsAndTouchesNothingWithoutExecutors)
+TEST_F(FolderRuns, AcceptAllCopiesOnlyAfterYes)
 {
-    zdxFolderCompareWindow& session = OpenFolders();
-    const std::string before = ProgramOutput({"sha256sum", a + "/-rf", b + "/changed.txt"});
+    // Items only the first folder has: a link whose target lies outside, a new folder.
+    const std::string outside = files.File("outside.txt");
+    TempDir::WriteFile(outside, "target\n");
+    ::mkdir(a.c_str(), 0755);
+    ASSERT_EQ(::symlink(outside.c_str(), (a + "/link -> out").c_str()), 0);
+    ::mkdir((a + "/new \xc3\xbc*").c_str(), 0755);
+    TempDir::WriteFile(a + "/new \xc3\xbc*/--help", "h\n");
+    zdxFolderCompareWindow& session = OpenFolders(false);
+    // Targets older than their sources: no older-over-newer question.
+    ProgramOutput({"find", b, "-exec", "touch", "-h", "-d", "2020-01-01", "{}", "+"});
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    const auto manifest = [&] {
+        return ProgramOutput({"find", a, b, "-printf", "%P %y %l %s\n"}) +
+               ProgramOutput({"find", a, b, "-type", "f", "-exec", "sha256sum", "{}", "+"});
+    };
+    const std::string before = manifest();
     ASSERT_TRUE(Enabled(kFirstToSecond));
-    prompts.AnswerBoxEx(zdxANSWER_YES);
-    prompts.AnswerBox(zdxANSWER_OK);
+
+    // The question defaults to No, and No changes nothing.
+    prompts.AnswerBoxEx(zdxANSWER_NO);
     Command(kFirstToSecond);
     ASSERT_EQ(prompts.boxesEx.size(), 1u);
-    // changed.txt, -rf and sub/q?: three files, two of them replacing others.
-    EXPECT_NE(prompts.boxesEx[0].message.find("Files to copy: 3 (replacing 2 existing files)"),
+    EXPECT_NE(prompts.boxesEx[0].buttons & zdxBoxStyle::kNoDefault, 0u);
+    // changed.txt, -rf, sub/q?, the link and new/--help; two of them replace others.
+    EXPECT_NE(prompts.boxesEx[0].message.find("Files to copy: 5 (replacing 2 existing files)"),
               wxString::npos)
         << prompts.boxesEx[0].message;
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "Folder copies are not available yet.");
-    EXPECT_EQ(ProgramOutput({"sha256sum", a + "/-rf", b + "/changed.txt"}), before);
-    EXPECT_FALSE(TempDir::Exists(b + "/-rf"));
+    EXPECT_FALSE(session.IsJobRunning());
+    EXPECT_EQ(manifest(), before);
 
-    // A remembered Yes stands only while nothing is replaced: here it is asked again.
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    Command(kFirstToSecond);
+    EXPECT_EQ(prompts.boxesEx.size(), 2u);
+    EXPECT_TRUE(PumpUntil([&] { return !session.IsJobRunning(); }));
+    wxTheApp->ProcessPendingEvents(); // the comparison the run asked for starts
+    wxYield();
+    ASSERT_TRUE(Shown(session));
+    EXPECT_EQ(ProgramOutput({"diff", "-r", "--no-dereference", a, b}), "");
+    char target[256] = {};
+    ASSERT_GT(::readlink((b + "/link -> out").c_str(), target, sizeof target - 1), 0);
+    EXPECT_EQ(std::string(target), outside);
+    EXPECT_EQ(TempDir::ReadFile(outside), "target\n");
+    EXPECT_TRUE(prompts.boxes.empty()) << "no failures reported";
+    ExpandAll(session);
+    const std::vector<directory_result_file_data*> rows = session.ShownRecords(1);
+    ASSERT_GE(rows.size(), 6u);
+    for (const directory_result_file_data* row : rows) {
+        uint8_t codes[3] = {};
+        GetDirStatus(row->status, codes, 1);
+        EXPECT_TRUE(IsIdenticalCode(codes[0]) && IsIdenticalCode(codes[1])) << PathOf(row);
+    }
+}
+
+TEST_F(FolderRuns, ReplacingANewerFileIsAskedOnTheWayAndNoEndsTheCopy)
+{
+    zdxFolderCompareWindow& session = OpenFolders(false);
+    ProgramOutput({"touch", "-d", "2030-01-01", b + "/changed.txt"});
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    const std::string newer = TempDir::ReadFile(b + "/changed.txt");
+    prompts.AnswerBoxEx(zdxANSWER_YES); // Accept All's question
+    prompts.AnswerBoxEx(zdxANSWER_NO);  // the worker's: older over newer?
+    Command(kFirstToSecond);
+    // The worker's question waits for the user-interface thread.
+    EXPECT_TRUE(PumpUntil([&] {
+        prompts.RunPosted(1, std::chrono::milliseconds(0));
+        return !session.IsJobRunning();
+    }));
+    ASSERT_EQ(prompts.boxesEx.size(), 2u);
+    EXPECT_EQ(prompts.boxesEx[1].message, "Merge older file/folder over newer one?");
+    EXPECT_EQ(TempDir::ReadFile(b + "/changed.txt"), newer);
+}
+
+TEST_F(FolderRuns, ARememberedYesStandsOnlyWhileNothingIsReplaced)
+{
+    OpenFolders();
     sandbox.Settings().m_promptOnMerge = 4;
     prompts.AnswerBoxEx(zdxANSWER_NO);
     Command(kSecondToFirst);
-    EXPECT_EQ(prompts.boxesEx.size(), 2u);
-    EXPECT_EQ(prompts.boxes.size(), 1u) << "No ends it before any job";
+    EXPECT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_TRUE(prompts.boxes.empty()) << "No ends it before any job";
 }
 
 // A job that waits until it is let go, reporting the thread it ran on.

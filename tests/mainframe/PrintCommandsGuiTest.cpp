@@ -7,6 +7,8 @@
 #include "SessionCommandFixture.h"
 
 #include "ORVThemes/Compare.h"
+#include "folders/directory_result_file_data.h"
+#include "folderview/CZDTreeCtrlEx.h"
 #include "menus/wx/ToolbarManager.h"
 #include "printing/zdxPrint.h"
 #include "printing/zdxPrintJob.h"
@@ -21,6 +23,7 @@
 #include <wx/print.h>
 
 #include <regex>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -488,17 +491,71 @@ TEST_F(PrintCommands, ABinaryFilePrintsItsRowsEachWithAnEmptyLine)
     }
 }
 
-TEST_F(PrintCommands, FolderComparisonsSayTheyCannotPrintYet)
+TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
 {
-    Open(1, {});
-    for (int id : {30009, 30011}) {
-        prompts.boxes.clear();
-        prompts.AnswerBox(zdxANSWER_OK);
-        Command(id);
-        ASSERT_EQ(prompts.boxes.size(), 1u);
-        EXPECT_EQ(prompts.boxes[0].text, "Printing folder comparisons is not available yet.");
+    const std::string a = out.File("left"), b = out.File("right");
+    ::mkdir(a.c_str(), 0755);
+    ::mkdir(b.c_str(), 0755);
+    for (int i = 0; i < 130; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/file-%03d.txt", i);
+        TempDir::WriteFile(a + name, "same\n");
+        TempDir::WriteFile(b + name, i % 7 ? "same\n" : "changed\n");
     }
-    EXPECT_FALSE(Printed());
+    // A folder the user collapses: its contents are not shown, so not printed.
+    for (const std::string& side : {a, b}) {
+        ::mkdir((side + "/folder-x").c_str(), 0755);
+        TempDir::WriteFile(side + "/folder-x/inner-only.txt", side);
+    }
+    zdxFolderCompareWindow* session = FolderSessionOf(a, b);
+    ASSERT_NE(session, nullptr);
+    Command(30046);
+    ASSERT_TRUE(
+        PumpUntil([&] { return !session->IsComparing() && !session->ShownRecords(1).empty(); }));
+    // Display order, from the view's top-level rows (nothing is expanded); which rows,
+    // from the folders.
+    const auto top = [](const directory_result_file_data* row) {
+        return row && (row->row_flags & ZD_ROW_ROOT_CHAIN) == ZD_ROW_ROOT_CHAIN;
+    };
+    std::vector<std::string> shown;
+    for (const directory_result_file_data* row : session->ShownRecords(1))
+        if (row && row->name && !top(row) && top(row->parent))
+            shown.push_back(wxString(row->name).ToStdString());
+    std::vector<std::string> listed;
+    std::istringstream names(ProgramOutput({"ls", "-A", a}));
+    for (std::string name; std::getline(names, name);)
+        listed.push_back(name);
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()),
+              std::set<std::string>(listed.begin(), listed.end()));
+
+    // The name column widened, as by dragging its edge: the page shows what the view does.
+    CZDTreeCtrlEx& view = *session->View(1);
+    for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
+         item = view.GetNext(item))
+        if (const directory_result_file_data* row = view.RecordOf(item))
+            if (row->name && wxString(row->name) == "folder-x")
+                view.Collapse(item);
+    wxYield();
+    view.SetColumnWidth(view.GetColPos(1), 260);
+    Command(30011);
+    const PrintedPages printed = Read();
+    ASSERT_GE(printed.count, 3) << "130 rows take several pages";
+    ASSERT_EQ(printed.pages.size(), static_cast<size_t>(printed.count));
+    std::string all;
+    for (const std::string& text : printed.pages)
+        all += text + "\f";
+    size_t last = 0;
+    for (const std::string& name : listed)
+        EXPECT_EQ(Count(all, name), 1) << name;
+    for (const std::string& name : shown) {
+        const size_t at = all.find(name);
+        ASSERT_NE(at, std::string::npos) << name;
+        EXPECT_GE(at, last) << name << " out of order";
+        last = at;
+    }
+    EXPECT_EQ(Count(all, "inner-only.txt"), 0) << all;
+    for (int n = 1; n <= printed.count; ++n)
+        EXPECT_NE(printed.pages[n - 1].find("Page: " + std::to_string(n)), std::string::npos);
 }
 
 zdxPreviewFrame* OpenPreview()

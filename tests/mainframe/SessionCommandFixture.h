@@ -5,6 +5,7 @@
 
 #include "MainFrameFixture.h"
 
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
 #include "support/TempDir.h"
@@ -51,6 +52,19 @@ protected:
         page->StartComparison();
         EXPECT_TRUE(Finished(*page));
         return *page;
+    }
+    // A folder session of the two folders, put into the panes (not yet compared).
+    zdxFolderCompareWindow* FolderSessionOf(const std::string& a, const std::string& b)
+    {
+        frame->CloseAllButFirstSession();
+        zdxSessionPage* page = frame->ActiveSessionPage();
+        page->SwitchCompareMode(1);
+        // By content and through subfolders: the tests' files may differ in bytes only.
+        page->Settings().folderCompareMethod = 1;
+        page->FolderOptions().SetRecursy(1, -1);
+        page->SetPanePath(1, a);
+        page->SetPanePath(2, b);
+        return page->FolderSession();
     }
     // A check item clicked into the checked state (or out of it).
     void Checked(int id, bool checked)

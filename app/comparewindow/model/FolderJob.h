@@ -1,7 +1,7 @@
 // What the compare window's folder runs need of a copy, delete or synchronisation job,
 // and of whoever makes the jobs: the folder synchronisation's job (its copy and delete
-// executors) implements FolderJob; FolderJobMaker hands the window its jobs. Until the
-// executors are connected, UnavailableFolderJobs makes none and says so.
+// executors, through SyncFolderJob) implements FolderJob; FolderJobMaker hands the
+// window its jobs.
 // A job runs on one worker thread; its counters are read after the run returns.
 #pragma once
 
@@ -47,10 +47,4 @@ public:
     virtual ~FolderJobMaker() = default;
     // A copy job of the plan; null with why set when none can be made.
     virtual std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan& plan, wxString& why) = 0;
-};
-
-class UnavailableFolderJobs : public FolderJobMaker
-{
-public:
-    std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan&, wxString& why) override;
 };

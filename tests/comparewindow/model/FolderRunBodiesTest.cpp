@@ -3,6 +3,7 @@
 // delete phase skipping the copies, the refresh that ends every synchronisation, and
 // jobs discarded unrun when the window goes.
 #include "comparewindow/model/FolderRunBodies.h"
+#include "comparewindow/model/RecordingFolderRunHost.h"
 
 #include <gtest/gtest.h>
 
@@ -50,31 +51,6 @@ public:
 
 private:
     Script& m_script;
-};
-
-class RecordingHost : public FolderRunHost
-{
-public:
-    bool IsClosing() override { return closing; }
-    bool HasFolderSession() override { return true; }
-    bool SyncShowLog() override { return showLog; }
-    bool RefreshAfterMerge() override { return refreshAfterMerge; }
-    bool AnyArchiveSide() override { return false; }
-    void SetCompareRunning(bool running) override { steps.push_back(running ? "running" : "idle"); }
-    void WriteOutput(const wxString& text) override { output.push_back(text.ToStdString()); }
-    void SendTreeUpdate() override { steps.push_back("tree"); }
-    void SendRefresh(bool full) override { steps.push_back(full ? "full" : "compare"); }
-    void RememberFocus() override { steps.push_back("focus"); }
-    void ResetActiveLine() override { steps.push_back("line"); }
-    void AddToArchive() override { steps.push_back("repack"); }
-    void ReportFailures(const wxString& text) override { failures.push_back(text.ToStdString()); }
-
-    bool closing = false;
-    bool showLog = true;
-    bool refreshAfterMerge = true;
-    std::vector<std::string> output;
-    std::vector<std::string> failures;
-    std::vector<std::string> steps;
 };
 
 const char kStart[] = "\n==================================\nSynchronization started.\n";
@@ -184,14 +160,6 @@ TEST(FolderRunBodies, AClosingWindowDiscardsTheJobUnrun)
         EXPECT_TRUE(host.steps.empty());
         body(nullptr, host);
     }
-}
-
-TEST(FolderRunBodies, NoJobIsMadeUntilTheExecutorsAreThere)
-{
-    UnavailableFolderJobs jobs;
-    wxString why;
-    EXPECT_EQ(jobs.MakeCopyJob(FolderCopyPlan{}, why), nullptr);
-    EXPECT_EQ(why, "Folder copies are not available yet.");
 }
 
 } // namespace

@@ -1,0 +1,60 @@
+#include "comparewindow/model/SyncFolderJob.h"
+
+SyncFolderJob::SyncFolderJob(std::unique_ptr<CDirMergeD3M> job, std::function<bool()> stop)
+    : m_job(std::move(job)), m_stop(std::move(stop))
+{
+}
+
+uint64_t SyncFolderJob::SyncBytes() const
+{
+    return m_job->m_nLeftToRightCopyBytes + m_job->m_nRightToLeftCopyBytes;
+}
+
+int SyncFolderJob::merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped)
+{
+    m_stopped = stopped;
+    int aborted = 0;
+    const int acted = m_job->merge(*this, totalBytes, rowsUpdated, &aborted);
+    if (aborted && stopped)
+        stopped->store(1);
+    m_stopped = nullptr;
+    return acted;
+}
+
+int SyncFolderJob::delete_files_or_folders(int& rowsUpdated, bool handOver, int& nestedRequested,
+                                           std::atomic<int>* stopped)
+{
+    m_stopped = stopped;
+    m_job->m_bHandOver = handOver ? 1 : 0;
+    nestedRequested = 0;
+    int halted = 0;
+    const int acted = m_job->delete_files_or_folders(
+        *this, rowsUpdated, m_job->GetSyncMode() == 0,
+        m_job->m_nLeftDeleteBytes + m_job->m_nRightDeleteBytes, &halted);
+    if (halted && stopped)
+        stopped->store(1);
+    m_stopped = nullptr;
+    return acted;
+}
+
+FolderJobCounts SyncFolderJob::Counts() const
+{
+    FolderJobCounts counts;
+    counts.filesCopied = m_job->m_nFilesCopied;
+    counts.filesDeleted = m_job->m_nFilesDeleted;
+    counts.foldersCopied = m_job->m_nFoldersCopied;
+    counts.foldersDeleted = m_job->m_nFoldersDeleted;
+    counts.errors = m_job->m_strErrors;
+    return counts;
+}
+
+bool SyncFolderJob::StopRequested()
+{
+    return (m_stopped && m_stopped->load() != 0) || (m_stop && m_stop());
+}
+
+int SyncFolderJob::AskToDelete(const wxString*, const int*, int&, bool)
+{
+    // No delete question reaches the user from here: an item nobody confirmed stays.
+    return 4;
+}

@@ -1,0 +1,42 @@
+// A folder synchronisation job (CDirMergeD3M) run as the compare window's FolderJob:
+// it answers the job's questions of its session itself. Rows are not updated in
+// place (the session compares again after the run); the stop is the session's stop
+// or close, or the run body's flag.
+#pragma once
+
+#include "FolderSynchronization/CDirMergeD3M.h"
+#include "comparewindow/model/FolderJob.h"
+
+#include <functional>
+#include <memory>
+
+class SyncFolderJob : public FolderJob, private SyncRunHost
+{
+public:
+    SyncFolderJob(std::unique_ptr<CDirMergeD3M> job, std::function<bool()> stop);
+
+    const CDirMergeD3M& Job() const { return *m_job; }
+
+    // FolderJob.
+    int GetSyncMode() const override { return m_job->GetSyncMode(); }
+    bool HasArchive() const override { return m_job->m_bHasArchive != 0; }
+    uint64_t TotalBytes() const override { return m_job->m_nTotalBytes; }
+    uint64_t SyncBytes() const override;
+    void ResetStatInfo() override { m_job->ResetStatInfo(); }
+    int merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped) override;
+    int delete_files_or_folders(int& rowsUpdated, bool handOver, int& nestedRequested,
+                                std::atomic<int>* stopped) override;
+    FolderJobCounts Counts() const override;
+
+private:
+    // SyncRunHost.
+    bool StopRequested() override;
+    void ReportProgress(uint64_t, uint64_t) override {}
+    FolderRowUpdates* Rows() override { return nullptr; }
+    int AskToDelete(const wxString paths[3], const int present[3], int& choice,
+                    bool allowSideChoice) override;
+
+    std::unique_ptr<CDirMergeD3M> m_job;
+    std::function<bool()> m_stop;
+    std::atomic<int>* m_stopped = nullptr; // the running body's flag, while it runs
+};

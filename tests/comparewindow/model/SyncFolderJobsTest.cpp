@@ -1,0 +1,161 @@
+// Accept All's plans run by the folder synchronisation's job, on real folders with
+// hostile names and a planted link: afterwards rsync finds nothing left to send from
+// the source, the link still names its own target and what lay outside is untouched;
+// a read-only target folder is reported as a failed item (as an ordinary user); server
+// and archive sides are refused with the job's reasons before anything is made.
+#include "comparewindow/model/SyncFolderJobs.h"
+#include "comparewindow/model/FolderAcceptAll.h"
+#include "comparewindow/model/RecordingFolderRunHost.h"
+#include "folders/FolderEngineFixture.h"
+#include "foldersession/FolderExpansion.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+class CopyJobs : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TempDir::WriteFile(outside, "outside\n");
+        BuildTree(a, {TreeFile("same.txt", "one\n"), TreeFile("changed.txt", "old\n"),
+                      TreeFile("-rf", "dash\n"), TreeFile("a b", "spaced\n"),
+                      TreeFile("q?*", "wild\n"), TreeFile("\xff\xfe-bytes", "latin\n"),
+                      TreeFile("sub/deep.txt", "x\n"), TreeFile("new/two/three", "3\n"),
+                      TreeFolder("emptynew"), TreeLink("link", outside)});
+        BuildTree(b, {TreeFile("same.txt", "one\n"), TreeFile("changed.txt", "new and longer\n"),
+                      TreeFile("-rf", "other\n"), TreeFile("onlyright", "r\n"),
+                      TreeFile("sub/deep.txt", "y\n")});
+    }
+    // The plan of Accept All from a to b, as the window makes it.
+    FolderCopyPlan Plan(FolderEngineFixture& engine)
+    {
+        engine.Run(a, b);
+        directory_result_file_data* root = engine.engine->GetRootItem();
+        ExpandFolderRow(root, true);
+        engine.engine->ReNumberItems();
+        FolderCopyDirection d;
+        FolderCopyDirectionOf(0, d);
+        const wxString roots[3] = {PathText(a + "/"), PathText(b + "/"), wxString()};
+        return PlanFolderAcceptAll(root, d, roots, false, 1);
+    }
+    static SyncFolderJobs Jobs(FolderEngineFixture& engine)
+    {
+        return SyncFolderJobs(
+            [&engine]() -> std::recursive_mutex& { return engine.engine->TreeLock(); },
+            [] { return false; });
+    }
+    // What rsync would still send from a to b (links as links, by content).
+    std::string StillToSend()
+    {
+        return ProgramOutput({"rsync", "-rlcn", "--itemize-changes", a + "/", b + "/"});
+    }
+
+    TempDir dir;
+    std::string a = dir.File("a");
+    std::string b = dir.File("b");
+    std::string outside = dir.File("outside");
+};
+
+TEST_F(CopyJobs, AcceptAllLeavesNothingForRsyncToSend)
+{
+    FolderEngineFixture engine;
+    const FolderCopyPlan plan = Plan(engine);
+    ASSERT_FALSE(plan.items.empty());
+    ASSERT_NE(StillToSend(), "");
+    SyncFolderJobs jobs = Jobs(engine);
+    wxString why;
+    std::unique_ptr<FolderJob> job = jobs.MakeCopyJob(plan, why);
+    ASSERT_NE(job, nullptr) << why;
+    EXPECT_EQ(job->GetSyncMode(), 0);
+    RecordingHost host;
+    DirMerge(std::move(job), host);
+    EXPECT_EQ(StillToSend(), "");
+    EXPECT_TRUE(host.failures.empty());
+    char target[512] = {};
+    ASSERT_GT(::readlink((b + "/link").c_str(), target, sizeof target - 1), 0);
+    EXPECT_EQ(std::string(target), outside);
+    EXPECT_EQ(TempDir::ReadFile(outside), "outside\n");
+    EXPECT_EQ(TempDir::ReadFile(b + "/onlyright"), "r\n") << "the target's own items stay";
+    EXPECT_EQ(host.steps, (std::vector<std::string>{"tree", "line"})) << "compared again";
+}
+
+TEST_F(CopyJobs, AReadOnlyTargetFolderIsReportedAsAFailure)
+{
+    const bool passed = RunUnprivileged(
+        [&]() {
+            FolderEngineFixture engine;
+            const FolderCopyPlan plan = Plan(engine);
+            ::chmod((b + "/sub").c_str(), 0555);
+            SyncFolderJobs jobs = Jobs(engine);
+            wxString why;
+            std::unique_ptr<FolderJob> job = jobs.MakeCopyJob(plan, why);
+            EXPECT_NE(job, nullptr) << why;
+            RecordingHost host;
+            DirMerge(std::move(job), host);
+            ::chmod((b + "/sub").c_str(), 0755);
+            EXPECT_EQ(TempDir::ReadFile(b + "/sub/deep.txt"), "y\n");
+            EXPECT_EQ(host.failures.size(), 1u);
+            if (!host.failures.empty()) {
+                EXPECT_NE(host.failures[0].find("Folder operation finished with 1 errors."),
+                          std::string::npos)
+                    << host.failures[0];
+                EXPECT_NE(host.failures[0].find(b + "/sub/deep.txt"), std::string::npos)
+                    << host.failures[0];
+            }
+            // Everything else went across.
+            EXPECT_EQ(ProgramOutput({"rsync", "-rlcn", "--out-format=%n", a + "/", b + "/"}),
+                      "sub/deep.txt\n");
+            return !::testing::Test::HasFailure();
+        },
+        dir.Path());
+    EXPECT_TRUE(passed);
+}
+
+TEST_F(CopyJobs, ServerAndArchiveSidesAreRefusedBeforeAnythingIsMade)
+{
+    FolderEngineFixture engine;
+    const FolderCopyPlan real = Plan(engine);
+    ASSERT_FALSE(real.items.empty());
+    const std::string archive = dir.File("packed.zip");
+    TempDir::WriteFile(archive, "PK\x03\x04");
+    struct Case
+    {
+        wxString left, right;
+        wxString why;
+    };
+    const Case cases[] = {
+        {"ftp://host/x/", PathText(b + "/"),
+         "Synchronizing folders on a server is not available yet."},
+        {PathText(a + "/"), "sftp://host/y/",
+         "Synchronizing folders on a server is not available yet."},
+        {PathText(archive), PathText(b + "/"), "Synchronizing archives is not available yet."},
+        {PathText(a + "/"), PathText(a + "/sub/"),
+         wxString::Format("%s and %s are the same folder or lie one inside the other.",
+                          PathText(a + "/"), PathText(a + "/sub/"))},
+    };
+    const std::string before = StillToSend();
+    SyncFolderJobs jobs = Jobs(engine);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left + " " + c.right);
+        FolderCopyPlan plan = real;
+        for (FolderCopyItem& item : plan.items)
+            item.left = c.left, item.right = c.right;
+        wxString why;
+        EXPECT_EQ(jobs.MakeCopyJob(plan, why), nullptr);
+        EXPECT_EQ(why, c.why);
+    }
+    EXPECT_EQ(StillToSend(), before);
+    wxString why;
+    EXPECT_EQ(jobs.MakeCopyJob(FolderCopyPlan{}, why), nullptr);
+}
+
+} // namespace
