@@ -44,7 +44,9 @@ void CloseFor(zdMDIChildFrame* window)
                     ours->DetachWindow();
         }
         Forget(open.preview);
-        open.preview->Destroy();
+        // Closed, not destroyed: the toolkit's close handler frees the window disabler
+        // the preview holds.
+        open.preview->Close(true);
     }
 }
 

@@ -138,8 +138,12 @@ TEST_F(SessionProperties, ColumnRangesReadThroughTheRangeParser)
 // A binary session's offsets turn decimal; Go is left for the user.
 TEST_F(SessionProperties, BinaryOffsetsTurnDecimal)
 {
-    const std::string a = Put("a.bin", std::string("\x01\x02\x03\x04abcdef", 10));
-    const std::string b = Put("b.bin", std::string("\x01\x02\x09\x04abcdXf", 10));
+    const std::string a = Put("a.bin", std::string("\x01\x02\x03\x04"
+                                                   "abcdef",
+                                                   10));
+    const std::string b = Put("b.bin", std::string("\x01\x02\x09\x04"
+                                                   "abcdXf",
+                                                   10));
     zdxSessionPage& page = Compared({"-p", a, b});
     ASSERT_EQ(page.GetCompareMode(), 5);
     const bool decimal = page.Settings().decimalOffsets != 0;
