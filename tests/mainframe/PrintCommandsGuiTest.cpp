@@ -129,7 +129,7 @@ protected:
     {
         for (wxWindow* window : wxTopLevelWindows)
             if (dynamic_cast<zdxPreviewFrame*>(window))
-                window->Destroy();
+                window->Close(true); // its close handler frees the toolkit's window disabler
         SetPrintJob(nullptr);
         zdxPrintout::SetClock({});
         SessionCommands::TearDown();
