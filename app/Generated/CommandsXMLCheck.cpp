@@ -106,12 +106,7 @@ bool MoveCatalogueKeys(const wxString& path)
     }
     if (!changed)
         return false;
-    xmlChar* buffer = nullptr;
-    int size = 0;
-    xmlDocDumpFormatMemoryEnc(document.get(), &buffer, &size, "ASCII", 1);
-    const std::string text(buffer ? reinterpret_cast<const char*>(buffer) : "",
-                           buffer && size > 0 ? static_cast<size_t>(size) : 0);
-    xmlFree(buffer);
+    const std::string text = CommandsXmlDocumentText(document.get());
     return !text.empty() && zdPlatform::ReplaceFileContents(native, text);
 }
 

@@ -24,6 +24,18 @@ wxString GetCommandsXmlPath()
     return GetZdxUserDirectoryPath() + wxS("/commands.xml");
 }
 
+std::string CommandsXmlDocumentText(const xmlDoc* document)
+{
+    xmlChar* buffer = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(const_cast<xmlDoc*>(document), &buffer, &size, "ASCII", 1);
+    std::string text;
+    if (buffer && size > 0)
+        text.assign(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
+    xmlFree(buffer);
+    return text;
+}
+
 std::string CommandsXmlText(const wxString& version)
 {
     orvThemes::XmlDocument document(xmlNewDoc(BAD_CAST "1.0"));
@@ -50,14 +62,7 @@ std::string CommandsXmlText(const wxString& version)
         for (const auto& [name, value] : fields)
             orvThemes::AddAttribute(item, name, Utf8(value));
     }
-    xmlChar* buffer = nullptr;
-    int size = 0;
-    xmlDocDumpFormatMemoryEnc(document.get(), &buffer, &size, "ASCII", 1);
-    std::string text;
-    if (buffer && size > 0)
-        text.assign(reinterpret_cast<const char*>(buffer), static_cast<size_t>(size));
-    xmlFree(buffer);
-    return text;
+    return CommandsXmlDocumentText(document.get());
 }
 
 zdxCommandsXMLWriter::zdxCommandsXMLWriter()

@@ -8,8 +8,14 @@
 
 #include <string>
 
+struct _xmlDoc;
+
 // The path of the commands file: the per-user data folder and "/commands.xml".
 wxString GetCommandsXmlPath();
+
+// A commands document as the file holds it: ASCII, indented; empty when the XML
+// library gives nothing.
+std::string CommandsXmlDocumentText(const _xmlDoc* document);
 
 // The file's text for a program of the given version; empty when the XML
 // library cannot build it.

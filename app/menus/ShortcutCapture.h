@@ -12,11 +12,6 @@ struct zdxCapturedShortcut
     bool complete = false; // a key the menus bind was pressed
 };
 
-// The name a key code is stored under, as GetKeyByString reads it back; empty for a
-// key the menus cannot bind (modifiers, locks, the numeric pad, keys known only by a
-// raw code) and for ":", "|" and "+", which separate the stored texts.
-wxString CaptureKeyName(int keyCode);
-
 // The combination of keyCode with the held modifiers. The Ctrl key is captured under
 // the name the key set's defaults give it: "Cmd" in key set 4, "Ctrl" in the others.
 zdxCapturedShortcut CaptureShortcut(int keyCode, bool control, bool alt, bool shift, int keySet);

@@ -1,5 +1,7 @@
 #include "menus/ShortcutKeys.h"
 
+#include "menus/KeyNameTable.h"
+
 #include <wx/defs.h>
 
 #include <array>
@@ -71,38 +73,7 @@ wxString GetKeyString(const wxString& field, int keyMapMode)
 
 int GetKeyByString(const wxString& name)
 {
-    static const std::array<std::pair<const wchar_t*, int>, 18> special = {{
-        {L"TAB", WXK_TAB},
-        {L"Left", WXK_LEFT},
-        {L"Right", WXK_RIGHT},
-        {L"Up", WXK_UP},
-        {L"Down", WXK_DOWN},
-        {L"Delete", WXK_DELETE},
-        {L"Del", WXK_DELETE},
-        {L"Home", WXK_HOME},
-        {L"End", WXK_END},
-        {L"PageUp", WXK_PAGEUP},
-        {L"PageDown", WXK_PAGEDOWN},
-        {L"Insert", WXK_INSERT},
-        {L"Space", WXK_SPACE},
-        {L"Enter", WXK_RETURN},
-        {L"Return", WXK_RETURN},
-        {L"Esc", WXK_ESCAPE},
-        {L"Escape", WXK_ESCAPE},
-        {L"Back", WXK_BACK},
-    }};
-    if (name.length() == 1)
-        return static_cast<int>(wxToupper(name[0]));
-    for (const auto& [text, code] : special)
-        if (name.IsSameAs(text, false))
-            return code;
-    if (name.length() >= 2 && (name[0] == wxS('F') || name[0] == wxS('f'))) {
-        unsigned long number = 0;
-        if (name.substr(1).ToULong(&number) && number >= 1 && number <= 24 && name[1] != wxS('0') &&
-            name[1] != wxS('+'))
-            return WXK_F1 + static_cast<int>(number) - 1;
-    }
-    return 0;
+    return KeyCodeOfName(name);
 }
 
 void AddShortCutToAccelList(int n, zdxAccelList& list, const wxString& field, int commandId)
@@ -132,6 +103,17 @@ void AddShortCutToAccelList(int n, zdxAccelList& list, const wxString& field, in
 int BoundFlags(int flags)
 {
     return (flags & kAccelCtrl) ? (flags & ~kAccelCtrl) | kAccelCmd : flags;
+}
+
+bool SameBoundKey(const wxString& first, const wxString& second)
+{
+    zdxAccelList keys;
+    AddShortCutToAccelList(0, keys, first + wxS(":"), 0);
+    AddShortCutToAccelList(0, keys, second + wxS(":"), 0);
+    if (keys.size() != 2)
+        return first == second;
+    return BoundFlags(keys[0].flags) == BoundFlags(keys[1].flags) &&
+           keys[0].keyCode == keys[1].keyCode;
 }
 
 wxString ToMenuAcceleratorText(const wxString& keyText)

@@ -37,11 +37,9 @@ bool IsKeyEmpty(const wxString& field);
 // column outside 0 to 4.
 wxString GetKeyString(const wxString& field, int keyMapMode);
 
-// The key code of a key name. The whole name counts: the function keys "F1" to "F24",
-// "TAB", the toolkit's names of the other special keys ("Left", "Right", "Up",
-// "Down", "Delete", "Home", "End", "PageUp", "PageDown", "Insert", "Space", "Enter",
-// "Return", "Esc", "Back", in any case), and a single character stands for itself
-// (letters as capitals). Any other text is no key (0).
+// The key code of a key name, read with the key-name table the Key Mapping page stores
+// its names from (menus/KeyNameTable.h): the whole name counts, so "Left" is never
+// its first letter. Any other text is no key (0).
 int GetKeyByString(const wxString& name);
 
 // Appends at most one entry for column n of the field: its modifier flags and key
@@ -52,6 +50,11 @@ void AddShortCutToAccelList(int n, zdxAccelList& list, const wxString& field, in
 // The flags as the toolkit binds them on this platform, where Cmd and Ctrl are one
 // key: two entries with the same bound flags and key code are one key.
 int BoundFlags(int flags);
+
+// Whether two key texts (one column each) name one key as the toolkit binds it:
+// modifier order, letter case and Cmd against Ctrl do not count. Texts the reader
+// cannot bind are one key only when they are the same text.
+bool SameBoundKey(const wxString& first, const wxString& second);
 
 // A key text as the toolkit's menu texts write accelerators: "Cmd" becomes "Ctrl"
 // and the Control key "RawCtrl" (on this platform the same key).
