@@ -53,15 +53,18 @@ namespace toolkitKeys {
 constexpr unsigned kReturn = 0xff0d; // GDK_KEY_Return
 constexpr unsigned kControlMask = 4; // GDK_CONTROL_MASK
 
-// Presses (key down only) keyval with the modifier state on the toplevel widget.
-inline void Press(_GtkWidget* toplevel, unsigned keyval, unsigned state = 0)
+constexpr int kKeyPress = 8;   // GDK_KEY_PRESS
+constexpr int kKeyRelease = 9; // GDK_KEY_RELEASE
+
+// Sends one key event of that type for keyval with the modifier state to the toplevel
+// widget.
+inline void Send(int type, _GtkWidget* toplevel, unsigned keyval, unsigned state)
 {
-    constexpr int kKeyPress = 8; // GDK_KEY_PRESS
     _GdkDisplay* display = gdk_display_get_default();
     ToolkitKeymapKey* keys = nullptr;
     int count = 0;
     gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count);
-    void* event = gdk_event_new(kKeyPress);
+    void* event = gdk_event_new(type);
     auto* key = static_cast<ToolkitKeyEvent*>(event);
     key->window = static_cast<_GdkWindow*>(g_object_ref(gtk_widget_get_window(toplevel)));
     key->keyval = keyval;
@@ -76,10 +79,22 @@ inline void Press(_GtkWidget* toplevel, unsigned keyval, unsigned state = 0)
     gdk_event_free(event);
 }
 
+// Presses (key down only) keyval with the modifier state on the toplevel widget.
+inline void Press(_GtkWidget* toplevel, unsigned keyval, unsigned state = 0)
+{
+    Send(kKeyPress, toplevel, keyval, state);
+}
+
 // The same on a window of the toolkit's own (its toplevel widget).
 inline void Press(wxWindow& window, unsigned keyval, unsigned state = 0)
 {
     Press(reinterpret_cast<_GtkWidget*>(window.GetHandle()), keyval, state);
+}
+
+// Lets keyval go on a window of the toolkit's own.
+inline void Release(wxWindow& window, unsigned keyval, unsigned state = 0)
+{
+    Send(kKeyRelease, reinterpret_cast<_GtkWidget*>(window.GetHandle()), keyval, state);
 }
 
 } // namespace toolkitKeys
