@@ -24,6 +24,7 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/translation.h>
 
 #include <gtest/gtest.h>
 
@@ -426,6 +427,39 @@ TEST_F(KeyMappingPageTest, AFailedWriteIsToldAndKeepsTheChanges)
     const zdxCommandMaps menus = Menus(4);
     EXPECT_TRUE(Binds(menus, wxACCEL_CTRL, WXK_F9, L"ID_EDIT_NEXT_DIFFERENCE"));
     EXPECT_TRUE(Binds(menus, wxACCEL_CTRL | wxACCEL_SHIFT, 'N', L"ID_EDIT_NEXT_DIFFERENCE"));
+}
+
+TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslatedNames)
+{
+    TempDir dir;
+    const std::string folder = dir.File("xx/LC_MESSAGES");
+    ASSERT_EQ(ProgramOutput({"mkdir", "-p", folder}), "");
+    TempDir::WriteFile(dir.File("zandolin.po"),
+                       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
+                       "msgid \"Next Diff\"\nmsgstr \"N\xC3\xA4" "chster Unterschied\"\n\n"
+                       "msgid \"Cmd\"\nmsgstr \"Strg\"\n");
+    ASSERT_EQ(ProgramOutput({"msgfmt", "-o", folder + "/zandolin.mo", dir.File("zandolin.po")}),
+              "");
+    auto* translations = new wxTranslations;
+    wxTranslations::Set(translations); // owned, ended below
+    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxString::FromUTF8(dir.Path()));
+    translations->SetLanguage("xx");
+    ASSERT_TRUE(translations->AddCatalog("zandolin"));
+    InitCommandStrings();
+    // The file keeps the labels it was written with; the rows show the translation.
+    page_->LoadKeyMapping();
+    const wxString translated = wxString::FromUTF8("N\xC3\xA4" "chster Unterschied");
+    SelectCommand(translated);
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
+    EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(), translated);
+    Chord({kControl, kAlt}, 'j');
+    EXPECT_EQ(NewKey()->GetValue(), "Strg + Alt + J");
+    Click(KeyMappingPage::kAssignId);
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N", "Cmd+Alt+J"}));
+    EXPECT_TRUE(page_->WriteKeyMapping());
+    wxTranslations::Set(nullptr);
+    InitCommandStrings();
+    EXPECT_TRUE(Binds(Menus(4), wxACCEL_CTRL | wxACCEL_ALT, 'J', L"ID_EDIT_NEXT_DIFFERENCE"));
 }
 
 } // namespace
