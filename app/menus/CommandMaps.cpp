@@ -1,6 +1,7 @@
 #include "menus/CommandMaps.h"
 
 #include "Generated/Commands.h"
+#include "menus/KeyAssignment.h"
 #include "menus/MenuXml.h"
 
 #include <set>
@@ -55,6 +56,13 @@ bool zdxCommandMaps::LoadCommandsXML(const wxString& path, int keyMapMode)
         if (seen.insert(name).second) {
             command.CustomLabel = AttributeValue(node, "CustomLabel");
             command.ShortcutKey = keys;
+            Store(name, CommandObjectToString(command));
+        } else if (GetKeyString(command.ShortcutKey, keyMapMode).empty() &&
+                   !GetKeyString(keys, keyMapMode).empty()) {
+            // The first element holds no key in this key set: the item shows the first
+            // later key, which fires as well.
+            command.ShortcutKey = PrepareCustomShortcut(keyMapMode, command.ShortcutKey,
+                                                        GetKeyString(keys, keyMapMode));
             Store(name, CommandObjectToString(command));
         }
         AddShortCutToAccelList(keyMapMode, m_accelerators, keys, command.CommandId());

@@ -23,7 +23,8 @@ public:
     // Applies the commands file at path: for the first element of each "Name" the
     // maps hold, its "CustomLabel" (empty when absent) becomes the record's custom
     // label and its "ShortcutKey" the record's keys, so the menu item shows the key the
-    // file gives (none when the file removed it). Column keyMapMode of every element's
+    // file gives (none when the file removed it; a later element's key when only that
+    // one holds a key in the key set). Column keyMapMode of every element's
     // "ShortcutKey" gives an accelerator entry. The list is
     // emptied first; false, with the list empty and the maps unchanged, when the file
     // cannot be parsed.

@@ -33,8 +33,7 @@ void zdxKeyAssignments::RestoreDefaults()
 {
     m_records.clear();
     m_fromCatalogue = true;
-    for (const Commands* command = GetCommandIdLookupTable(); command && command->Name;
-         ++command) {
+    for (const Commands* command = GetCommandIdLookupTable(); command && command->Name; ++command) {
         const wxString keys(command->ShortcutKey);
         m_records.push_back({command->Label, command->Name, keys, command->Description,
                              command->Group, zdxKeyChange::kNone, keys});
@@ -74,9 +73,8 @@ bool zdxKeyAssignments::Add(const wxString& name, int keySet, const wxString& ke
     const wxString keys = PrepareCustomShortcut(keySet, wxString(), key);
     if (!command || keys.empty())
         return false;
-    zdxKeyAssignment added{command->label,       command->name,  keys,
-                           command->description, command->group, zdxKeyChange::kAdded,
-                           wxString()};
+    zdxKeyAssignment added{command->label, command->name,        keys,      command->description,
+                           command->group, zdxKeyChange::kAdded, wxString()};
     m_records.insert(m_records.begin(), std::move(added));
     return true;
 }

@@ -31,9 +31,9 @@ void AddItem(xmlNode* root, const zdxKeyAssignment& record)
 {
     xmlNode* item = xmlNewDocNode(root->doc, nullptr, BAD_CAST "CommandItem", nullptr);
     const std::pair<const char*, wxString> fields[] = {
-        {"Label", record.label},           {"Name", record.name},
-        {"ShortcutKey", record.keys},      {"Description", record.description},
-        {"Group", record.group},           {"CustomLabel", wxString()}};
+        {"Label", record.label},      {"Name", record.name},
+        {"ShortcutKey", record.keys}, {"Description", record.description},
+        {"Group", record.group},      {"CustomLabel", wxString()}};
     for (const auto& [name, value] : fields)
         xmlNewProp(item, BAD_CAST name, BAD_CAST value.utf8_string().c_str());
     xmlNode* last = LastElement(root);

@@ -31,17 +31,16 @@ std::vector<zdxKeyMappingRow> KeyMappingRows(const zdxKeyAssignments& assignment
     };
     std::vector<Sorted> sorted;
     std::set<wxString> seen;
-    for (const Commands* command = GetCommandIdLookupTable(); command && command->Name;
-         ++command) {
+    for (const Commands* command = GetCommandIdLookupTable(); command && command->Name; ++command) {
         const wxString label = NormalizeLabel(command->Label);
         if (label.empty() || command->Group == kInternalGroup || !seen.insert(command->Name).second)
             continue;
         const wxString order = label + wxS('|') + GetKeyString(command->ShortcutKey, keySet) +
-                               wxS('|') + GetKeyString(command->CustomShortcut, keySet) +
-                               wxS('|') + command->Group;
-        sorted.push_back({order,
-                          {command->Name, label, command->Group,
-                           ShowsKey(assignments, command->Name, keySet)}});
+                               wxS('|') + GetKeyString(command->CustomShortcut, keySet) + wxS('|') +
+                               command->Group;
+        sorted.push_back(
+            {order,
+             {command->Name, label, command->Group, ShowsKey(assignments, command->Name, keySet)}});
     }
     std::sort(sorted.begin(), sorted.end(),
               [](const Sorted& a, const Sorted& b) { return a.order.compare(b.order) < 0; });

@@ -1,6 +1,6 @@
-// The names of the special keys in the stored key texts. The menus' reader and the
-// Key Mapping page's capture both take them from this one table, so every name the
-// page stores binds back to the key it was captured from.
+// The names of keys that are not single characters, in the stored key texts. The
+// menus' reader and the Key Mapping page's capture both take them from this one
+// table, so every name the page stores binds back to the key it was captured from.
 #pragma once
 
 #include <wx/string.h>

@@ -58,25 +58,24 @@ KeyMappingPage::KeyMappingPage(wxWindow* parent) : wxPanel(parent, kPageId)
 
 void KeyMappingPage::CreateControls()
 {
-    const wxString keySets[] = {_("GNOME Keys"), _("KDE Keys"), _("Windows Keys"),
-                                _("Emacs Keys"), _("Mac Keys")};
-    m_keySetChoice = new wxChoice(this, kKeySetId, wxDefaultPosition, wxSize(150, -1), kKeySets,
-                                  keySets);
+    const wxString keySets[] = {_("GNOME Keys"), _("KDE Keys"), _("Windows Keys"), _("Emacs Keys"),
+                                _("Mac Keys")};
+    m_keySetChoice =
+        new wxChoice(this, kKeySetId, wxDefaultPosition, wxSize(150, -1), kKeySets, keySets);
     m_commandList = new wxListCtrl(this, kCommandListId, wxDefaultPosition, wxSize(230, 205),
                                    wxLC_REPORT | wxLC_NO_HEADER | wxLC_SINGLE_SEL);
     m_commandList->AppendColumn(_("Commands"));
     m_commandList->AppendColumn(_("Group"), wxLIST_FORMAT_LEFT, 0);
     m_description = new wxTextCtrl(this, kDescriptionId, wxString(), wxDefaultPosition,
-                                   wxSize(-1, 205),
-                                   wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
+                                   wxSize(-1, 205), wxTE_MULTILINE | wxTE_READONLY | wxTE_WORDWRAP);
     m_description->Enable(false);
     m_keyList = new wxListCtrl(this, kKeyListId, wxDefaultPosition, wxSize(-1, 90),
                                wxLC_REPORT | wxLC_SINGLE_SEL);
     m_keyList->AppendColumn(_("Shortcut Keys"), wxLIST_FORMAT_LEFT, 260);
     m_newKey = new wxTextCtrl(this, kNewKeyId, wxString(), wxDefaultPosition, wxSize(300, -1));
     m_newKey->Enable(false);
-    m_currentAssignment = new wxTextCtrl(this, kCurrentAssignmentId, wxString(),
-                                         wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    m_currentAssignment = new wxTextCtrl(this, kCurrentAssignmentId, wxString(), wxDefaultPosition,
+                                         wxDefaultSize, wxTE_READONLY);
     m_currentAssignment->Enable(false);
     auto* defaults = new wxButton(this, kDefaultsId, _("&Defaults"));
     m_remove = new wxButton(this, kRemoveId, _("&Remove"));
@@ -173,8 +172,8 @@ void KeyMappingPage::FillCommandList()
     m_keyList->DeleteAllItems();
     m_rows = KeyMappingRows(m_assignments, m_keySet);
     for (size_t row = 0; row < m_rows.size(); ++row) {
-        const long item = m_commandList->InsertItem(static_cast<long>(row),
-                                                    wxGetTranslation(m_rows[row].label));
+        const long item =
+            m_commandList->InsertItem(static_cast<long>(row), wxGetTranslation(m_rows[row].label));
         m_commandList->SetItem(item, 1, m_rows[row].group);
         m_commandList->SetItemData(item, static_cast<long>(row));
         SetRowLook(item);

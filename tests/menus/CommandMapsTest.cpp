@@ -82,6 +82,26 @@ TEST_F(CommandMapsTest, MenuTextsShowTheFilesKeysAndLaterElementsOnlyAddKeys)
                                                      {kAccelCmd | kAccelAlt, 'K', 30017}}));
 }
 
+// The Key Mapping page removes a default key by emptying its column and adds a key as
+// a later element: the item shows the added key, and keeps its label.
+TEST_F(CommandMapsTest, AKeyHeldOnlyByALaterElementShowsInTheMenu)
+{
+    const std::string path = dir_.File("commands.xml");
+    TempDir::WriteFile(path, "<COMMANDS version=\"x\">\n"
+                             "<CommandItem Name=\"ID_EDIT_NEXT_DIFFERENCE\" "
+                             "ShortcutKey=\"F3:F3:F3:F3:\" CustomLabel=\"Go &#38;Next\"/>\n"
+                             "<CommandItem Name=\"ID_EDIT_NEXT_DIFFERENCE\" "
+                             "ShortcutKey=\"::::Cmd+Alt+J\" CustomLabel=\"\"/>\n"
+                             "<CommandItem Name=\"ID_EDIT_NEXT_DIFFERENCE\" "
+                             "ShortcutKey=\"::::Cmd+Alt+K\" CustomLabel=\"\"/>\n"
+                             "</COMMANDS>\n");
+    for (const auto& [keySet, shown] :
+         {std::make_pair(4, "Go &Next\tCtrl+Alt+J"), std::make_pair(0, "Go &Next\tF3")}) {
+        ASSERT_TRUE(maps_.LoadCommandsXML(path, keySet));
+        EXPECT_EQ(ComposeMenuItemText(Menu(wxS("ID_EDIT_NEXT_DIFFERENCE")), keySet), shown);
+    }
+}
+
 TEST_F(CommandMapsTest, AnUnreadableFileLeavesTheMaps)
 {
     const zdxCommandMap before = maps_.MenuCommands();

@@ -142,13 +142,13 @@ TEST_F(KeyAssignmentsFile, AssignChangeAndRemoveTouchOnlyTheirElements)
 
     const zdxKeySaveResult saved = Save();
     ASSERT_EQ(saved.outcome, zdxKeySave::kWritten) << saved.error;
-    const std::string previous = PrepareCustomShortcut(kMac, Catalogue(kPrevious), wxString())
-                                     .utf8_string();
-    EXPECT_EQ(Compare(original_, File(),
-                      {"add", "ID_EDIT_NEXT_DIFFERENCE", "::::Cmd+F9", "add",
-                       "ID_EDIT_NEXT_DIFFERENCE", "::::Ctrl+Alt+J", "set",
-                       "ID_EDIT_PREVIOUS_DIFFERENCE", previous}),
-              "same\n");
+    const std::string previous =
+        PrepareCustomShortcut(kMac, Catalogue(kPrevious), wxString()).utf8_string();
+    EXPECT_EQ(
+        Compare(original_, File(),
+                {"add", "ID_EDIT_NEXT_DIFFERENCE", "::::Cmd+F9", "add", "ID_EDIT_NEXT_DIFFERENCE",
+                 "::::Ctrl+Alt+J", "set", "ID_EDIT_PREVIOUS_DIFFERENCE", previous}),
+        "same\n");
     EXPECT_EQ(ProgramOutput({"xmllint", "--noout", Path().utf8_string()}), "");
     EXPECT_EQ(File().rfind("<?xml version=\"1.0\" encoding=\"ASCII\"?>\n", 0), 0u);
     // Read again, the file holds the changes and nothing is left to save.
@@ -208,12 +208,12 @@ TEST_F(KeyAssignmentsFile, AMissingOrBrokenFileIsRebuiltWholeWithTheChanges)
         // A removal in the rebuilt file removes, and brings nothing back.
         ASSERT_TRUE(keys_.Remove(kPrevious, kMac, wxS("Cmd+Shift+P")));
         ASSERT_EQ(Save().outcome, zdxKeySave::kWritten);
-        EXPECT_EQ(Compare(original_, File(),
-                          {"add", "ID_EDIT_NEXT_DIFFERENCE", "::::Ctrl+Alt+J", "set",
-                           "ID_EDIT_PREVIOUS_DIFFERENCE",
-                           PrepareCustomShortcut(kMac, Catalogue(kPrevious), wxString())
-                               .utf8_string()}),
-                  "same\n")
+        EXPECT_EQ(
+            Compare(original_, File(),
+                    {"add", "ID_EDIT_NEXT_DIFFERENCE", "::::Ctrl+Alt+J", "set",
+                     "ID_EDIT_PREVIOUS_DIFFERENCE",
+                     PrepareCustomShortcut(kMac, Catalogue(kPrevious), wxString()).utf8_string()}),
+            "same\n")
             << damage;
     }
 }
@@ -227,7 +227,8 @@ TEST_F(KeyAssignmentsFile, LabelsOutsideAsciiPassAsCharacterReferences)
     file.replace(file.find(from), from.size(), "Label=\"N&#xE4;chster &#x5DE;\"");
     TempDir::WriteFile(Path().utf8_string(), file);
     keys_.Load(Path());
-    EXPECT_EQ(keys_.FirstOf(kNext)->label, wxString::FromUTF8("N\xC3\xA4" "chster \xD7\x9E"));
+    EXPECT_EQ(keys_.FirstOf(kNext)->label, wxString::FromUTF8("N\xC3\xA4"
+                                                              "chster \xD7\x9E"));
     ASSERT_TRUE(keys_.Add(kNext, kMac, wxS("Ctrl+Alt+J")));
     ASSERT_EQ(Save().outcome, zdxKeySave::kWritten);
     const std::string written = File();

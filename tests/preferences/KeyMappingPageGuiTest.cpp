@@ -59,9 +59,8 @@ void ExpectOneCommandPerKey(const wxString& path)
             zdxAccelList list;
             AddShortCutToAccelList(set, list, record.keys, 1);
             for (const zdxAccelEntry& entry : list) {
-                const auto [at, added] =
-                    holder.emplace(std::make_pair(BoundFlags(entry.flags), entry.keyCode),
-                                   record.name);
+                const auto [at, added] = holder.emplace(
+                    std::make_pair(BoundFlags(entry.flags), entry.keyCode), record.name);
                 EXPECT_TRUE(added || at->second == record.name)
                     << "set " << set << ": " << record.name << " has the key of " << at->second;
             }
@@ -111,10 +110,7 @@ protected:
         event.m_itemIndex = row;
         list->GetEventHandler()->ProcessEvent(event);
     }
-    long RowOf(const wxString& label) const
-    {
-        return Commands()->FindItem(-1, label);
-    }
+    long RowOf(const wxString& label) const { return Commands()->FindItem(-1, label); }
     void SelectCommand(const wxString& label)
     {
         const long row = RowOf(label);
@@ -235,7 +231,8 @@ TEST_F(KeyMappingPageTest, AnAssignedKeyIsWrittenAndTheMenusBindIt)
     const zdxCommandMaps menus = Menus(4);
     EXPECT_TRUE(Binds(menus, wxACCEL_CTRL | wxACCEL_ALT, 'J', L"ID_EDIT_NEXT_DIFFERENCE"));
     EXPECT_TRUE(Binds(menus, wxACCEL_CTRL | wxACCEL_SHIFT, 'N', L"ID_EDIT_NEXT_DIFFERENCE"));
-    EXPECT_EQ(MenuText(menus, L"ID_EDIT_NEXT_DIFFERENCE", 4), "Go To &Next Difference\tCtrl+Shift+N");
+    EXPECT_EQ(MenuText(menus, L"ID_EDIT_NEXT_DIFFERENCE", 4),
+              "Go To &Next Difference\tCtrl+Shift+N");
     // A second OK with nothing changed leaves the file.
     const std::string written = File();
     ASSERT_TRUE(page_->WriteKeyMapping());
@@ -250,7 +247,8 @@ TEST_F(KeyMappingPageTest, AKeyAnotherCommandHoldsMovesOnlyWhenTheUserSaysYes)
     prompts_.AnswerBox(zdxANSWER_NO);
     Click(KeyMappingPage::kAssignId);
     ASSERT_EQ(prompts_.boxes.size(), 1u);
-    EXPECT_EQ(prompts_.boxes[0].text, "Do you want to add this and delete the existing assignment?");
+    EXPECT_EQ(prompts_.boxes[0].text,
+              "Do you want to add this and delete the existing assignment?");
     EXPECT_FALSE(page_->KeysChanged());
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
 
@@ -436,7 +434,8 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
     ASSERT_EQ(ProgramOutput({"mkdir", "-p", folder}), "");
     TempDir::WriteFile(dir.File("zandolin.po"),
                        "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                       "msgid \"Next Diff\"\nmsgstr \"N\xC3\xA4" "chster Unterschied\"\n\n"
+                       "msgid \"Next Diff\"\nmsgstr \"N\xC3\xA4"
+                       "chster Unterschied\"\n\n"
                        "msgid \"Cmd\"\nmsgstr \"Strg\"\n");
     ASSERT_EQ(ProgramOutput({"msgfmt", "-o", folder + "/zandolin.mo", dir.File("zandolin.po")}),
               "");
@@ -448,7 +447,8 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
     InitCommandStrings();
     // The file keeps the labels it was written with; the rows show the translation.
     page_->LoadKeyMapping();
-    const wxString translated = wxString::FromUTF8("N\xC3\xA4" "chster Unterschied");
+    const wxString translated = wxString::FromUTF8("N\xC3\xA4"
+                                                   "chster Unterschied");
     SelectCommand(translated);
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
     EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(), translated);
