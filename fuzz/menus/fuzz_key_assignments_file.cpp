@@ -6,30 +6,14 @@
 #include "menus/KeyAssignments.h"
 #include "menus/KeyAssignmentsFile.h"
 #include "menus/ShortcutKeys.h"
+#include "support/TempDir.h"
 
-#include <cstdlib>
-#include <fstream>
 #include <utility>
 #include <vector>
 
 #include <unistd.h>
 
 namespace {
-
-char folder[] = "/tmp/zdfuzz-XXXXXX";
-
-void RemoveFolder()
-{
-    ::rmdir(folder);
-}
-
-std::string FilePath()
-{
-    if (!::mkdtemp(folder))
-        std::abort();
-    std::atexit(RemoveFolder);
-    return std::string(folder) + "/commands.xml";
-}
 
 using Keys = std::vector<std::pair<wxString, wxString>>;
 
@@ -52,14 +36,14 @@ Keys Expected(const zdxKeyAssignments& assignments)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = FilePath();
+    static const TempDir folder;
+    static const std::string path = folder.File("commands.xml");
     static const wxString file = wxString::FromUTF8(path.c_str());
     FuzzInput input(data, size);
     const std::uint8_t edits = input.Byte();
     const int keySet = edits % 5;
     const std::string bytes = input.Rest();
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    TempDir::WriteFile(path, bytes);
 
     zdxKeyAssignments assignments;
     assignments.Load(file);

@@ -10,7 +10,7 @@
 #include "dialogs/dlgAbout.h"
 #include "dialogs/zdxFilePropertiesDlg.h"
 #include "support/ProgramOutput.h"
-#include "support/TempDir.h"
+#include "support/TestCatalog.h"
 
 #include <gtest/gtest.h>
 #include <wx/collpane.h>
@@ -60,26 +60,14 @@ TEST(AboutBox, ATranslationIsNeverUsedAsAFormat)
 // A catalogue made by msgfmt whose translation of the version line holds directives.
 TEST(AboutBox, AHostileCatalogueShowsItsTextWithTheVersion)
 {
-    TempDir dir;
-    const std::string folder = dir.File("xx/LC_MESSAGES");
-    ASSERT_EQ(ProgramOutput({"mkdir", "-p", folder}), "");
-    TempDir::WriteFile(dir.File("zandolin.po"),
-                       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                       "msgid \"Version: %s\"\nmsgstr \"%s %n\"\n\n"
-                       "msgid \"Created: %s\"\nmsgstr \"%n%n%n %s\"\n");
-    ASSERT_EQ(ProgramOutput({"msgfmt", "-o", folder + "/zandolin.mo", dir.File("zandolin.po")}),
-              "");
-    auto* translations = new wxTranslations;
-    wxTranslations::Set(translations); // owned, ended below
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxString::FromUTF8(dir.Path()));
-    translations->SetLanguage("xx");
-    ASSERT_TRUE(translations->AddCatalog("zandolin"));
+    const TestCatalog catalog("msgid \"Version: %s\"\nmsgstr \"%s %n\"\n\n"
+                              "msgid \"Created: %s\"\nmsgstr \"%n%n%n %s\"\n");
+    ASSERT_TRUE(catalog.Installed());
     {
         dlgAbout about(nullptr, "16.0.0.2", 10397, "About...");
         EXPECT_EQ(about.VersionText()->GetValue(), "16.0.0.2 %n");
         EXPECT_TRUE(about.CreatedText()->GetValue().StartsWith("%n%n%n "));
     }
-    wxTranslations::Set(nullptr);
 }
 
 TEST(AboutBox, LicensedSoftwareUnfoldsGrowingTheBoxAndLinksReachTheOpener)

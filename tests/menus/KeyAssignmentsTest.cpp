@@ -5,12 +5,12 @@
 // the old file and says so.
 #include "menus/KeyAssignments.h"
 
-#include "Config/SettingsSandbox.h"
 #include "Generated/Commands.h"
 #include "Generated/CommandsXMLWriter.h"
 #include "files/UserDirectories.h"
 #include "menus/KeyAssignmentsFile.h"
 #include "menus/ShortcutKeys.h"
+#include "menus/StartupCommandsFile.h"
 #include "services/AppVersion.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -83,18 +83,16 @@ class KeyAssignmentsFile : public ::testing::Test
 protected:
     void SetUp() override
     {
-        InitCommandStrings();
-        ASSERT_TRUE(CreateZdxUserDirectory());
-        ASSERT_TRUE(zdxCommandsXMLWriter::WriteXMLFromStructs());
-        original_ = File();
+        ASSERT_TRUE(file_.Written());
+        original_ = file_.Original();
         keys_.Load(Path());
     }
     static wxString Path() { return GetCommandsXmlPath(); }
-    static std::string File() { return TempDir::ReadFile(GetCommandsXmlPath().utf8_string()); }
+    static std::string File() { return StartupCommandsFile::Bytes(); }
     zdxKeySaveResult Save() const { return SaveKeyAssignments(Path(), keys_, ZdxAppVersion()); }
     static wxString Catalogue(const wxString& name) { return FindCommandByName(name)->ShortcutKey; }
 
-    SettingsSandbox sandbox_;
+    StartupCommandsFile file_;
     std::string original_;
     zdxKeyAssignments keys_;
 };

@@ -4,18 +4,19 @@
 // what the menus bind from it.
 #include "preferences/KeyMappingPage.h"
 
-#include "Config/SettingsSandbox.h"
 #include "Generated/Commands.h"
 #include "Generated/CommandsXMLWriter.h"
 #include "files/UserDirectories.h"
 #include "menus/CommandMaps.h"
 #include "menus/KeyAssignmentsFile.h"
 #include "menus/MenuItemText.h"
+#include "menus/StartupCommandsFile.h"
 #include "menus/wx/AcceleratorTable.h"
 #include "services/AppVersion.h"
 #include "support/ProgramOutput.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
+#include "support/TestCatalog.h"
 #include "support/ToolkitKeyPress.h"
 
 #include <wx/button.h>
@@ -24,7 +25,6 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
-#include <wx/translation.h>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,11 +74,9 @@ class KeyMappingPageTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        InitCommandStrings();
-        ASSERT_TRUE(CreateZdxUserDirectory());
-        ASSERT_TRUE(zdxCommandsXMLWriter::WriteXMLFromStructs());
-        original_ = File();
-        sandbox_.Settings().m_keyMapMode = 4;
+        ASSERT_TRUE(file_.Written());
+        original_ = file_.Original();
+        file_.Sandbox().Settings().m_keyMapMode = 4;
         frame_ = new wxFrame(nullptr, wxID_ANY, "Key Mapping", wxDefaultPosition, wxSize(900, 600));
         page_ = new KeyMappingPage(frame_);
         // The dialog's change notice: every text event that reaches it.
@@ -160,7 +159,7 @@ protected:
         }
     }
 
-    static std::string File() { return TempDir::ReadFile(GetCommandsXmlPath().utf8_string()); }
+    static std::string File() { return StartupCommandsFile::Bytes(); }
     // The menus built from the file as the main window builds them.
     static zdxCommandMaps Menus(int keySet)
     {
@@ -184,7 +183,7 @@ protected:
         return ComposeMenuItemText(command, keySet);
     }
 
-    SettingsSandbox sandbox_;
+    StartupCommandsFile file_;
     ScriptedPrompts prompts_;
     std::string original_;
     wxFrame* frame_ = nullptr;
@@ -217,8 +216,8 @@ TEST_F(KeyMappingPageTest, AnAssignedKeyIsWrittenAndTheMenusBindIt)
     ASSERT_TRUE(page_->WriteKeyMapping());
     EXPECT_TRUE(page_->KeysWritten());
     EXPECT_FALSE(page_->KeysChanged());
-    EXPECT_EQ(sandbox_.Settings().m_keyMapMode, 4);
-    const std::string before = sandbox_.Root().File("before.xml");
+    EXPECT_EQ(file_.Sandbox().Settings().m_keyMapMode, 4);
+    const std::string before = file_.Sandbox().Root().File("before.xml");
     TempDir::WriteFile(before, original_);
     EXPECT_EQ(ProgramOutput({"python3", "-c",
                              "import sys, xml.etree.ElementTree as ET\n"
@@ -370,7 +369,7 @@ TEST_F(KeyMappingPageTest, TheNewKeyFieldTakesOnlyKeysTheMenusBind)
     EXPECT_EQ(NewKey()->GetValue(), wxString());
     EXPECT_NE(wxWindow::FindFocus(), NewKey());
     ASSERT_TRUE(page_->WriteKeyMapping());
-    EXPECT_TRUE(sandbox_.Settings().m_tabKeyMovesFocus);
+    EXPECT_TRUE(file_.Sandbox().Settings().m_tabKeyMovesFocus);
 }
 
 TEST_F(KeyMappingPageTest, TheKeySetChoiceShowsItsKeysAndIsStoredOnlyByOk)
@@ -398,7 +397,7 @@ TEST_F(KeyMappingPageTest, TheKeySetChoiceShowsItsKeysAndIsStoredOnlyByOk)
     EXPECT_EQ(choice->GetSelection(), 4);
     choose(2);
     ASSERT_TRUE(page_->WriteKeyMapping());
-    EXPECT_EQ(sandbox_.Settings().m_keyMapMode, 2);
+    EXPECT_EQ(file_.Sandbox().Settings().m_keyMapMode, 2);
     EXPECT_FALSE(page_->KeysWritten());
     EXPECT_EQ(File(), original_);
 }
@@ -429,21 +428,10 @@ TEST_F(KeyMappingPageTest, AFailedWriteIsToldAndKeepsTheChanges)
 
 TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslatedNames)
 {
-    TempDir dir;
-    const std::string folder = dir.File("xx/LC_MESSAGES");
-    ASSERT_EQ(ProgramOutput({"mkdir", "-p", folder}), "");
-    TempDir::WriteFile(dir.File("zandolin.po"),
-                       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n"
-                       "msgid \"Next Diff\"\nmsgstr \"N\xC3\xA4"
-                       "chster Unterschied\"\n\n"
-                       "msgid \"Cmd\"\nmsgstr \"Strg\"\n");
-    ASSERT_EQ(ProgramOutput({"msgfmt", "-o", folder + "/zandolin.mo", dir.File("zandolin.po")}),
-              "");
-    auto* translations = new wxTranslations;
-    wxTranslations::Set(translations); // owned, ended below
-    wxFileTranslationsLoader::AddCatalogLookupPathPrefix(wxString::FromUTF8(dir.Path()));
-    translations->SetLanguage("xx");
-    ASSERT_TRUE(translations->AddCatalog("zandolin"));
+    auto catalog = std::make_unique<TestCatalog>("msgid \"Next Diff\"\nmsgstr \"N\xC3\xA4"
+                                                 "chster Unterschied\"\n\n"
+                                                 "msgid \"Cmd\"\nmsgstr \"Strg\"\n");
+    ASSERT_TRUE(catalog->Installed());
     InitCommandStrings();
     // The file keeps the labels it was written with; the rows show the translation.
     page_->LoadKeyMapping();
@@ -457,7 +445,7 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
     Click(KeyMappingPage::kAssignId);
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N", "Cmd+Alt+J"}));
     EXPECT_TRUE(page_->WriteKeyMapping());
-    wxTranslations::Set(nullptr);
+    catalog.reset();
     InitCommandStrings();
     EXPECT_TRUE(Binds(Menus(4), wxACCEL_CTRL | wxACCEL_ALT, 'J', L"ID_EDIT_NEXT_DIFFERENCE"));
 }
