@@ -14,21 +14,23 @@
 
 namespace {
 
+// Every key code the capture names, from the characters to the toolkit's last key code
+// (small letters never come from a key-down event).
 std::vector<int> CapturedKeys()
 {
-    std::vector<int> keys = {WXK_BACK,   WXK_TAB,  WXK_RETURN, WXK_ESCAPE, WXK_SPACE, WXK_DELETE,
-                             WXK_INSERT, WXK_LEFT, WXK_UP,     WXK_RIGHT,  WXK_DOWN};
-    for (int f = WXK_F1; f <= WXK_F24; ++f)
-        keys.push_back(f);
-    for (int c = '!'; c <= '~'; ++c)
-        if (c != ':' && c != '|' && c != '+' && !(c >= 'a' && c <= 'z'))
-            keys.push_back(c);
+    std::vector<int> keys;
+    for (int code = 0; code <= WXK_SPECIAL20 + 100; ++code)
+        if (!(code >= 'a' && code <= 'z') && CaptureShortcut(code, false, false, false, 0).complete)
+            keys.push_back(code);
     return keys;
 }
 
 TEST(ShortcutCapture, EveryCapturedKeyBindsBackWithItsModifiers)
 {
-    for (const int key : CapturedKeys())
+    const std::vector<int> keys = CapturedKeys();
+    // The printable characters but the three separators, eleven named keys and F1 to F24.
+    EXPECT_EQ(keys.size(), (127u - 33u - 3u - 26u) + 11u + 24u);
+    for (const int key : keys)
         for (int keySet = 3; keySet <= 4; ++keySet)
             for (int held = 0; held < 8; ++held) {
                 const bool control = held & 1, alt = held & 2, shift = held & 4;

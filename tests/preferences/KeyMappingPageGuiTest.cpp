@@ -450,4 +450,30 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
     EXPECT_TRUE(Binds(Menus(4), wxACCEL_CTRL | wxACCEL_ALT, 'J', L"ID_EDIT_NEXT_DIFFERENCE"));
 }
 
+TEST_F(KeyMappingPageTest, TheFirstOpeningShowsTheStoredKeySet)
+{
+    const struct
+    {
+        int stored, shown;
+        const char* firstKey; // of the first row, "3-Way Folder Compare"
+    } cases[] = {{-1, 4, "Cmd+Alt+K"}, {2, 2, "Ctrl+Alt+K"}};
+    for (const auto& c : cases) {
+        file_.Sandbox().Settings().m_keyMapMode = c.stored;
+        auto* page = new KeyMappingPage(frame_);
+        page->LoadKeyMapping();
+        EXPECT_EQ(
+            dynamic_cast<wxChoice*>(page->FindWindow(KeyMappingPage::kKeySetId))->GetSelection(),
+            c.shown);
+        EXPECT_EQ(file_.Sandbox().Settings().m_keyMapMode, c.shown);
+        auto* commands =
+            dynamic_cast<wxListCtrl*>(page->FindWindow(KeyMappingPage::kCommandListId));
+        auto* keys = dynamic_cast<wxListCtrl*>(page->FindWindow(KeyMappingPage::kKeyListId));
+        EXPECT_EQ(commands->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
+        EXPECT_EQ(commands->GetItemText(0), "3-Way Folder Compare");
+        ASSERT_EQ(keys->GetItemCount(), 1);
+        EXPECT_EQ(keys->GetItemText(0), c.firstKey);
+        page->Destroy();
+    }
+}
+
 } // namespace
