@@ -39,15 +39,12 @@
 
 namespace {
 
-// GDK key values and modifier masks.
-constexpr unsigned kShift = 0xffe1, kControl = 0xffe3, kAlt = 0xffe9;
+// GDK key values.
 constexpr unsigned kTab = 0xff09, kBackSpace = 0xff08, kHome = 0xff50, kF9 = 0xffc6;
-constexpr unsigned kShiftMask = 1, kControlMask = 4, kAltMask = 8;
-
-unsigned MaskOf(unsigned modifier)
-{
-    return modifier == kShift ? kShiftMask : modifier == kControl ? kControlMask : kAltMask;
-}
+using toolkitKeys::kAlt;
+using toolkitKeys::kControl;
+using toolkitKeys::kShift;
+using toolkitKeys::kShiftMask;
 
 // Every key of every key set of the file, as the toolkit binds it, held by one command.
 void ExpectOneCommandPerKey(const wxString& path)
@@ -141,22 +138,10 @@ protected:
             wxYield();
         ASSERT_EQ(wxWindow::FindFocus(), NewKey());
     }
-    // Holds the modifiers in order, presses the key and lets everything go again.
     void Chord(std::initializer_list<unsigned> modifiers, unsigned key)
     {
         FocusNewKey();
-        unsigned state = 0;
-        for (const unsigned modifier : modifiers) {
-            toolkitKeys::Press(*frame_, modifier, state);
-            state |= MaskOf(modifier);
-        }
-        toolkitKeys::Press(*frame_, key, state);
-        pressed_ = NewKey()->GetValue();
-        toolkitKeys::Release(*frame_, key, state);
-        for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
-            state &= ~MaskOf(*modifier);
-            toolkitKeys::Release(*frame_, *modifier, state | MaskOf(*modifier));
-        }
+        toolkitKeys::Chord(*frame_, modifiers, key, [this] { pressed_ = NewKey()->GetValue(); });
     }
 
     static std::string File() { return StartupCommandsFile::Bytes(); }

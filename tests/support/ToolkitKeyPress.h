@@ -6,6 +6,9 @@
 
 #include <wx/window.h>
 
+#include <initializer_list>
+#include <iterator>
+
 extern "C" {
 struct _GtkWidget;
 struct _GdkWindow;
@@ -51,7 +54,11 @@ void g_free(void* memory);
 namespace toolkitKeys {
 
 constexpr unsigned kReturn = 0xff0d; // GDK_KEY_Return
+constexpr unsigned kShiftMask = 1;   // GDK_SHIFT_MASK
 constexpr unsigned kControlMask = 4; // GDK_CONTROL_MASK
+constexpr unsigned kAltMask = 8;     // GDK_MOD1_MASK
+// The left modifier keys (GDK_KEY_Shift_L, GDK_KEY_Control_L, GDK_KEY_Alt_L).
+constexpr unsigned kShift = 0xffe1, kControl = 0xffe3, kAlt = 0xffe9;
 
 constexpr int kKeyPress = 8;   // GDK_KEY_PRESS
 constexpr int kKeyRelease = 9; // GDK_KEY_RELEASE
@@ -95,6 +102,37 @@ inline void Press(wxWindow& window, unsigned keyval, unsigned state = 0)
 inline void Release(wxWindow& window, unsigned keyval, unsigned state = 0)
 {
     Send(kKeyRelease, reinterpret_cast<_GtkWidget*>(window.GetHandle()), keyval, state);
+}
+
+// The mask a modifier key sets while it is held.
+inline unsigned MaskOf(unsigned modifier)
+{
+    return modifier == kShift ? kShiftMask : modifier == kControl ? kControlMask : kAltMask;
+}
+
+// Holds the modifier keys in order, presses key, and lets everything go again, last
+// held first; between runs while the key is down.
+template <typename WhileDown>
+void Chord(wxWindow& window, std::initializer_list<unsigned> modifiers, unsigned key,
+           WhileDown between)
+{
+    unsigned state = 0;
+    for (const unsigned modifier : modifiers) {
+        Press(window, modifier, state);
+        state |= MaskOf(modifier);
+    }
+    Press(window, key, state);
+    between();
+    Release(window, key, state);
+    for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
+        Release(window, *modifier, state);
+        state &= ~MaskOf(*modifier);
+    }
+}
+
+inline void Chord(wxWindow& window, std::initializer_list<unsigned> modifiers, unsigned key)
+{
+    Chord(window, modifiers, key, [] {});
 }
 
 } // namespace toolkitKeys
