@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -33,14 +34,26 @@ int TwelveHour(int hour)
     return twelve == 0 ? 12 : twelve;
 }
 
+// value in at least width places, "0"s after the sign filling them (as "%0*d" does),
+// without the format's conversions: a folder view makes several per row.
+wxString Padded(int value, size_t width)
+{
+    const bool negative = value < 0;
+    std::wstring digits = std::to_wstring(negative ? -static_cast<long long>(value) : value);
+    const size_t room = width > (negative ? 1u : 0u) ? width - (negative ? 1u : 0u) : 0;
+    if (digits.size() < room)
+        digits.insert(0, room - digits.size(), L'0');
+    return negative ? L"-" + digits : digits;
+}
+
 wxString Number(int value)
 {
-    return wxString::Format("%d", value);
+    return Padded(value, 1);
 }
 
 wxString TwoDigits(int value)
 {
-    return wxString::Format("%02d", value);
+    return Padded(value, 2);
 }
 
 // The in-place "yy": the year without its first two characters.
@@ -52,7 +65,7 @@ wxString ShortYear(int year)
 // Three places, leading blanks turned into "0".
 wxString ThreeDigits(int value)
 {
-    return wxString::Format("%03d", value);
+    return Padded(value, 3);
 }
 
 struct Moment
