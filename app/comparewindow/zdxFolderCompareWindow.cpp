@@ -485,8 +485,12 @@ void zdxFolderCompareWindow::OnLeftClick(int side)
     if (!row)
         return;
     const bool archive[3] = {IsArchiveSide(1), IsArchiveSide(2), IsArchiveSide(3)};
-    std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
-    owner->PreviewFile(FolderPreviewPath(*row, side, m_mode, archive, *m_detector));
+    wxString path;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
+        path = FolderPreviewPath(*row, side, m_mode, archive, *m_detector);
+    }
+    owner->PreviewFile(path);
 }
 
 // The state bits say which merge directions the row allows: two for each side it is on.
