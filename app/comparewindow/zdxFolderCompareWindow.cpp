@@ -1,5 +1,7 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 
+#include "Config/zdConfig.h"
+#include "comparewindow/model/FolderShowFilters.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
@@ -12,6 +14,7 @@
 #include "folders/directory_result_file_data.h"
 #include "foldersession/FolderExpansion.h"
 #include "foldersession/FolderPairOpening.h"
+#include "foldersession/FolderPreviewPath.h"
 #include "foldersession/FolderRowSort.h"
 #include "foldersession/FolderSideCheck.h"
 #include "folderview/CZDTreeCtrlEx.h"
@@ -122,11 +125,13 @@ CZDTreeCtrlEx* zdxFolderCompareWindow::MakeView(int side, wxWindow* parent)
         return nullptr;
     auto* view = new CZDTreeCtrlEx(parent, *this, m_mode, side);
     m_views[side - 1] = view;
+    view->SetAutoResize(AutoResizeColumns());
     GiveImages(side);
     // The session string's column layout and hide list of the side.
     const stSessionPane& pane = m_frame.Settings().panes[side - 1];
     if (!pane.columnLayout.empty())
         view->ReadColumnsData(pane.columnLayout);
+    view->SetCRCConfirmed(GetCRCConfirmed());
     if (!pane.hiddenPaths.empty())
         m_modes->LoadHidePaths(side, pane.hiddenPaths);
     return view;
@@ -469,6 +474,25 @@ void zdxFolderCompareWindow::OnViewClicked(int side)
     m_clickedSide = side;
 }
 
+// The clicked side's text file goes to the file preview; anything else clears it.
+void zdxFolderCompareWindow::OnLeftClick(int side)
+{
+    CZDTreeCtrlEx* view = View(side);
+    zdxCompareWindowOwner* owner = m_frame.Owner();
+    if (!view || !owner || m_closing.load() || IsComparing())
+        return;
+    directory_result_file_data* row = view->RecordOf(view->GetSelection());
+    if (!row)
+        return;
+    const bool archive[3] = {IsArchiveSide(1), IsArchiveSide(2), IsArchiveSide(3)};
+    wxString path;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
+        path = FolderPreviewPath(*row, side, m_mode, archive, *m_detector);
+    }
+    owner->PreviewFile(path);
+}
+
 // The state bits say which merge directions the row allows: two for each side it is on.
 void zdxFolderCompareWindow::OnRowMenu(int side, directory_result_file_data* row)
 {
@@ -509,6 +533,21 @@ void zdxFolderCompareWindow::OnRowsScrolled(int side)
     m_following = false;
 }
 
+void zdxFolderCompareWindow::OnColumnResized(int side, int columnId, int width, bool ended)
+{
+    if (m_frame.FolderOptions().GetSyncColWidth(-1))
+        m_modes->MakeEqualColumns1(side, width, columnId);
+    if (ended)
+        StoreSessionLayout();
+}
+
+// Off, the widths the user gave (and the session string kept) stay as they are.
+bool zdxFolderCompareWindow::AutoResizeColumns()
+{
+    const zdConfig* settings = zdConfig::Instance();
+    return !settings || settings->m_autoResizeColumnsToFitContents;
+}
+
 void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row)
 {
     if (!row || IsComparing())
@@ -527,12 +566,12 @@ void zdxFolderCompareWindow::OnHeaderClick(int side, int columnId)
         m_modes->SortItems(side, columnId, nullptr);
 }
 
-std::vector<FolderChooserItem> zdxFolderCompareWindow::ColumnChooser(int side) const
+std::vector<FolderChooserItem> zdxFolderCompareWindow::ColumnChooser(int side)
 {
     FolderChooserState state;
     state.side = side;
     state.mode = m_mode;
-    state.crcConfirmed = false; // no checksum compare is confirmed yet
+    state.crcConfirmed = GetCRCConfirmed();
     for (int s = 1; s <= SideCount(); ++s) {
         for (int column = 1; column <= 7 && m_views[s - 1]; ++column)
             state.shown[s - 1][column] = m_views[s - 1]->ColumnList().IsColOn(column);
@@ -573,6 +612,9 @@ void zdxFolderCompareWindow::RunColumnChooser(int id)
         return;
     switch (command.kind) {
     case FolderChooserCommand::Column:
+        // Checksums exist only once a checksum compare was confirmed.
+        if (command.column == ZD_COL_CRC && !view->IsColOn(ZD_COL_CRC) && !GetCRCConfirmed())
+            break;
         view->ShowHideColumn(command.column, !view->IsColOn(command.column));
         FillTree(nullptr); // cells of a column shown again are filled
         break;
@@ -645,13 +687,35 @@ void zdxFolderCompareWindow::SetShowFilter(int filter)
         return;
     m_showFilter = filter;
     m_frame.SetShowMode(filter); // the window's view rules read it
-    m_filterHide = kShowFilterBits[filter];
+    m_frame.FolderOptions().SetFilterDirHide(kShowFilterBits[filter], -1);
+    zdShowFilter::SetApplicationFilter(kShowFilterBits[filter]);
+    UpdateTreeItems();
+}
+
+int zdxFolderCompareWindow::GetFilterDirHide()
+{
+    return m_frame.FolderOptions().GetFilterDirHide(-1);
+}
+
+void zdxFolderCompareWindow::UpdateTreeItems()
+{
+    if (IsComparing())
+        return;
     {
         std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
         ShowExpandedRows(m_modes->Engine().GetRootItem());
     }
     m_modes->Engine().ReNumberItems();
     FillTree(nullptr);
+    EachView([](CZDTreeCtrlEx& view) { view.SetVerticalScrollPosition(0); });
+}
+
+bool zdxFolderCompareWindow::ShowFiltersAvailable() const
+{
+    int loaded = 0;
+    for (int side = 1; side <= SideCount(); ++side)
+        loaded += m_paths[side - 1].empty() ? 0 : 1;
+    return loaded >= 2 && !IsComparing() && !m_closing.load();
 }
 
 void zdxFolderCompareWindow::Swap(int a, int b)

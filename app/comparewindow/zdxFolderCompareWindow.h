@@ -62,6 +62,10 @@ public:
     // Show All (0), Show Differences (1), Show Matching (2): which rows are shown.
     void SetShowFilter(int filter);
     int ShowFilter() const { return m_showFilter; }
+    // The rows shown again under the session's hide filter and hide lists, from the top.
+    void UpdateTreeItems();
+    // The hide filter may change: at least two sides loaded and no run going.
+    bool ShowFiltersAvailable() const;
     // Swaps sides a and b (1-3) and shows the result of comparing them the other way.
     void Swap(int a, int b);
     // The pair the flip command swaps: 1-2, or in 3-way the previous and the active
@@ -103,10 +107,12 @@ public:
     void OnHeaderClick(int side, int columnId) override;
     void OnHeaderRightClick(int side) override;
     void OnViewClicked(int side) override;
+    void OnLeftClick(int side) override;
     void OnRowMenu(int side, directory_result_file_data* row) override;
     void OnRowsScrolled(int side) override;
+    void OnColumnResized(int side, int columnId, int width, bool ended) override;
     // The column chooser of a side, and what choosing one of its items does.
-    std::vector<FolderChooserItem> ColumnChooser(int side) const;
+    std::vector<FolderChooserItem> ColumnChooser(int side);
     void RunColumnChooser(int id);
     wxString CellText(const directory_result_file_data* row, int side, int column) override;
 
@@ -131,7 +137,9 @@ public:
     bool GetResultOnly() override { return m_resultOnly.load(); }
     void SetResultOnly(bool value) override { m_resultOnly.store(value); }
     bool HasFolderPane() override { return View(1) != nullptr; }
-    int GetFilterDirHide() override { return m_filterHide; }
+    int GetFilterDirHide() override;
+    // Only a remote side's checksum listing confirms a checksum compare, and folder
+    // sessions have no remote sides yet.
     bool GetCRCConfirmed() override { return false; }
     void SetSummary(const int32_t* counts, bool allIdentical) override;
     void ExpandItem(directory_result_file_data* row) override { ExpandFolderRow(row, false); }
@@ -164,7 +172,7 @@ public:
     bool AskMatchFilter(wxString& filter) override;
     void SetMatchFilter(const wxString& filter) override { m_matchFilter = filter; }
     void EnableGoButton() override;
-    bool AutoResizeColumns() override { return true; }
+    bool AutoResizeColumns() override;
     void AfterValidation(bool wholeRun) override;
     void compareStart(stCompareParams& params) override;
     void compare_dir_Nested(stCompareParams& params) override;
@@ -220,7 +228,6 @@ private:
     std::unique_ptr<zdxFolderRunHost> m_runs;
     int m_sortColumn = 0;
     int m_sortDirection = 1;
-    int m_filterHide = 0;
     int m_showFilter = 0;
     wxString m_matchFilter;
     int m_clickedSide = 1;

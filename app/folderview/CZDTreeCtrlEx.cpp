@@ -86,6 +86,10 @@ void CZDTreeCtrlEx::BindInput()
             event.Skip();
         });
     }
+    Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& event) {
+        CallAfter([this]() { m_owner.OnLeftClick(m_side); });
+        event.Skip();
+    });
     for (const wxEventTypeTag<wxScrollWinEvent>& type :
          {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
           wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
@@ -106,6 +110,34 @@ void CZDTreeCtrlEx::BindInput()
         m_owner.OnHeaderClick(m_side, column ? static_cast<int>(column->id) : 0);
         m_sorting = false;
     });
+    Bind(wxEVT_LIST_COL_BEGIN_DRAG, [this](wxListEvent& event) {
+        m_ownResize = false;
+        event.Skip();
+    });
+    Bind(wxEVT_LIST_COL_DRAGGING, [this](wxListEvent& event) { OnColumnDrag(event, false); });
+    Bind(wxEVT_LIST_COL_END_DRAG, [this](wxListEvent& event) { OnColumnDrag(event, true); });
+}
+
+void CZDTreeCtrlEx::OnColumnDrag(wxListEvent& event, bool ended)
+{
+    const int position = event.GetColumn();
+    const stDirTreeColumnData* column = m_columns.AtPosition(position);
+    const int width = column && position < GetColumnCount() ? GetColumnWidth(position) : 0;
+    if (width <= 0) {
+        event.Skip();
+        return;
+    }
+    const bool locked = (column->flags & ZD_COLF_LOCKED) != 0;
+    const int kept = m_columns.SetWidthAt(position, width, false);
+    if (locked) {
+        orvTreeListCtrl::SetColumnWidth(position, kept);
+        event.Veto();
+        return;
+    }
+    // While the pointer moves only a drag the user started is followed; its end always.
+    if (ended || !m_ownResize)
+        m_owner.OnColumnResized(m_side, static_cast<int>(column->id), width, ended);
+    event.Skip();
 }
 
 directory_result_file_data* CZDTreeCtrlEx::RecordOf(const orvTreeListCtrl& tree,
@@ -206,6 +238,7 @@ void CZDTreeCtrlEx::SetWidthNew(int position, int width, bool unlock)
     const int applied = m_columns.SetWidthAt(position, width, unlock);
     if (applied >= 0 && position < GetColumnCount())
         orvTreeListCtrl::SetColumnWidth(position, applied);
+    m_ownResize = true;
 }
 
 void CZDTreeCtrlEx::ShowHideColumn(int columnId, bool show)
@@ -227,6 +260,17 @@ void CZDTreeCtrlEx::ShowHideColumn(int columnId, bool show)
 void CZDTreeCtrlEx::SetColumnWidth(int position, int width)
 {
     SetWidthNew(position, width, false);
+}
+
+void CZDTreeCtrlEx::SetCRCConfirmed(bool confirmed)
+{
+    m_crcConfirmed = confirmed;
+    if (!confirmed && m_columns.IsColOn(ZD_COL_CRC)) {
+        m_columns.SetShown(ZD_COL_CRC, false);
+        const int position = m_columns.PositionOf(ZD_COL_CRC);
+        if (position >= 0 && position < GetColumnCount())
+            orvTreeListCtrl::SetColumnWidth(position, 0);
+    }
 }
 
 void CZDTreeCtrlEx::ReadColumnsData(const wxString& text)

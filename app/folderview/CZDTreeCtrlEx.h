@@ -11,6 +11,7 @@
 #include "treelist/orvTreeListCtrl.h"
 
 class FolderViewOwner;
+class wxListEvent;
 struct directory_result_file_data;
 
 class CZDTreeCtrlEx : public orvTreeListCtrl, public FolderView
@@ -32,7 +33,9 @@ public:
     void fillStripColor();
     void SetStripes(bool on) { m_stripes = on; }
     bool Stripes() const { return m_stripes; }
-    void SetCRCConfirmed(bool confirmed) { m_crcConfirmed = confirmed; }
+    // Without a confirmed checksum compare the CRC column stays hidden, whatever the
+    // stored layout says.
+    void SetCRCConfirmed(bool confirmed);
     static directory_result_file_data* RecordOf(const orvTreeListCtrl& tree,
                                                 const wxTreeItemId& row);
     directory_result_file_data* RecordOf(const wxTreeItemId& row) const;
@@ -65,6 +68,8 @@ public:
 private:
     void CreateColumns();
     void BindInput();
+    // A border drag's width (ended: the button went up), kept unless the column is locked.
+    void OnColumnDrag(wxListEvent& event, bool ended);
     void SetWidthNew(int position, int width, bool unlock);
 
     FolderViewOwner& m_owner;
@@ -76,6 +81,7 @@ private:
     bool m_autoResize = true;
     bool m_firstLayout = true;
     bool m_sorting = false;
+    bool m_ownResize = true; // false from a user's border drag to the view's next own width change
     int m_initialSize = 0;
     int m_rightClicked = -1; // control index of the column title last right-clicked
     // The longest texts of the rows appended, measured when the columns are laid out.

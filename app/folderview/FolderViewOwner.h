@@ -18,12 +18,16 @@ public:
     virtual void OnHeaderClick(int side, int columnId) = 0;
     // A click with either button made the view the active one.
     virtual void OnViewClicked(int side) = 0;
+    // A left click on the view was handled (the row under it is selected).
+    virtual void OnLeftClick(int side) = 0;
     // A right click on a row (null: beside the rows), after the row was selected.
     virtual void OnRowMenu(int side, directory_result_file_data* row) = 0;
     // The view's rows were scrolled by a bar, the wheel or the keys.
     virtual void OnRowsScrolled(int side) = 0;
     // A right click on a column title; the view has noted the column clicked.
     virtual void OnHeaderRightClick(int side) = 0;
+    // A border drag gave a column of the view a new width (ended: the drag is over).
+    virtual void OnColumnResized(int side, int columnId, int width, bool ended) = 0;
     // Text of a record's column on a side, as the folder controller gives it.
     virtual wxString CellText(const directory_result_file_data* row, int side, int column) = 0;
 };

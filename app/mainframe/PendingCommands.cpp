@@ -14,14 +14,6 @@ constexpr const char* kHelpPages = "online help and forum pages";
 // a command the text and binary sessions carry out themselves.
 const std::vector<zdxPendingCommand> kPending = {
     {30091, kFolders, false},    // Set Filter...
-    {30100, kFolders, false},    // Hide same files
-    {30101, kFolders, false},    // Hide different files
-    {30102, kFolders, false},    // Hide common files
-    {30103, kFolders, false},    // Hide unique files
-    {30104, kFolders, false},    // Hide same folders
-    {30105, kFolders, false},    // Hide different folders
-    {30106, kFolders, false},    // Hide common folders
-    {30107, kFolders, false},    // Hide unique folders
     {30108, kFolders, false},    // Ignore Timestamp Differences
     {30111, kFolders, true},     // Merge First To Second
     {30112, kFolders, true},     // Merge Second To First

@@ -788,6 +788,7 @@ void ZandolinXFrame::BindCommandRows()
         },
         kDeleteFileCommandId);
     BindViewCommands(*this, [this] { return m_closing; });
+    BindFolderFilterCommands();
 }
 
 bool ZandolinXFrame::CloseSessionPage(size_t page)

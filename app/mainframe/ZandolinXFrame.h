@@ -151,6 +151,7 @@ public:
     PathHistories* Histories() override { return m_histories.get(); }
     zdxPaneMenuOwner* PaneMenuOwner() override;
     bool OpenComparison(int mode, const wxString (&paths)[3]) override;
+    void PreviewFile(const wxString& path) override;
     void ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) override;
 
     // The empty notebook's "New Session" picture and banner, centred while show and
@@ -179,6 +180,9 @@ public:
     // Toggles hide filter bits of the active folder session (or the application-wide
     // filter without one); refreshes the folder view and the legend as asked.
     void ChangeFMSFiltering(int bits, bool refreshView, bool refreshLegend);
+    // The hide commands' state: enabled in an idle 2-way or 3-way folder session, with
+    // checked set when every bit is in its hide filter.
+    bool GetFMSFilteringState(int bits, int& checked);
     void UpdateFolderLegend();
     // The theme's colours and fonts into both panes.
     void UpdateLAFPreviewColorsAndFonts();
@@ -190,6 +194,7 @@ private:
     ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpened& sessionsOpened);
 
     void CreateMenuBar();
+    void BindFolderFilterCommands();
     void InitToolbarManager();
     void OnNotebookPageChanged(wxAuiNotebookEvent& event);
     void OnNotebookPageClose(wxAuiNotebookEvent& event);

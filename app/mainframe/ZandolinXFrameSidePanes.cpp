@@ -6,16 +6,24 @@
 #include "aui/zdAuiNotebook.h"
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
+#include "mainframe/zdxCommandStateEvent.h"
 #include "mainframe/zdxSidePaneSessionOf.h"
 #include "sidepanes/FilePreviewNB.h"
 #include "sidepanes/LegendAndFiltersNB.h"
 #include "sidepanes/model/FolderFilterBoxes.h"
 
+#include <utility>
 #include <wx/intl.h>
 
 namespace {
 
 const wxSize kSidePaneSize(240, 450);
+
+// The folder views' hide commands and the kind of row each hides.
+constexpr std::pair<int, int> kHideCommands[] = {{30100, 0x001}, {30101, 0x002}, {30102, 0x008},
+                                                 {30103, 0x010}, {30104, 0x020}, {30105, 0x040},
+                                                 {30106, 0x080}, {30107, 0x100}};
 
 wxAuiPaneInfo SidePaneInfo(const char* name, const wxString& caption)
 {
@@ -83,9 +91,47 @@ void ZandolinXFrame::ChangeFMSFiltering(int bits, bool refreshView, bool refresh
         return;
     if (refreshLegend)
         UpdateFolderLegend();
-    // The folder view leaves the rows out when it is built: its refresh after a
-    // toggle comes with the folder session.
-    (void)refreshView;
+    zdxSessionPage* page = refreshView && m_notebook && !m_closing ? ActiveSessionPage() : nullptr;
+    if (zdxFolderCompareWindow* folders = page ? page->FolderSession() : nullptr)
+        folders->UpdateTreeItems();
+}
+
+bool ZandolinXFrame::GetFMSFilteringState(int bits, int& checked)
+{
+    checked = 0;
+    zdxSessionPage* page = m_notebook && !m_closing ? ActiveSessionPage() : nullptr;
+    const zdxFolderCompareWindow* folders = page ? page->FolderSession() : nullptr;
+    const int mode = page ? page->GetCompareMode() : 0;
+    if (!folders || (mode != 1 && mode != 2) || page->IsCompareRunning() ||
+        folders->IsComparing() || !CanChangeIgnore())
+        return false;
+    checked = (page->FolderOptions().GetFilterDirHide(-1) & bits) == bits ? 1 : 0;
+    return true;
+}
+
+void ZandolinXFrame::BindFolderFilterCommands()
+{
+    for (const auto& [id, bits] : kHideCommands) {
+        Bind(
+            wxEVT_MENU,
+            [this, bits = bits](wxCommandEvent&) { ChangeFMSFiltering(bits, true, true); }, id);
+        Bind(
+            wxEVT_UPDATE_UI,
+            [this, bits = bits](wxUpdateUIEvent& event) {
+                // Outside folder sessions the view rules answer.
+                zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
+                if (!page || !page->FolderSession()) {
+                    event.Skip();
+                    return;
+                }
+                zdxCommandState state;
+                int checked = 0;
+                state.enabled = GetFMSFilteringState(bits, checked);
+                state.checked = checked != 0;
+                ApplyCommandState(event, state);
+            },
+            id);
+    }
 }
 
 void ZandolinXFrame::UpdateFolderLegend()
@@ -135,4 +181,9 @@ void ZandolinXFrame::SetPreviewText(const wchar_t* path, bool show)
         return;
     if (slidOut || (pane.IsShown() && !parked && pane.rect.width > 0))
         m_previewPane->SetPreviewFileText(path);
+}
+
+void ZandolinXFrame::PreviewFile(const wxString& path)
+{
+    SetPreviewText(path.empty() ? nullptr : path.wc_str(), false);
 }

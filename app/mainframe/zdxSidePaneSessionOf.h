@@ -1,6 +1,7 @@
 // The active compare window as the side panes read it.
 #pragma once
 
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "mainframe/zdxSessionPage.h"
 #include "sidepanes/model/SidePaneLinks.h"
 
@@ -18,9 +19,11 @@ public:
     {
         m_page->FolderOptions().SetFilterDirHide(filter, -1);
     }
-    // A folder comparison whose sides are loaded comes with the folder session: until
-    // then no folder session may change its filter.
-    bool ShowFiltersEnabled() const override { return false; }
+    bool ShowFiltersEnabled() const override
+    {
+        const zdxFolderCompareWindow* folders = m_page->FolderSession();
+        return folders && folders->ShowFiltersAvailable();
+    }
     bool Running() const override { return m_page->IsCompareRunning() || m_page->IsBusyCursor(); }
 
 private:

@@ -1,6 +1,9 @@
 #include "services/DateTimeFormat.h"
+#include <algorithm>
+#include <iterator>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -31,14 +34,26 @@ int TwelveHour(int hour)
     return twelve == 0 ? 12 : twelve;
 }
 
+// value in at least width places, "0"s after the sign filling them (as "%0*d" does),
+// without the format's conversions: a folder view makes several per row.
+wxString Padded(int value, size_t width)
+{
+    const bool negative = value < 0;
+    std::wstring digits = std::to_wstring(negative ? -static_cast<long long>(value) : value);
+    const size_t room = width > (negative ? 1u : 0u) ? width - (negative ? 1u : 0u) : 0;
+    if (digits.size() < room)
+        digits.insert(0, room - digits.size(), L'0');
+    return negative ? L"-" + digits : digits;
+}
+
 wxString Number(int value)
 {
-    return wxString::Format("%d", value);
+    return Padded(value, 1);
 }
 
 wxString TwoDigits(int value)
 {
-    return wxString::Format("%02d", value);
+    return Padded(value, 2);
 }
 
 // The in-place "yy": the year without its first two characters.
@@ -50,7 +65,7 @@ wxString ShortYear(int year)
 // Three places, leading blanks turned into "0".
 wxString ThreeDigits(int value)
 {
-    return wxString::Format("%03d", value);
+    return Padded(value, 3);
 }
 
 struct Moment
@@ -145,21 +160,28 @@ wxString RunCodeText(uint8_t code, const Moment& at)
 // The text a run of the given length renders as; none when that length has none.
 using RunText = std::optional<wxString> (*)(int length, const Moment& at);
 
-void ReplaceRun(wxString& format, int& position, char letter, const wxDateTime& when,
-                RunText textFor)
+// Replaces the run of letter at position by its text for at.
+void ReplaceRunAt(wxString& format, int& position, char letter, const Moment& at, RunText textFor)
 {
     const int length = ConsecutiveCountOfChar(letter, position, format);
-    if (length == 0 || !when.IsValid()) {
-        position += length > 0 ? length : 1;
-        return;
-    }
-    const std::optional<wxString> text = textFor(length, Break(when));
+    const std::optional<wxString> text = length > 0 ? textFor(length, at) : std::nullopt;
     if (!text) {
-        position += length;
+        position += length > 0 ? length : 1;
         return;
     }
     format.replace(static_cast<size_t>(position), static_cast<size_t>(length), *text);
     position += static_cast<int>(text->length());
+}
+
+void ReplaceRun(wxString& format, int& position, char letter, const wxDateTime& when,
+                RunText textFor)
+{
+    if (!when.IsValid()) {
+        const int length = ConsecutiveCountOfChar(letter, position, format);
+        position += length > 0 ? length : 1;
+        return;
+    }
+    ReplaceRunAt(format, position, letter, Break(when), textFor);
 }
 
 std::optional<wxString> OneOrTwoDigits(int length, int value)
@@ -171,14 +193,88 @@ std::optional<wxString> OneOrTwoDigits(int length, int value)
     return std::nullopt;
 }
 
-std::optional<wxString> NumberOrName(int length, int value, const wxString& fullName)
+// Names are looked up only for the runs that show them: a lookup costs more than
+// the rest of a date.
+std::optional<wxString> NumberOrName(int length, int value, wxString (*fullName)(const Moment&),
+                                     const Moment& at)
 {
     if (length == 3)
-        return fullName.Left(3);
+        return fullName(at).Left(3);
     if (length == 4)
-        return fullName;
+        return fullName(at);
     return OneOrTwoDigits(length, value);
 }
+
+wxString FullWeekDayName(const Moment& at)
+{
+    return WeekDayName(at, wxDateTime::Name_Full);
+}
+
+wxString FullMonthName(const Moment& at)
+{
+    return MonthName(at.tm, wxDateTime::Name_Full);
+}
+
+std::optional<wxString> TwelveHourRun(int length, const Moment& at)
+{
+    return OneOrTwoDigits(length, TwelveHour(at.tm.hour));
+}
+std::optional<wxString> HourRun(int length, const Moment& at)
+{
+    return OneOrTwoDigits(length, at.tm.hour);
+}
+std::optional<wxString> MinuteRun(int length, const Moment& at)
+{
+    return OneOrTwoDigits(length, at.tm.min);
+}
+std::optional<wxString> SecondRun(int length, const Moment& at)
+{
+    return OneOrTwoDigits(length, at.tm.sec);
+}
+std::optional<wxString> MeridianRun(int length, const Moment& at)
+{
+    const wxString marker = at.tm.hour >= 12 ? "pm" : "am";
+    return length <= 2 ? std::optional<wxString>(marker.Left(length)) : std::nullopt;
+}
+std::optional<wxString> DayRun(int length, const Moment& at)
+{
+    return NumberOrName(length, at.tm.mday, &FullWeekDayName, at);
+}
+std::optional<wxString> MonthRun(int length, const Moment& at)
+{
+    return NumberOrName(length, at.tm.mon + 1, &FullMonthName, at);
+}
+std::optional<wxString> YearRun(int length, const Moment& at)
+{
+    if (length == 2)
+        return std::optional<wxString>(ShortYear(at.tm.year));
+    if (length == 4)
+        return std::optional<wxString>(wxString::Format("%4d", at.tm.year));
+    return std::optional<wxString>();
+}
+std::optional<wxString> DayOfYearRun(int length, const Moment& at)
+{
+    if (length == 1)
+        return std::optional<wxString>(Number(at.dayOfYear));
+    if (length == 3)
+        return std::optional<wxString>(ThreeDigits(at.dayOfYear));
+    return std::optional<wxString>();
+}
+std::optional<wxString> WeekRun(int length, const Moment& at)
+{
+    return OneOrTwoDigits(length, at.isoWeek);
+}
+
+struct TokenRule
+{
+    char letter;
+    RunText text;
+};
+
+const TokenRule kTokens[] = {{'h', &TwelveHourRun}, {'H', &HourRun},     {'m', &MinuteRun},
+                             {'s', &SecondRun},     {'t', &MeridianRun}, {'d', &DayRun},
+                             {'M', &MonthRun},      {'y', &YearRun},     {'D', &DayOfYearRun},
+                             {'w', &WeekRun}};
 
 } // namespace
 
@@ -229,121 +325,72 @@ void GetDateTimeString(wxString& format, const wxDateTime& when)
 {
     if (!when.IsValid())
         return;
+    // One local-time breakdown serves every token of the date.
+    const Moment at = Break(when);
     for (int position = 0; position < static_cast<int>(format.length());) {
-        switch (static_cast<wxChar>(format[static_cast<size_t>(position)].GetValue())) {
-        case 'h':
-            GetTwelveHoursFormat(format, position, when);
-            break;
-        case 'H':
-            GetTwentyFourHoursFormat(format, position, when);
-            break;
-        case 'm':
-            GetMinutesFormat(format, position, when);
-            break;
-        case 's':
-            GetSecondsFormat(format, position, when);
-            break;
-        case 't':
-            GetAntePostMeridianFormat(format, position, when);
-            break;
-        case 'd':
-            GetDayOfMonthFormat(format, position, when);
-            break;
-        case 'M':
-            GetMonthFormat(format, position, when);
-            break;
-        case 'y':
-            GetYearFormat(format, position, when);
-            break;
-        case 'D':
-            GetDayOfYearFormat(format, position, when);
-            break;
-        case 'w':
-            GetWeekNumberFormat(format, position, when);
-            break;
-        case '~':
+        const wxChar letter = format[static_cast<size_t>(position)].GetValue();
+        if (letter == '~') {
             GetSpaceFormat(format, position, when);
-            break;
-        default:
-            ++position;
-            break;
+            continue;
         }
+        const TokenRule* rule =
+            std::find_if(std::begin(kTokens), std::end(kTokens),
+                         [letter](const TokenRule& r) { return r.letter == letter; });
+        if (rule == std::end(kTokens))
+            ++position;
+        else
+            ReplaceRunAt(format, position, rule->letter, at, rule->text);
     }
 }
 
 void GetTwelveHoursFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 'h', when, [](int length, const Moment& at) {
-        return OneOrTwoDigits(length, TwelveHour(at.tm.hour));
-    });
+    ReplaceRun(format, position, 'h', when, &TwelveHourRun);
 }
 
 void GetTwentyFourHoursFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 'H', when,
-               [](int length, const Moment& at) { return OneOrTwoDigits(length, at.tm.hour); });
+    ReplaceRun(format, position, 'H', when, &HourRun);
 }
 
 void GetMinutesFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 'm', when,
-               [](int length, const Moment& at) { return OneOrTwoDigits(length, at.tm.min); });
+    ReplaceRun(format, position, 'm', when, &MinuteRun);
 }
 
 void GetSecondsFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 's', when,
-               [](int length, const Moment& at) { return OneOrTwoDigits(length, at.tm.sec); });
+    ReplaceRun(format, position, 's', when, &SecondRun);
 }
 
 void GetAntePostMeridianFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 't', when, [](int length, const Moment& at) {
-        const wxString marker = at.tm.hour >= 12 ? "pm" : "am";
-        return length <= 2 ? std::optional<wxString>(marker.Left(length)) : std::nullopt;
-    });
+    ReplaceRun(format, position, 't', when, &MeridianRun);
 }
 
 void GetDayOfMonthFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 'd', when, [](int length, const Moment& at) {
-        return NumberOrName(length, at.tm.mday, WeekDayName(at, wxDateTime::Name_Full));
-    });
+    ReplaceRun(format, position, 'd', when, &DayRun);
 }
 
 void GetMonthFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 'M', when, [](int length, const Moment& at) {
-        return NumberOrName(length, at.tm.mon + 1, MonthName(at.tm, wxDateTime::Name_Full));
-    });
+    ReplaceRun(format, position, 'M', when, &MonthRun);
 }
 
 void GetYearFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 'y', when, [](int length, const Moment& at) {
-        if (length == 2)
-            return std::optional<wxString>(ShortYear(at.tm.year));
-        if (length == 4)
-            return std::optional<wxString>(wxString::Format("%4d", at.tm.year));
-        return std::optional<wxString>();
-    });
+    ReplaceRun(format, position, 'y', when, &YearRun);
 }
 
 void GetDayOfYearFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 'D', when, [](int length, const Moment& at) {
-        if (length == 1)
-            return std::optional<wxString>(Number(at.dayOfYear));
-        if (length == 3)
-            return std::optional<wxString>(ThreeDigits(at.dayOfYear));
-        return std::optional<wxString>();
-    });
+    ReplaceRun(format, position, 'D', when, &DayOfYearRun);
 }
 
 void GetWeekNumberFormat(wxString& format, int& position, const wxDateTime& when)
 {
-    ReplaceRun(format, position, 'w', when,
-               [](int length, const Moment& at) { return OneOrTwoDigits(length, at.isoWeek); });
+    ReplaceRun(format, position, 'w', when, &WeekRun);
 }
 
 void GetSpaceFormat(wxString& format, int& position, const wxDateTime&)

@@ -95,9 +95,11 @@ public:
     void OnRowActivated(int, directory_result_file_data*) override {}
     void OnHeaderClick(int, int) override {}
     void OnViewClicked(int) override {}
+    void OnLeftClick(int) override {}
     void OnRowMenu(int, directory_result_file_data*) override {}
     void OnRowsScrolled(int) override {}
     void OnHeaderRightClick(int) override {}
+    void OnColumnResized(int, int, int, bool) override {}
     wxString CellText(const directory_result_file_data*, int, int) override { return wxString(); }
 };
 

@@ -15,9 +15,11 @@
 #include "folderview/CZDTreeCtrlEx.h"
 #include "folderview/model/FolderRowColours.h"
 #include "platform/Process.h"
+#include "treelist/orvTreeListHeaderWindow.h"
 #include "treelist/orvTreeListMainWindow.h"
 
 #include <set>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
@@ -621,6 +623,145 @@ TEST_F(FolderCompareWindowTest, ColumnsAndHiddenRowsSurviveInTheSessionRecord)
     const auto rows = ViewRows(*folders);
     EXPECT_TRUE(rows.count("same.txt"));
     EXPECT_FALSE(rows.count("onlyA.txt"));
+}
+
+namespace {
+
+// The header window of a view, as the pointer reaches it.
+orvTreeListHeaderWindow& HeaderOf(CZDTreeCtrlEx& view)
+{
+    for (wxWindow* child : view.GetChildren()) {
+        if (auto* header = dynamic_cast<orvTreeListHeaderWindow*>(child))
+            return *header;
+    }
+    throw std::runtime_error("the view has no header");
+}
+
+void HeaderMouse(orvTreeListHeaderWindow& header, wxEventType type, int x, bool held)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(wxPoint(x, header.GetClientSize().y / 2));
+    event.m_leftDown = held;
+    event.SetEventObject(&header);
+    header.GetEventHandler()->ProcessEvent(event);
+}
+
+// Drags the right border of the column at position by dx pixels with the left button.
+void DragBorder(CZDTreeCtrlEx& view, int position, int dx)
+{
+    int border = 0;
+    for (int at = 0; at <= position; ++at)
+        border += view.GetColumnWidth(at);
+    orvTreeListHeaderWindow& header = HeaderOf(view);
+    HeaderMouse(header, wxEVT_LEFT_DOWN, border, true);
+    HeaderMouse(header, wxEVT_MOTION, border + dx / 2, true);
+    HeaderMouse(header, wxEVT_MOTION, border + dx, true);
+    HeaderMouse(header, wxEVT_LEFT_UP, border + dx, false);
+    wxYield();
+}
+
+// The width a saved column string gives a column id.
+int StoredWidth(const wxString& layout, int id)
+{
+    wxArrayString fields = wxSplit(layout, '|');
+    for (size_t at = 0; at + 2 < fields.size(); at += 3) {
+        if (fields[at] == wxString::Format("%d", id))
+            return wxAtoi(fields[at + 2]);
+    }
+    return -1;
+}
+
+} // namespace
+
+// A border dragged in one pane resizes that column in the other pane too while the
+// session keeps widths in step, and the session record keeps the width; a locked
+// column keeps its width; with fitting to contents off, the width survives a new
+// comparison and a session made again from the record.
+TEST_F(FolderCompareWindowTest, ADraggedColumnWidthIsKeptInStepAndInTheSessionRecord)
+{
+    settings.Settings().m_autoResizeColumnsToFitContents = false;
+    MakePair();
+    zdxFolderCompareWindow* folders = &OpenFolders();
+    const int size = folders->View(1)->GetColPos(2);
+    const int before = folders->View(1)->GetColumnWidth(size);
+    ASSERT_GT(before, 0);
+
+    DragBorder(*folders->View(1), size, 40);
+    const int dragged = before + 40;
+    EXPECT_EQ(folders->View(1)->GetColumnWidth(size), dragged);
+    EXPECT_EQ(folders->View(2)->GetColumnWidth(folders->View(2)->GetColPos(2)), dragged);
+    for (int pane : {0, 1})
+        EXPECT_EQ(StoredWidth(window->Settings().panes[pane].columnLayout, 2), dragged) << pane;
+
+    window->FolderOptions().SetSyncColWidth(0, -1);
+    DragBorder(*folders->View(1), size, -20);
+    EXPECT_EQ(folders->View(1)->GetColumnWidth(size), dragged - 20);
+    EXPECT_EQ(folders->View(2)->GetColumnWidth(size), dragged) << "widths not in step";
+    window->FolderOptions().SetSyncColWidth(1, -1);
+
+    ASSERT_TRUE(folders->Go());
+    ASSERT_TRUE(WaitForRows(*folders));
+    EXPECT_EQ(folders->View(1)->GetColumnWidth(size), dragged - 20) << "a new run keeps it";
+
+    window->SwitchCompareMode(3);
+    window->SwitchCompareMode(1);
+    folders = window->FolderSession();
+    ASSERT_NE(folders, nullptr);
+    ASSERT_TRUE(folders->Go());
+    ASSERT_TRUE(WaitForRows(*folders));
+    EXPECT_EQ(folders->View(1)->GetColumnWidth(size), dragged - 20);
+    EXPECT_EQ(folders->View(2)->GetColumnWidth(size), dragged);
+}
+
+// Checksums are only there once a checksum compare was confirmed (local sides never
+// confirm one): a stored layout that shows the CRC column, or its chooser item sent
+// anyway, does not show an empty column.
+TEST_F(FolderCompareWindowTest, TheCRCColumnStaysHiddenWithoutConfirmedChecksums)
+{
+    MakePair();
+    zdxFolderCompareWindow* folders = &OpenFolders();
+    window->Settings().panes[0].columnLayout = "|1|1|200|2|1|80|3|1|120|4|1|90";
+    window->SwitchCompareMode(3);
+    window->SwitchCompareMode(1);
+    folders = window->FolderSession();
+    ASSERT_NE(folders, nullptr);
+    CZDTreeCtrlEx& view = *folders->View(1);
+    const int crc = view.GetColPos(4);
+    EXPECT_FALSE(view.IsColOn(4)) << "before the first run";
+    EXPECT_EQ(view.GetColumnWidth(crc), 0);
+    ASSERT_TRUE(folders->Go());
+    ASSERT_TRUE(WaitForRows(*folders));
+    for (int id : {817, 818}) {
+        folders->RunColumnChooser(id);
+        const int side = id - 816;
+        EXPECT_FALSE(folders->View(side)->IsColOn(4)) << id;
+        EXPECT_EQ(folders->View(side)->GetColumnWidth(crc), 0) << id;
+    }
+    for (int side : {1, 2}) {
+        for (const FolderChooserItem& item : folders->ColumnChooser(side))
+            EXPECT_NE(item.text, "CRC") << side;
+    }
+}
+
+TEST_F(FolderCompareWindowTest, ALockedColumnKeepsItsWidthThroughADrag)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    CZDTreeCtrlEx& view = *folders.View(1);
+    const int size = view.GetColPos(2);
+    wxListEvent rightClick(wxEVT_LIST_COL_RIGHT_CLICK, view.GetId());
+    rightClick.m_col = size;
+    rightClick.SetEventObject(&view);
+    frame->menuShown = [](wxMenu&) {};
+    view.GetEventHandler()->ProcessEvent(rightClick);
+    frame->menuShown = nullptr;
+    folders.RunColumnChooser(911);
+    ASSERT_TRUE(view.IsRightClickedColumnLocked());
+    const int before = view.GetColumnWidth(size);
+    const int other = folders.View(2)->GetColumnWidth(size);
+    DragBorder(view, size, 50);
+    EXPECT_EQ(view.GetColumnWidth(size), before);
+    EXPECT_EQ(folders.View(2)->GetColumnWidth(size), other);
 }
 
 namespace {

@@ -6,14 +6,19 @@
 // wheel and the keys keep the panes in step.
 #include "SessionCommandFixture.h"
 
+#include "aui/zdAuiPaneState.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "endtoend/GnuDiff.h"
+#include "folders/DiffRqOracle.h"
 #include "folders/directory_result_file_data.h"
 #include "folderview/CZDTreeCtrlEx.h"
+#include "sidepanes/FilePreviewNB.h"
 #include "treelist/orvTreeListMainWindow.h"
 
+#include <map>
 #include <set>
 #include <sys/stat.h>
+#include <wx/textctrl.h>
 
 namespace {
 
@@ -76,6 +81,17 @@ protected:
     // A right-click on the row named name (null: below the rows) of a side's view.
     void RightClickRow(zdxFolderCompareWindow& session, int side, const char* name)
     {
+        shown.clear();
+        MouseOnRow(session, side, name, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP);
+    }
+    void LeftClickRow(zdxFolderCompareWindow& session, int side, const char* name)
+    {
+        MouseOnRow(session, side, name, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP);
+        wxYield();
+    }
+    void MouseOnRow(zdxFolderCompareWindow& session, int side, const char* name, wxEventType down,
+                    wxEventType up)
+    {
         CZDTreeCtrlEx& view = *session.View(side);
         wxPoint at(10, view.GetClientSize().y - 30);
         if (name) {
@@ -85,11 +101,11 @@ protected:
         }
         orvTreeListMainWindow* rows = RowsOf(view);
         ASSERT_NE(rows, nullptr);
-        shown.clear();
-        for (wxEventType type : {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}) {
+        for (wxEventType type : {down, up}) {
             wxMouseEvent event(type);
             event.SetPosition(at);
             event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+            event.m_leftDown = type == wxEVT_LEFT_DOWN;
             event.SetEventObject(rows);
             rows->GetEventHandler()->ProcessEvent(event);
         }
@@ -121,6 +137,116 @@ TEST_F(FolderSessionCommands, ShowCommandsFilterTheRowsAndCarryTheirMark)
     Command(30032);
     EXPECT_EQ(Names(session), all);
     EXPECT_TRUE(prompts.boxes.empty()); // nothing says "not available yet"
+}
+
+// Each hide command leaves out its kind of row, as diff -rq judges the files, carries
+// its check mark and keeps the choice in the session; given again it brings the rows
+// back. The legend's filter boxes change the same filter.
+TEST_F(FolderSessionCommands, HideCommandsLeaveOutTheirKindOfRowAndBringItBack)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    const std::map<std::string, OracleVerdict> oracle = DiffRq(files.File("A"), files.File("B"));
+    const std::set<std::string> all = Names(session);
+    const std::set<std::string> fileNames = {"changed.txt", "data.bin", "kept.txt", "onlyA.txt",
+                                             "same.txt"};
+    // The files each kind holds, from diff -rq: named by it differ or are unique.
+    auto kind = [&](const std::string& path) {
+        const auto verdict = oracle.find(path);
+        if (verdict == oracle.end())
+            return 0x001 | 0x008; // same, and on both sides
+        return verdict->second == OracleVerdict::Differ ? 0x002 | 0x008 : 0x010;
+    };
+    const std::map<std::string, std::string> paths = {{"changed.txt", "changed.txt"},
+                                                      {"data.bin", "data.bin"},
+                                                      {"kept.txt", "sub/kept.txt"},
+                                                      {"onlyA.txt", "onlyA.txt"},
+                                                      {"same.txt", "same.txt"}};
+    struct Case
+    {
+        int id;
+        int bit;
+    };
+    for (const Case& c :
+         {Case{30100, 0x001}, Case{30101, 0x002}, Case{30102, 0x008}, Case{30103, 0x010},
+          Case{30104, 0x020}, Case{30105, 0x040}, Case{30106, 0x080}, Case{30107, 0x100}}) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(Enabled(c.id));
+        EXPECT_EQ(CheckMark(c.id), std::optional<bool>(false));
+        Command(c.id);
+        EXPECT_EQ(CheckMark(c.id), std::optional<bool>(true));
+        EXPECT_EQ(frame->ActiveSessionPage()->Settings().hideFilter & c.bit, c.bit);
+        const std::set<std::string> shown = Names(session);
+        for (const std::string& name : fileNames) {
+            if (c.bit <= 0x010 && name != "kept.txt")
+                EXPECT_EQ(shown.count(name) == 0, (kind(paths.at(name)) & c.bit) != 0) << name;
+        }
+        // sub is a folder whose contents are equal on both sides.
+        if (c.bit == 0x020 || c.bit == 0x080)
+            EXPECT_FALSE(shown.count("sub"));
+        if (c.bit == 0x040 || c.bit == 0x100)
+            EXPECT_EQ(shown, all);
+        Command(c.id);
+        EXPECT_EQ(CheckMark(c.id), std::optional<bool>(false));
+        EXPECT_EQ(Names(session), all);
+    }
+    // The legend's "Show unique files" box, cleared and ticked again.
+    frame->ToggleFolderShowItemState(0x010);
+    EXPECT_FALSE(Names(session).count("onlyA.txt"));
+    EXPECT_EQ(CheckMark(30103), std::optional<bool>(true));
+    frame->ToggleFolderShowItemState(0x010);
+    EXPECT_EQ(Names(session), all);
+}
+
+// The hide commands and the legend's filter boxes belong to idle folder sessions with
+// their sides loaded.
+TEST_F(FolderSessionCommands, HideCommandsAndFilterBoxesWaitForAComparison)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    ASSERT_TRUE(Enabled(30100));
+    EXPECT_TRUE(frame->ActiveSidePaneSession()->ShowFiltersEnabled());
+    ASSERT_TRUE(session.Go());
+    EXPECT_FALSE(Enabled(30100)) << "while comparing";
+    EXPECT_FALSE(frame->ActiveSidePaneSession()->ShowFiltersEnabled());
+    EXPECT_TRUE(Shown(session));
+    session.LoadSide(2, wxString(), true);
+    EXPECT_FALSE(frame->ActiveSidePaneSession()->ShowFiltersEnabled()) << "one side";
+    frame->ActiveSessionPage()->SwitchCompareMode(3);
+    EXPECT_FALSE(Enabled(30100)) << "in a text session";
+    EXPECT_FALSE(frame->ActiveSidePaneSession()->ShowFiltersEnabled());
+}
+
+// A click on a text file's row shows that side's file in the docked preview; a binary
+// file, a folder and a side that lacks the file clear it.
+TEST_F(FolderSessionCommands, AClickedTextRowIsPreviewed)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    // The pane's command docks the parked pane hidden; the next click shows it.
+    auto docked = [&] {
+        wxAuiPaneInfo& pane = frame->DockManager().GetPane("FilePreview");
+        return pane.IsShown() && !zdAui::IsAutoHide(pane);
+    };
+    for (int click = 0; click < 2 && !docked(); ++click)
+        Command(30041);
+    ASSERT_TRUE(docked());
+    frame->DockManager().Update();
+    wxTextCtrl* text = frame->PreviewPane()->PreviewText();
+    const struct
+    {
+        int side;
+        const char* name;
+        std::string shows; // the file's bytes, empty: cleared
+    } cases[] = {
+        {2, "changed.txt", TempDir::ReadFile(files.File("B/changed.txt"))},
+        {1, "changed.txt", TempDir::ReadFile(files.File("A/changed.txt"))},
+        {1, "data.bin", ""},
+        {1, "onlyA.txt", TempDir::ReadFile(files.File("A/onlyA.txt"))},
+        {2, "onlyA.txt", ""},
+        {1, "sub", ""},
+    };
+    for (const auto& c : cases) {
+        LeftClickRow(session, c.side, c.name);
+        EXPECT_EQ(text->GetValue(), wxString::FromUTF8(c.shows)) << c.side << " " << c.name;
+    }
 }
 
 TEST_F(FolderSessionCommands, FlipFramesComparesTheSidesTheOtherWay)

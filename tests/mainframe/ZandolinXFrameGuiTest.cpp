@@ -74,7 +74,7 @@ TEST_F(MainFrame, SecureStoreCommandsRefuseAndDeleteNothing)
 TEST_F(MainFrame, ACommandOfALaterPartSaysItIsNotAvailableYet)
 {
     prompts.AnswerBox(zdxANSWER_OK);
-    Command(30100);
+    Command(30152);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
 }

@@ -1,5 +1,6 @@
 #include "services/DateTimeFormat.h"
 
+#include <cctype>
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
@@ -303,3 +304,28 @@ TEST(DateTimeFormatFallback, BuildsTheFormatFromTheDateOrder)
 }
 
 } // namespace
+
+// The in-place rendering agrees with the C library's strftime over a spread of moments
+// in a zone with summer time, one local-time breakdown serving every part.
+TEST_F(DateTimeFormatTest, InPlaceRenderingAgreesWithStrftime)
+{
+    ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+    ::tzset();
+    for (std::time_t at = 40000000; at < 2100000000; at += 4999999) {
+        wxString format = "yyyy-MM-dd HH:mm:ss hh tt DDD dddd MMMM ddd MMM yy d M H h m s";
+        GetDateTimeString(format, wxDateTime(at));
+        std::tm local{};
+        ::localtime_r(&at, &local);
+        char text[160];
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %I %p %j %A %B %a %b %y", &local);
+        std::string expected = text;
+        const size_t meridian = expected.find(local.tm_hour >= 12 ? "PM" : "AM");
+        expected[meridian] = static_cast<char>(std::tolower(expected[meridian]));
+        expected[meridian + 1] = 'm';
+        const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+        expected += " " + std::to_string(local.tm_mday) + " " + std::to_string(local.tm_mon + 1) +
+                    " " + std::to_string(local.tm_hour) + " " + std::to_string(hour12) + " " +
+                    std::to_string(local.tm_min) + " " + std::to_string(local.tm_sec);
+        EXPECT_EQ(format.ToStdString(), expected) << at;
+    }
+}
