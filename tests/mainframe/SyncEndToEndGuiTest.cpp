@@ -170,6 +170,52 @@ TEST_F(SyncEndToEnd, AnActionChosenFromTheMenuIsWhatStartDoes)
     EXPECT_EQ(RsyncChanges(), "deleting orphan\n");
 }
 
+TEST_F(SyncEndToEnd, CancelSyncStopsTheRunAndSaysSo)
+{
+    std::vector<TreeEntry> many;
+    for (int i = 0; i < 400; ++i)
+        many.push_back(TreeFile("many/" + std::to_string(i), "x"));
+    BuildTree(left, many);
+    zdxSessionPage& page = OpenFromCommandLine();
+    zdxSyncBar& bar = *page.SyncBar();
+    prompts.AnswerBox(zdxANSWER_YES);
+    prompts.AnswerBox(zdxANSWER_OK);
+    wxCommandEvent start(wxEVT_BUTTON, bar.Start()->GetId());
+    bar.Start()->GetEventHandler()->ProcessEvent(start);
+    ASSERT_TRUE(page.FolderSession()->IsJobRunning());
+    bar.Cancel()->UpdateWindowUI();
+    ASSERT_TRUE(bar.Cancel()->IsEnabled());
+    wxCommandEvent cancel(wxEVT_BUTTON, bar.Cancel()->GetId());
+    bar.Cancel()->GetEventHandler()->ProcessEvent(cancel);
+    EXPECT_TRUE(PumpUntil([&] { return prompts.boxes.size() >= 2; }, 30));
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_NE(prompts.boxes[1].text.Find("canceled"), wxNOT_FOUND) << prompts.boxes[1].text;
+    EXPECT_TRUE(PumpUntil([&] { return !page.FolderSession()->IsBusy(); }, 30));
+    EXPECT_LT(std::stoi(ProgramOutput({"sh", "-c", "ls \"$0\" | wc -l", right + "/many"})), 400);
+}
+
+// "Synchronize 1 to 2" turns a folder session into the synchronisation of its sides.
+TEST_F(SyncEndToEnd, SynchronizeOneToTwoOpensTheSidesAsASynchronisation)
+{
+    frame->CloseAllButFirstSession();
+    zdxSessionPage& page = *frame->ActiveSessionPage();
+    page.SwitchCompareMode(1);
+    page.SetPanePath(1, left);
+    page.SetPanePath(2, right);
+    ASSERT_TRUE(Enabled(31205));
+    Command(31205);
+    EXPECT_TRUE(PumpUntil([&] { return page.GetCompareMode() == 7; }));
+    ASSERT_NE(page.FolderSession(), nullptr);
+    // The sides as given, a folder's trailing "/" aside.
+    for (int side = 1; side <= 2; ++side) {
+        wxString path = page.FolderSession()->GetSidePath(side);
+        if (path.EndsWith("/"))
+            path.RemoveLast();
+        EXPECT_EQ(path.ToStdString(), side == 1 ? left : right);
+    }
+    EXPECT_TRUE(page.SyncBar()->Start()->IsShown());
+}
+
 TEST_F(SyncEndToEnd, AFullDiskFailsThatCopyByNameAndKeepsTheOldFile)
 {
     TempDir::WriteFile(left + "/-rf", std::string(256 * 1024, 'n'));
