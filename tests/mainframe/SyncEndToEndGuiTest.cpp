@@ -5,9 +5,13 @@
 // copy fails by name, the old target keeps its bytes and no temporary file is left.
 #include "SessionCommandFixture.h"
 
+#include "FolderSynchronization/CZD_RulesList.h"
 #include "FolderSynchronization/GlobalRules.h"
+#include "FolderSynchronization/SyncRulesEditor.h"
+#include "FolderSynchronization/SyncStates.h"
 #include "ParsedCommandLine.h"
 #include "comparewindow/zdxSyncBar.h"
+#include "dialogs/CZD_SyncRulesDlg.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "support/FolderTree.h"
@@ -17,6 +21,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/gauge.h>
+#include <wx/timer.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -192,6 +197,59 @@ TEST_F(SyncEndToEnd, CancelSyncStopsTheRunAndSaysSo)
     EXPECT_NE(prompts.boxes[1].text.Find("canceled"), wxNOT_FOUND) << prompts.boxes[1].text;
     EXPECT_TRUE(PumpUntil([&] { return !page.FolderSession()->IsBusy(); }, 30));
     EXPECT_LT(std::stoi(ProgramOutput({"sh", "-c", "ls \"$0\" | wc -l", right + "/many"})), 400);
+}
+
+// The rules dialog from "Customize Rules": its OK gives the session, and the program's
+// list, the changed set; the rows take its actions at once.
+TEST_F(SyncEndToEnd, CustomizeRulesChangesTheActionsOfTheRows)
+{
+    zdxSessionPage& page = OpenFromCommandLine();
+    zdxFolderCompareWindow& session = *page.FolderSession();
+    const auto action = [&](const char* name) {
+        for (directory_result_file_data* row : session.ShownRecords(1))
+            if (row && wxString(row->name) == name)
+                return row->sync_action[0];
+        return uint8_t{0};
+    };
+    ASSERT_EQ(action("-rf"), ZD_SYNC_COPY_RIGHT);
+    int newerRow = 0;
+    while (SyncRulesEditor::kRowStates[newerRow] != 1)
+        ++newerRow;
+    bool acted = false;
+    wxTimer timer;
+    timer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (auto* dialog = dynamic_cast<CZD_SyncRulesDlg*>(window);
+                dialog && dialog->IsModal() && !acted) {
+                acted = true;
+                auto* box = dynamic_cast<wxChoice*>(
+                    dialog->FindWindow(CZD_SyncRulesDlg::kFirstActionId + 2 * newerRow));
+                ASSERT_NE(box, nullptr);
+                box->SetSelection(box->FindString("None"));
+                wxCommandEvent chosen(wxEVT_CHOICE, box->GetId());
+                chosen.SetInt(box->GetSelection());
+                chosen.SetEventObject(box);
+                box->GetEventHandler()->ProcessEvent(chosen);
+                wxCommandEvent ok(wxEVT_BUTTON, CZD_SyncRulesDlg::kOkId);
+                ok.SetEventObject(dialog->FindWindow(CZD_SyncRulesDlg::kOkId));
+                dialog->FindWindow(CZD_SyncRulesDlg::kOkId)->GetEventHandler()->ProcessEvent(ok);
+            }
+    });
+    timer.Start(20);
+    wxButton* customize = dynamic_cast<wxButton*>(page.FindWindow(zdxSyncBar::kCustomizeId));
+    ASSERT_NE(customize, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, customize->GetId());
+    click.SetEventObject(customize);
+    customize->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(acted);
+    EXPECT_EQ(action("-rf"), ZD_SYNC_NONE);
+    __zdxNode node = nullptr;
+    const stRules* program =
+        CZD_RulesList::FindRulesByName(ApplicationRules().List(), L"Update Left To Right", node);
+    ASSERT_NE(program, nullptr);
+    for (const stRule* rule = program->rules; rule; rule = rule->next)
+        if (rule->state == 1 && rule->left_path.empty())
+            EXPECT_EQ(rule->left_action, ZD_SYNC_NONE);
 }
 
 // "Synchronize 1 to 2" turns a folder session into the synchronisation of its sides.
