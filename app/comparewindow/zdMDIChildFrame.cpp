@@ -16,6 +16,7 @@
 #include "comparewindow/zdxEditSelection.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "comparewindow/zdxFolderPanes.h"
+#include "comparewindow/zdxSyncBar.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "folderpane/zdxDirAddressBar.h"
 #include "sessions/SessionStringReader.h"

@@ -69,6 +69,7 @@ class wxStaticText;
 class zdxBinaryCompareFrm;
 class zdxFolderCompareWindow;
 class zdxFolderPanes;
+class zdxSyncBar;
 class DirTreeFrame;
 class zdxDirAddressBar;
 class zdxBinaryCompareWindow;
@@ -323,6 +324,7 @@ public:
     void FolderResultShown();
     zdxCompareWindowOwner* Owner() const { return m_owner; }
     wxCheckBox* SyncCheckBox() const { return m_syncCheck; }
+    zdxSyncBar* SyncBar() const { return m_syncControls.get(); }
     bool NextEnabled() const { return m_nextEnabled; }
     bool PreviousEnabled() const { return m_previousEnabled; }
     // Whether a comparison or folder operation of the session runs; with stop it is
@@ -640,6 +642,7 @@ private:
     wxWindow* m_folderPanes[3] = {};
     wxPanel* m_syncBar = nullptr;
     wxCheckBox* m_syncCheck = nullptr;
+    std::unique_ptr<zdxSyncBar> m_syncControls;
     wxButton* m_folderGo = nullptr;
     wxWindow* m_folderSashes[2] = {};
     int m_rememberedThird = 0; // the third folder column's width during drags; 0 unknown

@@ -19,6 +19,7 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "comparewindow/zdxFolderPanes.h"
 #include "comparewindow/zdxPaneWebView.h"
+#include "comparewindow/zdxSyncBar.h"
 #include "comparewindow/zdxTextCompareFrm.h"
 #include "folderpane/DirTreeFrame.h"
 #include "folderpane/zdxDirAddressBar.h"
@@ -84,6 +85,7 @@ void zdMDIChildFrame::ShowLayoutOfMode()
         m_folderSashes[1]->Show(threeWay);
         m_syncBar->Show(!threeWay);
         m_syncCheck->SetValue(mode == 7);
+        m_syncControls->ShowFor(mode);
     }
     Layout();
     ApplyPaneLimits();
@@ -380,6 +382,7 @@ void zdMDIChildFrame::CreateFolderLayout()
     });
     auto* syncSizer = new wxBoxSizer(wxHORIZONTAL);
     syncSizer->Add(m_syncCheck, 0, wxALL, 2);
+    m_syncControls = std::make_unique<zdxSyncBar>(*this, m_syncBar, syncSizer);
     m_syncBar->SetSizer(syncSizer);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(bars, 0, wxEXPAND);

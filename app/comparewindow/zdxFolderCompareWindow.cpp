@@ -108,6 +108,7 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
 {
     m_singleImages.InitSrcList(1);
     m_pairImages.InitSrcList(2);
+    LoadSyncRules();
 }
 
 zdxFolderCompareWindow::~zdxFolderCompareWindow()
@@ -356,6 +357,8 @@ void zdxFolderCompareWindow::AppendRow(directory_result_file_data* row)
 
 void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
 {
+    // Every fill follows a renumbering: the rows' actions from the rules first.
+    m_modes->AfterRenumber();
     m_filling = true;
     EachView([](CZDTreeCtrlEx& view) {
         view.Freeze();

@@ -90,6 +90,13 @@ public:
     // Runs a job its builder confirmed on the session's job worker (remove: a delete
     // job); false, with the reason said, when it cannot run.
     bool MergeFolders(std::unique_ptr<FolderJob> job, bool remove);
+    // Start Sync: the synchronisation of the two sides the controller's plan gives,
+    // once the user confirmed it, on the job worker. progress gets the percentage done
+    // on the user-interface thread; the end is said there with what failed.
+    bool StartSync(std::function<void(int percent)> progress);
+    // The window shows this session's two sides as a synchronisation (mode 7), once the
+    // current event is over (the switch replaces this session).
+    void SwitchToSync();
     bool IsJobRunning() const;
     zdxFolderRunHost& Runs() { return *m_runs; }
     // Who makes the copy jobs (not owned; null: the folder synchronisation's jobs).
@@ -195,6 +202,8 @@ public:
     std::vector<directory_result_file_data*> ShownRecords(int side) const;
 
 private:
+    // The session's rule sets, the set "CurrentRules" names in use.
+    void LoadSyncRules();
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
     void AppendRow(directory_result_file_data* row);
     bool CompareNested(directory_result_file_data* row);

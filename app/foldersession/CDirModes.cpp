@@ -1,5 +1,7 @@
 #include "foldersession/CDirModes.h"
 
+#include "FolderSynchronization/GlobalRules.h"
+
 #include "folders/DirStatusDecoder.h"
 #include "folders/FolderView.h"
 #include "folders/RowSummary.h"
@@ -7,8 +9,9 @@
 
 CDirModes::CDirModes(FolderSessionHost& host, int kind, int sync)
     : m_host(host), m_engine(host, *this), m_navigation(host, kind == 1), m_threeWay(kind == 1),
-      m_syncMode(sync)
+      m_syncMode(sync), m_syncRules(ApplicationRules().List())
 {
+    m_syncRules.Load(wxString());
 }
 
 CDirModes::~CDirModes()
@@ -36,6 +39,7 @@ bool CDirModes::Compare(int /*resultOnly*/, int /*second*/, bool loadOnly)
 {
     if (m_engine.IsRunning() || m_startWorker.IsRunning() || m_nestedWorker.IsRunning())
         return false;
+    m_syncState = 0;
     m_startParams = stCompareParams{};
     m_startParams.frame = this;
     m_startParams.loadOnly = loadOnly ? 1 : 0;
@@ -76,8 +80,10 @@ int CDirModes::GetDirResultStatusData(directory_result_file_data* row, int store
 
 void CDirModes::OnResultValidated(bool wholeRun, directory_result_file_data* runRow)
 {
-    if (wholeRun)
+    if (wholeRun) {
         InitAll();
+        m_syncState = m_engine.StopRequested() ? 0 : 1;
+    }
     enable_but(1, wholeRun || !runRow ? 1 : 0);
     m_host.AfterValidation(wholeRun);
     m_renumberOnly = true;

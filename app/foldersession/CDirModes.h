@@ -24,11 +24,14 @@
 #include "foldersession/FolderHideLists.h"
 #include "foldersession/FolderNavigation.h"
 #include "foldersession/FolderSessionHost.h"
+#include "foldersession/FolderSyncRules.h"
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <wx/string.h>
 
+class CDirMergeD3M;
 class FolderView;
 
 class CDirModes : public FolderController, public FolderRowUpdates
@@ -118,10 +121,43 @@ public:
     void MakeEqualColumns2(FolderView* view, int width, int columnId);
     uint8_t GetSyncState() const { return m_syncState; }
 
+    // Synchronisation (compare modes 1 and 7; CDirModesSync.cpp). The session's rule
+    // sets start as a copy of the program's, the set in use as "CurrentRules" names it.
+    FolderSyncRules& SyncRules() { return m_syncRules; }
+    // Actions of the shown rows below row (null: the root) from the set in use; rows the
+    // user changed keep theirs.
+    void SetActions(directory_result_file_data* row);
+    void TestSyncUpdate();
+    // Every renumbering of the rows: the pending merge, then the actions from the root.
+    void AfterRenumber();
+    // The program's sets changed: merged now, or after the running comparison.
+    void UpdateSFRulesWithGlobalRules();
+    // The set in use chosen again by name, the actions assigned again, the views refilled.
+    void InvalidateRules();
+    void SetSessionsReSyncFlag(const wxString& guid) { m_syncRules.SetReSync(guid); }
+    // True (the scan is to be run again, the user told) when the set in use changed
+    // elsewhere.
+    bool TestReSyncFlag();
+    // The rules dialog applied the session's list: name is the set to use.
+    void RulesApplied(const wxString& name);
+    // A new choice in the rule-set box; false when the session has no such set.
+    bool OnSFSelChangeRules(const wxString& name);
+    // The first selected row's action on the active side (1 or 2) becomes code (1-4),
+    // the parents and the contents following; false when the change is not allowed.
+    bool ChangeItemAction(uint8_t code, int activeSide);
+    // Start: the job of the shown rows once the user confirmed it (null: nothing to
+    // run, the user was told why). The scan must have completed.
+    std::unique_ptr<CDirMergeD3M> OnSFStartBtn();
+    std::unique_ptr<CDirMergeD3M> PrepareSynchronization();
+
 private:
     bool Loaded(int side) const;
     int SideCount() const { return m_threeWay ? 3 : 2; }
     void ClearHideMarks(directory_result_file_data* row);
+    bool Synchronizing() const;
+    void TestParentActions(directory_result_file_data& row, uint8_t left, uint8_t right,
+                           bool& asked);
+    void SetChildrenActions(directory_result_file_data& folder, bool& asked);
 
     FolderSessionHost& m_host;
     CDirResultNew m_engine;
@@ -139,4 +175,9 @@ private:
     std::atomic<bool> m_rowsLeftOut{false};
     wxString m_hiddenStatus;
     int m_statusPaneWidth = 0;
+    FolderSyncRules m_syncRules;
+    // The "do not show again" words of the three notices about changed actions.
+    unsigned m_parentPromptState = 1;
+    unsigned m_childrenPromptState = 1;
+    unsigned m_reSyncPromptState = 1;
 };

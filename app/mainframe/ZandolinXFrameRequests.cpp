@@ -1,12 +1,25 @@
 // The user-interface side of the workers' blocking requests.
 #include "mainframe/ZandolinXFrame.h"
 
+#include "dialogs/CPromptDeleteFileFolder.h"
 #include "dialogs/Passwordrequired.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
 
 namespace {
+
+// The asking window as the delete prompt needs it: its compare mode at the question.
+class AskingWindow : public zdxCompareWindowLink
+{
+public:
+    explicit AskingWindow(int mode) : m_mode(mode) {}
+    int GetCompareMode() const override { return m_mode; }
+    wxEvtHandler* GetWindowEventHandler() override { return nullptr; }
+
+private:
+    int m_mode;
+};
 
 stSendMessageParams* BlockOf(orvCommandEvent& event)
 {
@@ -18,15 +31,33 @@ stSendMessageParams* BlockOf(orvCommandEvent& event)
 void ZandolinXFrame::OnAskToDelete(orvCommandEvent& event)
 {
     stSendMessageParams* block = BlockOf(event);
+    ConfirmDialogStruct question;
+    int mode = -1;
     bool asked = false;
     m_requests.Read(block, [&](const stSendMessageParams& request) {
-        asked = request.window && request.subject;
+        asked = request.subject != nullptr;
+        if (asked)
+            question = *static_cast<const ConfirmDialogStruct*>(request.subject);
+        // The asking window lives while its worker waits: its mode is read now, the
+        // dialog keeps only that.
+        if (const auto* window = static_cast<const zdxCompareWindowLink*>(request.window))
+            mode = window->GetCompareMode();
     });
-    // The folder synchronisation that asks this comes later; its answers stay untouched.
-    if (asked)
-        ZDxMessageBox(_("Confirming deletions is not available yet.").wc_str(),
-                      zdxBoxStyle::kOkInformation);
-    m_requests.Answer(block, [](stSendMessageParams&) {});
+    if (!asked) {
+        m_requests.Answer(block, [](stSendMessageParams&) {});
+        return;
+    }
+    AskingWindow window(mode);
+    CPromptDeleteFileFolder dialog(mode >= 0 ? &window : nullptr, question, this);
+    const int answer = dialog.ShowModal();
+    const int side = dialog.m_delType;
+    m_requests.Answer(block, [&](stSendMessageParams& request) {
+        request.result = answer;
+        if (request.modalResult)
+            *request.modalResult = static_cast<unsigned>(answer);
+        if (request.choice)
+            *request.choice = static_cast<unsigned>(side);
+    });
 }
 
 void ZandolinXFrame::OnAskToReplaceNew(orvCommandEvent& event)

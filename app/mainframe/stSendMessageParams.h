@@ -7,7 +7,7 @@
 
 struct stSendMessageParams
 {
-    void* subject = nullptr;         // 60000: the delete confirmation; 60003: the text
+    void* subject = nullptr;         // 60000: the ConfirmDialogStruct; 60003: the text
     unsigned* modalResult = nullptr; // 60000: out; 60003: the flag word
     unsigned* choice = nullptr;      // 60000: out; 60003: remembered answer, in and out
     unsigned* style1 = nullptr;      // 60003
@@ -15,7 +15,7 @@ struct stSendMessageParams
     wxString placeholder;            // 60003
     wxString replacement;            // 60003
     int* checkBox = nullptr;         // 60003
-    void* window = nullptr;          // 60000: the asking compare window
+    void* window = nullptr;          // 60000: the asking window's zdxCompareWindowLink
     wxString password;               // 60004: in and out
     int result = 0;                  // the answer
     int done = 0;                    // 1 once answered; guarded by the channel's lock

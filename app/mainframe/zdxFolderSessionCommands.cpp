@@ -132,6 +132,29 @@ void Synchronize(zdxFolderCompareWindow&)
 {
     ::ErrorMsg(_("Folder synchronisation is not available yet."));
 }
+// "Synchronize 1 to 2" of a two-way session: the session becomes a synchronisation of
+// its two sides; in one, the confirmed synchronisation starts.
+void SynchronizeShown(zdxFolderCompareWindow& session)
+{
+    if (session.Mode() == 7)
+        session.StartSync({});
+    else
+        session.SwitchToSync();
+}
+bool CanSynchronizeShown(zdxFolderCompareWindow& session)
+{
+    return session.Mode() != 2 && !session.IsBusy() &&
+           (session.Mode() == 1 || session.Modes().GetSyncState() == 1);
+}
+// The synchronisation actions of the selected row on the active side.
+template <uint8_t Code> void SetAction(zdxFolderCompareWindow& session)
+{
+    session.Modes().ChangeItemAction(Code, session.ClickedSide());
+}
+bool CanSetAction(zdxFolderCompareWindow& session)
+{
+    return session.Mode() != 2 && !session.IsBusy() && !session.SelectedRows().empty();
+}
 bool Always(zdxFolderCompareWindow&)
 {
     return true;
@@ -185,7 +208,7 @@ const FolderCommand kCommands[] = {
     {31098, &LoadIntoComparison, &Always},
     {31099, &LoadIntoComparison, &Always},
     {31102, &LoadIntoComparison, &Always},
-    {31205, &Synchronize, &Always},
+    {31205, &SynchronizeShown, &CanSynchronizeShown},
     {31206, &Synchronize, &Always},
     {31207, &Synchronize, &Always},
     {31208, &Synchronize, &Always},
@@ -197,10 +220,10 @@ const FolderCommand kCommands[] = {
     {31220, &Synchronize, &Always},
     {31221, &Synchronize, &Always},
     {31222, &Synchronize, &Always},
-    {31223, &Synchronize, &Always},
-    {31224, &Synchronize, &Always},
-    {31225, &Synchronize, &Always},
-    {31226, &Synchronize, &Always},
+    {31223, &SetAction<1>, &CanSetAction},
+    {31224, &SetAction<2>, &CanSetAction},
+    {31225, &SetAction<3>, &CanSetAction},
+    {31226, &SetAction<4>, &CanSetAction},
     {30017, &Step<false>, &HasRows},
     {30018, &Step<true>, &HasRows},
     {30170, &AcceptAll<0>, &CanAcceptAll<0>},

@@ -18,6 +18,7 @@ int SyncFolderJob::merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>
     if (aborted && stopped)
         stopped->store(1);
     m_stopped = nullptr;
+    Finished(aborted != 0);
     return acted;
 }
 
@@ -34,7 +35,22 @@ int SyncFolderJob::delete_files_or_folders(int& rowsUpdated, bool handOver, int&
     if (halted && stopped)
         stopped->store(1);
     m_stopped = nullptr;
+    // A halted synchronisation copies nothing after its deletions.
+    if (halted && m_job->GetSyncMode() != 0)
+        Finished(true);
     return acted;
+}
+
+void SyncFolderJob::ReportProgress(uint64_t done, uint64_t total)
+{
+    if (m_progress)
+        m_progress(done, total);
+}
+
+void SyncFolderJob::Finished(bool stopped)
+{
+    if (m_finished)
+        m_finished(Counts(), stopped);
 }
 
 FolderJobCounts SyncFolderJob::Counts() const

@@ -16,6 +16,16 @@ public:
     SyncFolderJob(std::unique_ptr<CDirMergeD3M> job, std::function<bool()> stop);
 
     const CDirMergeD3M& Job() const { return *m_job; }
+    // Worker thread: bytes done of the run's total, and the run's end (its counts, and
+    // whether it was stopped). Set before the run starts.
+    void SetProgress(std::function<void(uint64_t done, uint64_t total)> progress)
+    {
+        m_progress = std::move(progress);
+    }
+    void SetOnFinished(std::function<void(const FolderJobCounts&, bool stopped)> finished)
+    {
+        m_finished = std::move(finished);
+    }
 
     // FolderJob.
     int GetSyncMode() const override { return m_job->GetSyncMode(); }
@@ -31,12 +41,15 @@ public:
 private:
     // SyncRunHost.
     bool StopRequested() override;
-    void ReportProgress(uint64_t, uint64_t) override {}
+    void ReportProgress(uint64_t done, uint64_t total) override;
+    void Finished(bool stopped);
     FolderRowUpdates* Rows() override { return nullptr; }
     int AskToDelete(const wxString paths[3], const int present[3], int& choice,
                     bool allowSideChoice) override;
 
     std::unique_ptr<CDirMergeD3M> m_job;
     std::function<bool()> m_stop;
+    std::function<void(uint64_t, uint64_t)> m_progress;
+    std::function<void(const FolderJobCounts&, bool)> m_finished;
     std::atomic<int>* m_stopped = nullptr; // the running body's flag, while it runs
 };

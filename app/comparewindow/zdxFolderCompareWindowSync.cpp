@@ -1,0 +1,88 @@
+// The folder session's synchronisation run: the controller's confirmed job on the job
+// worker, its progress and its end brought to the user-interface thread.
+#include "comparewindow/zdxFolderCompareWindow.h"
+
+#include "Config/zdConfig.h"
+#include "FolderSynchronization/CDirMergeD3M.h"
+#include "common/HexString.h"
+#include "comparewindow/model/SyncFolderJob.h"
+#include "comparewindow/zdMDIChildFrame.h"
+#include "services/PromptService.h"
+
+#include <wx/intl.h>
+
+namespace {
+
+wxString EndText(const FolderJobCounts& counts, bool stopped)
+{
+    const int failed = static_cast<int>(counts.errors.Freq('\n')) +
+                       (!counts.errors.empty() && !counts.errors.EndsWith("\n") ? 1 : 0);
+    wxString text = stopped
+                        ? _("Folder Synchronization was canceled.")
+                        : wxString::Format(_("Synchronization finished with %d errors."), failed);
+    text += wxString::Format(_("\nFiles copied: %d, folders copied: %d, files deleted: %d, "
+                               "folders deleted: %d."),
+                             counts.filesCopied, counts.foldersCopied, counts.filesDeleted,
+                             counts.foldersDeleted);
+    if (!counts.errors.empty())
+        text += "\n\n" + counts.errors;
+    return text;
+}
+
+} // namespace
+
+bool zdxFolderCompareWindow::StartSync(std::function<void(int)> progress)
+{
+    if (IsComparing() || IsJobRunning() || m_closing.load()) {
+        ::ErrorMsg(_("A comparison or folder operation of this session is running."));
+        return false;
+    }
+    std::unique_ptr<CDirMergeD3M> plan = m_modes->OnSFStartBtn();
+    if (!plan)
+        return false;
+    m_stop.store(false);
+    auto job = std::make_unique<SyncFolderJob>(
+        std::move(plan), [this]() { return m_closing.load() || m_stop.load(); });
+    auto shown = std::make_shared<std::atomic<int>>(-1);
+    job->SetProgress([this, alive = m_alive, shown, progress](uint64_t done, uint64_t total) {
+        const int percent = total ? static_cast<int>(done * 100 / total) : 100;
+        if (shown->exchange(percent) != percent)
+            m_frame.CallAfter([alive, progress, percent]() {
+                if (*alive && progress)
+                    progress(percent);
+            });
+    });
+    job->SetOnFinished([this, alive = m_alive](const FolderJobCounts& counts, bool stopped) {
+        // A clean run is said by the refreshed rows; failures and stops in a box.
+        if (!stopped && counts.errors.empty())
+            return;
+        const wxString text = EndText(counts, stopped);
+        m_frame.CallAfter([alive, text, stopped]() {
+            if (!*alive)
+                return;
+            if (stopped)
+                ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkInformation);
+            else
+                ::ErrorMsg(text);
+        });
+    });
+    if (progress)
+        progress(0);
+    return MergeFolders(std::move(job), false);
+}
+
+void zdxFolderCompareWindow::SwitchToSync()
+{
+    if (m_mode != 1)
+        return;
+    zdMDIChildFrame& frame = m_frame;
+    frame.CallAfter([&frame]() {
+        if (frame.GetCompareMode() == 1)
+            frame.SwitchCompareMode(7);
+    });
+}
+
+void zdxFolderCompareWindow::LoadSyncRules()
+{
+    m_modes->SyncRules().Load(orv::FromHexString(zdConfig::Instance()->m_currentRules));
+}

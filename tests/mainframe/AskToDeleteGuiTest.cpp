@@ -1,0 +1,118 @@
+// A worker's delete question (request 60000) as the main window answers it: the delete
+// prompt shows the item's paths, and the answer and the chosen side the user clicked
+// reach the waiting worker. A request without a question is answered at once.
+#include "MainFrameFixture.h"
+
+#include "dialogs/CPromptDeleteFileFolder.h"
+#include "mainframe/zdxSessionPage.h"
+#include "services/zdxCompareWindowLink.h"
+
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/timer.h>
+
+#include <functional>
+#include <future>
+
+namespace {
+
+class FolderWindowLink : public zdxCompareWindowLink
+{
+public:
+    int GetCompareMode() const override { return 1; }
+    wxEvtHandler* GetWindowEventHandler() override { return nullptr; }
+};
+
+// Acts once on the delete prompt when it is up, from its own modal loop.
+class PromptActor
+{
+public:
+    explicit PromptActor(std::function<void(CPromptDeleteFileFolder&)> act) : m_act(std::move(act))
+    {
+        m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) {
+            for (wxWindow* window : wxTopLevelWindows)
+                if (auto* dialog = dynamic_cast<CPromptDeleteFileFolder*>(window);
+                    dialog && dialog->IsModal() && !m_done) {
+                    m_done = true;
+                    m_act(*dialog);
+                }
+        });
+        m_timer.Start(20);
+    }
+    bool Done() const { return m_done; }
+
+private:
+    std::function<void(CPromptDeleteFileFolder&)> m_act;
+    wxTimer m_timer;
+    bool m_done = false;
+};
+
+void Click(wxWindow& control, wxEventType type)
+{
+    wxCommandEvent click(type, control.GetId());
+    click.SetEventObject(&control);
+    if (type == wxEVT_RADIOBUTTON)
+        click.SetInt(1);
+    control.GetEventHandler()->ProcessEvent(click);
+}
+
+struct Answer
+{
+    int result;
+    unsigned modal;
+    unsigned side;
+};
+
+TEST_F(MainFrame, AWorkersDeleteQuestionIsAnsweredInTheDeletePrompt)
+{
+    ConfirmDialogStruct question;
+    question.firstPath = "/tmp/a/-rf \"x\"";
+    question.secondPath = "/tmp/b/-rf \"x\"";
+    question.firstExists = 1;
+    question.secondExists = 1;
+    question.delType = 0;
+    FolderWindowLink link;
+    wxString shown[2];
+    PromptActor actor([&](CPromptDeleteFileFolder& dialog) {
+        shown[0] = dialog.m_pathText[0]->GetLabel();
+        shown[1] = dialog.m_pathText[1]->GetLabel();
+        Click(*dialog.m_choice[1], wxEVT_RADIOBUTTON);
+        Click(*dialog.m_yesToAll, wxEVT_BUTTON);
+    });
+    const int session = frame->ActiveSessionPage()->SessionId();
+    auto worker = std::async(std::launch::async, [&, session] {
+        unsigned modal = 0, side = 0;
+        stSendMessageParams block;
+        block.subject = &question;
+        block.window = &link;
+        block.modalResult = &modal;
+        block.choice = &side;
+        block.sessionId = session;
+        const int result = frame->ZDX_SendMessage(60000, &block);
+        return Answer{result, modal, side};
+    });
+    ASSERT_TRUE(PumpUntil(
+        [&] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    const Answer answer = worker.get();
+    EXPECT_TRUE(actor.Done());
+    EXPECT_EQ(shown[0], question.firstPath);
+    EXPECT_EQ(shown[1], question.secondPath);
+    EXPECT_EQ(answer.result, zdxDELETE_YES_TO_ALL);
+    EXPECT_EQ(answer.modal, static_cast<unsigned>(zdxDELETE_YES_TO_ALL));
+    EXPECT_EQ(answer.side, static_cast<unsigned>(zdxDELETE_SECOND));
+}
+
+TEST_F(MainFrame, ADeleteRequestWithoutAQuestionIsAnsweredAtOnce)
+{
+    const int session = frame->ActiveSessionPage()->SessionId();
+    auto worker = std::async(std::launch::async, [&, session] {
+        stSendMessageParams block;
+        block.sessionId = session;
+        return frame->ZDX_SendMessage(60000, &block);
+    });
+    ASSERT_TRUE(PumpUntil(
+        [&] { return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(worker.get(), 0);
+}
+
+} // namespace
