@@ -14,6 +14,7 @@
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
 #include "mainframe/FramePasswordPrompt.h"
+#include "mainframe/FrameDuplicates.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
@@ -649,6 +650,8 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
     SaveLayout();
     if (m_places)
         m_places->SaveSettings();
+    if (m_duplicates)
+        m_duplicates->Close();
     settings->Flush();
     SetPromptsClosing(true);
     m_requests.Close();
@@ -722,6 +725,7 @@ void ZandolinXFrame::BindCommandRows()
         {30262, 30262, &ZandolinXFrame::OnSecureStoreCommand},
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30264, 30264, &ZandolinXFrame::OnFindDuplicatesWithFinder},
+        {30198, 30198, &ZandolinXFrame::OnFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
         {30197, 30197, &ZandolinXFrame::OnNewSessionPopupCommand},
@@ -835,6 +839,13 @@ void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent&)
 void ZandolinXFrame::OnFindDuplicatesWithFinder(wxCommandEvent&)
 {
     CZDx_OrvIntegration::ShowNotInstalledDlg(CZDx_OrvIntegration::kPageFileFinder);
+}
+
+void ZandolinXFrame::OnFindDuplicates(wxCommandEvent&)
+{
+    if (!m_duplicates)
+        m_duplicates = std::make_unique<FrameDuplicates>(*this);
+    m_duplicates->Show({});
 }
 
 zdxUpdateContext ZandolinXFrame::UpdateContext() const

@@ -63,6 +63,34 @@ TEST(MemberCopies, CopiesArePrivateExactAndOnlyTheirOwnFoldersGo)
     EXPECT_EQ(Output({"sha256sum", dir.File("a.tar")}), sum);
 }
 
+TEST(MemberCopies, AnEditedCopyOutlivesItsOwnerAndAnUneditedOneGoes)
+{
+    TempDir dir;
+    Write(dir.File("x"), "member text");
+    Write(dir.File("y"), "member text");
+    Output({"tar", "-cf", dir.File("a.tar"), "-C", dir.Path(), "x"});
+    unlink(dir.File("x").c_str());
+    const SearchOutcome out = RunSearch(ContentCriteria({dir.Path()}));
+    ASSERT_EQ(out.groups.size(), 1u);
+    const stDupFileData& member =
+        out.groups[0].files[out.groups[0].files[0].m_isArchiveMember ? 0 : 1];
+    ASSERT_TRUE(member.m_isArchiveMember);
+    mkdir(dir.File("private").c_str(), 0700);
+    std::string edited, untouched;
+    std::vector<std::string> kept;
+    {
+        MemberCopies copies(dir.File("private"));
+        wxString reason;
+        ASSERT_TRUE(copies.Extract(member, edited, reason)) << reason;
+        ASSERT_TRUE(copies.Extract(member, untouched, reason)) << reason;
+        Write(edited, "an edit nothing writes back yet");
+        kept = copies.ReleaseChanged();
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{edited});
+    EXPECT_EQ(TempDir::ReadFile(edited), "an edit nothing writes back yet");
+    EXPECT_FALSE(TempDir::Exists(untouched));
+}
+
 TEST(MemberCopies, AnArchiveChangedSinceTheSearchIsNotCopiedFrom)
 {
     TempDir dir;
