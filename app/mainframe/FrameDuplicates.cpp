@@ -41,3 +41,8 @@ bool FrameDuplicates::OpenComparison(int mode, const std::vector<wxString>& path
         sides[side] = paths[side];
     return m_frame.OpenComparison(mode, sides);
 }
+
+void FrameDuplicates::FindDuplicatesClosed()
+{
+    m_window = nullptr;
+}

@@ -24,7 +24,7 @@ public:
     bool IsShown() const;
 
     bool OpenComparison(int mode, const std::vector<wxString>& paths) override;
-    void FindDuplicatesClosed() override { m_window = nullptr; }
+    void FindDuplicatesClosed() override;
 
 private:
     ZandolinXFrame& m_frame;

@@ -2,6 +2,7 @@
 // Close, and the scan's reports as they arrive on the user-interface thread.
 #include "duplicates/DuplicateGroupKeys.h"
 #include "duplicates/FDRemotePaths.h"
+#include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/wx/FindDuplicatesListener.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "services/PromptService.h"
@@ -43,7 +44,6 @@ void zdxFindDuplicatesDlg::OnBtnStartClick(wxCommandEvent&)
 void zdxFindDuplicatesDlg::DoStart(zdxDuplicateCriteria criteria)
 {
     StopSearch();
-    EnableAllCtrl(false);
     m_startButton->SetLabel("&Pause");
     m_cancelSearch->Enable();
     ShowProgressBar(true);
@@ -102,6 +102,10 @@ void zdxFindDuplicatesDlg::OnCloseByMain()
 
 void zdxFindDuplicatesDlg::OnCloseWindow(wxCloseEvent&)
 {
+    // The host forgets this window now: a new one may open before this one is gone.
+    if (m_host)
+        m_host->FindDuplicatesClosed();
+    m_host = nullptr;
     StopSearch();
     if (m_searchStarted)
         SaveFDSettingsToConfig();

@@ -48,9 +48,11 @@ void zdxFindDuplicatesDlg::ReadFDSettingsFromConfig()
     m_ignoreExtensions->SetValue(settings.m_fileNameIgnoreExtensionChecked);
     m_minSizeOn->SetValue(settings.m_fileMinSizeChecked);
     m_minSize->ChangeValue(settings.m_fileMinSizeValue);
+    m_lastMinSize = settings.m_fileMinSizeValue;
     SelectUnit(m_minUnit, settings.m_fileMinSizeType);
     m_maxSizeOn->SetValue(settings.m_fileMaxSizeChecked);
     m_maxSize->ChangeValue(settings.m_fileMaxSizeValue);
+    m_lastMaxSize = settings.m_fileMaxSizeValue;
     SelectUnit(m_maxUnit, settings.m_fileMaxSizeType);
     m_dateCreated->SetValue(settings.m_fileDateCreated);
     m_dateModified->SetValue(settings.m_fileDateModified);

@@ -194,6 +194,18 @@ wxPanel* zdxFindDuplicatesDlg::CreateCriteriaPage(wxNotebook* notebook)
     criteriaBox->Add(CreateIgnoreOptions(box), 1, wxEXPAND | wxALL, 1);
     sizer->Add(criteriaBox, 0, wxEXPAND | wxALL, 2);
 
+    m_minSize->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        OnSizeTextChanged(m_minSize, m_minUnit, m_lastMinSize);
+    });
+    m_maxSize->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        OnSizeTextChanged(m_maxSize, m_maxUnit, m_lastMaxSize);
+    });
+    m_minUnit->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        OnSizeUnitChosen(m_minSize, m_minUnit, m_lastMinSize);
+    });
+    m_maxUnit->Bind(wxEVT_CHOICE, [this](wxCommandEvent&) {
+        OnSizeUnitChosen(m_maxSize, m_maxUnit, m_lastMaxSize);
+    });
     m_browse->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnBrowseClick, this);
     m_browseRemote->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnBrowseFTPPathClick, this);
     m_addFolder->Bind(wxEVT_BUTTON, &zdxFindDuplicatesDlg::OnBtnAddClick, this);
@@ -546,6 +558,29 @@ void zdxFindDuplicatesDlg::OnLMouseCriteriaList(wxMouseEvent& event)
         ShowCriterion(row);
     }
     event.Skip();
+}
+
+// A text that is no decimal, or over the unit's limit, gives way to the last one taken.
+void zdxFindDuplicatesDlg::OnSizeTextChanged(wxTextCtrl* box, wxChoice* unit, wxString& last)
+{
+    const wxString text = box->GetValue();
+    const bool withinLimit = zdxFDUtils::IsValidMinMaxSize(text, unit->GetStringSelection());
+    if (!withinLimit)
+        ZDxMessageBox(_("Maximum character limit for this field has been exceeded.").wc_str(),
+                      zdxBoxStyle::kOk);
+    if (zdxFDUtils::IsValidDecimal(text) && withinLimit)
+        last = text;
+    else
+        box->ChangeValue(last);
+}
+
+void zdxFindDuplicatesDlg::OnSizeUnitChosen(wxTextCtrl* box, wxChoice* unit, wxString& last)
+{
+    if (zdxFDUtils::IsValidMinMaxSize(box->GetValue(), unit->GetStringSelection()))
+        return;
+    last = wxString::Format("%ld", 2047L);
+    ZDxMessageBox((_("Maximum allowed value for this field is ") + last + _(" MB")).wc_str(),
+                  zdxBoxStyle::kOk);
 }
 
 bool zdxFindDuplicatesDlg::ValidateSizeCriteria()

@@ -144,6 +144,8 @@ private:
     void OnLMouseCriteriaList(wxMouseEvent& event);
     void ShowCriterion(long row);
     bool IsCriterionChecked(int row) const;
+    void OnSizeTextChanged(wxTextCtrl* box, wxChoice* unit, wxString& last);
+    void OnSizeUnitChosen(wxTextCtrl* box, wxChoice* unit, wxString& last);
     bool ValidateSizeCriteria();
     bool ReadCriteria(zdxDuplicateCriteria& criteria);
     void OnListSelectionIgnoreOptions(wxListEvent& event);
@@ -204,6 +206,7 @@ private:
     FDFilterLists m_filters;
     int m_filterKind = FDFilterLists::kInclude;
     wxString m_typedFilters[3];
+    wxString m_lastMinSize, m_lastMaxSize; // the size texts last taken
     MemberCopies m_copies;
     zdPlatform::ProgramStarter m_start;
     std::function<void(wxMenu&)> m_showMenu;

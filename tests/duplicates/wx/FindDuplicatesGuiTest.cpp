@@ -17,6 +17,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/gauge.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
@@ -640,6 +641,61 @@ TEST_F(FindDuplicates, ThePathHeaderSortsDescendingFirst)
                                         dir.File("set/-second \"copy\"")}));
     clickHeader(0);
     EXPECT_EQ(LocationRows().front(), dir.File("set/-second \"copy\""));
+}
+
+TEST_F(FindDuplicates, SizeTextsTakeDecimalsWithinTheirUnitsLimit)
+{
+    wxTextCtrl* min = Get<wxTextCtrl>(Dlg::ID_MIN_SIZE);
+    const std::pair<const char*, const char*> typed[] = {
+        {"12.5", "12.5"}, {"12.5.1", "12.5"},     {"1a", "12.5"},         {"", ""},
+        {".5", ".5"},     {"2097151", "2097151"}, {"2097152", "2097151"},
+    };
+    for (const auto& [text, shown] : typed) {
+        if (std::string(text) == "2097152")
+            prompts.AnswerBox(zdxANSWER_OK);
+        Type(Dlg::ID_MIN_SIZE, text);
+        EXPECT_EQ(S(min->GetValue()), shown) << text;
+    }
+    EXPECT_EQ(prompts.boxes.back().text,
+              "Maximum character limit for this field has been exceeded.");
+
+    Type(Dlg::ID_MIN_SIZE, "5000");
+    wxChoice* unit = Get<wxChoice>(Dlg::ID_MIN_UNIT);
+    unit->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, Dlg::ID_MIN_UNIT);
+    chosen.SetEventObject(unit);
+    prompts.AnswerBox(zdxANSWER_OK);
+    unit->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(prompts.boxes.back().text, "Maximum allowed value for this field is 2047 MB");
+    EXPECT_EQ(S(min->GetValue()), "5000");
+    prompts.AnswerBox(zdxANSWER_OK);
+    Type(Dlg::ID_MIN_SIZE, "50000");
+    EXPECT_EQ(S(min->GetValue()), "2047");
+}
+
+TEST_F(FindDuplicates, SizeChecksAtStartPointAtTheFailingBox)
+{
+    AddFolder(dir.Path());
+    Tick(Dlg::kSize);
+    Get<wxCheckBox>(Dlg::ID_MIN_SIZE_ON)->SetValue(true);
+    Type(Dlg::ID_MIN_SIZE, "12.");
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(Click(Dlg::ID_START));
+    EXPECT_EQ(prompts.boxes.back().text,
+              "Please insert a valid positive decimal number in size criteria option.");
+    EXPECT_FALSE(window->Searching());
+
+    Get<wxCheckBox>(Dlg::ID_MAX_SIZE_ON)->SetValue(true);
+    Type(Dlg::ID_MIN_SIZE, "1");
+    Get<wxChoice>(Dlg::ID_MIN_UNIT)->SetSelection(1);
+    Type(Dlg::ID_MAX_SIZE, "1023");
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(Click(Dlg::ID_START));
+    EXPECT_EQ(prompts.boxes.back().text,
+              "Min File Size value should be less than Max File Size value.");
+    EXPECT_FALSE(window->Searching());
+    Type(Dlg::ID_MAX_SIZE, "1024"); // equal limits search
+    Search();
 }
 
 } // namespace
