@@ -63,19 +63,26 @@ TEST(MemberCopies, CopiesArePrivateExactAndOnlyTheirOwnFoldersGo)
     EXPECT_EQ(Output({"sha256sum", dir.File("a.tar")}), sum);
 }
 
-TEST(MemberCopies, AnEditedCopyOutlivesItsOwnerAndAnUneditedOneGoes)
+// The member x of dir/a.tar as a search finds it beside its copy y.
+stDupFileData SearchedMember(const TempDir& dir)
 {
-    TempDir dir;
-    Write(dir.File("x"), "member text");
-    Write(dir.File("y"), "member text");
+    Write(dir.File("x"), "x");
+    Write(dir.File("y"), "x");
     Output({"tar", "-cf", dir.File("a.tar"), "-C", dir.Path(), "x"});
     unlink(dir.File("x").c_str());
     const SearchOutcome out = RunSearch(ContentCriteria({dir.Path()}));
-    ASSERT_EQ(out.groups.size(), 1u);
-    const stDupFileData& member =
-        out.groups[0].files[out.groups[0].files[0].m_isArchiveMember ? 0 : 1];
-    ASSERT_TRUE(member.m_isArchiveMember);
+    EXPECT_EQ(out.groups.size(), 1u);
+    if (out.groups.empty())
+        return stDupFileData();
     mkdir(dir.File("private").c_str(), 0700);
+    return out.groups[0].files[out.groups[0].files[0].m_isArchiveMember ? 0 : 1];
+}
+
+TEST(MemberCopies, AnEditedCopyOutlivesItsOwnerAndAnUneditedOneGoes)
+{
+    TempDir dir;
+    const stDupFileData member = SearchedMember(dir);
+    ASSERT_TRUE(member.m_isArchiveMember);
     std::string edited, untouched;
     std::vector<std::string> kept;
     {
@@ -94,16 +101,9 @@ TEST(MemberCopies, AnEditedCopyOutlivesItsOwnerAndAnUneditedOneGoes)
 TEST(MemberCopies, AnArchiveChangedSinceTheSearchIsNotCopiedFrom)
 {
     TempDir dir;
+    const stDupFileData member = SearchedMember(dir);
     Write(dir.File("x"), "x");
-    Write(dir.File("y"), "x");
-    Output({"tar", "-cf", dir.File("a.tar"), "-C", dir.Path(), "x"});
-    unlink(dir.File("y").c_str());
-    const SearchOutcome out = RunSearch(ContentCriteria({dir.Path()}));
-    ASSERT_EQ(out.groups.size(), 1u);
-    const stDupFileData& member =
-        out.groups[0].files[out.groups[0].files[0].m_isArchiveMember ? 0 : 1];
     Output({"tar", "-rf", dir.File("a.tar"), "-C", dir.Path(), "x"});
-    mkdir(dir.File("private").c_str(), 0700);
     MemberCopies copies(dir.File("private"));
     std::string copy;
     wxString reason;
