@@ -9,7 +9,7 @@
 
 namespace {
 
-bool Holds(const std::vector<wxString>& list, const wxString& text)
+bool Contains(const std::vector<wxString>& list, const wxString& text)
 {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
@@ -53,17 +53,17 @@ bool FDFilterLists::IsValidEntry(int kind, const wxString& text, wxString& messa
         return false;
     }
     if (kind == kExcludedFolders) {
-        if (Holds(List(kind), text)) {
+        if (Contains(List(kind), text)) {
             message = _("Duplicate item. Please add another item.");
             return false;
         }
         return true;
     }
-    if (Holds(List(kExclude), text)) {
+    if (Contains(List(kExclude), text)) {
         message = _("Exclude file list has the same item. Please add another item.");
         return false;
     }
-    if (Holds(List(kInclude), text)) {
+    if (Contains(List(kInclude), text)) {
         message = _("Include file list has the same item. Please add another item.");
         return false;
     }
@@ -74,9 +74,19 @@ bool FDFilterLists::Add(int kind, const wxString& text, wxString& message)
 {
     if (!IsValidEntry(kind, text, message))
         return false;
+    Prepend(kind, text);
+    return true;
+}
+
+bool FDFilterLists::Holds(int kind, const wxString& text) const
+{
+    return Contains(List(kind), text);
+}
+
+void FDFilterLists::Prepend(int kind, const wxString& text)
+{
     std::vector<wxString>& list = Entries(kind);
     list.insert(list.begin(), text);
-    return true;
 }
 
 int FDFilterLists::Remove(int kind, std::vector<size_t> rows)

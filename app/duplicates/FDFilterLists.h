@@ -23,6 +23,10 @@ public:
     bool IsValidEntry(int kind, const wxString& text, wxString& message) const;
     // At the front of the list, after IsValidEntry.
     bool Add(int kind, const wxString& text, wxString& message);
+    // Exact, letter case counting.
+    bool Holds(int kind, const wxString& text) const;
+    // At the front of the list, unchecked: for names taken from found files.
+    void Prepend(int kind, const wxString& text);
     // Removes the rows (any order); the row to select afterwards, -1 when none is left.
     int Remove(int kind, std::vector<size_t> rows);
 

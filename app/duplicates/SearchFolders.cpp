@@ -76,7 +76,11 @@ bool SearchFolderList::Add(const wxString& typed, wxString& message)
         message = _("Please enter a valid folder path to be added");
         return false;
     }
-    const wxString folder = NormaliseSearchFolder(typed);
+    return Prepend(NormaliseSearchFolder(typed), message);
+}
+
+bool SearchFolderList::Prepend(const wxString& folder, wxString& message)
+{
     if (std::find(m_folders.begin(), m_folders.end(), folder) != m_folders.end()) {
         message = _("Duplicate folder path. Please add another path");
         return false;

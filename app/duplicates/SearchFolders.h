@@ -30,6 +30,8 @@ public:
     void RemoveDuplicates();
     // Adds the normalised text at the front; false with the message to show.
     bool Add(const wxString& typed, wxString& message);
+    // Adds a folder of a found file at the front, unless it is listed.
+    bool Prepend(const wxString& folder, wxString& message);
     // Removes the rows (any order); answers the row to select afterwards, -1 when
     // none is left.
     int Remove(std::vector<size_t> rows);

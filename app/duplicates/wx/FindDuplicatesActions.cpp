@@ -11,6 +11,8 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 
+#include <algorithm>
+
 void zdxFindDuplicatesDlg::OnRMouseDuplicatesLocations(wxListEvent& event)
 {
     const long row = event.GetIndex();
@@ -36,6 +38,13 @@ void zdxFindDuplicatesDlg::OnRMouseDuplicatesLocations(wxListEvent& event)
     menu.Append(ID_CHECK, _("Check"));
     menu.Append(ID_UNCHECK, _("Uncheck"));
     menu.Append(ID_DELETE, _("Delete"));
+    if (selected == 1) {
+        menu.AppendSeparator();
+        menu.Append(ID_EXCLUDE_NAME, _("Add Selected to Exclude List"));
+        menu.Append(ID_EXCLUDE_EXTENSION, _("Exclude All Files with this Extension"));
+        menu.Append(ID_EXCLUDE_FOLDER, _("Exclude Containing Folder"));
+        menu.Append(ID_SEARCH_FOLDER_OF, _("Add Containing Folder to Search"));
+    }
     if (m_showMenu)
         m_showMenu(menu);
     else
@@ -51,6 +60,18 @@ void zdxFindDuplicatesDlg::BindActions()
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnCheck, this, ID_CHECK);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnUncheck, this, ID_UNCHECK);
     Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnDelete, this, ID_DELETE);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnAddToExcludeList, this, ID_EXCLUDE_NAME);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnExcludeExtension, this, ID_EXCLUDE_EXTENSION);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnExcludeFolder, this, ID_EXCLUDE_FOLDER);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnAddContainingFolderToSearch, this,
+         ID_SEARCH_FOLDER_OF);
+}
+
+const stDupFileData* zdxFindDuplicatesDlg::FirstSelected()
+{
+    const DuplicateGroup* group = CurrentGroup();
+    const std::vector<size_t> records = SelectedRecords();
+    return group && !records.empty() ? &group->files[records.front()] : nullptr;
 }
 
 // A member is handed over as a private copy; false when none could be made.
@@ -101,18 +122,17 @@ void zdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
 
 void zdxFindDuplicatesDlg::OnOpenContainingFolder(wxCommandEvent&)
 {
-    const DuplicateGroup* group = CurrentGroup();
-    const std::vector<size_t> records = SelectedRecords();
-    if (!group || records.empty())
+    const stDupFileData* file = FirstSelected();
+    if (!file)
         return;
-    const stDupFileData& file = group->files[records.front()];
-    // A member's folder is the one holding its archive.
-    const wxString folder = zdxFDUtils::GetParentFolderPath(
-        file.m_isArchiveMember ? wxString(file.m_archivePath.c_str(), *wxConvFileName)
-                               : file.m_path);
-    const wxString shown = folder.empty() ? wxString("/") : folder;
-    if (!m_start(zdPlatform::DocumentOpenerCommand(std::string(shown.fn_str()))))
-        ZDxMessageBox((_("Cannot open ") + shown).wc_str(), zdxBoxStyle::kOkError);
+    // A member's "folder" is its archive, which the desktop opens with its own program.
+    wxString folder = file->m_isArchiveMember
+                          ? wxString(file->m_archivePath.c_str(), *wxConvFileName)
+                          : zdxFDUtils::GetParentFolderPath(file->m_path);
+    if (folder.empty())
+        folder = "/";
+    if (!m_start(zdPlatform::DocumentOpenerCommand(std::string(folder.fn_str()))))
+        ZDxMessageBox((_("Cannot open ") + folder).wc_str(), zdxBoxStyle::kOkError);
 }
 
 void zdxFindDuplicatesDlg::OnCheck(wxCommandEvent&)
@@ -158,8 +178,8 @@ void zdxFindDuplicatesDlg::OnDupListEndLabelEdit(wxListEvent& event)
     m_editedRow = -1;
     // The list keeps no text of its own: the row always shows the record's path.
     event.Veto();
-    if (!event.IsEditCancelled()) {
-        const wxString label = event.GetLabel().AfterLast('/');
+    const wxString label = event.GetLabel().AfterLast('/');
+    if (!event.IsEditCancelled() && label != zdxFDUtils::GetFileName(group->files[record].m_path)) {
         wxString reason;
         if (!RenameDuplicate(group->files, record, label, reason))
             ZDxMessageBox(reason.wc_str(), zdxBoxStyle::kOk);
@@ -178,7 +198,82 @@ void zdxFindDuplicatesDlg::OnDelete(wxCommandEvent&)
 
 void zdxFindDuplicatesDlg::OnBtnDeleteCheckedClick(wxCommandEvent&)
 {
-    DeleteFiles(CheckedRecords());
+    const DuplicateGroup* group = CurrentGroup();
+    std::vector<size_t> checked = CheckedRecords();
+    if (group)
+        checked.erase(std::remove_if(checked.begin(), checked.end(),
+                                     [group](size_t i) { return group->files[i].m_isDeleted; }),
+                      checked.end());
+    if (checked.empty()) {
+        ZDxMessageBox(_("Please check one or more entries to delete.").wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    DeleteFiles(checked);
+}
+
+// Entries taken from a found file change only what the next search reads.
+void zdxFindDuplicatesDlg::ExcludeFromNextSearch(int kind, const wxString& entry,
+                                                 const wxString& excluded, const wxString& included)
+{
+    const int other = kind == FDFilterLists::kExclude ? FDFilterLists::kInclude : 0;
+    if (m_filters.Holds(kind, entry)) {
+        ZDxMessageBox(excluded.wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    if (other && m_filters.Holds(other, entry)) {
+        ZDxMessageBox(included.wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    m_filters.Prepend(kind, entry);
+    if (m_ignoreOptions->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) == kind)
+        ShowFilterOptionsPanel(kind);
+}
+
+void zdxFindDuplicatesDlg::OnAddToExcludeList(wxCommandEvent&)
+{
+    if (const stDupFileData* file = FirstSelected())
+        ExcludeFromNextSearch(
+            FDFilterLists::kExclude, zdxFDUtils::GetFileName(file->m_path),
+            _("Exclude file list has same file name. Please add another file name."),
+            _("Include file list has same file name. Please add another file name."));
+}
+
+void zdxFindDuplicatesDlg::OnExcludeExtension(wxCommandEvent&)
+{
+    const stDupFileData* file = FirstSelected();
+    if (!file)
+        return;
+    const wxString pattern =
+        "*" + zdxFDUtils::GetExtensionFromName(zdxFDUtils::GetFileName(file->m_path));
+    if (pattern == "*") {
+        ZDxMessageBox(_("Selected entry does not have any extension.").wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    ExcludeFromNextSearch(
+        FDFilterLists::kExclude, pattern,
+        _("Exclude file list has same file extension. Please add another file extension."),
+        _("Include file list has same file extension. Please add another file extension."));
+}
+
+void zdxFindDuplicatesDlg::OnExcludeFolder(wxCommandEvent&)
+{
+    if (const stDupFileData* file = FirstSelected())
+        ExcludeFromNextSearch(
+            FDFilterLists::kExcludedFolders, zdxFDUtils::GetParentFolderPath(file->m_path),
+            _("Duplicate folder name. Please add another folder name."), wxString());
+}
+
+void zdxFindDuplicatesDlg::OnAddContainingFolderToSearch(wxCommandEvent&)
+{
+    const stDupFileData* file = FirstSelected();
+    wxString message;
+    if (!file)
+        return;
+    if (!m_folders.Prepend(zdxFDUtils::GetParentFolderPath(file->m_path), message)) {
+        ZDxMessageBox(message.wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    FillFoldersList(0);
 }
 
 // Moves to the Trash may be silenced ("Do not show this message again", kept only

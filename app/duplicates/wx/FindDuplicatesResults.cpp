@@ -1,6 +1,7 @@
 // The results page of the Find Duplicates window: the groups found, the files of the
 // chosen group with their check images, sorting and the result buttons.
 #include "duplicates/LocationTexts.h"
+#include "duplicates/wx/ListRowsWindow.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 
 #include <wx/button.h>
@@ -141,6 +142,21 @@ void zdxFindDuplicatesDlg::OnLMouseDuplicatesLocations(wxMouseEvent& event)
     if (row >= 0 && (flags & wxLIST_HITTEST_ONITEMICON) && m_resultsUsable)
         CheckRows({m_rowRecords[static_cast<size_t>(row)]}, !IsChecked(m_locations, row));
     event.Skip();
+}
+
+// The full path of the row under the pointer, over the Path column.
+void zdxFindDuplicatesDlg::OnDuplicateLocationListMouse(wxMouseEvent& event)
+{
+    wxWindow* rows = ListRowsWindow(*m_locations);
+    int flags = 0;
+    const long row = m_locations->HitTest(event.GetPosition(), flags);
+    const DuplicateGroup* group = CurrentGroup();
+    const int x = event.GetPosition().x + m_locations->GetScrollPos(wxHORIZONTAL);
+    if (group && row >= 0 && static_cast<size_t>(row) < m_rowRecords.size() &&
+        x < m_locations->GetColumnWidth(kFDPath))
+        rows->SetToolTip(group->files[m_rowRecords[static_cast<size_t>(row)]].m_path);
+    else
+        rows->UnsetToolTip();
 }
 
 void zdxFindDuplicatesDlg::OnDupListColLeftClick(wxListEvent& event)

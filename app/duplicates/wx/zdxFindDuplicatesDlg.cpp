@@ -392,6 +392,8 @@ wxPanel* zdxFindDuplicatesDlg::CreateResultsPage(wxNotebook* notebook)
     m_groupsList->Bind(wxEVT_LIST_ITEM_SELECTED,
                        &zdxFindDuplicatesDlg::OnListSelectionDuplicatesFound, this);
     ListRowsWindow(*m_locations)
+        ->Bind(wxEVT_MOTION, &zdxFindDuplicatesDlg::OnDuplicateLocationListMouse, this);
+    ListRowsWindow(*m_locations)
         ->Bind(wxEVT_LEFT_DOWN, &zdxFindDuplicatesDlg::OnLMouseDuplicatesLocations, this);
     m_locations->Bind(wxEVT_LIST_COL_CLICK, &zdxFindDuplicatesDlg::OnDupListColLeftClick, this);
     m_locations->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK,

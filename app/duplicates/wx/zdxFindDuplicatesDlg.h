@@ -87,7 +87,11 @@ public:
         ID_OPEN_FOLDER = 30768,
         ID_CHECK = 30769,
         ID_UNCHECK = 30770,
-        ID_DELETE = 30771
+        ID_DELETE = 30771,
+        ID_EXCLUDE_NAME = 30772,
+        ID_EXCLUDE_EXTENSION = 30773,
+        ID_EXCLUDE_FOLDER = 30774,
+        ID_SEARCH_FOLDER_OF = 30775
     };
     // The criteria list's rows.
     enum
@@ -177,6 +181,7 @@ private:
     void OnBtnUncheckAllClick(wxCommandEvent& event);
     void OnBtnDeleteCheckedClick(wxCommandEvent& event);
     void OnLMouseDuplicatesLocations(wxMouseEvent& event);
+    void OnDuplicateLocationListMouse(wxMouseEvent& event);
     void OnDupListColLeftClick(wxListEvent& event);
     void InsertLocationListItems();
     void UpdateResultButtons();
@@ -195,6 +200,13 @@ private:
     void OnCheck(wxCommandEvent& event);
     void OnUncheck(wxCommandEvent& event);
     void OnDelete(wxCommandEvent& event);
+    void OnAddToExcludeList(wxCommandEvent& event);
+    void OnExcludeExtension(wxCommandEvent& event);
+    void OnExcludeFolder(wxCommandEvent& event);
+    void OnAddContainingFolderToSearch(wxCommandEvent& event);
+    const stDupFileData* FirstSelected();
+    void ExcludeFromNextSearch(int kind, const wxString& entry, const wxString& excluded,
+                               const wxString& included);
     void OnDupListBeginLabelEdit(wxListEvent& event);
     void OnDupListEndLabelEdit(wxListEvent& event);
     bool OpenablePath(const stDupFileData& file, wxString& path);

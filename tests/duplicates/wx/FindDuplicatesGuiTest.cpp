@@ -420,9 +420,11 @@ TEST_F(FindDuplicates, TheContextMenuComparesAndOpensWhatIsSelected)
     SelectLocations({0, 1, 2});
     RightClick(1);
     ASSERT_EQ(menus.size(), 3u);
-    EXPECT_EQ(menus[0],
-              (std::vector<std::string>{"Open", "-", "Rename", "-", "Open Containing Folder", "-",
-                                        "Check", "Uncheck", "Delete"}));
+    EXPECT_EQ(menus[0], (std::vector<std::string>{
+                            "Open", "-", "Rename", "-", "Open Containing Folder", "-", "Check",
+                            "Uncheck", "Delete", "-", "Add Selected to Exclude List",
+                            "Exclude All Files with this Extension", "Exclude Containing Folder",
+                            "Add Containing Folder to Search"}));
     EXPECT_EQ(menus[1], (std::vector<std::string>{"Compare Selected", "-", "Open", "-", "Check",
                                                   "Uncheck", "Delete"}));
     EXPECT_EQ(menus[2].front(), "Compare Selected");
@@ -448,6 +450,84 @@ TEST_F(FindDuplicates, TheContextMenuComparesAndOpensWhatIsSelected)
     ASSERT_EQ(started.size(), 2u);
     EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", dir.File("set/-second \"copy\"")}));
     EXPECT_EQ(started[1], (std::vector<std::string>{"xdg-open", dir.File("set")}));
+}
+
+TEST_F(FindDuplicates, ArchiveMembersAreComparedThroughCopiesAndTheirFolderIsTheArchive)
+{
+    const std::string set = dir.File("set");
+    ::mkdir(set.c_str(), 0755);
+    TempDir::WriteFile(set + "/plain", "member bytes\n");
+    const zdPlatform::ProcessOutput made = zdPlatform::RunProcess(
+        {"/usr/bin/python3", "-c",
+         "import io,sys,tarfile\nt=tarfile.open(sys.argv[1],'w')\n"
+         "i=tarfile.TarInfo('in/member')\ni.size=13\nt.addfile(i,io.BytesIO(b'member bytes\\n'))",
+         set + "/a.tar"});
+    ASSERT_EQ(made.exitStatus, 0);
+    const std::string archive = TempDir::ReadFile(set + "/a.tar");
+    AddFolder(set);
+    ContentOnly();
+    Search();
+    ASSERT_EQ(GroupRows().size(), 1u);
+    ChooseGroup(0);
+    const long member = RowOf(set + "/a.tar/in/member");
+    const long plain = RowOf(set + "/plain");
+    ASSERT_GE(member, 0);
+    ASSERT_GE(plain, 0);
+    SelectLocations({member, plain});
+    Command(Dlg::ID_COMPARE_SELECTED);
+    ASSERT_EQ(host.comparisons.size(), 1u);
+    for (const wxString& path : host.comparisons[0].second) {
+        EXPECT_EQ(TempDir::ReadFile(S(path)), "member bytes\n") << path;
+        EXPECT_TRUE(S(path) == set + "/plain" || S(path).rfind(dir.File("private/"), 0) == 0)
+            << path;
+    }
+    SelectLocations({member});
+    Command(Dlg::ID_OPEN_FOLDER);
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-open", set + "/a.tar"}));
+    EXPECT_EQ(TempDir::ReadFile(set + "/a.tar"), archive) << "reading leaves the archive";
+}
+
+TEST_F(FindDuplicates, AFoundFilesNameExtensionAndFolderGoToTheNextSearchsInputs)
+{
+    PlantPair(dir.File("set"));
+    TempDir::WriteFile(dir.File("set/one copy.txt"), "the same bytes\n");
+    AddFolder(dir.File("set"));
+    ContentOnly();
+    Search();
+    ChooseGroup(0);
+    const long named = RowOf(dir.File("set/one copy.txt"));
+    ASSERT_GE(named, 0);
+    SelectLocations({named});
+    prompts.AnswerBox(zdxANSWER_OK);
+    for (int id : {Dlg::ID_EXCLUDE_NAME, Dlg::ID_EXCLUDE_EXTENSION, Dlg::ID_EXCLUDE_FOLDER,
+                   Dlg::ID_SEARCH_FOLDER_OF})
+        Command(id);
+    ASSERT_EQ(prompts.boxes.size(), 1u); // the search folder is listed already
+    EXPECT_EQ(prompts.boxes[0].text, "Duplicate folder path. Please add another path");
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(Dlg::ID_EXCLUDE_EXTENSION);
+    EXPECT_EQ(prompts.boxes.back().text,
+              "Exclude file list has same file extension. Please add another file extension.");
+    SelectLocations({RowOf(dir.File("set/one copy"))});
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(Dlg::ID_EXCLUDE_EXTENSION);
+    EXPECT_EQ(prompts.boxes.back().text, "Selected entry does not have any extension.");
+
+    wxListCtrl* options = Get<wxListCtrl>(Dlg::ID_IGNORE_OPTIONS);
+    Press(options, 2, wxLIST_RECT_LABEL);
+    const wxArrayString excluded = Get<wxListBox>(Dlg::ID_FILTER_LIST)->GetStrings();
+    EXPECT_EQ(std::vector<wxString>(excluded.begin(), excluded.end()),
+              (std::vector<wxString>{"*.txt", "one copy.txt"}));
+    Press(options, 3, wxLIST_RECT_LABEL);
+    const wxArrayString folders = Get<wxListBox>(Dlg::ID_FILTER_LIST)->GetStrings();
+    EXPECT_EQ(std::vector<wxString>(folders.begin(), folders.end()),
+              (std::vector<wxString>{wxString(dir.File("set"))}));
+
+    // Nothing checked: nothing to delete.
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(Click(Dlg::ID_DELETE_CHECKED));
+    EXPECT_EQ(prompts.boxes.back().text, "Please check one or more entries to delete.");
 }
 
 TEST_F(FindDuplicates, DeleteCheckedAsksMovesToTheTrashAndRefusesAPlantedLink)
@@ -641,6 +721,23 @@ TEST_F(FindDuplicates, ThePathHeaderSortsDescendingFirst)
                                         dir.File("set/-second \"copy\"")}));
     clickHeader(0);
     EXPECT_EQ(LocationRows().front(), dir.File("set/-second \"copy\""));
+
+    // Over a row's path the tooltip is that file's full path; below the rows there is none.
+    wxWindow* rows = ListRowsWindow(*locations);
+    const auto hover = [&](const wxPoint& at) {
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetPosition(at);
+        motion.m_x = at.x;
+        motion.m_y = at.y;
+        motion.SetEventObject(rows);
+        rows->GetEventHandler()->ProcessEvent(motion);
+    };
+    wxRect second;
+    ASSERT_TRUE(locations->GetItemRect(1, second, wxLIST_RECT_LABEL));
+    hover(second.GetPosition() - rows->GetPosition() + wxPoint(20, second.height / 2));
+    EXPECT_EQ(S(rows->GetToolTipText()), LocationRows()[1]);
+    hover(wxPoint(20, rows->GetClientSize().y - 2));
+    EXPECT_TRUE(rows->GetToolTipText().empty());
 }
 
 TEST_F(FindDuplicates, SizeTextsTakeDecimalsWithinTheirUnitsLimit)
