@@ -89,6 +89,22 @@ bool SearchFolderList::Prepend(const wxString& folder, wxString& message)
     return true;
 }
 
+std::vector<wxString> SessionSearchFolders(int mode, const std::vector<wxString>& sides)
+{
+    std::vector<wxString> folders;
+    if (mode != 1 && mode != 2)
+        return folders;
+    const size_t count = std::min<size_t>(sides.size(), mode == 2 ? 3 : 2);
+    for (size_t side = 0; side < count; ++side) {
+        wxString folder = sides[side];
+        if (folder.length() > 1 && folder.EndsWith("/"))
+            folder.RemoveLast();
+        if (!folder.empty())
+            folders.insert(folders.begin(), folder);
+    }
+    return folders;
+}
+
 int RemoveListRows(std::vector<wxString>& list, std::vector<size_t> rows)
 {
     std::sort(rows.begin(), rows.end());

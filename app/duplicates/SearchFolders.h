@@ -20,6 +20,10 @@ bool IsValidSearchFolder(const wxString& text);
 // select afterwards: the lowest removed one, or the last left; -1 when none is left.
 int RemoveListRows(std::vector<wxString>& list, std::vector<size_t> rows);
 
+// The folders a folder session (mode 1, or 2 with three sides) shows, each less one
+// trailing "/", the last side first; none for any other mode.
+std::vector<wxString> SessionSearchFolders(int mode, const std::vector<wxString>& sides);
+
 class SearchFolderList
 {
 public:

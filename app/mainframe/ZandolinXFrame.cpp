@@ -9,16 +9,16 @@
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "common/UuidText.h"
+#include "duplicates/SearchFolders.h"
 #include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
-#include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FrameDuplicates.h"
+#include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
-#include "mainframe/zdxPrintCommands.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandStateEvent.h"
@@ -33,6 +33,7 @@
 #include "mainframe/zdxFolderSessionCommands.h"
 #include "mainframe/zdxFrameSessionTree.h"
 #include "mainframe/zdxOutputWindow.h"
+#include "mainframe/zdxPrintCommands.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
@@ -845,7 +846,12 @@ void ZandolinXFrame::OnFindDuplicates(wxCommandEvent&)
 {
     if (!m_duplicates)
         m_duplicates = std::make_unique<FrameDuplicates>(*this);
-    m_duplicates->Show({});
+    // A folder session offers the folders it shows.
+    const zdxSessionPage* page = ActiveSessionPage();
+    std::vector<wxString> sides;
+    for (int side = 1; side <= 3 && m_places; ++side)
+        sides.push_back(m_places->ActivePanePath(side));
+    m_duplicates->Show(SessionSearchFolders(page ? page->GetCompareMode() : 0, sides));
 }
 
 zdxUpdateContext ZandolinXFrame::UpdateContext() const

@@ -91,4 +91,14 @@ TEST_F(SearchFolders, RepeatsOfStartPathsGoTheFirstKeepsItsPlace)
     EXPECT_EQ(list.Folders(), (std::vector<wxString>{"/b", "/a", "/c"}));
 }
 
+TEST(SessionSearchFolders, AFolderSessionOffersItsSidesTheLastFirst)
+{
+    const std::vector<wxString> sides = {"/a/", "/b", "/c/"};
+    EXPECT_EQ(SessionSearchFolders(1, sides), (std::vector<wxString>{"/b", "/a"}));
+    EXPECT_EQ(SessionSearchFolders(2, sides), (std::vector<wxString>{"/c", "/b", "/a"}));
+    EXPECT_EQ(SessionSearchFolders(1, {"/", ""}), (std::vector<wxString>{"/"}));
+    for (int mode : {0, 3, 4, 5, 6, 7})
+        EXPECT_TRUE(SessionSearchFolders(mode, sides).empty()) << mode;
+}
+
 } // namespace

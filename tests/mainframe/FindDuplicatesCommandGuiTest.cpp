@@ -5,12 +5,19 @@
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "mainframe/FrameDuplicates.h"
 #include "mainframe/FramePlaces.h"
+#include "support/TempDir.h"
+
+#include <sys/stat.h>
 
 namespace {
 
 constexpr int kFindDuplicates = 30198;
 
-using FindDuplicatesCommand = MainFrame;
+class FindDuplicatesCommand : public MainFrame
+{
+protected:
+    TempDir dir;
+};
 
 int OpenWindows()
 {
@@ -36,6 +43,19 @@ TEST_F(FindDuplicatesCommand, OpensOneWindowAndRaisesItAgain)
     EXPECT_EQ(frame->Duplicates()->Window(), window);
     EXPECT_EQ(OpenWindows(), 1);
     EXPECT_TRUE(prompts.boxes.empty()); // not the "not available yet" box
+}
+
+TEST_F(FindDuplicatesCommand, AFolderSessionOffersItsFoldersTheRightOneFirst)
+{
+    ASSERT_EQ(::mkdir(dir.File("left").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir(dir.File("right").c_str(), 0755), 0);
+    ASSERT_NE(frame->NewSession(1), nullptr);
+    frame->Places()->LoadFileToFrame(1, dir.File("left"), "", -1);
+    frame->Places()->LoadFileToFrame(2, dir.File("right"), "", -1);
+    Command(kFindDuplicates);
+    ASSERT_NE(frame->Duplicates()->Window(), nullptr);
+    EXPECT_EQ(frame->Duplicates()->Window()->SearchFolders(),
+              (std::vector<wxString>{dir.File("right"), dir.File("left")}));
 }
 
 TEST_F(FindDuplicatesCommand, AClosedWindowIsForgottenAndMadeAgainAtOnce)
