@@ -16,6 +16,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <system_error>
+
 void zdxFindDuplicatesDlg::OnBtnStartClick(wxCommandEvent&)
 {
     if (Searching()) {
@@ -55,7 +57,12 @@ void zdxFindDuplicatesDlg::DoStart(zdxDuplicateCriteria criteria)
     m_scan = std::make_unique<zdxFDScanThread>(
         std::move(criteria), *m_listener,
         [](const wxDateTime& time) { return time.IsValid() ? time.Format() : wxString(); });
-    m_scan->RunIt();
+    try {
+        m_scan->RunIt();
+    } catch (const std::system_error&) {
+        // No thread: the window stays as a running search shows it until Cancel Search.
+        ZDxMessageBox(_("Error in creating Wait thread").wc_str(), zdxBoxStyle::kOk);
+    }
     // The inputs the scan read stay disabled while it runs.
     EnableAllCtrl(false);
     Layout();
