@@ -76,8 +76,9 @@ void zdxFindDuplicatesDlg::UpdateResultButtons()
     m_clearAll->Enable(hasGroups);
     m_refresh->Enable(hasGroups);
     const DuplicateGroup* group = m_resultsUsable ? CurrentGroup() : nullptr;
-    const bool live = group && std::any_of(group->files.begin(), group->files.end(),
-                                           [](const stDupFileData& f) { return !f.m_isDeleted; });
+    const bool live = group && m_columns.IsAnyColumnVisible() &&
+                      std::any_of(group->files.begin(), group->files.end(),
+                                  [](const stDupFileData& f) { return !f.m_isDeleted; });
     for (wxButton* button : {m_checkAll, m_uncheckAll, m_deleteChecked})
         button->Enable(live);
 }
@@ -153,7 +154,7 @@ void zdxFindDuplicatesDlg::OnDuplicateLocationListMouse(wxMouseEvent& event)
     const DuplicateGroup* group = CurrentGroup();
     const int x = event.GetPosition().x + m_locations->GetScrollPos(wxHORIZONTAL);
     if (group && row >= 0 && static_cast<size_t>(row) < m_rowRecords.size() &&
-        x < m_locations->GetColumnWidth(kFDPath))
+        m_columns.IsColumnVisible(kFDPath) && x < m_locations->GetColumnWidth(kFDPath))
         rows->SetToolTip(group->files[m_rowRecords[static_cast<size_t>(row)]].m_path);
     else
         rows->UnsetToolTip();
@@ -162,6 +163,8 @@ void zdxFindDuplicatesDlg::OnDuplicateLocationListMouse(wxMouseEvent& event)
 void zdxFindDuplicatesDlg::OnDupListColLeftClick(wxListEvent& event)
 {
     const int column = event.GetColumn();
+    if (!m_columns.IsColumnVisible(column))
+        return; // a hidden column's header sorts nothing
     m_bSortAscending = column == m_nSortColumn ? !m_bSortAscending : true;
     m_nSortColumn = column;
     if (DuplicateGroup* group = CurrentGroup())

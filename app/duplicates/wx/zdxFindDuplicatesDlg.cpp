@@ -1,5 +1,6 @@
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 
+#include "Config/zdConfig.h"
 #include "duplicates/FindDuplicatesHost.h"
 #include "duplicates/LocationTexts.h"
 #include "duplicates/wx/FindDuplicatesListener.h"
@@ -16,6 +17,7 @@
 #include <wx/imaglist.h>
 #include <wx/listbox.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -452,8 +454,78 @@ void zdxFindDuplicatesDlg::SetDuplicatesLocationsListHeaders()
     const wxString headers[kFDColumnCount] = {
         _("Path"), _("Size"), _("Date Created"), _("Date Modified"), _("Attributes"), _("Version")};
     const int widths[kFDColumnCount] = {250, 80, 130, 130, 80, 60};
-    for (int column = 0; column < kFDColumnCount; ++column)
+    const zdConfig& settings = *zdConfig::Instance();
+    const bool shown[kFDColumnCount] = {
+        settings.m_findDuplicatePath,        settings.m_findDuplicateSize,
+        settings.m_findDuplicateDateCreated, settings.m_findDuplicateDateModified,
+        settings.m_findDuplicateAttributes,  settings.m_findDuplicateVersion};
+    for (int column = 0; column < kFDColumnCount; ++column) {
         m_locations->InsertColumn(column, headers[column], wxLIST_FORMAT_LEFT, widths[column]);
+        m_columns.Add(true, widths[column]);
+    }
+    for (int column = 0; column < kFDColumnCount; ++column)
+        if (!shown[column])
+            ApplyColumn(column, false);
+    m_locations->Bind(wxEVT_LIST_COL_RIGHT_CLICK, &zdxFindDuplicatesDlg::OnListctrlColRightClick,
+                      this);
+    m_locations->Bind(wxEVT_LIST_COL_BEGIN_DRAG, &zdxFindDuplicatesDlg::OnListctrlColBeginDrag,
+                      this);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnColumnCommand, this, 0, kFDColumnCount);
+}
+
+void zdxFindDuplicatesDlg::ApplyColumn(int column, bool shown)
+{
+    std::vector<int> current;
+    for (int i = 0; i < m_locations->GetColumnCount(); ++i)
+        current.push_back(m_locations->GetColumnWidth(i));
+    const std::vector<int> widths = m_columns.ShowColumn(column, shown, current);
+    for (size_t i = 0; i < widths.size(); ++i)
+        m_locations->SetColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+void zdxFindDuplicatesDlg::OnListctrlColRightClick(wxListEvent& event)
+{
+    wxMenu menu;
+    for (int column = 0; column < m_columns.Count(); ++column) {
+        wxListItem header;
+        header.SetMask(wxLIST_MASK_TEXT);
+        m_locations->GetColumn(column, header);
+        menu.AppendCheckItem(column, header.GetText().Strip(wxString::leading));
+        menu.Check(column, m_columns.IsColumnVisible(column));
+    }
+    menu.AppendCheckItem(m_columns.Count(), _("Lock Column Width"));
+    menu.Check(m_columns.Count(), m_columns.Locked());
+    if (m_showMenu)
+        m_showMenu(menu);
+    else
+        PopupMenu(&menu);
+    event.Skip();
+}
+
+void zdxFindDuplicatesDlg::OnListctrlColBeginDrag(wxListEvent& event)
+{
+    if (!m_columns.IsColumnVisible(event.GetColumn()) || m_columns.Locked())
+        event.Veto();
+    else
+        event.Skip();
+}
+
+void zdxFindDuplicatesDlg::OnColumnCommand(wxCommandEvent& event)
+{
+    const int column = event.GetId();
+    if (column == m_columns.Count()) {
+        m_columns.ToggleLock();
+        return;
+    }
+    ApplyColumn(column, !m_columns.IsColumnVisible(column));
+    zdConfig& settings = *zdConfig::Instance();
+    bool* stored[kFDColumnCount] = {
+        &settings.m_findDuplicatePath,        &settings.m_findDuplicateSize,
+        &settings.m_findDuplicateDateCreated, &settings.m_findDuplicateDateModified,
+        &settings.m_findDuplicateAttributes,  &settings.m_findDuplicateVersion};
+    if (column >= 0 && column < kFDColumnCount)
+        *stored[column] = m_columns.IsColumnVisible(column);
+    UpdateResultButtons();
 }
 
 bool zdxFindDuplicatesDlg::IsChecked(wxListCtrl* list, long row) const

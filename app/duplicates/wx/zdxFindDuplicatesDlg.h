@@ -7,6 +7,7 @@
 
 #include "duplicates/DuplicateGroup.h"
 #include "duplicates/DuplicateScanListener.h"
+#include "duplicates/FDColumnStates.h"
 #include "duplicates/FDFilterLists.h"
 #include "duplicates/MemberCopies.h"
 #include "duplicates/SearchFolders.h"
@@ -183,6 +184,10 @@ private:
     void OnLMouseDuplicatesLocations(wxMouseEvent& event);
     void OnDuplicateLocationListMouse(wxMouseEvent& event);
     void OnDupListColLeftClick(wxListEvent& event);
+    void OnListctrlColRightClick(wxListEvent& event);
+    void OnListctrlColBeginDrag(wxListEvent& event);
+    void OnColumnCommand(wxCommandEvent& event);
+    void ApplyColumn(int column, bool shown);
     void InsertLocationListItems();
     void UpdateResultButtons();
     DuplicateGroup* CurrentGroup();
@@ -236,6 +241,7 @@ private:
     int m_currentGroup = -1;
     std::vector<size_t> m_rowRecords; // the locations list's rows: indices into the group
     int m_editedRow = -1;
+    FDColumnStates m_columns;
     static int m_nSortColumn;
     static bool m_bSortAscending;
 

@@ -124,21 +124,20 @@ protected:
         wxRect rect;
         ASSERT_TRUE(list->GetItemRect(row, rect, part));
         wxWindow* rows = ListRowsWindow(*list);
-        wxMouseEvent press(wxEVT_LEFT_DOWN);
         // A row's check image is its first 16 pixels.
         const int x = part == wxLIST_RECT_ICON ? 8 : rect.width / 2;
         const wxPoint at = rect.GetPosition() + wxPoint(x, rect.height / 2) - rows->GetPosition();
-        press.SetPosition(at);
-        press.m_x = at.x;
-        press.m_y = at.y;
-        press.SetEventObject(rows);
-        rows->GetEventHandler()->ProcessEvent(press);
-        wxMouseEvent release(wxEVT_LEFT_UP);
-        release.SetPosition(at);
-        release.m_x = at.x;
-        release.m_y = at.y;
-        release.SetEventObject(rows);
-        rows->GetEventHandler()->ProcessEvent(release);
+        Mouse(rows, wxEVT_LEFT_DOWN, at);
+        Mouse(rows, wxEVT_LEFT_UP, at);
+    }
+    static void Mouse(wxWindow* rows, wxEventType type, const wxPoint& at)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.m_x = at.x;
+        event.m_y = at.y;
+        event.SetEventObject(rows);
+        rows->GetEventHandler()->ProcessEvent(event);
     }
     void Tick(int criterion)
     {
@@ -229,6 +228,17 @@ protected:
         TempDir::WriteFile(folder + "/one copy", "the same bytes\n");
         TempDir::WriteFile(folder + "/-second \"copy\"", "the same bytes\n");
         TempDir::WriteFile(folder + "/other", "other bytes!!!\n");
+    }
+    // The planted pair and further copies of it, searched by content, its group shown.
+    void FoundGroup(std::initializer_list<const char*> copies = {})
+    {
+        PlantPair(dir.File("set"));
+        for (const char* name : copies)
+            Copy(dir.File("set/one copy"), dir.File("set/") + name);
+        AddFolder(dir.File("set"));
+        ContentOnly();
+        Search();
+        ChooseGroup(0);
     }
     long RowOf(const std::string& path)
     {
@@ -403,13 +413,8 @@ TEST_F(FindDuplicates, ACancelledSearchLeavesNothingToActOnAndCloseDuringOneEnds
 
 TEST_F(FindDuplicates, TheContextMenuComparesAndOpensWhatIsSelected)
 {
-    PlantPair(dir.File("set"));
-    Copy(dir.File("set/one copy"), dir.File("set/third"));
-    AddFolder(dir.File("set"));
-    ContentOnly();
-    Search();
+    FoundGroup({"third"});
     ASSERT_EQ(GroupRows(), (std::vector<std::string>{"<Content> Group1 (3)"}));
-    ChooseGroup(0);
     ASSERT_EQ(LocationRows().size(), 3u);
     EXPECT_EQ(LocationRows(1), (std::vector<std::string>(3, "0.01 KB")));
 
@@ -490,12 +495,7 @@ TEST_F(FindDuplicates, ArchiveMembersAreComparedThroughCopiesAndTheirFolderIsThe
 
 TEST_F(FindDuplicates, AFoundFilesNameExtensionAndFolderGoToTheNextSearchsInputs)
 {
-    PlantPair(dir.File("set"));
-    TempDir::WriteFile(dir.File("set/one copy.txt"), "the same bytes\n");
-    AddFolder(dir.File("set"));
-    ContentOnly();
-    Search();
-    ChooseGroup(0);
+    FoundGroup({"one copy.txt"});
     const long named = RowOf(dir.File("set/one copy.txt"));
     ASSERT_GE(named, 0);
     SelectLocations({named});
@@ -534,12 +534,7 @@ TEST_F(FindDuplicates, DeleteCheckedAsksMovesToTheTrashAndRefusesAPlantedLink)
 {
     const std::string data = std::getenv("XDG_DATA_HOME");
     GlibUserFolders folders(std::getenv("HOME"), data);
-    PlantPair(dir.File("set"));
-    Copy(dir.File("set/one copy"), dir.File("set/third"));
-    AddFolder(dir.File("set"));
-    ContentOnly();
-    Search();
-    ChooseGroup(0);
+    FoundGroup({"third"});
     const long first = RowOf(dir.File("set/one copy"));
     const long hostile = RowOf(dir.File("set/-second \"copy\""));
     ASSERT_GE(first, 0);
@@ -587,11 +582,7 @@ TEST_F(FindDuplicates, DeleteCheckedAsksMovesToTheTrashAndRefusesAPlantedLink)
 
 TEST_F(FindDuplicates, RenameNeverReplacesAFileAndShowsTheNewPath)
 {
-    PlantPair(dir.File("set"));
-    AddFolder(dir.File("set"));
-    ContentOnly();
-    Search();
-    ChooseGroup(0);
+    FoundGroup();
     wxListCtrl* locations = Get<wxListCtrl>(Dlg::ID_LOCATIONS);
     const auto rename = [&](long row, const wxString& label) {
         wxListEvent begin(wxEVT_LIST_BEGIN_LABEL_EDIT, Dlg::ID_LOCATIONS);
@@ -702,12 +693,7 @@ TEST_F(FindDuplicates, AnExcludeEntryAddedInTheFilterPanelKeepsFilesOutOfTheSear
 
 TEST_F(FindDuplicates, ThePathHeaderSortsDescendingFirst)
 {
-    PlantPair(dir.File("set"));
-    Copy(dir.File("set/one copy"), dir.File("set/Third"));
-    AddFolder(dir.File("set"));
-    ContentOnly();
-    Search();
-    ChooseGroup(0);
+    FoundGroup({"Third"});
     wxListCtrl* locations = Get<wxListCtrl>(Dlg::ID_LOCATIONS);
     const auto clickHeader = [&](int column) {
         wxListEvent click(wxEVT_LIST_COL_CLICK, Dlg::ID_LOCATIONS);
@@ -724,14 +710,7 @@ TEST_F(FindDuplicates, ThePathHeaderSortsDescendingFirst)
 
     // Over a row's path the tooltip is that file's full path; below the rows there is none.
     wxWindow* rows = ListRowsWindow(*locations);
-    const auto hover = [&](const wxPoint& at) {
-        wxMouseEvent motion(wxEVT_MOTION);
-        motion.SetPosition(at);
-        motion.m_x = at.x;
-        motion.m_y = at.y;
-        motion.SetEventObject(rows);
-        rows->GetEventHandler()->ProcessEvent(motion);
-    };
+    const auto hover = [&](const wxPoint& at) { Mouse(rows, wxEVT_MOTION, at); };
     wxRect second;
     ASSERT_TRUE(locations->GetItemRect(1, second, wxLIST_RECT_LABEL));
     hover(second.GetPosition() - rows->GetPosition() + wxPoint(20, second.height / 2));
@@ -793,6 +772,36 @@ TEST_F(FindDuplicates, SizeChecksAtStartPointAtTheFailingBox)
     EXPECT_FALSE(window->Searching());
     Type(Dlg::ID_MAX_SIZE, "1024"); // equal limits search
     Search();
+}
+
+TEST_F(FindDuplicates, TheHeaderMenuHidesColumnsAndTheNextWindowKeepsThemHidden)
+{
+    FoundGroup();
+    wxListCtrl* locations = Get<wxListCtrl>(Dlg::ID_LOCATIONS);
+    wxListEvent header(wxEVT_LIST_COL_RIGHT_CLICK, Dlg::ID_LOCATIONS);
+    header.m_col = 1;
+    header.SetEventObject(locations);
+    locations->GetEventHandler()->ProcessEvent(header);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0], (std::vector<std::string>{"Path", "Size", "Date Created", "Date Modified",
+                                                  "Attributes", "Version", "Lock Column Width"}));
+    Command(1);
+    EXPECT_EQ(locations->GetColumnWidth(1), 0);
+    EXPECT_FALSE(zdConfig::Instance()->m_findDuplicateSize);
+    EXPECT_TRUE(Get<wxButton>(Dlg::ID_CHECK_ALL)->IsEnabled());
+    for (int column : {0, 2, 3, 4, 5})
+        Command(column);
+    ChooseGroup(0);
+    EXPECT_FALSE(Get<wxButton>(Dlg::ID_CHECK_ALL)->IsEnabled()) << "no column shows";
+    Command(0);
+    EXPECT_EQ(locations->GetColumnWidth(0), 250);
+
+    window->Close(true);
+    wxTheApp->ProcessIdle();
+    host.closed = false;
+    window = new Dlg(nullptr, &host, {}, dir.File("private"));
+    EXPECT_EQ(Get<wxListCtrl>(Dlg::ID_LOCATIONS)->GetColumnWidth(1), 0);
+    EXPECT_GT(Get<wxListCtrl>(Dlg::ID_LOCATIONS)->GetColumnWidth(0), 0);
 }
 
 } // namespace
