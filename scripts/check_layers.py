@@ -36,6 +36,7 @@ USES = {
     "ArchivesModule": ENGINES,
     "Net": ENGINES,
     "duplicates": ENGINES + ["ArchivesModule", "Net"],
+    "duplicates/wx": ["duplicates", "Config", "appgui"],
     "reports": ENGINES,
     "sessions": ENGINES,
     "folders": ENGINES + ["ArchivesModule", "Net"],
@@ -82,6 +83,7 @@ USES["mainframe"] = USES["mainframe"] + ["sidepanes", "sidepanes/model"]
 USES["comparewindow"] = USES["comparewindow"] + ["folderpane", "folderpane/model"]
 USES["mainframe"] = USES["mainframe"] + ["preferences", "preferences/model"]
 USES["mainframe"] = USES["mainframe"] + ["printing"]
+USES["mainframe"] = USES["mainframe"] + ["duplicates", "duplicates/wx"]
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
                        "places"):

@@ -90,3 +90,16 @@ void MemberCopies::RemoveAll()
         zdPlatform::RemoveTree(copy.folder);
     m_copies.clear();
 }
+
+std::vector<std::string> MemberCopies::ReleaseChanged()
+{
+    std::vector<std::string> kept;
+    for (const Copy& copy : m_copies) {
+        if (Changed(copy.path))
+            kept.push_back(copy.path);
+        else
+            zdPlatform::RemoveTree(copy.folder);
+    }
+    m_copies.clear();
+    return kept;
+}

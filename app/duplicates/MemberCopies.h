@@ -28,6 +28,9 @@ public:
     bool Changed(const std::string& copyPath) const;
     // Removes this object's folders and what is in them, nothing else.
     void RemoveAll();
+    // Removes the copies nobody changed and lets go of the changed ones, which stay on
+    // disk, so that no edit is lost while nothing writes them back; answers their paths.
+    std::vector<std::string> ReleaseChanged();
 
 private:
     struct Copy

@@ -6,6 +6,7 @@
 #include "files/FileOperations.h"
 #include "folderpane/DirTreeFrame.h"
 #include "folderpane/zdxDirAddressBar.h"
+#include "mainframe/FrameDuplicates.h"
 #include "mainframe/TextFileJudge.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
@@ -194,6 +195,11 @@ void FramePlaces::SelectDirCtrlCmd(int kind, const wxString& path)
     } else if (kind == 2) {
         m_explorer->RefreshDir(path);
     }
+}
+
+bool FramePlaces::IsFindDuplicateShown() const
+{
+    return m_frame.Duplicates() && m_frame.Duplicates()->IsShown();
 }
 
 wxWindow* FramePlaces::DialogParent()

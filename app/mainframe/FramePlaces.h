@@ -40,7 +40,7 @@ public:
     void LoadFileToNew3WaySession(const wxString& path, bool isFolder,
                                   const wxString& text) override;
     void SelectDirCtrlCmd(int kind, const wxString& path) override;
-    bool IsFindDuplicateShown() const override { return false; }
+    bool IsFindDuplicateShown() const override;
     void PlacesSplitChanged() override { OnPlacesSplit(); }
     wxWindow* DialogParent() override;
 

@@ -6,7 +6,6 @@ namespace {
 
 constexpr const char* kFolders = "folders";
 constexpr const char* kSync = "synchronisation";
-constexpr const char* kDuplicates = "find duplicates";
 constexpr const char* kRemote = "remote files";
 constexpr const char* kHelpPages = "online help and forum pages";
 
@@ -43,7 +42,6 @@ const std::vector<zdxPendingCommand> kPending = {
     {30187, kFolders, false},    // Recursive compare
     {30188, kFolders, false},    // Reset Column Widths
     {30192, kHelpPages, false},  // Online Help
-    {30198, kDuplicates, false}, // Find Duplicates
     {30250, kFolders, true},     // Explore First Folder (the catalogue's Ascii)
     {30251, kFolders, true},     // Explore Second Folder (EBCDIC)
     {30252, kFolders, true},     // Explore Third Folder (Mac Ascii)

@@ -9,15 +9,16 @@
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "common/UuidText.h"
+#include "duplicates/SearchFolders.h"
 #include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CompareModeNames.h"
+#include "mainframe/FrameDuplicates.h"
 #include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
-#include "mainframe/zdxPrintCommands.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandStateEvent.h"
@@ -32,6 +33,7 @@
 #include "mainframe/zdxFolderSessionCommands.h"
 #include "mainframe/zdxFrameSessionTree.h"
 #include "mainframe/zdxOutputWindow.h"
+#include "mainframe/zdxPrintCommands.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
@@ -649,6 +651,8 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
     SaveLayout();
     if (m_places)
         m_places->SaveSettings();
+    if (m_duplicates)
+        m_duplicates->Close();
     settings->Flush();
     SetPromptsClosing(true);
     m_requests.Close();
@@ -722,6 +726,7 @@ void ZandolinXFrame::BindCommandRows()
         {30262, 30262, &ZandolinXFrame::OnSecureStoreCommand},
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30264, 30264, &ZandolinXFrame::OnFindDuplicatesWithFinder},
+        {30198, 30198, &ZandolinXFrame::OnFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
         {30197, 30197, &ZandolinXFrame::OnNewSessionPopupCommand},
@@ -836,6 +841,18 @@ void ZandolinXFrame::OnSecureStoreCommand(wxCommandEvent&)
 void ZandolinXFrame::OnFindDuplicatesWithFinder(wxCommandEvent&)
 {
     CZDx_OrvIntegration::ShowNotInstalledDlg(CZDx_OrvIntegration::kPageFileFinder);
+}
+
+void ZandolinXFrame::OnFindDuplicates(wxCommandEvent&)
+{
+    if (!m_duplicates)
+        m_duplicates = std::make_unique<FrameDuplicates>(*this);
+    // A folder session offers the folders it shows.
+    const zdxSessionPage* page = ActiveSessionPage();
+    std::vector<wxString> sides;
+    for (int side = 1; side <= 3 && m_places; ++side)
+        sides.push_back(m_places->ActivePanePath(side));
+    m_duplicates->Show(SessionSearchFolders(page ? page->GetCompareMode() : 0, sides));
 }
 
 zdxUpdateContext ZandolinXFrame::UpdateContext() const

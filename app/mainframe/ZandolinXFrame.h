@@ -48,6 +48,7 @@ class xeManageThemesFrameZDX;
 
 class FramePasswordPrompt;
 class FramePlaces;
+class FrameDuplicates;
 class FilePreviewNB;
 class LegendAndFiltersNB;
 class zdxSidePaneSessionOf;
@@ -165,6 +166,8 @@ public:
     void ShowNewSessionPopup();
     // The "Places & Sessions" pane's explorer and Places list.
     FramePlaces* Places() const { return m_places.get(); }
+    // The Find Duplicates window's keeper.
+    FrameDuplicates* Duplicates() const { return m_duplicates.get(); }
 
     // The side panes, made once with the frame.
     LegendAndFiltersNB* LegendPane() const { return m_legendPane; }
@@ -231,6 +234,7 @@ private:
     void OnCloseSessionsCommand(wxCommandEvent& event);
     void OnSecureStoreCommand(wxCommandEvent& event);
     void OnFindDuplicatesWithFinder(wxCommandEvent& event);
+    void OnFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;
     // Closes the page after its session agreed; false when it refused.
@@ -275,6 +279,7 @@ private:
     // After the requests: it goes first, once the sessions and their workers are gone.
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<FramePlaces> m_places;
+    std::unique_ptr<FrameDuplicates> m_duplicates;
     std::unique_ptr<zdxFrameSessionTree> m_savedSessions;
     zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane

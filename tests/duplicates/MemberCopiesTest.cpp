@@ -63,19 +63,47 @@ TEST(MemberCopies, CopiesArePrivateExactAndOnlyTheirOwnFoldersGo)
     EXPECT_EQ(Output({"sha256sum", dir.File("a.tar")}), sum);
 }
 
-TEST(MemberCopies, AnArchiveChangedSinceTheSearchIsNotCopiedFrom)
+// The member x of dir/a.tar as a search finds it beside its copy y.
+stDupFileData SearchedMember(const TempDir& dir)
 {
-    TempDir dir;
     Write(dir.File("x"), "x");
     Write(dir.File("y"), "x");
     Output({"tar", "-cf", dir.File("a.tar"), "-C", dir.Path(), "x"});
-    unlink(dir.File("y").c_str());
+    unlink(dir.File("x").c_str());
     const SearchOutcome out = RunSearch(ContentCriteria({dir.Path()}));
-    ASSERT_EQ(out.groups.size(), 1u);
-    const stDupFileData& member =
-        out.groups[0].files[out.groups[0].files[0].m_isArchiveMember ? 0 : 1];
-    Output({"tar", "-rf", dir.File("a.tar"), "-C", dir.Path(), "x"});
+    EXPECT_EQ(out.groups.size(), 1u);
+    if (out.groups.empty())
+        return stDupFileData();
     mkdir(dir.File("private").c_str(), 0700);
+    return out.groups[0].files[out.groups[0].files[0].m_isArchiveMember ? 0 : 1];
+}
+
+TEST(MemberCopies, AnEditedCopyOutlivesItsOwnerAndAnUneditedOneGoes)
+{
+    TempDir dir;
+    const stDupFileData member = SearchedMember(dir);
+    ASSERT_TRUE(member.m_isArchiveMember);
+    std::string edited, untouched;
+    std::vector<std::string> kept;
+    {
+        MemberCopies copies(dir.File("private"));
+        wxString reason;
+        ASSERT_TRUE(copies.Extract(member, edited, reason)) << reason;
+        ASSERT_TRUE(copies.Extract(member, untouched, reason)) << reason;
+        Write(edited, "an edit nothing writes back yet");
+        kept = copies.ReleaseChanged();
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{edited});
+    EXPECT_EQ(TempDir::ReadFile(edited), "an edit nothing writes back yet");
+    EXPECT_FALSE(TempDir::Exists(untouched));
+}
+
+TEST(MemberCopies, AnArchiveChangedSinceTheSearchIsNotCopiedFrom)
+{
+    TempDir dir;
+    const stDupFileData member = SearchedMember(dir);
+    Write(dir.File("x"), "x");
+    Output({"tar", "-rf", dir.File("a.tar"), "-C", dir.Path(), "x"});
     MemberCopies copies(dir.File("private"));
     std::string copy;
     wxString reason;

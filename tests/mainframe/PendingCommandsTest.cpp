@@ -34,7 +34,7 @@ TEST(PendingCommands, EachIsACommandWaitingForAPartStillToCome)
 TEST(PendingCommands, CommandsOfBuiltPartsAndIdsWithoutAHandlerWaitForNothing)
 {
     // Save As, Next Difference in a text session, a theme, a layout of three panes, an
-    // id no handler takes, and merges a binary session has none of.
+    // id no handler takes, merges a binary session has none of, and Find Duplicates.
     for (const auto& [id, mode] : {std::pair{30004, 3},
                                    {30017, 3},
                                    {30017, 5},
@@ -42,7 +42,8 @@ TEST(PendingCommands, CommandsOfBuiltPartsAndIdsWithoutAHandlerWaitForNothing)
                                    {30210, 4},
                                    {30809, 3},
                                    {30111, 5},
-                                   {30111, 0}})
+                                   {30111, 0},
+                                   {30198, 0}})
         EXPECT_EQ(FindPendingCommand(id, mode), nullptr) << id << " in mode " << mode;
     ASSERT_NE(FindPendingCommand(30111, 1), nullptr);
     EXPECT_STREQ(FindPendingCommand(30111, 1)->waitsFor, "folders");

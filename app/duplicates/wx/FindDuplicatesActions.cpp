@@ -1,0 +1,313 @@
+// What the user does to the files of a group from the locations list: compare, open,
+// open the containing folder, rename, check, and delete (to the Trash, for good or out
+// of an archive), each only on a finished search's result.
+#include "Config/zdConfig.h"
+#include "duplicates/DuplicateActions.h"
+#include "duplicates/FindDuplicatesHost.h"
+#include "duplicates/wx/zdxFindDuplicatesDlg.h"
+#include "duplicates/zdxFDUtils.h"
+#include "services/PromptService.h"
+
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+
+#include <algorithm>
+
+void zdxFindDuplicatesDlg::OnRMouseDuplicatesLocations(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    const DuplicateGroup* group = CurrentGroup();
+    if (!m_resultsUsable || !group || row < 0 ||
+        !m_locations->GetItemState(row, wxLIST_STATE_SELECTED) ||
+        group->files[m_rowRecords[static_cast<size_t>(row)]].m_isDeleted)
+        return;
+    const size_t selected = SelectedRecords().size();
+    wxMenu menu;
+    if (selected == 2 || selected == 3) {
+        menu.Append(ID_COMPARE_SELECTED, _("Compare Selected"));
+        menu.AppendSeparator();
+    }
+    menu.Append(ID_OPEN, _("Open"));
+    if (selected == 1) {
+        menu.AppendSeparator();
+        menu.Append(ID_RENAME, _("Rename"));
+        menu.AppendSeparator();
+        menu.Append(ID_OPEN_FOLDER, _("Open Containing Folder"));
+    }
+    menu.AppendSeparator();
+    menu.Append(ID_CHECK, _("Check"));
+    menu.Append(ID_UNCHECK, _("Uncheck"));
+    menu.Append(ID_DELETE, _("Delete"));
+    if (selected == 1) {
+        menu.AppendSeparator();
+        menu.Append(ID_EXCLUDE_NAME, _("Add Selected to Exclude List"));
+        menu.Append(ID_EXCLUDE_EXTENSION, _("Exclude All Files with this Extension"));
+        menu.Append(ID_EXCLUDE_FOLDER, _("Exclude Containing Folder"));
+        menu.Append(ID_SEARCH_FOLDER_OF, _("Add Containing Folder to Search"));
+    }
+    if (m_showMenu)
+        m_showMenu(menu);
+    else
+        PopupMenu(&menu);
+}
+
+void zdxFindDuplicatesDlg::BindActions()
+{
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnCompareSelected, this, ID_COMPARE_SELECTED);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnOpen, this, ID_OPEN);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnRename, this, ID_RENAME);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnOpenContainingFolder, this, ID_OPEN_FOLDER);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnCheck, this, ID_CHECK);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnUncheck, this, ID_UNCHECK);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnDelete, this, ID_DELETE);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnAddToExcludeList, this, ID_EXCLUDE_NAME);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnExcludeExtension, this, ID_EXCLUDE_EXTENSION);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnExcludeFolder, this, ID_EXCLUDE_FOLDER);
+    Bind(wxEVT_MENU, &zdxFindDuplicatesDlg::OnAddContainingFolderToSearch, this,
+         ID_SEARCH_FOLDER_OF);
+}
+
+const stDupFileData* zdxFindDuplicatesDlg::FirstSelected()
+{
+    const DuplicateGroup* group = CurrentGroup();
+    const std::vector<size_t> records = SelectedRecords();
+    return group && !records.empty() ? &group->files[records.front()] : nullptr;
+}
+
+// A member is handed over as a private copy; false when none could be made.
+bool zdxFindDuplicatesDlg::OpenablePath(const stDupFileData& file, wxString& path)
+{
+    if (!file.m_isArchiveMember) {
+        path = file.m_path;
+        return true;
+    }
+    std::string copy;
+    wxString reason;
+    if (!m_copies.Extract(file, copy, reason)) {
+        ZDxMessageBox((file.m_path + ": " + reason).wc_str(), zdxBoxStyle::kOkError);
+        return false;
+    }
+    path = wxString(copy.c_str(), *wxConvFileName);
+    return true;
+}
+
+void zdxFindDuplicatesDlg::OnCompareSelected(wxCommandEvent&)
+{
+    const DuplicateGroup* group = CurrentGroup();
+    const std::vector<size_t> records = SelectedRecords();
+    if (!group || !m_host || records.size() < 2 || records.size() > 3)
+        return;
+    std::vector<wxString> paths;
+    for (size_t record : records) {
+        wxString path;
+        if (!OpenablePath(group->files[record], path))
+            return;
+        paths.push_back(path);
+    }
+    m_host->OpenComparison(paths.size() == 3 ? 4 : 3, paths);
+}
+
+void zdxFindDuplicatesDlg::OnOpen(wxCommandEvent&)
+{
+    const DuplicateGroup* group = CurrentGroup();
+    if (!group)
+        return;
+    for (size_t record : SelectedRecords()) {
+        wxString path;
+        if (OpenablePath(group->files[record], path) &&
+            !m_start(zdPlatform::DocumentOpenerCommand(std::string(path.fn_str()))))
+            ZDxMessageBox((_("Cannot open ") + path).wc_str(), zdxBoxStyle::kOkError);
+    }
+}
+
+void zdxFindDuplicatesDlg::OnOpenContainingFolder(wxCommandEvent&)
+{
+    const stDupFileData* file = FirstSelected();
+    if (!file)
+        return;
+    // A member's "folder" is its archive, which the desktop opens with its own program.
+    wxString folder = file->m_isArchiveMember
+                          ? wxString(file->m_archivePath.c_str(), *wxConvFileName)
+                          : zdxFDUtils::GetParentFolderPath(file->m_path);
+    if (folder.empty())
+        folder = "/";
+    if (!m_start(zdPlatform::DocumentOpenerCommand(std::string(folder.fn_str()))))
+        ZDxMessageBox((_("Cannot open ") + folder).wc_str(), zdxBoxStyle::kOkError);
+}
+
+void zdxFindDuplicatesDlg::OnCheck(wxCommandEvent&)
+{
+    CheckRows(SelectedRecords(), true);
+}
+
+void zdxFindDuplicatesDlg::OnUncheck(wxCommandEvent&)
+{
+    CheckRows(SelectedRecords(), false);
+}
+
+void zdxFindDuplicatesDlg::OnRename(wxCommandEvent&)
+{
+    const long row = m_locations->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    if (row >= 0)
+        m_locations->EditLabel(row);
+}
+
+void zdxFindDuplicatesDlg::OnDupListBeginLabelEdit(wxListEvent& event)
+{
+    const DuplicateGroup* group = CurrentGroup();
+    const long row = event.GetIndex();
+    if (!m_resultsUsable || !group || row < 0 ||
+        group->files[m_rowRecords[static_cast<size_t>(row)]].m_isDeleted) {
+        event.Veto();
+        return;
+    }
+    m_editedRow = static_cast<int>(row);
+    m_locations->SetItemText(
+        row, zdxFDUtils::GetFileName(group->files[m_rowRecords[static_cast<size_t>(row)]].m_path));
+}
+
+void zdxFindDuplicatesDlg::OnDupListEndLabelEdit(wxListEvent& event)
+{
+    DuplicateGroup* group = CurrentGroup();
+    if (!group || m_editedRow < 0 || m_editedRow >= static_cast<int>(m_rowRecords.size())) {
+        event.Veto();
+        return;
+    }
+    const size_t record = m_rowRecords[static_cast<size_t>(m_editedRow)];
+    const long row = m_editedRow;
+    m_editedRow = -1;
+    // The list keeps no text of its own: the row always shows the record's path.
+    event.Veto();
+    const wxString label = event.GetLabel().AfterLast('/');
+    if (!event.IsEditCancelled() && label != zdxFDUtils::GetFileName(group->files[record].m_path)) {
+        wxString reason;
+        if (!RenameDuplicate(group->files, record, label, reason))
+            ZDxMessageBox(reason.wc_str(), zdxBoxStyle::kOk);
+    }
+    CallAfter([this, row] {
+        InsertLocationListItems();
+        if (row < m_locations->GetItemCount())
+            m_locations->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    });
+}
+
+void zdxFindDuplicatesDlg::OnDelete(wxCommandEvent&)
+{
+    DeleteFiles(SelectedRecords());
+}
+
+void zdxFindDuplicatesDlg::OnBtnDeleteCheckedClick(wxCommandEvent&)
+{
+    const DuplicateGroup* group = CurrentGroup();
+    std::vector<size_t> checked = CheckedRecords();
+    if (group)
+        checked.erase(std::remove_if(checked.begin(), checked.end(),
+                                     [group](size_t i) { return group->files[i].m_isDeleted; }),
+                      checked.end());
+    if (checked.empty()) {
+        ZDxMessageBox(_("Please check one or more entries to delete.").wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    DeleteFiles(checked);
+}
+
+// Entries taken from a found file change only what the next search reads.
+void zdxFindDuplicatesDlg::ExcludeFromNextSearch(int kind, const wxString& entry,
+                                                 const wxString& excluded, const wxString& included)
+{
+    const int other = kind == FDFilterLists::kExclude ? FDFilterLists::kInclude : 0;
+    if (m_filters.Holds(kind, entry)) {
+        ZDxMessageBox(excluded.wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    if (other && m_filters.Holds(other, entry)) {
+        ZDxMessageBox(included.wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    m_filters.Prepend(kind, entry);
+    if (m_ignoreOptions->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) == kind)
+        ShowFilterOptionsPanel(kind);
+}
+
+void zdxFindDuplicatesDlg::OnAddToExcludeList(wxCommandEvent&)
+{
+    if (const stDupFileData* file = FirstSelected())
+        ExcludeFromNextSearch(
+            FDFilterLists::kExclude, zdxFDUtils::GetFileName(file->m_path),
+            _("Exclude file list has same file name. Please add another file name."),
+            _("Include file list has same file name. Please add another file name."));
+}
+
+void zdxFindDuplicatesDlg::OnExcludeExtension(wxCommandEvent&)
+{
+    const stDupFileData* file = FirstSelected();
+    if (!file)
+        return;
+    const wxString pattern =
+        "*" + zdxFDUtils::GetExtensionFromName(zdxFDUtils::GetFileName(file->m_path));
+    if (pattern == "*") {
+        ZDxMessageBox(_("Selected entry does not have any extension.").wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    ExcludeFromNextSearch(
+        FDFilterLists::kExclude, pattern,
+        _("Exclude file list has same file extension. Please add another file extension."),
+        _("Include file list has same file extension. Please add another file extension."));
+}
+
+void zdxFindDuplicatesDlg::OnExcludeFolder(wxCommandEvent&)
+{
+    if (const stDupFileData* file = FirstSelected())
+        ExcludeFromNextSearch(
+            FDFilterLists::kExcludedFolders, zdxFDUtils::GetParentFolderPath(file->m_path),
+            _("Duplicate folder name. Please add another folder name."), wxString());
+}
+
+void zdxFindDuplicatesDlg::OnAddContainingFolderToSearch(wxCommandEvent&)
+{
+    const stDupFileData* file = FirstSelected();
+    wxString message;
+    if (!file)
+        return;
+    if (!m_folders.Prepend(zdxFDUtils::GetParentFolderPath(file->m_path), message)) {
+        ZDxMessageBox(message.wc_str(), zdxBoxStyle::kOk);
+        return;
+    }
+    FillFoldersList(0);
+}
+
+// Moves to the Trash may be silenced ("Do not show this message again", kept only
+// after Yes); what cannot be undone is always asked.
+bool zdxFindDuplicatesDlg::ConfirmDelete(const wxString& question, bool canSilence)
+{
+    const unsigned buttons = zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault;
+    if (!canSilence)
+        return ZDxMessageBox(question.wc_str(), static_cast<int>(buttons) |
+                                                    zdxBoxStyle::kIconWarning) == zdxANSWER_YES;
+    unsigned state = 1;
+    const bool yes =
+        ZDxMessageBoxEx(question.wc_str(), 0, state, buttons, zdxBoxStyle::kIconQuestion, nullptr,
+                        nullptr, 1) == zdxANSWER_YES;
+    if (yes && !zdxPromptState::ShouldAsk(state))
+        zdConfig::Instance()->m_showMessageIfRemoveDuplicates = false;
+    return yes;
+}
+
+void zdxFindDuplicatesDlg::DeleteFiles(const std::vector<size_t>& records)
+{
+    DuplicateGroup* group = CurrentGroup();
+    if (!m_resultsUsable || !group || records.empty())
+        return;
+    const bool useTrash = true;
+    const DeletePlan plan = PlanDeletion(group->files, records, useTrash);
+    if (plan.targets.empty())
+        return;
+    const bool setting = zdConfig::Instance()->m_showMessageIfRemoveDuplicates;
+    if (MustAsk(plan, setting) &&
+        !ConfirmDelete(ConfirmationText(plan), plan.forGood == 0 && plan.fromArchive == 0))
+        return;
+    const DeleteOutcome outcome = DeleteDuplicates(group->files, plan, useTrash);
+    InsertLocationListItems();
+    ZDxMessageBox(OutcomeText(outcome).wc_str(),
+                  outcome.failures.empty() ? zdxBoxStyle::kOkInformation : zdxBoxStyle::kOkError);
+}

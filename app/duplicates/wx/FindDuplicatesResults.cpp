@@ -1,0 +1,176 @@
+// The results page of the Find Duplicates window: the groups found, the files of the
+// chosen group with their check images, sorting and the result buttons.
+#include "duplicates/LocationTexts.h"
+#include "duplicates/wx/ListRowsWindow.h"
+#include "duplicates/wx/zdxFindDuplicatesDlg.h"
+
+#include <wx/button.h>
+#include <wx/listctrl.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+const wxColour kDeletedText(127, 124, 193);
+const wxColour kDeletedBack(217, 217, 255);
+const wxColour kRenamedText(1, 153, 9);
+const wxColour kRenamedBack(198, 230, 145);
+
+wxString TimeText(const wxDateTime& time)
+{
+    return time.IsValid() ? time.Format("%x %X") : wxString();
+}
+
+} // namespace
+
+DuplicateGroup* zdxFindDuplicatesDlg::CurrentGroup()
+{
+    if (m_currentGroup < 0 || m_currentGroup >= static_cast<int>(m_groups.size()))
+        return nullptr;
+    return &m_groups[static_cast<size_t>(m_currentGroup)];
+}
+
+void zdxFindDuplicatesDlg::OnListSelectionDuplicatesFound(wxListEvent& event)
+{
+    m_currentGroup = static_cast<int>(m_groupsList->GetItemData(event.GetIndex()));
+    InsertLocationListItems();
+    event.Skip();
+}
+
+void zdxFindDuplicatesDlg::InsertLocationListItems()
+{
+    wxBusyCursor busy;
+    m_locations->DeleteAllItems();
+    m_rowRecords.clear();
+    DuplicateGroup* group = CurrentGroup();
+    if (!group) {
+        UpdateResultButtons();
+        return;
+    }
+    m_rowRecords.resize(group->files.size());
+    std::iota(m_rowRecords.begin(), m_rowRecords.end(), 0);
+    for (size_t row = 0; row < m_rowRecords.size(); ++row) {
+        const stDupFileData& file = group->files[m_rowRecords[row]];
+        const long item = m_locations->InsertItem(static_cast<long>(row), file.m_path, 0);
+        m_locations->SetItem(item, kFDSize, LocationSizeText(file.m_size));
+        m_locations->SetItem(item, kFDCreated, TimeText(file.m_created));
+        m_locations->SetItem(item, kFDModified, TimeText(file.m_modified));
+        m_locations->SetItem(item, kFDAttributes, file.m_permissions);
+        m_locations->SetItem(item, kFDVersion, file.m_version);
+        if (file.m_isDeleted) {
+            SetChecked(m_locations, item, true);
+            m_locations->SetItemTextColour(item, kDeletedText);
+            m_locations->SetItemBackgroundColour(item, kDeletedBack);
+        } else if (file.m_isRenamed) {
+            m_locations->SetItemTextColour(item, kRenamedText);
+            m_locations->SetItemBackgroundColour(item, kRenamedBack);
+        }
+    }
+    UpdateResultButtons();
+}
+
+void zdxFindDuplicatesDlg::UpdateResultButtons()
+{
+    const bool hasGroups = m_resultsUsable && m_groupsList->GetItemCount() > 0;
+    m_clearAll->Enable(hasGroups);
+    m_refresh->Enable(hasGroups);
+    const DuplicateGroup* group = m_resultsUsable ? CurrentGroup() : nullptr;
+    const bool live = group && m_columns.IsAnyColumnVisible() &&
+                      std::any_of(group->files.begin(), group->files.end(),
+                                  [](const stDupFileData& f) { return !f.m_isDeleted; });
+    for (wxButton* button : {m_checkAll, m_uncheckAll, m_deleteChecked})
+        button->Enable(live);
+}
+
+std::vector<size_t> zdxFindDuplicatesDlg::SelectedRecords() const
+{
+    std::vector<size_t> records;
+    for (long row = m_locations->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row >= 0;
+         row = m_locations->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+        records.push_back(m_rowRecords[static_cast<size_t>(row)]);
+    return records;
+}
+
+std::vector<size_t> zdxFindDuplicatesDlg::CheckedRecords() const
+{
+    std::vector<size_t> records;
+    for (size_t row = 0; row < m_rowRecords.size(); ++row)
+        if (IsChecked(m_locations, static_cast<long>(row)))
+            records.push_back(m_rowRecords[row]);
+    return records;
+}
+
+// A deleted file's row stays checked.
+void zdxFindDuplicatesDlg::CheckRows(const std::vector<size_t>& records, bool checked)
+{
+    const DuplicateGroup* group = CurrentGroup();
+    if (!group)
+        return;
+    for (size_t row = 0; row < m_rowRecords.size(); ++row) {
+        const size_t record = m_rowRecords[row];
+        if (std::find(records.begin(), records.end(), record) != records.end() &&
+            !group->files[record].m_isDeleted)
+            SetChecked(m_locations, static_cast<long>(row), checked);
+    }
+}
+
+void zdxFindDuplicatesDlg::OnBtnCheckAllClick(wxCommandEvent&)
+{
+    CheckRows(m_rowRecords, true);
+}
+
+void zdxFindDuplicatesDlg::OnBtnUncheckAllClick(wxCommandEvent&)
+{
+    CheckRows(m_rowRecords, false);
+}
+
+void zdxFindDuplicatesDlg::OnBtnClearAllClick(wxCommandEvent&)
+{
+    ResetData();
+    UpdateResultButtons();
+}
+
+void zdxFindDuplicatesDlg::OnBtnRefreshClick(wxCommandEvent& event)
+{
+    OnBtnStartClick(event);
+}
+
+void zdxFindDuplicatesDlg::OnLMouseDuplicatesLocations(wxMouseEvent& event)
+{
+    int flags = 0;
+    const long row = m_locations->HitTest(event.GetPosition(), flags);
+    if (row >= 0 && (flags & wxLIST_HITTEST_ONITEMICON) && m_resultsUsable)
+        CheckRows({m_rowRecords[static_cast<size_t>(row)]}, !IsChecked(m_locations, row));
+    event.Skip();
+}
+
+// The full path of the row under the pointer, over the Path column.
+void zdxFindDuplicatesDlg::OnDuplicateLocationListMouse(wxMouseEvent& event)
+{
+    wxWindow* rows = ListRowsWindow(*m_locations);
+    int flags = 0;
+    const long row = m_locations->HitTest(event.GetPosition(), flags);
+    const DuplicateGroup* group = CurrentGroup();
+    const int x = event.GetPosition().x + m_locations->GetScrollPos(wxHORIZONTAL);
+    if (group && row >= 0 && static_cast<size_t>(row) < m_rowRecords.size() &&
+        m_columns.IsColumnVisible(kFDPath) && x < m_locations->GetColumnWidth(kFDPath))
+        rows->SetToolTip(group->files[m_rowRecords[static_cast<size_t>(row)]].m_path);
+    else
+        rows->UnsetToolTip();
+}
+
+void zdxFindDuplicatesDlg::OnDupListColLeftClick(wxListEvent& event)
+{
+    const int column = event.GetColumn();
+    if (!m_columns.IsColumnVisible(column))
+        return; // a hidden column's header sorts nothing
+    m_bSortAscending = column == m_nSortColumn ? !m_bSortAscending : true;
+    m_nSortColumn = column;
+    if (DuplicateGroup* group = CurrentGroup())
+        std::stable_sort(group->files.begin(), group->files.end(),
+                         [](const stDupFileData& a, const stDupFileData& b) {
+                             return SortDuplicateLocations(a, b, m_nSortColumn, m_bSortAscending);
+                         });
+    InsertLocationListItems();
+}
