@@ -9,6 +9,7 @@
 #include "common/SimpleLogger.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "endtoend/GnuDiff.h"
+#include "files/CMemoryToDiskFileLimit.h"
 #include "mainframe/zdxSessionPage.h"
 #include "sessions/PropertiesDialogDriver.h"
 #include "sessions/SessionFields.h"
@@ -21,8 +22,6 @@
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -285,18 +284,14 @@ TEST_F(SavedSessions, AFullDiskAtCloseLosesNoSavedSession)
     ASSERT_EQ(::pipe(pipeEnds), 0);
     SimpleLogger::file_.Attach(pipeEnds[1]);
     SimpleLogger::logToFile_ = true;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    rlimit tiny = old;
-    tiny.rlim_cur = 16;
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    // The close and the end of the settings store, as the program ends.
-    const bool closed = frame->Close();
-    wxTheApp->ProcessIdle();
-    zdConfig::Cleanup();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    bool closed = false;
+    {
+        // The close and the end of the settings store, as the program ends.
+        const FileSizeLimit full(16);
+        closed = frame->Close();
+        wxTheApp->ProcessIdle();
+        zdConfig::Cleanup();
+    }
     SimpleLogger::logToFile_ = false;
     SimpleLogger::file_.Close();
     std::string logged(65536, '\0');
