@@ -4,7 +4,7 @@
 // manager; opening a remote path without it says so.
 #include "comparewindow/zdMDIChildFrame.h"
 
-#include "comparewindow/model/stFTPResponse.h"
+#include "services/stFTPResponse.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "files/TypedPath.h"

@@ -23,6 +23,12 @@ bool FromEditedList(unsigned char type)
     return (type & (CTextResultWrapperNew::kRowEdited | CTextResultWrapperNew::kRowInserted)) != 0;
 }
 
+// An item whose text is read from the converted file (not an edited line's).
+bool PlainItem(const LargeLineItem& item)
+{
+    return !(item.flags & (zdxLineFlags::kPartner | zdxLineFlags::kEdited));
+}
+
 } // namespace
 
 CTextResultWrapperNew::CTextResultWrapperNew(zdxTextHost* frame, int threeWay,
@@ -165,8 +171,11 @@ void CTextResultWrapperNew::FreeRows(unsigned char s)
 void CTextResultWrapperNew::ClearWindowBlock(unsigned char s, bool resetState)
 {
     Slot& slot = m_slots[s];
-    for (LargeLineItem& item : slot.window)
-        item = LargeLineItem();
+    for (unsigned t = 0; t < kBlock; ++t) {
+        slot.window[t] = LargeLineItem();
+        slot.textPending[t] = false;
+        std::vector<char>().swap(slot.lineText[t]);
+    }
     slot.loaded = false;
     if (resetState)
         slot.block = slot.loadHint = slot.flushHint = 0;
@@ -406,13 +415,10 @@ unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
 void CTextResultWrapperNew::AttachTexts(unsigned char s, unsigned filled)
 {
     Slot& slot = m_slots[s];
-    const auto plain = [](const LargeLineItem& item) {
-        return !(item.flags & (zdxLineFlags::kPartner | zdxLineFlags::kEdited));
-    };
     std::uint64_t first = UINT64_MAX;
     std::uint64_t end = 0;
     for (unsigned t = 0; t < filled; ++t) {
-        if (plain(slot.window[t])) {
+        if (PlainItem(slot.window[t])) {
             first = std::min<std::uint64_t>(first, slot.window[t].position);
             end = std::max(end, std::uint64_t(slot.window[t].position) + slot.window[t].length);
         }
@@ -420,6 +426,11 @@ void CTextResultWrapperNew::AttachTexts(unsigned char s, unsigned filled)
     if (first == UINT64_MAX)
         return;
     const std::uint64_t span = end - first;
+    if (span > kEagerTextBytes) {
+        for (unsigned t = 0; t < filled; ++t)
+            slot.textPending[t] = PlainItem(slot.window[t]);
+        return;
+    }
     if (slot.text.size() < span + 2)
         slot.text.resize(span + 2);
     if (span > 0 && !GetLineFromFile(GetFrameFromNum(s), slot.text.data(), first,
@@ -427,9 +438,37 @@ void CTextResultWrapperNew::AttachTexts(unsigned char s, unsigned filled)
         return;
     slot.text[span] = 0;
     for (unsigned t = 0; t < filled; ++t) {
-        if (plain(slot.window[t]))
+        if (PlainItem(slot.window[t]))
             slot.window[t].text = slot.text.data() + (slot.window[t].position - first);
     }
+}
+
+void CTextResultWrapperNew::AttachText(unsigned char s, unsigned t)
+{
+    Slot& slot = m_slots[s];
+    if (!slot.textPending[t])
+        return;
+    slot.textPending[t] = false;
+    LargeLineItem& item = slot.window[t];
+    std::vector<char>& text = slot.lineText[t];
+    text.assign(std::size_t(item.length) + 1, 0);
+    if (item.length == 0 ||
+        GetLineFromFile(GetFrameFromNum(s), text.data(), item.position, item.length, 0))
+        item.text = text.data();
+    else
+        std::vector<char>().swap(text);
+}
+
+std::uint64_t CTextResultWrapperNew::AttachedTextBytes(unsigned char s) const
+{
+    if (s >= kSlots)
+        return 0;
+    const Slot& slot = m_slots[s];
+    std::uint64_t bytes = 0;
+    for (unsigned t = 0; t < kBlock; ++t)
+        if (slot.window[t].text && PlainItem(slot.window[t]))
+            bytes += slot.window[t].length;
+    return bytes;
 }
 
 bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, int past)
@@ -555,6 +594,12 @@ bool CTextResultWrapperNew::AddItemToLineTable(unsigned char s, const LargeLineI
 LargeLineItem* CTextResultWrapperNew::GetLineDataUsingIndex(unsigned char s, unsigned long index,
                                                             int flush)
 {
+    return WindowItem(s, index, flush, true);
+}
+
+LargeLineItem* CTextResultWrapperNew::WindowItem(unsigned char s, unsigned long index, int flush,
+                                                 bool withText)
+{
     if (s >= kSlots)
         return nullptr;
     Slot& slot = m_slots[s];
@@ -572,39 +617,57 @@ LargeLineItem* CTextResultWrapperNew::GetLineDataUsingIndex(unsigned char s, uns
         if (!GetWindowBlock(s, 4))
             return nullptr;
     }
-    LargeLineItem& item = slot.window[index - kBlock * static_cast<unsigned long>(slot.block)];
-    // An empty item is no line (beyond the table's end).
+    const unsigned t =
+        static_cast<unsigned>(index - kBlock * static_cast<unsigned long>(slot.block));
+    if (withText)
+        return LoadedItem(s, t);
+    LargeLineItem& item = slot.window[t];
     return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
+}
+
+long CTextResultWrapperNew::LineOfRow(unsigned char s, int n, int real, unsigned char* rowType,
+                                      int* hint, int useCache)
+{
+    if (Busy() || s >= kSlots || n < 0 || m_slots[s].aux.empty())
+        return -1;
+    const Pane& pane = PaneOf(s);
+    unsigned row = static_cast<unsigned>(n);
+    if (real) {
+        if (row > pane.real)
+            return -1;
+        unsigned record = 0;
+        row = GetVirtualLineNum(s, GetFrameFromNum(s), row, &record, hint, useCache);
+    }
+    const Slot& slot = m_slots[s];
+    if (row > pane.rows || slot.types.empty() || row >= slot.aux.size())
+        return -1;
+    const unsigned char type = slot.types[row];
+    if (rowType)
+        *rowType = type;
+    if (WithoutLine(type) || slot.aux[row].line > pane.rows)
+        return -1;
+    return slot.aux[row].line;
+}
+
+LargeLineItem* CTextResultWrapperNew::ItemOfRow(unsigned char s, int n, int real,
+                                                unsigned char* rowType, int useCache)
+{
+    const long line = LineOfRow(s, n, real, rowType, nullptr, useCache);
+    return line > 0 ? WindowItem(s, static_cast<unsigned long>(line), 0, false) : nullptr;
 }
 
 LargeLineItem* CTextResultWrapperNew::GetLineDataNew(unsigned char s, int n, int real, int flush,
                                                      unsigned char* rowType, unsigned* lineOut,
                                                      int* hint, int useCache, int* isLast)
 {
-    if (Busy() || s >= kSlots || n < 0 || m_slots[s].aux.empty())
+    const long line = LineOfRow(s, n, real, rowType, hint, useCache);
+    if (line < 0)
         return nullptr;
-    const Pane& pane = PaneOf(s);
-    unsigned row = static_cast<unsigned>(n);
-    if (real) {
-        if (row > pane.real)
-            return nullptr;
-        unsigned record = 0;
-        row = GetVirtualLineNum(s, GetFrameFromNum(s), row, &record, hint, useCache);
-    }
-    const Slot& slot = m_slots[s];
-    if (row > pane.rows || slot.types.empty() || row >= slot.aux.size())
-        return nullptr;
-    const unsigned char type = slot.types[row];
-    if (rowType)
-        *rowType = type;
-    if (WithoutLine(type) || slot.aux[row].line > pane.rows)
-        return nullptr;
-    const unsigned line = slot.aux[row].line;
     if (lineOut)
-        *lineOut = line;
-    if (isLast && line == pane.real)
+        *lineOut = static_cast<unsigned>(line);
+    if (isLast && static_cast<unsigned>(line) == PaneOf(s).real)
         *isLast = 1;
-    return line == 0 ? nullptr : GetLineDataUsingIndex(s, line, flush);
+    return line == 0 ? nullptr : GetLineDataUsingIndex(s, static_cast<unsigned long>(line), flush);
 }
 
 LargeLineItem* CTextResultWrapperNew::GetNextItemNew(unsigned char s, LineTableItem*, unsigned& pos,
@@ -613,25 +676,28 @@ LargeLineItem* CTextResultWrapperNew::GetNextItemNew(unsigned char s, LineTableI
     if (s >= kSlots || (HasTables(s) && count > PaneOf(s).rows))
         return nullptr;
     ++count;
-    if (++pos < kBlock) {
-        LargeLineItem& item = m_slots[s].window[pos];
-        return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
+    if (++pos >= kBlock) {
+        pos = 0;
+        if (flush)
+            FlushWindowBlock(s, 0, 0, 0);
+        if (!GetWindowBlock(s, flush ? 4 : 1))
+            return nullptr;
     }
-    pos = 0;
-    if (flush)
-        FlushWindowBlock(s, 0, 0, 0);
-    if (!GetWindowBlock(s, flush ? 4 : 1))
-        return nullptr;
-    LargeLineItem& item = m_slots[s].window[0];
-    return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
+    return LoadedItem(s, pos);
 }
 
 LargeLineItem* CTextResultWrapperNew::GetLineTableNew(unsigned char s, int flags)
 {
-    if (!GetWindowBlock(s, flags))
+    return GetWindowBlock(s, flags) ? LoadedItem(s, 0) : nullptr;
+}
+
+LargeLineItem* CTextResultWrapperNew::LoadedItem(unsigned char s, unsigned t)
+{
+    LargeLineItem& item = m_slots[s].window[t];
+    if (!(item.flags & zdxLineFlags::kWindowBlock))
         return nullptr;
-    LargeLineItem& item = m_slots[s].window[0];
-    return item.flags & zdxLineFlags::kWindowBlock ? &item : nullptr;
+    AttachText(s, t);
+    return &item;
 }
 
 int CTextResultWrapperNew::GetLineFromFile(int pane, char* buf, unsigned long long offset,
@@ -671,8 +737,7 @@ long long CTextResultWrapperNew::ReadConvertedText(int pane, std::uint64_t offse
 
 std::uint64_t CTextResultWrapperNew::GetLength(unsigned char s, int n, int real)
 {
-    const LargeLineItem* item =
-        n > 0 ? GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr) : nullptr;
+    const LargeLineItem* item = n > 0 ? ItemOfRow(s, n, real, nullptr, 0) : nullptr;
     return item ? item->length : 0;
 }
 
@@ -685,23 +750,20 @@ std::int64_t CTextResultWrapperNew::GetTabCount(unsigned char s, int n, int real
 
 std::uint64_t CTextResultWrapperNew::GetResultNumber(unsigned char s, int n, int real)
 {
-    const LargeLineItem* item =
-        GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr);
+    const LargeLineItem* item = ItemOfRow(s, n, real, nullptr, 0);
     return item ? item->result : 0;
 }
 
 char CTextResultWrapperNew::GetSymb(unsigned char s, int n, int real)
 {
-    const LargeLineItem* item =
-        GetLineDataNew(s, n, real, 0, nullptr, nullptr, nullptr, 0, nullptr);
+    const LargeLineItem* item = ItemOfRow(s, n, real, nullptr, 0);
     return item ? item->symbol : 0;
 }
 
 unsigned char CTextResultWrapperNew::GetDiff(unsigned char s, int n, int real, int useCache)
 {
     unsigned char type = 127;
-    const LargeLineItem* item =
-        GetLineDataNew(s, n, real, 0, &type, nullptr, nullptr, useCache, nullptr);
+    const LargeLineItem* item = ItemOfRow(s, n, real, &type, useCache);
     return item ? item->type : type;
 }
 

@@ -57,6 +57,9 @@ public:
     static constexpr int kSlots = 4;
     static constexpr int kPanes = 3;
     static constexpr unsigned kBlock = 512;
+    // A block whose texts span more bytes than this reads each line's text when the
+    // line is asked for: very long lines must not stall the window for a whole block.
+    static constexpr std::uint64_t kEagerTextBytes = 4u << 20;
     // Row type bits beyond the kind (bits 0 to 2).
     static constexpr unsigned char kRowEdited = 0x08;
     static constexpr unsigned char kRowInserted = 0x10;
@@ -106,6 +109,8 @@ public:
                                   unsigned char* rowType, unsigned* lineOut, int* hint,
                                   int useCache, int* isLast);
     LargeLineItem* GetLineDataUsingIndex(unsigned char s, unsigned long index, int flush);
+    // Bytes of line text the slot's window holds now.
+    std::uint64_t AttachedTextBytes(unsigned char s) const;
     LargeLineItem* GetNextItemNew(unsigned char s, LineTableItem* item, unsigned& pos,
                                   unsigned& count, int flush);
     // flags: 0 first block, 1 next, 2 previous, other values the current one.
@@ -200,7 +205,11 @@ private:
         bool loaded = false; // the window holds block `block` as last loaded
         int loadHint = 0;
         int flushHint = 0;
+        // The block's texts in one buffer when they fit kEagerTextBytes; otherwise
+        // each line's own, read when the line is asked for.
         std::vector<char> text;
+        std::vector<char> lineText[kBlock];
+        bool textPending[kBlock] = {};
         std::uint32_t cacheLine = 0;
         std::uint32_t cacheRow = 0;
         unsigned diffRows = 0, fakeRows = 0, matchRows = 0, matchFakeRows = 0;
@@ -244,6 +253,18 @@ private:
                      std::vector<unsigned char>& out);
     unsigned FillFromRows(unsigned char s, unsigned startRow);
     void AttachTexts(unsigned char s, unsigned filled);
+    void AttachText(unsigned char s, unsigned t);
+    // Window item t with its text, null when it holds no line (beyond the table's end).
+    LargeLineItem* LoadedItem(unsigned char s, unsigned t);
+    // The window item of logical line index (its block loaded first), its text read
+    // when withText; null beyond the table's end.
+    LargeLineItem* WindowItem(unsigned char s, unsigned long index, int flush, bool withText);
+    // The logical line shown in row (or real line) n, -1 for none.
+    long LineOfRow(unsigned char s, int n, int real, unsigned char* rowType, int* hint,
+                   int useCache);
+    // Its item without its text, for what the line's record alone answers.
+    LargeLineItem* ItemOfRow(unsigned char s, int n, int real, unsigned char* rowType,
+                             int useCache);
     unsigned ScanForward(unsigned char s, unsigned start, unsigned key, unsigned* recordOut,
                          int* hint, int useCache);
     unsigned FindRowByBisection(unsigned char s, unsigned key) const;

@@ -9,7 +9,7 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "common/WebPages.h"
 #include "comparewindow/model/ReloadPromptText.h"
-#include "comparewindow/model/stFTPResponse.h"
+#include "services/stFTPResponse.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxPaneWebView.h"
 #include "comparewindow/zdxTextCompareFrm.h"

@@ -9,6 +9,7 @@
 #include "GnuDiff.h"
 
 #include "platform/MemoryInfo.h"
+#include "textmodel/CTextResultWrapperNew.h"
 
 #include <memory>
 
@@ -211,6 +212,45 @@ TEST_F(LargeMode, KeysTypedIntoAPaneAreUndoneOneByOneAndSavedAsTyped)
     EXPECT_EQ(TempDir::ReadFile(first), typed);
     ASSERT_TRUE(Run(page, kRefresh));
     EXPECT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(first, second))));
+}
+
+// Lines of 12 KiB, a block of them 6 MiB: selecting a difference reads the texts of the
+// lines the panes have shown, not the whole block's (once a stall of the window).
+TEST_F(LargeMode, ADifferenceAmongLongLinesIsShownReadingOnlyTheLinesInView)
+{
+    constexpr int kNextDifference = 30017;
+    std::string left, right;
+    for (int k = 1; k <= 1200; ++k) {
+        const std::string line =
+            "line " + std::to_string(k) + " " + std::string(12 * 1024, 'a' + k % 26) + "\n";
+        left += line;
+        right += k == 300 || k == 900 ? "changed " + line : line;
+    }
+    zdxSessionPage& page = Compared({Put("left.txt", left), Put("right.txt", right)});
+    ASSERT_TRUE(page.Session().largeMode);
+    ASSERT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(files.File("left.txt"),
+                                                            files.File("right.txt")))));
+    CTextModes& modes = *page.TextController();
+    const CTextResultWrapperNew& store = *modes.m_pTextWrapper->GetLargeStore();
+    for (const int line : {300, 900}) {
+        SCOPED_TRACE(line);
+        if (line != 300)
+            ASSERT_TRUE(Run(page, kNextDifference));
+        frame->Update();
+        for (int pane = 1; pane <= 2; ++pane) {
+            CListCtrlText3Ex& view = *page.PaneView(pane);
+            const int top = view.GetTopRow();
+            const int shown = view.GetVisibleRowCount();
+            bool showsLine = false;
+            for (int row = top; row < top + shown; ++row)
+                showsLine = showsLine || Row(page, pane, row).realLine == line;
+            EXPECT_TRUE(showsLine) << pane;
+            const auto slot = static_cast<unsigned char>(textview::SlotOfPane(modes, pane));
+            // The rows shown first at the top and those around the difference.
+            EXPECT_LE(store.AttachedTextBytes(slot), 2 * std::uint64_t(shown + 2) * (13 * 1024))
+                << pane;
+        }
+    }
 }
 
 struct LargeSaveAs

@@ -7,9 +7,12 @@
 #include "mainframe/StaleTempFolders.h"
 #include "support/Cmp.h"
 #include "support/TempDir.h"
+#include "support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -185,6 +188,49 @@ TEST_F(ProgramStartup, ARunProfileOpensTheSavedSessionOfItsName)
     settings.Flush();
     ASSERT_EQ(RunOnce({"-prf", "nightly"}), 0);
     EXPECT_EQ(Count(OpenFiles(), ";Nightly;3;" + files.File("p1.txt")), 1u) << OpenFiles();
+}
+
+// A settings file the program may not read (mode 000, for an ordinary user): the
+// program says so, runs on defaults and at its end leaves the file as it was, with its
+// saved sessions; the next start that can read it has them all.
+TEST_F(ProgramStartup, AnUnreadableSettingsFileKeepsItsSavedSessions)
+{
+    TempDir::WriteFile(files.File("k1.txt"), "one\n");
+    TempDir::WriteFile(files.File("k2.txt"), "two\n");
+    const wxString saved = wxString::Format("0000BBBB-0000-0000-0000-000000000000;Kept;3;%s;%s",
+                                            files.File("k1.txt"), files.File("k2.txt"));
+    sandbox.Settings().m_sessionProperty.Add("Group^" + saved);
+    sandbox.Settings().m_sessionProperty.Add(saved);
+    ASSERT_TRUE(sandbox.Settings().Flush());
+    zdConfig::Cleanup();
+    const std::string before = TempDir::ReadFile(sandbox.MainFile());
+    // The display's key, for the ordinary user's program.
+    const char* key = std::getenv("XAUTHORITY");
+    const std::string keyCopy = sandbox.Root().File("Xauthority");
+    if (key)
+        TempDir::WriteFile(keyCopy, TempDir::ReadFile(key));
+    const std::string log = sandbox.Root().File("run.log");
+    ASSERT_EQ(::chmod(sandbox.MainFile().c_str(), 0), 0);
+    const bool ran = RunUnprivileged(
+        [&] {
+            if (key)
+                ::setenv("XAUTHORITY", keyCopy.c_str(), 1);
+            if (!std::freopen(log.c_str(), "w", stdout))
+                return false;
+            ProgramChild program({});
+            const bool ready = program.WaitReady();
+            program.Terminate();
+            return ready && program.Wait() == 0;
+        },
+        sandbox.Root().Path());
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(TempDir::ReadFile(sandbox.MainFile()), before);
+    EXPECT_NE(TempDir::ReadFile(log).find("cannot be read"), std::string::npos)
+        << TempDir::ReadFile(log);
+    ASSERT_EQ(::chmod(sandbox.MainFile().c_str(), 0600), 0);
+    ASSERT_EQ(RunOnce({}), 0);
+    EXPECT_EQ(Count(SavedSessions(), "Group^"), 1u) << SavedSessions();
+    EXPECT_EQ(Count(SavedSessions(), ";Kept;3;" + files.File("k1.txt")), 2u) << SavedSessions();
 }
 
 TEST_F(ProgramStartup, TheSessionModeFollowsTheFiles)

@@ -5,17 +5,26 @@
 
 #include "Config/zdConfig.h"
 #include "ORVThemes/wx/orvAuiNotebook.h"
+#include "binary/CBinaryNavigation.h"
+#include "common/SimpleLogger.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
+#include "endtoend/GnuDiff.h"
+#include "files/CMemoryToDiskFileLimit.h"
 #include "mainframe/zdxSessionPage.h"
 #include "sessions/PropertiesDialogDriver.h"
 #include "sessions/SessionFields.h"
 #include "sessions/SessionIdentity.h"
 #include "sessions/wx/zdxSessionTreeCtrl.h"
+#include "support/Cmp.h"
 #include "support/TempDir.h"
+#include "support/ToolkitKeyPress.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/filename.h>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -111,8 +120,10 @@ TEST_P(SavedSessionsPerMode, SavedThenReopenedAfterARestart)
     details.m_nShowMode = 1;
     details.m_bVertical = false;
     details.m_strName = wxString::FromUTF8("na;me^caf\xC3\xA9");
-    details.SetSidePath(1, wxString::FromUTF8(File("one;^\\", c.first)));
-    details.SetSidePath(2, wxString::FromUTF8(File("two", c.second)));
+    const std::string one = File("one;^\\", c.first);
+    const std::string two = File("two", c.second);
+    details.SetSidePath(1, wxString::FromUTF8(one));
+    details.SetSidePath(2, wxString::FromUTF8(two));
     zdxSessionPage* page = Compared(details);
     ASSERT_NE(page, nullptr);
     const wxString saved = page->GetSettings(false);
@@ -138,6 +149,22 @@ TEST_P(SavedSessionsPerMode, SavedThenReopenedAfterARestart)
     EXPECT_NE(SessionUuid(reopened->GetSettings(false)), SessionUuid(saved));
     EXPECT_EQ(SessionUuid(node->m_nodeProp.settings), SessionUuid(reopened->GetSettings(false)));
     EXPECT_TRUE(prompts.boxes.empty());
+
+    // Compared, it counts as GNU diff does with the saved options, or (byte for byte)
+    // finds cmp's first differing byte.
+    reopened->StartComparison();
+    ASSERT_TRUE(Finished(*reopened));
+    if (c.mode == 3) {
+        const DiffCounts counts = CountsOf(GnuDiffHunks(one, two, {"-i"}));
+        EXPECT_EQ(reopened->DifferenceSummary(),
+                  wxString::Format("Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff",
+                                   counts.blocks, counts.linesA, counts.linesB));
+    } else if (c.mode == 5) {
+        const std::int64_t first = CmpFirstDifference(one, two);
+        ASSERT_GE(first, 0);
+        ASSERT_NE(reopened->BinarySession(), nullptr);
+        EXPECT_EQ(reopened->BinarySession()->GetNavigator()->DiffPosA(), first);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SavedSessionsPerMode, ::testing::ValuesIn(kSavedCases),
@@ -235,6 +262,116 @@ TEST_F(SavedSessions, NoPasswordReachesTheSettings)
         stored += text;
     EXPECT_NE(stored.Find("localhost/x.txt"), wxNOT_FOUND) << stored;
     EXPECT_EQ(stored.Find("secret"), wxNOT_FOUND) << stored;
+}
+
+// The disk is full at close (a file-size limit, for root too): the settings file stays
+// as it was, the failure is logged, and the saved sessions are there at the next start.
+TEST_F(SavedSessions, AFullDiskAtCloseLosesNoSavedSession)
+{
+    zdSessionDetails details;
+    details.m_strName = "kept";
+    details.SetSidePath(1, wxString::FromUTF8(File("k1.txt", "a\n")));
+    details.SetSidePath(2, wxString::FromUTF8(File("k2.txt", "b\n")));
+    ASSERT_NE(frame->NewSession(details), nullptr);
+    Command(30065);
+    Restart();
+    const std::string before = TempDir::ReadFile(sandbox.MainFile());
+    details.m_strName = "added";
+    ASSERT_NE(frame->NewSession(details), nullptr);
+    Command(30065);
+
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    SimpleLogger::file_.Attach(pipeEnds[1]);
+    SimpleLogger::logToFile_ = true;
+    bool closed = false;
+    {
+        // The close and the end of the settings store, as the program ends.
+        const FileSizeLimit full(16);
+        closed = frame->Close();
+        wxTheApp->ProcessIdle();
+        zdConfig::Cleanup();
+    }
+    SimpleLogger::logToFile_ = false;
+    SimpleLogger::file_.Close();
+    std::string logged(65536, '\0');
+    const ssize_t got = ::read(pipeEnds[0], logged.data(), logged.size());
+    ::close(pipeEnds[0]);
+    logged.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    ASSERT_TRUE(closed);
+
+    EXPECT_EQ(TempDir::ReadFile(sandbox.MainFile()), before);
+    EXPECT_NE(logged.find("File too large"), std::string::npos) << logged;
+    zdConfig::SetupPaths(wxString(), wxString());
+    frame = ZandolinXFrame::GetInstance(true, false, false);
+    ASSERT_NE(frame, nullptr);
+    std::vector<wxString> labels;
+    for (const auto& node : Tree().Model().TopLevel())
+        labels.push_back(node->label);
+    EXPECT_NE(std::find(labels.begin(), labels.end(), "kept"), labels.end());
+    // What the close could not write is not there; what it replaced is.
+    EXPECT_EQ(std::find(labels.begin(), labels.end(), "added"), labels.end());
+}
+
+// The keyboard and the mouse as a person uses them on the tree: the arrow keys (given
+// to the toolkit as the display gives them) move the selection one node at a time, and a
+// double click on the selected session opens it in a new window.
+TEST_F(SavedSessions, ArrowKeysMoveTheSelectionAndADoubleClickOpensTheSession)
+{
+    for (const char* name : {"first", "second"}) {
+        zdSessionDetails details;
+        details.m_strName = name;
+        details.SetSidePath(1, wxString::FromUTF8(File(std::string(name) + "1", "a\n")));
+        details.SetSidePath(2, wxString::FromUTF8(File(std::string(name) + "2", "b\n")));
+        ASSERT_NE(frame->NewSession(details), nullptr);
+        Command(30065);
+    }
+    ASSERT_EQ(Tree().Model().TopLevel().size(), 2u);
+    ASSERT_TRUE(frame->CloseAllSessionPages());
+    frame->Show();
+    frame->Workspace()->SetSelection(1);
+    // View > Places & Sessions, until the pane is docked (it starts parked at the side).
+    for (int command = 0; command < 2 && !Tree().IsShownOnScreen(); ++command) {
+        Command(30037);
+        for (int pass = 0; pass < 20 && !Tree().IsShownOnScreen(); ++pass)
+            wxYield();
+    }
+    wxTheApp->ProcessIdle();
+    ASSERT_TRUE(Tree().IsShownOnScreen());
+    const wxTreeItemId first = Tree().ItemOf(TopNode(0));
+    const wxTreeItemId second = Tree().ItemOf(TopNode(1));
+    Tree().UnselectAll();
+    Tree().SelectItem(first);
+    Tree().SetFocusedItem(first);
+    frame->Raise();
+    Tree().SetFocus();
+    for (int pass = 0; pass < 20 && wxWindow::FindFocus() != &Tree(); ++pass)
+        wxYield();
+    ASSERT_EQ(wxWindow::FindFocus(), &Tree());
+    const auto selected = [this] {
+        wxArrayTreeItemIds items;
+        Tree().GetSelections(items);
+        return items.size() == 1 ? items[0] : wxTreeItemId();
+    };
+    constexpr unsigned kDown = 0xff54, kUp = 0xff52; // GDK_KEY_Down, GDK_KEY_Up
+    toolkitKeys::Press(*frame, kDown);
+    wxYield();
+    EXPECT_EQ(selected(), second);
+    toolkitKeys::Press(*frame, kUp);
+    wxYield();
+    ASSERT_EQ(selected(), first);
+
+    const size_t before = frame->Sessions().size();
+    wxRect rect;
+    ASSERT_TRUE(Tree().GetBoundingRect(first, rect, true));
+    wxMouseEvent click(wxEVT_LEFT_DCLICK);
+    click.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+    click.SetLeftDown(true);
+    click.SetEventObject(&Tree());
+    Tree().GetEventHandler()->ProcessEvent(click);
+    ASSERT_EQ(frame->Sessions().size(), before + 1);
+    EXPECT_EQ(SessionName(frame->Sessions().back()->GetSettings(false)), "first");
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 // The file of one side was deleted since: that side opens empty after the message, the

@@ -3,6 +3,8 @@
 // holds afterwards, and what the open window is told.
 #include "Config/SettingsSandbox.h"
 #include "dialogs/TextIgnoreOptions.h"
+#include "services/stFTPResponse.h"
+#include "services/zdxEvents.h"
 #include "sessions/SessionFields.h"
 #include "sessions/SessionStringWriter.h"
 #include "sessions/wx/zdxSessionProperties.h"
@@ -338,6 +340,54 @@ TEST_F(SessionPropertiesGui, TheRemoteLockHoldsOnEveryPage)
     Click(dialog, 10014);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "Remote files are not available yet.");
+}
+
+// A remote path chosen for a side arrives as the main window sends it: the side's box
+// of the mode's page shows it and the model holds it; the payload is the handler's.
+TEST_F(SessionPropertiesGui, ARemoteNameArrivingLaterFillsTheSidesBox)
+{
+    const struct
+    {
+        int mode;
+        int side;
+        const char* path;
+        bool shown;
+    } rows[] = {
+        {3, 2, "ftp://host/dir/b.txt", true},
+        {4, 3, "sftp://host/c.txt", true},
+        {5, 1, "ftp://host/a.bin", true},
+        {5, 3, "ftp://host/c.bin", false},
+        {1, 2, "ftp://host/dir/", true},
+        {7, 1, "ftp://host/sync/", true},
+        {3, 1, "", false},
+        {3, 0, "ftp://host/x", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << row.mode << " side " << row.side);
+        zdxSessionProperties dialog(nullptr, StringOf(row.mode), row.mode, false, false);
+        const wxString before[3] = {dialog.Model().Boxes().paths[0],
+                                    dialog.Model().Boxes().paths[1],
+                                    dialog.Model().Boxes().paths[2]};
+        auto* response = new stFTPResponse;
+        response->remotePath = row.path;
+        response->localPath = "/tmp/local copy";
+        response->pane = static_cast<unsigned char>(row.side);
+        ASSERT_TRUE(orv::QueueCommandEvent(&dialog, zdxEVT_SET_FTP_NAME, -1, nullptr, response));
+        wxTheApp->ProcessPendingEvents();
+        for (int side = 1; side <= 3; ++side) {
+            const bool target = row.shown && side == row.side;
+            EXPECT_EQ(dialog.Model().Boxes().paths[side - 1],
+                      target ? wxString(row.path) : before[side - 1])
+                << side;
+            if (target)
+                EXPECT_EQ(dialog.PathBox(side)->GetValue(), row.path);
+        }
+    }
+    // An event without a payload changes nothing.
+    zdxSessionProperties dialog(nullptr, StringOf(3), 3, false, false);
+    orv::QueueCommandEvent(&dialog, zdxEVT_SET_FTP_NAME);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(dialog.PathBox(1)->GetValue(), "/srv/a");
 }
 
 struct ModalRow

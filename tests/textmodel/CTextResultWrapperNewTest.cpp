@@ -277,6 +277,50 @@ TEST(LargeStore, FailuresAndStopsLeaveThePaneToDecode)
     }
 }
 
+TEST(LargeStore, ABlockOfLongLinesReadsOnlyTheLinesAskedFor)
+{
+    // 600 lines of 12 KiB: the first block's texts span 6 MiB.
+    std::string bytes;
+    for (unsigned k = 1; k <= 600; ++k)
+        bytes += "line " + std::to_string(k) + " " + std::string(12 * 1024, 'a' + k % 26) + "\n";
+    LargeStoreFixture store;
+    ASSERT_EQ(store.DecodeLarge(0, bytes, 2), 0);
+    ASSERT_EQ(store.DecodeMemory(0, bytes, 2), 0);
+    ASSERT_EQ(store.large.InstallRows(0, store.PlainRows(601)), 0);
+
+    // Row kinds, letters, change records and lengths come from the records alone.
+    for (int row = 1; row <= 601; ++row) {
+        store.large.GetDiff(0, row, 0, 0);
+        store.large.GetSymb(0, row, 0);
+        store.large.GetResultNumber(0, row, 0);
+    }
+    EXPECT_EQ(store.large.GetLength(0, 40, 0), std::string("line 40 \n").size() + 12 * 1024);
+    EXPECT_EQ(store.large.AttachedTextBytes(0), 0u);
+
+    // A line asked for has its text, and keeps it while others of its block are read.
+    const LineTableItem* first = store.large.GetLineDataUsingIndex(0, 1, 0);
+    ASSERT_TRUE(first && first->text);
+    const std::string firstText(first->text, first->length);
+    EXPECT_EQ(firstText, bytes.substr(0, bytes.find('\n') + 1));
+    const LineTableItem* other = store.large.GetLineDataUsingIndex(0, 300, 0);
+    ASSERT_TRUE(other && other->text);
+    EXPECT_EQ(std::string(other->text, 9), "line 300 ");
+    EXPECT_EQ(std::string(first->text, first->length), firstText);
+    EXPECT_EQ(store.large.AttachedTextBytes(0), first->length + other->length);
+
+    // Every line, walked and by index across the blocks, as the in-memory store has it.
+    const std::vector<StoredLine> expected = store.MemoryLines(0);
+    EXPECT_EQ(store.LargeLines(0), expected);
+    std::vector<std::string> walked;
+    unsigned pos = 0, count = 0;
+    for (LineTableItem* item = store.large.GetLineTableNew(0, 0); item;
+         item = store.large.GetNextItemNew(0, item, pos, count, 0))
+        walked.emplace_back(item->text ? std::string(item->text, item->length) : "<null>");
+    ASSERT_EQ(walked.size(), 602u);
+    for (unsigned k = 1; k <= 601; ++k)
+        ASSERT_EQ(walked[k], expected[k - 1].text) << k;
+}
+
 TEST(LargeStore, WorkFilesArePrivateAndNothingStaysBehind)
 {
     LargeStoreFixture store;

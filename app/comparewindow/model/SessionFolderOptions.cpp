@@ -15,6 +15,11 @@ void SessionFolderOptions::SetDisplayRootDir(int value, int mode)
     Set(m_settings.displayRootFolders, value, mode);
 }
 
+int SessionFolderOptions::GetUseCRC(int mode) const
+{
+    return Get(m_settings.useCRC, 0, mode);
+}
+
 void SessionFolderOptions::SetUseCRC(int value, int mode)
 {
     Set(m_settings.useCRC, value, mode);
@@ -60,14 +65,29 @@ void SessionFolderOptions::SetStsDispl(int value, int mode)
     Set(m_stsDispl, value, mode);
 }
 
+wxString SessionFolderOptions::GetDirCompIgnoreFilter(int mode) const
+{
+    return Applies(mode) ? m_settings.ignoreFilter : wxString("*.svn");
+}
+
 void SessionFolderOptions::SetDirCompIgnoreFilter(const wxString& filter, int mode)
 {
     Set(m_settings.ignoreFilter, filter, mode);
 }
 
+wxString SessionFolderOptions::GetDirCompMatchFilter(int mode) const
+{
+    return Applies(mode) ? m_matchFilter : wxString();
+}
+
 void SessionFolderOptions::SetDirCompMatchFilter(const wxString& filter, int mode)
 {
     Set(m_matchFilter, filter, mode);
+}
+
+int SessionFolderOptions::GetTextModeCompareResultInDirMode(int mode) const
+{
+    return Get(m_settings.textModeInResult, 0, mode);
 }
 
 void SessionFolderOptions::SetTextModeCompareResultInDirMode(int value, int mode)

@@ -15,6 +15,7 @@ public:
 
     int GetDisplayRootDir(int mode) const;
     void SetDisplayRootDir(int value, int mode);
+    int GetUseCRC(int mode) const;
     void SetUseCRC(int value, int mode);
     int GetCRCMethodOnly(int mode) const;
     void SetCRCMethodOnly(int value, int mode);
@@ -24,8 +25,11 @@ public:
     void SetSyncColWidth(int value, int mode);
     int GetStsDispl(int mode) const;
     void SetStsDispl(int value, int mode);
+    wxString GetDirCompIgnoreFilter(int mode) const;
     void SetDirCompIgnoreFilter(const wxString& filter, int mode);
+    wxString GetDirCompMatchFilter(int mode) const;
     void SetDirCompMatchFilter(const wxString& filter, int mode);
+    int GetTextModeCompareResultInDirMode(int mode) const;
     void SetTextModeCompareResultInDirMode(int value, int mode);
     int GetFilterDirHide(int mode) const;
     void SetFilterDirHide(int bits, int mode);
@@ -50,6 +54,11 @@ public:
     void SetRecursy(int value, int mode);
     // The folder compare method (0 basic, 1 full, 2 smart) of a folder session.
     void SetCompareMethod(int method);
+    // The folder (FMS) and synchronisation (SMS) compare methods, whatever the mode.
+    int GetFMSCompareMethod() const { return m_settings.folderCompareMethod; }
+    void SetFMSCompareMethod(int method) { m_settings.folderCompareMethod = method; }
+    int GetSMSCompareMethod() const { return m_settings.syncCompareMethod; }
+    void SetSMSCompareMethod(int method) { m_settings.syncCompareMethod = method; }
     const wxString& MatchFilter() const { return m_matchFilter; }
 
 private:

@@ -4,6 +4,8 @@
 #include "dialogs/TextIgnoreOptions.h"
 #include "menus/wx/CommandImages.h"
 #include "services/PromptService.h"
+#include "services/stFTPResponse.h"
+#include "services/zdxEvents.h"
 #include "sessions/SessionPropertyChanges.h"
 
 #include <wx/bmpbuttn.h>
@@ -23,6 +25,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -768,6 +771,7 @@ void zdxSessionProperties::BindEvents()
     for (int id : {kOkId, kApplyId, kOkRunId, kCancelId})
         Bind(wxEVT_BUTTON, &zdxSessionProperties::OnClosingButton, this, id);
     Bind(wxEVT_BUTTON, &zdxSessionProperties::OnHelp, this, wxID_HELP);
+    Bind(zdxEVT_SET_FTP_NAME, &zdxSessionProperties::OnSetFTPName, this);
     Bind(wxEVT_CLOSE_WINDOW, &zdxSessionProperties::OnClose, this);
     m_notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [](wxBookCtrlEvent& event) { event.Veto(); });
     for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK})
@@ -867,6 +871,22 @@ void zdxSessionProperties::OnRemoteOpen(wxCommandEvent&)
     if (RemoteLocked())
         return;
     ZDxMessageBox(_("Remote files are not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
+}
+
+void zdxSessionProperties::OnSetFTPName(orvCommandEvent& event)
+{
+    const std::unique_ptr<stFTPResponse> response = orv::TakeClientData<stFTPResponse>(event);
+    if (response)
+        TryToSetFTPNames(response->pane, response->remotePath);
+}
+
+void zdxSessionProperties::TryToSetFTPNames(int side, const wxString& path)
+{
+    if (path.empty() || side < 1 || side > 3 || !m_model.KnownMode())
+        return;
+    // The box's text event stores the path.
+    if (wxTextCtrl* box = m_paths[m_model.Page()][side - 1])
+        box->SetValue(path);
 }
 
 void zdxSessionProperties::OnIgnoreOptions(wxCommandEvent&)

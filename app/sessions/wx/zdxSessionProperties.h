@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class orvCommandEvent;
 class wxBitmapButton;
 class wxButton;
 class wxCheckBox;
@@ -73,7 +74,9 @@ private:
     void OnClosingButton(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
-    void OnSetRemoteName(wxCommandEvent& event);
+    // A remote path chosen for a side arrives later, for this dialog's id.
+    void OnSetFTPName(orvCommandEvent& event);
+    void TryToSetFTPNames(int side, const wxString& path);
     void ApplyToWindow();
 
     SessionPropertiesModel m_model;

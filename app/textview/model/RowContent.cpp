@@ -162,6 +162,9 @@ RowContent ReadDisplayRow(CTextModes& modes, const CBookmarkList* bookmarks, int
     if (options.showMarkers && pane != 2 && modes.m_bHasFile2)
         content.marker =
             pane == 1 ? DifferenceMarker(types[0], types[1]) : DifferenceMarker(types[2], types[3]);
+    // A row read for its colours alone (the map strip's) shows no text: none is read.
+    if (options.columns == 0)
+        return content;
     const LineTableItem* record = access->GetLineDataOnly(s, row + 1, 0);
     const LineMarks marks{options.showTabsAndSpaces, options.showLineTerminators,
                           record && IsCROnly(record->flags)};

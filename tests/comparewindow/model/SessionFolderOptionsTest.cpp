@@ -22,6 +22,25 @@ TEST(SessionFolderOptions, OutsideAFolderSessionTheDefaultsHoldAndSettersChangeN
     EXPECT_EQ(options.GetFilterDirHide(-1), 0);
     EXPECT_EQ(settings.hideFilter, 0);
     EXPECT_EQ(settings.folderCompareMethod, 0);
+    // Stored values do not show through outside a folder session.
+    settings.useCRC = 1;
+    settings.ignoreFilter = "*.o";
+    settings.textModeInResult = 1;
+    options.SetDirCompMatchFilter("*.c", 1);
+    EXPECT_EQ(options.GetUseCRC(-1), 0);
+    EXPECT_EQ(options.GetDirCompIgnoreFilter(-1), "*.svn");
+    EXPECT_EQ(options.GetDirCompMatchFilter(-1), "");
+    EXPECT_EQ(options.GetTextModeCompareResultInDirMode(-1), 0);
+    EXPECT_EQ(options.GetUseCRC(1), 1);
+    EXPECT_EQ(options.GetDirCompIgnoreFilter(2), "*.o");
+    EXPECT_EQ(options.GetDirCompMatchFilter(7), "*.c");
+    EXPECT_EQ(options.GetTextModeCompareResultInDirMode(1), 1);
+    // The compare methods are the session's whatever its mode.
+    options.SetFMSCompareMethod(1);
+    options.SetSMSCompareMethod(2);
+    EXPECT_EQ(options.GetFMSCompareMethod(), 1);
+    EXPECT_EQ(options.GetSMSCompareMethod(), 2);
+    settings.folderCompareMethod = 0;
     // A folder mode passed in answers for the session all the same.
     options.SetStsDispl(5, 7);
     EXPECT_EQ(options.GetStsDispl(1), 5);

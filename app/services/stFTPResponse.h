@@ -1,6 +1,6 @@
 // The payload of a fetched remote file or folder (zdxEVT_SET_FTP_NAME) and of a
-// successful remote save (zdxEVT_FTP_SAVE_RESPONSE), sent to the compare window that
-// asked; the handler deletes it.
+// successful remote save (zdxEVT_FTP_SAVE_RESPONSE), sent to the window that asked (a
+// compare window or the session properties dialog); the handler deletes it.
 #pragma once
 
 #include <wx/string.h>
