@@ -17,6 +17,8 @@ int zdxSessionDefaultsAdapter::GetCompareMode() const
 void zdxSessionDefaultsAdapter::StoreSessionDefaults(const zdxSessionDefaults& defaults)
 {
     stSessionSettings& settings = m_window.Settings();
+    // The comparison reads the window's own options; the record mirrors them.
+    settings.ignore = m_window.IgnoreOptions();
     if (defaults.text) {
         settings.showScaledMap = defaults.text->mapFlag;
         settings.charToCharLines = defaults.text->charToCharLineComparison;
@@ -40,7 +42,7 @@ void zdxSessionDefaultsAdapter::StoreSessionDefaults(const zdxSessionDefaults& d
 
 stTMSIgnoreOptions& zdxSessionDefaultsAdapter::SessionIgnoreOptions()
 {
-    return m_window.Settings().ignore;
+    return m_window.IgnoreOptions();
 }
 
 void zdxSessionDefaultsAdapter::EnableGoButton(bool enable, bool)
