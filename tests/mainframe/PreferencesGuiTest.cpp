@@ -5,6 +5,7 @@
 #include "SessionCommandFixture.h"
 
 #include "comparewindow/model/SettingFlag.h"
+#include "dialogs/MenuBarCfg.h"
 #include "dialogs/ModalDriver.h"
 #include "dialogs/ToolBarConfig.h"
 #include "dialogs/zdxUpdateActiveSession.h"
@@ -370,6 +371,65 @@ TEST_F(PreferencesGui, CustomizedToolbarsAreAppliedOnce)
     Click(*Dialog(), 11104);
     Press(wxID_APPLY);
     EXPECT_EQ(frame->ToolbarManager()->Toolbars().size(), 3u);
+}
+
+// "Customize &Menus" opens the menu configuration; its OK rebuilds the menu bar.
+TEST_F(PreferencesGui, TheMenusButtonOpensTheMenuConfiguration)
+{
+    Open();
+    const size_t menus = frame->GetMenuBar()->GetMenuCount();
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        auto* dialog = ModalDialogOf<MenuBarCfg>();
+        ASSERT_NE(dialog, nullptr);
+        ran = true;
+        auto& tree = *static_cast<wxTreeCtrl*>(dialog->FindWindow(MenuBarCfg::ID_MENU_TREE));
+        tree.SelectItem(tree.GetRootItem());
+        Click(*dialog, MenuBarCfg::ID_ADD_MENU);
+        wxTextCtrl* edit = tree.GetEditControl();
+        ASSERT_NE(edit, nullptr);
+        edit->SetValue("&Mine");
+        tree.EndEditLabel(tree.GetSelection(), false);
+        wxTheApp->ProcessPendingEvents();
+        Click(*dialog, MenuBarCfg::ID_OK);
+    });
+    Click(*Dialog(), 11135);
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(frame->GetMenuBar()->GetMenuCount(), menus + 1);
+    EXPECT_NE(frame->GetMenuBar()->FindMenu("Mine"), wxNOT_FOUND);
+    EXPECT_TRUE(Dialog()->IsShown());
+}
+
+// The timer renders the pattern for the current instant, once a second.
+TEST_F(PreferencesGui, TheDatePreviewTicks)
+{
+    Open();
+    Type(11114, "HH:mm:ss");
+    Click(*Dialog(), 11115); // "Left"
+    wxTextCtrl& preview = Control<wxTextCtrl>(11120);
+    static const std::regex kTime("[0-9]{2}:[0-9]{2}:[0-9]{2}");
+    EXPECT_TRUE(std::regex_match(preview.GetValue().ToStdString(), kTime)) << preview.GetValue();
+    const wxString first = preview.GetValue();
+    // Timer events need the toolkit's loop.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    while (preview.GetValue() == first && std::chrono::steady_clock::now() < end) {
+        wxYield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_NE(preview.GetValue(), first);
+    EXPECT_TRUE(std::regex_match(preview.GetValue().ToStdString(), kTime)) << preview.GetValue();
+    Click(*Dialog(), 11119);
+    EXPECT_EQ(Control<wxTextCtrl>(11114).GetValue(), "ddd MMM dd hh:mm:ss tt yyyy");
+}
+
+TEST_F(PreferencesGui, HelpSaysItIsNotAvailableYet)
+{
+    Open();
+    prompts.AnswerBox(zdxANSWER_OK);
+    Click(*Dialog(), wxID_HELP);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "Help is not available yet.");
+    EXPECT_TRUE(Dialog()->IsShown());
 }
 
 // The settings stay in effect; the user is told the file could not be written.
