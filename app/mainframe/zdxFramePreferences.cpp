@@ -11,6 +11,7 @@
 #include "preferences/Configuration.h"
 #include "preferences/model/PreferencesApply.h"
 #include "services/PromptService.h"
+#include "sidepanes/FilePreviewNB.h"
 
 #include <wx/aui/auibook.h>
 
@@ -77,9 +78,14 @@ void zdxFramePreferences::RefreshApplicationCopies(const zdConfig& settings)
     OutputFormatFlags(settings.m_specifyOutputFormats, app->m_nOutputFormats);
 }
 
+// "Show Preview File" is the preview pane's "Show Automatically".
 void zdxFramePreferences::UpdateLAFPreviewColorsAndFonts()
 {
     m_frame.UpdateLAFPreviewColorsAndFonts();
+    const bool autoShow = zdConfig::Instance()->m_showPreviewFile;
+    m_frame.SetFilePreviewAutoHide(autoShow);
+    if (FilePreviewNB* preview = m_frame.PreviewPane())
+        preview->SetAutoHideState(autoShow);
 }
 
 std::optional<int> zdxFramePreferences::ActiveCompareMode()

@@ -12,6 +12,7 @@
 #include "platform/Process.h"
 #include "preferences/Configuration.h"
 #include "reports/ReportSettings.h"
+#include "sidepanes/FilePreviewNB.h"
 #include "support/ModalDialogOf.h"
 
 #include <wx/aui/auibook.h>
@@ -145,6 +146,30 @@ TEST_F(PreferencesGui, TheTreeHasThreeLevelsAndFollowsTheBook)
     dialog.Book()->SetSelection(3);
     EXPECT_EQ(tree.GetSelection(), TreeItem({"Display"}));
     EXPECT_EQ(Tab(11053), 1);
+}
+
+// The first opening in a run shows the tab of the active window's kind.
+TEST_F(PreferencesGui, ABinarySessionOpensOnTheBinaryTab)
+{
+    frame->ActiveSessionPage()->SwitchCompareMode(5);
+    Configuration& dialog = Open();
+    EXPECT_EQ(dialog.Book()->GetSelection(), 0);
+    EXPECT_EQ(Tab(11003), 1);
+    EXPECT_EQ(dialog.Tree()->GetSelection(), TreeItem({"Compare", "Binary"}));
+}
+
+// Locked remote-file boxes cannot be changed, yet OK writes their values.
+TEST_F(PreferencesGui, TheRemoteFilesLockDisablesTheFtpBoxes)
+{
+    sandbox.Settings().m_locksFtp = true;
+    sandbox.Settings().m_ftpShowCRCNSMsg = 3;
+    Open();
+    for (int id : {11151, 11152, 10008, 11153, 11154})
+        EXPECT_FALSE(Dialog()->FindWindow(id)->IsEnabled()) << id;
+    EXPECT_TRUE(Control<wxCheckBox>(11154).GetValue());
+    Click(*Dialog(), 11104);
+    Press(wxID_OK);
+    EXPECT_EQ(sandbox.Settings().m_ftpShowCRCNSMsg, 1);
 }
 
 TEST_F(PreferencesGui, ApplyIsOffAtOpeningAndOnAfterAChange)
@@ -303,6 +328,11 @@ TEST_F(PreferencesGui, EachSettingReachesItsReaderAtApply)
         {"Merge Buttons on Splitter", flip(11010), [&] { return !s.m_mergeButtonsOnSplitter; }},
         {"Ignore Case while comparing Text", flip(11041),
          [&] { return frame->NewSession(3)->Settings().ignore.m_ignoreCase == 1; }},
+        {"Show Preview File", flip(11099),
+         [&] {
+             return frame->GetFilePreviewAutoHide() &&
+                    (!frame->PreviewPane() || frame->PreviewPane()->ShowAutoCheck()->GetValue());
+         }},
         {"Merge backup path", [&] { Type(10006, backups + "/"); },
          [&] { return s.m_mergeBackupPath == wxString::FromUTF8(backups); }},
         // Stored only: nothing reads these yet.
