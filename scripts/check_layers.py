@@ -69,7 +69,7 @@ USES = {
                             "ORVThemes/wx", "menus", "menus/wx"],
     "preferences/model": MODELS,
     "preferences": MODELS + ["preferences/model", "appgui", "aui", "Generated", "Widgets",
-                             "dialogs"],
+                             "dialogs", "menus", "menus/wx"],
     "mainframe": MODELS + ["appgui", "aui", "Generated", "Widgets", "textview", "dialogs",
                            "comparewindow", "binaryview", "places", "places/model", "sessions/wx",
                            "folderview", "folderview/model"],

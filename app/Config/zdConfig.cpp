@@ -73,6 +73,13 @@ wxFileConfig* ConfigFromBytes(const std::string& bytes)
     return new wxFileConfig(stream, wxConvAuto());
 }
 
+// The settings file's reader drops blanks at the end of a key, and a few keys have them.
+wxString KeyWithoutTrailingBlanks(const wxString& key)
+{
+    wxString trimmed = key;
+    return trimmed.Trim(true);
+}
+
 wxString EntryPath(const wxString& group, const wxString& key)
 {
     return group + "/" + key;
@@ -200,13 +207,19 @@ wxString zdConfig::GetString(const wxString& group, const wxString& key,
     const wxFileConfig* config = ConfigFor(isVolatile);
     if (!config)
         return defaultText;
-    return config->Read(EntryPath(group, key), defaultText);
+    // The file reader drops a key's trailing blanks, so such a key is found without them.
+    const wxString path = EntryPath(group, key);
+    if (!config->HasEntry(path) && KeyWithoutTrailingBlanks(key) != key)
+        return config->Read(EntryPath(group, KeyWithoutTrailingBlanks(key)), defaultText);
+    return config->Read(path, defaultText);
 }
 
 bool zdConfig::WriteString(const wxString& group, const wxString& key, const wxString& value,
                            bool isVolatile)
 {
     wxFileConfig* config = ConfigFor(isVolatile);
+    if (config && KeyWithoutTrailingBlanks(key) != key)
+        config->DeleteEntry(EntryPath(group, KeyWithoutTrailingBlanks(key)), false);
     return config && config->Write(EntryPath(group, key), value);
 }
 

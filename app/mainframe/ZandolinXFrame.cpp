@@ -539,6 +539,11 @@ zdxSessionPage* ZandolinXFrame::ActiveSessionPage() const
                : dynamic_cast<zdxSessionPage*>(m_notebook->GetPage(static_cast<size_t>(page)));
 }
 
+wxAuiNotebook* ZandolinXFrame::SessionNotebook() const
+{
+    return m_notebook;
+}
+
 std::vector<zdxSessionPage*> ZandolinXFrame::Sessions() const
 {
     std::vector<zdxSessionPage*> sessions;

@@ -100,6 +100,8 @@ public:
     // The "Session" page of "Places & Sessions".
     zdxSessionTreeCtrl* SavedSessionTree() const { return m_sessionTree; }
     orvThemes::orvAuiNotebook* Workspace() const { return m_workspace; }
+    // The notebook of the session tabs.
+    wxAuiNotebook* SessionNotebook() const;
 
     // Any thread but the user-interface thread: see zdxFrameRequestChannel.
     int ZDX_SendMessage(int code, stSendMessageParams* block);

@@ -13,6 +13,7 @@
 #include "dialogs/dlgAbout.h"
 #include "mainframe/CCTextCompIgnoreDlg.h"
 #include "mainframe/ZandolinXFrame.h"
+#include "mainframe/zdxFramePreferences.h"
 #include "mainframe/zdxSessionPage.h"
 #include "preferences/dlgFileExtensions.h"
 #include "services/AppVersion.h"
@@ -38,11 +39,6 @@ int Mode(const Target& t)
 int PaneCount(const Target& t)
 {
     return Mode(t) == 4 ? 3 : 2;
-}
-
-void NotAvailableYet(const char* message)
-{
-    ZDxMessageBox(wxGetTranslation(message).wc_str(), zdxBoxStyle::kOkInformation);
 }
 
 void RefreshTextPanes(Target& t)
@@ -196,9 +192,9 @@ template <int Kind> bool ColumnRanges(Target& t)
     return true;
 }
 
-bool Preferences(Target&)
+bool Preferences(Target& t)
 {
-    NotAvailableYet(wxTRANSLATE("The preferences are not available yet."));
+    OpenPreferences(t.frame);
     return true;
 }
 

@@ -444,3 +444,26 @@ TEST_F(zdConfigTest, AReadOnlyFileIsNotReplacedAndChangesLastForTheRun)
     EXPECT_EQ(TempDir::ReadFile(MainFile()), contents);
     EXPECT_EQ(ModeBits(MainFile()), 0400u);
 }
+
+// The file's reader drops a key's trailing blanks; two keys have one. Each later run
+// must read the last value stored, and the file must hold the key once.
+TEST_F(zdConfigTest, KeysEndingInABlankKeepTheirValueAcrossRuns)
+{
+    for (int count : {7, 9, 0, 12}) {
+        zdConfig* config = zdConfig::Instance();
+        config->m_ignoreFirstSpecifiedNumbersOfLines = count;
+        config->m_ignoreLastSpecifiedNumbersOfLines = count + 1;
+        ASSERT_TRUE(config->Flush());
+        zdConfig::Cleanup();
+        config = zdConfig::Instance();
+        EXPECT_EQ(config->m_ignoreFirstSpecifiedNumbersOfLines, count);
+        EXPECT_EQ(config->m_ignoreLastSpecifiedNumbersOfLines, count + 1);
+        zdConfig::Cleanup();
+    }
+    const std::string bytes = TempDir::ReadFile(MainFile());
+    size_t lines = 0;
+    for (size_t at = bytes.find("Ignore\\ First"); at != std::string::npos;
+         at = bytes.find("Ignore\\ First", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u);
+}

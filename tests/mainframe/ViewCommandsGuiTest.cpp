@@ -394,25 +394,6 @@ TEST_F(ViewCommandsGui, RenameTakesAnyNameIntoTheTabAndTheSessionString)
     EXPECT_EQ(page.TabCaption(), "");
 }
 
-TEST_F(ViewCommandsGui, CommandsOfMissingPartsSayTheyAreNotAvailableYet)
-{
-    Open(3, {"a\n", "b\n"});
-    const struct
-    {
-        int id;
-        const char* message;
-    } seams[] = {
-        {5022, "The preferences are not available yet."},
-    };
-    for (const auto& seam : seams) {
-        prompts.AnswerBox(zdxANSWER_OK);
-        Command(seam.id);
-        ASSERT_FALSE(prompts.boxes.empty()) << seam.id;
-        EXPECT_EQ(prompts.boxes.back().text, seam.message) << seam.id;
-    }
-    EXPECT_EQ(prompts.boxes.size(), std::size(seams));
-}
-
 TEST_F(ViewCommandsGui, ChoosingAThemeMakesItCurrentAndStoresItsName)
 {
     orvThemes::ThemeLibrary& themes = orvThemes::ThemeLibrary::Get();

@@ -1,0 +1,58 @@
+#include "comparewindow/zdxSessionDefaultsAdapter.h"
+
+#include "comparewindow/zdMDIChildFrame.h"
+
+bool zdxSessionDefaultsAdapter::HasSession() const
+{
+    return m_window.GetCompareMode() > 0;
+}
+
+int zdxSessionDefaultsAdapter::GetCompareMode() const
+{
+    return m_window.GetCompareMode();
+}
+
+// The synchronisation values live in the folder session, which takes the store's
+// values when it starts; the record has no fields for them.
+void zdxSessionDefaultsAdapter::StoreSessionDefaults(const zdxSessionDefaults& defaults)
+{
+    stSessionSettings& settings = m_window.Settings();
+    // The comparison reads the window's own options; the record mirrors them.
+    settings.ignore = m_window.IgnoreOptions();
+    if (defaults.text) {
+        settings.showScaledMap = defaults.text->mapFlag;
+        settings.charToCharLines = defaults.text->charToCharLineComparison;
+        settings.disableCharHighlighting = defaults.text->characterHighlightingOff;
+        settings.markEmptyLines = defaults.text->markEmptyLines;
+        settings.showTabsAndSpaces = defaults.text->showTabs;
+        settings.tabStop = defaults.text->tabWidth;
+        settings.showLineTerminators = defaults.text->showLineTerminators;
+    }
+    if (defaults.decimalOffset)
+        settings.decimalOffsets = *defaults.decimalOffset;
+    if (defaults.folder) {
+        settings.folderCompareMethod = defaults.folder->compareMethod;
+        settings.textModeInResult = defaults.folder->textModeInResult;
+        settings.recursive = settings.recursive3 = defaults.folder->recursive;
+        settings.ignoreFilter = defaults.folder->ignoreFilter;
+        settings.ignoreTimestamps = defaults.folder->ignoreTimestampDifferences;
+        settings.displayRootFolders = defaults.folder->displayRootDirectories;
+    }
+}
+
+stTMSIgnoreOptions& zdxSessionDefaultsAdapter::SessionIgnoreOptions()
+{
+    return m_window.IgnoreOptions();
+}
+
+void zdxSessionDefaultsAdapter::EnableGoButton(bool enable, bool)
+{
+    m_window.EnableGoButton(enable);
+}
+
+void zdxSessionDefaultsAdapter::SendRefresh(bool, int compareMode, int, int)
+{
+    if ((compareMode == 3 || compareMode == 4) && m_window.TextController())
+        m_window.ApplyDisplayOptions();
+    m_window.Refresh();
+}
