@@ -17,7 +17,6 @@
 #include "mainframe/FramePlaces.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
-#include "mainframe/zdxPrintCommands.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandStateEvent.h"
@@ -32,6 +31,7 @@
 #include "mainframe/zdxFolderSessionCommands.h"
 #include "mainframe/zdxFrameSessionTree.h"
 #include "mainframe/zdxOutputWindow.h"
+#include "mainframe/zdxPrintCommands.h"
 #include "mainframe/zdxSessionCloser.h"
 #include "mainframe/zdxSessionCommands.h"
 #include "mainframe/zdxSessionPage.h"
@@ -315,11 +315,17 @@ void ZandolinXFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
     event.Skip();
 }
 
-// The last session gone, neither its output nor its status stays.
+// The last session gone, neither its output nor its status stays; otherwise the
+// session now in front gives its short account.
 void ZandolinXFrame::OnSessionClosed()
 {
-    if (m_closing || m_notebook->GetPageCount() > 0)
+    if (m_closing)
         return;
+    if (m_notebook->GetPageCount() > 0) {
+        if (zdxSessionPage* page = ActiveSessionPage())
+            page->RefreshOutputWindow();
+        return;
+    }
     ClearOutputWindow(false);
     ClearStatusBar();
     ShowNewSessionOption(true);
