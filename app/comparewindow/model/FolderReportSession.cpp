@@ -46,7 +46,7 @@ std::vector<directory_result_file_data*> FilteredRows(CDirResultNew& engine)
 } // namespace
 
 FolderReportSession::FolderReportSession(CDirModes& modes, Info info)
-    : m_modes(modes), m_info(std::move(info)), m_rows(FilteredRows(modes.Engine()))
+    : m_modes(modes), m_info(std::move(info))
 {
     const int sides = m_info.mode == 2 ? 3 : 2;
     for (int side = 1; side <= sides; ++side) {
@@ -83,15 +83,22 @@ wxDateTime FolderReportSession::GetFileTime(int side) const
     return time;
 }
 
+const std::vector<directory_result_file_data*>& FolderReportSession::ListedRows() const
+{
+    if (!m_rows)
+        m_rows = FilteredRows(m_modes.Engine());
+    return *m_rows;
+}
+
 int FolderReportSession::RowBits(size_t row) const
 {
-    return m_rows[row]->row_flags & (ZD_ROW_DIFFERS | ZD_ROW_IDENTICAL | ZD_ROW_UNJUDGED);
+    return ListedRows()[row]->row_flags & (ZD_ROW_DIFFERS | ZD_ROW_IDENTICAL | ZD_ROW_UNJUDGED);
 }
 
 wxString FolderReportSession::CellText(size_t row, int column) const
 {
     const Column& c = m_columns[column];
-    const directory_result_file_data* record = m_rows[row];
+    const directory_result_file_data* record = ListedRows()[row];
     // A side without the entry has no cells, its name neither.
     if (!(record->status & ZdSideBit(ZD_ST_PRESENT, c.side - 1)))
         return wxString();

@@ -4,13 +4,14 @@
 // list the same rows. The columns are the shown ones of each side's column list: the
 // window's views' lists, or in an unattended run the session's column layouts.
 //
-// Built on the user-interface thread after the comparison has ended; it takes the
-// engine's tree lock while it collects the rows, and reads them while the session
-// stands still.
+// Built on the user-interface thread after the comparison has ended; the listing's
+// rows are collected under the engine's tree lock when first asked for, and read
+// while the session stands still.
 #pragma once
 
 #include "reports/zdxReportSession.h"
 
+#include <optional>
 #include <vector>
 
 class CDirModes;
@@ -59,7 +60,7 @@ private:
     // zdxReportFolder
     int ColumnCount() const override { return static_cast<int>(m_columns.size()); }
     wxString ColumnHeader(int column) const override { return m_columns[column].header; }
-    size_t RowCount() const override { return m_rows.size(); }
+    size_t RowCount() const override { return ListedRows().size(); }
     int RowBits(size_t row) const override;
     wxString CellText(size_t row, int column) const override;
 
@@ -70,9 +71,12 @@ private:
         wxString header;
     };
 
+    // Collected when the listing first asks: the summary needs none.
+    const std::vector<directory_result_file_data*>& ListedRows() const;
+
     CDirModes& m_modes;
     Info m_info;
     std::vector<Column> m_columns;
-    std::vector<directory_result_file_data*> m_rows;
+    mutable std::optional<std::vector<directory_result_file_data*>> m_rows;
     int m_counters[60] = {};
 };
