@@ -53,7 +53,7 @@ USES = {
     "textview": MODELS + ["appgui", "aui", "Generated", "Widgets", "ORVThemes/wx"],
     "dialogs": MODELS + ["appgui", "aui", "Generated", "Widgets"],
     "binaryview": MODELS + ["appgui", "aui", "Generated", "Widgets"],
-    "comparewindow/model": MODELS,
+    "comparewindow/model": MODELS + ["folderview/model"],
     "treelist/model": ["ORVThemes", "services"],
     "sessions/wx": ["sessions", "ORVThemes/wx", "appgui", "menus", "menus/wx", "dialogs"],
     "treelist": ["treelist/model", "ORVThemes/wx", "appgui"],

@@ -168,6 +168,8 @@ public:
     // --- reports (zdMDIChildFrameReports.cpp)
     // The session as the summary and the report writers read it.
     TextReportSession ReportSession();
+    // The text or folder session the summary and the report read.
+    std::unique_ptr<zdxReportSession> ResultReport();
     // The difference summary (with the name lines when withNames); code: the
     // comparison worker's result.
     wxString GetDiffInfoString(bool withNames, int code);

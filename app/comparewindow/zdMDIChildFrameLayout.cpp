@@ -399,6 +399,10 @@ void zdMDIChildFrame::MakeFolderSession()
         return;
     DropFolderSession();
     m_folder = std::make_unique<zdxFolderCompareWindow>(*this, mode);
+    m_folder->SetOnCompleted([this] {
+        if (m_owner)
+            m_owner->WriteToOutput(GetDiffInfoString(true, 0));
+    });
     for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
         DirTreeFrame* pane = m_folderSides->GetDirFrm(side);
         pane->AttachView(m_folder->MakeView(side, pane), mode);

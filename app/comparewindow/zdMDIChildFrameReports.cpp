@@ -4,7 +4,10 @@
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "comparewindow/ReportFileDialog.h"
+#include "comparewindow/model/FolderReportSession.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
+#include "folderview/CZDTreeCtrlEx.h"
 #include "reports/DifferenceSummary.h"
 #include "reports/ReportSettings.h"
 #include "services/PromptService.h"
@@ -19,14 +22,31 @@ TextReportSession zdMDIChildFrame::ReportSession()
     return TextReportSession(*this, options);
 }
 
+std::unique_ptr<zdxReportSession> zdMDIChildFrame::ResultReport()
+{
+    zdxFolderCompareWindow* folder = FolderSession();
+    if (!folder)
+        return std::make_unique<TextReportSession>(ReportSession());
+    FolderReportSession::Info info;
+    info.mode = folder->Mode();
+    info.showMode = folder->ShowFilter();
+    info.recursive = folder->Recursive();
+    for (int side = 1; side <= (info.mode == 2 ? 3 : 2); ++side) {
+        info.paths[side - 1] = folder->GetSidePath(side);
+        if (const CZDTreeCtrlEx* view = folder->View(side))
+            info.columns[side - 1] = &view->ColumnList();
+    }
+    return std::make_unique<FolderReportSession>(folder->Modes(), info);
+}
+
 wxString zdMDIChildFrame::GetDiffInfoString(bool withNames, int code)
 {
-    return ::GetDiffInfoString(ReportSession(), withNames, code);
+    return ::GetDiffInfoString(*ResultReport(), withNames, code);
 }
 
 wxString zdMDIChildFrame::ShowDiffInfo()
 {
-    return ::ShowDiffInfo(ReportSession());
+    return ::ShowDiffInfo(*ResultReport());
 }
 
 void zdMDIChildFrame::RefreshOutputWindow()
@@ -43,7 +63,7 @@ void zdMDIChildFrame::SetReportPathChooser(std::unique_ptr<zdxReportPathChooser>
 stReportOutcome zdMDIChildFrame::WriteReport(const stReportRequest& request,
                                              const stReportSettings& settings)
 {
-    return ::SaveResToFile(ReportSession(), request, settings);
+    return ::SaveResToFile(*ResultReport(), request, settings);
 }
 
 void zdMDIChildFrame::BeginReportThread()
@@ -91,6 +111,8 @@ void zdMDIChildFrame::SaveResult(unsigned reportType)
     if (!m_reportPath->Choose(m_lastReportFolder, path) || path.empty())
         return;
     m_lastReportFolder = wxFileName(path).GetPath();
+    if (FolderSession())
+        DateFilesOnRefresh(true, false, false);
     const stReportOutcome outcome = SaveResToFile(path, reportType, 0);
     if (outcome.result == stReportOutcome::kFailed)
         ::ErrorMsg(outcome.message);

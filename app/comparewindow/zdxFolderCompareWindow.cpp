@@ -6,7 +6,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
-#include "files/FileTypeDetection.h"
+#include "folders/ContentKindDetector.h"
 #include "folders/DirStatusDecoder.h"
 #include "folders/FileKindDetector.h"
 #include "folders/FolderRunReport.h"
@@ -23,10 +23,6 @@
 #include "textview/zdxPaneMenuOwner.h"
 
 #include <algorithm>
-#include <fcntl.h>
-#include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
@@ -35,29 +31,6 @@ namespace {
 
 // The show filters' hide bits: all, differences, matches.
 constexpr int kShowFilterBits[] = {0, 33, 342};
-
-// Text or binary by the first 64 KiB; what cannot be opened without following a
-// link stays unknown.
-class ContentKindDetector : public FileKindDetector
-{
-public:
-    void Detect(const wxString& path, unsigned char& kind, unsigned char) override
-    {
-        const int fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return;
-        struct stat info;
-        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-            std::string sample(kFileTypeSampleSize, '\0');
-            const ssize_t got = ::read(fd, sample.data(), sample.size());
-            kind = got <= 0
-                       ? 1
-                       : DetectTypeByContent(reinterpret_cast<const unsigned char*>(sample.data()),
-                                             static_cast<size_t>(got));
-        }
-        ::close(fd);
-    }
-};
 
 // A run's progress: only the stop request is kept.
 class StopProgress : public zdxProgressReporter

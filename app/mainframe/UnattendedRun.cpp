@@ -1,11 +1,14 @@
 #include "mainframe/UnattendedRun.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/model/FolderReportSession.h"
 #include "comparewindow/model/HeadlessTextSession.h"
 #include "comparewindow/model/SessionDetailsSettings.h"
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/SessionSettingsDefaults.h"
 #include "comparewindow/model/TextReportSession.h"
+#include "folderview/model/FolderColumnList.h"
+#include "mainframe/HeadlessFolderSession.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "reports/ReportSettings.h"
@@ -18,6 +21,7 @@
 #include <wx/init.h>
 #include <wx/intl.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -75,33 +79,30 @@ wxString ComparisonProblem(HeadlessTextSession& session, int result, const wxStr
     return problem.empty() ? wxString(_("The comparison did not finish.")) : problem;
 }
 
-int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
+// The session the command line describes.
+stSessionSettings CommandLineSession(zdxCmdLineProcessor& processor, HeadlessTarget& target)
 {
-    HeadlessTarget target;
     processor.SetTargetWindow(&target);
     processor.ProcessParameter();
     processor.SetTargetWindow(nullptr);
     stSessionSettings base;
     ReadSessionDefaults(*zdConfig::Instance(), base);
-    const stSessionSettings settings = SettingsFromDetails(target.SessionDetails(), base);
+    return SettingsFromDetails(target.SessionDetails(), base);
+}
 
-    SessionScratch scratch(zdConfig::TempPath(false));
-    HeadlessTextSession session(settings, scratch.Folder());
-    wxString loading;
-    for (const wxString& path : target.missing)
-        loading << wxString::Format(_("The file %s cannot be opened."), path);
-    const int result = loading.empty() ? session.Compare(&loading) : -1;
-    const wxString problem = ComparisonProblem(session, result, loading);
-
-    TextReportSession::Options options;
-    options.showWhitespace = settings.showTabsAndSpaces != 0;
-    options.showLineNumbers = settings.textLineNumbers != 0;
+stReportRequest Request(const zdxCmdLineProcessor& processor, int showMode)
+{
     stReportRequest request;
     request.path = ReportPath(processor.Options());
-    request.reportType = static_cast<unsigned>(settings.showMode);
+    request.reportType = static_cast<unsigned>(showMode);
     request.append = processor.Options().appendOutput;
-    const stReportOutcome outcome =
-        SaveResToFile(TextReportSession(session, options), request, ReportSettingsFromConfig());
+    return request;
+}
+
+// The exit status of a run: 2, with the reasons, when the report was not written whole
+// or the comparison had a problem.
+int Finish(const stReportOutcome& outcome, const wxString& problem, std::FILE* err)
+{
     if (!problem.empty())
         Print(err, problem);
     if (outcome.result != stReportOutcome::kWritten) {
@@ -114,6 +115,75 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
     return problem.empty() ? 0 : 2;
 }
 
+// Why a folder run gave no whole result; empty when it did.
+wxString FolderRunProblem(const FolderRunReport& report)
+{
+    switch (report.state) {
+    case FolderRunState::Complete:
+        return wxString();
+    case FolderRunState::Failed:
+        return report.Text();
+    default:
+        return _("The comparison did not finish.");
+    }
+}
+
+int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
+{
+    HeadlessTarget target;
+    const stSessionSettings settings = CommandLineSession(processor, target);
+    HeadlessFolderSession session(settings, mode);
+    wxString problem;
+    for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
+        wxString why;
+        if (!session.LoadSide(side, settings.panes[side - 1].path, &why))
+            problem << why << "\n";
+    }
+    if (!problem.empty()) {
+        Print(err, problem.BeforeLast('\n'));
+        return 2;
+    }
+    const FolderRunReport run = session.Compare();
+    std::unique_ptr<FolderColumnList> lists[3];
+    FolderReportSession::Info info;
+    info.mode = mode;
+    info.showMode = settings.showMode;
+    info.recursive = session.Recursive();
+    for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
+        info.paths[side - 1] = session.GetSidePath(side);
+        lists[side - 1] = std::make_unique<FolderColumnList>(side, mode);
+        if (!settings.panes[side - 1].columnLayout.empty())
+            lists[side - 1]->ReadColumnsData(settings.panes[side - 1].columnLayout);
+        info.columns[side - 1] = lists[side - 1].get();
+    }
+    const stReportOutcome outcome =
+        SaveResToFile(FolderReportSession(session.Modes(), info),
+                      Request(processor, settings.showMode), ReportSettingsFromConfig());
+    return Finish(outcome, FolderRunProblem(run), err);
+}
+
+int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
+{
+    HeadlessTarget target;
+    const stSessionSettings settings = CommandLineSession(processor, target);
+
+    SessionScratch scratch(zdConfig::TempPath(false));
+    HeadlessTextSession session(settings, scratch.Folder());
+    wxString loading;
+    for (const wxString& path : target.missing)
+        loading << wxString::Format(_("The file %s cannot be opened."), path);
+    const int result = loading.empty() ? session.Compare(&loading) : -1;
+    const wxString problem = ComparisonProblem(session, result, loading);
+
+    TextReportSession::Options options;
+    options.showWhitespace = settings.showTabsAndSpaces != 0;
+    options.showLineNumbers = settings.textLineNumbers != 0;
+    const stReportOutcome outcome =
+        SaveResToFile(TextReportSession(session, options), Request(processor, settings.showMode),
+                      ReportSettingsFromConfig());
+    return Finish(outcome, problem, err);
+}
+
 } // namespace
 
 int RunUnattended(zdxCmdLineProcessor& processor, std::FILE* err)
@@ -124,10 +194,6 @@ int RunUnattended(zdxCmdLineProcessor& processor, std::FILE* err)
         Print(err, _("Unsupported operation"));
         return 2;
     }
-    if (mode != 3 && mode != 4) {
-        Print(err, _("Folder comparison is not available yet."));
-        return 2;
-    }
     // The toolkit's clean-up deletes the global settings object, which the settings
     // store owns: it is handed back once the toolkit is gone.
     wxConfigBase* const settings = wxConfigBase::Get(false);
@@ -136,10 +202,14 @@ int RunUnattended(zdxCmdLineProcessor& processor, std::FILE* err)
         // The comparison's worker talks to the session through queued events: the base
         // library's console application runs them.
         wxInitializer toolkit;
-        if (toolkit.IsOk())
-            status = TextRun(processor, err);
-        else
+        if (!toolkit.IsOk())
             Print(err, _("The comparison could not be started."));
+        else if (mode == 3 || mode == 4)
+            status = TextRun(processor, err);
+        else if (mode == 1 || mode == 2 || mode == 7)
+            status = FolderRun(processor, static_cast<int>(mode), err);
+        else
+            Print(err, _("Unsupported operation"));
         wxConfigBase::Set(nullptr);
     }
     wxConfigBase::Set(settings);

@@ -317,11 +317,17 @@ void ZandolinXFrame::OnNotebookPageClose(wxAuiNotebookEvent& event)
     event.Skip();
 }
 
-// The last session gone, neither its output nor its status stays.
+// The last session gone, neither its output nor its status stays; otherwise the
+// session now in front gives its short account.
 void ZandolinXFrame::OnSessionClosed()
 {
-    if (m_closing || m_notebook->GetPageCount() > 0)
+    if (m_closing)
         return;
+    if (m_notebook->GetPageCount() > 0) {
+        if (zdxSessionPage* page = ActiveSessionPage())
+            page->RefreshOutputWindow();
+        return;
+    }
     ClearOutputWindow(false);
     ClearStatusBar();
     ShowNewSessionOption(true);

@@ -105,6 +105,10 @@ private:
 
     // Page printers (zdxPrintoutText.cpp, zdxPrintoutRows.cpp).
     void OnPrintSBS(wxDC& dc, int page, const tagRECT& content);
+    // Relational lines: each pair's blocks on rows first to last (from 0) joined in the
+    // gap that starts at x.
+    void DrawLinkingLines(wxDC& dc, int pair, int x, int gap, const tagRECT& content,
+                          std::int64_t first, std::int64_t last);
     void OnPrintTextRes(wxDC& dc, int page, const tagRECT& content);
     void OnPrintDIC(wxDC& dc, int page, const tagRECT& content);
     void OnPrintBinary(wxDC& dc, int page, const tagRECT& content);

@@ -9,9 +9,12 @@
 #include "reports/PrintListing.h"
 #include "reports/PrintPagination.h"
 #include "textcompare/CTextModes.h"
+#include "textcompare/LinkingLine.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/model/RelationBlocks.h"
 
 #include <algorithm>
+#include <wx/graphics.h>
 
 namespace {
 
@@ -63,7 +66,9 @@ void zdxPrintout::OnPrintSBS(wxDC& dc, int page, const tagRECT& content)
         int x = content.left;
         for (size_t i = 0; i < panes.size(); ++i) {
             if (i > 0) {
-                FillRect(dc, tagRECT{x, y, x + gap, y + pitch}, splitter);
+                // The linking lines print black: their gap stays paper.
+                if (!relation)
+                    FillRect(dc, tagRECT{x, y, x + gap, y + pitch}, splitter);
                 x += gap;
             }
             CListCtrlText3Ex* view = m_frame->PaneView(panes[i]);
@@ -75,6 +80,54 @@ void zdxPrintout::OnPrintSBS(wxDC& dc, int page, const tagRECT& content)
             x += width;
         }
     }
+    if (!relation || m_kind != 0)
+        return;
+    const auto has = [&](int pane) { return std::count(panes.begin(), panes.end(), pane) != 0; };
+    if (has(1) && has(2))
+        DrawLinkingLines(dc, 1, content.left + width, gap, content, rows.first, rows.last);
+    if (has(2) && has(3))
+        DrawLinkingLines(dc, 2, content.left + (has(1) ? width + gap : 0) + width, gap, content,
+                         rows.first, rows.last);
+}
+
+void zdxPrintout::DrawLinkingLines(wxDC& dc, int pair, int x, int gap, const tagRECT& content,
+                                   std::int64_t first, std::int64_t last)
+{
+    CTextModes* modes = m_frame->TextController();
+    if (!modes || last <= first)
+        return;
+    const int pitch = TextPitch();
+    const int top = static_cast<int>(first);
+    const int count = static_cast<int>(last - first);
+    const std::vector<textview::BlockRows> blocks =
+        textview::VisibleRelationBlocks(*modes, pair, top, top, count);
+    const int left = x;
+    const int right = x + (gap | 1) - 1;
+    // Blocks running on past the page end at its rows.
+    dc.SetClippingRegion(left, content.top, right - left + 1, count * pitch);
+    // Whole-pixel lines, as the link pane draws them.
+    wxGraphicsContext* graphics = dc.GetGraphicsContext();
+    const wxAntialiasMode smoothing = graphics ? graphics->GetAntialiasMode() : wxANTIALIAS_NONE;
+    if (graphics)
+        graphics->SetAntialiasMode(wxANTIALIAS_NONE);
+    const wxPen before = dc.GetPen();
+    dc.SetPen(wxPen(wxCol(Colours().textRelationalLines_), 1));
+    for (const textview::BlockRows& block : blocks) {
+        // Rows print from the content's top, one pitch each; a block's lines end where
+        // its last row's text does.
+        const auto topOf = [&](int row) { return content.top + (row - 1 - top) * pitch; };
+        const auto bottomOf = [&](int row) { return content.top + (row - top) * pitch - 5; };
+        for (const stLineSegment& s :
+             LinkingLineSegments(left, right, topOf(block.firstA), bottomOf(block.lastA),
+                                 topOf(block.firstB), bottomOf(block.lastB))) {
+            dc.DrawLine(s.x1, s.y1, s.x2, s.y2);
+            dc.DrawPoint(s.x2, s.y2); // the toolkit leaves a line's last point out
+        }
+    }
+    dc.SetPen(before);
+    if (graphics)
+        graphics->SetAntialiasMode(smoothing);
+    dc.DestroyClippingRegion();
 }
 
 void zdxPrintout::OnPrintTextRes(wxDC& dc, int page, const tagRECT& content)

@@ -4,6 +4,7 @@
 #include "reports/ClassicListReport.h"
 #include "reports/ContextReport.h"
 #include "reports/DifferenceSummary.h"
+#include "reports/FolderListingReport.h"
 #include "reports/OnePaneReport.h"
 #include "reports/ReportHeaderFooter.h"
 #include "reports/ReportOut.h"
@@ -85,13 +86,14 @@ void Header(const zdxReportSession& session, const stReportSettings& settings, R
         out.Dashes(kReportWidth);
 }
 
-void Footer(const zdxReportSession& session, const stReportSettings& settings, ReportOut& out)
+void Footer(const zdxReportSession& session, const stReportSettings& settings, int width,
+            ReportOut& out)
 {
     if (!settings.disableFooterSeparator)
-        out.Dashes(kReportWidth);
+        out.Dashes(width);
     WriteFooterLines(session, settings, out);
     if (settings.disableFooterSeparator)
-        out.Dashes(kReportWidth);
+        out.Dashes(width);
 }
 
 void TextBody(const zdxReportSession& session, const stReportSettings& settings,
@@ -128,14 +130,27 @@ void WriteReport(const zdxReportSession& session, const stReportRequest& request
     const bool headerFooter = !request.noHeaderFooter && settings.format != kOnePane;
     if (headerFooter)
         Header(session, settings, out);
+    int width = kReportWidth;
+    if (IsFolderMode(mode)) {
+        const stFolderListing listing =
+            WriteFolderListing(*session.Folder(), request.reportType, out);
+        // An empty result ends the report after its header.
+        if (!listing.written)
+            return;
+        width = static_cast<int>(listing.header.length());
+        if (!headerFooter && settings.format == kOnePane) {
+            out.Dashes(width);
+            out.LineEnd();
+        }
+    }
     if (IsTextMode(mode))
         TextBody(session, settings, request.reportType, out);
     if (headerFooter)
-        Footer(session, settings, out);
+        Footer(session, settings, width, out);
     const wxString summary = GetDiffInfoString(session, false, 0);
     if (!summary.empty()) {
         out.Text(summary);
-        out.Dashes(kReportWidth);
+        out.Dashes(width);
     }
 }
 
@@ -144,11 +159,8 @@ stReportOutcome SaveResToFile(const zdxReportSession& session, const stReportReq
 {
     stReportOutcome outcome;
     const int mode = session.GetCompareMode();
-    if (IsFolderMode(mode)) {
-        outcome.result = stReportOutcome::kFailed;
-        outcome.message = _("Reports of folder comparisons are not available yet.");
+    if (IsFolderMode(mode) && !session.Folder())
         return outcome;
-    }
     if (IsTextMode(mode) && !session.HasTextController())
         return outcome;
     if (request.path.empty()) {

@@ -36,6 +36,22 @@ public:
     virtual bool GetLine(int slot, int row, std::string& text) const = 0;
 };
 
+// A folder result as its listing reads it: the report columns, the shown columns of
+// side 1 in position order, then side 2's, then side 3's; and the rows the result
+// shows under the session's filters, in display order, whatever is collapsed.
+class zdxReportFolder
+{
+public:
+    virtual ~zdxReportFolder() = default;
+    virtual int ColumnCount() const = 0;
+    virtual wxString ColumnHeader(int column) const = 0;
+    virtual size_t RowCount() const = 0;
+    // The row's class bits: 1 differs, 2 identical, 8 listed in every report type.
+    virtual int RowBits(size_t row) const = 0;
+    // The cell's text in report form; empty where the side lacks the row.
+    virtual wxString CellText(size_t row, int column) const = 0;
+};
+
 class zdxReportSession
 {
 public:
@@ -80,4 +96,6 @@ public:
     // whether the comparison is recursive.
     virtual const int* FolderCounters() const { return nullptr; }
     virtual bool IsFolderRecursive() const { return false; }
+    // The folder result to list; null without one.
+    virtual const zdxReportFolder* Folder() const { return nullptr; }
 };

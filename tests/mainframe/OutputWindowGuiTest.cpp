@@ -136,6 +136,20 @@ TEST_F(OutputWindow, ClosingTheLastSessionEmptiesTheOutputAndTheStatus)
     EXPECT_EQ(frame->GetStatusBar()->GetStatusText(ZandolinXFrame::STATUS_RESULT), "");
 }
 
+TEST_F(OutputWindow, ClosingASessionShowsTheShortAccountOfTheOneInFront)
+{
+    zdxSessionPage& kept = Compared();
+    const wxString account = "First file name:" + wxString::FromUTF8(first);
+    EXPECT_FALSE(Contains(account));
+    Compared();
+    const size_t open = frame->Sessions().size();
+    Command(2); // close the active session
+    ASSERT_EQ(frame->Sessions().size(), open - 1);
+    EXPECT_EQ(frame->ActiveSessionPage(), &kept);
+    EXPECT_TRUE(Contains(account));
+    EXPECT_TRUE(Contains("Second file name:" + wxString::FromUTF8(second)));
+}
+
 // Output brings a closed pane back; after "Hide Output Window" it stays hidden
 // until the command is used again.
 TEST_F(OutputWindow, HideKeepsThePaneHiddenUntilUsedAgain)

@@ -7,6 +7,9 @@
 #include "SessionCommandFixture.h"
 
 #include "ORVThemes/Compare.h"
+#include "ORVThemes/CompareColors.h"
+#include "ORVThemes/ThemeLibrary.h"
+#include "ORVThemes/wx/ToolkitConversions.h"
 #include "folders/directory_result_file_data.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "menus/wx/ToolbarManager.h"
@@ -41,6 +44,8 @@ public:
         wxPostScriptPrinter printer(&data);
         return printer.Print(nullptr, GetPrintoutForPrinting(), false);
     }
+    // A page as the preview shows it, drawn on dc.
+    bool RenderInto(wxDC& dc, int page) { return RenderPageIntoDC(dc, page); }
 };
 
 // Prints to a PostScript file; the print dialog's choice is scripted.
@@ -730,3 +735,160 @@ TEST_F(PrintCommands, MenuItemsAndToolsAreOfferedAlikeWhereThereIsSomethingToPri
 }
 
 } // namespace
+
+namespace {
+
+// A page of a preview as pixels.
+wxImage PagePixels(zdxPreviewFrame& preview, int page)
+{
+    auto* shown = dynamic_cast<FilePreview*>(preview.Preview());
+    int width = 0, height = 0;
+    shown->GetPrintout()->GetPageSizePixels(&width, &height);
+    wxBitmap bitmap(width, height, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    EXPECT_TRUE(shown->RenderInto(dc, page));
+    dc.SelectObject(wxNullBitmap);
+    return bitmap.ConvertToImage();
+}
+
+// Near the colour: filled rows meet in blended seams.
+bool Is(const wxImage& image, int x, int y, const wxColour& colour)
+{
+    return std::abs(image.GetRed(x, y) - colour.Red()) +
+               std::abs(image.GetGreen(x, y) - colour.Green()) +
+               std::abs(image.GetBlue(x, y) - colour.Blue()) <
+           40;
+}
+
+// An area of a page, in its pixels, both ends included.
+struct Area
+{
+    int left = -1, right = -1, top = -1, bottom = -1;
+};
+
+// The black band between the side-by-side columns (the gap without relational lines):
+// the widest run of black across a text row, and the rows it spans.
+Area FindGap(const wxImage& image)
+{
+    Area gap;
+    // From the page's middle, a row of text: the header's rule is black too.
+    int row = image.GetHeight() / 2;
+    for (; row < image.GetHeight() && gap.left < 0; ++row) {
+        for (int x = 0, run = 0; x < image.GetWidth(); ++x) {
+            run = Is(image, x, row, *wxBLACK) ? run + 1 : 0;
+            if (run > 20 && (x + 1 == image.GetWidth() || !Is(image, x + 1, row, *wxBLACK))) {
+                gap.left = x - run + 1;
+                gap.right = x;
+                break;
+            }
+        }
+    }
+    if (gap.left < 0)
+        return gap;
+    const int x = gap.left + 2;
+    const auto paper = [&](int y) { return Is(image, x, y, *wxWHITE); };
+    gap.top = gap.bottom = row;
+    while (gap.top > 0 && !paper(gap.top - 1))
+        --gap.top;
+    while (gap.bottom + 1 < image.GetHeight() && !paper(gap.bottom + 1))
+        ++gap.bottom;
+    return gap;
+}
+
+// The longest run of black down one column of an area: its first row and length.
+std::pair<int, int> LongestMark(const wxImage& image, const Area& area, int x)
+{
+    std::pair<int, int> best{-1, 0};
+    for (int y = area.top, run = 0; y <= area.bottom; ++y) {
+        run = Is(image, x, y, *wxBLACK) ? run + 1 : 0;
+        if (run > best.second)
+            best = {y - run + 1, run};
+    }
+    return best;
+}
+
+// The longest mark among the columns of the area's left (or right) fifth.
+std::pair<int, int> Bracket(const wxImage& image, const Area& area, bool right)
+{
+    const int fifth = (area.right - area.left) / 5 + 2;
+    std::pair<int, int> best{-1, 0};
+    for (int i = 0; i <= fifth; ++i) {
+        const std::pair<int, int> mark =
+            LongestMark(image, area, right ? area.right - i : area.left + i);
+        if (mark.second > best.second)
+            best = mark;
+    }
+    return best;
+}
+
+} // namespace
+
+// Relational lines: the gap between the columns is twice as wide and left as paper,
+// and each block of a page is bracketed on each side that spans rows and joined
+// across, level with the block's rows on that page.
+TEST_F(PrintCommands, RelationalLinesJoinEachBlockOfAPageInTheGap)
+{
+    std::string a = Lines(1, 400, "row "), b;
+    for (int i = 1; i <= 400; ++i) {
+        if (i >= 10 && i <= 12)
+            b += i == 10 ? "other 10\n" : "";
+        else if (i != 300)
+            b += "row " + std::to_string(i) + "\n";
+    }
+    sandbox.Settings().m_specifyOutputFormats = 0; // side by side
+    zdxSessionPage& page = Open(3, {a, b});
+
+    // Without relational lines the gap is a black band of two tabs.
+    Command(30009);
+    zdxPreviewFrame* plain = OpenPreview();
+    ASSERT_NE(plain, nullptr);
+    const Area band = FindGap(PagePixels(*plain, 1));
+    ASSERT_GT(band.right, band.left);
+    plain->Close(true);
+    wxTheApp->ProcessIdle();
+
+    page.ChangeRelationStateMode();
+    ASSERT_TRUE(Finished(page));
+    Command(30009);
+    zdxPreviewFrame* preview = OpenPreview();
+    ASSERT_NE(preview, nullptr);
+    auto* printout = static_cast<zdxPrintout*>(preview->Preview()->GetPrintout());
+    wxImage image = PagePixels(*preview, 1);
+    const int lines = printout->LinesPerPage();
+    ASSERT_GT(lines, 12);
+    ASSERT_LT(lines, 300);
+    // Four tabs now: the columns give up a tab each.
+    const int tab = (band.right - band.left + 1) / 2;
+    const Area area{band.left - tab, band.right + tab, band.top, band.bottom};
+    const double pitch = double(band.bottom - band.top + 1) / lines;
+    EXPECT_TRUE(Is(image, (area.left + area.right) / 2, area.top + int(2.5 * pitch), *wxWHITE));
+
+    // Block 1: rows 10-12 on the left, row 10 on the right.
+    const auto left = Bracket(image, area, false);
+    const auto right = Bracket(image, area, true);
+    EXPECT_NEAR(left.first, area.top + 9 * pitch, 3);
+    EXPECT_NEAR(left.second, 3 * pitch, pitch / 2);
+    EXPECT_NEAR(right.first, area.top + 9 * pitch, 3);
+    EXPECT_NEAR(right.second, pitch, pitch / 2);
+    // The joining line runs from the left bracket's middle up to the right one's.
+    const auto join = LongestMark(image, area, (area.left + area.right) / 2);
+    EXPECT_GT(join.first, area.top + 9 * pitch);
+    EXPECT_LT(join.first, area.top + 12 * pitch);
+
+    // Block 2, a line of the left only, on its own page: a bracket on the left, level
+    // with its row there, and on the right only the joining line's end.
+    const int second = (300 - 1) / lines + 1;
+    image = PagePixels(*preview, second);
+    const auto deleted = Bracket(image, area, false);
+    EXPECT_NEAR(deleted.first, area.top + (300 - 1 - (second - 1) * lines) * pitch, 3);
+    EXPECT_NEAR(deleted.second, pitch, pitch / 2);
+    EXPECT_LT(Bracket(image, area, true).second, pitch / 4); // a line is no bracket
+    // A page without a block: nothing in the gap.
+    image = PagePixels(*preview, second == 2 ? 3 : 2);
+    EXPECT_EQ(Bracket(image, area, false).second, 0);
+    EXPECT_EQ(LongestMark(image, area, (area.left + area.right) / 2).second, 0);
+    preview->Close(true);
+    wxTheApp->ProcessIdle();
+}

@@ -4,9 +4,11 @@
 // And the difference summary in the output window after a comparison.
 #include "MainFrameFixture.h"
 
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxSessionPage.h"
 #include "platform/Process.h"
+#include "support/FolderTree.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
@@ -115,6 +117,52 @@ TEST_F(SaveResult, TheOutputWindowShowsTheSummaryAfterTheComparison)
     EXPECT_TRUE(text.Contains("Summary for 1 <--> 2:")) << text;
     // diff finds 2c2, 4a5 and 7d7: 3 blocks, 2 : 2 lines.
     EXPECT_TRUE(text.Contains("3 blocks diff   2 : 2 lines diff")) << text;
+}
+
+// A folder session's report is its folder listing, the bytes an unattended run of
+// the same folders writes in each show mode; folding the view's folders changes none.
+TEST_F(SaveResult, AFolderSessionWritesTheListingTheUnattendedRunWrites)
+{
+    const std::string left = files.File("left");
+    const std::string right = files.File("right");
+    BuildTree(left, {TreeFile("same.txt", "s\n"), TreeFile("changed.txt", "a\n"),
+                     TreeFile("sub/inner.txt", "i\n"), TreeFile("sub/only-left.txt", "l\n")});
+    BuildTree(right, {TreeFile("same.txt", "s\n"), TreeFile("changed.txt", "b\n"),
+                      TreeFile("sub/inner.txt", "i\n"), TreeFile("new/only-right.txt", "r\n")});
+    zdxSessionPage* page = frame->ActiveSessionPage();
+    page->SwitchCompareMode(1);
+    page->Settings().folderCompareMethod = 1;
+    page->FolderOptions().SetRecursy(1, -1);
+    page->SetPanePath(1, left);
+    page->SetPanePath(2, right);
+    zdxFolderCompareWindow* folder = page->FolderSession();
+    ASSERT_NE(folder, nullptr);
+    ASSERT_TRUE(folder->Go());
+    ASSERT_TRUE(PumpUntil([&] { return !folder->IsComparing(); }));
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_TRUE(frame->OutputWindow()->Text().Contains("Identical Files: 2  2"))
+        << frame->OutputWindow()->Text();
+    page->SetReportPathChooser(std::make_unique<ScriptedReportPath>(report));
+    const char* filters[] = {"-a", "-ne", "-m"};
+    for (int showMode = 0; showMode <= 2; ++showMode) {
+        folder->SetShowFilter(showMode);
+        Command(30008);
+        const std::string written = TempDir::ReadFile(report);
+        EXPECT_NE(written.find("| File/Folder "), std::string::npos) << written;
+        folder->CollapseAllRows();
+        Command(30008);
+        EXPECT_EQ(TempDir::ReadFile(report), written) << "show mode " << showMode;
+        folder->ExpandAllRows();
+        sandbox.Settings().Flush();
+        const std::string out = files.File("unattended.txt");
+        ScopedEnv noDisplay("DISPLAY", nullptr);
+        ScopedEnv noWayland("WAYLAND_DISPLAY", nullptr);
+        const auto run = zdPlatform::RunProcess(
+            {ZD_PROGRAM_PATH, "-r", "-dmf", filters[showMode], "-o", out, left, right});
+        ASSERT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(written, TempDir::ReadFile(out)) << "show mode " << showMode;
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 } // namespace

@@ -18,6 +18,31 @@ struct FakeRow
     std::string text;
 };
 
+// A folder result as a table the test writes: headers, and per row its class bits and
+// cells.
+class ReportFolderFake : public zdxReportFolder
+{
+public:
+    struct Row
+    {
+        int bits;
+        std::vector<std::string> cells;
+    };
+    int ColumnCount() const override { return static_cast<int>(headers.size()); }
+    wxString ColumnHeader(int column) const override { return wxString::FromUTF8(headers[column]); }
+    size_t RowCount() const override { return rows.size(); }
+    int RowBits(size_t row) const override { return rows[row].bits; }
+    wxString CellText(size_t row, int column) const override
+    {
+        const std::vector<std::string>& cells = rows[row].cells;
+        return column < static_cast<int>(cells.size()) ? wxString::FromUTF8(cells[column])
+                                                       : wxString();
+    }
+
+    std::vector<std::string> headers;
+    std::vector<Row> rows;
+};
+
 class ReportSessionFake : public zdxReportSession, public zdxReportRows
 {
 public:
@@ -106,6 +131,7 @@ public:
     const zdxReportRows* Rows() const override { return controller ? this : nullptr; }
     const int* FolderCounters() const override { return hasCounters ? counters : nullptr; }
     bool IsFolderRecursive() const override { return recursive; }
+    const zdxReportFolder* Folder() const override { return hasFolder ? &folder : nullptr; }
 
     // zdxReportRows
     bool Inited() const override { return inited; }
@@ -158,6 +184,8 @@ public:
     bool hasCounters = false;
     int counters[60] = {};
     bool recursive = false;
+    bool hasFolder = false;
+    ReportFolderFake folder;
 
 private:
     std::unique_ptr<zdxResult> owned[2];

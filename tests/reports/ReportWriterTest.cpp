@@ -158,14 +158,45 @@ TEST_F(ReportWriter, ALinkStaysALink)
 
 TEST_F(ReportWriter, WhatIsNotWritten)
 {
-    session.mode = 1;
-    const stReportOutcome folder = Save();
-    EXPECT_EQ(folder.result, stReportOutcome::kFailed);
-    EXPECT_NE(folder.message.find("not available yet"), wxString::npos);
+    session.mode = 1; // a folder session without a result
+    EXPECT_EQ(Save().result, stReportOutcome::kNothing);
     session.mode = 3;
     session.controller = false;
     EXPECT_EQ(Save().result, stReportOutcome::kNothing);
     EXPECT_FALSE(TempDir::Exists(path));
+}
+
+TEST_F(ReportWriter, AFolderListingSetsTheSeparatorWidth)
+{
+    session.mode = 1;
+    session.hasFolder = true;
+    session.hasCounters = true;
+    session.counters[9] = session.counters[10] = 2; // identical files
+    session.paths[0] = "/a/";
+    session.paths[1] = "/b/";
+    session.folder.headers = {"File/Folder", "File/Folder"};
+    session.folder.rows = {{2, {"x.txt", "x.txt"}}};
+    ASSERT_EQ(Save().result, stReportOutcome::kWritten);
+    const std::string header = "| File/Folder | File/Folder | ";
+    const std::string dashes = std::string(header.size(), '-') + "\r\n";
+    const std::string summary = "Report type:All (Matching and Differences)\n \n\nFiles:\n"
+                                "Identical Files: 2  2\n\n \n\nDirectories:\n";
+    // No dashed line under the header lines: the listing starts with its own.
+    EXPECT_EQ(TempDir::ReadFile(path), Pad(" ") + Pad("[ 1 ] /a/ ,") + Pad("[ 2 ] /b/ ,") + dashes +
+                                           header + "\r\n" + dashes +
+                                           "| x.txt       | x.txt       |\r\n" + dashes + Pad("") +
+                                           summary + dashes);
+    // One pane: no header or footer, the listing closed by its dashed line and a line end.
+    settings.format = 2;
+    ASSERT_EQ(Save().result, stReportOutcome::kWritten);
+    EXPECT_EQ(TempDir::ReadFile(path), dashes + header + "\r\n" + dashes +
+                                           "| x.txt       | x.txt       |\r\n" + dashes + "\r\n" +
+                                           summary + dashes);
+    // An empty result: the header lines and nothing after them.
+    settings.format = 3;
+    session.folder.rows.clear();
+    ASSERT_EQ(Save().result, stReportOutcome::kWritten);
+    EXPECT_EQ(TempDir::ReadFile(path), Pad(" ") + Pad("[ 1 ] /a/ ,") + Pad("[ 2 ] /b/ ,"));
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "reports/ReportSettings.h"
 #include "reports/ReportWriter.h"
 #include "services/zdxResult.h"
+#include "textaccess/CMainTextWrapper.h"
+#include "textcompare/CTextModes.h"
 
 #include "Config/SettingsSandbox.h"
 #include "endtoend/GnuDiff.h"
@@ -462,6 +464,62 @@ TEST_F(TextReportsSmall, ThreeWayPairTwoThreeAgainstUnifiedDiff)
         }
         ExpectSameLines(got[side], expected[side], side);
     }
+}
+
+// The block of a line as the summary's callers and the merges find it, in relational
+// lines mode: none for line 0, a matching line or before a result; in a block, the
+// unpaired lines of the blocks before it as each side's row offset.
+TEST_F(TextReportsSmall, GetBlockByLineFindsTheBlockOfALine)
+{
+    const std::string a = dir.File("a.txt");
+    const std::string b = dir.File("b.txt");
+    TempDir::WriteFile(a, "one\ntwo\nthree\nfour\nfive\nsix\n");
+    TempDir::WriteFile(b, "one\nTWO\nextra 1\nextra 2\nthree\nfour\nFIVE\nsix\n");
+    stSessionSettings settings;
+    ReadSessionDefaults(*zdConfig::Instance(), settings);
+    settings.mode = 3;
+    settings.relationalLines = 1;
+    settings.panes[0].path = wxString::FromUTF8(a);
+    settings.panes[1].path = wxString::FromUTF8(b);
+    HeadlessTextSession session(settings, wxString::FromUTF8(work.Path()));
+    int offset1 = -1, offset2 = -1;
+    EXPECT_FALSE(session.GetBlockByLine(1, 2, false, offset1, offset2)); // no result yet
+    wxString problem;
+    ASSERT_EQ(session.Compare(&problem), 0) << problem;
+    // A line before a block names that block; after the last, none.
+    struct Case
+    {
+        int line;
+        bool rightSide;
+        bool found;
+        bool level; // a line the block's rows start from (no padding row before it)
+    } cases[] = {
+        {0, false, false, false}, {1, false, true, false}, {2, false, true, false},
+        {3, true, true, true},    {5, false, true, true},  {7, true, true, true},
+        {6, false, false, false},
+    };
+    const CMainTextWrapper& rows = *session.Controller()->m_pTextWrapper;
+    for (const Case& c : cases) {
+        offset1 = offset2 = -1;
+        EXPECT_EQ(session.GetBlockByLine(1, c.line, c.rightSide, offset1, offset2), c.found)
+            << c.line;
+        if (!c.found)
+            EXPECT_EQ(offset1, -1);
+        if (!c.level)
+            continue;
+        // The line's row is the line plus its side's offset.
+        const int offset = c.rightSide ? offset2 : offset1;
+        EXPECT_EQ(
+            const_cast<CMainTextWrapper&>(rows).GetVirtualLineNum(c.rightSide ? 1 : 0, c.line),
+            c.line + offset)
+            << c.line;
+    }
+    // Past the first block the first side runs a row ahead: its unpaired line stands
+    // opposite the second side's extra lines.
+    ASSERT_TRUE(session.GetBlockByLine(1, 5, false, offset1, offset2));
+    EXPECT_EQ(offset1, 1);
+    // A 2-way session has no pair 2-3.
+    EXPECT_FALSE(session.GetBlockByLine(2, 2, false, offset1, offset2));
 }
 
 INSTANTIATE_TEST_SUITE_P(RealPairs, TextReports, ::testing::ValuesIn(kRealPairs),

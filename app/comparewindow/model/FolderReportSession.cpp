@@ -1,0 +1,106 @@
+#include "comparewindow/model/FolderReportSession.h"
+
+#include "folders/directory_result_file_data.h"
+#include "foldersession/CDirModes.h"
+#include "folderview/model/FolderColumnList.h"
+
+#include <wx/filename.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+void SaveViewFlags(directory_result_file_data* folder,
+                   std::vector<std::pair<directory_result_file_data*, uint8_t>>& saved)
+{
+    for (directory_result_file_data* row = folder; row; row = row->next) {
+        saved.emplace_back(row, row->view_flags);
+        for (directory_result_file_data* file = row->files; file; file = file->next)
+            saved.emplace_back(file, file->view_flags);
+        SaveViewFlags(row->folders, saved);
+    }
+}
+
+// The rows the session's filters and hide lists show, every folder open: the view's
+// own open and closed folders come back afterwards.
+std::vector<directory_result_file_data*> FilteredRows(CDirResultNew& engine)
+{
+    std::vector<directory_result_file_data*> rows;
+    std::lock_guard<std::recursive_mutex> hold(engine.TreeLock());
+    directory_result_file_data* root = engine.GetRootItem();
+    if (!root)
+        return rows;
+    std::vector<std::pair<directory_result_file_data*, uint8_t>> saved;
+    SaveViewFlags(root, saved);
+    engine.ResetVisible();
+    engine.ReNumberItems();
+    for (directory_result_file_data* row = engine.GetRootItem(); row; row = row->shown_next)
+        rows.push_back(row);
+    for (const auto& [row, flags] : saved)
+        row->view_flags = flags;
+    engine.ReNumberItems();
+    return rows;
+}
+
+} // namespace
+
+FolderReportSession::FolderReportSession(CDirModes& modes, Info info)
+    : m_modes(modes), m_info(std::move(info))
+{
+    const int sides = m_info.mode == 2 ? 3 : 2;
+    for (int side = 1; side <= sides; ++side) {
+        const FolderColumnList* list = m_info.columns[side - 1];
+        if (!list)
+            continue;
+        const int count = list->ShownCount(true);
+        for (int position = 0; position < count; ++position) {
+            const stDirTreeColumnData* column = list->AtPosition(position);
+            if (column && list->IsColOn(static_cast<int>(column->id)))
+                m_columns.push_back({side, static_cast<int>(column->id),
+                                     FolderColumnTitle(static_cast<int>(column->id), side)});
+        }
+    }
+    const FolderRunReport report = modes.Engine().LastReport();
+    std::copy(std::begin(report.counts), std::end(report.counts), m_counters);
+}
+
+bool FolderReportSession::HasPath(int side) const
+{
+    return side >= 1 && side <= 3 && !m_info.paths[side - 1].empty();
+}
+
+wxString FolderReportSession::GetPath(int side) const
+{
+    return HasPath(side) ? m_info.paths[side - 1] : wxString();
+}
+
+wxDateTime FolderReportSession::GetFileTime(int side) const
+{
+    wxDateTime time;
+    if (HasPath(side))
+        wxFileName(m_info.paths[side - 1]).GetTimes(nullptr, &time, nullptr);
+    return time;
+}
+
+const std::vector<directory_result_file_data*>& FolderReportSession::ListedRows() const
+{
+    if (!m_rows)
+        m_rows = FilteredRows(m_modes.Engine());
+    return *m_rows;
+}
+
+int FolderReportSession::RowBits(size_t row) const
+{
+    return ListedRows()[row]->row_flags & (ZD_ROW_DIFFERS | ZD_ROW_IDENTICAL | ZD_ROW_UNJUDGED);
+}
+
+wxString FolderReportSession::CellText(size_t row, int column) const
+{
+    const Column& c = m_columns[column];
+    const directory_result_file_data* record = ListedRows()[row];
+    // A side without the entry has no cells, its name neither.
+    if (!(record->status & ZdSideBit(ZD_ST_PRESENT, c.side - 1)))
+        return wxString();
+    return m_modes.GetItemText(record, c.side, c.id, true);
+}

@@ -1,0 +1,235 @@
+// An unattended run of two folders, as the user starts it with no display: the real
+// program writes the folder listing of each report type, judged against
+// diff -rq --no-dereference (which files differ, which are on one side only, a
+// folder on one side standing for everything in it).
+#include "Config/SettingsSandbox.h"
+#include "folders/DiffRqOracle.h"
+#include "platform/Process.h"
+#include "support/FolderTree.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <functional>
+#include <set>
+#include <sstream>
+
+namespace {
+
+zdPlatform::ProcessOutput RunProgram(std::vector<std::string> args)
+{
+    args.insert(args.begin(), ZD_PROGRAM_PATH);
+    return zdPlatform::RunProcess(args);
+}
+
+// Every file below root, by its path below root.
+void Files(const std::string& root, const std::string& prefix, std::set<std::string>& files)
+{
+    DIR* folder = ::opendir((root + "/" + prefix).c_str());
+    if (!folder)
+        return;
+    while (dirent* entry = ::readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        struct stat info;
+        const std::string path = prefix + name;
+        if (::lstat((root + "/" + path).c_str(), &info) != 0)
+            continue;
+        if (S_ISDIR(info.st_mode))
+            Files(root, path + "/", files);
+        else
+            files.insert(path);
+    }
+    ::closedir(folder);
+}
+
+std::vector<std::string> Cells(const std::string& line)
+{
+    std::vector<std::string> cells;
+    std::string rest = line.substr(2); // "| "
+    for (size_t bar = rest.find(" |"); bar != std::string::npos; bar = rest.find(" |")) {
+        std::string cell = rest.substr(0, bar);
+        cell.erase(cell.find_last_not_of(' ') + 1);
+        cells.push_back(cell);
+        rest = rest.size() > bar + 3 ? rest.substr(bar + 3) : std::string();
+    }
+    return cells;
+}
+
+// The file rows of a listing by their path below the roots: a folder row ("..\" and
+// its path below the roots) names the folder of the rows after it.
+struct Listing
+{
+    std::set<std::string> files;
+    std::set<std::string> folders;
+    size_t width = 0; // of the column header line
+};
+
+Listing ReadListing(const std::string& report)
+{
+    Listing listing;
+    std::istringstream lines(report);
+    std::string line;
+    std::vector<size_t> names;
+    std::string folder;
+    bool root = false;
+    while (std::getline(lines, line)) {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.rfind("| ", 0) != 0)
+            continue;
+        const std::vector<std::string> cells = Cells(line);
+        if (names.empty()) {
+            listing.width = line.size();
+            for (size_t c = 0; c < cells.size(); ++c)
+                if (cells[c] == "File/Folder")
+                    names.push_back(c);
+            continue;
+        }
+        // The first row is the compared folders' own.
+        if (!root) {
+            root = true;
+            continue;
+        }
+        for (size_t side = 0; side < names.size() && side < 2; ++side) {
+            const std::string& name = cells[names[side]];
+            if (name == "none")
+                continue;
+            if (name.rfind("..\\", 0) == 0) {
+                folder = name.substr(3) + "/";
+                listing.folders.insert(folder);
+            } else {
+                listing.files.insert(folder + name);
+            }
+            break;
+        }
+    }
+    return listing;
+}
+
+class UnattendedFolderRun : public ::testing::Test
+{
+protected:
+    UnattendedFolderRun()
+    {
+        BuildTree(roots[0], {
+                                TreeFile("same.txt", "one\ntwo\n"),
+                                TreeFile("changed.txt", "one\ntwo\n"),
+                                TreeFile("grown.txt", "short\n"),
+                                TreeFile("first only.txt", "x\n"),
+                                TreeFile("sub/deep/same.c", "int main;\n"),
+                                TreeFile("sub/deep/edited.c", "int a;\n"),
+                                TreeFile("sub/caf\xC3\xA9.txt", "caf\xC3\xA9\n"),
+                                TreeFile("gone/a.txt", "a\n"),
+                                TreeFile("gone/inner/b.txt", "b\n"),
+                                TreeFile("-dash", "d\n"),
+                                TreeFile("clean/x.txt", "x\n"),
+                            });
+        BuildTree(roots[1], {
+                                TreeFile("same.txt", "one\ntwo\n"),
+                                TreeFile("changed.txt", "one\nTWO\n"),
+                                TreeFile("grown.txt", "longer now\n"),
+                                TreeFile("second only.txt", "y\n"),
+                                TreeFile("sub/deep/same.c", "int main;\n"),
+                                TreeFile("sub/deep/edited.c", "int b;\n"),
+                                TreeFile("sub/caf\xC3\xA9.txt", "caf\xC3\xA9\n"),
+                                TreeFile("new/c.txt", "c\n"),
+                                TreeFile("-dash", "d\n"),
+                                TreeFile("clean/x.txt", "x\n"),
+                            });
+    }
+
+    // The files diff names, each one-sided folder standing for the files below it.
+    std::set<std::string> DifferingFiles()
+    {
+        std::set<std::string> files;
+        for (const auto& [path, verdict] : DiffRq(roots[0], roots[1])) {
+            const std::string& root = roots[verdict == OracleVerdict::OnlySecond ? 1 : 0];
+            struct stat info;
+            if (::lstat((root + "/" + path).c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+                Files(root, path + "/", files);
+            else
+                files.insert(path);
+        }
+        return files;
+    }
+
+    Listing Run(const std::string& filter, int* status = nullptr)
+    {
+        const auto run = RunProgram({"-r", "-dmf", filter, "-o", report, roots[0], roots[1]});
+        EXPECT_EQ(run.exitStatus, 0) << filter;
+        EXPECT_TRUE(run.err.empty()) << (run.err.empty() ? "" : run.err[0]);
+        return ReadListing(TempDir::ReadFile(report));
+    }
+
+    SettingsSandbox sandbox;
+    ScopedEnv noDisplay{"DISPLAY", nullptr};
+    ScopedEnv noWayland{"WAYLAND_DISPLAY", nullptr};
+    TempDir files;
+    std::string roots[2] = {files.File("left"), files.File("right")};
+    std::string report = files.File("report.txt");
+};
+
+TEST_F(UnattendedFolderRun, EachReportTypeListsWhatDiffSays)
+{
+    std::set<std::string> all;
+    Files(roots[0], "", all);
+    Files(roots[1], "", all);
+    const std::set<std::string> differing = DifferingFiles();
+    ASSERT_EQ(differing.size(), 8u); // the fixture's differences, as diff sees them
+    // Matching rows show as the view's matching filter shows them: a folder holding a
+    // difference is left out, and so is everything in it.
+    const auto inDifferingFolder = [&](const std::string& path) {
+        for (size_t slash = path.find('/'); slash != std::string::npos;
+             slash = path.find('/', slash + 1)) {
+            const std::string folder = path.substr(0, slash + 1);
+            for (const std::string& other : differing)
+                if (other.rfind(folder, 0) == 0)
+                    return true;
+        }
+        return false;
+    };
+    std::set<std::string> matching;
+    for (const std::string& path : all)
+        if (!differing.count(path) && !inDifferingFolder(path))
+            matching.insert(path);
+    ASSERT_EQ(matching.size(), 3u);
+
+    EXPECT_EQ(Run("-ne").files, differing);
+    EXPECT_EQ(Run("-m").files, matching);
+    const Listing every = Run("-a");
+    EXPECT_EQ(every.files, all);
+    EXPECT_EQ(every.folders, (std::set<std::string>{"sub/", "sub/deep/", "gone/", "gone/inner/",
+                                                    "new/", "clean/"}));
+    // The report's dashed lines are as wide as its column header line.
+    const std::string written = TempDir::ReadFile(report);
+    EXPECT_NE(written.find("\r\n" + std::string(every.width, '-') + "\r\n"), std::string::npos);
+    EXPECT_NE(written.find("Identical Files: "), std::string::npos);
+}
+
+TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
+{
+    ASSERT_EQ(RunProgram({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
+    const std::string once = TempDir::ReadFile(report);
+    ASSERT_EQ(once.substr(0, 2), "\r\n");
+    ASSERT_EQ(RunProgram({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
+    EXPECT_EQ(TempDir::ReadFile(report), once + once);
+
+    const std::string nowhere = files.File("missing/report.txt");
+    const auto unwritable = RunProgram({"-r", "-o", nowhere, roots[0], roots[1]});
+    EXPECT_EQ(unwritable.exitStatus, 2);
+    ASSERT_EQ(unwritable.err.size(), 1u);
+    EXPECT_NE(unwritable.err[0].find(nowhere), std::string::npos);
+
+    // A side that is not there: no comparison, and the reason.
+    const std::string absent = files.File("absent");
+    const auto missing = RunProgram({"-r", "-o", files.File("other.txt"), roots[0], absent});
+    EXPECT_EQ(missing.exitStatus, 2);
+    ASSERT_FALSE(missing.err.empty());
+    EXPECT_NE(missing.err[0].find(absent), std::string::npos);
+}
+
+} // namespace
