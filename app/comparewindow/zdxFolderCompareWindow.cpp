@@ -1,5 +1,7 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 
+#include "Config/zdConfig.h"
+#include "comparewindow/model/StopProgress.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
@@ -11,7 +13,6 @@
 #include "folders/StatusImageIndex.h"
 #include "folders/directory_result_file_data.h"
 #include "foldersession/FolderExpansion.h"
-#include "foldersession/FolderPairOpening.h"
 #include "foldersession/FolderRowSort.h"
 #include "foldersession/FolderSideCheck.h"
 #include "folderview/CZDTreeCtrlEx.h"
@@ -54,21 +55,6 @@ public:
         }
         ::close(fd);
     }
-};
-
-// A run's progress: only the stop request is kept.
-class StopProgress : public zdxProgressReporter
-{
-public:
-    explicit StopProgress(const std::atomic<bool>& stop) : m_stop(stop) {}
-    void SetInitData(std::uint64_t, const wxString&, int, bool) override {}
-    void SetInitDataReqursive(const wxString&, int, int, int, bool) override {}
-    bool setIncrement(std::uint64_t) override { return !m_stop.load(); }
-    void SetComplete(unsigned) override {}
-    void SetAborted(unsigned) override {}
-
-private:
-    const std::atomic<bool>& m_stop;
 };
 
 wxTreeItemId ItemOf(long item)
@@ -212,6 +198,9 @@ FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
     settings.ignoreTimestamps = session.ignoreTimestamps != 0;
     settings.displayRootDirs = session.displayRootFolders != 0;
     settings.matchFilter = m_matchFilter;
+    const zdConfig* config = zdConfig::Instance();
+    settings.textOptions = m_textPairs.SetOptions(
+        m_frame.IgnoreOptions(), config ? CDiffSettings::FromConfig(*config) : CDiffSettings());
     for (int side = 1; side <= SideCount(); ++side) {
         settings.loaded[side - 1] = !m_paths[side - 1].empty();
         settings.archiveType[side - 1] = m_archiveType[side - 1];
@@ -507,18 +496,6 @@ void zdxFolderCompareWindow::OnRowsScrolled(int side)
             view.SetVerticalScrollPosition(position);
     });
     m_following = false;
-}
-
-void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row)
-{
-    if (!row || IsComparing())
-        return;
-    const FolderPairOpening opening = PlanPairOpening(*row, m_mode == 2);
-    zdxCompareWindowOwner* owner = m_frame.Owner();
-    if (opening.mode == 0 || !owner)
-        return;
-    // Deferred: the new session's tab takes the focus from this view's event.
-    m_frame.CallAfter([owner, opening]() { owner->OpenComparison(opening.mode, opening.paths); });
 }
 
 void zdxFolderCompareWindow::OnHeaderClick(int side, int columnId)

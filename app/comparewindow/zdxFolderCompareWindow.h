@@ -10,6 +10,8 @@
 #include "Widgets/CStatusToIndex.h"
 #include "comparewindow/model/FolderJob.h"
 #include "comparewindow/model/FolderRowIndex.h"
+#include "comparewindow/model/FolderRowOpening.h"
+#include "comparewindow/model/FolderTextPairs.h"
 #include "comparewindow/model/SyncFolderJobs.h"
 #include "comparewindow/zdxFolderRowPainter.h"
 #include "folders/ArchiveLister.h"
@@ -114,9 +116,9 @@ public:
     FolderRunSettings GetRunSettings() override;
     bool IsStopped() override { return m_stop.load(); }
     std::unique_ptr<zdxProgressReporter> MakeProgress() override;
-    TextPairAnswer CompareTextFiles(const wxString&, const wxString&) override
+    TextPairAnswer CompareTextFiles(const wxString& pathA, const wxString& pathB) override
     {
-        return TextPairAnswer::Failed;
+        return m_textPairs.Compare(pathA, pathB);
     }
     FileKindDetector& KindDetector() override { return *m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
@@ -187,6 +189,8 @@ public:
     std::vector<directory_result_file_data*> ShownRecords(int side) const;
 
 private:
+    // What opening a row takes from the session and the settings.
+    FolderOpenContext OpenContext() const;
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
     void AppendRow(directory_result_file_data* row);
     bool CompareNested(directory_result_file_data* row);
@@ -233,6 +237,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_resultOnly{false};
+    FolderTextPairs m_textPairs{m_mode, m_stop};
     std::function<void()> m_onCompleted;
     // Cleared when the session goes: calls queued to the user-interface thread check it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -100,9 +100,10 @@ protected:
     }
     // The first two sides' rows say what diff -rq --no-dereference says of a and b.
     static void ExpectVerdictsOfDiffRq(zdxFolderCompareWindow& folders, const std::string& a,
-                                       const std::string& b)
+                                       const std::string& b,
+                                       const std::vector<std::string>& options = {})
     {
-        const std::map<std::string, OracleVerdict> oracle = DiffRq(a, b);
+        const std::map<std::string, OracleVerdict> oracle = DiffRq(a, b, options);
         const auto rows = ViewRows(folders);
         for (const auto& [path, verdict] : oracle) {
             const std::string key =
@@ -196,6 +197,62 @@ TEST_F(FolderCompareWindowTest, BothPanesShowTheRowsOfTheComparisonAligned)
 
     // The verdicts the rows show are those of diff -rq.
     ExpectVerdictsOfDiffRq(folders, dir.File("A"), dir.File("B"));
+}
+
+// The smart method judges text files as diff does with the matching option, and a
+// change of the options judges them again. (diff -w also takes a CR for white space,
+// which the white-space option does not: that pair is not in its case.)
+TEST_F(FolderCompareWindowTest, TheSmartMethodJudgesTextPairsUnderTheIgnoreOptions)
+{
+    struct Case
+    {
+        int stTMSIgnoreOptions::*option;
+        const char* diffOption;
+        bool withLineEnds;
+    };
+    const Case cases[] = {
+        {&stTMSIgnoreOptions::m_ignoreCase, "-i", true},
+        {&stTMSIgnoreOptions::m_ignoreWhiteSpace, "-w", false},
+        {&stTMSIgnoreOptions::m_ignoreLineTerminators, "--strip-trailing-cr", true}};
+    zdxFolderCompareWindow* folders = nullptr;
+    for (size_t at = 0; at < std::size(cases); ++at) {
+        const Case& c = cases[at];
+        const std::string a = "A" + std::to_string(at);
+        const std::string b = "B" + std::to_string(at);
+        std::map<std::string, std::string> left = {{"case.txt", "Hello World\n"},
+                                                   {"blanks.txt", "int x = 1;\n"},
+                                                   {"edit.txt", "alpha\nbeta\n"},
+                                                   {"sub/", ""},
+                                                   {"sub/deep.txt", "Deep\n"}};
+        std::map<std::string, std::string> right = {{"case.txt", "hello world\n"},
+                                                    {"blanks.txt", "int  x=1;\t\n"},
+                                                    {"edit.txt", "alpha\ngamma\n"},
+                                                    {"sub/", ""},
+                                                    {"sub/deep.txt", "DEEP\n"}};
+        if (c.withLineEnds) {
+            left["ends.txt"] = "one\ntwo\n";
+            right["ends.txt"] = "one\r\ntwo\r\n";
+        }
+        Tree(a, left);
+        Tree(b, right);
+        if (!folders) {
+            Open(1, dir.File(a), dir.File(b));
+            window->Settings().folderCompareMethod = 2;
+            window->FolderOptions().SetRecursy(1, -1);
+            folders = window->FolderSession();
+            ASSERT_NE(folders, nullptr);
+        } else {
+            ASSERT_TRUE(window->SetPanePath(1, wxString::FromUTF8(dir.File(a))));
+            ASSERT_TRUE(window->SetPanePath(2, wxString::FromUTF8(dir.File(b))));
+        }
+        window->IgnoreOptions() = stTMSIgnoreOptions();
+        window->IgnoreOptions().*c.option = 1;
+        ClickGo();
+        ASSERT_TRUE(WaitForRows(*folders));
+        ExpandEverything(*folders);
+        SCOPED_TRACE(c.diffOption);
+        ExpectVerdictsOfDiffRq(*folders, dir.File(a), dir.File(b), {c.diffOption});
+    }
 }
 
 TEST_F(FolderCompareWindowTest, CollapsingARowTakesItsRowsOutOfEveryPane)

@@ -147,7 +147,7 @@ TEST_F(FolderSessionCommands, ADoubleClickOpensTheRowsPairInANewSession)
     {
         const char* name;
         int mode;
-    } cases[] = {{"changed.txt", 3}, {"data.bin", 5}, {"sub", 1}, {"onlyA.txt", 0}};
+    } cases[] = {{"changed.txt", 3}, {"data.bin", 5}, {"sub", 1}, {"onlyA.txt", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         CZDTreeCtrlEx& view = *session.View(2);
@@ -173,18 +173,19 @@ TEST_F(FolderSessionCommands, ADoubleClickOpensTheRowsPairInANewSession)
             rows->GetEventHandler()->ProcessEvent(event);
         }
         PumpUntil([&] { return frame->GetAllOpenSessionsProp_Instance().size() > before; },
-                  c.mode ? 10 : 1);
-        if (c.mode == 0) {
-            EXPECT_EQ(frame->GetAllOpenSessionsProp_Instance().size(),
-                      before); // a row on one side opens nothing
-            continue;
-        }
+                  10);
         ASSERT_EQ(frame->GetAllOpenSessionsProp_Instance().size(), before + 1);
         zdxSessionPage* opened = frame->ActiveSessionPage();
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(opened->GetCompareMode(), c.mode);
         const wxString first = wxString(files.File("A")) + "/" + c.name;
         const wxString second = wxString(files.File("B")) + "/" + c.name;
+        if (wxString(c.name) == "onlyA.txt") {
+            // A row on one side opens with the other pane empty.
+            EXPECT_EQ(opened->Settings().panes[0].path, first);
+            EXPECT_TRUE(opened->Settings().panes[1].path.empty());
+            continue;
+        }
         if (c.mode == 1) {
             EXPECT_EQ(opened->FolderSession()->GetSidePath(1), first + "/");
             EXPECT_EQ(opened->FolderSession()->GetSidePath(2), second + "/");
