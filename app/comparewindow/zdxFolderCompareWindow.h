@@ -219,7 +219,7 @@ private:
     FolderRowIndex m_index;
     SyncFolderJobs m_syncJobs{
         [this]() -> std::recursive_mutex& { return m_modes->Engine().TreeLock(); },
-        [this]() { return m_closing.load(); }};
+        [this]() { return m_closing.load() || m_stop.load(); }};
     FolderJobMaker* m_jobs = &m_syncJobs;
     std::unique_ptr<zdxFolderRunHost> m_runs;
     int m_sortColumn = 0;
