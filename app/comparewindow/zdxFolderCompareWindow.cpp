@@ -470,6 +470,10 @@ void zdxFolderCompareWindow::OnRowMenu(int side, directory_result_file_data* row
     unsigned bits = 0xC0;
     m_menuClick = MenuClick();
     if (row) {
+        unsigned archiveSides = 0;
+        for (int s = 1; s <= SideCount(); ++s)
+            archiveSides |= IsArchiveSide(s) ? 1u << (s - 1) : 0;
+        m_candidates.SetCandidates(*row, archiveSides);
         m_menuClick.hasRow = true;
         for (int s = 1; s <= SideCount(); ++s) {
             if (row->status & ZdStatusBit(ZD_ST_PRESENT + s - 1)) {

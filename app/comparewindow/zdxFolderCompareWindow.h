@@ -9,6 +9,7 @@
 
 #include "Widgets/CStatusToIndex.h"
 #include "comparewindow/model/FolderJob.h"
+#include "comparewindow/model/FolderOpenCandidates.h"
 #include "comparewindow/model/FolderRowIndex.h"
 #include "comparewindow/model/FolderRowOpening.h"
 #include "comparewindow/model/FolderTextPairs.h"
@@ -93,6 +94,9 @@ public:
     // Who makes the copy jobs (not owned; null: the folder synchronisation's jobs).
     void SetJobMaker(FolderJobMaker* maker) { m_jobs = maker ? maker : &m_syncJobs; }
     const FolderRowIndex& RowIndex() const { return m_index; }
+    // The rows a right click offered and the pane selections the load commands made;
+    // the next opening of a row takes the selections and clears them.
+    FolderOpenCandidates& OpenCandidates() { return m_candidates; }
     // The painter of result rows as side 1's view lays them out (for printouts).
     zdxFolderRowPainter RowPainter();
     // Runs when a comparison was shown.
@@ -238,6 +242,7 @@ private:
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_resultOnly{false};
     FolderTextPairs m_textPairs{m_mode, m_stop};
+    FolderOpenCandidates m_candidates;
     std::function<void()> m_onCompleted;
     // Cleared when the session goes: calls queued to the user-interface thread check it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

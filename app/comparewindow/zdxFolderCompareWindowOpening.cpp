@@ -16,6 +16,7 @@ FolderOpenContext zdxFolderCompareWindow::OpenContext() const
         context.loaded[side - 1] = !m_paths[side - 1].empty();
         context.archiveSide[side - 1] = IsArchiveSide(side);
     }
+    m_candidates.CopySelections(context.selections);
     if (const zdConfig* config = zdConfig::Instance()) {
         context.textExtensions = config->m_textFileExtensions;
         context.binaryExtensions = config->m_binaryFileExtensions;
@@ -45,6 +46,7 @@ void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row
     zdxCompareWindowOwner* owner = m_frame.Owner();
     if (plan.mode == 0 || !owner)
         return;
+    m_candidates.ResetFileToLoad();
     // Deferred: the new session's tab takes the focus from this view's event.
     m_frame.CallAfter([owner, plan]() { owner->OpenComparison(plan.mode, plan.paths); });
 }
