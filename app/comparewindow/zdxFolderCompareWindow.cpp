@@ -1,7 +1,6 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 
 #include "Config/zdConfig.h"
-#include "comparewindow/model/StopProgress.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
@@ -55,6 +54,21 @@ public:
         }
         ::close(fd);
     }
+};
+
+// A run's progress: only the stop request is kept.
+class StopProgress : public zdxProgressReporter
+{
+public:
+    explicit StopProgress(const std::atomic<bool>& stop) : m_stop(stop) {}
+    void SetInitData(std::uint64_t, const wxString&, int, bool) override {}
+    void SetInitDataReqursive(const wxString&, int, int, int, bool) override {}
+    bool setIncrement(std::uint64_t) override { return !m_stop.load(); }
+    void SetComplete(unsigned) override {}
+    void SetAborted(unsigned) override {}
+
+private:
+    const std::atomic<bool>& m_stop;
 };
 
 wxTreeItemId ItemOf(long item)

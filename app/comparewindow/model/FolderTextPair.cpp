@@ -1,6 +1,6 @@
 #include "comparewindow/model/FolderTextPair.h"
 
-#include "comparewindow/model/StopProgress.h"
+#include "textcompare/StopCheckProgress.h"
 #include "textcompare/TextPairCompare.h"
 
 FolderTextPair::FolderTextPair(int mode, const stTMSIgnoreOptions& options,
@@ -11,7 +11,7 @@ FolderTextPair::FolderTextPair(int mode, const stTMSIgnoreOptions& options,
 
 std::unique_ptr<zdxProgressReporter> FolderTextPair::CreateProgress()
 {
-    return std::make_unique<StopProgress>(m_stop);
+    return std::make_unique<StopCheckProgress>(*this);
 }
 
 int FolderTextPair::GetPaneEncoding(int slot) const
