@@ -77,6 +77,10 @@ public:
     // The session's include-subfolders option, and Recurse toggling it.
     bool Recursive() const;
     void ToggleRecursive();
+    // Stores a typed ignore filter without its empty entries.
+    bool SetValueIgnoreFolderComp(const wxString& text);
+    // "Active Filters:" and the filters that are on; empty with none.
+    wxString FiltersStatusText() const;
     // File Filter: asks for the match filter; a new one marks the result for a new
     // comparison.
     void AskFileFilter() { m_modes->OnFileFilter(); }

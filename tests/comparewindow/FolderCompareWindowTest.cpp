@@ -255,6 +255,32 @@ TEST_F(FolderCompareWindowTest, TheSmartMethodJudgesTextPairsUnderTheIgnoreOptio
     }
 }
 
+// A typed ignore filter is stored without its empty entries, the status names it, and
+// the comparison leaves out what diff -x leaves out.
+TEST_F(FolderCompareWindowTest, ATypedIgnoreFilterLeavesOutItsNames)
+{
+    Tree("A", {{"keep.txt", "1\n"}, {"a", "x\n"}, {"b", "y\n"}, {"sub/", ""}, {"sub/a", "z\n"}});
+    Tree("B", {{"keep.txt", "2\n"}, {"b", "w\n"}, {"sub/", ""}});
+    Open(1, dir.File("A"), dir.File("B"));
+    window->Settings().folderCompareMethod = 1;
+    window->FolderOptions().SetRecursy(1, -1);
+    window->FolderOptions().SetFilterDirHide(0, -1);
+    zdxFolderCompareWindow* folders = window->FolderSession();
+    ASSERT_NE(folders, nullptr);
+    ASSERT_TRUE(folders->SetValueIgnoreFolderComp(";a;;b;"));
+    EXPECT_EQ(window->Settings().ignoreFilter, "a;b");
+    EXPECT_EQ(folders->FiltersStatusText(), "Active Filters:I");
+    ClickGo();
+    ASSERT_TRUE(WaitForRows(*folders));
+    ExpandEverything(*folders);
+    const auto rows = ViewRows(*folders);
+    EXPECT_EQ(rows.count("a") + rows.count("b") + rows.count("sub/a"), 0u);
+    EXPECT_EQ(rows.count("keep.txt"), 1u);
+    ExpectVerdictsOfDiffRq(*folders, dir.File("A"), dir.File("B"), {"-x", "a", "-x", "b"});
+    ASSERT_TRUE(folders->SetValueIgnoreFolderComp(""));
+    EXPECT_EQ(folders->FiltersStatusText(), "");
+}
+
 TEST_F(FolderCompareWindowTest, CollapsingARowTakesItsRowsOutOfEveryPane)
 {
     MakePair();
