@@ -383,9 +383,13 @@ void zdMDIChildFrame::WaitForComparison()
 
 bool zdMDIChildFrame::IsCompareRunning(bool stop, bool closing)
 {
-    const bool running = IsCompareRunning() || m_nRunningFolderOps > 0;
+    zdxFolderCompareWindow* folders = FolderSession();
+    const bool folderWork = folders && (folders->IsComparing() || folders->IsJobRunning());
+    const bool running = IsCompareRunning() || m_nRunningFolderOps > 0 || folderWork;
     if (running && stop) {
         RequestStop();
+        if (folders)
+            folders->Stop();
         if (closing)
             m_bStopRequested = true;
     }

@@ -13,7 +13,6 @@
 #include "folders/StatusImageIndex.h"
 #include "folders/directory_result_file_data.h"
 #include "foldersession/FolderExpansion.h"
-#include "foldersession/FolderPairOpening.h"
 #include "foldersession/FolderPreviewPath.h"
 #include "foldersession/FolderRowSort.h"
 #include "foldersession/FolderSideCheck.h"
@@ -191,6 +190,9 @@ FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
     settings.ignoreTimestamps = session.ignoreTimestamps != 0;
     settings.displayRootDirs = session.displayRootFolders != 0;
     settings.matchFilter = m_matchFilter;
+    const zdConfig* config = zdConfig::Instance();
+    settings.textOptions = m_textPairs.SetOptions(
+        m_frame.IgnoreOptions(), config ? CDiffSettings::FromConfig(*config) : CDiffSettings());
     for (int side = 1; side <= SideCount(); ++side) {
         settings.loaded[side - 1] = !m_paths[side - 1].empty();
         settings.archiveType[side - 1] = m_archiveType[side - 1];
@@ -481,6 +483,10 @@ void zdxFolderCompareWindow::OnRowMenu(int side, directory_result_file_data* row
     unsigned bits = 0xC0;
     m_menuClick = MenuClick();
     if (row) {
+        unsigned archiveSides = 0;
+        for (int s = 1; s <= SideCount(); ++s)
+            archiveSides |= IsArchiveSide(s) ? 1u << (s - 1) : 0;
+        m_candidates.SetCandidates(*row, archiveSides);
         m_menuClick.hasRow = true;
         for (int s = 1; s <= SideCount(); ++s) {
             if (row->status & ZdStatusBit(ZD_ST_PRESENT + s - 1)) {
@@ -522,18 +528,6 @@ bool zdxFolderCompareWindow::AutoResizeColumns()
 {
     const zdConfig* settings = zdConfig::Instance();
     return !settings || settings->m_autoResizeColumnsToFitContents;
-}
-
-void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row)
-{
-    if (!row || IsComparing())
-        return;
-    const FolderPairOpening opening = PlanPairOpening(*row, m_mode == 2);
-    zdxCompareWindowOwner* owner = m_frame.Owner();
-    if (opening.mode == 0 || !owner)
-        return;
-    // Deferred: the new session's tab takes the focus from this view's event.
-    m_frame.CallAfter([owner, opening]() { owner->OpenComparison(opening.mode, opening.paths); });
 }
 
 void zdxFolderCompareWindow::OnHeaderClick(int side, int columnId)

@@ -9,7 +9,10 @@
 
 #include "Widgets/CStatusToIndex.h"
 #include "comparewindow/model/FolderJob.h"
+#include "comparewindow/model/FolderOpenCandidates.h"
 #include "comparewindow/model/FolderRowIndex.h"
+#include "comparewindow/model/FolderRowOpening.h"
+#include "comparewindow/model/FolderTextPairs.h"
 #include "comparewindow/model/SyncFolderJobs.h"
 #include "comparewindow/zdxFolderRowPainter.h"
 #include "folders/ArchiveLister.h"
@@ -78,6 +81,10 @@ public:
     // The session's include-subfolders option, and Recurse toggling it.
     bool Recursive() const;
     void ToggleRecursive();
+    // Stores a typed ignore filter without its empty entries.
+    bool SetValueIgnoreFolderComp(const wxString& text);
+    // "Active Filters:" and the filters that are on; empty with none.
+    wxString FiltersStatusText() const;
     // File Filter: asks for the match filter; a new one marks the result for a new
     // comparison.
     void AskFileFilter() { m_modes->OnFileFilter(); }
@@ -102,6 +109,9 @@ public:
     // Who makes the copy jobs (not owned; null: the folder synchronisation's jobs).
     void SetJobMaker(FolderJobMaker* maker) { m_jobs = maker ? maker : &m_syncJobs; }
     const FolderRowIndex& RowIndex() const { return m_index; }
+    // The rows a right click offered and the pane selections the load commands made;
+    // the next opening of a row takes the selections and clears them.
+    FolderOpenCandidates& OpenCandidates() { return m_candidates; }
     // The painter of result rows as side 1's view lays them out (for printouts).
     zdxFolderRowPainter RowPainter();
     // Runs when a comparison was shown.
@@ -127,9 +137,9 @@ public:
     FolderRunSettings GetRunSettings() override;
     bool IsStopped() override { return m_stop.load(); }
     std::unique_ptr<zdxProgressReporter> MakeProgress() override;
-    TextPairAnswer CompareTextFiles(const wxString&, const wxString&) override
+    TextPairAnswer CompareTextFiles(const wxString& pathA, const wxString& pathB) override
     {
-        return TextPairAnswer::Failed;
+        return m_textPairs.Compare(pathA, pathB);
     }
     FileKindDetector& KindDetector() override { return *m_detector; }
     ArchiveLister& Archives() override { return m_archives; }
@@ -204,6 +214,8 @@ public:
 private:
     // The session's rule sets, the set "CurrentRules" names in use.
     void LoadSyncRules();
+    // What opening a row takes from the session and the settings.
+    FolderOpenContext OpenContext() const;
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
     void AppendRow(directory_result_file_data* row);
     bool CompareNested(directory_result_file_data* row);
@@ -232,7 +244,7 @@ private:
     FolderRowIndex m_index;
     SyncFolderJobs m_syncJobs{
         [this]() -> std::recursive_mutex& { return m_modes->Engine().TreeLock(); },
-        [this]() { return m_closing.load(); }};
+        [this]() { return m_closing.load() || m_stop.load(); }};
     FolderJobMaker* m_jobs = &m_syncJobs;
     std::unique_ptr<zdxFolderRunHost> m_runs;
     int m_sortColumn = 0;
@@ -249,6 +261,8 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_resultOnly{false};
+    FolderTextPairs m_textPairs{m_mode, m_stop};
+    FolderOpenCandidates m_candidates;
     std::function<void()> m_onCompleted;
     // Cleared when the session goes: calls queued to the user-interface thread check it.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -101,6 +101,8 @@ bool zdxFolderCompareWindow::MergeFolders(std::unique_ptr<FolderJob> job, bool r
         return false;
     }
     auto* body = remove ? &DeleteFolders : job->GetSyncMode() != 0 ? &SyncFolders : &DirMerge;
+    // A stop meant for an earlier comparison does not end this run.
+    m_stop.store(false);
     if (!m_runs->Start(std::move(job), body)) {
         ::ErrorMsg(_("The folder operation could not be started."));
         return false;

@@ -385,7 +385,8 @@ zdxViewCommandContext ViewCommandContextOf(ZandolinXFrame& frame, bool closing)
     c.hasWindow = true;
     c.closing = closing || page->IsClosing();
     c.mode = page->GetCompareMode();
-    c.running = page->IsCompareRunning();
+    // Folder comparisons and folder jobs count too.
+    c.running = page->IsCompareRunning(false, false);
     c.goEnabled = page->EnableGoState();
     c.toolsEnabled = page->ToolsEnabled();
     c.showMode = page->GetShowMode();

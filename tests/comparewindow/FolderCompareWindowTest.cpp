@@ -102,9 +102,10 @@ protected:
     }
     // The first two sides' rows say what diff -rq --no-dereference says of a and b.
     static void ExpectVerdictsOfDiffRq(zdxFolderCompareWindow& folders, const std::string& a,
-                                       const std::string& b)
+                                       const std::string& b,
+                                       const std::vector<std::string>& options = {})
     {
-        const std::map<std::string, OracleVerdict> oracle = DiffRq(a, b);
+        const std::map<std::string, OracleVerdict> oracle = DiffRq(a, b, options);
         const auto rows = ViewRows(folders);
         for (const auto& [path, verdict] : oracle) {
             const std::string key =
@@ -198,6 +199,88 @@ TEST_F(FolderCompareWindowTest, BothPanesShowTheRowsOfTheComparisonAligned)
 
     // The verdicts the rows show are those of diff -rq.
     ExpectVerdictsOfDiffRq(folders, dir.File("A"), dir.File("B"));
+}
+
+// The smart method judges text files as diff does with the matching option, and a
+// change of the options judges them again. (diff -w also takes a CR for white space,
+// which the white-space option does not: that pair is not in its case.)
+TEST_F(FolderCompareWindowTest, TheSmartMethodJudgesTextPairsUnderTheIgnoreOptions)
+{
+    struct Case
+    {
+        int stTMSIgnoreOptions::*option;
+        const char* diffOption;
+        bool withLineEnds;
+    };
+    const Case cases[] = {
+        {&stTMSIgnoreOptions::m_ignoreCase, "-i", true},
+        {&stTMSIgnoreOptions::m_ignoreWhiteSpace, "-w", false},
+        {&stTMSIgnoreOptions::m_ignoreLineTerminators, "--strip-trailing-cr", true}};
+    zdxFolderCompareWindow* folders = nullptr;
+    for (size_t at = 0; at < std::size(cases); ++at) {
+        const Case& c = cases[at];
+        const std::string a = "A" + std::to_string(at);
+        const std::string b = "B" + std::to_string(at);
+        std::map<std::string, std::string> left = {{"case.txt", "Hello World\n"},
+                                                   {"blanks.txt", "int x = 1;\n"},
+                                                   {"edit.txt", "alpha\nbeta\n"},
+                                                   {"sub/", ""},
+                                                   {"sub/deep.txt", "Deep\n"}};
+        std::map<std::string, std::string> right = {{"case.txt", "hello world\n"},
+                                                    {"blanks.txt", "int  x=1;\t\n"},
+                                                    {"edit.txt", "alpha\ngamma\n"},
+                                                    {"sub/", ""},
+                                                    {"sub/deep.txt", "DEEP\n"}};
+        if (c.withLineEnds) {
+            left["ends.txt"] = "one\ntwo\n";
+            right["ends.txt"] = "one\r\ntwo\r\n";
+        }
+        Tree(a, left);
+        Tree(b, right);
+        if (!folders) {
+            Open(1, dir.File(a), dir.File(b));
+            window->Settings().folderCompareMethod = 2;
+            window->FolderOptions().SetRecursy(1, -1);
+            folders = window->FolderSession();
+            ASSERT_NE(folders, nullptr);
+        } else {
+            ASSERT_TRUE(window->SetPanePath(1, wxString::FromUTF8(dir.File(a))));
+            ASSERT_TRUE(window->SetPanePath(2, wxString::FromUTF8(dir.File(b))));
+        }
+        window->IgnoreOptions() = stTMSIgnoreOptions();
+        window->IgnoreOptions().*c.option = 1;
+        ClickGo();
+        ASSERT_TRUE(WaitForRows(*folders));
+        ExpandEverything(*folders);
+        SCOPED_TRACE(c.diffOption);
+        ExpectVerdictsOfDiffRq(*folders, dir.File(a), dir.File(b), {c.diffOption});
+    }
+}
+
+// A typed ignore filter is stored without its empty entries, the status names it, and
+// the comparison leaves out what diff -x leaves out.
+TEST_F(FolderCompareWindowTest, ATypedIgnoreFilterLeavesOutItsNames)
+{
+    Tree("A", {{"keep.txt", "1\n"}, {"a", "x\n"}, {"b", "y\n"}, {"sub/", ""}, {"sub/a", "z\n"}});
+    Tree("B", {{"keep.txt", "2\n"}, {"b", "w\n"}, {"sub/", ""}});
+    Open(1, dir.File("A"), dir.File("B"));
+    window->Settings().folderCompareMethod = 1;
+    window->FolderOptions().SetRecursy(1, -1);
+    window->FolderOptions().SetFilterDirHide(0, -1);
+    zdxFolderCompareWindow* folders = window->FolderSession();
+    ASSERT_NE(folders, nullptr);
+    ASSERT_TRUE(folders->SetValueIgnoreFolderComp(";a;;b;"));
+    EXPECT_EQ(window->Settings().ignoreFilter, "a;b");
+    EXPECT_EQ(folders->FiltersStatusText(), "Active Filters:I");
+    ClickGo();
+    ASSERT_TRUE(WaitForRows(*folders));
+    ExpandEverything(*folders);
+    const auto rows = ViewRows(*folders);
+    EXPECT_EQ(rows.count("a") + rows.count("b") + rows.count("sub/a"), 0u);
+    EXPECT_EQ(rows.count("keep.txt"), 1u);
+    ExpectVerdictsOfDiffRq(*folders, dir.File("A"), dir.File("B"), {"-x", "a", "-x", "b"});
+    ASSERT_TRUE(folders->SetValueIgnoreFolderComp(""));
+    EXPECT_EQ(folders->FiltersStatusText(), "");
 }
 
 TEST_F(FolderCompareWindowTest, CollapsingARowTakesItsRowsOutOfEveryPane)

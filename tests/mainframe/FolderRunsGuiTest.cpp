@@ -242,6 +242,34 @@ TEST_F(FolderRuns, ReplacingANewerFileIsAskedOnTheWayAndNoEndsTheCopy)
     EXPECT_EQ(TempDir::ReadFile(b + "/changed.txt"), newer);
 }
 
+// Stop reaches a running copy: held at its question about a newer file, the job
+// copies nothing more once Stop was given.
+TEST_F(FolderRuns, StopEndsARunningCopy)
+{
+    zdxFolderCompareWindow& session = OpenFolders(false);
+    TempDir::WriteFile(a + "/0-newer.txt", "old\n");
+    TempDir::WriteFile(b + "/0-newer.txt", "newer\n");
+    ProgramOutput({"touch", "-d", "2030-01-01", b + "/0-newer.txt"});
+    constexpr int kMany = 300;
+    for (int i = 0; i < kMany; ++i)
+        TempDir::WriteFile(a + "/f-" + std::to_string(1000 + i), "x\n");
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    prompts.AnswerBoxEx(zdxANSWER_YES); // Accept All's question
+    prompts.AnswerBoxEx(zdxANSWER_YES); // the worker's: older over newer?
+    Command(kFirstToSecond);
+    ASSERT_TRUE(session.IsJobRunning());
+    Command(30183);
+    EXPECT_TRUE(PumpUntil([&] {
+        prompts.RunPosted(1, std::chrono::milliseconds(0));
+        return !session.IsJobRunning();
+    }));
+    int copied = 0;
+    for (int i = 0; i < kMany; ++i)
+        copied += TempDir::Exists(b + "/f-" + std::to_string(1000 + i)) ? 1 : 0;
+    EXPECT_LT(copied, kMany);
+}
+
 TEST_F(FolderRuns, ARememberedYesStandsOnlyWhileNothingIsReplaced)
 {
     OpenFolders();

@@ -110,6 +110,23 @@ protected:
             rows->GetEventHandler()->ProcessEvent(event);
         }
     }
+    // A double click on a row, as the mouse gives it to the view's rows.
+    void DoubleClickRow(zdxFolderCompareWindow& session, int side, const char* name)
+    {
+        CZDTreeCtrlEx& view = *session.View(side);
+        wxRect rect;
+        ASSERT_TRUE(view.GetBoundingRect(ItemNamed(view, name), rect));
+        orvTreeListMainWindow* rows = RowsOf(view);
+        ASSERT_NE(rows, nullptr);
+        for (wxEventType type :
+             {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+            event.m_leftDown = type != wxEVT_LEFT_UP;
+            event.SetEventObject(rows);
+            rows->GetEventHandler()->ProcessEvent(event);
+        }
+    }
     static std::set<std::string> Names(zdxFolderCompareWindow& session)
     {
         std::set<std::string> names;
@@ -273,44 +290,24 @@ TEST_F(FolderSessionCommands, ADoubleClickOpensTheRowsPairInANewSession)
     {
         const char* name;
         int mode;
-    } cases[] = {{"changed.txt", 3}, {"data.bin", 5}, {"sub", 1}, {"onlyA.txt", 0}};
+    } cases[] = {{"changed.txt", 3}, {"data.bin", 5}, {"sub", 1}, {"onlyA.txt", 3}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        CZDTreeCtrlEx& view = *session.View(2);
-        wxTreeItemId item;
-        for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk(); at = view.GetNext(at)) {
-            if (view.RecordOf(at) && wxString(view.RecordOf(at)->name) == c.name)
-                item = at;
-        }
-        ASSERT_TRUE(item.IsOk());
-        orvTreeListMainWindow* rows = nullptr;
-        for (wxWindow* child : view.GetChildren())
-            rows = rows ? rows : dynamic_cast<orvTreeListMainWindow*>(child);
-        ASSERT_NE(rows, nullptr);
-        wxRect rect;
-        ASSERT_TRUE(view.GetBoundingRect(item, rect));
         const size_t before = frame->GetAllOpenSessionsProp_Instance().size();
-        for (wxEventType type :
-             {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}) {
-            wxMouseEvent event(type);
-            event.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
-            event.m_leftDown = type != wxEVT_LEFT_UP;
-            event.SetEventObject(rows);
-            rows->GetEventHandler()->ProcessEvent(event);
-        }
-        PumpUntil([&] { return frame->GetAllOpenSessionsProp_Instance().size() > before; },
-                  c.mode ? 10 : 1);
-        if (c.mode == 0) {
-            EXPECT_EQ(frame->GetAllOpenSessionsProp_Instance().size(),
-                      before); // a row on one side opens nothing
-            continue;
-        }
+        DoubleClickRow(session, 2, c.name);
+        PumpUntil([&] { return frame->GetAllOpenSessionsProp_Instance().size() > before; }, 10);
         ASSERT_EQ(frame->GetAllOpenSessionsProp_Instance().size(), before + 1);
         zdxSessionPage* opened = frame->ActiveSessionPage();
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(opened->GetCompareMode(), c.mode);
         const wxString first = wxString(files.File("A")) + "/" + c.name;
         const wxString second = wxString(files.File("B")) + "/" + c.name;
+        if (wxString(c.name) == "onlyA.txt") {
+            // A row on one side opens with the other pane empty.
+            EXPECT_EQ(opened->Settings().panes[0].path, first);
+            EXPECT_TRUE(opened->Settings().panes[1].path.empty());
+            continue;
+        }
         if (c.mode == 1) {
             EXPECT_EQ(opened->FolderSession()->GetSidePath(1), first + "/");
             EXPECT_EQ(opened->FolderSession()->GetSidePath(2), second + "/");
@@ -329,6 +326,27 @@ TEST_F(FolderSessionCommands, ADoubleClickOpensTheRowsPairInANewSession)
             EXPECT_TRUE(opened->DifferenceSummary().StartsWith(expected))
                 << opened->DifferenceSummary();
         }
+    }
+}
+
+// A file loaded into the second pane from the first side (a right click's candidate)
+// opens there, and the second side's file takes the first pane; once.
+TEST_F(FolderSessionCommands, APaneSelectionSwapsTheOpenedFilesOnce)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    RightClickRow(session, 1, "changed.txt");
+    ASSERT_TRUE(session.OpenCandidates().SetSelectedFile(2, 1));
+    const wxString first = wxString(files.File("A")) + "/changed.txt";
+    const wxString second = wxString(files.File("B")) + "/changed.txt";
+    for (const bool swapped : {true, false}) {
+        const size_t before = frame->GetAllOpenSessionsProp_Instance().size();
+        DoubleClickRow(session, 1, "changed.txt");
+        ASSERT_TRUE(PumpUntil(
+            [&] { return frame->GetAllOpenSessionsProp_Instance().size() > before; }, 10));
+        zdxSessionPage* opened = frame->ActiveSessionPage();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->Settings().panes[0].path, swapped ? second : first);
+        EXPECT_EQ(opened->Settings().panes[1].path, swapped ? first : second);
     }
 }
 

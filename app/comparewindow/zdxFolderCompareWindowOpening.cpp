@@ -1,0 +1,52 @@
+// Opening a row's files, folders or archives in a new comparison.
+#include "Config/zdConfig.h"
+#include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
+#include "files/ArchiveKinds.h"
+#include "files/PathClassification.h"
+#include "folders/FileKindDetector.h"
+#include "services/PromptService.h"
+
+FolderOpenContext zdxFolderCompareWindow::OpenContext() const
+{
+    FolderOpenContext context;
+    context.mode = m_mode;
+    for (int side = 1; side <= SideCount(); ++side) {
+        context.loaded[side - 1] = !m_paths[side - 1].empty();
+        context.archiveSide[side - 1] = IsArchiveSide(side);
+    }
+    m_candidates.CopySelections(context.selections);
+    if (const zdConfig* config = zdConfig::Instance()) {
+        context.textExtensions = config->m_textFileExtensions;
+        context.binaryExtensions = config->m_binaryFileExtensions;
+        context.forceDetect = config->m_forceLoadUndetectedInSpecifiedMode;
+    }
+    FileKindDetector* detector = m_detector.get();
+    context.detectKind = [detector](const wxString& path) {
+        unsigned char kind = 0;
+        detector->Detect(path, kind, 0);
+        return kind;
+    };
+    context.isArchiveFile = [](const wxString& path) {
+        return IsArchive(static_cast<uint64_t>(IsArchiveOrFolderOrFile(path, 0)));
+    };
+    return context;
+}
+
+void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row)
+{
+    if (!row || IsComparing())
+        return;
+    const FolderOpenPlan plan = PlanRowOpening(*row, OpenContext());
+    if (!plan.message.empty()) {
+        ZDxMessageBox(plan.message.wc_str(), zdxBoxStyle::kOkInformation);
+        return;
+    }
+    zdxCompareWindowOwner* owner = m_frame.Owner();
+    if (plan.mode == 0 || !owner)
+        return;
+    m_candidates.ResetFileToLoad();
+    // Deferred: the new session's tab takes the focus from this view's event.
+    m_frame.CallAfter([owner, plan]() { owner->OpenComparison(plan.mode, plan.paths); });
+}
