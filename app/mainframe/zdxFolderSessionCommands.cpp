@@ -4,7 +4,7 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "folders/directory_result_file_data.h"
 #include "foldersession/FolderExplorePath.h"
-#include "foldersession/FolderPairOpening.h"
+#include "foldersession/FolderRowEntryPaths.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"

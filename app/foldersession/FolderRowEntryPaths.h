@@ -1,0 +1,11 @@
+// The paths a row of a folder comparison stands for on each side that has its entry.
+#pragma once
+
+#include <wx/string.h>
+
+#include <vector>
+
+struct directory_result_file_data;
+
+// The row's entry on each side that has it, in side order (a folder with its "/").
+std::vector<wxString> RowEntryPaths(const directory_result_file_data& row, bool threeWay);
