@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Config/SettingsSandbox.h"
+#include "comparewindow/model/FolderShowFilters.h"
 #include "Generated/Commands.h"
 #include "ORVThemes/ThemeTestSupport.h"
 #include "mainframe/ZandolinXFrame.h"
@@ -27,6 +28,8 @@ protected:
         wxInitAllImageHandlers(); // as start-up does, for the menu pictures
         delete wxLog::SetActiveTarget(new wxLogStderr);
         InitCommandStrings();
+        // Each test is a fresh start, whose folder sessions show every row.
+        zdShowFilter::SetApplicationFilter(0);
         ASSERT_TRUE(UpdateMenuConfigXMLFile(sandbox.Settings()));
         frame = ZandolinXFrame::GetInstance(true, true, false);
         ASSERT_NE(frame, nullptr);

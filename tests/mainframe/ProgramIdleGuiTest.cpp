@@ -48,12 +48,13 @@ std::string Lines(const char* word, int count)
     return text;
 }
 
-// A busy loop spends the whole 3 s; an idle program wakes for a few timers, which
-// cost several times more in a sanitized build.
+// A busy loop spends the whole 3 s, a window painting again and again a good part of
+// it; an idle program wakes about twice a second for its timers, about a millisecond
+// each, more on a loaded machine and several times more in a sanitized build.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr std::int64_t kIdleBound = 50'000'000;
 #else
-constexpr std::int64_t kIdleBound = 10'000'000;
+constexpr std::int64_t kIdleBound = 20'000'000;
 #endif
 
 // Starts the program with args, lets it show its result and measures it left alone.
