@@ -13,6 +13,17 @@ function(zd_use_pch target flavour)
   target_precompile_headers(${target} REUSE_FROM zd_pch_${flavour})
 endfunction()
 
+# Test programs compile with their own options and parse the test framework in every
+# file: their set adds it and is built with those options.
+set(zd_test_compile_options $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+foreach(flavour base gui)
+  add_library(zd_pch_test_${flavour} STATIC ${CMAKE_SOURCE_DIR}/app/pch/pch_anchor.cpp)
+  target_link_libraries(zd_pch_test_${flavour} PUBLIC wx_${flavour} GTest::gtest)
+  target_compile_options(zd_pch_test_${flavour} PRIVATE ${zd_test_compile_options})
+  target_precompile_headers(zd_pch_test_${flavour} PRIVATE
+                            ${CMAKE_SOURCE_DIR}/app/pch/wx_${flavour}.h <gtest/gtest.h>)
+endforeach()
+
 # zd_library(name DIR folder | SOURCES files, FLAVOUR base|gui [EXCLUDE files] [DEPS targets])
 # A folder's sources are globbed; EXCLUDE takes out the ones another library builds.
 function(zd_library name)
@@ -44,10 +55,10 @@ endfunction()
 function(zd_test_executable name flavour sources deps)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE zd_test_support_${flavour} ${deps} GTest::gtest GTest::gmock)
-  zd_use_pch(${name} ${flavour})
+  target_precompile_headers(${name} REUSE_FROM zd_pch_test_${flavour})
   # Test code needs no full optimisation or full debug information; line tables keep
   # failure traces readable and the build about a third quicker.
-  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+  target_compile_options(${name} PRIVATE ${zd_test_compile_options})
   if(flavour STREQUAL "gui")
     zd_add_window_test_shards(${name} "${sources}")
   else()
