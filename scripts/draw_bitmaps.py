@@ -485,6 +485,130 @@ def nothing(c):
     pass
 
 
+
+# --- the preferences pages (32x32) and the page tree button -------------------------------
+
+def text_lines(c, x0, x1, y0, rows, colors, step=3):
+    for row in range(rows):
+        c.line(x0, y0 + row * step, x1, y0 + row * step, 1.4, colors[row % len(colors)])
+
+
+def page_compare(c):
+    for x, mark in ((2, RED), (17, GREEN)):
+        document(c, x=x, y=3, w=13, h=26)
+        text_lines(c, x + 3, x + 9, 10, 5, (GREY, mark, GREY, GREY, GREY))
+
+
+def page_ignore_options(c):
+    document(c, x=4, y=2, w=20, h=27)
+    text_lines(c, 8, 20, 10, 5, (GREY, LIGHT, GREY, LIGHT))
+    badge(c, RED, cx=23, cy=23, r=6)
+    c.line(19.5, 23, 26.5, 23, 2.4, WHITE)
+
+
+def page_sessions(c):
+    for i, edge in enumerate((GREY, GREY, INK)):
+        x, y = 2 + i * 5, 2 + i * 5
+        c.rect(x, y, x + 20, y + 17, edge)
+        c.rect(x + 1, y + 4, x + 19, y + 16, WHITE)
+        c.rect(x + 1, y + 1, x + 19, y + 3, BLUE if i == 2 else LIGHT)
+
+
+def page_display(c):
+    c.rect(2, 4, 30, 23, INK)
+    c.rect(4, 6, 28, 21, (120, 170, 230, 255))
+    c.rect(13, 23, 19, 27, GREY)
+    c.rect(9, 27, 23, 29, INK)
+
+
+def page_layout(c):
+    c.rect(2, 3, 30, 29, INK)
+    c.rect(3, 4, 29, 8, BLUE)
+    c.rect(3, 9, 12, 28, WHITE)
+    c.rect(13, 9, 29, 18, WHITE)
+    c.rect(13, 19, 29, 28, (225, 236, 250, 255))
+
+
+def page_date_time(c):
+    c.circle(16, 16, 13.5, INK)
+    c.circle(16, 16, 12, WHITE)
+    for i in range(12):
+        a = math.radians(30 * i)
+        c.circle(16 + 10 * math.cos(a), 16 + 10 * math.sin(a), 0.8, GREY)
+    c.line(16, 16, 16, 8, 2.2, INK)
+    c.line(16, 16, 22, 19, 1.6, RED)
+    c.circle(16, 16, 1.6, INK)
+
+
+def page_file_handling(c):
+    folder(c, x=1, y=6, w=24, h=20)
+    document(c, x=14, y=10, w=14, h=19)
+    text_lines(c, 17, 24, 17, 3, (GREY,))
+
+
+def page_backup_save(c):
+    c.poly([(3, 3), (25, 3), (29, 7), (29, 29), (3, 29)], BLUE)
+    c.rect(8, 3, 23, 12, LIGHT)
+    c.rect(18, 4.5, 21, 10.5, INK)
+    c.rect(7, 17, 25, 29, WHITE)
+    text_lines(c, 10, 22, 21, 3, (GREY,))
+
+
+def page_toolbars_menus(c):
+    c.rect(2, 3, 30, 11, INK)
+    c.rect(3, 4, 29, 10, LIGHT)
+    for i, color in enumerate((BLUE, GREEN, ORANGE, RED)):
+        c.rect(4.5 + i * 6, 5, 8.5 + i * 6, 9, color)
+    c.rect(6, 12, 24, 30, INK)
+    c.rect(7, 13, 23, 29, WHITE)
+    c.rect(7, 18, 23, 22, (196, 218, 244, 255))
+    text_lines(c, 9, 20, 15.5, 4, (GREY,), step=4.3)
+
+
+def page_key_mapping(c):
+    c.rect(1, 8, 31, 25, INK)
+    c.rect(2, 9, 30, 24, LIGHT)
+    for row, (x0, keys) in enumerate(((3.5, 7), (5, 6), (3.5, 7))):
+        for k in range(keys):
+            x = x0 + k * 3.8
+            c.rect(x, 10.5 + row * 3.6, x + 2.8, 13.1 + row * 3.6, WHITE)
+    c.rect(8, 21, 24, 23, WHITE)
+
+
+def page_ftp(c):
+    c.circle(16, 16, 13.5, INK)
+    c.circle(16, 16, 12.5, BLUE)
+    c.line(3.5, 16, 28.5, 16, 1.2, WHITE)
+    c.line(16, 3.5, 16, 28.5, 1.2, WHITE)
+    c.fill(lambda x, y: abs(((x - 16) / 5.5) ** 2 + ((y - 16) / 12.5) ** 2 - 1) < 0.16,
+           (2, 2, 30, 30), WHITE)
+    c.line(5.5, 10, 26.5, 10, 1.0, WHITE)
+    c.line(5.5, 22, 26.5, 22, 1.0, WHITE)
+
+
+def page_find_duplicates(c):
+    document(c, x=2, y=2, w=15, h=21)
+    text_lines(c, 5, 12, 9, 4, (GREY,))
+    document(c, x=11, y=9, w=15, h=21)
+    text_lines(c, 14, 21, 16, 4, (GREY,))
+    badge(c, GREEN, cx=24, cy=24, r=6)
+    c.line(20.8, 22.3, 27.2, 22.3, 1.6, WHITE)
+    c.line(20.8, 25.7, 27.2, 25.7, 1.6, WHITE)
+
+
+def tree_button(shown):
+    def draw(c):
+        c.line(3, 2.5, 3, 12.5, 1.0, GREY)
+        for y in (4, 8.5, 12.5):
+            c.line(3, y, 5.5, y, 1.0, GREY)
+            c.rect(5.5, y - 1.2, 8, y + 1.2, BLUE)
+        if shown:
+            arrow(c, 15, 8, 9.5, 8, INK, width=1.6, head=3.4)
+        else:
+            arrow(c, 9.5, 8, 15, 8, INK, width=1.6, head=3.4)
+    return draw
+
+
 def pictures():
     """(name, width, height, draw) for every built-in picture."""
     table = []
@@ -567,6 +691,19 @@ def pictures():
     add("menu_add", green_plus)
     add("menu_rename", page_with_pencil)
     add("menu_empty", nothing)
+    # The preferences dialog's page pictures, in page order, and its tree button.
+    for name, draw in (("page_compare", page_compare),
+                       ("page_ignore_options", page_ignore_options),
+                       ("page_sessions", page_sessions), ("page_display", page_display),
+                       ("page_layout", page_layout), ("page_date_time", page_date_time),
+                       ("page_file_handling", page_file_handling),
+                       ("page_backup_save", page_backup_save),
+                       ("page_toolbars_menus", page_toolbars_menus),
+                       ("page_key_mapping", page_key_mapping), ("page_ftp", page_ftp),
+                       ("page_find_duplicates", page_find_duplicates)):
+        add(name, draw, 32, 32)
+    add("tree_shown", tree_button(True))
+    add("tree_hidden", tree_button(False))
     return table
 
 

@@ -1,8 +1,11 @@
 #include "mainframe/FrameDuplicates.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
+#include "foldersession/FolderSelectionFolders.h"
 #include "mainframe/ZandolinXFrame.h"
+#include "mainframe/zdxSessionPage.h"
 
 FrameDuplicates::~FrameDuplicates()
 {
@@ -21,6 +24,22 @@ void FrameDuplicates::Show(const std::vector<wxString>& startPaths)
                                             std::string(zdConfig::TempPath(false).fn_str()));
     m_window = window;
     window->Show();
+}
+
+void FrameDuplicates::ShowForSelection(zdxSessionPage& page)
+{
+    if (m_window.get()) {
+        Show({});
+        return;
+    }
+    const int mode = page.GetCompareMode();
+    zdxFolderCompareWindow* folders = mode == 1 || mode == 2 ? page.FolderSession() : nullptr;
+    if (!folders)
+        return;
+    std::vector<wxString> roots;
+    for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side)
+        roots.push_back(folders->GetSidePath(side));
+    Show(SelectedRowFolders(folders->SelectedRows(), roots, mode == 2));
 }
 
 void FrameDuplicates::Close()

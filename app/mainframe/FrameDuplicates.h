@@ -9,6 +9,7 @@
 
 class ZandolinXFrame;
 class zdxFindDuplicatesDlg;
+class zdxSessionPage;
 
 class FrameDuplicates : public zdxFindDuplicatesHost
 {
@@ -18,6 +19,9 @@ public:
 
     // Raises the open window, else opens one over the start paths.
     void Show(const std::vector<wxString>& startPaths);
+    // The folder view's command: raises the open window, else opens one over the
+    // folders of the rows selected in a folder comparison (mode 1 or 2).
+    void ShowForSelection(zdxSessionPage& page);
     // The main window closes: the window stops its search and goes.
     void Close();
     zdxFindDuplicatesDlg* Window() const { return m_window.get(); }

@@ -738,6 +738,7 @@ void ZandolinXFrame::BindCommandRows()
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30264, 30264, &ZandolinXFrame::OnFindDuplicatesWithFinder},
         {30198, 30198, &ZandolinXFrame::OnFindDuplicates},
+        {30602, 30602, &ZandolinXFrame::OnContextFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
         {30197, 30197, &ZandolinXFrame::OnNewSessionPopupCommand},
@@ -864,6 +865,16 @@ void ZandolinXFrame::OnFindDuplicates(wxCommandEvent&)
     for (int side = 1; side <= 3 && m_places; ++side)
         sides.push_back(m_places->ActivePanePath(side));
     m_duplicates->Show(SessionSearchFolders(page ? page->GetCompareMode() : 0, sides));
+}
+
+void ZandolinXFrame::OnContextFindDuplicates(wxCommandEvent&)
+{
+    zdxSessionPage* page = ActiveSessionPage();
+    if (!page)
+        return;
+    if (!m_duplicates)
+        m_duplicates = std::make_unique<FrameDuplicates>(*this);
+    m_duplicates->ShowForSelection(*page);
 }
 
 zdxUpdateContext ZandolinXFrame::UpdateContext() const

@@ -237,6 +237,7 @@ private:
     void OnSecureStoreCommand(wxCommandEvent& event);
     void OnFindDuplicatesWithFinder(wxCommandEvent& event);
     void OnFindDuplicates(wxCommandEvent& event);
+    void OnContextFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;
     // Closes the page after its session agreed; false when it refused.

@@ -3,6 +3,7 @@
 #include "dialogs/SessionDefaults.h"
 #include "dialogs/ToolBarConfig.h"
 #include "dialogs/zdxUpdateActiveSession.h"
+#include "menus/wx/CommandImages.h"
 #include "menus/wx/ToolbarManager.h"
 #include "preferences/KeyMappingPage.h"
 #include "preferences/model/DateTimePreview.h"
@@ -10,12 +11,12 @@
 #include "preferences/zdxPreferencesHost.h"
 #include "services/PromptService.h"
 
-#include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dirdlg.h>
 #include <wx/filefn.h>
+#include <wx/imaglist.h>
 #include <wx/listbook.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -236,13 +237,17 @@ void Configuration::CreateControls()
     grid->Add(m_treeColumn, 0, wxGROW);
 
     m_book = new wxListbook(this, kBookId, wxDefaultPosition, wxDefaultSize, wxLB_TOP);
+    auto* images = new wxImageList(32, 32, true, int(Pages().size()));
+    for (int id = ZDBMP_PAGE_COMPARE; id <= ZDBMP_PAGE_FIND_DUPLICATES; ++id)
+        images->Add(zdBmpProvider::GetBmp32(ZDBMP_ID(id), kIconNormal));
+    m_book->AssignImageList(images);
     for (const PageShape& page : Pages()) {
         wxWindow* window = nullptr;
         if (page.panel == KeyMappingPage::kPageId)
             window = m_keys = new KeyMappingPage(m_book);
         else
             window = CreatePage(m_book, page.panel, page.border ? wxSUNKEN_BORDER : wxNO_BORDER);
-        m_book->AddPage(window, wxGetTranslation(page.label), false);
+        m_book->AddPage(window, wxGetTranslation(page.label), false, int(m_book->GetPageCount()));
     }
     grid->Add(m_book, 1, wxGROW | wxALL, 5);
 
@@ -493,8 +498,8 @@ void Configuration::ShowTreeCtrl(bool show)
     SetMinSize(m_treeHiddenSize);
     m_treeColumn->ShowItems(show);
     m_spacerRow->ShowItems(show);
-    m_treeButton->SetBitmap(wxArtProvider::GetBitmap(show ? wxART_GO_BACK : wxART_GO_FORWARD,
-                                                     wxART_BUTTON, wxSize(16, 16)));
+    m_treeButton->SetBitmap(
+        zdBmpProvider::GetBmp16(show ? ZDBMP_TREE_SHOWN : ZDBMP_TREE_HIDDEN, kIconNormal));
     SetSize(show ? m_treeShownSize : m_treeHiddenSize);
     Layout();
 }

@@ -8,10 +8,12 @@
 
 #include "aui/zdAuiPaneState.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "endtoend/GnuDiff.h"
 #include "folders/DiffRqOracle.h"
 #include "folders/directory_result_file_data.h"
 #include "folderview/CZDTreeCtrlEx.h"
+#include "mainframe/FrameDuplicates.h"
 #include "sidepanes/FilePreviewNB.h"
 #include "treelist/orvTreeListMainWindow.h"
 
@@ -84,13 +86,14 @@ protected:
         shown.clear();
         MouseOnRow(session, side, name, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP);
     }
-    void LeftClickRow(zdxFolderCompareWindow& session, int side, const char* name)
+    void LeftClickRow(zdxFolderCompareWindow& session, int side, const char* name,
+                      bool control = false)
     {
-        MouseOnRow(session, side, name, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP);
+        MouseOnRow(session, side, name, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, control);
         wxYield();
     }
     void MouseOnRow(zdxFolderCompareWindow& session, int side, const char* name, wxEventType down,
-                    wxEventType up)
+                    wxEventType up, bool control = false)
     {
         CZDTreeCtrlEx& view = *session.View(side);
         wxPoint at(10, view.GetClientSize().y - 30);
@@ -106,6 +109,7 @@ protected:
             event.SetPosition(at);
             event.m_rightDown = type == wxEVT_RIGHT_DOWN;
             event.m_leftDown = type == wxEVT_LEFT_DOWN;
+            event.m_controlDown = control;
             event.SetEventObject(rows);
             rows->GetEventHandler()->ProcessEvent(event);
         }
@@ -154,6 +158,68 @@ TEST_F(FolderSessionCommands, ShowCommandsFilterTheRowsAndCarryTheirMark)
     Command(30032);
     EXPECT_EQ(Names(session), all);
     EXPECT_TRUE(prompts.boxes.empty()); // nothing says "not available yet"
+}
+
+// The folder view's Find Duplicates searches the folders of the selected rows: a folder
+// row's folder on each side, the top row's sides, nothing for a file; the window lists
+// them before the folders it kept from before. An open window is raised as it is.
+TEST_F(FolderSessionCommands, FindDuplicatesSearchesTheSelectedFolders)
+{
+    zdxFolderCompareWindow& session = OpenFolders();
+    const wxString a = files.File("A"), b = files.File("B");
+    const auto searched = [&] {
+        const zdxFindDuplicatesDlg* window =
+            frame->Duplicates() ? frame->Duplicates()->Window() : nullptr;
+        return window ? window->SearchFolders() : std::vector<wxString>{wxS("no window")};
+    };
+    const struct
+    {
+        std::vector<const char*> rows; // clicked, then control-clicked; null: the top row
+        std::vector<wxString> folders;
+    } cases[] = {
+        {{"same.txt"}, {}}, // first: nothing is kept yet
+        {{"sub"}, {b + "/sub", a + "/sub"}},
+        {{nullptr, "onlyA.txt"}, {b, a}},
+        // Collected in the view's order, whatever the clicks' order.
+        {{"sub", "changed.txt", nullptr}, {b + "/sub", a + "/sub", b, a}},
+    };
+    CZDTreeCtrlEx& view = *session.View(1);
+    const wxString top = view.RecordOf(view.GetNext(view.GetRootItem()))->name;
+    for (const auto& c : cases) {
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            const wxString name = c.rows[i] ? wxString(c.rows[i]) : top;
+            LeftClickRow(session, 1, name.utf8_str(), i > 0);
+        }
+        ASSERT_EQ(session.SelectedRows().size(), c.rows.size());
+        Command(30602);
+        const std::vector<wxString> listed = searched();
+        ASSERT_GE(listed.size(), c.folders.size());
+        if (c.folders.empty())
+            EXPECT_TRUE(listed.empty());
+        EXPECT_EQ(std::vector<wxString>(listed.begin(), listed.begin() + c.folders.size()),
+                  c.folders)
+            << c.rows.size();
+        frame->Duplicates()->Window()->Close(true);
+        wxTheApp->ProcessIdle();
+    }
+
+    LeftClickRow(session, 1, "sub");
+    Command(30602);
+    zdxFindDuplicatesDlg* open = frame->Duplicates()->Window();
+    const std::vector<wxString> listed = searched();
+    LeftClickRow(session, 1, top.utf8_str());
+    Command(30602);
+    EXPECT_EQ(frame->Duplicates()->Window(), open);
+    EXPECT_EQ(searched(), listed);
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// Outside a folder comparison the command opens nothing.
+TEST_F(FolderSessionCommands, FindDuplicatesOfATextSessionOpensNothing)
+{
+    frame->ActiveSessionPage()->SwitchCompareMode(3);
+    Command(30602);
+    EXPECT_TRUE(frame->Duplicates() == nullptr || frame->Duplicates()->Window() == nullptr);
 }
 
 // Each hide command leaves out its kind of row, as diff -rq judges the files, carries

@@ -4,11 +4,13 @@
 // toolbar customisation, and per setting the place that reads it after Apply.
 #include "SessionCommandFixture.h"
 
+#include "appgui/BuiltInBitmaps.h"
 #include "comparewindow/model/SettingFlag.h"
 #include "dialogs/MenuBarCfg.h"
 #include "dialogs/ModalDriver.h"
 #include "dialogs/ToolBarConfig.h"
 #include "dialogs/zdxUpdateActiveSession.h"
+#include "menus/wx/CommandImages.h"
 #include "platform/Process.h"
 #include "preferences/Configuration.h"
 #include "reports/ReportSettings.h"
@@ -16,17 +18,35 @@
 #include "support/ModalDialogOf.h"
 
 #include <wx/aui/auibook.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/imaglist.h>
 #include <wx/listbook.h>
+#include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
 #include <wx/textctrl.h>
 
 #include <functional>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
+
+// The pixels and their opacity, to tell pictures apart.
+std::string Pixels(const wxBitmap& bitmap)
+{
+    if (!bitmap.IsOk())
+        return {};
+    wxImage image = bitmap.ConvertToImage();
+    std::string bytes(reinterpret_cast<const char*>(image.GetData()),
+                      std::size_t(image.GetWidth()) * image.GetHeight() * 3);
+    if (image.HasAlpha())
+        bytes.append(reinterpret_cast<const char*>(image.GetAlpha()),
+                     std::size_t(image.GetWidth()) * image.GetHeight());
+    return bytes;
+}
 
 constexpr int kActive = 16066;
 constexpr int kAll = 16067;
@@ -146,6 +166,46 @@ TEST_F(PreferencesGui, TheTreeHasThreeLevelsAndFollowsTheBook)
     dialog.Book()->SetSelection(3);
     EXPECT_EQ(tree.GetSelection(), TreeItem({"Display"}));
     EXPECT_EQ(Tab(11053), 1);
+}
+
+// Every page has its own picture in the page book, and the tree button shows which way
+// a click moves the tree.
+TEST_F(PreferencesGui, EachPageShowsItsPictureAndTheTreeButtonFollowsTheTree)
+{
+    Configuration& dialog = Open();
+    wxImageList* images = dialog.Book()->GetImageList();
+    ASSERT_NE(images, nullptr);
+    ASSERT_EQ(images->GetImageCount(), 12);
+    const std::string placeholder = Pixels(GetBitmapFromName(wxS("no such picture")));
+    std::set<std::string> seen;
+    for (int page = 0; page < 12; ++page) {
+        const wxBitmap shown = images->GetBitmap(page);
+        EXPECT_EQ(shown.GetSize(), wxSize(32, 32)) << page;
+        EXPECT_EQ(dialog.Book()->GetPageImage(page), page);
+        wxListItem item;
+        item.SetId(page);
+        item.SetMask(wxLIST_MASK_IMAGE);
+        ASSERT_TRUE(dialog.Book()->GetListView()->GetItem(item));
+        EXPECT_EQ(item.GetImage(), page);
+        const std::string pixels = Pixels(shown);
+        EXPECT_EQ(pixels, Pixels(zdBmpProvider::GetBmp32(ZDBMP_ID(page), kIconNormal))) << page;
+        EXPECT_NE(pixels, placeholder) << page;
+        seen.insert(pixels);
+    }
+    EXPECT_EQ(seen.size(), 12u);
+
+    auto& button = Control<wxButton>(11166);
+    const std::string treeShown = Pixels(zdBmpProvider::GetBmp16(ZDBMP_TREE_SHOWN, kIconNormal));
+    const std::string treeHidden = Pixels(zdBmpProvider::GetBmp16(ZDBMP_TREE_HIDDEN, kIconNormal));
+    EXPECT_EQ(zdBmpProvider::GetBmp16(ZDBMP_TREE_SHOWN, kIconNormal).GetSize(), wxSize(16, 16));
+    EXPECT_NE(treeShown, treeHidden);
+    EXPECT_NE(treeShown, placeholder);
+    const bool treeWasShown = dialog.Tree()->IsShown();
+    for (bool shown : {treeWasShown, !treeWasShown, treeWasShown}) {
+        EXPECT_EQ(dialog.Tree()->IsShown(), shown);
+        EXPECT_EQ(Pixels(button.GetBitmap()), shown ? treeShown : treeHidden) << shown;
+        Click(dialog, 11166);
+    }
 }
 
 // The first opening in a run shows the tab of the active window's kind.

@@ -264,19 +264,47 @@ wxIcon zdBmpProvider::GetIcon(int commandId, ImageSizeType size, ImageListIconSt
     return Icon(state, commandId, size);
 }
 
-wxBitmap zdBmpProvider::GetBmp16(ZDBMP_ID id, ImageListIconState state)
+namespace {
+
+struct OwnPicture
+{
+    int id;
+    const char* name;
+};
+
+constexpr OwnPicture kOwn16[] = {{ZDBMP_MOVE_LEFT, "move_left"},
+                                 {ZDBMP_MOVE_RIGHT, "move_right"},
+                                 {ZDBMP_SEPARATOR, "separator_item"},
+                                 {ZDBMP_TREE_SHOWN, "tree_shown"},
+                                 {ZDBMP_TREE_HIDDEN, "tree_hidden"}};
+
+constexpr OwnPicture kOwn32[] = {
+    {0, "page_compare"},       {1, "page_ignore_options"}, {2, "page_sessions"},
+    {3, "page_display"},       {4, "page_layout"},         {5, "page_date_time"},
+    {6, "page_file_handling"}, {7, "page_backup_save"},    {8, "page_toolbars_menus"},
+    {9, "page_key_mapping"},   {10, "page_ftp"},           {11, "page_find_duplicates"}};
+
+template <std::size_t N>
+wxBitmap OwnBitmap(const OwnPicture (&table)[N], ZDBMP_ID id, ImageListIconState state)
 {
     if (state != kIconNormal)
         return wxNullBitmap;
-    switch (id) {
-    case ZDBMP_MOVE_LEFT:
-        return GetBitmapFromName(wxS("move_left"));
-    case ZDBMP_MOVE_RIGHT:
-        return GetBitmapFromName(wxS("move_right"));
-    case ZDBMP_SEPARATOR:
-        return GetBitmapFromName(wxS("separator_item"));
-    }
+    for (const OwnPicture& picture : table)
+        if (picture.id == id)
+            return GetBitmapFromName(wxString::FromAscii(picture.name));
     return wxNullBitmap;
+}
+
+} // namespace
+
+wxBitmap zdBmpProvider::GetBmp16(ZDBMP_ID id, ImageListIconState state)
+{
+    return OwnBitmap(kOwn16, id, state);
+}
+
+wxBitmap zdBmpProvider::GetBmp32(ZDBMP_ID id, ImageListIconState state)
+{
+    return OwnBitmap(kOwn32, id, state);
 }
 
 wxBitmap zdBmpProvider::GetBmp16(int id, ImageListIconState state)

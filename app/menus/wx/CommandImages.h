@@ -80,8 +80,14 @@ wxIcon zdGetCmdToggledIcon(int id, ImageSizeType size);
 // The provider's own pictures, by their historical numbers.
 enum ZDBMP_ID : int
 {
+    // The preferences pages, 32 pixels, in page order.
+    ZDBMP_PAGE_COMPARE = 0,
+    ZDBMP_PAGE_FIND_DUPLICATES = 11,
     ZDBMP_MOVE_LEFT = 15,
     ZDBMP_MOVE_RIGHT = 16,
+    // The preferences tree button while the tree is shown and while it is hidden.
+    ZDBMP_TREE_SHOWN = 28,
+    ZDBMP_TREE_HIDDEN = 29,
     ZDBMP_SEPARATOR = 43,
 };
 
@@ -100,10 +106,12 @@ public:
     static wxBitmap GetBmp(int commandId, ImageSizeType size, ImageListIconState state);
     static wxIcon GetIcon(int commandId, ImageSizeType size, ImageListIconState state);
     static wxBitmap GetBmp16(int commandId, ImageListIconState state);
-    // One of the provider's own pictures; the null bitmap for a state other than normal.
+    // One of the provider's own pictures; the null bitmap for a state other than normal
+    // or an id without a picture of that size.
     static wxBitmap GetBmp16(ZDBMP_ID id, ImageListIconState state);
     static wxBitmap GetBmp24(int commandId, ImageListIconState state);
     static wxBitmap GetBmp32(int commandId, ImageListIconState state);
+    static wxBitmap GetBmp32(ZDBMP_ID id, ImageListIconState state);
     static wxBitmap GetBmp48(int commandId, ImageListIconState state);
     static wxIcon GetIcon16(int commandId, ImageListIconState state);
     static wxIcon GetIcon24(int commandId, ImageListIconState state);
