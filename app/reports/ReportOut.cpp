@@ -17,9 +17,14 @@ ReportOut::ReportOut(bool unicode, Sink sink) : m_unicode(unicode), m_sink(std::
 
 void ReportOut::Text(const wxString& text)
 {
-    if (Failed() || text.empty())
+    Text(text.wc_str(), text.length());
+}
+
+void ReportOut::Text(const wchar_t* text, size_t length)
+{
+    if (Failed() || length == 0)
         return;
-    if (!EncodeReportText(text.wc_str(), text.length(), m_unicode ? 1 : 0, m_buffer, &m_unmappable))
+    if (!EncodeReportText(text, length, m_unicode ? 1 : 0, m_buffer, &m_unmappable))
         Fail("a text could not be converted to the report's encoding");
     else if (m_buffer.size() >= kFlushSize)
         Flush();

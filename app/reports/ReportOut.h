@@ -20,6 +20,7 @@ public:
 
     // An empty text writes nothing.
     void Text(const wxString& text);
+    void Text(const wchar_t* text, size_t length);
     void LineEnd();
     void Line(const wxString& text)
     {

@@ -3,6 +3,7 @@
 #include "reports/zdxReportSession.h"
 #include "textmodel/LineRoutines.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -28,11 +29,37 @@ long NextCharacter(const std::string& utf8, size_t& i)
 
 } // namespace
 
-wxString ReportLineText(const std::string& utf8, int tabWidth, bool showWhitespace)
+namespace {
+
+// The length of the run of bytes from i, at most max, that each stand for themselves.
+size_t PlainRun(const std::string& utf8, size_t i, size_t max, bool showWhitespace)
 {
-    std::wstring text;
-    text.reserve(utf8.size() + 8);
-    for (size_t i = 0; i < utf8.size();) {
+    const size_t end = i + std::min(max, utf8.size() - i);
+    size_t j = i;
+    for (; j < end; ++j) {
+        const auto byte = static_cast<unsigned char>(utf8[j]);
+        if (byte >= 0x80 || byte == '\t' || byte == '\r' || byte == '\n' ||
+            (showWhitespace && (byte == ' ' || byte == 0)))
+            break;
+    }
+    return j - i;
+}
+
+// Appends the shown characters of utf8 to text until it holds limit characters.
+void AppendLineText(const std::string& utf8, int tabWidth, bool showWhitespace, size_t limit,
+                    std::wstring& text)
+{
+    for (size_t i = 0; i < utf8.size() && text.length() < limit;) {
+        // Most lines are mostly plain ASCII: take such a run in one step.
+        const size_t plain = PlainRun(utf8, i, limit - text.length(), showWhitespace);
+        if (plain > 0) {
+            const size_t start = text.length();
+            text.resize(start + plain);
+            for (size_t k = 0; k < plain; ++k)
+                text[start + k] = static_cast<unsigned char>(utf8[i + k]);
+            i += plain;
+            continue;
+        }
         const size_t at = i;
         long code = NextCharacter(utf8, i);
         // The store holds UTF-8, so only a damaged line has a byte that is none: the
@@ -55,7 +82,28 @@ wxString ReportLineText(const std::string& utf8, int tabWidth, bool showWhitespa
             text += static_cast<wchar_t>(code);
         }
     }
+    if (text.length() > limit)
+        text.resize(limit);
+}
+
+} // namespace
+
+wxString ReportLineText(const std::string& utf8, int tabWidth, bool showWhitespace)
+{
+    std::wstring text;
+    text.reserve(utf8.size() + 8);
+    AppendLineText(utf8, tabWidth, showWhitespace, std::wstring::npos, text);
     return wxString(text);
+}
+
+bool ReportRowCell(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
+                   size_t width, std::string& bytes, std::wstring& text)
+{
+    text.clear();
+    if (row <= 0 || !rows.GetLine(slot, row, bytes))
+        return false;
+    AppendLineText(bytes, tabWidth, showWhitespace, width, text);
+    return true;
 }
 
 bool ReportRowText(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
@@ -69,7 +117,7 @@ bool ReportRowText(const zdxReportRows& rows, int slot, int row, int tabWidth, b
     return true;
 }
 
-wxString ReportNumber(long long value)
+size_t AppendReportNumber(std::wstring& text, long long value)
 {
     wchar_t digits[24];
     wchar_t* at = digits + 24;
@@ -81,5 +129,14 @@ wxString ReportNumber(long long value)
     } while (rest);
     if (value < 0)
         *--at = L'-';
-    return wxString(at, static_cast<size_t>(digits + 24 - at));
+    const auto count = static_cast<size_t>(digits + 24 - at);
+    text.append(at, count);
+    return count;
+}
+
+wxString ReportNumber(long long value)
+{
+    std::wstring digits;
+    AppendReportNumber(digits, value);
+    return wxString(digits);
 }

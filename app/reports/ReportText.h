@@ -11,9 +11,17 @@ class zdxReportRows;
 
 wxString ReportLineText(const std::string& utf8, int tabWidth, bool showWhitespace);
 
+// The row's text as ReportLineText gives it, cut at width characters, in text (cleared
+// first); false, with an empty text, for a padding row. bytes is the caller's buffer,
+// so a long walk over rows allocates nothing per row.
+bool ReportRowCell(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
+                   size_t width, std::string& bytes, std::wstring& text);
+
 // The row's text through ReportLineText; false, with an empty text, for a padding row.
 bool ReportRowText(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
                    wxString& text);
 
 // The number in decimal.
 wxString ReportNumber(long long value);
+// The same digits appended to text; returns how many characters they take.
+size_t AppendReportNumber(std::wstring& text, long long value);

@@ -46,7 +46,7 @@ bool SecondSideMissing(const Marker& marker)
     return marker.rule == 4 || marker.rule == 6 || marker.rule == 5;
 }
 
-void AddBlanks(wxString& line, int count)
+void AddBlanks(std::wstring& line, int count)
 {
     if (count > 0)
         line.append(static_cast<size_t>(count), ' ');
@@ -55,8 +55,8 @@ void AddBlanks(wxString& line, int count)
 } // namespace
 
 unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int row,
-                          const int lines[4], const std::optional<wxString> texts[4], int width,
-                          unsigned showMode)
+                          const int lines[4], const std::wstring* const texts[4], int width,
+                          unsigned showMode, std::wstring& line)
 {
     const zdxReportRows& rows = *session.Rows();
     const bool threeWay = session.GetCompareMode() == 4;
@@ -103,39 +103,37 @@ unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int r
             number = 0;
     }
 
-    wxString line;
-    line.reserve(static_cast<size_t>(3 * width + 16));
+    line.clear();
     if (number != 0) {
-        const wxString digits = ReportNumber(number);
-        line << digits;
-        AddBlanks(line, 4 - static_cast<int>(digits.length()));
+        AddBlanks(line, 4 - static_cast<int>(AppendReportNumber(line, number)));
     } else {
         AddBlanks(line, 4);
     }
     if (texts[0]) {
-        line << marker12.text;
+        line += marker12.text;
         const bool shown = !(mask & 1);
         if (shown)
-            line << *texts[0];
+            line += *texts[0];
         AddBlanks(line, width - (shown ? static_cast<int>(texts[0]->length()) : 0));
     } else {
         AddBlanks(line, width + 5);
     }
-    const std::optional<wxString>& middle = texts[1] ? texts[1] : texts[2];
+    const std::wstring* middle = texts[1] ? texts[1] : texts[2];
     bool middleShown = false;
     if (middle) {
         AddBlanks(line, 5);
         middleShown = !(mask & (2 | 4));
         if (middleShown)
-            line << *middle;
+            line += *middle;
     }
     if (texts[3] && threeWay) {
         AddBlanks(line, width - (middleShown ? static_cast<int>(middle->length()) : 0));
-        line << marker23.text;
+        line += marker23.text;
         if (!(mask & 8))
-            line << *texts[3];
+            line += *texts[3];
     }
-    out.Line(line);
+    out.Text(line.data(), line.size());
+    out.LineEnd();
     return mask;
 }
 
@@ -151,6 +149,9 @@ void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width
     for (int slot = 0; slot < 4; ++slot)
         counts[slot] = rows->ShownCount(slot, static_cast<int>(showMode));
     int items[4] = {0, 0, 0, 0};
+    std::string bytes;
+    std::wstring cells[4];
+    std::wstring line;
     unsigned hold = 0;
     const bool relational = session.IsRelationLinesMode();
     for (int row = 1;; ++row) {
@@ -164,17 +165,18 @@ void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width
         if (!pair12 && !pair23)
             return;
         int lines[4] = {0, 0, 0, 0};
-        std::optional<wxString> texts[4];
+        const std::wstring* texts[4] = {nullptr, nullptr, nullptr, nullptr};
         for (int slot : {0, 2, 1, 3}) {
             if (!(slot < 2 ? pair12 : pair23))
                 continue;
             lines[slot] = rows->RowOfItem(slot, items[slot] - 1, static_cast<int>(showMode));
-            wxString text;
-            ReportRowText(*rows, slot, lines[slot], session.GetTabWidth(),
-                          session.ShowsWhitespace(), text);
-            texts[slot] = text.Left(static_cast<size_t>(width));
+            ReportRowCell(*rows, slot, lines[slot], session.GetTabWidth(),
+                          session.ShowsWhitespace(), static_cast<size_t>(width), bytes,
+                          cells[slot]);
+            texts[slot] = &cells[slot];
         }
-        const unsigned mask = SideBySideResult(session, out, row, lines, texts, width, showMode);
+        const unsigned mask =
+            SideBySideResult(session, out, row, lines, texts, width, showMode, line);
         hold = relational ? mask : 0;
         if (out.Failed())
             return;

@@ -133,6 +133,47 @@ TEST_F(Bodies, SideBySideRowsCutAtTheColumnWidth)
     EXPECT_EQ(SideBySide(10, 2), "1   \t  \tsame      " + std::string(5, ' ') + "same\r\n");
 }
 
+// A column is cut at its width in characters after tab expansion: a tab that crosses the
+// cut, characters of several bytes, a damaged byte (it stands for itself), a NUL, and
+// whitespace shown.
+TEST_F(Bodies, SideBySideCutsAfterExpansionInCharacters)
+{
+    struct Case
+    {
+        std::string text;
+        bool showWhitespace;
+        std::string cell; // UTF-8, the text's column as written
+    };
+    const std::vector<Case> cases = {
+        {"ab\tcdef", false, "ab  cd"},
+        {"abcde\tx", false, "abcde "},
+        {"abcdef", false, "abcdef"},
+        {"abcdefgh", false, "abcdef"},
+        {"\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xB9\xC3\xA7\xC3\xB1\xC3\xB6", false,
+         "\xC3\xA9\xC3\xA8\xC3\xA0\xC3\xB9\xC3\xA7\xC3\xB1"},
+        {"\xE6\x97\xA5\tx", false, "\xE6\x97\xA5   x"},
+        {"\xFF\xFE"
+         "abcdef",
+         false,
+         "\xC3\xBF\xC3\xBE"
+         "abcd"},
+        {std::string("a\0b", 3), false, std::string("a\0b", 3)},
+        {std::string("a b\t\0\tz", 7), true,
+         "a\xC2\xB7"
+         "b\xC2\xBB\xC2\xA4\xC2\xBB"},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        session.showWhitespace = c.showWhitespace;
+        session.SetPair(1, {{' ', c.text, ""}});
+        const size_t characters =
+            static_cast<size_t>(wxString::FromUTF8(c.cell.data(), c.cell.size()).length());
+        EXPECT_EQ(SideBySide(6, 0), "1   \t  \t" + c.cell + std::string(6 - characters, ' ') +
+                                        std::string(5, ' ') + c.cell + "\r\n")
+            << c.cell;
+    }
+}
+
 TEST_F(Bodies, SideBySideThreeWayAndRelationalHolds)
 {
     session.mode = 4;
