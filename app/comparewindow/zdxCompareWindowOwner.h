@@ -11,6 +11,7 @@ class wxMenu;
 class wxPoint;
 class wxWindow;
 class zdxPaneMenuOwner;
+struct zdSessionDetails;
 
 class zdxCompareWindowOwner
 {
@@ -36,6 +37,8 @@ public:
     // A new session of mode on the paths (the third only in 3-way modes), compared at
     // once; false when none was opened.
     virtual bool OpenComparison(int /*mode*/, const wxString (&/*paths*/)[3]) { return false; }
+    // A new session of details, compared at once; false when none was opened.
+    virtual bool OpenComparison(const zdSessionDetails& /*details*/) { return false; }
     // Shows a file in the file preview; the empty path clears it.
     virtual void PreviewFile(const wxString& /*path*/) {}
     // Pops a menu up on window at a point of its client area; its commands go to the

@@ -28,6 +28,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,9 @@ public:
     // The window shows this session's two sides as a synchronisation (mode 7), once the
     // current event is over (the switch replaces this session).
     void SwitchToSync();
+    // A new session synchronising side from to side to (1 to 3): their folders, or with
+    // useSelection the selected row's entries on them. Nothing when one is missing.
+    void CreateSyncSession(int from, int to, bool useSelection);
     bool IsJobRunning() const;
     zdxFolderRunHost& Runs() { return *m_runs; }
     // Who makes the copy jobs (not owned; null: the folder synchronisation's jobs).
@@ -214,6 +218,9 @@ public:
 private:
     // The session's rule sets, the set "CurrentRules" names in use.
     void LoadSyncRules();
+    // A side's path for a synchronisation in a new session, empty when the side has
+    // none; nullopt when the selected row, used instead, has no entry there.
+    std::optional<wxString> SyncSidePath(int side, bool useSelection);
     // What opening a row takes from the session and the settings.
     FolderOpenContext OpenContext() const;
     int SideCount() const { return m_mode == 2 ? 3 : 2; }

@@ -7,7 +7,11 @@
 #include "common/HexString.h"
 #include "comparewindow/model/SyncFolderJob.h"
 #include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxCompareWindowOwner.h"
+#include "folders/directory_result_file_data.h"
+#include "foldersession/FolderRowEntryPaths.h"
 #include "services/PromptService.h"
+#include "sessions/zdSessionDetails.h"
 
 #include <wx/intl.h>
 
@@ -80,6 +84,44 @@ void zdxFolderCompareWindow::SwitchToSync()
         if (frame.GetCompareMode() == 1)
             frame.SwitchCompareMode(7);
     });
+}
+
+std::optional<wxString> zdxFolderCompareWindow::SyncSidePath(int side, bool useSelection)
+{
+    if (!useSelection)
+        return GetSidePath(side);
+    const std::vector<directory_result_file_data*> rows = SelectedRows();
+    if (rows.empty() || GetSidePath(side).empty())
+        return std::nullopt;
+    const directory_result_file_data& row = *rows.front();
+    const bool folder = (row.status & ZdStatusBit(ZD_ST_FOLDER)) != 0;
+    if (!folder && !(row.name && *row.name))
+        return std::nullopt;
+    std::optional<wxString> path = RowEntryPath(row, side - 1);
+    if (!path || path->empty())
+        return std::nullopt;
+    if (folder && path->length() > 1 && path->EndsWith("/"))
+        path->RemoveLast();
+    return path;
+}
+
+void zdxFolderCompareWindow::CreateSyncSession(int from, int to, bool useSelection)
+{
+    const std::optional<wxString> first = SyncSidePath(from, useSelection);
+    const std::optional<wxString> second = first ? SyncSidePath(to, useSelection) : std::nullopt;
+    zdxCompareWindowOwner* owner = m_frame.Owner();
+    if (!second || !owner)
+        return;
+    // The new session recurses and shows rows as this one does.
+    zdSessionDetails details;
+    details.m_nCompareMode = 7;
+    ReadIgnoreOptions(&details.m_stIgnore, true);
+    details.SetSidePath(1, *first);
+    details.SetSidePath(2, *second);
+    details.m_bRecursive = Recursive();
+    details.m_nShowMode = m_frame.Settings().showMode;
+    // Deferred: the new session's tab takes the focus from this session's event.
+    m_frame.CallAfter([owner, details]() { owner->OpenComparison(details); });
 }
 
 void zdxFolderCompareWindow::LoadSyncRules()

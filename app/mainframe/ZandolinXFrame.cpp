@@ -492,7 +492,12 @@ bool ZandolinXFrame::OpenComparison(int mode, const wxString (&paths)[3])
     ReadIgnoreOptions(&session.m_stIgnore, true);
     for (int side = 1; side <= session.ObjectCount(); ++side)
         session.SetSidePath(side, paths[side - 1]);
-    zdxSessionPage* page = NewSession(session);
+    return OpenComparison(session);
+}
+
+bool ZandolinXFrame::OpenComparison(const zdSessionDetails& details)
+{
+    zdxSessionPage* page = NewSession(details);
     if (page)
         page->StartComparison();
     return page != nullptr;

@@ -154,6 +154,7 @@ public:
     PathHistories* Histories() override { return m_histories.get(); }
     zdxPaneMenuOwner* PaneMenuOwner() override;
     bool OpenComparison(int mode, const wxString (&paths)[3]) override;
+    bool OpenComparison(const zdSessionDetails& details) override;
     void PreviewFile(const wxString& path) override;
     void ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) override;
 

@@ -128,9 +128,11 @@ void LoadIntoComparison(zdxFolderCompareWindow&)
 {
     ::ErrorMsg(_("Loading folder entries into another comparison is not available yet."));
 }
-void Synchronize(zdxFolderCompareWindow&)
+// A synchronisation of two sides in a new session, of their folders or of the
+// selected row's entries on them.
+template <int From, int To, bool Selected> void SyncInNewSession(zdxFolderCompareWindow& session)
 {
-    ::ErrorMsg(_("Folder synchronisation is not available yet."));
+    session.CreateSyncSession(From, To, Selected);
 }
 // "Synchronize 1 to 2" of a two-way session: the session becomes a synchronisation of
 // its two sides; in one, the confirmed synchronisation starts.
@@ -209,17 +211,17 @@ const FolderCommand kCommands[] = {
     {31099, &LoadIntoComparison, &Always},
     {31102, &LoadIntoComparison, &Always},
     {31205, &SynchronizeShown, &CanSynchronizeShown},
-    {31206, &Synchronize, &Always},
-    {31207, &Synchronize, &Always},
-    {31208, &Synchronize, &Always},
-    {31209, &Synchronize, &Always},
-    {31210, &Synchronize, &Always},
-    {31217, &Synchronize, &Always},
-    {31218, &Synchronize, &Always},
-    {31219, &Synchronize, &Always},
-    {31220, &Synchronize, &Always},
-    {31221, &Synchronize, &Always},
-    {31222, &Synchronize, &Always},
+    {31206, &SyncInNewSession<2, 1, false>, &Always},
+    {31207, &SyncInNewSession<1, 3, false>, &Always},
+    {31208, &SyncInNewSession<3, 1, false>, &Always},
+    {31209, &SyncInNewSession<2, 3, false>, &Always},
+    {31210, &SyncInNewSession<3, 2, false>, &Always},
+    {31217, &SyncInNewSession<1, 2, true>, &Always},
+    {31218, &SyncInNewSession<2, 1, true>, &Always},
+    {31219, &SyncInNewSession<1, 3, true>, &Always},
+    {31220, &SyncInNewSession<3, 1, true>, &Always},
+    {31221, &SyncInNewSession<2, 3, true>, &Always},
+    {31222, &SyncInNewSession<3, 2, true>, &Always},
     {31223, &SetAction<1>, &CanSetAction},
     {31224, &SetAction<2>, &CanSetAction},
     {31225, &SetAction<3>, &CanSetAction},

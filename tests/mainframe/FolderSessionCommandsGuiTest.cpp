@@ -471,7 +471,6 @@ TEST_F(FolderSessionCommands, SynchronisingAndLoadingFromTheMenuSayTheyAreNotAva
         const char* item;
         const char* said;
     } cases[] = {
-        {"Sync Folders...", "Folder synchronisation is not available yet."},
         {"Load First File/Load In Second Frame ",
          "Loading folder entries into another comparison is not available yet."},
     };

@@ -23,6 +23,7 @@
 #include <wx/gauge.h>
 #include <wx/timer.h>
 
+#include <array>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -36,6 +37,10 @@ protected:
         SessionCommands::SetUp();
         ApplicationRules().Load(wxString::FromUTF8(files.File("rules.zdr")));
         BuildTree(outside, {TreeFile("secret", "do not read\n")});
+        BuildTrees();
+    }
+    void BuildTrees()
+    {
         BuildTree(left, {TreeFile("same", "1\n"), TreeFile("-rf", "new contents\n", kTreeTime + 60),
                          TreeFile("a b \"q\" 'x' *?\\", "odd\n"), TreeFile("line\nbreak", "nl\n"),
                          TreeLink("to file", outside + "/secret"), TreeLink("to folder", outside),
@@ -90,9 +95,13 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return !page.FolderSession()->IsBusy(); }, 30));
         Finished(page);
     }
-    // A left click on the row named name of a side's view, as the mouse sends it.
-    void ClickRow(zdxFolderCompareWindow& session, int side, const wxString& name)
+    // A click on the row named name of a side's view, as the mouse sends it.
+    void ClickRow(zdxFolderCompareWindow& session, int side, const wxString& name,
+                  bool right = false)
     {
+        using Presses = std::array<wxEventType, 2>;
+        const Presses kLeft{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP},
+            kRight{wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP};
         CZDTreeCtrlEx& view = *session.View(side);
         wxTreeItemId item;
         for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk() && !item.IsOk();
@@ -103,10 +112,11 @@ protected:
         ASSERT_TRUE(view.GetBoundingRect(item, rect)) << name;
         for (wxWindow* child : view.GetChildren())
             if (auto* rows = dynamic_cast<orvTreeListMainWindow*>(child))
-                for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+                for (wxEventType type : right ? kRight : kLeft) {
                     wxMouseEvent event(type);
                     event.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, 3));
                     event.m_leftDown = type == wxEVT_LEFT_DOWN;
+                    event.m_rightDown = type == wxEVT_RIGHT_DOWN;
                     event.SetEventObject(rows);
                     rows->GetEventHandler()->ProcessEvent(event);
                 }
@@ -272,6 +282,94 @@ TEST_F(SyncEndToEnd, SynchronizeOneToTwoOpensTheSidesAsASynchronisation)
         EXPECT_EQ(path.ToStdString(), side == 1 ? left : right);
     }
     EXPECT_TRUE(page.SyncBar()->Start()->IsShown());
+}
+
+// The other directions, and a selected folder row's folders, open a new session that
+// synchronises them; Start Sync there leaves nothing for rsync or diff -r to find.
+TEST_F(SyncEndToEnd, SynchronizeCommandsOpenANewSessionOfTheChosenFolders)
+{
+    const struct
+    {
+        const char* what;
+        int id;          // 0: the folder row menu's "Sync Folders..."
+        const char* row; // selected first, on side 1; null: none
+        std::string from, to;
+    } cases[] = {
+        {"Synchronize 2 to 1", 31206, nullptr, right, left},
+        {"Sync Folders... of a folder row", 0, "deep", left + "/deep", right + "/deep"},
+        {"Synchronize 2 to 1 of the selected row", 31218, "deep", right + "/deep", left + "/deep"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ProgramOutput({"rm", "-rf", left, right});
+        BuildTrees();
+        // The update sets keep a newer target: here the source is the newer.
+        SetTreeTime(left + "/-rf", c.from == right ? kTreeTime - 60 : kTreeTime + 60);
+        prompts.boxes.clear();
+        zdxFolderCompareWindow* session = FolderSessionOf(left, right);
+        zdxSessionPage& page = *frame->ActiveSessionPage();
+        Command(30046);
+        ASSERT_TRUE(Finished(page));
+        ASSERT_TRUE(PumpUntil([&] { return !session->IsBusy(); }));
+        int id = c.id;
+        if (c.row) {
+            ClickRow(*session, 1, c.row, !id);
+            if (!id) {
+                ASSERT_NE(Item("Sync Folders..."), nullptr);
+                id = Item("Sync Folders...")->id;
+            }
+        }
+        Command(id);
+        ASSERT_TRUE(PumpUntil([&] { return frame->Sessions().size() == 2; }));
+        EXPECT_EQ(page.GetCompareMode(), 1); // the session asked stays as it was
+        zdxSessionPage& sync = *frame->ActiveSessionPage();
+        ASSERT_NE(&sync, &page);
+        ASSERT_EQ(sync.GetCompareMode(), 7);
+        for (int side = 1; side <= 2; ++side) {
+            wxString path = sync.FolderSession()->GetSidePath(side);
+            if (path.EndsWith("/"))
+                path.RemoveLast();
+            EXPECT_EQ(path.ToStdString(), side == 1 ? c.from : c.to);
+        }
+        ASSERT_TRUE(PumpUntil(
+            [&] {
+                return !sync.FolderSession()->IsBusy() &&
+                       sync.FolderSession()->Modes().GetSyncState() == 1;
+            },
+            20));
+        ASSERT_TRUE(StartEnabled(sync));
+        ASSERT_NE(ProgramOutput(
+                      {"rsync", "-rlcn", "--delete", "--out-format=%n", c.from + "/", c.to + "/"}),
+                  "");
+        prompts.AnswerBox(zdxANSWER_YES);
+        PressStart(sync);
+        EXPECT_EQ(ProgramOutput(
+                      {"rsync", "-rlcn", "--delete", "--out-format=%n", c.from + "/", c.to + "/"}),
+                  "");
+        EXPECT_EQ(ProgramOutput({"sh", "-c", "diff -r --no-dereference \"$0\" \"$1\" && echo same",
+                                 c.from, c.to}),
+                  "same\n");
+        ProgramOutput({"chmod", "-R", "u+w", left, right});
+    }
+}
+
+// With the selection, a row that one of the two sides lacks opens nothing.
+TEST_F(SyncEndToEnd, ASelectedRowMissingOnASideOpensNoSession)
+{
+    zdxFolderCompareWindow* session = FolderSessionOf(left, right);
+    zdxSessionPage& page = *frame->ActiveSessionPage();
+    Command(30046);
+    ASSERT_TRUE(Finished(page));
+    ASSERT_TRUE(PumpUntil([&] { return !session->IsBusy(); }));
+    ClickRow(*session, 2, "orphan");
+    const std::string before = Manifest();
+    Command(31218); // 2 to 1 of the selected row
+    Command(31217); // 1 to 2 of the selected row
+    for (int i = 0; i < 20; ++i)
+        wxYield();
+    EXPECT_EQ(frame->Sessions().size(), 1u);
+    EXPECT_EQ(Manifest(), before);
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 TEST_F(SyncEndToEnd, AFullDiskFailsThatCopyByNameAndKeepsTheOldFile)
