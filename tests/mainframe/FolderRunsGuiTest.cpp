@@ -281,19 +281,27 @@ TEST_F(FolderRuns, ARememberedYesStandsOnlyWhileNothingIsReplaced)
     EXPECT_TRUE(prompts.boxes.empty()) << "No ends it before any job";
 }
 
+// A copy job of the tests: only its merge does anything.
+class StubJob : public FolderJob
+{
+public:
+    int GetSyncMode() const override { return 0; }
+    bool HasArchive() const override { return false; }
+    uint64_t TotalBytes() const override { return 0; }
+    uint64_t SyncBytes() const override { return 0; }
+    void ResetStatInfo() override {}
+    int delete_files_or_folders(int&, bool, int&, std::atomic<int>*) override { return 0; }
+    FolderJobCounts Counts() const override { return {}; }
+};
+
 // A job that waits until it is let go, reporting the thread it ran on.
-class HeldJob : public FolderJob
+class HeldJob : public StubJob
 {
 public:
     HeldJob(std::atomic<bool>& release, std::atomic<bool>& offUiThread)
         : m_release(release), m_offUiThread(offUiThread), m_ui(std::this_thread::get_id())
     {
     }
-    int GetSyncMode() const override { return 0; }
-    bool HasArchive() const override { return false; }
-    uint64_t TotalBytes() const override { return 0; }
-    uint64_t SyncBytes() const override { return 0; }
-    void ResetStatInfo() override {}
     int merge(uint64_t, int& rowsUpdated, std::atomic<int>*) override
     {
         m_offUiThread.store(std::this_thread::get_id() != m_ui);
@@ -302,8 +310,6 @@ public:
         rowsUpdated = 0;
         return 1;
     }
-    int delete_files_or_folders(int&, bool, int&, std::atomic<int>*) override { return 0; }
-    FolderJobCounts Counts() const override { return {}; }
 
 private:
     std::atomic<bool>& m_release;
@@ -354,23 +360,16 @@ TEST_F(FolderRuns, AJobRunsOnTheWorkerAndASecondOneIsRefusedMeanwhile)
 
 // A copy that brings one target file up to its source itself and leaves the rows to
 // the session, as a copy whose rows could not be updated in place does.
-class CopyLeavingItsRows : public FolderJob
+class CopyLeavingItsRows : public StubJob
 {
 public:
     CopyLeavingItsRows(std::string from, std::string to) : m_from(from), m_to(to) {}
-    int GetSyncMode() const override { return 0; }
-    bool HasArchive() const override { return false; }
-    uint64_t TotalBytes() const override { return 0; }
-    uint64_t SyncBytes() const override { return 0; }
-    void ResetStatInfo() override {}
     int merge(uint64_t, int& rowsUpdated, std::atomic<int>*) override
     {
         TempDir::WriteFile(m_to, TempDir::ReadFile(m_from));
         rowsUpdated = 0;
         return 1;
     }
-    int delete_files_or_folders(int&, bool, int&, std::atomic<int>*) override { return 0; }
-    FolderJobCounts Counts() const override { return {}; }
 
 private:
     std::string m_from, m_to;
