@@ -116,6 +116,9 @@ public:
     // The rows a right click offered and the pane selections the load commands made;
     // the next opening of a row takes the selections and clears them.
     FolderOpenCandidates& OpenCandidates() { return m_candidates; }
+    // A new compare window of mode with the paths of its panes (empty: none), once the
+    // current event is over.
+    void OpenComparison(int mode, const wxString (&paths)[3]);
     // The painter of result rows as side 1's view lays them out (for printouts).
     zdxFolderRowPainter RowPainter();
     // Runs when a comparison was shown.

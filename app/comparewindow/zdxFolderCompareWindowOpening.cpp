@@ -8,6 +8,8 @@
 #include "folders/FileKindDetector.h"
 #include "services/PromptService.h"
 
+#include <array>
+
 FolderOpenContext zdxFolderCompareWindow::OpenContext() const
 {
     FolderOpenContext context;
@@ -43,10 +45,21 @@ void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row
         ZDxMessageBox(plan.message.wc_str(), zdxBoxStyle::kOkInformation);
         return;
     }
-    zdxCompareWindowOwner* owner = m_frame.Owner();
-    if (plan.mode == 0 || !owner)
+    if (plan.mode == 0 || !m_frame.Owner())
         return;
     m_candidates.ResetFileToLoad();
-    // Deferred: the new session's tab takes the focus from this view's event.
-    m_frame.CallAfter([owner, plan]() { owner->OpenComparison(plan.mode, plan.paths); });
+    OpenComparison(plan.mode, plan.paths);
+}
+
+void zdxFolderCompareWindow::OpenComparison(int mode, const wxString (&paths)[3])
+{
+    zdxCompareWindowOwner* owner = m_frame.Owner();
+    if (!owner)
+        return;
+    // Deferred: the new session's tab takes the focus from the event that asked for it.
+    std::array<wxString, 3> copy = {paths[0], paths[1], paths[2]};
+    m_frame.CallAfter([owner, mode, copy]() {
+        const wxString opened[3] = {copy[0], copy[1], copy[2]};
+        owner->OpenComparison(mode, opened);
+    });
 }

@@ -31,6 +31,7 @@ bool zdxFolderRunHost::Start(std::unique_ptr<FolderJob> job,
     if (m_closing.load() || m_worker.IsRunning() || !job)
         return false;
     m_syncShowLog.store(zdConfig::Instance()->m_syncShowLogInOutWnd);
+    m_refreshAfterMerge.store(m_frame.Settings().refreshAfterMerge);
     // Boxed for the copyable body; a worker that does not start frees the job with it.
     auto box = std::make_shared<std::unique_ptr<FolderJob>>(std::move(job));
     ++m_frame.m_nRunningFolderOps;

@@ -32,8 +32,7 @@ public:
     bool IsClosing() override { return m_closing.load(); }
     bool HasFolderSession() override { return true; }
     bool SyncShowLog() override { return m_syncShowLog.load(); }
-    // The session keeps no refresh-after-merge option yet: a run always refreshes.
-    bool RefreshAfterMerge() override { return true; }
+    bool RefreshAfterMerge() override { return m_refreshAfterMerge.load(); }
     bool AnyArchiveSide() override { return false; }
     void SetCompareRunning(bool) override {}
     void WriteOutput(const wxString& text) override;
@@ -50,7 +49,8 @@ private:
     zdMDIChildFrame& m_frame;
     std::function<void(bool)> m_refresh;
     std::atomic<bool> m_closing{false};
-    std::atomic<bool> m_syncShowLog{false}; // "SyncShowLogInOutWnd" when the run started
+    std::atomic<bool> m_syncShowLog{false};       // "SyncShowLogInOutWnd" when the run started
+    std::atomic<bool> m_refreshAfterMerge{false}; // the session's option when the run started
     // m_lock guards m_written (the output write's answer).
     std::mutex m_lock;
     std::condition_variable m_answered;

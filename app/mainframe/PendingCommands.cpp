@@ -19,7 +19,6 @@ const std::vector<zdxPendingCommand> kPending = {
     {30113, kFolders, true},     // Merge Second To Third
     {30114, kFolders, true},     // Merge Third To Second
     {30125, kFolders, false},    // Prompt On Replace Newer File
-    {30127, kFolders, false},    // Refresh after Merge
     {30128, kFolders, true},     // Accept All From Left Frame
     {30129, kFolders, true},     // Accept All from Right Frame
     {30135, kFolders, true},     // Vertical Layout

@@ -899,6 +899,7 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
                                                             : session.Side(side).pathGiven;
     AddDifferenceSteps(context, *page);
     context.commandsOn = page->ToolsEnabled();
+    context.refreshAfterMerge = page->Settings().refreshAfterMerge;
     CTextModes* modes = IsTextMode(context.mode) ? page->TextController() : nullptr;
     if (modes && !context.busy) {
         context.resultsShown = modes->AllIsHere(1);

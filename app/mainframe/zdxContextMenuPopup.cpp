@@ -1,6 +1,7 @@
 #include "mainframe/zdxContextMenuPopup.h"
 
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "mainframe/SecondComparison.h"
 #include "mainframe/zdxSessionPage.h"
 #include "menus/wx/CommandImages.h"
 #include "textcompare/CTextModes.h"
@@ -78,6 +79,10 @@ void FillFolderState(zdxFolderCompareWindow& session, zdxContextMenuState& state
     folder.markEnabled = modes.IsMarkFilesEnabled(folder.clickedSide);
     folder.hideMarkedEnabled = modes.IsHideMarkedEnabled();
     folder.showHiddenEnabled = modes.IsShowHiddenEnabled();
+    for (int pane = 1; pane <= 3; ++pane) {
+        const FolderOpenSelection chosen = session.OpenCandidates().GetSelected(pane);
+        folder.chosen[pane - 1] = PathToLoad({chosen.name, chosen.folder, chosen.flags});
+    }
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 #include "mainframe/zdxFolderSessionCommands.h"
 
+#include "Config/zdConfig.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "files/PathClassification.h"
+#include "folders/FileKindDetector.h"
 #include "folders/directory_result_file_data.h"
 #include "foldersession/FolderExplorePath.h"
 #include "foldersession/FolderRowEntryPaths.h"
 #include "mainframe/CZDx_OrvIntegration.h"
+#include "mainframe/SecondComparison.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace {
@@ -124,9 +129,40 @@ void OpenInEditor(zdxFolderCompareWindow& session)
     if (!files.empty())
         CZDx_OrvIntegration::SendFilesToEditor(files);
 }
-void LoadIntoComparison(zdxFolderCompareWindow&)
+// Load First/Second/Third File into a frame of the next comparison: the source side's
+// entry of the last right click, used up by the choice.
+template <int Source, int Target> void LoadInto(zdxFolderCompareWindow& session)
 {
-    ::ErrorMsg(_("Loading folder entries into another comparison is not available yet."));
+    FolderOpenCandidates& candidates = session.OpenCandidates();
+    if (candidates.SetSelectedFile(Target, Source))
+        candidates.ResetCandidate(Source);
+}
+// The chosen entries in a new comparison, whose mode their kinds decide.
+void RunChosen(zdxFolderCompareWindow& session)
+{
+    FolderOpenCandidates& candidates = session.OpenCandidates();
+    std::array<zdxFileToLoad, 3> chosen;
+    for (int pane = 1; pane <= 3; ++pane) {
+        const FolderOpenSelection selected = candidates.GetSelected(pane);
+        chosen[pane - 1] = {selected.name, selected.folder, selected.flags};
+    }
+    candidates.ResetFileToLoad();
+    zdxPathKinds kinds;
+    kinds.folderLike = [](const wxString& path) { return IsArchiveOrFolderOrFile(path, 0) > 1; };
+    kinds.binary = [&session](const wxString& path) {
+        unsigned char kind = 0;
+        session.KindDetector().Detect(path, kind, 0);
+        return kind == 2;
+    };
+    const zdConfig* config = zdConfig::Instance();
+    const zdxSecondComparison run =
+        ChooseSecondComparison(chosen, config && config->m_forceLoadFilesInTextMode, kinds);
+    const wxString paths[3] = {run.paths[0], run.paths[1], run.paths[2]};
+    if (paths[0].empty() && paths[1].empty() && paths[2].empty())
+        return;
+    if (run.binaryFound)
+        ZDxMessageBox(_("Null Character Found").wc_str(), zdxBoxStyle::kOkInformation);
+    session.OpenComparison(run.mode, paths);
 }
 // A synchronisation of two sides in a new session, of their folders or of the
 // selected row's entries on them.
@@ -200,16 +236,16 @@ const FolderCommand kCommands[] = {
     {30251, &Explore<2>, &Loaded<2>},
     {30252, &Explore<3>, &Loaded<3>},
     {30604, &OpenInEditor, &Always},
-    {31082, &LoadIntoComparison, &Always},
-    {31083, &LoadIntoComparison, &Always},
-    {31084, &LoadIntoComparison, &Always},
-    {31094, &LoadIntoComparison, &Always},
-    {31095, &LoadIntoComparison, &Always},
-    {31096, &LoadIntoComparison, &Always},
-    {31097, &LoadIntoComparison, &Always},
-    {31098, &LoadIntoComparison, &Always},
-    {31099, &LoadIntoComparison, &Always},
-    {31102, &LoadIntoComparison, &Always},
+    {31082, &LoadInto<1, 1>, &Loaded<1>},
+    {31083, &LoadInto<1, 2>, &Loaded<1>},
+    {31084, &LoadInto<1, 3>, &Loaded<1>},
+    {31094, &LoadInto<2, 1>, &Loaded<2>},
+    {31095, &LoadInto<2, 2>, &Loaded<2>},
+    {31096, &LoadInto<2, 3>, &Loaded<2>},
+    {31097, &LoadInto<3, 1>, &Loaded<3>},
+    {31098, &LoadInto<3, 2>, &Loaded<3>},
+    {31099, &LoadInto<3, 3>, &Loaded<3>},
+    {31102, &RunChosen, &Always},
     {31205, &SynchronizeShown, &CanSynchronizeShown},
     {31206, &SyncInNewSession<2, 1, false>, &Always},
     {31207, &SyncInNewSession<1, 3, false>, &Always},

@@ -106,6 +106,15 @@ bool LineModeMerge(Target& t)
     return true;
 }
 
+// Whether a folder copy or delete whose rows could not be brought up to date in place
+// compares the folders again.
+bool RefreshAfterMerge(Target& t)
+{
+    if (t.page && IsFolderMode(Mode(t)))
+        t.page->Settings().refreshAfterMerge = t.checked;
+    return true;
+}
+
 // A merge into the target pane of a folder session is refused for archives that cannot
 // be repacked; false when it was refused (the user has been told).
 bool TargetAccepts(const Target& t, int pane)
@@ -390,6 +399,7 @@ const Handler kHandlers[] = {
     {30129, &InText<&AcceptFromRight>},
     {30110, &LineModeMerge},
     {30126, &PromptOnMerge},
+    {30127, &RefreshAfterMerge},
     {30095, &Ignore<0>},
     {30096, &Ignore<1>},
     {30097, &Ignore<2>},

@@ -4,7 +4,8 @@
 // counts; No leaves both folders as they were, Yes copies: afterwards diff -r finds
 // nothing, a copied link still names its old target, and the compared-again rows are
 // all identical; replacing a newer file is asked from the worker on the way. A job
-// runs on the job worker, and a second one is refused meanwhile.
+// runs on the job worker, and a second one is refused meanwhile; Refresh after Merge
+// decides whether rows a copy could not update are compared again.
 #include "SessionCommandFixture.h"
 
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -280,19 +281,27 @@ TEST_F(FolderRuns, ARememberedYesStandsOnlyWhileNothingIsReplaced)
     EXPECT_TRUE(prompts.boxes.empty()) << "No ends it before any job";
 }
 
+// A copy job of the tests: only its merge does anything.
+class StubJob : public FolderJob
+{
+public:
+    int GetSyncMode() const override { return 0; }
+    bool HasArchive() const override { return false; }
+    uint64_t TotalBytes() const override { return 0; }
+    uint64_t SyncBytes() const override { return 0; }
+    void ResetStatInfo() override {}
+    int delete_files_or_folders(int&, bool, int&, std::atomic<int>*) override { return 0; }
+    FolderJobCounts Counts() const override { return {}; }
+};
+
 // A job that waits until it is let go, reporting the thread it ran on.
-class HeldJob : public FolderJob
+class HeldJob : public StubJob
 {
 public:
     HeldJob(std::atomic<bool>& release, std::atomic<bool>& offUiThread)
         : m_release(release), m_offUiThread(offUiThread), m_ui(std::this_thread::get_id())
     {
     }
-    int GetSyncMode() const override { return 0; }
-    bool HasArchive() const override { return false; }
-    uint64_t TotalBytes() const override { return 0; }
-    uint64_t SyncBytes() const override { return 0; }
-    void ResetStatInfo() override {}
     int merge(uint64_t, int& rowsUpdated, std::atomic<int>*) override
     {
         m_offUiThread.store(std::this_thread::get_id() != m_ui);
@@ -301,8 +310,6 @@ public:
         rowsUpdated = 0;
         return 1;
     }
-    int delete_files_or_folders(int&, bool, int&, std::atomic<int>*) override { return 0; }
-    FolderJobCounts Counts() const override { return {}; }
 
 private:
     std::atomic<bool>& m_release;
@@ -349,6 +356,66 @@ TEST_F(FolderRuns, AJobRunsOnTheWorkerAndASecondOneIsRefusedMeanwhile)
     EXPECT_TRUE(Shown(session));
     EXPECT_TRUE(jobs.offUiThread.load());
     session.SetJobMaker(nullptr);
+}
+
+// A copy that brings one target file up to its source itself and leaves the rows to
+// the session, as a copy whose rows could not be updated in place does.
+class CopyLeavingItsRows : public StubJob
+{
+public:
+    CopyLeavingItsRows(std::string from, std::string to) : m_from(from), m_to(to) {}
+    int merge(uint64_t, int& rowsUpdated, std::atomic<int>*) override
+    {
+        TempDir::WriteFile(m_to, TempDir::ReadFile(m_from));
+        rowsUpdated = 0;
+        return 1;
+    }
+
+private:
+    std::string m_from, m_to;
+};
+
+class CopiesLeavingTheirRows : public FolderJobMaker
+{
+public:
+    CopiesLeavingTheirRows(std::string from, std::string to) : m_from(from), m_to(to) {}
+    std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan&, wxString&) override
+    {
+        return std::make_unique<CopyLeavingItsRows>(m_from, m_to);
+    }
+
+private:
+    std::string m_from, m_to;
+};
+
+// Refresh after Merge, clicked off, leaves such a copy's rows as they were; clicked on,
+// the folders are compared again and the copied file's row shows it identical.
+TEST_F(FolderRuns, RefreshAfterMergeDecidesWhetherTheRowsAreComparedAgain)
+{
+    for (const bool refresh : {false, true}) {
+        SCOPED_TRACE(refresh ? "on" : "off");
+        zdxFolderCompareWindow& session = OpenFolders(false);
+        Checked(30127, refresh);
+        EXPECT_EQ(CheckMark(30127).value_or(false), refresh);
+        CopiesLeavingTheirRows jobs(a + "/changed.txt", b + "/changed.txt");
+        session.SetJobMaker(&jobs);
+        sandbox.Settings().m_promptOnMerge = 1;
+        prompts.AnswerBoxEx(zdxANSWER_YES);
+        Command(kFirstToSecond);
+        ASSERT_TRUE(PumpUntil([&] { return !session.IsJobRunning(); }));
+        wxTheApp->ProcessPendingEvents(); // a refresh the run queued starts
+        wxYield();
+        ASSERT_TRUE(Shown(session));
+        EXPECT_EQ(ProgramOutput({"cmp", a + "/changed.txt", b + "/changed.txt"}), "");
+        const directory_result_file_data* row = nullptr;
+        for (const directory_result_file_data* shown : session.ShownRecords(1))
+            row = shown && PathOf(shown) == "changed.txt" ? shown : row;
+        ASSERT_NE(row, nullptr);
+        uint8_t codes[3] = {};
+        GetDirStatus(row->status, codes, 1);
+        EXPECT_EQ(IsIdenticalCode(codes[0]) && IsIdenticalCode(codes[1]), refresh);
+        session.SetJobMaker(nullptr);
+    }
 }
 
 } // namespace

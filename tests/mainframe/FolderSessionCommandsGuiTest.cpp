@@ -2,8 +2,9 @@
 // menu: Start compares the folders, Show Differences and Show Matching leave rows out
 // and carry the check mark, Show All brings them back, Flip Frames swaps the sides; a
 // double click on a row opens its pair in a new session; a right-click on a row shows
-// the folder menu, whose Mark and hide items leave rows out and bring them back; the
-// wheel and the keys keep the panes in step.
+// the folder menu, whose Mark and hide items leave rows out and bring them back, and
+// whose load items choose what a new comparison shows; the wheel and the keys keep the
+// panes in step.
 #include "SessionCommandFixture.h"
 
 #include "aui/zdAuiPaneState.h"
@@ -17,6 +18,7 @@
 #include "sidepanes/FilePreviewNB.h"
 #include "treelist/orvTreeListMainWindow.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sys/stat.h>
@@ -461,26 +463,122 @@ TEST_F(FolderSessionCommands, TheRowMenuMarksHidesAndShowsRowsAgain)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
-// The menu's items whose subsystems are not here say so instead of doing nothing.
-TEST_F(FolderSessionCommands, SynchronisingAndLoadingFromTheMenuSayTheyAreNotAvailable)
+// Entries given to the frames of a new comparison through the row menu's load items,
+// then Run: the new window shows them in the frames chosen, in the mode their kinds
+// ask for; a second Run finds nothing chosen.
+TEST_F(FolderSessionCommands, TheLoadItemsChooseWhatANewComparisonShows)
 {
     zdxFolderCompareWindow& session = OpenFolders();
-    RightClickRow(session, 1, "sub");
+    const std::string a = files.File("A"), b = files.File("B");
+    struct Load
+    {
+        int side;
+        const char* row;
+        const char* item;
+    };
     const struct
     {
-        const char* item;
-        const char* said;
+        const char* what;
+        std::vector<Load> loads;
+        int mode;
+        std::string paths[2];
+        bool binaryNote;
     } cases[] = {
-        {"Load First File/Load In Second Frame ",
-         "Loading folder entries into another comparison is not available yet."},
+        {"the second side's file first",
+         {{2, "changed.txt", "Load Second File/Load In First Frame "},
+          {1, "changed.txt", "Load First File/Load In Second Frame "}},
+         3,
+         {b + "/changed.txt", a + "/changed.txt"},
+         false},
+        {"a later choice replaces an earlier one",
+         {{1, "same.txt", "Load First File/Load In First Frame "},
+          {1, "changed.txt", "Load First File/Load In First Frame "},
+          {2, "changed.txt", "Load Second File/Load In Second Frame "}},
+         3,
+         {a + "/changed.txt", b + "/changed.txt"},
+         false},
+        {"only the second frame",
+         {{2, "changed.txt", "Load Second File/Load In Second Frame "}},
+         3,
+         {"", b + "/changed.txt"},
+         false},
+        {"binary files",
+         {{1, "data.bin", "Load First File/Load In First Frame "},
+          {2, "data.bin", "Load Second File/Load In Second Frame "}},
+         5,
+         {a + "/data.bin", b + "/data.bin"},
+         true},
+        {"folders",
+         {{1, "sub", "Load First File/Load In First Frame "},
+          {2, "sub", "Load Second File/Load In Second Frame "}},
+         1,
+         {a + "/sub/", b + "/sub/"},
+         false},
     };
+    static const char* const kFrames[] = {"Load In First Frame ", "Load In Second Frame "};
     for (const auto& c : cases) {
-        ASSERT_NE(Item(c.item), nullptr) << c.item;
+        SCOPED_TRACE(c.what);
+        frame->CloseAllButFirstSession();
+        for (const Load& load : c.loads) {
+            RightClickRow(session, load.side, load.row);
+            // A frame given an entry already names it after the label.
+            const auto item = std::find_if(shown.begin(), shown.end(), [&](const ShownItem& i) {
+                return i.path.rfind(load.item, 0) == 0;
+            });
+            ASSERT_NE(item, shown.end()) << load.item;
+            Command(item->id);
+        }
+        // The menu names what each frame was given, and offers the run.
+        const Load& last = c.loads.back();
+        RightClickRow(session, last.side, last.row);
+        const std::string submenu = last.side == 1 ? "Load First File/" : "Load Second File/";
+        for (int frameNo = 0; frameNo < 2; ++frameNo) {
+            const std::string label =
+                submenu + kFrames[frameNo] +
+                (c.paths[frameNo].empty() ? "" : "You have selected: " + c.paths[frameNo]);
+            EXPECT_NE(Item(label), nullptr) << label;
+        }
+        const ShownItem* run = Item(submenu + "Run in ZandolinX");
+        ASSERT_NE(run, nullptr);
+
         prompts.boxes.clear();
-        prompts.AnswerBox(wxOK);
-        Command(Item(c.item)->id);
-        ASSERT_EQ(prompts.boxes.size(), 1u) << c.item;
-        EXPECT_EQ(prompts.boxes[0].text, c.said);
+        if (c.binaryNote)
+            prompts.AnswerBox(wxOK);
+        const size_t before = frame->GetAllOpenSessionsProp_Instance().size();
+        Command(run->id);
+        ASSERT_TRUE(PumpUntil(
+            [&] { return frame->GetAllOpenSessionsProp_Instance().size() > before; }, 10));
+        ASSERT_EQ(prompts.boxes.size(), c.binaryNote ? 1u : 0u);
+        if (c.binaryNote)
+            EXPECT_EQ(prompts.boxes[0].text, "Null Character Found");
+        zdxSessionPage* opened = frame->ActiveSessionPage();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->GetCompareMode(), c.mode);
+        if (c.mode == 1) {
+            EXPECT_EQ(opened->FolderSession()->GetSidePath(1), c.paths[0]);
+            EXPECT_EQ(opened->FolderSession()->GetSidePath(2), c.paths[1]);
+        } else {
+            EXPECT_TRUE(Finished(*opened));
+            EXPECT_EQ(opened->Settings().panes[0].path, c.paths[0]);
+            EXPECT_EQ(opened->Settings().panes[1].path, c.paths[1]);
+        }
+        if (c.mode == 3 && !c.paths[0].empty()) {
+            const DiffCounts counts = CountsOf(GnuDiffHunks(c.paths[0], c.paths[1]));
+            const wxString expected =
+                wxString::Format("Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff",
+                                 counts.blocks, counts.linesA, counts.linesB);
+            EXPECT_TRUE(opened->DifferenceSummary().StartsWith(expected))
+                << opened->DifferenceSummary();
+        }
+
+        // The run used the choices up.
+        frame->CloseAllButFirstSession();
+        const size_t after = frame->GetAllOpenSessionsProp_Instance().size();
+        Command(31102);
+        wxYield();
+        EXPECT_EQ(frame->GetAllOpenSessionsProp_Instance().size(), after);
+        RightClickRow(session, last.side, last.row);
+        EXPECT_EQ(Item(submenu + "Run in ZandolinX"), nullptr);
     }
 }
 

@@ -45,6 +45,12 @@ void FolderOpenCandidates::ResetFileToLoad()
         pane = FolderOpenSelection();
 }
 
+void FolderOpenCandidates::ResetCandidate(int side)
+{
+    if (side >= 1 && side <= 3)
+        m_sides[side - 1] = FolderOpenSelection();
+}
+
 void FolderOpenCandidates::CopySelections(FolderOpenSelection (&into)[3]) const
 {
     for (int p = 0; p < 3; ++p)

@@ -20,6 +20,8 @@ public:
     // The selection of pane 1-3; empty for another pane.
     FolderOpenSelection GetSelected(int pane) const;
     void ResetFileToLoad();
+    // Empties side 1-3's candidate, once a load command has taken it.
+    void ResetCandidate(int side);
     // The three pane selections, as an opening takes them.
     void CopySelections(FolderOpenSelection (&into)[3]) const;
 

@@ -86,6 +86,17 @@ TEST(FolderOpenCandidates, TheLoadCommandsChooseCandidatesForThePanesUntilReset)
     candidates.ResetFileToLoad();
     EXPECT_EQ(candidates.GetSelected(2).side, 0);
     EXPECT_EQ(candidates.Candidate(1).side, 1) << "the candidates stay";
+
+    // A candidate taken is gone; the choice made of it stays, the other sides' too.
+    EXPECT_TRUE(candidates.SetSelectedFile(1, 2));
+    candidates.ResetCandidate(2);
+    EXPECT_EQ(candidates.Candidate(2).side, 0);
+    EXPECT_FALSE(candidates.SetSelectedFile(2, 2));
+    EXPECT_EQ(candidates.GetSelected(1).side, 2);
+    EXPECT_EQ(candidates.Candidate(1).side, 1);
+    candidates.ResetCandidate(0);
+    candidates.ResetCandidate(4);
+    EXPECT_EQ(candidates.Candidate(1).side, 1);
 }
 
 } // namespace
