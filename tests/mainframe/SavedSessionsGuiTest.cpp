@@ -8,6 +8,7 @@
 #include "binary/CBinaryNavigation.h"
 #include "common/SimpleLogger.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "endtoend/GnuDiff.h"
 #include "files/CMemoryToDiskFileLimit.h"
 #include "mainframe/zdxSessionPage.h"
@@ -202,19 +203,19 @@ TEST_F(SavedSessions, TheSessionsOpenAtCloseComeBackInLastSessionsInTabOrder)
     EXPECT_EQ(lastGroups, 1u);
 }
 
-// Folder sessions are saved and opened again with their options; comparing them waits
-// for the folder window.
+// Folder sessions are saved and opened again with their options, their folders on the
+// folder window's sides.
 TEST_F(SavedSessions, AFolderSessionKeepsItsOptionsOverARestart)
 {
     for (int mode : {1, 2, 7}) {
         SCOPED_TRACE(mode);
         zdSessionDetails details;
         details.m_nCompareMode = mode;
+        std::vector<std::string> folders;
         for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
-            const std::string folder =
-                files.File("dir" + std::to_string(mode) + std::to_string(side));
-            ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folder)));
-            details.SetSidePath(side, wxString::FromUTF8(folder));
+            folders.push_back(files.File("dir" + std::to_string(mode) + std::to_string(side)));
+            ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(folders.back())));
+            details.SetSidePath(side, wxString::FromUTF8(folders.back()));
         }
         zdxSessionPage* page = frame->NewSession(details);
         ASSERT_NE(page, nullptr);
@@ -237,6 +238,13 @@ TEST_F(SavedSessions, AFolderSessionKeepsItsOptionsOverARestart)
         ExpectSameFieldsButUuid(reopened->GetSettings(false), saved);
         EXPECT_EQ(reopened->Settings().ignoreFilter, "*.o;*.tmp");
         EXPECT_EQ(reopened->Settings().hideFilter, 5);
+        ASSERT_NE(reopened->FolderSession(), nullptr);
+        for (int side = 1; side <= static_cast<int>(folders.size()); ++side) {
+            wxString path = reopened->FolderSession()->GetSidePath(side);
+            if (path.EndsWith("/"))
+                path.RemoveLast();
+            EXPECT_EQ(path.ToStdString(), folders[side - 1]) << "side " << side;
+        }
         Tree().UnselectAll();
         Tree().SelectItem(Tree().ItemOf(node));
         TreeCommand(kMenuDeleteSession);
