@@ -24,7 +24,6 @@ const std::vector<zdxPendingCommand> kPending = {
     {30135, kFolders, true},     // Vertical Layout
     {30136, kFolders, true},     // Horizontal Layout
     {30152, kHelpPages, false},  // User Forums/Support
-    {30163, kSync, false},       // Folder Sync Compare
     {30164, kFolders, false},    // Mark
     {30165, kFolders, false},    // Reset Marked
     {30166, kFolders, false},    // Hide Marked
@@ -47,12 +46,6 @@ const std::vector<zdxPendingCommand> kPending = {
     {30254, kFolders, false},    // Expand All Items (Mac UTF-8)
     {30255, kFolders, false},    // Collapse All Items (Mac Unicode)
     {30777, kRemote, false},     // Browse...
-    {30784, kSync, false},       // Synchronize 1 to 2
-    {30785, kSync, false},       // Synchronize 1 to 3
-    {30786, kSync, false},       // Synchronize 2 to 1
-    {30787, kSync, false},       // Synchronize 2 to 3
-    {30788, kSync, false},       // Synchronize 3 to 1
-    {30789, kSync, false},       // Synchronize 3 to 2
 };
 
 bool IsFolderMode(int mode)

@@ -137,6 +137,7 @@ const Rule kRules[] = {
     {30078, &Always, &Always, &ModeIs<6>},
     {30079, &Always, &Always, &ModeIs<1>},
     {30080, &Always, &Always, &ModeIs<2>},
+    {30163, &Always, &Always, &ModeIs<7>},
     {30047, &Always, &Always},
     {30048, &Always, &Always},
     {30049, &Always, &Always},

@@ -170,20 +170,6 @@ template <int From, int To, bool Selected> void SyncInNewSession(zdxFolderCompar
 {
     session.CreateSyncSession(From, To, Selected);
 }
-// "Synchronize 1 to 2" of a two-way session: the session becomes a synchronisation of
-// its two sides; in one, the confirmed synchronisation starts.
-void SynchronizeShown(zdxFolderCompareWindow& session)
-{
-    if (session.Mode() == 7)
-        session.StartSync({});
-    else
-        session.SwitchToSync();
-}
-bool CanSynchronizeShown(zdxFolderCompareWindow& session)
-{
-    return session.Mode() != 2 && !session.IsBusy() &&
-           (session.Mode() == 1 || session.Modes().GetSyncState() == 1);
-}
 // The synchronisation actions of the selected row on the active side.
 template <uint8_t Code> void SetAction(zdxFolderCompareWindow& session)
 {
@@ -246,7 +232,7 @@ const FolderCommand kCommands[] = {
     {31098, &LoadInto<3, 2>, &Loaded<3>},
     {31099, &LoadInto<3, 3>, &Loaded<3>},
     {31102, &RunChosen, &Always},
-    {31205, &SynchronizeShown, &CanSynchronizeShown},
+    {31205, &SyncInNewSession<1, 2, false>, &Always},
     {31206, &SyncInNewSession<2, 1, false>, &Always},
     {31207, &SyncInNewSession<1, 3, false>, &Always},
     {31208, &SyncInNewSession<3, 1, false>, &Always},

@@ -426,6 +426,7 @@ const Handler kHandlers[] = {
     {30078, &SwitchMode<6>},
     {30079, &SwitchMode<1>},
     {30080, &SwitchMode<2>},
+    {30163, &SwitchMode<7>},
     {30778, &SwitchMode<3>},
     {30779, &SwitchMode<4>},
     {30780, &SwitchMode<5>},
