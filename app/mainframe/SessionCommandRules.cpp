@@ -1,5 +1,6 @@
 #include "mainframe/SessionCommandRules.h"
 
+#include "mainframe/CommandIds.h"
 #include "menus/PerModeTables.h"
 
 #include <algorithm>
@@ -178,10 +179,7 @@ const Rule kRules[] = {
 
 std::vector<int> SessionCommandIds()
 {
-    std::vector<int> ids;
-    for (const Rule& rule : kRules)
-        ids.push_back(rule.id);
-    return ids;
+    return CommandIdsOf(kRules);
 }
 
 std::optional<zdxCommandState> GetSessionCommandState(int id, const zdxSessionCommandContext& c)

@@ -9,6 +9,7 @@
 #include "foldersession/FolderExplorePath.h"
 #include "foldersession/FolderRowEntryPaths.h"
 #include "mainframe/CZDx_OrvIntegration.h"
+#include "mainframe/CommandIds.h"
 #include "mainframe/SecondComparison.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"
@@ -272,10 +273,7 @@ const FolderCommand* Find(zdMDIChildFrame& window, int id, zdxFolderCompareWindo
 
 std::vector<int> FolderSessionCommandIds()
 {
-    std::vector<int> ids;
-    for (const FolderCommand& command : kCommands)
-        ids.push_back(command.id);
-    return ids;
+    return CommandIdsOf(kCommands);
 }
 
 bool RunFolderSessionCommand(zdMDIChildFrame& window, int id)

@@ -1,26 +1,26 @@
 #include "mainframe/zdxFolderSyncCommands.h"
 
 #include "comparewindow/zdxComboBox.h"
+#include "mainframe/CommandIds.h"
 #include "mainframe/ZandolinXFrame.h"
+#include "mainframe/zdxCommandRows.h"
 #include "mainframe/zdxSessionPage.h"
 
 #include <wx/event.h>
 
-#include <algorithm>
-#include <iterator>
-
 namespace {
+
+using Target = zdxCommandTarget<ZandolinXFrame>;
 
 // A folder window switches between comparison and synchronisation in place; any other
 // window, or none, gets a new synchronisation session.
-bool ToggleSynchronisation(ZandolinXFrame& frame)
+bool ToggleSynchronisation(Target& t)
 {
-    zdxSessionPage* page = frame.ActiveSessionPage();
-    const int mode = page ? page->GetCompareMode() : 0;
+    const int mode = CommandMode(t);
     if (mode == 1 || mode == 7)
-        page->SwitchCompareMode(mode == 1 ? 7 : 1);
+        t.page->SwitchCompareMode(mode == 1 ? 7 : 1);
     else if (mode >= 0 && mode <= 6)
-        frame.NewSession(7);
+        t.frame.NewSession(7);
     return true;
 }
 
@@ -32,12 +32,12 @@ wxString FolderBoxText(zdxSessionPage& page, int pane)
 
 // The window becomes the synchronisation of folder From (side 1) to folder To (side 2),
 // ready for Go; nothing is compared yet. Only the 3-way window has a third folder.
-template <int From, int To> bool SynchronisePair(ZandolinXFrame& frame)
+template <int From, int To> bool SynchronisePair(Target& t)
 {
-    zdxSessionPage* page = frame.ActiveSessionPage();
-    const int mode = page ? page->GetCompareMode() : 0;
+    const int mode = CommandMode(t);
     if (mode != 1 && mode != 2)
         return true;
+    zdxSessionPage* page = t.page;
     const auto text = [&](int pane) {
         return pane == 3 && mode != 2 ? wxString() : FolderBoxText(*page, pane);
     };
@@ -52,13 +52,7 @@ template <int From, int To> bool SynchronisePair(ZandolinXFrame& frame)
     return true;
 }
 
-struct Handler
-{
-    int id;
-    bool (*run)(ZandolinXFrame&);
-};
-
-const Handler kHandlers[] = {
+const zdxCommandRow<ZandolinXFrame> kHandlers[] = {
     {30050, &ToggleSynchronisation}, {30784, &SynchronisePair<1, 2>},
     {30785, &SynchronisePair<1, 3>}, {30786, &SynchronisePair<2, 1>},
     {30787, &SynchronisePair<2, 3>}, {30788, &SynchronisePair<3, 1>},
@@ -69,15 +63,10 @@ const Handler kHandlers[] = {
 
 std::vector<int> FolderSyncCommandIds()
 {
-    std::vector<int> ids;
-    for (const Handler& handler : kHandlers)
-        ids.push_back(handler.id);
-    return ids;
+    return CommandIdsOf(kHandlers);
 }
 
 bool RunFolderSyncCommand(ZandolinXFrame& frame, const wxCommandEvent& event)
 {
-    const auto handler = std::find_if(std::begin(kHandlers), std::end(kHandlers),
-                                      [&](const Handler& h) { return h.id == event.GetId(); });
-    return handler != std::end(kHandlers) && handler->run(frame);
+    return RunCommandRow(kHandlers, frame, frame.ActiveSessionPage(), event);
 }

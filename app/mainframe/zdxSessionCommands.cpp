@@ -1,5 +1,6 @@
 #include "mainframe/zdxSessionCommands.h"
 
+#include "mainframe/CommandIds.h"
 #include "mainframe/zdxCommandRows.h"
 
 #include "Config/zdConfig.h"
@@ -445,10 +446,7 @@ const Handler kHandlers[] = {
 
 std::vector<int> SessionCommandHandlerIds()
 {
-    std::vector<int> ids;
-    for (const Handler& handler : kHandlers)
-        ids.push_back(handler.id);
-    return ids;
+    return CommandIdsOf(kHandlers);
 }
 
 zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool closing)
