@@ -102,9 +102,6 @@ public:
     // once the user confirmed it, on the job worker. progress gets the percentage done
     // on the user-interface thread; the end is said there with what failed.
     bool StartSync(std::function<void(int percent)> progress);
-    // The window shows this session's two sides as a synchronisation (mode 7), once the
-    // current event is over (the switch replaces this session).
-    void SwitchToSync();
     // A new session synchronising side from to side to (1 to 3): their folders, or with
     // useSelection the selected row's entries on them. Nothing when one is missing.
     void CreateSyncSession(int from, int to, bool useSelection);

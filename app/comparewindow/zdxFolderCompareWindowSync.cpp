@@ -75,17 +75,6 @@ bool zdxFolderCompareWindow::StartSync(std::function<void(int)> progress)
     return MergeFolders(std::move(job), false);
 }
 
-void zdxFolderCompareWindow::SwitchToSync()
-{
-    if (m_mode != 1)
-        return;
-    zdMDIChildFrame& frame = m_frame;
-    frame.CallAfter([&frame]() {
-        if (frame.GetCompareMode() == 1)
-            frame.SwitchCompareMode(7);
-    });
-}
-
 std::optional<wxString> zdxFolderCompareWindow::SyncSidePath(int side, bool useSelection)
 {
     if (!useSelection)

@@ -1,5 +1,6 @@
 #include "mainframe/SessionCommandRules.h"
 
+#include "mainframe/CommandIds.h"
 #include "menus/PerModeTables.h"
 
 #include <algorithm>
@@ -137,6 +138,7 @@ const Rule kRules[] = {
     {30078, &Always, &Always, &ModeIs<6>},
     {30079, &Always, &Always, &ModeIs<1>},
     {30080, &Always, &Always, &ModeIs<2>},
+    {30163, &Always, &Always, &ModeIs<7>},
     {30047, &Always, &Always},
     {30048, &Always, &Always},
     {30049, &Always, &Always},
@@ -177,10 +179,7 @@ const Rule kRules[] = {
 
 std::vector<int> SessionCommandIds()
 {
-    std::vector<int> ids;
-    for (const Rule& rule : kRules)
-        ids.push_back(rule.id);
-    return ids;
+    return CommandIdsOf(kRules);
 }
 
 std::optional<zdxCommandState> GetSessionCommandState(int id, const zdxSessionCommandContext& c)

@@ -9,6 +9,7 @@
 #include "foldersession/FolderExplorePath.h"
 #include "foldersession/FolderRowEntryPaths.h"
 #include "mainframe/CZDx_OrvIntegration.h"
+#include "mainframe/CommandIds.h"
 #include "mainframe/SecondComparison.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"
@@ -170,20 +171,6 @@ template <int From, int To, bool Selected> void SyncInNewSession(zdxFolderCompar
 {
     session.CreateSyncSession(From, To, Selected);
 }
-// "Synchronize 1 to 2" of a two-way session: the session becomes a synchronisation of
-// its two sides; in one, the confirmed synchronisation starts.
-void SynchronizeShown(zdxFolderCompareWindow& session)
-{
-    if (session.Mode() == 7)
-        session.StartSync({});
-    else
-        session.SwitchToSync();
-}
-bool CanSynchronizeShown(zdxFolderCompareWindow& session)
-{
-    return session.Mode() != 2 && !session.IsBusy() &&
-           (session.Mode() == 1 || session.Modes().GetSyncState() == 1);
-}
 // The synchronisation actions of the selected row on the active side.
 template <uint8_t Code> void SetAction(zdxFolderCompareWindow& session)
 {
@@ -246,7 +233,7 @@ const FolderCommand kCommands[] = {
     {31098, &LoadInto<3, 2>, &Loaded<3>},
     {31099, &LoadInto<3, 3>, &Loaded<3>},
     {31102, &RunChosen, &Always},
-    {31205, &SynchronizeShown, &CanSynchronizeShown},
+    {31205, &SyncInNewSession<1, 2, false>, &Always},
     {31206, &SyncInNewSession<2, 1, false>, &Always},
     {31207, &SyncInNewSession<1, 3, false>, &Always},
     {31208, &SyncInNewSession<3, 1, false>, &Always},
@@ -286,10 +273,7 @@ const FolderCommand* Find(zdMDIChildFrame& window, int id, zdxFolderCompareWindo
 
 std::vector<int> FolderSessionCommandIds()
 {
-    std::vector<int> ids;
-    for (const FolderCommand& command : kCommands)
-        ids.push_back(command.id);
-    return ids;
+    return CommandIdsOf(kCommands);
 }
 
 bool RunFolderSessionCommand(zdMDIChildFrame& window, int id)

@@ -1,5 +1,6 @@
 #include "mainframe/zdxSessionCommands.h"
 
+#include "mainframe/CommandIds.h"
 #include "mainframe/zdxCommandRows.h"
 
 #include "Config/zdConfig.h"
@@ -426,6 +427,7 @@ const Handler kHandlers[] = {
     {30078, &SwitchMode<6>},
     {30079, &SwitchMode<1>},
     {30080, &SwitchMode<2>},
+    {30163, &SwitchMode<7>},
     {30778, &SwitchMode<3>},
     {30779, &SwitchMode<4>},
     {30780, &SwitchMode<5>},
@@ -444,10 +446,7 @@ const Handler kHandlers[] = {
 
 std::vector<int> SessionCommandHandlerIds()
 {
-    std::vector<int> ids;
-    for (const Handler& handler : kHandlers)
-        ids.push_back(handler.id);
-    return ids;
+    return CommandIdsOf(kHandlers);
 }
 
 zdxSessionCommandContext SessionCommandContextOf(zdxSessionPage* page, bool closing)

@@ -1,5 +1,6 @@
 #include "mainframe/zdxSessionStoreCommands.h"
 
+#include "mainframe/CommandIds.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxSessionTree.h"
@@ -81,10 +82,7 @@ const Handler kHandlers[] = {
 
 std::vector<int> SessionStoreCommandIds()
 {
-    std::vector<int> ids;
-    for (const Handler& handler : kHandlers)
-        ids.push_back(handler.id);
-    return ids;
+    return CommandIdsOf(kHandlers);
 }
 
 bool RunSessionStoreCommand(ZandolinXFrame& frame, const wxCommandEvent& event)

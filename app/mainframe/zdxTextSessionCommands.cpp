@@ -1,6 +1,7 @@
 #include "mainframe/zdxTextSessionCommands.h"
 
 #include "comparewindow/zdMDIChildFrame.h"
+#include "mainframe/CommandIds.h"
 #include "mainframe/zdxDifferenceSteps.h"
 #include "mainframe/zdxEditCommands.h"
 #include "textcompare/CTextModes.h"
@@ -113,10 +114,7 @@ const TextCommand* FindCommand(zdMDIChildFrame& window, int id, CTextModes*& mod
 
 std::vector<int> TextSessionCommandIds()
 {
-    std::vector<int> ids;
-    for (const TextCommand& command : kCommands)
-        ids.push_back(command.id);
-    return ids;
+    return CommandIdsOf(kCommands);
 }
 
 bool RunTextSessionCommand(zdMDIChildFrame& window, int id)

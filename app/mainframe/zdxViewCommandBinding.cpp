@@ -2,6 +2,7 @@
 
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxCommandStateEvent.h"
+#include "mainframe/zdxFolderSyncCommands.h"
 #include "mainframe/zdxSessionStoreCommands.h"
 #include "mainframe/zdxToolbarCommands.h"
 #include "mainframe/zdxViewCommands.h"
@@ -13,11 +14,11 @@ void BindViewCommands(ZandolinXFrame& frame, std::function<bool()> closing)
 {
     const auto run = [&frame](wxCommandEvent& event) {
         if (!RunViewCommand(frame, event) && !RunToolbarCommand(frame, event) &&
-            !RunSessionStoreCommand(frame, event))
+            !RunSessionStoreCommand(frame, event) && !RunFolderSyncCommand(frame, event))
             event.Skip();
     };
-    for (const auto& ids :
-         {ViewCommandHandlerIds(), ToolbarCommandHandlerIds(), SessionStoreCommandIds()})
+    for (const auto& ids : {ViewCommandHandlerIds(), ToolbarCommandHandlerIds(),
+                            SessionStoreCommandIds(), FolderSyncCommandIds()})
         for (int id : ids)
             frame.Bind(wxEVT_MENU, run, id);
     const auto update = [&frame, closing](wxUpdateUIEvent& event) {

@@ -1,5 +1,6 @@
 #include "mainframe/zdxViewCommands.h"
 
+#include "mainframe/CommandIds.h"
 #include "mainframe/zdxCommandRows.h"
 
 #include "Config/zdConfig.h"
@@ -341,10 +342,7 @@ bool PaneShown(ZandolinXFrame& frame, const char* name)
 
 std::vector<int> ViewCommandHandlerIds()
 {
-    std::vector<int> ids;
-    for (const Handler& handler : kHandlers)
-        ids.push_back(handler.id);
-    return ids;
+    return CommandIdsOf(kHandlers);
 }
 
 zdxViewCommandContext ViewCommandContextOf(ZandolinXFrame& frame, bool closing)

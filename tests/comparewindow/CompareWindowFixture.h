@@ -63,6 +63,9 @@ public:
         notebook = new wxNotebook(this, wxID_ANY);
         CreateStatusBar(5);
     }
+    // The sessions go while the frame is whole, as the main window's do: events their
+    // workers queued still reach this frame's members.
+    ~NotebookFrame() override { notebook->DeleteAllPages(); }
     void SetStatusText(int field, const wxString& text) override
     {
         ++statusWrites;

@@ -262,26 +262,51 @@ TEST_F(SyncEndToEnd, CustomizeRulesChangesTheActionsOfTheRows)
             EXPECT_EQ(rule->left_action, ZD_SYNC_NONE);
 }
 
-// "Synchronize 1 to 2" turns a folder session into the synchronisation of its sides.
-TEST_F(SyncEndToEnd, SynchronizeOneToTwoOpensTheSidesAsASynchronisation)
+// The toolbar's synchronisation commands turn the folder session itself into the
+// synchronisation of two of its sides, ready for Go; the toolbar button turns it back.
+TEST_F(SyncEndToEnd, TheSynchronisationCommandsTurnTheFolderSessionItself)
 {
+    const struct
+    {
+        const char* what;
+        int id;
+        std::string first, second; // the sides afterwards
+    } cases[] = {
+        {"Synchronize 1 to 2", 30784, left, right},
+        {"Synchronize 2 to 1", 30786, right, left},
+        {"Folder Sync Compare", 30163, left, right},
+        {"the toolbar's synchronisation button", 30050, left, right},
+    };
     frame->CloseAllButFirstSession();
     zdxSessionPage& page = *frame->ActiveSessionPage();
-    page.SwitchCompareMode(1);
-    page.SetPanePath(1, left);
-    page.SetPanePath(2, right);
-    ASSERT_TRUE(Enabled(31205));
-    Command(31205);
-    EXPECT_TRUE(PumpUntil([&] { return page.GetCompareMode() == 7; }));
-    ASSERT_NE(page.FolderSession(), nullptr);
-    // The sides as given, a folder's trailing "/" aside.
-    for (int side = 1; side <= 2; ++side) {
-        wxString path = page.FolderSession()->GetSidePath(side);
-        if (path.EndsWith("/"))
-            path.RemoveLast();
-        EXPECT_EQ(path.ToStdString(), side == 1 ? left : right);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        page.SwitchCompareMode(1);
+        page.SetPanePath(1, left);
+        page.SetPanePath(2, right);
+        ASSERT_TRUE(Enabled(c.id));
+        Command(c.id);
+        ASSERT_TRUE(PumpUntil([&] { return page.GetCompareMode() == 7; }));
+        EXPECT_EQ(frame->Sessions().size(), 1u);
+        ASSERT_NE(page.FolderSession(), nullptr);
+        // The sides as given, a folder's trailing "/" aside.
+        for (int side = 1; side <= 2; ++side) {
+            wxString path = page.FolderSession()->GetSidePath(side);
+            if (path.EndsWith("/"))
+                path.RemoveLast();
+            EXPECT_EQ(path.ToStdString(), side == 1 ? c.first : c.second);
+        }
+        EXPECT_TRUE(page.EnableGoState());
+        EXPECT_TRUE(page.SyncBar()->Start()->IsShown());
     }
-    EXPECT_TRUE(page.SyncBar()->Start()->IsShown());
+    Command(30050);
+    EXPECT_TRUE(PumpUntil([&] { return page.GetCompareMode() == 1; }));
+    // Elsewhere the button opens a new synchronisation session.
+    page.SwitchCompareMode(3);
+    Command(30050);
+    ASSERT_TRUE(PumpUntil([&] { return frame->Sessions().size() == 2; }));
+    EXPECT_EQ(frame->ActiveSessionPage()->GetCompareMode(), 7);
+    EXPECT_EQ(page.GetCompareMode(), 3);
 }
 
 // The other directions, and a selected folder row's folders, open a new session that
@@ -295,6 +320,7 @@ TEST_F(SyncEndToEnd, SynchronizeCommandsOpenANewSessionOfTheChosenFolders)
         const char* row; // selected first, on side 1; null: none
         std::string from, to;
     } cases[] = {
+        {"Synchronize 1 to 2", 31205, nullptr, left, right},
         {"Synchronize 2 to 1", 31206, nullptr, right, left},
         {"Sync Folders... of a folder row", 0, "deep", left + "/deep", right + "/deep"},
         {"Synchronize 2 to 1 of the selected row", 31218, "deep", right + "/deep", left + "/deep"},
