@@ -7,9 +7,9 @@
 
 #include "diff/CDiff.h"
 #include "diff/CDiffTestSupport.h"
-#include "files/FileTypeDetection.h"
 #include "folders/ArchiveLister.h"
 #include "folders/CDirResultNew.h"
+#include "folders/ContentKindDetector.h"
 #include "folders/FileKindDetector.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/FolderCompareHost.h"
@@ -24,7 +24,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
-#include <fcntl.h>
 #include <functional>
 #include <mutex>
 #include <set>
@@ -33,30 +32,8 @@
 #include <unistd.h>
 #include <vector>
 
-// Text, by the content test over the first 64 KiB; anything unreadable is binary.
-class ContentKindDetector : public FileKindDetector
-{
-public:
-    void Detect(const wxString& path, unsigned char& kind, unsigned char /*hint*/) override
-    {
-        const int fd = ::open(path.fn_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-        struct stat info;
-        if (fd < 0 || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-            if (fd >= 0)
-                ::close(fd);
-            return;
-        }
-        std::string sample(kFileTypeSampleSize, '\0');
-        const ssize_t got = ::read(fd, sample.data(), sample.size());
-        ::close(fd);
-        kind = got <= 0 ? 1
-                        : DetectTypeByContent(reinterpret_cast<const unsigned char*>(sample.data()),
-                                              static_cast<size_t>(got));
-    }
-};
-
 // The text comparison of one pair through TextPairCompare, under options.
-class FolderTextPairs : public TextPairCompareHost
+class TextPairsFake : public TextPairCompareHost
 {
 public:
     bool HasSession() const override { return true; }
@@ -237,7 +214,7 @@ public:
     ArchiveLister* archives = nullptr;
     ContentKindDetector detector;
     FileKindDetector* kindDetector = nullptr; // another detector in place of detector
-    FolderTextPairs textPairs;
+    TextPairsFake textPairs;
     FolderColumnTexts texts;
     std::vector<FolderRunReport> reports;
     int hide = 0;
