@@ -53,6 +53,7 @@ public:
 
 private:
     void CreateControls();
+    void FitPageList();
     wxWindow* CreatePage(wxWindow* parent, int panelId, long border);
     void AddRows(wxWindow* panel, wxSizer* sizer, int panelId);
     void AddExtras(wxWindow* panel, wxSizer* sizer, int panelId);

@@ -130,6 +130,7 @@ protected:
         return item;
     }
     int Tab(int notebook) { return Control<wxNotebook>(notebook).GetSelection(); }
+
     zdxSessionPage& TextSession()
     {
         return SessionCommands::Open(
@@ -166,6 +167,41 @@ TEST_F(PreferencesGui, TheTreeHasThreeLevelsAndFollowsTheBook)
     dialog.Book()->SetSelection(3);
     EXPECT_EQ(tree.GetSelection(), TreeItem({"Display"}));
     EXPECT_EQ(Tab(11053), 1);
+}
+
+// At the size it opens with, the page list shows every page whole, and a click on any
+// page's label, as the mouse makes it, opens that page.
+TEST_F(PreferencesGui, EveryPageOfTheListIsShownWholeAndOpensOnAClick)
+{
+    Configuration& dialog = Open();
+    wxListView& list = *dialog.Book()->GetListView();
+    // The list places its items when idle, and takes clicks only then.
+    ASSERT_TRUE(PumpUntil([&] {
+        wxYield();
+        wxTheApp->ProcessIdle();
+        return list.IsShownOnScreen() && list.GetClientSize().x > 100;
+    }));
+    const wxRect client(list.GetClientSize());
+    wxClientDC dc(&list);
+    dc.SetFont(list.GetFont());
+    for (int page : {11, 10, 9, 8, 7, 0, 5}) {
+        SCOPED_TRACE(list.GetItemText(page));
+        wxRect item;
+        wxRect label;
+        ASSERT_TRUE(list.GetItemRect(page, item));
+        ASSERT_TRUE(list.GetItemRect(page, label, wxLIST_RECT_LABEL));
+        EXPECT_TRUE(client.Contains(item)) << item.GetRight() << " past " << client.GetRight();
+        EXPECT_GE(label.GetWidth(), dc.GetTextExtent(list.GetItemText(page)).x);
+        // The items live on the list's inner window, which takes the mouse.
+        wxWindow& items = *list.GetChildren().front();
+        for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent click(type);
+            click.SetPosition(wxPoint(item.x + item.width / 2, item.GetBottom() - 5));
+            click.SetEventObject(&items);
+            items.HandleWindowEvent(click);
+        }
+        EXPECT_EQ(dialog.Book()->GetSelection(), page);
+    }
 }
 
 // Every page has its own picture in the page book, and the tree button shows which way
