@@ -5,7 +5,10 @@
 #include "SessionCommandFixture.h"
 
 #include "appgui/BuiltInBitmaps.h"
+#include "binaryview/zdxBinaryCompareFrm.h"
+#include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/model/SettingFlag.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
 #include "dialogs/MenuBarCfg.h"
 #include "dialogs/ModalDriver.h"
 #include "dialogs/ToolBarConfig.h"
@@ -382,6 +385,43 @@ TEST_F(PreferencesGui, AllOpenSessionsTakeTheDefaultWhenChosen)
     EXPECT_TRUE(Press(wxID_APPLY, kAll));
     for (zdxSessionPage* page : frame->Sessions())
         EXPECT_EQ(page->Settings().ignore.m_ignoreWhiteSpace, 1);
+}
+
+// Applied to every open session without a refresh, "Decimal offset" reaches the active
+// binary window's two views at once: each paints all it shows again, now with decimal
+// offsets, not only where the prompt lay over it.
+TEST_F(PreferencesGui, TheActiveBinaryWindowRepaintsItsViewsAfterApply)
+{
+    frame->Show(); // a hidden window never paints
+    const std::string bytes(40, 'a');
+    zdxSessionPage& page = SessionCommands::Open(5, {bytes, bytes + "b"});
+    Open();
+    wxYield();
+    wxRegion painted[2];
+    for (int pane = 1; pane <= 2; ++pane) {
+        zdxBinaryCtrl* view = page.BinaryFrame(pane)->GetBinaryListCtrl();
+        ASSERT_NE(view, nullptr);
+        view->Bind(wxEVT_PAINT, [&painted, pane, view](wxPaintEvent& event) {
+            painted[pane - 1].Union(view->GetUpdateRegion());
+            event.Skip();
+        });
+    }
+    ASSERT_EQ(page.BinarySession()->OffsetRadix(), 16);
+    Click(*Dialog(), 11017);
+    EXPECT_TRUE(Press(wxID_APPLY, kAll));
+    EXPECT_EQ(page.BinarySession()->OffsetRadix(), 10);
+    auto unpainted = [&](int pane) {
+        wxRegion left(wxRect(page.BinaryFrame(pane)->GetBinaryListCtrl()->GetClientSize()));
+        left.Subtract(painted[pane - 1]);
+        return left;
+    };
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            wxYield();
+            return unpainted(1).IsEmpty() && unpainted(2).IsEmpty();
+        },
+        3))
+        << unpainted(1).GetBox().GetWidth() << " " << unpainted(2).GetBox().GetWidth();
 }
 
 // What reads each setting sees the new value after Apply, without a restart; the rows
