@@ -289,11 +289,14 @@ void Configuration::FitPageList()
     for (int i = 0; i < list->GetItemCount(); ++i)
         if (list->GetItemRect(i, item))
             row += item.GetWidth() + kPageListGap;
-    const int display = wxDisplay::GetFromWindow(GetParent());
-    const wxRect screen =
-        wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
     const int beside = GetSizer()->GetMinSize().x - m_book->GetBestSize().x;
-    m_book->SetMinSize(wxSize(std::min(row, screen.GetWidth() - beside), -1));
+    m_book->SetMinSize(wxSize(std::min(row, Screen().GetWidth() - beside), -1));
+}
+
+wxRect Configuration::Screen() const
+{
+    const int display = wxDisplay::GetFromWindow(GetParent());
+    return wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
 }
 
 // A panel with its rows, or with a notebook of its tabs.
@@ -516,7 +519,10 @@ void Configuration::ShowTreeCtrl(bool show)
         const int height = GetSize().GetHeight();
         const int minWidth = m_book->GetSize().GetWidth() + 50;
         m_treeHiddenSize = wxSize(minWidth, height);
-        m_treeShownSize = wxSize(minWidth + 210, height);
+        m_treeShownSize = wxSize(std::min(minWidth + 210, Screen().GetWidth()), height);
+        // The sizes now hold the whole page list; on a screen too narrow for it and the
+        // tree, the tree takes its room from the book.
+        m_book->SetMinSize(wxDefaultSize);
     }
     SetMinSize(m_treeHiddenSize);
     m_treeColumn->ShowItems(show);
@@ -524,6 +530,10 @@ void Configuration::ShowTreeCtrl(bool show)
     m_treeButton->SetBitmap(
         zdBmpProvider::GetBmp16(show ? ZDBMP_TREE_SHOWN : ZDBMP_TREE_HIDDEN, kIconNormal));
     SetSize(show ? m_treeShownSize : m_treeHiddenSize);
+    // A dialog grown past the screen's edge moves back, so its buttons stay in reach.
+    const wxRect screen = Screen();
+    if (GetRect().GetRight() > screen.GetRight())
+        Move(std::max(screen.x, screen.GetRight() + 1 - GetSize().x), GetPosition().y);
     Layout();
 }
 

@@ -54,6 +54,7 @@ public:
 private:
     void CreateControls();
     void FitPageList();
+    wxRect Screen() const;
     wxWindow* CreatePage(wxWindow* parent, int panelId, long border);
     void AddRows(wxWindow* panel, wxSizer* sizer, int panelId);
     void AddExtras(wxWindow* panel, wxSizer* sizer, int panelId);
