@@ -23,6 +23,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/imaglist.h>
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
@@ -205,6 +206,17 @@ TEST_F(PreferencesGui, EveryPageOfTheListIsShownWholeAndOpensOnAClick)
         }
         EXPECT_EQ(dialog.Book()->GetSelection(), page);
     }
+
+    // With the tree beside it the dialog stays on the screen, buttons and all.
+    const bool treeShown = dialog.Tree()->IsShown();
+    if (!treeShown)
+        Click(dialog, 11166);
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(screen.Contains(dialog.GetRect())) << dialog.GetRect().GetRight();
+    const wxRect ok = dialog.FindWindow(wxID_OK)->GetRect();
+    EXPECT_TRUE(wxRect(dialog.GetClientSize()).Contains(ok)) << ok.GetRight();
+    if (!treeShown)
+        Click(dialog, 11166);
 }
 
 // Every page has its own picture in the page book, and the tree button shows which way
@@ -387,15 +399,20 @@ TEST_F(PreferencesGui, AllOpenSessionsTakeTheDefaultWhenChosen)
         EXPECT_EQ(page->Settings().ignore.m_ignoreWhiteSpace, 1);
 }
 
-// Applied to every open session without a refresh, "Decimal offset" reaches the active
-// binary window's two views at once: each paints all it shows again, now with decimal
-// offsets, not only where the prompt lay over it.
+// "Decimal offset" stays out of an open binary window told "defaults only". Applied to
+// every open session, which queues no refresh, it reaches the active window's two views
+// at once: each paints all it shows again, now with decimal offsets.
 TEST_F(PreferencesGui, TheActiveBinaryWindowRepaintsItsViewsAfterApply)
 {
     frame->Show(); // a hidden window never paints
     const std::string bytes(40, 'a');
     zdxSessionPage& page = SessionCommands::Open(5, {bytes, bytes + "b"});
+    ASSERT_EQ(page.BinarySession()->OffsetRadix(), 16);
     Open();
+    // Defaults only: the open window keeps its own copy.
+    Click(*Dialog(), 11017);
+    EXPECT_TRUE(Press(wxID_APPLY, kNone));
+    EXPECT_EQ(page.BinarySession()->OffsetRadix(), 16);
     wxYield();
     wxRegion painted[2];
     for (int pane = 1; pane <= 2; ++pane) {
@@ -406,8 +423,7 @@ TEST_F(PreferencesGui, TheActiveBinaryWindowRepaintsItsViewsAfterApply)
             event.Skip();
         });
     }
-    ASSERT_EQ(page.BinarySession()->OffsetRadix(), 16);
-    Click(*Dialog(), 11017);
+    Click(*Dialog(), 11041); // another default, so the question comes again
     EXPECT_TRUE(Press(wxID_APPLY, kAll));
     EXPECT_EQ(page.BinarySession()->OffsetRadix(), 10);
     auto unpainted = [&](int pane) {
@@ -422,6 +438,39 @@ TEST_F(PreferencesGui, TheActiveBinaryWindowRepaintsItsViewsAfterApply)
         },
         3))
         << unpainted(1).GetBox().GetWidth() << " " << unpainted(2).GetBox().GetWidth();
+}
+
+// A synchronisation keeps the copies it took when it opened; the update of open sessions
+// gives it the log and re-sync values again, and leaves the other two notices as they were.
+TEST_F(PreferencesGui, ASynchronisationTakesItsValuesOnlyThroughTheUpdateOfOpenSessions)
+{
+    sandbox.Settings().m_syncChildrenPrompt = 9;
+    const std::string a = files.File("a");
+    const std::string b = files.File("b");
+    ASSERT_EQ(::mkdir(a.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(b.c_str(), 0700), 0);
+    FolderSessionOf(a, b);
+    zdxSessionPage& page = *frame->ActiveSessionPage();
+    page.SwitchCompareMode(7);
+    ASSERT_NE(page.FolderSession(), nullptr);
+    const SyncSessionOptions& copy = page.FolderSession()->SyncOptions();
+    EXPECT_FALSE(copy.showLog);
+    EXPECT_EQ(copy.childrenPrompt, 9u);
+    EXPECT_EQ(copy.reSyncPrompt, 1u);
+
+    Open();
+    for (int box : {11173, 11031, 11032, 11041}) // log on, re-sync and children off, case
+        Click(*Dialog(), box);
+    EXPECT_TRUE(Press(wxID_APPLY, kNone));
+    EXPECT_TRUE(sandbox.Settings().m_syncShowLogInOutWnd);
+    EXPECT_FALSE(copy.showLog);
+    EXPECT_EQ(copy.reSyncPrompt, 1u);
+
+    Click(*Dialog(), 11041);
+    EXPECT_TRUE(Press(wxID_APPLY, kActive));
+    EXPECT_TRUE(copy.showLog);
+    EXPECT_EQ(copy.reSyncPrompt, 0u);
+    EXPECT_EQ(copy.childrenPrompt, 9u);
 }
 
 // What reads each setting sees the new value after Apply, without a restart; the rows
