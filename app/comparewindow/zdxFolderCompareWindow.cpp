@@ -80,7 +80,7 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
 {
     m_singleImages.InitSrcList(1);
     m_pairImages.InitSrcList(2);
-    LoadSyncRules();
+    LoadSyncSettings();
 }
 
 zdxFolderCompareWindow::~zdxFolderCompareWindow()

@@ -49,6 +49,7 @@ public:
     CZDTreeCtrlEx* MakeView(int side, wxWindow* parent);
     CZDTreeCtrlEx* View(int side) const;
     CDirModes& Modes() { return *m_modes; }
+    const SyncSessionOptions& SyncOptions() const { return m_modes->SyncOptions(); }
     int Mode() const { return m_mode; }
     // A path for side 1-3 as the user gave it: a folder that opens, or an archive file,
     // is taken; anything else unloads the side and (unless quiet) says why. Answers
@@ -216,8 +217,9 @@ public:
     std::vector<directory_result_file_data*> ShownRecords(int side) const;
 
 private:
-    // The session's rule sets, the set "CurrentRules" names in use.
-    void LoadSyncRules();
+    // The session's rule sets, the set "CurrentRules" names in use, and its own copies
+    // of the other synchronisation settings.
+    void LoadSyncSettings();
     // A side's path for a synchronisation in a new session, empty when the side has
     // none; nullopt when the selected row, used instead, has no entry there.
     std::optional<wxString> SyncSidePath(int side, bool useSelection);

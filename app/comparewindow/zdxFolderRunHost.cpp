@@ -1,8 +1,8 @@
 #include "comparewindow/zdxFolderRunHost.h"
 
-#include "Config/zdConfig.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 
 zdxFolderRunHost::zdxFolderRunHost(zdMDIChildFrame& frame, std::function<void(bool)> refresh)
     : m_frame(frame), m_refresh(std::move(refresh))
@@ -30,7 +30,8 @@ bool zdxFolderRunHost::Start(std::unique_ptr<FolderJob> job,
 {
     if (m_closing.load() || m_worker.IsRunning() || !job)
         return false;
-    m_syncShowLog.store(zdConfig::Instance()->m_syncShowLogInOutWnd);
+    const zdxFolderCompareWindow* session = m_frame.FolderSession();
+    m_syncShowLog.store(session && session->SyncOptions().showLog);
     m_refreshAfterMerge.store(m_frame.Settings().refreshAfterMerge);
     // Boxed for the copyable body; a worker that does not start frees the job with it.
     auto box = std::make_shared<std::unique_ptr<FolderJob>>(std::move(job));

@@ -49,7 +49,7 @@ private:
     zdMDIChildFrame& m_frame;
     std::function<void(bool)> m_refresh;
     std::atomic<bool> m_closing{false};
-    std::atomic<bool> m_syncShowLog{false};       // "SyncShowLogInOutWnd" when the run started
+    std::atomic<bool> m_syncShowLog{false};       // the session's "SyncShowLogInOutWnd" at start
     std::atomic<bool> m_refreshAfterMerge{false}; // the session's option when the run started
     // m_lock guards m_written (the output write's answer).
     std::mutex m_lock;

@@ -1,6 +1,7 @@
 #include "comparewindow/zdxSessionDefaultsAdapter.h"
 
 #include "comparewindow/zdMDIChildFrame.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 
 bool zdxSessionDefaultsAdapter::HasSession() const
 {
@@ -12,8 +13,8 @@ int zdxSessionDefaultsAdapter::GetCompareMode() const
     return m_window.GetCompareMode();
 }
 
-// The synchronisation values live in the folder session, which takes the store's
-// values when it starts; the record has no fields for them.
+// The synchronisation values live in the folder session, beside its rule sets. Nothing
+// copies permissions or dates by those two settings yet, so the session keeps no copy.
 void zdxSessionDefaultsAdapter::StoreSessionDefaults(const zdxSessionDefaults& defaults)
 {
     stSessionSettings& settings = m_window.Settings();
@@ -37,6 +38,11 @@ void zdxSessionDefaultsAdapter::StoreSessionDefaults(const zdxSessionDefaults& d
         settings.ignoreFilter = defaults.folder->ignoreFilter;
         settings.ignoreTimestamps = defaults.folder->ignoreTimestampDifferences;
         settings.displayRootFolders = defaults.folder->displayRootDirectories;
+    }
+    if (zdxFolderCompareWindow* folder = m_window.FolderSession(); folder && defaults.sync) {
+        SyncSessionOptions& options = folder->Modes().SyncOptions();
+        options.showLog = defaults.sync->showLog != 0;
+        options.reSyncPrompt = static_cast<unsigned>(defaults.sync->reSyncPrompt);
     }
 }
 

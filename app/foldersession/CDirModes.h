@@ -25,6 +25,7 @@
 #include "foldersession/FolderNavigation.h"
 #include "foldersession/FolderSessionHost.h"
 #include "foldersession/FolderSyncRules.h"
+#include "foldersession/SyncSessionOptions.h"
 
 #include <atomic>
 #include <cstdint>
@@ -124,6 +125,8 @@ public:
     // Synchronisation (compare modes 1 and 7; CDirModesSync.cpp). The session's rule
     // sets start as a copy of the program's, the set in use as "CurrentRules" names it.
     FolderSyncRules& SyncRules() { return m_syncRules; }
+    SyncSessionOptions& SyncOptions() { return m_syncOptions; }
+    const SyncSessionOptions& SyncOptions() const { return m_syncOptions; }
     // Actions of the shown rows below row (null: the root) from the set in use; rows the
     // user changed keep theirs.
     void SetActions(directory_result_file_data* row);
@@ -176,8 +179,5 @@ private:
     wxString m_hiddenStatus;
     int m_statusPaneWidth = 0;
     FolderSyncRules m_syncRules;
-    // The "do not show again" words of the three notices about changed actions.
-    unsigned m_parentPromptState = 1;
-    unsigned m_childrenPromptState = 1;
-    unsigned m_reSyncPromptState = 1;
+    SyncSessionOptions m_syncOptions;
 };

@@ -94,7 +94,7 @@ bool CDirModes::TestReSyncFlag()
     bool asked = false;
     TellOnce(_("The currently selected Synchronization rule has been changed. You must re-run "
                "the Synchronization scan in order to continue."),
-             m_reSyncPromptState, asked);
+             m_syncOptions.reSyncPrompt, asked);
     m_syncState = 0;
     return true;
 }
@@ -164,7 +164,7 @@ void CDirModes::TestParentActions(directory_result_file_data& row, uint8_t left,
                                   "order to support this subfolder's action setting.")
                               : _("ZD must automatically change the parent folder's action in "
                                   "order to support this file's new action setting."),
-             m_parentPromptState, asked);
+             m_syncOptions.parentsPrompt, asked);
     for (uint8_t& action : parent->sync_action)
         if (action == ZD_SYNC_DELETE)
             action = ZD_SYNC_NONE;
@@ -182,7 +182,7 @@ void CDirModes::SetChildrenActions(directory_result_file_data& folder, bool& ask
             (child.sync_action[0] != left || child.sync_action[1] != right))
             TellOnce(_("Changing a folder's action setting will apply the same action setting to "
                        "all the files and folders it contains."),
-                     m_childrenPromptState, asked);
+                     m_syncOptions.childrenPrompt, asked);
         child.sync_action[0] = left;
         child.sync_action[1] = right;
         child.sync_flags |= ZD_SYNCF_USER;

@@ -1,6 +1,8 @@
 #include "mainframe/zdxFramePreferences.h"
 
 #include "Config/zdConfig.h"
+#include "binaryview/zdxBinaryCompareFrm.h"
+#include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/zdxSessionDefaultsAdapter.h"
 #include "mainframe/ZandolinXApp.h"
 #include "mainframe/ZandolinXFrame.h"
@@ -10,10 +12,25 @@
 #include "menus/CommandGroups.h"
 #include "preferences/Configuration.h"
 #include "preferences/model/PreferencesApply.h"
+#include "services/CompareModes.h"
 #include "services/PromptService.h"
 #include "sidepanes/FilePreviewNB.h"
 
 #include <wx/aui/auibook.h>
+
+namespace {
+
+// The hexadecimal views paint from the session record, which the update of open
+// sessions may have changed without a refresh.
+void RepaintBinaryViews(zdMDIChildFrame& window)
+{
+    for (int pane = 1; pane <= 2; ++pane)
+        if (zdxBinaryCompareFrm* frame = window.BinaryFrame(pane))
+            if (zdxBinaryCtrl* view = frame->GetBinaryListCtrl())
+                view->RefreshView();
+}
+
+} // namespace
 
 zdxFramePreferences::zdxFramePreferences(ZandolinXFrame& frame)
     : m_frame(frame), m_keyMapMode(zdConfig::Instance()->m_keyMapMode)
@@ -50,6 +67,9 @@ void zdxFramePreferences::ComittConfigurationChanges(bool settingsWritten, bool 
             page->ApplyDisplayOptions();
         page->Refresh();
     }
+    zdxSessionPage* active = m_frame.ActiveSessionPage();
+    if (active && IsBMSMode(active->GetCompareMode()))
+        RepaintBinaryViews(*active);
     m_frame.Layout();
 }
 

@@ -15,9 +15,11 @@
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
 #include <wx/dirdlg.h>
+#include <wx/display.h>
 #include <wx/filefn.h>
 #include <wx/imaglist.h>
 #include <wx/listbook.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
@@ -52,6 +54,9 @@ constexpr int kFirstDateTokenId = 100;
 constexpr int kLastDateTokenId = 126;
 constexpr int kFtpIds[] = {11151, 11152, 10008, 11153, 11154};
 constexpr char kDefaultPattern[] = "M/d/yyyy h:mm:ss tt";
+// What the toolkit's icon list puts between two items of a row and at its ends.
+constexpr int kPageListGap = 6;
+constexpr int kPageListEnds = 4;
 
 // A page, or a tab of a page's notebook, with the tabs of its own notebook.
 struct PageShape
@@ -208,6 +213,7 @@ wxBEGIN_EVENT_TABLE(Configuration, zdDialog) EVT_INIT_DIALOG(Configuration::OnIn
     SetExtraStyle(wxWS_EX_BLOCK_EVENTS);
     wxDialog::Create(parent, id, title, pos, size, style, "dialog");
     CreateControls();
+    FitPageList();
     GetSizer()->SetSizeHints(this);
     Centre(wxBOTH);
     m_treeVisible = zdConfig::Instance()->m_showPreferencesTree;
@@ -271,6 +277,26 @@ void Configuration::CreateControls()
     grid->Add(buttonRow, 0, wxGROW);
     grid->AddSpacer(0);
     grid->AddSpacer(0);
+}
+
+// The page list is one row of items across the book: the book is made wide enough for
+// the whole row, so every page shows, unless the screen is narrower, when the list scrolls.
+void Configuration::FitPageList()
+{
+    wxListView* list = m_book->GetListView();
+    int row = kPageListEnds + list->GetSize().x - list->GetClientSize().x;
+    wxRect item;
+    for (int i = 0; i < list->GetItemCount(); ++i)
+        if (list->GetItemRect(i, item))
+            row += item.GetWidth() + kPageListGap;
+    const int beside = GetSizer()->GetMinSize().x - m_book->GetBestSize().x;
+    m_book->SetMinSize(wxSize(std::min(row, Screen().GetWidth() - beside), -1));
+}
+
+wxRect Configuration::Screen() const
+{
+    const int display = wxDisplay::GetFromWindow(GetParent());
+    return wxDisplay(display == wxNOT_FOUND ? 0u : unsigned(display)).GetClientArea();
 }
 
 // A panel with its rows, or with a notebook of its tabs.
@@ -493,7 +519,10 @@ void Configuration::ShowTreeCtrl(bool show)
         const int height = GetSize().GetHeight();
         const int minWidth = m_book->GetSize().GetWidth() + 50;
         m_treeHiddenSize = wxSize(minWidth, height);
-        m_treeShownSize = wxSize(minWidth + 210, height);
+        m_treeShownSize = wxSize(std::min(minWidth + 210, Screen().GetWidth()), height);
+        // The sizes now hold the whole page list; on a screen too narrow for it and the
+        // tree, the tree takes its room from the book.
+        m_book->SetMinSize(wxDefaultSize);
     }
     SetMinSize(m_treeHiddenSize);
     m_treeColumn->ShowItems(show);
@@ -501,6 +530,10 @@ void Configuration::ShowTreeCtrl(bool show)
     m_treeButton->SetBitmap(
         zdBmpProvider::GetBmp16(show ? ZDBMP_TREE_SHOWN : ZDBMP_TREE_HIDDEN, kIconNormal));
     SetSize(show ? m_treeShownSize : m_treeHiddenSize);
+    // A dialog grown past the screen's edge moves back, so its buttons stay in reach.
+    const wxRect screen = Screen();
+    if (GetRect().GetRight() > screen.GetRight())
+        Move(std::max(screen.x, screen.GetRight() + 1 - GetSize().x), GetPosition().y);
     Layout();
 }
 

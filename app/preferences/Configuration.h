@@ -53,6 +53,8 @@ public:
 
 private:
     void CreateControls();
+    void FitPageList();
+    wxRect Screen() const;
     wxWindow* CreatePage(wxWindow* parent, int panelId, long border);
     void AddRows(wxWindow* panel, wxSizer* sizer, int panelId);
     void AddExtras(wxWindow* panel, wxSizer* sizer, int panelId);

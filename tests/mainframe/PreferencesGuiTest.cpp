@@ -5,7 +5,10 @@
 #include "SessionCommandFixture.h"
 
 #include "appgui/BuiltInBitmaps.h"
+#include "binaryview/zdxBinaryCompareFrm.h"
+#include "binaryview/zdxBinaryCtrl.h"
 #include "comparewindow/model/SettingFlag.h"
+#include "comparewindow/zdxBinaryCompareWindow.h"
 #include "dialogs/MenuBarCfg.h"
 #include "dialogs/ModalDriver.h"
 #include "dialogs/ToolBarConfig.h"
@@ -20,6 +23,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/display.h>
 #include <wx/imaglist.h>
 #include <wx/listbook.h>
 #include <wx/listctrl.h>
@@ -130,6 +134,7 @@ protected:
         return item;
     }
     int Tab(int notebook) { return Control<wxNotebook>(notebook).GetSelection(); }
+
     zdxSessionPage& TextSession()
     {
         return SessionCommands::Open(
@@ -166,6 +171,52 @@ TEST_F(PreferencesGui, TheTreeHasThreeLevelsAndFollowsTheBook)
     dialog.Book()->SetSelection(3);
     EXPECT_EQ(tree.GetSelection(), TreeItem({"Display"}));
     EXPECT_EQ(Tab(11053), 1);
+}
+
+// At the size it opens with, the page list shows every page whole, and a click on any
+// page's label, as the mouse makes it, opens that page.
+TEST_F(PreferencesGui, EveryPageOfTheListIsShownWholeAndOpensOnAClick)
+{
+    Configuration& dialog = Open();
+    wxListView& list = *dialog.Book()->GetListView();
+    // The list places its items when idle, and takes clicks only then.
+    ASSERT_TRUE(PumpUntil([&] {
+        wxYield();
+        wxTheApp->ProcessIdle();
+        return list.IsShownOnScreen() && list.GetClientSize().x > 100;
+    }));
+    const wxRect client(list.GetClientSize());
+    wxClientDC dc(&list);
+    dc.SetFont(list.GetFont());
+    for (int page : {11, 10, 9, 8, 7, 0, 5}) {
+        SCOPED_TRACE(list.GetItemText(page));
+        wxRect item;
+        wxRect label;
+        ASSERT_TRUE(list.GetItemRect(page, item));
+        ASSERT_TRUE(list.GetItemRect(page, label, wxLIST_RECT_LABEL));
+        EXPECT_TRUE(client.Contains(item)) << item.GetRight() << " past " << client.GetRight();
+        EXPECT_GE(label.GetWidth(), dc.GetTextExtent(list.GetItemText(page)).x);
+        // The items live on the list's inner window, which takes the mouse.
+        wxWindow& items = *list.GetChildren().front();
+        for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent click(type);
+            click.SetPosition(wxPoint(item.x + item.width / 2, item.GetBottom() - 5));
+            click.SetEventObject(&items);
+            items.HandleWindowEvent(click);
+        }
+        EXPECT_EQ(dialog.Book()->GetSelection(), page);
+    }
+
+    // With the tree beside it the dialog stays on the screen, buttons and all.
+    const bool treeShown = dialog.Tree()->IsShown();
+    if (!treeShown)
+        Click(dialog, 11166);
+    const wxRect screen = wxDisplay(0u).GetClientArea();
+    EXPECT_TRUE(screen.Contains(dialog.GetRect())) << dialog.GetRect().GetRight();
+    const wxRect ok = dialog.FindWindow(wxID_OK)->GetRect();
+    EXPECT_TRUE(wxRect(dialog.GetClientSize()).Contains(ok)) << ok.GetRight();
+    if (!treeShown)
+        Click(dialog, 11166);
 }
 
 // Every page has its own picture in the page book, and the tree button shows which way
@@ -346,6 +397,80 @@ TEST_F(PreferencesGui, AllOpenSessionsTakeTheDefaultWhenChosen)
     EXPECT_TRUE(Press(wxID_APPLY, kAll));
     for (zdxSessionPage* page : frame->Sessions())
         EXPECT_EQ(page->Settings().ignore.m_ignoreWhiteSpace, 1);
+}
+
+// "Decimal offset" stays out of an open binary window told "defaults only". Applied to
+// every open session, which queues no refresh, it reaches the active window's two views
+// at once: each paints all it shows again, now with decimal offsets.
+TEST_F(PreferencesGui, TheActiveBinaryWindowRepaintsItsViewsAfterApply)
+{
+    frame->Show(); // a hidden window never paints
+    const std::string bytes(40, 'a');
+    zdxSessionPage& page = SessionCommands::Open(5, {bytes, bytes + "b"});
+    ASSERT_EQ(page.BinarySession()->OffsetRadix(), 16);
+    Open();
+    // Defaults only: the open window keeps its own copy.
+    Click(*Dialog(), 11017);
+    EXPECT_TRUE(Press(wxID_APPLY, kNone));
+    EXPECT_EQ(page.BinarySession()->OffsetRadix(), 16);
+    wxYield();
+    wxRegion painted[2];
+    for (int pane = 1; pane <= 2; ++pane) {
+        zdxBinaryCtrl* view = page.BinaryFrame(pane)->GetBinaryListCtrl();
+        ASSERT_NE(view, nullptr);
+        view->Bind(wxEVT_PAINT, [&painted, pane, view](wxPaintEvent& event) {
+            painted[pane - 1].Union(view->GetUpdateRegion());
+            event.Skip();
+        });
+    }
+    Click(*Dialog(), 11041); // another default, so the question comes again
+    EXPECT_TRUE(Press(wxID_APPLY, kAll));
+    EXPECT_EQ(page.BinarySession()->OffsetRadix(), 10);
+    auto unpainted = [&](int pane) {
+        wxRegion left(wxRect(page.BinaryFrame(pane)->GetBinaryListCtrl()->GetClientSize()));
+        left.Subtract(painted[pane - 1]);
+        return left;
+    };
+    EXPECT_TRUE(PumpUntil(
+        [&] {
+            wxYield();
+            return unpainted(1).IsEmpty() && unpainted(2).IsEmpty();
+        },
+        3))
+        << unpainted(1).GetBox().GetWidth() << " " << unpainted(2).GetBox().GetWidth();
+}
+
+// A synchronisation keeps the copies it took when it opened; the update of open sessions
+// gives it the log and re-sync values again, and leaves the other two notices as they were.
+TEST_F(PreferencesGui, ASynchronisationTakesItsValuesOnlyThroughTheUpdateOfOpenSessions)
+{
+    sandbox.Settings().m_syncChildrenPrompt = 9;
+    const std::string a = files.File("a");
+    const std::string b = files.File("b");
+    ASSERT_EQ(::mkdir(a.c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(b.c_str(), 0700), 0);
+    FolderSessionOf(a, b);
+    zdxSessionPage& page = *frame->ActiveSessionPage();
+    page.SwitchCompareMode(7);
+    ASSERT_NE(page.FolderSession(), nullptr);
+    const SyncSessionOptions& copy = page.FolderSession()->SyncOptions();
+    EXPECT_FALSE(copy.showLog);
+    EXPECT_EQ(copy.childrenPrompt, 9u);
+    EXPECT_EQ(copy.reSyncPrompt, 1u);
+
+    Open();
+    for (int box : {11173, 11031, 11032, 11041}) // log on, re-sync and children off, case
+        Click(*Dialog(), box);
+    EXPECT_TRUE(Press(wxID_APPLY, kNone));
+    EXPECT_TRUE(sandbox.Settings().m_syncShowLogInOutWnd);
+    EXPECT_FALSE(copy.showLog);
+    EXPECT_EQ(copy.reSyncPrompt, 1u);
+
+    Click(*Dialog(), 11041);
+    EXPECT_TRUE(Press(wxID_APPLY, kActive));
+    EXPECT_TRUE(copy.showLog);
+    EXPECT_EQ(copy.reSyncPrompt, 0u);
+    EXPECT_EQ(copy.childrenPrompt, 9u);
 }
 
 // What reads each setting sees the new value after Apply, without a restart; the rows

@@ -12,8 +12,10 @@
 #include "ParsedCommandLine.h"
 #include "comparewindow/zdxSyncBar.h"
 #include "dialogs/CZD_SyncRulesDlg.h"
+#include "dialogs/ModalDriver.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "mainframe/zdxCmdLineProcessor.h"
+#include "preferences/Configuration.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 #include "treelist/orvTreeListMainWindow.h"
@@ -183,6 +185,34 @@ TEST_F(SyncEndToEnd, AnActionChosenFromTheMenuIsWhatStartDoes)
     PressStart(page);
     EXPECT_EQ(TempDir::ReadFile(right + "/orphan"), "gone\n");
     EXPECT_EQ(RsyncChanges(), "deleting orphan\n");
+}
+
+// The folder notice the user turned off in the preferences stays off in a session opened
+// afterwards: a folder's new action reaches its contents without it.
+TEST_F(SyncEndToEnd, AFolderNoticeTurnedOffInThePreferencesIsNotShown)
+{
+    Command(5022);
+    Configuration* preferences = nullptr;
+    for (wxWindow* child : frame->GetChildren())
+        if (!preferences)
+            preferences = dynamic_cast<Configuration*>(child);
+    ASSERT_NE(preferences, nullptr);
+    Click(*preferences, 11032); // "Warn when changing a folder's action..." off
+    Click(*preferences, wxID_OK);
+    ASSERT_EQ(sandbox.Settings().m_syncChildrenPrompt, 8);
+
+    zdxSessionPage& page = OpenFromCommandLine();
+    zdxFolderCompareWindow& session = *page.FolderSession();
+    ClickRow(session, 1, "deep");
+    ASSERT_TRUE(Enabled(31226));
+    Command(31226); // None
+    EXPECT_TRUE(prompts.boxesEx.empty());
+    prompts.AnswerBox(zdxANSWER_YES);
+    PressStart(page);
+    // Everything but the folder was synchronised; inside it nothing moved.
+    EXPECT_EQ(TempDir::ReadFile(right + "/deep/stale"), "s\n");
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(right + "/deep/er/file")));
+    EXPECT_EQ(TempDir::ReadFile(right + "/-rf"), "new contents\n");
 }
 
 TEST_F(SyncEndToEnd, CancelSyncStopsTheRunAndSaysSo)
