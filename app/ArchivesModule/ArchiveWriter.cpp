@@ -383,21 +383,60 @@ bool ArchiveWriter::AddFile(const wxString& path, const wxString& name, const St
         return false;
     Written written;
     written.name = IsSingleFileKind(m_kind) ? wxString() : CheckEntryName(name).name;
-    const std::uint64_t length = static_cast<std::uint64_t>(info.st_size);
+    if (!WriteFileData(file.fd, static_cast<std::uint64_t>(info.st_size), path, stop, written))
+        return false;
+    bytes = written.size;
+    m_written.push_back(written);
+    return true;
+}
+
+bool ArchiveWriter::ReplaceEntryData(ArchiveReader& reader, const ArchiveEntry& entry,
+                                     const wxString& path, const StopCheck& stop,
+                                     std::uint64_t& bytes)
+{
+    bytes = 0;
+    if (!m_archive)
+        return Fail(_("No archive is being written."));
+    EntryHandle replaced{archive_entry_clone(reader.LibraryEntry())};
+    if (entry.type != ArchiveEntryType::File ||
+        archive_entry_filetype(replaced.entry) != AE_IFREG ||
+        archive_entry_hardlink(replaced.entry) || archive_entry_symlink(replaced.entry))
+        return Fail(wxString::Format(_("%s is not a regular file."), entry.name));
+    Descriptor file{::open(Native(path).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
+    struct stat info;
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode))
+        return Fail(wxString::Format(_("Cannot read %s."), path));
+    // The old data's holes are no longer where the new data has them.
+    archive_entry_sparse_clear(replaced.entry);
+    archive_entry_set_size(replaced.entry, info.st_size);
+    archive_entry_set_mtime(replaced.entry, info.st_mtim.tv_sec, info.st_mtim.tv_nsec);
+    const char* stored = archive_entry_pathname(replaced.entry);
+    if (!WriteHeader(replaced.entry, stored && IsUtf8(stored)))
+        return false;
+    Written written;
+    written.name = entry.name;
+    if (!WriteFileData(file.fd, static_cast<std::uint64_t>(info.st_size), path, stop, written))
+        return false;
+    bytes = written.size;
+    m_written.push_back(written);
+    return true;
+}
+
+bool ArchiveWriter::WriteFileData(int fd, std::uint64_t length, const wxString& path,
+                                  const StopCheck& stop, Written& written)
+{
     std::vector<char> buffer(ArchiveReader::kBlockSize);
     while (written.size < length) {
         const std::size_t want =
             static_cast<std::size_t>(std::min<std::uint64_t>(length - written.size, buffer.size()));
         std::size_t got = 0;
-        if (!ReadAll(file.fd, buffer.data(), want, got) || got != want)
+        if (!ReadAll(fd, buffer.data(), want, got) || got != want)
             return Fail(wxString::Format(_("Cannot read %s."), path));
         if (!WriteData(buffer.data(), got, written))
             return false;
         if (stop && stop())
             return Fail(_("Stopped."));
     }
-    bytes = written.size;
-    m_written.push_back(written);
     return true;
 }
 

@@ -66,6 +66,12 @@ public:
     // read whole, or when stop asks to stop.
     bool AddFile(const wxString& path, const wxString& name, const StopCheck& stop,
                  std::uint64_t& bytes);
+    // Reader's current entry, a regular file, with the data of the regular file at path:
+    // the header is kept (name bytes, mode, owner, other times) but for the size and
+    // the modification time, which are the file's. Links and other types are refused;
+    // bytes and failures as AddFile.
+    bool ReplaceEntryData(ArchiveReader& reader, const ArchiveEntry& entry, const wxString& path,
+                          const StopCheck& stop, std::uint64_t& bytes);
 
     // See above. backupPath and backupMade say where a backup copy went.
     bool Commit(wxString& backupPath, bool& backupMade);
@@ -90,6 +96,9 @@ private:
     bool WriteHeader(archive_entry* entry, bool utf8Name);
     bool WriteData(const void* data, std::size_t size, Written& written);
     bool WriteZeros(std::uint64_t count, Written& written);
+    // The length bytes of the open file fd (read from path) as the current entry's data.
+    bool WriteFileData(int fd, std::uint64_t length, const wxString& path, const StopCheck& stop,
+                       Written& written);
     bool CheckWritten();
     // True (with Error() set) once writing the output has failed.
     bool OutputFailed();

@@ -1,7 +1,7 @@
 #include "duplicates/DuplicateActions.h"
 
-#include "ArchivesModule/ArchiveWriter.h"
 #include "Config/NativePath.h"
+#include "duplicates/MemberRewrite.h"
 #include "platform/FileStatus.h"
 #include "platform/Trash.h"
 
@@ -26,62 +26,6 @@ wxString Reason(int error)
 wxString Files(int n)
 {
     return wxString::Format(wxPLURAL("%d file", "%d files", n), n);
-}
-
-// Writes the archive again without the dropped entries and with the renamed ones
-// under their new names; every other entry keeps its header. A new name that another
-// entry has already is refused. The old archive stays as it was on any failure.
-bool RewriteArchive(const wxString& archive, const std::set<std::uint64_t>& dropped,
-                    const std::map<std::uint64_t, wxString>& renamed, wxString& reason)
-{
-    ArchiveReader reader;
-    if (!reader.Open(archive, ArchiveKind::Tar)) {
-        reason = reader.Error();
-        return false;
-    }
-    ArchiveWriter writer(archive, ArchiveKind::Tar);
-    if (!writer.Begin(ArchiveWriter::Options())) {
-        reason = writer.Error();
-        return false;
-    }
-    std::set<wxString> newNames;
-    for (const auto& entry : renamed)
-        newNames.insert(entry.second);
-    ArchiveEntry entry;
-    std::uint64_t index = 0;
-    for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;
-         ++index) {
-        bool copied = true;
-        const auto rename = renamed.find(index);
-        if (step == ArchiveReader::Step::Failed) {
-            reason = reader.Error();
-            copied = false;
-        } else if (rename == renamed.end() && newNames.count(entry.name)) {
-            reason = wxString::Format(_("%s is in the archive already."), entry.name);
-            copied = false;
-        } else if (dropped.count(index)) {
-            continue;
-        } else {
-            copied = rename != renamed.end()
-                         ? writer.CopyEntryAs(reader, entry, rename->second, StopCheck())
-                         : writer.CopyEntry(reader, entry, step == ArchiveReader::Step::Refused,
-                                            StopCheck());
-            if (!copied)
-                reason = writer.Error();
-        }
-        if (!copied) {
-            writer.Abort();
-            return false;
-        }
-    }
-    reader.Close();
-    wxString backup;
-    bool backupMade = false;
-    if (!writer.Commit(backup, backupMade)) {
-        reason = writer.Error();
-        return false;
-    }
-    return true;
 }
 
 // After a rewrite: the members still listed lie at their new places in the archive,
@@ -210,16 +154,16 @@ DeleteOutcome DeleteDuplicates(std::vector<stDupFileData>& files, const DeletePl
         }
     }
     for (const auto& archive : members) {
-        std::set<std::uint64_t> dropped;
+        MemberChanges changes;
         for (size_t i : archive.second)
-            dropped.insert(files[i].m_memberIndex);
+            changes.dropped.insert(files[i].m_memberIndex);
         wxString reason;
-        if (RewriteArchive(FromNativeBytes(archive.first), dropped, {}, reason)) {
+        if (RewriteMembers(FromNativeBytes(archive.first), changes, reason)) {
             for (size_t i : archive.second) {
                 files[i].m_isDeleted = 1;
                 ++outcome.deleted;
             }
-            RefreshMembers(files, archive.first, dropped);
+            RefreshMembers(files, archive.first, changes.dropped);
         } else {
             for (size_t i : archive.second)
                 outcome.failures.push_back({files[i].m_path, reason});
@@ -255,8 +199,9 @@ bool RenameDuplicate(std::vector<stDupFileData>& files, size_t which, const wxSt
         const wxString folder =
             file.m_entryName.Contains("/") ? file.m_entryName.BeforeLast('/') + "/" : wxString();
         const wxString entryName = folder + newName;
-        if (!RewriteArchive(FromNativeBytes(file.m_archivePath), {},
-                            {{file.m_memberIndex, entryName}}, reason))
+        MemberChanges changes;
+        changes.renamed[file.m_memberIndex] = entryName;
+        if (!RewriteMembers(FromNativeBytes(file.m_archivePath), changes, reason))
             return false;
         file.m_path =
             file.m_path.Left(file.m_path.length() - file.m_entryName.length()) + entryName;

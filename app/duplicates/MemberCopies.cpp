@@ -4,14 +4,17 @@
 
 #include "duplicates/DuplicateActions.h"
 #include "duplicates/DuplicateContent.h"
+#include "duplicates/MemberRewrite.h"
 #include "platform/FileStatus.h"
 #include "platform/TreeRemoval.h"
 
 #include <wx/intl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,41 +68,76 @@ bool MemberCopies::Extract(const stDupFileData& member, std::string& copyPath, w
         zdPlatform::RemoveTree(folder);
         return false;
     }
-    m_copies.push_back({folder, path, st.size, st.modified, st.modifiedNanoseconds});
+    m_copies.push_back({member, folder, path, st.size, st.modified, st.modifiedNanoseconds});
     copyPath = path;
     return true;
 }
 
+bool MemberCopies::CopyChanged(const Copy& copy) const
+{
+    zdPlatform::FileStatus st;
+    if (!zdPlatform::StatusAt(AT_FDCWD, copy.path, st, false) || !S_ISREG(st.mode))
+        return false; // gone or replaced: nothing to write back
+    return st.size != copy.size || st.modified != copy.modified ||
+           st.modifiedNanoseconds != copy.modifiedNanoseconds;
+}
+
 bool MemberCopies::Changed(const std::string& copyPath) const
 {
-    for (const Copy& copy : m_copies) {
-        if (copy.path != copyPath)
-            continue;
-        zdPlatform::FileStatus st;
-        if (!zdPlatform::StatusAt(AT_FDCWD, copy.path, st, false) || !S_ISREG(st.mode))
-            return false; // gone or replaced: nothing to write back
-        return st.size != copy.size || st.modified != copy.modified ||
-               st.modifiedNanoseconds != copy.modifiedNanoseconds;
-    }
+    for (const Copy& copy : m_copies)
+        if (copy.path == copyPath)
+            return CopyChanged(copy);
     return false;
 }
 
-void MemberCopies::RemoveAll()
+void MemberCopies::Release()
 {
     for (const Copy& copy : m_copies)
-        zdPlatform::RemoveTree(copy.folder);
+        if (!CopyChanged(copy))
+            zdPlatform::RemoveTree(copy.folder);
     m_copies.clear();
 }
 
-std::vector<std::string> MemberCopies::ReleaseChanged()
+std::vector<MemberCopies::WriteBackFailure> MemberCopies::WriteBack()
 {
-    std::vector<std::string> kept;
+    std::vector<WriteBackFailure> failures;
+    std::map<std::string, std::vector<const Copy*>> changed; // by archive
+    for (const Copy& copy : m_copies)
+        if (CopyChanged(copy))
+            changed[copy.member.m_archivePath].push_back(&copy);
+    for (const auto& archive : changed) {
+        MemberChanges changes;
+        std::map<std::uint64_t, int> copiesOf;
+        for (const Copy* copy : archive.second)
+            ++copiesOf[copy->member.m_memberIndex];
+        std::vector<const Copy*> written;
+        for (const Copy* copy : archive.second) {
+            wxString reason;
+            if (copiesOf[copy->member.m_memberIndex] > 1)
+                reason = _("The member was changed in more than one copy.");
+            else if (!StillAsSeen(copy->member, reason))
+                reason = _("The archive has changed since the member was copied out: ") + reason;
+            if (!reason.empty()) {
+                failures.push_back({copy->member.m_path, copy->path, reason});
+                continue;
+            }
+            changes.replaced[copy->member.m_memberIndex] = {copy->member.m_entryName,
+                                                            FromNativeBytes(copy->path)};
+            written.push_back(copy);
+        }
+        wxString reason;
+        if (written.empty() || RewriteMembers(FromNativeBytes(archive.first), changes, reason))
+            continue;
+        for (const Copy* copy : written)
+            failures.push_back({copy->member.m_path, copy->path, reason});
+    }
     for (const Copy& copy : m_copies) {
-        if (Changed(copy.path))
-            kept.push_back(copy.path);
-        else
+        const bool kept =
+            std::any_of(failures.begin(), failures.end(),
+                        [&copy](const WriteBackFailure& f) { return f.copy == copy.path; });
+        if (!kept)
             zdPlatform::RemoveTree(copy.folder);
     }
     m_copies.clear();
-    return kept;
+    return failures;
 }

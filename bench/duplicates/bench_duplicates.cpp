@@ -1,108 +1,21 @@
-// A content search by the scan against fdupes -r -q on one tree of 100,000 files in
-// 2,000 folders (1 byte to 64 KiB, drawn log-uniformly; 10 % copies in groups of 2 to 5;
-// 5 % of another file's size with other content; 64 MiB files equal and differing in
-// their last byte), page cache warm. Name and size searches report the bytes they read,
-// and the content search its peak memory per file besides the paths.
+// A content search by the scan against fdupes -r -q on the benchmark tree (BenchTree.h),
+// page cache warm. Name and size searches report the bytes they read, and the content
+// search its peak memory per file besides the paths.
 #include "Config/NativePath.h"
+#include "duplicates/BenchTree.h"
 #include "duplicates/zdxFDScanThread.h"
-#include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
-#include <random>
 #include <set>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr int kFiles = 100000;
-constexpr int kFolders = 2000;
-
-void WriteFile(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string Random(std::mt19937_64& random, size_t size)
-{
-    std::string bytes(size, '\0');
-    for (size_t i = 0; i < size; i += 8) {
-        const std::uint64_t value = random();
-        for (size_t k = 0; k < 8 && i + k < size; ++k)
-            bytes[i + k] = static_cast<char>(value >> (8 * k));
-    }
-    return bytes;
-}
-
-void WarmCache(const std::string& folder)
-{
-    const std::string command = "find " + folder + " -type f -exec cat {} + > /dev/null";
-    if (std::system(command.c_str()) != 0)
-        std::fprintf(stderr, "the tree could not be read ahead\n");
-}
-
-const TempDir& Tree()
-{
-    static TempDir dir;
-    static bool made = false;
-    if (made)
-        return dir;
-    made = true;
-    std::mt19937_64 random(59);
-    std::vector<std::string> folders;
-    for (int f = 0; f < kFolders; ++f) {
-        const std::string folder =
-            dir.File("d" + std::to_string(f / 50) + "/e" + std::to_string(f));
-        mkdir(dir.File("d" + std::to_string(f / 50)).c_str(), 0755);
-        mkdir(folder.c_str(), 0755);
-        folders.push_back(folder);
-    }
-    std::vector<size_t> sizes;
-    std::uniform_real_distribution<double> logSize(0, std::log(65536.0));
-    std::vector<std::string> originals;
-    int made_files = 0;
-    auto place = [&](const std::string& bytes) {
-        WriteFile(folders[made_files % kFolders] + "/f" + std::to_string(made_files), bytes);
-        ++made_files;
-    };
-    while (made_files < kFiles - 4) {
-        const int kind = static_cast<int>(random() % 100);
-        if (kind < 10 && !originals.empty()) {
-            const std::string& original = originals[random() % originals.size()];
-            for (int copies = 1 + static_cast<int>(random() % 4);
-                 copies > 0 && made_files < kFiles - 4; --copies)
-                place(original);
-        } else if (kind < 15 && !sizes.empty()) {
-            place(Random(random, sizes[random() % sizes.size()]));
-        } else {
-            const size_t size = static_cast<size_t>(std::exp(logSize(random)));
-            std::string bytes = Random(random, size);
-            sizes.push_back(size);
-            if (originals.size() < 5000)
-                originals.push_back(bytes);
-            place(bytes);
-        }
-    }
-    std::string big = Random(random, 64u << 20);
-    place(big);
-    place(big);
-    big.back() ^= 1;
-    place(big);
-    big[big.size() - 1] ^= 2;
-    place(big);
-    // Page cache warm: everything written is on disk and read once before any timing.
-    sync();
-    WarmCache(dir.Path());
-    return dir;
-}
 
 zdxDuplicateCriteria Criteria(bool content, bool size, bool name)
 {
@@ -110,7 +23,7 @@ zdxDuplicateCriteria Criteria(bool content, bool size, bool name)
     criteria.m_fileContentChecked = content;
     criteria.m_fileSizeChecked = size;
     criteria.m_fileNameChecked = name;
-    criteria.m_searchFolders = {FromNativeBytes(Tree().Path())};
+    criteria.m_searchFolders = {FromNativeBytes(BenchTree().Path())};
     return criteria;
 }
 
@@ -147,7 +60,7 @@ long ReadBytes()
 std::set<std::set<std::string>> FdupesGroups(bool& ran)
 {
     std::set<std::set<std::string>> groups;
-    const std::string command = "fdupes -r -q " + Tree().Path();
+    const std::string command = "fdupes -r -q " + BenchTree().Path();
     FILE* pipe = popen(command.c_str(), "r");
     ran = pipe != nullptr;
     if (!pipe)
@@ -174,7 +87,7 @@ std::set<std::set<std::string>> FdupesGroups(bool& ran)
 
 void BM_ContentScan(benchmark::State& state)
 {
-    Tree(); // made and read once, outside the timing
+    BenchTree(); // made and read once, outside the timing
     Quiet listener;
     for (auto _ : state) {
         listener = Quiet();
@@ -191,7 +104,7 @@ BENCHMARK(BM_ContentScan)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 
 void BM_Fdupes(benchmark::State& state)
 {
-    Tree();
+    BenchTree();
     for (auto _ : state) {
         bool ran = false;
         benchmark::DoNotOptimize(FdupesGroups(ran));
@@ -203,7 +116,7 @@ BENCHMARK(BM_Fdupes)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3
 
 void BM_NameAndSizeScans(benchmark::State& state)
 {
-    Tree();
+    BenchTree();
     long read = 0;
     for (auto _ : state) {
         const long before = ReadBytes();
@@ -230,7 +143,7 @@ double StatusKb(const std::string& key)
 // Peak memory of one content search in a child, less the paths' own text.
 void BM_ContentScanPeakMemory(benchmark::State& state)
 {
-    Tree();
+    BenchTree();
     double perFile = 0;
     for (auto _ : state) {
         int pipeFds[2];
@@ -252,7 +165,7 @@ void BM_ContentScanPeakMemory(benchmark::State& state)
             walk = WalkResult();
             zdxFDScanThread scan(Criteria(true, false, false), listener, nullptr);
             scan.ScanFolders();
-            const double value = ((StatusKb("VmHWM:") - baseline) * 1024.0 - paths) / kFiles;
+            const double value = ((StatusKb("VmHWM:") - baseline) * 1024.0 - paths) / kBenchFiles;
             if (write(pipeFds[1], &value, sizeof value) != sizeof value)
                 _exit(1);
             _exit(0);

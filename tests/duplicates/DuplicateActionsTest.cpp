@@ -117,20 +117,6 @@ TEST(DuplicateActions, RemovalInAReadOnlyFolderFailsWithItsReasonAndMarksNothing
     EXPECT_TRUE(ok);
 }
 
-// tar -tvf lines of an archive, by member name.
-std::map<std::string, std::string> Listing(const std::string& tar)
-{
-    std::map<std::string, std::string> lines;
-    const std::string text = Output({"tar", "--numeric-owner", "-tvf", tar});
-    size_t start = 0;
-    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string line = text.substr(start, end - start);
-        const std::string named = line.substr(0, line.find(" -> "));
-        lines[named.substr(named.rfind(' ') + 1)] = line;
-    }
-    return lines;
-}
-
 class MemberArchive : public ::testing::Test
 {
 protected:
@@ -155,7 +141,7 @@ TEST_F(MemberArchive, DeletingMembersRewritesTheArchiveKeepingEveryOtherHeader)
 {
     std::vector<stDupFileData> files = OneGroup(m_dir.Path());
     ASSERT_EQ(files.size(), 2u);
-    const std::map<std::string, std::string> before = Listing(m_dir.File("x.tar"));
+    const std::map<std::string, std::string> before = TarListing(m_dir.File("x.tar"));
     const DeletePlan plan = PlanDeletion(files, {0}, true);
     EXPECT_EQ(plan.fromArchive, 1);
     EXPECT_TRUE(MustAsk(plan, false));
@@ -163,7 +149,7 @@ TEST_F(MemberArchive, DeletingMembersRewritesTheArchiveKeepingEveryOtherHeader)
     EXPECT_EQ(outcome.deleted, 1) << OutcomeText(outcome);
     std::map<std::string, std::string> expected = before;
     expected.erase(files[0].m_entryName.ToStdString());
-    EXPECT_EQ(Listing(m_dir.File("x.tar")), expected);
+    EXPECT_EQ(TarListing(m_dir.File("x.tar")), expected);
     const std::string names = Output(
         {"python3", "-c", "import sys,tarfile\nfor m in tarfile.open(sys.argv[1]): print(m.name)",
          m_dir.File("x.tar")});
@@ -218,7 +204,7 @@ TEST_F(MemberArchive, RenamingAMemberKeepsItsHeaderAndNeverTakesAnotherMembersNa
     ASSERT_EQ(files.size(), 2u);
     EXPECT_FALSE(RenameDuplicate(files, sub, "taken", reason));
     EXPECT_EQ(Sha256(m_dir.File("x.tar")), withTaken);
-    const std::map<std::string, std::string> before = Listing(m_dir.File("x.tar"));
+    const std::map<std::string, std::string> before = TarListing(m_dir.File("x.tar"));
     ASSERT_TRUE(RenameDuplicate(files, sub, "renamed b", reason)) << reason;
     EXPECT_EQ(files[sub].m_entryName, "sub/renamed b");
     EXPECT_TRUE(files[sub].m_path.EndsWith("x.tar/sub/renamed b"));
@@ -226,7 +212,7 @@ TEST_F(MemberArchive, RenamingAMemberKeepsItsHeaderAndNeverTakesAnotherMembersNa
     std::string line = expected["sub/b.txt"];
     expected.erase("sub/b.txt");
     expected["b"] = line.replace(line.find("sub/b.txt"), 9, "sub/renamed b");
-    EXPECT_EQ(Listing(m_dir.File("x.tar")), expected);
+    EXPECT_EQ(TarListing(m_dir.File("x.tar")), expected);
     // Both members are still found as they now are.
     EXPECT_TRUE(StillAsSeen(files[0], reason)) << reason;
     EXPECT_TRUE(StillAsSeen(files[1], reason)) << reason;

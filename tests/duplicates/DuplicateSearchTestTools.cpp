@@ -173,3 +173,16 @@ void Write(const std::string& path, const std::string& content)
     std::fwrite(content.data(), 1, content.size(), file);
     std::fclose(file);
 }
+
+std::map<std::string, std::string> TarListing(const std::string& tar)
+{
+    std::map<std::string, std::string> lines;
+    const std::string text = Output({"tar", "--numeric-owner", "-tvf", tar});
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start);
+        const std::string named = line.substr(0, line.find(" -> "));
+        lines[named.substr(named.rfind(' ') + 1)] = line;
+    }
+    return lines;
+}

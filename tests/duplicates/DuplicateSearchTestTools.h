@@ -4,6 +4,7 @@
 
 #include "duplicates/zdxFDScanThread.h"
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -35,3 +36,5 @@ GroupSet Sha256Groups(const std::string& folder, bool skipHidden, bool skipEmpty
 // Runs a program with arguments, answers its standard output.
 std::string Output(const std::vector<std::string>& argv, const std::string& input = std::string());
 void Write(const std::string& path, const std::string& content);
+// tar --numeric-owner -tvf lines of an archive, by member name.
+std::map<std::string, std::string> TarListing(const std::string& tar);

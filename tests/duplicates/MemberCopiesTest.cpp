@@ -58,8 +58,10 @@ TEST(MemberCopies, CopiesArePrivateExactAndOnlyTheirOwnFoldersGo)
         ASSERT_TRUE(copies.Extract(member, second, reason)) << reason;
         EXPECT_NE(second, copy);
     }
-    EXPECT_FALSE(TempDir::Exists(copy));
-    EXPECT_EQ(TempDir::Names(dir.File("private")), (std::set<std::string>{"someone-else"}));
+    // The edited copy stays; the other copy's folder goes, someone else's stays.
+    const std::string kept = copy.substr(dir.File("private/").size());
+    EXPECT_EQ(TempDir::Names(dir.File("private")),
+              (std::set<std::string>{"someone-else", kept.substr(0, kept.find('/'))}));
     EXPECT_EQ(Output({"sha256sum", dir.File("a.tar")}), sum);
 }
 
@@ -84,17 +86,14 @@ TEST(MemberCopies, AnEditedCopyOutlivesItsOwnerAndAnUneditedOneGoes)
     const stDupFileData member = SearchedMember(dir);
     ASSERT_TRUE(member.m_isArchiveMember);
     std::string edited, untouched;
-    std::vector<std::string> kept;
     {
         MemberCopies copies(dir.File("private"));
         wxString reason;
         ASSERT_TRUE(copies.Extract(member, edited, reason)) << reason;
         ASSERT_TRUE(copies.Extract(member, untouched, reason)) << reason;
-        Write(edited, "an edit nothing writes back yet");
-        kept = copies.ReleaseChanged();
+        Write(edited, "an edit nobody wrote back");
     }
-    EXPECT_EQ(kept, std::vector<std::string>{edited});
-    EXPECT_EQ(TempDir::ReadFile(edited), "an edit nothing writes back yet");
+    EXPECT_EQ(TempDir::ReadFile(edited), "an edit nobody wrote back");
     EXPECT_FALSE(TempDir::Exists(untouched));
 }
 

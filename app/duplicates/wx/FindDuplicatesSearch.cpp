@@ -116,13 +116,14 @@ void zdxFindDuplicatesDlg::OnCloseWindow(wxCloseEvent&)
     StopSearch();
     if (m_searchStarted)
         SaveFDSettingsToConfig();
-    const std::vector<std::string> kept = m_copies.ReleaseChanged();
-    if (!kept.empty()) {
-        wxString text = _("Writing changed members back into their archives is not available "
-                          "yet. The changed copies are kept:");
-        for (const std::string& path : kept)
-            text += "\n" + wxString(path.c_str(), *wxConvFileName);
-        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkInformation);
+    const std::vector<MemberCopies::WriteBackFailure> failures = m_copies.WriteBack();
+    if (!failures.empty()) {
+        wxString text = _("These changed members could not be written back into their "
+                          "archives; their changed copies are kept:");
+        for (const MemberCopies::WriteBackFailure& failure : failures)
+            text += "\n" + failure.member + ": " + failure.reason + "\n    " +
+                    wxString(failure.copy.c_str(), *wxConvFileName);
+        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkError);
     }
     Destroy();
 }

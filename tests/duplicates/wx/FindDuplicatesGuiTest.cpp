@@ -493,6 +493,62 @@ TEST_F(FindDuplicates, ArchiveMembersAreComparedThroughCopiesAndTheirFolderIsThe
     EXPECT_EQ(TempDir::ReadFile(set + "/a.tar"), archive) << "reading leaves the archive";
 }
 
+// Open hands a member over as a copy; at the window's close an edited copy goes back
+// into its archive, and one whose archive changed meanwhile is kept and named.
+TEST_F(FindDuplicates, EditedMembersGoBackIntoTheirArchivesWhenTheWindowCloses)
+{
+    const std::string set = dir.File("set");
+    ::mkdir(set.c_str(), 0755);
+    for (const char* tar : {"/a.tar", "/b.tar"}) {
+        const zdPlatform::ProcessOutput made = zdPlatform::RunProcess(
+            {"/usr/bin/python3", "-c",
+             "import io,sys,tarfile\nt=tarfile.open(sys.argv[1],'w')\n"
+             "i=tarfile.TarInfo('in/member')\ni.size=13\nt.addfile(i,io.BytesIO(b'member "
+             "bytes\\n'))",
+             set + tar});
+        ASSERT_EQ(made.exitStatus, 0);
+    }
+    AddFolder(set);
+    ContentOnly();
+    Search();
+    // The two archives are equal files too: the members' group is the other one.
+    ASSERT_EQ(GroupRows().size(), 2u);
+    ChooseGroup(0);
+    if (RowOf(set + "/a.tar/in/member") < 0)
+        ChooseGroup(1);
+    for (const char* tar : {"/a.tar/in/member", "/b.tar/in/member"}) {
+        const long row = RowOf(set + tar);
+        ASSERT_GE(row, 0) << tar;
+        SelectLocations({row});
+        Command(Dlg::ID_OPEN);
+    }
+    ASSERT_EQ(started.size(), 2u);
+    for (const std::vector<std::string>& argv : started) {
+        ASSERT_EQ(argv.size(), 2u);
+        EXPECT_EQ(argv[0], "xdg-open");
+        TempDir::WriteFile(argv[1], "edited elsewhere\n");
+    }
+    // b.tar changes behind the window's back: its member's edit must not overwrite it.
+    TempDir::WriteFile(set + "/late", "late\n");
+    zdPlatform::RunProcess({"/usr/bin/tar", "-rf", set + "/b.tar", "-C", set, "late"});
+    const std::string changed = TempDir::ReadFile(set + "/b.tar");
+    prompts.AnswerBox(zdxANSWER_OK);
+    window->Close(false);
+    wxTheApp->ProcessIdle();
+
+    const zdPlatform::ProcessOutput member =
+        zdPlatform::RunProcess({"/usr/bin/tar", "-xOf", set + "/a.tar", "in/member"});
+    EXPECT_EQ(member.out, std::vector<std::string>{"edited elsewhere"});
+    EXPECT_FALSE(TempDir::Exists(started[0][1]));
+    EXPECT_EQ(TempDir::ReadFile(set + "/b.tar"), changed);
+    EXPECT_EQ(TempDir::ReadFile(started[1][1]), "edited elsewhere\n");
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    const std::string text = S(prompts.boxes[0].text);
+    EXPECT_NE(text.find(set + "/b.tar/in/member: "), std::string::npos) << text;
+    EXPECT_NE(text.find(started[1][1]), std::string::npos) << text;
+    EXPECT_EQ(text.find("a.tar"), std::string::npos) << text;
+}
+
 TEST_F(FindDuplicates, AFoundFilesNameExtensionAndFolderGoToTheNextSearchsInputs)
 {
     FoundGroup({"one copy.txt"});
