@@ -4,6 +4,7 @@
 #include "encoding/TextEncodings.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
+#include "services/zdxThread.h"
 #include "textcompare/CTextModes.h"
 #include "textmodel/CTextFile.h"
 
@@ -11,6 +12,9 @@
 #include <wx/evtloop.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+
+#include <chrono>
+#include <thread>
 
 HeadlessTextSession::HeadlessTextSession(const stSessionSettings& settings,
                                          const wxString& workFolder)
@@ -33,6 +37,10 @@ HeadlessTextSession::HeadlessTextSession(const stSessionSettings& settings,
 HeadlessTextSession::~HeadlessTextSession()
 {
     SetClosing(true);
+    // A worker goes on using the session for a moment after its completion event, and
+    // the program may end right after this: the session outlives its threads.
+    while (zdxThread::HasWindowTasks(GetWindowLink()))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     SetTextController(nullptr);
 }
 
