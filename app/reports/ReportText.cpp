@@ -5,11 +5,12 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
 // The next character of UTF-8 at i (moved past it); -1 for a malformed sequence.
-long NextCharacter(const std::string& utf8, size_t& i)
+long NextCharacter(std::string_view utf8, size_t& i)
 {
     const auto lead = static_cast<unsigned char>(utf8[i++]);
     if (lead < 0x80)
@@ -32,7 +33,7 @@ long NextCharacter(const std::string& utf8, size_t& i)
 namespace {
 
 // The length of the run of bytes from i, at most max, that each stand for themselves.
-size_t PlainRun(const std::string& utf8, size_t i, size_t max, bool showWhitespace)
+size_t PlainRun(std::string_view utf8, size_t i, size_t max, bool showWhitespace)
 {
     const size_t end = i + std::min(max, utf8.size() - i);
     size_t j = i;
@@ -46,7 +47,7 @@ size_t PlainRun(const std::string& utf8, size_t i, size_t max, bool showWhitespa
 }
 
 // Appends the shown characters of utf8 to text until it holds limit characters.
-void AppendLineText(const std::string& utf8, int tabWidth, bool showWhitespace, size_t limit,
+void AppendLineText(std::string_view utf8, int tabWidth, bool showWhitespace, size_t limit,
                     std::wstring& text)
 {
     for (size_t i = 0; i < utf8.size() && text.length() < limit;) {
@@ -96,13 +97,13 @@ wxString ReportLineText(const std::string& utf8, int tabWidth, bool showWhitespa
     return wxString(text);
 }
 
-bool ReportRowCell(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
-                   size_t width, std::string& bytes, std::wstring& text)
+bool ReportRowCell(const stReportRow& row, int tabWidth, bool showWhitespace, size_t width,
+                   std::wstring& text)
 {
     text.clear();
-    if (row <= 0 || !rows.GetLine(slot, row, bytes))
+    if (row.realLine <= 0)
         return false;
-    AppendLineText(bytes, tabWidth, showWhitespace, width, text);
+    AppendLineText(std::string_view(row.text, row.length), tabWidth, showWhitespace, width, text);
     return true;
 }
 

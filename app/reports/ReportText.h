@@ -8,14 +8,15 @@
 #include <wx/string.h>
 
 class zdxReportRows;
+struct stReportRow;
 
 wxString ReportLineText(const std::string& utf8, int tabWidth, bool showWhitespace);
 
 // The row's text as ReportLineText gives it, cut at width characters, in text (cleared
-// first); false, with an empty text, for a padding row. bytes is the caller's buffer,
-// so a long walk over rows allocates nothing per row.
-bool ReportRowCell(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
-                   size_t width, std::string& bytes, std::wstring& text);
+// first, so a long walk over rows reuses its buffer); false, with an empty text, for a
+// padding row.
+bool ReportRowCell(const stReportRow& row, int tabWidth, bool showWhitespace, size_t width,
+                   std::wstring& text);
 
 // The row's text through ReportLineText; false, with an empty text, for a padding row.
 bool ReportRowText(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,

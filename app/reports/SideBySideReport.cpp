@@ -55,25 +55,24 @@ void AddBlanks(std::wstring& line, int count)
 } // namespace
 
 unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int row,
-                          const int lines[4], const std::wstring* const texts[4], int width,
-                          unsigned showMode, std::wstring& line)
+                          const int lines[4], const stReportRow rows[4],
+                          const std::wstring* const texts[4], int width, unsigned showMode,
+                          std::wstring& line)
 {
-    const zdxReportRows& rows = *session.Rows();
     const bool threeWay = session.GetCompareMode() == 4;
     unsigned mask = 0;
     Marker marker12;
     int t12[2] = {0, 0};
     if (texts[0] && texts[1]) {
-        t12[0] = rows.GetDiff(0, lines[0]);
-        t12[1] = rows.GetDiff(1, lines[1]);
-        marker12 = ChooseMarker(session, t12[0], t12[1], rows.GetSymb(0, lines[0]),
-                                rows.GetSymb(1, lines[1]));
+        t12[0] = rows[0].type;
+        t12[1] = rows[1].type;
+        marker12 = ChooseMarker(session, t12[0], t12[1], rows[0].letter, rows[1].letter);
         mask = marker12.rule == 6 ? 2u : marker12.rule == 7 ? 1u : 0u;
     }
     Marker marker23;
     if (texts[2] && texts[3] && threeWay) {
-        marker23 = ChooseMarker(session, rows.GetDiff(2, lines[2]), rows.GetDiff(3, lines[3]),
-                                rows.GetSymb(2, lines[2]), rows.GetSymb(3, lines[3]));
+        marker23 =
+            ChooseMarker(session, rows[2].type, rows[3].type, rows[2].letter, rows[3].letter);
         if (marker23.rule == 1 && (mask & 2))
             mask |= 4 | 8;
         else if (marker23.rule == 6)
@@ -94,7 +93,7 @@ unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int r
         else if (texts[first + 1] && lines[first + 1] > 0)
             from = first + 1;
         if (from >= 0)
-            number = rows.GetRealLineNum(from, lines[from]);
+            number = rows[from].realLine;
     }
     if (showMode == 1 && from >= 0) {
         const Marker& active = first == 0 ? marker12 : marker23;
@@ -149,7 +148,6 @@ void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width
     for (int slot = 0; slot < 4; ++slot)
         counts[slot] = rows->ShownCount(slot, static_cast<int>(showMode));
     int items[4] = {0, 0, 0, 0};
-    std::string bytes;
     std::wstring cells[4];
     std::wstring line;
     unsigned hold = 0;
@@ -165,18 +163,19 @@ void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width
         if (!pair12 && !pair23)
             return;
         int lines[4] = {0, 0, 0, 0};
+        stReportRow read[4];
         const std::wstring* texts[4] = {nullptr, nullptr, nullptr, nullptr};
         for (int slot : {0, 2, 1, 3}) {
             if (!(slot < 2 ? pair12 : pair23))
                 continue;
             lines[slot] = rows->RowOfItem(slot, items[slot] - 1, static_cast<int>(showMode));
-            ReportRowCell(*rows, slot, lines[slot], session.GetTabWidth(),
-                          session.ShowsWhitespace(), static_cast<size_t>(width), bytes,
-                          cells[slot]);
+            read[slot] = rows->ReadRow(slot, lines[slot]);
+            ReportRowCell(read[slot], session.GetTabWidth(), session.ShowsWhitespace(),
+                          static_cast<size_t>(width), cells[slot]);
             texts[slot] = &cells[slot];
         }
         const unsigned mask =
-            SideBySideResult(session, out, row, lines, texts, width, showMode, line);
+            SideBySideResult(session, out, row, lines, read, texts, width, showMode, line);
         hold = relational ? mask : 0;
         if (out.Failed())
             return;
