@@ -33,17 +33,29 @@ long NextCharacter(std::string_view utf8, size_t& i)
 
 namespace {
 
+// The bytes that each stand for themselves in a shown text, with whitespace hidden
+// (row 0) and shown (row 1).
+struct PlainBytes
+{
+    constexpr PlainBytes() : plain()
+    {
+        for (int shown = 0; shown < 2; ++shown)
+            for (int byte = 0; byte < 0x80; ++byte)
+                plain[shown][byte] = byte != '\t' && byte != '\r' && byte != '\n' &&
+                                     !(shown && (byte == ' ' || byte == 0));
+    }
+    bool plain[2][256];
+};
+constexpr PlainBytes kPlainBytes;
+
 // The length of the run of bytes from i, at most max, that each stand for themselves.
 size_t PlainRun(std::string_view utf8, size_t i, size_t max, bool showWhitespace)
 {
+    const bool* plain = kPlainBytes.plain[showWhitespace ? 1 : 0];
     const size_t end = i + std::min(max, utf8.size() - i);
     size_t j = i;
-    for (; j < end; ++j) {
-        const auto byte = static_cast<unsigned char>(utf8[j]);
-        if (byte >= 0x80 || byte == '\t' || byte == '\r' || byte == '\n' ||
-            (showWhitespace && (byte == ' ' || byte == 0)))
-            break;
-    }
+    while (j < end && plain[static_cast<unsigned char>(utf8[j])])
+        ++j;
     return j - i;
 }
 
