@@ -182,14 +182,17 @@ bool ReportRowText(const zdxReportRows& rows, int slot, int row, int tabWidth, b
     return true;
 }
 
-size_t AppendReportNumber(std::string& text, long long value)
+namespace {
+
+// The number's decimal digits appended to text; how many characters they take.
+template <class Char> size_t AppendDigits(std::basic_string<Char>& text, long long value)
 {
-    char digits[24];
-    char* at = digits + 24;
+    Char digits[24];
+    Char* at = digits + 24;
     unsigned long long rest = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                         : static_cast<unsigned long long>(value);
     do {
-        *--at = static_cast<char>('0' + rest % 10);
+        *--at = static_cast<Char>('0' + rest % 10);
         rest /= 10;
     } while (rest);
     if (value < 0)
@@ -199,9 +202,16 @@ size_t AppendReportNumber(std::string& text, long long value)
     return count;
 }
 
+} // namespace
+
+size_t AppendReportNumber(std::string& text, long long value)
+{
+    return AppendDigits(text, value);
+}
+
 wxString ReportNumber(long long value)
 {
-    std::string digits;
-    AppendReportNumber(digits, value);
-    return wxString::FromAscii(digits.c_str());
+    std::wstring digits;
+    AppendDigits(digits, value);
+    return wxString(digits);
 }
