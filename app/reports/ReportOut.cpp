@@ -52,6 +52,14 @@ void ReportOut::Bytes(const char* bytes, size_t length)
         Flush();
 }
 
+void ReportOut::Encoded(const char* bytes, size_t length, long long unmappable)
+{
+    if (Failed() || length == 0)
+        return;
+    m_unmappable += unmappable;
+    Bytes(bytes, length);
+}
+
 bool ReportOut::Flush()
 {
     if (!Failed() && !m_buffer.empty()) {

@@ -31,6 +31,11 @@ public:
     void Dashes(int count);
     // Raw bytes, whatever the encoding.
     void Bytes(const char* bytes, size_t length);
+    // Text already in the report's encoding, unmappable of its characters written as
+    // "?"; an empty text writes nothing.
+    void Encoded(const char* bytes, size_t length, long long unmappable);
+    // The encoding: UTF-8, else ISO 8859-1.
+    bool Unicode() const { return m_unicode; }
     // Hands the buffered bytes to the sink; false once anything failed.
     bool Flush();
 

@@ -1,15 +1,17 @@
 #include "reports/ReportText.h"
 
+#include "reports/ReportLines.h"
 #include "reports/zdxReportSession.h"
 #include "textmodel/LineRoutines.h"
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 namespace {
 
 // The next character of UTF-8 at i (moved past it); -1 for a malformed sequence.
-long NextCharacter(const std::string& utf8, size_t& i)
+long NextCharacter(std::string_view utf8, size_t& i)
 {
     const auto lead = static_cast<unsigned char>(utf8[i++]);
     if (lead < 0x80)
@@ -31,32 +33,92 @@ long NextCharacter(const std::string& utf8, size_t& i)
 
 namespace {
 
-// The length of the run of bytes from i, at most max, that each stand for themselves.
-size_t PlainRun(const std::string& utf8, size_t i, size_t max, bool showWhitespace)
+// The bytes that each stand for themselves in a shown text, with whitespace hidden
+// (row 0) and shown (row 1).
+struct PlainBytes
 {
+    constexpr PlainBytes() : plain()
+    {
+        for (int shown = 0; shown < 2; ++shown)
+            for (int byte = 0; byte < 0x80; ++byte)
+                plain[shown][byte] = byte != '\t' && byte != '\r' && byte != '\n' &&
+                                     !(shown && (byte == ' ' || byte == 0));
+    }
+    bool plain[2][256];
+};
+constexpr PlainBytes kPlainBytes;
+
+// The length of the run of bytes from i, at most max, that each stand for themselves.
+size_t PlainRun(std::string_view utf8, size_t i, size_t max, bool showWhitespace)
+{
+    const bool* plain = kPlainBytes.plain[showWhitespace ? 1 : 0];
     const size_t end = i + std::min(max, utf8.size() - i);
     size_t j = i;
-    for (; j < end; ++j) {
-        const auto byte = static_cast<unsigned char>(utf8[j]);
-        if (byte >= 0x80 || byte == '\t' || byte == '\r' || byte == '\n' ||
-            (showWhitespace && (byte == ' ' || byte == 0)))
-            break;
-    }
+    while (j < end && plain[static_cast<unsigned char>(utf8[j])])
+        ++j;
     return j - i;
 }
 
-// Appends the shown characters of utf8 to text until it holds limit characters.
-void AppendLineText(const std::string& utf8, int tabWidth, bool showWhitespace, size_t limit,
-                    std::wstring& text)
+// Where the shown characters go: wide characters of a text.
+class WideText
 {
-    for (size_t i = 0; i < utf8.size() && text.length() < limit;) {
+public:
+    explicit WideText(std::wstring& text) : m_text(text) {}
+    size_t Count() const { return m_text.length(); }
+    // Bytes below 0x80 that each stand for themselves.
+    void Plain(const char* bytes, size_t count)
+    {
+        const size_t start = m_text.length();
+        m_text.resize(start + count);
+        for (size_t k = 0; k < count; ++k)
+            m_text[start + k] = static_cast<unsigned char>(bytes[k]);
+    }
+    void Put(wchar_t code) { m_text += code; }
+    void Blanks(size_t count) { m_text.append(count, L' '); }
+
+private:
+    std::wstring& m_text;
+};
+
+// Where the shown characters go: the bytes of a cell in the report's encoding.
+class EncodedCell
+{
+public:
+    EncodedCell(stReportCell& cell, bool unicode) : m_cell(cell), m_unicode(unicode ? 1 : 0) {}
+    size_t Count() const { return m_cell.characters; }
+    // ASCII is the same bytes in both encodings.
+    void Plain(const char* bytes, size_t count)
+    {
+        m_cell.bytes.append(bytes, count);
+        m_cell.characters += count;
+    }
+    void Put(wchar_t code)
+    {
+        // Never fails: a shown character is never a surrogate.
+        EncodeReportText(&code, 1, m_unicode, m_cell.bytes, &m_cell.unmappable);
+        ++m_cell.characters;
+    }
+    void Blanks(size_t count)
+    {
+        m_cell.bytes.append(count, ' ');
+        m_cell.characters += count;
+    }
+
+private:
+    stReportCell& m_cell;
+    int m_unicode;
+};
+
+// Puts the shown characters of utf8 into out until it holds limit characters.
+template <class Out>
+void AppendLineText(std::string_view utf8, int tabWidth, bool showWhitespace, size_t limit,
+                    Out& out)
+{
+    for (size_t i = 0; i < utf8.size() && out.Count() < limit;) {
         // Most lines are mostly plain ASCII: take such a run in one step.
-        const size_t plain = PlainRun(utf8, i, limit - text.length(), showWhitespace);
+        const size_t plain = PlainRun(utf8, i, limit - out.Count(), showWhitespace);
         if (plain > 0) {
-            const size_t start = text.length();
-            text.resize(start + plain);
-            for (size_t k = 0; k < plain; ++k)
-                text[start + k] = static_cast<unsigned char>(utf8[i + k]);
+            out.Plain(utf8.data() + i, plain);
             i += plain;
             continue;
         }
@@ -71,19 +133,18 @@ void AppendLineText(const std::string& utf8, int tabWidth, bool showWhitespace, 
         if (code == '\r' || code == '\n')
             continue;
         if (code == '\t') {
-            const int blanks = GetTabSpacesCount(tabWidth, static_cast<int>(text.length()));
-            text += showWhitespace ? L'\u00BB' : L' ';
-            text.append(static_cast<size_t>(blanks - 1), L' ');
+            const int blanks = GetTabSpacesCount(tabWidth, static_cast<int>(out.Count()));
+            out.Put(showWhitespace ? L'\u00BB' : L' ');
+            // A tab past the limit is cut there.
+            out.Blanks(std::min(static_cast<size_t>(blanks - 1), limit - out.Count()));
         } else if (showWhitespace && code == ' ') {
-            text += L'\u00B7';
+            out.Put(L'\u00B7');
         } else if (showWhitespace && code == 0) {
-            text += L'\u00A4';
+            out.Put(L'\u00A4');
         } else {
-            text += static_cast<wchar_t>(code);
+            out.Put(static_cast<wchar_t>(code));
         }
     }
-    if (text.length() > limit)
-        text.resize(limit);
 }
 
 } // namespace
@@ -92,17 +153,21 @@ wxString ReportLineText(const std::string& utf8, int tabWidth, bool showWhitespa
 {
     std::wstring text;
     text.reserve(utf8.size() + 8);
-    AppendLineText(utf8, tabWidth, showWhitespace, std::wstring::npos, text);
+    WideText out(text);
+    AppendLineText(utf8, tabWidth, showWhitespace, std::wstring::npos, out);
     return wxString(text);
 }
 
-bool ReportRowCell(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
-                   size_t width, std::string& bytes, std::wstring& text)
+bool ReportRowCell(const stReportRow& row, int tabWidth, bool showWhitespace, size_t width,
+                   bool unicode, stReportCell& cell)
 {
-    text.clear();
-    if (row <= 0 || !rows.GetLine(slot, row, bytes))
+    cell.bytes.clear();
+    cell.characters = 0;
+    cell.unmappable = 0;
+    if (row.realLine <= 0)
         return false;
-    AppendLineText(bytes, tabWidth, showWhitespace, width, text);
+    EncodedCell out(cell, unicode);
+    AppendLineText(std::string_view(row.text, row.length), tabWidth, showWhitespace, width, out);
     return true;
 }
 
@@ -117,26 +182,36 @@ bool ReportRowText(const zdxReportRows& rows, int slot, int row, int tabWidth, b
     return true;
 }
 
-size_t AppendReportNumber(std::wstring& text, long long value)
+namespace {
+
+// The number's decimal digits appended to text; how many characters they take.
+template <class Char> size_t AppendDigits(std::basic_string<Char>& text, long long value)
 {
-    wchar_t digits[24];
-    wchar_t* at = digits + 24;
+    Char digits[24];
+    Char* at = digits + 24;
     unsigned long long rest = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
                                         : static_cast<unsigned long long>(value);
     do {
-        *--at = static_cast<wchar_t>(L'0' + rest % 10);
+        *--at = static_cast<Char>('0' + rest % 10);
         rest /= 10;
     } while (rest);
     if (value < 0)
-        *--at = L'-';
+        *--at = '-';
     const auto count = static_cast<size_t>(digits + 24 - at);
     text.append(at, count);
     return count;
 }
 
+} // namespace
+
+size_t AppendReportNumber(std::string& text, long long value)
+{
+    return AppendDigits(text, value);
+}
+
 wxString ReportNumber(long long value)
 {
     std::wstring digits;
-    AppendReportNumber(digits, value);
+    AppendDigits(digits, value);
     return wxString(digits);
 }

@@ -8,14 +8,24 @@
 #include <wx/string.h>
 
 class zdxReportRows;
+struct stReportRow;
 
 wxString ReportLineText(const std::string& utf8, int tabWidth, bool showWhitespace);
 
-// The row's text as ReportLineText gives it, cut at width characters, in text (cleared
-// first); false, with an empty text, for a padding row. bytes is the caller's buffer,
-// so a long walk over rows allocates nothing per row.
-bool ReportRowCell(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
-                   size_t width, std::string& bytes, std::wstring& text);
+// A row's text in a report's column: the bytes in the report's encoding, the characters
+// they stand for, and how many of those the single-byte encoding lacks (written "?").
+struct stReportCell
+{
+    std::string bytes;
+    size_t characters = 0;
+    long long unmappable = 0;
+};
+
+// The row's text as ReportLineText gives it, cut at width characters, encoded in UTF-8
+// with unicode, else in ISO 8859-1, in cell (emptied first, so a long walk over rows
+// reuses its buffer); false, with an empty cell, for a padding row.
+bool ReportRowCell(const stReportRow& row, int tabWidth, bool showWhitespace, size_t width,
+                   bool unicode, stReportCell& cell);
 
 // The row's text through ReportLineText; false, with an empty text, for a padding row.
 bool ReportRowText(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
@@ -24,4 +34,4 @@ bool ReportRowText(const zdxReportRows& rows, int slot, int row, int tabWidth, b
 // The number in decimal.
 wxString ReportNumber(long long value);
 // The same digits appended to text; returns how many characters they take.
-size_t AppendReportNumber(std::wstring& text, long long value);
+size_t AppendReportNumber(std::string& text, long long value);

@@ -9,7 +9,7 @@ namespace {
 // The marker of a pair's two rows, and what it does to the hold mask.
 struct Marker
 {
-    const wchar_t* text = L"";
+    const char* text = "";
     int rule = 8;
 };
 
@@ -17,21 +17,21 @@ Marker ChooseMarker(const zdxReportSession& session, int tA, int tB, int sA, int
 {
     const bool relational = session.IsRelationLinesMode() && session.Rows()->Inited();
     if ((tA == 0 || tA == 5 || tA == 7) && (tB == 0 || tB == 6 || tB == 7))
-        return {L"\t  \t", 1};
+        return {"\t  \t", 1};
     if (tA == 1 && tB == 1)
-        return {L"\t* \t", 2};
+        return {"\t* \t", 2};
     if ((tA == 2 || tA == 4) && tB == 1)
-        return {L"\t!>\t", 3};
+        return {"\t!>\t", 3};
     if (tA == 1 && (tB == 3 || tB == 4))
-        return {L"\t<!\t", 4};
+        return {"\t<!\t", 4};
     if ((tA == 2 || tA == 4) && (tB == 3 || tB == 4))
-        return {L"\t!!\t", 5};
+        return {"\t!!\t", 5};
     if (relational && tA == 1 && tB == 0 &&
         (((sA == 'c' || sA == 'd') && sB == 'e') || ((sA == 'd' || sA == 'c') && sB == 0)))
-        return {L"\t<!\t", 6};
+        return {"\t<!\t", 6};
     if (relational && tA == 0 && tB == 1 &&
         ((sA == 'b' && (sB == 'a' || sB == 'c')) || (sA == 0 && (sB == 'a' || sB == 'c'))))
-        return {L"\t!>\t", 7};
+        return {"\t!>\t", 7};
     return {};
 }
 
@@ -46,7 +46,7 @@ bool SecondSideMissing(const Marker& marker)
     return marker.rule == 4 || marker.rule == 6 || marker.rule == 5;
 }
 
-void AddBlanks(std::wstring& line, int count)
+void AddBlanks(std::string& line, int count)
 {
     if (count > 0)
         line.append(static_cast<size_t>(count), ' ');
@@ -55,25 +55,24 @@ void AddBlanks(std::wstring& line, int count)
 } // namespace
 
 unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int row,
-                          const int lines[4], const std::wstring* const texts[4], int width,
-                          unsigned showMode, std::wstring& line)
+                          const int lines[4], const stReportRow rows[4],
+                          const stReportCell* const texts[4], int width, unsigned showMode,
+                          std::string& line)
 {
-    const zdxReportRows& rows = *session.Rows();
     const bool threeWay = session.GetCompareMode() == 4;
     unsigned mask = 0;
     Marker marker12;
     int t12[2] = {0, 0};
     if (texts[0] && texts[1]) {
-        t12[0] = rows.GetDiff(0, lines[0]);
-        t12[1] = rows.GetDiff(1, lines[1]);
-        marker12 = ChooseMarker(session, t12[0], t12[1], rows.GetSymb(0, lines[0]),
-                                rows.GetSymb(1, lines[1]));
+        t12[0] = rows[0].type;
+        t12[1] = rows[1].type;
+        marker12 = ChooseMarker(session, t12[0], t12[1], rows[0].letter, rows[1].letter);
         mask = marker12.rule == 6 ? 2u : marker12.rule == 7 ? 1u : 0u;
     }
     Marker marker23;
     if (texts[2] && texts[3] && threeWay) {
-        marker23 = ChooseMarker(session, rows.GetDiff(2, lines[2]), rows.GetDiff(3, lines[3]),
-                                rows.GetSymb(2, lines[2]), rows.GetSymb(3, lines[3]));
+        marker23 =
+            ChooseMarker(session, rows[2].type, rows[3].type, rows[2].letter, rows[3].letter);
         if (marker23.rule == 1 && (mask & 2))
             mask |= 4 | 8;
         else if (marker23.rule == 6)
@@ -94,7 +93,7 @@ unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int r
         else if (texts[first + 1] && lines[first + 1] > 0)
             from = first + 1;
         if (from >= 0)
-            number = rows.GetRealLineNum(from, lines[from]);
+            number = rows[from].realLine;
     }
     if (showMode == 1 && from >= 0) {
         const Marker& active = first == 0 ? marker12 : marker23;
@@ -104,6 +103,11 @@ unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int r
     }
 
     line.clear();
+    long long unmappable = 0;
+    auto put = [&line, &unmappable](const stReportCell& cell) {
+        line += cell.bytes;
+        unmappable += cell.unmappable;
+    };
     if (number != 0) {
         AddBlanks(line, 4 - static_cast<int>(AppendReportNumber(line, number)));
     } else {
@@ -113,26 +117,26 @@ unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int r
         line += marker12.text;
         const bool shown = !(mask & 1);
         if (shown)
-            line += *texts[0];
-        AddBlanks(line, width - (shown ? static_cast<int>(texts[0]->length()) : 0));
+            put(*texts[0]);
+        AddBlanks(line, width - (shown ? static_cast<int>(texts[0]->characters) : 0));
     } else {
         AddBlanks(line, width + 5);
     }
-    const std::wstring* middle = texts[1] ? texts[1] : texts[2];
+    const stReportCell* middle = texts[1] ? texts[1] : texts[2];
     bool middleShown = false;
     if (middle) {
         AddBlanks(line, 5);
         middleShown = !(mask & (2 | 4));
         if (middleShown)
-            line += *middle;
+            put(*middle);
     }
     if (texts[3] && threeWay) {
-        AddBlanks(line, width - (middleShown ? static_cast<int>(middle->length()) : 0));
+        AddBlanks(line, width - (middleShown ? static_cast<int>(middle->characters) : 0));
         line += marker23.text;
         if (!(mask & 8))
-            line += *texts[3];
+            put(*texts[3]);
     }
-    out.Text(line.data(), line.size());
+    out.Encoded(line.data(), line.size(), unmappable);
     out.LineEnd();
     return mask;
 }
@@ -149,9 +153,10 @@ void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width
     for (int slot = 0; slot < 4; ++slot)
         counts[slot] = rows->ShownCount(slot, static_cast<int>(showMode));
     int items[4] = {0, 0, 0, 0};
-    std::string bytes;
-    std::wstring cells[4];
-    std::wstring line;
+    const int tabWidth = session.GetTabWidth();
+    const bool showWhitespace = session.ShowsWhitespace();
+    stReportCell cells[4];
+    std::string line;
     unsigned hold = 0;
     const bool relational = session.IsRelationLinesMode();
     for (int row = 1;; ++row) {
@@ -165,18 +170,19 @@ void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width
         if (!pair12 && !pair23)
             return;
         int lines[4] = {0, 0, 0, 0};
-        const std::wstring* texts[4] = {nullptr, nullptr, nullptr, nullptr};
+        stReportRow read[4];
+        const stReportCell* texts[4] = {nullptr, nullptr, nullptr, nullptr};
         for (int slot : {0, 2, 1, 3}) {
             if (!(slot < 2 ? pair12 : pair23))
                 continue;
             lines[slot] = rows->RowOfItem(slot, items[slot] - 1, static_cast<int>(showMode));
-            ReportRowCell(*rows, slot, lines[slot], session.GetTabWidth(),
-                          session.ShowsWhitespace(), static_cast<size_t>(width), bytes,
-                          cells[slot]);
+            read[slot] = rows->ReadRow(slot, lines[slot]);
+            ReportRowCell(read[slot], tabWidth, showWhitespace, static_cast<size_t>(width),
+                          out.Unicode(), cells[slot]);
             texts[slot] = &cells[slot];
         }
         const unsigned mask =
-            SideBySideResult(session, out, row, lines, texts, width, showMode, line);
+            SideBySideResult(session, out, row, lines, read, texts, width, showMode, line);
         hold = relational ? mask : 0;
         if (out.Failed())
             return;

@@ -9,13 +9,17 @@
 
 class ReportOut;
 class zdxReportSession;
+struct stReportCell;
+struct stReportRow;
 
-// Writes one output row of the four slots' display rows and texts, each already cut at
-// width (null: the slot takes no part); returns the hold mask (1 slot 0, 2 slot 1, 4
-// slot 2, 8 slot 3). line is the caller's buffer, reused from row to row.
+// Writes one output row of the four slots' display rows (as read from the line store)
+// and texts (in the report's encoding, each already cut at width; null: the slot takes
+// no part); returns the hold mask (1 slot 0, 2 slot 1, 4 slot 2, 8 slot 3). line is the
+// caller's buffer, reused from row to row.
 unsigned SideBySideResult(const zdxReportSession& session, ReportOut& out, int row,
-                          const int lines[4], const std::wstring* const texts[4], int width,
-                          unsigned showMode, std::wstring& line);
+                          const int lines[4], const stReportRow rows[4],
+                          const stReportCell* const texts[4], int width, unsigned showMode,
+                          std::string& line);
 
 // The walk over the rows; nothing without a finished comparison.
 void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width,

@@ -9,9 +9,21 @@
 #include <wx/datetime.h>
 #include <wx/string.h>
 
+#include <cstddef>
 #include <string>
 
 class zdxResult;
+
+// One display row as GetDiff, GetSymb, GetRealLineNum and GetLine give it.
+struct stReportRow
+{
+    int type = 0;
+    int letter = 0;
+    int realLine = 0; // 0 for a padding row
+    // The UTF-8 text, valid until the next read of the rows; none for a padding row.
+    const char* text = nullptr;
+    size_t length = 0;
+};
 
 // The line store: slot 0 file 1 and slot 1 file 2 as aligned in pair 1-2, slot 2 file 2
 // and slot 3 file 3 as aligned in pair 2-3. Rows count from 1, padding rows included.
@@ -34,6 +46,8 @@ public:
     virtual int GetRealLineNum(int slot, int row) const = 0;
     // The row's UTF-8 text (its pending edit when it has one); false for a padding row.
     virtual bool GetLine(int slot, int row, std::string& text) const = 0;
+    // All of the row at once, for layouts that read every field of every row.
+    virtual stReportRow ReadRow(int slot, int row) const = 0;
 };
 
 // A folder result as its listing reads it: the report columns, the shown columns of

@@ -27,6 +27,7 @@
 #pragma once
 
 #include "services/zdxList.h"
+#include "textaccess/stRowData.h"
 #include "textaccess/zdxHighlightSource.h"
 #include "textaccess/zdxHighlightStoreView.h"
 #include "textmodel/stVirtRow.h"
@@ -123,6 +124,8 @@ public:
     // The row type (0 matching, 1 to 4 differences, 5 to 7 ignored blocks).
     unsigned char GetDiff(unsigned char slot, int line, int byReal, int useCache = 0);
     signed char GetSymb(unsigned char slot, int line, int byReal);
+    // Every field of a row (byReal 0) in one lookup of the in-memory store.
+    stRowData GetRowData(unsigned char slot, int row);
     int GetResultNumber(unsigned char slot, int line, int byReal, int* out = nullptr);
     std::uint64_t GetTotalLength(unsigned char slot) const;
     // The longest line of the slot: in characters with selector 1, else in bytes.
@@ -224,6 +227,8 @@ private:
     bool ReadyMemory() const { return Ready() && !m_bLarge; }
     bool ReadyLarge() const { return Ready() && m_bLarge; }
     bool UseWrappedView() const;
+    // The text a line's item shows and its length: in memory, its pending edit's.
+    const char* ShownText(const LineTableItem& item, int& length) const;
     zdxTextAccessHost* m_pFrame;
     int m_bLarge = 0;
     std::unique_ptr<CText3ModeResultWrapper> m_pWrapper;

@@ -37,26 +37,32 @@ LineTableItem* CMainTextWrapper::GetLineDataUsingIndex(unsigned char slot, unsig
     return index > 0 ? GetLineItem(slot, static_cast<unsigned>(index)) : nullptr;
 }
 
+const char* CMainTextWrapper::ShownText(const LineTableItem& item, int& length) const
+{
+    // In memory a pending edit lives in the edit record; the large store overlays it.
+    if (!m_bLarge && (item.flags & zdxLineFlags::kEdited) && item.edited && item.edited->text) {
+        length = static_cast<int>(item.edited->length);
+        return item.edited->text;
+    }
+    length = static_cast<int>(item.length);
+    return item.text;
+}
+
 const char* CMainTextWrapper::GetLine(unsigned char slot, int line, int byReal)
 {
     const LineTableItem* item = line > 0 ? GetLineDataOnly(slot, line, byReal) : nullptr;
-    if (!item)
-        return nullptr;
-    // In memory a pending edit lives in the edit record; the large store overlays it.
-    if (!m_bLarge && (item->flags & zdxLineFlags::kEdited) && item->edited && item->edited->text)
-        return item->edited->text;
-    return item->text;
+    int length = 0;
+    return item ? ShownText(*item, length) : nullptr;
 }
 
 int CMainTextWrapper::GetLength(unsigned char slot, int line, int byReal)
 {
     const LineTableItem* item = line > 0 ? GetLineDataOnly(slot, line, byReal) : nullptr;
-    if (!item)
-        return 0;
     // The length of the text GetLine gives, so that a reader never runs past it.
-    if (!m_bLarge && (item->flags & zdxLineFlags::kEdited) && item->edited && item->edited->text)
-        return static_cast<int>(item->edited->length);
-    return static_cast<int>(item->length);
+    int length = 0;
+    if (item)
+        ShownText(*item, length);
+    return length;
 }
 
 int CMainTextWrapper::GetTabCount(unsigned char slot, int line, int byReal)
@@ -87,6 +93,27 @@ signed char CMainTextWrapper::GetSymb(unsigned char slot, int line, int byReal)
 {
     const LineTableItem* item = line > 0 ? GetLineDataOnly(slot, line, byReal) : nullptr;
     return item ? static_cast<signed char>(item->symbol) : 0;
+}
+
+stRowData CMainTextWrapper::GetRowData(unsigned char slot, int row)
+{
+    stRowData data;
+    if (!Ready() || row < 1)
+        return data;
+    if (m_bLarge) {
+        data.type = GetDiff(slot, row, 0);
+        data.symbol = GetSymb(slot, row, 0);
+        data.realLine = GetRealLineNum(slot, row);
+        data.text = GetLine(slot, row, 0);
+        data.length = GetLength(slot, row, 0);
+        return data;
+    }
+    LineTableItem* item = nullptr;
+    if (!m_pWrapper->ReadVirtRow(slot, row, data.type, data.realLine, item) || !item)
+        return data;
+    data.symbol = static_cast<signed char>(item->symbol);
+    data.text = ShownText(*item, data.length);
+    return data;
 }
 
 int CMainTextWrapper::GetResultNumber(unsigned char slot, int line, int byReal, int*)

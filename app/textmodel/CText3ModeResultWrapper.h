@@ -139,6 +139,10 @@ public:
     // The item of the line row r showed when laid out; null for a padding row, outside
     // the rows, or once that line is deleted.
     LineTableItem* GetVirtRowItem(int s, std::int64_t r) const;
+    // Row r in one lookup: its kind, the real line GetRealLineNum gives and the item
+    // GetVirtRowItem gives; false outside the rows.
+    bool ReadVirtRow(int s, std::int64_t r, unsigned char& kind, std::int32_t& realLine,
+                     LineTableItem*& item) const;
     // The row that shows real line n, 0 when none does (a line added since the rows
     // were laid out has none until the next layout).
     std::int32_t GetVirtualLineNum(int s, unsigned n) const;
@@ -243,6 +247,7 @@ private:
     // The index the rows of s were laid out by.
     std::vector<LineTableItem*>& RowItems(int s);
     const std::vector<LineTableItem*>& RowItems(int s) const;
+    LineTableItem* ItemOfRow(int s, const stVirtRow& row) const;
     // The rows of s get an index of their own before the line index changes under them.
     void KeepRowItems(int s, bool copy);
     bool RemoveAfter(int s, unsigned line, LineTableItem* before);

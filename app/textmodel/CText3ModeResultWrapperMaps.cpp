@@ -43,13 +43,30 @@ std::optional<stVirtRow> CText3ModeResultWrapper::GetVirtRow(int s, std::int64_t
     return m_pVirtToReal[s].At(r);
 }
 
+LineTableItem* CText3ModeResultWrapper::ItemOfRow(int s, const stVirtRow& row) const
+{
+    if (row.line <= 0)
+        return nullptr;
+    const std::vector<LineTableItem*>& items = RowItems(s);
+    return std::size_t(row.line) < items.size() ? items[std::size_t(row.line)] : nullptr;
+}
+
 LineTableItem* CText3ModeResultWrapper::GetVirtRowItem(int s, std::int64_t r) const
 {
     const std::optional<stVirtRow> row = GetVirtRow(s, r);
-    if (!row || row->line <= 0)
-        return nullptr;
-    const std::vector<LineTableItem*>& items = RowItems(s);
-    return std::size_t(row->line) < items.size() ? items[std::size_t(row->line)] : nullptr;
+    return row ? ItemOfRow(s, *row) : nullptr;
+}
+
+bool CText3ModeResultWrapper::ReadVirtRow(int s, std::int64_t r, unsigned char& kind,
+                                          std::int32_t& realLine, LineTableItem*& item) const
+{
+    const std::optional<stVirtRow> row = GetVirtRow(s, r);
+    if (!row)
+        return false;
+    kind = row->kind;
+    realLine = RowHost() ? row->line : 0;
+    item = ItemOfRow(s, *row);
+    return true;
 }
 
 std::int32_t CText3ModeResultWrapper::GetRealLineNum(int s, std::int64_t r) const

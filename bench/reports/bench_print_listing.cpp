@@ -30,6 +30,10 @@ public:
         text.clear();
         return true;
     }
+    stReportRow ReadRow(int slot, int row) const override
+    {
+        return {GetDiff(slot, row), GetSymb(slot, row), row, nullptr, 0};
+    }
 };
 
 const bool kTwoWay[3] = {true, true, false};

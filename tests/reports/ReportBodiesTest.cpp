@@ -22,15 +22,20 @@ protected:
         settings.header = settings.footer = "";
         settings.disableHeader = settings.disableFooter = true;
     }
-    template <typename Write> std::string Written(Write write)
+    // The bytes written, in UTF-8 or, with latin1Unmappable, in ISO 8859-1 with the
+    // count of characters written as "?".
+    template <typename Write>
+    std::string Written(Write write, long long* latin1Unmappable = nullptr)
     {
         std::string bytes;
-        ReportOut out(true, [&bytes](const char* data, size_t length, std::string*) {
+        ReportOut out(!latin1Unmappable, [&bytes](const char* data, size_t length, std::string*) {
             bytes.append(data, length);
             return true;
         });
         write(out);
         out.Flush();
+        if (latin1Unmappable)
+            *latin1Unmappable = out.Unmappable();
         return bytes;
     }
     std::string Classic(unsigned showMode)
@@ -198,6 +203,26 @@ TEST_F(Bodies, SideBySideThreeWayAndRelationalHolds)
                   "new\r\n"
                   "2   \t  \tb   " +
                   std::string(5, ' ') + "b\r\n");
+}
+
+// In ISO 8859-1 a character the encoding lacks is written "?" and counted once for each
+// time it is written: a line held back in the relational view is counted where it shows.
+TEST_F(Bodies, SideBySideInLatin1CountsTheCharactersWrittenAsQuestionMarks)
+{
+    session.relational = true;
+    session.slots[0] = {{0, 0, 1, "caf\xC3\xA9"}, {0, 0, 2, "\xC5\xA0"}};
+    session.slots[1] = {
+        {0, 0, 1, "caf\xC3\xA9"}, {1, 'a', 2, "\xC5\xA0new!"}, {0, 0, 3, "\xC5\xA0"}};
+    long long unmappable = 0;
+    EXPECT_EQ(Written([&](ReportOut& out) { SideBySideReport(session, out, 4, 0); }, &unmappable),
+              "1   \t  \tcaf\xE9" + std::string(5, ' ') +
+                  "caf\xE9\r\n"
+                  "2   \t!>\t    " +
+                  std::string(5, ' ') +
+                  "?new\r\n"
+                  "2   \t  \t?   " +
+                  std::string(5, ' ') + "?\r\n");
+    EXPECT_EQ(unmappable, 3);
 }
 
 TEST_F(Bodies, ContextHunksAndRelationalRows)

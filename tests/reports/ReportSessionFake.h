@@ -160,6 +160,12 @@ public:
         text = At(slot, row).text;
         return At(slot, row).real > 0;
     }
+    stReportRow ReadRow(int slot, int row) const override
+    {
+        const FakeRow& at = At(slot, row);
+        return {at.type, at.letter, at.real, at.real > 0 ? at.text.data() : nullptr,
+                at.real > 0 ? at.text.size() : 0};
+    }
 
     int mode = 3;
     int showMode = 0;

@@ -204,6 +204,13 @@ std::vector<PairCase> PairCases()
     };
 }
 
+char* NewText(const char* text)
+{
+    char* copy = new char[std::strlen(text) + 1];
+    std::strcpy(copy, text);
+    return copy;
+}
+
 class CMainTextWrapperStoresTest : public ::testing::TestWithParam<PairCase>
 {
 };
@@ -235,6 +242,44 @@ TEST_P(CMainTextWrapperStoresTest, LargeStoreAnswersExactlyAsTheInMemoryStore)
     }
 }
 
+// A row read at once holds what the single queries give, on every row and the one after
+// the last; row 0 holds nothing.
+void ExpectRowDataOfSingleQueries(CMainTextWrapper& w, unsigned char slot, const std::string& label)
+{
+    const stRowData none = w.GetRowData(slot, 0);
+    EXPECT_TRUE(none.text == nullptr && none.type == 0 && none.realLine == 0) << label;
+    for (int r = 1; r <= w.GetAllCount(slot) + 1; ++r) {
+        const stRowData data = w.GetRowData(slot, r);
+        // The large store's text lasts only until its next read.
+        const std::string text =
+            data.text ? std::string(data.text, static_cast<std::size_t>(data.length)) : "<none>";
+        const char* single = w.GetLine(slot, r, 0);
+        const int length = w.GetLength(slot, r, 0);
+        EXPECT_EQ(text, single ? std::string(single, static_cast<std::size_t>(length)) : "<none>")
+            << label << " row " << r;
+        EXPECT_EQ(data.length, length) << label << " row " << r;
+        EXPECT_EQ(data.type, w.GetDiff(slot, r, 0)) << label << " row " << r;
+        EXPECT_EQ(data.symbol, w.GetSymb(slot, r, 0)) << label << " row " << r;
+        EXPECT_EQ(data.realLine, w.GetRealLineNum(slot, r)) << label << " row " << r;
+    }
+}
+
+TEST_P(CMainTextWrapperStoresTest, RowDataIsWhatTheSingleQueriesGive)
+{
+    const PairCase& c = GetParam();
+    for (int large : {0, 1}) {
+        AccessWindow window;
+        ASSERT_TRUE(window.Load(large, c.left, c.right));
+        ASSERT_EQ(1, window.CompareAndLayOut(false));
+        if (window.wrapper.GetAllCount(0) >= 2)
+            ASSERT_EQ(1, window.wrapper.SetEditedLine(0, 2, 0, 1, NewText("edited\tline\n"), 12));
+        for (unsigned char slot : {0, 1})
+            ExpectRowDataOfSingleQueries(window.wrapper, slot,
+                                         std::string(c.name) + (large ? " large" : " memory") +
+                                             " slot " + std::to_string(slot));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Pairs, CMainTextWrapperStoresTest, ::testing::ValuesIn(PairCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -255,6 +300,9 @@ void ExpectNeutral(CMainTextWrapper& w, const std::string& label)
         EXPECT_EQ(0, w.GetRealLineNum(slot, 1)) << label;
         EXPECT_EQ(0, w.GetVirtualLineNum(slot, 1)) << label;
         EXPECT_EQ(0, w.GetSymb(slot, 1, 0)) << label;
+        const stRowData data = w.GetRowData(slot, 1);
+        EXPECT_EQ(nullptr, data.text) << label;
+        EXPECT_EQ(0, data.type + data.symbol + data.realLine + data.length) << label;
         EXPECT_EQ(1, w.GetConvertToUTF8(slot)) << label;
         EXPECT_EQ(-1, w.UTF8_Convertor(slot, nullptr, nullptr)) << label;
     }
@@ -459,13 +507,6 @@ std::string LineText(CMainTextWrapper& w, unsigned char slot, int line)
     const char* text = w.GetLine(slot, line, 1);
     return text ? std::string(text, static_cast<std::size_t>(w.GetLength(slot, line, 1)))
                 : std::string("<none>");
-}
-
-char* NewText(const char* text)
-{
-    char* copy = new char[std::strlen(text) + 1];
-    std::strcpy(copy, text);
-    return copy;
 }
 
 TEST(CMainTextWrapperTest, AnEditedLineReadsItsNewTextWithItsOwnLengthInBothStores)

@@ -185,3 +185,21 @@ bool TextReportSession::GetLine(int slot, int row, std::string& text) const
         text.assign(bytes, static_cast<size_t>(length));
     return true;
 }
+
+stReportRow TextReportSession::ReadRow(int slot, int row) const
+{
+    stReportRow out;
+    if (row <= 0)
+        return out;
+    const stRowData data = Store().GetRowData(Slot(slot), row);
+    if (row <= Store().GetAllCount(Slot(slot))) {
+        out.type = data.type;
+        out.letter = static_cast<unsigned char>(data.symbol);
+    }
+    out.realLine = data.realLine;
+    if (out.realLine > 0 && data.text && data.length > 0) {
+        out.text = data.text;
+        out.length = static_cast<size_t>(data.length);
+    }
+    return out;
+}

@@ -52,6 +52,7 @@ private:
     int GetSymb(int slot, int row) const override;
     int GetRealLineNum(int slot, int row) const override;
     bool GetLine(int slot, int row, std::string& text) const override;
+    stReportRow ReadRow(int slot, int row) const override;
 
     CMainTextWrapper& Store() const;
 

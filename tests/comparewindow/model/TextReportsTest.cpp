@@ -6,6 +6,7 @@
 #include "comparewindow/model/HeadlessTextSession.h"
 #include "comparewindow/model/SessionSettingsDefaults.h"
 #include "comparewindow/model/TextReportSession.h"
+#include "files/FileDigest.h"
 #include "reports/DifferenceSummary.h"
 #include "reports/ReportOut.h"
 #include "reports/ReportSettings.h"
@@ -26,33 +27,46 @@
 
 namespace {
 
+// How a session lays its lines out.
+struct Layout
+{
+    int tabStop = 4;
+    bool relational = false;
+    bool showWhitespace = false;
+};
+
 // A finished comparison of the files written for the panes.
 class ComparedText
 {
 public:
-    ComparedText(const std::vector<std::string>& paths, const std::string& work, int showMode = 0)
+    ComparedText(const std::vector<std::string>& paths, const std::string& work, int showMode = 0,
+                 Layout layout = Layout())
     {
         stSessionSettings settings;
         ReadSessionDefaults(*zdConfig::Instance(), settings);
         settings.mode = paths.size() == 3 ? 4 : 3;
-        settings.tabStop = 4;
+        settings.tabStop = layout.tabStop;
+        settings.relationalLines = layout.relational ? 1 : 0;
         settings.showMode = showMode;
         for (size_t i = 0; i < paths.size(); ++i)
             settings.panes[i].path = wxString::FromUTF8(paths[i]);
         session = std::make_unique<HeadlessTextSession>(settings, wxString::FromUTF8(work));
         result = session->Compare(&problem);
-        report = std::make_unique<TextReportSession>(*session, TextReportSession::Options());
+        TextReportSession::Options options;
+        options.showWhitespace = layout.showWhitespace;
+        report = std::make_unique<TextReportSession>(*session, options);
     }
 
     // The report body of a format (no header, footer or summary).
-    std::string Body(int format, unsigned showMode)
+    std::string Body(int format, unsigned showMode, bool unicode = true)
     {
         stReportSettings settings;
         settings.format = format;
+        settings.unicode = unicode;
         settings.header = settings.footer = "";
         settings.disableHeaderSeparator = settings.disableFooterSeparator = true;
         std::string bytes;
-        ReportOut out(true, [&bytes](const char* data, size_t length, std::string*) {
+        ReportOut out(unicode, [&bytes](const char* data, size_t length, std::string*) {
             bytes.append(data, length);
             return true;
         });
@@ -520,6 +534,109 @@ TEST_F(TextReportsSmall, GetBlockByLineFindsTheBlockOfALine)
     EXPECT_EQ(offset1, 1);
     // A 2-way session has no pair 2-3.
     EXPECT_FALSE(session.GetBlockByLine(2, 2, false, offset1, offset2));
+}
+
+// Side by side on real files, to the byte: each layout option and show mode, 2-way and
+// 3-way, against the digest of the report it gives.
+TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
+{
+    struct Case
+    {
+        std::vector<const char*> files;
+        int showMode;
+        Layout layout;
+        bool unicode;
+        const char* sha256;
+    } cases[] = {
+        {{"frame-old.cpp", "frame-new.cpp"},
+         0,
+         {},
+         true,
+         "B0614BFB90EC9BDB2FEFFD58EE70616793E979FF9D2163BE36130F18925BB149"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         1,
+         {},
+         true,
+         "7C7EA3D1BE86A41FC4C6A763CC3A364696329653FA1B1B885B39F349F228D31E"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         2,
+         {},
+         true,
+         "A7C53E7A5DF38EA9940FA29B0511E58F4158A77239CC78BF4866BB99056AACC0"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         0,
+         {8, true, false},
+         true,
+         "68B1F997A05011750C8832F4C41F18EED4EE6BE7EDFA97A47C713ED2C66AA3B1"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         1,
+         {4, true, false},
+         true,
+         "3D552644214E2FE455A4049AE0DD7F70B7D5DE0DCADAD2F2FF61B275BDBB20B7"},
+        {{"string-old.h", "string-new.h"},
+         0,
+         {3, false, true},
+         true,
+         "873C854AFB42E3D628277E5912555DE6AB96EF4366FBB49F8736EED0611661EF"},
+        {{"changelog-old.txt", "changelog-new.txt"},
+         0,
+         {},
+         true,
+         "9EA880DE8D66B0D18A0A6AD04D4B1527EA192A489394C94EC4BDD0621B8A4C37"},
+        {{"changelog-old.txt", "changelog-new.txt"},
+         0,
+         {},
+         false,
+         "987BD0EF128E611E1AEB9788C7568B2218BCB7A696CD5E8F1DCE95998D0564A4"},
+        {{"changelog-old.txt", "changelog-new.txt"},
+         1,
+         {4, true, true},
+         true,
+         "C5E64A820D0E48686C21A6F9ECD7C40EA0591885A1878D83074130448E7D1952"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         0,
+         {},
+         true,
+         "B935577481E6AEF040719C04A78EFF7AF1C15E248E13713B5ADC1127F6E19997"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         1,
+         {},
+         true,
+         "AFD79371810BBFBACBCD0FF7D99AB40BE10F895361DED640C8A4A8572E528DBC"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         0,
+         {4, true, false},
+         true,
+         "689668A8FF9BE693443EBD19832F025CE8F0F6089FBC90C0356210214038841D"},
+    };
+    struct StringSource : DigestSource
+    {
+        explicit StringSource(const std::string& text) : bytes(text) {}
+        ssize_t Read(void* buffer, size_t size) override
+        {
+            const size_t n = std::min(size, bytes.size() - at);
+            std::memcpy(buffer, bytes.data() + at, n);
+            at += n;
+            return static_cast<ssize_t>(n);
+        }
+        const std::string& bytes;
+        size_t at = 0;
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> paths;
+        for (const char* name : c.files) {
+            paths.push_back(dir.File(name));
+            TempDir::WriteFile(paths.back(), DataFile(name));
+        }
+        ComparedText compared(paths, work.Path(), c.showMode, c.layout);
+        ASSERT_EQ(compared.result, 0) << compared.problem;
+        const std::string body = compared.Body(0, static_cast<unsigned>(c.showMode), c.unicode);
+        StringSource source(body);
+        EXPECT_EQ(CZD_CRC::digest_calculatehash(kDigestSha256, source), c.sha256)
+            << c.files[0] << " show mode " << c.showMode << " tab " << c.layout.tabStop
+            << " relational " << c.layout.relational << " whitespace " << c.layout.showWhitespace
+            << " unicode " << c.unicode;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RealPairs, TextReports, ::testing::ValuesIn(kRealPairs),
