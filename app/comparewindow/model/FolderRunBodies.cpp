@@ -79,8 +79,12 @@ void DirMerge(std::unique_ptr<FolderJob> job, FolderRunHost& host)
     if (Discarded(job, host))
         return;
     int rowsUpdated = 1;
-    if (job->merge(job->TotalBytes(), rowsUpdated, nullptr) != 0)
+    if (job->merge(job->TotalBytes(), rowsUpdated, nullptr) != 0) {
+        // The changed archives are written before the sides are compared again.
+        if (job->HasArchive())
+            host.AddToArchive();
         AfterChanges(*job, host, rowsUpdated, false);
+    }
     SayFailures(*job, host);
     host.ResetActiveLine();
 }

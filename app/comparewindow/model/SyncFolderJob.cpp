@@ -12,6 +12,12 @@ uint64_t SyncFolderJob::SyncBytes() const
 
 int SyncFolderJob::merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped)
 {
+    wxString why;
+    if (m_beforeCopies && !m_job->MergeList().empty() && !m_beforeCopies(*m_job, why)) {
+        m_beforeError = why + "\n";
+        Finished(false);
+        return 0;
+    }
     m_stopped = stopped;
     int aborted = 0;
     const int acted = m_job->merge(*this, totalBytes, rowsUpdated, &aborted);
@@ -60,7 +66,7 @@ FolderJobCounts SyncFolderJob::Counts() const
     counts.filesDeleted = m_job->m_nFilesDeleted;
     counts.foldersCopied = m_job->m_nFoldersCopied;
     counts.foldersDeleted = m_job->m_nFoldersDeleted;
-    counts.errors = m_job->m_strErrors;
+    counts.errors = m_beforeError + m_job->m_strErrors;
     return counts;
 }
 

@@ -124,7 +124,7 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
     const Row rows[] = {
         {"copy, rows in place", false, false, 1, {"tree", "line"}},
         {"copy, refresh", false, false, 0, {"focus", "full", "line"}},
-        {"copy into an archive", false, true, 0, {"compare", "line"}},
+        {"copy into an archive", false, true, 0, {"repack", "compare", "line"}},
         {"delete, rows in place", true, false, 1, {"line"}},
         {"delete, refresh", true, false, 0, {"focus", "full", "line"}},
     };
