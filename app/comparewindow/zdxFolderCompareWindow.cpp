@@ -93,6 +93,7 @@ zdxFolderCompareWindow::~zdxFolderCompareWindow()
     m_stop.store(true);
     m_runs->Close();
     m_modes->Close();
+    m_archiveSides.RemoveTempArchiveFolders();
     *m_alive = false;
 }
 

@@ -276,8 +276,9 @@ TEST_F(FolderRuns, AcceptAllIntoAZipSideWritesTheArchiveAgain)
         uint8_t codes[3] = {};
         GetDirStatus(row->status, codes, 1);
         if ((row->status & ZdStatusBit(ZD_ST_PRESENT)) &&
-            !(row->status & ZdStatusBit(ZD_ST_FOLDER)))
+            !(row->status & ZdStatusBit(ZD_ST_FOLDER))) {
             EXPECT_TRUE(IsIdenticalCode(codes[0]) && IsIdenticalCode(codes[1])) << PathOf(row);
+        }
     }
 }
 

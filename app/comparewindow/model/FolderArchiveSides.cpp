@@ -8,6 +8,7 @@
 #include "platform/ConfinedFolder.h"
 #include "platform/TreeRemoval.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
@@ -58,6 +59,43 @@ bool Exists(const wxString& path, bool folder)
     if (::lstat(Bytes(path).c_str(), &info) != 0)
         return false;
     return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+}
+
+// The folder holds at least one entry.
+bool HoldsEntries(const wxString& folder)
+{
+    DIR* dir = folder.empty() ? nullptr : ::opendir(Bytes(folder).c_str());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// What the writers are told of the unpack folder: its bytes, and whether anything
+// without bytes was staged (an empty file, or folders alone: a copied empty folder
+// must reach the archive too).
+struct Staged
+{
+    wxString folder;
+    uint64_t bytes = 0;
+    bool emptyItems = false;
+};
+
+Staged StagedIn(const wxString& unpackFolder)
+{
+    Staged staged;
+    staged.folder = unpackFolder.empty() ? wxString() : WithSlash(unpackFolder);
+    staged.bytes = GetDirDetails(staged.folder, &staged.emptyItems, "");
+    staged.emptyItems = staged.emptyItems || (staged.bytes == 0 && HoldsEntries(staged.folder));
+    return staged;
 }
 
 wxString ProblemsText(const wxArrayString& problems)
@@ -246,18 +284,6 @@ void FolderArchiveSides::AddMergeOperation(int side, const stMergeOperations& op
     MarkChanged(side);
 }
 
-size_t FolderArchiveSides::MergeOperationCount() const
-{
-    std::lock_guard<std::mutex> work(m_work);
-    return static_cast<size_t>(m_operations.Count());
-}
-
-void FolderArchiveSides::ClearMergeOperationsList()
-{
-    std::lock_guard<std::mutex> work(m_work);
-    m_operations.RemoveAll();
-}
-
 uint64_t FolderArchiveSides::GetMergeOperationsDetails(const wxString& archivePath, bool tar)
 {
     wxString archives[3];
@@ -291,18 +317,21 @@ uint64_t FolderArchiveSides::GetMergeOperationsDetails(const wxString& archivePa
 
 bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
 {
+    // The writer always gets a folder of ours, empty when nothing was staged.
+    if (UnpackFolder(side).empty()) {
+        why = wxString::Format(_("No folder to unpack %s into."), ArchivePath(side));
+        return false;
+    }
     Side s;
     {
         std::lock_guard<std::mutex> hold(m_lock);
         s = m_sides[side - 1];
     }
     const uint64_t total = GetMergeOperationsDetails(s.archivePath, false);
-    bool empty = false;
-    const wxString folder = s.unpackFolder.empty() ? wxString() : WithSlash(s.unpackFolder);
-    const uint64_t staged = GetDirDetails(folder, &empty, "");
+    const Staged staged = StagedIn(s.unpackFolder);
     CUnzipZip zip(m_sessionId, false);
-    const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, folder, s.password, total, staged,
-                                  m_operations, empty);
+    const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password, total,
+                                  staged.bytes, m_operations, staged.emptyItems);
     if (!ok)
         why = ProblemsText(zip.Problems());
     std::lock_guard<std::mutex> hold(m_lock);
@@ -312,18 +341,22 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
 
 bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
 {
+    // The writer always gets a folder of ours, empty when nothing was staged.
+    if (UnpackFolder(side).empty()) {
+        why = wxString::Format(_("No folder to unpack %s into."), ArchivePath(side));
+        return false;
+    }
     Side s;
     {
         std::lock_guard<std::mutex> hold(m_lock);
         s = m_sides[side - 1];
     }
     const uint64_t total = GetMergeOperationsDetails(s.archivePath, true);
-    bool empty = false;
-    const wxString folder = s.unpackFolder.empty() ? wxString() : WithSlash(s.unpackFolder);
-    const uint64_t staged = GetDirDetails(folder, &empty, "");
+    const Staged staged = StagedIn(s.unpackFolder);
     zdxTarUntar tar(m_sessionId, false);
-    const bool ok = tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, total, staged,
-                                         m_operations, empty, m_tarBackupMade, m_tarBackupName);
+    const bool ok =
+        tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, total, staged.bytes,
+                             m_operations, staged.emptyItems, m_tarBackupMade, m_tarBackupName);
     m_tarBackupMade = tar.m_backupCreated;
     m_tarBackupName = tar.m_backupPath;
     if (!ok)
@@ -354,7 +387,7 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
     // a clean pass what was only unpacked to be read goes too.
     if (!ok || stopped)
         return ok;
-    RemoveUnpackFolders();
+    RemoveUnpackFolders(false);
     m_operations.RemoveAll();
     return true;
 }
@@ -362,13 +395,15 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
 void FolderArchiveSides::RemoveTempArchiveFolders()
 {
     std::lock_guard<std::mutex> work(m_work);
-    RemoveUnpackFolders();
+    RemoveUnpackFolders(true);
 }
 
-void FolderArchiveSides::RemoveUnpackFolders()
+void FolderArchiveSides::RemoveUnpackFolders(bool keepChanged)
 {
     std::lock_guard<std::mutex> hold(m_lock);
     for (Side& s : m_sides) {
+        if (keepChanged && s.changed)
+            continue;
         if (!s.unpackFolder.empty())
             zdPlatform::RemoveTree(Bytes(s.unpackFolder));
         s.unpackFolder.clear();

@@ -7,7 +7,7 @@
 //
 // Calling sequence: SetSide for each side (type code 0 for a plain folder);
 // PrepareForChangingArchive per entry opened or changed; AddToArchive after the
-// changes; RemoveTempArchiveFolders when the session goes.
+// changes; RemoveTempArchiveFolders when the folder session goes.
 //
 // Any thread (see the locks below). The passwords stay in memory only.
 #pragma once
@@ -69,8 +69,6 @@ public:
     bool IsChanged(int side) const;
     // A pending operation on the contents of side's archive (a deletion); marks it changed.
     void AddMergeOperation(int side, const stMergeOperations& operation);
-    size_t MergeOperationCount() const;
-    void ClearMergeOperationsList();
 
     // Repacks every changed archive side (zip family first, then tar); an archive only
     // read from is not written. When all that ran succeeded and the session was not
@@ -78,7 +76,8 @@ public:
     // stay, and failures names each archive not written with the writer's reason.
     bool AddToArchive(wxString& failures, bool stopped = false);
 
-    // Deletes the unpack folders of the three sides with what they hold.
+    // Deletes the unpack folders of the three sides with what they hold, but for a
+    // side whose changes were not written: they stay for another attempt.
     void RemoveTempArchiveFolders();
 
 private:
@@ -97,7 +96,8 @@ private:
     // Classifies the pending operations against the archive being packed and sums
     // the bytes of those kept.
     uint64_t GetMergeOperationsDetails(const wxString& archivePath, bool tar);
-    void RemoveUnpackFolders();
+    // keepChanged: a changed side's folder stays.
+    void RemoveUnpackFolders(bool keepChanged);
     bool Valid(int side) const { return side >= 1 && side <= 3; }
 
     UnpackFolders m_unpackFolders;

@@ -219,6 +219,69 @@ TEST_P(ArchiveSides, ARarSideMapsEntriesWithoutUnpackingAndIsNeverWritten)
     EXPECT_EQ(TempDir::ReadFile(rar), "Rar!");
 }
 
+TEST_P(ArchiveSides, ARecordedDeletionLeavesTheEntryOutOfTheRepackedArchive)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("a/b/c.txt", "gone\n"), TreeFile("a/b/d.txt", "stays\n"),
+                       TreeFile("keep.txt", "kept\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    sides.SetSide(1, GetParam().type, PathText(archive));
+    stMergeOperations deletion;
+    deletion.path = PathText(archive) + "/a//b";
+    deletion.name = "c.txt";
+    sides.AddMergeOperation(1, deletion);
+    wxString failures;
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    EXPECT_EQ(Listing(archive), "a\na/b\na/b/d.txt\nkeep.txt\n");
+    // The operation went with the clean pass: a second pass writes nothing.
+    const std::string written = TempDir::ReadFile(archive);
+    EXPECT_TRUE(sides.AddToArchive(failures));
+    EXPECT_EQ(TempDir::ReadFile(archive), written);
+}
+
+TEST_P(ArchiveSides, AnEmptyFolderCopiedInAloneReachesTheArchive)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("top.txt", "top\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    sides.SetSide(1, GetParam().type, PathText(archive));
+    wxString path;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "", path, PathText(archive) + "/empty/more/", 1,
+                                              nullptr),
+              1);
+    sides.MarkChanged(1);
+    wxString failures;
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    EXPECT_EQ(Listing(archive), "empty\nempty/more\ntop.txt\n");
+}
+
+TEST_P(ArchiveSides, ClosingTheSessionKeepsOnlyChangesNotWritten)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("top.txt", "top\n")});
+    const std::string read = Archive("read");
+    const std::string changed = Archive("changed");
+    Pack(source, read);
+    Pack(source, changed);
+    sides.SetSide(1, GetParam().type, PathText(read));
+    sides.SetSide(2, GetParam().type, PathText(changed));
+    wxString path;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "top.txt", path, PathText(read) + "/", 0, nullptr),
+              1);
+    ASSERT_EQ(
+        sides.PrepareForChangingArchive(2, "new.txt", path, PathText(changed) + "/", 1, nullptr),
+        1);
+    TempDir::WriteFile(NativeBytes(path.ToStdWstring()), "new\n");
+    sides.MarkChanged(2);
+    const std::string first = NativeBytes(sides.UnpackFolder(1).ToStdWstring());
+    const std::string second = NativeBytes(sides.UnpackFolder(2).ToStdWstring());
+    sides.RemoveTempArchiveFolders();
+    EXPECT_FALSE(TempDir::Exists(first));
+    EXPECT_EQ(TempDir::ReadFile(second + "/new.txt"), "new\n");
+}
+
 // Accept All between a plain folder (side 1) and an archive (side 2), as the window
 // plans it and its job maker runs it.
 class ArchiveCopies : public ArchiveSides
@@ -374,6 +437,14 @@ TEST_P(ArchiveCopies, CopiesIntoArchivesThatAreNeverWrittenAreRefused)
     wxString why;
     EXPECT_EQ(jobs.MakeCopyJob(into, why), nullptr);
     EXPECT_NE(why.Find(PathText(bz2)), wxNOT_FOUND) << why;
+    const std::string rar = dir.File("d.rar");
+    TempDir::WriteFile(rar, "Rar!");
+    sides.SetSide(2, ZD_ARCHIVE_RAR, PathText(rar));
+    for (FolderCopyItem& item : into.items)
+        item.right = PathText(rar + "/");
+    EXPECT_EQ(jobs.MakeCopyJob(into, why), nullptr);
+    EXPECT_EQ(why, "Unpacking rar archives is not available yet.");
+    EXPECT_EQ(TempDir::ReadFile(rar), "Rar!");
     // Without the session's archive sides the job refuses archives as before.
     SyncFolderJobs plainJobs(
         [this]() -> std::recursive_mutex& { return engine.engine->TreeLock(); },
