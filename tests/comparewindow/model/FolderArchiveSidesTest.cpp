@@ -422,6 +422,34 @@ TEST_P(ArchiveCopies, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
     EXPECT_EQ(Differences(Intended(), extracted), "");
 }
 
+TEST_P(ArchiveCopies, AnArchiveWithAMemberLeavingItTakesNoCopies)
+{
+    // One more member, named to climb out of wherever it is unpacked.
+    if (GetParam().type == ZD_ARCHIVE_ZIP)
+        RunOk({"/usr/bin/python3", "-c",
+               "import sys,zipfile\n"
+               "zipfile.ZipFile(sys.argv[1],'a').writestr('../escaped','evil')\n",
+               archive});
+    else
+        RunOk({"/usr/bin/python3", "-c",
+               "import io,os,sys,tarfile\n"
+               "old=tarfile.open(sys.argv[1])\n"
+               "with tarfile.open(sys.argv[1]+'.new','w:gz') as t:\n"
+               "  for m in old.getmembers(): t.addfile(m, old.extractfile(m))\n"
+               "  i=tarfile.TarInfo('../escaped'); i.size=4\n"
+               "  t.addfile(i, io.BytesIO(b'evil'))\n"
+               "os.replace(sys.argv[1]+'.new', sys.argv[1])\n",
+               archive});
+    const std::string before = TempDir::ReadFile(archive);
+    engine.Run(a, archive);
+    FolderCopyDirection d;
+    for (int direction : {0, 2}) {
+        FolderCopyDirectionOf(direction, d);
+        EXPECT_NE(FolderCopyRefusal(engine.engine->GetRootItem(), d), "") << direction;
+    }
+    EXPECT_EQ(TempDir::ReadFile(archive), before);
+}
+
 TEST_P(ArchiveCopies, CopiesIntoArchivesThatAreNeverWrittenAreRefused)
 {
     const FolderCopyPlan plan = Plan(0);

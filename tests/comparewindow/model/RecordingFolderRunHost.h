@@ -27,7 +27,7 @@ public:
         steps.push_back("repack");
         wxString failed;
         if (archives && !archives->AddToArchive(failed))
-            failures.push_back(failed.ToStdString());
+            failures.push_back(failed.utf8_string());
     }
     void ReportFailures(const wxString& text) override { failures.push_back(text.ToStdString()); }
 
