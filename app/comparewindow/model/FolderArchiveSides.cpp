@@ -9,6 +9,7 @@
 #include "platform/TreeRemoval.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
@@ -57,6 +58,28 @@ bool Exists(const wxString& path, bool folder)
 {
     struct stat info;
     if (::lstat(Bytes(path).c_str(), &info) != 0)
+        return false;
+    return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+}
+
+// relative ("a/b/name", checked) is a file (or a folder) below root, reached without
+// following a link.
+bool ExistsBelow(const wxString& root, const wxString& relative, bool folder)
+{
+    zdPlatform::ConfinedFolder at;
+    if (!at.OpenRoot(Bytes(root), nullptr))
+        return false;
+    const wxArrayString parts = wxStringTokenize(relative, "/", wxTOKEN_STRTOK);
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        zdPlatform::ConfinedFolder sub;
+        if (!at.Enter(Bytes(parts[i]), sub, nullptr))
+            return false;
+        at = std::move(sub);
+    }
+    if (parts.empty())
+        return folder;
+    struct stat info;
+    if (::fstatat(at.Descriptor(), Bytes(parts.Last()).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
         return false;
     return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
 }
@@ -213,10 +236,10 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
         bool ready = false;
         if (create || family == ArchiveFamily::Rar)
             ready = MakeFolders(folder, place.relative, reason);
-        else if (Exists(working + name, name.empty()))
+        else if (ExistsBelow(folder, place.relative + name, name.empty()))
             ready = true; // unpacked before: it may hold changes not packed yet
         else if (Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry, reason))
-            ready = Exists(working + name, name.empty());
+            ready = ExistsBelow(folder, place.relative + name, name.empty());
         if (!ready && reason.empty())
             reason = wxString::Format(_("The archive %s has no entry %s."), archive, place.entry);
         if (ready) {
@@ -284,7 +307,7 @@ void FolderArchiveSides::AddMergeOperation(int side, const stMergeOperations& op
     MarkChanged(side);
 }
 
-uint64_t FolderArchiveSides::GetMergeOperationsDetails(const wxString& archivePath, bool tar)
+void FolderArchiveSides::ClassifyMergeOperations(const wxString& archivePath)
 {
     wxString archives[3];
     {
@@ -292,27 +315,12 @@ uint64_t FolderArchiveSides::GetMergeOperationsDetails(const wxString& archivePa
         for (int side = 0; side < 3; ++side)
             archives[side] = m_sides[side].archivePath;
     }
-    uint64_t total = 0;
     for (__zdxNode at = m_operations.HeadPosition(); at; at = m_operations.NextPosition(at)) {
         stMergeOperations op = m_operations.ElementAt(at);
-        if (!IsMergeOperationsItemToAdd(archives, archivePath, op) ||
-            op.kind == ZD_MERGE_OP_INTO_PACKED)
-            continue;
-        if (op.kind == ZD_MERGE_OP_COPY_OUT) {
-            op.other_name = op.other_name.StartsWith("/") ? op.other_name.Mid(1) : op.other_name;
-            op.size = GetDirDetails(op.path, nullptr, WithSlash(op.path) + op.other_name);
-        } else if (tar) {
-            zdxTarUntar reader(m_sessionId, false);
-            op.size = reader.GetArchiveDetails(op.name, op.path, 0, 0);
-        } else {
-            CUnzipZip reader(m_sessionId, false);
-            op.size = reader.OpenUnzip(op.path) ? reader.GetZipDetails(op.name, 0, 0) : 0;
-            reader.CloseUnzip();
-        }
-        total += op.size;
-        m_operations.ElementAt(at) = op;
+        if (IsMergeOperationsItemToAdd(archives, archivePath, op) &&
+            op.kind != ZD_MERGE_OP_INTO_PACKED)
+            m_operations.ElementAt(at) = op;
     }
-    return total;
 }
 
 bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
@@ -327,10 +335,10 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
         std::lock_guard<std::mutex> hold(m_lock);
         s = m_sides[side - 1];
     }
-    const uint64_t total = GetMergeOperationsDetails(s.archivePath, false);
+    ClassifyMergeOperations(s.archivePath);
     const Staged staged = StagedIn(s.unpackFolder);
     CUnzipZip zip(m_sessionId, false);
-    const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password, total,
+    const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password, 0,
                                   staged.bytes, m_operations, staged.emptyItems);
     if (!ok)
         why = ProblemsText(zip.Problems());
@@ -351,11 +359,11 @@ bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
         std::lock_guard<std::mutex> hold(m_lock);
         s = m_sides[side - 1];
     }
-    const uint64_t total = GetMergeOperationsDetails(s.archivePath, true);
+    ClassifyMergeOperations(s.archivePath);
     const Staged staged = StagedIn(s.unpackFolder);
     zdxTarUntar tar(m_sessionId, false);
     const bool ok =
-        tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, total, staged.bytes,
+        tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, 0, staged.bytes,
                              m_operations, staged.emptyItems, m_tarBackupMade, m_tarBackupName);
     m_tarBackupMade = tar.m_backupCreated;
     m_tarBackupName = tar.m_backupPath;

@@ -93,9 +93,8 @@ private:
     bool Unpack(int side, const wxString& entry, wxString& why);
     bool ZipFileOrFolder(int side, wxString& why);
     bool TARFileOrFolder(int side, wxString& why);
-    // Classifies the pending operations against the archive being packed and sums
-    // the bytes of those kept.
-    uint64_t GetMergeOperationsDetails(const wxString& archivePath, bool tar);
+    // Classifies the pending operations against the archive being packed, in place.
+    void ClassifyMergeOperations(const wxString& archivePath);
     // keepChanged: a changed side's folder stays.
     void RemoveUnpackFolders(bool keepChanged);
     bool Valid(int side) const { return side >= 1 && side <= 3; }

@@ -12,11 +12,15 @@ uint64_t SyncFolderJob::SyncBytes() const
 
 int SyncFolderJob::merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped)
 {
-    wxString why;
-    if (m_beforeCopies && !m_job->MergeList().empty() && !m_beforeCopies(*m_job, why)) {
-        m_beforeError = why + "\n";
-        Finished(false);
-        return 0;
+    if (m_beforeCopies) {
+        wxString why;
+        const bool go = m_beforeCopies(*m_job, why);
+        if (!why.empty())
+            m_beforeError = why.EndsWith("\n") ? why : why + "\n";
+        if (!go) {
+            Finished(false);
+            return 0;
+        }
     }
     m_stopped = stopped;
     int aborted = 0;

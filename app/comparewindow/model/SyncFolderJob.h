@@ -26,8 +26,8 @@ public:
     {
         m_finished = std::move(finished);
     }
-    // Worker thread, before the copy list runs: false, with why, copies nothing (the
-    // reason is the run's error). Set before the run starts.
+    // Worker thread, before the copy list runs: false copies nothing; why (also with
+    // true) joins the run's errors. Set before the run starts.
     void SetBeforeCopies(std::function<bool(const CDirMergeD3M&, wxString& why)> before)
     {
         m_beforeCopies = std::move(before);

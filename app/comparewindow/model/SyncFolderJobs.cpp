@@ -84,6 +84,27 @@ bool PrepareArchiveEntries(FolderArchiveSides& archives, const int sides[2],
     return true;
 }
 
+// The archive writers store regular files and folders only: links stay out of a
+// copy into an archive, each said as a failed item.
+wxString LeaveOutLinks(CDirMergeD3M& job)
+{
+    std::vector<MergeData> kept;
+    wxString said;
+    for (const MergeData& entry : job.MergeList()) {
+        if (entry.facts.kind != zdPlatform::EntryKind::Link) {
+            kept.push_back(entry);
+            continue;
+        }
+        const std::string path =
+            entry.rel_folder.empty() ? entry.item : entry.rel_folder + "/" + entry.item;
+        said += FromNativeBytes(path) + ": " + _("links are not stored in archives") + "\n";
+    }
+    job.ResetMergeData();
+    for (const MergeData& entry : kept)
+        job.AddDataToMergeList(entry);
+    return said;
+}
+
 } // namespace
 
 SyncFolderJobs::SyncFolderJobs(std::function<std::recursive_mutex&()> treeLock,
@@ -119,13 +140,16 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
         std::lock_guard<std::recursive_mutex> hold(m_treeLock());
         BuildMergeJob(rows.data(), rows.size(), d.leftToRight, *job);
     }
+    const wxString leftOut = sides[d.leftToRight ? 1 : 0] ? LeaveOutLinks(*job) : wxString();
     job->m_nTotalBytes = plan.bytes;
     auto run = std::make_unique<SyncFolderJob>(std::move(job), m_stop);
     if (mapped)
-        run->SetBeforeCopies([archives = m_archives, a = sides[0],
-                              b = sides[1]](const CDirMergeD3M& job, wxString& why) {
+        run->SetBeforeCopies([archives = m_archives, a = sides[0], b = sides[1],
+                              leftOut](const CDirMergeD3M& job, wxString& why) {
             const int pair[2] = {a, b};
-            return PrepareArchiveEntries(*archives, pair, job, why);
+            const bool prepared = PrepareArchiveEntries(*archives, pair, job, why);
+            why = leftOut + why;
+            return prepared;
         });
     return run;
 }

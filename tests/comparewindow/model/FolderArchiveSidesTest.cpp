@@ -356,20 +356,28 @@ protected:
 
 TEST_P(ArchiveCopies, AcceptAllIntoTheArchiveRepacksItAsTheIntendedFolder)
 {
+    // A link is not stored: it is said as a failed item, and its target is not read.
+    const std::string outside = dir.File("outside");
+    TempDir::WriteFile(outside, "outside\n");
+    ASSERT_EQ(::symlink(outside.c_str(), (a + "/link").c_str()), 0);
     const FolderCopyPlan plan = Plan(0);
     ASSERT_GT(plan.files, 0);
     RecordingHost host;
     host.archives = &sides;
     DirMerge(Job(plan), host);
-    EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? "" : host.failures[0]);
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_NE(host.failures[0].find("1 errors"), std::string::npos) << host.failures[0];
+    EXPECT_NE(host.failures[0].find("link: links are not stored in archives"), std::string::npos)
+        << host.failures[0];
     const std::string extracted = dir.File("extracted");
     Extract(archive, extracted);
     const std::string intended = Intended();
+    ASSERT_EQ(::unlink((intended + "/link").c_str()), 0);
     EXPECT_EQ(Differences(intended, extracted), "");
     EXPECT_EQ(Listing(archive), Paths(intended));
     EXPECT_EQ(Leftovers(), "") << "a clean pass removes the unpack folders";
-    // Compared again, the archive side has nothing left to take.
-    EXPECT_EQ(Plan(0).files, 0);
+    // Compared again, the archive side has nothing left to take but the link.
+    EXPECT_EQ(Plan(0).files, 1);
 }
 
 TEST_P(ArchiveCopies, AcceptAllOutOfTheArchiveLeavesItByteForByte)
