@@ -225,7 +225,8 @@ bool zdxTarUntar::UpdateTarArchive(const wxString& folder, const wxString& path,
     m_backupPath = backupPath;
     m_password = password;
     m_skipList.RemoveAll();
-    const wxString staging = WithSlash(folder);
+    // No staging folder stages nothing (never "/").
+    const wxString staging = folder.empty() ? wxString() : WithSlash(folder);
     const bool staged = stagedBytes != 0 || stagedEmptyFile;
     for (__zdxNode at = operations.HeadPosition(); at; at = operations.NextPosition(at)) {
         const stMergeOperations& operation = operations.ElementAt(at);
@@ -254,7 +255,8 @@ bool zdxTarUntar::UpdateTarArchive(const wxString& folder, const wxString& path,
     } else {
         std::uint64_t count = 0;
         ok = CopyOldEntries(tar, path, kind, staging) &&
-             (!wxDirExists(staging) || AddFolderToTar(tar, path, staging, wxString(), count, 1, 0));
+             (staging.empty() || !wxDirExists(staging) ||
+              AddFolderToTar(tar, path, staging, wxString(), count, 1, 0));
     }
     m_staged = nullptr;
     m_keptFolders.clear();

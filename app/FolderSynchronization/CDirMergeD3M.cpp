@@ -123,7 +123,8 @@ bool CDirMergeD3M::CheckRunnable(wxString& refusal) const
         refusal = wxGetTranslation("The application to hand these items to is not installed.");
         return false;
     }
-    if (m_bHasArchive) {
+    // An archive side takes part only through the unpack folder its owner gave it.
+    if (m_bHasArchive && m_strLeftTmpFolder.empty() && m_strRightTmpFolder.empty()) {
         refusal = wxGetTranslation("Synchronizing archives is not available yet.");
         return false;
     }

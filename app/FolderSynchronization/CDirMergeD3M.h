@@ -34,7 +34,9 @@ public:
     // inside the other.
     bool SetRoots(const wxString& left, const wxString& right, wxString& refusal);
     const std::string& Root(int side) const { return m_roots[side]; }
-    // Remote and archive sides are refused here, before anything changes.
+    // Remote sides, and archive sides without an unpack folder standing for them as
+    // their root (m_strLeftTmpFolder, m_strRightTmpFolder), are refused here, before
+    // anything changes.
     bool CheckRunnable(wxString& refusal) const;
 
     void AddDataToMergeList(const MergeData& entry) { m_merge.push_back(entry); }

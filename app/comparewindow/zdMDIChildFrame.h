@@ -361,6 +361,8 @@ public:
     wxEvtHandler* GetWindowEventHandler() override { return GetEventHandler(); }
     int GetAlignmentLine(int pane) const override;
     wxString CreateEmptyTempFile() override { return m_scratch.CreateTempFile(); }
+    // The session's private unpack folder of pane 1-3 for an archive kind.
+    wxString UnpackFolder(int pane, UnpackKind kind) { return m_scratch.UnpackFolder(pane, kind); }
     wxString GetWorkFolder() const override { return m_scratch.Folder(); }
     // The binary session's worker body.
     void compare_thread(void* request) override;

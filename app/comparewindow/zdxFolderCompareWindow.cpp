@@ -71,11 +71,15 @@ wxString FolderPathText(const wxString& path)
 
 zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     : m_frame(frame), m_mode(mode), m_detector(std::make_unique<ContentKindDetector>()),
-      m_runs(std::make_unique<zdxFolderRunHost>(frame,
-                                                [this](bool) {
-                                                    if (!m_closing.load())
-                                                        Go();
-                                                })),
+      m_archiveSides([&frame](int side, UnpackKind kind) { return frame.UnpackFolder(side, kind); },
+                     0),
+      m_runs(std::make_unique<zdxFolderRunHost>(
+          frame,
+          [this](bool) {
+              if (!m_closing.load())
+                  Go();
+          },
+          &m_archiveSides)),
       m_modes(std::make_unique<CDirModes>(*this, mode == 2 ? 1 : 0, 0))
 {
     m_singleImages.InitSrcList(1);
@@ -89,6 +93,7 @@ zdxFolderCompareWindow::~zdxFolderCompareWindow()
     m_stop.store(true);
     m_runs->Close();
     m_modes->Close();
+    m_archiveSides.RemoveTempArchiveFolders();
     *m_alive = false;
 }
 
@@ -127,6 +132,12 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
     m_paths[side - 1] = FolderPathText(path);
     m_archiveType[side - 1] = 0;
     m_archivePath[side - 1].clear();
+    UpdateArchiveSide(side);
+}
+
+void zdxFolderCompareWindow::UpdateArchiveSide(int side)
+{
+    m_archiveSides.SetSide(side, m_archiveType[side - 1], m_archivePath[side - 1]);
 }
 
 bool zdxFolderCompareWindow::IsArchiveSide(int side) const
@@ -148,6 +159,7 @@ FolderSideKind zdxFolderCompareWindow::LoadSide(int side, const wxString& path, 
         SetSidePath(side, path);
         m_archiveType[side - 1] = check.archiveType;
         m_archivePath[side - 1] = m_paths[side - 1].substr(0, m_paths[side - 1].length() - 1);
+        UpdateArchiveSide(side);
         return check.kind;
     }
     // The side's old folder goes too: Go must not compare what the box no longer names.
@@ -695,6 +707,8 @@ void zdxFolderCompareWindow::Swap(int a, int b)
     std::swap(m_paths[a - 1], m_paths[b - 1]);
     std::swap(m_archiveType[a - 1], m_archiveType[b - 1]);
     std::swap(m_archivePath[a - 1], m_archivePath[b - 1]);
+    UpdateArchiveSide(a);
+    UpdateArchiveSide(b);
     wxString first, second;
     m_modes->GetHidePaths(a, first);
     m_modes->GetHidePaths(b, second);

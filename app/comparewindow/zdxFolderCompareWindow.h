@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Widgets/CStatusToIndex.h"
+#include "comparewindow/model/FolderArchiveSides.h"
 #include "comparewindow/model/FolderJob.h"
 #include "comparewindow/model/FolderOpenCandidates.h"
 #include "comparewindow/model/FolderRowIndex.h"
@@ -111,6 +112,7 @@ public:
     // Who makes the copy jobs (not owned; null: the folder synchronisation's jobs).
     void SetJobMaker(FolderJobMaker* maker) { m_jobs = maker ? maker : &m_syncJobs; }
     const FolderRowIndex& RowIndex() const { return m_index; }
+    FolderArchiveSides& ArchiveSides() { return m_archiveSides; }
     // The rows a right click offered and the pane selections the load commands made;
     // the next opening of a row takes the selections and clears them.
     FolderOpenCandidates& OpenCandidates() { return m_candidates; }
@@ -236,6 +238,8 @@ private:
     int ColourKind(const directory_result_file_data& row, int side) const;
     void GiveImages(int side);
     void EachView(const std::function<void(CZDTreeCtrlEx&)>& step);
+    // The archive sides learn what side's path now is.
+    void UpdateArchiveSide(int side);
 
     zdMDIChildFrame& m_frame;
     int m_mode;
@@ -251,9 +255,11 @@ private:
     wxString m_archivePath[3];
     // Each shown record's row in each view while the views hold the last fill.
     FolderRowIndex m_index;
+    // The archive sides' unpack folders, pending operations and repack.
+    FolderArchiveSides m_archiveSides;
     SyncFolderJobs m_syncJobs{
         [this]() -> std::recursive_mutex& { return m_modes->Engine().TreeLock(); },
-        [this]() { return m_closing.load() || m_stop.load(); }};
+        [this]() { return m_closing.load() || m_stop.load(); }, &m_archiveSides};
     FolderJobMaker* m_jobs = &m_syncJobs;
     std::unique_ptr<zdxFolderRunHost> m_runs;
     int m_sortColumn = 0;

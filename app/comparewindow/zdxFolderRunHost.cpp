@@ -1,12 +1,27 @@
 #include "comparewindow/zdxFolderRunHost.h"
 
+#include "comparewindow/model/FolderArchiveSides.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 
-zdxFolderRunHost::zdxFolderRunHost(zdMDIChildFrame& frame, std::function<void(bool)> refresh)
-    : m_frame(frame), m_refresh(std::move(refresh))
+zdxFolderRunHost::zdxFolderRunHost(zdMDIChildFrame& frame, std::function<void(bool)> refresh,
+                                   FolderArchiveSides* archives)
+    : m_frame(frame), m_refresh(std::move(refresh)), m_archives(archives)
 {
+}
+
+bool zdxFolderRunHost::AnyArchiveSide()
+{
+    return m_archives && (m_archives->IsArchiveSide(1) || m_archives->IsArchiveSide(2) ||
+                          m_archives->IsArchiveSide(3));
+}
+
+void zdxFolderRunHost::AddToArchive()
+{
+    wxString failures;
+    if (m_archives && !m_archives->AddToArchive(failures))
+        ReportFailures(failures);
 }
 
 zdxFolderRunHost::~zdxFolderRunHost()

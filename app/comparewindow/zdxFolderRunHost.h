@@ -13,13 +13,16 @@
 #include <memory>
 #include <mutex>
 
+class FolderArchiveSides;
 class zdMDIChildFrame;
 
 class zdxFolderRunHost : public FolderRunHost
 {
 public:
     // refresh: the window's refresh (full) or the controller's new comparison.
-    zdxFolderRunHost(zdMDIChildFrame& frame, std::function<void(bool full)> refresh);
+    // archives: the session's archive sides (may be null), repacked after a run.
+    zdxFolderRunHost(zdMDIChildFrame& frame, std::function<void(bool full)> refresh,
+                     FolderArchiveSides* archives = nullptr);
     ~zdxFolderRunHost() override;
 
     // Starts body(job, host) on the worker: false while a run goes on.
@@ -33,14 +36,14 @@ public:
     bool HasFolderSession() override { return true; }
     bool SyncShowLog() override { return m_syncShowLog.load(); }
     bool RefreshAfterMerge() override { return m_refreshAfterMerge.load(); }
-    bool AnyArchiveSide() override { return false; }
+    bool AnyArchiveSide() override;
     void SetCompareRunning(bool) override {}
     void WriteOutput(const wxString& text) override;
     void SendTreeUpdate() override { SendRefresh(false); }
     void SendRefresh(bool full) override;
     void RememberFocus() override {}
     void ResetActiveLine() override {}
-    void AddToArchive() override {}
+    void AddToArchive() override;
     void ReportFailures(const wxString& text) override { WriteOutput(text); }
 
 private:
@@ -48,6 +51,7 @@ private:
 
     zdMDIChildFrame& m_frame;
     std::function<void(bool)> m_refresh;
+    FolderArchiveSides* m_archives;
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_syncShowLog{false};       // the session's "SyncShowLogInOutWnd" at start
     std::atomic<bool> m_refreshAfterMerge{false}; // the session's option when the run started

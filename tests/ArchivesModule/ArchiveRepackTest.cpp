@@ -376,6 +376,25 @@ TEST_F(RepackCases, DeletingAFolderTakesExactlyItsEntries)
     }
 }
 
+// A tar repack without a staging folder stages nothing: it never reads from "/".
+TEST_F(RepackCases, NoStagingFolderStagesNothing)
+{
+    Make(kDocs);
+    zdxList<stMergeOperations> operations;
+    stMergeOperations deletion;
+    deletion.path = FromNative(m_dir.File("a.tar"));
+    deletion.name = "docs";
+    deletion.kind = ZD_MERGE_OP_DELETE;
+    operations.AddTail(deletion);
+    zdxTarUntar tar(1, false);
+    EXPECT_TRUE(tar.UpdateTarArchive(wxString(), deletion.path, wxString(), 0, 0, operations, false,
+                                     false, wxString()));
+    std::set<std::string> names;
+    for (const Row& row : ListWithReader(m_dir.File("a.tar"), ArchiveKind::Tar))
+        names.insert(row.name);
+    EXPECT_EQ(names, (std::set<std::string>{"DOCS", "docs2/x", "olddocs/docs/y", "x/docs/y.txt"}));
+}
+
 // A staged file with the path of an old entry replaces it, in its place: the archive
 // never holds the name twice.
 TEST_F(RepackCases, AStagedFileReplacesTheOldEntry)

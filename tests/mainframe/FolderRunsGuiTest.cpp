@@ -223,6 +223,65 @@ TEST_F(FolderRuns, AcceptAllCopiesOnlyAfterYes)
     }
 }
 
+TEST_F(FolderRuns, AcceptAllIntoAZipSideWritesTheArchiveAgain)
+{
+    const std::string packed = files.File("packed");
+    for (const std::string& folder : {a, packed, packed + "/sub"})
+        ::mkdir(folder.c_str(), 0755);
+    TempDir::WriteFile(packed + "/same.txt", "one\n");
+    TempDir::WriteFile(packed + "/changed.txt", "new and longer\n");
+    TempDir::WriteFile(packed + "/sub/kept.txt", "k\n");
+    TempDir::WriteFile(packed + "/onlyright", "r\n");
+    ProgramOutput({"find", packed, "-exec", "touch", "-h", "-d", "2020-01-02", "{}", "+"});
+    const std::string zip = files.File("B.zip");
+    ASSERT_EQ(ProgramOutput({"python3", "-c",
+                             "import os,sys,zipfile\n"
+                             "with zipfile.ZipFile(sys.argv[2],'w') as z:\n"
+                             "  for d,s,f in os.walk(sys.argv[1]):\n"
+                             "    for n in s+f:\n"
+                             "      p=os.path.join(d,n)\n"
+                             "      z.write(p,os.path.relpath(p,sys.argv[1]))\n",
+                             packed, zip}),
+              "");
+    ::mkdir((a + "/sub").c_str(), 0755);
+    TempDir::WriteFile(a + "/same.txt", "one\n");
+    TempDir::WriteFile(a + "/changed.txt", "old\n");
+    TempDir::WriteFile(a + "/-rf", "dash\n");
+    TempDir::WriteFile(a + "/sub/q?", "1\n");
+    // The same times on both sides: contents decide, and no newer file is replaced.
+    ProgramOutput({"find", a, "-exec", "touch", "-h", "-d", "2020-01-02", "{}", "+"});
+    zdxFolderCompareWindow* session = FolderSessionOf(a, zip);
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->IsArchiveSide(2));
+    Command(30046);
+    ASSERT_TRUE(Shown(*session));
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    Command(kFirstToSecond);
+    ASSERT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_NE(prompts.boxesEx[0].message.find("Files to copy: 3 (replacing 1 existing files)"),
+              wxString::npos)
+        << prompts.boxesEx[0].message;
+    EXPECT_TRUE(PumpUntil([&] { return !session->IsJobRunning(); }));
+    wxTheApp->ProcessPendingEvents(); // the comparison the run asked for starts
+    wxYield();
+    ASSERT_TRUE(Shown(*session));
+    EXPECT_TRUE(prompts.boxes.empty()) << "no failures reported";
+    // The archive holds its own entries with the first folder's copied over them.
+    const std::string extracted = files.File("extracted");
+    ProgramOutput({"python3", "-m", "zipfile", "-e", zip, extracted});
+    ProgramOutput({"cp", "-a", a + "/.", packed});
+    EXPECT_EQ(ProgramOutputAnyStatus({"diff", "-rq", "--no-dereference", packed, extracted}), "");
+    // Compared again, every file of the first folder is identical in the archive.
+    for (const directory_result_file_data* row : session->ShownRecords(1)) {
+        uint8_t codes[3] = {};
+        GetDirStatus(row->status, codes, 1);
+        if ((row->status & ZdStatusBit(ZD_ST_PRESENT)) &&
+            !(row->status & ZdStatusBit(ZD_ST_FOLDER))) {
+            EXPECT_TRUE(IsIdenticalCode(codes[0]) && IsIdenticalCode(codes[1])) << PathOf(row);
+        }
+    }
+}
+
 TEST_F(FolderRuns, ReplacingANewerFileIsAskedOnTheWayAndNoEndsTheCopy)
 {
     zdxFolderCompareWindow& session = OpenFolders(false);

@@ -4,6 +4,8 @@
 // archive contents, and the byte count of an unpack folder. Display-free; no state.
 #pragma once
 
+#include "ArchivesModule/stMergeOperations.h"
+
 #include <cstdint>
 #include <wx/string.h>
 
@@ -25,19 +27,6 @@ struct ArchiveEntryPlace
 // unpack folder.
 bool ArchiveEntryOf(const wxString& archivePath, const wxString& parentPath, const wxString& name,
                     ArchiveEntryPlace& out);
-
-// One pending operation on archive contents (a deletion has no other side).
-struct stMergeOperations
-{
-    wxString path;       // the changed side's folder; classified: its archive file
-    wxString other_path; // the source's folder; classified: its archive file
-    wxString name;       // relative to path; classified: the path inside the archive
-    wxString other_name;
-    uint64_t size = 0;
-    // 0 delete from archive path, 1 copy into it from a folder, 2 copy out of archive
-    // other_path, 3 between archives, 4 between archives into the one being packed.
-    uint8_t kind = 0;
-};
 
 // Classifies op in place against the session's archive files (index side-1, empty for
 // a side that is none) and the archive being packed (may be empty); 0 when the

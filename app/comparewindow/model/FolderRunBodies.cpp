@@ -79,7 +79,12 @@ void DirMerge(std::unique_ptr<FolderJob> job, FolderRunHost& host)
     if (Discarded(job, host))
         return;
     int rowsUpdated = 1;
-    if (job->merge(job->TotalBytes(), rowsUpdated, nullptr) != 0)
+    const int acted = job->merge(job->TotalBytes(), rowsUpdated, nullptr);
+    // The changed archives are written, and what was unpacked only to be read goes,
+    // before the sides are compared again.
+    if (job->HasArchive())
+        host.AddToArchive();
+    if (acted != 0)
         AfterChanges(*job, host, rowsUpdated, false);
     SayFailures(*job, host);
     host.ResetActiveLine();

@@ -12,6 +12,16 @@ uint64_t SyncFolderJob::SyncBytes() const
 
 int SyncFolderJob::merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped)
 {
+    if (m_beforeCopies) {
+        wxString why;
+        const bool go = m_beforeCopies(*m_job, why);
+        if (!why.empty())
+            m_beforeError = why.EndsWith("\n") ? why : why + "\n";
+        if (!go) {
+            Finished(false);
+            return 0;
+        }
+    }
     m_stopped = stopped;
     int aborted = 0;
     const int acted = m_job->merge(*this, totalBytes, rowsUpdated, &aborted);
@@ -60,7 +70,7 @@ FolderJobCounts SyncFolderJob::Counts() const
     counts.filesDeleted = m_job->m_nFilesDeleted;
     counts.foldersCopied = m_job->m_nFoldersCopied;
     counts.foldersDeleted = m_job->m_nFoldersDeleted;
-    counts.errors = m_job->m_strErrors;
+    counts.errors = m_beforeError + m_job->m_strErrors;
     return counts;
 }
 

@@ -26,13 +26,23 @@ public:
     {
         m_finished = std::move(finished);
     }
+    // Worker thread, before the copy list runs: false copies nothing; why (also with
+    // true) joins the run's errors. Set before the run starts.
+    void SetBeforeCopies(std::function<bool(const CDirMergeD3M&, wxString& why)> before)
+    {
+        m_beforeCopies = std::move(before);
+    }
 
     // FolderJob.
     int GetSyncMode() const override { return m_job->GetSyncMode(); }
     bool HasArchive() const override { return m_job->m_bHasArchive != 0; }
     uint64_t TotalBytes() const override { return m_job->m_nTotalBytes; }
     uint64_t SyncBytes() const override;
-    void ResetStatInfo() override { m_job->ResetStatInfo(); }
+    void ResetStatInfo() override
+    {
+        m_job->ResetStatInfo();
+        m_beforeError.clear();
+    }
     int merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped) override;
     int delete_files_or_folders(int& rowsUpdated, bool handOver, int& nestedRequested,
                                 std::atomic<int>* stopped) override;
@@ -51,5 +61,7 @@ private:
     std::function<bool()> m_stop;
     std::function<void(uint64_t, uint64_t)> m_progress;
     std::function<void(const FolderJobCounts&, bool)> m_finished;
+    std::function<bool(const CDirMergeD3M&, wxString&)> m_beforeCopies;
+    wxString m_beforeError;
     std::atomic<int>* m_stopped = nullptr; // the running body's flag, while it runs
 };

@@ -120,11 +120,14 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
         bool archive;
         int rowsUpdated;
         std::vector<std::string> steps;
+        int acted = 1;
     };
     const Row rows[] = {
         {"copy, rows in place", false, false, 1, {"tree", "line"}},
         {"copy, refresh", false, false, 0, {"focus", "full", "line"}},
-        {"copy into an archive", false, true, 0, {"compare", "line"}},
+        {"copy into an archive", false, true, 0, {"repack", "compare", "line"}},
+        // What was unpacked to be read goes even when nothing was copied.
+        {"nothing copied with an archive", false, true, 0, {"repack", "line"}, 0},
         {"delete, rows in place", true, false, 1, {"line"}},
         {"delete, refresh", true, false, 0, {"focus", "full", "line"}},
     };
@@ -132,7 +135,7 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
         SCOPED_TRACE(row.name);
         Script script;
         script.syncMode = 0;
-        script.copied = script.deleted = 1;
+        script.copied = script.deleted = row.acted;
         script.archive = row.archive;
         script.rowsUpdated = row.rowsUpdated;
         script.counts.errors = "/t/q?: Read-only file system\n";

@@ -1,6 +1,7 @@
 // A folder run's host for tests: records what the run body asks of its window.
 #pragma once
 
+#include "comparewindow/model/FolderArchiveSides.h"
 #include "comparewindow/model/FolderRunBodies.h"
 
 #include <string>
@@ -20,7 +21,14 @@ public:
     void SendRefresh(bool full) override { steps.push_back(full ? "full" : "compare"); }
     void RememberFocus() override { steps.push_back("focus"); }
     void ResetActiveLine() override { steps.push_back("line"); }
-    void AddToArchive() override { steps.push_back("repack"); }
+    // With archives, the repack runs and its failures are reported.
+    void AddToArchive() override
+    {
+        steps.push_back("repack");
+        wxString failed;
+        if (archives && !archives->AddToArchive(failed))
+            failures.push_back(failed.utf8_string());
+    }
     void ReportFailures(const wxString& text) override { failures.push_back(text.ToStdString()); }
 
     bool closing = false;
@@ -29,4 +37,5 @@ public:
     std::vector<std::string> output;
     std::vector<std::string> failures;
     std::vector<std::string> steps;
+    FolderArchiveSides* archives = nullptr;
 };

@@ -1,0 +1,420 @@
+#include "comparewindow/model/FolderArchiveSides.h"
+
+#include "ArchivesModule/CUnzipZip.h"
+#include "ArchivesModule/zdxTarUntar.h"
+#include "Config/NativePath.h"
+#include "comparewindow/model/FolderArchivePaths.h"
+#include "files/ArchiveKinds.h"
+#include "platform/ConfinedFolder.h"
+#include "platform/TreeRemoval.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+
+namespace {
+
+std::string Bytes(const wxString& path)
+{
+    return NativeBytes(path.ToStdWstring());
+}
+
+wxString WithSlash(const wxString& path)
+{
+    return path.EndsWith("/") ? path : path + "/";
+}
+
+UnpackKind KindOf(ArchiveFamily family)
+{
+    return family == ArchiveFamily::Zip   ? UnpackKind::Zip
+           : family == ArchiveFamily::Rar ? UnpackKind::Rar
+                                          : UnpackKind::Tar;
+}
+
+// Makes the folders of relative ("a/b/", checked) below root one name at a time,
+// never through a link.
+bool MakeFolders(const wxString& root, const wxString& relative, wxString& why)
+{
+    zdPlatform::ConfinedFolder at;
+    std::string error;
+    if (!at.OpenRoot(Bytes(root), &error)) {
+        why = wxString::FromUTF8(error);
+        return false;
+    }
+    for (const wxString& part : wxStringTokenize(relative, "/", wxTOKEN_STRTOK)) {
+        zdPlatform::ConfinedFolder sub;
+        if (!at.EnterOrMake(Bytes(part), sub, &error)) {
+            why = wxString::FromUTF8(error);
+            return false;
+        }
+        at = std::move(sub);
+    }
+    return true;
+}
+
+bool Exists(const wxString& path, bool folder)
+{
+    struct stat info;
+    if (::lstat(Bytes(path).c_str(), &info) != 0)
+        return false;
+    return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+}
+
+// relative ("a/b/name", checked) is a file (or a folder) below root, reached without
+// following a link.
+bool ExistsBelow(const wxString& root, const wxString& relative, bool folder)
+{
+    zdPlatform::ConfinedFolder at;
+    if (!at.OpenRoot(Bytes(root), nullptr))
+        return false;
+    const wxArrayString parts = wxStringTokenize(relative, "/", wxTOKEN_STRTOK);
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+        zdPlatform::ConfinedFolder sub;
+        if (!at.Enter(Bytes(parts[i]), sub, nullptr))
+            return false;
+        at = std::move(sub);
+    }
+    if (parts.empty())
+        return folder;
+    struct stat info;
+    if (::fstatat(at.Descriptor(), Bytes(parts.Last()).c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return false;
+    return folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode);
+}
+
+// The folder holds at least one entry.
+bool HoldsEntries(const wxString& folder)
+{
+    DIR* dir = folder.empty() ? nullptr : ::opendir(Bytes(folder).c_str());
+    if (!dir)
+        return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+// What the writers are told of the unpack folder: its bytes, and whether anything
+// without bytes was staged (an empty file, or folders alone: a copied empty folder
+// must reach the archive too).
+struct Staged
+{
+    wxString folder;
+    uint64_t bytes = 0;
+    bool emptyItems = false;
+};
+
+Staged StagedIn(const wxString& unpackFolder)
+{
+    Staged staged;
+    staged.folder = unpackFolder.empty() ? wxString() : WithSlash(unpackFolder);
+    staged.bytes = GetDirDetails(staged.folder, &staged.emptyItems, "");
+    staged.emptyItems = staged.emptyItems || (staged.bytes == 0 && HoldsEntries(staged.folder));
+    return staged;
+}
+
+wxString ProblemsText(const wxArrayString& problems)
+{
+    wxString text;
+    for (const wxString& problem : problems)
+        text += (text.empty() ? "" : "\n") + problem;
+    return text.empty() ? _("The archive could not be read.") : text;
+}
+
+} // namespace
+
+FolderArchiveSides::FolderArchiveSides(UnpackFolders unpackFolders, int sessionId)
+    : m_unpackFolders(std::move(unpackFolders)), m_sessionId(sessionId)
+{
+}
+
+void FolderArchiveSides::SetSide(int side, uint64_t typeCode, const wxString& archivePath)
+{
+    if (!Valid(side))
+        return;
+    std::lock_guard<std::mutex> hold(m_lock);
+    Side& s = m_sides[side - 1];
+    if (s.typeCode == typeCode && s.archivePath == archivePath)
+        return;
+    s.typeCode = IsArchive(typeCode) ? typeCode : 0;
+    s.archivePath = s.typeCode ? archivePath : wxString();
+    // What was unpacked from the old archive must never be packed into the new one.
+    if (!s.unpackFolder.empty())
+        zdPlatform::RemoveTree(Bytes(s.unpackFolder));
+    s.unpackFolder.clear();
+    s.password.clear();
+    s.changed = false;
+}
+
+ArchiveFamily FolderArchiveSides::Family(int side) const
+{
+    if (!Valid(side))
+        return ArchiveFamily::None;
+    std::lock_guard<std::mutex> hold(m_lock);
+    const uint64_t code = m_sides[side - 1].typeCode;
+    if (IsRarArchive(code))
+        return ArchiveFamily::Rar;
+    if (IsZipArchive(code) || IsJarArchive(code))
+        return ArchiveFamily::Zip;
+    if (IsTarArchive(code) || IsTarGZArchive(code) || IsTarBZArchive(code))
+        return ArchiveFamily::Tar;
+    return ArchiveFamily::None;
+}
+
+bool FolderArchiveSides::IsWritable(int side) const
+{
+    if (!Valid(side))
+        return false;
+    std::lock_guard<std::mutex> hold(m_lock);
+    const uint64_t code = m_sides[side - 1].typeCode;
+    // The tar writer does not write bzip2.
+    return IsZipArchive(code) || IsJarArchive(code) || IsTarArchive(code) || IsTarGZArchive(code);
+}
+
+wxString FolderArchiveSides::ArchivePath(int side) const
+{
+    if (!Valid(side))
+        return wxString();
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_sides[side - 1].archivePath;
+}
+
+int FolderArchiveSides::SideOfArchive(const wxString& path) const
+{
+    const wxString bare = path.EndsWith("/") ? path.Left(path.length() - 1) : path;
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (int side = 1; side <= 3; ++side) {
+        const Side& s = m_sides[side - 1];
+        if (s.typeCode && s.archivePath == bare)
+            return side;
+    }
+    return 0;
+}
+
+wxString FolderArchiveSides::UnpackFolder(int side)
+{
+    if (!Valid(side) || !IsArchiveSide(side))
+        return wxString();
+    const UnpackKind kind = KindOf(Family(side));
+    std::lock_guard<std::mutex> hold(m_lock);
+    Side& s = m_sides[side - 1];
+    if (s.unpackFolder.empty() || !Exists(s.unpackFolder, true))
+        s.unpackFolder = m_unpackFolders ? m_unpackFolders(side, kind) : wxString();
+    return s.unpackFolder;
+}
+
+int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name, wxString& path,
+                                                  const wxString& parentPath, int create,
+                                                  wxString* folderOut, wxString* why)
+{
+    wxString reason;
+    if (!Valid(side))
+        return 0;
+    const ArchiveFamily family = Family(side);
+    if (family == ArchiveFamily::None)
+        return 1;
+    const wxString archive = ArchivePath(side);
+    ArchiveEntryPlace place;
+    int result = 0;
+    const wxString folder = UnpackFolder(side);
+    if (!ArchiveEntryOf(archive, parentPath, name, place)) {
+        reason = wxString::Format(_("%s does not name an entry inside the archive %s."),
+                                  parentPath + name, archive);
+    } else if (folder.empty()) {
+        reason = wxString::Format(_("No folder to unpack %s into."), archive);
+    } else {
+        const wxString working = WithSlash(folder) + place.relative;
+        std::lock_guard<std::mutex> work(m_work);
+        bool ready = false;
+        if (create || family == ArchiveFamily::Rar)
+            ready = MakeFolders(folder, place.relative, reason);
+        else if (ExistsBelow(folder, place.relative + name, name.empty()))
+            ready = true; // unpacked before: it may hold changes not packed yet
+        else if (Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry, reason))
+            ready = ExistsBelow(folder, place.relative + name, name.empty());
+        if (!ready && reason.empty())
+            reason = wxString::Format(_("The archive %s has no entry %s."), archive, place.entry);
+        if (ready) {
+            path = working + name;
+            if (folderOut)
+                *folderOut = working;
+            result = 1;
+        }
+    }
+    if (!result && folderOut)
+        folderOut->clear();
+    if (why)
+        *why = reason;
+    return result;
+}
+
+bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why)
+{
+    Side s;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        s = m_sides[side - 1];
+    }
+    wxString out = s.unpackFolder;
+    bool ok = false;
+    if (Family(side) == ArchiveFamily::Zip) {
+        CUnzipZip zip(m_sessionId, false);
+        ok = zip.Unzip(s.password, s.archivePath, &out, 0, entry);
+        zip.CloseUnzip();
+        if (!ok)
+            why = ProblemsText(zip.Problems());
+        std::lock_guard<std::mutex> hold(m_lock);
+        m_sides[side - 1].password = zip.m_password;
+    } else {
+        zdxTarUntar tar(m_sessionId, false);
+        ok = tar.UnPack(s.archivePath, s.password, &out, 0, entry);
+        if (!ok)
+            why = ProblemsText(tar.Problems());
+    }
+    return ok;
+}
+
+void FolderArchiveSides::MarkChanged(int side)
+{
+    if (!Valid(side))
+        return;
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_sides[side - 1].changed = m_sides[side - 1].typeCode != 0;
+}
+
+bool FolderArchiveSides::IsChanged(int side) const
+{
+    if (!Valid(side))
+        return false;
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_sides[side - 1].changed;
+}
+
+void FolderArchiveSides::AddMergeOperation(int side, const stMergeOperations& operation)
+{
+    {
+        std::lock_guard<std::mutex> work(m_work);
+        m_operations.AddTail(operation);
+    }
+    MarkChanged(side);
+}
+
+void FolderArchiveSides::ClassifyMergeOperations(const wxString& archivePath)
+{
+    wxString archives[3];
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        for (int side = 0; side < 3; ++side)
+            archives[side] = m_sides[side].archivePath;
+    }
+    for (__zdxNode at = m_operations.HeadPosition(); at; at = m_operations.NextPosition(at)) {
+        stMergeOperations op = m_operations.ElementAt(at);
+        if (IsMergeOperationsItemToAdd(archives, archivePath, op) &&
+            op.kind != ZD_MERGE_OP_INTO_PACKED)
+            m_operations.ElementAt(at) = op;
+    }
+}
+
+bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
+{
+    // The writer always gets a folder of ours, empty when nothing was staged.
+    if (UnpackFolder(side).empty()) {
+        why = wxString::Format(_("No folder to unpack %s into."), ArchivePath(side));
+        return false;
+    }
+    Side s;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        s = m_sides[side - 1];
+    }
+    ClassifyMergeOperations(s.archivePath);
+    const Staged staged = StagedIn(s.unpackFolder);
+    CUnzipZip zip(m_sessionId, false);
+    const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password, 0,
+                                  staged.bytes, m_operations, staged.emptyItems);
+    if (!ok)
+        why = ProblemsText(zip.Problems());
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_sides[side - 1].password = zip.m_password;
+    return ok;
+}
+
+bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
+{
+    // The writer always gets a folder of ours, empty when nothing was staged.
+    if (UnpackFolder(side).empty()) {
+        why = wxString::Format(_("No folder to unpack %s into."), ArchivePath(side));
+        return false;
+    }
+    Side s;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        s = m_sides[side - 1];
+    }
+    ClassifyMergeOperations(s.archivePath);
+    const Staged staged = StagedIn(s.unpackFolder);
+    zdxTarUntar tar(m_sessionId, false);
+    const bool ok =
+        tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, 0, staged.bytes,
+                             m_operations, staged.emptyItems, m_tarBackupMade, m_tarBackupName);
+    m_tarBackupMade = tar.m_backupCreated;
+    m_tarBackupName = tar.m_backupPath;
+    if (!ok)
+        why = ProblemsText(tar.Problems());
+    return ok;
+}
+
+bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
+{
+    std::lock_guard<std::mutex> work(m_work);
+    bool ok = true;
+    for (const ArchiveFamily family : {ArchiveFamily::Zip, ArchiveFamily::Tar}) {
+        for (int side = 1; side <= 3; ++side) {
+            if (Family(side) != family || !IsChanged(side))
+                continue;
+            wxString why;
+            const bool packed = family == ArchiveFamily::Zip ? ZipFileOrFolder(side, why)
+                                                             : TARFileOrFolder(side, why);
+            if (!packed) {
+                ok = false;
+                failures += wxString::Format(_("The archive %s was not written: %s"),
+                                             ArchivePath(side), why) +
+                            "\n";
+            }
+        }
+    }
+    // After a failure the changes stay in the unpack folders for another attempt; after
+    // a clean pass what was only unpacked to be read goes too.
+    if (!ok || stopped)
+        return ok;
+    RemoveUnpackFolders(false);
+    m_operations.RemoveAll();
+    return true;
+}
+
+void FolderArchiveSides::RemoveTempArchiveFolders()
+{
+    std::lock_guard<std::mutex> work(m_work);
+    RemoveUnpackFolders(true);
+}
+
+void FolderArchiveSides::RemoveUnpackFolders(bool keepChanged)
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (Side& s : m_sides) {
+        if (keepChanged && s.changed)
+            continue;
+        if (!s.unpackFolder.empty())
+            zdPlatform::RemoveTree(Bytes(s.unpackFolder));
+        s.unpackFolder.clear();
+        s.changed = false;
+    }
+}

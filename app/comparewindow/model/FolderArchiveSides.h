@@ -1,0 +1,112 @@
+// The archive sides of a folder session: where each side's entries are unpacked, the
+// pending operations on archive contents, and the repack that writes the changed
+// archives again. Entries are unpacked on demand into the side's unpack folder
+// (PrepareForChangingArchive); copies into an archive side write into that folder;
+// AddToArchive repacks every archive side from it through the archive processors,
+// which replace an archive only once the new one is complete, synced and checked.
+//
+// Calling sequence: SetSide for each side (type code 0 for a plain folder);
+// PrepareForChangingArchive per entry opened or changed; AddToArchive after the
+// changes; RemoveTempArchiveFolders when the folder session goes.
+//
+// Any thread (see the locks below). The passwords stay in memory only.
+#pragma once
+
+#include "ArchivesModule/stMergeOperations.h"
+#include "comparewindow/model/SessionScratch.h"
+#include "services/zdxList.h"
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <wx/string.h>
+
+enum class ArchiveFamily
+{
+    None,
+    Rar, // recognised, never unpacked nor repacked
+    Zip, // zip and jar
+    Tar  // tar, tar.gz, tar.bz2
+};
+
+class FolderArchiveSides
+{
+public:
+    // unpackFolder: the side's private unpack folder of a kind, made on demand
+    // (SessionScratch::UnpackFolder); empty when it cannot be made.
+    using UnpackFolders = std::function<wxString(int side, UnpackKind kind)>;
+
+    FolderArchiveSides(UnpackFolders unpackFolders, int sessionId);
+
+    // Side 1-3 is the archive file archivePath of type code typeCode (files/ArchiveKinds.h),
+    // or a plain folder with code 0. A new archive removes the side's old unpack
+    // folder: repack (AddToArchive) before a side changes.
+    void SetSide(int side, uint64_t typeCode, const wxString& archivePath);
+    ArchiveFamily Family(int side) const;
+    bool IsArchiveSide(int side) const { return Family(side) != ArchiveFamily::None; }
+    // The archive can be written again (zip, jar, tar, tar.gz).
+    bool IsWritable(int side) const;
+    wxString ArchivePath(int side) const;
+    // The side whose archive file is path (with or without a trailing "/"); 0 for none.
+    int SideOfArchive(const wxString& path) const;
+    // The side's unpack folder, made when missing; empty for a plain side or on failure.
+    wxString UnpackFolder(int side);
+
+    // Maps the entry name in parentPath (the archive path, "/", the folder inside it)
+    // to its working path below the side's unpack folder. create 0 unpacks the entry
+    // there (a file already unpacked is kept: it may hold changes); otherwise the
+    // folders that lead to it are made and nothing is unpacked. path is the mapped
+    // path, folderOut (may be null) its folder. A plain side leaves both as they were
+    // and answers 1. 0, with why set, when the entry leaves the archive, the unpack
+    // folder cannot be made or the entry cannot be unpacked.
+    int PrepareForChangingArchive(int side, const wxString& name, wxString& path,
+                                  const wxString& parentPath, int create, wxString* folderOut,
+                                  wxString* why = nullptr);
+
+    // Something was written into the side's unpack folder (a copy, a saved file): the
+    // next AddToArchive writes the archive again. Unpacking alone changes nothing.
+    void MarkChanged(int side);
+    bool IsChanged(int side) const;
+    // A pending operation on the contents of side's archive (a deletion); marks it changed.
+    void AddMergeOperation(int side, const stMergeOperations& operation);
+
+    // Repacks every changed archive side (zip family first, then tar); an archive only
+    // read from is not written. When all that ran succeeded and the session was not
+    // stopped, the unpack folders and the pending operations go; after a failure both
+    // stay, and failures names each archive not written with the writer's reason.
+    bool AddToArchive(wxString& failures, bool stopped = false);
+
+    // Deletes the unpack folders of the three sides with what they hold, but for a
+    // side whose changes were not written: they stay for another attempt.
+    void RemoveTempArchiveFolders();
+
+private:
+    struct Side
+    {
+        uint64_t typeCode = 0;
+        wxString archivePath;
+        wxString unpackFolder;
+        wxString password;
+        bool changed = false;
+    };
+
+    bool Unpack(int side, const wxString& entry, wxString& why);
+    bool ZipFileOrFolder(int side, wxString& why);
+    bool TARFileOrFolder(int side, wxString& why);
+    // Classifies the pending operations against the archive being packed, in place.
+    void ClassifyMergeOperations(const wxString& archivePath);
+    // keepChanged: a changed side's folder stays.
+    void RemoveUnpackFolders(bool keepChanged);
+    bool Valid(int side) const { return side >= 1 && side <= 3; }
+
+    UnpackFolders m_unpackFolders;
+    int m_sessionId;
+    // m_lock guards m_sides and is held only briefly; m_work serialises the unpacks
+    // and repacks and guards the operations and the tar backup (taken before m_lock).
+    mutable std::mutex m_lock;
+    mutable std::mutex m_work;
+    Side m_sides[3];
+    zdxList<stMergeOperations> m_operations{10};
+    bool m_tarBackupMade = false;
+    wxString m_tarBackupName;
+};

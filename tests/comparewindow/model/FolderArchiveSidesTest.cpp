@@ -1,0 +1,497 @@
+// Archive sides of a folder session on real archives (Python's zipfile, tar czf): the
+// working paths of entries and their refusals, Accept All copying into and out of an
+// archive side through the folder synchronisation's job and the repack, judged with
+// diff -rq --no-dereference against the archive's extraction, and a repack on a full
+// disk, which leaves the archive byte for byte and keeps the changes for another pass.
+#include "comparewindow/model/FolderArchiveSides.h"
+#include "comparewindow/model/FolderAcceptAll.h"
+#include "comparewindow/model/RecordingFolderRunHost.h"
+#include "comparewindow/model/SyncFolderJobs.h"
+#include "files/ArchiveKinds.h"
+#include "folders/FolderEngineFixture.h"
+#include "folders/ReaderArchiveLister.h"
+#include "foldersession/FolderExpansion.h"
+#include "platform/Process.h"
+#include "support/FolderTree.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A tool's output lines joined, each ending in a line feed.
+std::string Lines(const zdPlatform::ProcessOutput& run)
+{
+    std::string lines;
+    for (const std::string& line : run.out)
+        lines += line + "\n";
+    return lines;
+}
+
+void RunOk(const std::vector<std::string>& argv)
+{
+    const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(argv);
+    ASSERT_EQ(run.exitStatus, 0) << argv[0] << " " << argv[1] << ": "
+                                 << (run.err.empty() ? "" : run.err.back());
+}
+
+// The lines diff -rq --no-dereference gives for two folders ("" when they are equal).
+std::string Differences(const std::string& a, const std::string& b)
+{
+    const zdPlatform::ProcessOutput run =
+        zdPlatform::RunProcess({"/usr/bin/diff", "-rq", "--no-dereference", a, b});
+    return run.exitStatus == 0 || run.exitStatus == 1 ? Lines(run) : "<diff failed>";
+}
+
+struct Kind
+{
+    const char* name;
+    uint64_t type;
+    const char* suffix;
+};
+
+const Kind kKinds[] = {{"zip", ZD_ARCHIVE_ZIP, ".zip"}, {"targz", ZD_ARCHIVE_TAR_GZ, ".tar.gz"}};
+
+class ArchiveSides : public ::testing::TestWithParam<Kind>
+{
+protected:
+    void SetUp() override { ::mkdir(run.c_str(), 0700); }
+
+    // Packs the contents of folder into the archive (entries relative to folder).
+    void Pack(const std::string& folder, const std::string& archive)
+    {
+        if (GetParam().type == ZD_ARCHIVE_ZIP)
+            RunOk({"/usr/bin/python3", "-c",
+                   "import os,sys,zipfile\n"
+                   "root=os.fsencode(sys.argv[1])\n"
+                   "with zipfile.ZipFile(sys.argv[2],'w') as z:\n"
+                   "  for d,subs,files in os.walk(root):\n"
+                   "    for n in sorted(subs+files):\n"
+                   "      p=os.path.join(d,n)\n"
+                   "      z.write(p,os.fsdecode(os.path.relpath(p,root)))\n",
+                   folder, archive});
+        else
+            RunOk({"/usr/bin/tar", "czf", archive, "-C", folder, "."});
+    }
+    void Extract(const std::string& archive, const std::string& folder)
+    {
+        ::mkdir(folder.c_str(), 0755);
+        if (GetParam().type == ZD_ARCHIVE_ZIP)
+            RunOk({"/usr/bin/python3", "-m", "zipfile", "-e", archive, folder});
+        else
+            RunOk({"/usr/bin/tar", "-xzf", archive, "-C", folder});
+    }
+    std::string Archive(const std::string& name) { return dir.File(name + GetParam().suffix); }
+    // The archive's entry names, sorted, each once per entry ("./" and a folder's "/"
+    // dropped), as Python reads them.
+    std::string Listing(const std::string& archive)
+    {
+        return Lines(zdPlatform::RunProcess(
+            {"/usr/bin/python3", "-c",
+             "import sys,tarfile,zipfile\n"
+             "a=sys.argv[1]\n"
+             "n=zipfile.ZipFile(a).namelist() if zipfile.is_zipfile(a) else "
+             "tarfile.open(a).getnames()\n"
+             "n=[x[2:] if x.startswith('./') else x for x in n]\n"
+             "print('\\n'.join(sorted(x.rstrip('/') for x in n if x not in ('.','./'))))\n",
+             archive}));
+    }
+    // The paths below folder, sorted, as the listing gives them.
+    static std::string Paths(const std::string& folder)
+    {
+        return Lines(zdPlatform::RunProcess(
+            {"/usr/bin/python3", "-c",
+             "import os,sys\n"
+             "r=sys.argv[1]\n"
+             "p=[os.path.relpath(os.path.join(d,n),r) for d,s,f in os.walk(r) for n in s+f]\n"
+             "print('\\n'.join(sorted(p)))\n",
+             folder}));
+    }
+
+    TempDir dir;
+    std::string run = dir.File("run");
+    SessionScratch scratch{PathText(run)};
+    FolderArchiveSides sides{
+        [this](int side, UnpackKind kind) { return scratch.UnpackFolder(side, kind); }, 0};
+};
+
+TEST_P(ArchiveSides, EntriesMapIntoTheUnpackFolderAndNamesLeavingItAreRefused)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("docs/a.txt", "alpha\n"), TreeFile("top.txt", "top\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    const wxString path = PathText(archive);
+    sides.SetSide(2, GetParam().type, path);
+    const wxString unpack = sides.UnpackFolder(2);
+    ASSERT_FALSE(unpack.empty());
+    struct Case
+    {
+        const char* what;
+        wxString name, parent;
+        int create;
+        int result;
+        const char* mapped; // below the unpack folder
+        const char* data;   // the unpacked file's, or null when nothing is unpacked
+    };
+    const Case cases[] = {
+        {"an entry in a folder", "a.txt", path + "/docs/", 0, 1, "/docs/a.txt", "alpha\n"},
+        {"a place for a new entry", "new.txt", path + "/docs/more", 1, 1, "/docs/more/new.txt",
+         nullptr},
+        {"the top level", "top.txt", path + "/", 0, 1, "/top.txt", "top\n"},
+        {"doubled slashes", "top.txt", path + "//", 0, 1, "/top.txt", "top\n"},
+        {"a missing entry", "gone.txt", path + "/docs/", 0, 0, nullptr, nullptr},
+        {"a parent component", "a.txt", path + "/../docs/", 0, 0, nullptr, nullptr},
+        {"a parent name", "..", path + "/docs/", 1, 0, nullptr, nullptr},
+        {"a name with a separator", "x/y", path + "/", 1, 0, nullptr, nullptr},
+        {"a neighbour of the archive", "a.txt", path + ".old/docs/", 0, 0, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        wxString mapped = "unchanged";
+        wxString folder = "unchanged";
+        wxString why;
+        EXPECT_EQ(
+            sides.PrepareForChangingArchive(2, c.name, mapped, c.parent, c.create, &folder, &why),
+            c.result);
+        if (!c.result) {
+            EXPECT_EQ(mapped, "unchanged");
+            EXPECT_EQ(folder, "");
+            EXPECT_FALSE(why.empty());
+            continue;
+        }
+        EXPECT_EQ(mapped, unpack + c.mapped);
+        EXPECT_EQ(folder + c.name, mapped);
+        if (c.data)
+            EXPECT_EQ(TempDir::ReadFile(NativeBytes(mapped.ToStdWstring())), c.data);
+        else
+            EXPECT_TRUE(TempDir::Exists(NativeBytes(folder.ToStdWstring())));
+    }
+    // A plain side is left alone.
+    wxString plain = "/x/y";
+    EXPECT_EQ(sides.PrepareForChangingArchive(1, "y", plain, "/x/", 0, nullptr), 1);
+    EXPECT_EQ(plain, "/x/y");
+    EXPECT_EQ(sides.PrepareForChangingArchive(4, "y", plain, "/x/", 0, nullptr), 0);
+}
+
+TEST_P(ArchiveSides, NothingIsWrittenThroughALinkPlantedInTheUnpackFolder)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("docs/a.txt", "alpha\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    const std::string outside = dir.File("outside");
+    ::mkdir(outside.c_str(), 0755);
+    const wxString path = PathText(archive);
+    sides.SetSide(1, GetParam().type, path);
+    const std::string unpack = NativeBytes(sides.UnpackFolder(1).ToStdWstring());
+    ASSERT_EQ(::symlink(outside.c_str(), (unpack + "/docs").c_str()), 0);
+    for (int create : {0, 1}) {
+        wxString mapped;
+        EXPECT_EQ(
+            sides.PrepareForChangingArchive(1, "a.txt", mapped, path + "/docs/", create, nullptr),
+            0)
+            << create;
+    }
+    EXPECT_TRUE(TempDir::Names(outside).empty());
+}
+
+TEST_P(ArchiveSides, ARarSideMapsEntriesWithoutUnpackingAndIsNeverWritten)
+{
+    const std::string rar = dir.File("x.rar");
+    TempDir::WriteFile(rar, "Rar!");
+    sides.SetSide(3, ZD_ARCHIVE_RAR, PathText(rar));
+    EXPECT_EQ(sides.Family(3), ArchiveFamily::Rar);
+    EXPECT_FALSE(sides.IsWritable(3));
+    wxString mapped;
+    ASSERT_EQ(
+        sides.PrepareForChangingArchive(3, "a.txt", mapped, PathText(rar) + "/in/", 0, nullptr), 1);
+    EXPECT_TRUE(mapped.EndsWith("/ZDUnrar3/in/a.txt"));
+    EXPECT_FALSE(TempDir::Exists(NativeBytes(mapped.ToStdWstring())));
+    sides.MarkChanged(3);
+    wxString failures;
+    EXPECT_TRUE(sides.AddToArchive(failures));
+    EXPECT_EQ(TempDir::ReadFile(rar), "Rar!");
+}
+
+TEST_P(ArchiveSides, ARecordedDeletionLeavesTheEntryOutOfTheRepackedArchive)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("a/b/c.txt", "gone\n"), TreeFile("a/b/d.txt", "stays\n"),
+                       TreeFile("keep.txt", "kept\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    sides.SetSide(1, GetParam().type, PathText(archive));
+    stMergeOperations deletion;
+    deletion.path = PathText(archive) + "/a//b";
+    deletion.name = "c.txt";
+    sides.AddMergeOperation(1, deletion);
+    wxString failures;
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    EXPECT_EQ(Listing(archive), "a\na/b\na/b/d.txt\nkeep.txt\n");
+    // The operation went with the clean pass: a second pass writes nothing.
+    const std::string written = TempDir::ReadFile(archive);
+    EXPECT_TRUE(sides.AddToArchive(failures));
+    EXPECT_EQ(TempDir::ReadFile(archive), written);
+}
+
+TEST_P(ArchiveSides, AnEmptyFolderCopiedInAloneReachesTheArchive)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("top.txt", "top\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    sides.SetSide(1, GetParam().type, PathText(archive));
+    wxString path;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "", path, PathText(archive) + "/empty/more/", 1,
+                                              nullptr),
+              1);
+    sides.MarkChanged(1);
+    wxString failures;
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    EXPECT_EQ(Listing(archive), "empty\nempty/more\ntop.txt\n");
+}
+
+TEST_P(ArchiveSides, ClosingTheSessionKeepsOnlyChangesNotWritten)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("top.txt", "top\n")});
+    const std::string read = Archive("read");
+    const std::string changed = Archive("changed");
+    Pack(source, read);
+    Pack(source, changed);
+    sides.SetSide(1, GetParam().type, PathText(read));
+    sides.SetSide(2, GetParam().type, PathText(changed));
+    wxString path;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "top.txt", path, PathText(read) + "/", 0, nullptr),
+              1);
+    ASSERT_EQ(
+        sides.PrepareForChangingArchive(2, "new.txt", path, PathText(changed) + "/", 1, nullptr),
+        1);
+    TempDir::WriteFile(NativeBytes(path.ToStdWstring()), "new\n");
+    sides.MarkChanged(2);
+    const std::string first = NativeBytes(sides.UnpackFolder(1).ToStdWstring());
+    const std::string second = NativeBytes(sides.UnpackFolder(2).ToStdWstring());
+    sides.RemoveTempArchiveFolders();
+    EXPECT_FALSE(TempDir::Exists(first));
+    EXPECT_EQ(TempDir::ReadFile(second + "/new.txt"), "new\n");
+}
+
+// Accept All between a plain folder (side 1) and an archive (side 2), as the window
+// plans it and its job maker runs it.
+class ArchiveCopies : public ArchiveSides
+{
+protected:
+    void SetUp() override
+    {
+        ArchiveSides::SetUp();
+        BuildTree(a, {TreeFile("same.txt", "one\n"), TreeFile("changed.txt", "left version\n"),
+                      TreeFile("-rf", "dash\n"), TreeFile("a b", "spaced\n"),
+                      TreeFile("..x", "dots\n"), TreeFile("q?*", "wild\n"),
+                      TreeFile("sub/deep.txt", "left deep\n"), TreeFile("new/two/three", "3\n"),
+                      TreeFile("onlyleft", "l\n")});
+        BuildTree(b, {TreeFile("same.txt", "one\n"), TreeFile("changed.txt", "right\n"),
+                      TreeFile("-rf", "other\n"), TreeFile("sub/deep.txt", "right deep\n"),
+                      TreeFile("sub/keep.txt", "kept\n"), TreeFile("onlyright", "r\n")});
+        // One even time everywhere (zip keeps two-second steps): contents decide, and
+        // no copy replaces a newer file.
+        RunOk({"/usr/bin/find", a, b, "-exec", "/usr/bin/touch", "-h", "-d", "2024-01-02 03:04:06",
+               "{}", "+"});
+        Pack(b, archive);
+        sides.SetSide(2, GetParam().type, PathText(archive));
+        engine.host.settings.archiveType[1] = GetParam().type;
+        engine.host.settings.archivePath[1] = PathText(archive);
+        engine.host.archives = &lister;
+    }
+
+    // The plan of Accept All in direction 0 (1->2) or 2 (2->1).
+    FolderCopyPlan Plan(int direction)
+    {
+        engine.Run(a, archive);
+        directory_result_file_data* root = engine.engine->GetRootItem();
+        ExpandFolderRow(root, true);
+        engine.engine->ReNumberItems();
+        FolderCopyDirection d;
+        FolderCopyDirectionOf(direction, d);
+        const wxString roots[3] = {PathText(a + "/"), PathText(archive + "/"), wxString()};
+        return PlanFolderAcceptAll(root, d, roots, false, 1);
+    }
+    std::unique_ptr<FolderJob> Job(const FolderCopyPlan& plan)
+    {
+        SyncFolderJobs jobs([this]() -> std::recursive_mutex& { return engine.engine->TreeLock(); },
+                            [] { return false; }, &sides);
+        wxString why;
+        std::unique_ptr<FolderJob> job = jobs.MakeCopyJob(plan, why);
+        EXPECT_NE(job, nullptr) << why;
+        return job;
+    }
+    // b with a's items copied over it: what the archive must hold after 1->2.
+    std::string Intended()
+    {
+        const std::string intended = dir.File("intended");
+        RunOk({"/usr/bin/cp", "-a", b, intended});
+        RunOk({"/usr/bin/cp", "-a", a + "/.", intended});
+        return intended;
+    }
+    std::string Leftovers()
+    {
+        std::string names;
+        for (const std::string& session : TempDir::Names(run))
+            for (const std::string& name : TempDir::Names(run + "/" + session))
+                names += name + " ";
+        return names;
+    }
+
+    std::string a = dir.File("a");
+    std::string b = dir.File("b");
+    std::string archive = Archive("b");
+    ReaderArchiveLister lister;
+    FolderEngineFixture engine;
+};
+
+TEST_P(ArchiveCopies, AcceptAllIntoTheArchiveRepacksItAsTheIntendedFolder)
+{
+    // A link is not stored: it is said as a failed item, and its target is not read.
+    const std::string outside = dir.File("outside");
+    TempDir::WriteFile(outside, "outside\n");
+    ASSERT_EQ(::symlink(outside.c_str(), (a + "/link").c_str()), 0);
+    const FolderCopyPlan plan = Plan(0);
+    ASSERT_GT(plan.files, 0);
+    RecordingHost host;
+    host.archives = &sides;
+    DirMerge(Job(plan), host);
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_NE(host.failures[0].find("1 errors"), std::string::npos) << host.failures[0];
+    EXPECT_NE(host.failures[0].find("link: links are not stored in archives"), std::string::npos)
+        << host.failures[0];
+    const std::string extracted = dir.File("extracted");
+    Extract(archive, extracted);
+    const std::string intended = Intended();
+    ASSERT_EQ(::unlink((intended + "/link").c_str()), 0);
+    EXPECT_EQ(Differences(intended, extracted), "");
+    EXPECT_EQ(Listing(archive), Paths(intended));
+    EXPECT_EQ(Leftovers(), "") << "a clean pass removes the unpack folders";
+    // Compared again, the archive side has nothing left to take but the link.
+    EXPECT_EQ(Plan(0).files, 1);
+}
+
+TEST_P(ArchiveCopies, AcceptAllOutOfTheArchiveLeavesItByteForByte)
+{
+    const std::string before = TempDir::ReadFile(archive);
+    const FolderCopyPlan plan = Plan(2);
+    ASSERT_GT(plan.files, 0);
+
+    RecordingHost host;
+    host.archives = &sides;
+    DirMerge(Job(plan), host);
+    EXPECT_TRUE(host.failures.empty()) << (host.failures.empty() ? "" : host.failures[0]);
+    EXPECT_EQ(TempDir::ReadFile(archive), before);
+    // a holds the archive's every entry; its own items stay.
+    const std::string extracted = dir.File("extracted");
+    Extract(archive, extracted);
+    std::string differences = Differences(extracted, a);
+    EXPECT_EQ(differences.find("differ"), std::string::npos) << differences;
+    EXPECT_EQ(differences.find("Only in " + extracted), std::string::npos) << differences;
+    EXPECT_EQ(TempDir::ReadFile(a + "/onlyleft"), "l\n");
+    EXPECT_EQ(Leftovers(), "");
+}
+
+TEST_P(ArchiveCopies, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
+{
+    const std::string before = TempDir::ReadFile(archive);
+    const FolderCopyPlan plan = Plan(0);
+    RecordingHost host; // runs the copies only: the repack follows under the limit
+    DirMerge(Job(plan), host);
+    ASSERT_TRUE(host.failures.empty());
+    struct rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit tiny = old;
+    tiny.rlim_cur = 64;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    wxString failures;
+    const bool packed = sides.AddToArchive(failures);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(packed);
+    EXPECT_NE(failures.Find(PathText(archive)), wxNOT_FOUND) << failures;
+    EXPECT_EQ(TempDir::ReadFile(archive), before);
+    EXPECT_EQ(TempDir::Names(dir.Path()).count("b" + std::string(GetParam().suffix)), 1u);
+    // The changes were kept: the next pass writes them.
+    failures.clear();
+    EXPECT_TRUE(sides.AddToArchive(failures)) << failures;
+    const std::string extracted = dir.File("extracted");
+    Extract(archive, extracted);
+    EXPECT_EQ(Differences(Intended(), extracted), "");
+}
+
+TEST_P(ArchiveCopies, AnArchiveWithAMemberLeavingItTakesNoCopies)
+{
+    // One more member, named to climb out of wherever it is unpacked.
+    if (GetParam().type == ZD_ARCHIVE_ZIP)
+        RunOk({"/usr/bin/python3", "-c",
+               "import sys,zipfile\n"
+               "zipfile.ZipFile(sys.argv[1],'a').writestr('../escaped','evil')\n",
+               archive});
+    else
+        RunOk({"/usr/bin/python3", "-c",
+               "import io,os,sys,tarfile\n"
+               "old=tarfile.open(sys.argv[1])\n"
+               "with tarfile.open(sys.argv[1]+'.new','w:gz') as t:\n"
+               "  for m in old.getmembers(): t.addfile(m, old.extractfile(m))\n"
+               "  i=tarfile.TarInfo('../escaped'); i.size=4\n"
+               "  t.addfile(i, io.BytesIO(b'evil'))\n"
+               "os.replace(sys.argv[1]+'.new', sys.argv[1])\n",
+               archive});
+    const std::string before = TempDir::ReadFile(archive);
+    engine.Run(a, archive);
+    FolderCopyDirection d;
+    for (int direction : {0, 2}) {
+        FolderCopyDirectionOf(direction, d);
+        EXPECT_NE(FolderCopyRefusal(engine.engine->GetRootItem(), d), "") << direction;
+    }
+    EXPECT_EQ(TempDir::ReadFile(archive), before);
+}
+
+TEST_P(ArchiveCopies, CopiesIntoArchivesThatAreNeverWrittenAreRefused)
+{
+    const FolderCopyPlan plan = Plan(0);
+    const std::string bz2 = dir.File("c.tar.bz2");
+    RunOk({"/usr/bin/tar", "cjf", bz2, "-C", b, "."});
+    const std::string before = TempDir::ReadFile(bz2);
+    sides.SetSide(2, ZD_ARCHIVE_TAR_BZ2, PathText(bz2));
+    FolderCopyPlan into = plan;
+    for (FolderCopyItem& item : into.items)
+        item.right = PathText(bz2 + "/");
+    SyncFolderJobs jobs([this]() -> std::recursive_mutex& { return engine.engine->TreeLock(); },
+                        [] { return false; }, &sides);
+    wxString why;
+    EXPECT_EQ(jobs.MakeCopyJob(into, why), nullptr);
+    EXPECT_NE(why.Find(PathText(bz2)), wxNOT_FOUND) << why;
+    const std::string rar = dir.File("d.rar");
+    TempDir::WriteFile(rar, "Rar!");
+    sides.SetSide(2, ZD_ARCHIVE_RAR, PathText(rar));
+    for (FolderCopyItem& item : into.items)
+        item.right = PathText(rar + "/");
+    EXPECT_EQ(jobs.MakeCopyJob(into, why), nullptr);
+    EXPECT_EQ(why, "Unpacking rar archives is not available yet.");
+    EXPECT_EQ(TempDir::ReadFile(rar), "Rar!");
+    // Without the session's archive sides the job refuses archives as before.
+    SyncFolderJobs plainJobs(
+        [this]() -> std::recursive_mutex& { return engine.engine->TreeLock(); },
+        [] { return false; });
+    EXPECT_EQ(plainJobs.MakeCopyJob(plan, why), nullptr);
+    EXPECT_EQ(TempDir::ReadFile(bz2), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSides, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveCopies, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
