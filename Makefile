@@ -48,7 +48,8 @@ build: configure
 
 test: build
 ifeq ($(TSAN),1)
-	rm -rf $(TSAN_REPORTS) && mkdir -p $(TSAN_REPORTS)
+	# Tests run some programs as an unprivileged user: their reports land here too.
+	rm -rf $(TSAN_REPORTS) && mkdir -p $(TSAN_REPORTS) && chmod 1777 $(TSAN_REPORTS)
 endif
 	# GLib keeps the caches of its file calls (the trash) alive to the end, as the toolkit does.
 	cd $(BUILD) && LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-gui.supp \
