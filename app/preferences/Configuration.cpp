@@ -6,6 +6,7 @@
 #include "menus/wx/CommandImages.h"
 #include "menus/wx/ToolbarManager.h"
 #include "preferences/KeyMappingPage.h"
+#include "preferences/PreferencePageBuilder.h"
 #include "preferences/model/DateTimePreview.h"
 #include "preferences/model/PreferencesStart.h"
 #include "preferences/zdxPreferencesHost.h"
@@ -25,10 +26,8 @@
 #include <wx/radiobox.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
-#include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include <algorithm>
 
@@ -163,14 +162,6 @@ std::vector<const PreferenceRow*> RowsOf(int panelId)
         return a->place < b->place;
     });
     return rows;
-}
-
-wxArrayString Translated(const std::vector<wxString>& items)
-{
-    wxArrayString out;
-    for (const wxString& item : items)
-        out.Add(wxGetTranslation(item));
-    return out;
 }
 
 } // namespace
@@ -330,55 +321,9 @@ wxWindow* Configuration::CreatePage(wxWindow* parent, int panelId, long border)
 
 void Configuration::AddRows(wxWindow* panel, wxSizer* sizer, int panelId)
 {
-    using K = PreferenceKind;
-    for (const PreferenceRow* row : RowsOf(panelId)) {
-        const wxString label = wxGetTranslation(PreferenceLabel(*row));
-        switch (row->kind) {
-        case K::kCheck:
-        case K::kHiddenCheck: {
-            auto* check = new wxCheckBox(panel, row->id, label);
-            sizer->Add(check, 0, wxGROW | wxALL, 5);
-            if (row->kind == K::kHiddenCheck)
-                check->Hide();
-            break;
-        }
-        case K::kRadioBox: {
-            const wxArrayString items = Translated(PreferenceItems(*row));
-            const bool oneRow = row->id == kUndetectedModeId;
-            sizer->Add(new wxRadioBox(panel, row->id, label, wxDefaultPosition, wxDefaultSize,
-                                      items, 1, oneRow ? wxRA_SPECIFY_ROWS : wxRA_SPECIFY_COLS),
-                       0, wxGROW | wxALL, oneRow ? 5 : 4);
-            break;
-        }
-        case K::kRadioButtons: {
-            auto* group = new wxStaticBoxSizer(wxVERTICAL, panel, label);
-            int id = row->id;
-            for (const wxString& item : PreferenceItems(*row))
-                group->Add(new wxRadioButton(group->GetStaticBox(), id, wxGetTranslation(item),
-                                             wxDefaultPosition, wxDefaultSize,
-                                             id == row->id ? wxRB_GROUP : 0),
-                           0, wxALL, 5),
-                    ++id;
-            sizer->Add(group, 0, wxGROW | wxALL, 5);
-            break;
-        }
-        case K::kTextField:
-        case K::kNumberField: {
-            auto* line = new wxBoxSizer(wxHORIZONTAL);
-            line->Add(new wxStaticText(panel, wxID_STATIC, label), 0,
-                      wxALIGN_CENTER_VERTICAL | wxALL, 5);
-            auto* field = new wxTextCtrl(panel, row->id);
-            if (row->kind == K::kNumberField)
-                field->SetValidator(wxTextValidator(wxFILTER_NUMERIC));
-            line->Add(field, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-            if (row->id == kBackupFieldId)
-                line->Add(new wxButton(panel, kBackupButtonId, _("&Browse")), 0,
-                          wxALIGN_CENTER_VERTICAL | wxALL, 5);
-            sizer->Add(line, 0, wxGROW);
-            break;
-        }
-        }
-    }
+    PreferencePageBuilder builder(panel, sizer);
+    for (const PreferenceRow* row : RowsOf(panelId))
+        builder.Add(*row);
 }
 
 // The page controls that edit no setting.

@@ -6,9 +6,12 @@ const std::vector<PreferenceRow>& PreferenceRows()
 {
     using K = PreferenceKind;
     using C = PreferenceConversion;
+    using P = PreferencePlacement;
     static const std::vector<PreferenceRow> rows = {
-#define ZD_PREF(step, panel, place, id, label, kind, member, conversion, sessionRow)               \
-    {step, panel, place, id, label, K::kind, &zdConfig::member, C::conversion, sessionRow},
+#define ZD_PREF(step, panel, place, id, label, kind, member, conversion, sessionRow, group,        \
+                column, placement, gap)                                                            \
+    {step,          panel,      place, id,     label,        K::kind, &zdConfig::member,           \
+     C::conversion, sessionRow, group, column, P::placement, gap},
 #include "preferences/model/PreferenceRows.def"
 #undef ZD_PREF
     };

@@ -33,6 +33,13 @@ enum class PreferenceConversion
     kFtp18         // int, checked when odd; stores 1 or 8
 };
 
+enum class PreferencePlacement
+{
+    kLine,   // a line of its own; labelled fields of one box share a label column
+    kBeside, // on the line of the row before it
+    kAbove   // a labelled field with its label on the line above it
+};
+
 using PreferenceMember = std::variant<bool zdConfig::*, int zdConfig::*, wxString zdConfig::*>;
 
 struct PreferenceRow
@@ -45,7 +52,11 @@ struct PreferenceRow
     PreferenceKind kind;
     PreferenceMember member;
     PreferenceConversion conversion;
-    int sessionRow; // 1-26 in the default session settings' change test, 0 for none
+    int sessionRow;    // 1-26 in the default session settings' change test, 0 for none
+    const char* group; // untranslated label of the group box holding it, empty for none
+    int column;        // 0 the panel's width, 1 or 2 a column of the panel's grid
+    PreferencePlacement placement;
+    int gap; // pixels before the control: an indent, or the space before a field
 };
 
 const std::vector<PreferenceRow>& PreferenceRows();
