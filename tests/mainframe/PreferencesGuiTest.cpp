@@ -552,6 +552,20 @@ TEST_F(PreferencesGui, SessionTabsMoveToTheBottomAndBackAtOnce)
     EXPECT_FALSE(notebook->GetWindowStyleFlag() & wxAUI_NB_BOTTOM);
 }
 
+// Tabs moved to the bottom stay there in the next run's window.
+TEST_F(PreferencesGui, SessionTabsStartWhereTheyWereLeft)
+{
+    Open();
+    Click(*Dialog(), 11108);
+    Press(wxID_OK);
+    ASSERT_TRUE(frame->Close());
+    wxTheApp->ProcessIdle();
+    frame = ZandolinXFrame::GetInstance(true, false, false);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->SessionNotebook()->GetWindowStyleFlag() & wxAUI_NB_BOTTOM);
+    EXPECT_FALSE(frame->SessionNotebook()->GetWindowStyleFlag() & wxAUI_NB_TOP);
+}
+
 // The confirmed set waits for Apply; after it, a later Apply does not bring it back
 // over toolbar changes made meanwhile.
 TEST_F(PreferencesGui, CustomizedToolbarsAreAppliedOnce)
