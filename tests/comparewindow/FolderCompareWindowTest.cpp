@@ -72,14 +72,18 @@ protected:
     }
     bool WaitForRows(zdxFolderCompareWindow& folders)
     {
+        WaitWhile([&] { return folders.IsComparing() || folders.ShownRecords(1).empty(); });
+        return !folders.IsComparing();
+    }
+    // Runs the window's events while busy holds, for at most 20 seconds.
+    template <typename Busy> static void WaitWhile(Busy busy)
+    {
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
         do {
             wxYield();
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        } while ((folders.IsComparing() || folders.ShownRecords(1).empty()) &&
-                 std::chrono::steady_clock::now() < end);
+        } while (busy() && std::chrono::steady_clock::now() < end);
         wxYield();
-        return !folders.IsComparing();
     }
     // Expands every folder row through the view, as clicks on the expanders do.
     void ExpandEverything(zdxFolderCompareWindow& folders)
@@ -97,7 +101,9 @@ protected:
             }
             if (!expanded)
                 return;
-            wxYield();
+            // A folder not compared yet is compared as it opens; its rows are read
+            // once that comparison has ended.
+            WaitWhile([&] { return folders.IsComparing(); });
         }
     }
     // The first two sides' rows say what diff -rq --no-dereference says of a and b.
