@@ -8,6 +8,8 @@
 
 #include <wx/renderer.h>
 
+#include <algorithm>
+
 namespace {
 
 orvTreeListItem* RowOf(const wxTreeItemId& item)
@@ -80,8 +82,10 @@ void orvTreeListCtrl::DoHeaderLayout()
         m_headerWin->SetSize(0, 0, w, m_headerHeight);
         m_headerWin->Refresh();
     }
+    // A control not laid out yet is smaller than its header: its rows get no height,
+    // never a negative one.
     if (m_mainWin)
-        m_mainWin->SetSize(0, m_headerHeight, w, h - m_headerHeight);
+        m_mainWin->SetSize(0, m_headerHeight, w, std::max(0, h - m_headerHeight));
 }
 
 void orvTreeListCtrl::OnSize(wxSizeEvent&)
