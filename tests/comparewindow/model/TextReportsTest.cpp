@@ -7,6 +7,7 @@
 #include "comparewindow/model/SessionSettingsDefaults.h"
 #include "comparewindow/model/TextReportSession.h"
 #include "files/FileDigest.h"
+#include "platform/MemoryInfo.h"
 #include "reports/DifferenceSummary.h"
 #include "reports/ReportOut.h"
 #include "reports/ReportSettings.h"
@@ -647,9 +648,18 @@ TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
     }
 }
 
+// Memory so small that every file opens in large mode.
+zdPlatform::MemoryInfo LowMemory()
+{
+    zdPlatform::MemoryInfo info;
+    info.available = 64 * 1024;
+    info.physical = 1024 * 1024;
+    return info;
+}
+
 // The classic list (format 3) and one pane (format 2) on real files, to the byte: each
-// layout option, show mode and shown pane, 2-way and 3-way, against the digest of the
-// report it gives.
+// layout option, show mode and shown pane, 2-way and 3-way, from the in-memory and the
+// large-mode line store, against the digest of the report it gives.
 TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
 {
     struct Case
@@ -662,6 +672,8 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
         int pane; // the active pane and pair
         int pair;
         const char* sha256;
+        // From the large-mode store where it differs: its relational 3-way rows.
+        const char* largeSha256 = nullptr;
     } cases[] = {
         {{"frame-old.cpp", "frame-new.cpp"},
          3,
@@ -774,7 +786,8 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          1,
          1,
-         "C4DEFCBEB9C7F551B7B459115A553D9D008F309784910BD5A4D064CF17A9DA87"},
+         "C4DEFCBEB9C7F551B7B459115A553D9D008F309784910BD5A4D064CF17A9DA87",
+         "34F6743A05A29D891D0EAA67C4C2A5911FFE4D6A3C6DCF8C396927D7F370AB23"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          3,
          1,
@@ -886,7 +899,8 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
          true,
          2,
          2,
-         "5D4F8C13620CF1CD4A8DB39A21CE82CDEE86FF762B478AB9E132F563D5726C83"},
+         "5D4F8C13620CF1CD4A8DB39A21CE82CDEE86FF762B478AB9E132F563D5726C83",
+         "14D3A7F1EF693F96A987F76373C6BDC1CBCB82811D75A8A8F7DF9995AF9A16D6"},
         {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
          2,
          2,
@@ -902,17 +916,24 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
             paths.push_back(dir.File(name));
             TempDir::WriteFile(paths.back(), DataFile(name));
         }
-        ComparedText compared(paths, work.Path(), c.showMode, c.layout);
-        ASSERT_EQ(compared.result, 0) << compared.problem;
-        compared.session->Controller()->m_nActivePane = c.pane;
-        compared.session->Controller()->m_nActivePair = c.pair;
-        const std::string body =
-            compared.Body(c.format, static_cast<unsigned>(c.showMode), c.unicode);
-        EXPECT_EQ(Sha256Of(body), c.sha256)
-            << c.files[0] << " format " << c.format << " show mode " << c.showMode << " tab "
-            << c.layout.tabStop << " relational " << c.layout.relational << " whitespace "
-            << c.layout.showWhitespace << " numbers " << c.layout.lineNumbers << " unicode "
-            << c.unicode << " pane " << c.pane << " pair " << c.pair;
+        // The large-mode line store gives the same bytes.
+        for (const bool large : {false, true}) {
+            zdPlatform::SetMemoryInfoProvider(large ? LowMemory
+                                                    : std::function<zdPlatform::MemoryInfo()>());
+            ComparedText compared(paths, work.Path(), c.showMode, c.layout);
+            zdPlatform::SetMemoryInfoProvider({});
+            ASSERT_EQ(compared.result, 0) << compared.problem;
+            ASSERT_EQ(compared.session->Session().largeMode, large);
+            compared.session->Controller()->m_nActivePane = c.pane;
+            compared.session->Controller()->m_nActivePair = c.pair;
+            const std::string body =
+                compared.Body(c.format, static_cast<unsigned>(c.showMode), c.unicode);
+            EXPECT_EQ(Sha256Of(body), large && c.largeSha256 ? c.largeSha256 : c.sha256)
+                << c.files[0] << " format " << c.format << " show mode " << c.showMode << " tab "
+                << c.layout.tabStop << " relational " << c.layout.relational << " whitespace "
+                << c.layout.showWhitespace << " numbers " << c.layout.lineNumbers << " unicode "
+                << c.unicode << " pane " << c.pane << " pair " << c.pair << " large " << large;
+        }
     }
 }
 
