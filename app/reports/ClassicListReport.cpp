@@ -5,6 +5,7 @@
 #include "reports/zdxReportSession.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -33,23 +34,23 @@ int DifferenceKind(int tl, int tr)
     return -1;
 }
 
-const wchar_t* MarkerOf(int kind)
+const char* MarkerOf(int kind)
 {
     switch (kind) {
     case 0:
-        return L"  ";
+        return "  ";
     case 1:
-        return L"* ";
+        return "* ";
     case 2:
     case 5:
-        return L"!>";
+        return "!>";
     case 3:
     case 6:
-        return L"<!";
+        return "<!";
     case 4:
-        return L"!!";
+        return "!!";
     default:
-        return L"";
+        return "";
     }
 }
 
@@ -100,10 +101,21 @@ public:
     }
 
 private:
+    // Reads the pair's two rows once. A row's text is valid only until the next read,
+    // so the left one is kept in a buffer of its own.
+    void ReadPair(int left, int right)
+    {
+        m_read[left] = m_rows.ReadRow(left, m_rowOf[left]);
+        m_leftText.assign(m_read[left].text ? m_read[left].text : "", m_read[left].length);
+        m_read[left].text = m_leftText.data();
+        m_read[right] = m_rows.ReadRow(right, m_rowOf[right]);
+    }
+
     void Classify(int left, int right, bool firstPair, bool sameStep)
     {
-        const int tl = m_rows.GetDiff(left, m_rowOf[left]);
-        const int tr = m_rows.GetDiff(right, m_rowOf[right]);
+        ReadPair(left, right);
+        const int tl = m_read[left].type;
+        const int tr = m_read[right].type;
         const bool difference = IsDifference(tl) || IsDifference(tr);
         if (m_firstTime) {
             m_firstTime = false;
@@ -129,8 +141,8 @@ private:
 
     void Relational(int left, int right, int tl, int tr, bool firstPair, bool sameStep)
     {
-        const int sl = m_rows.GetSymb(left, m_rowOf[left]);
-        const int sr = m_rows.GetSymb(right, m_rowOf[right]);
+        const int sl = m_read[left].letter;
+        const int sr = m_read[right].letter;
         int kind = -1;
         int held = -1;
         if (tl == 1 && tr == 0 && (sl == 'c' || sl == 'd') && (sr == 'e' || sr == 0)) {
@@ -156,58 +168,67 @@ private:
         return false;
     }
 
-    wxString Text(int slot) const
+    void AddBlanks(int count) { m_line.append(static_cast<size_t>(std::max(count, 1)), ' '); }
+
+    void AddText(int slot)
     {
-        wxString text;
-        ReportRowText(m_rows, slot, m_rowOf[slot], m_session.GetTabWidth(),
-                      m_session.ShowsWhitespace(), text);
-        return text;
+        ReportRowCell(m_read[slot], m_session.GetTabWidth(), m_session.ShowsWhitespace(),
+                      std::string::npos, m_out.Unicode(), m_cell);
+        m_line += m_cell.bytes;
+        m_unmappable += m_cell.unmappable;
     }
 
-    static wxString Blanks(int count)
+    void EndLine()
     {
-        return wxString(static_cast<size_t>(std::max(count, 1)), ' ');
+        m_out.Encoded(m_line.data(), m_line.size(), m_unmappable);
+        m_out.LineEnd();
+        m_line.clear();
+        m_unmappable = 0;
     }
 
     void Write(int kind, int left, int right, bool firstPair, bool sameStep)
     {
-        wxString line;
         if (!firstPair && sameStep)
             m_out.LineEnd();
-        const int real = m_rows.GetRealLineNum(left, m_rowOf[left]);
-        const wxString number = ReportNumber(real != 0 ? real : m_rowOf[left]);
+        const int real = m_read[left].realLine;
+        m_number.clear();
+        const int numberLength =
+            static_cast<int>(AppendReportNumber(m_number, real != 0 ? real : m_rowOf[left]));
         const bool shows = ShowsNumber(kind, firstPair);
         if (m_session.ShowsLineNumbers()) {
-            const int widest = std::max(m_numberWidth, static_cast<int>(number.length()));
+            const int widest = std::max(m_numberWidth, numberLength);
             if (firstPair && shows) {
                 if (real != 0) {
-                    line << ReportNumber(real);
-                    m_numberWidth = static_cast<int>(line.length());
+                    m_line += m_number;
+                    m_numberWidth = static_cast<int>(m_line.length());
                 }
             } else if (firstPair || sameStep) {
-                line << Blanks(widest);
+                AddBlanks(widest);
             } else if (shows && real > 0) {
-                line << ReportNumber(real);
+                m_line += m_number;
             } else {
-                line << Blanks(static_cast<int>(number.length()));
+                AddBlanks(numberLength);
             }
         }
-        const size_t fieldWidth = line.length();
-        const wxString label = firstPair ? wxS("[ 1 - 2 ]") : wxS("[ 2 - 3 ]");
+        const size_t fieldWidth = m_line.length();
         if (m_threeWay)
-            line << wxS("\t") << label;
-        line << wxS("\t") << MarkerOf(kind) << wxS("\t")
-             << (kind == 2 || kind == 5 ? Text(right) : Text(left));
+            m_line += firstPair ? "\t[ 1 - 2 ]" : "\t[ 2 - 3 ]";
+        m_line += '\t';
+        m_line += MarkerOf(kind);
+        m_line += '\t';
+        AddText(kind == 2 || kind == 5 ? right : left);
         if (kind == 1) {
-            m_out.Line(line);
-            line.clear();
+            EndLine();
             if (m_session.ShowsLineNumbers())
-                line << Blanks(static_cast<int>(fieldWidth));
+                AddBlanks(static_cast<int>(fieldWidth));
             if (m_threeWay)
-                line << wxS("\t") << wxString(9, ' ');
-            line << wxS("\t") << MarkerOf(kind) << wxS("\t") << Text(right);
+                m_line += "\t         ";
+            m_line += '\t';
+            m_line += MarkerOf(kind);
+            m_line += '\t';
+            AddText(right);
         }
-        m_out.Line(line);
+        EndLine();
         if (m_threeWay && !firstPair)
             m_out.LineEnd();
     }
@@ -222,6 +243,13 @@ private:
     bool m_difference = false;
     bool m_firstTime = true;
     int m_numberWidth = 0;
+    // The rows of the current step and buffers reused from line to line.
+    stReportRow m_read[4];
+    std::string m_leftText;
+    stReportCell m_cell;
+    std::string m_number;
+    std::string m_line;
+    long long m_unmappable = 0;
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "reports/zdxReportSession.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -31,7 +32,7 @@ int PairedSide(int slot)
 struct RowForm
 {
     bool written = false;
-    const wchar_t* marker = L"  ";
+    const char* marker = "  ";
     bool number = false;
 };
 
@@ -40,19 +41,19 @@ RowForm FormOf(int type, int letter, int slot, unsigned showMode, bool relationa
     const bool leftSlot = slot == 0 || slot == 2;
     switch (type) {
     case 0:
-        return {showMode != 1, L"  ", true};
+        return {showMode != 1, "  ", true};
     case 1:
-        return {showMode != 2, letter == 'd' ? L"<!" : letter == 'a' ? L"!>" : L"* ", true};
+        return {showMode != 2, letter == 'd' ? "<!" : letter == 'a' ? "!>" : "* ", true};
     case 2:
-        return {showMode != 2, L"!>", !leftSlot || relational};
+        return {showMode != 2, "!>", !leftSlot || relational};
     case 3:
-        return {showMode != 2, L"<!", leftSlot || relational};
+        return {showMode != 2, "<!", leftSlot || relational};
     case 4:
-        return {showMode != 2, L"!!", false};
+        return {showMode != 2, "!!", false};
     case 5:
     case 6:
     case 7:
-        return {showMode != 1 && !relational, L"  ", true};
+        return {showMode != 1 && !relational, "  ", true};
     default:
         return {};
     }
@@ -94,39 +95,49 @@ int OnlyForOneFrameResult(const zdxReportSession& session, const stReportSetting
     const bool relational = session.IsRelationLinesMode();
     Header(session, settings, out, slot);
     const int count = rows->ShownCount(slot, 0);
+    const int tabWidth = session.GetTabWidth();
+    const bool showWhitespace = session.ShowsWhitespace();
     bool previousDifference = false;
     int numberWidth = 0;
+    stReportCell cell;
+    std::string line;
     for (int row = 1; row <= count && !out.Failed(); ++row) {
-        const int type = rows->GetDiff(slot, row);
-        int letter = rows->GetSymb(slot, row);
+        const stReportRow read = rows->ReadRow(slot, row);
+        const int type = read.type;
+        int letter = read.letter;
+        RowForm form = FormOf(type, letter, slot, showMode, relational);
+        // The text is valid only until the next read of the rows.
+        if (form.written)
+            ReportRowCell(read, tabWidth, showWhitespace, std::string::npos, out.Unicode(), cell);
         if (type == 1 && letter == 'c' && complete) {
             const int opposite = rows->GetDiff(other, row);
-            if (opposite >= 2 && opposite <= 4)
+            if (opposite >= 2 && opposite <= 4) {
                 letter = slot == 0 || slot == 2 ? 'd' : 'a';
+                form = FormOf(type, letter, slot, showMode, relational);
+            }
         }
         const bool difference = type >= 1 && type <= 4;
         if (showMode == 0 && difference != previousDifference)
             out.Line(wxS("-------"));
         previousDifference = difference;
         // Empty lines of the file are written as every other line is.
-        const RowForm form = FormOf(type, letter, slot, showMode, relational);
         if (form.written) {
-            wxString line;
+            line.clear();
             if (session.ShowsLineNumbers()) {
-                const wxString number = ReportNumber(rows->GetRealLineNum(slot, row));
+                const int length = static_cast<int>(AppendReportNumber(line, read.realLine));
                 if (form.number) {
-                    line << number;
-                    numberWidth = static_cast<int>(number.length());
+                    numberWidth = length;
                 } else {
-                    line.append(static_cast<size_t>(
-                                    std::max(numberWidth, static_cast<int>(number.length()))),
-                                ' ');
+                    // Blanks in place of the number.
+                    line.assign(static_cast<size_t>(std::max(numberWidth, length)), ' ');
                 }
             }
-            wxString text;
-            ReportRowText(*rows, slot, row, session.GetTabWidth(), session.ShowsWhitespace(), text);
-            line << wxS("\t") << form.marker << wxS("\t") << text;
-            out.Line(line);
+            line += '\t';
+            line += form.marker;
+            line += '\t';
+            line += cell.bytes;
+            out.Encoded(line.data(), line.size(), cell.unmappable);
+            out.LineEnd();
         }
         if (showMode == 0 && row == count && type != 0) {
             out.Line(wxS("-------"));

@@ -7,6 +7,7 @@
 #include "comparewindow/model/SessionSettingsDefaults.h"
 #include "comparewindow/model/TextReportSession.h"
 #include "files/FileDigest.h"
+#include "platform/MemoryInfo.h"
 #include "reports/DifferenceSummary.h"
 #include "reports/ReportOut.h"
 #include "reports/ReportSettings.h"
@@ -33,6 +34,7 @@ struct Layout
     int tabStop = 4;
     bool relational = false;
     bool showWhitespace = false;
+    bool lineNumbers = true;
 };
 
 // A finished comparison of the files written for the panes.
@@ -54,6 +56,7 @@ public:
         result = session->Compare(&problem);
         TextReportSession::Options options;
         options.showWhitespace = layout.showWhitespace;
+        options.showLineNumbers = layout.lineNumbers;
         report = std::make_unique<TextReportSession>(*session, options);
     }
 
@@ -536,6 +539,26 @@ TEST_F(TextReportsSmall, GetBlockByLineFindsTheBlockOfALine)
     EXPECT_FALSE(session.GetBlockByLine(2, 2, false, offset1, offset2));
 }
 
+// The SHA-256 of bytes, in upper-case hex.
+std::string Sha256Of(const std::string& bytes)
+{
+    struct StringSource : DigestSource
+    {
+        explicit StringSource(const std::string& text) : bytes(text) {}
+        ssize_t Read(void* buffer, size_t size) override
+        {
+            const size_t n = std::min(size, bytes.size() - at);
+            std::memcpy(buffer, bytes.data() + at, n);
+            at += n;
+            return static_cast<ssize_t>(n);
+        }
+        const std::string& bytes;
+        size_t at = 0;
+    };
+    StringSource source(bytes);
+    return CZD_CRC::digest_calculatehash(kDigestSha256, source);
+}
+
 // Side by side on real files, to the byte: each layout option and show mode, 2-way and
 // 3-way, against the digest of the report it gives.
 TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
@@ -609,19 +632,6 @@ TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
          true,
          "689668A8FF9BE693443EBD19832F025CE8F0F6089FBC90C0356210214038841D"},
     };
-    struct StringSource : DigestSource
-    {
-        explicit StringSource(const std::string& text) : bytes(text) {}
-        ssize_t Read(void* buffer, size_t size) override
-        {
-            const size_t n = std::min(size, bytes.size() - at);
-            std::memcpy(buffer, bytes.data() + at, n);
-            at += n;
-            return static_cast<ssize_t>(n);
-        }
-        const std::string& bytes;
-        size_t at = 0;
-    };
     for (const Case& c : cases) {
         std::vector<std::string> paths;
         for (const char* name : c.files) {
@@ -631,11 +641,299 @@ TEST_F(TextReportsSmall, SideBySideBytesOfRealFiles)
         ComparedText compared(paths, work.Path(), c.showMode, c.layout);
         ASSERT_EQ(compared.result, 0) << compared.problem;
         const std::string body = compared.Body(0, static_cast<unsigned>(c.showMode), c.unicode);
-        StringSource source(body);
-        EXPECT_EQ(CZD_CRC::digest_calculatehash(kDigestSha256, source), c.sha256)
+        EXPECT_EQ(Sha256Of(body), c.sha256)
             << c.files[0] << " show mode " << c.showMode << " tab " << c.layout.tabStop
             << " relational " << c.layout.relational << " whitespace " << c.layout.showWhitespace
             << " unicode " << c.unicode;
+    }
+}
+
+// Memory so small that every file opens in large mode.
+zdPlatform::MemoryInfo LowMemory()
+{
+    zdPlatform::MemoryInfo info;
+    info.available = 64 * 1024;
+    info.physical = 1024 * 1024;
+    return info;
+}
+
+// The classic list (format 3) and one pane (format 2) on real files, to the byte: each
+// layout option, show mode and shown pane, 2-way and 3-way, from the in-memory and the
+// large-mode line store, against the digest of the report it gives.
+TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
+{
+    struct Case
+    {
+        std::vector<const char*> files;
+        int format;
+        int showMode;
+        Layout layout;
+        bool unicode;
+        int pane; // the active pane and pair
+        int pair;
+        const char* sha256;
+        // From the large-mode store where it differs: its relational 3-way rows.
+        const char* largeSha256 = nullptr;
+    } cases[] = {
+        {{"frame-old.cpp", "frame-new.cpp"},
+         3,
+         0,
+         {},
+         true,
+         1,
+         1,
+         "5ACD0078FB8D181FCB2D50D4DFBD27509995187F2AA74DA56C2B72B9BF44D20F"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         3,
+         1,
+         {},
+         true,
+         1,
+         1,
+         "2B0F6DB12EF507AE99DCB359D89A21F0DFB700298BAB9903A7850E3D4CD01575"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         3,
+         2,
+         {},
+         true,
+         1,
+         1,
+         "4C29DB3F9F7FA0FF6A90D74DD0F81856631E44B9DEBE9A4D79F7576A60BC1AA8"},
+        {{"string-old.h", "string-new.h"},
+         3,
+         0,
+         {8, true, false},
+         true,
+         1,
+         1,
+         "DE842A3B653DDC80A400E18849442D2C2B587F69FA2EF21C8149E462E9D02A3E"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         3,
+         1,
+         {4, true, false, false},
+         true,
+         1,
+         1,
+         "E994185DBD206AB7EEF3618284B82EB8AD84D56D79855C30A3E49E22A3F7767E"},
+        {{"string-old.h", "string-new.h"},
+         3,
+         0,
+         {3, false, true},
+         true,
+         1,
+         1,
+         "1D794172A1014FECD4620419BC512CE82288B3E781900D29E27D571080328D85"},
+        {{"changelog-old.txt", "changelog-new.txt"},
+         3,
+         0,
+         {},
+         true,
+         1,
+         1,
+         "DA79D78F131A21DA5177B4704483E0964E811C1AEE9976ACB0A80A98976C86AB"},
+        {{"changelog-old.txt", "changelog-new.txt"},
+         3,
+         0,
+         {},
+         false,
+         1,
+         1,
+         "91F3A2AEDD25B8D4166A1978B7A3EC0E3E5E600F7606252142DA0491B911CA22"},
+        {{"changelog-old.txt", "changelog-new.txt"},
+         3,
+         1,
+         {4, true, true},
+         true,
+         1,
+         1,
+         "D0CC6EF6EDB796C78F06D09F31B24B0F720ABD8E8DC53318FFF67B1A9437D58F"},
+        {{"apt-term-old.log", "apt-term-new.log"},
+         3,
+         0,
+         {},
+         false,
+         1,
+         1,
+         "E2CCC47221883C29CCADA1D6A95C6C1EF446DDDF36DE0C547BA3BD94E2E2EC7E"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         3,
+         0,
+         {},
+         true,
+         1,
+         1,
+         "F0BC6CC8AA2498358B0829FAC38AE01C1DD41A0A138C15193648B499261B0FA6"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         3,
+         1,
+         {},
+         true,
+         1,
+         1,
+         "16420E01B39A43A797A89C048DB28E32CE64B9B34D541DFE95B8DAB5DCE1EB2D"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         3,
+         2,
+         {},
+         true,
+         1,
+         1,
+         "43876520AEDA8BFA030326FBBB8D40FB5D2389F2FB4DA433A84249D4B7807B69"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         3,
+         0,
+         {4, true, false},
+         true,
+         1,
+         1,
+         "C4DEFCBEB9C7F551B7B459115A553D9D008F309784910BD5A4D064CF17A9DA87",
+         "34F6743A05A29D891D0EAA67C4C2A5911FFE4D6A3C6DCF8C396927D7F370AB23"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         3,
+         1,
+         {4, false, false, false},
+         true,
+         1,
+         1,
+         "EB025FE36F5DD12E2A74E26DF6C086106AE1EC37CF3B6F446F7265B3013F33FC"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         2,
+         0,
+         {},
+         true,
+         1,
+         1,
+         "13A4DD3EA17EC39B8084CE81E5B93050FDAEE3F2EF192E0806120B61A93A2D76"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         2,
+         1,
+         {},
+         true,
+         1,
+         1,
+         "4FC83C6C291BA2362071A0D318C9A5E4910E5C99C0956F4C54950AE80D0BFCA3"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         2,
+         2,
+         {},
+         true,
+         1,
+         1,
+         "3AF50464E2B0FB571834A1161EF833E031C8DA355E54850B7354C0C9979E023B"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         2,
+         0,
+         {},
+         true,
+         2,
+         1,
+         "20A27F8128FFE2A5E1886A357CEEE6A3C5B28C62634DAF97B4EF8417C4DA4AAC"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         2,
+         0,
+         {8, true, false},
+         true,
+         2,
+         1,
+         "BEA361A36E9D64A672498E4546BD43A316D84B4B3E997A4C81C14F30C0656369"},
+        {{"frame-old.cpp", "frame-new.cpp"},
+         2,
+         1,
+         {4, false, false, false},
+         true,
+         1,
+         1,
+         "C05964D84835B084F4A20DA5BD51423286C47A48C5A1BB050A4A46EBAC51AAC3"},
+        {{"string-old.h", "string-new.h"},
+         2,
+         0,
+         {3, false, true},
+         true,
+         1,
+         1,
+         "785005ACCEFBDE21DF4BE0C03CA3DD1BAB6D72ED4CDD381CDBBF631F655D159A"},
+        {{"changelog-old.txt", "changelog-new.txt"},
+         2,
+         0,
+         {},
+         false,
+         2,
+         1,
+         "44E31D5B100060B18A53299549F66FD56631435106B30E060F3FAB8C8EC32886"},
+        {{"changelog-old.txt", "changelog-new.txt"},
+         2,
+         0,
+         {4, true, true},
+         true,
+         1,
+         1,
+         "E16C2FD411CA262959C30B43727EE8368D77626B668126B77E16499C54CEAEFA"},
+        {{"apt-term-old.log", "apt-term-new.log"},
+         2,
+         0,
+         {},
+         false,
+         1,
+         1,
+         "99F76E9674AB247F2ABBFD410F2C560F86104B325D360D2559741A0F134AE8BC"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         2,
+         0,
+         {},
+         true,
+         1,
+         1,
+         "8F30C0C89E5E787CDBFF31EB7353DEEFEECCF2E49A53354AD83F159FA8A3291C"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         2,
+         1,
+         {},
+         true,
+         2,
+         1,
+         "07D2887BDED1990D1D051746229DC07D7BB97C6263861B14A738D508E424373C"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         2,
+         0,
+         {4, true, false},
+         true,
+         2,
+         2,
+         "5D4F8C13620CF1CD4A8DB39A21CE82CDEE86FF762B478AB9E132F563D5726C83",
+         "14D3A7F1EF693F96A987F76373C6BDC1CBCB82811D75A8A8F7DF9995AF9A16D6"},
+        {{"frame-later.cpp", "frame-base.cpp", "frame-early.cpp"},
+         2,
+         2,
+         {},
+         true,
+         3,
+         2,
+         "C8A1D69ABA0B8876C5C1C2993EC96E15E7AE69F081530B2AB9DB4FA1D9AE6BDB"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> paths;
+        for (const char* name : c.files) {
+            paths.push_back(dir.File(name));
+            TempDir::WriteFile(paths.back(), DataFile(name));
+        }
+        // The large-mode line store gives the same bytes.
+        for (const bool large : {false, true}) {
+            zdPlatform::SetMemoryInfoProvider(large ? LowMemory
+                                                    : std::function<zdPlatform::MemoryInfo()>());
+            ComparedText compared(paths, work.Path(), c.showMode, c.layout);
+            zdPlatform::SetMemoryInfoProvider({});
+            ASSERT_EQ(compared.result, 0) << compared.problem;
+            ASSERT_EQ(compared.session->Session().largeMode, large);
+            compared.session->Controller()->m_nActivePane = c.pane;
+            compared.session->Controller()->m_nActivePair = c.pair;
+            const std::string body =
+                compared.Body(c.format, static_cast<unsigned>(c.showMode), c.unicode);
+            EXPECT_EQ(Sha256Of(body), large && c.largeSha256 ? c.largeSha256 : c.sha256)
+                << c.files[0] << " format " << c.format << " show mode " << c.showMode << " tab "
+                << c.layout.tabStop << " relational " << c.layout.relational << " whitespace "
+                << c.layout.showWhitespace << " numbers " << c.layout.lineNumbers << " unicode "
+                << c.unicode << " pane " << c.pane << " pair " << c.pair << " large " << large;
+        }
     }
 }
 
