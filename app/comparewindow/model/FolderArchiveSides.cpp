@@ -323,12 +323,12 @@ void FolderArchiveSides::ClassifyMergeOperations(const wxString& archivePath)
     }
 }
 
-bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
+std::optional<FolderArchiveSides::Side> FolderArchiveSides::RepackedSide(int side, wxString& why)
 {
     // The writer always gets a folder of ours, empty when nothing was staged.
     if (UnpackFolder(side).empty()) {
         why = wxString::Format(_("No folder to unpack %s into."), ArchivePath(side));
-        return false;
+        return std::nullopt;
     }
     Side s;
     {
@@ -336,6 +336,15 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
         s = m_sides[side - 1];
     }
     ClassifyMergeOperations(s.archivePath);
+    return s;
+}
+
+bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
+{
+    const std::optional<Side> repacked = RepackedSide(side, why);
+    if (!repacked)
+        return false;
+    const Side& s = *repacked;
     const Staged staged = StagedIn(s.unpackFolder);
     CUnzipZip zip(m_sessionId, false);
     const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password, 0,
@@ -349,17 +358,10 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
 
 bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
 {
-    // The writer always gets a folder of ours, empty when nothing was staged.
-    if (UnpackFolder(side).empty()) {
-        why = wxString::Format(_("No folder to unpack %s into."), ArchivePath(side));
+    const std::optional<Side> repacked = RepackedSide(side, why);
+    if (!repacked)
         return false;
-    }
-    Side s;
-    {
-        std::lock_guard<std::mutex> hold(m_lock);
-        s = m_sides[side - 1];
-    }
-    ClassifyMergeOperations(s.archivePath);
+    const Side& s = *repacked;
     const Staged staged = StagedIn(s.unpackFolder);
     zdxTarUntar tar(m_sessionId, false);
     const bool ok =

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <wx/string.h>
 
 enum class ArchiveFamily
@@ -91,6 +92,8 @@ private:
     };
 
     bool Unpack(int side, const wxString& entry, wxString& why);
+    // The side to write again, its operations classified; none without an unpack folder.
+    std::optional<Side> RepackedSide(int side, wxString& why);
     bool ZipFileOrFolder(int side, wxString& why);
     bool TARFileOrFolder(int side, wxString& why);
     // Classifies the pending operations against the archive being packed, in place.
