@@ -13,6 +13,7 @@
 #include "textmodel/PackedPointer.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace zdxLineFlags {
 constexpr unsigned char kInserted = 0x01;
@@ -91,6 +92,21 @@ template <class Char> std::uint64_t LineEndStart(const Char* text, std::uint64_t
             return i;
     }
     return length;
+}
+
+// The mark a shown line end takes, for the line end that starts at text[at] (from
+// LineEndStart), and how many units of the text it stands for: CR LF U+00B6, LF
+// U+00AC, a lone CR U+00B1, and U+00B1 for any line end of a CR-only line (a Mac
+// CR held as CR LF).
+template <class Char>
+std::pair<wchar_t, std::uint64_t> LineEndMark(const Char* text, std::uint64_t length,
+                                              std::uint64_t at, bool crOnly)
+{
+    const bool crLf = text[at] == Char('\r') && at + 1 < length && text[at + 1] == Char('\n');
+    if (crOnly || (text[at] == Char('\r') && !crLf))
+        return {L'\u00B1', crLf ? 2 : 1};
+    return crLf ? std::pair<wchar_t, std::uint64_t>{L'\u00B6', 2}
+                : std::pair<wchar_t, std::uint64_t>{L'\u00AC', 1};
 }
 
 // Where the line end of one line's text starts, judged by its last units alone, as the

@@ -12,20 +12,6 @@
 
 namespace textview {
 
-namespace {
-
-// The mark of the line end starting at line[at] (CR or LF), and how many characters
-// it takes.
-std::pair<wchar_t, size_t> LineEndMark(const std::wstring& line, size_t at, bool crOnly)
-{
-    const bool crLf = line[at] == L'\r' && at + 1 < line.size() && line[at + 1] == L'\n';
-    if (crOnly || (line[at] == L'\r' && !crLf))
-        return {L'\u00B1', crLf ? 2 : 1};
-    return crLf ? std::pair{L'\u00B6', size_t{2}} : std::pair{L'\u00AC', size_t{1}};
-}
-
-} // namespace
-
 size_t LineEndStart(const std::wstring& line)
 {
     return static_cast<size_t>(::LineEndStart(line.data(), line.size()));
@@ -54,7 +40,8 @@ DisplayLine LayOut(const std::wstring& part, int tabWidth, const LineMarks& mark
         }
         if (i == lineEnd) {
             if (marks.lineEnds) {
-                const auto [mark, length] = LineEndMark(part, i, marks.crOnly);
+                const auto [mark, length] =
+                    ::LineEndMark(part.data(), part.size(), i, marks.crOnly);
                 out.start.insert(out.start.end(), length, column);
                 out.text.push_back(mark);
             }
