@@ -18,6 +18,7 @@ TextReportSession zdMDIChildFrame::ReportSession()
 {
     TextReportSession::Options options;
     options.showWhitespace = m_settings.showTabsAndSpaces != 0;
+    options.showLineEnds = m_settings.showLineTerminators != 0;
     options.showLineNumbers = m_settings.textLineNumbers != 0;
     return TextReportSession(*this, options);
 }

@@ -177,6 +177,7 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
 
     TextReportSession::Options options;
     options.showWhitespace = settings.showTabsAndSpaces != 0;
+    options.showLineEnds = settings.showLineTerminators != 0;
     options.showLineNumbers = settings.textLineNumbers != 0;
     const stReportOutcome outcome =
         SaveResToFile(TextReportSession(session, options), Request(processor, settings.showMode),

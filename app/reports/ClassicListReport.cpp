@@ -59,7 +59,7 @@ class ClassicList
 public:
     ClassicList(const zdxReportSession& session, ReportOut& out, unsigned showMode)
         : m_session(session), m_rows(*session.Rows()), m_out(out), m_showMode(showMode),
-          m_threeWay(session.GetCompareMode() == 4)
+          m_threeWay(session.GetCompareMode() == 4), m_form(ReportTextForm(session))
     {
     }
 
@@ -172,8 +172,7 @@ private:
 
     void AddText(int slot)
     {
-        ReportRowCell(m_read[slot], m_session.GetTabWidth(), m_session.ShowsWhitespace(),
-                      std::string::npos, m_out.Unicode(), m_cell);
+        ReportRowCell(m_read[slot], m_form, std::string::npos, m_out.Unicode(), m_cell);
         m_line += m_cell.bytes;
         m_unmappable += m_cell.unmappable;
     }
@@ -238,6 +237,7 @@ private:
     ReportOut& m_out;
     unsigned m_showMode;
     bool m_threeWay;
+    stReportTextForm m_form;
     int m_rowOf[4] = {0, 0, 0, 0};
     bool m_hold[4] = {false, false, false, false};
     bool m_difference = false;

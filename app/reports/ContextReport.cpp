@@ -60,7 +60,8 @@ class PairWalk
 public:
     PairWalk(const zdxReportSession& session, ReportOut& out, unsigned showMode, int pair)
         : m_session(session), m_rows(*session.Rows()), m_out(out), m_showMode(showMode),
-          m_pair(pair), m_first(pair == 1 ? 0 : 2), m_second(pair == 1 ? 1 : 3)
+          m_pair(pair), m_first(pair == 1 ? 0 : 2), m_second(pair == 1 ? 1 : 3),
+          m_form(ReportTextForm(session))
     {
     }
 
@@ -131,8 +132,7 @@ private:
     wxString Text(int slot, int row) const
     {
         wxString text;
-        ReportRowText(m_rows, slot, row, m_session.GetTabWidth(), m_session.ShowsWhitespace(),
-                      text);
+        ReportRowText(m_rows, slot, row, m_form, text);
         return text;
     }
 
@@ -143,6 +143,7 @@ private:
     int m_pair;
     int m_first;
     int m_second;
+    stReportTextForm m_form;
     int m_linesF = 0;
     int m_linesS = 0;
     int m_endF = 0;

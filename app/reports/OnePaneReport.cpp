@@ -95,8 +95,7 @@ int OnlyForOneFrameResult(const zdxReportSession& session, const stReportSetting
     const bool relational = session.IsRelationLinesMode();
     Header(session, settings, out, slot);
     const int count = rows->ShownCount(slot, 0);
-    const int tabWidth = session.GetTabWidth();
-    const bool showWhitespace = session.ShowsWhitespace();
+    const stReportTextForm textForm = ReportTextForm(session);
     bool previousDifference = false;
     int numberWidth = 0;
     stReportCell cell;
@@ -108,7 +107,7 @@ int OnlyForOneFrameResult(const zdxReportSession& session, const stReportSetting
         RowForm form = FormOf(type, letter, slot, showMode, relational);
         // The text is valid only until the next read of the rows.
         if (form.written)
-            ReportRowCell(read, tabWidth, showWhitespace, std::string::npos, out.Unicode(), cell);
+            ReportRowCell(read, textForm, std::string::npos, out.Unicode(), cell);
         if (type == 1 && letter == 'c' && complete) {
             const int opposite = rows->GetDiff(other, row);
             if (opposite >= 2 && opposite <= 4) {

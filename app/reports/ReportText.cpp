@@ -33,25 +33,31 @@ long NextCharacter(std::string_view utf8, size_t& i)
 
 namespace {
 
-// The bytes that each stand for themselves in a shown text, with whitespace hidden
-// (row 0) and shown (row 1).
+// The marks a form shows: bit 1 blanks and tabs, bit 2 line ends; a NUL has a mark
+// with either.
+int MarksOf(const stReportTextForm& form)
+{
+    return (form.showWhitespace ? 1 : 0) | (form.showLineEnds ? 2 : 0);
+}
+
+// The bytes that each stand for themselves in a shown text, one row per set of marks.
 struct PlainBytes
 {
     constexpr PlainBytes() : plain()
     {
-        for (int shown = 0; shown < 2; ++shown)
+        for (int marks = 0; marks < 4; ++marks)
             for (int byte = 0; byte < 0x80; ++byte)
-                plain[shown][byte] = byte != '\t' && byte != '\r' && byte != '\n' &&
-                                     !(shown && (byte == ' ' || byte == 0));
+                plain[marks][byte] = byte != '\t' && byte != '\r' && byte != '\n' &&
+                                     !((marks & 1) && byte == ' ') && !(marks && byte == 0);
     }
-    bool plain[2][256];
+    bool plain[4][256];
 };
 constexpr PlainBytes kPlainBytes;
 
 // The length of the run of bytes from i, at most max, that each stand for themselves.
-size_t PlainRun(std::string_view utf8, size_t i, size_t max, bool showWhitespace)
+size_t PlainRun(std::string_view utf8, size_t i, size_t max, int marks)
 {
-    const bool* plain = kPlainBytes.plain[showWhitespace ? 1 : 0];
+    const bool* plain = kPlainBytes.plain[marks];
     const size_t end = i + std::min(max, utf8.size() - i);
     size_t j = i;
     while (j < end && plain[static_cast<unsigned char>(utf8[j])])
@@ -109,14 +115,16 @@ private:
     int m_unicode;
 };
 
-// Puts the shown characters of utf8 into out until it holds limit characters.
+// Puts the shown characters of utf8 into out until it holds limit characters; crOnly:
+// the line ends in a lone CR whatever its text holds.
 template <class Out>
-void AppendLineText(std::string_view utf8, int tabWidth, bool showWhitespace, size_t limit,
+void AppendLineText(std::string_view utf8, const stReportTextForm& form, bool crOnly, size_t limit,
                     Out& out)
 {
+    const int marks = MarksOf(form);
     for (size_t i = 0; i < utf8.size() && out.Count() < limit;) {
         // Most lines are mostly plain ASCII: take such a run in one step.
-        const size_t plain = PlainRun(utf8, i, limit - out.Count(), showWhitespace);
+        const size_t plain = PlainRun(utf8, i, limit - out.Count(), marks);
         if (plain > 0) {
             out.Plain(utf8.data() + i, plain);
             i += plain;
@@ -130,16 +138,24 @@ void AppendLineText(std::string_view utf8, int tabWidth, bool showWhitespace, si
             i = at + 1;
             code = static_cast<unsigned char>(utf8[at]);
         }
-        if (code == '\r' || code == '\n')
-            continue;
-        if (code == '\t') {
-            const int blanks = GetTabSpacesCount(tabWidth, static_cast<int>(out.Count()));
-            out.Put(showWhitespace ? L'\u00BB' : L' ');
+        if (code == '\r' || code == '\n') {
+            if (!form.showLineEnds)
+                continue;
+            // The line end, where the panes find it: at an LF, or at a CR that an LF
+            // follows or that ends the text. Nothing after it shows.
+            if (code == '\n' || i == utf8.size() || utf8[i] == '\n') {
+                out.Put(LineEndMark(utf8.data(), utf8.size(), at, crOnly).first);
+                return;
+            }
+            out.Put(L'\u00B1');
+        } else if (code == '\t') {
+            const int blanks = GetTabSpacesCount(form.tabWidth, static_cast<int>(out.Count()));
+            out.Put(form.showWhitespace ? L'\u00BB' : L' ');
             // A tab past the limit is cut there.
             out.Blanks(std::min(static_cast<size_t>(blanks - 1), limit - out.Count()));
-        } else if (showWhitespace && code == ' ') {
+        } else if (form.showWhitespace && code == ' ') {
             out.Put(L'\u00B7');
-        } else if (showWhitespace && code == 0) {
+        } else if (marks && code == 0) {
             out.Put(L'\u00A4');
         } else {
             out.Put(static_cast<wchar_t>(code));
@@ -149,17 +165,17 @@ void AppendLineText(std::string_view utf8, int tabWidth, bool showWhitespace, si
 
 } // namespace
 
-wxString ReportLineText(const std::string& utf8, int tabWidth, bool showWhitespace)
+stReportTextForm ReportTextForm(const zdxReportSession& session)
 {
-    std::wstring text;
-    text.reserve(utf8.size() + 8);
-    WideText out(text);
-    AppendLineText(utf8, tabWidth, showWhitespace, std::wstring::npos, out);
-    return wxString(text);
+    stReportTextForm form;
+    form.tabWidth = session.GetTabWidth();
+    form.showWhitespace = session.ShowsWhitespace();
+    form.showLineEnds = session.ShowsLineEnds();
+    return form;
 }
 
-bool ReportRowCell(const stReportRow& row, int tabWidth, bool showWhitespace, size_t width,
-                   bool unicode, stReportCell& cell)
+bool ReportRowCell(const stReportRow& row, const stReportTextForm& form, size_t width, bool unicode,
+                   stReportCell& cell)
 {
     cell.bytes.clear();
     cell.characters = 0;
@@ -167,18 +183,23 @@ bool ReportRowCell(const stReportRow& row, int tabWidth, bool showWhitespace, si
     if (row.realLine <= 0)
         return false;
     EncodedCell out(cell, unicode);
-    AppendLineText(std::string_view(row.text, row.length), tabWidth, showWhitespace, width, out);
+    AppendLineText(std::string_view(row.text, row.length), form, row.crOnly, width, out);
     return true;
 }
 
-bool ReportRowText(const zdxReportRows& rows, int slot, int row, int tabWidth, bool showWhitespace,
+bool ReportRowText(const zdxReportRows& rows, int slot, int row, const stReportTextForm& form,
                    wxString& text)
 {
     text.clear();
-    std::string bytes;
-    if (row <= 0 || !rows.GetLine(slot, row, bytes))
+    const stReportRow read = row > 0 ? rows.ReadRow(slot, row) : stReportRow();
+    if (read.realLine <= 0)
         return false;
-    text = ReportLineText(bytes, tabWidth, showWhitespace);
+    std::wstring wide;
+    wide.reserve(read.length + 8);
+    WideText out(wide);
+    AppendLineText(std::string_view(read.text, read.length), form, read.crOnly, std::wstring::npos,
+                   out);
+    text = wide;
     return true;
 }
 

@@ -153,8 +153,7 @@ void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width
     for (int slot = 0; slot < 4; ++slot)
         counts[slot] = rows->ShownCount(slot, static_cast<int>(showMode));
     int items[4] = {0, 0, 0, 0};
-    const int tabWidth = session.GetTabWidth();
-    const bool showWhitespace = session.ShowsWhitespace();
+    const stReportTextForm form = ReportTextForm(session);
     stReportCell cells[4];
     std::string line;
     unsigned hold = 0;
@@ -177,8 +176,7 @@ void SideBySideReport(const zdxReportSession& session, ReportOut& out, int width
                 continue;
             lines[slot] = rows->RowOfItem(slot, items[slot] - 1, static_cast<int>(showMode));
             read[slot] = rows->ReadRow(slot, lines[slot]);
-            ReportRowCell(read[slot], tabWidth, showWhitespace, static_cast<size_t>(width),
-                          out.Unicode(), cells[slot]);
+            ReportRowCell(read[slot], form, static_cast<size_t>(width), out.Unicode(), cells[slot]);
             texts[slot] = &cells[slot];
         }
         const unsigned mask =

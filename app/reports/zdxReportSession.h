@@ -10,19 +10,21 @@
 #include <wx/string.h>
 
 #include <cstddef>
-#include <string>
 
 class zdxResult;
 
-// One display row as GetDiff, GetSymb, GetRealLineNum and GetLine give it.
+// One display row as GetDiff, GetSymb and GetRealLineNum give it, with its line.
 struct stReportRow
 {
     int type = 0;
     int letter = 0;
     int realLine = 0; // 0 for a padding row
-    // The UTF-8 text, valid until the next read of the rows; none for a padding row.
+    // The UTF-8 text (its pending edit when it has one), line end included, valid until
+    // the next read of the rows; none for a padding row.
     const char* text = nullptr;
     size_t length = 0;
+    // The line ends in a lone CR, even where its text holds it as CR LF.
+    bool crOnly = false;
 };
 
 // The line store: slot 0 file 1 and slot 1 file 2 as aligned in pair 1-2, slot 2 file 2
@@ -44,9 +46,7 @@ public:
     virtual int GetSymb(int slot, int row) const = 0;
     // 1-based line of the file, 0 for a padding row.
     virtual int GetRealLineNum(int slot, int row) const = 0;
-    // The row's UTF-8 text (its pending edit when it has one); false for a padding row.
-    virtual bool GetLine(int slot, int row, std::string& text) const = 0;
-    // All of the row at once, for layouts that read every field of every row.
+    // All of the row at once: its fields and its line.
     virtual stReportRow ReadRow(int slot, int row) const = 0;
 };
 
@@ -91,6 +91,7 @@ public:
     // Text display options the reports lay lines out with.
     virtual int GetTabWidth() const = 0;
     virtual bool ShowsWhitespace() const = 0;
+    virtual bool ShowsLineEnds() const = 0;
     virtual bool IsRelationLinesMode() const = 0;
     virtual bool ShowsLineNumbers() const = 0;
 

@@ -5,6 +5,7 @@
 #include "textaccess/zdxTextAccessHost.h"
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/CTextResultWrapperNew.h"
+#include "textmodel/LineTableItem.h"
 
 namespace {
 
@@ -104,8 +105,12 @@ stRowData CMainTextWrapper::GetRowData(unsigned char slot, int row)
         data.type = GetDiff(slot, row, 0);
         data.symbol = GetSymb(slot, row, 0);
         data.realLine = GetRealLineNum(slot, row);
-        data.text = GetLine(slot, row, 0);
-        data.length = GetLength(slot, row, 0);
+        // Text, length and line end from one read: the store's text lives until its
+        // next one.
+        if (const LineTableItem* item = GetLineDataOnly(slot, row, 0)) {
+            data.text = ShownText(*item, data.length);
+            data.crOnly = IsCROnly(item->flags);
+        }
         return data;
     }
     LineTableItem* item = nullptr;
@@ -113,6 +118,7 @@ stRowData CMainTextWrapper::GetRowData(unsigned char slot, int row)
         return data;
     data.symbol = static_cast<signed char>(item->symbol);
     data.text = ShownText(*item, data.length);
+    data.crOnly = IsCROnly(item->flags);
     return data;
 }
 

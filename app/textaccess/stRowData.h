@@ -11,4 +11,6 @@ struct stRowData
     // the store changes, and in the large store only until its next read.
     const char* text = nullptr;
     int length = 0;
+    // The line ends in a lone CR, even where its text holds it as CR LF (IsCROnly).
+    bool crOnly = false;
 };

@@ -25,11 +25,6 @@ public:
     }
     int GetSymb(int slot, int row) const override { return GetDiff(slot, row) ? 'c' : 0; }
     int GetRealLineNum(int, int row) const override { return row; }
-    bool GetLine(int, int, std::string& text) const override
-    {
-        text.clear();
-        return true;
-    }
     stReportRow ReadRow(int slot, int row) const override
     {
         return {GetDiff(slot, row), GetSymb(slot, row), row, nullptr, 0};

@@ -139,8 +139,8 @@ TEST_F(Bodies, SideBySideRowsCutAtTheColumnWidth)
 }
 
 // A column is cut at its width in characters after tab expansion: a tab that crosses the
-// cut, characters of several bytes, a damaged byte (it stands for itself), a NUL, and
-// whitespace shown.
+// cut, characters of several bytes, a damaged byte (it stands for itself), a NUL,
+// whitespace shown, and line ends shown (a mark is a character, cut like the others).
 TEST_F(Bodies, SideBySideCutsAfterExpansionInCharacters)
 {
     struct Case
@@ -148,6 +148,8 @@ TEST_F(Bodies, SideBySideCutsAfterExpansionInCharacters)
         std::string text;
         bool showWhitespace;
         std::string cell; // UTF-8, the text's column as written
+        bool showLineEnds = false;
+        bool crOnly = false; // the line ends in a lone CR, held as CR LF
     };
     const std::vector<Case> cases = {
         {"ab\tcdef", false, "ab  cd"},
@@ -167,10 +169,27 @@ TEST_F(Bodies, SideBySideCutsAfterExpansionInCharacters)
          "a\xC2\xB7"
          "b\xC2\xBB\xC2\xA4\xC2\xBB"},
         {"", false, ""},
+        {"ab\r\n", false, "ab"},
+        {"ab\r\n", false, "ab\xC2\xB6", true},
+        {"abcde\n", false, "abcde\xC2\xAC", true},
+        {"abcdef\n", false, "abcdef", true},
+        {"ab\r", false, "ab\xC2\xB1", true},
+        {"ab\r\n", false, "ab\xC2\xB1", true, true},
+        {"a\rb\r\n", false,
+         "a\xC2\xB1"
+         "b\xC2\xB6",
+         true},
+        {"a\r\n\n", false, "a\xC2\xB6", true},
+        {"a\nb", false, "a\xC2\xAC", true},
+        {"ab", false, "ab", true},
+        {std::string("a\0\tb\n", 5), false, "a\xC2\xA4  b\xC2\xAC", true},
+        {"\xC3\xA9 \t\r\n", true, "\xC3\xA9\xC2\xB7\xC2\xBB \xC2\xB6", true},
     };
     for (const Case& c : cases) {
         session.showWhitespace = c.showWhitespace;
+        session.showLineEnds = c.showLineEnds;
         session.SetPair(1, {{' ', c.text, ""}});
+        session.slots[0][0].crOnly = session.slots[1][0].crOnly = c.crOnly;
         const size_t characters =
             static_cast<size_t>(wxString::FromUTF8(c.cell.data(), c.cell.size()).length());
         EXPECT_EQ(SideBySide(6, 0), "1   \t  \t" + c.cell + std::string(6 - characters, ' ') +

@@ -16,6 +16,7 @@ struct FakeRow
     int letter = 0;
     int real = 0; // 0: padding
     std::string text;
+    bool crOnly = false;
 };
 
 // A folder result as a table the test writes: headers, and per row its class bits and
@@ -120,6 +121,7 @@ public:
     bool CannotOpen() const override { return cannotOpen; }
     int GetTabWidth() const override { return tabWidth; }
     bool ShowsWhitespace() const override { return showWhitespace; }
+    bool ShowsLineEnds() const override { return showLineEnds; }
     bool IsRelationLinesMode() const override { return relational; }
     bool ShowsLineNumbers() const override { return lineNumbers; }
     bool HasTextController() const override { return controller; }
@@ -155,16 +157,15 @@ public:
     int GetDiff(int slot, int row) const override { return At(slot, row).type; }
     int GetSymb(int slot, int row) const override { return At(slot, row).letter; }
     int GetRealLineNum(int slot, int row) const override { return At(slot, row).real; }
-    bool GetLine(int slot, int row, std::string& text) const override
-    {
-        text = At(slot, row).text;
-        return At(slot, row).real > 0;
-    }
     stReportRow ReadRow(int slot, int row) const override
     {
         const FakeRow& at = At(slot, row);
-        return {at.type, at.letter, at.real, at.real > 0 ? at.text.data() : nullptr,
-                at.real > 0 ? at.text.size() : 0};
+        return {at.type,
+                at.letter,
+                at.real,
+                at.real > 0 ? at.text.data() : nullptr,
+                at.real > 0 ? at.text.size() : 0,
+                at.crOnly};
     }
 
     int mode = 3;
@@ -177,6 +178,7 @@ public:
     bool cannotOpen = false;
     int tabWidth = 4;
     bool showWhitespace = false;
+    bool showLineEnds = false;
     bool relational = false;
     bool lineNumbers = true;
     bool controller = true;

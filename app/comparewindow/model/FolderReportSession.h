@@ -43,6 +43,7 @@ public:
     bool CannotOpen() const override { return false; }
     int GetTabWidth() const override { return 4; }
     bool ShowsWhitespace() const override { return false; }
+    bool ShowsLineEnds() const override { return false; }
     bool IsRelationLinesMode() const override { return false; }
     bool ShowsLineNumbers() const override { return false; }
     bool HasTextController() const override { return false; }

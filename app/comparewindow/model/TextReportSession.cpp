@@ -174,18 +174,6 @@ int TextReportSession::GetRealLineNum(int slot, int row) const
     return Store().GetRealLineNum(Slot(slot), row);
 }
 
-bool TextReportSession::GetLine(int slot, int row, std::string& text) const
-{
-    text.clear();
-    if (GetRealLineNum(slot, row) <= 0)
-        return false;
-    const char* bytes = Store().GetLine(Slot(slot), row, 0);
-    const int length = Store().GetLength(Slot(slot), row, 0);
-    if (bytes && length > 0)
-        text.assign(bytes, static_cast<size_t>(length));
-    return true;
-}
-
 stReportRow TextReportSession::ReadRow(int slot, int row) const
 {
     stReportRow out;
@@ -201,5 +189,6 @@ stReportRow TextReportSession::ReadRow(int slot, int row) const
         out.text = data.text;
         out.length = static_cast<size_t>(data.length);
     }
+    out.crOnly = data.crOnly;
     return out;
 }

@@ -18,6 +18,7 @@ public:
     struct Options
     {
         bool showWhitespace = false; // tabs and blanks shown as marks
+        bool showLineEnds = false;   // line ends shown as marks
         bool showLineNumbers = true;
     };
     TextReportSession(TextSessionHost& host, Options options);
@@ -33,6 +34,7 @@ public:
     bool CannotOpen() const override { return false; }
     int GetTabWidth() const override;
     bool ShowsWhitespace() const override { return m_options.showWhitespace; }
+    bool ShowsLineEnds() const override { return m_options.showLineEnds; }
     bool IsRelationLinesMode() const override;
     bool ShowsLineNumbers() const override { return m_options.showLineNumbers; }
     bool HasTextController() const override { return m_modes != nullptr; }
@@ -51,7 +53,6 @@ private:
     int GetDiff(int slot, int row) const override;
     int GetSymb(int slot, int row) const override;
     int GetRealLineNum(int slot, int row) const override;
-    bool GetLine(int slot, int row, std::string& text) const override;
     stReportRow ReadRow(int slot, int row) const override;
 
     CMainTextWrapper& Store() const;

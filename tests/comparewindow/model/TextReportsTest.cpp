@@ -28,13 +28,15 @@
 
 namespace {
 
-// How a session lays its lines out.
+// How a session lays its lines out (and whether it compares their line ends).
 struct Layout
 {
     int tabStop = 4;
     bool relational = false;
     bool showWhitespace = false;
     bool lineNumbers = true;
+    bool lineEnds = false;
+    bool compareLineEnds = false;
 };
 
 // A finished comparison of the files written for the panes.
@@ -50,6 +52,8 @@ public:
         settings.tabStop = layout.tabStop;
         settings.relationalLines = layout.relational ? 1 : 0;
         settings.showMode = showMode;
+        if (layout.compareLineEnds)
+            settings.ignore.m_ignoreLineTerminators = 0;
         for (size_t i = 0; i < paths.size(); ++i)
             settings.panes[i].path = wxString::FromUTF8(paths[i]);
         session = std::make_unique<HeadlessTextSession>(settings, wxString::FromUTF8(work));
@@ -57,6 +61,7 @@ public:
         TextReportSession::Options options;
         options.showWhitespace = layout.showWhitespace;
         options.showLineNumbers = layout.lineNumbers;
+        options.showLineEnds = layout.lineEnds;
         report = std::make_unique<TextReportSession>(*session, options);
     }
 
@@ -255,16 +260,18 @@ TEST_P(TextReports, SummaryCountsAreGnuDiffs)
         << summary;
 }
 
-// "+ " lines are diff's "-" lines, "- " lines its "+" lines, the others its context,
-// each in order; hunks split where three or more matching lines stand between changes.
-TEST_P(TextReports, DifferencesInContextAgainstUnifiedDiff)
+// Differences in context (a body in show mode 0) against diff -U3 of the files as the
+// report shows their lines: "+ " lines are diff's "-" lines, "- " lines its "+" lines,
+// the others its context, each in order; hunks split where three or more matching lines
+// stand between changes.
+void ExpectUnifiedDiffsLines(const std::string& body, const std::string& first,
+                             const std::string& second, const zdxResult* pair)
 {
-    ComparedText compared = Compare();
-    std::vector<std::string> report = Lines(compared.Body(1, 0));
+    std::vector<std::string> report = Lines(body);
     const auto files = std::find(report.begin(), report.end(), "-----------");
     ASSERT_NE(files, report.end());
     report.erase(report.begin(), files + 1);
-    std::vector<std::string> diff = RunLines({"/usr/bin/diff", "-U3", firstX, secondX});
+    std::vector<std::string> diff = RunLines({"/usr/bin/diff", "-U3", first, second});
     ASSERT_GE(diff.size(), 2u);
     diff.erase(diff.begin(), diff.begin() + 2);
     std::map<std::string, std::vector<std::string>> expected;
@@ -288,8 +295,8 @@ TEST_P(TextReports, DifferencesInContextAgainstUnifiedDiff)
         }
         got[classOf(line)].push_back(line);
     }
-    const std::vector<DiffHunk> changes = GnuDiffHunks(firstX, secondX);
-    if (!SameBlocks(compared.report->PairResult(1), changes)) {
+    const std::vector<DiffHunk> changes = GnuDiffHunks(first, second);
+    if (!SameBlocks(pair, changes)) {
         // Where the engine set a block elsewhere among equal lines than diff, the same
         // lines were still added and removed.
         for (const char* side : {"+", "-"}) {
@@ -306,6 +313,12 @@ TEST_P(TextReports, DifferencesInContextAgainstUnifiedDiff)
     for (size_t i = 1; i < changes.size(); ++i)
         expectedHunks += changes[i].first1 - (changes[i - 1].last1 + 1) >= 3 ? 1 : 0;
     EXPECT_EQ(hunks, expectedHunks);
+}
+
+TEST_P(TextReports, DifferencesInContextAgainstUnifiedDiff)
+{
+    ComparedText compared = Compare();
+    ExpectUnifiedDiffsLines(compared.Body(1, 0), firstX, secondX, compared.report->PairResult(1));
 }
 
 // The rows of diff -y: the left texts (cut at 60 columns) of the rows with a line of
@@ -933,6 +946,232 @@ TEST_F(TextReportsSmall, ListAndOnePaneBytesOfRealFiles)
                 << c.layout.tabStop << " relational " << c.layout.relational << " whitespace "
                 << c.layout.showWhitespace << " numbers " << c.layout.lineNumbers << " unicode "
                 << c.unicode << " pane " << c.pane << " pair " << c.pair << " large " << large;
+        }
+    }
+}
+
+// A real file with its line ends mixed: each line ends, by its text, in CR LF, LF or a
+// lone CR, so that equal lines keep equal ends. The first line ends in a lone CR in the
+// Mac family (the detector knows its files by that), else in LF, and a lone CR is then
+// a character of its line.
+std::string WithMixedLineEnds(const std::string& bytes, bool mac)
+{
+    static const char* const kEnds[] = {"\r\n", "\n", "\r"};
+    std::string mixed;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find('\n', start);
+        if (end == std::string::npos) {
+            mixed.append(bytes, start, std::string::npos);
+            break;
+        }
+        const std::string line = bytes.substr(start, end - start);
+        unsigned sum = 0;
+        for (const unsigned char byte : line)
+            sum += byte;
+        mixed += line;
+        mixed += start == 0 ? (mac ? "\r" : "\n") : kEnds[sum % 3];
+        start = end + 1;
+    }
+    return mixed;
+}
+
+// Python reads the file's bytes and writes, in the report's encoding ("?" for what
+// ISO 8859-1 lacks), one line per line of the store, as a report shows it with line ends
+// marked: tabs expanded to 4 columns, a CR inside the line as "±", the line end as "¶"
+// (CR LF), "¬" (LF) or "±" (CR), and the store's empty line after a last line end. The
+// Mac family ends lines at CR, LF and CR LF, the others at LF only.
+const char* const kShownLines = R"(
+import sys
+family, encoding, source, target = sys.argv[1:]
+data = open(source, 'rb').read()
+if family == 'mac':
+    lines = data.splitlines(keepends=True)
+    final = data.endswith((b'\r', b'\n'))
+else:
+    lines = [line + b'\n' for line in data.split(b'\n')]
+    lines[-1] = lines[-1][:-1]
+    if not lines[-1]:
+        lines.pop()
+    final = data.endswith(b'\n')
+if final:
+    lines.append(b'')
+shown = []
+for line in lines:
+    mark = ''
+    for end, sign in ((b'\r\n', '\u00b6'), (b'\n', '\u00ac'), (b'\r', '\u00b1')):
+        if line.endswith(end):
+            line, mark = line[:-len(end)], sign
+            break
+    shown.append(line.decode('utf-8').replace('\r', '\u00b1').expandtabs(4) + mark + '\n')
+with open(target, 'w', encoding=encoding, errors='replace', newline='') as out:
+    out.write(''.join(shown))
+)";
+
+std::wstring Decoded(const std::string& bytes, bool unicode)
+{
+    const wxString text = unicode ? wxString::FromUTF8(bytes.data(), bytes.size())
+                                  : wxString(bytes.data(), wxConvISO8859_1, bytes.size());
+    return text.ToStdWstring();
+}
+
+std::vector<std::wstring> DecodedLines(const std::vector<std::string>& lines, bool unicode)
+{
+    std::vector<std::wstring> decoded;
+    for (const std::string& line : lines)
+        decoded.push_back(Decoded(line, unicode));
+    return decoded;
+}
+
+// The report's lines that hold a text: "number\t[marker]\ttext" (side by side, classic
+// list, one pane), split there.
+struct TextRow
+{
+    std::wstring number; // blanks trimmed
+    std::wstring marker;
+    std::wstring text;
+};
+
+std::vector<TextRow> TextRows(const std::string& body, bool unicode)
+{
+    std::vector<TextRow> rows;
+    for (const std::wstring& line : DecodedLines(Lines(body), unicode)) {
+        const size_t tab = line.find(L'\t');
+        if (tab == std::wstring::npos || line.size() < tab + 4)
+            continue;
+        const std::wstring number = line.substr(0, tab);
+        const size_t digits = number.find_first_not_of(L' ');
+        rows.push_back({digits == std::wstring::npos ? L"" : number.substr(digits),
+                        line.substr(tab + 1, 2), line.substr(tab + 4)});
+    }
+    return rows;
+}
+
+std::wstring Column(const std::wstring& text, size_t width)
+{
+    std::wstring cut = text.substr(0, width);
+    cut.resize(width, L' ');
+    return cut;
+}
+
+// With line ends shown, every layout marks the end of each line as the panes do, as
+// Python finds them in the file's bytes: CR LF, LF and lone-CR lines in the Mac family
+// and in UTF-8 (where a lone CR stays inside its line), in UTF-8 and ISO 8859-1, from
+// the in-memory and the large-mode line store.
+TEST_F(TextReportsSmall, LineEndMarksOfRealFiles)
+{
+    struct Case
+    {
+        const char* first;
+        const char* second;
+        bool mac;
+    } cases[] = {
+        {"changelog-old.txt", "changelog-new.txt", true},
+        {"changelog-old.txt", "changelog-new.txt", false},
+        {"string-old.h", "string-new.h", true},
+        {"string-old.h", "string-new.h", false},
+    };
+    Layout layout;
+    layout.lineEnds = true;
+    // Lines that differ in their line ends alone differ, as diff -U3 has them below.
+    layout.compareLineEnds = true;
+    for (const Case& c : cases) {
+        const std::vector<std::string> paths = {dir.File(std::string("1-") + c.first),
+                                                dir.File(std::string("2-") + c.second)};
+        TempDir::WriteFile(paths[0], WithMixedLineEnds(DataFile(c.first), c.mac));
+        TempDir::WriteFile(paths[1], WithMixedLineEnds(DataFile(c.second), c.mac));
+        for (const bool unicode : {true, false}) {
+            std::vector<std::wstring> shown[2];
+            std::string shownFiles[2];
+            for (int file = 0; file < 2; ++file) {
+                shownFiles[file] = paths[file] + (unicode ? ".utf8" : ".latin1");
+                const zdPlatform::ProcessOutput python = zdPlatform::RunProcess(
+                    {"/usr/bin/python3", "-c", kShownLines, c.mac ? "mac" : "lf",
+                     unicode ? "utf-8" : "latin-1", paths[file], shownFiles[file]});
+                ASSERT_EQ(python.exitStatus, 0) << (python.err.empty() ? "" : python.err[0]);
+                const std::wstring text = Decoded(TempDir::ReadFile(shownFiles[file]), unicode);
+                for (size_t start = 0; start < text.size();) {
+                    const size_t end = text.find(L'\n', start);
+                    shown[file].push_back(text.substr(start, end - start));
+                    start = end + 1;
+                }
+            }
+            for (const wchar_t* mark : {L"\u00B6", L"\u00AC", L"\u00B1"})
+                ASSERT_TRUE(
+                    std::any_of(shown[0].begin(), shown[0].end(), [&](const std::wstring& line) {
+                        return line.find(mark) != std::wstring::npos;
+                    }));
+            for (const bool large : {false, true}) {
+                SCOPED_TRACE(std::string(c.first) + (c.mac ? " mac" : " lf") +
+                             (unicode ? " utf-8" : " latin-1") + (large ? " large" : ""));
+                zdPlatform::SetMemoryInfoProvider(
+                    large ? LowMemory : std::function<zdPlatform::MemoryInfo()>());
+                ComparedText compared(paths, work.Path(), 0, layout);
+                zdPlatform::SetMemoryInfoProvider({});
+                ASSERT_EQ(compared.result, 0) << compared.problem;
+                ASSERT_EQ(compared.session->Session().largeMode, large);
+
+                // Side by side: file 1's lines in order in the left column, file 2's in
+                // the right, each cut at 60 characters, its mark one of them.
+                std::vector<std::wstring> left, right;
+                for (const TextRow& row : TextRows(compared.Body(0, 0, unicode), unicode)) {
+                    if (row.marker != L"!>" && row.marker != L"!!")
+                        left.push_back(row.text.substr(0, 60));
+                    if (row.marker != L"<!" && row.marker != L"!!")
+                        right.push_back(row.text.size() > 65 ? row.text.substr(65) : L"");
+                }
+                ASSERT_EQ(left.size(), shown[0].size());
+                ASSERT_EQ(right.size(), shown[1].size());
+                for (size_t i = 0; i < left.size(); ++i)
+                    EXPECT_EQ(left[i], Column(shown[0][i], 60)) << "file 1 line " << i + 1;
+                for (size_t i = 0; i < right.size(); ++i)
+                    EXPECT_EQ(right[i], shown[1][i].substr(0, 60)) << "file 2 line " << i + 1;
+
+                // Classic list: a numbered row holds that line of file 1, the others
+                // file 2's differing lines in order.
+                std::vector<std::wstring> changed;
+                const zdxReportRows& rows = *compared.report->Rows();
+                for (int row = 1; row <= rows.ShownCount(1, 0); ++row) {
+                    const stReportRow read = rows.ReadRow(1, row);
+                    if (read.type == 1)
+                        changed.push_back(shown[1][static_cast<size_t>(read.realLine) - 1]);
+                }
+                size_t numbered = 0;
+                size_t next = 0;
+                for (const TextRow& row : TextRows(compared.Body(3, 0, unicode), unicode)) {
+                    if (!row.number.empty()) {
+                        ++numbered;
+                        EXPECT_EQ(row.text, shown[0][std::stoul(row.number) - 1])
+                            << "file 1 line " << row.number;
+                    } else {
+                        ASSERT_LT(next, changed.size());
+                        EXPECT_EQ(row.text, changed[next++]) << "file 2 change " << next;
+                    }
+                }
+                EXPECT_EQ(numbered, shown[0].size());
+                EXPECT_EQ(next, changed.size());
+
+                // One pane, of file 1 and of file 2: each numbered row holds that line.
+                for (const int pane : {1, 2}) {
+                    compared.session->Controller()->m_nActivePane = pane;
+                    const std::vector<std::wstring>& lines = shown[pane - 1];
+                    numbered = 0;
+                    for (const TextRow& row : TextRows(compared.Body(2, 0, unicode), unicode)) {
+                        if (row.number.empty()) {
+                            EXPECT_EQ(row.text, L"");
+                            continue;
+                        }
+                        ++numbered;
+                        EXPECT_EQ(row.text, lines[std::stoul(row.number) - 1])
+                            << "pane " << pane << " line " << row.number;
+                    }
+                    EXPECT_EQ(numbered, lines.size()) << "pane " << pane;
+                }
+                compared.session->Controller()->m_nActivePane = 1;
+
+                // Differences in context against diff -U3 of the lines as shown.
+                ExpectUnifiedDiffsLines(compared.Body(1, 0, unicode), shownFiles[0], shownFiles[1],
+                                        compared.report->PairResult(1));
+            }
         }
     }
 }
