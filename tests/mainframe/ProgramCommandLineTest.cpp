@@ -319,6 +319,17 @@ TEST_F(UnattendedRun, WritesTheChosenEncodingInAnyLocale)
     EXPECT_NE(TempDir::ReadFile(report).find("caf\xE9\r\n"), std::string::npos);
 }
 
+// Line ends are marked when the settings show them, and only then.
+TEST_F(UnattendedRun, MarksLineEndsWhenTheSettingsShowThem)
+{
+    ASSERT_EQ(RunProgram({"-o", report, first, second}).exitStatus, 0);
+    EXPECT_EQ(TempDir::ReadFile(report).find("\xC2\xAC"), std::string::npos);
+    sandbox.Settings().m_showLineTerminators = true;
+    sandbox.Settings().Flush();
+    ASSERT_EQ(RunProgram({"-o", report, first, second}).exitStatus, 0);
+    EXPECT_NE(TempDir::ReadFile(report).find("caf\xC3\xA9\xC2\xAC\r\n"), std::string::npos);
+}
+
 // A full disk (a file-size limit on the run) and a missing file: status 2 with the
 // reason; the old report stays as it was when the new one could not be written whole.
 TEST_F(UnattendedRun, FailsWithTheReasonAndKeepsTheOldReport)

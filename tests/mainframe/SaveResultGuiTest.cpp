@@ -90,6 +90,22 @@ TEST_F(SaveResult, EachFormatAndShowModeAsTheUnattendedRunWritesIt)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
+// With the panes showing line ends (the view command, a check item), the report marks
+// them, the same bytes as an unattended run whose settings show them.
+TEST_F(SaveResult, LineEndsShownInThePanesAreMarkedInTheReport)
+{
+    zdxSessionPage* page = Page();
+    ASSERT_NE(page, nullptr);
+    wxCommandEvent shown(wxEVT_MENU, 30260);
+    shown.SetInt(1);
+    frame->ProcessWindowEvent(shown);
+    Command(30008);
+    const std::string written = TempDir::ReadFile(report);
+    EXPECT_NE(written.find("alpha\xC2\xAC"), std::string::npos) << written;
+    sandbox.Settings().m_showLineTerminators = true;
+    EXPECT_EQ(written, Unattended(0));
+}
+
 TEST_F(SaveResult, AFailureIsShownAndTheOldFileStays)
 {
     TempDir::WriteFile(report, "earlier report\n");
