@@ -10,6 +10,7 @@
 
 #include "aui/zdAuiPaneState.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "dialogs/ReloadPromptDriver.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "endtoend/GnuDiff.h"
 #include "folders/DiffRqOracle.h"
@@ -464,6 +465,30 @@ TEST_F(FolderSessionCommands, ADoubleClickOnAZipEntryComparesItsUnpackedCopy)
     ProgramOutput({"python3", "-m", "zipfile", "-e", zip, extracted});
     EXPECT_EQ(TempDir::ReadFile(extracted + "/notes.txt"), "saved\n");
     EXPECT_EQ(TempDir::ReadFile(extracted + "/other.txt"), "other\n");
+
+    // Opened and saved once more, then the folder session's tab is closed: the save still
+    // reaches the zip.
+    const size_t open = frame->GetAllOpenSessionsProp_Instance().size();
+    DoubleClickRow(*session, 1, "notes.txt");
+    ASSERT_TRUE(
+        PumpUntil([&] { return frame->GetAllOpenSessionsProp_Instance().size() > open; }, 10));
+    const std::string again = frame->ActiveSessionPage()->Settings().panes[1].path.ToStdString();
+    ASSERT_EQ(TempDir::ReadFile(again), "saved\n");
+    TempDir::WriteFile(again + ".new", "saved again\n");
+    ASSERT_EQ(std::rename((again + ".new").c_str(), again.c_str()), 0);
+    // The text tabs see their files changed behind them; they keep what they show.
+    ReloadPromptDriver reload;
+    for (int tab = 0; tab < 3; ++tab)
+        reload.Answer(ReloadPromptDriver::No);
+    tabs->SetSelection(0);
+    Command(2); // Close
+    ASSERT_TRUE(
+        PumpUntil([&] { return frame->GetAllOpenSessionsProp_Instance().size() == open; }, 10));
+    wxTheApp->ProcessIdle();
+    const std::string last = files.File("last");
+    ProgramOutput({"python3", "-m", "zipfile", "-e", zip, last});
+    EXPECT_EQ(TempDir::ReadFile(last + "/notes.txt"), "saved again\n");
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 // A file loaded into the second pane from the first side (a right click's candidate)
