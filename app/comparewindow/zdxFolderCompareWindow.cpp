@@ -93,6 +93,7 @@ zdxFolderCompareWindow::~zdxFolderCompareWindow()
     m_stop.store(true);
     m_runs->Close();
     m_modes->Close();
+    WriteBackEditedEntries(true);
     m_archiveSides.RemoveTempArchiveFolders();
     *m_alive = false;
 }
@@ -187,8 +188,21 @@ bool zdxFolderCompareWindow::Go()
 {
     if (!CanCompare())
         return false;
+    WriteBackEditedEntries(false);
     m_stop.store(false);
     return m_modes->Compare(0, 0, false);
+}
+
+void zdxFolderCompareWindow::WriteBackEditedEntries(bool closing)
+{
+    if (!m_archiveSides.AnyUnpackedFileEdited())
+        return;
+    wxString failures;
+    // A closing session has no output window it may still reach.
+    if (!m_archiveSides.AddToArchive(failures) && !closing) {
+        if (zdxCompareWindowOwner* owner = m_frame.Owner())
+            owner->WriteToOutput(failures);
+    }
 }
 
 FolderRunSettings zdxFolderCompareWindow::GetRunSettings()

@@ -226,7 +226,7 @@ private:
     // none; nullopt when the selected row, used instead, has no entry there.
     std::optional<wxString> SyncSidePath(int side, bool useSelection);
     // What opening a row takes from the session and the settings.
-    FolderOpenContext OpenContext() const;
+    FolderOpenContext OpenContext();
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
     void AppendRow(directory_result_file_data* row);
     bool CompareNested(directory_result_file_data* row);
@@ -240,6 +240,9 @@ private:
     void EachView(const std::function<void(CZDTreeCtrlEx&)>& step);
     // The archive sides learn what side's path now is.
     void UpdateArchiveSide(int side);
+    // Entries opened from an archive side and saved since are written back into their
+    // archives: before the sides are compared again, and when the session goes.
+    void WriteBackEditedEntries(bool closing);
 
     zdMDIChildFrame& m_frame;
     int m_mode;
@@ -276,7 +279,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_resultOnly{false};
-    FolderTextPairs m_textPairs{m_mode, m_stop};
+    FolderTextPairs m_textPairs{m_mode, m_stop, &m_archiveSides};
     FolderOpenCandidates m_candidates;
     std::function<void()> m_onCompleted;
     // Cleared when the session goes: calls queued to the user-interface thread check it.

@@ -10,7 +10,7 @@
 
 #include <array>
 
-FolderOpenContext zdxFolderCompareWindow::OpenContext() const
+FolderOpenContext zdxFolderCompareWindow::OpenContext()
 {
     FolderOpenContext context;
     context.mode = m_mode;
@@ -32,6 +32,11 @@ FolderOpenContext zdxFolderCompareWindow::OpenContext() const
     };
     context.isArchiveFile = [](const wxString& path) {
         return IsArchive(static_cast<uint64_t>(IsArchiveOrFolderOrFile(path, 0)));
+    };
+    context.unpackEntry = [this](int side, const wxString& name, const wxString& folder,
+                                 wxString& path, wxString& why) {
+        return m_archiveSides.PrepareForChangingArchive(side, name, path, folder, 0, nullptr,
+                                                        &why) == 1;
     };
     return context;
 }

@@ -9,9 +9,11 @@
 #include "folders/directory_result_file_data.h"
 #include "platform/FolderChain.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cwchar>
 #include <cwctype>
+#include <iterator>
 
 namespace {
 
@@ -65,7 +67,12 @@ bool FilePairJudge::IsTextFile(const directory_result_file_data* parent,
                                directory_result_file_data* row)
 {
     if (row->file_kind == 0) {
-        for (int s : {1, 0, 2}) {
+        // An archive side's entry is no file on disk: a folder side's file tells.
+        const FolderRunSettings& settings = m_engine.Settings();
+        int order[3] = {1, 0, 2};
+        std::stable_partition(std::begin(order), std::end(order),
+                              [&settings](int s) { return !settings.IsArchiveSide(s); });
+        for (int s : order) {
             if (parent->path[s]) {
                 m_engine.Host().KindDetector().Detect(
                     SidePath(parent, row, s), row->file_kind,
@@ -172,10 +179,21 @@ PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
                    ? PairVerdict::Same
                    : PairVerdict::Differ;
     if (settings.compareMethod == 2 && IsTextFile(parent, row)) {
-        const TextPairAnswer answer =
-            m_engine.Host().CompareTextFiles(SidePath(parent, row, a), SidePath(parent, row, b));
-        if (answer != TextPairAnswer::Failed)
-            return answer == TextPairAnswer::Same ? PairVerdict::Same : PairVerdict::Differ;
+        switch (
+            m_engine.Host().CompareTextFiles(SidePath(parent, row, a), SidePath(parent, row, b))) {
+        case TextPairAnswer::Same:
+            return PairVerdict::Same;
+        case TextPairAnswer::Differ:
+            return PairVerdict::Differ;
+        case TextPairAnswer::UnreadableFirst:
+            errorCode = ZD_ERR_UNPACK_FAILED;
+            return PairVerdict::ErrorFirst;
+        case TextPairAnswer::UnreadableSecond:
+            errorCode = ZD_ERR_UNPACK_FAILED;
+            return PairVerdict::ErrorSecond;
+        case TextPairAnswer::Failed:
+            break;
+        }
     }
     if (row->size[a] == 0 && row->size[b] == 0)
         return PairVerdict::Same;

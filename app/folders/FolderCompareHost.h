@@ -28,7 +28,11 @@ enum class TextPairAnswer
 {
     Same,
     Differ,
-    Failed // not compared as text (the pair is then compared byte by byte)
+    Failed, // not compared as text (the pair is then compared byte by byte)
+    // The first (second) file could not be had at all (an archive entry that does not
+    // unpack): the pair's error.
+    UnreadableFirst,
+    UnreadableSecond
 };
 
 class FolderCompareHost

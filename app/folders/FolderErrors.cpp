@@ -20,6 +20,8 @@ wxString FolderErrorText(int32_t code)
         return ArchivesUnavailableText();
     case ZD_ERR_STOPPED:
         return _("The comparison was stopped");
+    case ZD_ERR_UNPACK_FAILED:
+        return _("The entry could not be unpacked from its archive");
     default:
         break;
     }

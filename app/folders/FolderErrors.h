@@ -14,7 +14,8 @@ enum : int32_t
     ZD_ERR_ARCHIVE_DAMAGED = -3, // listed up to the damage
     ZD_ERR_UNSAFE_NAME = -4,     // an archive entry that names a place outside the archive
     ZD_ERR_ARCHIVE_UNAVAILABLE = -5,
-    ZD_ERR_STOPPED = -6 // the run was stopped before this was read
+    ZD_ERR_STOPPED = -6,      // the run was stopped before this was read
+    ZD_ERR_UNPACK_FAILED = -7 // an archive entry to read could not be unpacked
 };
 
 // The reason in words ("Permission denied" for EACCES).

@@ -98,7 +98,7 @@ public:
     TextPairAnswer CompareTextFiles(const wxString& a, const wxString& b) override
     {
         ++textComparisons;
-        return textPairs.Compare(a, b);
+        return compareText ? compareText(a, b) : textPairs.Compare(a, b);
     }
     FileKindDetector& KindDetector() override { return kindDetector ? *kindDetector : detector; }
     ArchiveLister& Archives() override { return archives ? *archives : m_unavailable; }
@@ -215,6 +215,8 @@ public:
     ContentKindDetector detector;
     FileKindDetector* kindDetector = nullptr; // another detector in place of detector
     TextPairsFake textPairs;
+    // Another comparison of text pairs in place of textPairs.
+    std::function<TextPairAnswer(const wxString&, const wxString&)> compareText;
     FolderColumnTexts texts;
     std::vector<FolderRunReport> reports;
     int hide = 0;

@@ -1,7 +1,8 @@
 // The main window's view commands on a folder session as a person gives them from the
 // menu: Start compares the folders, Show Differences and Show Matching leave rows out
 // and carry the check mark, Show All brings them back, Flip Frames swaps the sides; a
-// double click on a row opens its pair in a new session; a right-click on a row shows
+// double click on a row opens its pair in a new session, an archive side's entry as
+// its unpacked copy; a right-click on a row shows
 // the folder menu, whose Mark and hide items leave rows out and bring them back, and
 // whose load items choose what a new comparison shows; the wheel and the keys keep the
 // panes in step.
@@ -9,6 +10,7 @@
 
 #include "aui/zdAuiPaneState.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "dialogs/ReloadPromptDriver.h"
 #include "duplicates/wx/zdxFindDuplicatesDlg.h"
 #include "endtoend/GnuDiff.h"
 #include "folders/DiffRqOracle.h"
@@ -16,12 +18,14 @@
 #include "folderview/CZDTreeCtrlEx.h"
 #include "mainframe/FrameDuplicates.h"
 #include "sidepanes/FilePreviewNB.h"
+#include "support/ProgramOutput.h"
 #include "treelist/orvTreeListMainWindow.h"
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <sys/stat.h>
+#include <wx/aui/auibook.h>
 #include <wx/textctrl.h>
 
 namespace {
@@ -395,6 +399,96 @@ TEST_F(FolderSessionCommands, ADoubleClickOpensTheRowsPairInANewSession)
                 << opened->DifferenceSummary();
         }
     }
+}
+
+// A double click on a row whose second side is inside a zip opens a text comparison
+// of the plain file and the entry's copy, unpacked into the session's own folder.
+TEST_F(FolderSessionCommands, ADoubleClickOnAZipEntryComparesItsUnpackedCopy)
+{
+    const std::string a = files.File("plain");
+    const std::string packed = files.File("packed");
+    ::mkdir(a.c_str(), 0755);
+    ::mkdir(packed.c_str(), 0755);
+    TempDir::WriteFile(a + "/notes.txt", "one\ntwo\nthree\n");
+    TempDir::WriteFile(packed + "/notes.txt", "one\n2\nthree\nfour\n");
+    TempDir::WriteFile(packed + "/other.txt", "other\n");
+    const std::string zip = files.File("B.zip");
+    ASSERT_EQ(ProgramOutput({"python3", "-c",
+                             "import sys,zipfile\n"
+                             "with zipfile.ZipFile(sys.argv[2],'w') as z:\n"
+                             "  for n in ('notes.txt','other.txt'):\n"
+                             "    z.write(sys.argv[1]+'/'+n,n)\n",
+                             packed, zip}),
+              "");
+    zdxFolderCompareWindow* session = FolderSessionOf(a, zip);
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->IsArchiveSide(2));
+    Command(30046);
+    ASSERT_TRUE(Shown(*session));
+
+    const size_t before = frame->GetAllOpenSessionsProp_Instance().size();
+    DoubleClickRow(*session, 1, "notes.txt");
+    ASSERT_TRUE(
+        PumpUntil([&] { return frame->GetAllOpenSessionsProp_Instance().size() > before; }, 10));
+    EXPECT_TRUE(prompts.boxes.empty());
+    zdxSessionPage* opened = frame->ActiveSessionPage();
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->GetCompareMode(), 3);
+    ASSERT_TRUE(Finished(*opened));
+    EXPECT_EQ(opened->Settings().panes[0].path, wxString(a + "/notes.txt"));
+    const wxString copy = opened->Settings().panes[1].path;
+    EXPECT_TRUE(copy.EndsWith("/ZDUnzip2/notes.txt")) << copy;
+    EXPECT_EQ(TempDir::ReadFile(copy.ToStdString()), "one\n2\nthree\nfour\n");
+    // What the comparison shows is GNU diff's count of the plain file and the entry.
+    const DiffCounts counts = CountsOf(GnuDiffHunks(a + "/notes.txt", packed + "/notes.txt"));
+    EXPECT_TRUE(opened->DifferenceSummary().StartsWith(
+        wxString::Format("Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff", counts.blocks,
+                         counts.linesA, counts.linesB)))
+        << opened->DifferenceSummary();
+    // Only that entry was unpacked.
+    EXPECT_EQ(TempDir::Names(copy.BeforeLast('/').ToStdString()),
+              (std::set<std::string>{"notes.txt"}));
+
+    // The copy saved (a new file renamed over it), the folder session's Start writes it
+    // back into the zip before it compares again.
+    const std::string saved = copy.ToStdString();
+    TempDir::WriteFile(saved + ".new", "saved\n");
+    ASSERT_EQ(std::rename((saved + ".new").c_str(), saved.c_str()), 0);
+    // Back to the folder session's tab, as a click on it selects it.
+    auto* tabs = dynamic_cast<wxAuiNotebook*>(opened->GetParent());
+    ASSERT_NE(tabs, nullptr);
+    tabs->SetSelection(0);
+    ASSERT_EQ(frame->ActiveSessionPage()->FolderSession(), session);
+    Command(30046);
+    ASSERT_TRUE(Shown(*session));
+    const std::string extracted = files.File("extracted");
+    ProgramOutput({"python3", "-m", "zipfile", "-e", zip, extracted});
+    EXPECT_EQ(TempDir::ReadFile(extracted + "/notes.txt"), "saved\n");
+    EXPECT_EQ(TempDir::ReadFile(extracted + "/other.txt"), "other\n");
+
+    // Opened and saved once more, then the folder session's tab is closed: the save still
+    // reaches the zip.
+    const size_t open = frame->GetAllOpenSessionsProp_Instance().size();
+    DoubleClickRow(*session, 1, "notes.txt");
+    ASSERT_TRUE(
+        PumpUntil([&] { return frame->GetAllOpenSessionsProp_Instance().size() > open; }, 10));
+    const std::string again = frame->ActiveSessionPage()->Settings().panes[1].path.ToStdString();
+    ASSERT_EQ(TempDir::ReadFile(again), "saved\n");
+    TempDir::WriteFile(again + ".new", "saved again\n");
+    ASSERT_EQ(std::rename((again + ".new").c_str(), again.c_str()), 0);
+    // The text tabs see their files changed behind them; they keep what they show.
+    ReloadPromptDriver reload;
+    for (int tab = 0; tab < 3; ++tab)
+        reload.Answer(ReloadPromptDriver::No);
+    tabs->SetSelection(0);
+    Command(2); // Close
+    ASSERT_TRUE(
+        PumpUntil([&] { return frame->GetAllOpenSessionsProp_Instance().size() == open; }, 10));
+    wxTheApp->ProcessIdle();
+    const std::string last = files.File("last");
+    ProgramOutput({"python3", "-m", "zipfile", "-e", zip, last});
+    EXPECT_EQ(TempDir::ReadFile(last + "/notes.txt"), "saved again\n");
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 // A file loaded into the second pane from the first side (a right click's candidate)

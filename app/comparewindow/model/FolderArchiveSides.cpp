@@ -152,6 +152,7 @@ void FolderArchiveSides::SetSide(int side, uint64_t typeCode, const wxString& ar
     s.unpackFolder.clear();
     s.password.clear();
     s.changed = false;
+    s.unpacked.clear();
 }
 
 ArchiveFamily FolderArchiveSides::Family(int side) const
@@ -236,10 +237,15 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
         bool ready = false;
         if (create || family == ArchiveFamily::Rar)
             ready = MakeFolders(folder, place.relative, reason);
-        else if (ExistsBelow(folder, place.relative + name, name.empty()))
+        else if (ExistsBelow(folder, place.relative + name, name.empty()) &&
+                 !IsStale(side, working + name))
             ready = true; // unpacked before: it may hold changes not packed yet
-        else if (Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry, reason))
+        else if (Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry,
+                        reason)) {
             ready = ExistsBelow(folder, place.relative + name, name.empty());
+            if (ready && !name.empty())
+                NoteUnpacked(side, working + name);
+        }
         if (!ready && reason.empty())
             reason = wxString::Format(_("The archive %s has no entry %s."), archive, place.entry);
         if (ready) {
@@ -280,6 +286,73 @@ bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why)
             why = ProblemsText(tar.Problems());
     }
     return ok;
+}
+
+FolderArchiveSides::FileStamp FolderArchiveSides::StampOf(const wxString& path)
+{
+    FileStamp stamp;
+    struct stat info;
+    if (::lstat(Bytes(path).c_str(), &info) != 0)
+        return stamp;
+    stamp.inode = static_cast<uint64_t>(info.st_ino);
+    stamp.size = static_cast<int64_t>(info.st_size);
+    stamp.modified = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return stamp;
+}
+
+void FolderArchiveSides::NoteUnpacked(int side, const wxString& path)
+{
+    UnpackedFile file;
+    file.path = path;
+    file.copy = StampOf(path);
+    std::lock_guard<std::mutex> hold(m_lock);
+    Side& s = m_sides[side - 1];
+    file.archive = StampOf(s.archivePath);
+    for (UnpackedFile& known : s.unpacked) {
+        if (known.path == path) {
+            known = file;
+            return;
+        }
+    }
+    s.unpacked.push_back(file);
+}
+
+bool FolderArchiveSides::IsStale(int side, const wxString& path) const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    const Side& s = m_sides[side - 1];
+    for (const UnpackedFile& known : s.unpacked) {
+        if (known.path == path)
+            return StampOf(path) == known.copy && !(StampOf(s.archivePath) == known.archive);
+    }
+    return false;
+}
+
+bool FolderArchiveSides::SideEdited(int side) const
+{
+    std::vector<UnpackedFile> known;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        known = m_sides[side - 1].unpacked;
+    }
+    for (const UnpackedFile& file : known) {
+        if (!(StampOf(file.path) == file.copy))
+            return true;
+    }
+    return false;
+}
+
+bool FolderArchiveSides::AnyUnpackedFileEdited() const
+{
+    return SideEdited(1) || SideEdited(2) || SideEdited(3);
+}
+
+void FolderArchiveSides::MarkEditedSides()
+{
+    for (int side = 1; side <= 3; ++side) {
+        if (SideEdited(side))
+            MarkChanged(side);
+    }
 }
 
 void FolderArchiveSides::MarkChanged(int side)
@@ -377,6 +450,7 @@ bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
 bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
 {
     std::lock_guard<std::mutex> work(m_work);
+    MarkEditedSides();
     bool ok = true;
     for (const ArchiveFamily family : {ArchiveFamily::Zip, ArchiveFamily::Tar}) {
         for (int side = 1; side <= 3; ++side) {
@@ -405,6 +479,7 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
 void FolderArchiveSides::RemoveTempArchiveFolders()
 {
     std::lock_guard<std::mutex> work(m_work);
+    MarkEditedSides();
     RemoveUnpackFolders(true);
 }
 
@@ -418,5 +493,6 @@ void FolderArchiveSides::RemoveUnpackFolders(bool keepChanged)
             zdPlatform::RemoveTree(Bytes(s.unpackFolder));
         s.unpackFolder.clear();
         s.changed = false;
+        s.unpacked.clear();
     }
 }

@@ -20,6 +20,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <vector>
 #include <wx/string.h>
 
 enum class ArchiveFamily
@@ -55,7 +56,8 @@ public:
 
     // Maps the entry name in parentPath (the archive path, "/", the folder inside it)
     // to its working path below the side's unpack folder. create 0 unpacks the entry
-    // there (a file already unpacked is kept: it may hold changes); otherwise the
+    // there (a file already unpacked is kept: it may hold changes; unedited, it is
+    // unpacked again when the archive changed since); otherwise the
     // folders that lead to it are made and nothing is unpacked. path is the mapped
     // path, folderOut (may be null) its folder. A plain side leaves both as they were
     // and answers 1. 0, with why set, when the entry leaves the archive, the unpack
@@ -68,6 +70,9 @@ public:
     // next AddToArchive writes the archive again. Unpacking alone changes nothing.
     void MarkChanged(int side);
     bool IsChanged(int side) const;
+    // A file unpacked here was written since (an opened entry saved by the user): the
+    // next AddToArchive and RemoveTempArchiveFolders take its side as changed.
+    bool AnyUnpackedFileEdited() const;
     // A pending operation on the contents of side's archive (a deletion); marks it changed.
     void AddMergeOperation(int side, const stMergeOperations& operation);
 
@@ -82,6 +87,34 @@ public:
     void RemoveTempArchiveFolders();
 
 private:
+    // What tells a file written over from the one unpacked.
+    struct FileStamp
+    {
+        uint64_t inode = 0;
+        int64_t size = -1;
+        int64_t modified = 0; // ns
+        bool operator==(const FileStamp& o) const
+        {
+            return inode == o.inode && size == o.size && modified == o.modified;
+        }
+    };
+    static FileStamp StampOf(const wxString& path);
+    // A file unpacked from the side's archive, and both as they were then.
+    struct UnpackedFile
+    {
+        wxString path;
+        FileStamp copy;
+        FileStamp archive;
+    };
+    // Remembers the file at path as just unpacked from side's archive.
+    void NoteUnpacked(int side, const wxString& path);
+    // path was unpacked, is unedited and the archive changed since: it is to be read again.
+    bool IsStale(int side, const wxString& path) const;
+    // A file unpacked for side was written over or removed since.
+    bool SideEdited(int side) const;
+    // Sides whose unpacked files were edited are marked changed.
+    void MarkEditedSides();
+
     struct Side
     {
         uint64_t typeCode = 0;
@@ -89,6 +122,7 @@ private:
         wxString unpackFolder;
         wxString password;
         bool changed = false;
+        std::vector<UnpackedFile> unpacked;
     };
 
     bool Unpack(int side, const wxString& entry, wxString& why);

@@ -64,11 +64,22 @@ int ModeOfKind(unsigned char kind, int sessionMode)
     return sessionMode == 1 || sessionMode == 2 ? 5 : 3;
 }
 
-FolderOpenPlan ArchiveEntryNotAvailable()
+// The working copy of the entry name in folder on archive side; empty, with why set,
+// when it cannot be had.
+wxString UnpackedCopy(const FolderOpenContext& context, int side, const wxString& name,
+                      const wxString& folder, wxString& why)
 {
-    FolderOpenPlan plan;
-    plan.message = _("Opening files inside archives is not available yet.");
-    return plan;
+    wxString path;
+    if (!context.unpackEntry) {
+        why = _("Opening files inside archives is not available yet.");
+        return wxString();
+    }
+    if (!context.unpackEntry(side, name, folder, path, why) || path.empty()) {
+        if (why.empty())
+            why = wxString::Format(_("%s could not be unpacked."), Join(folder, name));
+        return wxString();
+    }
+    return path;
 }
 
 } // namespace
@@ -114,15 +125,22 @@ FolderOpenPlan PlanRowOpening(const directory_result_file_data& row,
     for (int pane = 1; pane <= 3; ++pane) {
         const FolderOpenSelection& chosen = context.selections[pane - 1];
         wxString path;
+        wxString why;
         if (!chosen.folder.empty()) {
-            if (chosen.flags & FolderOpenSelection::kArchiveSide)
-                return ArchiveEntryNotAvailable();
-            path = Join(chosen.folder, chosen.name);
+            path = chosen.flags & FolderOpenSelection::kArchiveSide
+                       ? UnpackedCopy(context, chosen.side, chosen.name, chosen.folder, why)
+                       : Join(chosen.folder, chosen.name);
         } else if (sides.present[pane - 1]) {
             const int from = SourceSide(pane, context.selections) - 1;
             if (!folderLike && context.archiveSide[from])
-                return ArchiveEntryNotAvailable();
-            path = folderRow ? sides.folder[from] : Join(sides.folder[from], sides.name[from]);
+                path = UnpackedCopy(context, from + 1, sides.name[from], sides.folder[from], why);
+            else
+                path = folderRow ? sides.folder[from] : Join(sides.folder[from], sides.name[from]);
+        }
+        if (!why.empty()) {
+            FolderOpenPlan refused;
+            refused.message = why;
+            return refused;
         }
         plan.paths[pane - 1] = path;
         any = any || !path.empty();

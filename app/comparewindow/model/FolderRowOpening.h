@@ -1,8 +1,8 @@
 // What opening a row of a folder comparison asks for: the compare mode of the new
 // session and the path of each of its panes, from the row, the session's sides, the
-// pane selections the load commands made and the extension lists. A row on no loaded
-// side opens nothing and says why; so does a file inside an archive side, which must
-// be unpacked first.
+// pane selections the load commands made and the extension lists. A file inside an
+// archive side opens as its copy unpacked alone. A row on no loaded side, or an entry
+// that cannot be unpacked, opens nothing and says why.
 #pragma once
 
 #include <wx/arrstr.h>
@@ -41,6 +41,11 @@ struct FolderOpenContext
     std::function<unsigned char(const wxString& path)> detectKind;
     // Whether a file is an archive, which opens as a folder comparison.
     std::function<bool(const wxString& path)> isArchiveFile;
+    // Unpacks the entry name of folder (a parent folder on archive side 1-3): true with
+    // path set to the copy on disk, false with why set.
+    std::function<bool(int side, const wxString& name, const wxString& folder, wxString& path,
+                       wxString& why)>
+        unpackEntry;
 };
 
 struct FolderOpenPlan

@@ -1,5 +1,6 @@
 #include "comparewindow/model/FolderTextPairs.h"
 
+#include "comparewindow/model/FolderArchiveSides.h"
 #include "comparewindow/model/FolderTextPair.h"
 
 namespace {
@@ -42,8 +43,32 @@ uint32_t FolderTextPairs::SetOptions(const stTMSIgnoreOptions& options, const CD
     return Stamp(options);
 }
 
+bool FolderTextPairs::WorkingCopy(wxString& path) const
+{
+    if (!m_archives)
+        return true;
+    for (int side = 1; side <= 3; ++side) {
+        wxString archive = m_archives->ArchivePath(side);
+        if (archive.empty() || !m_archives->IsArchiveSide(side))
+            continue;
+        if (!archive.EndsWith("/"))
+            archive += "/";
+        if (path.StartsWith(archive))
+            return m_archives->PrepareForChangingArchive(side, path.AfterLast('/'), path,
+                                                         path.BeforeLast('/') + "/", 0,
+                                                         nullptr) == 1;
+    }
+    return true;
+}
+
 TextPairAnswer FolderTextPairs::Compare(const wxString& pathA, const wxString& pathB) const
 {
+    wxString a = pathA;
+    wxString b = pathB;
+    if (!WorkingCopy(a))
+        return TextPairAnswer::UnreadableFirst;
+    if (!WorkingCopy(b))
+        return TextPairAnswer::UnreadableSecond;
     stTMSIgnoreOptions options;
     CDiffSettings diff;
     {
@@ -51,5 +76,5 @@ TextPairAnswer FolderTextPairs::Compare(const wxString& pathA, const wxString& p
         options = m_options;
         diff = m_diff;
     }
-    return FolderTextPair(m_mode, options, diff, m_stop).Compare(pathA, pathB);
+    return FolderTextPair(m_mode, options, diff, m_stop).Compare(a, b);
 }

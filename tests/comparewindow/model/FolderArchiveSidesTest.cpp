@@ -2,9 +2,13 @@
 // working paths of entries and their refusals, Accept All copying into and out of an
 // archive side through the folder synchronisation's job and the repack, judged with
 // diff -rq --no-dereference against the archive's extraction, and a repack on a full
-// disk, which leaves the archive byte for byte and keeps the changes for another pass.
+// disk, which leaves the archive byte for byte and keeps the changes for another pass;
+// a row's entry opened as its copy unpacked alone, written back once the user saved it,
+// and the smart method's text pairs inside the archive judged as diff judges them.
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "comparewindow/model/FolderAcceptAll.h"
+#include "comparewindow/model/FolderRowOpening.h"
+#include "comparewindow/model/FolderTextPairs.h"
 #include "comparewindow/model/RecordingFolderRunHost.h"
 #include "comparewindow/model/SyncFolderJobs.h"
 #include "files/ArchiveKinds.h"
@@ -489,9 +493,214 @@ TEST_P(ArchiveCopies, CopiesIntoArchivesThatAreNeverWrittenAreRefused)
     EXPECT_EQ(TempDir::ReadFile(bz2), before);
 }
 
+// A plain folder (side 1) compared with an archive (side 2) of files of the same
+// sizes and times: only their contents tell them apart.
+class ArchiveEntries : public ArchiveSides
+{
+protected:
+    void SetUp() override
+    {
+        ArchiveSides::SetUp();
+        BuildTree(a, {TreeFile("same.txt", "one\n"), TreeFile("twin.txt", "abc\n"),
+                      TreeFile("case.txt", "Hello\n"), TreeFile("-rf", "dash\n"),
+                      TreeFile("sub/deep.txt", "deep\n")});
+        BuildTree(b, {TreeFile("same.txt", "one\n"), TreeFile("twin.txt", "abd\n"),
+                      TreeFile("case.txt", "hello\n"), TreeFile("-rf", "left\n"),
+                      TreeFile("sub/deep.txt", "deep\n"), TreeFile("sub/more.txt", "more\n")});
+        RunOk({"/usr/bin/find", a, b, "-exec", "/usr/bin/touch", "-h", "-d", "2024-01-02 03:04:06",
+               "{}", "+"});
+        Pack(b, archive);
+        Extract(archive, extracted);
+        UseArchive(archive);
+        engine.host.archives = &lister;
+        engine.host.settings.recursive = true;
+        engine.host.compareText = [this](const wxString& x, const wxString& y) {
+            return pairs.Compare(x, y);
+        };
+    }
+    void UseArchive(const std::string& path)
+    {
+        sides.SetSide(2, GetParam().type, PathText(path));
+        engine.host.settings.archiveType[1] = GetParam().type;
+        engine.host.settings.archivePath[1] = PathText(path);
+    }
+    FolderOpenContext Context()
+    {
+        FolderOpenContext context;
+        context.loaded[0] = context.loaded[1] = true;
+        context.archiveSide[1] = true;
+        context.detectKind = [](const wxString&) -> unsigned char { return 1; };
+        context.unpackEntry = [this](int side, const wxString& name, const wxString& folder,
+                                     wxString& path, wxString& why) {
+            return sides.PrepareForChangingArchive(side, name, path, folder, 0, nullptr, &why) == 1;
+        };
+        return context;
+    }
+    // The comparison's row of path ("sub/deep.txt").
+    const directory_result_file_data& Row(const std::string& path)
+    {
+        rows = engine.Rows();
+        EXPECT_EQ(rows.count(path), 1u) << path;
+        return rows.count(path) ? *rows.at(path).row : empty;
+    }
+    std::string Unpacked() { return NativeBytes(sides.UnpackFolder(2).ToStdWstring()); }
+
+    std::string a = dir.File("a");
+    std::string b = dir.File("b");
+    std::string extracted = dir.File("extracted");
+    std::string archive = Archive("b");
+    ReaderArchiveLister lister;
+    FolderEngineFixture engine;
+    std::map<std::string, RowView> rows;
+    directory_result_file_data empty{};
+    std::atomic<bool> stop{false};
+    FolderTextPairs pairs{1, stop, &sides};
+};
+
+TEST_P(ArchiveEntries, OpeningAnEntryUnpacksItAloneAndOpensItsBytes)
+{
+    engine.Run(a, archive);
+    for (const std::string entry : {"sub/deep.txt", "-rf"}) {
+        SCOPED_TRACE(entry);
+        const FolderOpenPlan plan = PlanRowOpening(Row(entry), Context());
+        ASSERT_EQ(plan.message, "");
+        EXPECT_EQ(plan.mode, 3);
+        EXPECT_EQ(plan.paths[0], PathText(a + "/" + entry));
+        EXPECT_EQ(plan.paths[1], PathText(Unpacked() + "/" + entry));
+        RunOk({"/usr/bin/cmp", NativeBytes(plan.paths[1].ToStdWstring()), extracted + "/" + entry});
+    }
+    EXPECT_EQ(Paths(Unpacked()), "-rf\nsub\nsub/deep.txt\n");
+}
+
+TEST_P(ArchiveEntries, EntriesLeavingTheUnpackFolderOpenNothing)
+{
+    engine.Run(a, archive);
+    const std::string outside = dir.File("outside");
+    ::mkdir(outside.c_str(), 0755);
+    ASSERT_EQ(::symlink(outside.c_str(), (Unpacked() + "/sub").c_str()), 0);
+    const std::wstring root = FromNativeBytes(archive);
+    const std::wstring plain = FromNativeBytes(a + "/");
+    const struct
+    {
+        const char* what;
+        std::wstring name, folder;
+    } cases[] = {
+        {"a parent name", L"..", root + L"/"},
+        {"a climbing folder", L"passwd", root + L"/../../etc/"},
+        {"a name with a separator", L"sub/deep.txt", root + L"/"},
+        {"a neighbour of the archive", L"same.txt", root + L".old/"},
+        {"a link planted in the unpack folder", L"deep.txt", root + L"/sub/"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::wstring name = c.name;
+        std::wstring folders[2] = {plain, c.folder};
+        directory_result_file_data row{};
+        row.name = name.data();
+        row.path[0] = folders[0].data();
+        row.path[1] = folders[1].data();
+        row.status = ZdSideBit(ZD_ST_PRESENT, 0) | ZdSideBit(ZD_ST_PRESENT, 1);
+        row.file_kind = 1;
+        const FolderOpenPlan plan = PlanRowOpening(row, Context());
+        EXPECT_EQ(plan.mode, 0);
+        EXPECT_NE(plan.message, "");
+    }
+    EXPECT_EQ(Paths(Unpacked()), "sub\n");
+    EXPECT_TRUE(TempDir::Names(outside).empty());
+}
+
+TEST_P(ArchiveEntries, AnOpenedEntryIsWrittenBackOnlyOnceTheUserSavedIt)
+{
+    engine.Run(a, archive);
+    const std::string before = TempDir::ReadFile(archive);
+    wxString failures;
+    ASSERT_EQ(PlanRowOpening(Row("sub/deep.txt"), Context()).message, "");
+    EXPECT_FALSE(sides.AnyUnpackedFileEdited());
+    EXPECT_TRUE(sides.AddToArchive(failures)) << failures;
+    EXPECT_EQ(TempDir::ReadFile(archive), before) << "read only: not written";
+
+    // Opened again and saved as an editor saves: a new file renamed over the copy.
+    const FolderOpenPlan plan = PlanRowOpening(Row("sub/deep.txt"), Context());
+    const std::string copy = NativeBytes(plan.paths[1].ToStdWstring());
+    ASSERT_EQ(TempDir::ReadFile(copy), "deep\n");
+    TempDir::WriteFile(copy + ".new", "edited\n");
+    ASSERT_EQ(std::rename((copy + ".new").c_str(), copy.c_str()), 0);
+    EXPECT_TRUE(sides.AnyUnpackedFileEdited());
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    const std::string intended = dir.File("intended");
+    RunOk({"/usr/bin/cp", "-a", extracted, intended});
+    TempDir::WriteFile(intended + "/sub/deep.txt", "edited\n");
+    const std::string after = dir.File("after");
+    Extract(archive, after);
+    EXPECT_EQ(Differences(intended, after), "");
+    EXPECT_EQ(Listing(archive), Paths(intended));
+}
+
+TEST_P(ArchiveEntries, TheSmartMethodJudgesTextPairsInsideTheArchiveAsDiffDoes)
+{
+    engine.host.settings.compareMethod = 2;
+    engine.Run(a, archive);
+    for (const std::string entry : {"same.txt", "twin.txt", "case.txt", "sub/deep.txt"}) {
+        SCOPED_TRACE(entry);
+        const zdPlatform::ProcessOutput diff = zdPlatform::RunProcess(
+            {"/usr/bin/diff", "-q", a + "/" + entry, extracted + "/" + entry});
+        ASSERT_TRUE(diff.exitStatus == 0 || diff.exitStatus == 1);
+        Row(entry);
+        EXPECT_EQ(rows.at(entry).Identical(0, 1), diff.exitStatus == 0);
+        EXPECT_FALSE(rows.at(entry).Error(1));
+    }
+    EXPECT_GE(engine.host.textComparisons.load(), 4);
+    // The archive written again elsewhere (a new time, so the pair is judged again):
+    // its new entry is read, not the copy unpacked before.
+    TempDir::WriteFile(b + "/twin.txt", "abc\n");
+    RunOk({"/usr/bin/touch", "-h", "-d", "2024-01-03 03:04:06", b + "/twin.txt"});
+    Pack(b, archive);
+    engine.Run(a, archive);
+    Row("twin.txt");
+    EXPECT_TRUE(rows.at("twin.txt").Identical(0, 1));
+}
+
+TEST_P(ArchiveEntries, ADamagedArchiveGivesThePairsErrorNotSame)
+{
+    engine.Run(a, archive);
+    // Damaged after it was listed: its first half is left.
+    const std::string bytes = TempDir::ReadFile(archive);
+    TempDir::WriteFile(archive, bytes.substr(0, bytes.size() / 2));
+    const wxString plain = PathText(a + "/twin.txt");
+    const wxString inside = PathText(archive + "/twin.txt");
+    EXPECT_EQ(pairs.Compare(plain, inside), TextPairAnswer::UnreadableSecond);
+    EXPECT_EQ(pairs.Compare(inside, plain), TextPairAnswer::UnreadableFirst);
+    const FolderOpenPlan plan = PlanRowOpening(Row("twin.txt"), Context());
+    EXPECT_EQ(plan.mode, 0);
+    EXPECT_NE(plan.message, "");
+    EXPECT_TRUE(TempDir::Names(Unpacked()).empty());
+    if (GetParam().type != ZD_ARCHIVE_ZIP)
+        return;
+    // A zip whose listing is sound but whose entry's bytes are not: the run says so.
+    const std::string stored = Archive("stored");
+    RunOk({"/usr/bin/python3", "-c",
+           "import sys,zipfile\n"
+           "with zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_STORED) as z:\n"
+           "  z.writestr('twin.txt','abd\\n')\n"
+           "  z.writestr('same.txt','one\\n')\n"
+           "d=open(sys.argv[1],'rb').read().replace(b'abd\\n',b'abc\\n',1)\n"
+           "open(sys.argv[1],'wb').write(d)\n",
+           stored});
+    UseArchive(stored);
+    engine.host.settings.compareMethod = 2;
+    engine.Run(a, stored);
+    Row("twin.txt");
+    EXPECT_TRUE(rows.at("twin.txt").Error(1));
+    EXPECT_FALSE(rows.at("twin.txt").Identical(0, 1));
+    Row("same.txt");
+    EXPECT_TRUE(rows.at("same.txt").Identical(0, 1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSides, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveCopies, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveEntries, ::testing::ValuesIn(kKinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -63,11 +63,23 @@ protected:
             chosen.side = c.selectionSide;
             chosen.folder = folders[c.selectionSide - 1];
             chosen.name = c.folderRow ? wxString() : wxString(c.entry);
+            if (c.archiveSides & (1u << (c.selectionSide - 1)))
+                chosen.flags |= FolderOpenSelection::kArchiveSide;
         }
         context.detectKind = [](const wxString& path) -> unsigned char {
             return path.EndsWith(".txt") ? 1 : path.EndsWith(".dat") ? 2 : 0;
         };
         context.isArchiveFile = [](const wxString& path) { return path.EndsWith(".zip"); };
+        // Side s's entries unpack to "/U<s>/"; an entry named "broken.txt" does not.
+        context.unpackEntry = [](int side, const wxString& name, const wxString& folder,
+                                 wxString& path, wxString& why) {
+            if (name == "broken.txt") {
+                why = "cannot unpack " + folder + name;
+                return false;
+            }
+            path = wxString::Format("/U%d/", side) + name;
+            return true;
+        };
     }
 
     std::wstring name;
@@ -91,7 +103,7 @@ TEST_P(FolderRowOpeningTest, GivesTheModeAndThePanesPaths)
 
 // The texts as the user reads them.
 const char* const kOnlyOne = "There is only one file";
-const char* const kArchive = "Opening files inside archives is not available yet.";
+const char* const kBroken = "cannot unpack /B/broken.txt";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FolderRowOpeningTest,
@@ -365,8 +377,48 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  {L"/A/pack.zip", L"/B/pack.zip"},
                  ""},
-        OpenCase{
-            "AFileInsideAnArchiveSide", 1, 3, false, 1, L"f.txt", {}, {}, 0, 0, 2, 0, {}, kArchive},
+        OpenCase{"AFileInsideAnArchiveSideOpensItsUnpackedCopy",
+                 1,
+                 3,
+                 false,
+                 1,
+                 L"f.txt",
+                 {},
+                 {},
+                 0,
+                 0,
+                 2,
+                 3,
+                 {L"/A/f.txt", L"/U2/f.txt"},
+                 ""},
+        OpenCase{"AnArchiveSidesEntryLoadedAsTheFirstPaneIsUnpacked",
+                 1,
+                 3,
+                 false,
+                 1,
+                 L"f.txt",
+                 {},
+                 {},
+                 1,
+                 2,
+                 2,
+                 3,
+                 {L"/U2/f.txt", L"/A/f.txt"},
+                 ""},
+        OpenCase{"AnEntryThatDoesNotUnpackOpensNothing",
+                 1,
+                 3,
+                 false,
+                 1,
+                 L"broken.txt",
+                 {},
+                 {},
+                 0,
+                 0,
+                 2,
+                 0,
+                 {},
+                 kBroken},
         OpenCase{"AFolderOfAnArchiveSide",
                  1,
                  3,
