@@ -232,12 +232,30 @@ wxString CZDTreeCtrlEx::CellTextAt(const directory_result_file_data* record, boo
     return wxString();
 }
 
+// A cell's text is kept only when it was made already or costs little: detecting a
+// type reads the file, and formatting every row's size and date would hold the start of
+// the run for seconds. Rows not painted before show those cells blank until the fill.
+bool CZDTreeCtrlEx::Kept(const directory_result_file_data& record, int position) const
+{
+    const stDirTreeColumnData* column = m_columns.AtPosition(position);
+    const int s = m_side - 1;
+    switch (column ? static_cast<int>(column->id) : 0) {
+    case ZD_COL_TYPE:
+        return record.type_text != nullptr;
+    case ZD_COL_SIZE:
+        return record.size_text[s] != nullptr;
+    case ZD_COL_DATE:
+        return record.time_text[s] != nullptr;
+    default:
+        return true;
+    }
+}
+
 void CZDTreeCtrlEx::KeepTexts(const wxTreeItemId& top)
 {
     if (!top.IsOk())
         return;
     const int count = GetColumnCount();
-    const int type = m_columns.PositionOf(ZD_COL_TYPE);
     std::vector<wxTreeItemId> pending{top};
     while (!pending.empty()) {
         const wxTreeItemId item = pending.back();
@@ -251,8 +269,7 @@ void CZDTreeCtrlEx::KeepTexts(const wxTreeItemId& top)
             continue;
         auto texts = std::make_unique<std::wstring>();
         for (int c = 0; c < count; ++c) {
-            // A type not detected yet stays blank: detecting it reads the file.
-            if (c != type || row->record->type_text)
+            if (Kept(*row->record, c))
                 texts->append(CellTextAt(row->record, row->placeholder, c).ToStdWstring());
             texts->push_back(L'\0');
         }

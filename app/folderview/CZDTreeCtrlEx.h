@@ -29,8 +29,9 @@ public:
     bool SetItemFields(const wxTreeItemId& row, directory_result_file_data* record,
                        bool placeholder, int colourKind, int image, bool setImage);
     void DeleteChildrenItem();
-    // The rows from top down keep the texts they show now and stop reading their
-    // records, which a run frees and remakes; the rows of the next fill read theirs.
+    // The rows from top down keep the texts they show now (sizes, dates and types not
+    // made yet stay blank) and stop reading their records, which a run frees and
+    // remakes; the rows of the next fill read theirs.
     void KeepTexts(const wxTreeItemId& top);
     wxString OnGetItemText(wxTreeItemData* data, long column) const override;
     // Row backgrounds: every row plain, every other shown row striped when stripes
@@ -79,6 +80,8 @@ private:
     void UseRecordTexts(bool on);
     // The longest type text of the rows, for the type column's width.
     void FindLongestType();
+    // Whether KeepTexts keeps the text of the record's cell at a control position.
+    bool Kept(const directory_result_file_data& record, int position) const;
     // The text of a cell at a control position, read from the record.
     wxString CellTextAt(const directory_result_file_data* record, bool placeholder,
                         int position) const;

@@ -4,7 +4,8 @@
 // (the show filter set again), and sorting by size with the refill that follows.
 // Beside them, once per size, the engine's own run on the same trees (the comparison
 // from Go to the shown rows). And a page scroll of the left pane with the repaint of
-// its rows, each page showing rows not painted before. Needs a display: run under
+// its rows, each page showing rows not painted before; and the rows' keeping of their
+// texts when a run starts. Needs a display: run under
 // xvfb-run -a.
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
@@ -158,6 +159,28 @@ void SortBySizeAndRefill(benchmark::State& state)
     Report(state, session);
 }
 BENCHMARK(SortBySizeAndRefill)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// What a new run costs before it starts: the shown rows keep their texts (the run frees
+// their records); the refill after it is timed with it.
+void KeepRowsForARunAndRefill(benchmark::State& state)
+{
+    if (!ThemedToolkitReady("zd_bench_comparewindow")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Session& session = SessionOf(static_cast<int>(state.range(0)));
+    zdxFolderCompareWindow& folders = *session.window->FolderSession();
+    for (auto _ : state) {
+        folders.RunStarting(nullptr);
+        folders.SetShowFilter(0);
+    }
+    Report(state, session);
+}
+BENCHMARK(KeepRowsForARunAndRefill)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)

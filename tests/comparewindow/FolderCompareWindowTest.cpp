@@ -986,3 +986,42 @@ TEST_F(FolderCompareWindowTest, TheTypeColumnShowsEachRowsTypeAndSortsByIt)
                 std::is_sorted(types.rbegin(), types.rend()));
     EXPECT_NE(types.front(), types.back());
 }
+
+TEST_F(FolderCompareWindowTest, RowsKeepTheirTextsWhileARunRemakesTheResult)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    CZDTreeCtrlEx& view = *folders.View(1);
+    wxTreeItemId item;
+    for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk() && !item.IsOk();
+         at = view.GetNext(at)) {
+        if (PathOf(view.RecordOf(at)) == "same.txt")
+            item = at;
+    }
+    ASSERT_TRUE(item.IsOk());
+    const int sizeAt = view.GetColPos(ZD_COL_SIZE);
+    const wxString size = view.GetItemText(item, sizeAt);
+    EXPECT_EQ(size, "4");
+    directory_result_file_data& record = *view.RecordOf(item);
+    wchar_t* const name = record.name;
+    wchar_t other[] = L"other.txt";
+
+    // A run frees the records: the rows show what they showed without reading them.
+    folders.RunStarting(nullptr);
+    record.name = other;
+    EXPECT_EQ(view.GetItemText(item, 0), "same.txt");
+    EXPECT_EQ(view.GetItemText(item, sizeAt), size);
+    record.name = name;
+
+    // Rows of the next fill read their records again.
+    folders.SetShowFilter(0);
+    wxTreeItemId refilled;
+    for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk(); at = view.GetNext(at)) {
+        if (view.RecordOf(at) == &record)
+            refilled = at;
+    }
+    ASSERT_TRUE(refilled.IsOk());
+    record.name = other;
+    EXPECT_EQ(view.GetItemText(refilled, 0), "other.txt");
+    record.name = name;
+}
