@@ -1,6 +1,7 @@
 #include "comparewindow/zdxFolderCompareWindow.h"
 
 #include "Config/zdConfig.h"
+#include "comparewindow/model/FolderFillPlan.h"
 #include "comparewindow/model/FolderShowFilters.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
@@ -82,6 +83,8 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
           &m_archiveSides)),
       m_modes(std::make_unique<CDirModes>(*this, mode == 2 ? 1 : 0, 0))
 {
+    const bool noPaths[3] = {false, false, false};
+    m_status.SetSession(mode, noPaths);
     m_singleImages.InitSrcList(1);
     m_pairImages.InitSrcList(2);
     LoadSyncSettings();
@@ -131,6 +134,7 @@ void zdxFolderCompareWindow::SetSidePath(int side, const wxString& path)
     if (side < 1 || side > 3)
         return;
     m_paths[side - 1] = FolderPathText(path);
+    m_status.SetSidePath(side - 1, !m_paths[side - 1].empty());
     m_archiveType[side - 1] = 0;
     m_archivePath[side - 1].clear();
     UpdateArchiveSide(side);
@@ -254,6 +258,17 @@ void zdxFolderCompareWindow::CompareFolderThread(stDirCompareParamsNew& params)
     m_modes->Engine().RunMatching(params);
 }
 
+void zdxFolderCompareWindow::RunStarting(directory_result_file_data* below)
+{
+    const long entry = below ? m_index.OfRecord(below) : FolderRowIndex::npos;
+    EachView([&](CZDTreeCtrlEx& view) {
+        if (!below)
+            view.KeepTexts(view.GetRootItem());
+        else if (const long item = m_index.Item(entry, view.Side()))
+            view.KeepTexts(ItemOf(item));
+    });
+}
+
 void zdxFolderCompareWindow::compareStart(stCompareParams& params)
 {
     bool started = false;
@@ -272,6 +287,8 @@ void zdxFolderCompareWindow::SetSummary(const int32_t*, bool) {}
 
 bool zdxFolderCompareWindow::SortRows(int side, int column, directory_result_file_data* row)
 {
+    if (column == ZD_COL_TYPE)
+        m_modes->Engine().TypeTexts(row);
     SortFolderRows(row, side, column, m_sortDirection);
     return true;
 }
@@ -293,67 +310,32 @@ void zdxFolderCompareWindow::EachView(const std::function<void(CZDTreeCtrlEx&)>&
     }
 }
 
-int zdxFolderCompareWindow::RowImage(const directory_result_file_data& row, int side)
+int zdxFolderCompareWindow::RowImage(const directory_result_file_data& row,
+                                     const FolderFillSide& side)
 {
-    uint8_t codes[3] = {};
-    GetDirStatus(row.status, codes, m_mode);
-    int code1 = codes[side - 1];
-    int code2 = -1;
-    if (m_mode == 2 && side == 2) {
-        unsigned char first = 0, third = 0;
-        GetDirStatus2(codes, first, third);
-        code1 = first;
-        code2 = third;
-    }
     const bool marked = (row.status & ZdStatusBit(ZD_ST_MARKED)) != 0;
     int index1 = -1, index2 = -1;
-    return GetDirStatusBitMapID(m_singleImages, m_pairImages, code1, code2, index1, index2, 0,
-                                m_mode, marked, false);
+    return GetDirStatusBitMapID(m_singleImages, m_pairImages, side.imageCode1, side.imageCode2,
+                                index1, index2, 0, m_mode, marked, false);
 }
 
-int zdxFolderCompareWindow::ColourKind(const directory_result_file_data& row, int side) const
-{
-    uint8_t codes[3] = {};
-    GetDirStatus(row.status, codes, m_mode);
-    const uint8_t code = codes[side - 1];
-    if (IsAbsentCode(code))
-        return -1;
-    switch (code) {
-    case ZD_CODE_FILE_NEWER:
-    case ZD_CODE_FOLDER_NEWER:
-        return 3;
-    case ZD_CODE_FILE_OLDER:
-    case ZD_CODE_FOLDER_OLDER:
-        return 4;
-    case ZD_CODE_FILE_PRESENT:
-    case ZD_CODE_FOLDER_PRESENT:
-        return 5;
-    default:
-        break;
-    }
-    if (IsIdenticalCode(code))
-        return 1;
-    return IsDifferingCode(code) ? 2 : 1;
-}
-
-void zdxFolderCompareWindow::AppendRow(directory_result_file_data* row)
+void zdxFolderCompareWindow::AppendRow(const FolderFillStep& step)
 {
     long items[3] = {0, 0, 0};
-    const long parentEntry = row->parent ? m_index.OfRecord(row->parent) : FolderRowIndex::npos;
     for (int side = 1; side <= SideCount(); ++side) {
         CZDTreeCtrlEx* view = m_views[side - 1];
         if (!view)
             continue;
         wxTreeItemId parent;
-        if (const long item = m_index.Item(parentEntry, side))
+        if (const long item = m_index.Item(step.parent, side))
             parent = ItemOf(item);
-        const bool present = (row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) != 0;
-        const wxString text = present ? CellText(row, side, 1) : wxString();
-        const wxTreeItemId item = view->AppendTreeListItem(parent, row, text, RowImage(*row, side),
-                                                           present ? ColourKind(*row, side) : -1);
+        const FolderFillSide& planned = step.sides[side - 1];
+        const wxTreeItemId item =
+            view->AppendTreeListItem(parent, step.record, planned.placeholder,
+                                     RowImage(*step.record, planned), planned.colourKind);
         items[side - 1] = HandleOf(item);
     }
-    m_index.Append(row, items, m_modes->IsNotIdenticalOrName(0, row->status, 0));
+    m_index.Append(step.record, items, m_modes->IsNotIdenticalOrName(0, step.record->status, 0));
 }
 
 void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
@@ -369,9 +351,9 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
     m_modes->Navigation().Forget();
     {
         std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
-        for (directory_result_file_data* row = m_modes->Engine().GetRootItem(); row;
-             row = row->shown_next)
-            AppendRow(row);
+        for (const FolderFillStep& step :
+             PlanFolderFill(m_modes->Engine().GetRootItem(), m_mode, SideCount(), m_status))
+            AppendRow(step);
     }
     for (int side = 1; side <= SideCount(); ++side)
         GiveImages(side);
@@ -629,6 +611,8 @@ void zdxFolderCompareWindow::RunColumnChooser(int id)
 wxString zdxFolderCompareWindow::CellText(const directory_result_file_data* row, int side,
                                           int column)
 {
+    // Job workers update rows and their texts under the lock.
+    std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
     return m_modes->GetItemText(row, side, column, false);
 }
 

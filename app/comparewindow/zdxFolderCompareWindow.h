@@ -13,6 +13,7 @@
 #include "comparewindow/model/FolderOpenCandidates.h"
 #include "comparewindow/model/FolderRowIndex.h"
 #include "comparewindow/model/FolderRowOpening.h"
+#include "comparewindow/model/FolderStatusDecoding.h"
 #include "comparewindow/model/FolderTextPairs.h"
 #include "comparewindow/model/SyncFolderJobs.h"
 #include "comparewindow/zdxFolderRowPainter.h"
@@ -34,6 +35,8 @@
 #include <vector>
 
 class CZDTreeCtrlEx;
+struct FolderFillSide;
+struct FolderFillStep;
 class wxTreeItemId;
 class wxWindow;
 class zdMDIChildFrame;
@@ -198,6 +201,7 @@ public:
     void EnableGoButton() override;
     bool AutoResizeColumns() override;
     void AfterValidation(bool wholeRun) override;
+    void RunStarting(directory_result_file_data* below) override;
     void compareStart(stCompareParams& params) override;
     void compare_dir_Nested(stCompareParams& params) override;
 
@@ -228,14 +232,13 @@ private:
     // What opening a row takes from the session and the settings.
     FolderOpenContext OpenContext();
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
-    void AppendRow(directory_result_file_data* row);
+    void AppendRow(const FolderFillStep& step);
     bool CompareNested(directory_result_file_data* row);
     void StoreSessionLayout();
     // Every row of every view opened (expand) or folded.
     void ShowAllRows(bool expand);
     void ExpandAfterRun();
-    int RowImage(const directory_result_file_data& row, int side);
-    int ColourKind(const directory_result_file_data& row, int side) const;
+    int RowImage(const directory_result_file_data& row, const FolderFillSide& side);
     void GiveImages(int side);
     void EachView(const std::function<void(CZDTreeCtrlEx&)>& step);
     // The archive sides learn what side's path now is.
@@ -258,6 +261,7 @@ private:
     wxString m_archivePath[3];
     // Each shown record's row in each view while the views hold the last fill.
     FolderRowIndex m_index;
+    FolderStatusDecoding m_status;
     // The archive sides' unpack folders, pending operations and repack.
     FolderArchiveSides m_archiveSides;
     SyncFolderJobs m_syncJobs{

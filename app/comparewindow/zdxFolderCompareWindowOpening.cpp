@@ -45,6 +45,8 @@ void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row
 {
     if (!row || IsComparing())
         return;
+    // The row's kind is learnt with its type, which may not have been shown yet.
+    m_modes->Engine().TypeText(row);
     const FolderOpenPlan plan = PlanRowOpening(*row, OpenContext());
     if (!plan.message.empty()) {
         ZDxMessageBox(plan.message.wc_str(), zdxBoxStyle::kOkInformation);

@@ -153,6 +153,10 @@ public:
     const wchar_t* TimeText(directory_result_file_data* row, int side);
     // The side's size text, made when first asked for (none on rows of the root paths).
     const wchar_t* SizeText(directory_result_file_data* row, int side);
+    // The row's type text, detected when first asked for: detection reads the file.
+    const wchar_t* TypeText(directory_result_file_data* row);
+    // The type texts of row and every row below it, for a sort by type.
+    void TypeTexts(directory_result_file_data* row);
     void ResetExpanded(directory_result_file_data* row, int expand);
     // Numbers the shown rows from the root (with reset the marks are cleared); the count.
     uint32_t ReNumberItems(int reset = 0);

@@ -9,6 +9,7 @@
 #include "folders/directory_result_file_data.h"
 
 #include <cwchar>
+#include <vector>
 #include <wx/datetime.h>
 
 namespace {
@@ -63,10 +64,39 @@ void CDirResultNew::MakeTexts(directory_result_file_data* row)
         if (!regular)
             row->file_kind = 3;
     }
-    // The type detection may call an archive a folder; the row's status keeps its kind.
-    uint64_t status = row->status;
-    texts.GetTypeOutPutData(row->type_text, row->file_kind, status, row->name, row, sides,
-                            static_cast<uint8_t>(m_settings.detectHint), m_host.KindDetector());
+    // The type is detected when it is first shown or sorted on (TypeText).
+    row->type_text = nullptr;
+}
+
+const wchar_t* CDirResultNew::TypeText(directory_result_file_data* row)
+{
+    if (!row)
+        return nullptr;
+    if (!row->type_text) {
+        const uint8_t sides = static_cast<uint8_t>(row->status & kZdPresentMask);
+        // The type detection may call an archive a folder; the row's status keeps its kind.
+        uint64_t status = row->status;
+        m_host.ColumnTexts().GetTypeOutPutData(
+            row->type_text, row->file_kind, status, row->name, row, sides,
+            static_cast<uint8_t>(m_settings.detectHint), m_host.KindDetector());
+    }
+    return row->type_text;
+}
+
+void CDirResultNew::TypeTexts(directory_result_file_data* row)
+{
+    std::vector<directory_result_file_data*> pending{row};
+    while (!pending.empty()) {
+        directory_result_file_data* folder = pending.back();
+        pending.pop_back();
+        if (!folder)
+            continue;
+        TypeText(folder);
+        for (directory_result_file_data* file = folder->files; file; file = file->next)
+            TypeText(file);
+        for (directory_result_file_data* sub = folder->folders; sub; sub = sub->next)
+            pending.push_back(sub);
+    }
 }
 
 const wchar_t* CDirResultNew::TimeText(directory_result_file_data* row, int side)

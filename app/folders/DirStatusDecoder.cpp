@@ -11,8 +11,10 @@ bool Has(uint64_t status, int group, int side)
 
 } // namespace
 
-bool GetDirStatus(uint64_t status, uint8_t codes[3], int compareMode, bool syncRule)
+bool GetDirStatus(uint64_t status, uint8_t codes[3], int compareMode, bool syncRule,
+                  bool* nonIdentical)
 {
+    bool applied = false;
     const bool folder = (status & ZdStatusBit(ZD_ST_FOLDER)) != 0;
     const uint8_t absent =
         static_cast<uint8_t>(folder ? ZD_CODE_FOLDER_ABSENT : ZD_CODE_FILE_ABSENT);
@@ -33,6 +35,7 @@ bool GetDirStatus(uint64_t status, uint8_t codes[3], int compareMode, bool syncR
                 continue;
             codes[s] = folder ? folderCode : fileCode;
             final[s] = makesFinal;
+            applied = applied || (group != ZD_ST_IDENTICAL && group != ZD_ST_NOT_COMPARED);
         }
     };
     if (present > 1) {
@@ -44,9 +47,13 @@ bool GetDirStatus(uint64_t status, uint8_t codes[3], int compareMode, bool syncR
         apply(ZD_ST_SAME_TIME, ZD_CODE_FILE_SAME_TIME, ZD_CODE_FOLDER_SAME_TIME, false);
     }
     for (int s = 0; s < 3; ++s) {
-        if (Has(status, ZD_ST_PRESENT, s) && Has(status, ZD_ST_ERROR, s))
+        if (Has(status, ZD_ST_PRESENT, s) && Has(status, ZD_ST_ERROR, s)) {
             codes[s] = folder ? ZD_CODE_FOLDER_ERROR : ZD_CODE_FILE_ERROR;
+            applied = true;
+        }
     }
+    if (nonIdentical)
+        *nonIdentical = applied;
     if (syncRule && compareMode == 7 && codes[0] == ZD_CODE_FOLDER_PRESENT &&
         codes[1] == ZD_CODE_FOLDER_PRESENT)
         codes[0] = codes[1] = ZD_CODE_FOLDER_IDENTICAL;

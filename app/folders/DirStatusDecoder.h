@@ -36,8 +36,10 @@ enum ZdDisplayCode : uint8_t
 // earlier one): newer, older, identical (final), different, not compared (final; for
 // a file not on side 0 or 2 while side 1 is absent), same time with different
 // contents; an error overrides everything. compareMode 7 (synchronisation) shows two
-// present folders on sides 0 and 1 as identical unless syncRule is false.
-bool GetDirStatus(uint64_t status, uint8_t codes[3], int compareMode, bool syncRule = true);
+// present folders on sides 0 and 1 as identical unless syncRule is false. nonIdentical,
+// when given, tells whether a step other than identical and not compared was applied.
+bool GetDirStatus(uint64_t status, uint8_t codes[3], int compareMode, bool syncRule = true,
+                  bool* nonIdentical = nullptr);
 
 // Codes of a state the folder filters count as "differing": newer, older, different,
 // the reserved 9/10, same time with different contents and error.

@@ -31,20 +31,6 @@ wxString Word(uint8_t code)
     return word;
 }
 
-wxString TypeLabel(uint8_t kind)
-{
-    switch (kind) {
-    case 1:
-        return _("Text");
-    case 2:
-        return _("Binary");
-    case 4:
-        return _("Directory");
-    default:
-        return wxString();
-    }
-}
-
 const wchar_t* DetectionFolder(const directory_result_file_data* row, uint8_t sides)
 {
     if (!row || (row->row_flags & ZD_ROW_BUSY))
@@ -110,8 +96,22 @@ void FolderColumnTexts::GetTypeOutPutData(const wchar_t*& text, uint8_t& kind, u
             return;
         }
     }
-    m_typeEntries.push_back(TypeEntry{kind, TypeLabel(kind).ToStdWstring()});
+    m_typeEntries.push_back(TypeEntry{kind, FolderTypeLabel(kind).ToStdWstring()});
     text = m_typeEntries.back().text.c_str();
+}
+
+wxString FolderTypeLabel(uint8_t kind)
+{
+    switch (kind) {
+    case 1:
+        return _("Text");
+    case 2:
+        return _("Binary");
+    case 4:
+        return _("Directory");
+    default:
+        return wxString();
+    }
 }
 
 void GetOutPutDataString(int code, wxString& word)

@@ -65,6 +65,9 @@ private:
     std::list<TypeEntry> m_typeEntries;
 };
 
+// The type column's label of a kind ("Text", "Binary", "Directory", empty for others).
+wxString FolderTypeLabel(uint8_t kind);
+
 // Assigns the report word of a display status code; leaves word unchanged for a
 // code without one.
 void GetOutPutDataString(int code, wxString& word);

@@ -43,6 +43,7 @@ bool CDirModes::Compare(int /*resultOnly*/, int /*second*/, bool loadOnly)
     m_startParams = stCompareParams{};
     m_startParams.frame = this;
     m_startParams.loadOnly = loadOnly ? 1 : 0;
+    m_host.RunStarting(nullptr);
     return m_startWorker.Start([this]() { m_host.compareStart(m_startParams); });
 }
 
@@ -55,6 +56,7 @@ int CDirModes::GetNestedResult(const wxString& path1, const wxString& path2, con
     m_host.EnableGotoNext(false);
     m_host.EnableGotoPrev(false);
     m_nestedParams = stCompareParams{this, path1, path2, path3, row, 0};
+    m_host.RunStarting(row);
     m_nestedWorker.Start([this]() { m_host.compare_dir_Nested(m_nestedParams); });
     return 0;
 }

@@ -48,7 +48,7 @@ wxString CDirModes::GetItemText(const directory_result_file_data* row, int side,
     case 5:
         return side < 3 ? ActionName(row->sync_action[s]) : wxString();
     case 6:
-        return Text(row->type_text);
+        return Text(m_engine.TypeText(const_cast<directory_result_file_data*>(row)));
     case 7:
         return side < 3 ? Text(row->status_text[s]) : wxString();
     default:

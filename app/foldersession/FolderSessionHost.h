@@ -77,6 +77,9 @@ public:
     // The window's part of the end of a validation (the synchronisation state, column
     // widths, the output text).
     virtual void AfterValidation(bool wholeRun) = 0;
+    // A start run (below null) or a nested run below a row is about to begin: it frees
+    // and remakes result rows, so no shown row below may be read until the next fill.
+    virtual void RunStarting(directory_result_file_data* below) = 0;
     // Any thread: the bodies of the start and nested threads (the window fetches
     // remote sides first, then calls CDirResultNew::GetDirResult).
     virtual void compareStart(stCompareParams& params) = 0;

@@ -1,5 +1,6 @@
 #include "folderview/CZDTreeCtrlEx.h"
 
+#include "folders/FolderColumnTexts.h"
 #include "folders/FolderCompareHost.h"
 #include "folders/directory_result_file_data.h"
 #include "folderview/FolderViewOwner.h"
@@ -7,7 +8,10 @@
 #include "folderview/model/FolderRowCells.h"
 #include "folderview/model/FolderRowColours.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <memory>
+#include <vector>
 #include <wx/datetime.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
@@ -19,19 +23,18 @@ constexpr int kFolderThemeContext = 4;
 
 struct FolderRowData : wxTreeItemData
 {
-    explicit FolderRowData(directory_result_file_data* r) : record(r) {}
+    FolderRowData(directory_result_file_data* r, bool p) : record(r), placeholder(p) {}
     directory_result_file_data* record;
+    bool placeholder;
+    // The texts the row showed when a run began, each ended by a zero character: a run
+    // frees and remakes the records.
+    std::unique_ptr<std::wstring> kept;
 };
 
 void KeepLonger(wxString& longest, const wchar_t* text)
 {
     if (text && std::wcslen(text) > longest.length())
         longest = text;
-}
-
-bool Present(const directory_result_file_data& record, int side)
-{
-    return (record.status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) != 0;
 }
 
 } // namespace
@@ -153,21 +156,22 @@ directory_result_file_data* CZDTreeCtrlEx::RecordOf(const wxTreeItemId& row) con
 }
 
 wxTreeItemId CZDTreeCtrlEx::AppendTreeListItem(const wxTreeItemId& parent,
-                                               directory_result_file_data* record,
-                                               const wxString& text, int image, int colourKind)
+                                               directory_result_file_data* record, bool placeholder,
+                                               int image, int colourKind)
 {
     if (!record)
         return wxTreeItemId();
-    const bool placeholder = text.empty() || (m_side < 3 && !Present(*record, m_side));
-    const wxString shown = placeholder ? wxString() : text;
     if (!placeholder) {
         // Measured once per layout: a text extent per row costs more than the row.
-        KeepLonger(m_longestName, shown.wc_str());
+        KeepLonger(m_longestName, m_owner.CellText(record, m_side, ZD_COL_NAME).wc_str());
         KeepLonger(m_longestType, record->type_text);
         KeepLonger(m_longestStatus, m_side < 3 ? record->status_text[m_side - 1] : nullptr);
+        m_typesMeasured = false;
     }
-    const wxTreeItemId row = AppendItem(parent.IsOk() ? parent : GetRootItem(), shown, -1, image,
-                                        -1, new FolderRowData(record));
+    // The cells' texts are made when they are painted (OnGetItemText).
+    UseRecordTexts(true);
+    const wxTreeItemId row = AppendItem(parent.IsOk() ? parent : GetRootItem(), wxString(), -1,
+                                        image, -1, new FolderRowData(record, placeholder));
     SetItemFields(row, record, placeholder, colourKind, image, false);
     return row;
 }
@@ -177,16 +181,8 @@ bool CZDTreeCtrlEx::SetItemFields(const wxTreeItemId& row, directory_result_file
 {
     if (!row.IsOk() || !record)
         return false;
-    FolderRowFacts facts;
-    facts.placeholder = placeholder;
-    facts.crcConfirmed = m_crcConfirmed;
-    facts.hasStatusText =
-        m_side < 3 && record->status_text[m_side - 1] && *record->status_text[m_side - 1];
-    for (const FolderCellPlan& cell : PlanFolderRowCells(m_columns, m_mode, facts)) {
-        const wxString text =
-            cell.blank ? wxString() : m_owner.CellText(record, m_side, cell.column);
-        SetItemText(row, cell.position, text);
-    }
+    if (auto* data = static_cast<FolderRowData*>(GetItemData(row)))
+        data->placeholder = placeholder;
     const long colour = FolderTextColourIndex(colourKind);
     if (colour >= 0)
         SetItemTextColorIndex(row, static_cast<size_t>(colour));
@@ -204,6 +200,83 @@ bool CZDTreeCtrlEx::SetItemFields(const wxTreeItemId& row, directory_result_file
     return true;
 }
 
+wxString CZDTreeCtrlEx::OnGetItemText(wxTreeItemData* data, long column) const
+{
+    const auto* row = static_cast<const FolderRowData*>(data);
+    if (!row)
+        return wxString();
+    if (row->kept) {
+        size_t start = 0;
+        for (long c = 0; c < column && start < row->kept->size(); ++c)
+            start = row->kept->find(L'\0', start) + 1;
+        return column >= 0 && start < row->kept->size() ? wxString(row->kept->c_str() + start)
+                                                        : wxString();
+    }
+    return CellTextAt(row->record, row->placeholder, static_cast<int>(column));
+}
+
+wxString CZDTreeCtrlEx::CellTextAt(const directory_result_file_data* record, bool placeholder,
+                                   int position) const
+{
+    if (position == GetMainColumn())
+        return placeholder ? wxString() : m_owner.CellText(record, m_side, ZD_COL_NAME);
+    FolderRowFacts facts;
+    facts.placeholder = placeholder;
+    facts.crcConfirmed = m_crcConfirmed;
+    facts.hasStatusText =
+        m_side < 3 && record->status_text[m_side - 1] && *record->status_text[m_side - 1];
+    for (const FolderCellPlan& cell : PlanFolderRowCells(m_columns, m_mode, facts)) {
+        if (cell.position == position)
+            return cell.blank ? wxString() : m_owner.CellText(record, m_side, cell.column);
+    }
+    return wxString();
+}
+
+// A cell's text is kept only when it was made already or costs little: detecting a
+// type reads the file, and formatting every row's size and date would hold the start of
+// the run for seconds. Rows not painted before show those cells blank until the fill.
+bool CZDTreeCtrlEx::Kept(const directory_result_file_data& record, int position) const
+{
+    const stDirTreeColumnData* column = m_columns.AtPosition(position);
+    const int s = m_side - 1;
+    switch (column ? static_cast<int>(column->id) : 0) {
+    case ZD_COL_TYPE:
+        return record.type_text != nullptr;
+    case ZD_COL_SIZE:
+        return record.size_text[s] != nullptr;
+    case ZD_COL_DATE:
+        return record.time_text[s] != nullptr;
+    default:
+        return true;
+    }
+}
+
+void CZDTreeCtrlEx::KeepTexts(const wxTreeItemId& top)
+{
+    if (!top.IsOk())
+        return;
+    const int count = GetColumnCount();
+    std::vector<wxTreeItemId> pending{top};
+    while (!pending.empty()) {
+        const wxTreeItemId item = pending.back();
+        pending.pop_back();
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk();
+             child = GetNextChild(item, cookie))
+            pending.push_back(child);
+        auto* row = static_cast<FolderRowData*>(GetItemData(item));
+        if (!row || row->kept)
+            continue;
+        auto texts = std::make_unique<std::wstring>();
+        for (int c = 0; c < count; ++c) {
+            if (Kept(*row->record, c))
+                texts->append(CellTextAt(row->record, row->placeholder, c).ToStdWstring());
+            texts->push_back(L'\0');
+        }
+        row->kept = std::move(texts);
+    }
+}
+
 void CZDTreeCtrlEx::DeleteChildrenItem()
 {
     if (GetCount() > 0)
@@ -211,6 +284,38 @@ void CZDTreeCtrlEx::DeleteChildrenItem()
     m_longestName.clear();
     m_longestType.clear();
     m_longestStatus.clear();
+    m_typesMeasured = false;
+    UseRecordTexts(false);
+}
+
+// Rows of records read their texts from them; rows appended without one (a folder
+// listing) keep the texts set on them.
+void CZDTreeCtrlEx::UseRecordTexts(bool on)
+{
+    const long style = GetWindowStyle();
+    if (((style & orvTR_VIRTUAL) != 0) != on)
+        SetWindowStyle(on ? style | orvTR_VIRTUAL : style & ~orvTR_VIRTUAL);
+}
+
+// Types are detected, which reads files, only until one is as long as a type label can be;
+// folders first, whose type needs no file.
+void CZDTreeCtrlEx::FindLongestType()
+{
+    size_t longest = 0;
+    for (uint8_t kind = 0; kind <= 5; ++kind)
+        longest = std::max(longest, FolderTypeLabel(kind).length());
+    for (const bool folders : {true, false}) {
+        for (wxTreeItemId item = GetNext(GetRootItem()); item.IsOk() && !m_typesMeasured;
+             item = GetNext(item)) {
+            const auto* row = static_cast<const FolderRowData*>(GetItemData(item));
+            if (!row || row->placeholder || row->kept ||
+                ((row->record->status & ZdStatusBit(ZD_ST_FOLDER)) != 0) != folders)
+                continue;
+            KeepLonger(m_longestType, m_owner.CellText(row->record, m_side, ZD_COL_TYPE).wc_str());
+            m_typesMeasured = m_longestType.length() >= longest;
+        }
+    }
+    m_typesMeasured = true;
 }
 
 void CZDTreeCtrlEx::fillStripColor()
@@ -309,6 +414,7 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth)
         input.actionProbe = std::max(input.actionProbe, GetTextExtent(action).x);
     input.crcProbe = GetTextExtent("WWWWWWWW").x;
     auto width = [this](const wxString& text) { return text.empty() ? 0 : GetTextExtent(text).x; };
+    FindLongestType();
     input.widestType = width(m_longestType);
     input.widestStatus = width(m_longestStatus);
     // The expander, the image and two levels of indent beside the text.

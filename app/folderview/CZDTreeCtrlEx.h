@@ -1,9 +1,10 @@
 // The view of one side (1-3) of a folder comparison: a tree-list control whose rows
 // are the result records of that side and whose columns come from the folder column
 // catalogue. It stores no record: each row points at its record, which the folder
-// engine owns. The compare window decides which records get rows and in which order
-// and appends them; the view fills their cells and colours and reports the user's
-// input to its FolderViewOwner. User-interface thread.
+// engine owns, and its cells' texts are read from the record when they are painted.
+// The compare window decides which records get rows and in which order and appends
+// them; the view sets their colours and reports the user's input to its
+// FolderViewOwner. User-interface thread.
 #pragma once
 
 #include "folders/FolderView.h"
@@ -21,13 +22,18 @@ public:
                   const wxString& headerString = wxString());
     ~CZDTreeCtrlEx() override;
 
-    // A row for record below parent (null: a top row); an empty text makes a
-    // placeholder. image: the status image; colourKind: FolderTextColourIndex's kind.
+    // A row for record below parent (null: a top row); a placeholder shows no texts.
+    // image: the status image; colourKind: FolderTextColourIndex's kind.
     wxTreeItemId AppendTreeListItem(const wxTreeItemId& parent, directory_result_file_data* record,
-                                    const wxString& text, int image, int colourKind);
+                                    bool placeholder, int image, int colourKind);
     bool SetItemFields(const wxTreeItemId& row, directory_result_file_data* record,
                        bool placeholder, int colourKind, int image, bool setImage);
     void DeleteChildrenItem();
+    // The rows from top down keep the texts they show now (sizes, dates and types not
+    // made yet stay blank) and stop reading their records, which a run frees and
+    // remakes; the rows of the next fill read theirs.
+    void KeepTexts(const wxTreeItemId& top);
+    wxString OnGetItemText(wxTreeItemData* data, long column) const override;
     // Row backgrounds: every row plain, every other shown row striped when stripes
     // are on.
     void fillStripColor();
@@ -71,6 +77,14 @@ private:
     // A border drag's width (ended: the button went up), kept unless the column is locked.
     void OnColumnDrag(wxListEvent& event, bool ended);
     void SetWidthNew(int position, int width, bool unlock);
+    void UseRecordTexts(bool on);
+    // The longest type text of the rows, for the type column's width.
+    void FindLongestType();
+    // Whether KeepTexts keeps the text of the record's cell at a control position.
+    bool Kept(const directory_result_file_data& record, int position) const;
+    // The text of a cell at a control position, read from the record.
+    wxString CellTextAt(const directory_result_file_data* record, bool placeholder,
+                        int position) const;
 
     FolderViewOwner& m_owner;
     FolderColumnList m_columns;
@@ -88,4 +102,5 @@ private:
     wxString m_longestName;
     wxString m_longestType;
     wxString m_longestStatus;
+    bool m_typesMeasured = false; // m_longestType holds the longest type of every row
 };

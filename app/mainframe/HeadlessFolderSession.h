@@ -93,6 +93,7 @@ public:
     void EnableGoButton() override {}
     bool AutoResizeColumns() override { return true; }
     void AfterValidation(bool) override {}
+    void RunStarting(directory_result_file_data*) override {}
     void compareStart(stCompareParams& params) override;
     void compare_dir_Nested(stCompareParams& params) override;
 

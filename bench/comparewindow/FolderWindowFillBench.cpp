@@ -3,15 +3,21 @@
 // size and time with every folder open; then timed: filling both panes with every row
 // (the show filter set again), and sorting by size with the refill that follows.
 // Beside them, once per size, the engine's own run on the same trees (the comparison
-// from Go to the shown rows). Needs a display: run under xvfb-run -a.
+// from Go to the shown rows). And a page scroll of the left pane with the repaint of
+// its rows, each page showing rows not painted before; and the rows' keeping of their
+// texts when a run starts. Needs a display: run under
+// xvfb-run -a.
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "folderview/CZDTreeCtrlEx.h"
 #include "folderview/model/FolderColumnList.h"
 #include "support/ThemedToolkitReady.h"
+#include "treelist/orvTreeListMainWindow.h"
 
 #include <benchmark/benchmark.h>
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/notebook.h>
 
@@ -157,5 +163,58 @@ BENCHMARK(SortBySizeAndRefill)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// What a new run costs before it starts: the shown rows keep their texts (the run frees
+// their records); the refill after it is timed with it.
+void KeepRowsForARunAndRefill(benchmark::State& state)
+{
+    if (!ThemedToolkitReady("zd_bench_comparewindow")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Session& session = SessionOf(static_cast<int>(state.range(0)));
+    zdxFolderCompareWindow& folders = *session.window->FolderSession();
+    for (auto _ : state) {
+        folders.RunStarting(nullptr);
+        folders.SetShowFilter(0);
+    }
+    Report(state, session);
+}
+BENCHMARK(KeepRowsForARunAndRefill)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The rows window of a view, which paints its rows.
+struct RowsOf : orvTreeListCtrl
+{
+    static orvTreeListMainWindow& Of(orvTreeListCtrl& tree)
+    {
+        return *(tree.*(&RowsOf::m_mainWin));
+    }
+};
+
+void PageScrollRepaint(benchmark::State& state)
+{
+    if (!ThemedToolkitReady("zd_bench_comparewindow")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Session& session = SessionOf(static_cast<int>(state.range(0)));
+    CZDTreeCtrlEx& view = *session.window->FolderSession()->View(1);
+    wxBitmap bitmap(1200, 800);
+    wxMemoryDC dc(bitmap);
+    view.SetVerticalScrollPosition(0);
+    for (auto _ : state) {
+        const int before = view.ZDx_GetVScroolPos();
+        view.KeyScroll(WXK_PAGEDOWN);
+        if (view.ZDx_GetVScroolPos() == before)
+            view.SetVerticalScrollPosition(0);
+        RowsOf::Of(view).DrawVisibleRows(dc);
+    }
+    Report(state, session);
+}
+BENCHMARK(PageScrollRepaint)->Arg(100000)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 } // namespace

@@ -932,3 +932,96 @@ TEST_F(FolderCompareWindowTest, StripesFollowTheShownRowsAndTheTheme)
     library.SetCurrentIterator(before);
     orvThemes::ThemableControl::ApplyThemes();
 }
+
+TEST_F(FolderCompareWindowTest, TheTypeColumnShowsEachRowsTypeAndSortsByIt)
+{
+    MakePair();
+    // The start of a program, as a binary file.
+    const std::string program = TempDir::ReadFile("/bin/true").substr(0, 2048);
+    TempDir::WriteFile(dir.File("A/blob.bin"), program);
+    TempDir::WriteFile(dir.File("B/blob.bin"), program);
+    zdxFolderCompareWindow& folders = OpenFolders();
+    CZDTreeCtrlEx& view = *folders.View(1);
+    frame->menuShown = [&](wxMenu& menu) {
+        wxCommandEvent chosen(wxEVT_MENU, 812); // Type
+        menu.ProcessEvent(chosen);
+    };
+    wxListEvent rightClick(wxEVT_LIST_COL_RIGHT_CLICK, view.GetId());
+    rightClick.m_col = 1;
+    rightClick.SetEventObject(&view);
+    view.GetEventHandler()->ProcessEvent(rightClick);
+    frame->menuShown = nullptr;
+    wxYield();
+    ASSERT_TRUE(view.IsColOn(ZD_COL_TYPE));
+    const int at = view.GetColPos(ZD_COL_TYPE);
+    EXPECT_GE(view.GetColumnWidth(at), view.GetTextExtent("Directory").x);
+    auto typeOf = [&](const std::string& path) {
+        for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
+             item = view.GetNext(item)) {
+            if (PathOf(view.RecordOf(item)) == path)
+                return view.GetItemText(item, at).ToStdString();
+        }
+        return std::string("no row");
+    };
+    EXPECT_EQ(typeOf("same.txt"), "Text");
+    EXPECT_EQ(typeOf("blob.bin"), "Binary");
+    EXPECT_EQ(typeOf("sub/"), "Directory");
+    EXPECT_EQ(typeOf("onlyB.txt"), "") << "a row the side lacks shows no type";
+
+    wxListEvent click(wxEVT_LIST_COL_CLICK, view.GetId());
+    click.m_col = at;
+    click.SetEventObject(&view);
+    view.GetEventHandler()->ProcessEvent(click);
+    wxYield();
+    std::vector<std::string> types;
+    for (const directory_result_file_data* row : folders.ShownRecords(1)) {
+        if (row && row->parent && !row->parent->parent &&
+            !(row->status & ZdStatusBit(ZD_ST_FOLDER))) {
+            ASSERT_NE(row->type_text, nullptr) << PathOf(row);
+            types.push_back(wxString(row->type_text).ToStdString());
+        }
+    }
+    ASSERT_EQ(types.size(), 5u);
+    EXPECT_TRUE(std::is_sorted(types.begin(), types.end()) ||
+                std::is_sorted(types.rbegin(), types.rend()));
+    EXPECT_NE(types.front(), types.back());
+}
+
+TEST_F(FolderCompareWindowTest, RowsKeepTheirTextsWhileARunRemakesTheResult)
+{
+    MakePair();
+    zdxFolderCompareWindow& folders = OpenFolders();
+    CZDTreeCtrlEx& view = *folders.View(1);
+    wxTreeItemId item;
+    for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk() && !item.IsOk();
+         at = view.GetNext(at)) {
+        if (PathOf(view.RecordOf(at)) == "same.txt")
+            item = at;
+    }
+    ASSERT_TRUE(item.IsOk());
+    const int sizeAt = view.GetColPos(ZD_COL_SIZE);
+    const wxString size = view.GetItemText(item, sizeAt);
+    EXPECT_EQ(size, "4");
+    directory_result_file_data& record = *view.RecordOf(item);
+    wchar_t* const name = record.name;
+    wchar_t other[] = L"other.txt";
+
+    // A run frees the records: the rows show what they showed without reading them.
+    folders.RunStarting(nullptr);
+    record.name = other;
+    EXPECT_EQ(view.GetItemText(item, 0), "same.txt");
+    EXPECT_EQ(view.GetItemText(item, sizeAt), size);
+    record.name = name;
+
+    // Rows of the next fill read their records again.
+    folders.SetShowFilter(0);
+    wxTreeItemId refilled;
+    for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk(); at = view.GetNext(at)) {
+        if (view.RecordOf(at) == &record)
+            refilled = at;
+    }
+    ASSERT_TRUE(refilled.IsOk());
+    record.name = other;
+    EXPECT_EQ(view.GetItemText(refilled, 0), "other.txt");
+    record.name = name;
+}

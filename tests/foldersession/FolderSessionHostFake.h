@@ -69,6 +69,7 @@ public:
     void EnableGoButton() override { goEnabled = true; }
     bool AutoResizeColumns() override { return true; }
     void AfterValidation(bool) override { ++afterValidations; }
+    void RunStarting(directory_result_file_data*) override {}
     void compareStart(stCompareParams& params) override
     {
         bool started = false;

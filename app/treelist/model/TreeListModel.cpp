@@ -176,7 +176,7 @@ void TreeListModel::MeasureAllHeights(orvTreeListItem* row)
 
 wxString TreeListModel::GetItemText(const orvTreeListItem* row, int column)
 {
-    if (!row || !row->HasStoredTexts())
+    if (!row)
         return wxString();
     if (HasFlag(kVirtualTexts))
         return listener_.GetVirtualText(row->GetData(), column);

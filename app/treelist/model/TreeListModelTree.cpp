@@ -22,9 +22,13 @@ int TreeListModel::GetChildrenCount(const orvTreeListItem* row, bool recursively
 orvTreeListItem* TreeListModel::MakeRow(orvTreeListItem* parent, const wxString& text, int iconKind,
                                         int image, int selectedImage, wxClientData* data)
 {
-    std::vector<wxString> texts(static_cast<size_t>(columns_.GetCount()));
-    if (mainColumn_ >= 0 && mainColumn_ < columns_.GetCount())
-        texts[static_cast<size_t>(mainColumn_)] = text;
+    // Rows whose texts come from the callback store none.
+    std::vector<wxString> texts;
+    if (!HasFlag(kVirtualTexts)) {
+        texts.resize(static_cast<size_t>(columns_.GetCount()));
+        if (mainColumn_ >= 0 && mainColumn_ < columns_.GetCount())
+            texts[static_cast<size_t>(mainColumn_)] = text;
+    }
     auto* row = new orvTreeListItem(parent, std::move(texts), image, selectedImage, data, iconKind);
     row->SetHeight(OwnHeightOf(row));
     return row;

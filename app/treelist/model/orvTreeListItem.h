@@ -52,7 +52,6 @@ public:
 
     // The stored text; empty past the stored texts.
     wxString GetStoredText(int column) const;
-    bool HasStoredTexts() const { return !texts_.empty(); }
     // Overwrites a stored column, or pads up to columnCount first; a column at or
     // past columnCount (or negative) changes nothing.
     void SetText(int column, const wxString& text, int columnCount);
