@@ -1,6 +1,8 @@
 #include "FolderSynchronization/CDirMergeD3M.h"
 
 #include "Config/NativePath.h"
+#include "FolderSynchronization/OpenFolders.h"
+#include "FolderSynchronization/SyncCommitQueue.h"
 #include "folders/FolderRowUpdates.h"
 #include "folders/directory_result_file_data.h"
 #include "platform/TreeRemoval.h"
@@ -8,7 +10,6 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
 #include <sys/stat.h>
 #include <wx/intl.h>
@@ -32,37 +33,33 @@ bool Inside(const std::string& inner, const std::string& outer)
 
 } // namespace
 
-// The two roots open, and the folder each side's last entry was in.
+// The folders a run works in on either side.
 struct CDirMergeD3M::Sides
 {
-    ConfinedFolder roots[2];
-    bool open[2] = {false, false};
-    std::string openError[2];
-    std::string cachedPath[2];
-    ConfinedFolder cached[2];
-    bool hasCached[2] = {false, false};
+    OpenFolders folders[2];
 
-    Sides(const std::string (&paths)[2])
+    explicit Sides(const std::string (&paths)[2])
+        : folders{OpenFolders(paths[0]), OpenFolders(paths[1])}
     {
-        for (int side = 0; side < 2; ++side)
-            open[side] = roots[side].OpenRoot(paths[side], &openError[side]);
     }
 
-    const ConfinedFolder* Folder(int side, const std::string& relative, StepError& error)
+    std::shared_ptr<const ConfinedFolder> Folder(int side, const std::string& relative,
+                                                 StepError& error)
     {
-        if (!open[side]) {
-            error = StepError{"open the side's folder", openError[side]};
-            return nullptr;
-        }
-        if (hasCached[side] && cachedPath[side] == relative)
-            return &cached[side];
-        hasCached[side] = false;
-        if (!zdPlatform::ResolveFolder(roots[side], relative, cached[side], error))
-            return nullptr;
-        cachedPath[side] = relative;
-        hasCached[side] = true;
-        return &cached[side];
+        return folders[side].Folder(relative, error);
     }
+};
+
+// What a copy run has done so far, for its counts, rows and progress.
+struct CDirMergeD3M::CopyRun
+{
+    SyncRunHost& host;
+    unsigned long long totalBytes;
+    int& rowsUpdated;
+    FolderRowUpdates* rows;
+    unsigned long long done = 0;
+    int result = 0;
+    directory_result_file_data* previousParent = nullptr;
 };
 
 CDirMergeD3M::CDirMergeD3M(int pairType, int syncMode, int finderMode, int secureDeleteMode)
@@ -160,26 +157,21 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
                    wxString::FromUTF8(outcome.error.Text()) + "\n";
 }
 
-bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome)
+bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome,
+                             zdPlatform::StagedCopy& staged)
 {
     const int target = 1 - entry.source;
     StepError& error = outcome.error;
-    const ConfinedFolder* from = sides.Folder(entry.source, entry.rel_folder, error);
-    if (!from)
+    const auto source = sides.Folder(entry.source, entry.rel_folder, error);
+    if (!source)
         return false;
-    // The source folder stays open while the target side is walked.
-    ConfinedFolder source;
-    if (!from->Enter(".", source, nullptr)) {
-        error = StepError{"open the source folder", std::strerror(errno)};
-        return false;
-    }
-    const ConfinedFolder* to = sides.Folder(target, entry.rel_folder, error);
+    const auto to = sides.Folder(target, entry.rel_folder, error);
     if (!to)
         return false;
     if (entry.facts.kind == EntryKind::Folder) {
         zdPlatform::FolderEntry examined;
         mode_t mode = 0;
-        if (!zdPlatform::ExamineItem(source, entry.item, examined, &mode) ||
+        if (!zdPlatform::ExamineItem(*source, entry.item, examined, &mode) ||
             examined.kind != EntryKind::Folder) {
             error =
                 StepError{"examine the folder " + entry.item,
@@ -188,7 +180,7 @@ bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutc
         }
         return zdPlatform::MakeFolder(*to, entry.item, mode, error);
     }
-    return zdPlatform::CopyItem(source, entry.item, entry.facts, *to, error);
+    return zdPlatform::StageCopy(*source, entry.item, entry.facts, to, staged, error);
 }
 
 bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
@@ -220,6 +212,35 @@ bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsi
     return !endRun;
 }
 
+void CDirMergeD3M::FinishCopy(const MergeData& entry, const SyncEntryOutcome& outcome, CopyRun& run)
+{
+    const int targetNo = (entry.source == 0 ? m_nRightSide : m_nLeftSide) + 1;
+    if (outcome.result == SyncEntryOutcome::Done) {
+        if (entry.facts.kind == EntryKind::Folder)
+            ++m_nFoldersCopied;
+        else
+            ++m_nFilesCopied;
+        run.done += entry.facts.size;
+        run.result = 1;
+        if (run.rows && entry.row) {
+            wxString paths[3];
+            directory_result_file_data* common = nullptr;
+            const int sourceNo = (entry.source == 0 ? m_nLeftSide : m_nRightSide) + 1;
+            run.rowsUpdated &=
+                run.rows->UpdateResult(0, entry.row, static_cast<unsigned char>(m_nPairType),
+                                       static_cast<unsigned char>(sourceNo), paths[0], paths[1],
+                                       paths[2], common, sourceNo, targetNo, nullptr) != 0;
+            if (run.previousParent && run.previousParent != entry.row->parent)
+                run.rows->UpdateParentalResult(run.previousParent);
+            run.previousParent = entry.row->parent;
+        }
+    } else if (outcome.result == SyncEntryOutcome::Failed && run.rows && entry.row) {
+        run.rows->UpdateFailedCopy(entry.row, targetNo, EIO);
+    }
+    Record(outcome);
+    run.host.ReportProgress(run.done, run.totalBytes);
+}
+
 int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& rowsUpdated,
                         int* aborted)
 {
@@ -227,16 +248,19 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     if (m_merge.empty())
         return 0;
     Sides sides(m_roots);
+    CopyRun run{host, totalBytes, rowsUpdated, host.Rows()};
+    SyncCommitQueue commits;
+    const SyncCommitQueue::Finish finish = [this, &run](size_t at,
+                                                        const SyncEntryOutcome& outcome) {
+        FinishCopy(m_merge[at], outcome, run);
+    };
     unsigned promptState = 1;
-    unsigned long long done = 0;
-    int result = 0;
-    directory_result_file_data* previousParent = nullptr;
-    FolderRowUpdates* rows = host.Rows();
-    for (const MergeData& entry : m_merge) {
+    bool stopped = false;
+    for (size_t at = 0; at < m_merge.size(); ++at) {
+        const MergeData& entry = m_merge[at];
         if (host.StopRequested()) {
-            if (aborted)
-                *aborted = 1;
-            return 0;
+            stopped = true;
+            break;
         }
         SyncEntryOutcome outcome;
         outcome.side = 1 - entry.source;
@@ -244,57 +268,44 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         bool endRun = false;
         if (!AskBeforeCopy(host, entry, promptState, endRun)) {
             if (endRun)
-                return result;
+                break;
             outcome.result = SyncEntryOutcome::Skipped;
             outcome.error = StepError{"copy " + entry.item, "not confirmed"};
-            Record(outcome);
+            commits.AddSettled(at, outcome);
             continue;
         }
         const bool other = entry.facts.kind != EntryKind::File &&
                            entry.facts.kind != EntryKind::Link &&
                            entry.facts.kind != EntryKind::Folder;
+        zdPlatform::StagedCopy staged;
         if (other) {
             outcome.result = SyncEntryOutcome::Skipped;
             outcome.error = StepError{"copy " + entry.item, zdPlatform::kOtherKind};
-        } else if (CopyEntry(sides, entry, outcome)) {
-            outcome.result = SyncEntryOutcome::Done;
-            if (entry.facts.kind == EntryKind::Folder)
-                ++m_nFoldersCopied;
-            else
-                ++m_nFilesCopied;
-            done += entry.facts.size;
-            result = 1;
-            if (rows && entry.row) {
-                wxString paths[3];
-                directory_result_file_data* common = nullptr;
-                const int sourceNo = (entry.source == 0 ? m_nLeftSide : m_nRightSide) + 1;
-                const int targetNo = (entry.source == 0 ? m_nRightSide : m_nLeftSide) + 1;
-                rowsUpdated &=
-                    rows->UpdateResult(0, entry.row, static_cast<unsigned char>(m_nPairType),
-                                       static_cast<unsigned char>(sourceNo), paths[0], paths[1],
-                                       paths[2], common, sourceNo, targetNo, nullptr) != 0;
-                if (previousParent && previousParent != entry.row->parent)
-                    rows->UpdateParentalResult(previousParent);
-                previousParent = entry.row->parent;
-            }
-        } else {
+        } else if (!CopyEntry(sides, entry, outcome, staged)) {
             outcome.result = SyncEntryOutcome::Failed;
-            if (rows && entry.row)
-                rows->UpdateFailedCopy(entry.row,
-                                       (entry.source == 0 ? m_nRightSide : m_nLeftSide) + 1, EIO);
+        } else if (entry.facts.kind != EntryKind::Folder) {
+            commits.AddStaged(at, outcome, std::move(staged));
+            commits.Hand(SyncCommitQueue::Until::Room, finish);
+            continue;
         }
-        Record(outcome);
-        host.ReportProgress(done, totalBytes);
+        commits.AddSettled(at, outcome);
+        commits.Hand(SyncCommitQueue::Until::Ready, finish);
     }
-    if (rows && previousParent)
-        rows->UpdateParentalResult(previousParent);
-    return result;
+    commits.Hand(SyncCommitQueue::Until::All, finish);
+    if (run.rows && run.previousParent)
+        run.rows->UpdateParentalResult(run.previousParent);
+    if (stopped) {
+        if (aborted)
+            *aborted = 1;
+        return 0;
+    }
+    return run.result;
 }
 
 bool CDirMergeD3M::DeleteEntry(Sides& sides, const DeleteData& entry, int side,
                                SyncEntryOutcome& outcome)
 {
-    const ConfinedFolder* folder = sides.Folder(side, entry.rel_folder, outcome.error);
+    const auto folder = sides.Folder(side, entry.rel_folder, outcome.error);
     if (!folder)
         return false;
     const bool deleted =

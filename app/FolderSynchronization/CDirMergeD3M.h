@@ -89,7 +89,12 @@ public:
 
 private:
     struct Sides;
-    bool CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome);
+    struct CopyRun;
+    // A folder is made at once; a file or link is staged for its commit.
+    bool CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome,
+                   zdPlatform::StagedCopy& staged);
+    // Counts, records and shows one copy entry once it has ended.
+    void FinishCopy(const MergeData& entry, const SyncEntryOutcome& outcome, CopyRun& run);
     bool DeleteEntry(Sides& sides, const DeleteData& entry, int side, SyncEntryOutcome& outcome);
     bool AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
                        bool& endRun);

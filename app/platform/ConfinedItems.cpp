@@ -96,12 +96,9 @@ bool PutInPlace(const ConfinedFolder& target, const std::string& temp, const std
                 StepError& error)
 {
     const int fd = target.Descriptor();
-    struct stat there;
-    const bool folderThere =
-        ::fstatat(fd, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(there.st_mode);
-    if (!folderThere) {
-        if (::renameat(fd, temp.c_str(), fd, name.c_str()) == 0)
-            return true;
+    if (::renameat(fd, temp.c_str(), fd, name.c_str()) == 0)
+        return true;
+    if (errno != EISDIR) {
         const int code = errno;
         ::unlinkat(fd, temp.c_str(), 0);
         return FailErrno(error, "put " + name + " in place", code);
@@ -116,8 +113,9 @@ bool PutInPlace(const ConfinedFolder& target, const std::string& temp, const std
     return true;
 }
 
-bool CopyLink(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
-              const struct stat& info, const ConfinedFolder& target, StepError& error)
+bool StageLink(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
+               const struct stat& info, const ConfinedFolder& target, std::string& temp,
+               StepError& error)
 {
     std::string text(static_cast<size_t>(info.st_size) + 1, '\0');
     const ssize_t length = ::readlinkat(source.Descriptor(), name.c_str(), &text[0], text.size());
@@ -126,18 +124,19 @@ bool CopyLink(const ConfinedFolder& source, const std::string& name, const ItemF
     if (static_cast<uint64_t>(length) != expected.size)
         return Fail(error, "read the link " + name, kChanged);
     text.resize(static_cast<size_t>(length));
-    const std::string temp = RandomEntryName();
+    temp = RandomEntryName();
     if (temp.empty() || ::symlinkat(text.c_str(), target.Descriptor(), temp.c_str()) != 0)
         return FailErrno(error, "create the link " + name, errno);
     const timespec times[2] = {info.st_atim, info.st_mtim};
     ::utimensat(target.Descriptor(), temp.c_str(), times, AT_SYMLINK_NOFOLLOW);
-    return PutInPlace(target, temp, name, error);
+    return true;
 }
 
-bool CopyFile(int from, const std::string& name, const struct stat& before,
-              const ConfinedFolder& target, StepError& error)
+// The contents, mode and times of the open source file in a new temporary file of
+// target, left open for its sync; -1 on failure, with nothing left behind.
+int StageFile(int from, const std::string& name, const struct stat& before,
+              const ConfinedFolder& target, std::string& temp, StepError& error)
 {
-    std::string temp;
     int to = -1;
     for (int attempt = 0; attempt < 16 && to < 0; ++attempt) {
         temp = RandomEntryName();
@@ -146,8 +145,10 @@ bool CopyFile(int from, const std::string& name, const struct stat& before,
         if (to < 0 && errno != EEXIST)
             break;
     }
-    if (to < 0)
-        return FailErrno(error, "create a file beside " + name, errno);
+    if (to < 0) {
+        FailErrno(error, "create a file beside " + name, errno);
+        return -1;
+    }
     int code = 0;
     struct stat after;
     const timespec times[2] = {before.st_atim, before.st_mtim};
@@ -158,17 +159,15 @@ bool CopyFile(int from, const std::string& name, const struct stat& before,
         step = "copy the contents of " + name, code = -1;
     else if (::fchmod(to, before.st_mode & 07777) != 0 || ::futimens(to, times) != 0)
         step = "give " + name + " its mode and times", code = errno;
-    else if (::fsync(to) != 0)
-        step = "write " + name + " to the disk", code = errno;
-    if (::close(to) != 0 && step.empty())
-        step = "write " + name + " to the disk", code = errno;
-    if (!step.empty()) {
-        ::unlinkat(target.Descriptor(), temp.c_str(), 0);
-        if (code == -1)
-            return Fail(error, step, "changed during the copy");
-        return Fail(error, step, code ? std::strerror(code) : "the file came up short");
-    }
-    return PutInPlace(target, temp, name, error);
+    if (step.empty())
+        return to;
+    ::close(to);
+    ::unlinkat(target.Descriptor(), temp.c_str(), 0);
+    Fail(error, step,
+         code == -1 ? "changed during the copy"
+         : code     ? std::strerror(code)
+                    : "the file came up short");
+    return -1;
 }
 
 } // namespace
@@ -182,9 +181,8 @@ bool IsPlainName(const std::string& name)
 bool ResolveFolder(const ConfinedFolder& root, const std::string& relative, ConfinedFolder& out,
                    StepError& error)
 {
+    const ConfinedFolder* at = &root;
     ConfinedFolder current;
-    if (!root.Enter(".", current, nullptr))
-        return FailErrno(error, "open the side's folder", errno);
     std::string walked;
     size_t start = 0;
     while (start < relative.size()) {
@@ -199,7 +197,7 @@ bool ResolveFolder(const ConfinedFolder& root, const std::string& relative, Conf
         if (!IsPlainName(name))
             return Fail(error, "enter " + walked, "not a plain name");
         ConfinedFolder next;
-        if (!current.Enter(name, next, nullptr)) {
+        if (!at->Enter(name, next, nullptr)) {
             const int code = errno;
             return Fail(error, "enter " + walked,
                         code == ELOOP || code == ENOTDIR
@@ -208,7 +206,10 @@ bool ResolveFolder(const ConfinedFolder& root, const std::string& relative, Conf
                                          : std::strerror(code));
         }
         current = std::move(next);
+        at = &current;
     }
+    if (at == &root && !root.Enter(".", current, nullptr))
+        return FailErrno(error, "open the side's folder", errno);
     out = std::move(current);
     return true;
 }
@@ -230,9 +231,69 @@ bool ExamineItem(const ConfinedFolder& folder, const std::string& name, FolderEn
     return true;
 }
 
-bool CopyItem(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
-              const ConfinedFolder& target, StepError& error)
+StagedCopy::~StagedCopy()
 {
+    Discard();
+}
+
+StagedCopy::StagedCopy(StagedCopy&& other) noexcept
+    : m_folder(std::move(other.m_folder)), m_temp(std::move(other.m_temp)),
+      m_name(std::move(other.m_name)), m_fd(other.m_fd)
+{
+    other.m_temp.clear();
+    other.m_fd = -1;
+}
+
+StagedCopy& StagedCopy::operator=(StagedCopy&& other) noexcept
+{
+    if (this != &other) {
+        Discard();
+        m_folder = std::move(other.m_folder);
+        m_temp = std::move(other.m_temp);
+        m_name = std::move(other.m_name);
+        m_fd = other.m_fd;
+        other.m_temp.clear();
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+void StagedCopy::Discard()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (m_folder && !m_temp.empty())
+        ::unlinkat(m_folder->Descriptor(), m_temp.c_str(), 0);
+    m_temp.clear();
+    m_folder.reset();
+}
+
+bool StagedCopy::Commit(StepError& error)
+{
+    if (!m_folder || m_temp.empty())
+        return Fail(error, "put " + m_name + " in place", "nothing was copied");
+    if (m_fd >= 0) {
+        int code = ::fsync(m_fd) == 0 ? 0 : errno;
+        if (::close(m_fd) != 0 && code == 0)
+            code = errno;
+        m_fd = -1;
+        if (code != 0) {
+            Discard();
+            return Fail(error, "write " + m_name + " to the disk", std::strerror(code));
+        }
+    }
+    const bool placed = PutInPlace(*m_folder, m_temp, m_name, error);
+    m_temp.clear();
+    m_folder.reset();
+    return placed;
+}
+
+bool StageCopy(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
+               const std::shared_ptr<const ConfinedFolder>& target, StagedCopy& staged,
+               StepError& error)
+{
+    staged = StagedCopy();
     if (!IsPlainName(name))
         return Fail(error, "copy " + name, "not a plain name");
     if (expected.kind != EntryKind::File && expected.kind != EntryKind::Link)
@@ -242,21 +303,32 @@ bool CopyItem(const ConfinedFolder& source, const std::string& name, const ItemF
         return FailErrno(error, "examine " + name, errno);
     if (!Matches(info, expected))
         return Fail(error, "copy " + name, kChanged);
-    if (expected.kind == EntryKind::Link)
-        return CopyLink(source, name, expected, info, target, error);
-    // O_NONBLOCK: a pipe swapped in since the check never blocks the run.
-    const int from =
-        ::openat(source.Descriptor(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (from < 0)
-        return FailErrno(error, "open " + name, errno);
-    struct stat opened;
-    bool copied = false;
-    if (::fstat(from, &opened) != 0 || !S_ISREG(opened.st_mode) || !SameContentsState(info, opened))
-        Fail(error, "open " + name, kChanged);
-    else
-        copied = CopyFile(from, name, opened, target, error);
-    ::close(from);
-    return copied;
+    std::string temp;
+    int fd = -1;
+    if (expected.kind == EntryKind::Link) {
+        if (!StageLink(source, name, expected, info, *target, temp, error))
+            return false;
+    } else {
+        // O_NONBLOCK: a pipe swapped in since the check never blocks the run.
+        const int from = ::openat(source.Descriptor(), name.c_str(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (from < 0)
+            return FailErrno(error, "open " + name, errno);
+        struct stat opened;
+        if (::fstat(from, &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            !SameContentsState(info, opened))
+            Fail(error, "open " + name, kChanged);
+        else
+            fd = StageFile(from, name, opened, *target, temp, error);
+        ::close(from);
+        if (fd < 0)
+            return false;
+    }
+    staged.m_folder = target;
+    staged.m_temp = std::move(temp);
+    staged.m_name = name;
+    staged.m_fd = fd;
+    return true;
 }
 
 bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mode,

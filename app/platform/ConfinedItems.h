@@ -9,6 +9,7 @@
 #include "platform/FolderChain.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
@@ -48,12 +49,42 @@ bool ResolveFolder(const ConfinedFolder& root, const std::string& relative, Conf
 bool ExamineItem(const ConfinedFolder& folder, const std::string& name, FolderEntry& entry,
                  mode_t* mode = nullptr);
 
-// Copies the file or link name of source, which must still match expected, to the
-// same name in target. Whatever was there (a file, a link, a folder tree) is replaced
-// only once the copy is complete; on failure it is left as it was and no temporary
-// file remains. A file gets the source's permission bits and times.
-bool CopyItem(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
-              const ConfinedFolder& target, StepError& error);
+// A copy complete under a temporary name in its target folder, waiting to be synced
+// and put in place. Dropped without a commit, it removes its temporary item. One
+// thread at a time uses it; it keeps its target folder open.
+class StagedCopy
+{
+public:
+    StagedCopy() = default;
+    ~StagedCopy();
+    StagedCopy(StagedCopy&& other) noexcept;
+    StagedCopy& operator=(StagedCopy&& other) noexcept;
+    StagedCopy(const StagedCopy&) = delete;
+    StagedCopy& operator=(const StagedCopy&) = delete;
+
+    // Syncs a file to the disk and puts the item in place of whatever has its name (a
+    // file, a link, a folder tree); on failure that is left as it was and the temporary
+    // item is removed.
+    bool Commit(StepError& error);
+
+private:
+    friend bool StageCopy(const ConfinedFolder&, const std::string&, const ItemFacts&,
+                          const std::shared_ptr<const ConfinedFolder>&, StagedCopy&, StepError&);
+    void Discard();
+
+    std::shared_ptr<const ConfinedFolder> m_folder;
+    std::string m_temp;
+    std::string m_name;
+    int m_fd = -1; // the temporary file until it is synced; -1 for a link
+};
+
+// Copies the file or link name of source, which must still match expected and must
+// not change while it is read, to a temporary item in target that Commit puts in
+// place of name. A file gets the source's permission bits and times. On failure
+// nothing of the copy remains.
+bool StageCopy(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
+               const std::shared_ptr<const ConfinedFolder>& target, StagedCopy& staged,
+               StepError& error);
 
 // The folder name in target, made with mode (a file or link there is replaced only
 // once the folder exists under a temporary name); an existing folder is kept.

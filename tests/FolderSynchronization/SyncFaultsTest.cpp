@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -117,6 +118,51 @@ TEST(SyncFaults, SourcesRemovedOrRewrittenAfterTheComparisonAreNotCopied)
     EXPECT_EQ(TempDir::ReadFile(t.r + "/rewritten"), "old rewritten");
     EXPECT_EQ(TempDir::ReadFile(t.r + "/kept"), "k");
     EXPECT_EQ(job->m_nFilesCopied, 1);
+}
+
+TEST(SyncFaults, ManyCopiesEndInTheListsOrderWithEachFailureInItsPlace)
+{
+    Trees t;
+    std::vector<TreeEntry> files;
+    for (int i = 0; i < 200; ++i)
+        files.push_back(TreeFile("d" + std::to_string(i % 10) + "/f" + std::to_string(i),
+                                 "file " + std::to_string(i), T));
+    BuildTree(t.l, files);
+    BuildTree(t.r, {});
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    const std::set<std::string> spoilt = {"d3/f13", "d7/f57", "d1/f101", "d9/f199", "d0/f0"};
+    for (const std::string& path : spoilt)
+        if (path[1] % 2)
+            BuildTree(t.l, {TreeFile(path, "rewritten later", T + 5)});
+        else
+            ::unlink((t.l + "/" + path).c_str());
+    FakeRunHost host;
+    SyncRun::Execute(*job, host);
+
+    std::vector<std::string> listed, ended;
+    for (const MergeData& e : job->MergeList())
+        listed.push_back(e.rel_folder.empty() ? e.item : e.rel_folder + "/" + e.item);
+    std::string failures;
+    for (const std::string& path : listed)
+        if (spoilt.count(path))
+            failures +=
+                path + ": " + (path[1] % 2 ? "changed since the comparison" : "vanished") + "\n";
+    for (const SyncEntryOutcome& o : job->Outcomes())
+        ended.push_back(o.path);
+    EXPECT_EQ(ended, listed);
+    EXPECT_EQ(Failures(*job), failures);
+    EXPECT_EQ(job->m_nFilesCopied, 195);
+    EXPECT_EQ(job->m_nFoldersCopied, 10);
+    std::string differences;
+    for (const std::string& path : listed)
+        if (spoilt.count(path))
+            differences += path[1] % 2 ? "Only in " + t.l + "/" + path.substr(0, 2) + ": " +
+                                             path.substr(3) + "\n"
+                                       : "";
+    EXPECT_EQ(ProgramOutput(
+                  {"sh", "-c", "diff -rq --no-dereference \"$1\" \"$2\" | sort", "sh", t.l, t.r}),
+              ProgramOutput({"sh", "-c", "printf '%s' \"$1\" | sort", "sh", differences}));
+    EXPECT_TRUE(NoTemporaryFiles(t.r));
 }
 
 TEST(SyncFaults, ATargetFolderSwappedForALinkChangesNothingOutside)

@@ -1,0 +1,140 @@
+#include "FolderSynchronization/SyncCommitQueue.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
+
+using zdPlatform::ConfinedFolder;
+using zdPlatform::EntryKind;
+using zdPlatform::StagedCopy;
+using zdPlatform::StepError;
+
+namespace {
+
+std::string Temporaries(const std::string& folder)
+{
+    return ProgramOutput({"find", folder, "-name", ".zd-*"});
+}
+
+// count files "f<i>" of distinct contents in a source folder, and an empty target.
+struct Folders
+{
+    TempDir dir;
+    std::string sourcePath = dir.File("s");
+    std::string targetPath = dir.File("t");
+    ConfinedFolder source;
+    std::shared_ptr<ConfinedFolder> target = std::make_shared<ConfinedFolder>();
+
+    explicit Folders(int count)
+    {
+        std::vector<TreeEntry> files;
+        for (int i = 0; i < count; ++i)
+            files.push_back(TreeFile("f" + std::to_string(i), "contents " + std::to_string(i)));
+        BuildTree(sourcePath, files);
+        BuildTree(targetPath, {});
+        source.OpenRoot(sourcePath, nullptr);
+        target->OpenRoot(targetPath, nullptr);
+    }
+
+    StagedCopy Stage(int i)
+    {
+        const std::string name = "f" + std::to_string(i);
+        const zdPlatform::ItemFacts facts{EntryKind::File, ("contents " + std::to_string(i)).size(),
+                                          kTreeTime * 1000};
+        StagedCopy staged;
+        StepError error;
+        EXPECT_TRUE(zdPlatform::StageCopy(source, name, facts, target, staged, error))
+            << error.Text();
+        return staged;
+    }
+};
+
+SyncEntryOutcome Outcome(int i)
+{
+    SyncEntryOutcome outcome;
+    outcome.path = "f" + std::to_string(i);
+    return outcome;
+}
+
+} // namespace
+
+TEST(SyncCommitQueue, OutcomesComeBackInTheOrderAddedWithEachCommitsResult)
+{
+    Folders f(60);
+    std::vector<std::pair<size_t, SyncEntryOutcome>> handed;
+    const SyncCommitQueue::Finish finish = [&handed](size_t entry, const SyncEntryOutcome& o) {
+        handed.emplace_back(entry, o);
+    };
+    SyncCommitQueue queue;
+    // The first copy loses its temporary file before its commit: the commit fails.
+    StagedCopy lost = f.Stage(0);
+    const std::string temp = Temporaries(f.targetPath);
+    ASSERT_EQ(::unlink(temp.substr(0, temp.size() - 1).c_str()), 0);
+    queue.AddStaged(0, Outcome(0), std::move(lost));
+    for (int i = 1; i < 60; ++i) {
+        if (i % 7 == 0) {
+            SyncEntryOutcome skipped = Outcome(i);
+            skipped.result = SyncEntryOutcome::Skipped;
+            queue.AddSettled(i, skipped);
+            queue.Hand(SyncCommitQueue::Until::Ready, finish);
+        } else {
+            queue.AddStaged(i, Outcome(i), f.Stage(i));
+            queue.Hand(SyncCommitQueue::Until::Room, finish);
+        }
+    }
+    queue.Hand(SyncCommitQueue::Until::All, finish);
+
+    ASSERT_EQ(handed.size(), 60u);
+    for (size_t i = 0; i < handed.size(); ++i) {
+        const auto& [entry, outcome] = handed[i];
+        EXPECT_EQ(entry, i);
+        EXPECT_EQ(outcome.path, "f" + std::to_string(i));
+        const SyncEntryOutcome::Result expected = i == 0       ? SyncEntryOutcome::Failed
+                                                  : i % 7 == 0 ? SyncEntryOutcome::Skipped
+                                                               : SyncEntryOutcome::Done;
+        EXPECT_EQ(outcome.result, expected) << i;
+        const bool copied = expected == SyncEntryOutcome::Done;
+        EXPECT_EQ(TempDir::Exists(f.targetPath + "/f" + std::to_string(i)), copied) << i;
+        if (copied)
+            EXPECT_EQ(TempDir::ReadFile(f.targetPath + "/f" + std::to_string(i)),
+                      "contents " + std::to_string(i));
+    }
+    EXPECT_EQ(handed[0].second.error.Text(), "put f0 in place: vanished");
+    EXPECT_EQ(Temporaries(f.targetPath), "");
+}
+
+TEST(SyncCommitQueue, NoMoreThanTheWindowWaitAfterRoom)
+{
+    Folders f(30);
+    size_t handed = 0;
+    const SyncCommitQueue::Finish finish = [&handed](size_t, const SyncEntryOutcome&) { ++handed; };
+    SyncCommitQueue queue(2, 4);
+    for (int i = 0; i < 30; ++i) {
+        queue.AddStaged(i, Outcome(i), f.Stage(i));
+        queue.Hand(SyncCommitQueue::Until::Room, finish);
+        EXPECT_GE(handed + 4, static_cast<size_t>(i + 1));
+    }
+    queue.Hand(SyncCommitQueue::Until::All, finish);
+    EXPECT_EQ(handed, 30u);
+}
+
+TEST(SyncCommitQueue, CopiesNotCommittedWhenTheQueueEndsLeaveNothingBehind)
+{
+    Folders f(40);
+    {
+        SyncCommitQueue queue(1, 64);
+        for (int i = 0; i < 40; ++i)
+            queue.AddStaged(i, Outcome(i), f.Stage(i));
+    }
+    EXPECT_EQ(Temporaries(f.targetPath), "");
+    // Each file is there whole or not at all.
+    for (int i = 0; i < 40; ++i) {
+        const std::string path = f.targetPath + "/f" + std::to_string(i);
+        if (TempDir::Exists(path))
+            EXPECT_EQ(TempDir::ReadFile(path), "contents " + std::to_string(i));
+    }
+}
