@@ -52,8 +52,17 @@ function(zd_library name)
   zd_use_pch(${name} ${ARG_FLAVOUR})
 endfunction()
 
+# Test files compile in batches, one translation unit per batch: the framework's, the
+# toolkit's and our own headers' templates and inline code are then built once per batch
+# rather than once per file. A batch size of 1 builds each file alone.
+set(ZD_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together as one unit")
+
 function(zd_test_executable name flavour sources deps)
   add_executable(${name} ${sources})
+  if(ZD_TEST_UNITY_BATCH GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${ZD_TEST_UNITY_BATCH})
+  endif()
   target_link_libraries(${name} PRIVATE zd_test_support_${flavour} ${deps} GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM zd_pch_test_${flavour})
   # Test code needs no full optimisation or full debug information; line tables keep
