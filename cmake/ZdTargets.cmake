@@ -62,6 +62,9 @@ function(zd_test_executable name flavour sources deps)
   if(ZD_TEST_UNITY_BATCH GREATER 1)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON
                           UNITY_BUILD_BATCH_SIZE ${ZD_TEST_UNITY_BATCH})
+    # A test file's fixtures in an anonymous namespace are its own in a batch as well;
+    # the compiler warns only because the file is no longer the main one.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
   target_link_libraries(${name} PRIVATE zd_test_support_${flavour} ${deps} GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM zd_pch_test_${flavour})
