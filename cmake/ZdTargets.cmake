@@ -15,7 +15,7 @@ endfunction()
 
 # Test programs compile with their own options and parse the test framework in every
 # file: their set adds it and is built with those options.
-set(zd_test_compile_options $<$<CONFIG:RelWithDebInfo>:-O1 -g1>)
+set(zd_test_compile_options $<$<CONFIG:RelWithDebInfo>:-Og -g1>)
 foreach(flavour base gui)
   add_library(zd_pch_test_${flavour} STATIC ${CMAKE_SOURCE_DIR}/app/pch/pch_anchor.cpp)
   target_link_libraries(zd_pch_test_${flavour} PUBLIC wx_${flavour} GTest::gtest)
@@ -52,15 +52,30 @@ function(zd_library name)
   zd_use_pch(${name} ${ARG_FLAVOUR})
 endfunction()
 
+# Test files compile in batches, one translation unit per batch: the framework's, the
+# toolkit's and our own headers' templates and inline code are then built once per batch
+# rather than once per file. A batch size of 1 builds each file alone.
+set(ZD_TEST_UNITY_BATCH 8 CACHE STRING "Test files compiled together as one unit")
+
 function(zd_test_executable name flavour sources deps)
   add_executable(${name} ${sources})
+  if(ZD_TEST_UNITY_BATCH GREATER 1)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON
+                          UNITY_BUILD_BATCH_SIZE ${ZD_TEST_UNITY_BATCH})
+    # A test file's fixtures in an anonymous namespace are its own in a batch as well;
+    # the compiler warns only because the file is no longer the main one.
+    target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+  endif()
   target_link_libraries(${name} PRIVATE zd_test_support_${flavour} ${deps} GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM zd_pch_test_${flavour})
   # Test code needs no full optimisation or full debug information; line tables keep
-  # failure traces readable and the build about a third quicker.
+  # failure traces readable, and -Og compiles a fifth quicker than -O1.
   target_compile_options(${name} PRIVATE ${zd_test_compile_options})
   if(flavour STREQUAL "gui")
-    zd_add_window_test_shards(${name} "${sources}")
+    zd_add_test_shards(${name} "${sources}" gui ${ZD_WINDOW_TEST_SHARDS} ${zd_window_shard_timeout}
+                       ${CMAKE_SOURCE_DIR}/scripts/own-display.sh)
+  elseif(ZD_BASE_TEST_SHARDS GREATER 0)
+    zd_add_test_shards(${name} "${sources}" base ${ZD_BASE_TEST_SHARDS} ${zd_base_shard_timeout})
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES LABELS ${flavour} TIMEOUT ${zd_base_test_timeout})
@@ -72,22 +87,31 @@ endfunction()
 # process start-up are paid per shard rather than per test. A single test runs with
 # `scripts/own-display.sh build/tests/<program> --gtest_filter=<Suite.Test>`.
 set(ZD_WINDOW_TEST_SHARDS 6 CACHE STRING "Processes each window test program is split into")
+# The tests without a display run in shards too: starting a process for each test took
+# half of their time. 0 makes each test a ctest test of its own again
+# (`ctest -R Suite.Test`); with shards, `build/tests/<program> --gtest_filter=Suite.Test`.
+set(ZD_BASE_TEST_SHARDS 4 CACHE STRING "Processes each test program without a display is split into")
 # A sanitized build runs several times slower; the end-to-end shards take minutes, and
 # under the thread checker a few of their tests alone take that long.
 # The tests without a display that walk real file pairs take a minute there alone.
 if(ZD_TSAN)
   set(zd_window_shard_timeout 5400)
   set(zd_base_test_timeout 600)
+  set(zd_base_shard_timeout 5400)
 elseif(ZD_SANITIZE)
   set(zd_window_shard_timeout 2700)
   set(zd_base_test_timeout 600)
+  set(zd_base_shard_timeout 2700)
 else()
   set(zd_window_shard_timeout 900)
   set(zd_base_test_timeout 120)
+  set(zd_base_shard_timeout 600)
 endif()
 
-function(zd_add_window_test_shards name sources)
-  math(EXPR last "${ZD_WINDOW_TEST_SHARDS} - 1")
+# zd_add_test_shards(program sources label shards timeout [launcher]): the program's
+# tests as that many ctest tests, each running its share of them in one process.
+function(zd_add_test_shards name sources label shards timeout)
+  math(EXPR last "${shards} - 1")
   # Without timings of an earlier run, ctest starts the costliest tests first: the count
   # of test cases stands in for a program's cost, so big programs don't start last.
   set(cost 0)
@@ -97,11 +121,10 @@ function(zd_add_window_test_shards name sources)
     math(EXPR cost "${cost} + ${count}")
   endforeach()
   foreach(index RANGE ${last})
-    add_test(NAME ${name}.shard${index}
-             COMMAND ${CMAKE_SOURCE_DIR}/scripts/own-display.sh $<TARGET_FILE:${name}>)
+    add_test(NAME ${name}.shard${index} COMMAND ${ARGN} $<TARGET_FILE:${name}>)
     set_tests_properties(${name}.shard${index} PROPERTIES
-      LABELS gui TIMEOUT ${zd_window_shard_timeout} COST ${cost}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ZD_WINDOW_TEST_SHARDS};GTEST_SHARD_INDEX=${index}")
+      LABELS ${label} TIMEOUT ${timeout} COST ${cost}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
   endforeach()
 endfunction()
 

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct NameCase
+struct EntryNameCase
 {
     const char* stored;
     EntryNameEncoding encoding;
@@ -12,13 +12,13 @@ struct NameCase
     bool folder;
 };
 
-class EntryNameRule : public ::testing::TestWithParam<NameCase>
+class EntryNameRule : public ::testing::TestWithParam<EntryNameCase>
 {
 };
 
 TEST_P(EntryNameRule, DecodesAndChecksAsTheRuleSays)
 {
-    const NameCase& c = GetParam();
+    const EntryNameCase& c = GetParam();
     const CheckedEntryName checked = CheckEntryName(std::string(c.stored), c.encoding);
     if (!c.name) {
         EXPECT_FALSE(checked.refusal.empty()) << c.stored;
@@ -34,23 +34,23 @@ const std::string kLongest(255, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Table, EntryNameRule,
-    ::testing::Values(NameCase{"docs/a.txt", EntryNameEncoding::Native, "docs/a.txt", false},
-                      NameCase{"docs/", EntryNameEncoding::Native, "docs", true},
-                      NameCase{"/abs/x", EntryNameEncoding::Native, "abs/x", false},
-                      NameCase{"./a", EntryNameEncoding::Native, "a", false},
-                      NameCase{"a//b", EntryNameEncoding::Native, "a/b", false},
-                      NameCase{"a/./b/", EntryNameEncoding::Native, "a/b", true},
-                      NameCase{"a\\b", EntryNameEncoding::Native, "a\\b", false},
-                      NameCase{"DOCS", EntryNameEncoding::Native, "DOCS", false},
-                      NameCase{"caf\xc3\xa9", EntryNameEncoding::Native, "caf\xc3\xa9", false},
+    ::testing::Values(EntryNameCase{"docs/a.txt", EntryNameEncoding::Native, "docs/a.txt", false},
+                      EntryNameCase{"docs/", EntryNameEncoding::Native, "docs", true},
+                      EntryNameCase{"/abs/x", EntryNameEncoding::Native, "abs/x", false},
+                      EntryNameCase{"./a", EntryNameEncoding::Native, "a", false},
+                      EntryNameCase{"a//b", EntryNameEncoding::Native, "a/b", false},
+                      EntryNameCase{"a/./b/", EntryNameEncoding::Native, "a/b", true},
+                      EntryNameCase{"a\\b", EntryNameEncoding::Native, "a\\b", false},
+                      EntryNameCase{"DOCS", EntryNameEncoding::Native, "DOCS", false},
+                      EntryNameCase{"caf\xc3\xa9", EntryNameEncoding::Native, "caf\xc3\xa9", false},
                       // Code page 437: 0x82 is e acute, 0x9A U umlaut, 0xE1 sharp s.
-                      NameCase{"n\x82/\x9a\xe1", EntryNameEncoding::Cp437,
-                               "n\xc3\xa9/\xc3\x9c\xc3\x9f", false},
-                      NameCase{"../x", EntryNameEncoding::Native, nullptr, false},
-                      NameCase{"a/../../x", EntryNameEncoding::Native, nullptr, false},
-                      NameCase{"a/..", EntryNameEncoding::Native, nullptr, false},
-                      NameCase{"", EntryNameEncoding::Native, nullptr, false},
-                      NameCase{"./", EntryNameEncoding::Native, "", true}));
+                      EntryNameCase{"n\x82/\x9a\xe1", EntryNameEncoding::Cp437,
+                                    "n\xc3\xa9/\xc3\x9c\xc3\x9f", false},
+                      EntryNameCase{"../x", EntryNameEncoding::Native, nullptr, false},
+                      EntryNameCase{"a/../../x", EntryNameEncoding::Native, nullptr, false},
+                      EntryNameCase{"a/..", EntryNameEncoding::Native, nullptr, false},
+                      EntryNameCase{"", EntryNameEncoding::Native, nullptr, false},
+                      EntryNameCase{"./", EntryNameEncoding::Native, "", true}));
 
 TEST(EntryNameRule, RefusesAComponentLongerThanAFileName)
 {

@@ -165,7 +165,7 @@ TEST_P(InterruptedRepack, LeavesTheOldArchiveOrTheCompleteNewOne)
     EXPECT_EQ(beside, std::vector<std::string>{GetParam().archive});
 }
 
-std::vector<CutCase> Cases()
+std::vector<CutCase> CutCases()
 {
     std::vector<CutCase> cases;
     for (const char* archive : {"a.tar.gz", "a.zip"})
@@ -175,7 +175,7 @@ std::vector<CutCase> Cases()
     return cases;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<CutCase>& info)
+std::string CutCaseName(const ::testing::TestParamInfo<CutCase>& info)
 {
     static const char* const kCuts[] = {"KilledAfterFirstBlocks", "KilledBeforeReplace",
                                         "StoppedAfterBytes",      "FileSizeLimit",
@@ -183,6 +183,6 @@ std::string CaseName(const ::testing::TestParamInfo<CutCase>& info)
     return TestNameOf(info.param.archive) + "_" + kCuts[static_cast<int>(info.param.cut)];
 }
 
-INSTANTIATE_TEST_SUITE_P(Cuts, InterruptedRepack, ::testing::ValuesIn(Cases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Cuts, InterruptedRepack, ::testing::ValuesIn(CutCases()), CutCaseName);
 
 } // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int64_t T = kTreeTime;
+constexpr int64_t kFaultsTime = kTreeTime;
 
 std::string Failures(const CDirMergeD3M& job)
 {
@@ -68,9 +68,10 @@ bool RunLimited(CDirMergeD3M& job, rlim_t limit, const std::function<bool()>& ch
 TEST(SyncFaults, AFullDiskFailsThatCopyAndKeepsTheOldTarget)
 {
     Trees t;
-    BuildTree(t.l,
-              {TreeFile("big", std::string(300000, 'b'), T + 10), TreeFile("small", "s", T + 10)});
-    BuildTree(t.r, {TreeFile("big", "old bytes", T), TreeFile("small", "old", T)});
+    BuildTree(t.l, {TreeFile("big", std::string(300000, 'b'), kFaultsTime + 10),
+                    TreeFile("small", "s", kFaultsTime + 10)});
+    BuildTree(t.r,
+              {TreeFile("big", "old bytes", kFaultsTime), TreeFile("small", "old", kFaultsTime)});
     auto job = t.run.Plan(t.l, t.r, 1, false);
     const CDirMergeD3M& j = *job;
     EXPECT_TRUE(RunLimited(*job, 100000, [&] {
@@ -85,8 +86,9 @@ TEST(SyncFaults, AFullDiskFailsThatCopyAndKeepsTheOldTarget)
 TEST(SyncFaults, AReadOnlyTargetFolderFailsItsCopiesWithTheReason)
 {
     Trees t;
-    BuildTree(t.l, {TreeFile("ro/f", "new", T + 10), TreeFile("ro/g", "orphan", T)});
-    BuildTree(t.r, {TreeFile("ro/f", "old", T), TreeMode("ro", 0555)});
+    BuildTree(t.l,
+              {TreeFile("ro/f", "new", kFaultsTime + 10), TreeFile("ro/g", "orphan", kFaultsTime)});
+    BuildTree(t.r, {TreeFile("ro/f", "old", kFaultsTime), TreeMode("ro", 0555)});
     auto job = t.run.Plan(t.l, t.r, 1, false);
     const CDirMergeD3M& j = *job;
     EXPECT_TRUE(RunUnprivileged(
@@ -104,13 +106,15 @@ TEST(SyncFaults, AReadOnlyTargetFolderFailsItsCopiesWithTheReason)
 TEST(SyncFaults, SourcesRemovedOrRewrittenAfterTheComparisonAreNotCopied)
 {
     Trees t;
-    BuildTree(t.l, {TreeFile("gone", "g", T + 10), TreeFile("rewritten", "r", T + 10),
-                    TreeFile("kept", "k", T + 10)});
-    BuildTree(t.r, {TreeFile("gone", "old gone", T), TreeFile("rewritten", "old rewritten", T),
-                    TreeFile("kept", "old", T)});
+    BuildTree(t.l, {TreeFile("gone", "g", kFaultsTime + 10),
+                    TreeFile("rewritten", "r", kFaultsTime + 10),
+                    TreeFile("kept", "k", kFaultsTime + 10)});
+    BuildTree(t.r, {TreeFile("gone", "old gone", kFaultsTime),
+                    TreeFile("rewritten", "old rewritten", kFaultsTime),
+                    TreeFile("kept", "old", kFaultsTime)});
     auto job = t.run.Plan(t.l, t.r, 1, false);
     ::unlink((t.l + "/gone").c_str());
-    BuildTree(t.l, {TreeFile("rewritten", "rewritten later", T + 20)});
+    BuildTree(t.l, {TreeFile("rewritten", "rewritten later", kFaultsTime + 20)});
     FakeRunHost host;
     SyncRun::Execute(*job, host);
     EXPECT_EQ(Failures(*job), "gone: vanished\nrewritten: changed since the comparison\n");
@@ -169,9 +173,11 @@ TEST(SyncFaults, ATargetFolderSwappedForALinkChangesNothingOutside)
 {
     Trees t;
     const std::string outside = t.dir.File("outside");
-    BuildTree(outside, {TreeFile("f", "outside", T), TreeFile("only_r", "outside too", T)});
-    BuildTree(t.l, {TreeFile("d/f", "new", T + 10), TreeFile("d/g", "orphan", T)});
-    BuildTree(t.r, {TreeFile("d/f", "old", T), TreeFile("d/only_r", "x", T)});
+    BuildTree(outside, {TreeFile("f", "outside", kFaultsTime),
+                        TreeFile("only_r", "outside too", kFaultsTime)});
+    BuildTree(t.l,
+              {TreeFile("d/f", "new", kFaultsTime + 10), TreeFile("d/g", "orphan", kFaultsTime)});
+    BuildTree(t.r, {TreeFile("d/f", "old", kFaultsTime), TreeFile("d/only_r", "x", kFaultsTime)});
     auto job = t.run.Plan(t.l, t.r, 1, false);
     const std::string before = Manifest(outside);
     TempDir::WriteFile(t.dir.File("keep"), "");
@@ -188,10 +194,10 @@ TEST(SyncFaults, LinksAreCopiedAsLinksAndPipesAreSkipped)
 {
     Trees t;
     const std::string outside = t.dir.File("outside");
-    BuildTree(outside, {TreeFile("secret", "outside", T)});
+    BuildTree(outside, {TreeFile("secret", "outside", kFaultsTime)});
     BuildTree(t.l, {TreeLink("to_file", outside + "/secret"), TreeLink("to_dir", outside),
                     TreeLink("dangling", "nowhere"), TreeLink("loop", "loop"), TreeFifo("pipe"),
-                    TreeFile("plain", "p", T)});
+                    TreeFile("plain", "p", kFaultsTime)});
     BuildTree(t.r, {});
     auto job = t.run.Plan(t.l, t.r, 1, false);
     FakeRunHost host;
@@ -211,8 +217,9 @@ TEST(SyncFaults, LinksAreCopiedAsLinksAndPipesAreSkipped)
 TEST(SyncFaults, AFolderTheScanCouldNotReadRefusesTheSynchronisation)
 {
     Trees t;
-    BuildTree(t.l, {TreeFile("closed/f", "x", T), TreeFile("open", "o", T), TreeMode("closed", 0)});
-    BuildTree(t.r, {TreeFile("other", "r", T)});
+    BuildTree(t.l, {TreeFile("closed/f", "x", kFaultsTime), TreeFile("open", "o", kFaultsTime),
+                    TreeMode("closed", 0)});
+    BuildTree(t.r, {TreeFile("other", "r", kFaultsTime)});
     const std::string before = Manifest(t.dir.Path());
     EXPECT_TRUE(RunUnprivileged(
         [&] {
@@ -228,7 +235,7 @@ TEST(SyncFaults, TreesDeeperThanPathMaxAreCopiedAndDeleted)
 {
     Trees t;
     BuildTree(t.l, {});
-    BuildTree(t.r, {TreeFile("stale", "x", T)});
+    BuildTree(t.r, {TreeFile("stale", "x", kFaultsTime)});
     // 40 levels of 120-byte names: about 4,800 bytes of path.
     ASSERT_NE(ProgramOutput({"python3", "-c",
                              "import os,sys\n"
@@ -262,7 +269,7 @@ TEST(SyncFaults, TreesDeeperThanPathMaxAreCopiedAndDeleted)
 TEST(SyncRoots, SpellingsOfOneFolderPlanAlikeAndNestedRootsAreRefused)
 {
     TempDir dir;
-    BuildTree(dir.File("X"), {TreeFile("a", "a", T)});
+    BuildTree(dir.File("X"), {TreeFile("a", "a", kFaultsTime)});
     BuildTree(dir.File("Y"), {});
     const std::string x = dir.File("X");
     const struct

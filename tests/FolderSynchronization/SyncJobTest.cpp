@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int64_t T = kTreeTime;
+constexpr int64_t kJobTime = kTreeTime;
 
-struct Trees
+struct JobTrees
 {
     TempDir dir;
     std::string l = dir.File("L");
@@ -36,10 +36,10 @@ directory_result_file_data* RowNamed(directory_result_file_data* folder, const w
 
 TEST(SyncConfirmation, OneQuestionWithTheListsCountsAndNoChangesNothing)
 {
-    Trees t;
-    BuildTree(t.l,
-              {TreeFile("new", "12345", T), TreeFile("both", "newer!", T + 9), TreeFolder("dir")});
-    BuildTree(t.r, {TreeFile("both", "old", T), TreeFile("orphan", "xy", T)});
+    JobTrees t;
+    BuildTree(t.l, {TreeFile("new", "12345", kJobTime), TreeFile("both", "newer!", kJobTime + 9),
+                    TreeFolder("dir")});
+    BuildTree(t.r, {TreeFile("both", "old", kJobTime), TreeFile("orphan", "xy", kJobTime)});
     auto job = t.run.Plan(t.l, t.r, 1, false);
     const SyncPlanCounts counts = CountPlan(*job);
     EXPECT_EQ(counts.filesCopied[1], 1u);
@@ -61,9 +61,9 @@ TEST(SyncConfirmation, OneQuestionWithTheListsCountsAndNoChangesNothing)
 
 TEST(SyncConfirmation, NothingToDoSaysSo)
 {
-    Trees t;
-    BuildTree(t.l, {TreeFile("same", "s", T)});
-    BuildTree(t.r, {TreeFile("same", "s", T)});
+    JobTrees t;
+    BuildTree(t.l, {TreeFile("same", "s", kJobTime)});
+    BuildTree(t.r, {TreeFile("same", "s", kJobTime)});
     auto job = t.run.Plan(t.l, t.r, 1, false);
     ScriptedPrompts prompts;
     prompts.AnswerBox(zdxANSWER_OK);
@@ -74,10 +74,10 @@ TEST(SyncConfirmation, NothingToDoSaysSo)
 
 TEST(SyncPlanRows, HiddenRowsAreLeftAloneAndAFolderKeepsWhatIsNotShown)
 {
-    Trees t;
-    BuildTree(t.l, {TreeFile("keep", "k", T)});
-    BuildTree(t.r, {TreeFile("dir/shown", "s", T), TreeFile("dir/hidden", "h", T),
-                    TreeFile("hidden_top", "h", T)});
+    JobTrees t;
+    BuildTree(t.l, {TreeFile("keep", "k", kJobTime)});
+    BuildTree(t.r, {TreeFile("dir/shown", "s", kJobTime), TreeFile("dir/hidden", "h", kJobTime),
+                    TreeFile("hidden_top", "h", kJobTime)});
     const RowShown shown = [](const directory_result_file_data& row) {
         return std::wcsncmp(row.name, L"hidden", 6) != 0;
     };
@@ -97,9 +97,9 @@ TEST(SyncPlanRows, HiddenRowsAreLeftAloneAndAFolderKeepsWhatIsNotShown)
 
 TEST(SyncPlanRows, AUsersActionSurvivesAssignmentAndACopyOntoAnItemIsAReplacement)
 {
-    Trees t;
-    BuildTree(t.l, {TreeFile("f", "left", T + 5)});
-    BuildTree(t.r, {TreeFile("f", "right", T)});
+    JobTrees t;
+    BuildTree(t.l, {TreeFile("f", "left", kJobTime + 5)});
+    BuildTree(t.r, {TreeFile("f", "right", kJobTime)});
     directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
     stRules* rules = t.run.Set(4);
     SetActions(top, rules, RowIsShown);
@@ -121,9 +121,9 @@ TEST(SyncPlanRows, AUsersActionSurvivesAssignmentAndACopyOntoAnItemIsAReplacemen
 
 TEST(SyncPlanRows, SameTimeDifferentContentIsStateSix)
 {
-    Trees t;
-    BuildTree(t.l, {TreeFile("f", "aaaa", T)});
-    BuildTree(t.r, {TreeFile("f", "bbbb", T)});
+    JobTrees t;
+    BuildTree(t.l, {TreeFile("f", "aaaa", kJobTime)});
+    BuildTree(t.r, {TreeFile("f", "bbbb", kJobTime)});
     directory_result_file_data* top = t.run.Compare(t.l, t.r, true);
     EXPECT_EQ(RowSyncState(*RowNamed(top, L"f")), 6);
 }
@@ -142,8 +142,9 @@ TEST(DeleteJob, PromptAnswersYesYesToAllCancelAndAbort)
         {{{1, 0}, {3, 0}}, {false, true, true}, 2},
     };
     for (const auto& c : cases) {
-        Trees t;
-        BuildTree(t.l, {TreeFile("a", "a", T), TreeFile("b", "b", T), TreeFile("c", "c", T)});
+        JobTrees t;
+        BuildTree(t.l, {TreeFile("a", "a", kJobTime), TreeFile("b", "b", kJobTime),
+                        TreeFile("c", "c", kJobTime)});
         BuildTree(t.r, {});
         directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
         directory_result_file_data* rows[] = {RowNamed(top, L"a"), RowNamed(top, L"b"),
@@ -165,8 +166,9 @@ TEST(DeleteJob, PromptAnswersYesYesToAllCancelAndAbort)
 
 TEST(DeleteJob, FoldersCountAsFoldersAndAChangedFileIsNotDeleted)
 {
-    Trees t;
-    BuildTree(t.l, {TreeFile("d/x", "x", T), TreeFile("d/y", "y", T), TreeFile("z", "z", T)});
+    JobTrees t;
+    BuildTree(t.l, {TreeFile("d/x", "x", kJobTime), TreeFile("d/y", "y", kJobTime),
+                    TreeFile("z", "z", kJobTime)});
     BuildTree(t.r, {});
     directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
     directory_result_file_data* rows[] = {RowNamed(top, L"d"), RowNamed(top, L"z")};
@@ -174,7 +176,7 @@ TEST(DeleteJob, FoldersCountAsFoldersAndAChangedFileIsNotDeleted)
     wxString why;
     ASSERT_TRUE(job.SetRoots(PathText(t.l), PathText(t.r), why));
     BuildDeleteJob(rows, 2, job);
-    BuildTree(t.l, {TreeFile("z", "changed", T + 3)});
+    BuildTree(t.l, {TreeFile("z", "changed", kJobTime + 3)});
     FakeRunHost host;
     host.answers = {{2, 0}};
     int rowsUpdated = 0;
@@ -187,9 +189,9 @@ TEST(DeleteJob, FoldersCountAsFoldersAndAChangedFileIsNotDeleted)
 
 TEST(MergeJob, OlderOverNewerAsksOnceWhenToldNotToShowAgain)
 {
-    Trees t;
-    BuildTree(t.l, {TreeFile("a", "old a", T), TreeFile("b", "old b", T)});
-    BuildTree(t.r, {TreeFile("a", "new a", T + 5), TreeFile("b", "new b", T + 5)});
+    JobTrees t;
+    BuildTree(t.l, {TreeFile("a", "old a", kJobTime), TreeFile("b", "old b", kJobTime)});
+    BuildTree(t.r, {TreeFile("a", "new a", kJobTime + 5), TreeFile("b", "new b", kJobTime + 5)});
     directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
     directory_result_file_data* rows[] = {RowNamed(top, L"a"), RowNamed(top, L"b")};
     CDirMergeD3M job(1, 0);
@@ -234,10 +236,11 @@ struct ThreadHost : FakeRunHost
 
 TEST(SyncThread, ClosingDuringARunStopsItAtItsNextEntryAndWaits)
 {
-    Trees t;
+    JobTrees t;
     std::vector<TreeEntry> files;
     for (int i = 0; i < 10000; ++i)
-        files.push_back(TreeFile("d" + std::to_string(i % 20) + "/f" + std::to_string(i), "x", T));
+        files.push_back(
+            TreeFile("d" + std::to_string(i % 20) + "/f" + std::to_string(i), "x", kJobTime));
     BuildTree(t.l, files);
     BuildTree(t.r, {});
     auto params = std::make_unique<stDirMergeParams>();

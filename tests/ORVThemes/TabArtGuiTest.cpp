@@ -18,7 +18,7 @@ namespace {
 
 using namespace orvThemes;
 
-wxColour PixelAt(const wxBitmap& bitmap, int x, int y)
+wxColour TabPixelAt(const wxBitmap& bitmap, int x, int y)
 {
     const wxImage image = bitmap.ConvertToImage();
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
@@ -41,8 +41,8 @@ TEST_F(TabArt, StripsTakeTheGradientOfTheirContext)
             art.DrawBackground(dc, nullptr, wxRect(0, 0, 40, 20));
         }
         const ThemePropertyTabArt bundle(context);
-        EXPECT_EQ(PixelAt(bitmap, 20, 19), wxCol(bundle.tabStripGradient_.Start)) << context;
-        EXPECT_EQ(PixelAt(bitmap, 20, 0), wxCol(bundle.tabStripGradient_.Finish)) << context;
+        EXPECT_EQ(TabPixelAt(bitmap, 20, 19), wxCol(bundle.tabStripGradient_.Start)) << context;
+        EXPECT_EQ(TabPixelAt(bitmap, 20, 0), wxCol(bundle.tabStripGradient_.Finish)) << context;
     }
     EXPECT_EQ(ThemePropertyTabArt(3).tabStripGradient_, ThemePropertyTabArt(0).tabStripGradient_);
 }
@@ -72,14 +72,14 @@ TEST_F(TabArt, TabsPaintTheirFaceOutlineAndFollowAThemeChange)
             }
             const Gradient& face = active ? bundle.activeTabGradient_ : bundle.tabGradient_;
             // One row above the bottom edge: within a gradient step of Start.
-            const wxColour seen = PixelAt(bitmap, tab.width / 2, tab.height - 2);
+            const wxColour seen = TabPixelAt(bitmap, tab.width / 2, tab.height - 2);
             const wxColour start = wxCol(face.Start);
             EXPECT_LE(std::abs(seen.Red() - start.Red()) + std::abs(seen.Green() - start.Green()) +
                           std::abs(seen.Blue() - start.Blue()),
                       24)
                 << theme << (active ? " active" : " other");
             // Only the other tabs have an outline.
-            EXPECT_EQ(PixelAt(bitmap, 0, tab.height / 2) == wxCol(bundle.borderAccent_), !active)
+            EXPECT_EQ(TabPixelAt(bitmap, 0, tab.height / 2) == wxCol(bundle.borderAccent_), !active)
                 << theme;
         }
     }

@@ -30,7 +30,7 @@ std::string ThemeText(const char* dockBackground)
            dockBackground + "\"/>\n  </Window>\n</XETheme>\n";
 }
 
-std::vector<std::string> Names(ThemeLibrary& library)
+std::vector<std::string> LoadedNames(ThemeLibrary& library)
 {
     std::vector<std::string> names;
     for (const auto& item : library)
@@ -70,7 +70,7 @@ TEST_F(ThemeLoaderTest, CustomThemesComeInFileNameOrder)
 
     const wxArrayString skipped = ThemeLoader::LoadCustomThemes(Folder());
     ThemeLibrary& library = scope_.Library();
-    EXPECT_EQ(Names(library), (std::vector<std::string>{"A", "a", "b"}));
+    EXPECT_EQ(LoadedNames(library), (std::vector<std::string>{"A", "a", "b"}));
     EXPECT_TRUE(skipped.empty());
     EXPECT_EQ(library.GetCurrent(), nullptr);
     auto entry = library.begin();
@@ -86,7 +86,7 @@ TEST_F(ThemeLoaderTest, FilesThatHoldNoThemeAddNothing)
     Write(".hidden.xe-theme", ThemeText("#000001"));
     Write("good.xe-theme", ThemeText("#000002"));
     const wxArrayString skipped = ThemeLoader::LoadCustomThemes(Folder() + "/");
-    EXPECT_EQ(Names(scope_.Library()), std::vector<std::string>{"good"});
+    EXPECT_EQ(LoadedNames(scope_.Library()), std::vector<std::string>{"good"});
     EXPECT_EQ(skipped.size(), 4u);
 }
 

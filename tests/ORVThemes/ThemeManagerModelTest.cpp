@@ -30,7 +30,7 @@ Color TabText(const Theme& theme)
 }
 
 // The theme a file holds.
-Theme Read(const std::string& path)
+Theme ReadTheme(const std::string& path)
 {
     Theme theme;
     EXPECT_TRUE(theme.Load(orvThemes::ThemeFile::LoadDefFromFile(wxString::FromUTF8(path))))
@@ -89,7 +89,7 @@ TEST_F(ThemeManagerModelTest, ABuiltInThemeSavesAsAnOverrideAndRevertsToItsShipp
     EditTabText(ThemeLibrary::ORE);
     ASSERT_TRUE(model.Save());
     EXPECT_TRUE(prompts.boxes.empty());
-    EXPECT_EQ(kEdited, TabText(Read(folders.DefaultFile(ThemeLibrary::ORE))));
+    EXPECT_EQ(kEdited, TabText(ReadTheme(folders.DefaultFile(ThemeLibrary::ORE))));
     EXPECT_EQ(kEdited, TabText(*(*folders.Find(ThemeLibrary::ORE))->theme_));
     EXPECT_EQ(std::vector<wxString>{"Ore"}, folders.host.selectedNames);
     EXPECT_EQ(folders.Find(ThemeLibrary::ORE), model.GetThemeInUse());
@@ -101,10 +101,10 @@ TEST_F(ThemeManagerModelTest, ABuiltInThemeSavesAsAnOverrideAndRevertsToItsShipp
     EXPECT_FALSE(model.CanRevert());
     EXPECT_TRUE(model.CanSave());
     // The file stays until the next Save, which writes the shipped values.
-    EXPECT_EQ(kEdited, TabText(Read(folders.DefaultFile(ThemeLibrary::ORE))));
+    EXPECT_EQ(kEdited, TabText(ReadTheme(folders.DefaultFile(ThemeLibrary::ORE))));
     ASSERT_TRUE(model.Save());
     const auto& shipped = *(*folders.Find(ThemeLibrary::ORE))->defaultTheme_;
-    EXPECT_TRUE(themeTest::AllSectionsEqual(shipped, Read(folders.DefaultFile("Ore"))));
+    EXPECT_TRUE(themeTest::AllSectionsEqual(shipped, ReadTheme(folders.DefaultFile("Ore"))));
 
     // The next start reads the override over the built-in theme.
     TabText(*(*folders.Find(ThemeLibrary::ORE))->theme_) = kEdited;
@@ -210,7 +210,8 @@ TEST_F(ThemeManagerModelTest, ImportTakesTheNameFromTheFile)
         }
         EXPECT_EQ(c.name, (*model.GetSelected())->name_);
         EXPECT_EQ(model.GetSelected(), Library().GetCurrentIterator());
-        EXPECT_TRUE(themeTest::AllSectionsEqual(Read(path), Read(folders.CustomFile(c.name))));
+        EXPECT_TRUE(
+            themeTest::AllSectionsEqual(ReadTheme(path), ReadTheme(folders.CustomFile(c.name))));
     }
 }
 
@@ -240,7 +241,7 @@ TEST_F(ThemeManagerModelTest, ExportWritesTheUnsavedEditsAndKeepsTheFilesPermiss
     TempDir::WriteFile(path, "old");
     ::chmod(path.c_str(), 0604);
     ASSERT_TRUE(model.Export(wxString::FromUTF8(path)));
-    EXPECT_EQ(kEdited, TabText(Read(path)));
+    EXPECT_EQ(kEdited, TabText(ReadTheme(path)));
     EXPECT_EQ(0604u, ModeOf(path));
 
     prompts.AnswerBox(zdxANSWER_OK);
@@ -334,7 +335,7 @@ TEST_F(ThemeManagerModelTest, ASaveBeyondTheFileSizeLimitIsReportedAndKeepsTheEd
 
     // Once the files can be written, Save succeeds.
     EXPECT_TRUE(model.Save());
-    EXPECT_EQ(kEdited, TabText(Read(folders.DefaultFile(ThemeLibrary::ORE))));
+    EXPECT_EQ(kEdited, TabText(ReadTheme(folders.DefaultFile(ThemeLibrary::ORE))));
 }
 
 TEST_F(ThemeManagerModelTest, ASaveIntoAReadOnlyFolderIsReportedAndKeepsTheEdits)
@@ -425,7 +426,7 @@ TEST_F(ThemeManagerModelTest, AnEditOfTheEditorSectionAloneCounts)
     prompts.AnswerBox(zdxANSWER_NO);
     EXPECT_FALSE(model.Close(false));
     ASSERT_TRUE(model.Save());
-    EXPECT_EQ(kEdited, Read(folders.DefaultFile(ThemeLibrary::ORE))
+    EXPECT_EQ(kEdited, ReadTheme(folders.DefaultFile(ThemeLibrary::ORE))
                            .GetEditor()
                            .highlightedControlItem_.background);
     EXPECT_FALSE(model.CanSave());

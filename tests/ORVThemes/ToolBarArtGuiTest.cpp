@@ -98,7 +98,7 @@ struct PartCase
     int tolerance = 0;
 };
 
-bool Near(const wxColour& a, const wxColour& b, int tolerance)
+bool NearColour(const wxColour& a, const wxColour& b, int tolerance)
 {
     return std::abs(a.Red() - b.Red()) <= tolerance &&
            std::abs(a.Green() - b.Green()) <= tolerance &&
@@ -212,7 +212,7 @@ TEST_F(ToolBarArt, PartsAndToolStatesPaintTheCurrentThemeAndFollowAThemeChange)
         for (const PartCase& c : cases) {
             const Painting painting = Paint([&](wxDC& dc) { c.draw(art, dc); });
             const wxColour seen = painting.At(c.x, c.y);
-            EXPECT_TRUE(Near(seen, c.expected(bundle), c.tolerance))
+            EXPECT_TRUE(NearColour(seen, c.expected(bundle), c.tolerance))
                 << theme << ": " << c.name << " shows " << seen.GetAsString(wxC2S_HTML_SYNTAX)
                 << ", theme has " << c.expected(bundle).GetAsString(wxC2S_HTML_SYNTAX);
         }

@@ -30,7 +30,7 @@ wxColour PixelOf(const wxImage& image, int x, int y)
     return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
 }
 
-wxBitmap Filled(const wxColour& colour, int side = 16)
+wxBitmap FilledSquare(const wxColour& colour, int side = 16)
 {
     wxImage image(side, side);
     image.SetRGB(wxRect(0, 0, side, side), colour.Red(), colour.Green(), colour.Blue());
@@ -76,7 +76,7 @@ protected:
         scope_.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
         frame_ = new wxFrame(nullptr, wxID_ANY, "unthemed", {0, 0}, {200, 100});
         auto* holder = new wxPanel(frame_);
-        button_ = new xeBitmapButton(holder, wxID_ANY, Filled(*wxBLACK), {0, 0}, {40, 40});
+        button_ = new xeBitmapButton(holder, wxID_ANY, FilledSquare(*wxBLACK), {0, 0}, {40, 40});
         frame_->Show();
     }
     ~UnthemedButtonWindow() override
@@ -124,10 +124,10 @@ TEST_F(UnthemedButtonWindow, DisabledShowsTheGreyTextFaceAndItsOwnGreyedBitmap)
     EXPECT_EQ(face.bitmap, wxColour(76, 76, 76));
 
     // A new normal bitmap greys at once; bitmaps of other states are not shown.
-    button_->SetBitmapLabel(Filled(*wxWHITE));
+    button_->SetBitmapLabel(FilledSquare(*wxWHITE));
     EXPECT_EQ(Shown().bitmap, wxColour(178, 178, 178));
-    button_->SetBitmapDisabled(Filled(*wxRED));
-    button_->SetBitmapPressed(Filled(*wxGREEN));
+    button_->SetBitmapDisabled(FilledSquare(*wxRED));
+    button_->SetBitmapPressed(FilledSquare(*wxGREEN));
     EXPECT_EQ(Shown().bitmap, wxColour(178, 178, 178));
     EXPECT_TRUE(button_->GetBitmapPressed().IsOk());
 

@@ -5,14 +5,14 @@
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using ByteVector = std::vector<unsigned char>;
 
 struct FindCase
 {
     wxString text;
     int asText;
     int fileIsUtf16;
-    Bytes bytes; // empty: no pattern, the conversion answers false
+    ByteVector bytes; // empty: no pattern, the conversion answers false
 };
 
 class FindStringBytes : public ::testing::TestWithParam<FindCase>
@@ -22,7 +22,7 @@ class FindStringBytes : public ::testing::TestWithParam<FindCase>
 TEST_P(FindStringBytes, AreThePattern)
 {
     const FindCase& c = GetParam();
-    Bytes bytes = {0x99, 0x98}; // what an earlier search left
+    ByteVector bytes = {0x99, 0x98}; // what an earlier search left
     EXPECT_EQ(ConvertFindStringToBytes(c.text, bytes, c.asText, c.fileIsUtf16), !c.bytes.empty());
     EXPECT_EQ(bytes, c.bytes);
 }

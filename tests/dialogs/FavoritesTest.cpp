@@ -25,7 +25,7 @@ enum
     kOpenFirst = 13138,
     kOpenThird = 13140,
     kAdd = 13141,
-    kBrowse = 13142
+    kBrowseFavorite = 13142
 };
 
 class FakeTarget : public zdxFavoritesTarget
@@ -87,7 +87,7 @@ TEST_F(FavoritesDialog, RowsAreAddedDeletedAndStoredInOrderOnOk)
         EXPECT_TRUE(IsEnabled(dialog, kAdd));
         Click(dialog, kAdd);
         EXPECT_EQ(dialog.PathField()->GetValue(), "");
-        Click(dialog, kBrowse);
+        Click(dialog, kBrowseFavorite);
         EXPECT_EQ(dialog.PathField()->GetValue(), "/chosen.txt");
         Click(dialog, kAdd);
         Select(dialog, 1);

@@ -21,7 +21,7 @@ enum
     kLast
 };
 
-wxTextCtrl* Field(wxWindow& dialog, int id)
+wxTextCtrl* IgnoreField(wxWindow& dialog, int id)
 {
     return dynamic_cast<wxTextCtrl*>(dialog.FindWindow(id));
 }
@@ -73,11 +73,11 @@ TEST(TextIgnoreOptions, OpensShowingTheRecordWithOkOff)
     EXPECT_TRUE(Check(dialog, kBlank)->GetValue());
     EXPECT_FALSE(Check(dialog, kCase)->GetValue());
     EXPECT_FALSE(Check(dialog, kWhite)->GetValue());
-    EXPECT_EQ(Field(dialog, kBegin)->GetValue(), "#");
-    EXPECT_EQ(Field(dialog, kContain)->GetValue(), " TODO ");
-    EXPECT_EQ(Field(dialog, kEnd)->GetValue(), "\\");
-    EXPECT_EQ(Field(dialog, kFirst)->GetValue(), "2");
-    EXPECT_EQ(Field(dialog, kLast)->GetValue(), "-1");
+    EXPECT_EQ(IgnoreField(dialog, kBegin)->GetValue(), "#");
+    EXPECT_EQ(IgnoreField(dialog, kContain)->GetValue(), " TODO ");
+    EXPECT_EQ(IgnoreField(dialog, kEnd)->GetValue(), "\\");
+    EXPECT_EQ(IgnoreField(dialog, kFirst)->GetValue(), "2");
+    EXPECT_EQ(IgnoreField(dialog, kLast)->GetValue(), "-1");
     EXPECT_FALSE(OkEnabled(dialog));
     // Return does not press a disabled OK.
     EXPECT_FALSE(PressKey(dialog, WXK_RETURN));
@@ -107,7 +107,7 @@ TEST(TextIgnoreOptions, OkHandsBackTheEditsAndPassesTheRestThrough)
     const int code = RunModal(dialog, [&] {
         Click(dialog, kWhite);
         Click(dialog, kBlank);
-        Field(dialog, kEnd)->SetValue("  ; ");
+        IgnoreField(dialog, kEnd)->SetValue("  ; ");
         EXPECT_TRUE(OkEnabled(dialog));
         Click(dialog, wxID_OK);
     });
@@ -132,8 +132,8 @@ TEST(TextIgnoreOptions, CountTexts)
     for (const auto& row : rows) {
         stTMSIgnoreOptions options;
         TextIgnoreOptions dialog(nullptr, options);
-        Field(dialog, kFirst)->SetValue(row.text);
-        Field(dialog, kLast)->SetValue(row.text);
+        IgnoreField(dialog, kFirst)->SetValue(row.text);
+        IgnoreField(dialog, kLast)->SetValue(row.text);
         dialog.GetTextIgnoreOptions(options);
         EXPECT_EQ(options.m_ignoreFirstLines, row.value) << row.text;
         EXPECT_EQ(options.m_ignoreLastLines, row.value) << row.text;
@@ -143,8 +143,8 @@ TEST(TextIgnoreOptions, CountTexts)
 TEST(TextIgnoreOptions, TypingBackTheOldTextKeepsOkOn)
 {
     TextIgnoreOptions dialog(nullptr, Sample());
-    Field(dialog, kBegin)->SetValue("x");
-    Field(dialog, kBegin)->SetValue("#");
+    IgnoreField(dialog, kBegin)->SetValue("x");
+    IgnoreField(dialog, kBegin)->SetValue("#");
     EXPECT_TRUE(OkEnabled(dialog));
     stTMSIgnoreOptions back;
     dialog.GetTextIgnoreOptions(back);
@@ -154,7 +154,7 @@ TEST(TextIgnoreOptions, TypingBackTheOldTextKeepsOkOn)
 TEST(TextIgnoreOptions, TheCountBoxesRefuseLetters)
 {
     TextIgnoreOptions dialog(nullptr, Sample());
-    auto* validator = dynamic_cast<wxTextValidator*>(Field(dialog, kFirst)->GetValidator());
+    auto* validator = dynamic_cast<wxTextValidator*>(IgnoreField(dialog, kFirst)->GetValidator());
     ASSERT_NE(validator, nullptr);
     EXPECT_TRUE(validator->HasFlag(wxFILTER_NUMERIC));
     EXPECT_FALSE(validator->IsValid("x").empty());

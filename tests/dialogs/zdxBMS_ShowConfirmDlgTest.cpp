@@ -19,7 +19,7 @@ struct AnswerCase
     int answer;
 };
 
-const AnswerCase kAnswers[] = {
+const AnswerCase kConfirmAnswers[] = {
     {"yes", false, [](zdxBMS_ShowConfirmDlg& d) { Click(d, wxID_OK); }, 1, 1},
     {"yes, ticked", true, [](zdxBMS_ShowConfirmDlg& d) { Click(d, wxID_OK); }, 0, 1},
     {"no", false, [](zdxBMS_ShowConfirmDlg& d) { Click(d, wxID_CANCEL); }, 3, 2},
@@ -30,7 +30,7 @@ const AnswerCase kAnswers[] = {
 
 TEST(zdxBMS_ShowConfirmDlg, EveryWayOfEndingWritesStateThenAnswer)
 {
-    for (const AnswerCase& c : kAnswers) {
+    for (const AnswerCase& c : kConfirmAnswers) {
         zdxBinarySmartConfirm confirm;
         confirm.answer = 0;
         zdxBMS_ShowConfirmDlg dialog(&confirm, nullptr);

@@ -43,7 +43,7 @@ private:
     std::string m_folder;
 };
 
-std::string Lines(int count, int distinct, const char* first)
+std::string LargeLines(int count, int distinct, const char* first)
 {
     std::string text = first;
     for (int n = 0; n < count; ++n)
@@ -54,7 +54,7 @@ std::string Lines(int count, int distinct, const char* first)
 TEST(CDiffNewLarge, PerLineArraysAreFilesWhileTheLinesAreCompared)
 {
     LargeStoreFixture store;
-    const std::string a = Lines(3000, 3000, "");
+    const std::string a = LargeLines(3000, 3000, "");
     std::string b = a;
     b.replace(b.find("line 1500\n"), 10, "other\n");
     ASSERT_EQ(store.DecodeLarge(0, a, 2), 0);
@@ -84,8 +84,8 @@ TEST(CDiffNewLarge, ACellThatCannotBeWrittenFailsTheComparison)
 {
     LargeStoreFixture store;
     // Few classes: the equivalence file stays small, the per-line arrays do not.
-    ASSERT_EQ(store.DecodeLarge(0, Lines(20000, 7, "x\n"), 2), 0);
-    ASSERT_EQ(store.DecodeLarge(1, Lines(20000, 5, "y\n"), 2), 0);
+    ASSERT_EQ(store.DecodeLarge(0, LargeLines(20000, 7, "x\n"), 2), 0);
+    ASSERT_EQ(store.DecodeLarge(1, LargeLines(20000, 5, "y\n"), 2), 0);
     TempDir engineDir;
     FakeDiffHost host;
     FakeCompareOwner owner(3);

@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string Describe(const std::vector<change_info>& records)
+std::string DescribeChanges(const std::vector<change_info>& records)
 {
     std::ostringstream out;
     for (const change_info& r : records) {
@@ -108,7 +108,7 @@ public:
         const DiffRun large = Large();
         EXPECT_EQ(memory.code, 0) << context;
         EXPECT_EQ(large.code, memory.code) << context;
-        EXPECT_EQ(Describe(large.records), Describe(memory.records)) << context;
+        EXPECT_EQ(DescribeChanges(large.records), DescribeChanges(memory.records)) << context;
         EXPECT_TRUE(large.records.size() > 0 || memory.records.empty()) << context;
     }
 
@@ -202,7 +202,7 @@ TEST(CDiffNew, PairsABlockAcrossWindowBlocks)
     engines.Load(Numbered(1500, "\n"), b);
     const DiffRun run = engines.Large();
     ASSERT_EQ(run.records.size(), 1u);
-    EXPECT_EQ(Describe(run.records), Describe(engines.Memory().records));
+    EXPECT_EQ(DescribeChanges(run.records), DescribeChanges(engines.Memory().records));
     EXPECT_EQ(run.records[0].m_kind, 'c');
     EXPECT_EQ(run.records[0].m_first0, 500);
     EXPECT_EQ(run.records[0].m_last0, 530);
@@ -280,8 +280,8 @@ TEST(CDiffBlankLines, ALineOfLineEndBytesIsBlankInEveryFamily)
             engines.Load("a\n\r\nb\n", "a\nb\n", encoding);
             ASSERT_EQ(engines.store.MemoryLines(0).at(1).text, encoding == 5 ? "\r\n\n" : "\r\n");
             const std::string context = "encoding " + std::to_string(encoding);
-            EXPECT_EQ(Describe(engines.Memory().records), "f 2-2 1-1 [] []\n") << context;
-            EXPECT_EQ(Describe(engines.Large().records), "f 2-2 1-1 [] []\n") << context;
+            EXPECT_EQ(DescribeChanges(engines.Memory().records), "f 2-2 1-1 [] []\n") << context;
+            EXPECT_EQ(DescribeChanges(engines.Large().records), "f 2-2 1-1 [] []\n") << context;
         }
     }
 }
@@ -298,7 +298,7 @@ TEST(CDiffNew, EditedLinesFoundClassesFromTheirEditedText)
         store.large.E_SetEditedLine(0, 2, 1, 0, "q\n", 2);
         const DiffRun run = engines.Large();
         ASSERT_EQ(run.code, 0);
-        EXPECT_EQ(Describe(run.records), "c 1-1 1-1 [] []\n") << huge;
+        EXPECT_EQ(DescribeChanges(run.records), "c 1-1 1-1 [] []\n") << huge;
     }
 }
 

@@ -21,7 +21,7 @@ long FileLines(const std::string& path, const std::string& bytes)
     return lines + (!bytes.empty() && bytes.back() != '\n' ? 1 : 0);
 }
 
-std::string Numbered(int lines, const char* end)
+std::string NumberedText(int lines, const char* end)
 {
     std::string text;
     for (int i = 1; i <= lines; ++i)
@@ -31,7 +31,7 @@ std::string Numbered(int lines, const char* end)
 
 TEST(DiffStatsTool, PrintsEachFilesLinesAsWcCountsThem)
 {
-    const std::string fifty = Numbered(50000, "\n");
+    const std::string fifty = NumberedText(50000, "\n");
     const std::string pairs[][2] = {
         // A file against its copy without the final line end.
         {fifty, fifty.substr(0, fifty.size() - 1)},
@@ -39,7 +39,7 @@ TEST(DiffStatsTool, PrintsEachFilesLinesAsWcCountsThem)
         {"a", "a\n"},
         {"\n", "\n\n"},
         {"a\r\nb\r\n", "a\r\nb"},
-        {Numbered(3, "\r\n") + "tail", Numbered(3, "\n") + "\n"},
+        {NumberedText(3, "\r\n") + "tail", NumberedText(3, "\n") + "\n"},
     };
     TempDir dir;
     for (const auto& pair : pairs) {

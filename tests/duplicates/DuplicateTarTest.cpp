@@ -19,7 +19,7 @@ std::set<wxString> Paths(const DuplicateGroup& group)
     return paths;
 }
 
-std::string Sha256(const std::string& path)
+std::string TarSha256(const std::string& path)
 {
     return Output({"sha256sum", "-b", "--", path}).substr(0, 64);
 }
@@ -58,7 +58,7 @@ protected:
         Output(
             {"tar", "-cf", m_dir.File("gnu.tar"), "-C", m_dir.File("src"), "c.txt", "other.txt"});
         Output({"rm", "-r", m_dir.File("src")});
-        m_before = {Sha256(m_dir.File("py.tar")), Sha256(m_dir.File("gnu.tar"))};
+        m_before = {TarSha256(m_dir.File("py.tar")), TarSha256(m_dir.File("gnu.tar"))};
     }
 
     TempDir m_dir;
@@ -78,8 +78,8 @@ TEST_F(TarTree, RegularMembersMatchFilesByContentAndArchivesStayAsTheyWere)
     EXPECT_EQ(shared, (std::set<wxString>{dir + "/plain.txt", dir + "/py.tar/top/a.txt",
                                           dir + "/py.tar/top/sub/b.txt",
                                           dir + "/py.tar/top/.hidden", dir + "/gnu.tar/c.txt"}));
-    EXPECT_EQ(m_before, (std::vector<std::string>{Sha256(m_dir.File("py.tar")),
-                                                  Sha256(m_dir.File("gnu.tar"))}));
+    EXPECT_EQ(m_before, (std::vector<std::string>{TarSha256(m_dir.File("py.tar")),
+                                                  TarSha256(m_dir.File("gnu.tar"))}));
 }
 
 TEST_F(TarTree, HiddenAndEmptyMembersFollowTheIgnoreOptions)

@@ -59,7 +59,7 @@ std::map<std::string, std::string> TarfileMembers(const std::string& tar)
     return members;
 }
 
-std::string Sha256(const std::string& path)
+std::string MemberSha256(const std::string& path)
 {
     return Output({"sha256sum", "-b", "--", path}).substr(0, 64);
 }
@@ -150,7 +150,7 @@ TEST_P(MemberWriteBack, OnlyChangedCopiesGoBackAndEveryHeaderIsKept)
 {
     std::vector<stDupFileData> files = Members();
     ASSERT_EQ(files.size(), 2u);
-    const std::string sum = Sha256(Tar());
+    const std::string sum = MemberSha256(Tar());
     const auto listed = TarListing(Tar());
     const auto members = TarfileMembers(Tar());
     struct stat before;
@@ -166,7 +166,7 @@ TEST_P(MemberWriteBack, OnlyChangedCopiesGoBackAndEveryHeaderIsKept)
         struct stat after;
         ASSERT_EQ(stat(Tar().c_str(), &after), 0);
         EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(Sha256(Tar()), sum);
+        EXPECT_EQ(MemberSha256(Tar()), sum);
         EXPECT_TRUE(TempDir::Names(m_dir.File("private")).empty());
     }
 
@@ -288,7 +288,7 @@ TEST_P(WriteBackRefused, TheArchiveStaysByteForByteAndTheEditIsKept)
                 return false;
         if (row.meanwhile)
             row.meanwhile(folder);
-        sum = Sha256(folder + "/x.tar");
+        sum = MemberSha256(folder + "/x.tar");
         for (std::string& copy : copies)
             Write(copy, edit);
         const std::vector<MemberCopies::WriteBackFailure> failures = made.WriteBack();
@@ -296,7 +296,7 @@ TEST_P(WriteBackRefused, TheArchiveStaysByteForByteAndTheEditIsKept)
         for (size_t i = 0; named && i < failures.size(); ++i)
             named = failures[i].copy == copies[i] && !failures[i].reason.empty() &&
                     failures[i].member == out.groups[0].files[0].m_path;
-        return named && Sha256(folder + "/x.tar") == sum;
+        return named && MemberSha256(folder + "/x.tar") == sum;
     });
     EXPECT_TRUE(ok);
     // The copies were made where the row ran: each is the one file of its own folder.

@@ -13,9 +13,10 @@ namespace {
 
 // Characters the panes also use as markers (middle dot, plus-minus, pilcrow,
 // currency sign), and letters beyond ASCII that Windows-1252 holds.
-const char kTyped[] = "  * D\xC3\xA9j\xC3\xA0 vu: \xC2\xB7 \xC2\xB1 \xC2\xB6 \xC2\xA4 J\xC3\xB6rg";
+const char kEditTyped[] =
+    "  * D\xC3\xA9j\xC3\xA0 vu: \xC2\xB7 \xC2\xB1 \xC2\xB6 \xC2\xA4 J\xC3\xB6rg";
 // The 0-based line of the first file the test edits: a line both files share.
-constexpr int kEditedLine = 20;
+constexpr int kEditInPlaceLine = 20;
 
 class EditInPlace : public EndToEnd, public ::testing::WithParamInterface<FileVariant>
 {
@@ -48,10 +49,10 @@ protected:
 TEST_P(EditInPlace, AnEditedLineIsShownAndSavedInTheFilesOwnForm)
 {
     zdxSessionPage& page = Compared({first, second});
-    const int row = RowOfLine(page, kEditedLine + 1);
+    const int row = RowOfLine(page, kEditInPlaceLine + 1);
     ASSERT_GE(row, 0);
-    EditRow(page, row, kTyped);
-    const std::string expected = FirstWithLine(kEditedLine, kTyped);
+    EditRow(page, row, kEditTyped);
+    const std::string expected = FirstWithLine(kEditInPlaceLine, kEditTyped);
     EXPECT_EQ(PaneText(page, 1), expected);
     ASSERT_TRUE(Save(page));
     EXPECT_EQ(TempDir::ReadFile(first), EncodeLines(GetParam(), expected));
@@ -61,7 +62,7 @@ TEST_P(EditInPlace, UndoTakesTheEditBack)
 {
     zdxSessionPage& page = Compared({first, second});
     const wxString status = Status();
-    EditRow(page, RowOfLine(page, kEditedLine + 1), kTyped);
+    EditRow(page, RowOfLine(page, kEditInPlaceLine + 1), kEditTyped);
     ASSERT_NE(PaneText(page, 1), firstText);
     ASSERT_TRUE(Run(page, kUndo));
     EXPECT_EQ(PaneText(page, 1), firstText);
@@ -73,7 +74,7 @@ TEST_P(EditInPlace, UndoTakesTheEditBack)
 TEST_P(EditInPlace, ClosingWithTheEditUnsavedAsksAndCancelKeepsEverything)
 {
     zdxSessionPage& page = Compared({first, second});
-    EditRow(page, RowOfLine(page, kEditedLine + 1), kTyped);
+    EditRow(page, RowOfLine(page, kEditInPlaceLine + 1), kEditTyped);
     const std::string edited = PaneText(page, 1);
     auto* notebook = dynamic_cast<wxAuiNotebook*>(page.GetParent());
     ASSERT_NE(notebook, nullptr);

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct IgnoreCase
+struct EndToEndIgnoreCase
 {
     const char* name;
     const char* option; // of the command line
@@ -23,19 +23,19 @@ struct IgnoreCase
     bool stripEmptyLines;
 };
 
-const IgnoreCase kIgnoreCases[] = {
+const EndToEndIgnoreCase kIgnoreCases[] = {
     {"Case", "-i", &Upper, 7, {"-i"}, false},
     {"WhiteSpace", "-b", &Reindented, 5, {"-w"}, false},
     {"BlankLines", "-B", &WithBlankAfter, 9, {}, true},
 };
 
-class IgnoreOptions : public EndToEnd, public ::testing::WithParamInterface<IgnoreCase>
+class IgnoreOptions : public EndToEnd, public ::testing::WithParamInterface<EndToEndIgnoreCase>
 {
 protected:
     void SetUp() override
     {
         EndToEnd::SetUp();
-        const IgnoreCase& c = GetParam();
+        const EndToEndIgnoreCase& c = GetParam();
         const std::string a = Fixture("frame-old.cpp");
         const std::string b = EveryNthLine(Fixture("frame-new.cpp"), c.every, c.change);
         first = Put("first.cpp", a);

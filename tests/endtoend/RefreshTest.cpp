@@ -98,7 +98,7 @@ TEST_F(EndToEnd, ARefreshOfThreeFilesFollowsTheOneRewritten)
 
 // A merge not yet saved, then Refresh or Go, which read the files again: the user is
 // asked first; Cancel keeps the merge, No lets it go, Yes saves it.
-struct Answer
+struct RefreshAnswer
 {
     const char* name;
     int code;
@@ -106,14 +106,14 @@ struct Answer
     bool saved;  // the file holds it
 };
 
-const Answer kAnswers[] = {
+const RefreshAnswer kRefreshAnswers[] = {
     {"Cancel", zdxANSWER_CANCEL, true, false},
     {"No", zdxANSWER_NO, false, false},
     {"Yes", zdxANSWER_YES, true, true},
 };
 
 class ReadAgainAfterAMerge : public EndToEnd,
-                             public ::testing::WithParamInterface<std::tuple<int, Answer>>
+                             public ::testing::WithParamInterface<std::tuple<int, RefreshAnswer>>
 {
 };
 
@@ -146,7 +146,7 @@ TEST_P(ReadAgainAfterAMerge, AsksBeforeTheMergeIsLost)
 
 INSTANTIATE_TEST_SUITE_P(Answers, ReadAgainAfterAMerge,
                          ::testing::Combine(::testing::Values(kRefresh, kGo),
-                                            ::testing::ValuesIn(kAnswers)),
+                                            ::testing::ValuesIn(kRefreshAnswers)),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param) == kRefresh ? "Refresh"
                                                                                     : "Go") +

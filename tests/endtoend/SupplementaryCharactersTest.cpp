@@ -24,7 +24,7 @@ const FileVariant kUtf16Forms[] = {
 // U+1F600, U+20BB7, U+1F44D, U+2A6A5 (four bytes in UTF-8, a surrogate pair in UTF-16).
 const char* const kBeyondBmp[] = {"\xF0\x9F\x98\x80", "\xF0\xA0\xAE\xB7", "\xF0\x9F\x91\x8D",
                                   "\xF0\xAA\x9A\xA5"};
-const char kTyped[] =
+const char kSupplementaryTyped[] =
     "  * \xF0\xA0\xAE\xB7\xE9\x87\x8E\xE5\xAE\xB6 \xF0\x9F\x98\x80 fixed \xF0\x9F\x91\x8D";
 
 // The text with a character beyond the 16-bit range after every third line, chosen by
@@ -120,8 +120,8 @@ TEST_P(SupplementaryCharacters, ALineWithSurrogatePairsEditedInPlaceSavesInTheFi
     const int row = RowOfSharedLineBeyondBmp(page);
     ASSERT_GE(row, 0);
     const std::string line = SplitLines(firstText)[editedLine];
-    EXPECT_EQ(EditRow(page, row, kTyped), line.substr(0, line.find_first_of("\r\n")));
-    const std::string expected = FirstWithEditedLine(kTyped);
+    EXPECT_EQ(EditRow(page, row, kSupplementaryTyped), line.substr(0, line.find_first_of("\r\n")));
+    const std::string expected = FirstWithEditedLine(kSupplementaryTyped);
     EXPECT_EQ(Shown(page, 1), expected);
     ASSERT_TRUE(Save(page));
     EXPECT_EQ(TempDir::ReadFile(first), EncodeLines(GetParam(), expected));

@@ -29,7 +29,7 @@ std::string Utf16WithUnit(const std::string& unit, bool bigEndian = false)
     return out;
 }
 
-const UndecodableCase kCases[] = {
+const UndecodableCase kUndecodableCases[] = {
     {"LoneHighSurrogateFirst", Utf16WithUnit("\x3D\xD8"), 1},
     {"LoneLowSurrogateSecond", Utf16WithUnit(std::string("\x00\xDC", 2)), 2},
     {"BigEndianLoneLowSurrogateFirst", Utf16WithUnit(std::string("\xDC\x00", 2), true), 1},
@@ -58,7 +58,7 @@ TEST_P(UndecodableFile, IsNamedAndTheStatusDoesNotSayComplete)
     EXPECT_NE(status.find("failed"), std::string::npos) << status;
 }
 
-INSTANTIATE_TEST_SUITE_P(EndToEnd, UndecodableFile, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(EndToEnd, UndecodableFile, ::testing::ValuesIn(kUndecodableCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

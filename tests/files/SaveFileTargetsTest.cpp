@@ -21,7 +21,7 @@ bool Save(const std::string& target, const std::string& bytes)
            save.Replace();
 }
 
-bool IsFolder(const std::string& path)
+bool IsTargetFolder(const std::string& path)
 {
     struct stat status;
     return ::lstat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
@@ -36,7 +36,7 @@ TEST(SaveFileTargets, AFolderIsNeverReplaced)
     for (const std::string& target : {sub, sub + "/.", sub + "/..", sub + "/../sub"}) {
         SCOPED_TRACE(target);
         EXPECT_FALSE(Save(target, "new\n"));
-        EXPECT_TRUE(IsFolder(sub));
+        EXPECT_TRUE(IsTargetFolder(sub));
         EXPECT_EQ(TempDir::ReadFile(sub + "/inside.txt"), "inside\n");
     }
     for (const char* left : {"sub.SBK", "sub/..SBK", "sub/...SBK", "sub/../sub.SBK"})

@@ -11,7 +11,7 @@
 
 namespace {
 
-mode_t ModeOf(const std::string& path)
+mode_t DirModeOf(const std::string& path)
 {
     struct stat info
     {
@@ -52,8 +52,8 @@ TEST_F(UserDirectoriesTest, CreatesBothFoldersPrivate)
     ASSERT_FALSE(IsExistsZdxUserDirectory());
     EXPECT_TRUE(CreateZdxUserDirectory());
     EXPECT_TRUE(IsExistsZdxUserDirectory());
-    EXPECT_EQ(ModeOf(dir_.File("home/.orv")), 0700u);
-    EXPECT_EQ(ModeOf(DataFolder()), 0700u);
+    EXPECT_EQ(DirModeOf(dir_.File("home/.orv")), 0700u);
+    EXPECT_EQ(DirModeOf(DataFolder()), 0700u);
 }
 
 TEST_F(UserDirectoriesTest, NothingToCreateIsFalseAndChangesNothing)
@@ -61,7 +61,7 @@ TEST_F(UserDirectoriesTest, NothingToCreateIsFalseAndChangesNothing)
     ASSERT_TRUE(CreateZdxUserDirectory()); // makes .orv
     ASSERT_EQ(::chmod(dir_.File("home/.orv").c_str(), 0755), 0);
     EXPECT_FALSE(CreateZdxUserDirectory());
-    EXPECT_EQ(ModeOf(dir_.File("home/.orv")), 0755u);
+    EXPECT_EQ(DirModeOf(dir_.File("home/.orv")), 0755u);
 }
 
 TEST_F(UserDirectoriesTest, FailureIsFalseWithAReason)

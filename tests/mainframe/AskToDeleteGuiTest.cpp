@@ -47,7 +47,7 @@ private:
     bool m_done = false;
 };
 
-void Click(wxWindow& control, wxEventType type)
+void SendClick(wxWindow& control, wxEventType type)
 {
     wxCommandEvent click(type, control.GetId());
     click.SetEventObject(&control);
@@ -76,8 +76,8 @@ TEST_F(MainFrame, AWorkersDeleteQuestionIsAnsweredInTheDeletePrompt)
     PromptActor actor([&](CPromptDeleteFileFolder& dialog) {
         shown[0] = dialog.m_pathText[0]->GetLabel();
         shown[1] = dialog.m_pathText[1]->GetLabel();
-        Click(*dialog.m_choice[1], wxEVT_RADIOBUTTON);
-        Click(*dialog.m_yesToAll, wxEVT_BUTTON);
+        SendClick(*dialog.m_choice[1], wxEVT_RADIOBUTTON);
+        SendClick(*dialog.m_yesToAll, wxEVT_BUTTON);
     });
     const int session = frame->ActiveSessionPage()->SessionId();
     auto worker = std::async(std::launch::async, [&, session] {

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kNext = 30017, kPrevious = 30018, kRefresh = 30045;
+constexpr int kNextIdentical = 30017, kPreviousIdentical = 30018, kRefresh = 30045;
 
 using IdenticalPair = SessionCommands;
 
@@ -22,16 +22,16 @@ TEST_F(IdenticalPair, NextAndPreviousAreOffAfterTheDifferencesWent)
         SCOPED_TRACE(c.mode);
         zdxSessionPage& page = Open(c.mode, c.before);
         ASSERT_GT(page.Session().blocks, 1);
-        ASSERT_TRUE(Enabled(kNext)); // the first of two differences is selected
+        ASSERT_TRUE(Enabled(kNextIdentical)); // the first of two differences is selected
         TempDir::WriteFile(paths[1], c.before[0]);
         Command(kRefresh);
         ASSERT_TRUE(Finished(page));
         ASSERT_EQ(page.Session().blocks, 0);
-        EXPECT_FALSE(Enabled(kNext));
-        EXPECT_FALSE(Enabled(kPrevious));
+        EXPECT_FALSE(Enabled(kNextIdentical));
+        EXPECT_FALSE(Enabled(kPreviousIdentical));
         const std::vector<int> selected = page.PaneView(1)->GetSelectedRows();
-        Command(kNext);
-        Command(kPrevious);
+        Command(kNextIdentical);
+        Command(kPreviousIdentical);
         EXPECT_TRUE(prompts.boxes.empty()) << prompts.boxes[0].text;
         EXPECT_EQ(page.PaneView(1)->GetSelectedRows(), selected);
         paths.clear();

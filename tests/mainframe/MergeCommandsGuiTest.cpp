@@ -11,8 +11,8 @@
 
 namespace {
 
-const char kFirst[] = "alpha\nB one\nB two\nomega\n";
-const char kSecond[] = "alpha\nb one\nb two\nomega\n";
+const char kMergeFirst[] = "alpha\nB one\nB two\nomega\n";
+const char kMergeSecond[] = "alpha\nb one\nb two\nomega\n";
 
 class MergeCommands : public SessionCommands
 {
@@ -50,8 +50,8 @@ struct LineMerge
     Hunks target; // the target file against its first contents
 };
 
-// 2-way: pane 1 holds kFirst, pane 2 kSecond. 3-way: kSecond, kSecond, kFirst, so
-// only the pair of panes 2 and 3 differs.
+// 2-way: pane 1 holds kMergeFirst, pane 2 kMergeSecond. 3-way: kMergeSecond, kMergeSecond,
+// kMergeFirst, so only the pair of panes 2 and 3 differs.
 const LineMerge kLineMerges[] = {
     {"the whole block without line mode",
      3,
@@ -137,8 +137,8 @@ TEST_F(MergeCommands, LineModeMergesTheClickedLinesAndOtherwiseTheWholeBlock)
         SCOPED_TRACE(c.what);
         paths.clear();
         const std::vector<std::string> contents =
-            c.mode == 3 ? std::vector<std::string>{kFirst, kSecond}
-                        : std::vector<std::string>{kSecond, kSecond, kFirst};
+            c.mode == 3 ? std::vector<std::string>{kMergeFirst, kMergeSecond}
+                        : std::vector<std::string>{kMergeSecond, kMergeSecond, kMergeFirst};
         zdxSessionPage& page = Open(c.mode, contents);
         Checked(30110, c.lineMode);
         ASSERT_EQ(CheckMark(30110), c.lineMode);
@@ -160,7 +160,7 @@ TEST_F(MergeCommands, LineModeMergesTheClickedLinesAndOtherwiseTheWholeBlock)
 // Two line merges and two Merge Undo clicks give the target its first lines back.
 TEST_F(MergeCommands, EachLineMergeIsUndoneByOneMergeUndo)
 {
-    zdxSessionPage& page = Open(3, {kFirst, kSecond});
+    zdxSessionPage& page = Open(3, {kMergeFirst, kMergeSecond});
     Checked(30110, true);
     const auto shown = [&page](int pane) {
         std::string text;
@@ -177,13 +177,13 @@ TEST_F(MergeCommands, EachLineMergeIsUndoneByOneMergeUndo)
         LeftClick(page.PaneView(2), row);
         MergeAndWait(page, 30111);
     }
-    ASSERT_EQ(shown(2), kFirst);
+    ASSERT_EQ(shown(2), kMergeFirst);
     for (int undo = 0; undo < 2; ++undo) {
         ASSERT_TRUE(Enabled(30123)) << undo;
         MergeAndWait(page, 30123);
     }
-    EXPECT_EQ(shown(2), kSecond);
-    EXPECT_EQ(shown(1), kFirst);
+    EXPECT_EQ(shown(2), kMergeSecond);
+    EXPECT_EQ(shown(1), kMergeFirst);
     EXPECT_FALSE(Enabled(30123));
     Checked(30110, false);
 }
@@ -192,7 +192,7 @@ TEST_F(MergeCommands, EachLineMergeIsUndoneByOneMergeUndo)
 // with Line Mode Merge, and come and go as it is checked.
 TEST_F(MergeCommands, LineModeMergeShowsTheBeforeAndAfterButtons)
 {
-    zdxSessionPage& page = Open(3, {kFirst, kSecond});
+    zdxSessionPage& page = Open(3, {kMergeFirst, kMergeSecond});
     const auto shown = [&page] {
         std::vector<bool> buttons;
         for (int id = textview::kMergeButtonFirstId; id < textview::kMergeButtonFirstId + 4; ++id)
@@ -213,7 +213,7 @@ TEST_F(MergeCommands, LineModeMergeShowsTheBeforeAndAfterButtons)
 // panes are none.
 TEST_F(MergeCommands, FirstToThirdAndBackDoNothingInAThreeWayTextSession)
 {
-    zdxSessionPage& page = Open(4, {kSecond, kSecond, kFirst});
+    zdxSessionPage& page = Open(4, {kMergeSecond, kMergeSecond, kMergeFirst});
     LeftClick(page.PaneView(3), 1);
     for (int id : {30168, 30169}) {
         Command(id);
@@ -226,7 +226,7 @@ TEST_F(MergeCommands, FirstToThirdAndBackDoNothingInAThreeWayTextSession)
 // The choice is kept for the next session opened, in this run and the next.
 TEST_F(MergeCommands, LineModeMergeIsTheFirstChoiceOfTheNextSession)
 {
-    Open(3, {kFirst, kSecond});
+    Open(3, {kMergeFirst, kMergeSecond});
     Checked(30110, true);
     Command(30055);
     zdxSessionPage* next = frame->ActiveSessionPage();
@@ -288,28 +288,36 @@ const std::vector<int> kPairMerges = {30111, 30112, 30115, 30116, 30117, 30118};
 const MergeState kMergeStates[] = {
     {"2-way, the first block current",
      3,
-     {kFirst, kSecond},
+     {kMergeFirst, kMergeSecond},
      &Compared,
      {kTextOptions, kPairMerges}},
-    {"2-way, identical files", 3, {kFirst, kFirst}, &Compared, {kTextOptions}},
-    {"2-way, the only block merged", 3, {kFirst, kSecond}, &Merged, {kTextOptions, {30123, 30124}}},
+    {"2-way, identical files", 3, {kMergeFirst, kMergeFirst}, &Compared, {kTextOptions}},
+    {"2-way, the only block merged",
+     3,
+     {kMergeFirst, kMergeSecond},
+     &Merged,
+     {kTextOptions, {30123, 30124}}},
     {"2-way line mode, a line clicked in the first pane only",
      3,
-     {kFirst, kSecond},
+     {kMergeFirst, kMergeSecond},
      &LineModeSourceOnly,
      {kTextOptions}},
     {"2-way line mode, a line clicked in each pane",
      3,
-     {kFirst, kSecond},
+     {kMergeFirst, kMergeSecond},
      &LineModeBothPanes,
      {kTextOptions, kPairMerges}},
-    {"3-way, the first pair the same", 4, {kSecond, kSecond, kFirst}, &Compared, {kTextOptions}},
+    {"3-way, the first pair the same",
+     4,
+     {kMergeSecond, kMergeSecond, kMergeFirst},
+     &Compared,
+     {kTextOptions}},
     {"3-way, the third pane's differing line clicked",
      4,
-     {kSecond, kSecond, kFirst},
+     {kMergeSecond, kMergeSecond, kMergeFirst},
      &ThirdPaneClicked,
      {kTextOptions, kPairMerges, {30113, 30114}}},
-    {"binary", 5, {kFirst, kSecond}, &Compared, {{30126}}},
+    {"binary", 5, {kMergeFirst, kMergeSecond}, &Compared, {{30126}}},
     {"folder, no folders chosen", 1, {}, &Compared, {{30125, 30126, 30127}}},
     {"no session", 0, {}, &Compared, {{30126}}},
 };

@@ -13,7 +13,7 @@ namespace {
 
 using Context = zdxSessionCommandContext;
 
-Context Window(int mode)
+Context SessionWindow(int mode)
 {
     Context c;
     c.hasWindow = true;
@@ -35,14 +35,14 @@ struct Row
 };
 
 void None(Context&) {}
-void Running(Context& c)
+void SessionRunning(Context& c)
 {
     c.running = true;
 }
 
 const Row kRows[] = {
     {"next difference characters", 3, &None, 30020, 1, -1},
-    {"previous difference characters, running", 3, &Running, 30019, 0, -1},
+    {"previous difference characters, running", 3, &SessionRunning, 30019, 0, -1},
     {"difference characters without result", 3, [](Context& c) { c.hasResult = false; }, 30020, 0,
      -1},
     {"difference characters in binary", 5, &None, 30020, 0, -1},
@@ -75,12 +75,12 @@ const Row kRows[] = {
     {"prompt on merge, value 3", 0, [](Context& c) { c.promptOnMerge = 3; }, 30126, 1, 1},
     {"prompt on merge, value 4", 3, [](Context& c) { c.promptOnMerge = 4; }, 30126, 1, 0},
     {"ignore case checked", 3, [](Context& c) { c.ignore[2] = true; }, 30097, 1, 1},
-    {"ignore blank lines while running", 3, &Running, 30095, 0, 0},
+    {"ignore blank lines while running", 3, &SessionRunning, 30095, 0, 0},
     {"ignore white space in folders", 1, &None, 30096, 0, 0},
     {"ignore case in binary", 5, &None, 30097, 0, 0},
     {"decimal offset without a window", 0, [](Context& c) { c.decimalOffset = true; }, 30099, 1, 1},
     {"close all files of a binary session", 5, &None, 30005, 1, -1},
-    {"close all files while comparing", 3, &Running, 30005, 0, -1},
+    {"close all files while comparing", 3, &SessionRunning, 30005, 0, -1},
     {"close all files of a folder session", 1, &None, 30005, 1, -1},
     {"close all files of a closing folder session", 2, [](Context& c) { c.closing = true; }, 30005,
      0, -1},
@@ -139,7 +139,7 @@ const Row kRows[] = {
      },
      30159, 0, -1},
     {"close this file in binary", 5, &None, 30159, -1, -1},
-    {"align manually while comparing", 3, &Running, 30600, 0, -1},
+    {"align manually while comparing", 3, &SessionRunning, 30600, 0, -1},
     {"go to a line of a result", 4, &None, 30022, 1, -1},
     {"go to a line without a result", 3, [](Context& c) { c.hasResult = false; }, 30022, 0, -1},
     {"reset alignment without a point", 3, &None, 30601, 0, -1},
@@ -161,7 +161,7 @@ const Row kRows[] = {
      30601, 0, -1},
     {"reset alignment in binary", 5, &None, 30601, -1, -1},
     {"find in a compared text session", 3, &None, 30021, 1, -1},
-    {"find while comparing", 4, &Running, 30021, 0, -1},
+    {"find while comparing", 4, &SessionRunning, 30021, 0, -1},
     {"find in a binary session", 6, &None, 30021, 1, -1},
     {"find in a binary session without files", 5,
      [](Context& c) { c.loaded[0] = c.loaded[1] = false; }, 30021, 0, -1},
@@ -214,7 +214,7 @@ class SessionCommandRules : public ::testing::TestWithParam<Row>
 TEST_P(SessionCommandRules, EnableStateOfTheWindowState)
 {
     const Row& row = GetParam();
-    Context c = row.mode ? Window(row.mode) : Context();
+    Context c = row.mode ? SessionWindow(row.mode) : Context();
     row.change(c);
     ExpectCommandState(GetSessionCommandState(row.id, c), row.enabled, row.checked, row.what);
 }

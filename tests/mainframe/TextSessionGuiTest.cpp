@@ -26,25 +26,25 @@
 
 namespace {
 
-const char kFirst[] = "alpha\nbeta\ngamma\ndelta\nepsilon\nzeta\neta\ntheta\niota\nkappa\n"
-                      "lambda\nmu\n";
-const char kSecond[] = "alpha\nbeta\nGAMMA\ndelta\nepsilon\ntheta\niota\nkappa\nnew one\n"
-                       "new two\nlambda\nmu\n";
+const char kTextFirst[] = "alpha\nbeta\ngamma\ndelta\nepsilon\nzeta\neta\ntheta\niota\nkappa\n"
+                          "lambda\nmu\n";
+const char kTextSecond[] = "alpha\nbeta\nGAMMA\ndelta\nepsilon\ntheta\niota\nkappa\nnew one\n"
+                           "new two\nlambda\nmu\n";
 
 // The blocks GNU diff lists for two files and the lines of each side in them.
-struct DiffCounts
+struct SessionDiffCounts
 {
     int blocks = 0;
     int linesA = 0;
     int linesB = 0;
 };
 
-DiffCounts GnuDiffCounts(const std::string& a, const std::string& b)
+SessionDiffCounts GnuDiffCounts(const std::string& a, const std::string& b)
 {
     const zdPlatform::ProcessOutput diff = zdPlatform::RunProcess({"/usr/bin/diff", a, b});
     EXPECT_TRUE(diff.started && diff.exitStatus == 1);
     static const std::regex kHeader("^[0-9]+(,[0-9]+)?[acd][0-9]+(,[0-9]+)?$");
-    DiffCounts counts;
+    SessionDiffCounts counts;
     for (const std::string& line : diff.out) {
         counts.blocks += std::regex_match(line, kHeader) ? 1 : 0;
         counts.linesA += line.rfind("< ", 0) == 0 ? 1 : 0;
@@ -62,8 +62,8 @@ protected:
         MainFrame::SetUp();
         first = files.File("first.txt");
         second = files.File("second.txt");
-        TempDir::WriteFile(first, kFirst);
-        TempDir::WriteFile(second, kSecond);
+        TempDir::WriteFile(first, kTextFirst);
+        TempDir::WriteFile(second, kTextSecond);
     }
 
     // As the program applies its command line to the first session.
@@ -171,7 +171,7 @@ void AcceptNextDialog()
 TEST_F(TextSession, TwoFilesOnTheCommandLineAreComparedAsGnuDiffCountsThem)
 {
     zdxSessionPage& page = Compared();
-    const DiffCounts expected = GnuDiffCounts(first, second);
+    const SessionDiffCounts expected = GnuDiffCounts(first, second);
     ASSERT_EQ(expected.blocks, 3);
     EXPECT_EQ(Status(), wxString::Format("Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff",
                                          expected.blocks, expected.linesA, expected.linesB));
@@ -207,7 +207,7 @@ TEST_F(TextSession, SwitchingTabsShowsEachSessionsSummary)
 TEST_F(TextSession, ThreeFilesOpenAThreeWaySessionThatIsCompared)
 {
     const std::string third = files.File("third.txt");
-    TempDir::WriteFile(third, kFirst);
+    TempDir::WriteFile(third, kTextFirst);
     zdxSessionPage& page = Start({first, second, third});
     ASSERT_TRUE(Finished(page));
     EXPECT_EQ(page.GetCompareMode(), 4);
@@ -235,7 +235,7 @@ TEST_F(TextSession, CommandLineTitlesNameThePanesAndTheTab)
 TEST_F(TextSession, TheWindowNamesALongPathWhole)
 {
     const std::string deep = files.File(std::string(180, 'd') + ".txt");
-    TempDir::WriteFile(deep, kSecond);
+    TempDir::WriteFile(deep, kTextSecond);
     zdxSessionPage& page = Start({first, deep});
     ASSERT_TRUE(Finished(page));
     EXPECT_EQ(page.GetTextFile(2), wxString::FromUTF8(deep));
@@ -247,7 +247,7 @@ TEST_F(TextSession, TheWindowNamesALongPathWhole)
 TEST_F(TextSession, TheThreePanesOfAThreeWaySessionShareTheWindow)
 {
     const std::string third = files.File("third.txt");
-    TempDir::WriteFile(third, kFirst);
+    TempDir::WriteFile(third, kTextFirst);
     zdxSessionPage& page = Start({first, second, third});
     ASSERT_TRUE(Finished(page));
     frame->Show();
@@ -294,10 +294,10 @@ TEST_F(TextSession, AMergedBlockIsSavedIntoTheOtherFile)
     AcceptNextDialog();
     Command(30007);
     ASSERT_TRUE(Finished(page));
-    std::string expected = kSecond;
+    std::string expected = kTextSecond;
     expected.replace(expected.find("GAMMA"), 5, "gamma");
     EXPECT_EQ(TempDir::ReadFile(second), expected);
-    EXPECT_EQ(TempDir::ReadFile(first), kFirst);
+    EXPECT_EQ(TempDir::ReadFile(first), kTextFirst);
 }
 
 TEST_F(TextSession, UndoTakesTheMergeBackAndLeavesNothingToSave)
@@ -360,7 +360,7 @@ TEST_F(TextSession, AReadOnlyMergeSavesIntoTheCopyWhatDiff3Merges)
     EXPECT_EQ(page.GetReadOnlyPane(), 2);
     EXPECT_EQ(page.PaneSession(1).path, wxString::FromUTF8(output));
     EXPECT_EQ(page.PaneSession(2).path, wxString::FromUTF8(second));
-    ASSERT_EQ(TempDir::ReadFile(output), kFirst);
+    ASSERT_EQ(TempDir::ReadFile(output), kTextFirst);
     const zdPlatform::ProcessOutput diff3 =
         zdPlatform::RunProcess({"/usr/bin/diff3", "-m", output, first, second});
     ASSERT_EQ(diff3.exitStatus, 0);
@@ -392,8 +392,8 @@ TEST_F(TextSession, AReadOnlyMergeSavesIntoTheCopyWhatDiff3Merges)
     Command(30007);
     ASSERT_TRUE(Finished(page));
     EXPECT_EQ(TempDir::ReadFile(output), merged);
-    EXPECT_EQ(TempDir::ReadFile(first), kFirst);
-    EXPECT_EQ(TempDir::ReadFile(second), kSecond);
+    EXPECT_EQ(TempDir::ReadFile(first), kTextFirst);
+    EXPECT_EQ(TempDir::ReadFile(second), kTextSecond);
 }
 
 // The show commands filter the panes' rows and mark the one in force.
@@ -489,7 +489,7 @@ TEST_F(TextSession, CopyPanePutsEveryLineOfTheActivePaneOnTheClipboard)
     ClickRow(page, 2, 0);
     ASSERT_TRUE(Enabled(30025));
     Command(30025);
-    EXPECT_EQ(ClipboardText(), wxString::FromUTF8(kSecond));
+    EXPECT_EQ(ClipboardText(), wxString::FromUTF8(kTextSecond));
 }
 
 // Deleting the selected line of the second pane and saving writes the file without
@@ -509,11 +509,11 @@ TEST_F(TextSession, DeleteAndCutRemoveTheSelectedLinesFromTheFile)
     AcceptNextDialog();
     Command(30007);
     ASSERT_TRUE(Finished(page));
-    std::string expected = kSecond;
+    std::string expected = kTextSecond;
     expected.erase(expected.find("GAMMA\n"), 6);
     expected.erase(0, 6);
     EXPECT_EQ(TempDir::ReadFile(second), expected);
-    EXPECT_EQ(TempDir::ReadFile(first), kFirst);
+    EXPECT_EQ(TempDir::ReadFile(first), kTextFirst);
 }
 
 // Lines are deleted only where every line is shown.
@@ -591,7 +591,7 @@ TEST_F(TextSession, ClosingWithAnUnsavedMergeAsksAndCancelKeepsTheWindow)
     EXPECT_FALSE(frame->Close(false));
     EXPECT_EQ(prompts.boxes.size(), 2u);
     EXPECT_EQ(frame->Sessions().size(), 1u);
-    EXPECT_EQ(TempDir::ReadFile(second), kSecond);
+    EXPECT_EQ(TempDir::ReadFile(second), kTextSecond);
 }
 
 // A session that agreed to an exit that a later session cancelled goes on working.
@@ -618,7 +618,7 @@ TEST_F(TextSession, ACancelledExitLeavesTheSessionsThatAgreedWorking)
 TEST_F(TextSession, TheSavedSessionStringReopensTheSession)
 {
     const std::string odd = files.File("semi;colon.txt");
-    TempDir::WriteFile(odd, kSecond);
+    TempDir::WriteFile(odd, kTextSecond);
     zdxSessionPage& page = Start({first, odd});
     ASSERT_TRUE(Finished(page));
     const wxString text = page.SessionString();

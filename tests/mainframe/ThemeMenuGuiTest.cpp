@@ -24,7 +24,7 @@ void cairo_surface_mark_dirty(_cairo_surface* surface);
 
 namespace {
 
-constexpr int kManageThemes = 30286;
+constexpr int kManageThemesId = 30286;
 
 int ThemeItem(const char* name)
 {
@@ -111,7 +111,7 @@ TEST_P(ThemeMenu, TheWholeWindowShowsTheChosenThemeAtOnce)
     frame->SetSize(1000, 700);
     frame->Show();
     if (GetParam()) {
-        Command(kManageThemes);
+        Command(kManageThemesId);
         ASSERT_NE(frame->ThemeManager(), nullptr);
         frame->ThemeManager()->Hide(); // kept, off the parts read below
     }

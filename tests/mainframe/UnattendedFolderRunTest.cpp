@@ -18,7 +18,7 @@
 
 namespace {
 
-zdPlatform::ProcessOutput RunProgram(std::vector<std::string> args)
+zdPlatform::ProcessOutput RunUnattended(std::vector<std::string> args)
 {
     args.insert(args.begin(), ZD_PROGRAM_PATH);
     return zdPlatform::RunProcess(args);
@@ -159,7 +159,7 @@ protected:
 
     Listing Run(const std::string& filter, int* status = nullptr)
     {
-        const auto run = RunProgram({"-r", "-dmf", filter, "-o", report, roots[0], roots[1]});
+        const auto run = RunUnattended({"-r", "-dmf", filter, "-o", report, roots[0], roots[1]});
         EXPECT_EQ(run.exitStatus, 0) << filter;
         EXPECT_TRUE(run.err.empty()) << (run.err.empty() ? "" : run.err[0]);
         return ReadListing(TempDir::ReadFile(report));
@@ -212,21 +212,21 @@ TEST_F(UnattendedFolderRun, EachReportTypeListsWhatDiffSays)
 
 TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
 {
-    ASSERT_EQ(RunProgram({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
+    ASSERT_EQ(RunUnattended({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
     const std::string once = TempDir::ReadFile(report);
     ASSERT_EQ(once.substr(0, 2), "\r\n");
-    ASSERT_EQ(RunProgram({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
+    ASSERT_EQ(RunUnattended({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
     EXPECT_EQ(TempDir::ReadFile(report), once + once);
 
     const std::string nowhere = files.File("missing/report.txt");
-    const auto unwritable = RunProgram({"-r", "-o", nowhere, roots[0], roots[1]});
+    const auto unwritable = RunUnattended({"-r", "-o", nowhere, roots[0], roots[1]});
     EXPECT_EQ(unwritable.exitStatus, 2);
     ASSERT_EQ(unwritable.err.size(), 1u);
     EXPECT_NE(unwritable.err[0].find(nowhere), std::string::npos);
 
     // A side that is not there: no comparison, and the reason.
     const std::string absent = files.File("absent");
-    const auto missing = RunProgram({"-r", "-o", files.File("other.txt"), roots[0], absent});
+    const auto missing = RunUnattended({"-r", "-o", files.File("other.txt"), roots[0], absent});
     EXPECT_EQ(missing.exitStatus, 2);
     ASSERT_FALSE(missing.err.empty());
     EXPECT_NE(missing.err[0].find(absent), std::string::npos);

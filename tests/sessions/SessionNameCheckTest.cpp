@@ -7,8 +7,8 @@
 
 namespace {
 
-stSessionSettings Session(int mode, const std::string& a, const std::string& b,
-                          const std::string& c = "")
+stSessionSettings NamedSession(int mode, const std::string& a, const std::string& b,
+                               const std::string& c = "")
 {
     stSessionSettings s;
     s.mode = mode;
@@ -30,7 +30,7 @@ TEST(SessionNameCheck, MissingSidesAreClearedAndToldOnce)
     {
         ScriptedPrompts prompts;
         prompts.AnswerBox(zdxANSWER_OK);
-        stSessionSettings s = Session(3, gone, here);
+        stSessionSettings s = NamedSession(3, gone, here);
         s.ignore.m_ignoreCase = true;
         EXPECT_TRUE(CheckNames(s));
         EXPECT_TRUE(s.panes[0].path.empty());
@@ -43,7 +43,7 @@ TEST(SessionNameCheck, MissingSidesAreClearedAndToldOnce)
     {
         ScriptedPrompts prompts;
         prompts.AnswerBox(zdxANSWER_OK);
-        stSessionSettings s = Session(4, gone, here, alsoGone);
+        stSessionSettings s = NamedSession(4, gone, here, alsoGone);
         EXPECT_TRUE(CheckNames(s));
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text, "The paths:\n\n" + wxString::FromUTF8(gone) +
@@ -64,16 +64,16 @@ TEST(SessionNameCheck, WhatIsNotCheckedStays)
     {
         stSessionSettings s;
     } rows[] = {
-        {Session(3, "http://host/x", "www.example.org")},
-        {Session(5, "ftp://host/dir/a", "sftp://host/b")},
-        {Session(1, folder, folder)},
-        {Session(3, file, "")},
+        {NamedSession(3, "http://host/x", "www.example.org")},
+        {NamedSession(5, "ftp://host/dir/a", "sftp://host/b")},
+        {NamedSession(1, folder, folder)},
+        {NamedSession(3, file, "")},
     };
     for (Row& row : rows)
         EXPECT_FALSE(CheckNames(row.s)) << row.s.panes[0].path;
     // A file is no folder in a folder session.
     prompts.AnswerBox(zdxANSWER_OK);
-    stSessionSettings s = Session(1, folder, file);
+    stSessionSettings s = NamedSession(1, folder, file);
     EXPECT_TRUE(CheckNames(s));
     EXPECT_EQ(s.panes[0].path, wxString::FromUTF8(folder));
     EXPECT_TRUE(s.panes[1].path.empty());

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t kSeam = 64 * 1024;
+constexpr std::size_t kLargeSeam = 64 * 1024;
 
 // Numbered lines whose line ends (lineEnd) end one byte before, at and one byte after
 // the 64 KiB seams in turn, three seams long.
@@ -18,7 +18,7 @@ std::vector<std::string> SeamLines(const std::string& lineEnd)
     std::vector<std::string> lines;
     std::size_t size = 0;
     for (std::size_t seam = 1; seam <= 3; ++seam) {
-        const std::size_t end = seam * kSeam + (seam % 3) - 1;
+        const std::size_t end = seam * kLargeSeam + (seam % 3) - 1;
         while (size + 200 < end) {
             std::string line = "line " + std::to_string(lines.size()) + " of the seam file" +
                                std::string(lines.size() % 40, '.') + lineEnd;
@@ -65,7 +65,7 @@ std::string Changed(const std::vector<std::string>& lines, const std::string& li
     return text;
 }
 
-struct SeamCase
+struct LargeSeamCase
 {
     const char* name;
     const char* lineEnd;
@@ -98,17 +98,17 @@ protected:
         return false;
     }
 
-    ScopedMemoryInfo memory{kSeam, 8ull << 30};
+    ScopedMemoryInfo memory{kLargeSeam, 8ull << 30};
 };
 
 class CTextModesLargeMerge : public CTextModesLargeMergeFixture,
-                             public ::testing::WithParamInterface<SeamCase>
+                             public ::testing::WithParamInterface<LargeSeamCase>
 {
 };
 
 TEST_P(CTextModesLargeMerge, AcceptAllThenSaveGivesTheOtherFileAndUndoTheFirst)
 {
-    const SeamCase& c = GetParam();
+    const LargeSeamCase& c = GetParam();
     const std::string a = Join(SeamLines(c.lineEnd));
     const std::string b = Changed(SeamLines(c.lineEnd), c.lineEnd, c.unterminated);
     Start(a.c_str(), b.c_str());
@@ -129,7 +129,7 @@ TEST_P(CTextModesLargeMerge, AcceptAllThenSaveGivesTheOtherFileAndUndoTheFirst)
 
 TEST_P(CTextModesLargeMerge, EveryBlockMergedGivesTheOtherFileAndEveryUndoTheFirst)
 {
-    const SeamCase& c = GetParam();
+    const LargeSeamCase& c = GetParam();
     const std::string a = Join(SeamLines(c.lineEnd));
     const std::string b = Changed(SeamLines(c.lineEnd), c.lineEnd, c.unterminated);
     const std::string& destination = c.leftToRight ? b : a;
@@ -271,7 +271,7 @@ TEST_F(CTextModesLargeMergeWorkFiles, AnAcceptAllThatCannotBeWrittenIsSaidAndNot
     EXPECT_EQ(b, Saved(1));
 }
 
-const SeamCase kSeamCases[] = {
+const LargeSeamCase kSeamCases[] = {
     {"LfRightToLeft", "\n", false, 0},          {"LfLeftToRight", "\n", false, 1},
     {"CrLfRightToLeft", "\r\n", false, 0},      {"UnterminatedRightToLeft", "\n", true, 0},
     {"UnterminatedLeftToRight", "\n", true, 1},
@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(Seams, CTextModesLargeMerge, ::testing::ValuesIn(kSeamC
 
 // Each kind of block merge, typed text, line deletion and line-style merges give in
 // large mode the bytes the same command gives in memory, and undo gives the file back.
-struct KindCase
+struct LargeKindCase
 {
     const char* name;
     int kind;
@@ -294,18 +294,18 @@ struct KindCase
 };
 
 class CTextModesLargeMergeKinds : public CTextModesMergeFixture,
-                                  public ::testing::WithParamInterface<KindCase>
+                                  public ::testing::WithParamInterface<LargeKindCase>
 {
 protected:
     // The destination's saved bytes after the command, and after its undo.
     std::pair<std::string, std::string> MergeAndUndo(std::uint64_t budget, const std::string& a,
                                                      const std::string& b)
     {
-        const KindCase& c = GetParam();
+        const LargeKindCase& c = GetParam();
         modes.reset();
         ScopedMemoryInfo memory(budget, 8ull << 30);
         Start(a.c_str(), b.c_str());
-        EXPECT_EQ(budget == kSeam ? 1 : 0, modes->m_pTextWrapper->IsLarge());
+        EXPECT_EQ(budget == kLargeSeam ? 1 : 0, modes->m_pTextWrapper->IsLarge());
         const int slot = c.leftToRight ? 1 : 0;
         // Typed text is offered at a difference and replaces the edited row.
         Activate(1, c.activePane, c.typed ? 4 : c.row);
@@ -339,11 +339,11 @@ protected:
 
 TEST_P(CTextModesLargeMergeKinds, GiveTheBytesOfTheInMemoryMergeAndUndoGivesTheFile)
 {
-    const KindCase& c = GetParam();
+    const LargeKindCase& c = GetParam();
     const std::string a = Join(SeamLines("\n"));
     const std::string b = Changed(SeamLines("\n"), "\n", false);
     const auto inMemory = MergeAndUndo(8ull << 30, a, b);
-    const auto large = MergeAndUndo(kSeam, a, b);
+    const auto large = MergeAndUndo(kLargeSeam, a, b);
     const std::string& destination = c.leftToRight ? b : a;
     EXPECT_NE(destination, inMemory.first);
     EXPECT_EQ(inMemory.first, large.first);
@@ -352,7 +352,7 @@ TEST_P(CTextModesLargeMergeKinds, GiveTheBytesOfTheInMemoryMergeAndUndoGivesTheF
 }
 
 // Row 0 is the line added before the first line, rows near 10 a changed line.
-const KindCase kKindCases[] = {
+const LargeKindCase kKindCases[] = {
     {"ReplaceRightToLeft", MergeOperation::kReplace, 0, 0, 2, 4},
     {"ReplaceLeftToRight", MergeOperation::kReplace, 0, 1, 1, 4},
     {"BeforeRightToLeft", MergeOperation::kBefore, 0, 0, 2, 4},

@@ -6,8 +6,8 @@ namespace {
 
 // Rows of the 2-way pair below (list rows from 0):
 // 0 a/a, 1 b/B changed, 2 c/c, 3 d/- deleted, 4 e/e, 5 -/f added, 6 empty last lines.
-const char* const k_left = "a\nb\nc\nd\ne\n";
-const char* const k_right = "a\nB\nc\ne\nf\n";
+const char* const k_merge_left = "a\nb\nc\nd\ne\n";
+const char* const k_merge_right = "a\nB\nc\ne\nf\n";
 
 using Table = std::vector<std::string>;
 
@@ -33,7 +33,7 @@ class CTextModesMergeBlocks : public CTextModesMergeTest,
 TEST_P(CTextModesMergeBlocks, MergeThenUndoRestoresTheTablesAndTheSavedBytes)
 {
     const BlockCase& c = GetParam();
-    Start(k_left, k_right);
+    Start(k_merge_left, k_merge_right);
     const int destination = c.leftToRight ? 1 : 0;
     const Table before0 = Lines(0), before1 = Lines(1);
     Activate(1, c.activePane, c.row);
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Directions, CTextModesMergeLastLine, ::testing::Values(
 
 TEST_F(CTextModesMergeTest, TypedTextReplacesTheEditedLineWithoutAsking)
 {
-    Start(k_left, k_right);
+    Start(k_merge_left, k_merge_right);
     settings.Settings().m_promptOnMerge = 1; // a question would be unscripted
     const Table before = Lines(1);
     Activate(1, 2, 5); // the enable test looks at the active row
@@ -147,7 +147,7 @@ TEST_F(CTextModesMergeTest, TypedTextIsWrittenOnAMatchingLineToo)
 
 TEST_F(CTextModesMergeTest, TheQuestionDecidesAndItsAnswerIsKept)
 {
-    Start(k_left, k_right);
+    Start(k_merge_left, k_merge_right);
     settings.Settings().m_promptOnMerge = 1;
     const Table before = Lines(1);
     Activate(1, 1, 1);
@@ -186,7 +186,7 @@ class CTextModesMergeLines : public CTextModesMergeTest,
 TEST_P(CTextModesMergeLines, SelectedRowsAreMergedAndUndone)
 {
     const LineCase& c = GetParam();
-    Start(k_left, k_right);
+    Start(k_merge_left, k_merge_right);
     host->session.lineModeMerge = true;
     const Table before = Lines(1);
     Activate(1, 1, c.source.front());
@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(Selections, CTextModesMergeLines, ::testing::ValuesIn(k
 
 TEST_F(CTextModesMergeTest, LineStyleListsNeedBothSelectionsAndAPair)
 {
-    Start(k_left, k_right);
+    Start(k_merge_left, k_merge_right);
     CMerge3Mode list(modes.get());
     EXPECT_EQ(-1, modes->FillLineMergeList(1, &list, 0)); // nothing selected
     Select(1, {1});
@@ -248,7 +248,7 @@ class CTextModesMergeEnable : public CTextModesMergeTest,
 
 TEST_P(CTextModesMergeEnable, States)
 {
-    Start(k_left, k_right);
+    Start(k_merge_left, k_merge_right);
     Activate(1, 1, 1);
     GetParam().setUp(*modes, *host);
     EXPECT_EQ(GetParam().leftToRight, modes->GetUpdateMergeEnabled(1));
@@ -295,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CTextModesMergeEnable, ::testing::ValuesIn(kEnab
 
 TEST_F(CTextModesMergeTest, UpdateHandlersCacheTheirStateAndRefreshTheButtonsOfTheirStyle)
 {
-    Start(k_left, k_right);
+    Start(k_merge_left, k_merge_right);
     Activate(1, 1, 1);
     EXPECT_EQ(1, modes->UpdateMergeLeftToRight());
     EXPECT_EQ(1, modes->UpdateMergeRightToLeftBefore());
@@ -320,7 +320,7 @@ TEST_F(CTextModesMergeTest, UpdateHandlersCacheTheirStateAndRefreshTheButtonsOfT
 
 TEST_F(CTextModesMergeTest, RowQueries)
 {
-    Start(k_left, k_right);
+    Start(k_merge_left, k_merge_right);
     // Three wrapped items of line 2 give the line once.
     host->session.wrapLongLines = true;
     for (int item : {3, 4, 5})
@@ -378,7 +378,7 @@ class CTextModesMergeRefusal : public CTextModesMergeTest,
 
 TEST_P(CTextModesMergeRefusal, NothingChangesWhileAComparisonRuns)
 {
-    Start(k_left, k_right);
+    Start(k_merge_left, k_merge_right);
     Activate(1, 2, 3);
     ASSERT_TRUE(RunCommand([&] { modes->MergeRightToLeft(0, 0, std::string(), 0, 0, 0); }));
     const Table before0 = Lines(0), before1 = Lines(1);

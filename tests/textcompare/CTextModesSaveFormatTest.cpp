@@ -22,7 +22,7 @@ struct Encoding
 const Encoding k_utf8{"utf8", ENC_UTF8, "UTF-8", ""};
 const Encoding k_utf16le{"utf16le", ENC_UNICODE, "UTF-16LE", "\xFF\xFE"};
 const Encoding k_utf16be{"utf16be", ENC_UNICODE_MAC, "UTF-16BE", "\xFE\xFF"};
-const Encoding k_ansi{"windows1252", ENC_ANSI, "WINDOWS-1252", ""};
+const Encoding k_format_ansi{"windows1252", ENC_ANSI, "WINDOWS-1252", ""};
 
 struct LineEnd
 {
@@ -61,7 +61,7 @@ const Source k_sources[] = {
     {"utf8_crlf_unterminated", &k_utf8, "\r\n", false},
     {"utf16le_crlf", &k_utf16le, "\r\n", true},
     {"utf16be_lf_unterminated", &k_utf16be, "\n", false},
-    {"windows1252_crlf", &k_ansi, "\r\n", true},
+    {"windows1252_crlf", &k_format_ansi, "\r\n", true},
     {"utf8_cr", &k_utf8, "\r", true},
 };
 
@@ -79,11 +79,11 @@ std::string File(const Source& source)
     return source.encoding->mark + Iconv(utf8, "UTF-8", source.encoding->iconvName);
 }
 
-std::vector<SaveCase> Cases()
+std::vector<SaveCase> SaveCases()
 {
     std::vector<SaveCase> cases;
     for (const Source& source : k_sources)
-        for (const Encoding* target : {&k_utf8, &k_utf16le, &k_utf16be, &k_ansi})
+        for (const Encoding* target : {&k_utf8, &k_utf16le, &k_utf16be, &k_format_ansi})
             for (const LineEnd& end : k_lineEnds)
                 for (const bool large : {false, true})
                     cases.push_back({&source, target, &end, large});
@@ -148,7 +148,7 @@ TEST_P(CTextModesSaveFormat, SavedBytesAreIconvOfThePaneWithItsLineEndsRewritten
     EXPECT_EQ(original, TempDir::ReadFile(left));
 }
 
-INSTANTIATE_TEST_SUITE_P(Corpus, CTextModesSaveFormat, ::testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Corpus, CTextModesSaveFormat, ::testing::ValuesIn(SaveCases()),
                          [](const ::testing::TestParamInfo<SaveCase>& info) {
                              const SaveCase& c = info.param;
                              return std::string(c.source->label) + "_to_" + c.target->label + "_" +

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr const char* k_left = "a\nL\nc\n";
-constexpr const char* k_right = "a\nR\nc\n";
+constexpr const char* k_save_left = "a\nL\nc\n";
+constexpr const char* k_save_right = "a\nR\nc\n";
 
 unsigned Mode(const std::string& path)
 {
@@ -88,11 +88,11 @@ protected:
 
 TEST_F(CTextModesSaveTest, SavedPanesAreReadAgainAndCompared)
 {
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     MergeLineInto(2);
     DialogOk(-1, -1);
     RunCompare([&] { modes->OnMSave(0); });
-    EXPECT_EQ(k_left, TempDir::ReadFile(right));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(right));
     EXPECT_EQ(1, modes->m_bSame12);
     EXPECT_EQ("L", Line(1, 2));
     EXPECT_EQ(0, modes->m_nMerged2Of12);
@@ -104,11 +104,11 @@ TEST_F(CTextModesSaveTest, SavedPanesAreReadAgainAndCompared)
 // offers pane 2 again and writes it.
 TEST_F(CTextModesSaveTest, AnAcceptAllIntoPaneTwoAfterASaveIsSavedToo)
 {
-    Start(k_left, k_right, "a\nT\nc\n");
+    Start(k_save_left, k_save_right, "a\nT\nc\n");
     MergeLineInto(2);
     DialogOk(-1, -1);
     RunCompare([&] { modes->OnMSave(0); });
-    ASSERT_EQ(k_left, TempDir::ReadFile(right));
+    ASSERT_EQ(k_save_left, TempDir::ReadFile(right));
     ASSERT_TRUE(host->savedSinceLastMerge);
 
     modes->m_nActivePair = 2;
@@ -125,14 +125,14 @@ TEST_F(CTextModesSaveTest, AnAcceptAllIntoPaneTwoAfterASaveIsSavedToo)
 // the permission bits of the file it was saved from; the old file stays as it was.
 TEST_F(CTextModesSaveTest, APaneSavedUnderANewNameShowsTheNewFile)
 {
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     ASSERT_EQ(0, ::chmod(right.c_str(), 0640));
     MergeLineInto(2);
     const std::string renamed = dir.File("renamed.txt");
     DialogOk(-1, -1, wxString(), wxString(renamed));
     RunCompare([&] { modes->OnMSave(0); });
-    EXPECT_EQ(k_right, TempDir::ReadFile(right));
-    EXPECT_EQ(k_left, TempDir::ReadFile(renamed));
+    EXPECT_EQ(k_save_right, TempDir::ReadFile(right));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(renamed));
     EXPECT_EQ(0640u, Mode(renamed));
     EXPECT_EQ(wxString(renamed), host->panes[1].path);
     EXPECT_EQ(wxString(renamed), modes->m_pFile2->GetFilePath());
@@ -156,7 +156,7 @@ class CTextModesSaveKeeps : public CTextModesSaveTest,
 
 TEST_P(CTextModesSaveKeeps, AnUnsavedPaneKeepsItsMergesAndIsNotReadAgain)
 {
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     MergeLineInto(1);
     MergeLineInto(2);
     wxLogNull quiet;
@@ -166,7 +166,7 @@ TEST_P(CTextModesSaveKeeps, AnUnsavedPaneKeepsItsMergesAndIsNotReadAgain)
         DialogOk(0, 1);
     modes->OnMSave(0);
     EXPECT_FALSE(host->compareRunning); // no comparison was started
-    EXPECT_EQ(k_left, TempDir::ReadFile(left));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(left));
     EXPECT_EQ(1, modes->m_nMerged1);
     EXPECT_EQ(0, modes->m_nMerged2Of12);
     EXPECT_EQ("R", Line(0, 2)); // pane 1's merged line is still there
@@ -204,12 +204,12 @@ protected:
 
 TEST_P(CTextModesSaveOffers, AMiddleFileWithMergesStaysTickedAfterAnotherPaneIsSaved)
 {
-    Start(k_left, k_right, GetParam());
+    Start(k_save_left, k_save_right, GetParam());
     MergeLineInto(1);
     MergeLineInto(2);
     DialogOk(1, 0); // pane 1 alone is saved
     modes->OnMSave(0);
-    ASSERT_EQ(k_right, TempDir::ReadFile(left));
+    ASSERT_EQ(k_save_right, TempDir::ReadFile(left));
     ASSERT_EQ(1, modes->m_nMerged2Of12);
     const std::vector<bool> ticks = OfferedTicks();
     ASSERT_EQ(ticks.size(), 3u);
@@ -221,13 +221,13 @@ TEST_P(CTextModesSaveOffers, AMiddleFileWithMergesStaysTickedAfterAnotherPaneIsS
 // save, so no undo can leave its table unlike its file without marking it.
 TEST_P(CTextModesSaveOffers, APaneTickedByHandForgetsItsMergesWithTheSave)
 {
-    Start(k_left, k_right, GetParam());
+    Start(k_save_left, k_save_right, GetParam());
     MergeLineInto(2);
     host->savedSinceLastMerge = true; // as after an earlier save of another pane
     DialogOk(-1, 1);
     // Nothing is left unsaved: the files are read again and compared.
     RunCompare([&] { modes->OnMSave(0); });
-    ASSERT_EQ(k_left, TempDir::ReadFile(right));
+    ASSERT_EQ(k_save_left, TempDir::ReadFile(right));
     EXPECT_EQ(0, modes->m_nMerged2Of12);
     EXPECT_EQ(0, UndoRecordsOf(1));
     modes->EditMergeUndoRedo(); // nothing left to take back
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(TwoAndThreeWay, CTextModesSaveOffers,
 
 TEST_F(CTextModesSaveTest, ARemoteCopyWaitingForItsUploadIsNotReadAgain)
 {
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     host->panes[1].remote = true;
     host->panes[1].remotePath = wxS("sftp://host/right.txt");
     host->remoteUploadDone = 0;
@@ -250,7 +250,7 @@ TEST_F(CTextModesSaveTest, ARemoteCopyWaitingForItsUploadIsNotReadAgain)
     modes->OnMSave(1);
     EXPECT_TRUE(host->dialogs.empty());
     EXPECT_EQ(std::vector<int>{2}, host->uploads);
-    EXPECT_EQ(k_left, TempDir::ReadFile(right));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(right));
     EXPECT_FALSE(host->compareRunning);
     EXPECT_FALSE(host->savedSinceLastMerge);
 }
@@ -259,7 +259,7 @@ TEST_F(CTextModesSaveTest, ARemoteCopyWaitingForItsUploadIsNotReadAgain)
 
 TEST_F(CTextModesSaveTest, SaveAsWritesThePaneAndForgetsOnlyItsMerges)
 {
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     ASSERT_EQ(0, ::chmod(left.c_str(), 0604));
     MergeLineInto(1);
     MergeLineInto(2);
@@ -277,8 +277,8 @@ TEST_F(CTextModesSaveTest, SaveAsWritesThePaneAndForgetsOnlyItsMerges)
     int answer = 0;
     ASSERT_EQ(1,
               modes->SaveFileAs(ps.path, wxString(target), 1, status, &answer, true, false, false));
-    EXPECT_EQ(k_right, TempDir::ReadFile(target));
-    EXPECT_EQ(k_left, TempDir::ReadFile(left));
+    EXPECT_EQ(k_save_right, TempDir::ReadFile(target));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(left));
     EXPECT_EQ(0604u, Mode(target));
     EXPECT_EQ(wxString(target), ps.path);
     EXPECT_EQ(wxString(target), load->boxes[0].shown);
@@ -297,14 +297,14 @@ TEST_F(CTextModesSaveTest, SaveAsWritesThePaneAndForgetsOnlyItsMerges)
 
 TEST_F(CTextModesSaveTest, SaveInPlaceReplacesTheFileAndKeepsItsBits)
 {
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     ASSERT_EQ(0, ::chmod(right.c_str(), 0600));
     MergeLineInto(2);
     stTextPaneSession& ps = host->panes[1];
     int status = 0;
     int answer = 0;
     ASSERT_EQ(1, modes->SaveFileAs(ps.path, ps.path, 2, status, &answer, true, false, false));
-    EXPECT_EQ(k_left, TempDir::ReadFile(right));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(right));
     EXPECT_EQ(0600u, Mode(right));
     EXPECT_FALSE(TempDir::Exists(right + ".SBK"));
     EXPECT_EQ(wxString(right), ps.path);
@@ -316,7 +316,7 @@ TEST_F(CTextModesSaveTest, SaveInPlaceReplacesTheFileAndKeepsItsBits)
 // would then name a file that was never written.
 TEST_F(CTextModesSaveTest, AFailedSaveAsAnswersCancelAndKeepsNameAndMerges)
 {
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     MergeLineInto(1);
     wxLogNull quiet;
     stTextPaneSession& ps = host->panes[0];
@@ -360,14 +360,14 @@ TEST_F(CTextModesSaveTest, APaneWhoseLinesWereAllRemovedSavesAsAnEmptyFile)
 TEST_F(CTextModesSaveTest, AnUncomparedPaneIsCopiedUnderItsNewName)
 {
     Build(0);
-    left = Write("left.txt", k_left);
+    left = Write("left.txt", k_save_left);
     ASSERT_EQ(1, Load(1, left));
     const std::string target = dir.File("copy.txt");
     int status = 0;
     int answer = 0;
     ASSERT_EQ(1, modes->SaveFileAs(host->panes[0].path, wxString(target), 1, status, &answer, true,
                                    false, false));
-    EXPECT_EQ(k_left, TempDir::ReadFile(target));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(target));
     EXPECT_EQ(wxString(target), host->panes[0].path);
 }
 
@@ -376,7 +376,7 @@ TEST_F(CTextModesSaveTest, AnUncomparedPaneIsCopiedUnderItsNewName)
 TEST_F(CTextModesSaveTest, AFolderAsTheNewNameIsRefusedAndSaid)
 {
     Build(0);
-    left = Write("left.txt", k_left);
+    left = Write("left.txt", k_save_left);
     ASSERT_EQ(1, Load(1, left));
     const std::string folder = dir.File("sub");
     ASSERT_EQ(0, ::mkdir(folder.c_str(), 0700));
@@ -390,7 +390,7 @@ TEST_F(CTextModesSaveTest, AFolderAsTheNewNameIsRefusedAndSaid)
         EXPECT_EQ(1u, host->errors.size());
         EXPECT_EQ(wxString(left), host->panes[0].path);
     }
-    EXPECT_EQ(k_left, TempDir::ReadFile(left));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(left));
 }
 
 struct RemoteCase
@@ -409,7 +409,7 @@ class CTextModesSaveRemote : public CTextModesSaveTest,
 TEST_P(CTextModesSaveRemote, ARemoteCopyIsUploadedOrBecomesLocal)
 {
     const RemoteCase& c = GetParam();
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     stTextPaneSession& ps = host->panes[1];
     ps.remote = true;
     ps.remotePath = wxS("ftp://host/right.txt");
@@ -436,7 +436,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CTextModesSaveRemote,
 
 TEST_F(CTextModesSaveTest, ANonTextDocumentAsksFirst)
 {
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     stTextPaneSession& ps = host->panes[0];
     ps.nonText = 1;
     ps.nonTextName = wxS("/d/report.doc");
@@ -452,7 +452,7 @@ TEST_F(CTextModesSaveTest, ANonTextDocumentAsksFirst)
     prompts.AnswerBox(zdxANSWER_YES);
     EXPECT_EQ(1,
               modes->SaveFileAs(ps.path, wxString(target), 1, status, &answer, true, false, false));
-    EXPECT_EQ(k_left, TempDir::ReadFile(target));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(target));
     EXPECT_EQ(wxString(target), ps.nonTextName);
     ps.nonTextName.clear();
     EXPECT_EQ(0,
@@ -490,7 +490,7 @@ class CTextModesSaveOnClose : public CTextModesSaveTest,
 
 TEST_P(CTextModesSaveOnClose, YesSavesThePaneToItsOwnFile)
 {
-    Start(k_left, k_right, GetParam());
+    Start(k_save_left, k_save_right, GetParam());
     MergeLineInto(2);
     prompts.AnswerBox(zdxANSWER_YES);
     EXPECT_EQ(1, modes->TryToSaveFiles(0));
@@ -498,8 +498,8 @@ TEST_P(CTextModesSaveOnClose, YesSavesThePaneToItsOwnFile)
     EXPECT_EQ("File '" + wxString(right) + "' has been changed. Do you want to save these changes?",
               prompts.boxes[0].text);
     EXPECT_TRUE(load->saveStarts.empty());
-    EXPECT_EQ(k_left, TempDir::ReadFile(right));
-    EXPECT_EQ(k_left, TempDir::ReadFile(left));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(right));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(left));
     EXPECT_EQ(0, modes->m_nMerged2Of12);
 }
 
@@ -508,7 +508,7 @@ INSTANTIATE_TEST_SUITE_P(TwoAndThreeWay, CTextModesSaveOnClose,
 
 TEST_F(CTextModesSaveTest, ClosingTheProgramRunsTheRemoteChainFirst)
 {
-    Start(k_left, k_right);
+    Start(k_save_left, k_save_right);
     host->panes[0].remote = true;
     modes->m_nMerged1 = 1;
     host->chainCancels = true;
@@ -529,7 +529,7 @@ class CTextModesSaveUpload : public CTextModesSaveTest
 protected:
     void StartRemote()
     {
-        Start(k_left, k_right);
+        Start(k_save_left, k_save_right);
         stTextPaneSession& ps = host->panes[1];
         ps.remote = true;
         ps.remotePath = wxS("sftp://host/right.txt");
@@ -569,7 +569,7 @@ TEST_F(CTextModesSaveUpload, YesSavesInPlaceAndStartsTheUpload)
     EXPECT_EQ(wxS("File 'sftp://host/right.txt' has been changed. Do you want to save these "
                   "changes?"),
               prompts.boxes[0].text);
-    EXPECT_EQ(k_left, TempDir::ReadFile(right));
+    EXPECT_EQ(k_save_left, TempDir::ReadFile(right));
     ASSERT_EQ(1u, host->remoteUploads.size());
     EXPECT_EQ(2, host->remoteUploads[0].pane);
     EXPECT_EQ(0, host->remoteUploads[0].mode);
@@ -596,7 +596,7 @@ TEST_F(CTextModesSaveUpload, NoDropsTheChangesAndCancelKeepsThem)
     EXPECT_EQ(0, modes->m_nMerged2Of12);
     EXPECT_EQ(0u, host->undoFrames);
     EXPECT_EQ(0, modes->m_bUndo12);
-    EXPECT_EQ(k_right, TempDir::ReadFile(right));
+    EXPECT_EQ(k_save_right, TempDir::ReadFile(right));
     EXPECT_TRUE(host->remoteUploads.empty());
 }
 

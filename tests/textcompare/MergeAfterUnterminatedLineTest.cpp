@@ -38,14 +38,14 @@ const AfterLastLineCase kCases[] = {
     {"ThreeWayFromTheThird", {"a\nb\nc\n", "a\nb", "a\nb\nd\n"}, 2, 0, 2, "a\nb\nd\n"},
 };
 
-constexpr std::uint64_t kBudget = 64 * 1024;
+constexpr std::uint64_t kUnterminatedBudget = 64 * 1024;
 
 // Lines enough to pass the budget, in the line ends of text.
 std::string CommonBeginning(const std::string& text)
 {
     const std::string end = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     std::string lines;
-    for (int n = 0; lines.size() < 3 * kBudget; ++n)
+    for (int n = 0; lines.size() < 3 * kUnterminatedBudget; ++n)
         lines += "common line " + std::to_string(n) + " of both files" + end;
     return lines;
 }
@@ -62,7 +62,7 @@ TEST_P(MergeAfterUnterminatedLine, FollowsOnItsOwnLineAndUndoes)
     const bool large = std::get<1>(GetParam());
     std::optional<ScopedMemoryInfo> budget;
     if (large)
-        budget.emplace(kBudget, 8ull << 30);
+        budget.emplace(kUnterminatedBudget, 8ull << 30);
     const std::string beginning = large ? CommonBeginning(c.files[1]) : std::string();
     std::string files[3];
     for (int pane = 0; pane < 3; ++pane)

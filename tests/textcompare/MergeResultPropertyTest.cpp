@@ -488,7 +488,7 @@ const Options kPlain{"Plain", 0, 0, 0};
 const Options kBlankLines{"BlankLines", 1, 0, 0};
 const Options kWhiteSpace{"WhiteSpaceAndCase", 0, 1, 1};
 
-const PropertyCase kCases[] = {
+const PropertyCase kPropertyCases[] = {
     {"SourcePlain", {"frame-old.cpp", "frame-new.cpp"}, kPlain},
     {"SourceBlankLines", {"frame-old.cpp", "frame-new.cpp"}, kBlankLines},
     {"ChildWhiteSpace", {"child-old.cpp", "child-new.cpp"}, kWhiteSpace},
@@ -509,7 +509,7 @@ const PropertyCase kCases[] = {
      true},
 };
 
-INSTANTIATE_TEST_SUITE_P(RealPairs, MergeResultProperty, ::testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(RealPairs, MergeResultProperty, ::testing::ValuesIn(kPropertyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

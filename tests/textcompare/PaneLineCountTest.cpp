@@ -17,9 +17,9 @@
 
 namespace {
 
-// Lines of count characters and one more, so the counts cross the reads' seams;
+// CountedLines of count characters and one more, so the counts cross the reads' seams;
 // unterminated when asked.
-std::string Lines(int count, bool terminated)
+std::string CountedLines(int count, bool terminated)
 {
     std::string text;
     for (int i = 0; i < count; ++i)
@@ -54,7 +54,8 @@ protected:
 
 TEST_F(PaneLineCountTest, CountsAheadGiveTheFilesOwnCounts)
 {
-    const std::string texts[] = {Lines(60000, true), Lines(45000, false), Lines(1, true)};
+    const std::string texts[] = {CountedLines(60000, true), CountedLines(45000, false),
+                                 CountedLines(1, true)};
     std::vector<std::unique_ptr<PaneLineCount>> counts;
     for (int i = 0; i < 3; ++i) {
         counts.push_back(std::make_unique<PaneLineCount>(
@@ -73,7 +74,7 @@ TEST_F(PaneLineCountTest, CountsAheadGiveTheFilesOwnCounts)
 // progress says, or counts the whole file when the session goes on.
 TEST_F(PaneLineCountTest, AStopWhileCountingAheadReachesTheDecision)
 {
-    const std::string text = Lines(50000, true);
+    const std::string text = CountedLines(50000, true);
     for (const bool stopped : {true, false}) {
         host.stopAfterPolls = 0;
         host.polls = 0;
@@ -93,9 +94,9 @@ TEST_F(PaneLineCountTest, AStopWhileCountingAheadReachesTheDecision)
 // file's size now, not the one it was opened with.
 TEST_F(PaneLineCountTest, ReportsTheSizeTheCountWouldRead)
 {
-    CTextFile& file = File("grown.txt", Lines(10, true));
+    CTextFile& file = File("grown.txt", CountedLines(10, true));
     ASSERT_NE(file.Open(nullptr), 0);
-    const std::string grown = Lines(3000, false);
+    const std::string grown = CountedLines(3000, false);
     TempDir::WriteFile(dir.File("grown.txt"), grown);
     PaneLineCount count(file, host);
     EXPECT_EQ(count.GetFileSize(), grown.size());

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct ScrollCase
+struct RelationalScrollCase
 {
     const char* name;
     int slot;
@@ -19,7 +19,7 @@ struct ScrollCase
     int b;
 };
 
-const ScrollCase k_cases[] = {
+const RelationalScrollCase k_cases[] = {
     {"FirstBlockBelowThePage", 0, {30, 32, 30, 32, true, true}, 1, false, -9, -9},
     {"IgnoredBlockScrollsBothByTheStep", 0, {2, 4, 5, 9, false, false}, 3, true, 3, 3},
     {"BlockAboveTheMiddleLiftsThePartner", 0, {2, 4, 5, 9, false, true}, 1, true, 0, 5},
@@ -30,13 +30,13 @@ const ScrollCase k_cases[] = {
     {"MiddleBlockOfASecondSideScrollingDown", 1, {20, 22, 8, 13, false, true}, 1, true, 8, 0},
 };
 
-class RelationalScroll : public ::testing::TestWithParam<ScrollCase>
+class RelationalScroll : public ::testing::TestWithParam<RelationalScrollCase>
 {
 };
 
 TEST_P(RelationalScroll, GivesTheAmountsOfBothPanes)
 {
-    const ScrollCase& c = GetParam();
+    const RelationalScrollCase& c = GetParam();
     int a = -9;
     int b = -9;
     EXPECT_EQ(c.moves, RelationalScrollAmounts(c.slot, c.block, 0, 0, 20, c.step, a, b));

@@ -200,7 +200,7 @@ TEST_F(TextPairCompareTest, TheEncodingIsDetectedIntoTheSession)
     EXPECT_EQ(TextPairCompare::kSame, pair.init_Lite(0, 0, 0));
 }
 
-struct RemoteCase
+struct PairRemoteCase
 {
     const char* name;
     int mode;
@@ -209,13 +209,14 @@ struct RemoteCase
     bool kept;
 };
 
-class TextPairRemote : public TextPairCompareTest, public ::testing::WithParamInterface<RemoteCase>
+class TextPairRemote : public TextPairCompareTest,
+                       public ::testing::WithParamInterface<PairRemoteCase>
 {
 };
 
 TEST_P(TextPairRemote, RecordsAreForgottenOnlyOutsideAFolderCompare)
 {
-    const RemoteCase& c = GetParam();
+    const PairRemoteCase& c = GetParam();
     text.mode = c.mode;
     text.folderPair = c.folderPair;
     stTextPaneSession& ps = session.panes[1];
@@ -234,11 +235,11 @@ TEST_P(TextPairRemote, RecordsAreForgottenOnlyOutsideAFolderCompare)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TextPairRemote,
-                         ::testing::Values(RemoteCase{"TextMode", 3, false, 0, false},
-                                           RemoteCase{"FolderMode", 1, false, 0, true},
-                                           RemoteCase{"FolderPairText", 3, true, 0, true},
-                                           RemoteCase{"Flag", 3, false, 1, true}),
-                         [](const ::testing::TestParamInfo<RemoteCase>& info) {
+                         ::testing::Values(PairRemoteCase{"TextMode", 3, false, 0, false},
+                                           PairRemoteCase{"FolderMode", 1, false, 0, true},
+                                           PairRemoteCase{"FolderPairText", 3, true, 0, true},
+                                           PairRemoteCase{"Flag", 3, false, 1, true}),
+                         [](const ::testing::TestParamInfo<PairRemoteCase>& info) {
                              return std::string(info.param.name);
                          });
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr std::uint64_t kBudget = 16 * 1024;
+constexpr std::uint64_t kMiddleMergeBudget = 16 * 1024;
 
 std::string Numbered(int from, int to)
 {
@@ -64,7 +64,7 @@ std::string Text(const std::vector<DiffHunk>& hunks)
 
 TEST_F(ThreeWayLargeMiddleMerge, BothViewsOfTheMiddleSaveTheMergeAndPairTwoShowsGnuDiffsHunks)
 {
-    ScopedMemoryInfo budget(kBudget, 8ull << 30);
+    ScopedMemoryInfo budget(kMiddleMergeBudget, 8ull << 30);
     // Thirty lines only the first file has, near the top, take the middle file past one
     // window of 512 lines; the third file changes a line near the end.
     const std::string first = Numbered(0, 20) + Numbered(1000, 1030) + Numbered(20, 490);

@@ -15,13 +15,13 @@ double Width(const char* character, int, double)
     return *character == '\r' || *character == '\n' ? 0 : *character == 'W' ? 10 : 1;
 }
 
-struct Row
+struct WrapRow
 {
     int type;
     std::string text;
 };
 
-using Slot = std::vector<Row>;
+using Slot = std::vector<WrapRow>;
 
 std::array<WrappedRowIndex, 3> Split(const std::array<Slot, 4>& slots, int mode, bool relational,
                                      double columnWidth)
@@ -34,7 +34,7 @@ std::array<WrappedRowIndex, 3> Split(const std::array<Slot, 4>& slots, int mode,
         input.columnWidth[s] = columnWidth;
     }
     input.row = [&slots](int slot, int v) {
-        const Row& row = slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)];
+        const WrapRow& row = slots[static_cast<std::size_t>(slot)][static_cast<std::size_t>(v)];
         return stWrapRow{row.type, row.text.c_str(), row.text.size()};
     };
     input.width = Width;

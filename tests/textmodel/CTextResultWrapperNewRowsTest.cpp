@@ -10,8 +10,8 @@
 
 namespace {
 
-change_info Record(char kind, std::int64_t first0, std::int64_t last0, std::int64_t first1,
-                   std::int64_t last1, std::int32_t number)
+change_info RowRecord(char kind, std::int64_t first0, std::int64_t last0, std::int64_t first1,
+                      std::int64_t last1, std::int32_t number)
 {
     change_info r = ChangeRecord(kind, first0, last0, first1, last1);
     r.m_number = number;
@@ -47,8 +47,8 @@ Pair MakePair()
     b.erase(b.begin() + 599, b.begin() + 602);
     return {Join(a, "\n"),
             Join(b, "\n"),
-            {Record('c', 5, 5, 5, 5, 1), Record('d', 600, 602, 599, 599, 2),
-             Record('a', 1000, 1000, 998, 999, 3), Record('c', 1500, 1500, 1499, 1499, 4)}};
+            {RowRecord('c', 5, 5, 5, 5, 1), RowRecord('d', 600, 602, 599, 599, 2),
+             RowRecord('a', 1000, 1000, 998, 999, 3), RowRecord('c', 1500, 1500, 1499, 1499, 4)}};
 }
 
 class LargeRows : public ::testing::Test
@@ -203,8 +203,8 @@ TEST(LargeRowsThreeWay, TheMiddleFileHasItsOwnRowsInEachPair)
     const std::string c = Join({"y", "same", "end"}, "\n");
     zdxResult pair1(nullptr);
     zdxResult pair2(nullptr);
-    const change_info r1 = Record('d', 3, 3, 2, 2, 1);
-    const change_info r2 = Record('c', 1, 1, 1, 1, 1);
+    const change_info r1 = RowRecord('d', 3, 3, 2, 2, 1);
+    const change_info r2 = RowRecord('c', 1, 1, 1, 1, 1);
     pair1.AddNodeToCurrent(&r1);
     pair2.AddNodeToCurrent(&r2);
     for (unsigned char slot : {0, 1, 3}) {

@@ -10,7 +10,7 @@
 namespace {
 
 // n numbered lines with the given end, some with tabs.
-std::string Numbered(unsigned n, const std::string& end, bool finalEnd = true)
+std::string NumberedLines(unsigned n, const std::string& end, bool finalEnd = true)
 {
     std::string out;
     for (unsigned k = 1; k <= n; ++k) {
@@ -48,9 +48,9 @@ std::vector<DecodeCase> DecodeCases()
         {"utf16le bom", 1, "\xFF\xFE" + Utf16(U"a\r\n\U0001F600\tb\n", false)},
         {"utf16be", 4, Utf16(U"a\rb\r\nc", true)},
         {"ebcdic", 7, "\xC1\x25\xC2"},
-        {"several blocks", 2, Numbered(1500, "\n")},
-        {"several blocks crlf unterminated", 0, Numbered(1100, "\r\n", false)},
-        {"exactly one block", 2, Numbered(511, "\n")},
+        {"several blocks", 2, NumberedLines(1500, "\n")},
+        {"several blocks crlf unterminated", 0, NumberedLines(1100, "\r\n", false)},
+        {"exactly one block", 2, NumberedLines(511, "\n")},
         {"long lines", 2, "a\n" + longLine + "\n" + longLine + "x\nb"},
         {"crlf across a chunk", 2, crlfAcrossChunk},
         {"nul bytes", 0, std::string("a\0b\n\0", 5)},
@@ -125,7 +125,7 @@ TEST(LargeStore, RecordsAreTwentyLittleEndianBytesAndKeepEveryItemValue)
 TEST(LargeStore, WalksBlocksForwardAndBackLikeDirectAccess)
 {
     LargeStoreFixture store;
-    ASSERT_EQ(store.DecodeLarge(0, Numbered(1300, "\n"), 2), 0);
+    ASSERT_EQ(store.DecodeLarge(0, NumberedLines(1300, "\n"), 2), 0);
     ASSERT_EQ(store.large.GetRealCount(0), 1301u); // the empty line after the last end
     std::vector<std::string> walked;
     unsigned pos = 0;
@@ -157,7 +157,7 @@ TEST(LargeStore, WalksBlocksForwardAndBackLikeDirectAccess)
 TEST(LargeStore, RowsWithPaddingAnswerLookupsAndMaps)
 {
     LargeStoreFixture store;
-    ASSERT_EQ(store.DecodeLarge(0, Numbered(1200, "\n", false), 2), 0);
+    ASSERT_EQ(store.DecodeLarge(0, NumberedLines(1200, "\n", false), 2), 0);
     // Lines 1 to 1200; a padding row after lines 3 and 700; lines 4 and 5 differ.
     std::vector<unsigned char> types = store.PlainRows(1200, {3, 700});
     types[5] = types[6] = 1;
@@ -263,7 +263,7 @@ TEST(LargeStore, FailuresAndStopsLeaveThePaneToDecode)
     {
         LargeStoreFixture store;
         store.host.stopAfterPolls = 1;
-        EXPECT_EQ(store.DecodeLarge(0, Numbered(30000, "\n"), 2), -1);
+        EXPECT_EQ(store.DecodeLarge(0, NumberedLines(30000, "\n"), 2), -1);
         EXPECT_EQ(store.large.GetConvertToUTF8(0), 1);
         EXPECT_EQ(store.large.GetRealCount(0), 0u);
         ASSERT_FALSE(store.host.progress.abortions.empty());
@@ -324,8 +324,8 @@ TEST(LargeStore, ABlockOfLongLinesReadsOnlyTheLinesAskedFor)
 TEST(LargeStore, WorkFilesArePrivateAndNothingStaysBehind)
 {
     LargeStoreFixture store;
-    ASSERT_EQ(store.DecodeLarge(0, Numbered(900, "\n"), 2), 0);
-    ASSERT_EQ(store.DecodeLarge(1, Numbered(800, "\r\n"), 0), 0);
+    ASSERT_EQ(store.DecodeLarge(0, NumberedLines(900, "\n"), 2), 0);
+    ASSERT_EQ(store.DecodeLarge(1, NumberedLines(800, "\r\n"), 0), 0);
     ASSERT_EQ(store.large.InstallRows(0, store.PlainRows(901)), 0);
     const std::vector<std::string> files = store.WorkFiles();
     EXPECT_EQ(files.size(), 4u * 5u + 2u); // swap and four maps per slot, two converted texts

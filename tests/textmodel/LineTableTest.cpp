@@ -32,7 +32,7 @@ void Fill(CText3ModeResultWrapper& store, int slot, const std::vector<std::strin
     store.RebuildLineIndex(slot);
 }
 
-std::vector<std::string> Texts(const CText3ModeResultWrapper& store, int slot)
+std::vector<std::string> SlotTexts(const CText3ModeResultWrapper& store, int slot)
 {
     std::vector<std::string> texts;
     const LineTableItem* head = store.GetLineTable(slot);
@@ -116,19 +116,19 @@ TEST(LineTable, InsertAndDeleteMirrorTheMiddleFile)
     EXPECT_EQ(inserted->mark, 1);
     ASSERT_NE(mirrorAfter, nullptr);
     EXPECT_EQ(mirrorAfter->text, inserted->text) << "the mirror shares the text";
-    EXPECT_EQ(Texts(store, 1), (std::vector<std::string>{"a\n", "new\n", "b\n", "c\n"}));
-    EXPECT_EQ(Texts(store, 2), Texts(store, 1));
+    EXPECT_EQ(SlotTexts(store, 1), (std::vector<std::string>{"a\n", "new\n", "b\n", "c\n"}));
+    EXPECT_EQ(SlotTexts(store, 2), SlotTexts(store, 1));
 
     store.UpdateRealLineCount(1);
     store.UpdateRealLineCount(2);
     store.RebuildLineIndex(1);
     store.RebuildLineIndex(2);
     EXPECT_EQ(store.DeleteItemFromTable(1, 1, nullptr, true), store.GetLineItem(1, 1));
-    EXPECT_EQ(Texts(store, 1), (std::vector<std::string>{"a\n", "b\n", "c\n"}));
-    EXPECT_EQ(Texts(store, 2), Texts(store, 1));
+    EXPECT_EQ(SlotTexts(store, 1), (std::vector<std::string>{"a\n", "b\n", "c\n"}));
+    EXPECT_EQ(SlotTexts(store, 2), SlotTexts(store, 1));
     // The index no longer agrees with the chain: nothing is removed.
     EXPECT_EQ(store.DeleteItemFromTable(1, 1, store.GetLineItem(1, 1), false), nullptr);
-    EXPECT_EQ(Texts(store, 1).size(), 3u);
+    EXPECT_EQ(SlotTexts(store, 1).size(), 3u);
 }
 
 TEST(LineTable, InsertionTakesTheNeighboursLineEnd)
@@ -159,7 +159,7 @@ TEST(LineTable, DeepCloneKeepsTheOldTextsForUndo)
     Fill(store, 1, {"a\n", "b\n", "c\n", "d\n", "e"});
     std::vector<std::string> undo;
     store.CloneData(0, 1, true, undo);
-    EXPECT_EQ(Texts(store, 1), (std::vector<std::string>{"1\n", "2\n", "3"}));
+    EXPECT_EQ(SlotTexts(store, 1), (std::vector<std::string>{"1\n", "2\n", "3"}));
     EXPECT_EQ(store.GetRealCount(1), 3u);
     ASSERT_EQ(undo.size(), 1u);
     EXPECT_EQ(undo[0], "a\nb\nc\nd\ne");
@@ -180,8 +180,8 @@ TEST(LineTable, FoldingEditsOfTheCopyRefreshesBothMiddleSlots)
     std::uint64_t length = 0;
     EXPECT_EQ(store.IsEditedLine(1, 2, 1, text, length), 1);
     store.SaveAndValidateChanges(2);
-    EXPECT_EQ(Texts(store, 1), (std::vector<std::string>{"a\n", "B\n"}));
-    EXPECT_EQ(Texts(store, 2), Texts(store, 1));
+    EXPECT_EQ(SlotTexts(store, 1), (std::vector<std::string>{"a\n", "B\n"}));
+    EXPECT_EQ(SlotTexts(store, 2), SlotTexts(store, 1));
     EXPECT_EQ(store.GetLineTable(2)->next->next->text, store.GetLineTable(1)->next->next->text);
     EXPECT_EQ(store.GetLineTable(1)->next->next->flags & 0x10, 0);
 }
@@ -216,5 +216,5 @@ TEST(LineTable, DroppingTablesGoesToTheCleanupWorker)
     EXPECT_EQ(host.cleanups, 1);
     Fill(store, 0, {"a\n", "b\n", "c"});
     store.DeleteLineTable(0, false, store.GetLineItem(0, 2));
-    EXPECT_EQ(Texts(store, 0), std::vector<std::string>{"a\n"});
+    EXPECT_EQ(SlotTexts(store, 0), std::vector<std::string>{"a\n"});
 }

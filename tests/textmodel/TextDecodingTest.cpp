@@ -33,7 +33,7 @@ bool DecodeAhead(const std::string& file, unsigned encoding)
     return true;
 }
 
-std::string B(const char* bytes, size_t length)
+std::string RawBytes(const char* bytes, size_t length)
 {
     return std::string(bytes, length);
 }
@@ -138,7 +138,7 @@ std::vector<RoundTrip> RoundTrips()
     }
     cases.push_back({"empty utf8", 2, ""});
     cases.push_back({"empty utf16", 1, ""});
-    cases.push_back({"nul bytes", 0, B("a\0b\n\0", 5)});
+    cases.push_back({"nul bytes", 0, RawBytes("a\0b\n\0", 5)});
     cases.push_back({"no final line end", 3, "a\rb"});
     return cases;
 }
@@ -291,22 +291,24 @@ TEST(TextDecoding, LinesOfTheEdgeCases)
          2,
          {{"a", 0}}},
         {"\xEF\xBB\xBF", 2, {{"", 0}}},
-        {B("\xFF\xFE"
-           "a\0\n\0b\0",
-           8),
+        {RawBytes("\xFF\xFE"
+                  "a\0\n\0b\0",
+                  8),
          1,
          {{"a\n", 0x40}, {"b", 0}}},
-        {B("\xFE\xFF\0a\0\n\0b", 8), 4, {{"a\n", 0x40}, {"b", 0}}},
+        {RawBytes("\xFE\xFF\0a\0\n\0b", 8), 4, {{"a\n", 0x40}, {"b", 0}}},
         // A CR that ended its line in Mac UTF-16 made the next line's LF a CR LF
         // when only NUL units stood between them.
-        {B("\0a\0\r\0\0\0\n", 8), 4, {{"a\r\n", 0x80}, {B("\0\n", 2), 0x40}, {"", 0}}},
-        {B("\0a\0\r\0\n", 6), 4, {{"a\r\n\n", 0xC0}, {"", 0}}},
+        {RawBytes("\0a\0\r\0\0\0\n", 8),
+         4,
+         {{"a\r\n", 0x80}, {RawBytes("\0\n", 2), 0x40}, {"", 0}}},
+        {RawBytes("\0a\0\r\0\n", 6), 4, {{"a\r\n\n", 0xC0}, {"", 0}}},
         // A held CR waits for its LF over NUL units and over units whose low byte is
         // 0, TAB, LF or CR (U+6A00 here); any other character ends the wait.
-        {B("\r\0\0\0\n\0", 6), 1, {{B("\r\0\n", 3), 0xC0}, {"", 0}}},
-        {B("\r\0\0\x6A\n\0", 6), 1, {{"\r\xE6\xA8\x80\n", 0xC0}, {"", 0}}},
-        {B("\r\0a\0\n\0", 6), 1, {{"\ra\n", 0x40}, {"", 0}}},
-        {B("\x3D\xD8\x00\xDE", 4), 1, {{"\xF0\x9F\x98\x80", 0}}},
+        {RawBytes("\r\0\0\0\n\0", 6), 1, {{RawBytes("\r\0\n", 3), 0xC0}, {"", 0}}},
+        {RawBytes("\r\0\0\x6A\n\0", 6), 1, {{"\r\xE6\xA8\x80\n", 0xC0}, {"", 0}}},
+        {RawBytes("\r\0a\0\n\0", 6), 1, {{"\ra\n", 0x40}, {"", 0}}},
+        {RawBytes("\x3D\xD8\x00\xDE", 4), 1, {{"\xF0\x9F\x98\x80", 0}}},
         {"caf\xE9", 0, {{"caf\xC3\xA9", 0}}},
         {"\x8E", 3, {{"\xC3\xA9", 0}}},
         {Ebcdic("\xE9\n"), 7, {{"\xC3\xA9\n", 0x40}, {"", 0}}},
@@ -407,15 +409,15 @@ TEST(TextDecoding, LongLinesDecodeWhole)
 TEST(TextDecoding, FailureIsReportedAsFailure)
 {
     const std::pair<std::string, unsigned> failing[] = {
-        {B("\xFF\xFE"
-           "a",
-           3),
+        {RawBytes("\xFF\xFE"
+                  "a",
+                  3),
          1}, // odd-sized UTF-16
-        {B("a\0\x00\xD8"
-           "b\0",
-           6),
-         1},                   // a lone high surrogate
-        {B("\xDC\x00", 2), 4}, // a lone low surrogate
+        {RawBytes("a\0\x00\xD8"
+                  "b\0",
+                  6),
+         1},                          // a lone high surrogate
+        {RawBytes("\xDC\x00", 2), 4}, // a lone low surrogate
     };
     for (const auto& f : failing) {
         Store store;
@@ -516,9 +518,9 @@ TEST(TextSaving, CreatesAMissingFolderAndFollowsALink)
     ASSERT_EQ(store.Decode("a\r\n", 2), 0);
     const std::string deep = store.dir.File("x/y/out.txt");
     ASSERT_EQ(store.Save(1, deep), 1);
-    EXPECT_EQ(TempDir::ReadFile(deep), B("\xFF\xFE"
-                                         "a\0\r\0\n\0",
-                                         8));
+    EXPECT_EQ(TempDir::ReadFile(deep), RawBytes("\xFF\xFE"
+                                                "a\0\r\0\n\0",
+                                                8));
 
     const std::string real = store.dir.File("real.txt");
     const std::string link = store.dir.File("link.txt");

@@ -25,7 +25,7 @@ void ExpectZeroTail(zdxZeroLine& line)
         ASSERT_EQ(start[i], 0) << "byte " << i;
 }
 
-enum class Op
+enum class CopyOp
 {
     Copy,
     Append
@@ -36,7 +36,7 @@ struct CopyCase
     const char* name;
     int size;
     std::string initial;
-    Op op;
+    CopyOp op;
     std::string text;
     int n;
     bool nullText;
@@ -63,7 +63,7 @@ TEST_P(ZdxZeroLineCopies, AnswerAndContents)
     }
     const char* text = c.nullText ? nullptr : c.text.data();
     const int answer =
-        c.op == Op::Copy ? line.ZD_strncpy_s(text, c.n) : line.ZD_strncat_s(text, c.n);
+        c.op == CopyOp::Copy ? line.ZD_strncpy_s(text, c.n) : line.ZD_strncat_s(text, c.n);
     EXPECT_EQ(answer, c.answer);
     EXPECT_EQ(Text(line), c.content);
     EXPECT_EQ(line.GetCapacity(), c.capacity);
@@ -73,27 +73,29 @@ TEST_P(ZdxZeroLineCopies, AnswerAndContents)
 INSTANTIATE_TEST_SUITE_P(
     Table, ZdxZeroLineCopies,
     ::testing::Values(
-        CopyCase{"copy_into_no_buffer_allocates", 0, "", Op::Copy, "abc", 3, false, 0, "abc", 4},
-        CopyCase{"copy_of_capacity_bytes_refused", 3, "", Op::Copy, "abcd", 4, false, -1, "", 4},
-        CopyCase{"copy_of_null_refused", 3, "", Op::Copy, "", 1, true, -1, "", 4},
-        CopyCase{"copy_of_negative_count_refused", 3, "", Op::Copy, "a", -1, false, -1, "", 4},
-        CopyCase{"copy_of_nothing_into_no_buffer_refused", 0, "", Op::Copy, "", 0, false, -1, "",
-                 0},
-        CopyCase{"copy_keeps_nul_bytes", 5, "", Op::Copy, "a\0b"s, 3, false, 0, "a\0b"s, 6},
+        CopyCase{"copy_into_no_buffer_allocates", 0, "", CopyOp::Copy, "abc", 3, false, 0, "abc",
+                 4},
+        CopyCase{"copy_of_capacity_bytes_refused", 3, "", CopyOp::Copy, "abcd", 4, false, -1, "",
+                 4},
+        CopyCase{"copy_of_null_refused", 3, "", CopyOp::Copy, "", 1, true, -1, "", 4},
+        CopyCase{"copy_of_negative_count_refused", 3, "", CopyOp::Copy, "a", -1, false, -1, "", 4},
+        CopyCase{"copy_of_nothing_into_no_buffer_refused", 0, "", CopyOp::Copy, "", 0, false, -1,
+                 "", 0},
+        CopyCase{"copy_keeps_nul_bytes", 5, "", CopyOp::Copy, "a\0b"s, 3, false, 0, "a\0b"s, 6},
         // Copying over a longer text leaves its tail, and its length, in place.
-        CopyCase{"copy_over_longer_text", 8, "abcdefgh", Op::Copy, "xy", 2, false, 0, "xycdefgh",
-                 9},
-        CopyCase{"append_grows", 3, "abc", Op::Append, "0123456789", 10, false, 0, "abc0123456789",
-                 14},
-        CopyCase{"append_after_line_end_stops_at_nul", 5, "ab\n", Op::Append, "x\0y"s, 3, false, 0,
-                 "ab\nx", 7},
-        CopyCase{"append_without_line_end_keeps_nul", 5, "abc", Op::Append, "x\0y"s, 3, false, 0,
-                 "abcx\0y"s, 7},
-        CopyCase{"append_within_capacity", 10, "ab", Op::Append, "cd", 2, false, 0, "abcd", 11},
-        CopyCase{"append_to_no_buffer_copies", 0, "", Op::Append, "hi", 2, false, 0, "hi", 3},
-        CopyCase{"append_of_null_refused", 4, "ab", Op::Append, "", 1, true, -1, "ab", 5},
-        CopyCase{"append_of_negative_count_refused", 4, "ab", Op::Append, "x", -2, false, -1, "ab",
-                 5}));
+        CopyCase{"copy_over_longer_text", 8, "abcdefgh", CopyOp::Copy, "xy", 2, false, 0,
+                 "xycdefgh", 9},
+        CopyCase{"append_grows", 3, "abc", CopyOp::Append, "0123456789", 10, false, 0,
+                 "abc0123456789", 14},
+        CopyCase{"append_after_line_end_stops_at_nul", 5, "ab\n", CopyOp::Append, "x\0y"s, 3, false,
+                 0, "ab\nx", 7},
+        CopyCase{"append_without_line_end_keeps_nul", 5, "abc", CopyOp::Append, "x\0y"s, 3, false,
+                 0, "abcx\0y"s, 7},
+        CopyCase{"append_within_capacity", 10, "ab", CopyOp::Append, "cd", 2, false, 0, "abcd", 11},
+        CopyCase{"append_to_no_buffer_copies", 0, "", CopyOp::Append, "hi", 2, false, 0, "hi", 3},
+        CopyCase{"append_of_null_refused", 4, "ab", CopyOp::Append, "", 1, true, -1, "ab", 5},
+        CopyCase{"append_of_negative_count_refused", 4, "ab", CopyOp::Append, "x", -2, false, -1,
+                 "ab", 5}));
 
 TEST(ZdxZeroLine, InitAndClear)
 {
