@@ -84,6 +84,15 @@ public:
     // The session's include-subfolders option, and Recurse toggling it.
     bool Recursive() const;
     void ToggleRecursive();
+    // The session's "Ignore timestamp differences", for the next comparison.
+    bool IgnoresTimestamps() const;
+    void ToggleIgnoreTimestamps();
+    // The session's folder compare method (0 basic, 1 full, 2 smart); a new one marks
+    // the result for a new comparison.
+    int CompareMethod() const;
+    void SetCompareMethod(int method);
+    // Each side's folder pane moves to its parent folder.
+    void UpToParentFolders();
     // Stores a typed ignore filter without its empty entries.
     bool SetValueIgnoreFolderComp(const wxString& text);
     // "Active Filters:" and the filters that are on; empty with none.

@@ -4,6 +4,7 @@
 
 #include "Config/zdConfig.h"
 #include "comparewindow/model/FolderAcceptAll.h"
+#include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "services/PromptService.h"
@@ -73,6 +74,7 @@ bool zdxFolderCompareWindow::AcceptAllDM(int direction)
     }
     if (plan.items.empty())
         return false;
+    plan.promptReplaceNewer = m_frame.Settings().promptBeforeReplacingNewer;
     // A remembered answer stands only for copies that replace nothing.
     unsigned state = static_cast<unsigned>(zdConfig::Instance()->m_promptOnMerge);
     if (plan.replaced > 0)

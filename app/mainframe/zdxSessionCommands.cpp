@@ -116,6 +116,14 @@ bool RefreshAfterMerge(Target& t)
     return true;
 }
 
+// Whether a folder copy asks before an older file replaces a newer one.
+bool PromptOnNewer(Target& t)
+{
+    if (t.page)
+        t.page->Settings().promptBeforeReplacingNewer = t.checked;
+    return true;
+}
+
 // A merge into the target pane of a folder session is refused for archives that cannot
 // be repacked; false when it was refused (the user has been told).
 bool TargetAccepts(const Target& t, int pane)
@@ -264,8 +272,21 @@ bool Go(Target& t)
     return true;
 }
 
+// Folder sessions mean nothing by the commands of text panes: they do nothing there.
+bool InFolders(const Target& t)
+{
+    return t.page && IsFolderMode(Mode(t));
+}
+
+template <void (*Body)(Target&)> bool InTextOnly(Target& t)
+{
+    return InFolders(t) || InText<Body>(t);
+}
+
 template <bool Vertical> bool Layout(Target& t)
 {
+    if (InFolders(t))
+        return true;
     if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
         return false;
     t.page->ViewVertical(Vertical);
@@ -396,10 +417,11 @@ const Handler kHandlers[] = {
     {30173, &FolderMerge<3>},
     {30174, &FolderMerge<1>},
     {30175, &FolderMerge<2>},
-    {30128, &InText<&AcceptFromLeft>},
-    {30129, &InText<&AcceptFromRight>},
+    {30128, &InTextOnly<&AcceptFromLeft>},
+    {30129, &InTextOnly<&AcceptFromRight>},
     {30110, &LineModeMerge},
     {30126, &PromptOnMerge},
+    {30125, &PromptOnNewer},
     {30127, &RefreshAfterMerge},
     {30095, &Ignore<0>},
     {30096, &Ignore<1>},

@@ -282,24 +282,37 @@ TEST_F(FolderRuns, AcceptAllIntoAZipSideWritesTheArchiveAgain)
     }
 }
 
-TEST_F(FolderRuns, ReplacingANewerFileIsAskedOnTheWayAndNoEndsTheCopy)
+// "Prompt On Replace Newer File" on (a new session's choice): the worker asks, and No
+// keeps the newer file; off: the copy replaces it unasked.
+TEST_F(FolderRuns, ReplacingANewerFileIsAskedOnTheWayWhilePromptOnNewerIsOn)
 {
-    zdxFolderCompareWindow& session = OpenFolders(false);
-    ProgramOutput({"touch", "-d", "2030-01-01", b + "/changed.txt"});
-    Command(30046);
-    ASSERT_TRUE(Shown(session));
-    const std::string newer = TempDir::ReadFile(b + "/changed.txt");
-    prompts.AnswerBoxEx(zdxANSWER_YES); // Accept All's question
-    prompts.AnswerBoxEx(zdxANSWER_NO);  // the worker's: older over newer?
-    Command(kFirstToSecond);
-    // The worker's question waits for the user-interface thread.
-    EXPECT_TRUE(PumpUntil([&] {
-        prompts.RunPosted(1, std::chrono::milliseconds(0));
-        return !session.IsJobRunning();
-    }));
-    ASSERT_EQ(prompts.boxesEx.size(), 2u);
-    EXPECT_EQ(prompts.boxesEx[1].message, "Merge older file/folder over newer one?");
-    EXPECT_EQ(TempDir::ReadFile(b + "/changed.txt"), newer);
+    for (const bool prompt : {true, false}) {
+        SCOPED_TRACE(prompt);
+        zdxFolderCompareWindow& session = OpenFolders(false);
+        ProgramOutput({"touch", "-d", "2030-01-01", b + "/changed.txt"});
+        Command(30046);
+        ASSERT_TRUE(Shown(session));
+        EXPECT_EQ(CheckMark(30125), std::optional<bool>(true));
+        if (!prompt)
+            Checked(30125, false);
+        EXPECT_EQ(frame->ActiveSessionPage()->Settings().promptBeforeReplacingNewer, prompt);
+        const std::string newer = TempDir::ReadFile(b + "/changed.txt");
+        prompts.boxesEx.clear();
+        prompts.AnswerBoxEx(zdxANSWER_YES); // Accept All's question
+        if (prompt)
+            prompts.AnswerBoxEx(zdxANSWER_NO); // the worker's: older over newer?
+        Command(kFirstToSecond);
+        // The worker's question waits for the user-interface thread.
+        EXPECT_TRUE(PumpUntil([&] {
+            prompts.RunPosted(1, std::chrono::milliseconds(0));
+            return !session.IsJobRunning();
+        }));
+        ASSERT_EQ(prompts.boxesEx.size(), prompt ? 2u : 1u);
+        if (prompt)
+            EXPECT_EQ(prompts.boxesEx[1].message, "Merge older file/folder over newer one?");
+        EXPECT_EQ(TempDir::ReadFile(b + "/changed.txt"),
+                  prompt ? newer : TempDir::ReadFile(a + "/changed.txt"));
+    }
 }
 
 // Stop reaches a running copy: held at its question about a newer file, the job

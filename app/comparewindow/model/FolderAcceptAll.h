@@ -41,6 +41,7 @@ struct FolderCopyPlan
     int folders = 0;  // folders made on the target side
     int replaced = 0; // of the files, those that replace a different file
     uint64_t bytes = 0;
+    bool promptReplaceNewer = true; // ask before an older file replaces a newer one
 };
 
 // The plan of Accept All over the rows shown from the tree's root (along shown_next):

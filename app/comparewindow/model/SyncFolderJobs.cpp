@@ -142,6 +142,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
     }
     const wxString leftOut = sides[d.leftToRight ? 1 : 0] ? LeaveOutLinks(*job) : wxString();
     job->m_nTotalBytes = plan.bytes;
+    job->m_bPromptReplaceNewer = plan.promptReplaceNewer ? 1 : 0;
     auto run = std::make_unique<SyncFolderJob>(std::move(job), m_stop);
     if (mapped)
         run->SetBeforeCopies([archives = m_archives, a = sides[0], b = sides[1],
