@@ -34,6 +34,8 @@
 #include <vector>
 
 class CZDTreeCtrlEx;
+struct FolderCopyDirection;
+struct FolderCopyPlan;
 class wxTreeItemId;
 class wxWindow;
 class zdMDIChildFrame;
@@ -106,6 +108,9 @@ public:
     // Accept All in direction 0-5 (1->2, 1->3, 2->1, 2->3, 3->1, 3->2): asks, then hands
     // the copy job to the job maker. false when nothing was run.
     bool AcceptAllDM(int direction);
+    // The selected rows (a folder with its shown rows) copied in direction 0-5, asked
+    // first as Accept All asks; false when nothing was run.
+    bool MergeSelectedDM(int direction);
     // Runs a job its builder confirmed on the session's job worker (remove: a delete
     // job); false, with the reason said, when it cannot run.
     bool MergeFolders(std::unique_ptr<FolderJob> job, bool remove);
@@ -237,6 +242,10 @@ private:
     // What opening a row takes from the session and the settings.
     FolderOpenContext OpenContext() const;
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
+    // The copy of the rows the plan maker takes, asked and handed to the job worker.
+    using PlanMaker =
+        std::function<FolderCopyPlan(directory_result_file_data*, const FolderCopyDirection&)>;
+    bool CopyRows(int direction, const PlanMaker& makePlan);
     void AppendRow(directory_result_file_data* row);
     bool CompareNested(directory_result_file_data* row);
     void StoreSessionLayout();

@@ -49,6 +49,23 @@ bool zdxFolderCompareWindow::IsJobRunning() const
 
 bool zdxFolderCompareWindow::AcceptAllDM(int direction)
 {
+    return CopyRows(direction,
+                    [this](directory_result_file_data* root, const FolderCopyDirection& d) {
+                        return PlanFolderAcceptAll(root, d, m_paths, false, m_mode);
+                    });
+}
+
+bool zdxFolderCompareWindow::MergeSelectedDM(int direction)
+{
+    const std::vector<directory_result_file_data*> selected = SelectedRows();
+    return CopyRows(direction, [this, &selected](directory_result_file_data* root,
+                                                 const FolderCopyDirection& d) {
+        return PlanFolderMerge(root, selected, d, m_paths, m_mode);
+    });
+}
+
+bool zdxFolderCompareWindow::CopyRows(int direction, const PlanMaker& makePlan)
+{
     FolderCopyDirection d;
     if (!FolderCopyDirectionOf(direction, d) || d.sourceSide > SideCount() ||
         d.targetSide > SideCount())
@@ -66,7 +83,7 @@ bool zdxFolderCompareWindow::AcceptAllDM(int direction)
             return false;
         refusal = FolderCopyRefusal(root, d);
         if (refusal.empty())
-            plan = PlanFolderAcceptAll(root, d, m_paths, false, m_mode);
+            plan = makePlan(root, d);
     }
     if (!refusal.empty()) {
         ::ErrorMsg(refusal);

@@ -118,8 +118,9 @@ protected:
 
 // The commands this program carries out in folder sessions, which the waiting list once
 // named: none of them may end in the box.
-const std::set<int> kCarriedOut = {30091, 30108, 30125, 30128, 30129, 30135, 30136, 30164, 30165,
-                                   30166, 30167, 30179, 30180, 30181, 30182, 30184, 30185, 30186,
+const std::set<int> kCarriedOut = {30091, 30108, 30111, 30112, 30113, 30114, 30125, 30168,
+                                   30169, 30128, 30129, 30135, 30136, 30164, 30165, 30166,
+                                   30167, 30179, 30180, 30181, 30182, 30184, 30185, 30186,
                                    30187, 30188, 30250, 30251, 30252, 30254, 30255};
 
 TEST_F(FolderCommandsReach, OnlyTheCommandsListedAsWaitingSaySo)

@@ -119,8 +119,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
         return nullptr;
     const FolderCopyDirection& d = plan.direction;
     auto job = std::make_unique<CDirMergeD3M>(d.pairType, 0);
-    // Accept All copies top-level items: their folders are the pair's roots.
-    wxString roots[2] = {plan.items.front().left, plan.items.front().right};
+    wxString roots[2] = {plan.pairRoots[0], plan.pairRoots[1]};
     job->m_nLeftRemoteSide = OnServer(roots[0]) ? d.firstSide : -1;
     job->m_nRightRemoteSide = OnServer(roots[1]) ? d.secondSide : -1;
     const int sides[2] = {m_archives ? m_archives->SideOfArchive(roots[0]) : 0,
