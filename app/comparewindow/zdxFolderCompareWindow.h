@@ -242,9 +242,10 @@ private:
     // What opening a row takes from the session and the settings.
     FolderOpenContext OpenContext() const;
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
-    // The copy of the rows the plan maker takes, asked and handed to the job worker.
-    using PlanMaker =
-        std::function<FolderCopyPlan(directory_result_file_data*, const FolderCopyDirection&)>;
+    // The copy of the rows the plan maker takes, asked and handed to the job worker; a
+    // plan maker may refuse the copy, saying why.
+    using PlanMaker = std::function<FolderCopyPlan(directory_result_file_data*,
+                                                   const FolderCopyDirection&, wxString& refusal)>;
     bool CopyRows(int direction, const PlanMaker& makePlan);
     void AppendRow(directory_result_file_data* row);
     bool CompareNested(directory_result_file_data* row);

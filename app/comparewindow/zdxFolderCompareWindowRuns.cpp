@@ -49,18 +49,20 @@ bool zdxFolderCompareWindow::IsJobRunning() const
 
 bool zdxFolderCompareWindow::AcceptAllDM(int direction)
 {
-    return CopyRows(direction,
-                    [this](directory_result_file_data* root, const FolderCopyDirection& d) {
-                        return PlanFolderAcceptAll(root, d, m_paths, false, m_mode);
-                    });
+    return CopyRows(direction, [this](directory_result_file_data* root,
+                                      const FolderCopyDirection& d, wxString&) {
+        return PlanFolderAcceptAll(root, d, m_paths, false, m_mode);
+    });
 }
 
 bool zdxFolderCompareWindow::MergeSelectedDM(int direction)
 {
     const std::vector<directory_result_file_data*> selected = SelectedRows();
     return CopyRows(direction, [this, &selected](directory_result_file_data* root,
-                                                 const FolderCopyDirection& d) {
-        return PlanFolderMerge(root, selected, d, m_paths, m_mode);
+                                                 const FolderCopyDirection& d, wxString& refusal) {
+        FolderCopyPlan plan = PlanFolderMerge(root, selected, d, m_paths, m_mode);
+        refusal = FolderRowsRefusal(plan);
+        return plan;
     });
 }
 
@@ -83,7 +85,7 @@ bool zdxFolderCompareWindow::CopyRows(int direction, const PlanMaker& makePlan)
             return false;
         refusal = FolderCopyRefusal(root, d);
         if (refusal.empty())
-            plan = makePlan(root, d);
+            plan = makePlan(root, d, refusal);
     }
     if (!refusal.empty()) {
         ::ErrorMsg(refusal);

@@ -108,6 +108,23 @@ bool Below(const directory_result_file_data* row,
     return false;
 }
 
+// The first row of the copy, the row or a shown row below it, that could not be read
+// on the source or the target side; null when there is none.
+const directory_result_file_data* ErrorRow(const directory_result_file_data& row,
+                                           const FolderCopyDirection& d)
+{
+    const uint64_t error =
+        ZdSideBit(ZD_ST_ERROR, d.sourceSide - 1) | ZdSideBit(ZD_ST_ERROR, d.targetSide - 1);
+    if (row.status & error)
+        return &row;
+    for (const directory_result_file_data* list : {row.files, row.folders})
+        for (const directory_result_file_data* c = list; c; c = c->next)
+            if (c->view_flags & ZD_VIEW_SHOWN)
+                if (const directory_result_file_data* found = ErrorRow(*c, d))
+                    return found;
+    return nullptr;
+}
+
 } // namespace
 
 bool FolderCopyDirectionOf(int direction, FolderCopyDirection& out)
@@ -184,6 +201,15 @@ wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDir
             return wxString::Format(_("Side %d was not listed completely: nothing is copied."),
                                     side);
     }
+    return wxString();
+}
+
+wxString FolderRowsRefusal(const FolderCopyPlan& plan)
+{
+    for (const FolderCopyItem& item : plan.items)
+        if (const directory_result_file_data* row = ErrorRow(*item.row, plan.direction))
+            return wxString::Format(_("%s could not be read: nothing is copied."),
+                                    wxString(row->name));
     return wxString();
 }
 

@@ -64,5 +64,9 @@ FolderCopyPlan PlanFolderMerge(directory_result_file_data* root,
 // Why the copy must not run (empty: it may): a side whose listing is incomplete.
 wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDirection& d);
 
+// Why a merge of selected rows must not run (empty: it may): a row it takes, or a
+// shown row below one, that could not be read on the source or the target side.
+wxString FolderRowsRefusal(const FolderCopyPlan& plan);
+
 // The question before the copy.
 wxString FolderCopyQuestion(const FolderCopyPlan& plan);

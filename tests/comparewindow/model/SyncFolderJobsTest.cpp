@@ -136,6 +136,34 @@ TEST_F(CopyJobs, AMergeOfSelectedRowsCopiesThoseRowsOnly)
     EXPECT_EQ(TempDir::ReadFile(outside), "outside\n");
 }
 
+// A merge that takes a row which could not be read on the source or the target side,
+// itself or below a selected folder, is refused by name; other sides' errors do not
+// count.
+TEST_F(CopyJobs, AMergeTakingAnUnreadRowIsRefused)
+{
+    FolderEngineFixture engine;
+    engine.Run(a, b);
+    directory_result_file_data* root = engine.engine->GetRootItem();
+    ExpandFolderRow(root, true);
+    engine.engine->ReNumberItems();
+    const auto rows = engine.Rows();
+    auto* sub = const_cast<directory_result_file_data*>(rows.at("sub/").row);
+    auto* deep = const_cast<directory_result_file_data*>(rows.at("sub/deep.txt").row);
+    const wxString roots[3] = {PathText(a + "/"), PathText(b + "/"), wxString()};
+    FolderCopyDirection d;
+    FolderCopyDirectionOf(0, d);
+    const auto refusal = [&] {
+        return FolderRowsRefusal(PlanFolderMerge(root, {sub}, d, roots, 1));
+    };
+    EXPECT_EQ(refusal(), "");
+    deep->status |= ZdSideBit(ZD_ST_ERROR, 2);
+    EXPECT_EQ(refusal(), "") << "a third side's error";
+    deep->status |= ZdSideBit(ZD_ST_ERROR, 1);
+    EXPECT_EQ(refusal(), "deep.txt could not be read: nothing is copied.");
+    deep->view_flags &= ~ZD_VIEW_SHOWN;
+    EXPECT_EQ(refusal(), "") << "a hidden row is not copied";
+}
+
 TEST_F(CopyJobs, AReadOnlyTargetFolderIsReportedAsAFailure)
 {
     const bool passed = RunUnprivileged(
