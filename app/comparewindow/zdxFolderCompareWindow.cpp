@@ -7,6 +7,7 @@
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "dialogs/CSetFolderFiltersDlg.h"
+#include "folderpane/DirTreeFrame.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/DirStatusDecoder.h"
 #include "folders/FileKindDetector.h"
@@ -791,6 +792,39 @@ void zdxFolderCompareWindow::ToggleRecursive()
     m_frame.FolderOptions().SetRecursy(Recursive() ? 0 : 1, -1);
     m_modes->Engine().SetReCompare(1);
     EnableGoButton();
+}
+
+bool zdxFolderCompareWindow::IgnoresTimestamps() const
+{
+    return m_frame.FolderOptions().GetIgnoreTimestampDifferences(-1) != 0;
+}
+
+void zdxFolderCompareWindow::ToggleIgnoreTimestamps()
+{
+    m_frame.FolderOptions().SetIgnoreTimestampDifferences(IgnoresTimestamps() ? 0 : 1, -1);
+    m_modes->Engine().SetReCompare(1);
+    EnableGoButton();
+}
+
+int zdxFolderCompareWindow::CompareMethod() const
+{
+    return m_frame.FolderOptions().GetFMSCompareMethod();
+}
+
+void zdxFolderCompareWindow::SetCompareMethod(int method)
+{
+    if (method == CompareMethod())
+        return;
+    m_frame.FolderOptions().SetFMSCompareMethod(method);
+    m_modes->Engine().SetReCompare(1);
+    EnableGoButton();
+}
+
+void zdxFolderCompareWindow::UpToParentFolders()
+{
+    for (int side = 1; side <= SideCount(); ++side)
+        if (DirTreeFrame* pane = m_frame.GetDirFrm(side))
+            pane->SetUpFolderOnClick();
 }
 
 bool zdxFolderCompareWindow::AskMatchFilter(wxString& filter)

@@ -35,6 +35,8 @@
 #include <vector>
 
 class CZDTreeCtrlEx;
+struct FolderCopyDirection;
+struct FolderCopyPlan;
 struct FolderFillSide;
 struct FolderFillStep;
 class wxTreeItemId;
@@ -87,6 +89,15 @@ public:
     // The session's include-subfolders option, and Recurse toggling it.
     bool Recursive() const;
     void ToggleRecursive();
+    // The session's "Ignore timestamp differences", for the next comparison.
+    bool IgnoresTimestamps() const;
+    void ToggleIgnoreTimestamps();
+    // The session's folder compare method (0 basic, 1 full, 2 smart); a new one marks
+    // the result for a new comparison.
+    int CompareMethod() const;
+    void SetCompareMethod(int method);
+    // Each side's folder pane moves to its parent folder.
+    void UpToParentFolders();
     // Stores a typed ignore filter without its empty entries.
     bool SetValueIgnoreFolderComp(const wxString& text);
     // "Active Filters:" and the filters that are on; empty with none.
@@ -100,6 +111,9 @@ public:
     // Accept All in direction 0-5 (1->2, 1->3, 2->1, 2->3, 3->1, 3->2): asks, then hands
     // the copy job to the job maker. false when nothing was run.
     bool AcceptAllDM(int direction);
+    // The selected rows (a folder with its shown rows) copied in direction 0-5, asked
+    // first as Accept All asks; false when nothing was run.
+    bool MergeSelectedDM(int direction);
     // Runs a job its builder confirmed on the session's job worker (remove: a delete
     // job); false, with the reason said, when it cannot run.
     bool MergeFolders(std::unique_ptr<FolderJob> job, bool remove);
@@ -232,6 +246,11 @@ private:
     // What opening a row takes from the session and the settings.
     FolderOpenContext OpenContext();
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
+    // The copy of the rows the plan maker takes, asked and handed to the job worker; a
+    // plan maker may refuse the copy, saying why.
+    using PlanMaker = std::function<FolderCopyPlan(directory_result_file_data*,
+                                                   const FolderCopyDirection&, wxString& refusal)>;
+    bool CopyRows(int direction, const PlanMaker& makePlan);
     void AppendRow(const FolderFillStep& step);
     bool CompareNested(directory_result_file_data* row);
     void StoreSessionLayout();

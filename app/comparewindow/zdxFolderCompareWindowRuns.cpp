@@ -4,6 +4,7 @@
 
 #include "Config/zdConfig.h"
 #include "comparewindow/model/FolderAcceptAll.h"
+#include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderRunHost.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "services/PromptService.h"
@@ -48,6 +49,25 @@ bool zdxFolderCompareWindow::IsJobRunning() const
 
 bool zdxFolderCompareWindow::AcceptAllDM(int direction)
 {
+    return CopyRows(direction, [this](directory_result_file_data* root,
+                                      const FolderCopyDirection& d, wxString&) {
+        return PlanFolderAcceptAll(root, d, m_paths, false, m_mode);
+    });
+}
+
+bool zdxFolderCompareWindow::MergeSelectedDM(int direction)
+{
+    const std::vector<directory_result_file_data*> selected = SelectedRows();
+    return CopyRows(direction, [this, &selected](directory_result_file_data* root,
+                                                 const FolderCopyDirection& d, wxString& refusal) {
+        FolderCopyPlan plan = PlanFolderMerge(root, selected, d, m_paths, m_mode);
+        refusal = FolderRowsRefusal(plan);
+        return plan;
+    });
+}
+
+bool zdxFolderCompareWindow::CopyRows(int direction, const PlanMaker& makePlan)
+{
     FolderCopyDirection d;
     if (!FolderCopyDirectionOf(direction, d) || d.sourceSide > SideCount() ||
         d.targetSide > SideCount())
@@ -65,7 +85,7 @@ bool zdxFolderCompareWindow::AcceptAllDM(int direction)
             return false;
         refusal = FolderCopyRefusal(root, d);
         if (refusal.empty())
-            plan = PlanFolderAcceptAll(root, d, m_paths, false, m_mode);
+            plan = makePlan(root, d, refusal);
     }
     if (!refusal.empty()) {
         ::ErrorMsg(refusal);
@@ -73,6 +93,7 @@ bool zdxFolderCompareWindow::AcceptAllDM(int direction)
     }
     if (plan.items.empty())
         return false;
+    plan.promptReplaceNewer = m_frame.Settings().promptBeforeReplacingNewer;
     // A remembered answer stands only for copies that replace nothing.
     unsigned state = static_cast<unsigned>(zdConfig::Instance()->m_promptOnMerge);
     if (plan.replaced > 0)

@@ -41,6 +41,10 @@ bool Files(const Context& c)
 {
     return c.hasWindow && !c.closing && (c.hasText || IsBinaryMode(c.mode));
 }
+bool Panes(const Context& c)
+{
+    return Files(c) || (c.hasWindow && !c.closing && IsFolderMode(c.mode));
+}
 bool Binary(const Context& c)
 {
     return c.hasWindow && !c.closing && IsBinaryMode(c.mode);
@@ -155,10 +159,10 @@ const Rule kRules[] = {
     {30182, &NotFolder, &Never},
     {30187, &NotFolder, &Never, &Never},
     {30183, &Always, [](const Context& c) { return c.hasWindow && c.running; }},
-    {30184, &Always, &Files},
-    {30185, &Always, &Files},
-    {30186, &Always, [](const Context& c) { return Files(c) && c.mode == 4; }},
-    {30188, &Always, [](const Context& c) { return Files(c) && !c.running; }},
+    {30184, &Always, &Panes},
+    {30185, &Always, &Panes},
+    {30186, &Always, [](const Context& c) { return Panes(c) && (c.mode == 4 || c.mode == 2); }},
+    {30188, &Always, [](const Context& c) { return Panes(c) && !c.running; }},
     {30199, &Always, [](const Context& c) { return Files(c) && c.anyLoaded; }},
     // Toolbars: left alone without a toolbar manager.
     {30208, &Toolbars, &HasToolbars,

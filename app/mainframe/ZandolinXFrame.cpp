@@ -901,6 +901,7 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
     AddDifferenceSteps(context, *page);
     context.commandsOn = page->ToolsEnabled();
     context.refreshAfterMerge = page->Settings().refreshAfterMerge;
+    context.promptOnNewer = page->Settings().promptBeforeReplacingNewer;
     CTextModes* modes = IsTextMode(context.mode) ? page->TextController() : nullptr;
     if (modes && !context.busy) {
         context.resultsShown = modes->AllIsHere(1);

@@ -11,6 +11,7 @@
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/CommandIds.h"
 #include "mainframe/SecondComparison.h"
+#include "mainframe/ZandolinXFrame.h"
 #include "platform/DocumentOpener.h"
 #include "services/PromptService.h"
 
@@ -99,6 +100,32 @@ void Recurse(zdxFolderCompareWindow& session)
 bool Recursive(zdxFolderCompareWindow& session)
 {
     return session.Recursive();
+}
+// Ignore Timestamp Differences: not while any window compares folders.
+void IgnoreTimestamps(zdxFolderCompareWindow& session)
+{
+    session.ToggleIgnoreTimestamps();
+}
+bool CanChangeIgnore(zdxFolderCompareWindow& session)
+{
+    const ZandolinXFrame* frame = ZandolinXFrame::GetInstance(false, false, false);
+    return Idle(session) && (!frame || frame->CanChangeIgnore());
+}
+bool IgnoresTimestamps(zdxFolderCompareWindow& session)
+{
+    return session.IgnoresTimestamps();
+}
+template <int Method> void CompareMethod(zdxFolderCompareWindow& session)
+{
+    session.SetCompareMethod(Method);
+}
+template <int Method> bool ComparesBy(zdxFolderCompareWindow& session)
+{
+    return session.CompareMethod() == Method;
+}
+void ParentFolders(zdxFolderCompareWindow& session)
+{
+    session.UpToParentFolders();
 }
 void FileFilter(zdxFolderCompareWindow& session)
 {
@@ -219,6 +246,11 @@ const FolderCommand kCommands[] = {
     {30255, &CollapseAll, &Idle},
     {30187, &Recurse, &Always, -1, &Recursive},
     {30091, &FileFilter, &Idle},
+    {30108, &IgnoreTimestamps, &CanChangeIgnore, -1, &IgnoresTimestamps},
+    {30179, &CompareMethod<0>, &Idle, -1, &ComparesBy<0>},
+    {30180, &CompareMethod<1>, &Idle, -1, &ComparesBy<1>},
+    {30181, &CompareMethod<2>, &Idle, -1, &ComparesBy<2>},
+    {30182, &ParentFolders, &Idle},
     {30250, &Explore<1>, &Loaded<1>},
     {30251, &Explore<2>, &Loaded<2>},
     {30252, &Explore<3>, &Loaded<3>},

@@ -5,6 +5,7 @@
 
 #include "Config/zdConfig.h"
 #include "binaryview/zdxBinaryCompareFrm.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "mainframe/CZDx_OrvIntegration.h"
 #include "mainframe/MergeTargetArchive.h"
 #include "mainframe/zdxContextMenuPopup.h"
@@ -116,6 +117,19 @@ bool RefreshAfterMerge(Target& t)
     return true;
 }
 
+// Whether a folder copy asks before an older file replaces a newer one.
+bool PromptOnNewer(Target& t)
+{
+    if (t.page)
+        t.page->Settings().promptBeforeReplacingNewer = t.checked;
+    return true;
+}
+
+bool InFolders(const Target& t)
+{
+    return t.page && IsFolderMode(Mode(t));
+}
+
 // A merge into the target pane of a folder session is refused for archives that cannot
 // be repacked; false when it was refused (the user has been told).
 bool TargetAccepts(const Target& t, int pane)
@@ -130,22 +144,54 @@ bool TargetAccepts(const Target& t, int pane)
     return false;
 }
 
+// The selected rows of a 2-way or 3-way folder session copied in direction 0-5 (1->2,
+// 1->3, 2->1, 2->3, 3->1, 3->2); a synchronisation session has no such merge.
+void MergeFolderRows(Target& t, int direction)
+{
+    zdxFolderCompareWindow* session = t.page->FolderSession();
+    if (session && Mode(t) != 7)
+        session->MergeSelectedDM(direction);
+}
+
+// First to second and second to first in a folder session: nothing without a target
+// folder.
+template <int TargetPane, int Direction> bool TwoWayFolderMerge(Target& t)
+{
+    if (!InFolders(t))
+        return false;
+    zdxFolderCompareWindow* session = t.page->FolderSession();
+    if (session && !session->GetSidePath(TargetPane).empty() && TargetAccepts(t, TargetPane))
+        MergeFolderRows(t, Direction);
+    return true;
+}
+
 // Second to third and third to second: in a text session they act on the
-// controller's active pair; in folder sessions the archive check runs first and the
-// folder merge goes on.
+// controller's active pair; in folder sessions the archive check runs first, then a
+// 3-way session merges that pair and a 2-way session its only one.
 template <int TargetPane, bool LeftToRight> bool PairMerge(Target& t)
 {
     if (t.modes) {
         MergeCurrentBlock(*t.page, *t.modes, LeftToRight, 0);
         return true;
     }
-    return !TargetAccepts(t, TargetPane);
+    if (!InFolders(t))
+        return false;
+    if (TargetAccepts(t, TargetPane))
+        MergeFolderRows(t, Mode(t) == 2 ? (LeftToRight ? 3 : 5) : (LeftToRight ? 0 : 2));
+    return true;
 }
 
-// First to third and third to first: no pair of a text session has both panes.
-template <int TargetPane> bool OuterMerge(Target& t)
+// First to third and third to first: no pair of a text session has both panes; a
+// 3-way folder session copies between its outer panes.
+template <int TargetPane, int Direction> bool OuterMerge(Target& t)
 {
-    return t.modes || !TargetAccepts(t, TargetPane);
+    if (t.modes)
+        return true;
+    if (!InFolders(t))
+        return false;
+    if (TargetAccepts(t, TargetPane) && Mode(t) == 2)
+        MergeFolderRows(t, Direction);
+    return true;
 }
 
 // The 2-way merges and the folder accept-alls reach here only outside the text modes.
@@ -264,8 +310,16 @@ bool Go(Target& t)
     return true;
 }
 
+// Folder sessions mean nothing by the commands of text panes: they do nothing there.
+template <void (*Body)(Target&)> bool InTextOnly(Target& t)
+{
+    return InFolders(t) || InText<Body>(t);
+}
+
 template <bool Vertical> bool Layout(Target& t)
 {
+    if (InFolders(t))
+        return true;
     if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
         return false;
     t.page->ViewVertical(Vertical);
@@ -384,22 +438,23 @@ const Handler kHandlers[] = {
     {30601, &InText<&ResetAlignment>},
     {30029, &InText<&AddBookmark>},
     {30030, &InText<&DeleteBookmark>},
-    {30111, &FolderMerge<2>},
-    {30112, &FolderMerge<1>},
+    {30111, &TwoWayFolderMerge<2, 0>},
+    {30112, &TwoWayFolderMerge<1, 2>},
     {30113, &PairMerge<3, true>},
     {30114, &PairMerge<2, false>},
-    {30168, &OuterMerge<3>},
-    {30169, &OuterMerge<1>},
+    {30168, &OuterMerge<3, 1>},
+    {30169, &OuterMerge<1, 4>},
     {30170, &FolderMerge<2>},
     {30171, &FolderMerge<3>},
     {30172, &FolderMerge<1>},
     {30173, &FolderMerge<3>},
     {30174, &FolderMerge<1>},
     {30175, &FolderMerge<2>},
-    {30128, &InText<&AcceptFromLeft>},
-    {30129, &InText<&AcceptFromRight>},
+    {30128, &InTextOnly<&AcceptFromLeft>},
+    {30129, &InTextOnly<&AcceptFromRight>},
     {30110, &LineModeMerge},
     {30126, &PromptOnMerge},
+    {30125, &PromptOnNewer},
     {30127, &RefreshAfterMerge},
     {30095, &Ignore<0>},
     {30096, &Ignore<1>},

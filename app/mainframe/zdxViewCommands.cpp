@@ -268,9 +268,15 @@ std::vector<MaximisedPane>& MaximisedPanes()
 }
 
 // Maximises the pane, or restores the split layout when it is the maximised one.
+// Text, binary and folder sessions have panes to maximise.
+bool HasPanes(const Target& t)
+{
+    return t.page && (t.modes || IsBinaryMode(Mode(t)) || IsFolderMode(Mode(t)));
+}
+
 template <int Pane> bool Maximize(Target& t)
 {
-    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+    if (!HasPanes(t))
         return false;
     auto& panes = MaximisedPanes();
     panes.erase(std::remove_if(panes.begin(), panes.end(),
@@ -289,7 +295,7 @@ template <int Pane> bool Maximize(Target& t)
 
 bool ResetColumnWidth(Target& t)
 {
-    if (!t.page || !(t.modes || IsBinaryMode(Mode(t))))
+    if (!HasPanes(t))
         return false;
     zdConfig::Instance()->m_resetColumnWidth = true;
     if (t.modes)

@@ -13,6 +13,7 @@
 #include "folders/directory_result_file_data.h"
 #include "folderview/CZDTreeCtrlEx.h"
 #include "support/ProgramOutput.h"
+#include "treelist/orvTreeListMainWindow.h"
 
 #include <atomic>
 #include <set>
@@ -119,6 +120,33 @@ protected:
         return rows;
     }
 
+    // A click on the first pane's row named name, as the mouse gives it (control: added
+    // to the selection).
+    static void ClickRow(zdxFolderCompareWindow& session, const char* name, bool control)
+    {
+        CZDTreeCtrlEx& view = *session.View(1);
+        wxTreeItemId item;
+        for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk() && !item.IsOk();
+             at = view.GetNext(at))
+            if (view.RecordOf(at) && wxString(view.RecordOf(at)->name) == name)
+                item = at;
+        wxRect rect;
+        ASSERT_TRUE(view.GetBoundingRect(item, rect)) << name;
+        wxWindow* rows = nullptr;
+        for (wxWindow* child : view.GetChildren())
+            rows = rows ? rows : dynamic_cast<orvTreeListMainWindow*>(child);
+        ASSERT_NE(rows, nullptr);
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
+            wxMouseEvent event(type);
+            event.SetPosition(wxPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+            event.m_leftDown = type == wxEVT_LEFT_DOWN;
+            event.m_controlDown = control;
+            event.SetEventObject(rows);
+            rows->GetEventHandler()->ProcessEvent(event);
+        }
+        wxYield();
+    }
+
     std::string a = files.File("A");
     std::string b = files.File("B");
 };
@@ -223,6 +251,87 @@ TEST_F(FolderRuns, AcceptAllCopiesOnlyAfterYes)
     }
 }
 
+// Merge First To Second copies the rows clicked in the first pane (a folder with its
+// rows) after Yes, and nothing else; No, and a merge with no row selected, change
+// nothing.
+TEST_F(FolderRuns, MergeCopiesTheSelectedRowsOnlyAfterYes)
+{
+    zdxFolderCompareWindow& session = OpenFolders(false);
+    ProgramOutput({"find", b, "-exec", "touch", "-h", "-d", "2020-01-01", "{}", "+"});
+    Command(30046);
+    ASSERT_TRUE(Shown(session));
+    const auto manifest = [&] {
+        return ProgramOutput({"find", a, b, "-printf", "%P %y %s %T@ %m\n"}) +
+               ProgramOutput({"find", a, b, "-type", "f", "-exec", "sha256sum", "{}", "+"});
+    };
+    const std::string before = manifest();
+    Command(30111);
+    EXPECT_TRUE(prompts.boxesEx.empty()) << "nothing selected: nothing asked";
+    ClickRow(session, "changed.txt", false);
+    ClickRow(session, "sub", true);
+    ASSERT_EQ(session.SelectedRows().size(), 2u);
+
+    prompts.AnswerBoxEx(zdxANSWER_NO);
+    Command(30111);
+    ASSERT_EQ(prompts.boxesEx.size(), 1u);
+    // changed.txt and sub/q?, each replacing a file.
+    EXPECT_NE(prompts.boxesEx[0].message.find("Files to copy: 2 (replacing 2 existing files)"),
+              wxString::npos)
+        << prompts.boxesEx[0].message;
+    EXPECT_EQ(manifest(), before);
+
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    Command(30111);
+    EXPECT_TRUE(PumpUntil([&] { return !session.IsJobRunning(); }));
+    EXPECT_EQ(ProgramOutput({"cmp", a + "/changed.txt", b + "/changed.txt"}), "");
+    EXPECT_EQ(ProgramOutput({"cmp", a + "/sub/q?", b + "/sub/q?"}), "");
+    EXPECT_EQ(ProgramOutputAnyStatus({"diff", "-rq", "--no-dereference", a, b}),
+              "Only in " + a + ": -rf\n");
+    EXPECT_TRUE(prompts.boxes.empty()) << "no failures reported";
+}
+
+// In a 3-way session each merge copies the selected row between its own pair of panes
+// and leaves the third pane alone.
+TEST_F(FolderRuns, ThreeWayMergesCopyTheSelectedRowWithinTheirPair)
+{
+    const struct
+    {
+        int id;
+        int source, target; // 0-2
+    } cases[] = {{30113, 1, 2}, {30114, 2, 1}, {30168, 0, 2}, {30169, 2, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        const std::string base = files.File(std::to_string(c.id));
+        ::mkdir(base.c_str(), 0755);
+        std::string sides[3];
+        for (int side = 0; side < 3; ++side) {
+            sides[side] = base + "/" + char('A' + side);
+            ::mkdir(sides[side].c_str(), 0755);
+            TempDir::WriteFile(sides[side] + "/x.txt", std::string(side + 1, 'x') + "\n");
+        }
+        ProgramOutput({"find", base, "-exec", "touch", "-h", "-d", "2020-01-01", "{}", "+"});
+        frame->CloseAllButFirstSession();
+        zdxSessionPage* page = frame->ActiveSessionPage();
+        page->SwitchCompareMode(2);
+        for (int side = 0; side < 3; ++side)
+            page->SetPanePath(side + 1, sides[side]);
+        zdxFolderCompareWindow* session = page->FolderSession();
+        ASSERT_NE(session, nullptr);
+        Command(30046);
+        ASSERT_TRUE(Shown(*session));
+        ClickRow(*session, "x.txt", false);
+        prompts.AnswerBoxEx(zdxANSWER_YES);
+        Command(c.id);
+        EXPECT_TRUE(PumpUntil([&] { return !session->IsJobRunning(); }));
+        for (int side = 0; side < 3; ++side) {
+            const int from = side == c.target ? c.source : side;
+            EXPECT_EQ(TempDir::ReadFile(sides[side] + "/x.txt"), std::string(from + 1, 'x') + "\n")
+                << side;
+        }
+    }
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
 TEST_F(FolderRuns, AcceptAllIntoAZipSideWritesTheArchiveAgain)
 {
     const std::string packed = files.File("packed");
@@ -282,24 +391,37 @@ TEST_F(FolderRuns, AcceptAllIntoAZipSideWritesTheArchiveAgain)
     }
 }
 
-TEST_F(FolderRuns, ReplacingANewerFileIsAskedOnTheWayAndNoEndsTheCopy)
+// "Prompt On Replace Newer File" on (a new session's choice): the worker asks, and No
+// keeps the newer file; off: the copy replaces it unasked.
+TEST_F(FolderRuns, ReplacingANewerFileIsAskedOnTheWayWhilePromptOnNewerIsOn)
 {
-    zdxFolderCompareWindow& session = OpenFolders(false);
-    ProgramOutput({"touch", "-d", "2030-01-01", b + "/changed.txt"});
-    Command(30046);
-    ASSERT_TRUE(Shown(session));
-    const std::string newer = TempDir::ReadFile(b + "/changed.txt");
-    prompts.AnswerBoxEx(zdxANSWER_YES); // Accept All's question
-    prompts.AnswerBoxEx(zdxANSWER_NO);  // the worker's: older over newer?
-    Command(kFirstToSecond);
-    // The worker's question waits for the user-interface thread.
-    EXPECT_TRUE(PumpUntil([&] {
-        prompts.RunPosted(1, std::chrono::milliseconds(0));
-        return !session.IsJobRunning();
-    }));
-    ASSERT_EQ(prompts.boxesEx.size(), 2u);
-    EXPECT_EQ(prompts.boxesEx[1].message, "Merge older file/folder over newer one?");
-    EXPECT_EQ(TempDir::ReadFile(b + "/changed.txt"), newer);
+    for (const bool prompt : {true, false}) {
+        SCOPED_TRACE(prompt);
+        zdxFolderCompareWindow& session = OpenFolders(false);
+        ProgramOutput({"touch", "-d", "2030-01-01", b + "/changed.txt"});
+        Command(30046);
+        ASSERT_TRUE(Shown(session));
+        EXPECT_EQ(CheckMark(30125), std::optional<bool>(true));
+        if (!prompt)
+            Checked(30125, false);
+        EXPECT_EQ(frame->ActiveSessionPage()->Settings().promptBeforeReplacingNewer, prompt);
+        const std::string newer = TempDir::ReadFile(b + "/changed.txt");
+        prompts.boxesEx.clear();
+        prompts.AnswerBoxEx(zdxANSWER_YES); // Accept All's question
+        if (prompt)
+            prompts.AnswerBoxEx(zdxANSWER_NO); // the worker's: older over newer?
+        Command(kFirstToSecond);
+        // The worker's question waits for the user-interface thread.
+        EXPECT_TRUE(PumpUntil([&] {
+            prompts.RunPosted(1, std::chrono::milliseconds(0));
+            return !session.IsJobRunning();
+        }));
+        ASSERT_EQ(prompts.boxesEx.size(), prompt ? 2u : 1u);
+        if (prompt)
+            EXPECT_EQ(prompts.boxesEx[1].message, "Merge older file/folder over newer one?");
+        EXPECT_EQ(TempDir::ReadFile(b + "/changed.txt"),
+                  prompt ? newer : TempDir::ReadFile(a + "/changed.txt"));
+    }
 }
 
 // Stop reaches a running copy: held at its question about a newer file, the job

@@ -34,7 +34,8 @@ TEST(PendingCommands, EachIsACommandWaitingForAPartStillToCome)
 TEST(PendingCommands, CommandsOfBuiltPartsAndIdsWithoutAHandlerWaitForNothing)
 {
     // Save As, Next Difference in a text session, a theme, a layout of three panes, an
-    // id no handler takes, merges a binary session has none of, and Find Duplicates.
+    // id no handler takes, merges a binary session has none of, Find Duplicates, and
+    // the merges and option commands of folder sessions.
     for (const auto& [id, mode] : {std::pair{30004, 3},
                                    {30017, 3},
                                    {30017, 5},
@@ -43,10 +44,14 @@ TEST(PendingCommands, CommandsOfBuiltPartsAndIdsWithoutAHandlerWaitForNothing)
                                    {30809, 3},
                                    {30111, 5},
                                    {30111, 0},
-                                   {30198, 0}})
+                                   {30198, 0},
+                                   {30111, 1},
+                                   {30169, 2},
+                                   {30108, 7},
+                                   {30182, 1}})
         EXPECT_EQ(FindPendingCommand(id, mode), nullptr) << id << " in mode " << mode;
-    ASSERT_NE(FindPendingCommand(30111, 1), nullptr);
-    EXPECT_STREQ(FindPendingCommand(30111, 1)->waitsFor, "folders");
+    ASSERT_NE(FindPendingCommand(30777, 1), nullptr);
+    EXPECT_STREQ(FindPendingCommand(30777, 1)->waitsFor, "remote files");
     EXPECT_STREQ(FindPendingCommand(30152, 3)->waitsFor, "online help and forum pages");
 }
 

@@ -366,7 +366,7 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
     } cases[] = {
         {"backup.TAR.BZ2", "Target archive does not support merging."},
         {"backup.tar.bz2", "Target archive does not support merging."},
-        {"backup.tar.gz", "This command is not available yet."}, // the folder merge itself
+        {"backup.tar.gz", nullptr}, // the folder merge, of no selected row
     };
     for (const auto& c : cases) {
         frame->CloseAllButFirstSession();
@@ -378,10 +378,12 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
         prompts.boxes.clear();
         ASSERT_NE(frame->NewSession(folders), nullptr);
         EXPECT_TRUE(prompts.boxes.empty()) << c.target; // an archive is a side like a folder
-        prompts.AnswerBox(wxOK);
+        if (c.answer)
+            prompts.AnswerBox(wxOK);
         Command(30111);
-        ASSERT_EQ(prompts.boxes.size(), 1u) << c.target;
-        EXPECT_EQ(prompts.boxes[0].text, c.answer) << c.target;
+        ASSERT_EQ(prompts.boxes.size(), c.answer ? 1u : 0u) << c.target;
+        if (c.answer)
+            EXPECT_EQ(prompts.boxes[0].text, c.answer) << c.target;
     }
 }
 

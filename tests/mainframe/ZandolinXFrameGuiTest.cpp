@@ -81,7 +81,8 @@ TEST_F(MainFrame, ACommandOfALaterPartSaysItIsNotAvailableYet)
 
 // Only a command that waits for a part still to come says so. An id no handler takes
 // does nothing, and so does a command that acts in text sessions only, given in a
-// binary one; a merge given in a folder session waits for the folder views.
+// binary one; a merge given in a folder session with no row selected copies nothing,
+// while a remote command there waits for remote files.
 TEST_F(MainFrame, CommandsWithoutAHandlerInTheSessionDoNothingAndSayNothing)
 {
     TempDir files;
@@ -111,8 +112,10 @@ TEST_F(MainFrame, CommandsWithoutAHandlerInTheSessionDoNothingAndSayNothing)
     prompts.AnswerBox(zdxANSWER_OK);
     Command(30152);
     session(1);
-    prompts.AnswerBox(zdxANSWER_OK);
     Command(30111);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(30777);
     ASSERT_EQ(prompts.boxes.size(), 2u);
     for (const auto& box : prompts.boxes)
         EXPECT_EQ(box.text, "This command is not available yet.");

@@ -3,6 +3,7 @@
 #include "folders/DirStatusDecoder.h"
 #include "folders/directory_result_file_data.h"
 
+#include <set>
 #include <wx/intl.h>
 
 namespace {
@@ -33,7 +34,8 @@ directory_result_file_data* ComparedFolders(directory_result_file_data* root)
     return root;
 }
 
-// Adds what copying row (present on the source side) writes on the target side.
+// Adds what copying row (present on the source side) writes on the target side; below
+// a folder only the shown rows, as the job takes them.
 void Count(const directory_result_file_data& row, const FolderCopyDirection& d, int mode,
            FolderCopyPlan& plan)
 {
@@ -46,10 +48,10 @@ void Count(const directory_result_file_data& row, const FolderCopyDirection& d, 
         return;
     }
     plan.folders += Present(row, d.targetSide) ? 0 : 1;
-    for (const directory_result_file_data* c = row.files; c; c = c->next)
-        Count(*c, d, mode, plan);
-    for (const directory_result_file_data* c = row.folders; c; c = c->next)
-        Count(*c, d, mode, plan);
+    for (const directory_result_file_data* list : {row.files, row.folders})
+        for (const directory_result_file_data* c = list; c; c = c->next)
+            if (c->view_flags & ZD_VIEW_SHOWN)
+                Count(*c, d, mode, plan);
 }
 
 wxString WithSlash(const wxString& path)
@@ -90,6 +92,39 @@ void Take(directory_result_file_data* row, const directory_result_file_data& hol
     Count(*row, d, mode, plan);
 }
 
+void SetPairRoots(const directory_result_file_data& top, const FolderCopyDirection& d,
+                  const wxString roots[3], FolderCopyPlan& plan)
+{
+    plan.pairRoots[0] = FolderOf(top, d.firstSide, d, roots);
+    plan.pairRoots[1] = FolderOf(top, d.secondSide, d, roots);
+}
+
+bool Below(const directory_result_file_data* row,
+           const std::set<const directory_result_file_data*>& folders)
+{
+    for (const directory_result_file_data* up = row->parent; up; up = up->parent)
+        if (folders.count(up))
+            return true;
+    return false;
+}
+
+// The first row of the copy, the row or a shown row below it, that could not be read
+// on the source or the target side; null when there is none.
+const directory_result_file_data* ErrorRow(const directory_result_file_data& row,
+                                           const FolderCopyDirection& d)
+{
+    const uint64_t error =
+        ZdSideBit(ZD_ST_ERROR, d.sourceSide - 1) | ZdSideBit(ZD_ST_ERROR, d.targetSide - 1);
+    if (row.status & error)
+        return &row;
+    for (const directory_result_file_data* list : {row.files, row.folders})
+        for (const directory_result_file_data* c = list; c; c = c->next)
+            if (c->view_flags & ZD_VIEW_SHOWN)
+                if (const directory_result_file_data* found = ErrorRow(*c, d))
+                    return found;
+    return nullptr;
+}
+
 } // namespace
 
 bool FolderCopyDirectionOf(int direction, FolderCopyDirection& out)
@@ -112,6 +147,7 @@ FolderCopyPlan PlanFolderAcceptAll(directory_result_file_data* root, const Folde
     directory_result_file_data* top = ComparedFolders(root);
     if (d.sourceSide == 0 || !top)
         return plan;
+    SetPairRoots(*top, d, roots, plan);
     if (displayRoot) {
         // The compared folders' own row stands for all of them.
         if (!Present(*top, d.sourceSide) || SamePair(*top, d, compareMode))
@@ -129,6 +165,34 @@ FolderCopyPlan PlanFolderAcceptAll(directory_result_file_data* root, const Folde
     return plan;
 }
 
+FolderCopyPlan PlanFolderMerge(directory_result_file_data* root,
+                               const std::vector<directory_result_file_data*>& selected,
+                               const FolderCopyDirection& d, const wxString roots[3],
+                               int compareMode)
+{
+    FolderCopyPlan plan;
+    plan.direction = d;
+    directory_result_file_data* top = ComparedFolders(root);
+    if (d.sourceSide == 0 || !top)
+        return plan;
+    SetPairRoots(*top, d, roots, plan);
+    const std::set<const directory_result_file_data*> chosen(selected.begin(), selected.end());
+    for (directory_result_file_data* row : selected) {
+        // A row below a chosen folder goes with it, not a second time.
+        if (!row || (row->row_flags & ZD_ROW_ROOT) || Below(row, chosen))
+            continue;
+        if (row == top) {
+            for (directory_result_file_data* c = top->files; c; c = c->next)
+                Take(c, *top, d, roots, compareMode, plan);
+            for (directory_result_file_data* c = top->folders; c; c = c->next)
+                Take(c, *top, d, roots, compareMode, plan);
+        } else if (row->parent) {
+            Take(row, *row->parent, d, roots, compareMode, plan);
+        }
+    }
+    return plan;
+}
+
 wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDirection& d)
 {
     const directory_result_file_data* top = ComparedFolders(root);
@@ -137,6 +201,15 @@ wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDir
             return wxString::Format(_("Side %d was not listed completely: nothing is copied."),
                                     side);
     }
+    return wxString();
+}
+
+wxString FolderRowsRefusal(const FolderCopyPlan& plan)
+{
+    for (const FolderCopyItem& item : plan.items)
+        if (const directory_result_file_data* row = ErrorRow(*item.row, plan.direction))
+            return wxString::Format(_("%s could not be read: nothing is copied."),
+                                    wxString(row->name));
     return wxString();
 }
 

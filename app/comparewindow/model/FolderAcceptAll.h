@@ -1,8 +1,8 @@
-// Accept All in a folder session: which rows a copy in one direction takes (every
-// differing top-level item present on the source side), the folders each is copied
-// between, and what the question before the copy says it will do (files and folders
-// copied, existing files replaced, bytes). Reads the result tree; the caller holds
-// the tree's lock and no run of the window is active.
+// Accept All and the merge of selected rows in a folder session: which rows a copy in
+// one direction takes (Accept All: every differing top-level item present on the
+// source side), the folders each is copied between, and what the question before the copy says it
+// will do (files and folders copied, existing files replaced, bytes). Reads the result tree; the
+// caller holds the tree's lock and no run of the window is active.
 #pragma once
 
 #include <cstdint>
@@ -36,11 +36,13 @@ struct FolderCopyItem
 struct FolderCopyPlan
 {
     FolderCopyDirection direction;
+    wxString pairRoots[2]; // the compared folders of the pair's first and second side
     std::vector<FolderCopyItem> items;
     int files = 0;    // files written on the target side
     int folders = 0;  // folders made on the target side
     int replaced = 0; // of the files, those that replace a different file
     uint64_t bytes = 0;
+    bool promptReplaceNewer = true; // ask before an older file replaces a newer one
 };
 
 // The plan of Accept All over the rows shown from the tree's root (along shown_next):
@@ -50,8 +52,21 @@ struct FolderCopyPlan
 FolderCopyPlan PlanFolderAcceptAll(directory_result_file_data* root, const FolderCopyDirection& d,
                                    const wxString roots[3], bool displayRoot, int compareMode);
 
+// The plan of a merge of the selected rows, in their order: the compared folders' own
+// row stands for everything in them, any other row for itself (a folder with its rows);
+// a row below a selected folder goes with that folder. Rows absent on the source side
+// are left out.
+FolderCopyPlan PlanFolderMerge(directory_result_file_data* root,
+                               const std::vector<directory_result_file_data*>& selected,
+                               const FolderCopyDirection& d, const wxString roots[3],
+                               int compareMode);
+
 // Why the copy must not run (empty: it may): a side whose listing is incomplete.
 wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDirection& d);
+
+// Why a merge of selected rows must not run (empty: it may): a row it takes, or a
+// shown row below one, that could not be read on the source or the target side.
+wxString FolderRowsRefusal(const FolderCopyPlan& plan);
 
 // The question before the copy.
 wxString FolderCopyQuestion(const FolderCopyPlan& plan);

@@ -50,4 +50,5 @@ void ReadSessionDefaults(const zdConfig& config, stSessionSettings& session)
     ReadTextDefaults(config, session);
     ReadFolderDefaults(config, session);
     session.decimalOffsets = static_cast<unsigned char>(Flag(config.m_decimalOffset));
+    session.promptBeforeReplacingNewer = config.m_promptOnMerge != 0;
 }

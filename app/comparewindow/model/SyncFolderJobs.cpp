@@ -119,8 +119,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
         return nullptr;
     const FolderCopyDirection& d = plan.direction;
     auto job = std::make_unique<CDirMergeD3M>(d.pairType, 0);
-    // Accept All copies top-level items: their folders are the pair's roots.
-    wxString roots[2] = {plan.items.front().left, plan.items.front().right};
+    wxString roots[2] = {plan.pairRoots[0], plan.pairRoots[1]};
     job->m_nLeftRemoteSide = OnServer(roots[0]) ? d.firstSide : -1;
     job->m_nRightRemoteSide = OnServer(roots[1]) ? d.secondSide : -1;
     const int sides[2] = {m_archives ? m_archives->SideOfArchive(roots[0]) : 0,
@@ -142,6 +141,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
     }
     const wxString leftOut = sides[d.leftToRight ? 1 : 0] ? LeaveOutLinks(*job) : wxString();
     job->m_nTotalBytes = plan.bytes;
+    job->m_bPromptReplaceNewer = plan.promptReplaceNewer ? 1 : 0;
     auto run = std::make_unique<SyncFolderJob>(std::move(job), m_stop);
     if (mapped)
         run->SetBeforeCopies([archives = m_archives, a = sides[0], b = sides[1],

@@ -470,8 +470,7 @@ TEST_P(ArchiveCopies, CopiesIntoArchivesThatAreNeverWrittenAreRefused)
     const std::string before = TempDir::ReadFile(bz2);
     sides.SetSide(2, ZD_ARCHIVE_TAR_BZ2, PathText(bz2));
     FolderCopyPlan into = plan;
-    for (FolderCopyItem& item : into.items)
-        item.right = PathText(bz2 + "/");
+    into.pairRoots[1] = PathText(bz2 + "/");
     SyncFolderJobs jobs([this]() -> std::recursive_mutex& { return engine.engine->TreeLock(); },
                         [] { return false; }, &sides);
     wxString why;
@@ -480,8 +479,7 @@ TEST_P(ArchiveCopies, CopiesIntoArchivesThatAreNeverWrittenAreRefused)
     const std::string rar = dir.File("d.rar");
     TempDir::WriteFile(rar, "Rar!");
     sides.SetSide(2, ZD_ARCHIVE_RAR, PathText(rar));
-    for (FolderCopyItem& item : into.items)
-        item.right = PathText(rar + "/");
+    into.pairRoots[1] = PathText(rar + "/");
     EXPECT_EQ(jobs.MakeCopyJob(into, why), nullptr);
     EXPECT_EQ(why, "Unpacking rar archives is not available yet.");
     EXPECT_EQ(TempDir::ReadFile(rar), "Rar!");

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,6 +91,79 @@ TEST_F(CopyJobs, AcceptAllLeavesNothingForRsyncToSend)
     EXPECT_EQ(host.steps, (std::vector<std::string>{"tree", "line"})) << "compared again";
 }
 
+// A merge of selected rows copies those rows (a folder with its shown rows) and
+// nothing else; the plan counts what the copy writes.
+TEST_F(CopyJobs, AMergeOfSelectedRowsCopiesThoseRowsOnly)
+{
+    FolderEngineFixture engine;
+    engine.Run(a, b);
+    directory_result_file_data* root = engine.engine->GetRootItem();
+    ExpandFolderRow(root, true);
+    engine.engine->ReNumberItems();
+    const auto rows = engine.Rows();
+    std::vector<directory_result_file_data*> selected;
+    for (const char* path : {"sub/deep.txt", "a b", "new/", "new/two/three", "same.txt"}) {
+        const auto row = rows.find(path);
+        selected.push_back(
+            row == rows.end() ? nullptr : const_cast<directory_result_file_data*>(row->second.row));
+    }
+    ASSERT_EQ(std::count(selected.begin(), selected.end(), nullptr), 0);
+    selected[3]->view_flags &= ~ZD_VIEW_SHOWN; // new/two/three, hidden by a filter
+    FolderCopyDirection d;
+    FolderCopyDirectionOf(0, d);
+    const wxString roots[3] = {PathText(a + "/"), PathText(b + "/"), wxString()};
+    const FolderCopyPlan plan = PlanFolderMerge(root, selected, d, roots, 1);
+    EXPECT_EQ(plan.items.size(), 4u) << "new/two/three goes with new";
+    EXPECT_EQ(plan.files, 2);
+    EXPECT_EQ(plan.replaced, 1);
+    EXPECT_EQ(plan.folders, 2);
+    SyncFolderJobs jobs = Jobs(engine);
+    wxString why;
+    std::unique_ptr<FolderJob> job = jobs.MakeCopyJob(plan, why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    DirMerge(std::move(job), host);
+    EXPECT_TRUE(host.failures.empty());
+    // What is still to send: the rows not selected (rsync escapes the bytes name).
+    std::istringstream left(ProgramOutput({"rsync", "-rlcn", "--out-format=%n", a + "/", b + "/"}));
+    std::set<std::string> names;
+    for (std::string line; std::getline(left, line);)
+        names.insert(line);
+    EXPECT_EQ(names, (std::set<std::string>{"-rf", "changed.txt", "emptynew/", "link", "q?*",
+                                            "new/two/three", "\\#377\\#376-bytes"}));
+    struct stat made = {};
+    EXPECT_EQ(::stat((b + "/new/two").c_str(), &made), 0);
+    EXPECT_EQ(TempDir::ReadFile(outside), "outside\n");
+}
+
+// A merge that takes a row which could not be read on the source or the target side,
+// itself or below a selected folder, is refused by name; other sides' errors do not
+// count.
+TEST_F(CopyJobs, AMergeTakingAnUnreadRowIsRefused)
+{
+    FolderEngineFixture engine;
+    engine.Run(a, b);
+    directory_result_file_data* root = engine.engine->GetRootItem();
+    ExpandFolderRow(root, true);
+    engine.engine->ReNumberItems();
+    const auto rows = engine.Rows();
+    auto* sub = const_cast<directory_result_file_data*>(rows.at("sub/").row);
+    auto* deep = const_cast<directory_result_file_data*>(rows.at("sub/deep.txt").row);
+    const wxString roots[3] = {PathText(a + "/"), PathText(b + "/"), wxString()};
+    FolderCopyDirection d;
+    FolderCopyDirectionOf(0, d);
+    const auto refusal = [&] {
+        return FolderRowsRefusal(PlanFolderMerge(root, {sub}, d, roots, 1));
+    };
+    EXPECT_EQ(refusal(), "");
+    deep->status |= ZdSideBit(ZD_ST_ERROR, 2);
+    EXPECT_EQ(refusal(), "") << "a third side's error";
+    deep->status |= ZdSideBit(ZD_ST_ERROR, 1);
+    EXPECT_EQ(refusal(), "deep.txt could not be read: nothing is copied.");
+    deep->view_flags &= ~ZD_VIEW_SHOWN;
+    EXPECT_EQ(refusal(), "") << "a hidden row is not copied";
+}
+
 TEST_F(CopyJobs, AReadOnlyTargetFolderIsReportedAsAFailure)
 {
     const bool passed = RunUnprivileged(
@@ -147,8 +223,8 @@ TEST_F(CopyJobs, ServerAndArchiveSidesAreRefusedBeforeAnythingIsMade)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left + " " + c.right);
         FolderCopyPlan plan = real;
-        for (FolderCopyItem& item : plan.items)
-            item.left = c.left, item.right = c.right;
+        plan.pairRoots[0] = c.left;
+        plan.pairRoots[1] = c.right;
         wxString why;
         EXPECT_EQ(jobs.MakeCopyJob(plan, why), nullptr);
         EXPECT_EQ(why, c.why);
