@@ -155,7 +155,7 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
     m_outcomes.push_back(outcome);
     if (outcome.result != SyncEntryOutcome::Failed)
         return;
-    const std::string& root = m_roots[outcome.side];
+    const std::string& root = SaidRoot(outcome.side);
     m_strErrors += FromNativeBytes(Joined(root, outcome.path)) + ": " +
                    wxString::FromUTF8(outcome.error.Text()) + "\n";
 }
@@ -294,6 +294,8 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
 bool CDirMergeD3M::DeleteEntry(Sides& sides, const DeleteData& entry, int side,
                                SyncEntryOutcome& outcome)
 {
+    if (m_removals[side])
+        return m_removals[side](entry, side, outcome.error);
     const ConfinedFolder* folder = sides.Folder(side, entry.rel_folder, outcome.error);
     if (!folder)
         return false;
@@ -312,7 +314,7 @@ int CDirMergeD3M::AskToDelete(SyncRunHost& host, const DeleteData& entry, int& c
     for (int side = 0; side < 2; ++side)
         if (entry.present[side])
             paths[side] =
-                FromNativeBytes(Joined(m_roots[side], Joined(entry.rel_folder, entry.item)));
+                FromNativeBytes(Joined(SaidRoot(side), Joined(entry.rel_folder, entry.item)));
     answer = host.AskToDelete(paths, present, choice, allowSideChoice != 0);
     return answer;
 }

@@ -79,8 +79,9 @@ bool SyncFolderJob::StopRequested()
     return (m_stopped && m_stopped->load() != 0) || (m_stop && m_stop());
 }
 
-int SyncFolderJob::AskToDelete(const wxString*, const int*, int&, bool)
+int SyncFolderJob::AskToDelete(const wxString paths[3], const int present[3], int& choice,
+                               bool allowSideChoice)
 {
-    // No delete question reaches the user from here: an item nobody confirmed stays.
-    return 4;
+    // An item nobody confirmed stays.
+    return m_deletePrompt ? m_deletePrompt(paths, present, choice, allowSideChoice) : 4;
 }

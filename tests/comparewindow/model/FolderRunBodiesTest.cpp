@@ -130,6 +130,9 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
         {"nothing copied with an archive", false, true, 0, {"repack", "line"}, 0},
         {"delete, rows in place", true, false, 1, {"line"}},
         {"delete, refresh", true, false, 0, {"focus", "full", "line"}},
+        // Deletions in an archive are written before the rows are compared again.
+        {"delete in an archive", true, true, 1, {"repack", "focus", "full", "line"}},
+        {"nothing deleted with an archive", true, true, 1, {"repack", "line"}, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
