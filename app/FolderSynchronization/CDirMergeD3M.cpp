@@ -328,6 +328,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
     Sides sides(m_roots);
     FolderRowUpdates* rows = host.Rows();
     int choice = 0;
+    int chosen = -1; // the side choice of the last prompt answered
     int answer = 0;
     int acted = 0;
     unsigned long long position = 0;
@@ -338,14 +339,18 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
             return 0;
         }
         if (!m_nSyncMode) {
-            choice = entry.present[0] && entry.present[1] ? (choice == 3 ? 3 : choice)
-                     : entry.present[0]                   ? 0
-                                                          : 1;
+            // An item on both sides goes where the user last chose, not to the side a
+            // one-sided item in between set.
+            const bool both = entry.present[0] && entry.present[1];
+            choice = both ? (chosen >= 0 ? chosen : choice) : entry.present[0] ? 0 : 1;
+            const bool asking = answer != 2;
             const int reply = AskToDelete(host, entry, choice, answer, allowSideChoice);
             if (reply == 3)
                 return acted;
             if (reply == 4)
                 continue;
+            if (asking)
+                chosen = choice;
         }
         int sidesToDelete[2] = {-1, -1};
         if (m_nSyncMode)

@@ -97,6 +97,10 @@ public:
     // Accept All in direction 0-5 (1->2, 1->3, 2->1, 2->3, 3->1, 3->2): asks, then hands
     // the copy job to the job maker. false when nothing was run.
     bool AcceptAllDM(int direction);
+    // The delete command: the selected rows (with their shown contents) deleted on the
+    // sides prompt chooses for each item, on the job worker; false, with the reason
+    // said, when nothing was run.
+    bool DeleteSelectedRows(SyncFolderJob::DeletePrompt prompt);
     // Runs a job its builder confirmed on the session's job worker (remove: a delete
     // job); false, with the reason said, when it cannot run.
     bool MergeFolders(std::unique_ptr<FolderJob> job, bool remove);

@@ -30,6 +30,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <wx/string.h>
 
 class CDirMergeD3M;
@@ -154,6 +155,11 @@ public:
     // part through archives (may be null: such a job is refused).
     std::unique_ptr<CDirMergeD3M> OnSFStartBtn(SyncJobSides* archives = nullptr);
     std::unique_ptr<CDirMergeD3M> PrepareSynchronization(SyncJobSides* archives = nullptr);
+
+    // The delete command (CDirModesDelete.cpp): the selected rows a delete job takes, in
+    // selection order; the rows of the compared folders themselves and rows below
+    // another selected row are left out. False with why when the session cannot delete.
+    bool OnDeleteFOF(std::vector<directory_result_file_data*>& rows, wxString& why);
 
 private:
     bool Loaded(int side) const;

@@ -103,7 +103,10 @@ void DeleteFolders(std::unique_ptr<FolderJob> job, FolderRunHost& host)
         host.AddToArchive();
         rowsUpdated = 0;
     }
-    if (acted != 0 && nestedRequested != 1 && rowsUpdated == 0 && host.RefreshAfterMerge()) {
+    // A comparison the job asked for runs once an archive's deletions are written.
+    if (acted != 0 && nestedRequested == 1) {
+        host.SendTreeUpdate();
+    } else if (acted != 0 && rowsUpdated == 0 && host.RefreshAfterMerge()) {
         if (host.AnyArchiveSide()) {
             host.SendRefresh(false);
         } else {

@@ -45,6 +45,10 @@ int SyncFolderJob::delete_files_or_folders(int& rowsUpdated, bool handOver, int&
     if (halted && stopped)
         stopped->store(1);
     m_stopped = nullptr;
+    // The rows are not updated in place: what a delete job removed is seen once the
+    // session compares again.
+    if (m_job->GetSyncMode() == 0 && m_job->m_nFilesDeleted + m_job->m_nFoldersDeleted > 0)
+        nestedRequested = 1;
     // A halted synchronisation copies nothing after its deletions.
     if (halted && m_job->GetSyncMode() != 0)
         Finished(true);
