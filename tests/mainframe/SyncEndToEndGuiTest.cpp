@@ -98,33 +98,6 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return !page.FolderSession()->IsBusy(); }, 30));
         Finished(page);
     }
-    // A click on the row named name of a side's view, as the mouse sends it.
-    void ClickRow(zdxFolderCompareWindow& session, int side, const wxString& name,
-                  bool right = false)
-    {
-        using Presses = std::array<wxEventType, 2>;
-        const Presses kLeft{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP},
-            kRight{wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP};
-        CZDTreeCtrlEx& view = *session.View(side);
-        wxTreeItemId item;
-        for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk() && !item.IsOk();
-             at = view.GetNext(at))
-            if (view.RecordOf(at) && name == view.RecordOf(at)->name)
-                item = at;
-        wxRect rect;
-        ASSERT_TRUE(view.GetBoundingRect(item, rect)) << name;
-        for (wxWindow* child : view.GetChildren())
-            if (auto* rows = dynamic_cast<orvTreeListMainWindow*>(child))
-                for (wxEventType type : right ? kRight : kLeft) {
-                    wxMouseEvent event(type);
-                    event.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, 3));
-                    event.m_leftDown = type == wxEVT_LEFT_DOWN;
-                    event.m_rightDown = type == wxEVT_RIGHT_DOWN;
-                    event.SetEventObject(rows);
-                    rows->GetEventHandler()->ProcessEvent(event);
-                }
-        wxYield();
-    }
     std::string Manifest()
     {
         return ProgramOutput({"find", left, right, outside, "-printf", "%P %y %m %s %T@ %l\n"}) +
