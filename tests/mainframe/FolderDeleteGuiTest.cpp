@@ -219,11 +219,15 @@ TEST_F(FolderDelete, AZipSideLosesJustTheEntryDeleted)
     ASSERT_NE(before.find("-rf\n"), std::string::npos) << before;
     zdxFolderCompareWindow* session = FolderSessionOf(left, zip);
     Compare();
-    ClickRow(*session, 2, "-rf");
+    // Through the row's own menu this time.
+    ClickRow(*session, 2, "-rf", true);
+    const ShownItem* item = Item("Delete Selected file(s)/folder(s)...");
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->enabled);
     DeletePromptAnswers prompt([](const wxString&, const wxString&) {
         return DeletePromptAnswers::Answer{1, kYesButton};
     });
-    Command(kDeleteCommand);
+    Command(item->id);
     ASSERT_TRUE(Idle());
     std::string expected = before;
     expected.erase(expected.find("-rf\n"), 4);
