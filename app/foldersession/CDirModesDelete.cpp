@@ -35,9 +35,10 @@ bool CDirModes::OnDeleteFOF(std::vector<directory_result_file_data*>& rows, wxSt
                 "available yet.");
         return false;
     }
+    const std::vector<directory_result_file_data*> chosen = m_host.SelectedRows();
     std::vector<directory_result_file_data*> selected;
     std::lock_guard<std::recursive_mutex> hold(m_engine.TreeLock());
-    for (directory_result_file_data* row : m_host.SelectedRows())
+    for (directory_result_file_data* row : chosen)
         if (row && !IsRootRow(*row) &&
             std::find(selected.begin(), selected.end(), row) == selected.end())
             selected.push_back(row);
