@@ -152,7 +152,7 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
     m_outcomes.push_back(outcome);
     if (outcome.result != SyncEntryOutcome::Failed)
         return;
-    const std::string& root = m_roots[outcome.side];
+    const std::string& root = SaidRoot(outcome.side);
     m_strErrors += FromNativeBytes(Joined(root, outcome.path)) + ": " +
                    wxString::FromUTF8(outcome.error.Text()) + "\n";
 }
@@ -305,6 +305,8 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
 bool CDirMergeD3M::DeleteEntry(Sides& sides, const DeleteData& entry, int side,
                                SyncEntryOutcome& outcome)
 {
+    if (m_removals[side])
+        return m_removals[side](entry, side, outcome.error);
     const auto folder = sides.Folder(side, entry.rel_folder, outcome.error);
     if (!folder)
         return false;
@@ -323,7 +325,7 @@ int CDirMergeD3M::AskToDelete(SyncRunHost& host, const DeleteData& entry, int& c
     for (int side = 0; side < 2; ++side)
         if (entry.present[side])
             paths[side] =
-                FromNativeBytes(Joined(m_roots[side], Joined(entry.rel_folder, entry.item)));
+                FromNativeBytes(Joined(SaidRoot(side), Joined(entry.rel_folder, entry.item)));
     answer = host.AskToDelete(paths, present, choice, allowSideChoice != 0);
     return answer;
 }
@@ -337,6 +339,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
     Sides sides(m_roots);
     FolderRowUpdates* rows = host.Rows();
     int choice = 0;
+    int chosen = -1; // the side choice of the last prompt answered
     int answer = 0;
     int acted = 0;
     unsigned long long position = 0;
@@ -347,14 +350,18 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
             return 0;
         }
         if (!m_nSyncMode) {
-            choice = entry.present[0] && entry.present[1] ? (choice == 3 ? 3 : choice)
-                     : entry.present[0]                   ? 0
-                                                          : 1;
+            // An item on both sides goes where the user last chose, not to the side a
+            // one-sided item in between set.
+            const bool both = entry.present[0] && entry.present[1];
+            choice = both ? (chosen >= 0 ? chosen : choice) : entry.present[0] ? 0 : 1;
+            const bool asking = answer != 2;
             const int reply = AskToDelete(host, entry, choice, answer, allowSideChoice);
             if (reply == 3)
                 return acted;
             if (reply == 4)
                 continue;
+            if (asking)
+                chosen = choice;
         }
         int sidesToDelete[2] = {-1, -1};
         if (m_nSyncMode)

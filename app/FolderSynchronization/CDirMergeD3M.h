@@ -17,6 +17,7 @@
 #include "FolderSynchronization/SyncRunHost.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 #include <wx/string.h>
 
@@ -34,6 +35,15 @@ public:
     // inside the other.
     bool SetRoots(const wxString& left, const wxString& right, wxString& refusal);
     const std::string& Root(int side) const { return m_roots[side]; }
+    // The path the user knows for side 0 or 1 (an archive file whose unpack folder is
+    // the root), said in questions and errors; empty for the root itself.
+    void SetShownRoot(int side, const std::string& path) { m_shownRoots[side] = path; }
+    const std::string& ShownRoot(int side) const { return m_shownRoots[side]; }
+    // Deletions on side 0 or 1 go to removal instead of the folder (an archive side
+    // records them for its repack); removal says why it did not remove the entry.
+    using Removal =
+        std::function<bool(const DeleteData& entry, int side, zdPlatform::StepError& error)>;
+    void SetRemoval(int side, Removal removal) { m_removals[side] = std::move(removal); }
     // Remote sides, and archive sides without an unpack folder standing for them as
     // their root (m_strLeftTmpFolder, m_strRightTmpFolder), are refused here, before
     // anything changes.
@@ -102,7 +112,14 @@ private:
                     int allowSideChoice);
     void Record(const SyncEntryOutcome& outcome);
 
+    const std::string& SaidRoot(int side) const
+    {
+        return m_shownRoots[side].empty() ? m_roots[side] : m_shownRoots[side];
+    }
+
     std::string m_roots[2];
+    std::string m_shownRoots[2];
+    Removal m_removals[2];
     std::vector<MergeData> m_merge;
     std::vector<DeleteData> m_delete;
     std::vector<SyncEntryOutcome> m_outcomes;

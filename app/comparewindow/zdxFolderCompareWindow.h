@@ -114,6 +114,10 @@ public:
     // The selected rows (a folder with its shown rows) copied in direction 0-5, asked
     // first as Accept All asks; false when nothing was run.
     bool MergeSelectedDM(int direction);
+    // The delete command: the selected rows (with their shown contents) deleted on the
+    // sides prompt chooses for each item, on the job worker; false, with the reason
+    // said, when nothing was run.
+    bool DeleteSelectedRows(SyncFolderJob::DeletePrompt prompt);
     // Runs a job its builder confirmed on the session's job worker (remove: a delete
     // job); false, with the reason said, when it cannot run.
     bool MergeFolders(std::unique_ptr<FolderJob> job, bool remove);

@@ -113,6 +113,31 @@ bool zdxFolderCompareWindow::CopyRows(int direction, const PlanMaker& makePlan)
     return MergeFolders(std::move(job), false);
 }
 
+bool zdxFolderCompareWindow::DeleteSelectedRows(SyncFolderJob::DeletePrompt prompt)
+{
+    if (IsComparing() || IsJobRunning()) {
+        ::ErrorMsg(_("A comparison or folder operation of this session is running."));
+        return false;
+    }
+    std::vector<directory_result_file_data*> rows;
+    wxString why;
+    if (!m_modes->OnDeleteFOF(rows, why)) {
+        ::ErrorMsg(why);
+        return false;
+    }
+    if (rows.empty())
+        return false;
+    const wxString roots[2] = {GetSidePath(1), GetSidePath(2)};
+    std::unique_ptr<FolderJob> job =
+        m_syncJobs.MakeDeleteJob(rows.data(), rows.size(), 1, roots, std::move(prompt), why);
+    if (!job) {
+        if (!why.empty())
+            ::ErrorMsg(why);
+        return false;
+    }
+    return MergeFolders(std::move(job), true);
+}
+
 bool zdxFolderCompareWindow::MergeFolders(std::unique_ptr<FolderJob> job, bool remove)
 {
     if (!job)

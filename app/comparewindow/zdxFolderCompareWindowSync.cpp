@@ -41,12 +41,11 @@ bool zdxFolderCompareWindow::StartSync(std::function<void(int)> progress)
         ::ErrorMsg(_("A comparison or folder operation of this session is running."));
         return false;
     }
-    std::unique_ptr<CDirMergeD3M> plan = m_modes->OnSFStartBtn();
+    std::unique_ptr<CDirMergeD3M> plan = m_modes->OnSFStartBtn(&m_syncJobs);
     if (!plan)
         return false;
     m_stop.store(false);
-    auto job = std::make_unique<SyncFolderJob>(
-        std::move(plan), [this]() { return m_closing.load() || m_stop.load(); });
+    std::unique_ptr<SyncFolderJob> job = m_syncJobs.MakeRun(std::move(plan));
     auto shown = std::make_shared<std::atomic<int>>(-1);
     job->SetProgress([this, alive = m_alive, shown, progress](uint64_t done, uint64_t total) {
         const int percent = total ? static_cast<int>(done * 100 / total) : 100;

@@ -54,6 +54,14 @@ bool zdxFolderRunHost::Start(std::unique_ptr<FolderJob> job,
     const bool started = m_worker.Start([this, box, body]() {
         body(std::move(*box), *this);
         --m_frame.m_nRunningFolderOps;
+        if (m_refreshWanted.exchange(false)) {
+            const bool full = m_refreshFull.exchange(false);
+            // The worker only ends after this: the join is short.
+            Post([this, full]() {
+                m_worker.Join();
+                m_refresh(full);
+            });
+        }
     });
     if (!started)
         --m_frame.m_nRunningFolderOps;
@@ -89,5 +97,8 @@ void zdxFolderRunHost::WriteOutput(const wxString& text)
 
 void zdxFolderRunHost::SendRefresh(bool full)
 {
-    Post([this, full]() { m_refresh(full); });
+    // The session compares only once its run is over.
+    if (full)
+        m_refreshFull.store(true);
+    m_refreshWanted.store(true);
 }

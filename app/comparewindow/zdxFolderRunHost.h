@@ -55,6 +55,9 @@ private:
     std::atomic<bool> m_closing{false};
     std::atomic<bool> m_syncShowLog{false};       // the session's "SyncShowLogInOutWnd" at start
     std::atomic<bool> m_refreshAfterMerge{false}; // the session's option when the run started
+    // A refresh the run asked for, made once its worker is done.
+    std::atomic<bool> m_refreshWanted{false};
+    std::atomic<bool> m_refreshFull{false};
     // m_lock guards m_written (the output write's answer).
     std::mutex m_lock;
     std::condition_variable m_answered;

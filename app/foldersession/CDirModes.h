@@ -30,10 +30,12 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <vector>
 #include <wx/string.h>
 
 class CDirMergeD3M;
 class FolderView;
+class SyncJobSides;
 
 class CDirModes : public FolderController, public FolderRowUpdates
 {
@@ -149,9 +151,15 @@ public:
     // the parents and the contents following; false when the change is not allowed.
     bool ChangeItemAction(uint8_t code, int activeSide);
     // Start: the job of the shown rows once the user confirmed it (null: nothing to
-    // run, the user was told why). The scan must have completed.
-    std::unique_ptr<CDirMergeD3M> OnSFStartBtn();
-    std::unique_ptr<CDirMergeD3M> PrepareSynchronization();
+    // run, the user was told why). The scan must have completed. Archive sides take
+    // part through archives (may be null: such a job is refused).
+    std::unique_ptr<CDirMergeD3M> OnSFStartBtn(SyncJobSides* archives = nullptr);
+    std::unique_ptr<CDirMergeD3M> PrepareSynchronization(SyncJobSides* archives = nullptr);
+
+    // The delete command (CDirModesDelete.cpp): the selected rows a delete job takes, in
+    // selection order; the rows of the compared folders themselves and rows below
+    // another selected row are left out. False with why when the session cannot delete.
+    bool OnDeleteFOF(std::vector<directory_result_file_data*>& rows, wxString& why);
 
 private:
     bool Loaded(int side) const;

@@ -4,6 +4,7 @@
 
 #include "FolderSynchronization/CZD_RulesList.h"
 #include "FolderSynchronization/SyncActions.h"
+#include "FolderSynchronization/SyncJobSides.h"
 #include "FolderSynchronization/SyncPlan.h"
 #include "FolderSynchronization/SyncStates.h"
 #include "folders/directory_result_file_data.h"
@@ -199,14 +200,14 @@ void CDirModes::SetChildrenActions(directory_result_file_data& folder, bool& ask
             SetChildrenActions(*sub, asked);
 }
 
-std::unique_ptr<CDirMergeD3M> CDirModes::OnSFStartBtn()
+std::unique_ptr<CDirMergeD3M> CDirModes::OnSFStartBtn(SyncJobSides* archives)
 {
     if (m_syncState != 1)
         return nullptr;
-    return PrepareSynchronization();
+    return PrepareSynchronization(archives);
 }
 
-std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization()
+std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(SyncJobSides* archives)
 {
     const FolderRunSettings& settings = m_engine.Settings();
     const wxString left = m_host.GetSidePath(1);
@@ -222,12 +223,20 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization()
     job->m_bPromptOnMerge = 0;
     job->m_bPromptReplaceNewer = 0;
     wxString refusal;
-    if (!job->CheckRunnable(refusal) &&
-        (job->m_nLeftRemoteSide > 0 || job->m_nRightRemoteSide > 0 || job->m_bHasArchive)) {
+    wxString roots[2] = {left, right};
+    if (job->m_bHasArchive && archives && !archives->MapRoots(*job, roots, refusal)) {
         ::ErrorMsg(refusal);
         return nullptr;
     }
-    if (!job->SetRoots(left, right, refusal) || !job->CheckRunnable(refusal)) {
+    // Sides the job cannot work in are refused before their paths are judged as folders.
+    const bool unmapped = job->m_strLeftTmpFolder.empty() && job->m_strRightTmpFolder.empty();
+    if (!job->CheckRunnable(refusal) &&
+        (job->m_nLeftRemoteSide > 0 || job->m_nRightRemoteSide > 0 ||
+         (job->m_bHasArchive && unmapped))) {
+        ::ErrorMsg(refusal);
+        return nullptr;
+    }
+    if (!job->SetRoots(roots[0], roots[1], refusal) || !job->CheckRunnable(refusal)) {
         ::ErrorMsg(refusal);
         return nullptr;
     }
@@ -239,6 +248,10 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization()
             return nullptr;
         }
         BuildSyncJob(root, *job);
+    }
+    if (archives && !archives->CheckLists(*job, refusal)) {
+        ::ErrorMsg(refusal);
+        return nullptr;
     }
     const SyncPlanCounts counts = CountPlan(*job);
     job->m_nLeftDeleteBytes = counts.bytesDeleted[0];

@@ -802,7 +802,7 @@ void ZandolinXFrame::BindCommandRows()
     BindFileCommands(*this);
     BindPrintCommands(*this);
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { RunDeleteFileCommand(ActiveSessionPage()); },
+        wxEVT_MENU, [this](wxCommandEvent&) { RunDeleteFileCommand(ActiveSessionPage(), *this); },
         kDeleteFileCommandId);
     Bind(
         wxEVT_UPDATE_UI,

@@ -2,7 +2,9 @@
 
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "files/PaneFileDeletion.h"
+#include "mainframe/FrameDeletePrompt.h"
 #include "mainframe/zdxEditCommands.h"
 #include "mainframe/zdxSessionPage.h"
 #include "services/PromptService.h"
@@ -59,15 +61,14 @@ private:
 
 } // namespace
 
-void RunDeleteFileCommand(zdxSessionPage* page)
+void RunDeleteFileCommand(zdxSessionPage* page, ZandolinXFrame& frame)
 {
     if (!page || FocusedPathBox(page))
         return;
     if (IsFolderMode(page->GetCompareMode())) {
-        ZDxMessageBox(
-            _("Deleting the files and folders of a folder comparison is not available yet.")
-                .wc_str(),
-            zdxBoxStyle::kOkInformation);
+        if (zdxFolderCompareWindow* folders = page->FolderSession())
+            folders->DeleteSelectedRows(
+                FrameDeletePrompt(frame, page->SessionId(), page->GetCompareMode()));
         return;
     }
     const int side = ActiveSide(*page);

@@ -1,15 +1,17 @@
 // Edit > Delete File on the active session: the file of the active pane of a text or
-// binary session is closed and deleted after a question (PaneFileDeletion). A focused
-// path box keeps the command to itself: nothing is deleted then.
+// binary session is closed and deleted after a question (PaneFileDeletion); in a folder
+// session the selected rows are deleted, each item as the delete prompt confirms it. A
+// focused path box keeps the command to itself: nothing is deleted then.
 #pragma once
 
 #include "mainframe/zdxCommandUpdateRules.h"
 
 #include <optional>
 
+class ZandolinXFrame;
 class zdxSessionPage;
 
 constexpr int kDeleteFileCommandId = 30200;
 
-void RunDeleteFileCommand(zdxSessionPage* page);
+void RunDeleteFileCommand(zdxSessionPage* page, ZandolinXFrame& frame);
 std::optional<zdxCommandState> GetDeleteFileCommandState(zdxSessionPage* page, bool closing);

@@ -164,6 +164,47 @@ TEST(DeleteJob, PromptAnswersYesYesToAllCancelAndAbort)
     }
 }
 
+// After Yes to All an item on both sides is deleted on the side chosen in the prompt,
+// whatever the one-sided items between them were.
+TEST(DeleteJob, YesToAllKeepsTheSideChosenInThePrompt)
+{
+    const struct
+    {
+        const char* what;
+        int side;                      // chosen with Yes to All at the first item
+        std::vector<bool> left, right; // still there afterwards: both, r, both2
+    } cases[] = {
+        {"all sides", 3, {false, false, false}, {false, false, false}},
+        {"the first side", 0, {false, false, false}, {true, false, true}},
+        {"the second side", 1, {true, false, true}, {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        JobTrees t;
+        BuildTree(t.l, {TreeFile("both", "1", kJobTime), TreeFile("both2", "1", kJobTime)});
+        BuildTree(t.r, {TreeFile("both", "2", kJobTime), TreeFile("r", "r", kJobTime),
+                        TreeFile("both2", "2", kJobTime)});
+        directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
+        directory_result_file_data* rows[] = {RowNamed(top, L"both"), RowNamed(top, L"r"),
+                                              RowNamed(top, L"both2")};
+        CDirMergeD3M job(1, 0);
+        wxString why;
+        ASSERT_TRUE(job.SetRoots(PathText(t.l), PathText(t.r), why));
+        BuildDeleteJob(rows, 3, job);
+        FakeRunHost host;
+        host.answers = {{2, c.side}};
+        int rowsUpdated = 0;
+        job.delete_files_or_folders(host, rowsUpdated, 0, 0, nullptr);
+        EXPECT_EQ(host.asked_paths.size(), 1u);
+        const char* names[] = {"both", "r", "both2"};
+        for (int i = 0; i < 3; ++i) {
+            if (i != 1)
+                EXPECT_EQ(TempDir::Exists(t.l + "/" + names[i]), c.left[i]) << names[i];
+            EXPECT_EQ(TempDir::Exists(t.r + "/" + names[i]), c.right[i]) << names[i];
+        }
+    }
+}
+
 TEST(DeleteJob, FoldersCountAsFoldersAndAChangedFileIsNotDeleted)
 {
     JobTrees t;

@@ -4,6 +4,7 @@
 #include "MainFrameFixture.h"
 
 #include "dialogs/CPromptDeleteFileFolder.h"
+#include "mainframe/FrameDeletePrompt.h"
 #include "mainframe/zdxSessionPage.h"
 #include "services/zdxCompareWindowLink.h"
 
@@ -100,6 +101,38 @@ TEST_F(MainFrame, AWorkersDeleteQuestionIsAnsweredInTheDeletePrompt)
     EXPECT_EQ(answer.result, zdxDELETE_YES_TO_ALL);
     EXPECT_EQ(answer.modal, static_cast<unsigned>(zdxDELETE_YES_TO_ALL));
     EXPECT_EQ(answer.side, static_cast<unsigned>(zdxDELETE_SECOND));
+}
+
+// A folder job's question: the side clicked comes back as its choice; once the session
+// closed, a question nobody answered aborts the run.
+TEST_F(MainFrame, AFolderJobsDeleteQuestionGivesTheChoiceAndAbortsUnanswered)
+{
+    const int session = frame->ActiveSessionPage()->SessionId();
+    const SyncFolderJob::DeletePrompt prompt = FrameDeletePrompt(*frame, session, 1);
+    const wxString paths[3] = {"/tmp/a/x", "/tmp/b/x", ""};
+    const int present[3] = {1, 1, 0};
+    const auto ask = [&] {
+        return std::async(std::launch::async, [&] {
+            int choice = 0;
+            const int answer = prompt(paths, present, choice, true);
+            return std::make_pair(answer, choice);
+        });
+    };
+    PromptActor actor([&](CPromptDeleteFileFolder& dialog) {
+        SendClick(*dialog.m_choice[1], wxEVT_RADIOBUTTON);
+        SendClick(*dialog.m_yes, wxEVT_BUTTON);
+    });
+    auto answered = ask();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return answered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(answered.get(), std::make_pair(int{zdxDELETE_YES}, int{zdxDELETE_SECOND}));
+
+    frame->Requests().CloseSession(session);
+    auto unanswered = ask();
+    ASSERT_TRUE(PumpUntil(
+        [&] { return unanswered.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    EXPECT_EQ(unanswered.get().first, zdxDELETE_ABORT);
+    frame->Requests().OpenSession(session);
 }
 
 TEST_F(MainFrame, ADeleteRequestWithoutAQuestionIsAnsweredAtOnce)

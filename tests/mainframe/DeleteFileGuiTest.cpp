@@ -176,14 +176,12 @@ TEST_F(DeleteFile, ABinarySessionDeletesTheFileOfItsActiveSide)
     EXPECT_TRUE(Exists("second.txt"));
 }
 
-TEST_F(DeleteFile, AFolderSessionSaysItIsNotAvailableYetAndNoSessionDisablesIt)
+TEST_F(DeleteFile, AFolderSessionWithoutRowsDeletesNothingAndNoSessionDisablesIt)
 {
     Compared(1, {});
     ASSERT_TRUE(Enabled(kDeleteFile));
-    prompts.AnswerBox(zdxANSWER_OK);
     Command(kDeleteFile);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet")) << prompts.boxes[0].text;
+    EXPECT_TRUE(prompts.boxes.empty());
     Command(3); // closes every session
     EXPECT_FALSE(Enabled(kDeleteFile));
     for (const char* name : {"first.txt", "second.txt", "third.txt"})

@@ -6,15 +6,18 @@
 #include "MainFrameFixture.h"
 
 #include "comparewindow/zdxFolderCompareWindow.h"
+#include "folderview/CZDTreeCtrlEx.h"
 #include "mainframe/zdxContextMenuPopup.h"
 #include "mainframe/zdxSessionPage.h"
 #include "support/TempDir.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "treelist/orvTreeListMainWindow.h"
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/textdlg.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,6 +133,35 @@ protected:
         click.SetEventObject(view);
         shown.clear(); // a menu not shown leaves nothing to read
         view->HandleWindowEvent(click);
+    }
+    // A click on the row named name of a side's folder view, as the mouse sends it;
+    // control adds the row to the selection.
+    void ClickRow(zdxFolderCompareWindow& session, int side, const wxString& name,
+                  bool right = false, bool control = false)
+    {
+        using Presses = std::array<wxEventType, 2>;
+        const Presses kLeft{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP},
+            kRight{wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP};
+        CZDTreeCtrlEx& view = *session.View(side);
+        wxTreeItemId item;
+        for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk() && !item.IsOk();
+             at = view.GetNext(at))
+            if (view.RecordOf(at) && name == view.RecordOf(at)->name)
+                item = at;
+        wxRect rect;
+        ASSERT_TRUE(view.GetBoundingRect(item, rect)) << name;
+        for (wxWindow* child : view.GetChildren())
+            if (auto* rows = dynamic_cast<orvTreeListMainWindow*>(child))
+                for (wxEventType type : right ? kRight : kLeft) {
+                    wxMouseEvent event(type);
+                    event.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, 3));
+                    event.m_leftDown = type == wxEVT_LEFT_DOWN;
+                    event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+                    event.m_controlDown = control;
+                    event.SetEventObject(rows);
+                    rows->GetEventHandler()->ProcessEvent(event);
+                }
+        wxYield();
     }
     // A right-click on the main frame's client area, as the toolkit reports it.
     void RightClickClientArea()

@@ -57,11 +57,12 @@ protected:
         SessionCommands::TearDown();
     }
     // The session the command line opens, compared by content through subfolders.
-    zdxSessionPage& OpenFromCommandLine()
+    // second: the right side's path (an archive) instead of RIGHT.
+    zdxSessionPage& OpenFromCommandLine(const std::string& second = std::string())
     {
         frame->CloseAllButFirstSession();
         zdxSessionPage* page = frame->ActiveSessionPage();
-        ParsedLine line({"-s", left, right});
+        ParsedLine line({"-s", left, second.empty() ? right : second});
         zdxCmdLineProcessor processor([](const wxString&) { return true; });
         processor.ParseToken(line.parser);
         processor.SetTargetWindow(page);
@@ -96,33 +97,6 @@ protected:
         start->GetEventHandler()->ProcessEvent(click);
         EXPECT_TRUE(PumpUntil([&] { return !page.FolderSession()->IsBusy(); }, 30));
         Finished(page);
-    }
-    // A click on the row named name of a side's view, as the mouse sends it.
-    void ClickRow(zdxFolderCompareWindow& session, int side, const wxString& name,
-                  bool right = false)
-    {
-        using Presses = std::array<wxEventType, 2>;
-        const Presses kLeft{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP},
-            kRight{wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP};
-        CZDTreeCtrlEx& view = *session.View(side);
-        wxTreeItemId item;
-        for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk() && !item.IsOk();
-             at = view.GetNext(at))
-            if (view.RecordOf(at) && name == view.RecordOf(at)->name)
-                item = at;
-        wxRect rect;
-        ASSERT_TRUE(view.GetBoundingRect(item, rect)) << name;
-        for (wxWindow* child : view.GetChildren())
-            if (auto* rows = dynamic_cast<orvTreeListMainWindow*>(child))
-                for (wxEventType type : right ? kRight : kLeft) {
-                    wxMouseEvent event(type);
-                    event.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, 3));
-                    event.m_leftDown = type == wxEVT_LEFT_DOWN;
-                    event.m_rightDown = type == wxEVT_RIGHT_DOWN;
-                    event.SetEventObject(rows);
-                    rows->GetEventHandler()->ProcessEvent(event);
-                }
-        wxYield();
     }
     std::string Manifest()
     {
@@ -171,6 +145,38 @@ TEST_F(SyncEndToEnd, StartSyncAsksOnceAndYesLeavesTheTreesAsRsyncWould)
     EXPECT_EQ(ProgramOutput({"stat", "-c", "%a", right + "/ro"}), "555\n");
     EXPECT_EQ(ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"}), outsideBefore);
     EXPECT_EQ(bar->Gauge()->GetValue(), 100);
+}
+
+TEST_F(SyncEndToEnd, StartSyncIntoAZipSideWritesTheArchiveRsyncWouldMirror)
+{
+    // Archives hold no links or modes: plain trees on both sides.
+    ProgramOutput({"rm", "-rf", left, right});
+    BuildTree(left, {TreeFile("same", "1\n"), TreeFile("-rf", "new contents\n", kTreeTime + 60),
+                     TreeFile("a b \"q\" 'x' *?", "odd\n"), TreeFile("deep/er/file", "d\n")});
+    BuildTree(right, {TreeFile("same", "1\n"), TreeFile("-rf", "old\n", kTreeTime),
+                      TreeFile("orphan", "gone\n"), TreeFile("deep/stale", "s\n")});
+    const std::string zip = files.File("RIGHT.zip");
+    ProgramOutput({"python3", "-c",
+                   "import os,sys,zipfile\n"
+                   "with zipfile.ZipFile(sys.argv[2],'w') as z:\n"
+                   "  for d,subs,names in os.walk(sys.argv[1]):\n"
+                   "    for n in sorted(subs+names):\n"
+                   "      p=os.path.join(d,n); z.write(p,os.path.relpath(p,sys.argv[1]))\n",
+                   right, zip});
+    const std::string intended = files.File("intended");
+    ProgramOutput({"cp", "-a", right, intended});
+    ProgramOutput({"rsync", "-rlc", "--delete", left + "/", intended + "/"});
+    zdxSessionPage& page = OpenFromCommandLine(zip);
+    ASSERT_TRUE(StartEnabled(page));
+    prompts.AnswerBox(zdxANSWER_YES);
+    PressStart(page);
+    ASSERT_EQ(prompts.boxes.size(), 1u) << prompts.boxes.back().text;
+    const std::string extracted = files.File("extracted");
+    ProgramOutput({"python3", "-m", "zipfile", "-e", zip, extracted});
+    EXPECT_EQ(ProgramOutput({"sh", "-c", "diff -r --no-dereference \"$0\" \"$1\" && echo same",
+                             intended, extracted}),
+              "same\n");
+    EXPECT_EQ(TempDir::ReadFile(left + "/-rf"), "new contents\n") << "the source is only read";
 }
 
 TEST_F(SyncEndToEnd, AnActionChosenFromTheMenuIsWhatStartDoes)

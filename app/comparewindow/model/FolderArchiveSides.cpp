@@ -188,6 +188,14 @@ wxString FolderArchiveSides::ArchivePath(int side) const
     return m_sides[side - 1].archivePath;
 }
 
+uint64_t FolderArchiveSides::TypeCode(int side) const
+{
+    if (!Valid(side))
+        return 0;
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_sides[side - 1].typeCode;
+}
+
 int FolderArchiveSides::SideOfArchive(const wxString& path) const
 {
     const wxString bare = path.EndsWith("/") ? path.Left(path.length() - 1) : path;

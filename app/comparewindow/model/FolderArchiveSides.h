@@ -49,6 +49,7 @@ public:
     // The archive can be written again (zip, jar, tar, tar.gz).
     bool IsWritable(int side) const;
     wxString ArchivePath(int side) const;
+    uint64_t TypeCode(int side) const;
     // The side whose archive file is path (with or without a trailing "/"); 0 for none.
     int SideOfArchive(const wxString& path) const;
     // The side's unpack folder, made when missing; empty for a plain side or on failure.

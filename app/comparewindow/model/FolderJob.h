@@ -35,7 +35,8 @@ public:
     // Runs the copy list: nonzero when anything was done. rowsUpdated stays 1 when the
     // result rows were updated in place; stopped (may be null) turns nonzero on a stop.
     virtual int merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped) = 0;
-    // Runs the delete list; nestedRequested 1 when a nested comparison was asked for.
+    // Runs the delete list; nestedRequested 1 when the rows are to be compared again
+    // (the run body asks for it once the run is over).
     virtual int delete_files_or_folders(int& rowsUpdated, bool handOver, int& nestedRequested,
                                         std::atomic<int>* stopped) = 0;
     virtual FolderJobCounts Counts() const = 0;

@@ -96,8 +96,17 @@ void DeleteFolders(std::unique_ptr<FolderJob> job, FolderRunHost& host)
         return;
     int rowsUpdated = 1;
     int nestedRequested = -1;
-    if (job->delete_files_or_folders(rowsUpdated, false, nestedRequested, nullptr) != 0 &&
-        nestedRequested != 1 && rowsUpdated == 0 && host.RefreshAfterMerge()) {
+    const int acted = job->delete_files_or_folders(rowsUpdated, false, nestedRequested, nullptr);
+    // Deletions in an archive are pending until it is written again; the rows then
+    // follow the written archive.
+    if (job->HasArchive()) {
+        host.AddToArchive();
+        rowsUpdated = 0;
+    }
+    // A comparison the job asked for runs once an archive's deletions are written.
+    if (acted != 0 && nestedRequested == 1) {
+        host.SendTreeUpdate();
+    } else if (acted != 0 && rowsUpdated == 0 && host.RefreshAfterMerge()) {
         if (host.AnyArchiveSide()) {
             host.SendRefresh(false);
         } else {

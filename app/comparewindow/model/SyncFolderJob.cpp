@@ -45,6 +45,10 @@ int SyncFolderJob::delete_files_or_folders(int& rowsUpdated, bool handOver, int&
     if (halted && stopped)
         stopped->store(1);
     m_stopped = nullptr;
+    // The rows are not updated in place: what a delete job removed is seen once the
+    // session compares again.
+    if (m_job->GetSyncMode() == 0 && m_job->m_nFilesDeleted + m_job->m_nFoldersDeleted > 0)
+        nestedRequested = 1;
     // A halted synchronisation copies nothing after its deletions.
     if (halted && m_job->GetSyncMode() != 0)
         Finished(true);
@@ -79,8 +83,9 @@ bool SyncFolderJob::StopRequested()
     return (m_stopped && m_stopped->load() != 0) || (m_stop && m_stop());
 }
 
-int SyncFolderJob::AskToDelete(const wxString*, const int*, int&, bool)
+int SyncFolderJob::AskToDelete(const wxString paths[3], const int present[3], int& choice,
+                               bool allowSideChoice)
 {
-    // No delete question reaches the user from here: an item nobody confirmed stays.
-    return 4;
+    // An item nobody confirmed stays.
+    return m_deletePrompt ? m_deletePrompt(paths, present, choice, allowSideChoice) : 4;
 }

@@ -32,6 +32,11 @@ public:
     {
         m_beforeCopies = std::move(before);
     }
+    // The delete question of a delete job, answered as SyncRunHost::AskToDelete says;
+    // without one every item stays.
+    using DeletePrompt = std::function<int(const wxString paths[3], const int present[3],
+                                           int& choice, bool allowSideChoice)>;
+    void SetDeletePrompt(DeletePrompt prompt) { m_deletePrompt = std::move(prompt); }
 
     // FolderJob.
     int GetSyncMode() const override { return m_job->GetSyncMode(); }
@@ -62,6 +67,7 @@ private:
     std::function<void(uint64_t, uint64_t)> m_progress;
     std::function<void(const FolderJobCounts&, bool)> m_finished;
     std::function<bool(const CDirMergeD3M&, wxString&)> m_beforeCopies;
+    DeletePrompt m_deletePrompt;
     wxString m_beforeError;
     std::atomic<int>* m_stopped = nullptr; // the running body's flag, while it runs
 };

@@ -2,8 +2,8 @@
 
 #include "Config/NativePath.h"
 #include "FolderSynchronization/SyncPlan.h"
+#include "comparewindow/model/ArchiveEntryRemoval.h"
 #include "comparewindow/model/FolderArchiveSides.h"
-#include "comparewindow/model/SyncFolderJob.h"
 
 #include <sys/stat.h>
 #include <vector>
@@ -21,36 +21,6 @@ bool IsArchiveSide(const wxString& root)
 {
     struct stat info;
     return ::stat(root.utf8_str(), &info) == 0 && !S_ISDIR(info.st_mode);
-}
-
-// The unpack folders of the pair's archive sides (sides: the session's side numbers,
-// 0 for a plain one) become the job's roots.
-bool MapArchiveRoots(FolderArchiveSides& archives, bool leftToRight, const int sides[2],
-                     wxString roots[2], CDirMergeD3M& job, wxString& why)
-{
-    const int target = leftToRight ? 1 : 0;
-    for (int s = 0; s < 2; ++s) {
-        if (!sides[s])
-            continue;
-        const wxString archive = archives.ArchivePath(sides[s]);
-        if (archives.Family(sides[s]) == ArchiveFamily::Rar) {
-            why = _("Unpacking rar archives is not available yet.");
-            return false;
-        }
-        if (s == target && !archives.IsWritable(sides[s])) {
-            why = wxString::Format(_("Nothing can be copied into %s: archives of this kind are "
-                                     "not written."),
-                                   archive);
-            return false;
-        }
-        roots[s] = archives.UnpackFolder(sides[s]);
-        if (roots[s].empty()) {
-            why = wxString::Format(_("No folder to unpack %s into."), archive);
-            return false;
-        }
-        (s == 0 ? job.m_strLeftTmpFolder : job.m_strRightTmpFolder) = roots[s];
-    }
-    return true;
 }
 
 // Worker thread, before the copies: what is copied out of an archive is unpacked
@@ -84,14 +54,14 @@ bool PrepareArchiveEntries(FolderArchiveSides& archives, const int sides[2],
     return true;
 }
 
-// The archive writers store regular files and folders only: links stay out of a
-// copy into an archive, each said as a failed item.
-wxString LeaveOutLinks(CDirMergeD3M& job)
+// The archive writers store regular files and folders only: links stay out of the
+// copies into an archive, each said as a failed item.
+wxString LeaveOutLinks(CDirMergeD3M& job, const int sides[2])
 {
     std::vector<MergeData> kept;
     wxString said;
     for (const MergeData& entry : job.MergeList()) {
-        if (entry.facts.kind != zdPlatform::EntryKind::Link) {
+        if (entry.facts.kind != zdPlatform::EntryKind::Link || !sides[1 - entry.source]) {
             kept.push_back(entry);
             continue;
         }
@@ -99,10 +69,19 @@ wxString LeaveOutLinks(CDirMergeD3M& job)
             entry.rel_folder.empty() ? entry.item : entry.rel_folder + "/" + entry.item;
         said += FromNativeBytes(path) + ": " + _("links are not stored in archives") + "\n";
     }
+    if (said.empty())
+        return said;
     job.ResetMergeData();
     for (const MergeData& entry : kept)
         job.AddDataToMergeList(entry);
     return said;
+}
+
+void SetServerSides(CDirMergeD3M& job, const wxString roots[2], int first, int second)
+{
+    job.m_nLeftRemoteSide = OnServer(roots[0]) ? first : -1;
+    job.m_nRightRemoteSide = OnServer(roots[1]) ? second : -1;
+    job.m_bHasArchive = IsArchiveSide(roots[0]) || IsArchiveSide(roots[1]);
 }
 
 } // namespace
@@ -113,24 +92,104 @@ SyncFolderJobs::SyncFolderJobs(std::function<std::recursive_mutex&()> treeLock,
 {
 }
 
+int SyncFolderJobs::ArchiveSide(const CDirMergeD3M& job, int side) const
+{
+    const std::string& shown = job.ShownRoot(side);
+    return m_archives && !shown.empty() ? m_archives->SideOfArchive(FromNativeBytes(shown)) : 0;
+}
+
+bool SyncFolderJobs::MapRoots(CDirMergeD3M& job, wxString roots[2], wxString& why)
+{
+    for (int s = 0; s < 2; ++s) {
+        const int side = m_archives ? m_archives->SideOfArchive(roots[s]) : 0;
+        if (!side)
+            continue;
+        const wxString archive = m_archives->ArchivePath(side);
+        if (m_archives->Family(side) == ArchiveFamily::Rar) {
+            why = _("Unpacking rar archives is not available yet.");
+            return false;
+        }
+        roots[s] = m_archives->UnpackFolder(side);
+        if (roots[s].empty()) {
+            why = wxString::Format(_("No folder to unpack %s into."), archive);
+            return false;
+        }
+        (s == 0 ? job.m_strLeftTmpFolder : job.m_strRightTmpFolder) = roots[s];
+        job.SetShownRoot(s, NativeBytes(archive.ToStdWstring()));
+    }
+    return true;
+}
+
+bool SyncFolderJobs::SetRoots(CDirMergeD3M& job, const wxString roots[2], wxString& why)
+{
+    wxString mapped[2] = {roots[0], roots[1]};
+    if (!MapRoots(job, mapped, why))
+        return false;
+    // Server sides and archives the session does not know are refused by the job.
+    const bool unmapped = job.m_strLeftTmpFolder.empty() && job.m_strRightTmpFolder.empty();
+    job.m_bHasArchive = job.m_bHasArchive || !unmapped;
+    const bool foreign =
+        job.m_nLeftRemoteSide > 0 || job.m_nRightRemoteSide > 0 || (job.m_bHasArchive && unmapped);
+    return (foreign || job.SetRoots(mapped[0], mapped[1], why)) && job.CheckRunnable(why);
+}
+
+bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
+{
+    for (int s = 0; s < 2; ++s) {
+        const int side = ArchiveSide(job, s);
+        if (!side || m_archives->IsWritable(side))
+            continue;
+        const wxString archive = m_archives->ArchivePath(side);
+        for (const MergeData& entry : job.MergeList())
+            if (1 - entry.source == s) {
+                why = wxString::Format(_("Nothing can be copied into %s: archives of this kind "
+                                         "are not written."),
+                                       archive);
+                return false;
+            }
+        for (const DeleteData& entry : job.DeleteList())
+            if (entry.sync_entry ? entry.side == s : entry.present[s]) {
+                why = archive + ": " +
+                      _("File can't be deleted, selected archive does not allow deletion.");
+                return false;
+            }
+    }
+    return true;
+}
+
+std::unique_ptr<SyncFolderJob> SyncFolderJobs::MakeRun(std::unique_ptr<CDirMergeD3M> job)
+{
+    const int sides[2] = {ArchiveSide(*job, 0), ArchiveSide(*job, 1)};
+    const wxString leftOut = LeaveOutLinks(*job, sides);
+    for (int s = 0; s < 2; ++s)
+        if (sides[s]) {
+            auto removal = std::make_shared<ArchiveEntryRemoval>(*m_archives, sides[s], s);
+            job->SetRemoval(s,
+                            [removal](const DeleteData& entry, int, zdPlatform::StepError& error) {
+                                return removal->Remove(entry, error);
+                            });
+        }
+    auto run = std::make_unique<SyncFolderJob>(std::move(job), m_stop);
+    if (sides[0] || sides[1])
+        run->SetBeforeCopies([archives = m_archives, a = sides[0], b = sides[1],
+                              leftOut](const CDirMergeD3M& job, wxString& why) {
+            const int pair[2] = {a, b};
+            const bool prepared = PrepareArchiveEntries(*archives, pair, job, why);
+            why = leftOut + why;
+            return prepared;
+        });
+    return run;
+}
+
 std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& plan, wxString& why)
 {
     if (plan.items.empty())
         return nullptr;
     const FolderCopyDirection& d = plan.direction;
     auto job = std::make_unique<CDirMergeD3M>(d.pairType, 0);
-    wxString roots[2] = {plan.pairRoots[0], plan.pairRoots[1]};
-    job->m_nLeftRemoteSide = OnServer(roots[0]) ? d.firstSide : -1;
-    job->m_nRightRemoteSide = OnServer(roots[1]) ? d.secondSide : -1;
-    const int sides[2] = {m_archives ? m_archives->SideOfArchive(roots[0]) : 0,
-                          m_archives ? m_archives->SideOfArchive(roots[1]) : 0};
-    const bool mapped = sides[0] || sides[1];
-    job->m_bHasArchive = mapped || IsArchiveSide(roots[0]) || IsArchiveSide(roots[1]);
-    if (mapped && !MapArchiveRoots(*m_archives, d.leftToRight, sides, roots, *job, why))
-        return nullptr;
-    const bool foreign = job->m_nLeftRemoteSide > 0 || job->m_nRightRemoteSide > 0 ||
-                         (job->m_bHasArchive && !mapped);
-    if (!(foreign || job->SetRoots(roots[0], roots[1], why)) || !job->CheckRunnable(why))
+    const wxString roots[2] = {plan.pairRoots[0], plan.pairRoots[1]};
+    SetServerSides(*job, roots, d.firstSide, d.secondSide);
+    if (!SetRoots(*job, roots, why))
         return nullptr;
     std::vector<directory_result_file_data*> rows;
     for (const FolderCopyItem& item : plan.items)
@@ -139,17 +198,30 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
         std::lock_guard<std::recursive_mutex> hold(m_treeLock());
         BuildMergeJob(rows.data(), rows.size(), d.leftToRight, *job);
     }
-    const wxString leftOut = sides[d.leftToRight ? 1 : 0] ? LeaveOutLinks(*job) : wxString();
+    if (!CheckLists(*job, why))
+        return nullptr;
     job->m_nTotalBytes = plan.bytes;
     job->m_bPromptReplaceNewer = plan.promptReplaceNewer ? 1 : 0;
-    auto run = std::make_unique<SyncFolderJob>(std::move(job), m_stop);
-    if (mapped)
-        run->SetBeforeCopies([archives = m_archives, a = sides[0], b = sides[1],
-                              leftOut](const CDirMergeD3M& job, wxString& why) {
-            const int pair[2] = {a, b};
-            const bool prepared = PrepareArchiveEntries(*archives, pair, job, why);
-            why = leftOut + why;
-            return prepared;
-        });
+    return MakeRun(std::move(job));
+}
+
+std::unique_ptr<FolderJob> SyncFolderJobs::MakeDeleteJob(directory_result_file_data* const* rows,
+                                                         size_t count, int pairType,
+                                                         const wxString roots[2],
+                                                         SyncFolderJob::DeletePrompt prompt,
+                                                         wxString& why)
+{
+    auto job = std::make_unique<CDirMergeD3M>(pairType, 0);
+    SetServerSides(*job, roots, job->m_nLeftSide + 1, job->m_nRightSide + 1);
+    if (!SetRoots(*job, roots, why))
+        return nullptr;
+    {
+        std::lock_guard<std::recursive_mutex> hold(m_treeLock());
+        BuildDeleteJob(rows, count, *job);
+    }
+    if (job->DeleteList().empty() || !CheckLists(*job, why))
+        return nullptr;
+    std::unique_ptr<SyncFolderJob> run = MakeRun(std::move(job));
+    run->SetDeletePrompt(std::move(prompt));
     return run;
 }

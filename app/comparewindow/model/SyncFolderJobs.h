@@ -1,20 +1,23 @@
-// The compare window's job maker: Accept All's copy plans become folder
-// synchronisation jobs between the pair's two folders. An archive side of the
-// session takes part through its unpack folder: the entries copied out of it are
-// unpacked there first, copies into it land there and mark it changed for the
-// repack after the run. Server sides, archive sides the session does not know, and
-// copies into archives that are never written (rar, tar.bz2) are refused with the
-// job's own reasons.
+// The compare window's job maker: Accept All's copy plans, delete jobs of chosen
+// rows, and the confirmed synchronisation become folder synchronisation jobs between
+// the pair's two folders. An archive side of the session takes part through its
+// unpack folder: the entries copied out of it are unpacked there first, copies into
+// it land there, deletions in it are recorded for the repack after the run. Server
+// sides, archive sides the session does not know, rar sides, and changes to archives
+// that are never written (tar.bz2) are refused with the job's own reasons.
 #pragma once
 
+#include "FolderSynchronization/SyncJobSides.h"
 #include "comparewindow/model/FolderJob.h"
+#include "comparewindow/model/SyncFolderJob.h"
 
 #include <functional>
 #include <mutex>
 
 class FolderArchiveSides;
+struct directory_result_file_data;
 
-class SyncFolderJobs : public FolderJobMaker
+class SyncFolderJobs : public FolderJobMaker, public SyncJobSides
 {
 public:
     // treeLock: the result tree's lock, held while the job's lists are filled from the
@@ -24,8 +27,25 @@ public:
                    FolderArchiveSides* archives = nullptr);
 
     std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan& plan, wxString& why) override;
+    // The rows (with their shown contents) deleted between the session's sides of
+    // pairType, whose paths are roots; prompt asks for each item. Null with why set
+    // when none can be made.
+    std::unique_ptr<FolderJob> MakeDeleteJob(directory_result_file_data* const* rows, size_t count,
+                                             int pairType, const wxString roots[2],
+                                             SyncFolderJob::DeletePrompt prompt, wxString& why);
+    // A filled job (a confirmed synchronisation) as the window runs it.
+    std::unique_ptr<SyncFolderJob> MakeRun(std::unique_ptr<CDirMergeD3M> job);
+
+    // SyncJobSides.
+    bool MapRoots(CDirMergeD3M& job, wxString roots[2], wxString& why) override;
+    bool CheckLists(const CDirMergeD3M& job, wxString& why) override;
 
 private:
+    // The job's roots from the pair's paths; false with the job's refusal.
+    bool SetRoots(CDirMergeD3M& job, const wxString roots[2], wxString& why);
+    // The session's side that the job's side (0, 1) is an archive of; 0 for a folder.
+    int ArchiveSide(const CDirMergeD3M& job, int side) const;
+
     std::function<std::recursive_mutex&()> m_treeLock;
     std::function<bool()> m_stop;
     FolderArchiveSides* m_archives;

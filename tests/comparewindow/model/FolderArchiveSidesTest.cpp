@@ -5,7 +5,7 @@
 // disk, which leaves the archive byte for byte and keeps the changes for another pass;
 // a row's entry opened as its copy unpacked alone, written back once the user saved it,
 // and the smart method's text pairs inside the archive judged as diff judges them.
-#include "comparewindow/model/FolderArchiveSides.h"
+#include "comparewindow/model/ArchiveSidesFixture.h"
 #include "comparewindow/model/FolderAcceptAll.h"
 #include "comparewindow/model/FolderRowOpening.h"
 #include "comparewindow/model/FolderTextPairs.h"
@@ -21,108 +21,10 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// A tool's output lines joined, each ending in a line feed.
-std::string Lines(const zdPlatform::ProcessOutput& run)
-{
-    std::string lines;
-    for (const std::string& line : run.out)
-        lines += line + "\n";
-    return lines;
-}
-
-void RunOk(const std::vector<std::string>& argv)
-{
-    const zdPlatform::ProcessOutput run = zdPlatform::RunProcess(argv);
-    ASSERT_EQ(run.exitStatus, 0) << argv[0] << " " << argv[1] << ": "
-                                 << (run.err.empty() ? "" : run.err.back());
-}
-
-// The lines diff -rq --no-dereference gives for two folders ("" when they are equal).
-std::string Differences(const std::string& a, const std::string& b)
-{
-    const zdPlatform::ProcessOutput run =
-        zdPlatform::RunProcess({"/usr/bin/diff", "-rq", "--no-dereference", a, b});
-    return run.exitStatus == 0 || run.exitStatus == 1 ? Lines(run) : "<diff failed>";
-}
-
-struct Kind
-{
-    const char* name;
-    uint64_t type;
-    const char* suffix;
-};
-
-const Kind kKinds[] = {{"zip", ZD_ARCHIVE_ZIP, ".zip"}, {"targz", ZD_ARCHIVE_TAR_GZ, ".tar.gz"}};
-
-class ArchiveSides : public ::testing::TestWithParam<Kind>
-{
-protected:
-    void SetUp() override { ::mkdir(run.c_str(), 0700); }
-
-    // Packs the contents of folder into the archive (entries relative to folder).
-    void Pack(const std::string& folder, const std::string& archive)
-    {
-        if (GetParam().type == ZD_ARCHIVE_ZIP)
-            RunOk({"/usr/bin/python3", "-c",
-                   "import os,sys,zipfile\n"
-                   "root=os.fsencode(sys.argv[1])\n"
-                   "with zipfile.ZipFile(sys.argv[2],'w') as z:\n"
-                   "  for d,subs,files in os.walk(root):\n"
-                   "    for n in sorted(subs+files):\n"
-                   "      p=os.path.join(d,n)\n"
-                   "      z.write(p,os.fsdecode(os.path.relpath(p,root)))\n",
-                   folder, archive});
-        else
-            RunOk({"/usr/bin/tar", "czf", archive, "-C", folder, "."});
-    }
-    void Extract(const std::string& archive, const std::string& folder)
-    {
-        ::mkdir(folder.c_str(), 0755);
-        if (GetParam().type == ZD_ARCHIVE_ZIP)
-            RunOk({"/usr/bin/python3", "-m", "zipfile", "-e", archive, folder});
-        else
-            RunOk({"/usr/bin/tar", "-xzf", archive, "-C", folder});
-    }
-    std::string Archive(const std::string& name) { return dir.File(name + GetParam().suffix); }
-    // The archive's entry names, sorted, each once per entry ("./" and a folder's "/"
-    // dropped), as Python reads them.
-    std::string Listing(const std::string& archive)
-    {
-        return Lines(zdPlatform::RunProcess(
-            {"/usr/bin/python3", "-c",
-             "import sys,tarfile,zipfile\n"
-             "a=sys.argv[1]\n"
-             "n=zipfile.ZipFile(a).namelist() if zipfile.is_zipfile(a) else "
-             "tarfile.open(a).getnames()\n"
-             "n=[x[2:] if x.startswith('./') else x for x in n]\n"
-             "print('\\n'.join(sorted(x.rstrip('/') for x in n if x not in ('.','./'))))\n",
-             archive}));
-    }
-    // The paths below folder, sorted, as the listing gives them.
-    static std::string Paths(const std::string& folder)
-    {
-        return Lines(zdPlatform::RunProcess(
-            {"/usr/bin/python3", "-c",
-             "import os,sys\n"
-             "r=sys.argv[1]\n"
-             "p=[os.path.relpath(os.path.join(d,n),r) for d,s,f in os.walk(r) for n in s+f]\n"
-             "print('\\n'.join(sorted(p)))\n",
-             folder}));
-    }
-
-    TempDir dir;
-    std::string run = dir.File("run");
-    SessionScratch scratch{PathText(run)};
-    FolderArchiveSides sides{
-        [this](int side, UnpackKind kind) { return scratch.UnpackFolder(side, kind); }, 0};
-};
 
 TEST_P(ArchiveSides, EntriesMapIntoTheUnpackFolderAndNamesLeavingItAreRefused)
 {
@@ -412,16 +314,9 @@ TEST_P(ArchiveCopies, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
     RecordingHost host; // runs the copies only: the repack follows under the limit
     DirMerge(Job(plan), host);
     ASSERT_TRUE(host.failures.empty());
-    struct rlimit old;
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    struct rlimit tiny = old;
-    tiny.rlim_cur = 64;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
     wxString failures;
-    const bool packed = sides.AddToArchive(failures);
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
+    bool packed = true;
+    UnderFileSizeLimit(64, [&] { packed = sides.AddToArchive(failures); });
     EXPECT_FALSE(packed);
     EXPECT_NE(failures.Find(PathText(archive)), wxNOT_FOUND) << failures;
     EXPECT_EQ(TempDir::ReadFile(archive), before);
@@ -437,21 +332,7 @@ TEST_P(ArchiveCopies, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
 TEST_P(ArchiveCopies, AnArchiveWithAMemberLeavingItTakesNoCopies)
 {
     // One more member, named to climb out of wherever it is unpacked.
-    if (GetParam().type == ZD_ARCHIVE_ZIP)
-        RunOk({"/usr/bin/python3", "-c",
-               "import sys,zipfile\n"
-               "zipfile.ZipFile(sys.argv[1],'a').writestr('../escaped','evil')\n",
-               archive});
-    else
-        RunOk({"/usr/bin/python3", "-c",
-               "import io,os,sys,tarfile\n"
-               "old=tarfile.open(sys.argv[1])\n"
-               "with tarfile.open(sys.argv[1]+'.new','w:gz') as t:\n"
-               "  for m in old.getmembers(): t.addfile(m, old.extractfile(m))\n"
-               "  i=tarfile.TarInfo('../escaped'); i.size=4\n"
-               "  t.addfile(i, io.BytesIO(b'evil'))\n"
-               "os.replace(sys.argv[1]+'.new', sys.argv[1])\n",
-               archive});
+    AddMember(archive, "../escaped", "evil");
     const std::string before = TempDir::ReadFile(archive);
     engine.Run(a, archive);
     FolderCopyDirection d;

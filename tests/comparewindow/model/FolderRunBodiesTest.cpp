@@ -17,6 +17,7 @@ struct Script
     int deleted = 0;
     int copied = 0;
     int rowsUpdated = 1;
+    int nestedRequested = -1;
     bool stopInDelete = false;
     bool archive = false;
     int syncMode = 1;
@@ -39,10 +40,13 @@ public:
         rowsUpdated = m_script.rowsUpdated;
         return m_script.copied;
     }
-    int delete_files_or_folders(int& rowsUpdated, bool, int&, std::atomic<int>* stopped) override
+    int delete_files_or_folders(int& rowsUpdated, bool, int& nestedRequested,
+                                std::atomic<int>* stopped) override
     {
         m_script.calls.push_back("delete");
         rowsUpdated = m_script.rowsUpdated;
+        if (m_script.nestedRequested >= 0)
+            nestedRequested = m_script.nestedRequested;
         if (m_script.stopInDelete && stopped)
             stopped->store(1);
         return m_script.deleted;
@@ -121,6 +125,7 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
         int rowsUpdated;
         std::vector<std::string> steps;
         int acted = 1;
+        int nested = -1; // what the job says of a comparison asked for
     };
     const Row rows[] = {
         {"copy, rows in place", false, false, 1, {"tree", "line"}},
@@ -130,6 +135,19 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
         {"nothing copied with an archive", false, true, 0, {"repack", "line"}, 0},
         {"delete, rows in place", true, false, 1, {"line"}},
         {"delete, refresh", true, false, 0, {"focus", "full", "line"}},
+        // Deletions in an archive are written before the rows are compared again.
+        {"delete in an archive", true, true, 1, {"repack", "focus", "full", "line"}},
+        {"nothing deleted with an archive", true, true, 1, {"repack", "line"}, 0},
+        // A comparison the job asked for runs after the archive is written.
+        {"delete, comparison asked for", true, false, 1, {"tree", "line"}, 1, 1},
+        {"delete in an archive, comparison asked for",
+         true,
+         true,
+         1,
+         {"repack", "tree", "line"},
+         1,
+         1},
+        {"delete, no comparison asked for", true, false, 0, {"focus", "full", "line"}, 1, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -138,6 +156,7 @@ TEST(FolderRunBodies, CopiesAndDeletesUpdateRowsOrRefreshAndSayTheirFailures)
         script.copied = script.deleted = row.acted;
         script.archive = row.archive;
         script.rowsUpdated = row.rowsUpdated;
+        script.nestedRequested = row.nested;
         script.counts.errors = "/t/q?: Read-only file system\n";
         RecordingHost host;
         if (row.remove)

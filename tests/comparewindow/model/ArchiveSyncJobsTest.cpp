@@ -1,0 +1,353 @@
+// Synchronisations and delete jobs between a plain folder and a zip or tar.gz side on
+// real archives (Python's zipfile, tar czf), with hostile names: the archive written
+// again lists and extracts as the tree rsync says the synchronisation must leave; an
+// archive only read from keeps its bytes; a delete job takes out exactly the chosen
+// entries and never reaches through a link planted in the unpack folder; a repack on a
+// full disk keeps the archive and the changes; archives that are never written are
+// refused before anything changes.
+#include "FolderSynchronization/CDirMergeD3M.h"
+#include "FolderSynchronization/GlobalRules.h"
+#include "comparewindow/model/ArchiveSidesFixture.h"
+#include "comparewindow/model/RecordingFolderRunHost.h"
+#include "comparewindow/model/SyncFolderJobs.h"
+#include "folders/ReaderArchiveLister.h"
+#include "foldersession/FolderSessionHostFake.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+#include "support/ScriptedPrompts.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+constexpr int64_t kNewer = kTreeTime + 60; // even: zip keeps two-second steps
+
+// What a synchronisation copies from: its differing files are the newer ones.
+std::vector<TreeEntry> SourceTree()
+{
+    return {TreeFile("same.txt", "one\n"),
+            TreeFile("changed.txt", "source version\n", kNewer),
+            TreeFile("-rf", "dash\n", kNewer),
+            TreeFile("a b", "spaced\n"),
+            TreeFile("..x", "dots\n"),
+            TreeFile("q?*", "wild\n"),
+            TreeFile("sub/deep.txt", "source deep\n", kNewer),
+            TreeFile("new/two/three", "3\n"),
+            TreeFile("onlysource", "s\n")};
+}
+
+// What it copies to: older files, and orphans (a whole folder among them) to delete.
+std::vector<TreeEntry> TargetTree()
+{
+    return {TreeFile("same.txt", "one\n"),
+            TreeFile("changed.txt", "target\n"),
+            TreeFile("-rf", "other\n"),
+            TreeFile("..x", "other dots\n"),
+            TreeFile("sub/deep.txt", "target deep\n"),
+            TreeFile("sub/keep.txt", "kept\n"),
+            TreeFile("onlytarget", "t\n"),
+            TreeFile("gone/x.txt", "x\n"),
+            TreeFile("gone/in/y.txt", "y\n")};
+}
+
+directory_result_file_data* Child(directory_result_file_data* folder, const wxString& name)
+{
+    for (directory_result_file_data* list : {folder->files, folder->folders})
+        for (directory_result_file_data* row = list; row; row = row->next)
+            if (name == row->name)
+                return row;
+    return nullptr;
+}
+
+// A synchronisation session of folder a (side 1) and an archive (side 2).
+class ArchiveSync : public ArchiveSides
+{
+protected:
+    // a and the archive made from the trees; into: the archive is the one written.
+    void Build(bool into)
+    {
+        BuildTree(a, into ? SourceTree() : TargetTree());
+        BuildTree(b, into ? TargetTree() : SourceTree());
+        Pack(b, archive);
+        UseArchive(0, archive);
+    }
+    // Side 2 is the archive file path of type (the fixture's kind for 0).
+    void UseArchive(uint64_t type, const std::string& path)
+    {
+        type = type == 0 ? GetParam().type : type;
+        sides.SetSide(2, type, PathText(path));
+        s->host.settings.archiveType[1] = type;
+        s->host.settings.archivePath[1] = PathText(path);
+        s->host.archives = &lister;
+        side2 = path;
+    }
+    void Compare(const char* rules)
+    {
+        ApplicationRules().Load(wxString::FromUTF8(dir.File("rules.zdr")));
+        s->host.settings.compareMode = 7;
+        s->modes.SyncRules().Load(rules);
+        s->Run(a, side2);
+        s->modes.AfterRenumber();
+    }
+    SyncFolderJobs Jobs()
+    {
+        return SyncFolderJobs(
+            [this]() -> std::recursive_mutex& { return s->modes.Engine().TreeLock(); },
+            [] { return false; }, &sides);
+    }
+    // Start, confirmed, run by the window's synchronisation body.
+    void Synchronize(const char* rules, RecordingHost& host)
+    {
+        Compare(rules);
+        SyncFolderJobs jobs = Jobs();
+        prompts.AnswerBox(zdxANSWER_YES);
+        std::unique_ptr<CDirMergeD3M> job = s->modes.OnSFStartBtn(&jobs);
+        ASSERT_NE(job, nullptr) << (prompts.boxes.empty() ? "" : prompts.boxes.back().text);
+        SyncFolders(jobs.MakeRun(std::move(job)), host);
+    }
+    // The tree the target folder must become: rsync's mirror of source over target.
+    std::string Mirrored(const std::string& source, const std::string& target)
+    {
+        const std::string intended = dir.File("intended");
+        RunOk({"/usr/bin/cp", "-a", target, intended});
+        RunOk({"/usr/bin/rsync", "-rlc", "--delete", source + "/", intended + "/"});
+        return intended;
+    }
+    std::string Manifest(const std::string& root)
+    {
+        return ProgramOutput({"sh", "-c",
+                              "cd \"$1\" && find . -printf '%y %m %s %T@ %l %p\\n' | sort && "
+                              "find . -type f -print0 | sort -z | xargs -0r sha256sum",
+                              "sh", root});
+    }
+    std::string Extracted()
+    {
+        const std::string extracted = dir.File("extracted");
+        Extract(archive, extracted);
+        return extracted;
+    }
+    static std::string Said(const RecordingHost& host)
+    {
+        std::string said;
+        for (const std::string& failure : host.failures)
+            said += failure + "\n";
+        return said;
+    }
+
+    ScriptedPrompts prompts;
+    std::string a = dir.File("a");
+    std::string b = dir.File("b");
+    std::string archive = Archive("b");
+    std::string side2;
+    ReaderArchiveLister lister;
+    std::unique_ptr<FolderSession> s = std::make_unique<FolderSession>();
+};
+
+struct SyncCase
+{
+    const char* rules;
+    bool into; // the archive is the side the set copies to and deletes in
+};
+
+const SyncCase kSyncCases[] = {{"Update Left To Right", true}, {"Update Right To Left", false}};
+
+TEST_P(ArchiveSync, BuiltInSetsLeaveTheTreeRsyncMirrors)
+{
+    for (const SyncCase& c : kSyncCases) {
+        SCOPED_TRACE(c.rules);
+        RunOk({"/usr/bin/rm", "-rf", a, b, archive, dir.File("intended"), dir.File("extracted")});
+        s = std::make_unique<FolderSession>();
+        Build(c.into);
+        const std::string before = TempDir::ReadFile(archive);
+        const std::string sourceBefore = Manifest(a);
+        const std::string intended = c.into ? Mirrored(a, b) : std::string();
+        RecordingHost host;
+        host.archives = &sides;
+        Synchronize(c.rules, host);
+        EXPECT_EQ(Said(host), "");
+        ASSERT_FALSE(host.output.empty());
+        EXPECT_NE(host.output.back().find("Synchronization completed."), std::string::npos)
+            << host.output.back();
+        const std::string extracted = Extracted();
+        if (c.into) {
+            EXPECT_EQ(Differences(intended, extracted), "");
+            EXPECT_EQ(Listing(archive), Paths(intended));
+            EXPECT_EQ(Manifest(a), sourceBefore) << "the source folder is only read";
+        } else {
+            EXPECT_EQ(TempDir::ReadFile(archive), before) << "an archive only read from";
+            EXPECT_EQ(Differences(extracted, a), "");
+            EXPECT_EQ(ProgramOutput({"rsync", "-rlcn", "--delete", "--out-format=%n",
+                                     extracted + "/", a + "/"}),
+                      "");
+        }
+        // Compared again, the sides are in step: nothing is left to do.
+        prompts.AnswerBox(zdxANSWER_OK);
+        Compare(c.rules);
+        SyncFolderJobs jobs = Jobs();
+        EXPECT_EQ(s->modes.OnSFStartBtn(&jobs), nullptr);
+        ASSERT_FALSE(prompts.boxes.empty());
+        EXPECT_NE(prompts.boxes.back().text.Find("nothing"), wxNOT_FOUND)
+            << prompts.boxes.back().text;
+    }
+}
+
+TEST_P(ArchiveSync, ADeleteJobTakesOutTheChosenEntriesAndNoLinkIsFollowed)
+{
+    Build(true);
+    const std::string sourceBefore = Manifest(a);
+    const std::string listed = Listing(archive);
+    Compare("Update Left To Right");
+    // A link planted where the deleted folder would be unpacked.
+    const std::string outside = dir.File("outside");
+    BuildTree(outside, {TreeFile("x.txt", "outside\n"), TreeFile("in/y.txt", "outside\n")});
+    const std::string unpack = NativeBytes(sides.UnpackFolder(2).ToStdWstring());
+    ASSERT_EQ(::symlink(outside.c_str(), (unpack + "/gone").c_str()), 0);
+    const std::string outsideBefore = Manifest(outside);
+    // An entry opened before, unpacked: its copy must not go back into the archive.
+    wxString opened;
+    ASSERT_EQ(
+        sides.PrepareForChangingArchive(2, "-rf", opened, PathText(archive) + "/", 0, nullptr), 1);
+    ASSERT_TRUE(TempDir::Exists(unpack + "/-rf"));
+
+    directory_result_file_data* root = s->modes.Engine().GetRootItem();
+    directory_result_file_data* rows[] = {Child(root, "-rf"), Child(root, "..x"),
+                                          Child(root, "gone")};
+    for (directory_result_file_data* row : rows)
+        ASSERT_NE(row, nullptr);
+    int asked = 0;
+    const wxString roots[2] = {PathText(a), PathText(archive)};
+    wxString why;
+    std::unique_ptr<FolderJob> job = Jobs().MakeDeleteJob(
+        rows, 3, 1, roots,
+        [&asked, this](const wxString paths[3], const int*, int& choice, bool) {
+            ++asked;
+            // The question names the entry inside the archive, not the unpack folder.
+            EXPECT_EQ(paths[1], PathText(archive + "/-rf"));
+            choice = 1;
+            return 2; // Yes to All, on the archive's side
+        },
+        why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    host.archives = &sides;
+    DeleteFolders(std::move(job), host);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Said(host), "");
+    // Exactly the chosen entries (with what the folder held) are gone.
+    const std::set<std::string> removed = {"-rf",     "..x",           "gone",
+                                           "gone/in", "gone/in/y.txt", "gone/x.txt"};
+    std::string left;
+    size_t found = 0;
+    std::istringstream lines(listed);
+    for (std::string line; std::getline(lines, line);)
+        if (removed.count(line))
+            ++found;
+        else
+            left += line + "\n";
+    ASSERT_EQ(found, removed.size()) << listed;
+    EXPECT_EQ(Listing(archive), left);
+    EXPECT_EQ(Manifest(a), sourceBefore);
+    EXPECT_EQ(Manifest(outside), outsideBefore);
+}
+
+TEST_P(ArchiveSync, AFolderHoldingEntriesTheRunDidNotRemoveStays)
+{
+    Build(true);
+    Compare("Update Left To Right");
+    // A member the comparison never saw, added since.
+    AddMember(archive, "gone/late.txt", "late\n");
+    directory_result_file_data* gone = Child(s->modes.Engine().GetRootItem(), "gone");
+    ASSERT_NE(gone, nullptr);
+    const wxString roots[2] = {PathText(a), PathText(archive)};
+    wxString why;
+    std::unique_ptr<FolderJob> job = Jobs().MakeDeleteJob(
+        &gone, 1, 1, roots, [](const wxString*, const int*, int&, bool) { return 2; }, why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    host.archives = &sides;
+    DeleteFolders(std::move(job), host);
+    EXPECT_EQ(Said(host), "");
+    const std::string listing = Listing(archive);
+    EXPECT_NE(listing.find("gone/late.txt\n"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("gone/x.txt"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("gone/in"), std::string::npos) << listing;
+}
+
+TEST_P(ArchiveSync, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
+{
+    Build(true);
+    const std::string before = TempDir::ReadFile(archive);
+    const std::string intended = Mirrored(a, b);
+    RecordingHost host; // runs the synchronisation only: the repack follows under the limit
+    Synchronize("Update Left To Right", host);
+    EXPECT_EQ(Said(host), "");
+    wxString failures;
+    bool packed = true;
+    UnderFileSizeLimit(64, [&] { packed = sides.AddToArchive(failures); });
+    EXPECT_FALSE(packed);
+    EXPECT_NE(failures.Find(PathText(archive)), wxNOT_FOUND) << failures;
+    EXPECT_EQ(TempDir::ReadFile(archive), before);
+    EXPECT_EQ(TempDir::Names(dir.Path()).count("b" + std::string(GetParam().suffix)), 1u);
+    // Copies and deletions were kept: the next pass writes them.
+    failures.clear();
+    EXPECT_TRUE(sides.AddToArchive(failures)) << failures;
+    EXPECT_EQ(Differences(intended, Extracted()), "");
+}
+
+TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreRefusedBeforeAnythingChanges)
+{
+    Build(true);
+    const std::string bz2 = dir.File("c.tar.bz2");
+    RunOk({"/usr/bin/tar", "cjf", bz2, "-C", b, "."});
+    const std::string rar = dir.File("d.rar");
+    TempDir::WriteFile(rar, "Rar!");
+    struct Case
+    {
+        uint64_t type;
+        std::string path;
+    };
+    const Case cases[] = {{ZD_ARCHIVE_TAR_BZ2, bz2}, {ZD_ARCHIVE_RAR, rar}};
+    const std::string sourceBefore = Manifest(a);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::string before = TempDir::ReadFile(c.path);
+        UseArchive(c.type, c.path);
+        Compare("Update Left To Right");
+        prompts.AnswerBox(zdxANSWER_OK);
+        SyncFolderJobs jobs = Jobs();
+        EXPECT_EQ(s->modes.OnSFStartBtn(&jobs), nullptr);
+        ASSERT_FALSE(prompts.boxes.empty());
+        const wxString said = prompts.boxes.back().text;
+        EXPECT_TRUE(said.Find(PathText(c.path)) != wxNOT_FOUND ||
+                    said == "Unpacking rar archives is not available yet.")
+            << said;
+        EXPECT_EQ(TempDir::ReadFile(c.path), before);
+        EXPECT_EQ(Manifest(a), sourceBefore);
+        // A delete job there is refused too.
+        directory_result_file_data* root = s->modes.Engine().GetRootItem();
+        directory_result_file_data* row = root ? Child(root, "onlytarget") : nullptr;
+        if (!row)
+            continue;
+        const wxString roots[2] = {PathText(a), PathText(c.path)};
+        wxString why;
+        EXPECT_EQ(jobs.MakeDeleteJob(&row, 1, 1, roots, nullptr, why), nullptr);
+        EXPECT_FALSE(why.empty());
+        EXPECT_EQ(TempDir::ReadFile(c.path), before);
+    }
+    // Without the session's archive sides the synchronisation stays refused.
+    UseArchive(0, archive);
+    Compare("Update Left To Right");
+    prompts.AnswerBox(zdxANSWER_OK);
+    EXPECT_EQ(s->modes.OnSFStartBtn(), nullptr);
+    ASSERT_FALSE(prompts.boxes.empty());
+    EXPECT_EQ(prompts.boxes.back().text, "Synchronizing archives is not available yet.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSync, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
