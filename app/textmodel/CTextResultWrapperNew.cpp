@@ -2,6 +2,7 @@
 
 #include "encoding/Utf8Routines.h"
 #include "textmodel/LargeSwapRecord.h"
+#include "textmodel/detail/LargeRowTypes.h"
 #include "textmodel/zdxTextHost.h"
 
 #include <algorithm>
@@ -13,15 +14,8 @@ namespace {
 
 constexpr std::size_t kBlockBytes = CTextResultWrapperNew::kBlock * zdxSwapRecord::kSize;
 
-bool WithoutLine(unsigned char type)
-{
-    return (type & (0x06 | CTextResultWrapperNew::kRowNoLine)) != 0;
-}
-
-bool FromEditedList(unsigned char type)
-{
-    return (type & (CTextResultWrapperNew::kRowEdited | CTextResultWrapperNew::kRowInserted)) != 0;
-}
+using zdxLargeRows::FromEditedList;
+using zdxLargeRows::WithoutLine;
 
 // An item whose text is read from the converted file (not an edited line's).
 bool PlainItem(const LargeLineItem& item)
@@ -75,8 +69,6 @@ int CTextResultWrapperNew::CreateWrapper(int, int)
     for (Slot& slot : m_slots) {
         // A file that cannot be made stays closed: reads of it then fail softly.
         slot.swap.Create(m_workFolder);
-        for (LargeWorkFile& map : slot.maps)
-            map.Create(m_workFolder);
         slot.swapLength = 0;
     }
     return 1;
@@ -88,8 +80,7 @@ void CTextResultWrapperNew::DeleteWrapper()
         return;
     for (unsigned char s = 0; s < kSlots; ++s) {
         Slot& slot = m_slots[s];
-        for (LargeWorkFile& map : slot.maps)
-            map.Remove();
+        ClearMaps(s);
         FreeRows(s);
         slot.swap.Remove();
         slot.swapLength = 0;
@@ -145,24 +136,25 @@ bool CTextResultWrapperNew::ResetSwap(unsigned char s)
 {
     Slot& slot = m_slots[s];
     slot.swapLength = 0;
+    slot.resultShifts.clear();
     // Emptied, so that no record of an earlier table can be read back.
     return slot.swap.IsOpen() ? slot.swap.Truncate() : slot.swap.Create(m_workFolder);
 }
 
-bool CTextResultWrapperNew::ClearMaps(unsigned char s)
+void CTextResultWrapperNew::ClearMaps(unsigned char s)
 {
     Slot& slot = m_slots[s];
     slot.diffRows = slot.fakeRows = slot.matchRows = slot.matchFakeRows = 0;
-    bool ok = true;
-    for (LargeWorkFile& map : slot.maps)
-        ok = (map.IsOpen() ? map.Truncate() : map.Create(m_workFolder)) && ok;
-    return ok;
+    slot.differing.Clear();
+    slot.matching.Clear();
 }
 
 void CTextResultWrapperNew::FreeRows(unsigned char s)
 {
     std::vector<unsigned char>().swap(m_slots[s].types);
     std::vector<stNewVirtToRealMapNew>().swap(m_slots[s].aux);
+    m_slots[s].resultShifts.clear();
+    m_slots[s].editFrom = m_slots[s].editTo = 0;
     m_slots[s].cacheLine = m_slots[s].cacheRow = 0;
     if (s != 2 || !HasTables(1))
         PaneOf(s).rows = 0;
@@ -750,8 +742,12 @@ std::int64_t CTextResultWrapperNew::GetTabCount(unsigned char s, int n, int real
 
 std::uint64_t CTextResultWrapperNew::GetResultNumber(unsigned char s, int n, int real)
 {
-    const LargeLineItem* item = ItemOfRow(s, n, real, nullptr, 0);
-    return item ? item->result : 0;
+    const long line = LineOfRow(s, n, real, nullptr, nullptr, 0);
+    const LargeLineItem* item =
+        line > 0 ? WindowItem(s, static_cast<unsigned long>(line), 0, false) : nullptr;
+    if (!item || item->result == 0)
+        return 0;
+    return static_cast<std::uint64_t>(item->result + ResultShiftAt(s, line));
 }
 
 char CTextResultWrapperNew::GetSymb(unsigned char s, int n, int real)
@@ -806,22 +802,13 @@ std::uint64_t CTextResultWrapperNew::GetMaxLineLength(unsigned char s, int chars
 
 // Maps ---------------------------------------------------------------------------------
 
-unsigned CTextResultWrapperNew::ReadMap(unsigned char s, MapKind map, unsigned index) const
-{
-    unsigned char entry[4] = {};
-    const LargeWorkFile& file = m_slots[s].maps[map];
-    const std::uint64_t offset = 4ULL * index;
-    if (!file.IsOpen() || offset >= file.Size() || !file.ReadAt(offset, entry, sizeof entry))
-        return 0;
-    return zdxSwapRecord::GetU32(entry);
-}
-
 unsigned CTextResultWrapperNew::GetVirtLineNumByDiffAndFakeNum(unsigned char s, int k) const
 {
     if (k < 0 || Busy() || s >= kSlots)
         return 0;
     const Slot& slot = m_slots[s];
-    return ReadMap(s, kDiffToRow, std::min<unsigned>(k, slot.diffRows + slot.fakeRows));
+    return static_cast<unsigned>(
+        slot.differing.RowOf(std::min<unsigned>(k, slot.diffRows + slot.fakeRows)));
 }
 
 unsigned CTextResultWrapperNew::GetVirtLineNumByMatchNum(unsigned char s, int k) const
@@ -829,21 +816,25 @@ unsigned CTextResultWrapperNew::GetVirtLineNumByMatchNum(unsigned char s, int k)
     if (k < 0 || Busy() || s >= kSlots)
         return 0;
     const Slot& slot = m_slots[s];
-    return ReadMap(s, kMatchToRow, std::min<unsigned>(k, slot.matchRows + slot.matchFakeRows));
+    return static_cast<unsigned>(
+        slot.matching.RowOf(std::min<unsigned>(k, slot.matchRows + slot.matchFakeRows)));
 }
 
 unsigned CTextResultWrapperNew::GetDiffAndFakeNumByVirtLineNum(unsigned char s, int row) const
 {
     if (row < 0 || Busy() || s >= kSlots)
         return 0;
-    return ReadMap(s, kRowToDiff, std::min<unsigned>(row, PaneOf(s).rows));
+    // One more than the row's number among the differing rows, 0 for other rows.
+    const std::int32_t n = m_slots[s].differing.NumberOf(std::min<unsigned>(row, PaneOf(s).rows));
+    return n > 0 ? static_cast<unsigned>(n) + 1 : 0;
 }
 
 unsigned CTextResultWrapperNew::GetMatchNumByVirtLineNum(unsigned char s, int row) const
 {
     if (row < 0 || Busy() || s >= kSlots)
         return 0;
-    return ReadMap(s, kRowToMatch, std::min<unsigned>(row, PaneOf(s).rows));
+    const std::int32_t n = m_slots[s].matching.NumberOf(std::min<unsigned>(row, PaneOf(s).rows));
+    return n > 0 ? static_cast<unsigned>(n) + 1 : 0;
 }
 
 void CTextResultWrapperNew::GetDifferingRows(

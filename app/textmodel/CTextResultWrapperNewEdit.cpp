@@ -10,6 +10,7 @@
 #include "textmodel/ConversionOutcome.h"
 #include "textmodel/LargeSwapRecord.h"
 #include "textmodel/TextLineEncoder.h"
+#include "textmodel/detail/LargeRowTypes.h"
 #include "textmodel/zdxTextHost.h"
 
 #include <wx/intl.h>
@@ -21,13 +22,7 @@
 namespace {
 
 constexpr std::size_t kTextFlush = 65535;
-constexpr unsigned char kEditBits =
-    CTextResultWrapperNew::kRowEdited | CTextResultWrapperNew::kRowInserted;
-
-bool FromEditedList(unsigned char type)
-{
-    return (type & kEditBits) != 0;
-}
+using zdxLargeRows::FromEditedList;
 
 int TypeOfEnds(unsigned char ends)
 {
@@ -285,6 +280,8 @@ void CTextResultWrapperNew::InsertRows(unsigned char s, unsigned after, unsigned
     slot.types.swap(types);
     slot.aux.swap(aux);
     slot.cacheLine = slot.cacheRow = 0;
+    MoveResultShifts(s, after, count);
+    NoteEditedRows(s, row + 1, count);
 }
 
 int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char s, const LineTableItem* items,
@@ -357,6 +354,8 @@ unsigned CTextResultWrapperNew::DeleteRows(unsigned char s, unsigned before, uns
         slot.aux[row] = entry;
     }
     slot.cacheLine = slot.cacheRow = 0;
+    MoveResultShifts(s, before, -static_cast<std::int64_t>(lines));
+    NoteEditedRows(s, start, -static_cast<std::int64_t>(run));
     return static_cast<unsigned>(run);
 }
 
@@ -524,7 +523,7 @@ void CTextResultWrapperNew::InstallRewrite(int p, Rewrite& rewrite, bool samePan
         // Line k is record k again, and no row takes its text from the list.
         for (std::size_t row = 0; row < slot.aux.size(); ++row) {
             slot.aux[row].record = slot.aux[row].line;
-            slot.types[row] &= static_cast<unsigned char>(~kEditBits);
+            slot.types[row] &= static_cast<unsigned char>(~(kRowEdited | kRowInserted));
         }
     }
     pane.real = rewrite.lines;
