@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -155,6 +156,7 @@ void CTextResultWrapperNew::FreeRows(unsigned char s)
     std::vector<stNewVirtToRealMapNew>().swap(m_slots[s].aux);
     m_slots[s].resultShifts.clear();
     m_slots[s].editFrom = m_slots[s].editTo = 0;
+    std::fill(std::begin(m_slots[s].editedKinds), std::end(m_slots[s].editedKinds), 0);
     m_slots[s].cacheLine = m_slots[s].cacheRow = 0;
     if (s != 2 || !HasTables(1))
         PaneOf(s).rows = 0;
@@ -251,6 +253,14 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
         return key;
     }
     const unsigned rows = PaneOf(s).rows;
+    // A hint far from the line is worth less than a bisection.
+    if (hint && *hint != 0 && static_cast<unsigned>(std::abs(*hint)) <= rows &&
+        static_cast<unsigned>(std::abs(*hint)) < slot.aux.size()) {
+        const unsigned at = slot.aux[static_cast<unsigned>(std::abs(*hint))].line;
+        const unsigned distance = at > key ? at - key : key - at;
+        if (at != 0 && distance > 4 * kBlock)
+            *hint = 0;
+    }
     if (hint && *hint < 0 && static_cast<unsigned>(-*hint) <= rows) {
         for (long row = -*hint; row >= 0; --row) {
             if (!FromEditedList(slot.types[row]) && recordOut)
@@ -843,8 +853,18 @@ void CTextResultWrapperNew::GetDifferingRows(
     out.clear();
     if (s >= kSlots)
         return;
+    const std::size_t rows =
+        std::min<std::size_t>(m_slots[s].types.size(), std::size_t(PaneOf(s).rows) + 1);
+    if (m_slots[s].editTo == 0) {
+        // Rows as laid out: their differing runs are the map's.
+        m_slots[s].differing.Spans(out);
+        while (!out.empty() && std::size_t(out.back().first) >= rows)
+            out.pop_back();
+        if (!out.empty())
+            out.back().second = std::min(out.back().second, std::int32_t(rows) - 1);
+        return;
+    }
     const std::vector<unsigned char>& types = m_slots[s].types;
-    const std::size_t rows = std::min<std::size_t>(types.size(), std::size_t(PaneOf(s).rows) + 1);
     for (std::size_t row = 1; row < rows; ++row) {
         const unsigned kind = types[row] & 0x07;
         if (kind < 1 || kind > 4)

@@ -241,6 +241,9 @@ private:
         // were laid out (0: none); the rows after them are the laid-out ones, moved.
         unsigned editFrom = 0;
         unsigned editTo = 0;
+        // What the edits since then did to the row counters (CounterOf order), which
+        // hold the counts of the rows as laid out.
+        std::int64_t editedKinds[4] = {};
     };
     struct Pane
     {
@@ -269,7 +272,7 @@ private:
     void ClearWindowBlock(unsigned char s, bool resetState);
     bool ResetSwap(unsigned char s);
     void ClearMaps(unsigned char s);
-    // Counts row in the slot's counters and maps (rows come in order).
+    // Puts row in the slot's maps (rows come in order).
     static void MapRow(Slot& slot, unsigned row, unsigned char type,
                        const stNewVirtToRealMapNew& entry);
     // Stamps the row kind, letter and change record of a laid-out row on its line's

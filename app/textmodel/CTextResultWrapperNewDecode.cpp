@@ -9,6 +9,7 @@
 #include "textmodel/LargeSwapRecord.h"
 #include "textmodel/TextDecoder.h"
 #include "textmodel/VirtualRowLayout.h"
+#include "textmodel/detail/LargeRowTypes.h"
 #include "textmodel/zdxTextHost.h"
 
 #include <wx/intl.h>
@@ -270,6 +271,7 @@ int CTextResultWrapperNew::InstallRows(unsigned char s, const std::vector<unsign
     CreateAuxTable(s, oldRows);
     slot.cacheLine = slot.cacheRow = 0;
     slot.editFrom = slot.editTo = 0;
+    std::fill(std::begin(slot.editedKinds), std::end(slot.editedKinds), 0);
     slot.loaded = false;
     return CreateMaps(s, rows);
 }
@@ -313,6 +315,13 @@ int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
     if (progress)
         progress->SetInitData(rows, wxGetTranslation(kTexts[s]), 1, m_pFrame->ProgressSilent());
     bool stopped = false;
+    std::int64_t counts[4] = {};
+    for (std::size_t v = 1; v < slot.types.size(); ++v)
+        zdxLargeRows::CountKind(counts, slot.types[v], 1);
+    slot.matchRows = static_cast<unsigned>(counts[0]);
+    slot.diffRows = static_cast<unsigned>(counts[1]);
+    slot.fakeRows = static_cast<unsigned>(counts[2]);
+    slot.matchFakeRows = static_cast<unsigned>(counts[3]);
     const unsigned last = std::min<unsigned>(rows, static_cast<unsigned>(slot.types.size() - 1));
     for (unsigned v = 1; v <= last && !stopped; ++v) {
         MapRow(slot, v, slot.types[v], slot.aux[v]);
@@ -338,13 +347,7 @@ int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
 void CTextResultWrapperNew::MapRow(Slot& slot, unsigned row, unsigned char type,
                                    const stNewVirtToRealMapNew& entry)
 {
-    // The row counters, by kind: 0 matching, 1 differing, 2 to 4 padding, 5 to 7
-    // matching padding.
     const unsigned kind = type & 0x07;
-    (kind == 0   ? slot.matchRows
-     : kind == 1 ? slot.diffRows
-     : kind <= 4 ? slot.fakeRows
-                 : slot.matchFakeRows)++;
     if (kind >= 1 && kind <= 4)
         slot.differing.Add(static_cast<std::int32_t>(row));
     if (kind >= 5 || (kind == 0 && entry.line != 0))

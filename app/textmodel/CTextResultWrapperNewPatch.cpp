@@ -246,8 +246,15 @@ int CTextResultWrapperNew::PatchRows(zdxResult* pair1, zdxResult* pair2, const z
     for (unsigned char s = 0; s < kSlots; ++s) {
         if (!input.plan.built[s])
             continue;
-        if (std::int64_t(sink.types[s].size()) != made ||
-            !SpliceRows(s, from, static_cast<unsigned>(met + moved[s]), sink.types[s]))
+        const auto end = static_cast<unsigned>(met + moved[s]);
+        Slot& slot = m_slots[s];
+        // The counters move by what the edits and the rows laid out anew changed.
+        std::int64_t(&changed)[4] = slot.editedKinds;
+        for (unsigned r = from; r < end && r < slot.types.size(); ++r)
+            zdxLargeRows::CountKind(changed, slot.types[r], -1);
+        for (const unsigned char type : sink.types[s])
+            zdxLargeRows::CountKind(changed, type, 1);
+        if (std::int64_t(sink.types[s].size()) != made || !SpliceRows(s, from, end, sink.types[s]))
             return 0;
     }
     for (unsigned char s = 0; s < kSlots; ++s) {
@@ -268,14 +275,11 @@ int CTextResultWrapperNew::PatchRows(zdxResult* pair1, zdxResult* pair2, const z
         matching.Splice(std::int32_t(from), std::int32_t(met), slot.matching, shift);
         std::swap(differing, slot.differing);
         std::swap(matching, slot.matching);
-        slot.diffRows = slot.fakeRows = slot.matchRows = slot.matchFakeRows = 0;
-        for (unsigned r = 1; r < slot.types.size(); ++r) {
-            const unsigned kind = slot.types[r] & 0x07;
-            (kind == 0   ? slot.matchRows
-             : kind == 1 ? slot.diffRows
-             : kind <= 4 ? slot.fakeRows
-                         : slot.matchFakeRows)++;
-        }
+        slot.matchRows = static_cast<unsigned>(slot.matchRows + slot.editedKinds[0]);
+        slot.diffRows = static_cast<unsigned>(slot.diffRows + slot.editedKinds[1]);
+        slot.fakeRows = static_cast<unsigned>(slot.fakeRows + slot.editedKinds[2]);
+        slot.matchFakeRows = static_cast<unsigned>(slot.matchFakeRows + slot.editedKinds[3]);
+        std::fill(std::begin(slot.editedKinds), std::end(slot.editedKinds), 0);
         // The lines below keep the record numbers they were stamped with.
         const std::int32_t resultShift = patch.resultShift[s / 2];
         if (resultShift != 0 && met <= laid) {
