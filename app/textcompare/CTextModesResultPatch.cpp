@@ -29,10 +29,6 @@ bool CTextModes::CanPatchResults() const
         return false;
     if (m_b3Way && (!m_pResult23 || !m_pClassCounts[1] || !m_bHasFile3))
         return false;
-    // The large store keeps the middle pane's merged lines in one list for both of its
-    // slots, which cannot hold the rows of both pairs: the comparison folds them first.
-    if (m_b3Way && m_pTextWrapper->IsLarge())
-        return false;
     if (m_pFrame->GetLoadedPane() != -1 || m_pFrame->Session().relationLines)
         return false;
     CDiffHost* diff = m_pFrame->GetDiffHost();

@@ -414,9 +414,7 @@ void MergeResultProperty::RandomSteps(unsigned seed, const RandomMerge& merge)
                     what + " in pair " + std::to_string(pair) + " at step " + std::to_string(step));
     }
     EXPECT_GT(merges, 0);
-    // In 3-way large mode every merge compares the whole pair again.
-    if (!(rig.ThreeWay() && rig.Large()))
-        EXPECT_LE(compared * 2, merges);
+    EXPECT_LE(compared * 2, merges);
     for (int left = rig.UndoRecords(); left > 0; --left)
         ASSERT_TRUE(rig.Undo());
     EXPECT_EQ(0, rig.UndoRecords());
