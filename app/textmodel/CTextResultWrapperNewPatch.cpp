@@ -13,6 +13,25 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
+
+namespace {
+
+// Replaces count elements of table from at by those of with, moving the elements after
+// them once (not at all when as many come as go).
+template <typename T>
+void ReplaceRange(std::vector<T>& table, std::size_t at, std::size_t count,
+                  const std::vector<T>& with)
+{
+    const auto place = table.begin() + std::ptrdiff_t(at);
+    if (with.size() > count)
+        table.insert(place + std::ptrdiff_t(count), with.size() - count, T());
+    else if (with.size() < count)
+        table.erase(place + std::ptrdiff_t(with.size()), place + std::ptrdiff_t(count));
+    std::copy(with.begin(), with.end(), table.begin() + std::ptrdiff_t(at));
+}
+
+} // namespace
 
 unsigned char CTextResultWrapperNew::StampRow(unsigned char s, std::int64_t line,
                                               const zdxRowSide& side, std::int32_t result,
@@ -125,12 +144,8 @@ bool CTextResultWrapperNew::SpliceRows(unsigned char s, unsigned from, unsigned 
     }
     if (next != shown.size())
         return false;
-    const auto at = static_cast<std::ptrdiff_t>(from);
-    const auto gone = static_cast<std::ptrdiff_t>(end - from);
-    slot.types.erase(slot.types.begin() + at, slot.types.begin() + at + gone);
-    slot.types.insert(slot.types.begin() + at, types.begin(), types.end());
-    slot.aux.erase(slot.aux.begin() + at, slot.aux.begin() + at + gone);
-    slot.aux.insert(slot.aux.begin() + at, entries.begin(), entries.end());
+    ReplaceRange(slot.types, from, end - from, types);
+    ReplaceRange(slot.aux, from, end - from, entries);
     return true;
 }
 
