@@ -3,9 +3,9 @@
 // answers, but each line is a 20-byte record in a swap file per slot, each pane's
 // text is one UTF-8 converted file, and only a window of 512 line items per slot is
 // in memory; the rows' kinds, lines and records are tables in memory, and the row
-// maps runs of rows, so that a merge moves the rows below it without rewriting them. Slots: 0 first
-// file, 1 middle file of pane pair 1, 2 copy of the middle file for pane pair 2, 3 third file;
-// slots 1 and 2 share pane 1's text and edits.
+// maps runs of rows, so that a merge moves the rows below it without rewriting them.
+// Slots: 0 first file, 1 middle file of pane pair 1, 2 copy of the middle file for
+// pane pair 2, 3 third file; slots 1 and 2 share pane 1's text and edits.
 //
 // Three numberings: the logical line (0 the placeholder, lines inserted by editing
 // push later ones up), the swap record of a line, and the virtual row (padding rows
