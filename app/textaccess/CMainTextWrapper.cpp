@@ -77,10 +77,19 @@ unsigned CMainTextWrapper::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
 
 bool CMainTextWrapper::PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch)
 {
-    if (!Ready() || m_bLarge)
+    if (!Ready())
         return false;
     ++m_layoutVersion;
-    return m_pWrapper->PatchRows(pair1, pair2, patch) != 0;
+    return (m_bLarge ? m_pWrapperNew->PatchRows(pair1, pair2, patch)
+                     : m_pWrapper->PatchRows(pair1, pair2, patch)) != 0;
+}
+
+std::int32_t CMainTextWrapper::RowOfLaidOutLine(unsigned char slot, std::int64_t line) const
+{
+    if (!Ready())
+        return 0;
+    return m_bLarge ? m_pWrapperNew->RowOfLine(slot, line)
+                    : m_pWrapper->RowOfLaidOutLine(slot, line);
 }
 
 bool CMainTextWrapper::GetDifferingRows(

@@ -75,6 +75,9 @@ public:
     // After a merge: the rows laid out again only where the change records changed
     // (zdxRowPatch); false when they must be laid out in full.
     bool PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch);
+    // The row of a line of slot as the rows were laid out (in large mode the rows as
+    // they stand, edits included); 0 when none shows it.
+    std::int32_t RowOfLaidOutLine(unsigned char slot, std::int64_t line) const;
     // Nonzero once a comparison has filled the current store (its initialised or ready
     // flag; the in-memory layout's own answer says only whether anything differs).
     unsigned GetInited() const override;

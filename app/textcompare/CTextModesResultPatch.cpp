@@ -29,10 +29,6 @@ bool CTextModes::CanPatchResults() const
         return false;
     if (m_b3Way && (!m_pResult23 || !m_pClassCounts[1] || !m_bHasFile3))
         return false;
-    // The large store keeps the middle pane's merged lines in one list for both of its
-    // slots, which cannot hold the rows of both pairs: the comparison folds them first.
-    if (m_b3Way && m_pTextWrapper->IsLarge())
-        return false;
     if (m_pFrame->GetLoadedPane() != -1 || m_pFrame->Session().relationLines)
         return false;
     CDiffHost* diff = m_pFrame->GetDiffHost();
@@ -154,9 +150,7 @@ void CTextModes::ShowUndoneResult(const std::shared_ptr<const stResultPatch>& me
 bool CTextModes::RowPatchOf(const stResultPatch& patch, const stUndoRedoData* change,
                             zdxRowPatch& rows) const
 {
-    const CText3ModeResultWrapper* store = m_pTextWrapper->GetMemoryStore();
-    if (!store)
-        return false;
+    const CMainTextWrapper* store = m_pTextWrapper.get();
     rows = zdxRowPatch();
     std::int64_t from = std::numeric_limits<std::int64_t>::max();
     zdxResult* results[2] = {m_pResult12, m_pResult23};
@@ -217,7 +211,8 @@ void CTextModes::ShowPatchedResult(const stResultPatch& patch, const stUndoRedoD
                                      [](const stPairPatch& one) { return one.number >= 0; });
     bool laidOut = !changed || (RowPatchOf(patch, change, rows) &&
                                 m_pTextWrapper->PatchRows(m_pResult12, m_pResult23, rows));
-    // The large store lays its rows out again whole; its highlights still follow the change.
+    // Where the large store cannot patch its rows it lays them out again whole; its
+    // highlights still follow the change.
     if (!laidOut && m_pTextWrapper->IsLarge())
         laidOut = m_pTextWrapper->Init(m_pResult12, m_pResult23, m_pFile1, m_pFile2, m_pFile3) != 0;
     if (!laidOut) {

@@ -2,26 +2,21 @@
 
 #include "encoding/Utf8Routines.h"
 #include "textmodel/LargeSwapRecord.h"
+#include "textmodel/detail/LargeRowTypes.h"
 #include "textmodel/zdxTextHost.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 namespace {
 
 constexpr std::size_t kBlockBytes = CTextResultWrapperNew::kBlock * zdxSwapRecord::kSize;
 
-bool WithoutLine(unsigned char type)
-{
-    return (type & (0x06 | CTextResultWrapperNew::kRowNoLine)) != 0;
-}
-
-bool FromEditedList(unsigned char type)
-{
-    return (type & (CTextResultWrapperNew::kRowEdited | CTextResultWrapperNew::kRowInserted)) != 0;
-}
+using zdxLargeRows::FromEditedList;
+using zdxLargeRows::WithoutLine;
 
 // An item whose text is read from the converted file (not an edited line's).
 bool PlainItem(const LargeLineItem& item)
@@ -75,8 +70,6 @@ int CTextResultWrapperNew::CreateWrapper(int, int)
     for (Slot& slot : m_slots) {
         // A file that cannot be made stays closed: reads of it then fail softly.
         slot.swap.Create(m_workFolder);
-        for (LargeWorkFile& map : slot.maps)
-            map.Create(m_workFolder);
         slot.swapLength = 0;
     }
     return 1;
@@ -88,8 +81,7 @@ void CTextResultWrapperNew::DeleteWrapper()
         return;
     for (unsigned char s = 0; s < kSlots; ++s) {
         Slot& slot = m_slots[s];
-        for (LargeWorkFile& map : slot.maps)
-            map.Remove();
+        ClearMaps(s);
         FreeRows(s);
         slot.swap.Remove();
         slot.swapLength = 0;
@@ -145,24 +137,26 @@ bool CTextResultWrapperNew::ResetSwap(unsigned char s)
 {
     Slot& slot = m_slots[s];
     slot.swapLength = 0;
+    slot.resultShifts.clear();
     // Emptied, so that no record of an earlier table can be read back.
     return slot.swap.IsOpen() ? slot.swap.Truncate() : slot.swap.Create(m_workFolder);
 }
 
-bool CTextResultWrapperNew::ClearMaps(unsigned char s)
+void CTextResultWrapperNew::ClearMaps(unsigned char s)
 {
     Slot& slot = m_slots[s];
     slot.diffRows = slot.fakeRows = slot.matchRows = slot.matchFakeRows = 0;
-    bool ok = true;
-    for (LargeWorkFile& map : slot.maps)
-        ok = (map.IsOpen() ? map.Truncate() : map.Create(m_workFolder)) && ok;
-    return ok;
+    slot.differing.Clear();
+    slot.matching.Clear();
 }
 
 void CTextResultWrapperNew::FreeRows(unsigned char s)
 {
     std::vector<unsigned char>().swap(m_slots[s].types);
     std::vector<stNewVirtToRealMapNew>().swap(m_slots[s].aux);
+    m_slots[s].resultShifts.clear();
+    m_slots[s].editFrom = m_slots[s].editTo = 0;
+    std::fill(std::begin(m_slots[s].editedKinds), std::end(m_slots[s].editedKinds), 0);
     m_slots[s].cacheLine = m_slots[s].cacheRow = 0;
     if (s != 2 || !HasTables(1))
         PaneOf(s).rows = 0;
@@ -259,6 +253,14 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
         return key;
     }
     const unsigned rows = PaneOf(s).rows;
+    // A hint far from the line is worth less than a bisection.
+    if (hint && *hint != 0 && static_cast<unsigned>(std::abs(*hint)) <= rows &&
+        static_cast<unsigned>(std::abs(*hint)) < slot.aux.size()) {
+        const unsigned at = slot.aux[static_cast<unsigned>(std::abs(*hint))].line;
+        const unsigned distance = at > key ? at - key : key - at;
+        if (at != 0 && distance > 4 * kBlock)
+            *hint = 0;
+    }
     if (hint && *hint < 0 && static_cast<unsigned>(-*hint) <= rows) {
         for (long row = -*hint; row >= 0; --row) {
             if (!FromEditedList(slot.types[row]) && recordOut)
@@ -750,8 +752,12 @@ std::int64_t CTextResultWrapperNew::GetTabCount(unsigned char s, int n, int real
 
 std::uint64_t CTextResultWrapperNew::GetResultNumber(unsigned char s, int n, int real)
 {
-    const LargeLineItem* item = ItemOfRow(s, n, real, nullptr, 0);
-    return item ? item->result : 0;
+    const long line = LineOfRow(s, n, real, nullptr, nullptr, 0);
+    const LargeLineItem* item =
+        line > 0 ? WindowItem(s, static_cast<unsigned long>(line), 0, false) : nullptr;
+    if (!item || item->result == 0)
+        return 0;
+    return static_cast<std::uint64_t>(item->result + ResultShiftAt(s, line));
 }
 
 char CTextResultWrapperNew::GetSymb(unsigned char s, int n, int real)
@@ -806,22 +812,13 @@ std::uint64_t CTextResultWrapperNew::GetMaxLineLength(unsigned char s, int chars
 
 // Maps ---------------------------------------------------------------------------------
 
-unsigned CTextResultWrapperNew::ReadMap(unsigned char s, MapKind map, unsigned index) const
-{
-    unsigned char entry[4] = {};
-    const LargeWorkFile& file = m_slots[s].maps[map];
-    const std::uint64_t offset = 4ULL * index;
-    if (!file.IsOpen() || offset >= file.Size() || !file.ReadAt(offset, entry, sizeof entry))
-        return 0;
-    return zdxSwapRecord::GetU32(entry);
-}
-
 unsigned CTextResultWrapperNew::GetVirtLineNumByDiffAndFakeNum(unsigned char s, int k) const
 {
     if (k < 0 || Busy() || s >= kSlots)
         return 0;
     const Slot& slot = m_slots[s];
-    return ReadMap(s, kDiffToRow, std::min<unsigned>(k, slot.diffRows + slot.fakeRows));
+    return static_cast<unsigned>(
+        slot.differing.RowOf(std::min<unsigned>(k, slot.diffRows + slot.fakeRows)));
 }
 
 unsigned CTextResultWrapperNew::GetVirtLineNumByMatchNum(unsigned char s, int k) const
@@ -829,21 +826,25 @@ unsigned CTextResultWrapperNew::GetVirtLineNumByMatchNum(unsigned char s, int k)
     if (k < 0 || Busy() || s >= kSlots)
         return 0;
     const Slot& slot = m_slots[s];
-    return ReadMap(s, kMatchToRow, std::min<unsigned>(k, slot.matchRows + slot.matchFakeRows));
+    return static_cast<unsigned>(
+        slot.matching.RowOf(std::min<unsigned>(k, slot.matchRows + slot.matchFakeRows)));
 }
 
 unsigned CTextResultWrapperNew::GetDiffAndFakeNumByVirtLineNum(unsigned char s, int row) const
 {
     if (row < 0 || Busy() || s >= kSlots)
         return 0;
-    return ReadMap(s, kRowToDiff, std::min<unsigned>(row, PaneOf(s).rows));
+    // One more than the row's number among the differing rows, 0 for other rows.
+    const std::int32_t n = m_slots[s].differing.NumberOf(std::min<unsigned>(row, PaneOf(s).rows));
+    return n > 0 ? static_cast<unsigned>(n) + 1 : 0;
 }
 
 unsigned CTextResultWrapperNew::GetMatchNumByVirtLineNum(unsigned char s, int row) const
 {
     if (row < 0 || Busy() || s >= kSlots)
         return 0;
-    return ReadMap(s, kRowToMatch, std::min<unsigned>(row, PaneOf(s).rows));
+    const std::int32_t n = m_slots[s].matching.NumberOf(std::min<unsigned>(row, PaneOf(s).rows));
+    return n > 0 ? static_cast<unsigned>(n) + 1 : 0;
 }
 
 void CTextResultWrapperNew::GetDifferingRows(
@@ -852,8 +853,18 @@ void CTextResultWrapperNew::GetDifferingRows(
     out.clear();
     if (s >= kSlots)
         return;
+    const std::size_t rows =
+        std::min<std::size_t>(m_slots[s].types.size(), std::size_t(PaneOf(s).rows) + 1);
+    if (m_slots[s].editTo == 0) {
+        // Rows as laid out: their differing runs are the map's.
+        m_slots[s].differing.Spans(out);
+        while (!out.empty() && std::size_t(out.back().first) >= rows)
+            out.pop_back();
+        if (!out.empty())
+            out.back().second = std::min(out.back().second, std::int32_t(rows) - 1);
+        return;
+    }
     const std::vector<unsigned char>& types = m_slots[s].types;
-    const std::size_t rows = std::min<std::size_t>(types.size(), std::size_t(PaneOf(s).rows) + 1);
     for (std::size_t row = 1; row < rows; ++row) {
         const unsigned kind = types[row] & 0x07;
         if (kind < 1 || kind > 4)

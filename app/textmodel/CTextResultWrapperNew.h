@@ -1,10 +1,11 @@
 // The line store of a compare window whose text comparison runs in large mode (files
 // too large to keep their lines in memory). It answers what the in-memory store
 // answers, but each line is a 20-byte record in a swap file per slot, each pane's
-// text is one UTF-8 converted file, the row maps are map files, and only a window
-// of 512 line items per slot is in memory. Slots: 0 first file, 1 middle file of
-// pane pair 1, 2 copy of the middle file for pane pair 2, 3 third file; slots 1
-// and 2 share pane 1's text and edits.
+// text is one UTF-8 converted file, and only a window of 512 line items per slot is
+// in memory; the rows' kinds, lines and records are tables in memory, and the row
+// maps runs of rows, so that a merge moves the rows below it without rewriting them.
+// Slots: 0 first file, 1 middle file of pane pair 1, 2 copy of the middle file for
+// pane pair 2, 3 third file; slots 1 and 2 share pane 1's text and edits.
 //
 // Three numberings: the logical line (0 the placeholder, lines inserted by editing
 // push later ones up), the swap record of a line, and the virtual row (padding rows
@@ -31,6 +32,7 @@
 #include "textmodel/LargeLineItem.h"
 #include "textmodel/LargeSwapRecord.h"
 #include "textmodel/LargeWorkFile.h"
+#include "textmodel/RowRuns.h"
 
 #include <wx/string.h>
 
@@ -42,7 +44,17 @@
 
 class CTextFile;
 class zdxResult;
+struct zdxRowPatch;
+struct zdxRowSide;
 class zdxTextHost;
+
+// From line on (numbered as the slot's lines stand now), stamped change record
+// numbers other than 0 are read moved by shift.
+struct stResultShift
+{
+    std::uint32_t line = 0;
+    std::int64_t shift = 0;
+};
 
 // Line and swap record shown in one virtual row (0 for rows without a line).
 struct stNewVirtToRealMapNew
@@ -103,6 +115,13 @@ public:
     int InstallRows(unsigned char s, const std::vector<unsigned char>& types);
     void CreateAuxTable(unsigned char s, unsigned oldRows);
     int CreateMaps(unsigned char s, unsigned rows);
+    // After a merge of a 2-way pair changed a few lines and the records around them
+    // (the lines already edited in): the rows from patch.from are laid out again until
+    // the walk meets the rows laid out before, which then follow unwritten. 0 when the
+    // whole layout must be built again (Init).
+    int PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch);
+    // The row that shows line of slot s now, 0 when none does.
+    std::int32_t RowOfLine(unsigned char s, std::int64_t line) const;
 
     // Table access.
     LargeLineItem* GetLineDataNew(unsigned char s, int n, int real, int flush,
@@ -194,7 +213,8 @@ private:
     {
         LargeWorkFile swap;
         std::uint64_t swapLength = 0;
-        LargeWorkFile maps[4]; // differences to rows, rows to differences, matches, rows to matches
+        RowRuns differing; // rows of kinds 1 to 4
+        RowRuns matching;  // rows that match, padding to matching rows included
         std::vector<unsigned char> types;
         std::vector<stNewVirtToRealMapNew> aux;
         LargeLineItem window[kBlock];
@@ -213,6 +233,17 @@ private:
         std::uint32_t cacheLine = 0;
         std::uint32_t cacheRow = 0;
         unsigned diffRows = 0, fakeRows = 0, matchRows = 0, matchFakeRows = 0;
+        // Change record numbers stamped before a merge added or took records above a
+        // line are read moved by the shifts of the points at or before it: a merge
+        // leaves the records of the lines below it as they were written.
+        std::vector<stResultShift> resultShifts;
+        // Rows editFrom .. editTo - 1 were put in or moved in by edits since the rows
+        // were laid out (0: none); the rows after them are the laid-out ones, moved.
+        unsigned editFrom = 0;
+        unsigned editTo = 0;
+        // What the edits since then did to the row counters (CounterOf order), which
+        // hold the counts of the rows as laid out.
+        std::int64_t editedKinds[4] = {};
     };
     struct Pane
     {
@@ -230,13 +261,6 @@ private:
     // A pane's lines written anew: the converted text and one swap file per slot.
     struct Rewrite;
     using LineSink = std::function<bool(const LargeLineItem& line)>;
-    enum MapKind
-    {
-        kDiffToRow,
-        kRowToDiff,
-        kMatchToRow,
-        kRowToMatch
-    };
 
     bool Busy() const;
     bool HasTables(unsigned char s) const;
@@ -247,7 +271,30 @@ private:
 
     void ClearWindowBlock(unsigned char s, bool resetState);
     bool ResetSwap(unsigned char s);
-    bool ClearMaps(unsigned char s);
+    void ClearMaps(unsigned char s);
+    // Puts row in the slot's maps (rows come in order).
+    static void MapRow(Slot& slot, unsigned row, unsigned char type,
+                       const stNewVirtToRealMapNew& entry);
+    // Stamps the row kind, letter and change record of a laid-out row on its line's
+    // item; the row's type. kept turns false when the record number cannot be stored
+    // under the slot's result shifts.
+    unsigned char StampRow(unsigned char s, std::int64_t line, const zdxRowSide& side,
+                           std::int32_t result, bool& kept);
+    // What the slot's result shifts add to a record stamped on line.
+    std::int64_t ResultShiftAt(unsigned char s, std::int64_t line) const;
+    // The result shift points move with the lines: count lines were put in after line
+    // after (count > 0), or lines after + 1 .. after - count taken out (count < 0).
+    void MoveResultShifts(unsigned char s, unsigned after, std::int64_t count);
+    // Rows first .. first + count - 1 were put in (count > 0), or -count rows from first
+    // taken out.
+    void NoteEditedRows(unsigned char s, unsigned first, std::int64_t count);
+    // The line the layout stood at when it laid out row r of slot s: the line the row
+    // shows, or for a row without one the line after those shown above it.
+    std::int64_t NextLineAt(unsigned char s, std::int64_t r) const;
+    // The rows from..end - 1 of slot s replaced by types (their records those of the
+    // lines they show now, in order); false when the lines do not match.
+    bool SpliceRows(unsigned char s, unsigned from, unsigned end,
+                    const std::vector<unsigned char>& types);
     void FreeRows(unsigned char s);
     bool ReadRecords(unsigned char s, std::uint32_t first, unsigned count,
                      std::vector<unsigned char>& out);
@@ -268,9 +315,6 @@ private:
     unsigned ScanForward(unsigned char s, unsigned start, unsigned key, unsigned* recordOut,
                          int* hint, int useCache);
     unsigned FindRowByBisection(unsigned char s, unsigned key) const;
-    unsigned ReadMap(unsigned char s, MapKind map, unsigned index) const;
-    bool WriteMap(unsigned char s, MapKind map, unsigned index,
-                  const std::vector<unsigned char>& entries);
     // A line's width in display characters, tabs expanded to the session's width.
     std::uint64_t DisplayWidth(std::string_view text, std::uint64_t tabs) const;
 

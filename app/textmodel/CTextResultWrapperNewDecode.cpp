@@ -9,6 +9,7 @@
 #include "textmodel/LargeSwapRecord.h"
 #include "textmodel/TextDecoder.h"
 #include "textmodel/VirtualRowLayout.h"
+#include "textmodel/detail/LargeRowTypes.h"
 #include "textmodel/zdxTextHost.h"
 
 #include <wx/intl.h>
@@ -20,7 +21,6 @@
 namespace {
 
 constexpr std::size_t kTextFlush = 65535;
-constexpr std::size_t kMapChunk = 262144; // entries per write, 1 MiB
 
 wxString ConvertingText(int mode, const wxString& path)
 {
@@ -197,23 +197,8 @@ int CTextResultWrapperNew::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
                 (side.letter == 'f' || side.letter == 'g' || (side.kind >= 2 && !side.unpaired)))
                 return;
             const auto s = static_cast<unsigned char>(slot);
-            unsigned char type = side.kind;
-            LargeLineItem* item =
-                line > 0 && side.kind < 2 && line <= std::int64_t(m_store.PaneOf(s).real)
-                    ? m_store.GetLineDataUsingIndex(s, static_cast<unsigned long>(line), 1)
-                    : nullptr;
-            if (item) {
-                item->type = side.kind;
-                item->symbol = side.letter;
-                item->result = static_cast<std::uint64_t>(std::max(result, 0));
-                if (item->flags & zdxLineFlags::kEdited)
-                    type |= kRowEdited;
-                if (item->flags & zdxLineFlags::kPartner)
-                    type |= kRowInserted;
-            } else if (side.kind < 2) {
-                type |= kRowNoLine;
-            }
-            types[s].push_back(type);
+            bool kept = true; // no shifts while every line is stamped
+            types[s].push_back(m_store.StampRow(s, line, side, result, kept));
         }
         std::vector<unsigned char> types[kSlots] = {{2}, {2}, {2}, {2}};
         bool stopped = false;
@@ -232,8 +217,11 @@ int CTextResultWrapperNew::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
         std::uint64_t m_rows = 0;
     } sink(*this, input.relationLines, progress.get(), builtSlots);
 
-    for (unsigned char s = 0; s < kSlots; ++s)
+    for (unsigned char s = 0; s < kSlots; ++s) {
         ClearWindowBlock(s, true);
+        // Every line is stamped anew.
+        m_slots[s].resultShifts.clear();
+    }
     LayOutRows(input, sink);
     if (progress && sink.stopped)
         progress->SetAborted(5);
@@ -282,6 +270,8 @@ int CTextResultWrapperNew::InstallRows(unsigned char s, const std::vector<unsign
     pane.rows = s == 2 && HasTables(1) ? std::min(pane.rows, rows) : rows;
     CreateAuxTable(s, oldRows);
     slot.cacheLine = slot.cacheRow = 0;
+    slot.editFrom = slot.editTo = 0;
+    std::fill(std::begin(slot.editedKinds), std::end(slot.editedKinds), 0);
     slot.loaded = false;
     return CreateMaps(s, rows);
 }
@@ -313,26 +303,10 @@ void CTextResultWrapperNew::CreateAuxTable(unsigned char s, unsigned oldRows)
     }
 }
 
-bool CTextResultWrapperNew::WriteMap(unsigned char s, MapKind map, unsigned index,
-                                     const std::vector<unsigned char>& entries)
-{
-    return entries.empty() ||
-           m_slots[s].maps[map].WriteAt(4ULL * index, entries.data(), entries.size());
-}
-
 int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
 {
     Slot& slot = m_slots[s];
-    bool ok = ClearMaps(s);
-    // The row counters, by kind: 0 matching, 1 differing, 2 to 4 padding, 5 to 7
-    // matching padding.
-    for (unsigned row = 1; row < slot.types.size(); ++row) {
-        const unsigned kind = slot.types[row] & 0x07;
-        (kind == 0   ? slot.matchRows
-         : kind == 1 ? slot.diffRows
-         : kind <= 4 ? slot.fakeRows
-                     : slot.matchFakeRows)++;
-    }
+    ClearMaps(s);
     static const wxString kTexts[kSlots] = {"Create additional maps for first file.",
                                             "Create additional maps for second file (left pair).",
                                             "Create additional maps for second file (right pair).",
@@ -340,51 +314,22 @@ int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
     std::unique_ptr<zdxProgressReporter> progress = m_pFrame ? m_pFrame->CreateProgress() : nullptr;
     if (progress)
         progress->SetInitData(rows, wxGetTranslation(kTexts[s]), 1, m_pFrame->ProgressSilent());
-    const std::uint32_t diffCapacity = slot.diffRows + slot.fakeRows + 2;
-    const std::uint32_t matchCapacity = slot.matchRows + slot.matchFakeRows + 2;
-    // Each map's entries since its last write, a full chunk written at once.
-    std::vector<unsigned char> chunk[4];
-    for (std::vector<unsigned char>& entries : chunk)
-        entries.resize(4 * kMapChunk);
-    unsigned base[4] = {0, 0, 0, 0};
-    unsigned next[4] = {0, 0, 0, 0};
-    const auto put = [&](MapKind map, std::uint32_t value) {
-        zdxSwapRecord::PutU32(&chunk[map][4 * std::size_t(next[map] - base[map])], value);
-        if (++next[map] - base[map] == kMapChunk) {
-            ok = WriteMap(s, map, base[map], chunk[map]) && ok;
-            base[map] = next[map];
-        }
-    };
-    for (MapKind map : {kDiffToRow, kRowToDiff, kMatchToRow, kRowToMatch})
-        put(map, 0);
-    std::uint32_t d = 1;
-    std::uint32_t m = 1;
     bool stopped = false;
+    std::int64_t counts[4] = {};
+    for (std::size_t v = 1; v < slot.types.size(); ++v)
+        zdxLargeRows::CountKind(counts, slot.types[v], 1);
+    slot.matchRows = static_cast<unsigned>(counts[0]);
+    slot.diffRows = static_cast<unsigned>(counts[1]);
+    slot.fakeRows = static_cast<unsigned>(counts[2]);
+    slot.matchFakeRows = static_cast<unsigned>(counts[3]);
     const unsigned last = std::min<unsigned>(rows, static_cast<unsigned>(slot.types.size() - 1));
     for (unsigned v = 1; v <= last && !stopped; ++v) {
-        const unsigned kind = slot.types[v] & 0x07;
-        const bool differing = kind >= 1 && kind <= 4;
-        const bool matching = kind >= 5 || (kind == 0 && slot.aux[v].line != 0);
-        if (differing && d < diffCapacity) {
-            put(kDiffToRow, v);
-            ++d;
-        }
-        if (matching && m < matchCapacity) {
-            put(kMatchToRow, v);
-            ++m;
-        }
-        // A reverse entry is the row's number in its forward map plus one.
-        put(kRowToDiff, differing ? d : 0);
-        put(kRowToMatch, matching ? m : 0);
+        MapRow(slot, v, slot.types[v], slot.aux[v]);
         if ((v & 0xFFFF) == 0) {
             if (progress)
                 progress->setIncrement(v);
             stopped = m_pFrame && m_pFrame->StopRequested();
         }
-    }
-    for (MapKind map : {kDiffToRow, kRowToDiff, kMatchToRow, kRowToMatch}) {
-        chunk[map].resize(4 * std::size_t(next[map] - base[map]));
-        ok = WriteMap(s, map, base[map], chunk[map]) && ok;
     }
     stopped = stopped || (m_pFrame && m_pFrame->StopRequested());
     if (stopped) {
@@ -395,6 +340,16 @@ int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
         return -1;
     }
     if (progress)
-        progress->SetComplete(ok ? 2 : 3);
-    return ok ? 0 : -1;
+        progress->SetComplete(2);
+    return 0;
+}
+
+void CTextResultWrapperNew::MapRow(Slot& slot, unsigned row, unsigned char type,
+                                   const stNewVirtToRealMapNew& entry)
+{
+    const unsigned kind = type & 0x07;
+    if (kind >= 1 && kind <= 4)
+        slot.differing.Add(static_cast<std::int32_t>(row));
+    if (kind >= 5 || (kind == 0 && entry.line != 0))
+        slot.matching.Add(static_cast<std::int32_t>(row));
 }

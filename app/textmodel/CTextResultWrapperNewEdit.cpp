@@ -10,6 +10,7 @@
 #include "textmodel/ConversionOutcome.h"
 #include "textmodel/LargeSwapRecord.h"
 #include "textmodel/TextLineEncoder.h"
+#include "textmodel/detail/LargeRowTypes.h"
 #include "textmodel/zdxTextHost.h"
 
 #include <wx/intl.h>
@@ -21,13 +22,8 @@
 namespace {
 
 constexpr std::size_t kTextFlush = 65535;
-constexpr unsigned char kEditBits =
-    CTextResultWrapperNew::kRowEdited | CTextResultWrapperNew::kRowInserted;
-
-bool FromEditedList(unsigned char type)
-{
-    return (type & kEditBits) != 0;
-}
+using zdxLargeRows::CountKind;
+using zdxLargeRows::FromEditedList;
 
 int TypeOfEnds(unsigned char ends)
 {
@@ -267,24 +263,24 @@ void CTextResultWrapperNew::InsertRows(unsigned char s, unsigned after, unsigned
         after == 0 ? 0 : GetVirtualLineNum(s, GetFrameFromNum(s), after, nullptr, nullptr, 0);
     if (after != 0 && row == 0)
         return;
-    std::vector<unsigned char> types(slot.types.begin(), slot.types.begin() + row + 1);
-    std::vector<stNewVirtToRealMapNew> aux(slot.aux.begin(), slot.aux.begin() + row + 1);
-    for (unsigned j = 1; j <= count; ++j) {
-        types.push_back(kRowInserted);
-        aux.push_back({after + j, after + j});
-    }
-    for (std::size_t old = row + 1; old < slot.types.size(); ++old) {
-        stNewVirtToRealMapNew entry = slot.aux[old];
+    const auto at = static_cast<std::ptrdiff_t>(row) + 1;
+    slot.types.insert(slot.types.begin() + at, count, kRowInserted);
+    std::vector<stNewVirtToRealMapNew> inserted(count);
+    for (unsigned j = 1; j <= count; ++j)
+        inserted[j - 1] = {after + j, after + j};
+    slot.aux.insert(slot.aux.begin() + at, inserted.begin(), inserted.end());
+    // The lines below move up by count; an edited line's record is its line.
+    for (std::size_t r = std::size_t(at) + count; r < slot.aux.size(); ++r) {
+        stNewVirtToRealMapNew& entry = slot.aux[r];
         if (entry.line)
             entry.line += count;
-        if (FromEditedList(slot.types[old]))
+        if (FromEditedList(slot.types[r]))
             entry.record = entry.line;
-        types.push_back(slot.types[old]);
-        aux.push_back(entry);
     }
-    slot.types.swap(types);
-    slot.aux.swap(aux);
+    slot.editedKinds[0] += count;
     slot.cacheLine = slot.cacheRow = 0;
+    MoveResultShifts(s, after, count);
+    NoteEditedRows(s, row + 1, count);
 }
 
 int CTextResultWrapperNew::E_InsertItemToLineTable(unsigned char s, const LineTableItem* items,
@@ -336,27 +332,30 @@ unsigned CTextResultWrapperNew::DeleteRows(unsigned char s, unsigned before, uns
     const int p = GetFrameFromNum(s);
     const unsigned start = GetVirtualLineNum(s, p, before + 1, nullptr, nullptr, 0);
     const unsigned last = GetVirtualLineNum(s, p, next - 1, nullptr, nullptr, 0);
-    if (start == 0 || last < start)
+    if (start == 0 || last < start || last >= slot.types.size())
         return 0;
     // The deleted run: the rows of the deleted lines and the padding rows between
-    // them, so that no deleted line survives the shift.
+    // them, so that no deleted line survives the shift. The table keeps its length,
+    // freed rows at its end.
     const std::size_t run = last - start + 1;
-    for (std::size_t row = start; row < slot.types.size(); ++row) {
-        const std::size_t source = row + run;
-        if (source >= slot.types.size()) {
-            slot.types[row] = kRowFreed;
-            slot.aux[row] = stNewVirtToRealMapNew();
-            continue;
-        }
-        stNewVirtToRealMapNew entry = slot.aux[source];
+    for (std::size_t r = start; r <= last; ++r)
+        CountKind(slot.editedKinds, slot.types[r], -1);
+    const auto from = slot.types.begin() + std::ptrdiff_t(start);
+    slot.types.erase(from, from + std::ptrdiff_t(run));
+    slot.types.insert(slot.types.end(), run, kRowFreed);
+    const auto auxFrom = slot.aux.begin() + std::ptrdiff_t(start);
+    slot.aux.erase(auxFrom, auxFrom + std::ptrdiff_t(run));
+    slot.aux.insert(slot.aux.end(), run, stNewVirtToRealMapNew());
+    for (std::size_t r = start; r + run < slot.aux.size(); ++r) {
+        stNewVirtToRealMapNew& entry = slot.aux[r];
         if (entry.line)
             entry.line -= lines;
-        if (FromEditedList(slot.types[source]))
+        if (FromEditedList(slot.types[r]))
             entry.record = entry.line;
-        slot.types[row] = slot.types[source];
-        slot.aux[row] = entry;
     }
     slot.cacheLine = slot.cacheRow = 0;
+    MoveResultShifts(s, before, -static_cast<std::int64_t>(lines));
+    NoteEditedRows(s, start, -static_cast<std::int64_t>(run));
     return static_cast<unsigned>(run);
 }
 
@@ -524,7 +523,7 @@ void CTextResultWrapperNew::InstallRewrite(int p, Rewrite& rewrite, bool samePan
         // Line k is record k again, and no row takes its text from the list.
         for (std::size_t row = 0; row < slot.aux.size(); ++row) {
             slot.aux[row].record = slot.aux[row].line;
-            slot.types[row] &= static_cast<unsigned char>(~kEditBits);
+            slot.types[row] &= static_cast<unsigned char>(~(kRowEdited | kRowInserted));
         }
     }
     pane.real = rewrite.lines;

@@ -5,6 +5,7 @@
 #include "textcompare/CTextModesMergeFixture.h"
 
 #include <cstdio>
+#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -31,6 +32,18 @@ std::vector<std::string> SeamLines(const std::string& lineEnd)
         lines.push_back(std::move(last));
     }
     return lines;
+}
+
+// The write calls this process has made so far.
+long WriteCalls()
+{
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    long value = 0;
+    while (io >> name >> value)
+        if (name == "syscw:")
+            return value;
+    return -1;
 }
 
 std::string Join(const std::vector<std::string>& lines)
@@ -175,6 +188,43 @@ TEST_F(CTextModesLargeMergeFixture, SaveAsWritesTheMergedPane)
                                    false, false));
     EXPECT_EQ(b, TempDir::ReadFile(target));
     EXPECT_EQ(a, TempDir::ReadFile(PanePath(1)));
+}
+
+// A block merge near the top of a long pair, and its undo, lay out and write only what
+// they change: the records of the lines below keep their numbers unwritten, and the
+// rows below follow without a layout of the whole pair.
+TEST_F(CTextModesLargeMergeFixture, AMergeAndItsUndoWriteOnlyWhatTheyChange)
+{
+    constexpr int kLines = 40000;
+    std::string a;
+    std::string b;
+    for (int i = 1; i <= kLines; ++i) {
+        const std::string line = "line " + std::to_string(i) + " of the long file\n";
+        a += line;
+        b += i % 50 == 25 ? "changed " + line : line;
+        if (i % 500 == 250)
+            b += "added after " + std::to_string(i) + "\n";
+    }
+    // The engine's tables stay in memory, as merges patch the result only then.
+    ScopedMemoryInfo budget(300ull * kLines, 8ull << 30);
+    Start(a.c_str(), b.c_str());
+    ASSERT_EQ(1, modes->m_pTextWrapper->IsLarge());
+    for (const int leftToRight : {1, 0}) {
+        int row = 200;
+        long before = WriteCalls();
+        ASSERT_GE(before, 0) << "no write counts in /proc/self/io";
+        ASSERT_TRUE(MergeNext(leftToRight, row));
+        EXPECT_FALSE(compared);
+        // The undo record, and the changed records in a run or two.
+        EXPECT_LE(WriteCalls() - before, 8) << leftToRight;
+        before = WriteCalls();
+        ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
+        EXPECT_FALSE(compared);
+        EXPECT_LE(WriteCalls() - before, 8) << leftToRight;
+        EXPECT_EQ(0, Records());
+        EXPECT_EQ(a, Saved(0));
+        EXPECT_EQ(b, Saved(1));
+    }
 }
 
 // 3-way: the middle pane takes every block of the third file; saved, it is the third

@@ -192,9 +192,21 @@ public:
             const auto slot = static_cast<unsigned char>(s);
             shown.rows[s].push_back("longest " + std::to_string(text.GetMaxLineLength(slot, 0)) +
                                     " wide " + std::to_string(text.GetMaxLineLength(slot, 1)));
-            for (int r = 1; r <= text.GetAllCount(slot); ++r)
-                shown.rows[s].push_back(std::to_string(text.GetRealLineNum(slot, r)) + ":" +
-                                        std::to_string(text.GetDiff(slot, r, 0)));
+            shown.rows[s].push_back("counts " + std::to_string(text.GetDiffCount(slot)) + " " +
+                                    std::to_string(text.GetDiffAndFakeCount(slot)) + " " +
+                                    std::to_string(text.GetMatchCount(slot)));
+            // Each row's line and kind, its places among the differing and the matching
+            // rows, and for a differing row its change record.
+            for (int r = 1; r <= text.GetAllCount(slot); ++r) {
+                const int kind = text.GetDiff(slot, r, 0);
+                std::string row = std::to_string(text.GetRealLineNum(slot, r)) + ":" +
+                                  std::to_string(kind) + ":" +
+                                  std::to_string(text.GetDiffAndFakeNumByVirtLineNum(slot, r)) +
+                                  ":" + std::to_string(text.GetMatchNumByVirtLineNum(slot, r));
+                if (kind >= 1 && kind <= 4)
+                    row += ":" + std::to_string(text.GetResultNumber(slot, r, 0));
+                shown.rows[s].push_back(row);
+            }
         }
         return shown;
     }
@@ -402,9 +414,7 @@ void MergeResultProperty::RandomSteps(unsigned seed, const RandomMerge& merge)
                     what + " in pair " + std::to_string(pair) + " at step " + std::to_string(step));
     }
     EXPECT_GT(merges, 0);
-    // In 3-way large mode every merge compares the whole pair again.
-    if (!(rig.ThreeWay() && rig.Large()))
-        EXPECT_LE(compared * 2, merges);
+    EXPECT_LE(compared * 2, merges);
     for (int left = rig.UndoRecords(); left > 0; --left)
         ASSERT_TRUE(rig.Undo());
     EXPECT_EQ(0, rig.UndoRecords());

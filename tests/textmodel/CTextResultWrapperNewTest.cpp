@@ -328,7 +328,7 @@ TEST(LargeStore, WorkFilesArePrivateAndNothingStaysBehind)
     ASSERT_EQ(store.DecodeLarge(1, NumberedLines(800, "\r\n"), 0), 0);
     ASSERT_EQ(store.large.InstallRows(0, store.PlainRows(901)), 0);
     const std::vector<std::string> files = store.WorkFiles();
-    EXPECT_EQ(files.size(), 4u * 5u + 2u); // swap and four maps per slot, two converted texts
+    EXPECT_EQ(files.size(), 4u + 2u); // a swap file per slot, two converted texts
     for (const std::string& name : files) {
         EXPECT_EQ(name.rfind("ZDX-", 0), 0u) << name;
         struct stat status;
@@ -337,7 +337,7 @@ TEST(LargeStore, WorkFilesArePrivateAndNothingStaysBehind)
         EXPECT_EQ(status.st_mode & 0777, 0600u) << name;
     }
     store.large.CloseFileData(1);
-    EXPECT_EQ(store.WorkFiles().size(), 4u * 5u + 1u);
+    EXPECT_EQ(store.WorkFiles().size(), 4u + 1u);
     EXPECT_EQ(store.large.GetConvertToUTF8(1), 1);
     store.large.DeleteWrapper();
     EXPECT_TRUE(store.WorkFiles().empty());
@@ -348,5 +348,5 @@ TEST(LargeStore, WorkFilesArePrivateAndNothingStaysBehind)
         other.CreateWrapper(0, 0);
     }
     // Only this store's files are left; the other one removed all of its own.
-    EXPECT_EQ(store.WorkFiles().size(), 4u * 5u + 1u);
+    EXPECT_EQ(store.WorkFiles().size(), 4u + 1u);
 }
