@@ -3,11 +3,12 @@
 #pragma once
 
 #include "Config/SettingsSandbox.h"
-#include "comparewindow/model/FolderShowFilters.h"
 #include "Generated/Commands.h"
 #include "ORVThemes/ThemeTestSupport.h"
+#include "comparewindow/model/FolderShowFilters.h"
 #include "mainframe/ZandolinXFrame.h"
 #include "menus/MenuConfigFiles.h"
+#include "services/PromptService.h"
 #include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ protected:
         InitCommandStrings();
         // Each test is a fresh start, whose folder sessions show every row.
         zdShowFilter::SetApplicationFilter(0);
+        // A window closed by an earlier test closed the prompts with it.
+        SetPromptsClosing(false);
         ASSERT_TRUE(UpdateMenuConfigXMLFile(sandbox.Settings()));
         frame = ZandolinXFrame::GetInstance(true, true, false);
         ASSERT_NE(frame, nullptr);

@@ -4,6 +4,8 @@
 // And the difference summary in the output window after a comparison.
 #include "MainFrameFixture.h"
 
+#include "FolderSynchronization/GlobalRules.h"
+
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "mainframe/zdxSessionPage.h"
@@ -145,6 +147,9 @@ TEST_F(SaveResult, AFolderSessionWritesTheListingTheUnattendedRunWrites)
                      TreeFile("sub/inner.txt", "i\n"), TreeFile("sub/only-left.txt", "l\n")});
     BuildTree(right, {TreeFile("same.txt", "s\n"), TreeFile("changed.txt", "b\n"),
                       TreeFile("sub/inner.txt", "i\n"), TreeFile("new/only-right.txt", "r\n")});
+    // The unattended run reads no rule sets, so it assigns no actions: neither may the
+    // session, whatever rule sets earlier windows of this process left.
+    CZD_RulesList::ClearRulesList(ApplicationRules().List(), nullptr, 0, nullptr);
     zdxSessionPage* page = frame->ActiveSessionPage();
     page->SwitchCompareMode(1);
     page->Settings().folderCompareMethod = 1;

@@ -48,6 +48,7 @@ protected:
         wxTheApp->ProcessIdle();
         zdConfig::Cleanup();
         zdConfig::SetupPaths(wxString(), wxString());
+        SetPromptsClosing(false); // as in a program started again
         frame = ZandolinXFrame::GetInstance(true, false, false);
         ASSERT_NE(frame, nullptr);
     }
