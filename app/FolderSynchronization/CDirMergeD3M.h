@@ -39,7 +39,7 @@ public:
     bool SetThreeRoots(const wxString roots[3], wxString& refusal);
     int SideCount() const { return m_nSideCount; }
     const std::string& Root(int side) const { return m_roots[side]; }
-    // The path the user knows for side 0 or 1 (2) (an archive file whose unpack folder is
+    // The path the user knows for a side (an archive file whose unpack folder is
     // the root), said in questions and errors; empty for the root itself.
     void SetShownRoot(int side, const std::string& path) { m_shownRoots[side] = path; }
     const std::string& ShownRoot(int side) const { return m_shownRoots[side]; }

@@ -44,7 +44,7 @@ struct PlanWalk
         return row.name && shown(row) && IsSyncAvailable(row.row_flags);
     }
 
-    // The two side folders of the folder being listed, made once per folder.
+    // The side folders of the folder being listed, made once per folder.
     std::string textsOf;
     wxString folderTexts[3];
     bool haveTexts = false;
