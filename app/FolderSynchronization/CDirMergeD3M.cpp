@@ -31,15 +31,29 @@ bool Inside(const std::string& inner, const std::string& outer)
            (inner.compare(0, outer.size(), outer) == 0 && inner[outer.size()] == '/');
 }
 
+// The one side holding the entry's item; -1 when several do.
+int OnlySide(const DeleteData& entry, int sideCount)
+{
+    int only = -1;
+    for (int side = 0; side < sideCount; ++side)
+        if (entry.present[side]) {
+            if (only >= 0)
+                return -1;
+            only = side;
+        }
+    return only;
+}
+
 } // namespace
 
-// The folders a run works in on either side.
+// The folders a run works in on each side (the third only in a run of three).
 struct CDirMergeD3M::Sides
 {
-    OpenFolders folders[2];
+    OpenFolders folders[3];
 
-    explicit Sides(const std::string (&paths)[2])
-        : folders{OpenFolders(paths[0]), OpenFolders(paths[1])}
+    Sides(const std::string (&paths)[3], int count)
+        : folders{OpenFolders(paths[0]), OpenFolders(paths[1]),
+                  OpenFolders(count > 2 ? paths[2] : std::string())}
     {
     }
 
@@ -86,8 +100,19 @@ void CDirMergeD3M::SetLeftRight(int pairType)
 bool CDirMergeD3M::SetRoots(const wxString& left, const wxString& right, wxString& refusal)
 {
     const wxString given[2] = {left, right};
-    std::string real[2];
-    for (int side = 0; side < 2; ++side) {
+    return SetRootList(given, 2, refusal);
+}
+
+bool CDirMergeD3M::SetThreeRoots(const wxString roots[3], wxString& refusal)
+{
+    return SetRootList(roots, 3, refusal);
+}
+
+bool CDirMergeD3M::SetRootList(const wxString* given, int count, wxString& refusal)
+{
+    m_nSideCount = count;
+    std::string real[3];
+    for (int side = 0; side < count; ++side) {
         m_roots[side] = zdPlatform::LexicallyNormalPath(NativeBytes(given[side].ToStdWstring()));
         struct stat info;
         if (m_roots[side].empty() || ::stat(m_roots[side].c_str(), &info) != 0 ||
@@ -99,12 +124,14 @@ bool CDirMergeD3M::SetRoots(const wxString& left, const wxString& right, wxStrin
         real[side] = resolved ? resolved : m_roots[side];
         std::free(resolved);
     }
-    if (Inside(real[0], real[1]) || Inside(real[1], real[0])) {
-        refusal = wxString::Format(
-            wxGetTranslation("%s and %s are the same folder or lie one inside the other."), left,
-            right);
-        return false;
-    }
+    for (int one = 0; one < count; ++one)
+        for (int other = one + 1; other < count; ++other)
+            if (Inside(real[one], real[other]) || Inside(real[other], real[one])) {
+                refusal = wxString::Format(
+                    wxGetTranslation("%s and %s are the same folder or lie one inside the other."),
+                    given[one], given[other]);
+                return false;
+            }
     return true;
 }
 
@@ -125,7 +152,7 @@ bool CDirMergeD3M::CheckRunnable(wxString& refusal) const
         refusal = wxGetTranslation("Synchronizing archives is not available yet.");
         return false;
     }
-    if (m_roots[0].empty() || m_roots[1].empty()) {
+    if (m_roots[0].empty() || m_roots[1].empty() || (m_nSideCount == 3 && m_roots[2].empty())) {
         refusal = wxGetTranslation("The folders of the job are not set.");
         return false;
     }
@@ -247,7 +274,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     rowsUpdated = 1;
     if (m_merge.empty())
         return 0;
-    Sides sides(m_roots);
+    Sides sides(m_roots, m_nSideCount);
     CopyRun run{host, totalBytes, rowsUpdated, host.Rows()};
     SyncCommitQueue commits;
     const SyncCommitQueue::Finish finish = [this, &run](size_t at,
@@ -321,8 +348,8 @@ int CDirMergeD3M::AskToDelete(SyncRunHost& host, const DeleteData& entry, int& c
     if (m_nSyncMode || answer == 2)
         return answer == 2 ? 2 : 1;
     wxString paths[3];
-    int present[3] = {entry.present[0], entry.present[1], 0};
-    for (int side = 0; side < 2; ++side)
+    int present[3] = {entry.present[0], entry.present[1], entry.present[2]};
+    for (int side = 0; side < m_nSideCount; ++side)
         if (entry.present[side])
             paths[side] =
                 FromNativeBytes(Joined(SaidRoot(side), Joined(entry.rel_folder, entry.item)));
@@ -336,7 +363,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
     rowsUpdated = 1;
     if (m_delete.empty())
         return 0;
-    Sides sides(m_roots);
+    Sides sides(m_roots, m_nSideCount);
     FolderRowUpdates* rows = host.Rows();
     int choice = 0;
     int chosen = -1; // the side choice of the last prompt answered
@@ -350,10 +377,10 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
             return 0;
         }
         if (!m_nSyncMode) {
-            // An item on both sides goes where the user last chose, not to the side a
+            // An item on several sides goes where the user last chose, not to the side a
             // one-sided item in between set.
-            const bool both = entry.present[0] && entry.present[1];
-            choice = both ? (chosen >= 0 ? chosen : choice) : entry.present[0] ? 0 : 1;
+            const int only = OnlySide(entry, m_nSideCount);
+            choice = only < 0 ? (chosen >= 0 ? chosen : choice) : only;
             const bool asking = answer != 2;
             const int reply = AskToDelete(host, entry, choice, answer, allowSideChoice);
             if (reply == 3)
@@ -363,13 +390,13 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
             if (asking)
                 chosen = choice;
         }
-        int sidesToDelete[2] = {-1, -1};
+        int sidesToDelete[3] = {-1, -1, -1};
         if (m_nSyncMode)
             sidesToDelete[0] = entry.side;
         else if (choice == 3)
-            sidesToDelete[0] = entry.present[0] ? 0 : -1,
-            sidesToDelete[1] = entry.present[1] ? 1 : -1;
-        else if (choice >= 0 && choice <= 1 && entry.present[choice])
+            for (int side = 0; side < m_nSideCount; ++side)
+                sidesToDelete[side] = entry.present[side] ? side : -1;
+        else if (choice >= 0 && choice < m_nSideCount && entry.present[choice])
             sidesToDelete[0] = choice;
         for (const int side : sidesToDelete) {
             if (side < 0)

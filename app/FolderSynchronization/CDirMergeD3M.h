@@ -34,8 +34,12 @@ public:
     // when one is not an absolute folder path, or they are the same folder or lie one
     // inside the other.
     bool SetRoots(const wxString& left, const wxString& right, wxString& refusal);
+    // A delete job of a comparison of three folders: its sides 0, 1, 2 are the session's,
+    // checked as SetRoots checks two.
+    bool SetThreeRoots(const wxString roots[3], wxString& refusal);
+    int SideCount() const { return m_nSideCount; }
     const std::string& Root(int side) const { return m_roots[side]; }
-    // The path the user knows for side 0 or 1 (an archive file whose unpack folder is
+    // The path the user knows for a side (an archive file whose unpack folder is
     // the root), said in questions and errors; empty for the root itself.
     void SetShownRoot(int side, const std::string& path) { m_shownRoots[side] = path; }
     const std::string& ShownRoot(int side) const { return m_shownRoots[side]; }
@@ -117,9 +121,12 @@ private:
         return m_shownRoots[side].empty() ? m_roots[side] : m_shownRoots[side];
     }
 
-    std::string m_roots[2];
-    std::string m_shownRoots[2];
-    Removal m_removals[2];
+    bool SetRootList(const wxString* given, int count, wxString& refusal);
+
+    int m_nSideCount = 2;
+    std::string m_roots[3];
+    std::string m_shownRoots[3];
+    Removal m_removals[3];
     std::vector<MergeData> m_merge;
     std::vector<DeleteData> m_delete;
     std::vector<SyncEntryOutcome> m_outcomes;

@@ -45,9 +45,9 @@ struct DeleteData
     uint8_t right_action = 0;
     directory_result_file_data* row = nullptr;
 
-    bool present[2] = {false, false}; // the item is on the job's left / right side
-    zdPlatform::ItemFacts facts[2];   // per side, as compared
-    int side = 0;                     // a synchronisation entry: the side it deletes on
+    bool present[3] = {false, false, false}; // the item is on the job's side 0, 1 (2)
+    zdPlatform::ItemFacts facts[3];          // per side, as compared
+    int side = 0;                            // a synchronisation entry: the side it deletes on
     std::string rel_folder;
     std::string item;
     uint64_t files_inside = 0; // a folder entry: file rows below it that the list deletes

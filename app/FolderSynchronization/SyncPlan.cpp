@@ -20,7 +20,7 @@ struct PlanWalk
 {
     CDirMergeD3M& job;
     const RowShown& shown;
-    int rowSide[2]; // the job's sides as row indexes
+    int rowSide[3]; // the job's sides as row indexes
 
     bool Present(const directory_result_file_data& row, int side) const
     {
@@ -44,15 +44,15 @@ struct PlanWalk
         return row.name && shown(row) && IsSyncAvailable(row.row_flags);
     }
 
-    // The two side folders of the folder being listed, made once per folder.
+    // The side folders of the folder being listed, made once per folder.
     std::string textsOf;
-    wxString folderTexts[2];
+    wxString folderTexts[3];
     bool haveTexts = false;
 
     const wxString& FolderText(const std::string& rel, int side)
     {
         if (!haveTexts || textsOf != rel) {
-            for (int s = 0; s < 2; ++s)
+            for (int s = 0; s < job.SideCount(); ++s)
                 folderTexts[s] =
                     FromNativeBytes(job.Root(s) + (rel.empty() ? "" : "/" + rel) + "/");
             textsOf = rel;
@@ -85,6 +85,8 @@ struct PlanWalk
         DeleteData data;
         data.first_folder = FolderText(rel, 0);
         data.second_folder = FolderText(rel, 1);
+        if (job.SideCount() == 3)
+            data.third_folder = FolderText(rel, 2);
         data.name = row.name;
         data.status = row.status;
         data.parent_row = row.parent;
@@ -93,7 +95,7 @@ struct PlanWalk
         data.row = &row;
         data.rel_folder = rel;
         data.item = NativeBytes(std::wstring(row.name));
-        for (int side = 0; side < 2; ++side) {
+        for (int side = 0; side < job.SideCount(); ++side) {
             data.present[side] = Present(row, side);
             data.facts[side] = Facts(row, side);
         }
@@ -174,7 +176,7 @@ struct PlanWalk
     // A deletion: a folder's shown contents before the folder.
     void DeleteRow(directory_result_file_data& row, const std::string& rel)
     {
-        if (!shown(row) || !(Present(row, 0) || Present(row, 1)))
+        if (!shown(row) || !AnySide(row))
             return;
         if (row.status & ZdStatusBit(ZD_ST_FOLDER)) {
             const std::string inner = Joined(rel, row);
@@ -184,6 +186,14 @@ struct PlanWalk
                 DeleteRow(*sub, inner);
         }
         job.AddDataToDeleteList(DeleteEntry(row, rel));
+    }
+
+    bool AnySide(const directory_result_file_data& row) const
+    {
+        for (int side = 0; side < job.SideCount(); ++side)
+            if (Present(row, side))
+                return true;
+        return false;
     }
 
     static std::string Joined(const std::string& rel, const directory_result_file_data& row)
@@ -270,14 +280,14 @@ void BuildSyncJob(directory_result_file_data* top, CDirMergeD3M& job, const RowS
 {
     if (!top)
         return;
-    PlanWalk walk{job, shown, {job.m_nLeftSide, job.m_nRightSide}};
+    PlanWalk walk{job, shown, {job.m_nLeftSide, job.m_nRightSide, -1}};
     walk.SyncFolder(*top, std::string());
 }
 
 void BuildMergeJob(directory_result_file_data* const* rows, size_t count, bool leftToRight,
                    CDirMergeD3M& job, const RowShown& shown)
 {
-    PlanWalk walk{job, shown, {job.m_nLeftSide, job.m_nRightSide}};
+    PlanWalk walk{job, shown, {job.m_nLeftSide, job.m_nRightSide, -1}};
     job.m_bLeftToRight = leftToRight ? 1 : 0;
     for (size_t at = 0; at < count; ++at)
         if (rows[at] && rows[at]->name)
@@ -287,7 +297,8 @@ void BuildMergeJob(directory_result_file_data* const* rows, size_t count, bool l
 void BuildDeleteJob(directory_result_file_data* const* rows, size_t count, CDirMergeD3M& job,
                     const RowShown& shown)
 {
-    PlanWalk walk{job, shown, {job.m_nLeftSide, job.m_nRightSide}};
+    // A job of three sides (pair 1) has the session's sides as its own.
+    PlanWalk walk{job, shown, {job.m_nLeftSide, job.m_nRightSide, 2}};
     for (size_t at = 0; at < count; ++at)
         if (rows[at] && rows[at]->name)
             walk.DeleteRow(*rows[at], PlanWalk::FolderOf(*rows[at]));

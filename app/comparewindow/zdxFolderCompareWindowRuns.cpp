@@ -127,9 +127,12 @@ bool zdxFolderCompareWindow::DeleteSelectedRows(SyncFolderJob::DeletePrompt prom
     }
     if (rows.empty())
         return false;
-    const wxString roots[2] = {GetSidePath(1), GetSidePath(2)};
+    const wxString roots[3] = {GetSidePath(1), GetSidePath(2), GetSidePath(3)};
     std::unique_ptr<FolderJob> job =
-        m_syncJobs.MakeDeleteJob(rows.data(), rows.size(), 1, roots, std::move(prompt), why);
+        SideCount() == 3
+            ? m_syncJobs.MakeThreeWayDeleteJob(rows.data(), rows.size(), roots, std::move(prompt),
+                                               why)
+            : m_syncJobs.MakeDeleteJob(rows.data(), rows.size(), 1, roots, std::move(prompt), why);
     if (!job) {
         if (!why.empty())
             ::ErrorMsg(why);

@@ -4,7 +4,6 @@
 #include "folders/directory_result_file_data.h"
 
 #include <algorithm>
-#include <wx/intl.h>
 
 namespace {
 
@@ -29,12 +28,6 @@ bool CDirModes::OnDeleteFOF(std::vector<directory_result_file_data*>& rows, wxSt
 {
     rows.clear();
     why.clear();
-    // The job deletes between two folders; a third side's entries are not reached.
-    if (m_threeWay) {
-        why = _("Deleting the files and folders of a comparison of three folders is not "
-                "available yet.");
-        return false;
-    }
     const std::vector<directory_result_file_data*> chosen = m_host.SelectedRows();
     std::vector<directory_result_file_data*> selected;
     std::lock_guard<std::recursive_mutex> hold(m_engine.TreeLock());

@@ -1,9 +1,9 @@
 // Delete Selected file(s)/folder(s) in a folder session as a person uses it: "zandolin
-// LEFT RIGHT" on throw-away trees with hostile names and a planted link, rows clicked
-// into the selection, the command sent, each item answered in the delete prompt. The
-// trees then equal the ones made by hand for the answers given, the link's target is
-// untouched, a file changed since the comparison stays and is named in the output, and
-// the rows follow. A zip side loses just the entry deleted.
+// LEFT RIGHT" and "zandolin LEFT RIGHT THIRD" on throw-away trees with hostile names and a planted
+// link, rows clicked into the selection, the command sent, each item answered in the delete prompt.
+// The trees then equal the ones made by hand for the answers given, the link's target is untouched,
+// a file changed since the comparison stays and is named in the output, and the rows follow. A zip
+// side loses just the entry deleted.
 #include "SessionCommandFixture.h"
 
 #include "ParsedCommandLine.h"
@@ -17,6 +17,7 @@
 #include <wx/radiobut.h>
 #include <wx/timer.h>
 
+#include <array>
 #include <functional>
 
 namespace {
@@ -33,17 +34,18 @@ class DeletePromptAnswers
 public:
     struct Answer
     {
-        int side;   // 0 first, 1 second, 3 all; -1 as proposed
+        int side;   // 0 first, 1 second, 2 third, 3 all; -1 as proposed
         int button; // a button id of the prompt
     };
-    using Rule = std::function<Answer(const wxString& first, const wxString& second)>;
+    using Paths = std::array<wxString, 3>;
+    using Rule = std::function<Answer(const Paths& paths)>;
     explicit DeletePromptAnswers(Rule answer) : m_answer(std::move(answer))
     {
         m_timer.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Act(); });
         m_timer.Start(20);
     }
-    // The first and second paths each prompt showed.
-    std::vector<std::pair<wxString, wxString>> asked;
+    // The paths each prompt showed, first to third.
+    std::vector<Paths> asked;
 
 private:
     void Act()
@@ -53,10 +55,12 @@ private:
             if (!dialog || !dialog->IsModal() || dialog == m_answered)
                 continue;
             m_answered = dialog;
-            const wxString first = dialog->m_pathText[0]->GetLabel();
-            const wxString second = dialog->m_pathText[1]->GetLabel();
-            asked.emplace_back(first, second);
-            const Answer answer = m_answer(first, second);
+            Paths paths;
+            for (int side = 0; side < 3; ++side)
+                if (dialog->m_pathText[side])
+                    paths[side] = dialog->m_pathText[side]->GetLabel();
+            asked.push_back(paths);
+            const Answer answer = m_answer(paths);
             if (answer.side >= 0) {
                 wxRadioButton& choice = *dialog->m_choice[answer.side];
                 wxCommandEvent click(wxEVT_RADIOBUTTON, choice.GetId());
@@ -97,17 +101,19 @@ protected:
         ProgramOutput({"cp", "-a", left, files.File("expected-left")});
         ProgramOutput({"cp", "-a", right, files.File("expected-right")});
     }
-    // The session "zandolin LEFT RIGHT" opens, compared through subfolders.
-    zdxFolderCompareWindow& OpenFromCommandLine(const std::string& second)
+    // The session "zandolin LEFT OTHERS..." opens, compared through subfolders.
+    zdxFolderCompareWindow& OpenFromCommandLine(const std::vector<std::string>& others)
     {
         frame->CloseAllButFirstSession();
         zdxSessionPage* page = frame->ActiveSessionPage();
-        ParsedLine line({left, second});
+        std::vector<std::string> args{left};
+        args.insert(args.end(), others.begin(), others.end());
+        ParsedLine line(args);
         zdxCmdLineProcessor processor([](const wxString&) { return true; });
         processor.ParseToken(line.parser);
         processor.SetTargetWindow(page);
         processor.ProcessParameter();
-        EXPECT_EQ(page->GetCompareMode(), 1);
+        EXPECT_EQ(page->GetCompareMode(), others.size() == 1 ? 1 : 2);
         page->Settings().folderCompareMethod = 1;
         page->FolderOptions().SetRecursy(1, -1);
         Compare();
@@ -146,11 +152,12 @@ protected:
     std::string left = files.File("LEFT");
     std::string right = files.File("RIGHT");
     std::string outside = files.File("outside");
+    std::string third = files.File("THIRD");
 };
 
 TEST_F(FolderDelete, TheCommandDeletesWhatThePromptConfirmedAndNothingElse)
 {
-    zdxFolderCompareWindow& session = OpenFromCommandLine(right);
+    zdxFolderCompareWindow& session = OpenFromCommandLine({right});
     const std::string outsideBefore =
         ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"});
     ClickRow(session, 1, "-rf");
@@ -162,10 +169,11 @@ TEST_F(FolderDelete, TheCommandDeletesWhatThePromptConfirmedAndNothingElse)
     TempDir::WriteFile(files.File("expected-right/changed"), "changed since\n");
 
     // Yes on every side, but Cancel for one item.
-    DeletePromptAnswers prompt([](const wxString& first, const wxString& second) {
-        if (first.Contains("line\nbreak"))
+    DeletePromptAnswers prompt([](const DeletePromptAnswers::Paths& paths) {
+        if (paths[0].Contains("line\nbreak"))
             return DeletePromptAnswers::Answer{-1, kCancelButton};
-        return DeletePromptAnswers::Answer{!first.empty() && !second.empty() ? 3 : -1, kYesButton};
+        return DeletePromptAnswers::Answer{!paths[0].empty() && !paths[1].empty() ? 3 : -1,
+                                           kYesButton};
     });
     ASSERT_TRUE(Enabled(kDeleteCommand));
     Command(kDeleteCommand);
@@ -180,8 +188,8 @@ TEST_F(FolderDelete, TheCommandDeletesWhatThePromptConfirmedAndNothingElse)
     EXPECT_EQ(ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"}), outsideBefore);
     // One question per item, each with the item's full paths.
     EXPECT_EQ(prompt.asked.size(), 8u);
-    const std::pair<wxString, wxString> rf(wxString::FromUTF8(left + "/-rf"),
-                                           wxString::FromUTF8(right + "/-rf"));
+    const DeletePromptAnswers::Paths rf{wxString::FromUTF8(left + "/-rf"),
+                                        wxString::FromUTF8(right + "/-rf"), wxString()};
     EXPECT_NE(std::find(prompt.asked.begin(), prompt.asked.end(), rf), prompt.asked.end());
 
     const wxString output = frame->OutputWindow()->Text();
@@ -194,6 +202,60 @@ TEST_F(FolderDelete, TheCommandDeletesWhatThePromptConfirmedAndNothingElse)
     EXPECT_FALSE(Shown(session, "to outside"));
     EXPECT_TRUE(Shown(session, "line\nbreak"));
     EXPECT_TRUE(Shown(session, "changed"));
+}
+
+TEST_F(FolderDelete, OfThreeFoldersEachItemGoesFromTheSidesThePromptChose)
+{
+    BuildTree(third,
+              {TreeFile("-rf", "t\n"), TreeFile("..a/inner", "i\n"), TreeFile("changed", "same\n"),
+               TreeFile("keep", "k\n"), TreeLink("link", outside)});
+    ProgramOutput({"cp", "-a", third, files.File("expected-third")});
+    zdxFolderCompareWindow& session = OpenFromCommandLine({right, third});
+    const std::string outsideBefore =
+        ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"});
+    ClickRow(session, 1, "-rf");
+    for (const char* name : {"..a", "link", "changed", "keep"})
+        ClickRow(session, 1, name, false, true);
+    ASSERT_EQ(session.SelectedRows().size(), 5u);
+    TempDir::WriteFile(third + "/changed", "changed since\n");
+    TempDir::WriteFile(files.File("expected-third/changed"), "changed since\n");
+
+    // -rf from the third side only, keep from the second only, the rest from every side.
+    DeletePromptAnswers prompt([](const DeletePromptAnswers::Paths& paths) {
+        const wxString& shown = paths[0].empty() ? paths[2] : paths[0];
+        const int side = shown.EndsWith("/-rf")    ? 2
+                         : shown.EndsWith("/keep") ? 1
+                         : shown.EndsWith("/link") ? -1
+                                                   : 3;
+        return DeletePromptAnswers::Answer{side, kYesButton};
+    });
+    ASSERT_TRUE(Enabled(kDeleteCommand));
+    Command(kDeleteCommand);
+    ASSERT_TRUE(Idle());
+
+    for (const std::string& gone :
+         {"expected-third/-rf", "expected-left/..a", "expected-right/..a", "expected-third/..a",
+          "expected-third/link", "expected-left/changed", "expected-right/changed",
+          "expected-right/keep"})
+        ProgramOutput({"rm", "-rf", files.File(gone)});
+    EXPECT_EQ(Differences(left, files.File("expected-left")), "");
+    EXPECT_EQ(Differences(right, files.File("expected-right")), "");
+    EXPECT_EQ(Differences(third, files.File("expected-third")), "");
+    EXPECT_EQ(ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"}), outsideBefore);
+    // -rf, ..a with its three rows, link, changed, keep: each asked once, with every path.
+    EXPECT_EQ(prompt.asked.size(), 8u);
+    const DeletePromptAnswers::Paths rf{wxString::FromUTF8(left + "/-rf"),
+                                        wxString::FromUTF8(right + "/-rf"),
+                                        wxString::FromUTF8(third + "/-rf")};
+    EXPECT_NE(std::find(prompt.asked.begin(), prompt.asked.end(), rf), prompt.asked.end());
+
+    const wxString output = frame->OutputWindow()->Text();
+    EXPECT_NE(output.Find(wxString::FromUTF8(third + "/changed: ")), wxNOT_FOUND) << output;
+    EXPECT_TRUE(PumpUntil([&] { return !Shown(session, "link") && Idle(); }, 30));
+    EXPECT_FALSE(Shown(session, "..a"));
+    EXPECT_TRUE(Shown(session, "-rf"));
+    EXPECT_TRUE(Shown(session, "changed"));
+    EXPECT_TRUE(Shown(session, "keep"));
 }
 
 TEST_F(FolderDelete, AZipSideLosesJustTheEntryDeleted)
@@ -224,7 +286,7 @@ TEST_F(FolderDelete, AZipSideLosesJustTheEntryDeleted)
     const ShownItem* item = Item("Delete Selected file(s)/folder(s)...");
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->enabled);
-    DeletePromptAnswers prompt([](const wxString&, const wxString&) {
+    DeletePromptAnswers prompt([](const DeletePromptAnswers::Paths&) {
         return DeletePromptAnswers::Answer{1, kYesButton};
     });
     Command(item->id);

@@ -215,6 +215,32 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeDeleteJob(directory_result_file_d
     SetServerSides(*job, roots, job->m_nLeftSide + 1, job->m_nRightSide + 1);
     if (!SetRoots(*job, roots, why))
         return nullptr;
+    return DeleteRun(std::move(job), rows, count, std::move(prompt), why);
+}
+
+std::unique_ptr<FolderJob>
+SyncFolderJobs::MakeThreeWayDeleteJob(directory_result_file_data* const* rows, size_t count,
+                                      const wxString roots[3], SyncFolderJob::DeletePrompt prompt,
+                                      wxString& why)
+{
+    for (int side = 0; side < 3; ++side)
+        if (OnServer(roots[side]) || IsArchiveSide(roots[side])) {
+            why = _("Deleting on a server or in an archive of a comparison of three folders is "
+                    "not available yet.");
+            return nullptr;
+        }
+    auto job = std::make_unique<CDirMergeD3M>(1, 0);
+    if (!job->SetThreeRoots(roots, why) || !job->CheckRunnable(why))
+        return nullptr;
+    return DeleteRun(std::move(job), rows, count, std::move(prompt), why);
+}
+
+std::unique_ptr<FolderJob> SyncFolderJobs::DeleteRun(std::unique_ptr<CDirMergeD3M> job,
+                                                     directory_result_file_data* const* rows,
+                                                     size_t count,
+                                                     SyncFolderJob::DeletePrompt prompt,
+                                                     wxString& why)
+{
     {
         std::lock_guard<std::recursive_mutex> hold(m_treeLock());
         BuildDeleteJob(rows, count, *job);

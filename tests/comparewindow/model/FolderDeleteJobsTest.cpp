@@ -1,8 +1,9 @@
 // The delete command's rows as a delete job lists them, on compared real trees: each
 // kind of selected row gives its entries on the sides that hold the item (a folder's
-// contents before the folder), the rows of the compared folders give nothing, and a
-// comparison of three folders is refused. Run as an ordinary user, a read-only folder
-// makes its item fail by name while the others go.
+// contents before the folder), the rows of the compared folders give nothing, in a
+// comparison of two folders and of three. A run deletes on the sides the prompt chose
+// for each item; run as an ordinary user, a read-only folder makes its item fail by name
+// while the others go.
 #include "comparewindow/model/RecordingFolderRunHost.h"
 #include "comparewindow/model/SyncFolderJobs.h"
 #include "folders/FolderEngineFixture.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,11 +40,16 @@ protected:
                       TreeFile("sub/r", "r")});
         s.Run(a, b);
     }
-    directory_result_file_data* Top() { return s.modes.Engine().GetRootItem(); }
-    // The row at a "/" separated path below the top row.
-    directory_result_file_data* Row(const std::string& path)
+    directory_result_file_data* Top(FolderSession& session)
     {
-        directory_result_file_data* row = Top();
+        return session.modes.Engine().GetRootItem();
+    }
+    directory_result_file_data* Top() { return Top(s); }
+    // The row at a "/" separated path below the top row.
+    directory_result_file_data* Row(const std::string& path) { return Row(s, path); }
+    directory_result_file_data* Row(FolderSession& session, const std::string& path)
+    {
+        directory_result_file_data* row = Top(session);
         size_t from = 0;
         while (row && from <= path.size()) {
             const size_t slash = std::min(path.find('/', from), path.size());
@@ -51,40 +58,68 @@ protected:
         }
         return row;
     }
-    SyncFolderJobs Jobs()
+    SyncFolderJobs Jobs(FolderSession& session)
     {
         return SyncFolderJobs(
-            [this]() -> std::recursive_mutex& { return s.modes.Engine().TreeLock(); },
+            [&session]() -> std::recursive_mutex& { return session.modes.Engine().TreeLock(); },
             [] { return false; });
     }
-    // The job of the selected rows: one line per entry, its path and the sides holding it.
-    std::string Listed(const std::vector<directory_result_file_data*>& selected,
+    // The delete job of the selected rows of session over roots (two or three), each
+    // item asked through prompt; null with why said when none is made (empty when no row
+    // was taken).
+    std::unique_ptr<FolderJob> Job(FolderSession& session, const std::vector<std::string>& roots,
+                                   const std::vector<directory_result_file_data*>& selected,
+                                   SyncFolderJob::DeletePrompt prompt, std::string& why)
+    {
+        session.host.selected = selected;
+        std::vector<directory_result_file_data*> rows;
+        wxString said;
+        EXPECT_TRUE(session.modes.OnDeleteFOF(rows, said)) << said;
+        if (rows.empty())
+            return nullptr;
+        const wxString paths[3] = {PathText(roots[0]), PathText(roots[1]),
+                                   roots.size() > 2 ? PathText(roots[2]) : wxString()};
+        SyncFolderJobs jobs = Jobs(session);
+        std::unique_ptr<FolderJob> job =
+            roots.size() > 2
+                ? jobs.MakeThreeWayDeleteJob(rows.data(), rows.size(), paths, std::move(prompt),
+                                             said)
+                : jobs.MakeDeleteJob(rows.data(), rows.size(), 1, paths, std::move(prompt), said);
+        why = "refused: " + said.utf8_string();
+        return job;
+    }
+    static int YesToAllEverywhere(const wxString*, const int*, int& choice, bool)
+    {
+        choice = 3;
+        return 2;
+    }
+    // The job of the selected rows: one line per entry, its path and the sides holding it
+    // (L, R of two; 1, 2, 3 of three).
+    std::string Listed(FolderSession& session, const std::vector<std::string>& roots,
+                       const std::vector<directory_result_file_data*>& selected,
                        std::unique_ptr<FolderJob>* kept = nullptr)
     {
-        s.host.selected = selected;
-        std::vector<directory_result_file_data*> rows;
-        wxString why;
-        EXPECT_TRUE(s.modes.OnDeleteFOF(rows, why)) << why;
-        if (rows.empty())
-            return "";
-        const wxString roots[2] = {PathText(a), PathText(b)};
-        SyncFolderJobs jobs = Jobs();
-        std::unique_ptr<FolderJob> job = jobs.MakeDeleteJob(
-            rows.data(), rows.size(), 1, roots,
-            [](const wxString*, const int*, int& choice, bool) {
-                choice = 3;
-                return 2; // Yes to All, every side
-            },
-            why);
+        std::string why;
+        std::unique_ptr<FolderJob> job = Job(session, roots, selected, YesToAllEverywhere, why);
         if (!job)
-            return "refused: " + why.utf8_string();
+            return why;
+        const CDirMergeD3M& filled = dynamic_cast<SyncFolderJob&>(*job).Job();
+        const char* const marks[2][3] = {{"L", "R", ""}, {"1", "2", "3"}};
         std::string listed;
-        for (const DeleteData& entry : dynamic_cast<SyncFolderJob&>(*job).Job().DeleteList())
-            listed += (entry.rel_folder.empty() ? "" : entry.rel_folder + "/") + entry.item + " " +
-                      (entry.present[0] ? "L" : "") + (entry.present[1] ? "R" : "") + "\n";
+        for (const DeleteData& entry : filled.DeleteList()) {
+            listed += (entry.rel_folder.empty() ? "" : entry.rel_folder + "/") + entry.item + " ";
+            for (int side = 0; side < filled.SideCount(); ++side)
+                listed += entry.present[side] ? marks[filled.SideCount() - 2][side] : "";
+            listed += "\n";
+        }
         if (kept)
             *kept = std::move(job);
         return listed;
+    }
+    std::string Listed(const std::vector<directory_result_file_data*>& selected,
+                       std::unique_ptr<FolderJob>* kept = nullptr)
+    {
+        return Listed(s, {a, b}, selected, kept);
     }
 
     static std::string Tree(const std::string& root)
@@ -93,71 +128,169 @@ protected:
             {"sh", "-c", "cd \"$0\" && find . -mindepth 1 -printf '%P\\n' | LC_ALL=C sort", root});
     }
 
+    // The same trees with a third: c.
+    void RunThree()
+    {
+        BuildTree(c, {TreeFile("both", "3"), TreeFile("third only", "t"), TreeFile("sub/x", "x"),
+                      TreeFile("sub/t", "t")});
+        three.host.settings.compareMode = 2;
+        three.host.settings.loaded[2] = true;
+        three.Run(a, b, c);
+    }
+
     TempDir dir;
     std::string a = dir.File("a");
     std::string b = dir.File("b");
+    std::string c = dir.File("c");
     FolderSession s;
+    FolderSession three{1};
 };
 
 TEST_F(DeleteJobs, EachKindOfRowListsItsItemOnTheSidesThatHoldIt)
 {
+    RunThree();
     const struct
     {
         const char* what;
         std::vector<std::string> rows;
-        std::string listed;
+        const char* listed;      // of a and b; null: not a row there
+        std::string listedThree; // of a, b and c
     } cases[] = {
-        {"a file on both sides", {"both"}, "both LR\n"},
-        {"a file on the left only", {"-rf"}, "-rf L\n"},
-        {"a file on the right only", {"right\nonly"}, "right\nonly R\n"},
-        {"a folder on both sides, its contents first",
+        {"a file on every side", {"both"}, "both LR\n", "both 123\n"},
+        {"a file on the first side only", {"-rf"}, "-rf L\n", "-rf 1\n"},
+        {"a file on the second side only", {"right\nonly"}, "right\nonly R\n", "right\nonly 2\n"},
+        {"a file on the third side only", {"third only"}, nullptr, "third only 3\n"},
+        {"a folder on every side, its contents first",
          {"sub"},
-         "sub/l L\nsub/r R\nsub/x LR\nsub LR\n"},
-        {"a folder on one side", {"lonly"}, "lonly/f L\nlonly L\n"},
+         "sub/l L\nsub/r R\nsub/x LR\nsub LR\n",
+         "sub/l 1\nsub/r 2\nsub/t 3\nsub/x 123\nsub 123\n"},
+        {"a folder on one side", {"lonly"}, "lonly/f L\nlonly L\n", "lonly/f 1\nlonly 1\n"},
         {"a row inside a selected folder goes with it",
          {"sub/x", "sub"},
-         "sub/l L\nsub/r R\nsub/x LR\nsub LR\n"},
-        {"two rows in selection order", {"-rf", "both"}, "-rf L\nboth LR\n"},
+         "sub/l L\nsub/r R\nsub/x LR\nsub LR\n",
+         "sub/l 1\nsub/r 2\nsub/t 3\nsub/x 123\nsub 123\n"},
+        {"two rows in selection order", {"-rf", "both"}, "-rf L\nboth LR\n", "-rf 1\nboth 123\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<directory_result_file_data*> rows;
+        std::vector<directory_result_file_data*> rowsOfThree;
         for (const std::string& path : c.rows) {
             rows.push_back(Row(path));
-            ASSERT_NE(rows.back(), nullptr) << path;
+            rowsOfThree.push_back(Row(three, path));
+            ASSERT_NE(rowsOfThree.back(), nullptr) << path;
         }
-        EXPECT_EQ(Listed(rows), c.listed);
+        if (c.listed)
+            EXPECT_EQ(Listed(rows), c.listed);
+        else
+            EXPECT_EQ(rows.front(), nullptr);
+        EXPECT_EQ(Listed(three, {a, b, this->c}, rowsOfThree), c.listedThree);
     }
 }
 
 TEST_F(DeleteJobs, TheRowsOfTheComparedFoldersListNothing)
 {
-    std::vector<directory_result_file_data*> roots;
-    for (directory_result_file_data* row = Top(); row; row = row->folders) {
-        roots.push_back(row);
-        if (!(row->row_flags & ZD_ROW_ROOT) && row != Top())
-            break;
+    RunThree();
+    for (FolderSession* session : {&s, &three}) {
+        const bool ofThree = session == &three;
+        SCOPED_TRACE(ofThree ? "three folders" : "two folders");
+        const std::vector<std::string> roots =
+            ofThree ? std::vector<std::string>{a, b, c} : std::vector<std::string>{a, b};
+        std::vector<directory_result_file_data*> tops;
+        for (directory_result_file_data* row = Top(*session); row; row = row->folders) {
+            tops.push_back(row);
+            if (!(row->row_flags & ZD_ROW_ROOT) && row != Top(*session))
+                break;
+        }
+        tops.pop_back(); // the first folder below them is an ordinary row
+        ASSERT_FALSE(tops.empty());
+        EXPECT_EQ(Listed(*session, roots, tops), "");
+        tops.push_back(Row(*session, "both"));
+        EXPECT_EQ(Listed(*session, roots, tops), ofThree ? "both 123\n" : "both LR\n");
     }
-    roots.pop_back(); // the first folder below them is an ordinary row
-    ASSERT_FALSE(roots.empty());
-    EXPECT_EQ(Listed(roots), "");
-    roots.push_back(Row("both"));
-    EXPECT_EQ(Listed(roots), "both LR\n");
 }
 
-TEST_F(DeleteJobs, AComparisonOfThreeFoldersIsRefused)
+TEST_F(DeleteJobs, OfThreeFoldersEachItemGoesFromTheSidesItsPromptChose)
 {
-    const std::string c = dir.File("c");
-    BuildTree(c, {TreeFile("both", "3")});
-    FolderSession three(1);
-    three.Run(a, b, c);
-    three.host.selected = {Child(three.modes.Engine().GetRootItem(), "both")};
-    ASSERT_NE(three.host.selected[0], nullptr);
-    std::vector<directory_result_file_data*> rows;
-    wxString why;
-    EXPECT_FALSE(three.modes.OnDeleteFOF(rows, why));
-    EXPECT_TRUE(rows.empty());
-    EXPECT_NE(why.Find("three folders"), wxNOT_FOUND) << why;
+    RunThree();
+    std::vector<std::vector<std::string>> asked;
+    const SyncFolderJob::DeletePrompt prompt = [&](const wxString* paths, const int* present,
+                                                   int& choice, bool) {
+        asked.push_back({});
+        for (int side = 0; side < 3; ++side)
+            asked.back().push_back(present[side] ? paths[side].utf8_string() : "-");
+        const wxString name = paths[0].empty() ? paths[2] : paths[0];
+        if (name.EndsWith("/both"))
+            choice = 2; // the third side only
+        else if (name.EndsWith("/-rf"))
+            return 4; // Cancel: it stays
+        else
+            choice = 3;
+        return 1;
+    };
+    std::string why;
+    std::unique_ptr<FolderJob> job =
+        Job(three, {a, b, c},
+            {Row(three, "both"), Row(three, "-rf"), Row(three, "sub"), Row(three, "third only")},
+            prompt, why);
+    ASSERT_NE(job, nullptr) << why;
+    // Changed after the comparison: it stays, and so does its folder.
+    TempDir::WriteFile(c + "/sub/x", "changed since\n");
+    RecordingHost host;
+    DeleteFolders(std::move(job), host);
+
+    EXPECT_EQ(Tree(a), "-rf\nboth\nlonly\nlonly/f\n");
+    EXPECT_EQ(Tree(b), "both\nonly\nright\n");
+    EXPECT_EQ(Tree(c), "sub\nsub/x\n");
+    const std::vector<std::vector<std::string>> expected = {
+        {a + "/both", b + "/both", c + "/both"},
+        {a + "/-rf", "-", "-"},
+        {a + "/sub/l", "-", "-"},
+        {"-", b + "/sub/r", "-"},
+        {"-", "-", c + "/sub/t"},
+        {a + "/sub/x", b + "/sub/x", c + "/sub/x"},
+        {a + "/sub", b + "/sub", c + "/sub"},
+        {"-", "-", c + "/third only"},
+    };
+    EXPECT_EQ(asked, expected);
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_NE(host.failures[0].find(c + "/sub/x: "), std::string::npos) << host.failures[0];
+    EXPECT_EQ(host.failures[0].find(a + "/"), std::string::npos) << host.failures[0];
+}
+
+TEST_F(DeleteJobs, OfThreeFoldersALinkedThirdFolderIsNotFollowed)
+{
+    RunThree();
+    // After the comparison the third side's folder becomes a link to a folder outside.
+    const std::string outside = dir.File("outside");
+    BuildTree(outside, {TreeFile("x", "x"), TreeFile("t", "t")});
+    ProgramOutput({"rm", "-rf", c + "/sub"});
+    ASSERT_EQ(::symlink(outside.c_str(), (c + "/sub").c_str()), 0);
+    std::string why;
+    std::unique_ptr<FolderJob> job =
+        Job(three, {a, b, c}, {Row(three, "sub")}, YesToAllEverywhere, why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    DeleteFolders(std::move(job), host);
+    EXPECT_EQ(Tree(outside), "t\nx\n");
+    EXPECT_EQ(Tree(a), "-rf\nboth\nlonly\nlonly/f\n");
+    EXPECT_EQ(Tree(b), "both\nonly\nright\n");
+    EXPECT_EQ(ProgramOutput({"find", c + "/sub", "-maxdepth", "0", "-type", "l"}), c + "/sub\n");
+    EXPECT_EQ(host.failures.size(), 1u);
+}
+
+TEST_F(DeleteJobs, OfThreeFoldersAServerOrArchiveSideIsRefused)
+{
+    RunThree();
+    const std::string zip = dir.File("c.zip");
+    TempDir::WriteFile(zip, "PK");
+    for (const std::string& third : {zip, std::string("ftp://host/c")}) {
+        SCOPED_TRACE(third);
+        std::string why;
+        EXPECT_EQ(Job(three, {a, b, third}, {Row(three, "both")}, YesToAllEverywhere, why),
+                  nullptr);
+        EXPECT_NE(why.find("not available yet"), std::string::npos) << why;
+    }
 }
 
 TEST_F(DeleteJobs, AnItemInAReadOnlyFolderFailsByNameAndTheOthersGo)
