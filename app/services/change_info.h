@@ -27,6 +27,17 @@ struct change_info
 
     // Ignored-line blocks stay in the chain but are not real differences.
     bool IsIgnored() const { return m_kind == 'f' || m_kind == 'g'; }
+    // Whether the block holds lines of side 0 (1); otherwise its first line there is the
+    // line after which the other side's lines stand.
+    bool HoldsLines(int side) const
+    {
+        return m_kind == 'c' ||
+               (side == 0 ? m_kind == 'd' || m_kind == 'f' : m_kind == 'a' || m_kind == 'g');
+    }
+    std::int64_t LinesOf(int side) const
+    {
+        return !HoldsLines(side) ? 0 : side == 0 ? m_last0 - m_first0 + 1 : m_last1 - m_first1 + 1;
+    }
     // Links, the four line numbers, kind and number to 0; the line lists stay.
     void ResetFixed();
 };

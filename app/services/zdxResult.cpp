@@ -164,6 +164,8 @@ void zdxResult::Link(change_info* record)
     }
     m_current = record;
     m_last = record;
+    if (m_summary.valid)
+        Count(*record, 1);
     if (!record->IsIgnored()) {
         if (!m_firstReal)
             m_firstReal = record;
@@ -198,6 +200,7 @@ void zdxResult::Clear(int showProgress)
     // Nothing may point into the freed records.
     m_firstReal = m_lastReal = nullptr;
     FreeAuxTable();
+    ForgetSummary();
     ResetIsNotEnoughMemory();
 }
 
@@ -214,6 +217,7 @@ void zdxResult::FreeAuxTable()
     delete[] m_auxTable;
     m_auxTable = nullptr;
     m_auxTableSize = 0;
+    m_auxTableRoom = 0;
 }
 
 void zdxResult::UpdateAuxTable()
@@ -226,7 +230,7 @@ void zdxResult::UpdateAuxTable()
     m_auxTable = new (std::nothrow) change_info*[count + 3]();
     if (!m_auxTable)
         return;
-    m_auxTableSize = static_cast<std::int64_t>(count + 3);
+    m_auxTableSize = m_auxTableRoom = static_cast<std::int64_t>(count + 3);
     std::uint64_t i = 1;
     for (change_info* record = m_first; record && i <= count; record = record->m_next, ++i)
         m_auxTable[i] = record;
@@ -307,6 +311,8 @@ change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
     for (change_info* record = first; record && record != end;) {
         change_info* next = record->m_next;
         cursorGone = cursorGone || record == m_current;
+        if (m_summary.valid)
+            Count(*record, -1);
         if (removed) {
             removed->push_back(*record);
             removed->back().m_next = removed->back().m_prev = nullptr;
@@ -317,6 +323,8 @@ change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
     }
     change_info* link = before;
     for (change_info* node : made) {
+        if (m_summary.valid)
+            Count(*node, 1);
         node->m_prev = link;
         if (link)
             link->m_next = node;
@@ -333,20 +341,57 @@ change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
     else
         m_last = link;
     m_counter += static_cast<std::int64_t>(made.size()) - gone;
+    const bool hadTable = m_auxTable != nullptr;
     std::int32_t number = before ? before->m_number : 0;
+    // The table keeps the numbers above the change; those from it on are stored in the
+    // walk that numbers them anew.
+    if (hadTable)
+        ResizeAuxTable(number);
     for (change_info* node : made)
-        node->m_number = ++number;
+        NumberAndIndex(*node, ++number);
     for (change_info* record = end; record; record = record->m_next) {
-        record->m_number = ++number;
+        NumberAndIndex(*record, ++number);
         if (delta != 0)
             MoveSide(*record, side, delta);
     }
+    for (std::int64_t i = number + 1; i < m_auxTableSize; ++i)
+        m_auxTable[i] = nullptr;
     if (cursorGone)
         m_current = end;
     FindRealEnds();
-    if (m_auxTable)
+    // Later look-ups in a patched list go by the table: one walk builds it once.
+    if (!hadTable)
         UpdateAuxTable();
     return made.empty() ? end : made.front();
+}
+
+void zdxResult::ResizeAuxTable(std::int32_t keep)
+{
+    const std::int64_t size = (m_counter > 0 ? m_counter : 0) + 3;
+    // Room to spare, so that merges and undos changing the count by a few records do not
+    // copy the table each time.
+    if (size > m_auxTableRoom) {
+        const std::int64_t room = size + size / 8;
+        change_info** table = new (std::nothrow) change_info*[room]();
+        if (!table) {
+            FreeAuxTable();
+            return;
+        }
+        std::copy(m_auxTable, m_auxTable + std::min<std::int64_t>(keep + 1, m_auxTableSize), table);
+        delete[] m_auxTable;
+        m_auxTable = table;
+        m_auxTableRoom = room;
+    } else if (size > m_auxTableSize) {
+        std::fill(m_auxTable + m_auxTableSize, m_auxTable + size, nullptr);
+    }
+    m_auxTableSize = size;
+}
+
+void zdxResult::NumberAndIndex(change_info& record, std::int32_t number)
+{
+    record.m_number = number;
+    if (number < m_auxTableSize)
+        m_auxTable[number] = &record;
 }
 
 void zdxResult::FindRealEnds()
@@ -369,6 +414,8 @@ void zdxResult::ExportList(change_info*& first, change_info*& last) const
 void zdxResult::ForgetList()
 {
     m_first = m_current = m_last = nullptr;
+    FreeAuxTable();
+    ForgetSummary();
 }
 
 void zdxResult::ExportListAndForget(change_info*& first, change_info*& last)
@@ -381,6 +428,64 @@ void zdxResult::ImportList(change_info* first, change_info* last)
 {
     m_current = m_first = first;
     m_last = last;
+    FreeAuxTable();
+    ForgetSummary();
+}
+
+void zdxResult::Count(const change_info& record, int sign) const
+{
+    if (!record.IsIgnored()) {
+        m_summary.tally.blocks += sign;
+        for (int side = 0; side < 2; ++side)
+            m_summary.tally.lines[side] += sign * record.LinesOf(side);
+    }
+    const std::int64_t height = std::max(record.LinesOf(0), record.LinesOf(1));
+    std::int64_t& records = m_summary.heights[height];
+    records += sign;
+    if (records == 0)
+        m_summary.heights.erase(height);
+}
+
+void zdxResult::ForgetSummary() const
+{
+    m_summary = Summary();
+}
+
+const zdxResult::Summary& zdxResult::Summarised() const
+{
+    if (!m_summary.valid) {
+        m_summary = Summary();
+        for (const change_info* record = m_first; record; record = record->m_next)
+            Count(*record, 1);
+        m_summary.valid = true;
+    }
+    return m_summary;
+}
+
+const zdxResult::Tally& zdxResult::GetTally() const
+{
+    return Summarised().tally;
+}
+
+void zdxResult::LargestBlocks(const change_info* first, const change_info* end,
+                              std::int64_t& outside, std::int64_t& inside) const
+{
+    std::map<std::int64_t, std::int64_t> within;
+    inside = 0;
+    for (const change_info* record = first; record && record != end; record = record->m_next) {
+        const std::int64_t height = std::max(record->LinesOf(0), record->LinesOf(1));
+        ++within[height];
+        inside = std::max(inside, height);
+    }
+    outside = 0;
+    const std::map<std::int64_t, std::int64_t>& heights = Summarised().heights;
+    for (auto at = heights.rbegin(); at != heights.rend(); ++at) {
+        const auto taken = within.find(at->first);
+        if (taken == within.end() || taken->second < at->second) {
+            outside = at->first;
+            return;
+        }
+    }
 }
 
 std::uint64_t zdxResult::GetAvailablePhysicalMemory()

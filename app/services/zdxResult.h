@@ -11,6 +11,7 @@
 #include "services/zdxCompareOwner.h"
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 class zdxResult
@@ -59,6 +60,32 @@ public:
         return number > 0 ? FindByNumber(number) : nullptr;
     }
 
+    // The first record for which below(record) is false, below being true for a first run
+    // of the records only (a bound on lines, the records being in line order); null when
+    // there is none. Bisects by number where the table allows, else walks.
+    template <class Below> change_info* FirstNotBelow(Below below) const
+    {
+        const std::int32_t count = m_last ? m_last->m_number : 0;
+        std::int32_t low = 1;
+        std::int32_t high = count + 1;
+        bool bisected = m_auxTable != nullptr;
+        while (bisected && low < high) {
+            const std::int32_t middle = low + (high - low) / 2;
+            const change_info* record = TableRecord(middle);
+            bisected = record != nullptr;
+            if (bisected && below(*record))
+                low = middle + 1;
+            else if (bisected)
+                high = middle;
+        }
+        if (bisected)
+            return low <= count ? TableRecord(low) : nullptr;
+        change_info* record = m_first;
+        while (record && below(*record))
+            record = record->m_next;
+        return record;
+    }
+
     // Replaces the records from first up to end (end not included; null: to the end of
     // the chain; first == end: none, the copies go before end) by copies of fresh, in
     // order. Every record after them has the lines of one side (0 or 1) moved by delta,
@@ -71,12 +98,24 @@ public:
                                 const std::vector<change_info>& fresh, int side, std::int64_t delta,
                                 std::vector<change_info>* removed, bool& ok);
 
+    // The real differences and the lines of each side they hold.
+    struct Tally
+    {
+        std::int64_t blocks = 0;
+        std::int64_t lines[2] = {0, 0};
+    };
+    const Tally& GetTally() const;
+    // The most lines a record holds on one side, among the records outside [first, end)
+    // (end null: to the end of the chain) and among those inside it.
+    void LargestBlocks(const change_info* first, const change_info* end, std::int64_t& outside,
+                       std::int64_t& inside) const;
+
     void ExportList(change_info*& first, change_info*& last) const;
     // Forgets the chain without freeing it.
     void ForgetList();
     // The caller takes over the chain and frees its records with delete.
     void ExportListAndForget(change_info*& first, change_info*& last);
-    // Counter, real-difference pointers and table are left as they are.
+    // Counter and real-difference pointers are left as they are; the table goes.
     void ImportList(change_info* first, change_info* last);
     void SetList(change_info* first, change_info* last) { ImportList(first, last); }
 
@@ -98,8 +137,30 @@ private:
     // The first and last real differences, found again after records were replaced.
     void FindRealEnds();
     void FreeAuxTable();
+    // Sizes the table for the counter, keeping its entries up to number keep (those after
+    // it are to be written); without memory for it, no table.
+    void ResizeAuxTable(std::int32_t keep);
+    void NumberAndIndex(change_info& record, std::int32_t number);
     change_info* FindByNumber(int number) const;
+    // The table's entry for number, null where it has none.
+    change_info* TableRecord(std::int32_t number) const
+    {
+        return number > 0 && number < m_auxTableSize ? m_auxTable[number] : nullptr;
+    }
 
+    // Kept up by ReplaceRecords once a question has built it, so that a patched list is
+    // not walked again; an engine filling the list does not pay for it.
+    struct Summary
+    {
+        bool valid = false;
+        Tally tally;
+        std::map<std::int64_t, std::int64_t> heights; // most lines on a side: records
+    };
+    const Summary& Summarised() const;
+    void Count(const change_info& record, int sign) const;
+    void ForgetSummary() const;
+
+    mutable Summary m_summary;
     std::uint64_t m_availableMemory = 0;
     change_info* m_first = nullptr;
     change_info* m_current = nullptr;
@@ -110,7 +171,8 @@ private:
     int m_additional = 0;
     zdxCompareOwner* m_owner;
     change_info** m_auxTable = nullptr;
-    std::int64_t m_auxTableSize = 0;
+    std::int64_t m_auxTableSize = 0; // entries in use, from 0
+    std::int64_t m_auxTableRoom = 0; // entries made
     std::int64_t m_remainingBudget = -1;
     std::int64_t m_allocatedTotal = 0;
     std::int64_t m_totalAtLastCheck = 0;

@@ -20,11 +20,6 @@ bool IsDifference(char kind)
     return kind == 'a' || kind == 'c' || kind == 'd';
 }
 
-std::int64_t Span(std::int64_t first, std::int64_t last)
-{
-    return last - first + 1;
-}
-
 } // namespace
 
 void CTextModes::InitAll(const stSelectionMode* mode)
@@ -92,24 +87,23 @@ void CTextModes::CountBlocks3Mode()
     const std::int64_t keptB = current ? current->m_first1 : 0;
 
     stTextSessionState& session = m_pFrame->Session();
-    session.blocks = 0;
-    session.linesA = 0;
-    session.linesB = 0;
-    for (const change_info* block = list->GetList(0); block; block = block->m_next) {
-        if (block->IsIgnored())
-            continue;
-        ++session.blocks;
-        if (block->m_kind == 'a' || block->m_kind == 'c')
-            session.linesB += Span(block->m_first1, block->m_last1);
-        if (block->m_kind == 'd' || block->m_kind == 'c')
-            session.linesA += Span(block->m_first0, block->m_last0);
+    const zdxResult::Tally& tally = list->GetTally();
+    session.blocks = static_cast<int>(tally.blocks);
+    session.linesA = tally.lines[0];
+    session.linesB = tally.lines[1];
+    // Back to the first block starting where the one the list stood on starts: records
+    // are in line order, so such blocks stand together (its end when none matches).
+    if (current) {
+        while (list->GetCurrent()->m_prev && list->GetCurrent()->m_prev->m_first0 == keptA &&
+               list->GetCurrent()->m_prev->m_first1 == keptB)
+            list->MoveToPrev(0);
+    } else {
+        list->Reset();
+        while (list->GetCurrent() &&
+               !(list->GetCurrent()->m_first0 == keptA && list->GetCurrent()->m_first1 == keptB))
+            if (!list->MoveToNext(0))
+                break;
     }
-    // Back to the block the list stood on (its end when none matches).
-    list->Reset();
-    while (list->GetCurrent() &&
-           !(list->GetCurrent()->m_first0 == keptA && list->GetCurrent()->m_first1 == keptB))
-        if (!list->MoveToNext(0))
-            break;
 
     wxString summary;
     const bool pair1 = m_nActivePair == 1;

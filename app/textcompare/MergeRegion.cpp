@@ -22,9 +22,8 @@ MergeRegion::MergeRegion(zdxResult& list, int side, std::int64_t first, std::int
       m_delta(delta), m_lines{lines[0], lines[1]}
 {
     // The records next to or over the changed lines; the first one after them when none.
-    change_info* record = list.GetList(0);
-    while (record && SpanOf(*record).hi[side] < first - 1)
-        record = record->m_next;
+    change_info* record =
+        list.FirstNotBelow([&](const change_info& r) { return SpanOf(r).hi[side] < first - 1; });
     m_first = m_end = record;
     while (m_end) {
         const stRecordSpan span = SpanOf(*m_end);

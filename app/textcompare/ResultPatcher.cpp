@@ -32,28 +32,6 @@ int EngineSide(int pair, int side)
     return pair == 2 ? 1 - side : side;
 }
 
-int LargestBlock(const change_info& record)
-{
-    const stRecordSpan span = SpanOf(record);
-    return static_cast<int>(std::max(span.hi[0] - span.lo[0] + 1, span.hi[1] - span.lo[1] + 1));
-}
-
-// The largest block outside [first, end), and inside it.
-void LargestBlocks(zdxResult& list, const change_info* first, const change_info* end, int& outside,
-                   int& inside)
-{
-    outside = inside = 0;
-    bool in = false;
-    for (const change_info* record = list.GetList(0); record; record = record->m_next) {
-        if (record == first)
-            in = true;
-        if (record == end)
-            in = false;
-        int& largest = in ? inside : outside;
-        largest = std::max(largest, LargestBlock(*record));
-    }
-}
-
 // 0 a class absent from the other side, 1 one seen there a few times, 2 many times.
 int Category(std::int32_t lines, int many)
 {
@@ -198,8 +176,11 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             static_cast<int>(std::max<std::int64_t>(0, counts.prefix - (region.From(0) - 1)));
         report = stDiffRegion();
         report.counts = &counts;
-        int inside = 0;
-        LargestBlocks(list, region.First(), region.End(), report.largestElsewhere, inside);
+        std::int64_t elsewhere = 0;
+        std::int64_t largestInside = 0;
+        list.LargestBlocks(region.First(), region.End(), elsewhere, largestInside);
+        report.largestElsewhere = static_cast<int>(elsewhere);
+        const int inside = static_cast<int>(largestInside);
         if (!CompareStretch(touched, region, prefix, records, report))
             return false;
         bool start = false;

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -212,6 +215,127 @@ TEST_F(ZdxResultNumbers, RecordsAddedAfterTheTableAreFound)
     result.UpdateAuxTable();
     Fill(result, 9);
     ExpectAgreesWithWalk(result, 14);
+}
+
+// A record of a random kind holding up to six lines on a side.
+change_info RandomBlock(std::mt19937& random)
+{
+    change_info record = Block("acdfg"[random() % 5], 1, 1);
+    record.m_last0 = record.m_first0 + static_cast<int>(random() % 6);
+    record.m_last1 = record.m_first1 + static_cast<int>(random() % 6);
+    return record;
+}
+
+// Replaces up to three records somewhere in the list (at either end too) by up to three
+// new ones, and now and then adds one at the end.
+void ReplaceAtRandom(zdxResult& result, std::mt19937& random)
+{
+    const int count = static_cast<int>(NumbersForward(result).size());
+    const int at = static_cast<int>(random() % (count + 1)) + 1;
+    const int span = std::min<int>(static_cast<int>(random() % 4), count + 1 - at);
+    std::vector<change_info> fresh;
+    for (unsigned k = random() % 4; k > 0; --k)
+        fresh.push_back(RandomBlock(random));
+    change_info* first = result.FindRecord(at);
+    change_info* end = first;
+    for (int k = 0; k < span && end; ++k)
+        end = end->m_next;
+    bool ok = false;
+    result.ReplaceRecords(first, end, fresh, 0, 1, nullptr, ok);
+    ASSERT_TRUE(ok);
+    if (random() % 3 == 0) {
+        const change_info added = RandomBlock(random);
+        ASSERT_TRUE(result.AddNodeToCurrent(&added));
+    }
+}
+
+std::int64_t Height(const change_info& record)
+{
+    std::int64_t lines[2] = {0, 0};
+    if (record.m_kind == 'c' || record.m_kind == 'd' || record.m_kind == 'f')
+        lines[0] = record.m_last0 - record.m_first0 + 1;
+    if (record.m_kind == 'c' || record.m_kind == 'a' || record.m_kind == 'g')
+        lines[1] = record.m_last1 - record.m_first1 + 1;
+    return std::max(lines[0], lines[1]);
+}
+
+// Replacing runs of records renumbers the chain; every look-up by number, and the first
+// record past a bound, are still what a walk finds, with memory for the table and without.
+TEST_F(ZdxResultNumbers, LookUpsAfterReplacingRecordsAgreeWithAWalk)
+{
+    for (const std::uint64_t memory : {1ULL << 34, 300ULL}) {
+        SCOPED_TRACE("memory " + std::to_string(memory));
+        ScopedMemoryInfo info(memory, memory);
+        FakeCompareOwner owner;
+        zdxResult result(&owner);
+        Fill(result, 40);
+        std::mt19937 random(7);
+        for (int round = 0; round < 200; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            ReplaceAtRandom(result, random);
+            std::vector<int> expected(NumbersForward(result).size());
+            std::iota(expected.begin(), expected.end(), 1);
+            ASSERT_EQ(NumbersForward(result), expected);
+            ExpectAgreesWithWalk(result, static_cast<int>(expected.size()) + 3);
+            for (int bound = 0; bound <= static_cast<int>(expected.size()) + 2; ++bound) {
+                const change_info* found = result.FirstNotBelow(
+                    [bound](const change_info& r) { return r.m_number < bound; });
+                const int number = std::max(bound, 1);
+                EXPECT_EQ(found ? found->m_number : 0,
+                          number <= static_cast<int>(expected.size()) ? number : 0);
+            }
+        }
+    }
+}
+
+// The differences, their lines and the largest blocks in and outside a run of records,
+// asked before, between and after replacements, are what a walk counts.
+TEST(ZdxResult, TallyAndLargestBlocksFollowReplacements)
+{
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    std::mt19937 random(11);
+    for (int k = 0; k < 30; ++k) {
+        const change_info record = RandomBlock(random);
+        ASSERT_TRUE(result.AddNodeToCurrent(&record));
+    }
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        if (round % 5 != 1) {
+            std::int64_t blocks = 0;
+            std::int64_t lines[2] = {0, 0};
+            std::vector<const change_info*> records;
+            for (const change_info* r = result.GetList(0); r; r = r->m_next) {
+                records.push_back(r);
+                if (r->IsIgnored())
+                    continue;
+                ++blocks;
+                if (r->m_kind != 'a')
+                    lines[0] += r->m_last0 - r->m_first0 + 1;
+                if (r->m_kind != 'd')
+                    lines[1] += r->m_last1 - r->m_first1 + 1;
+            }
+            const zdxResult::Tally& tally = result.GetTally();
+            EXPECT_EQ(tally.blocks, blocks);
+            EXPECT_EQ(tally.lines[0], lines[0]);
+            EXPECT_EQ(tally.lines[1], lines[1]);
+            const std::size_t from = random() % (records.size() + 1);
+            const std::size_t to = from + random() % (records.size() + 1 - from);
+            std::int64_t outside = 0;
+            std::int64_t inside = 0;
+            for (std::size_t i = 0; i < records.size(); ++i)
+                (i >= from && i < to ? inside : outside) =
+                    std::max(i >= from && i < to ? inside : outside, Height(*records[i]));
+            std::int64_t gotOutside = -1;
+            std::int64_t gotInside = -1;
+            result.LargestBlocks(from < records.size() ? records[from] : nullptr,
+                                 to < records.size() ? records[to] : nullptr, gotOutside,
+                                 gotInside);
+            EXPECT_EQ(gotOutside, outside);
+            EXPECT_EQ(gotInside, inside);
+        }
+        ReplaceAtRandom(result, random);
+    }
 }
 
 TEST(ZdxResult, ClearLeavesNoPointerIntoFreedRecords)

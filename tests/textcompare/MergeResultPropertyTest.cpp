@@ -210,6 +210,27 @@ public:
         }
         return shown;
     }
+    // The summary of the active pair as a count of the records it holds gives it:
+    // differences, lines of each side.
+    std::string SummaryOfRecords() const
+    {
+        const zdxResult* list = modes->m_nActivePair == 2 ? modes->m_pResult23 : modes->m_pResult12;
+        std::int64_t counts[3] = {0, 0, 0};
+        for (const change_info* r = list ? list->GetList(0) : nullptr; r; r = r->m_next) {
+            if (r->IsIgnored())
+                continue;
+            ++counts[0];
+            counts[1] += r->m_kind == 'a' ? 0 : r->m_last0 - r->m_first0 + 1;
+            counts[2] += r->m_kind == 'd' ? 0 : r->m_last1 - r->m_first1 + 1;
+        }
+        return std::to_string(counts[0]) + " " + std::to_string(counts[1]) + " " +
+               std::to_string(counts[2]);
+    }
+    std::string SummaryShown() const
+    {
+        return std::to_string(host->session.blocks) + " " + std::to_string(host->session.linesA) +
+               " " + std::to_string(host->session.linesB);
+    }
     // What the window shows once the rows and highlights are laid out again from the
     // records it holds.
     Shown LaidOutAnew()
@@ -363,6 +384,7 @@ protected:
             EXPECT_EQ("", FirstDifference(expected, shown)) << step;
         else
             ++m_otherChoices;
+        EXPECT_EQ(rig.SummaryOfRecords(), rig.SummaryShown()) << step;
         EXPECT_EQ("", FirstDifference(rig.LaidOutAnew(), shown)) << step;
     }
     void
