@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "files/TempFiles.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,10 +70,22 @@ bool LargeWorkFile::ReadAt(std::uint64_t offset, void* out, std::size_t length) 
     return ReadSome(offset, out, length, failed) == length && !failed;
 }
 
+namespace {
+
+std::atomic<std::uint64_t> g_writes{0};
+
+} // namespace
+
+std::uint64_t LargeWorkFile::WritesMade()
+{
+    return g_writes.load(std::memory_order_relaxed);
+}
+
 bool LargeWorkFile::WriteAt(std::uint64_t offset, const void* data, std::size_t length)
 {
     if (m_fd < 0 || (!data && length > 0))
         return false;
+    g_writes.fetch_add(1, std::memory_order_relaxed);
     const auto* at = static_cast<const char*>(data);
     std::size_t done = 0;
     while (done < length) {

@@ -31,6 +31,9 @@ public:
     // Up to length bytes at offset: the count read, which is short only at the end.
     std::size_t ReadSome(std::uint64_t offset, void* out, std::size_t length, bool& failed) const;
     bool WriteAt(std::uint64_t offset, const void* data, std::size_t length);
+    // Writes made by all work files so far, whatever else the process writes: what a
+    // change of the store cost.
+    static std::uint64_t WritesMade();
     // Drops every byte; the file stays open.
     bool Truncate();
     // Closes and deletes the file.

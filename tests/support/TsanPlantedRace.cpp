@@ -14,8 +14,8 @@ namespace {
 class Filler : public wxThread
 {
 public:
-    Filler(RowTable& table, std::atomic<bool>& started)
-        : wxThread(wxTHREAD_JOINABLE), m_table(table), m_started(started)
+    Filler(RowTable& table, std::atomic<bool>& started, std::atomic<bool>& finished)
+        : wxThread(wxTHREAD_JOINABLE), m_table(table), m_started(started), m_finished(finished)
     {
     }
 
@@ -25,27 +25,43 @@ private:
         m_started = true;
         for (int line = 1; line <= 20000; ++line)
             m_table.Add(stVirtRow{line, zdxRowKind::kDiffer}, std::uint32_t(line % 7));
+        m_finished = true;
         return nullptr;
     }
     RowTable& m_table;
     std::atomic<bool>& m_started;
+    std::atomic<bool>& m_finished;
 };
+
+// One race: true when the worker ran.
+bool Race()
+{
+    RowTable table;
+    std::atomic<bool> started{false};
+    std::atomic<bool> finished{false};
+    Filler filler(table, started, finished);
+    if (filler.Run() != wxTHREAD_NO_ERROR)
+        return false;
+    while (!started) {
+    }
+    // Read until the worker is done, so the reads meet its writes whatever the load.
+    long seen = 0;
+    do
+        seen += table.Count();
+    while (!finished);
+    filler.Wait();
+    return seen >= 0;
+}
 
 } // namespace
 
 int main()
 {
     wxInitializer toolkit;
-    RowTable table;
-    std::atomic<bool> started{false};
-    Filler filler(table, started);
-    if (filler.Run() != wxTHREAD_NO_ERROR)
-        return 2;
-    while (!started) {
-    }
-    long seen = 0;
-    for (int i = 0; i < 20000; ++i)
-        seen += table.Count();
-    filler.Wait();
-    return seen >= 0 ? 0 : 1;
+    // The checker keeps few past accesses of a place and now and then misses one race:
+    // several make the report certain.
+    for (int round = 0; round < 5; ++round)
+        if (!Race())
+            return 2;
+    return 0;
 }

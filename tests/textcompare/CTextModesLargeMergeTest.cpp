@@ -3,9 +3,9 @@
 // store's reads, and the invariants of the in-memory merges.
 #include "services/zdxCompareOwnerFake.h"
 #include "textcompare/CTextModesMergeFixture.h"
+#include "textmodel/LargeWorkFile.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sys/stat.h>
 
 namespace {
@@ -32,18 +32,6 @@ std::vector<std::string> SeamLines(const std::string& lineEnd)
         lines.push_back(std::move(last));
     }
     return lines;
-}
-
-// The write calls this process has made so far.
-long WriteCalls()
-{
-    std::ifstream io("/proc/self/io");
-    std::string name;
-    long value = 0;
-    while (io >> name >> value)
-        if (name == "syscw:")
-            return value;
-    return -1;
 }
 
 std::string Join(const std::vector<std::string>& lines)
@@ -211,16 +199,17 @@ TEST_F(CTextModesLargeMergeFixture, AMergeAndItsUndoWriteOnlyWhatTheyChange)
     ASSERT_EQ(1, modes->m_pTextWrapper->IsLarge());
     for (const int leftToRight : {1, 0}) {
         int row = 200;
-        long before = WriteCalls();
-        ASSERT_GE(before, 0) << "no write counts in /proc/self/io";
+        // The store's own writes: the window's event pipes write too, more often the
+        // slower the build.
+        std::uint64_t before = LargeWorkFile::WritesMade();
         ASSERT_TRUE(MergeNext(leftToRight, row));
         EXPECT_FALSE(compared);
         // The undo record, and the changed records in a run or two.
-        EXPECT_LE(WriteCalls() - before, 8) << leftToRight;
-        before = WriteCalls();
+        EXPECT_LE(LargeWorkFile::WritesMade() - before, 8u) << leftToRight;
+        before = LargeWorkFile::WritesMade();
         ASSERT_TRUE(RunCommand([&] { modes->EditMergeUndoRedo(); }));
         EXPECT_FALSE(compared);
-        EXPECT_LE(WriteCalls() - before, 8) << leftToRight;
+        EXPECT_LE(LargeWorkFile::WritesMade() - before, 8u) << leftToRight;
         EXPECT_EQ(0, Records());
         EXPECT_EQ(a, Saved(0));
         EXPECT_EQ(b, Saved(1));
