@@ -104,6 +104,22 @@ bool CMainTextWrapper::GetDifferingRows(
     return true;
 }
 
+bool CMainTextWrapper::KeepsDifferingRuns(unsigned char slot) const
+{
+    if (!Ready() || slot >= CText3ModeResultWrapper::kSlots)
+        return false;
+    return !m_bLarge || m_pWrapperNew->KeepsDifferingRuns(slot);
+}
+
+bool CMainTextWrapper::DifferingRunFrom(unsigned char slot, std::int32_t r, std::int32_t& first,
+                                        std::int32_t& last) const
+{
+    if (!KeepsDifferingRuns(slot))
+        return false;
+    return m_bLarge ? m_pWrapperNew->DifferingRunFrom(slot, r, first, last)
+                    : m_pWrapper->DifferingRunFrom(slot, r, first, last);
+}
+
 unsigned CMainTextWrapper::GetInited() const
 {
     if (!Ready())

@@ -105,6 +105,11 @@ public:
     // under the guards.
     bool GetDifferingRows(unsigned char slot,
                           std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
+    // Whether the store keeps the slot's differing rows as runs, to be asked one run at a
+    // time by DifferingRunFrom: the run holding row r (from 1) or else the first after it.
+    bool KeepsDifferingRuns(unsigned char slot) const;
+    bool DifferingRunFrom(unsigned char slot, std::int32_t r, std::int32_t& first,
+                          std::int32_t& last) const;
     // Changes whenever the rows are laid out anew or patched.
     unsigned LayoutVersion() const { return m_layoutVersion; }
     int GetAllCount(unsigned char slot) const override;

@@ -119,6 +119,11 @@ public:
         if (ValidSlot(s))
             m_diffRows[s].Spans(out);
     }
+    // The run of differing rows holding row r or else the first after it.
+    bool DifferingRunFrom(int s, std::int32_t r, std::int32_t& first, std::int32_t& last) const
+    {
+        return ValidSlot(s) && m_diffRows[s].RunFrom(r, first, last);
+    }
     // The maps of the show modes: the row of the k-th differing-or-padding (matching)
     // row, and a row's number among those rows plus one (0 for other rows).
     std::int32_t GetVirtLineNumByDiffAndFakeNum(int s, std::int64_t k) const;

@@ -876,3 +876,16 @@ void CTextResultWrapperNew::GetDifferingRows(
             out.emplace_back(r, r);
     }
 }
+
+bool CTextResultWrapperNew::DifferingRunFrom(unsigned char s, std::int32_t r, std::int32_t& first,
+                                             std::int32_t& last) const
+{
+    if (!KeepsDifferingRuns(s))
+        return false;
+    const auto rows = std::int32_t(
+        std::min<std::size_t>(m_slots[s].types.size(), std::size_t(PaneOf(s).rows) + 1));
+    if (!m_slots[s].differing.RunFrom(r, first, last) || first >= rows)
+        return false;
+    last = std::min(last, rows - 1);
+    return true;
+}

@@ -160,6 +160,12 @@ public:
     // The runs of rows inside difference blocks (kinds 1 to 4): first and last row.
     void GetDifferingRows(unsigned char s,
                           std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
+    // Whether the differing rows are kept as runs (not while edits have moved rows).
+    bool KeepsDifferingRuns(unsigned char s) const { return s < kSlots && m_slots[s].editTo == 0; }
+    // The run of differing rows holding row r or else the first after it, within the
+    // pane's rows; only where the runs are kept.
+    bool DifferingRunFrom(unsigned char s, std::int32_t r, std::int32_t& first,
+                          std::int32_t& last) const;
     unsigned GetVirtLineNumByDiffAndFakeNum(unsigned char s, int k) const;
     unsigned GetVirtLineNumByMatchNum(unsigned char s, int k) const;
     unsigned GetDiffAndFakeNumByVirtLineNum(unsigned char s, int row) const;

@@ -106,3 +106,20 @@ void RowRuns::Spans(std::vector<std::pair<std::int32_t, std::int32_t>>& out) con
         out.emplace_back(m_runs[i].row, m_runs[i].row + (end - m_runs[i].number) - 1);
     }
 }
+
+bool RowRuns::RunFrom(std::int64_t r, std::int32_t& first, std::int32_t& last) const
+{
+    auto at = std::upper_bound(m_runs.begin(), m_runs.end(), r,
+                               [](std::int64_t value, const Run& run) { return value < run.row; });
+    if (at != m_runs.begin())
+        --at;
+    for (; at != m_runs.end(); ++at) {
+        const auto next = at + 1;
+        const std::int32_t end = next == m_runs.end() ? m_count + 1 : next->number;
+        first = at->row;
+        last = at->row + (end - at->number) - 1;
+        if (last >= r)
+            return true;
+    }
+    return false;
+}

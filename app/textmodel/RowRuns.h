@@ -23,6 +23,9 @@ public:
     void Splice(std::int32_t first, std::int32_t end, const RowRuns& rows, std::int32_t rowShift);
     // The runs of consecutive rows, first and last row of each.
     void Spans(std::vector<std::pair<std::int32_t, std::int32_t>>& out) const;
+    // The run holding row r, or else the first after it: its first and last row; false
+    // when no run ends at or after r.
+    bool RunFrom(std::int64_t r, std::int32_t& first, std::int32_t& last) const;
 
 private:
     // How many of the rows stand before row r.

@@ -85,14 +85,57 @@ const std::vector<textview::PixelBand>& CScaleDiffMap::Bands(int height)
                         access ? access->LayoutVersion() : 0u);
     if (key != m_spansKey) {
         m_spansKey = key;
-        m_spans = DifferingSpans(left, right, rows);
         m_bandsHeight = -1;
+        m_spans.clear();
+        m_runsKept = rows > 0 && access->KeepsDifferingRuns(static_cast<unsigned char>(left)) &&
+                     access->KeepsDifferingRuns(static_cast<unsigned char>(right));
+        if (!m_runsKept)
+            m_spans = DifferingSpans(left, right, rows);
     }
     if (height != m_bandsHeight) {
         m_bandsHeight = height;
-        m_bands = textview::ScaleSpans(m_spans, rows, height);
+        m_bands = m_runsKept
+                      ? textview::ScaleRuns(rows, height,
+                                            [&](int row, textview::RowSpan& span) {
+                                                return JoinedSpanFrom(left, right, row, span);
+                                            })
+                      : textview::ScaleSpans(m_spans, rows, height);
     }
     return m_bands;
+}
+
+// The rows inside difference blocks of either slot around a row (from 0): the runs of
+// both slots holding it or else the first after it, with the runs that touch them.
+bool CScaleDiffMap::JoinedSpanFrom(int left, int right, int row, textview::RowSpan& span) const
+{
+    CMainTextWrapper* access = m_group.Modes().m_pTextWrapper.get();
+    const unsigned char slots[2] = {static_cast<unsigned char>(left),
+                                    static_cast<unsigned char>(right)};
+    // Each slot's run (from 0) holding the row or else the first after it.
+    textview::RowSpan runs[2];
+    bool have[2] = {false, false};
+    auto read = [&](int from) {
+        for (int k = 0; k < 2; ++k) {
+            std::int32_t first = 0;
+            std::int32_t last = 0;
+            have[k] = access->DifferingRunFrom(slots[k], from + 1, first, last);
+            runs[k] = {first - 1, last - 1};
+        }
+    };
+    read(row);
+    if (!have[0] && !have[1])
+        return false;
+    span = !have[1] || (have[0] && runs[0].first <= runs[1].first) ? runs[0] : runs[1];
+    for (bool grew = true; grew;) {
+        grew = false;
+        read(span.last + 1);
+        for (int k = 0; k < 2; ++k)
+            if (have[k] && runs[k].first <= span.last + 1 && runs[k].last > span.last) {
+                span.last = runs[k].last;
+                grew = true;
+            }
+    }
+    return true;
 }
 
 // The rows inside difference blocks of either slot, from the layout's runs of them

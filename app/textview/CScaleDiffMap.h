@@ -36,6 +36,7 @@ public:
 private:
     // The pair's slots (left, right) and whether both panes hold files.
     bool PairSlots(int& left, int& right) const;
+    bool JoinedSpanFrom(int left, int right, int row, textview::RowSpan& span) const;
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
 
@@ -43,6 +44,8 @@ private:
     int m_pair;
     // What the cached runs were read from: rows, change list, differing rows.
     std::tuple<int, const void*, int, unsigned> m_spansKey{-1, nullptr, -1, 0u};
+    // Without the store's runs, the spans read row by row.
+    bool m_runsKept = false;
     std::vector<textview::RowSpan> m_spans;
     int m_bandsHeight = -1;
     std::vector<textview::PixelBand> m_bands;

@@ -207,8 +207,33 @@ public:
                     row += ":" + std::to_string(text.GetResultNumber(slot, r, 0));
                 shown.rows[s].push_back(row);
             }
+            shown.rows[s].push_back(DifferingRuns(slot));
         }
         return shown;
+    }
+    // The runs of differing rows the difference map reads, one at a time, from the
+    // store where it keeps them, else from the rows' kinds.
+    std::string DifferingRuns(unsigned char slot) const
+    {
+        CMainTextWrapper& text = *modes->m_pTextWrapper;
+        std::string runs = "runs";
+        std::int32_t first = 0;
+        std::int32_t last = 0;
+        if (text.KeepsDifferingRuns(slot)) {
+            for (std::int32_t r = 1; text.DifferingRunFrom(slot, r, first, last); r = last + 1)
+                runs += " " + std::to_string(first) + "-" + std::to_string(last);
+            return runs;
+        }
+        for (int r = 1; r <= text.GetAllCount(slot) + 1; ++r) {
+            const int kind = r <= text.GetAllCount(slot) ? text.GetDiff(slot, r, 0) : 0;
+            if (kind >= 1 && kind <= 4 && first == 0)
+                first = r;
+            if ((kind < 1 || kind > 4) && first != 0) {
+                runs += " " + std::to_string(first) + "-" + std::to_string(r - 1);
+                first = 0;
+            }
+        }
+        return runs;
     }
     // The summary of the active pair as a count of the records it holds gives it:
     // differences, lines of each side.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace {
@@ -64,6 +65,43 @@ TEST(MapScale, EveryDifferenceIsOnTheMapAtAnyScale)
             EXPECT_LE(band.top, band.bottom);
             EXPECT_LT(band.bottom, height);
         }
+    }
+}
+
+// Spans of one to a few hundred rows, touching, close or far apart.
+std::vector<RowSpan> RandomSpans(std::mt19937& random, int rows, int gap)
+{
+    std::vector<RowSpan> spans;
+    for (int row = int(random() % gap); row < rows; row += 1 + int(random() % gap)) {
+        const int last = std::min(rows - 1, row + int(random() % (random() % 8 ? 3 : 300)));
+        if (!spans.empty() && row <= spans.back().last + 1)
+            spans.back().last = std::max(spans.back().last, last);
+        else
+            spans.push_back({row, last});
+        row = last;
+    }
+    return spans;
+}
+
+TEST(MapScale, BandsAskedSpanBySpanAreTheBandsOfAllSpans)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 400; ++round) {
+        const int rows = 1 + int(random() % (round % 4 ? 20000 : 300));
+        const int height = 1 + int(random() % 900);
+        const std::vector<RowSpan> spans = RandomSpans(random, rows, 2 + int(random() % 400));
+        int asked = 0;
+        const auto bands = ScaleRuns(rows, height, [&](int row, RowSpan& span) {
+            ++asked;
+            const auto at = std::lower_bound(spans.begin(), spans.end(), row,
+                                             [](const RowSpan& s, int r) { return s.last < r; });
+            if (at == spans.end())
+                return false;
+            span = *at;
+            return true;
+        });
+        ASSERT_EQ(ScaleSpans(spans, rows, height), bands) << rows << " rows, " << height << " px";
+        EXPECT_LE(asked, 2 * height + 2) << rows << " rows, " << height << " px";
     }
 }
 

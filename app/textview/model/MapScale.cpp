@@ -81,6 +81,29 @@ std::vector<PixelBand> ScaleSpans(const std::vector<RowSpan>& spans, int rowCoun
     return bands;
 }
 
+std::vector<PixelBand> ScaleRuns(int rowCount, int height,
+                                 const std::function<bool(int, RowSpan&)>& spanFrom)
+{
+    std::vector<PixelBand> bands;
+    if (rowCount <= 0 || height <= 0)
+        return bands;
+    RowSpan span;
+    for (long long row = 0; row < rowCount && spanFrom(int(row), span) && span.first < rowCount;) {
+        span.last = std::min(span.last, rowCount - 1);
+        const PixelBand band = BandOf(span.first, span.last + 1LL, rowCount, height);
+        if (!bands.empty() && band.top <= bands.back().bottom + 1)
+            bands.back().bottom = std::max(bands.back().bottom, band.bottom);
+        else
+            bands.push_back(band);
+        // Spans ending before the last row drawn inside the band leave it as it is; the
+        // span at that row may still reach past it.
+        const long long below = bands.back().bottom + 1LL;
+        const long long firstBelow = (below * rowCount + height - 1) / height;
+        row = std::max<long long>(span.last + 1LL, firstBelow - 1);
+    }
+    return bands;
+}
+
 PixelBand PageBand(int top, int visible, int rowCount, int height)
 {
     if (rowCount <= 0 || height <= 0)

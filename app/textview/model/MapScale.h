@@ -37,6 +37,11 @@ int MapRowAtY(int y, int rowCount, int height);
 // The bands of the difference spans: each at least one pixel; bands that touch or
 // overlap are joined.
 std::vector<PixelBand> ScaleSpans(const std::vector<RowSpan>& spans, int rowCount, int height);
+// The same bands, asking spanFrom(row, span) only for the span holding a row or else the
+// first after it (false when there is none), a few times a pixel row: the spans of rows
+// drawn inside a band already painted are never read, so the cost follows the height.
+std::vector<PixelBand> ScaleRuns(int rowCount, int height,
+                                 const std::function<bool(int, RowSpan&)>& spanFrom);
 // The band of the visible page (top row and row count) on the map.
 PixelBand PageBand(int top, int visible, int rowCount, int height);
 
