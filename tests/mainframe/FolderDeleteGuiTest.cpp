@@ -196,7 +196,7 @@ TEST_F(FolderDelete, TheCommandDeletesWhatThePromptConfirmedAndNothingElse)
     EXPECT_NE(output.Find(wxString::FromUTF8(right + "/changed: ")), wxNOT_FOUND) << output;
     EXPECT_NE(output.Find("changed since the comparison"), wxNOT_FOUND) << output;
     // The rows are compared again: what went is gone, what stayed is shown.
-    EXPECT_TRUE(PumpUntil([&] { return !Shown(session, "-rf") && Idle(); }, 30));
+    EXPECT_TRUE(PumpUntil([&] { return Idle() && !Shown(session, "-rf"); }, 30));
     EXPECT_FALSE(Shown(session, "-rf"));
     EXPECT_FALSE(Shown(session, "..a"));
     EXPECT_FALSE(Shown(session, "to outside"));
@@ -251,7 +251,7 @@ TEST_F(FolderDelete, OfThreeFoldersEachItemGoesFromTheSidesThePromptChose)
 
     const wxString output = frame->OutputWindow()->Text();
     EXPECT_NE(output.Find(wxString::FromUTF8(third + "/changed: ")), wxNOT_FOUND) << output;
-    EXPECT_TRUE(PumpUntil([&] { return !Shown(session, "link") && Idle(); }, 30));
+    EXPECT_TRUE(PumpUntil([&] { return Idle() && !Shown(session, "link"); }, 30));
     EXPECT_FALSE(Shown(session, "..a"));
     EXPECT_TRUE(Shown(session, "-rf"));
     EXPECT_TRUE(Shown(session, "changed"));
@@ -302,7 +302,8 @@ TEST_F(FolderDelete, AZipSideLosesJustTheEntryDeleted)
                 return (row->status & ZdSideBit(ZD_ST_PRESENT, 1)) != 0;
         return false;
     };
-    EXPECT_TRUE(PumpUntil([&] { return !onRight() && Idle(); }, 30));
+    // Rows are read only while no comparison writes them.
+    EXPECT_TRUE(PumpUntil([&] { return Idle() && !onRight(); }, 30));
 }
 
 } // namespace
