@@ -92,6 +92,16 @@ void Take(directory_result_file_data* row, const directory_result_file_data& hol
     Count(*row, d, mode, plan);
 }
 
+// The compared folders' own row stands for every row in them.
+void TakeContents(directory_result_file_data& top, const FolderCopyDirection& d,
+                  const wxString roots[3], int mode, FolderCopyPlan& plan)
+{
+    for (directory_result_file_data* c = top.files; c; c = c->next)
+        Take(c, top, d, roots, mode, plan);
+    for (directory_result_file_data* c = top.folders; c; c = c->next)
+        Take(c, top, d, roots, mode, plan);
+}
+
 void SetPairRoots(const directory_result_file_data& top, const FolderCopyDirection& d,
                   const wxString roots[3], FolderCopyPlan& plan)
 {
@@ -149,13 +159,8 @@ FolderCopyPlan PlanFolderAcceptAll(directory_result_file_data* root, const Folde
         return plan;
     SetPairRoots(*top, d, roots, plan);
     if (displayRoot) {
-        // The compared folders' own row stands for all of them.
-        if (!Present(*top, d.sourceSide) || SamePair(*top, d, compareMode))
-            return plan;
-        for (directory_result_file_data* c = top->files; c; c = c->next)
-            Take(c, *top, d, roots, compareMode, plan);
-        for (directory_result_file_data* c = top->folders; c; c = c->next)
-            Take(c, *top, d, roots, compareMode, plan);
+        if (Present(*top, d.sourceSide) && !SamePair(*top, d, compareMode))
+            TakeContents(*top, d, roots, compareMode, plan);
         return plan;
     }
     for (directory_result_file_data* row = root; row; row = row->shown_next) {
@@ -182,10 +187,7 @@ FolderCopyPlan PlanFolderMerge(directory_result_file_data* root,
         if (!row || (row->row_flags & ZD_ROW_ROOT) || Below(row, chosen))
             continue;
         if (row == top) {
-            for (directory_result_file_data* c = top->files; c; c = c->next)
-                Take(c, *top, d, roots, compareMode, plan);
-            for (directory_result_file_data* c = top->folders; c; c = c->next)
-                Take(c, *top, d, roots, compareMode, plan);
+            TakeContents(*top, d, roots, compareMode, plan);
         } else if (row->parent) {
             Take(row, *row->parent, d, roots, compareMode, plan);
         }
