@@ -177,16 +177,7 @@ private:
 void CText3ModeResultWrapper::FillLineTableNew(zdxResult* pair1, zdxResult* pair2, int& identical)
 {
     zdxRowHost& host = *RowHost();
-    const bool files[3] = {host.PaneHasFile(1), host.PaneHasFile(2), host.PaneHasFile(3)};
-    zdxLayoutInput input;
-    input.plan = PlanLayout(files, m_b3Way != 0, pair1 != nullptr, pair2 != nullptr, m_nRealCount);
-    for (int s = 0; s < kSlots; ++s)
-        input.lines[s] = m_nRealCount[s];
-    input.lists[0] = pair1;
-    input.lists[1] = pair2;
-    input.relationLines = host.IsRelationLinesMode();
-    input.alignment[0] = MakePairAlignment(host.GetManualAlignment(1), host.GetManualAlignment(2));
-    input.alignment[1] = MakePairAlignment(host.GetManualAlignment(2), host.GetManualAlignment(3));
+    const zdxLayoutInput input = MakeLayoutInput(host, m_b3Way != 0, pair1, pair2, m_nRealCount);
     // The widths of the longest lines are measured only for a session with a text
     // controller.
     LongestLineRule measure;

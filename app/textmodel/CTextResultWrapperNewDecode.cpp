@@ -152,18 +152,10 @@ int CTextResultWrapperNew::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
         if (files[p])
             m_panes[p].totalLength = files[p]->GetFileSize();
     }
-    const bool used[3] = {host->PaneHasFile(1), host->PaneHasFile(2), host->PaneHasFile(3)};
-    zdxLayoutInput input;
+    std::uint32_t lines[kSlots];
     for (unsigned char s = 0; s < kSlots; ++s)
-        input.lines[s] = PaneOf(s).real;
-    input.plan = PlanLayout(used, m_b3Way != 0, pair1 != nullptr, pair2 != nullptr, input.lines);
-    input.lists[0] = pair1;
-    input.lists[1] = pair2;
-    input.relationLines = host->IsRelationLinesMode();
-    input.alignment[0] =
-        MakePairAlignment(host->GetManualAlignment(1), host->GetManualAlignment(2));
-    input.alignment[1] =
-        MakePairAlignment(host->GetManualAlignment(2), host->GetManualAlignment(3));
+        lines[s] = PaneOf(s).real;
+    const zdxLayoutInput input = MakeLayoutInput(*host, m_b3Way != 0, pair1, pair2, lines);
     // Slot 2 stamps its own records: it needs its copy of the middle pane's.
     if (input.plan.built[2] && m_slots[2].swapLength == 0 && m_panes[1].real > 0)
         CopyMiddlePane();

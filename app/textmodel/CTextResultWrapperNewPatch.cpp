@@ -154,17 +154,10 @@ int CTextResultWrapperNew::PatchRows(zdxResult* pair1, zdxResult* pair2, const z
     zdxRowHost* host = m_pFrame ? m_pFrame->GetRowHost() : nullptr;
     if (!host || Busy() || !m_bReady || m_b3Way || host->IsRelationLinesMode() || patch.from < 1)
         return 0;
-    const bool used[3] = {host->PaneHasFile(1), host->PaneHasFile(2), host->PaneHasFile(3)};
-    zdxLayoutInput input;
+    std::uint32_t lines[kSlots];
     for (unsigned char s = 0; s < kSlots; ++s)
-        input.lines[s] = PaneOf(s).real;
-    input.plan = PlanLayout(used, false, pair1 != nullptr, pair2 != nullptr, input.lines);
-    input.lists[0] = pair1;
-    input.lists[1] = pair2;
-    input.alignment[0] =
-        MakePairAlignment(host->GetManualAlignment(1), host->GetManualAlignment(2));
-    input.alignment[1] =
-        MakePairAlignment(host->GetManualAlignment(2), host->GetManualAlignment(3));
+        lines[s] = PaneOf(s).real;
+    const zdxLayoutInput input = MakeLayoutInput(*host, false, pair1, pair2, lines);
 
     // The slot whose lines the change left stands as laid out: its row count is the
     // layout's, and the edits moved the other slots' rows below them by the difference.

@@ -194,3 +194,18 @@ bool LayOutRowsFrom(const zdxLayoutInput& input, zdxWalkState& state, zdxRowSink
     state.record[1] = at[1];
     return stopped;
 }
+
+zdxLayoutInput MakeLayoutInput(const zdxRowHost& host, bool threeWay, zdxResult* pair1,
+                               zdxResult* pair2, const std::uint32_t lines[4])
+{
+    const bool files[3] = {host.PaneHasFile(1), host.PaneHasFile(2), host.PaneHasFile(3)};
+    zdxLayoutInput input;
+    std::copy(lines, lines + 4, input.lines);
+    input.plan = PlanLayout(files, threeWay, pair1 != nullptr, pair2 != nullptr, input.lines);
+    input.lists[0] = pair1;
+    input.lists[1] = pair2;
+    input.relationLines = host.IsRelationLinesMode();
+    input.alignment[0] = MakePairAlignment(host.GetManualAlignment(1), host.GetManualAlignment(2));
+    input.alignment[1] = MakePairAlignment(host.GetManualAlignment(2), host.GetManualAlignment(3));
+    return input;
+}

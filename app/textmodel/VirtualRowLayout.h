@@ -6,6 +6,7 @@
 #pragma once
 
 #include "textmodel/VirtualRowRules.h"
+#include "textmodel/zdxRowHost.h"
 
 #include <cstdint>
 #include <functional>
@@ -49,6 +50,11 @@ struct zdxLayoutInput
     bool relationLines = false;
     zdxPairAlignment alignment[2];
 };
+
+// What a layout of the pair's lists takes from the session: the plan of the slots to
+// build, the slots' line counts, relation lines and the manual alignments.
+zdxLayoutInput MakeLayoutInput(const zdxRowHost& host, bool threeWay, zdxResult* pair1,
+                               zdxResult* pair2, const std::uint32_t lines[4]);
 
 // Lays every row out into the sink, moving the lists' cursors; true when a list
 // holds a record (the files differ).
