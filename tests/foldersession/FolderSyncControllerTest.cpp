@@ -7,6 +7,7 @@
 #include "FolderSynchronization/CZD_RulesList.h"
 #include "FolderSynchronization/GlobalRules.h"
 #include "FolderSynchronization/SyncStates.h"
+#include "folders/ChildRow.h"
 #include "folders/FolderEngineFixture.h"
 #include "foldersession/FolderSessionHostFake.h"
 #include "support/FolderTree.h"
@@ -30,15 +31,6 @@ public:
         return 4;
     }
 };
-
-directory_result_file_data* Child(directory_result_file_data* folder, const wxString& name)
-{
-    for (directory_result_file_data* list : {folder->files, folder->folders})
-        for (directory_result_file_data* row = list; row; row = row->next)
-            if (name == row->name)
-                return row;
-    return nullptr;
-}
 
 class SyncController : public ::testing::Test
 {
@@ -116,8 +108,8 @@ TEST_F(SyncController, NothingToDoSaysSoAndStartNeedsACompletedScan)
 
 TEST_F(SyncController, UserChangesSurviveRenumberingAndSpreadToParentsAndContents)
 {
-    directory_result_file_data* newer = Child(Root(), "newer -rf");
-    directory_result_file_data* sub = Child(Root(), "sub");
+    directory_result_file_data* newer = ChildRow(Root(), "newer -rf");
+    directory_result_file_data* sub = ChildRow(Root(), "sub");
     ASSERT_TRUE(newer && sub);
     EXPECT_EQ(newer->sync_action[0], ZD_SYNC_COPY_RIGHT);
     EXPECT_EQ(newer->sync_action[1], ZD_SYNC_DELETE);
@@ -132,7 +124,7 @@ TEST_F(SyncController, UserChangesSurviveRenumberingAndSpreadToParentsAndContent
     for (const Refusal& r :
          {Refusal{"newer -rf", ZD_SYNC_COPY_RIGHT, 2}, Refusal{"newer -rf", ZD_SYNC_COPY_LEFT, 1},
           Refusal{"left only \"*?\\", ZD_SYNC_DELETE, 2}}) {
-        s.host.selected = {Child(Root(), r.row)};
+        s.host.selected = {ChildRow(Root(), r.row)};
         EXPECT_FALSE(s.modes.ChangeItemAction(r.code, r.pane)) << r.row << " " << int(r.code);
     }
 
@@ -146,24 +138,24 @@ TEST_F(SyncController, UserChangesSurviveRenumberingAndSpreadToParentsAndContent
     prompts.AnswerBoxEx(zdxANSWER_OK);
     s.host.selected = {sub};
     ASSERT_TRUE(s.modes.ChangeItemAction(ZD_SYNC_NONE, 1));
-    directory_result_file_data* deep = Child(sub, "deep");
+    directory_result_file_data* deep = ChildRow(sub, "deep");
     ASSERT_TRUE(deep);
-    EXPECT_EQ(Child(sub, "x")->sync_action[0], ZD_SYNC_NONE);
-    EXPECT_EQ(Child(deep, "y")->sync_action[0], ZD_SYNC_NONE);
+    EXPECT_EQ(ChildRow(sub, "x")->sync_action[0], ZD_SYNC_NONE);
+    EXPECT_EQ(ChildRow(deep, "y")->sync_action[0], ZD_SYNC_NONE);
     ASSERT_EQ(prompts.boxesEx.size(), 1u);
     EXPECT_NE(prompts.boxesEx[0].message.Find("all the files and folders"), wxNOT_FOUND);
 
     // A copy below a folder that is deleted keeps the folder: its Delete becomes None.
     sub->sync_action[1] = ZD_SYNC_DELETE;
     prompts.AnswerBoxEx(zdxANSWER_OK);
-    s.host.selected = {Child(deep, "y")};
+    s.host.selected = {ChildRow(deep, "y")};
     ASSERT_TRUE(s.modes.ChangeItemAction(ZD_SYNC_COPY_RIGHT, 1));
     EXPECT_EQ(sub->sync_action[1], ZD_SYNC_NONE);
     EXPECT_NE(prompts.boxesEx.back().message.Find("parent folder"), wxNOT_FOUND);
 
     // A new comparison gives the rules' actions again.
     Compare();
-    EXPECT_EQ(Child(Root(), "newer -rf")->sync_action[0], ZD_SYNC_COPY_RIGHT);
+    EXPECT_EQ(ChildRow(Root(), "newer -rf")->sync_action[0], ZD_SYNC_COPY_RIGHT);
 }
 
 TEST_F(SyncController, TheSessionsSetsFollowTheProgramsAndTheRulesDialog)
@@ -177,7 +169,7 @@ TEST_F(SyncController, TheSessionsSetsFollowTheProgramsAndTheRulesDialog)
         if (rule->state == 1)
             rule->left_action = ZD_SYNC_NONE, rule->right_action = ZD_SYNC_NONE;
     s.modes.UpdateSFRulesWithGlobalRules();
-    EXPECT_EQ(Child(Root(), "newer -rf")->sync_action[0], ZD_SYNC_NONE);
+    EXPECT_EQ(ChildRow(Root(), "newer -rf")->sync_action[0], ZD_SYNC_NONE);
 
     // The dialog renamed the session's set: the session uses it under its new name and
     // the program's list takes it.

@@ -10,6 +10,7 @@
 #include "comparewindow/model/ArchiveSidesFixture.h"
 #include "comparewindow/model/RecordingFolderRunHost.h"
 #include "comparewindow/model/SyncFolderJobs.h"
+#include "folders/ChildRow.h"
 #include "folders/ReaderArchiveLister.h"
 #include "foldersession/FolderSessionHostFake.h"
 #include "support/FolderTree.h"
@@ -52,15 +53,6 @@ std::vector<TreeEntry> TargetTree()
             TreeFile("onlytarget", "t\n"),
             TreeFile("gone/x.txt", "x\n"),
             TreeFile("gone/in/y.txt", "y\n")};
-}
-
-directory_result_file_data* Child(directory_result_file_data* folder, const wxString& name)
-{
-    for (directory_result_file_data* list : {folder->files, folder->folders})
-        for (directory_result_file_data* row = list; row; row = row->next)
-            if (name == row->name)
-                return row;
-    return nullptr;
 }
 
 // A synchronisation session of folder a (side 1) and an archive (side 2).
@@ -214,8 +206,8 @@ TEST_P(ArchiveSync, ADeleteJobTakesOutTheChosenEntriesAndNoLinkIsFollowed)
     ASSERT_TRUE(TempDir::Exists(unpack + "/-rf"));
 
     directory_result_file_data* root = s->modes.Engine().GetRootItem();
-    directory_result_file_data* rows[] = {Child(root, "-rf"), Child(root, "..x"),
-                                          Child(root, "gone")};
+    directory_result_file_data* rows[] = {ChildRow(root, "-rf"), ChildRow(root, "..x"),
+                                          ChildRow(root, "gone")};
     for (directory_result_file_data* row : rows)
         ASSERT_NE(row, nullptr);
     int asked = 0;
@@ -260,7 +252,7 @@ TEST_P(ArchiveSync, AFolderHoldingEntriesTheRunDidNotRemoveStays)
     Compare("Update Left To Right");
     // A member the comparison never saw, added since.
     AddMember(archive, "gone/late.txt", "late\n");
-    directory_result_file_data* gone = Child(s->modes.Engine().GetRootItem(), "gone");
+    directory_result_file_data* gone = ChildRow(s->modes.Engine().GetRootItem(), "gone");
     ASSERT_NE(gone, nullptr);
     const wxString roots[2] = {PathText(a), PathText(archive)};
     wxString why;
@@ -329,7 +321,7 @@ TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreRefusedBeforeAnythingChanges)
         EXPECT_EQ(Manifest(a), sourceBefore);
         // A delete job there is refused too.
         directory_result_file_data* root = s->modes.Engine().GetRootItem();
-        directory_result_file_data* row = root ? Child(root, "onlytarget") : nullptr;
+        directory_result_file_data* row = root ? ChildRow(root, "onlytarget") : nullptr;
         if (!row)
             continue;
         const wxString roots[2] = {PathText(a), PathText(c.path)};

@@ -6,6 +6,7 @@
 // while the others go.
 #include "comparewindow/model/RecordingFolderRunHost.h"
 #include "comparewindow/model/SyncFolderJobs.h"
+#include "folders/ChildRow.h"
 #include "folders/FolderEngineFixture.h"
 #include "foldersession/FolderSessionHostFake.h"
 #include "support/FolderTree.h"
@@ -19,15 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-directory_result_file_data* Child(directory_result_file_data* folder, const wxString& name)
-{
-    for (directory_result_file_data* list : {folder->files, folder->folders})
-        for (directory_result_file_data* row = list; row; row = row->next)
-            if (name == row->name)
-                return row;
-    return nullptr;
-}
 
 class DeleteJobs : public ::testing::Test
 {
@@ -53,7 +45,7 @@ protected:
         size_t from = 0;
         while (row && from <= path.size()) {
             const size_t slash = std::min(path.find('/', from), path.size());
-            row = Child(row, wxString::FromUTF8(path.substr(from, slash - from)));
+            row = ChildRow(row, wxString::FromUTF8(path.substr(from, slash - from)));
             from = slash + 1;
         }
         return row;
