@@ -148,7 +148,8 @@ bool CDirMergeD3M::CheckRunnable(wxString& refusal) const
         return false;
     }
     // An archive side takes part only through the unpack folder its owner gave it.
-    if (m_bHasArchive && m_strLeftTmpFolder.empty() && m_strRightTmpFolder.empty()) {
+    if (m_bHasArchive && m_strLeftTmpFolder.empty() && m_strRightTmpFolder.empty() &&
+        m_strThirdTmpFolder.empty()) {
         refusal = wxGetTranslation("Synchronizing archives is not available yet.");
         return false;
     }

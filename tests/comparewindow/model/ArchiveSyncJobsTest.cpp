@@ -109,27 +109,12 @@ protected:
         RunOk({"/usr/bin/rsync", "-rlc", "--delete", source + "/", intended + "/"});
         return intended;
     }
-    std::string Manifest(const std::string& root)
-    {
-        return ProgramOutput({"sh", "-c",
-                              "cd \"$1\" && find . -printf '%y %m %s %T@ %l %p\\n' | sort && "
-                              "find . -type f -print0 | sort -z | xargs -0r sha256sum",
-                              "sh", root});
-    }
     std::string Extracted()
     {
         const std::string extracted = dir.File("extracted");
         Extract(archive, extracted);
         return extracted;
     }
-    static std::string Said(const RecordingHost& host)
-    {
-        std::string said;
-        for (const std::string& failure : host.failures)
-            said += failure + "\n";
-        return said;
-    }
-
     ScriptedPrompts prompts;
     std::string a = dir.File("a");
     std::string b = dir.File("b");
@@ -160,7 +145,7 @@ TEST_P(ArchiveSync, BuiltInSetsLeaveTheTreeRsyncMirrors)
         RecordingHost host;
         host.archives = &sides;
         Synchronize(c.rules, host);
-        EXPECT_EQ(Said(host), "");
+        EXPECT_EQ(host.Said(), "");
         ASSERT_FALSE(host.output.empty());
         EXPECT_NE(host.output.back().find("Synchronization completed."), std::string::npos)
             << host.output.back();
@@ -228,7 +213,7 @@ TEST_P(ArchiveSync, ADeleteJobTakesOutTheChosenEntriesAndNoLinkIsFollowed)
     host.archives = &sides;
     DeleteFolders(std::move(job), host);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(Said(host), "");
+    EXPECT_EQ(host.Said(), "");
     // Exactly the chosen entries (with what the folder held) are gone.
     const std::set<std::string> removed = {"-rf",     "..x",           "gone",
                                            "gone/in", "gone/in/y.txt", "gone/x.txt"};
@@ -262,7 +247,7 @@ TEST_P(ArchiveSync, AFolderHoldingEntriesTheRunDidNotRemoveStays)
     RecordingHost host;
     host.archives = &sides;
     DeleteFolders(std::move(job), host);
-    EXPECT_EQ(Said(host), "");
+    EXPECT_EQ(host.Said(), "");
     const std::string listing = Listing(archive);
     EXPECT_NE(listing.find("gone/late.txt\n"), std::string::npos) << listing;
     EXPECT_EQ(listing.find("gone/x.txt"), std::string::npos) << listing;
@@ -276,7 +261,7 @@ TEST_P(ArchiveSync, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
     const std::string intended = Mirrored(a, b);
     RecordingHost host; // runs the synchronisation only: the repack follows under the limit
     Synchronize("Update Left To Right", host);
-    EXPECT_EQ(Said(host), "");
+    EXPECT_EQ(host.Said(), "");
     wxString failures;
     bool packed = true;
     UnderFileSizeLimit(64, [&] { packed = sides.AddToArchive(failures); });
