@@ -435,6 +435,7 @@ void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data*
 {
     if (m_filling || m_following || !row)
         return;
+    m_selectionSide = side;
     m_following = true;
     m_modes->Navigation().Restart();
     const long entry = m_index.OfRecord(row);
@@ -625,12 +626,13 @@ int zdxFolderCompareWindow::NavigationColour()
 std::vector<directory_result_file_data*> zdxFolderCompareWindow::SelectedRows()
 {
     std::vector<directory_result_file_data*> rows;
-    if (!m_views[0])
+    CZDTreeCtrlEx* view = View(m_selectionSide) ? View(m_selectionSide) : m_views[0];
+    if (!view)
         return rows;
     wxArrayTreeItemIds items;
-    m_views[0]->GetSelections(items);
+    view->GetSelections(items);
     for (const wxTreeItemId item : items) {
-        if (directory_result_file_data* record = m_views[0]->RecordOf(item))
+        if (directory_result_file_data* record = view->RecordOf(item))
             rows.push_back(record);
     }
     return rows;

@@ -298,6 +298,9 @@ private:
     wxString m_matchFilter;
     int m_clickedSide = 1;
     int m_previousSide = 0;
+    // The pane whose selection the user changed last: the others show only its row
+    // under the caret, so the commands take their rows from it.
+    int m_selectionSide = 1;
     MenuClick m_menuClick;
     bool m_lastRowIsFile = false;
     bool m_expandAfterRun = false; // Expand All switched recursion on for one run
