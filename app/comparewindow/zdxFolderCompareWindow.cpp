@@ -97,8 +97,7 @@ zdxFolderCompareWindow::~zdxFolderCompareWindow()
     m_stop.store(true);
     m_runs->Close();
     m_modes->Close();
-    WriteBackEditedEntries(true);
-    m_archiveSides.RemoveTempArchiveFolders();
+    WriteBackAtClose();
     *m_alive = false;
 }
 
@@ -193,21 +192,33 @@ bool zdxFolderCompareWindow::Go()
 {
     if (!CanCompare())
         return false;
-    WriteBackEditedEntries(false);
+    WriteBackEditedEntries();
     m_stop.store(false);
     return m_modes->Compare(0, 0, false);
 }
 
-void zdxFolderCompareWindow::WriteBackEditedEntries(bool closing)
+void zdxFolderCompareWindow::WriteBackEditedEntries()
 {
     if (!m_archiveSides.AnyUnpackedFileEdited())
         return;
     wxString failures;
-    // A closing session has no output window it may still reach.
-    if (!m_archiveSides.AddToArchive(failures) && !closing) {
+    if (!m_archiveSides.AddToArchive(failures)) {
         if (zdxCompareWindowOwner* owner = m_frame.Owner())
             owner->WriteToOutput(failures);
     }
+}
+
+void zdxFolderCompareWindow::WriteBackAtClose()
+{
+    // Also the changes an earlier write-back failed on: this is their last chance.
+    wxString failures;
+    const bool written = m_archiveSides.AddToArchive(failures);
+    m_archiveSides.RemoveTempArchiveFolders();
+    if (written)
+        return;
+    // The output window may be gone already: the user hears it in a box.
+    const wxString kept = m_frame.KeepWorkFolder();
+    ::ErrorMsg(failures + wxString::Format(_("The changes not written are kept in %s."), kept));
 }
 
 FolderRunSettings zdxFolderCompareWindow::GetRunSettings()

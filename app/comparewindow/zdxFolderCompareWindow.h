@@ -267,8 +267,12 @@ private:
     // The archive sides learn what side's path now is.
     void UpdateArchiveSide(int side);
     // Entries opened from an archive side and saved since are written back into their
-    // archives: before the sides are compared again, and when the session goes.
-    void WriteBackEditedEntries(bool closing);
+    // archives before the sides are compared again.
+    void WriteBackEditedEntries();
+    // As the session goes every change not yet in its archive is written back; what
+    // cannot be written stays in the session's work folder, which is kept, and the
+    // user is told which archive failed, why, and where the changes are.
+    void WriteBackAtClose();
 
     zdMDIChildFrame& m_frame;
     int m_mode;
