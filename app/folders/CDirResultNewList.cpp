@@ -400,8 +400,13 @@ void CDirResultNewList::MergeFile(directory_result_file_data* parent,
                 m_engine.Controller().GetSyncMode())
                 existing->row_flags |= ZD_ROW_REMOVE;
         } else {
-            for (int s = 0; s < 3; ++s)
+            // With one side left, no verdict of an earlier judging holds.
+            for (int s = 0; s < 3; ++s) {
                 row->status |= available[s] ? ZdSideBit(ZD_ST_NOT_COMPARED, s) : 0;
+                for (int group :
+                     {ZD_ST_NEWER, ZD_ST_OLDER, ZD_ST_IDENTICAL, ZD_ST_DIFFERENT, ZD_ST_SAME_TIME})
+                    existing->status &= ~ZdSideBit(group, s);
+            }
             existing->status |= row->status;
         }
         parent->row_flags |= ZD_ROW_CHANGED;

@@ -21,6 +21,7 @@ struct Rebuild
 inline std::vector<Rebuild> Rebuilds()
 {
     const TreeEntry file = TreeFile("new", "new\n");
+    const TreeEntry changed = TreeFile("new", "changed\n", kTreeTime + 60);
     const TreeEntry folder = TreeFolder("new");
     const TreeEntry inside = TreeFile("new/f", "f\n");
     const TreeEntry nested = TreeFile("d/new", "new\n");
@@ -28,6 +29,8 @@ inline std::vector<Rebuild> Rebuilds()
         {"FileOnBothThenOnTheLeft", {{file}, {file}}, {{file}, {}}},
         {"FileOnBothThenOnTheRight", {{file}, {file}}, {{}, {file}}},
         {"FileChangesSides", {{file}, {}}, {{}, {file}}},
+        {"ChangedFileOnBothThenOnTheLeft", {{file}, {file}}, {{changed}, {}}},
+        {"FileOnTheLeftThenChangedOnBoth", {{file}, {}}, {{changed}, {file}}},
         {"FolderOnBothThenOnTheLeft", {{inside}, {inside}}, {{inside}, {}}},
         {"EmptyFolderOnBothThenOnTheRight", {{folder}, {folder}}, {{}, {folder}}},
         {"NestedFileOnBothThenOnTheLeft", {{nested}, {nested}}, {{nested}, {TreeFolder("d")}}},
