@@ -110,7 +110,12 @@ private:
                    zdPlatform::StagedCopy& staged);
     // Counts, records and shows one copy entry once it has ended.
     void FinishCopy(const MergeData& entry, const SyncEntryOutcome& outcome, CopyRun& run);
+    struct DeleteRun;
     bool DeleteEntry(Sides& sides, const DeleteData& entry, int side, SyncEntryOutcome& outcome);
+    // Deletes entry at on side, on the run's threads when overlap allows, else here.
+    void StartDeletion(size_t at, int side, bool overlap, DeleteRun& run);
+    // Tries again when asked, counts, records and shows one deletion once it has ended.
+    void FinishDeletion(const DeleteData& entry, SyncEntryOutcome outcome, DeleteRun& run);
     bool AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
                        bool& endRun);
     int AskToDelete(SyncRunHost& host, const DeleteData& entry, int& choice, int& answer,
