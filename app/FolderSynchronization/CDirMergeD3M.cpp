@@ -460,7 +460,11 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
     int acted = 0;
     for (size_t at = 0; at < m_delete.size(); ++at) {
         const DeleteData& entry = m_delete[at];
-        if (m_nSyncMode && host.StopRequested()) {
+        if (host.StopRequested()) {
+            // A delete job ends as at Abort, keeping what it did; a synchronisation
+            // says it stopped and copies nothing after.
+            if (!m_nSyncMode)
+                break;
             queue.Hand(SyncCommitQueue::Until::All, run.finish);
             if (stopped)
                 *stopped = 1;

@@ -60,24 +60,29 @@ std::string Ended(const CDirMergeD3M& job, SyncEntryOutcome::Result result)
     return text;
 }
 
+// A delete job of the eight top folders on the right, as the delete command builds it.
+std::unique_ptr<CDirMergeD3M> DeleteJobOfEveryFolder(DeleteTrees& t)
+{
+    directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
+    std::vector<directory_result_file_data*> rows;
+    for (int d = 0; d < 8; ++d)
+        rows.push_back(ChildRow(top, "d" + std::to_string(d)));
+    auto job = std::make_unique<CDirMergeD3M>(1, 0);
+    wxString why;
+    if (!job->SetRoots(PathText(t.l), PathText(t.r), why))
+        return nullptr;
+    BuildDeleteJob(rows.data(), rows.size(), *job);
+    return job;
+}
+
 TEST(SyncDeletions, ManyAcrossFoldersEndInTheListsOrderWithEachFailureInItsPlace)
 {
     for (const bool synchronisation : {true, false}) {
         SCOPED_TRACE(synchronisation ? "synchronisation" : "delete job after Yes to All");
         DeleteTrees t;
-        std::unique_ptr<CDirMergeD3M> job;
-        if (synchronisation) {
-            job = t.run.Plan(t.l, t.r, 1, false);
-        } else {
-            directory_result_file_data* top = t.run.Compare(t.l, t.r, false);
-            std::vector<directory_result_file_data*> rows;
-            for (int d = 0; d < 8; ++d)
-                rows.push_back(ChildRow(top, "d" + std::to_string(d)));
-            job = std::make_unique<CDirMergeD3M>(1, 0);
-            wxString why;
-            ASSERT_TRUE(job->SetRoots(PathText(t.l), PathText(t.r), why)) << why;
-            BuildDeleteJob(rows.data(), rows.size(), *job);
-        }
+        std::unique_ptr<CDirMergeD3M> job =
+            synchronisation ? t.run.Plan(t.l, t.r, 1, false) : DeleteJobOfEveryFolder(t);
+        ASSERT_TRUE(job);
         ASSERT_EQ(job->DeleteList().size(), size_t{kFiles + 32});
         // After the comparison: two files rewritten, one removed, and a folder swapped
         // for a link to it, moved outside.
@@ -154,37 +159,48 @@ TEST(SyncDeletions, ManyAcrossFoldersEndInTheListsOrderWithEachFailureInItsPlace
 
 TEST(SyncDeletions, AStopEndsTheRunAtItsNextEntryWithWhatWasDoneRecorded)
 {
-    for (const int stopAfter : {1, 100, kFiles + 20}) {
-        SCOPED_TRACE(stopAfter);
-        DeleteTrees t;
-        auto job = t.run.Plan(t.l, t.r, 1, false);
-        FakeRunHost host;
-        host.stopAfter = stopAfter;
-        const SyncRunResult result = RunSyncJob(*job, host);
-        EXPECT_TRUE(result.stopped);
-        EXPECT_EQ(SyncEndLine(*job, result), "Synchronization stopped.");
+    for (const bool synchronisation : {true, false})
+        for (const int stopAfter : {1, 100, kFiles + 20}) {
+            SCOPED_TRACE(synchronisation ? "synchronisation" : "delete job after Yes to All");
+            SCOPED_TRACE(stopAfter);
+            DeleteTrees t;
+            std::unique_ptr<CDirMergeD3M> job =
+                synchronisation ? t.run.Plan(t.l, t.r, 1, false) : DeleteJobOfEveryFolder(t);
+            ASSERT_TRUE(job);
+            FakeRunHost host;
+            host.stopAfter = stopAfter;
+            if (synchronisation) {
+                const SyncRunResult result = RunSyncJob(*job, host);
+                EXPECT_TRUE(result.stopped);
+                EXPECT_EQ(SyncEndLine(*job, result), "Synchronization stopped.");
+            } else {
+                host.answers = {{2, 1}};
+                job->ResetStatInfo();
+                int rows = 0;
+                EXPECT_EQ(job->delete_files_or_folders(host, rows, 0, 0, nullptr), 1);
+            }
 
-        std::vector<std::string> reached, ended;
-        std::vector<TreeEntry> left;
-        for (const DeleteData& e : job->DeleteList()) {
-            const std::string path = PathOf(e);
-            if (reached.size() < static_cast<size_t>(stopAfter))
-                reached.push_back(path);
-            else if (e.facts[1].kind == zdPlatform::EntryKind::Folder)
-                left.push_back(TreeFolder(path));
-            else
-                left.push_back(TreeFile(path, path));
+            std::vector<std::string> reached, ended;
+            std::vector<TreeEntry> left;
+            for (const DeleteData& e : job->DeleteList()) {
+                const std::string path = PathOf(e);
+                if (reached.size() < static_cast<size_t>(stopAfter))
+                    reached.push_back(path);
+                else if (e.facts[1].kind == zdPlatform::EntryKind::Folder)
+                    left.push_back(TreeFolder(path));
+                else
+                    left.push_back(TreeFile(path, path));
+            }
+            for (const SyncEntryOutcome& o : job->Outcomes()) {
+                ended.push_back(o.path);
+                EXPECT_EQ(o.result, SyncEntryOutcome::Done) << o.path;
+            }
+            EXPECT_EQ(ended, reached);
+            EXPECT_EQ(job->m_nFilesDeleted + job->m_nFoldersDeleted, stopAfter);
+            EXPECT_EQ(job->m_nFilesCopied, 0);
+            BuildTree(t.expected, left);
+            EXPECT_EQ(t.Differences(), "");
         }
-        for (const SyncEntryOutcome& o : job->Outcomes()) {
-            ended.push_back(o.path);
-            EXPECT_EQ(o.result, SyncEntryOutcome::Done) << o.path;
-        }
-        EXPECT_EQ(ended, reached);
-        EXPECT_EQ(job->m_nFilesDeleted + job->m_nFoldersDeleted, stopAfter);
-        EXPECT_EQ(job->m_nFilesCopied, 0);
-        BuildTree(t.expected, left);
-        EXPECT_EQ(t.Differences(), "");
-    }
 }
 
 } // namespace
