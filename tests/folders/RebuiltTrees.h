@@ -45,6 +45,19 @@ inline void BuildAnew(const std::string& root, const std::vector<TreeEntry>& tre
     BuildTree(root, tree);
 }
 
+// The trees built as they were before, compared by run; built anew as they are after,
+// compared by run again.
+template <class Run>
+void CompareBeforeAndAfter(const std::string roots[2], const Rebuild& rebuild, Run run)
+{
+    for (int s = 0; s < 2; ++s)
+        BuildAnew(roots[s], rebuild.before[s]);
+    run();
+    for (int s = 0; s < 2; ++s)
+        BuildAnew(roots[s], rebuild.after[s]);
+    run();
+}
+
 // Each row's kind, the sides it is on, its codes and its state bits.
 inline std::map<std::string, std::string> Shown(const std::map<std::string, RowView>& rows)
 {

@@ -19,12 +19,7 @@ TEST_P(RebuiltTreesSession, ASecondComparisonShowsWhatAFirstOneShows)
     const Rebuild& rebuild = GetParam();
     const std::string roots[2] = {dir.File("a"), dir.File("b")};
     FolderSession again;
-    for (int s = 0; s < 2; ++s)
-        BuildAnew(roots[s], rebuild.before[s]);
-    again.Run(roots[0], roots[1]);
-    for (int s = 0; s < 2; ++s)
-        BuildAnew(roots[s], rebuild.after[s]);
-    again.Run(roots[0], roots[1]);
+    CompareBeforeAndAfter(roots, rebuild, [&] { again.Run(roots[0], roots[1]); });
     FolderSession fresh;
     fresh.Run(roots[0], roots[1]);
     EXPECT_EQ(Shown(FolderEngineFixture::RowsOf(again.modes.Engine())),

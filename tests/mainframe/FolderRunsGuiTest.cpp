@@ -310,12 +310,7 @@ TEST_F(FolderRuns, ThreeWayMergesCopyTheSelectedRowWithinTheirPair)
             TempDir::WriteFile(sides[side] + "/x.txt", std::string(side + 1, 'x') + "\n");
         }
         ProgramOutput({"find", base, "-exec", "touch", "-h", "-d", "2020-01-01", "{}", "+"});
-        frame->CloseAllButFirstSession();
-        zdxSessionPage* page = frame->ActiveSessionPage();
-        page->SwitchCompareMode(2);
-        for (int side = 0; side < 3; ++side)
-            page->SetPanePath(side + 1, sides[side]);
-        zdxFolderCompareWindow* session = page->FolderSession();
+        zdxFolderCompareWindow* session = ThreeFolderSessionOf(sides);
         ASSERT_NE(session, nullptr);
         Command(30046);
         ASSERT_TRUE(Shown(*session));
@@ -348,12 +343,7 @@ TEST_F(FolderRuns, AMergeTakesEveryRowSelectedInTheThirdPane)
     ProgramOutput({"cp", "-a", sides[1], expected});
     for (const char* name : {"x.txt", "z.txt"})
         ProgramOutput({"cp", "-a", sides[2] + "/" + name, expected});
-    frame->CloseAllButFirstSession();
-    zdxSessionPage* page = frame->ActiveSessionPage();
-    page->SwitchCompareMode(2);
-    for (int side = 0; side < 3; ++side)
-        page->SetPanePath(side + 1, sides[side]);
-    zdxFolderCompareWindow* session = page->FolderSession();
+    zdxFolderCompareWindow* session = ThreeFolderSessionOf(sides);
     ASSERT_NE(session, nullptr);
     Command(30046);
     ASSERT_TRUE(Shown(*session));

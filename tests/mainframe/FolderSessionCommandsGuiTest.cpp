@@ -799,12 +799,7 @@ TEST_F(FolderSessionCommands, FlipFramesInThreeWaySwapsTheTwoViewsClickedLast)
         TempDir::WriteFile(roots[side] + "/only" + names[side] + ".txt", "x\n");
         TempDir::WriteFile(roots[side] + "/same.txt", "s\n");
     }
-    frame->CloseAllButFirstSession();
-    zdxSessionPage* page = frame->ActiveSessionPage();
-    page->SwitchCompareMode(2);
-    for (int side = 1; side <= 3; ++side)
-        page->SetPanePath(side, roots[side - 1]);
-    zdxFolderCompareWindow& session = *page->FolderSession();
+    zdxFolderCompareWindow& session = *ThreeFolderSessionOf(roots);
     Command(30046);
     ASSERT_TRUE(Shown(session));
     auto click = [&](int side) {

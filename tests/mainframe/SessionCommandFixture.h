@@ -68,6 +68,16 @@ protected:
         page->SetPanePath(2, b);
         return page->FolderSession();
     }
+    // A session of the three folders, put into the panes (not yet compared).
+    zdxFolderCompareWindow* ThreeFolderSessionOf(const std::string roots[3])
+    {
+        frame->CloseAllButFirstSession();
+        zdxSessionPage* page = frame->ActiveSessionPage();
+        page->SwitchCompareMode(2);
+        for (int side = 0; side < 3; ++side)
+            page->SetPanePath(side + 1, roots[side]);
+        return page->FolderSession();
+    }
     // A check item clicked into the checked state (or out of it).
     void Checked(int id, bool checked)
     {
