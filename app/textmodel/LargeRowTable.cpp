@@ -19,14 +19,8 @@ void LargeRowTable::Assign(const std::vector<unsigned char>& types,
                                            : std::vector<stNewVirtToRealMapNew>(types.size()));
 }
 
-std::size_t LargeRowTable::ChunkOf(std::size_t r) const
+std::size_t LargeRowTable::FindChunk(std::size_t r) const
 {
-    const std::size_t hint = m_hint.load(std::memory_order_relaxed);
-    const std::size_t chunks = m_chunks.size();
-    for (std::size_t at = hint; at < chunks && at <= hint + 1; ++at) {
-        if (m_chunks[at].first <= r && r < m_chunks[at].first + m_chunks[at].types.size())
-            return at;
-    }
     const auto after =
         std::upper_bound(m_chunks.begin(), m_chunks.end(), r,
                          [](std::size_t value, const Chunk& chunk) { return value < chunk.first; });
@@ -55,32 +49,12 @@ void LargeRowTable::Settle(Chunk& chunk) const
     chunk.moved = false;
 }
 
-unsigned char LargeRowTable::Type(std::size_t r) const
-{
-    const Chunk& chunk = m_chunks[ChunkOf(r)];
-    return chunk.types[r - chunk.first];
-}
-
 void LargeRowTable::SetType(std::size_t r, unsigned char type)
 {
     // Settled first: the pending move applies to the row as it was.
     Chunk& chunk = m_chunks[ChunkOf(r)];
     Settle(chunk);
     chunk.types[r - chunk.first] = type;
-}
-
-stNewVirtToRealMapNew LargeRowTable::Entry(std::size_t r) const
-{
-    const Chunk& chunk = m_chunks[ChunkOf(r)];
-    const std::size_t k = r - chunk.first;
-    stNewVirtToRealMapNew entry = chunk.entries[k];
-    if (chunk.moved) {
-        if (entry.line)
-            entry.line = std::uint32_t(entry.line + chunk.shift);
-        if (chunk.types[k] & m_followsLine)
-            entry.record = entry.line;
-    }
-    return entry;
 }
 
 void LargeRowTable::SetEntry(std::size_t r, const stNewVirtToRealMapNew& entry)
@@ -157,6 +131,8 @@ void LargeRowTable::Replace(std::size_t at, std::size_t count,
 {
     at = std::min(at, m_size);
     count = std::min(count, m_size - at);
+    if (ReplaceInChunk(at, count, types, entries))
+        return;
     // The replaced rows become whole chunks, which give way to chunks of the new rows.
     const std::size_t begin = CutAt(at);
     const std::size_t end = CutAt(at + count);
@@ -181,4 +157,34 @@ void LargeRowTable::Replace(std::size_t at, std::size_t count,
     Renumber(lo);
     Join(lo, begin + made.size());
     m_hint = 0;
+}
+
+bool LargeRowTable::ReplaceInChunk(std::size_t at, std::size_t count,
+                                   const std::vector<unsigned char>& types,
+                                   const std::vector<stNewVirtToRealMapNew>& entries)
+{
+    if (m_chunks.empty() || types.size() > kChunk)
+        return false;
+    const std::size_t c = at < m_size ? ChunkOf(at) : m_chunks.size() - 1;
+    Chunk& chunk = m_chunks[c];
+    const std::size_t k = at - chunk.first;
+    if (k + count > chunk.types.size())
+        return false;
+    Settle(chunk);
+    const auto typeAt = chunk.types.begin() + std::ptrdiff_t(k);
+    chunk.types.insert(chunk.types.erase(typeAt, typeAt + std::ptrdiff_t(count)), types.begin(),
+                       types.end());
+    const auto entryAt = chunk.entries.begin() + std::ptrdiff_t(k);
+    chunk.entries.insert(chunk.entries.erase(entryAt, entryAt + std::ptrdiff_t(count)),
+                         entries.begin(), entries.end());
+    m_size = m_size - count + types.size();
+    const bool emptied = chunk.types.empty();
+    if (emptied)
+        m_chunks.erase(m_chunks.begin() + std::ptrdiff_t(c));
+    Renumber(c);
+    m_hint = 0;
+    // A chunk grown to twice its size is cut in two.
+    if (!emptied && m_chunks[c].types.size() > 2 * kChunk)
+        CutAt(m_chunks[c].first + m_chunks[c].types.size() / 2);
+    return true;
 }

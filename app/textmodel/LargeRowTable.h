@@ -36,9 +36,25 @@ public:
     std::size_t Size() const { return m_size; }
 
     // Row r (below Size()).
-    unsigned char Type(std::size_t r) const;
+    unsigned char Type(std::size_t r) const
+    {
+        const Chunk& chunk = m_chunks[ChunkOf(r)];
+        return chunk.types[r - chunk.first];
+    }
     void SetType(std::size_t r, unsigned char type);
-    stNewVirtToRealMapNew Entry(std::size_t r) const;
+    stNewVirtToRealMapNew Entry(std::size_t r) const
+    {
+        const Chunk& chunk = m_chunks[ChunkOf(r)];
+        const std::size_t k = r - chunk.first;
+        stNewVirtToRealMapNew entry = chunk.entries[k];
+        if (chunk.moved) {
+            if (entry.line)
+                entry.line = std::uint32_t(entry.line + chunk.shift);
+            if (chunk.types[k] & m_followsLine)
+                entry.record = entry.line;
+        }
+        return entry;
+    }
     std::uint32_t Line(std::size_t r) const { return Entry(r).line; }
     void SetEntry(std::size_t r, const stNewVirtToRealMapNew& entry);
 
@@ -61,7 +77,16 @@ private:
     };
     static constexpr std::size_t kChunk = 4096;
 
-    std::size_t ChunkOf(std::size_t r) const;
+    // Rows are mostly read in order: the chunk last read is tried first.
+    std::size_t ChunkOf(std::size_t r) const
+    {
+        const std::size_t hint = m_hint.load(std::memory_order_relaxed);
+        if (hint < m_chunks.size() && m_chunks[hint].first <= r &&
+            r < m_chunks[hint].first + m_chunks[hint].types.size())
+            return hint;
+        return FindChunk(r);
+    }
+    std::size_t FindChunk(std::size_t r) const;
     // Applies the chunk's pending move to its rows.
     void Settle(Chunk& chunk) const;
     void MoveRows(Chunk& chunk, std::size_t from, std::int64_t delta) const;
@@ -69,6 +94,9 @@ private:
     // chunks when r is Size()).
     std::size_t CutAt(std::size_t r);
     void Renumber(std::size_t from);
+    // Replace where the rows replaced lie in one chunk: false, nothing done, elsewhere.
+    bool ReplaceInChunk(std::size_t at, std::size_t count, const std::vector<unsigned char>& types,
+                        const std::vector<stNewVirtToRealMapNew>& entries);
     // Joins neighbouring chunks from lo up to hi while they fit one chunk.
     void Join(std::size_t lo, std::size_t hi);
 

@@ -84,7 +84,7 @@ TEST(LargeRowTableTest, EditsAnswerAsPlainRows)
     for (int step = 1; step <= 300; ++step) {
         const std::size_t size = plain.types.size();
         const std::size_t at = rng() % (size + 1);
-        switch (rng() % 5) {
+        switch (rng() % 6) {
         case 0: {
             // Put in: mostly a few rows, now and then more than a chunk.
             const std::size_t count = rng() % 8 == 0 ? rng() % 9000 : rng() % 4;
@@ -114,6 +114,13 @@ TEST(LargeRowTableTest, EditsAnswerAsPlainRows)
                 plain.types[at] = type;
             }
             break;
+        case 4: {
+            // Chunk-sized runs put in at one place, until its chunk must be cut.
+            MakeRows(rng, 4000, kFirstLine, types, entries);
+            table.Replace(std::min<std::size_t>(size, 10), 0, types, entries);
+            plain.Replace(std::min<std::size_t>(size, 10), 0, types, entries);
+            break;
+        }
         default:
             if (at < size) {
                 const std::uint32_t line = rng() % 2 ? kFirstLine + std::uint32_t(rng() % 500) : 0;
