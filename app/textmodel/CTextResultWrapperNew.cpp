@@ -46,7 +46,7 @@ bool CTextResultWrapperNew::Busy() const
 
 bool CTextResultWrapperNew::HasTables(unsigned char s) const
 {
-    return s < kSlots && !m_slots[s].types.empty() && !m_slots[s].aux.empty();
+    return s < kSlots && !m_slots[s].rows.Empty();
 }
 
 std::vector<unsigned char> CTextResultWrapperNew::SlotsOfPane(int pane) const
@@ -152,8 +152,7 @@ void CTextResultWrapperNew::ClearMaps(unsigned char s)
 
 void CTextResultWrapperNew::FreeRows(unsigned char s)
 {
-    std::vector<unsigned char>().swap(m_slots[s].types);
-    std::vector<stNewVirtToRealMapNew>().swap(m_slots[s].aux);
+    m_slots[s].rows.Clear();
     m_slots[s].resultShifts.clear();
     m_slots[s].editFrom = m_slots[s].editTo = 0;
     std::fill(std::begin(m_slots[s].editedKinds), std::end(m_slots[s].editedKinds), 0);
@@ -192,10 +191,11 @@ unsigned CTextResultWrapperNew::ScanForward(unsigned char s, unsigned start, uns
 {
     Slot& slot = m_slots[s];
     const unsigned rows = PaneOf(s).rows;
-    for (unsigned row = start; row <= rows && row < slot.aux.size(); ++row) {
-        if (!FromEditedList(slot.types[row]) && recordOut)
-            *recordOut = slot.aux[row].record;
-        if (slot.aux[row].line == key) {
+    for (unsigned row = start; row <= rows && row < slot.rows.Size(); ++row) {
+        const stNewVirtToRealMapNew entry = slot.rows.Entry(row);
+        if (!FromEditedList(slot.rows.Type(row)) && recordOut)
+            *recordOut = entry.record;
+        if (entry.line == key) {
             if (hint)
                 *hint = static_cast<int>(row);
             if (useCache) {
@@ -217,15 +217,15 @@ unsigned CTextResultWrapperNew::FindRowByBisection(unsigned char s, unsigned key
     const Slot& slot = m_slots[s];
     // Rows with a line carry increasing lines; the rows between them carry 0.
     long lo = 1;
-    long hi = std::min<long>(PaneOf(s).rows, static_cast<long>(slot.aux.size()) - 1);
+    long hi = std::min<long>(PaneOf(s).rows, static_cast<long>(slot.rows.Size()) - 1);
     while (lo <= hi) {
         const long mid = (lo + hi) / 2;
         long probe = mid;
-        while (probe >= lo && slot.aux[probe].line == 0)
+        while (probe >= lo && slot.rows.Line(probe) == 0)
             --probe;
-        if (probe < lo || slot.aux[probe].line < key) {
+        if (probe < lo || slot.rows.Line(probe) < key) {
             lo = mid + 1;
-        } else if (slot.aux[probe].line > key) {
+        } else if (slot.rows.Line(probe) > key) {
             hi = probe - 1;
         } else {
             return static_cast<unsigned>(probe);
@@ -255,17 +255,18 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
     const unsigned rows = PaneOf(s).rows;
     // A hint far from the line is worth less than a bisection.
     if (hint && *hint != 0 && static_cast<unsigned>(std::abs(*hint)) <= rows &&
-        static_cast<unsigned>(std::abs(*hint)) < slot.aux.size()) {
-        const unsigned at = slot.aux[static_cast<unsigned>(std::abs(*hint))].line;
+        static_cast<unsigned>(std::abs(*hint)) < slot.rows.Size()) {
+        const unsigned at = slot.rows.Line(static_cast<unsigned>(std::abs(*hint)));
         const unsigned distance = at > key ? at - key : key - at;
         if (at != 0 && distance > 4 * kBlock)
             *hint = 0;
     }
     if (hint && *hint < 0 && static_cast<unsigned>(-*hint) <= rows) {
         for (long row = -*hint; row >= 0; --row) {
-            if (!FromEditedList(slot.types[row]) && recordOut)
-                *recordOut = slot.aux[row].record;
-            if (slot.aux[row].line == key) {
+            const stNewVirtToRealMapNew entry = slot.rows.Entry(row);
+            if (!FromEditedList(slot.rows.Type(row)) && recordOut)
+                *recordOut = entry.record;
+            if (entry.line == key) {
                 *hint = static_cast<int>(-row);
                 return static_cast<unsigned>(row);
             }
@@ -282,7 +283,7 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
     unsigned start = FindRowByBisection(s, key);
     if (start == 0) {
         const bool cached = useCache && slot.cacheLine && slot.cacheLine <= key &&
-                            slot.cacheRow < rows && slot.aux[slot.cacheRow].line == slot.cacheLine;
+                            slot.cacheRow < rows && slot.rows.Line(slot.cacheRow) == slot.cacheLine;
         if (!cached)
             slot.cacheLine = slot.cacheRow = 0;
         start = cached ? slot.cacheRow : 0;
@@ -295,7 +296,7 @@ unsigned CTextResultWrapperNew::GetRealLineNum(unsigned char s, int row) const
     if (row <= 0 || Busy() || s >= kSlots || !HasTables(s) ||
         static_cast<unsigned>(row) > PaneOf(s).rows)
         return 0;
-    return m_slots[s].aux[static_cast<unsigned>(row)].line;
+    return m_slots[s].rows.Line(static_cast<unsigned>(row));
 }
 
 // The window -------------------------------------------------------------------------
@@ -369,18 +370,18 @@ int CTextResultWrapperNew::GetWindowBlock(unsigned char s, int flags)
 unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
 {
     Slot& slot = m_slots[s];
-    const unsigned rows = std::min<unsigned>(PaneOf(s).rows, slot.aux.size() - 1);
+    const unsigned rows = std::min<unsigned>(PaneOf(s).rows, slot.rows.Size() - 1);
     // Window index and swap record of every plain line, read afterwards in runs of
     // consecutive records.
     std::vector<std::pair<unsigned, std::uint32_t>> plain;
     unsigned filled = 0;
     for (unsigned row = startRow; row <= rows && filled < kBlock; ++row) {
-        const unsigned char type = slot.types[row];
+        const unsigned char type = slot.rows.Type(row);
         if (row != 0 && WithoutLine(type))
             continue;
         if (FromEditedList(type)) {
             LargeLineItem& item = slot.window[filled];
-            if (!GetEditedItemFromList(GetFrameFromNum(s), &item, slot.aux[row].line))
+            if (!GetEditedItemFromList(GetFrameFromNum(s), &item, slot.rows.Line(row)))
                 break;
             if (s == 2) {
                 item.type = item.mirrorType;
@@ -389,7 +390,7 @@ unsigned CTextResultWrapperNew::FillFromRows(unsigned char s, unsigned startRow)
             }
             item.flags |= (type & kRowEdited) ? 0x38 : 0x2C;
         } else {
-            plain.emplace_back(filled, slot.aux[row].record);
+            plain.emplace_back(filled, slot.rows.Entry(row).record);
         }
         ++filled;
     }
@@ -513,20 +514,20 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
                 ok;
             changed.clear();
         };
-        const unsigned rows = std::min<unsigned>(pane.rows, slot.aux.size() - 1);
+        const unsigned rows = std::min<unsigned>(pane.rows, slot.rows.Size() - 1);
         for (unsigned t = 0; t < kBlock && row <= rows; ++row) {
             LargeLineItem& item = slot.window[t];
             // Only loaded items go back: an item the window could not read stays unwritten.
             if (!(item.flags & zdxLineFlags::kWindowBlock))
                 break;
-            const unsigned char type = slot.types[row];
+            const unsigned char type = slot.rows.Type(row);
             if (row != 0 && WithoutLine(type))
                 continue;
             item.flags &= static_cast<unsigned char>(~zdxLineFlags::kWindowBlock);
             if (!FromEditedList(type)) {
                 unsigned char record[zdxSwapRecord::kSize];
                 const std::uint64_t offset =
-                    static_cast<std::uint64_t>(slot.aux[row].record) * zdxSwapRecord::kSize;
+                    static_cast<std::uint64_t>(slot.rows.Entry(row).record) * zdxSwapRecord::kSize;
                 const bool packed = zdxSwapRecord::Pack(item, record) && offset < slot.swapLength;
                 ok = packed && ok;
                 if (packed && std::memcmp(record, slot.read[t], sizeof record) != 0) {
@@ -539,8 +540,8 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
             } else {
                 // Stamped fields of an edited line go to its list entry.
                 const int p = GetFrameFromNum(s);
-                auto entry = EditedAt(p, slot.aux[row].line);
-                if (entry != m_panes[p].edited.end() && entry->position == slot.aux[row].line) {
+                auto entry = EditedAt(p, slot.rows.Line(row));
+                if (entry != m_panes[p].edited.end() && entry->position == slot.rows.Line(row)) {
                     (s == 2 ? entry->mirrorType : entry->type) = item.type;
                     (s == 2 ? entry->mirrorSymbol : entry->symbol) = item.symbol;
                     (s == 2 ? entry->mirrorResult : entry->result) = item.result;
@@ -630,7 +631,7 @@ LargeLineItem* CTextResultWrapperNew::WindowItem(unsigned char s, unsigned long 
 long CTextResultWrapperNew::LineOfRow(unsigned char s, int n, int real, unsigned char* rowType,
                                       int* hint, int useCache)
 {
-    if (Busy() || s >= kSlots || n < 0 || m_slots[s].aux.empty())
+    if (Busy() || s >= kSlots || n < 0 || m_slots[s].rows.Empty())
         return -1;
     const Pane& pane = PaneOf(s);
     unsigned row = static_cast<unsigned>(n);
@@ -641,14 +642,14 @@ long CTextResultWrapperNew::LineOfRow(unsigned char s, int n, int real, unsigned
         row = GetVirtualLineNum(s, GetFrameFromNum(s), row, &record, hint, useCache);
     }
     const Slot& slot = m_slots[s];
-    if (row > pane.rows || slot.types.empty() || row >= slot.aux.size())
+    if (row > pane.rows || slot.rows.Empty() || row >= slot.rows.Size())
         return -1;
-    const unsigned char type = slot.types[row];
+    const unsigned char type = slot.rows.Type(row);
     if (rowType)
         *rowType = type;
-    if (WithoutLine(type) || slot.aux[row].line > pane.rows)
+    if (WithoutLine(type) || slot.rows.Line(row) > pane.rows)
         return -1;
-    return slot.aux[row].line;
+    return slot.rows.Line(row);
 }
 
 LargeLineItem* CTextResultWrapperNew::ItemOfRow(unsigned char s, int n, int real,
@@ -854,7 +855,7 @@ void CTextResultWrapperNew::GetDifferingRows(
     if (s >= kSlots)
         return;
     const std::size_t rows =
-        std::min<std::size_t>(m_slots[s].types.size(), std::size_t(PaneOf(s).rows) + 1);
+        std::min<std::size_t>(m_slots[s].rows.Size(), std::size_t(PaneOf(s).rows) + 1);
     if (m_slots[s].editTo == 0) {
         // Rows as laid out: their differing runs are the map's.
         m_slots[s].differing.Spans(out);
@@ -864,9 +865,8 @@ void CTextResultWrapperNew::GetDifferingRows(
             out.back().second = std::min(out.back().second, std::int32_t(rows) - 1);
         return;
     }
-    const std::vector<unsigned char>& types = m_slots[s].types;
     for (std::size_t row = 1; row < rows; ++row) {
-        const unsigned kind = types[row] & 0x07;
+        const unsigned kind = m_slots[s].rows.Type(row) & 0x07;
         if (kind < 1 || kind > 4)
             continue;
         const auto r = static_cast<std::int32_t>(row);
@@ -883,7 +883,7 @@ bool CTextResultWrapperNew::DifferingRunFrom(unsigned char s, std::int32_t r, st
     if (!KeepsDifferingRuns(s))
         return false;
     const auto rows = std::int32_t(
-        std::min<std::size_t>(m_slots[s].types.size(), std::size_t(PaneOf(s).rows) + 1));
+        std::min<std::size_t>(m_slots[s].rows.Size(), std::size_t(PaneOf(s).rows) + 1));
     if (!m_slots[s].differing.RunFrom(r, first, last) || first >= rows)
         return false;
     last = std::min(last, rows - 1);

@@ -2,8 +2,9 @@
 // too large to keep their lines in memory). It answers what the in-memory store
 // answers, but each line is a 20-byte record in a swap file per slot, each pane's
 // text is one UTF-8 converted file, and only a window of 512 line items per slot is
-// in memory; the rows' kinds, lines and records are tables in memory, and the row
-// maps runs of rows, so that a merge moves the rows below it without rewriting them.
+// in memory; the rows' kinds, lines and records are tables in memory, kept in chunks,
+// and the row maps runs of rows, so that a merge moves the rows below it without
+// rewriting them.
 // Slots: 0 first file, 1 middle file of pane pair 1, 2 copy of the middle file for
 // pane pair 2, 3 third file; slots 1 and 2 share pane 1's text and edits.
 //
@@ -30,6 +31,7 @@
 
 #include "services/zdxList.h"
 #include "textmodel/LargeLineItem.h"
+#include "textmodel/LargeRowTable.h"
 #include "textmodel/LargeSwapRecord.h"
 #include "textmodel/LargeWorkFile.h"
 #include "textmodel/RowRuns.h"
@@ -54,13 +56,6 @@ struct stResultShift
 {
     std::uint32_t line = 0;
     std::int64_t shift = 0;
-};
-
-// Line and swap record shown in one virtual row (0 for rows without a line).
-struct stNewVirtToRealMapNew
-{
-    std::uint32_t line = 0;
-    std::uint32_t record = 0;
 };
 
 class CTextResultWrapperNew
@@ -113,7 +108,7 @@ public:
     // placeholder row) as the slot's table, builds its aux table (keeping the
     // records of lines already mapped) and its four maps: 0, or -1 when stopped.
     int InstallRows(unsigned char s, const std::vector<unsigned char>& types);
-    void CreateAuxTable(unsigned char s, unsigned oldRows);
+    void CreateAuxTable(unsigned char s, unsigned oldRows, const std::vector<unsigned char>& types);
     int CreateMaps(unsigned char s, unsigned rows);
     // After a merge of a 2-way pair changed a few lines and the records around them
     // (the lines already edited in): the rows from patch.from are laid out again until
@@ -221,8 +216,9 @@ private:
         std::uint64_t swapLength = 0;
         RowRuns differing; // rows of kinds 1 to 4
         RowRuns matching;  // rows that match, padding to matching rows included
-        std::vector<unsigned char> types;
-        std::vector<stNewVirtToRealMapNew> aux;
+        // Each row's type and the line and record it shows; the lines of rows from the
+        // edited-line list are their records once they move.
+        LargeRowTable rows{kRowEdited | kRowInserted};
         LargeLineItem window[kBlock];
         // Each window item's swap record as it was read: a flush writes only the
         // records that changed since.

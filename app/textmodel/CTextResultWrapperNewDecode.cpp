@@ -253,14 +253,14 @@ int CTextResultWrapperNew::InstallRows(unsigned char s, const std::vector<unsign
     if (s >= kSlots || types.empty() || types.size() > zdxSwapRecord::kLimit)
         return -1;
     Slot& slot = m_slots[s];
-    const unsigned oldRows = slot.aux.empty() ? 0 : static_cast<unsigned>(slot.aux.size() - 1);
-    slot.types = types;
-    slot.types[0] = 2;
+    const unsigned oldRows = slot.rows.Empty() ? 0 : static_cast<unsigned>(slot.rows.Size() - 1);
+    std::vector<unsigned char> installed = types;
+    installed[0] = 2;
     const unsigned rows = static_cast<unsigned>(types.size() - 1);
     Pane& pane = PaneOf(s);
     // The middle pane shows the smaller of its two slots' row counts.
     pane.rows = s == 2 && HasTables(1) ? std::min(pane.rows, rows) : rows;
-    CreateAuxTable(s, oldRows);
+    CreateAuxTable(s, oldRows, installed);
     slot.cacheLine = slot.cacheRow = 0;
     slot.editFrom = slot.editTo = 0;
     std::fill(std::begin(slot.editedKinds), std::end(slot.editedKinds), 0);
@@ -268,31 +268,32 @@ int CTextResultWrapperNew::InstallRows(unsigned char s, const std::vector<unsign
     return CreateMaps(s, rows);
 }
 
-void CTextResultWrapperNew::CreateAuxTable(unsigned char s, unsigned oldRows)
+void CTextResultWrapperNew::CreateAuxTable(unsigned char s, unsigned oldRows,
+                                           const std::vector<unsigned char>& types)
 {
     Slot& slot = m_slots[s];
-    std::vector<stNewVirtToRealMapNew> old;
-    old.swap(slot.aux);
-    slot.aux.assign(slot.types.size(), stNewVirtToRealMapNew());
+    const LargeRowTable& old = slot.rows;
+    std::vector<stNewVirtToRealMapNew> entries(types.size());
     std::uint32_t line = 1;
     std::size_t at = 0;
-    const std::size_t oldEnd = std::min<std::size_t>(old.size(), oldRows + 1ULL);
-    for (std::size_t row = 1; row < slot.types.size(); ++row) {
-        if (slot.types[row] & (0x06 | kRowNoLine))
+    const std::size_t oldEnd = std::min<std::size_t>(old.Size(), oldRows + 1ULL);
+    for (std::size_t row = 1; row < types.size(); ++row) {
+        if (types[row] & (0x06 | kRowNoLine))
             continue;
-        if (old.empty()) {
-            slot.aux[row] = {line, line};
+        if (old.Empty()) {
+            entries[row] = {line, line};
             ++line;
             continue;
         }
         // A rebuild after edits keeps the records of the lines already mapped.
-        while (at < oldEnd && old[at].line != line)
+        while (at < oldEnd && old.Line(at) != line)
             ++at;
         if (at < oldEnd) {
-            slot.aux[row] = {line, old[at].record};
+            entries[row] = {line, old.Entry(at).record};
             ++line;
         }
     }
+    slot.rows.Assign(types, entries);
 }
 
 int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
@@ -308,15 +309,15 @@ int CTextResultWrapperNew::CreateMaps(unsigned char s, unsigned rows)
         progress->SetInitData(rows, wxGetTranslation(kTexts[s]), 1, m_pFrame->ProgressSilent());
     bool stopped = false;
     std::int64_t counts[4] = {};
-    for (std::size_t v = 1; v < slot.types.size(); ++v)
-        zdxLargeRows::CountKind(counts, slot.types[v], 1);
+    for (std::size_t v = 1; v < slot.rows.Size(); ++v)
+        zdxLargeRows::CountKind(counts, slot.rows.Type(v), 1);
     slot.matchRows = static_cast<unsigned>(counts[0]);
     slot.diffRows = static_cast<unsigned>(counts[1]);
     slot.fakeRows = static_cast<unsigned>(counts[2]);
     slot.matchFakeRows = static_cast<unsigned>(counts[3]);
-    const unsigned last = std::min<unsigned>(rows, static_cast<unsigned>(slot.types.size() - 1));
+    const unsigned last = std::min<unsigned>(rows, static_cast<unsigned>(slot.rows.Size() - 1));
     for (unsigned v = 1; v <= last && !stopped; ++v) {
-        MapRow(slot, v, slot.types[v], slot.aux[v]);
+        MapRow(slot, v, slot.rows.Type(v), slot.rows.Entry(v));
         if ((v & 0xFFFF) == 0) {
             if (progress)
                 progress->setIncrement(v);

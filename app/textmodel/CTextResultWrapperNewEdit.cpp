@@ -23,7 +23,6 @@ namespace {
 
 constexpr std::size_t kTextFlush = 65535;
 using zdxLargeRows::CountKind;
-using zdxLargeRows::FromEditedList;
 
 int TypeOfEnds(unsigned char ends)
 {
@@ -193,9 +192,9 @@ void CTextResultWrapperNew::E_SetEditedLine(unsigned char s, int n, int real, un
     unsigned row = static_cast<unsigned>(n);
     if (real)
         row = GetVirtualLineNum(s, p, row, nullptr, nullptr, 0);
-    if (row == 0 || row > m_panes[p].rows || row >= slot.aux.size())
+    if (row == 0 || row > m_panes[p].rows || row >= slot.rows.Size())
         return;
-    const unsigned line = slot.aux[row].line;
+    const unsigned line = slot.rows.Line(row);
     if (line == 0)
         return;
     LargeLineItem entry;
@@ -219,7 +218,7 @@ void CTextResultWrapperNew::E_SetEditedLine(unsigned char s, int n, int real, un
             continue;
         const unsigned at = GetVirtualLineNum(target, p, line, nullptr, nullptr, 0);
         if (at != 0)
-            m_slots[target].types[at] |= kRowEdited;
+            m_slots[target].rows.SetType(at, m_slots[target].rows.Type(at) | kRowEdited);
     }
     PutEditedLine(p, entry);
     for (unsigned char target : SlotsOfPane(p))
@@ -263,20 +262,13 @@ void CTextResultWrapperNew::InsertRows(unsigned char s, unsigned after, unsigned
         after == 0 ? 0 : GetVirtualLineNum(s, GetFrameFromNum(s), after, nullptr, nullptr, 0);
     if (after != 0 && row == 0)
         return;
-    const auto at = static_cast<std::ptrdiff_t>(row) + 1;
-    slot.types.insert(slot.types.begin() + at, count, kRowInserted);
+    const std::size_t at = std::size_t(row) + 1;
     std::vector<stNewVirtToRealMapNew> inserted(count);
     for (unsigned j = 1; j <= count; ++j)
         inserted[j - 1] = {after + j, after + j};
-    slot.aux.insert(slot.aux.begin() + at, inserted.begin(), inserted.end());
-    // The lines below move up by count; an edited line's record is its line.
-    for (std::size_t r = std::size_t(at) + count; r < slot.aux.size(); ++r) {
-        stNewVirtToRealMapNew& entry = slot.aux[r];
-        if (entry.line)
-            entry.line += count;
-        if (FromEditedList(slot.types[r]))
-            entry.record = entry.line;
-    }
+    slot.rows.Replace(at, 0, std::vector<unsigned char>(count, kRowInserted), inserted);
+    // The lines below move up by count.
+    slot.rows.MoveLines(at + count, count);
     slot.editedKinds[0] += count;
     slot.cacheLine = slot.cacheRow = 0;
     MoveResultShifts(s, after, count);
@@ -332,27 +324,18 @@ unsigned CTextResultWrapperNew::DeleteRows(unsigned char s, unsigned before, uns
     const int p = GetFrameFromNum(s);
     const unsigned start = GetVirtualLineNum(s, p, before + 1, nullptr, nullptr, 0);
     const unsigned last = GetVirtualLineNum(s, p, next - 1, nullptr, nullptr, 0);
-    if (start == 0 || last < start || last >= slot.types.size())
+    if (start == 0 || last < start || last >= slot.rows.Size())
         return 0;
     // The deleted run: the rows of the deleted lines and the padding rows between
     // them, so that no deleted line survives the shift. The table keeps its length,
     // freed rows at its end.
     const std::size_t run = last - start + 1;
     for (std::size_t r = start; r <= last; ++r)
-        CountKind(slot.editedKinds, slot.types[r], -1);
-    const auto from = slot.types.begin() + std::ptrdiff_t(start);
-    slot.types.erase(from, from + std::ptrdiff_t(run));
-    slot.types.insert(slot.types.end(), run, kRowFreed);
-    const auto auxFrom = slot.aux.begin() + std::ptrdiff_t(start);
-    slot.aux.erase(auxFrom, auxFrom + std::ptrdiff_t(run));
-    slot.aux.insert(slot.aux.end(), run, stNewVirtToRealMapNew());
-    for (std::size_t r = start; r + run < slot.aux.size(); ++r) {
-        stNewVirtToRealMapNew& entry = slot.aux[r];
-        if (entry.line)
-            entry.line -= lines;
-        if (FromEditedList(slot.types[r]))
-            entry.record = entry.line;
-    }
+        CountKind(slot.editedKinds, slot.rows.Type(r), -1);
+    slot.rows.Replace(start, run, {}, {});
+    slot.rows.Replace(slot.rows.Size(), 0, std::vector<unsigned char>(run, kRowFreed),
+                      std::vector<stNewVirtToRealMapNew>(run));
+    slot.rows.MoveLines(start, -static_cast<std::int64_t>(lines));
     slot.cacheLine = slot.cacheRow = 0;
     MoveResultShifts(s, before, -static_cast<std::int64_t>(lines));
     NoteEditedRows(s, start, -static_cast<std::int64_t>(run));
@@ -521,9 +504,11 @@ void CTextResultWrapperNew::InstallRewrite(int p, Rewrite& rewrite, bool samePan
             continue;
         }
         // Line k is record k again, and no row takes its text from the list.
-        for (std::size_t row = 0; row < slot.aux.size(); ++row) {
-            slot.aux[row].record = slot.aux[row].line;
-            slot.types[row] &= static_cast<unsigned char>(~(kRowEdited | kRowInserted));
+        for (std::size_t row = 0; row < slot.rows.Size(); ++row) {
+            const std::uint32_t line = slot.rows.Line(row);
+            slot.rows.SetEntry(row, {line, line});
+            slot.rows.SetType(row, static_cast<unsigned char>(slot.rows.Type(row) &
+                                                              ~(kRowEdited | kRowInserted)));
         }
     }
     pane.real = rewrite.lines;

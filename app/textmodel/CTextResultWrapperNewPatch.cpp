@@ -15,24 +15,6 @@
 #include <iterator>
 #include <vector>
 
-namespace {
-
-// Replaces count elements of table from at by those of with, moving the elements after
-// them once (not at all when as many come as go).
-template <typename T>
-void ReplaceRange(std::vector<T>& table, std::size_t at, std::size_t count,
-                  const std::vector<T>& with)
-{
-    const auto place = table.begin() + std::ptrdiff_t(at);
-    if (with.size() > count)
-        table.insert(place + std::ptrdiff_t(count), with.size() - count, T());
-    else if (with.size() < count)
-        table.erase(place + std::ptrdiff_t(with.size()), place + std::ptrdiff_t(count));
-    std::copy(with.begin(), with.end(), table.begin() + std::ptrdiff_t(at));
-}
-
-} // namespace
-
 unsigned char CTextResultWrapperNew::StampRow(unsigned char s, std::int64_t line,
                                               const zdxRowSide& side, std::int32_t result,
                                               bool& kept)
@@ -101,12 +83,12 @@ std::int64_t CTextResultWrapperNew::NextLineAt(unsigned char s, std::int64_t r) 
 {
     const Slot& slot = m_slots[s];
     const std::int64_t rows =
-        std::min<std::int64_t>(PaneOf(s).rows, static_cast<std::int64_t>(slot.aux.size()) - 1);
-    if (r >= 1 && r <= rows && slot.aux[std::size_t(r)].line != 0)
-        return slot.aux[std::size_t(r)].line;
+        std::min<std::int64_t>(PaneOf(s).rows, static_cast<std::int64_t>(slot.rows.Size()) - 1);
+    if (r >= 1 && r <= rows && slot.rows.Line(std::size_t(r)) != 0)
+        return slot.rows.Line(std::size_t(r));
     for (std::int64_t q = std::min(r - 1, rows); q >= 1; --q) {
-        if (slot.aux[std::size_t(q)].line != 0)
-            return std::int64_t(slot.aux[std::size_t(q)].line) + 1;
+        if (slot.rows.Line(std::size_t(q)) != 0)
+            return std::int64_t(slot.rows.Line(std::size_t(q))) + 1;
     }
     return 1;
 }
@@ -122,16 +104,15 @@ bool CTextResultWrapperNew::SpliceRows(unsigned char s, unsigned from, unsigned 
                                        const std::vector<unsigned char>& types)
 {
     Slot& slot = m_slots[s];
-    const std::size_t rows = std::min<std::size_t>(PaneOf(s).rows + 1ULL, slot.types.size());
+    const std::size_t rows = std::min<std::size_t>(PaneOf(s).rows + 1ULL, slot.rows.Size());
     if (end > rows || from > end)
         return false;
     // Rows freed past the last one go first.
-    slot.types.resize(rows);
-    slot.aux.resize(rows);
+    slot.rows.Replace(rows, slot.rows.Size() - rows, {}, {});
     std::vector<stNewVirtToRealMapNew> shown;
     for (unsigned r = from; r < end; ++r) {
-        if (slot.aux[r].line != 0)
-            shown.push_back(slot.aux[r]);
+        if (slot.rows.Line(r) != 0)
+            shown.push_back(slot.rows.Entry(r));
     }
     std::vector<stNewVirtToRealMapNew> entries(types.size());
     std::size_t next = 0;
@@ -144,8 +125,7 @@ bool CTextResultWrapperNew::SpliceRows(unsigned char s, unsigned from, unsigned 
     }
     if (next != shown.size())
         return false;
-    ReplaceRange(slot.types, from, end - from, types);
-    ReplaceRange(slot.aux, from, end - from, entries);
+    slot.rows.Replace(from, end - from, types, entries);
     return true;
 }
 
@@ -258,8 +238,8 @@ int CTextResultWrapperNew::PatchRows(zdxResult* pair1, zdxResult* pair2, const z
         Slot& slot = m_slots[s];
         // The counters move by what the edits and the rows laid out anew changed.
         std::int64_t(&changed)[4] = slot.editedKinds;
-        for (unsigned r = from; r < end && r < slot.types.size(); ++r)
-            zdxLargeRows::CountKind(changed, slot.types[r], -1);
+        for (unsigned r = from; r < end && r < slot.rows.Size(); ++r)
+            zdxLargeRows::CountKind(changed, slot.rows.Type(r), -1);
         for (const unsigned char type : sink.types[s])
             zdxLargeRows::CountKind(changed, type, 1);
         if (std::int64_t(sink.types[s].size()) != made || !SpliceRows(s, from, end, sink.types[s]))
@@ -277,7 +257,7 @@ int CTextResultWrapperNew::PatchRows(zdxResult* pair1, zdxResult* pair2, const z
         std::swap(matching, slot.matching);
         const unsigned end = from + static_cast<unsigned>(made);
         for (unsigned r = from; r < end; ++r)
-            MapRow(slot, r, slot.types[r], slot.aux[r]);
+            MapRow(slot, r, slot.rows.Type(r), slot.rows.Entry(r));
         const auto shift = static_cast<std::int32_t>(made - (met - patch.from));
         differing.Splice(std::int32_t(from), std::int32_t(met), slot.differing, shift);
         matching.Splice(std::int32_t(from), std::int32_t(met), slot.matching, shift);

@@ -3,6 +3,7 @@
 // differences needs a few runs instead of an entry per row in each direction.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -28,14 +29,50 @@ public:
     bool RunFrom(std::int64_t r, std::int32_t& first, std::int32_t& last) const;
 
 private:
-    // How many of the rows stand before row r.
-    std::int32_t RowsBefore(std::int32_t r) const;
-
     struct Run
     {
         std::int32_t row;    // its first row
         std::int32_t number; // the number of that row
     };
-    std::vector<Run> m_runs;
+    // Runs in chunks: a splice moves the runs of its chunk and one offset in each chunk
+    // below it, not every run below. A run's row and number are its chunk's shifts added
+    // to those kept.
+    struct Chunk
+    {
+        std::vector<Run> runs;
+        std::int32_t rowShift = 0;
+        std::int32_t numberShift = 0;
+    };
+    // A run's place: its chunk and its index there (the chunk count at the end).
+    struct At
+    {
+        std::size_t chunk = 0;
+        std::size_t run = 0;
+    };
+    static constexpr std::size_t kChunk = 512;
+
+    Run Get(At at) const;
+    bool IsEnd(At at) const { return at.chunk >= m_chunks.size(); }
+    At Next(At at) const;
+    At Prev(At at) const;
+    // The first run whose row (number) is above value.
+    At AfterRow(std::int64_t value) const;
+    At AfterNumber(std::int64_t value) const;
+    // The number of the first row after the run before at.
+    std::int32_t EndNumber(At at) const { return IsEnd(at) ? m_count + 1 : Get(at).number; }
+    // How many of the rows stand before row r.
+    std::int32_t RowsBefore(std::int32_t r) const;
+    // The index of the first chunk whose runs begin at row or after it, the chunk that
+    // holds it split there.
+    std::size_t CutAtRow(std::int32_t row);
+    static void Settle(Chunk& chunk);
+    // Takes out run at when it continues the run before it, as Add would have joined them.
+    void JoinAt(std::size_t index);
+    At Locate(std::size_t index) const;
+    std::size_t RunCount() const;
+    // Joins neighbouring chunks from lo up to hi while they fit one chunk.
+    void JoinChunks(std::size_t lo, std::size_t hi);
+
+    std::vector<Chunk> m_chunks;
     std::int32_t m_count = 0;
 };

@@ -140,6 +140,73 @@ TEST(LargeEdit, DeletedLinesGoWithTheirRowsAndTexts)
     EXPECT_EQ(store.large.GetDiff(0, 991, 0, 0), 127);
 }
 
+// Every line reads its own text and stands in a row of its own, in order.
+void ExpectLines(CTextResultWrapperNew& store, const std::vector<std::string>& lines,
+                 const std::string& step)
+{
+    ASSERT_EQ(store.GetRealCount(0), lines.size()) << step;
+    unsigned above = 0;
+    for (unsigned line = 1; line <= lines.size(); ++line) {
+        ASSERT_EQ(LineText(store, 0, line), lines[line - 1]) << step << ", line " << line;
+        const unsigned row = store.GetVirtualLineNum(0, 0, line, nullptr, nullptr, 0);
+        ASSERT_GT(row, above) << step << ", line " << line;
+        ASSERT_EQ(store.GetRealLineNum(0, static_cast<int>(row)), line) << step;
+        above = row;
+    }
+}
+
+// Rows put in and taken out of a table of thousands of rows, single ones and runs longer
+// than thousands, at and across the places where the table is cut up: every line below
+// them moves with its text, and the pane saves as edited.
+TEST(LargeEdit, EditsAnywhereInALongTableMoveTheLinesBelowThem)
+{
+    LargeStoreFixture store;
+    Prepare(store, 0, Numbered(10000, "\n"), 2, {1000, 4094, 8190});
+    std::vector<std::string> lines;
+    for (unsigned k = 1; k <= 10000; ++k)
+        lines.push_back("line " + std::to_string(k) + "\n");
+    lines.push_back(""); // the empty line after the last line end
+    const auto insert = [&](unsigned after, unsigned count) {
+        std::vector<std::string> texts;
+        for (unsigned k = 0; k < count; ++k)
+            texts.push_back("new " + std::to_string(after) + "." + std::to_string(k) + "\n");
+        std::vector<LineTableItem> items;
+        for (const std::string& text : texts)
+            items.push_back(Item(text.c_str()));
+        ASSERT_EQ(store.large.E_InsertItemToLineTable(0, items.data(), static_cast<int>(after),
+                                                      count, false),
+                  1);
+        lines.insert(lines.begin() + after, texts.begin(), texts.end());
+    };
+    const auto erase = [&](unsigned before, unsigned next) {
+        ASSERT_EQ(store.large.E_DeleteItemFromTable(0, before, next, nullptr, false), 1);
+        lines.erase(lines.begin() + before, lines.begin() + (next - 1));
+    };
+    const auto edit = [&](unsigned line, const std::string& text) {
+        Edit(store.large, 0, line, text);
+        lines[line - 1] = text;
+    };
+    edit(4096, "edited 4096\n");
+    ExpectLines(store.large, lines, "edit");
+    insert(4095, 3);
+    ExpectLines(store.large, lines, "three put in");
+    erase(8189, 8200);
+    ExpectLines(store.large, lines, "ten taken out");
+    insert(100, 5000);
+    ExpectLines(store.large, lines, "five thousand put in");
+    edit(9000, "edited 9000\n");
+    erase(1, 6001);
+    ExpectLines(store.large, lines, "six thousand taken out");
+    edit(static_cast<unsigned>(lines.size() - 1), "last\n");
+    ExpectLines(store.large, lines, "last edited");
+
+    std::string expected;
+    for (const std::string& line : lines)
+        expected += line;
+    EXPECT_EQ(store.SaveLarge(0, 2), expected);
+    ExpectLines(store.large, lines, "saved");
+}
+
 TEST(LargeEdit, FoldingAndSavingRebuildTheRecordsWithTheText)
 {
     LargeStoreFixture store;

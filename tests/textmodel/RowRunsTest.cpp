@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -124,6 +125,70 @@ TEST(RowRuns, SplicedRowsAnswerAsTheRowsAddedAnew)
         EXPECT_EQ(spanned, expected);
         if (HasFailure())
             return;
+    }
+}
+
+// Splice after splice in thousands of runs (single rows and long runs, put in and taken
+// out across many runs at a time): every lookup answers as the rows added anew would.
+TEST(RowRuns, SplicesOneAfterAnotherInThousandsOfRunsAnswerAsTheRowsAddedAnew)
+{
+    std::mt19937 rng(47);
+    std::vector<std::int32_t> rows;
+    std::int32_t total = 6000;
+    for (std::int32_t r = 1; r <= total; ++r)
+        if (rng() % 2 == 0)
+            rows.push_back(r);
+    RowRuns runs;
+    for (const std::int32_t r : rows)
+        runs.Add(r);
+    for (int step = 0; step < 60; ++step) {
+        const auto first = static_cast<std::int32_t>(1 + rng() % std::uint32_t(total + 1));
+        const std::int32_t most = total - first + 1;
+        const auto taken = static_cast<std::int32_t>(
+            rng() % std::uint32_t(std::min(most, rng() % 4 == 0 ? 3000 : 20) + 1));
+        const std::int32_t end = first + taken;
+        const auto made = static_cast<std::int32_t>(rng() % 4 == 0 ? rng() % 3000 : rng() % 20);
+        const std::int32_t shift = made - taken;
+        RowRuns added;
+        std::vector<std::int32_t> expected;
+        for (const std::int32_t r : rows)
+            if (r < first)
+                expected.push_back(r);
+        const bool dense = rng() % 2 == 0;
+        for (std::int32_t r = first; r < first + made; ++r)
+            if (dense ? rng() % 8 != 0 : rng() % 2 == 0) {
+                added.Add(r);
+                expected.push_back(r);
+            }
+        for (const std::int32_t r : rows)
+            if (r >= end)
+                expected.push_back(r + shift);
+        runs.Splice(first, end, added, shift);
+        rows = expected;
+        total += shift;
+        PlainMaps plain(total + 1);
+        for (const std::int32_t r : rows)
+            plain.Add(r);
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        ExpectSameAsPlain(runs, plain, total + 1);
+        std::vector<std::pair<std::int32_t, std::int32_t>> spans;
+        runs.Spans(spans);
+        std::vector<std::int32_t> spanned;
+        for (const auto& [from, to] : spans)
+            for (std::int32_t r = from; r <= to; ++r)
+                spanned.push_back(r);
+        ASSERT_EQ(spanned, rows);
+        for (std::int32_t r = 0; r <= total + 1; r += 7) {
+            const auto holder = std::find_if(spans.begin(), spans.end(),
+                                             [&](const auto& span) { return span.second >= r; });
+            std::int32_t from = 0;
+            std::int32_t to = 0;
+            ASSERT_EQ(runs.RunFrom(r, from, to), holder != spans.end()) << "row " << r;
+            if (holder != spans.end()) {
+                EXPECT_EQ(from, holder->first) << "row " << r;
+                EXPECT_EQ(to, holder->second) << "row " << r;
+            }
+        }
     }
 }
 
