@@ -91,6 +91,8 @@ public:
     // A new empty undo store; 1.
     int InitUndoRedo();
     CUndoRedo* GetUndoStore() const { return m_pUndoRedo.get(); }
+    // The class counts of pair 1 or 2 that merges keep up to date, or null.
+    const LineClassCounts* GetClassCounts(int pair) const { return m_pClassCounts[pair - 1].get(); }
 
     // Hands a merge's undo record to the store and counts the merge for its slot
     // (whether or not the store kept it); 1 when stored.

@@ -3,6 +3,7 @@
 #include "services/zdxResult.h"
 
 #include <algorithm>
+#include <limits>
 
 stRecordSpan SpanOf(const change_info& record)
 {
@@ -14,6 +15,29 @@ stRecordSpan SpanOf(const change_info& record)
     span.lo[1] = lines1 ? record.m_first1 : record.m_first1 + 1;
     span.hi[1] = lines1 ? record.m_last1 : record.m_first1;
     return span;
+}
+
+namespace {
+
+// Whether made is old with the lines of side moved by shift.
+bool SameRecord(const change_info& made, const change_info& old, int side, std::int64_t shift)
+{
+    const stRecordSpan a = SpanOf(made);
+    const stRecordSpan b = SpanOf(old);
+    for (int s = 0; s < 2; ++s) {
+        const std::int64_t by = s == side ? shift : 0;
+        if (a.lo[s] != b.lo[s] + by || a.hi[s] != b.hi[s] + by)
+            return false;
+    }
+    return made.m_kind == old.m_kind;
+}
+
+} // namespace
+
+std::int64_t ChangedLines(const change_info& record)
+{
+    const stRecordSpan span = SpanOf(record);
+    return span.hi[0] - span.lo[0] + 1 + span.hi[1] - span.lo[1] + 1;
 }
 
 MergeRegion::MergeRegion(zdxResult& list, int side, std::int64_t first, std::int64_t last,
@@ -106,6 +130,21 @@ bool MergeRegion::WidenStart()
         Place();
         return true;
     }
+    return JoinBefore();
+}
+
+bool MergeRegion::WidenEnd()
+{
+    if (m_to[0] < Highest(0) && m_to[1] < Highest(1)) {
+        m_context[1] *= 2;
+        Place();
+        return true;
+    }
+    return JoinAfter();
+}
+
+bool MergeRegion::JoinBefore()
+{
     change_info* before = Before();
     if (!before)
         return false;
@@ -117,13 +156,8 @@ bool MergeRegion::WidenStart()
     return true;
 }
 
-bool MergeRegion::WidenEnd()
+bool MergeRegion::JoinAfter()
 {
-    if (m_to[0] < Highest(0) && m_to[1] < Highest(1)) {
-        m_context[1] *= 2;
-        Place();
-        return true;
-    }
     if (!m_end)
         return false;
     if (!m_tail)
@@ -133,4 +167,38 @@ bool MergeRegion::WidenEnd()
     m_context[1] = 8;
     Place();
     return true;
+}
+
+bool MergeRegion::CrossesBefore(const change_info& made, std::int64_t changed) const
+{
+    const change_info* before = Before();
+    if (!before)
+        return false;
+    const stRecordSpan span = SpanOf(made);
+    const std::int64_t run = std::min(span.lo[0] - Lowest(0), span.lo[1] - Lowest(1));
+    return run <= changed + ChangedLines(*before);
+}
+
+bool MergeRegion::CrossesAfter(const change_info& made, std::int64_t changed) const
+{
+    if (!m_end)
+        return false;
+    const stRecordSpan span = SpanOf(made);
+    std::int64_t run = std::numeric_limits<std::int64_t>::max();
+    for (int side = 0; side < 2; ++side)
+        run = std::min(run, Highest(side) + (side == m_side ? m_delta : 0) - span.hi[side]);
+    return run <= changed + ChangedLines(*m_end);
+}
+
+// Only a record wholly above (or below) the changed lines can stand as it stood.
+bool MergeRegion::KeepsFirst(const change_info& made) const
+{
+    return m_tail && SpanOf(*m_first).hi[m_side] < m_changeFirst &&
+           SameRecord(made, *m_first, m_side, 0);
+}
+
+bool MergeRegion::KeepsLast(const change_info& made) const
+{
+    return m_tail && SpanOf(*m_tail).lo[m_side] > m_changeLast &&
+           SameRecord(made, *m_tail, m_side, m_delta);
 }

@@ -22,6 +22,8 @@ struct stRecordSpan
     std::int64_t hi[2] = {0, 0};
 };
 stRecordSpan SpanOf(const change_info& record);
+// The lines a record changes, on both sides.
+std::int64_t ChangedLines(const change_info& record);
 
 class MergeRegion
 {
@@ -47,6 +49,21 @@ public:
     // there, that record joins those replaced. False when there is nothing more.
     bool WidenStart();
     bool WidenEnd();
+    // The record before (or after) the stretch joins those replaced at once. False when
+    // there is none.
+    bool JoinBefore();
+    bool JoinAfter();
+
+    // Whether the whole pair could pair lines across the equal lines between a record
+    // made in the stretch and the record kept before (or after) the stretch: there are
+    // no more of them, on the side with fewer, than the lines changed, that record's
+    // included. changed: the lines the records made change.
+    bool CrossesBefore(const change_info& made, std::int64_t changed) const;
+    bool CrossesAfter(const change_info& made, std::int64_t changed) const;
+    // Whether a record made in the stretch is the first (or last) record replaced, as
+    // it stood: the comparison again left that end of the stretch as it was.
+    bool KeepsFirst(const change_info& made) const;
+    bool KeepsLast(const change_info& made) const;
 
 private:
     void Place();

@@ -50,6 +50,14 @@ bool SameRecords(const change_info* record, const std::vector<change_info>& expe
     return true;
 }
 
+std::int64_t ChangedLines(const std::vector<change_info>& records)
+{
+    std::int64_t lines = 0;
+    for (const change_info& record : records)
+        lines += ChangedLines(record);
+    return lines;
+}
+
 change_info* Advance(change_info* record, std::size_t count)
 {
     for (; record && count > 0; --count)
@@ -199,12 +207,20 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
         }
         start = start && prefix == 0 && !region.AtTop();
         end = end && !region.AtBottom();
-        if ((start && !region.WidenStart()) || (end && !region.WidenEnd()))
+        // The whole pair may pair changed lines more cheaply across a run of equal lines
+        // shorter than they are, with the lines of the record kept beyond it.
+        const std::int64_t changed = ChangedLines(records);
+        const bool joinStart = !start && !records.empty() && !region.KeepsFirst(records.front()) &&
+                               region.CrossesBefore(records.front(), changed);
+        const bool joinEnd = !end && !records.empty() && !region.KeepsLast(records.back()) &&
+                             region.CrossesAfter(records.back(), changed);
+        if ((start && !region.WidenStart()) || (end && !region.WidenEnd()) ||
+            (joinStart && !region.JoinBefore()) || (joinEnd && !region.JoinAfter()))
             return false;
         if (region.To(0) - region.From(0) > kLongestStretch ||
             region.To(1) - region.From(1) > kLongestStretch)
             return false;
-        bounded = !start && !end;
+        bounded = !start && !end && !joinStart && !joinEnd;
         if (bounded) {
             // Whether the whole pair pairs changed lines must not change.
             const int before = std::max(report.largestElsewhere, inside);
@@ -285,18 +301,29 @@ bool ResultPatcher::UpdateCounts(const stUndoRedoData& record, const Touched& to
         shift += static_cast<std::int64_t>(segment.inserted) -
                  static_cast<std::int64_t>(segment.removed.size());
     }
-    // Lines that the prefix takes in, or gives back, leave or join the counts: a line of
-    // the other side counts above the prefix, an unchanged line of this side below the
-    // change counts above the prefix less what the change put in.
-    const auto move = [&](unsigned char slot, int engine, std::int64_t before, std::int64_t after,
-                          std::int64_t above, std::int64_t by) {
-        const std::int32_t step = after > before ? -1 : 1;
-        for (std::int64_t line = std::max(std::min(before, after), above) + 1;
-             line <= std::max(before, after); ++line)
-            AddDelta(deltas, KeyOfLine(slot, line + by), engine, step);
+    // Lines that the prefix takes in, or gives back, leave or join the counts: an
+    // unchanged line counts where it stands below the prefix, before the change by the
+    // old prefix and after it by the new one. The changed side's unchanged lines come in
+    // runs between the segments, each moved by what the segments above it put in; the
+    // other side's lines stay where they were.
+    const auto move = [&](unsigned char slot, int engine, std::int64_t from, std::int64_t to,
+                          std::int64_t shift) {
+        const std::int64_t low = std::max(from, std::min(oldPrefix, prefix - shift) + 1);
+        const std::int64_t high = std::min(to, std::max(oldPrefix, prefix - shift));
+        for (std::int64_t line = low; line <= high; ++line)
+            AddDelta(deltas, KeyOfLine(slot, line + shift), engine, line <= oldPrefix ? 1 : -1);
     };
-    move(slotO, engineO, oldPrefix, prefix, 0, 0);
-    move(slotD, engineD, oldPrefix, prefix - delta, last, delta);
+    move(slotO, engineO, 1, linesO, 0);
+    std::int64_t unchanged = 1;
+    std::int64_t moved = 0;
+    for (const stUndoRedoSegment& segment : record.segments) {
+        const auto lower = static_cast<std::int64_t>(segment.lower);
+        const auto removed = static_cast<std::int64_t>(segment.removed.size());
+        move(slotD, engineD, unchanged, lower, moved);
+        unchanged = lower + removed + 1;
+        moved += static_cast<std::int64_t>(segment.inserted) - removed;
+    }
+    move(slotD, engineD, unchanged, linesD - delta, delta);
 
     for (const auto& [where, lines] : deltas) {
         if (lines == 0)
@@ -367,11 +394,21 @@ bool ResultPatcher::CountsStayLocal(const stPairPatch& patch, const stDiffRegion
 bool ResultPatcher::PrepareUndo(const stResultPatch& merged, stResultPatch& patch)
 {
     patch = stResultPatch();
+    // Every pair is checked before any count changes: a pair that can no longer be
+    // undone sends the whole undo the other way, which counts its change itself.
     for (const stPairPatch& done : merged.pairs) {
-        zdxResult* list = m_pairs.results[done.pair - 1];
-        LineClassCounts* counts = m_pairs.counts[done.pair - 1];
+        const zdxResult* list = m_pairs.results[done.pair - 1];
+        const LineClassCounts* counts = m_pairs.counts[done.pair - 1];
         if (!list || !counts)
             return false;
+        if (done.number >= 0 &&
+            (!SameRecords(list->FindRecord(done.number), done.after) ||
+             counts->prefix != done.prefix[1] || counts->hashed[0] != done.hashed[1][0] ||
+             counts->hashed[1] != done.hashed[1][1]))
+            return false;
+    }
+    for (const stPairPatch& done : merged.pairs) {
+        LineClassCounts* counts = m_pairs.counts[done.pair - 1];
         stPairPatch undo;
         undo.pair = done.pair;
         undo.side = done.side;
@@ -380,10 +417,6 @@ bool ResultPatcher::PrepareUndo(const stResultPatch& merged, stResultPatch& patc
             patch.pairs.push_back(std::move(undo));
             continue;
         }
-        if (!SameRecords(list->FindRecord(done.number), done.after) ||
-            counts->prefix != done.prefix[1] || counts->hashed[0] != done.hashed[1][0] ||
-            counts->hashed[1] != done.hashed[1][1])
-            return false;
         undo.first = done.first;
         undo.last = done.last + done.delta;
         undo.delta = -done.delta;

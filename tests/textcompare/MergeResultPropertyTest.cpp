@@ -5,9 +5,12 @@
 // other, and k merges then k undos give the files back. 2-way and 3-way, both
 // directions, every block merge style and line-style merges, with and without ignore options, in
 // memory and in large mode.
+#include "diff/CDiffLineFilter.h"
+#include "diff/LineClassCounts.h"
 #include "services/zdxCompareOwnerFake.h"
 #include "textaccess/CHighlightTables.h"
 #include "textcompare/CTextModesMergeFixture.h"
+#include "textmodel/LineTableItem.h"
 
 #include <algorithm>
 #include <fstream>
@@ -343,6 +346,28 @@ public:
     {
         return RunCommand([&] { modes->EditMergeUndoRedo(); });
     }
+    // The class counts of pair 1 that the discarding reads: the prefix, the hashed lines
+    // and, for every line of each side, its class's lines on both sides.
+    std::string ClassCounts() const
+    {
+        const LineClassCounts& counts = *modes->GetClassCounts(1);
+        const CDiffLineFilter filter(host->diffHost.options, &host->diffHost);
+        std::string text = "prefix " + std::to_string(counts.prefix) + " hashed " +
+                           std::to_string(counts.hashed[0]) + "/" +
+                           std::to_string(counts.hashed[1]);
+        for (unsigned char slot = 0; slot < 2; ++slot) {
+            text += slot == 0 ? "\nleft" : "\nright";
+            CMainTextWrapper& lines = *modes->m_pTextWrapper;
+            for (unsigned long line = 1; line <= lines.GetRealCount(slot); ++line) {
+                const LineTableItem* item = lines.GetLineDataUsingIndex(slot, line);
+                const std::uint64_t key =
+                    LineClassCounts::KeyOf(filter, item->text, item->length, IsCROnly(item->flags));
+                text += " " + std::to_string(counts.Count(key, 0)) + "/" +
+                        std::to_string(counts.Count(key, 1));
+            }
+        }
+        return text;
+    }
     int UndoRecords() const { return Records(); }
     // The last command compared the whole pair.
     bool Compared() const { return compared; }
@@ -486,11 +511,6 @@ TEST_P(MergeResultProperty, RandomMergesAndUndosShowWhatAFreshComparisonShows)
 
 TEST_P(MergeResultProperty, RandomLineMergesAndUndosShowWhatAFreshComparisonShows)
 {
-    // Known: lines put in just below a record let the whole pair pair its lines across
-    // that record more cheaply; the stretch compared again stops at it and keeps the
-    // dearer records (2/11 lines changed where 1/10 will do).
-    if (std::string(GetParam().name) == "ChangelogPlain")
-        GTEST_SKIP() << "the stretch compared again does not reach across the record above";
     RandomSteps(23, [](MergeRig& rig, int pair, int leftToRight, std::mt19937& random,
                        std::string& what) {
         // A few rows of one pane over rows near them in the other.
@@ -538,6 +558,47 @@ TEST_P(MergeResultProperty, MergingEveryBlockGivesTheOtherFileAndUndoingAllGives
             ASSERT_TRUE(rig.Undo());
         EXPECT_TRUE(files == rig.SavedFiles()) << "the undos did not give the files back";
         ExpectFresh(rig, "every merge undone");
+    }
+}
+
+// A line merge on a small pair, shown without comparing the whole pair again, shows the
+// records a fresh comparison shows and keeps the class counts it counts.
+struct SmallMerge
+{
+    const char* name;
+    const char* left;
+    const char* right;
+    int leftToRight;
+    int source;
+    int destination;
+    int count;
+    int variant;
+};
+
+const SmallMerge kSmallMerges[] = {
+    // Lines put in just below a record: the whole pair pairs lines across that record.
+    {"LinesBelowARecord", "head two\n\nend\n",
+     "head one\n\na\nb\nc\nd\ne\nf\ng\n\nhead two\n\nupload\nend\n", 0, 9, 11, 2, 2},
+    // Lines put in at two places among those both sides begin with: the line between
+    // them no longer belongs to the common start.
+    {"LinesAmongTheCommonStart", "one\ntwo\nthree\nfour\nleft\n", "one\ntwo\nthree\nfour\nright\n",
+     1, 0, 0, 2, 1},
+};
+
+TEST(MergeResultSmallPairs, ALineMergeShowsAndCountsWhatAFreshComparisonDoes)
+{
+    for (const SmallMerge& merge : kSmallMerges) {
+        SCOPED_TRACE(merge.name);
+        MergeRig rig(Options{"Plain", 0, 0, 0});
+        rig.Open({merge.left, merge.right});
+        ASSERT_TRUE(rig.MergeLines(1, merge.leftToRight, merge.source, merge.destination,
+                                   merge.count, merge.variant));
+        ASSERT_EQ(1, rig.UndoRecords());
+        EXPECT_FALSE(rig.Compared());
+        MergeRig fresh(Options{"Plain", 0, 0, 0});
+        fresh.Open(rig.SavedFiles());
+        EXPECT_EQ(fresh.Show().records[0], rig.Show().records[0]);
+        EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts());
     }
 }
 
