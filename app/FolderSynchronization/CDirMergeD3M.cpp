@@ -76,6 +76,19 @@ struct CDirMergeD3M::CopyRun
     directory_result_file_data* previousParent = nullptr;
 };
 
+// A delete run's queue and what it has done so far, for its counts, rows and progress.
+struct CDirMergeD3M::DeleteRun
+{
+    SyncRunHost& host;
+    Sides& sides;
+    SyncCommitQueue& queue;
+    SyncCommitQueue::Finish finish;
+    int& rowsUpdated;
+    FolderRowUpdates* rows;
+    unsigned long long total;
+    unsigned long long position = 0;
+};
+
 CDirMergeD3M::CDirMergeD3M(int pairType, int syncMode, int finderMode, int secureDeleteMode)
     : m_nPairType(pairType), m_nSyncMode(syncMode), m_nFinderMode(finderMode),
       m_nSecureDeleteMode(secureDeleteMode)
@@ -148,7 +161,8 @@ bool CDirMergeD3M::CheckRunnable(wxString& refusal) const
         return false;
     }
     // An archive side takes part only through the unpack folder its owner gave it.
-    if (m_bHasArchive && m_strLeftTmpFolder.empty() && m_strRightTmpFolder.empty()) {
+    if (m_bHasArchive && m_strLeftTmpFolder.empty() && m_strRightTmpFolder.empty() &&
+        m_strThirdTmpFolder.empty()) {
         refusal = wxGetTranslation("Synchronizing archives is not available yet.");
         return false;
     }
@@ -342,6 +356,77 @@ bool CDirMergeD3M::DeleteEntry(Sides& sides, const DeleteData& entry, int side,
     return deleted;
 }
 
+void CDirMergeD3M::StartDeletion(size_t at, int side, bool overlap, DeleteRun& run)
+{
+    const DeleteData& entry = m_delete[at];
+    SyncEntryOutcome outcome;
+    outcome.deletion = true;
+    outcome.side = side;
+    outcome.path = Joined(entry.rel_folder, entry.item);
+    const bool folder = entry.facts[side].kind == EntryKind::Folder;
+    // A folder goes after what was in it; where a failed deletion may still be tried
+    // again, only once that has been asked.
+    if (overlap && !m_removals[side] && (!folder || m_nSyncMode)) {
+        const auto parent = run.sides.Folder(side, entry.rel_folder, outcome.error);
+        if (parent) {
+            run.queue.AddWork(
+                at, outcome,
+                [parent, &entry, side](StepError& error) {
+                    return zdPlatform::DeleteItem(*parent, entry.item, entry.facts[side], error);
+                },
+                folder);
+            run.queue.Hand(SyncCommitQueue::Until::Room, run.finish);
+            return;
+        }
+        outcome.result = SyncEntryOutcome::Failed;
+    } else {
+        if (folder)
+            run.queue.Hand(SyncCommitQueue::Until::All, run.finish);
+        if (!DeleteEntry(run.sides, entry, side, outcome))
+            outcome.result = SyncEntryOutcome::Failed;
+    }
+    run.queue.AddSettled(at, outcome);
+    run.queue.Hand(SyncCommitQueue::Until::Ready, run.finish);
+}
+
+void CDirMergeD3M::FinishDeletion(const DeleteData& entry, SyncEntryOutcome outcome, DeleteRun& run)
+{
+    const int side = outcome.side;
+    bool deleted = outcome.result == SyncEntryOutcome::Done;
+    while (!deleted && !m_nSyncMode && outcome.error.reason != zdPlatform::kChanged &&
+           outcome.error.reason != zdPlatform::kNotEmpty) {
+        const bool folder = entry.facts[side].kind == EntryKind::Folder;
+        const wxString text =
+            wxGetTranslation(folder ? "Cannot delete folder. Try again ?" : "Cannot delete file");
+        if (ZDxMessageBoxExThread(text.wc_str(), 0, nullptr, wxYES_NO, wxICON_WARNING, nullptr,
+                                  nullptr, 0,
+                                  [&run] { return run.host.StopRequested(); }) != zdxANSWER_YES)
+            break;
+        deleted = DeleteEntry(run.sides, entry, side, outcome);
+    }
+    if (deleted) {
+        outcome.result = SyncEntryOutcome::Done;
+        if (entry.facts[side].kind == EntryKind::Folder)
+            ++m_nFoldersDeleted;
+        else
+            ++m_nFilesDeleted;
+        run.position += entry.facts[side].size;
+        if (run.rows && entry.parent_row) {
+            wxString paths[3];
+            directory_result_file_data* common = nullptr;
+            run.rowsUpdated &= run.rows->UpdateResult(
+                                   1, entry.parent_row, static_cast<unsigned char>(1 << side), 0,
+                                   paths[0], paths[1], paths[2], common, -1, -1, nullptr) != 0;
+        }
+    } else {
+        outcome.result = outcome.error.reason == zdPlatform::kNotEmpty ? SyncEntryOutcome::Skipped
+                                                                       : SyncEntryOutcome::Failed;
+    }
+    Record(outcome);
+    if (m_nSyncMode)
+        run.host.ReportProgress(run.position, run.total);
+}
+
 int CDirMergeD3M::AskToDelete(SyncRunHost& host, const DeleteData& entry, int& choice, int& answer,
                               int allowSideChoice)
 {
@@ -364,14 +449,23 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
     if (m_delete.empty())
         return 0;
     Sides sides(m_roots, m_nSideCount);
-    FolderRowUpdates* rows = host.Rows();
+    SyncCommitQueue queue;
+    DeleteRun run{host, sides, queue, {}, rowsUpdated, host.Rows(), total};
+    run.finish = [this, &run](size_t at, const SyncEntryOutcome& outcome) {
+        FinishDeletion(m_delete[at], outcome, run);
+    };
     int choice = 0;
     int chosen = -1; // the side choice of the last prompt answered
     int answer = 0;
     int acted = 0;
-    unsigned long long position = 0;
-    for (const DeleteData& entry : m_delete) {
-        if (m_nSyncMode && host.StopRequested()) {
+    for (size_t at = 0; at < m_delete.size(); ++at) {
+        const DeleteData& entry = m_delete[at];
+        if (host.StopRequested()) {
+            // A delete job ends as at Abort, keeping what it did; a synchronisation
+            // says it stopped and copies nothing after.
+            if (!m_nSyncMode)
+                break;
+            queue.Hand(SyncCommitQueue::Until::All, run.finish);
             if (stopped)
                 *stopped = 1;
             return 0;
@@ -384,7 +478,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
             const bool asking = answer != 2;
             const int reply = AskToDelete(host, entry, choice, answer, allowSideChoice);
             if (reply == 3)
-                return acted;
+                break;
             if (reply == 4)
                 continue;
             if (asking)
@@ -398,50 +492,15 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
                 sidesToDelete[side] = entry.present[side] ? side : -1;
         else if (choice >= 0 && choice < m_nSideCount && entry.present[choice])
             sidesToDelete[0] = choice;
+        // With no more questions to ask, the deletions overlap.
+        const bool overlap = m_nSyncMode || answer == 2;
         for (const int side : sidesToDelete) {
             if (side < 0)
                 continue;
-            SyncEntryOutcome outcome;
-            outcome.deletion = true;
-            outcome.side = side;
-            outcome.path = Joined(entry.rel_folder, entry.item);
-            bool deleted = DeleteEntry(sides, entry, side, outcome);
-            while (!deleted && !m_nSyncMode && outcome.error.reason != zdPlatform::kChanged &&
-                   outcome.error.reason != zdPlatform::kNotEmpty) {
-                const bool folder = entry.facts[side].kind == EntryKind::Folder;
-                const wxString text = wxGetTranslation(folder ? "Cannot delete folder. Try again ?"
-                                                              : "Cannot delete file");
-                if (ZDxMessageBoxExThread(
-                        text.wc_str(), 0, nullptr, wxYES_NO, wxICON_WARNING, nullptr, nullptr, 0,
-                        [&host] { return host.StopRequested(); }) != zdxANSWER_YES)
-                    break;
-                deleted = DeleteEntry(sides, entry, side, outcome);
-            }
             acted = 1;
-            if (deleted) {
-                outcome.result = SyncEntryOutcome::Done;
-                if (entry.facts[side].kind == EntryKind::Folder)
-                    ++m_nFoldersDeleted;
-                else
-                    ++m_nFilesDeleted;
-                position += entry.facts[side].size;
-                if (rows && entry.parent_row) {
-                    wxString paths[3];
-                    directory_result_file_data* common = nullptr;
-                    rowsUpdated &=
-                        rows->UpdateResult(1, entry.parent_row,
-                                           static_cast<unsigned char>(1 << side), 0, paths[0],
-                                           paths[1], paths[2], common, -1, -1, nullptr) != 0;
-                }
-            } else {
-                outcome.result = outcome.error.reason == zdPlatform::kNotEmpty
-                                     ? SyncEntryOutcome::Skipped
-                                     : SyncEntryOutcome::Failed;
-            }
-            Record(outcome);
+            StartDeletion(at, side, overlap, run);
         }
-        if (m_nSyncMode)
-            host.ReportProgress(position, total);
     }
+    queue.Hand(SyncCommitQueue::Until::All, run.finish);
     return acted;
 }

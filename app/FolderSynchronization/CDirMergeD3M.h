@@ -43,14 +43,14 @@ public:
     // the root), said in questions and errors; empty for the root itself.
     void SetShownRoot(int side, const std::string& path) { m_shownRoots[side] = path; }
     const std::string& ShownRoot(int side) const { return m_shownRoots[side]; }
-    // Deletions on side 0 or 1 go to removal instead of the folder (an archive side
+    // Deletions on a side go to removal instead of the folder (an archive side
     // records them for its repack); removal says why it did not remove the entry.
     using Removal =
         std::function<bool(const DeleteData& entry, int side, zdPlatform::StepError& error)>;
     void SetRemoval(int side, Removal removal) { m_removals[side] = std::move(removal); }
     // Remote sides, and archive sides without an unpack folder standing for them as
-    // their root (m_strLeftTmpFolder, m_strRightTmpFolder), are refused here, before
-    // anything changes.
+    // their root (m_strLeftTmpFolder, m_strRightTmpFolder, m_strThirdTmpFolder), are
+    // refused here, before anything changes.
     bool CheckRunnable(wxString& refusal) const;
 
     void AddDataToMergeList(const MergeData& entry) { m_merge.push_back(entry); }
@@ -74,6 +74,7 @@ public:
     uint8_t m_bHasArchive = 0;
     wxString m_strLeftTmpFolder;
     wxString m_strRightTmpFolder;
+    wxString m_strThirdTmpFolder; // a delete job's side 2 of three
     wxString m_strLeftAccount;
     wxString m_strRightAccount;
     int m_nLeftSideNo = 1;
@@ -109,7 +110,12 @@ private:
                    zdPlatform::StagedCopy& staged);
     // Counts, records and shows one copy entry once it has ended.
     void FinishCopy(const MergeData& entry, const SyncEntryOutcome& outcome, CopyRun& run);
+    struct DeleteRun;
     bool DeleteEntry(Sides& sides, const DeleteData& entry, int side, SyncEntryOutcome& outcome);
+    // Deletes entry at on side, on the run's threads when overlap allows, else here.
+    void StartDeletion(size_t at, int side, bool overlap, DeleteRun& run);
+    // Tries again when asked, counts, records and shows one deletion once it has ended.
+    void FinishDeletion(const DeleteData& entry, SyncEntryOutcome outcome, DeleteRun& run);
     bool AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
                        bool& endRun);
     int AskToDelete(SyncRunHost& host, const DeleteData& entry, int& choice, int& answer,

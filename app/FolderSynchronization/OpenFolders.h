@@ -2,7 +2,8 @@
 // time without following a link and then kept open: entries of the same folders,
 // in whatever order, walk no path again, and a folder is entered from its nearest
 // open ancestor. A bounded number stay open (a run holds few descriptors whatever
-// the tree), and a copy that still waits for its commit keeps its folder open.
+// the tree), and an entry whose work still waits (a copy's commit, a deletion) keeps
+// its folder open.
 // One thread uses it.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "FolderSynchronization/SyncCommitQueue.h"
 
+#include <memory>
 #include <system_error>
 
 SyncCommitQueue::SyncCommitQueue(unsigned threads, size_t window)
@@ -24,31 +25,45 @@ void SyncCommitQueue::AddSettled(size_t entry, const SyncEntryOutcome& outcome)
     slot.entry = entry;
     slot.outcome = outcome;
     std::lock_guard<std::mutex> guard(m_lock);
+    slot.order = m_added++;
     m_slots.push_back(std::move(slot));
 }
 
 void SyncCommitQueue::AddStaged(size_t entry, const SyncEntryOutcome& outcome,
                                 zdPlatform::StagedCopy staged)
 {
+    // Shared so the work can be copied; dropped uncommitted, the copy removes itself.
+    auto copy = std::make_shared<zdPlatform::StagedCopy>(std::move(staged));
+    AddWork(
+        entry, outcome, [copy](zdPlatform::StepError& error) { return copy->Commit(error); },
+        false);
+}
+
+void SyncCommitQueue::AddWork(size_t entry, const SyncEntryOutcome& outcome, Work work,
+                              bool afterEarlier)
+{
     if (m_threads.empty())
         Start();
     Slot slot;
     slot.entry = entry;
     slot.outcome = outcome;
-    slot.staged = std::move(staged);
+    slot.afterEarlier = afterEarlier;
     if (m_threads.empty()) {
-        // No thread could be started: commit here.
-        if (!slot.staged.Commit(slot.outcome.error))
+        // No thread could be started: everything earlier has run here, so this may too.
+        if (!work(slot.outcome.error))
             slot.outcome.result = SyncEntryOutcome::Failed;
-        std::lock_guard<std::mutex> guard(m_lock);
-        m_slots.push_back(std::move(slot));
+        AddSettled(entry, slot.outcome);
         return;
     }
+    slot.work = std::move(work);
     slot.waiting = true;
     {
         std::lock_guard<std::mutex> guard(m_lock);
+        slot.order = m_added++;
         m_slots.push_back(std::move(slot));
-        m_work.push_back(&m_slots.back());
+        Slot* added = &m_slots.back();
+        m_work.push_back(added);
+        m_unfinished.emplace(added->order, added);
     }
     m_wake.notify_one();
 }
@@ -58,12 +73,12 @@ void SyncCommitQueue::Hand(Until until, const Finish& finish)
     std::unique_lock<std::mutex> lock(m_lock);
     while (!m_slots.empty()) {
         Slot& front = m_slots.front();
-        if (front.waiting && !front.committed) {
+        if (front.waiting && !front.ended) {
             const bool wait =
                 until == Until::All || (until == Until::Room && m_slots.size() > m_window);
             if (!wait)
                 return;
-            m_committed.wait(lock, [&front] { return front.committed; });
+            m_ended.wait(lock, [&front] { return front.ended; });
         }
         const Slot slot = std::move(front);
         m_slots.pop_front();
@@ -77,31 +92,47 @@ void SyncCommitQueue::Start()
 {
     for (unsigned i = 0; i < m_threadCount; ++i) {
         try {
-            m_threads.emplace_back([this] { Work(); });
+            m_threads.emplace_back([this] { Run(); });
         } catch (const std::system_error&) {
             break;
         }
     }
 }
 
-void SyncCommitQueue::Work()
+SyncCommitQueue::Slot* SyncCommitQueue::NextStartable()
+{
+    for (auto at = m_work.begin(); at != m_work.end(); ++at) {
+        Slot* slot = *at;
+        if (slot->afterEarlier && m_unfinished.begin()->first != slot->order)
+            continue;
+        m_work.erase(at);
+        return slot;
+    }
+    return nullptr;
+}
+
+void SyncCommitQueue::Run()
 {
     std::unique_lock<std::mutex> lock(m_lock);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_quit || !m_work.empty(); });
+        Slot* slot = nullptr;
+        m_wake.wait(lock, [this, &slot] { return m_quit || (slot = NextStartable()) != nullptr; });
         if (m_quit)
             return;
-        Slot* slot = m_work.front();
-        m_work.pop_front();
+        const Work work = std::move(slot->work);
         lock.unlock();
         zdPlatform::StepError error;
-        const bool ok = slot->staged.Commit(error);
+        const bool ok = work(error);
         lock.lock();
         if (!ok) {
             slot->outcome.result = SyncEntryOutcome::Failed;
             slot->outcome.error = error;
         }
-        slot->committed = true;
-        m_committed.notify_all();
+        slot->ended = true;
+        m_unfinished.erase(slot->order);
+        // The oldest unfinished slot may be one that waited for this.
+        if (!m_unfinished.empty() && m_unfinished.begin()->second->afterEarlier)
+            m_wake.notify_all();
+        m_ended.notify_all();
     }
 }

@@ -1,20 +1,23 @@
-// The copies of a run are synced and put in place on a few threads while the run
-// stages the next entries: the disk syncs of many small files overlap, and the file
-// system's journal takes them together. Each entry's outcome still comes back in the
-// order the entries were added, so the log, the counts and the rows are updated as
-// if the entries had run one after the other.
+// The file system work of a run (committing staged copies, deleting items) runs on a
+// few threads while the run prepares the next entries: the disk syncs of many small
+// files overlap and the file system's journal takes them together, and unlinks wait
+// on the disk side by side. Each entry's outcome still comes back in the order the
+// entries were added, so the log, the counts and the rows are updated as if the
+// entries had run one after the other.
 //
-// The run's thread calls Add* and Hand; the commit threads only commit. m_lock
-// guards m_slots' waiting and committed fields and outcomes once a slot is queued,
-// m_work and m_quit.
+// The run's thread calls Add* and Hand; the work threads only run work. m_lock
+// guards m_slots' waiting and ended fields and outcomes once a slot is queued,
+// m_work, m_unfinished and m_quit.
 #pragma once
 
 #include "FolderSynchronization/SyncJobEntries.h"
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,16 +26,24 @@ class SyncCommitQueue
 {
 public:
     explicit SyncCommitQueue(unsigned threads = 8, size_t window = 64);
-    // Waits for the commits under way; copies not yet committed are removed.
+    // Waits for the work under way; work not yet started is dropped (copies not yet
+    // committed are removed).
     ~SyncCommitQueue();
     SyncCommitQueue(const SyncCommitQueue&) = delete;
     SyncCommitQueue& operator=(const SyncCommitQueue&) = delete;
+
+    // One entry's change to the disk; false with the failed step.
+    using Work = std::function<bool(zdPlatform::StepError& error)>;
 
     // An entry whose outcome is settled.
     void AddSettled(size_t entry, const SyncEntryOutcome& outcome);
     // An entry done once its staged copy is committed; failed with the commit's step
     // when that fails.
     void AddStaged(size_t entry, const SyncEntryOutcome& outcome, zdPlatform::StagedCopy staged);
+    // An entry done once work succeeds; failed with its step when it fails. Work after
+    // the earlier starts only once every entry added before it has ended (a folder
+    // deleted after what was in it).
+    void AddWork(size_t entry, const SyncEntryOutcome& outcome, Work work, bool afterEarlier);
 
     enum class Until
     {
@@ -49,20 +60,26 @@ private:
     {
         size_t entry = 0;
         SyncEntryOutcome outcome;
-        zdPlatform::StagedCopy staged;
-        bool waiting = false; // its copy is queued for a commit
-        bool committed = false;
+        Work work;
+        uint64_t order = 0;
+        bool afterEarlier = false;
+        bool waiting = false; // its work is queued
+        bool ended = false;
     };
     void Start();
-    void Work();
+    void Run();
+    // The first queued slot that may start now; null when none.
+    Slot* NextStartable();
 
     unsigned m_threadCount;
     size_t m_window;
     std::vector<std::thread> m_threads;
     std::mutex m_lock;
-    std::condition_variable m_wake;      // work or quit for the commit threads
-    std::condition_variable m_committed; // a commit ended, for Hand
+    std::condition_variable m_wake;  // work or quit for the work threads
+    std::condition_variable m_ended; // a slot's work ended, for Hand
     std::deque<Slot> m_slots;
     std::deque<Slot*> m_work;
+    std::map<uint64_t, Slot*> m_unfinished; // queued slots whose work has not ended
+    uint64_t m_added = 0;
     bool m_quit = false;
 };

@@ -364,6 +364,8 @@ public:
     // The session's private unpack folder of pane 1-3 for an archive kind.
     wxString UnpackFolder(int pane, UnpackKind kind) { return m_scratch.UnpackFolder(pane, kind); }
     wxString GetWorkFolder() const override { return m_scratch.Folder(); }
+    // The session's work folder outlives the run (SessionScratch::Keep); its path.
+    wxString KeepWorkFolder() { return m_scratch.Keep(); }
     // The binary session's worker body.
     void compare_thread(void* request) override;
 

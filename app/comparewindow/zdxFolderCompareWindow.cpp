@@ -97,8 +97,7 @@ zdxFolderCompareWindow::~zdxFolderCompareWindow()
     m_stop.store(true);
     m_runs->Close();
     m_modes->Close();
-    WriteBackEditedEntries(true);
-    m_archiveSides.RemoveTempArchiveFolders();
+    WriteBackAtClose();
     *m_alive = false;
 }
 
@@ -193,21 +192,33 @@ bool zdxFolderCompareWindow::Go()
 {
     if (!CanCompare())
         return false;
-    WriteBackEditedEntries(false);
+    WriteBackEditedEntries();
     m_stop.store(false);
     return m_modes->Compare(0, 0, false);
 }
 
-void zdxFolderCompareWindow::WriteBackEditedEntries(bool closing)
+void zdxFolderCompareWindow::WriteBackEditedEntries()
 {
     if (!m_archiveSides.AnyUnpackedFileEdited())
         return;
     wxString failures;
-    // A closing session has no output window it may still reach.
-    if (!m_archiveSides.AddToArchive(failures) && !closing) {
+    if (!m_archiveSides.AddToArchive(failures)) {
         if (zdxCompareWindowOwner* owner = m_frame.Owner())
             owner->WriteToOutput(failures);
     }
+}
+
+void zdxFolderCompareWindow::WriteBackAtClose()
+{
+    // Also the changes an earlier write-back failed on: this is their last chance.
+    wxString failures;
+    const bool written = m_archiveSides.AddToArchive(failures);
+    m_archiveSides.RemoveTempArchiveFolders();
+    if (written)
+        return;
+    // The output window may be gone already: the user hears it in a box.
+    const wxString kept = m_frame.KeepWorkFolder();
+    ::ErrorMsg(failures + wxString::Format(_("The changes not written are kept in %s."), kept));
 }
 
 FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
@@ -435,6 +446,7 @@ void zdxFolderCompareWindow::OnRowSelected(int side, directory_result_file_data*
 {
     if (m_filling || m_following || !row)
         return;
+    m_selectionSide = side;
     m_following = true;
     m_modes->Navigation().Restart();
     const long entry = m_index.OfRecord(row);
@@ -625,12 +637,13 @@ int zdxFolderCompareWindow::NavigationColour()
 std::vector<directory_result_file_data*> zdxFolderCompareWindow::SelectedRows()
 {
     std::vector<directory_result_file_data*> rows;
-    if (!m_views[0])
+    CZDTreeCtrlEx* view = View(m_selectionSide) ? View(m_selectionSide) : m_views[0];
+    if (!view)
         return rows;
     wxArrayTreeItemIds items;
-    m_views[0]->GetSelections(items);
+    view->GetSelections(items);
     for (const wxTreeItemId item : items) {
-        if (directory_result_file_data* record = m_views[0]->RecordOf(item))
+        if (directory_result_file_data* record = view->RecordOf(item))
             rows.push_back(record);
     }
     return rows;

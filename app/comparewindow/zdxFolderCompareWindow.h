@@ -267,8 +267,12 @@ private:
     // The archive sides learn what side's path now is.
     void UpdateArchiveSide(int side);
     // Entries opened from an archive side and saved since are written back into their
-    // archives: before the sides are compared again, and when the session goes.
-    void WriteBackEditedEntries(bool closing);
+    // archives before the sides are compared again.
+    void WriteBackEditedEntries();
+    // As the session goes every change not yet in its archive is written back; what
+    // cannot be written stays in the session's work folder, which is kept, and the
+    // user is told which archive failed, why, and where the changes are.
+    void WriteBackAtClose();
 
     zdMDIChildFrame& m_frame;
     int m_mode;
@@ -298,6 +302,9 @@ private:
     wxString m_matchFilter;
     int m_clickedSide = 1;
     int m_previousSide = 0;
+    // The pane whose selection the user changed last: the others show only its row
+    // under the caret, so the commands take their rows from it.
+    int m_selectionSide = 1;
     MenuClick m_menuClick;
     bool m_lastRowIsFile = false;
     bool m_expandAfterRun = false; // Expand All switched recursion on for one run

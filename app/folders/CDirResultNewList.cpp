@@ -194,8 +194,10 @@ bool CDirResultNewList::MergeFolder(directory_result_file_data* existing,
         if (!onlyMissingPaths || !existing->path[s])
             CopyText(existing->path[s], row->path[s]);
     }
-    existing->found_sides =
-        static_cast<uint8_t>((existing->found_sides & 0x7) | ((sides & 0x7) << 3));
+    // Seen are the sides that delivered the folder, not those that only give it a path:
+    // a side that no longer has it is then looked at again after the run.
+    const uint8_t delivered = static_cast<uint8_t>(row->status & kZdPresentMask);
+    existing->found_sides = static_cast<uint8_t>((existing->found_sides & 0x7) | (delivered << 3));
     existing->status |= row->status;
     if (mergeNames) {
         for (int s = 0; s < 3; ++s) {
@@ -355,6 +357,10 @@ void CDirResultNewList::MergeFile(directory_result_file_data* parent,
         const bool had = existing->status & ZdSideBit(ZD_ST_PRESENT, s);
         if (!(present & (1 << s))) {
             vanished = vanished || had;
+            // The side listed the folder in this scan without the file: it is gone there,
+            // and judging with what an earlier scan found would show a pair.
+            if (had && (parent->found_sides & (ZD_FOUND_SEEN << s)))
+                DropFileSide(existing, s);
             continue;
         }
         const wchar_t* linkA = existing->link_text[s];
@@ -394,8 +400,13 @@ void CDirResultNewList::MergeFile(directory_result_file_data* parent,
                 m_engine.Controller().GetSyncMode())
                 existing->row_flags |= ZD_ROW_REMOVE;
         } else {
-            for (int s = 0; s < 3; ++s)
+            // With one side left, no verdict of an earlier judging holds.
+            for (int s = 0; s < 3; ++s) {
                 row->status |= available[s] ? ZdSideBit(ZD_ST_NOT_COMPARED, s) : 0;
+                for (int group :
+                     {ZD_ST_NEWER, ZD_ST_OLDER, ZD_ST_IDENTICAL, ZD_ST_DIFFERENT, ZD_ST_SAME_TIME})
+                    existing->status &= ~ZdSideBit(group, s);
+            }
             existing->status |= row->status;
         }
         parent->row_flags |= ZD_ROW_CHANGED;

@@ -113,6 +113,8 @@ private:
                   directory_result_file_data* after, int judge, bool listingOnly);
     void MergeFile(directory_result_file_data* parent, directory_result_file_data* existing,
                    directory_result_file_data* row, int judge, bool listingOnly);
+    // Forgets what an earlier scan found of row on side s (0-2).
+    static void DropFileSide(directory_result_file_data* row, int s);
     void Judge(directory_result_file_data* parent, directory_result_file_data* row,
                const int available[3], bool listingOnly);
     bool InsertTopRow(directory_result_file_data*& folder, directory_result_file_data* row,

@@ -57,6 +57,19 @@ bool CDirResultNewList::SideGone(const directory_result_file_data* folder, int s
     return !Exists(path, isFolder, chain);
 }
 
+void CDirResultNewList::DropFileSide(directory_result_file_data* row, int s)
+{
+    row->status &= ~SideBits(s);
+    row->size[s] = 0;
+    row->mod_time[s] = 0;
+    row->entry_kind[s] = 0;
+    row->error[s] = 0;
+    delete[] row->crc_text[s];
+    row->crc_text[s] = nullptr;
+    delete[] row->link_text[s];
+    row->link_text[s] = nullptr;
+}
+
 void CDirResultNewList::RemoveFilesFromList(int side, directory_result_file_data* first)
 {
     const int k = side - 1;

@@ -3,6 +3,7 @@
 #include "platform/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
@@ -115,6 +116,13 @@ bool MoveEntry(const std::string& source, const std::string& target, std::string
         return false;
     if (::unlink(source.c_str()) != 0)
         return Fail(error, "moved " + source + " but cannot remove it");
+    return true;
+}
+
+bool RenameNoReplace(const std::string& source, const std::string& target, std::string* error)
+{
+    if (::renameat2(AT_FDCWD, source.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) != 0)
+        return Fail(error, "cannot move " + source + " to " + target);
     return true;
 }
 

@@ -1,4 +1,5 @@
-// Moves one file or symbolic link to another path, also onto another file system.
+// Moves one file or symbolic link to another path, also onto another file system;
+// renames a folder within one.
 #pragma once
 
 #include <string>
@@ -13,5 +14,11 @@ namespace zdPlatform {
 // device) is not moved. On failure, which *error then describes, the source and
 // whatever was at target are left as they were.
 bool MoveEntry(const std::string& source, const std::string& target, std::string* error = nullptr);
+
+// Renames a folder (or any entry) to target on the same file system, refusing to
+// replace anything already at target. On failure, which *error then describes,
+// nothing moved.
+bool RenameNoReplace(const std::string& source, const std::string& target,
+                     std::string* error = nullptr);
 
 } // namespace zdPlatform

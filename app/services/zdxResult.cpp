@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -343,13 +344,18 @@ change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
     m_counter += static_cast<std::int64_t>(made.size()) - gone;
     const bool hadTable = m_auxTable != nullptr;
     std::int32_t number = before ? before->m_number : 0;
-    // The table keeps the numbers above the change; those from it on are stored in the
-    // walk that numbers them anew.
+    const std::int32_t oldEnd = end ? end->m_number : 0;
+    const std::int64_t oldSize = m_auxTableSize;
     if (hadTable)
-        ResizeAuxTable(number);
+        ResizeAuxTable();
+    const std::int32_t newEnd = number + static_cast<std::int32_t>(made.size()) + 1;
+    change_info* moved =
+        end ? MoveTableRun(oldEnd, oldSize, newEnd, m_last->m_number, side, delta) : nullptr;
     for (change_info* node : made)
         NumberAndIndex(*node, ++number);
-    for (change_info* record = end; record; record = record->m_next) {
+    if (moved)
+        number = moved->m_number;
+    for (change_info* record = moved ? moved->m_next : end; record; record = record->m_next) {
         NumberAndIndex(*record, ++number);
         if (delta != 0)
             MoveSide(*record, side, delta);
@@ -365,7 +371,34 @@ change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
     return made.empty() ? end : made.front();
 }
 
-void zdxResult::ResizeAuxTable(std::int32_t keep)
+change_info* zdxResult::MoveTableRun(std::int32_t oldEnd, std::int64_t oldSize, std::int32_t newEnd,
+                                     std::int32_t oldLast, int side, std::int64_t delta)
+{
+    if (!m_auxTable || oldEnd <= 0 || oldEnd >= oldSize)
+        return nullptr;
+    const std::int64_t count = std::min<std::int64_t>(oldLast, oldSize - 1) - oldEnd + 1;
+    if (count <= 0 || newEnd + count > m_auxTableSize)
+        return nullptr;
+    // The table holds the records below the change under their old numbers, in order:
+    // they move as one block, and each record is numbered through the table, whose
+    // loads do not wait on one another as a walk of the links does.
+    std::memmove(m_auxTable + newEnd, m_auxTable + oldEnd,
+                 static_cast<std::size_t>(count) * sizeof(change_info*));
+    change_info* last = nullptr;
+    for (std::int64_t k = 0; k < count; ++k) {
+        change_info* record = m_auxTable[newEnd + k];
+        // Records added after the table was built have no entry: the walk takes them.
+        if (!record)
+            break;
+        record->m_number = static_cast<std::int32_t>(newEnd + k);
+        if (delta != 0)
+            MoveSide(*record, side, delta);
+        last = record;
+    }
+    return last;
+}
+
+void zdxResult::ResizeAuxTable()
 {
     const std::int64_t size = (m_counter > 0 ? m_counter : 0) + 3;
     // Room to spare, so that merges and undos changing the count by a few records do not
@@ -377,7 +410,7 @@ void zdxResult::ResizeAuxTable(std::int32_t keep)
             FreeAuxTable();
             return;
         }
-        std::copy(m_auxTable, m_auxTable + std::min<std::int64_t>(keep + 1, m_auxTableSize), table);
+        std::copy(m_auxTable, m_auxTable + m_auxTableSize, table);
         delete[] m_auxTable;
         m_auxTable = table;
         m_auxTableRoom = room;

@@ -137,9 +137,15 @@ private:
     // The first and last real differences, found again after records were replaced.
     void FindRealEnds();
     void FreeAuxTable();
-    // Sizes the table for the counter, keeping its entries up to number keep (those after
-    // it are to be written); without memory for it, no table.
-    void ResizeAuxTable(std::int32_t keep);
+    // Sizes the table for the counter, keeping its entries; without memory for it, no
+    // table.
+    void ResizeAuxTable();
+    // After records were replaced: moves the table's entries of the records numbered
+    // oldEnd to oldLast (those below the replaced ones, entries under oldSize) to newEnd
+    // on, numbering each anew and moving its lines of side by delta, as far as the table
+    // holds them in order. The last record so numbered; null for none.
+    change_info* MoveTableRun(std::int32_t oldEnd, std::int64_t oldSize, std::int32_t newEnd,
+                              std::int32_t oldLast, int side, std::int64_t delta);
     void NumberAndIndex(change_info& record, std::int32_t number);
     change_info* FindByNumber(int number) const;
     // The table's entry for number, null where it has none.

@@ -57,8 +57,11 @@ int CHighlightTables::GetCutPairCount(unsigned char slot) const
 
 const CHighlightTables::Table* CHighlightTables::GetTable(unsigned char slot) const
 {
-    const stHLPair* pair = PairOf(slot);
-    return pair ? &pair->table : nullptr;
+    stHLPair* pair = slot < 2 ? &m_HL12 : slot < 4 ? &m_HL23 : nullptr;
+    if (!pair)
+        return nullptr;
+    pair->index.SettleAll(pair->table);
+    return &pair->table;
 }
 
 int CHighlightTables::InitHL(unsigned char pair, zdxResult* list)
@@ -138,28 +141,18 @@ __zdxNode CHighlightTables::AddHLData(Table& table, __zdxNode start, const stHLd
     return table.AddTail(stored);
 }
 
-int CHighlightTables::GetHLData(const Table& table, const std::vector<stHLAuxItem>& index, int line,
+int CHighlightTables::GetHLData(const Table& table, const HighlightLineIndex& index, int line,
                                 bool byFirst, stHLdata& out)
 {
-    std::size_t low = 0;
-    std::size_t high = index.size();
-    while (low < high) {
-        const std::size_t middle = low + (high - low) / 2;
-        const int key = byFirst ? index[middle].first : index[middle].second;
-        if (key == line) {
-            const stHLdata& entry = table.ElementAt(index[middle].node);
-            out.blocks = entry.blocks;
-            out.first = entry.first;
-            out.second = entry.second;
-            out.count = entry.count;
-            return 1;
-        }
-        if (key < line)
-            low = middle + 1;
-        else
-            high = middle;
-    }
-    return 0;
+    stHLAuxItem item;
+    if (!index.Find(byFirst ? 0 : 1, line, item))
+        return 0;
+    const stHLdata& entry = table.ElementAt(item.node);
+    out.blocks = entry.blocks;
+    out.first = item.first;
+    out.second = item.second;
+    out.count = entry.count;
+    return 1;
 }
 
 __zdxNode CHighlightTables::UpdateHLDataState(Table& table, __zdxNode start, int first, int second,
@@ -200,22 +193,11 @@ void CHighlightTables::ClearHLList(unsigned char slot)
 
 void CHighlightTables::ClearHLList(stHLPair& pair)
 {
-    pair.index.clear();
-    pair.index.shrink_to_fit();
+    pair.index.Clear();
     for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at))
         FreeBlocks(pair.table.ElementAt(at).blocks);
     pair.table.RemoveAll();
     pair.cutPairs = 0;
-}
-
-void CHighlightTables::BuildIndex(stHLPair& pair)
-{
-    pair.index.clear();
-    pair.index.reserve(static_cast<std::size_t>(pair.table.Count()));
-    for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at)) {
-        const stHLdata& entry = pair.table.ElementAt(at);
-        pair.index.push_back({at, entry.first, entry.second});
-    }
 }
 
 void CHighlightTables::UpdateHLLines(unsigned char slot, unsigned line, unsigned count, bool insert)
@@ -224,6 +206,7 @@ void CHighlightTables::UpdateHLLines(unsigned char slot, unsigned line, unsigned
     if (!pair || count == 0)
         return;
     const bool firstSide = slot == 0 || slot == 2;
+    pair->index.SettleAll(pair->table);
     bool moving = false;
     for (__zdxNode at = pair->table.HeadPosition(); at; at = pair->table.NextPosition(at)) {
         int& side = firstSide ? pair->table.ElementAt(at).first : pair->table.ElementAt(at).second;
@@ -236,7 +219,7 @@ void CHighlightTables::UpdateHLLines(unsigned char slot, unsigned line, unsigned
             side = static_cast<int>(static_cast<unsigned>(side) - count);
     }
     // Look-ups by line must find the entries where they now are.
-    BuildIndex(*pair);
+    pair->index.Build(pair->table);
 }
 
 void CHighlightTables::FreeBlocks(change_info* first)

@@ -24,6 +24,7 @@
 
 #include "services/change_info.h"
 #include "services/zdxList.h"
+#include "textaccess/HighlightLineIndex.h"
 
 #include <cstdint>
 #include <string>
@@ -45,14 +46,6 @@ struct stHLdata
     int second = 0; // real line of the pair's second slot (1 or 3)
     int count = 0;  // one more than the working list's block counter when stored
     int updated = 0;
-};
-
-// One entry of the sorted index: the table node and copies of its two lines.
-struct stHLAuxItem
-{
-    __zdxNode node = nullptr;
-    int first = 0;
-    int second = 0;
 };
 
 // The compared string of one line and what maps positions back to the line; the
@@ -138,7 +131,7 @@ public:
     static __zdxNode AddHLData(Table& table, __zdxNode start, const stHLdata& entry);
     // Binary search of the index by the first (byFirst) or the second line; copies the
     // entry into out. 1 when found.
-    static int GetHLData(const Table& table, const std::vector<stHLAuxItem>& index, int line,
+    static int GetHLData(const Table& table, const HighlightLineIndex& index, int line,
                          bool byFirst, stHLdata& out);
     // Marks the entry of the two lines updated, searching forward from start (or the
     // head); its node, or null when there is none. walked gets the last node looked at:
@@ -154,7 +147,7 @@ public:
     // every entry by count (a delete leaves lines below count alone).
     void UpdateHLLines(unsigned char slot, unsigned line, unsigned count, bool insert);
 
-    // The table of the slot's pair, for inspection; null for other slots.
+    // The table of the slot's pair, for inspection, its lines true; null for other slots.
     const Table* GetTable(unsigned char slot) const;
     // Line pairs of the slot's pair compared by its last fill only up to
     // LongLineComparison::kMostRuns runs: the rest of each is one run.
@@ -164,7 +157,7 @@ private:
     struct stHLPair
     {
         Table table{10};
-        std::vector<stHLAuxItem> index;
+        HighlightLineIndex index;
         int cutPairs = 0;
     };
     struct stHLFilters
@@ -190,7 +183,6 @@ private:
     stHLPair* PairOf(unsigned char slot);
     const stHLPair* PairOf(unsigned char slot) const;
     static void ClearHLList(stHLPair& pair);
-    static void BuildIndex(stHLPair& pair);
     static void FreeBlocks(change_info* first);
     // Whether the filters drop character c at position of a line whose line end
     // starts at lineEnd: with line ends ignored, only the line's own end goes.
@@ -207,8 +199,9 @@ private:
     void MapSide(change_info* first, bool second, const stHLLineBuffers& side, int wide) const;
 
     zdxHighlightStoreView* m_pView;
-    stHLPair m_HL12;
-    stHLPair m_HL23;
+    // Mutable: a look at a whole table first writes the lines a merge moved into it.
+    mutable stHLPair m_HL12;
+    mutable stHLPair m_HL23;
     unsigned char m_nHLFirst = 0;
     unsigned char m_nHLSecond = 1;
     unsigned char m_bForceToRefill = 0;

@@ -126,7 +126,7 @@ bool CHighlightTables::Fill::Run(zdxResult& list, zdxHighlightStoreView& view, b
         }
     }
     RemoveNotUpdated(m_pair.table);
-    BuildIndex(m_pair);
+    m_pair.index.Build(m_pair.table);
     if (m_progress)
         m_progress->SetComplete(2);
     return true;
@@ -325,53 +325,37 @@ int CHighlightTables::PatchHL(unsigned char pairCode, const std::vector<change_i
         return 0;
     stHLPair& pair = pairCode == 12 ? m_HL12 : m_HL23;
     Table& table = pair.table;
-    std::vector<stHLAuxItem>& index = pair.index;
-    if (index.size() != static_cast<std::size_t>(table.Count()))
-        BuildIndex(pair);
-    const auto byFirst = [](const stHLAuxItem& item, std::int64_t line) {
-        return item.first < line;
-    };
-    const auto position = [&](std::int64_t line) {
-        return std::size_t(std::lower_bound(index.begin(), index.end(), line, byFirst) -
-                           index.begin());
-    };
+    HighlightLineIndex& index = pair.index;
+    if (index.Size() != static_cast<std::size_t>(table.Count()))
+        index.Build(table);
     // A block's entries pair the lines of its first side (with the line before a block
     // without lines there) with lines of the second: those of the removed blocks stand
     // together, in the order of both lines.
     std::int64_t from = 0;
     std::int64_t to = 0;
     FirstSideLines(removed, from, to);
-    const std::size_t begin = from <= to ? position(from) : index.size();
-    const std::size_t end = from <= to ? position(to + 1) : index.size();
-    for (std::size_t i = 0; i < index.size(); ++i) {
-        if (i == begin && begin < end)
-            i = end;
-        if (i >= index.size())
-            break;
-        int& moved = side == 0 ? index[i].first : index[i].second;
-        if (moved <= after)
-            continue;
-        moved = static_cast<int>(moved + delta);
-        stHLdata& entry = table.ElementAt(index[i].node);
-        (side == 0 ? entry.first : entry.second) = moved;
+    if (from <= to) {
+        for (const __zdxNode gone :
+             index.Replace(table, index.LowerBound(0, from), index.LowerBound(0, to + 1), {})) {
+            FreeBlocks(table.ElementAt(gone).blocks);
+            table.RemoveAt(gone);
+        }
     }
-    for (std::size_t i = begin; i < end; ++i) {
-        FreeBlocks(table.ElementAt(index[i].node).blocks);
-        table.RemoveAt(index[i].node);
-    }
-    index.erase(index.begin() + std::ptrdiff_t(begin), index.begin() + std::ptrdiff_t(end));
+    index.Shift(table, index.LowerBound(side, after + 1), side, delta);
 
     // The blocks to fill again (those put in and their neighbours, whose entries may
-    // pair the same lines) store their entries between those kept around them.
+    // pair the same lines) store their entries between those kept around them, whose
+    // lines must be true for the fill's search.
     std::int64_t low = 0;
     std::int64_t high = 0;
     FirstSideLines(refill, low, high);
     if (low > high)
         return 1;
-    const std::size_t first = position(low);
-    const std::size_t last = position(high + 1);
-    const __zdxNode start = first > 0 ? index[first - 1].node : nullptr;
-    const __zdxNode stop = last < index.size() ? index[last].node : nullptr;
+    const HighlightLineIndex::Spot first = index.LowerBound(0, low);
+    const HighlightLineIndex::Spot last = index.LowerBound(0, high + 1);
+    index.Settle(table, first, last);
+    const __zdxNode start = index.NodeBefore(first);
+    const __zdxNode stop = index.NodeAt(last);
     m_nHLFirst = pairCode == 12 ? 0 : 2;
     m_nHLSecond = pairCode == 12 ? 1 : 3;
     {
@@ -385,8 +369,7 @@ int CHighlightTables::PatchHL(unsigned char pairCode, const std::vector<change_i
         const stHLdata& entry = table.ElementAt(at);
         made.push_back({at, entry.first, entry.second});
     }
-    index.erase(index.begin() + std::ptrdiff_t(first), index.begin() + std::ptrdiff_t(last));
-    index.insert(index.begin() + std::ptrdiff_t(first), made.begin(), made.end());
+    index.Replace(table, first, last, made);
     return 1;
 }
 
@@ -401,6 +384,7 @@ int CHighlightTables::FillHLTable(int wide, zdxResult* list)
     if ((!pair12 && !pair23) || !host || !LoadFilters())
         return 0;
     stHLPair& pair = pair12 ? m_HL12 : m_HL23;
+    pair.index.SettleAll(pair.table);
 
     for (__zdxNode at = pair.table.HeadPosition(); at; at = pair.table.NextPosition(at))
         pair.table.ElementAt(at).updated = 0;

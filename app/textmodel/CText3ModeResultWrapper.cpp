@@ -125,10 +125,11 @@ bool CText3ModeResultWrapper::FollowLinesChange(int s, const std::vector<LinesCh
     // a change removed stand as empty entries: none may be left.
     bool whole = true;
     for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
-        const auto at = index.begin() + std::ptrdiff_t(change->lower) + 1;
-        whole = whole && std::all_of(at, at + std::ptrdiff_t(change->removed),
+        const std::size_t at = change->lower + 1;
+        const std::size_t after = at + change->removed;
+        whole = whole && std::all_of(index.begin() + std::ptrdiff_t(at),
+                                     index.begin() + std::ptrdiff_t(after),
                                      [](const LineTableItem* item) { return !item; });
-        index.erase(at, at + std::ptrdiff_t(change->removed));
         std::vector<LineTableItem*> added;
         added.reserve(change->inserted);
         LineTableItem* item = index[change->lower];
@@ -137,12 +138,19 @@ bool CText3ModeResultWrapper::FollowLinesChange(int s, const std::vector<LinesCh
             added.push_back(item);
         }
         whole = whole && added.size() == change->inserted && (added.empty() || added.back());
-        const auto next = index.begin() + std::ptrdiff_t(change->lower) + 1;
-        whole =
-            whole && (next == index.end()
-                          ? !(added.empty() ? index[change->lower] : added.back())->next
-                          : (added.empty() ? index[change->lower] : added.back())->next == *next);
-        index.insert(next, added.begin(), added.end());
+        const LineTableItem* last = added.empty() ? index[change->lower] : added.back();
+        whole = whole && (after == index.size() ? !last->next : last->next == index[after]);
+        // The entries in common are overwritten: only a change of the count moves the
+        // entries below.
+        const std::size_t common = std::min<std::size_t>(change->removed, added.size());
+        std::copy(added.begin(), added.begin() + std::ptrdiff_t(common),
+                  index.begin() + std::ptrdiff_t(at));
+        if (change->removed > common)
+            index.erase(index.begin() + std::ptrdiff_t(at + common),
+                        index.begin() + std::ptrdiff_t(after));
+        else
+            index.insert(index.begin() + std::ptrdiff_t(at + common),
+                         added.begin() + std::ptrdiff_t(common), added.end());
     }
     m_nRealCount[s] = static_cast<std::uint32_t>(count);
     m_bIndexCurrent[s] = whole && index.size() == std::size_t(count) + 1;

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <random>
+#include <set>
 
 namespace fs = std::filesystem;
 using namespace archive_test;
@@ -132,6 +133,64 @@ TEST_F(ProtectedZip, TwoThousandWrongPasswordsAllFail)
     EXPECT_GT(passedTheCheckByte, 0);
 }
 
+// A protected entry checks a password against its own header before anything is
+// decrypted: traditional protection against one byte of twelve that zip draws at random
+// for every archive it makes, AES against two bytes derived with the salt. About one
+// wrong password in 256 therefore passes a traditional entry's check and fails only on
+// the content. Python's zipfile and the AES verifier say which candidates the checks of
+// the archive as built take.
+const char* kPasswordChecks = R"(
+import hashlib, itertools, struct, sys, zipfile
+path, passing, count = sys.argv[1], sys.argv[2] == 'passing', int(sys.argv[3])
+archive = zipfile.ZipFile(path)
+protected = [info for info in archive.infolist() if info.flag_bits & 1]
+
+def aes_takes(info, password):
+    extra = info.extra
+    while extra[:2] != b'\x01\x99':
+        extra = extra[4 + struct.unpack('<H', extra[2:4])[0]:]
+    strength = extra[8]
+    with open(path, 'rb') as f:
+        f.seek(info.header_offset)
+        local = f.read(30)
+        f.seek(sum(struct.unpack('<HH', local[26:30])), 1)
+        salt = f.read(4 + 4 * strength)
+        verifier = f.read(2)
+    key = 8 + 8 * strength
+    return hashlib.pbkdf2_hmac('sha1', password, salt, 1000, 2 * key + 2)[-2:] == verifier
+
+def takes(info, password):
+    if info.compress_type == 99:
+        return aes_takes(info, password)
+    try:
+        archive.open(info, pwd=password).close()
+        return True
+    except RuntimeError:
+        return False
+
+for n in itertools.count():
+    candidate = 'wrong %d' % n
+    if passing == takes(protected[0], candidate.encode()) and (
+            passing or not any(takes(info, candidate.encode()) for info in protected)):
+        print(candidate)
+        count -= 1
+        if not count:
+            break
+)";
+
+// Wrong passwords for archive: count that no protected entry's check takes, or (passing)
+// count that the check of its first protected entry takes.
+std::vector<wxString> WrongPasswords(const std::string& archive, bool passing, int count)
+{
+    const zdPlatform::ProcessOutput output =
+        Python(kPasswordChecks, {archive, passing ? "passing" : "failing", std::to_string(count)});
+    EXPECT_EQ(output.exitStatus, 0) << (output.err.empty() ? "" : output.err.back());
+    std::vector<wxString> passwords(output.out.begin(), output.out.end());
+    EXPECT_EQ(passwords.size(), static_cast<size_t>(count));
+    passwords.resize(static_cast<size_t>(count));
+    return passwords;
+}
+
 class ProtectedRepack : public ProtectedZip
 {
 protected:
@@ -199,7 +258,7 @@ TEST_F(ProtectedRepack, AsksToRepackAndGivesUpAfterTwoWrongAnswers)
 {
     {
         ScriptedPasswords passwords;
-        passwords.Answer("wrong");
+        passwords.Answer(WrongPasswords(m_dir.File("zipcrypto.zip"), false, 1).front());
         passwords.Answer("secret");
         CUnzipZip zip(7, false);
         ASSERT_TRUE(Repack("zipcrypto.zip", wxString(), zip));
@@ -208,13 +267,37 @@ TEST_F(ProtectedRepack, AsksToRepackAndGivesUpAfterTwoWrongAnswers)
     }
     const std::string before = TempDir::ReadFile(m_dir.File("aes.zip"));
     ScriptedPasswords passwords;
-    passwords.Answer("wrong");
-    passwords.Answer("also wrong");
+    for (const wxString& wrong : WrongPasswords(m_dir.File("aes.zip"), false, 2))
+        passwords.Answer(wrong);
     CUnzipZip zip(7, false);
     EXPECT_FALSE(Repack("aes.zip", wxString(), zip));
     EXPECT_EQ(passwords.AskedForRepack(), 2);
     EXPECT_EQ(TempDir::ReadFile(m_dir.File("aes.zip")), before);
     EXPECT_TRUE(fs::exists(m_dir.File("staging/d/added.txt")));
+}
+
+// A wrong password that passes an entry's check decrypts garbage: the entry fails on
+// its content, and the archive and the folder beside it stay as they were.
+TEST_F(ProtectedRepack, AWrongPasswordPassingTheCheckFailsOnTheContentAndChangesNothing)
+{
+    const wxString wrong = WrongPasswords(m_dir.File("zipcrypto.zip"), true, 1).front();
+    const auto names = [this]() {
+        std::set<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir.Path()))
+            names.insert(entry.path().filename().string());
+        return names;
+    };
+    fs::create_directories(m_dir.File("staging"));
+    const std::set<std::string> namesBefore = names();
+    const std::string before = TempDir::ReadFile(m_dir.File("zipcrypto.zip"));
+    ScriptedPasswords passwords;
+    passwords.Answer(wrong);
+    CUnzipZip zip(7, false);
+    EXPECT_FALSE(Repack("zipcrypto.zip", wxString(), zip));
+    EXPECT_EQ(passwords.AskedForRepack(), 1);
+    EXPECT_FALSE(zip.Problems().empty());
+    EXPECT_EQ(TempDir::ReadFile(m_dir.File("zipcrypto.zip")), before);
+    EXPECT_EQ(names(), namesBefore);
 }
 
 // An archive whose kept entries are protected in different ways cannot be written by

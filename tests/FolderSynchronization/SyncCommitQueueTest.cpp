@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
 #include <unistd.h>
 
 using zdPlatform::ConfinedFolder;
@@ -136,5 +140,52 @@ TEST(SyncCommitQueue, CopiesNotCommittedWhenTheQueueEndsLeaveNothingBehind)
         const std::string path = f.targetPath + "/f" + std::to_string(i);
         if (TempDir::Exists(path))
             EXPECT_EQ(TempDir::ReadFile(path), "contents " + std::to_string(i));
+    }
+}
+
+// Work told to wait for the earlier starts only once every entry added before it has
+// ended, while later work goes on around it; failures come back in their places.
+TEST(SyncCommitQueue, WorkAfterTheEarlierWaitsForItAndFailuresKeepTheirPlaces)
+{
+    std::mutex lock;
+    std::set<size_t> ended;
+    std::vector<std::string> wrong;
+    SyncCommitQueue queue(4, 16);
+    std::vector<std::pair<size_t, SyncEntryOutcome>> handed;
+    const SyncCommitQueue::Finish finish = [&handed](size_t entry, const SyncEntryOutcome& o) {
+        handed.emplace_back(entry, o);
+    };
+    for (size_t i = 0; i < 60; ++i) {
+        const bool afterEarlier = i % 10 == 9;
+        queue.AddWork(
+            i, Outcome(static_cast<int>(i)),
+            [&, i, afterEarlier](StepError& error) {
+                if (afterEarlier) {
+                    std::lock_guard<std::mutex> guard(lock);
+                    for (size_t earlier = 0; earlier < i; ++earlier)
+                        if (!ended.count(earlier))
+                            wrong.push_back(std::to_string(i) + " before " +
+                                            std::to_string(earlier));
+                } else {
+                    // Uneven lengths, so later work overtakes earlier work.
+                    std::this_thread::sleep_for(std::chrono::microseconds(i % 4 * 300));
+                }
+                std::lock_guard<std::mutex> guard(lock);
+                ended.insert(i);
+                error = StepError{"work " + std::to_string(i), "planted"};
+                return i % 7 != 3;
+            },
+            afterEarlier);
+        queue.Hand(SyncCommitQueue::Until::Room, finish);
+    }
+    queue.Hand(SyncCommitQueue::Until::All, finish);
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+    ASSERT_EQ(handed.size(), 60u);
+    for (size_t i = 0; i < handed.size(); ++i) {
+        EXPECT_EQ(handed[i].first, i);
+        EXPECT_EQ(handed[i].second.result,
+                  i % 7 == 3 ? SyncEntryOutcome::Failed : SyncEntryOutcome::Done);
+        if (i % 7 == 3)
+            EXPECT_EQ(handed[i].second.error.Text(), "work " + std::to_string(i) + ": planted");
     }
 }

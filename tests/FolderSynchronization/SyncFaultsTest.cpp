@@ -130,14 +130,14 @@ TEST(SyncFaults, ManyCopiesEndInTheListsOrderWithEachFailureInItsPlace)
     std::vector<TreeEntry> files;
     for (int i = 0; i < 200; ++i)
         files.push_back(TreeFile("d" + std::to_string(i % 10) + "/f" + std::to_string(i),
-                                 "file " + std::to_string(i), T));
+                                 "file " + std::to_string(i), kFaultsTime));
     BuildTree(t.l, files);
     BuildTree(t.r, {});
     auto job = t.run.Plan(t.l, t.r, 1, false);
     const std::set<std::string> spoilt = {"d3/f13", "d7/f57", "d1/f101", "d9/f199", "d0/f0"};
     for (const std::string& path : spoilt)
         if (path[1] % 2)
-            BuildTree(t.l, {TreeFile(path, "rewritten later", T + 5)});
+            BuildTree(t.l, {TreeFile(path, "rewritten later", kFaultsTime + 5)});
         else
             ::unlink((t.l + "/" + path).c_str());
     FakeRunHost host;

@@ -62,18 +62,20 @@ public:
     }
 
     // The compared folders' row.
-    const directory_result_file_data* Top()
+    const directory_result_file_data* Top() { return TopOf(*engine); }
+    static const directory_result_file_data* TopOf(CDirResultNew& engine)
     {
-        const directory_result_file_data* row = engine->GetRootItem();
+        const directory_result_file_data* row = engine.GetRootItem();
         while (row && row->row_flags & ZD_ROW_ROOT)
             row = row->folders;
         return row;
     }
 
-    std::map<std::string, RowView> Rows()
+    std::map<std::string, RowView> Rows() { return RowsOf(*engine); }
+    static std::map<std::string, RowView> RowsOf(CDirResultNew& engine)
     {
         std::map<std::string, RowView> rows;
-        Collect(Top(), "", rows);
+        Collect(TopOf(engine), "", rows);
         return rows;
     }
 

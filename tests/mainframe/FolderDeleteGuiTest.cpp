@@ -204,6 +204,31 @@ TEST_F(FolderDelete, TheCommandDeletesWhatThePromptConfirmedAndNothingElse)
     EXPECT_TRUE(Shown(session, "changed"));
 }
 
+// The other panes follow only the row clicked last: the rows come from the pane the
+// user selected them in.
+TEST_F(FolderDelete, RowsControlClickedInTheSecondPaneAllGo)
+{
+    zdxFolderCompareWindow& session = OpenFromCommandLine({right});
+    ClickRow(session, 2, "-rf");
+    for (const char* name : {"..a", "to outside"})
+        ClickRow(session, 2, name, false, true);
+    DeletePromptAnswers prompt([](const DeletePromptAnswers::Paths& paths) {
+        return DeletePromptAnswers::Answer{!paths[0].empty() && !paths[1].empty() ? 3 : -1,
+                                           kYesButton};
+    });
+    ASSERT_TRUE(Enabled(kDeleteCommand));
+    Command(kDeleteCommand);
+    ASSERT_TRUE(Idle());
+
+    for (const std::string& gone : {"expected-left/-rf", "expected-right/-rf", "expected-left/..a",
+                                    "expected-right/..a", "expected-right/to outside"})
+        ProgramOutput({"rm", "-rf", files.File(gone)});
+    EXPECT_EQ(Differences(left, files.File("expected-left")), "");
+    EXPECT_EQ(Differences(right, files.File("expected-right")), "");
+    EXPECT_EQ(TempDir::ReadFile(outside + "/secret"), "do not touch\n");
+    EXPECT_TRUE(prompts.boxes.empty()) << "no failure reported";
+}
+
 TEST_F(FolderDelete, OfThreeFoldersEachItemGoesFromTheSidesThePromptChose)
 {
     BuildTree(third,

@@ -332,6 +332,46 @@ TEST_F(FolderRuns, ThreeWayMergesCopyTheSelectedRowWithinTheirPair)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
+// Rows Ctrl-clicked in the third pane of a 3-way session are all merged, though the
+// other panes show only the row clicked last.
+TEST_F(FolderRuns, AMergeTakesEveryRowSelectedInTheThirdPane)
+{
+    std::string sides[3];
+    for (int side = 0; side < 3; ++side) {
+        sides[side] = files.File(std::string(1, char('A' + side)));
+        ::mkdir(sides[side].c_str(), 0755);
+        for (const char* name : {"x.txt", "y.txt", "z.txt"})
+            TempDir::WriteFile(sides[side] + "/" + name, name + std::string(side + 1, '+') + "\n");
+    }
+    ProgramOutput({"find", files.Path(), "-exec", "touch", "-h", "-d", "2020-01-01", "{}", "+"});
+    const std::string expected = files.File("expected");
+    ProgramOutput({"cp", "-a", sides[1], expected});
+    for (const char* name : {"x.txt", "z.txt"})
+        ProgramOutput({"cp", "-a", sides[2] + "/" + name, expected});
+    frame->CloseAllButFirstSession();
+    zdxSessionPage* page = frame->ActiveSessionPage();
+    page->SwitchCompareMode(2);
+    for (int side = 0; side < 3; ++side)
+        page->SetPanePath(side + 1, sides[side]);
+    zdxFolderCompareWindow* session = page->FolderSession();
+    ASSERT_NE(session, nullptr);
+    Command(30046);
+    ASSERT_TRUE(Shown(*session));
+    SessionCommands::ClickRow(*session, 3, "x.txt");
+    SessionCommands::ClickRow(*session, 3, "z.txt", false, true);
+
+    prompts.AnswerBoxEx(zdxANSWER_YES);
+    Command(30114); // third to second
+    EXPECT_TRUE(PumpUntil([&] { return !session->IsJobRunning(); }));
+    ASSERT_EQ(prompts.boxesEx.size(), 1u);
+    EXPECT_NE(prompts.boxesEx[0].message.find("Files to copy: 2 (replacing 2 existing files)"),
+              wxString::npos)
+        << prompts.boxesEx[0].message;
+    EXPECT_EQ(ProgramOutputAnyStatus({"diff", "-rq", "--no-dereference", sides[1], expected}), "");
+    EXPECT_EQ(TempDir::ReadFile(sides[0] + "/x.txt"), "x.txt+\n");
+    EXPECT_TRUE(prompts.boxes.empty()) << "no failures reported";
+}
+
 TEST_F(FolderRuns, AcceptAllIntoAZipSideWritesTheArchiveAgain)
 {
     const std::string packed = files.File("packed");

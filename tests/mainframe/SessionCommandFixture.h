@@ -17,7 +17,6 @@
 #include <wx/menu.h>
 #include <wx/textdlg.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -139,29 +138,16 @@ protected:
     void ClickRow(zdxFolderCompareWindow& session, int side, const wxString& name,
                   bool right = false, bool control = false)
     {
-        using Presses = std::array<wxEventType, 2>;
-        const Presses kLeft{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP},
-            kRight{wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP};
-        CZDTreeCtrlEx& view = *session.View(side);
-        wxTreeItemId item;
-        for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk() && !item.IsOk();
-             at = view.GetNext(at))
-            if (view.RecordOf(at) && name == view.RecordOf(at)->name)
-                item = at;
-        wxRect rect;
-        ASSERT_TRUE(view.GetBoundingRect(item, rect)) << name;
-        for (wxWindow* child : view.GetChildren())
-            if (auto* rows = dynamic_cast<orvTreeListMainWindow*>(child))
-                for (wxEventType type : right ? kRight : kLeft) {
-                    wxMouseEvent event(type);
-                    event.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, 3));
-                    event.m_leftDown = type == wxEVT_LEFT_DOWN;
-                    event.m_rightDown = type == wxEVT_RIGHT_DOWN;
-                    event.m_controlDown = control;
-                    event.SetEventObject(rows);
-                    rows->GetEventHandler()->ProcessEvent(event);
-                }
-        wxYield();
+        if (right)
+            PressOnRow(session, side, name, {wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP}, control);
+        else
+            PressOnRow(session, side, name, {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}, control);
+    }
+    // A double click on the row, as the mouse sends it.
+    void DoubleClickRow(zdxFolderCompareWindow& session, int side, const wxString& name)
+    {
+        PressOnRow(session, side, name,
+                   {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP}, false);
     }
     // A right-click on the main frame's client area, as the toolkit reports it.
     void RightClickClientArea()
@@ -192,6 +178,30 @@ protected:
     std::vector<std::string> paths;
 
 private:
+    void PressOnRow(zdxFolderCompareWindow& session, int side, const wxString& name,
+                    const std::vector<wxEventType>& presses, bool control)
+    {
+        CZDTreeCtrlEx& view = *session.View(side);
+        wxTreeItemId item;
+        for (wxTreeItemId at = view.GetNext(view.GetRootItem()); at.IsOk() && !item.IsOk();
+             at = view.GetNext(at))
+            if (view.RecordOf(at) && name == view.RecordOf(at)->name)
+                item = at;
+        wxRect rect;
+        ASSERT_TRUE(view.GetBoundingRect(item, rect)) << name;
+        for (wxWindow* child : view.GetChildren())
+            if (auto* rows = dynamic_cast<orvTreeListMainWindow*>(child))
+                for (wxEventType type : presses) {
+                    wxMouseEvent event(type);
+                    event.SetPosition(rect.GetPosition() + wxPoint(rect.width / 2, 3));
+                    event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK;
+                    event.m_rightDown = type == wxEVT_RIGHT_DOWN;
+                    event.m_controlDown = control;
+                    event.SetEventObject(rows);
+                    rows->GetEventHandler()->ProcessEvent(event);
+                }
+        wxYield();
+    }
     void ReadMenu(wxMenu& menu, const std::string& prefix)
     {
         for (wxMenuItem* item : menu.GetMenuItems()) {

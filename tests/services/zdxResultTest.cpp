@@ -288,6 +288,87 @@ TEST_F(ZdxResultNumbers, LookUpsAfterReplacingRecordsAgreeWithAWalk)
     }
 }
 
+// What a record holds apart from its links and number.
+std::vector<std::int64_t> Content(const change_info& record)
+{
+    std::vector<std::int64_t> out{record.m_kind,  record.m_first0, record.m_last0, record.m_first1,
+                                  record.m_last1, record.m_count0, record.m_count1};
+    out.insert(out.end(), record.m_lines0, record.m_lines0 + record.m_count0);
+    out.insert(out.end(), record.m_lines1, record.m_lines1 + record.m_count1);
+    return out;
+}
+
+// Runs of a long list replaced at random, moving either side's lines below by deltas of
+// either sign, some records added at the end between: the chain, its numbers and the
+// look-up of each number hold what the same edits make of a plain vector.
+TEST_F(ZdxResultNumbers, ReplacementsMoveTheRecordsBelowAsAVectorDoes)
+{
+    for (const std::uint64_t memory : {1ULL << 34, 300ULL}) {
+        SCOPED_TRACE("memory " + std::to_string(memory));
+        ScopedMemoryInfo info(memory, memory);
+        FakeCompareOwner owner;
+        zdxResult result(&owner);
+        std::vector<std::vector<std::int64_t>> model;
+        std::mt19937 random(47);
+        const auto fresh = [&random](int lines) {
+            change_info record =
+                Block("acdfg"[random() % 5], lines, static_cast<int>(random() % 3));
+            record.m_first0 = static_cast<std::int64_t>(random() % 1000);
+            record.m_last0 = record.m_first0 + static_cast<std::int64_t>(random() % 6);
+            for (std::int32_t i = 0; i < record.m_count0; ++i)
+                record.m_lines0[i] = static_cast<std::int32_t>(random() % 1000);
+            return record;
+        };
+        for (int k = 0; k < 300; ++k) {
+            const change_info record = fresh(static_cast<int>(random() % 3));
+            ASSERT_TRUE(result.AddNodeToCurrent(&record));
+            model.push_back(Content(record));
+        }
+        for (int round = 0; round < 150; ++round) {
+            SCOPED_TRACE("round " + std::to_string(round));
+            const std::size_t at = random() % (model.size() + 1);
+            const std::size_t span = std::min<std::size_t>(random() % 4, model.size() - at);
+            std::vector<change_info> records;
+            for (unsigned k = random() % 4; k > 0; --k)
+                records.push_back(fresh(static_cast<int>(random() % 3)));
+            const int side = static_cast<int>(random() % 2);
+            const std::int64_t delta = static_cast<std::int64_t>(random() % 7) - 3;
+            change_info* first = result.FindRecord(static_cast<int>(at) + 1);
+            change_info* end = first;
+            for (std::size_t k = 0; k < span && end; ++k)
+                end = end->m_next;
+            bool ok = false;
+            result.ReplaceRecords(first, end, records, side, delta, nullptr, ok);
+            ASSERT_TRUE(ok);
+            model.erase(model.begin() + std::ptrdiff_t(at),
+                        model.begin() + std::ptrdiff_t(at + span));
+            for (std::size_t k = at; k < model.size(); ++k) {
+                std::vector<std::int64_t>& below = model[k];
+                below[side ? 3 : 1] += delta;
+                below[side ? 4 : 2] += delta;
+                const std::size_t lines = side ? 7 + std::size_t(below[5]) : 7;
+                for (std::int64_t i = 0; i < below[side ? 6 : 5]; ++i)
+                    below[lines + std::size_t(i)] += delta;
+            }
+            for (std::size_t k = 0; k < records.size(); ++k)
+                model.insert(model.begin() + std::ptrdiff_t(at + k), Content(records[k]));
+            if (round % 4 == 0) {
+                const change_info added = fresh(1);
+                ASSERT_TRUE(result.AddNodeToCurrent(&added));
+                model.push_back(Content(added));
+            }
+            std::vector<std::vector<std::int64_t>> chain;
+            int number = 0;
+            for (const change_info* r = result.GetList(0); r; r = r->m_next) {
+                ASSERT_EQ(r->m_number, ++number);
+                ASSERT_EQ(result.FindRecord(number), r);
+                chain.push_back(Content(*r));
+            }
+            ASSERT_EQ(chain, model);
+        }
+    }
+}
+
 // The differences, their lines and the largest blocks in and outside a run of records,
 // asked before, between and after replacements, are what a walk counts.
 TEST(ZdxResult, TallyAndLargestBlocksFollowReplacements)

@@ -95,9 +95,8 @@ TEST_F(TableTest, LookUpAndConfirmation)
 {
     for (auto lines : std::vector<std::pair<int, int>>{{2, 3}, {4, 4}, {8, 10}, {9, 12}})
         CHighlightTables::AddHLData(table, nullptr, Entry(lines.first, lines.second));
-    std::vector<stHLAuxItem> index;
-    for (__zdxNode at = table.HeadPosition(); at; at = table.NextPosition(at))
-        index.push_back({at, table.ElementAt(at).first, table.ElementAt(at).second});
+    HighlightLineIndex index;
+    index.Build(table);
     struct Case
     {
         int line;

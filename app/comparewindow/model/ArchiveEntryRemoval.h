@@ -18,7 +18,7 @@ class FolderArchiveSides;
 class ArchiveEntryRemoval
 {
 public:
-    // side: the session's side (1-3) whose archive the job's side jobSide (0, 1) is.
+    // side: the session's side (1-3) whose archive the job's side jobSide (0-2) is.
     ArchiveEntryRemoval(FolderArchiveSides& archives, int side, int jobSide);
 
     bool Remove(const DeleteData& entry, zdPlatform::StepError& error);

@@ -2,10 +2,12 @@
 
 #include "common/UuidText.h"
 #include "files/TempFiles.h"
+#include "platform/EntryMove.h"
 #include "platform/TreeRemoval.h"
 #include "platform/UserFolders.h"
 
 #include <sys/stat.h>
+#include <wx/filename.h>
 
 namespace {
 
@@ -72,4 +74,16 @@ bool SessionScratch::Remove()
         return false;
     m_folder.clear();
     return true;
+}
+
+wxString SessionScratch::Keep()
+{
+    if (m_folder.empty())
+        return m_folder;
+    wxString kept =
+        wxFileName(m_runFolder).GetPath() + "/zandolin-kept-" + wxFileName(m_folder).GetFullName();
+    if (!zdPlatform::RenameNoReplace(std::string(m_folder.fn_str()), std::string(kept.fn_str())))
+        kept = m_folder;
+    m_folder.clear();
+    return kept;
 }

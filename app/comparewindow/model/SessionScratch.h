@@ -32,6 +32,11 @@ public:
     wxString CreateTempFile();
     // Removes the session's folder with everything in it; true when nothing is left.
     bool Remove();
+    // The session's folder holds what must outlive the run (changes not written): it
+    // moves beside the run's folder, which goes when the run ends, and the session
+    // forgets it (a later use makes a new one). Its path, empty when the session made
+    // none; where it cannot move it stays where it is.
+    wxString Keep();
 
 private:
     wxString m_runFolder;

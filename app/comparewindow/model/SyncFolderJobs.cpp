@@ -5,6 +5,7 @@
 #include "comparewindow/model/ArchiveEntryRemoval.h"
 #include "comparewindow/model/FolderArchiveSides.h"
 
+#include <algorithm>
 #include <sys/stat.h>
 #include <vector>
 #include <wx/intl.h>
@@ -77,6 +78,14 @@ wxString LeaveOutLinks(CDirMergeD3M& job, const int sides[2])
     return said;
 }
 
+// The job's field naming the unpack folder that stands for its side (0-2).
+wxString& UnpackFolderOf(CDirMergeD3M& job, int side)
+{
+    return side == 0   ? job.m_strLeftTmpFolder
+           : side == 1 ? job.m_strRightTmpFolder
+                       : job.m_strThirdTmpFolder;
+}
+
 void SetServerSides(CDirMergeD3M& job, const wxString roots[2], int first, int second)
 {
     job.m_nLeftRemoteSide = OnServer(roots[0]) ? first : -1;
@@ -100,7 +109,12 @@ int SyncFolderJobs::ArchiveSide(const CDirMergeD3M& job, int side) const
 
 bool SyncFolderJobs::MapRoots(CDirMergeD3M& job, wxString roots[2], wxString& why)
 {
-    for (int s = 0; s < 2; ++s) {
+    return MapArchiveRoots(job, roots, 2, why);
+}
+
+bool SyncFolderJobs::MapArchiveRoots(CDirMergeD3M& job, wxString* roots, int count, wxString& why)
+{
+    for (int s = 0; s < count; ++s) {
         const int side = m_archives ? m_archives->SideOfArchive(roots[s]) : 0;
         if (!side)
             continue;
@@ -114,28 +128,34 @@ bool SyncFolderJobs::MapRoots(CDirMergeD3M& job, wxString roots[2], wxString& wh
             why = wxString::Format(_("No folder to unpack %s into."), archive);
             return false;
         }
-        (s == 0 ? job.m_strLeftTmpFolder : job.m_strRightTmpFolder) = roots[s];
+        UnpackFolderOf(job, s) = roots[s];
         job.SetShownRoot(s, NativeBytes(archive.ToStdWstring()));
     }
     return true;
 }
 
-bool SyncFolderJobs::SetRoots(CDirMergeD3M& job, const wxString roots[2], wxString& why)
+bool SyncFolderJobs::SetRoots(CDirMergeD3M& job, const wxString* roots, int count, wxString& why)
 {
-    wxString mapped[2] = {roots[0], roots[1]};
-    if (!MapRoots(job, mapped, why))
+    wxString mapped[3];
+    std::copy(roots, roots + count, mapped);
+    if (!MapArchiveRoots(job, mapped, count, why))
         return false;
     // Server sides and archives the session does not know are refused by the job.
-    const bool unmapped = job.m_strLeftTmpFolder.empty() && job.m_strRightTmpFolder.empty();
+    bool unmapped = true;
+    for (int s = 0; s < count; ++s)
+        unmapped = unmapped && UnpackFolderOf(job, s).empty();
     job.m_bHasArchive = job.m_bHasArchive || !unmapped;
     const bool foreign =
         job.m_nLeftRemoteSide > 0 || job.m_nRightRemoteSide > 0 || (job.m_bHasArchive && unmapped);
-    return (foreign || job.SetRoots(mapped[0], mapped[1], why)) && job.CheckRunnable(why);
+    if (!foreign &&
+        !(count == 3 ? job.SetThreeRoots(mapped, why) : job.SetRoots(mapped[0], mapped[1], why)))
+        return false;
+    return job.CheckRunnable(why);
 }
 
 bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
 {
-    for (int s = 0; s < 2; ++s) {
+    for (int s = 0; s < job.SideCount(); ++s) {
         const int side = ArchiveSide(job, s);
         if (!side || m_archives->IsWritable(side))
             continue;
@@ -159,9 +179,11 @@ bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
 
 std::unique_ptr<SyncFolderJob> SyncFolderJobs::MakeRun(std::unique_ptr<CDirMergeD3M> job)
 {
-    const int sides[2] = {ArchiveSide(*job, 0), ArchiveSide(*job, 1)};
+    int sides[3] = {};
+    for (int s = 0; s < job->SideCount(); ++s)
+        sides[s] = ArchiveSide(*job, s);
     const wxString leftOut = LeaveOutLinks(*job, sides);
-    for (int s = 0; s < 2; ++s)
+    for (int s = 0; s < job->SideCount(); ++s)
         if (sides[s]) {
             auto removal = std::make_shared<ArchiveEntryRemoval>(*m_archives, sides[s], s);
             job->SetRemoval(s,
@@ -189,7 +211,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
     auto job = std::make_unique<CDirMergeD3M>(d.pairType, 0);
     const wxString roots[2] = {plan.pairRoots[0], plan.pairRoots[1]};
     SetServerSides(*job, roots, d.firstSide, d.secondSide);
-    if (!SetRoots(*job, roots, why))
+    if (!SetRoots(*job, roots, 2, why))
         return nullptr;
     std::vector<directory_result_file_data*> rows;
     for (const FolderCopyItem& item : plan.items)
@@ -213,7 +235,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeDeleteJob(directory_result_file_d
 {
     auto job = std::make_unique<CDirMergeD3M>(pairType, 0);
     SetServerSides(*job, roots, job->m_nLeftSide + 1, job->m_nRightSide + 1);
-    if (!SetRoots(*job, roots, why))
+    if (!SetRoots(*job, roots, 2, why))
         return nullptr;
     return DeleteRun(std::move(job), rows, count, std::move(prompt), why);
 }
@@ -223,14 +245,15 @@ SyncFolderJobs::MakeThreeWayDeleteJob(directory_result_file_data* const* rows, s
                                       const wxString roots[3], SyncFolderJob::DeletePrompt prompt,
                                       wxString& why)
 {
-    for (int side = 0; side < 3; ++side)
-        if (OnServer(roots[side]) || IsArchiveSide(roots[side])) {
-            why = _("Deleting on a server or in an archive of a comparison of three folders is "
-                    "not available yet.");
+    auto job = std::make_unique<CDirMergeD3M>(1, 0);
+    for (int side = 0; side < 3; ++side) {
+        if (OnServer(roots[side])) {
+            why = _("Synchronizing folders on a server is not available yet.");
             return nullptr;
         }
-    auto job = std::make_unique<CDirMergeD3M>(1, 0);
-    if (!job->SetThreeRoots(roots, why) || !job->CheckRunnable(why))
+        job->m_bHasArchive = job->m_bHasArchive || IsArchiveSide(roots[side]);
+    }
+    if (!SetRoots(*job, roots, 3, why))
         return nullptr;
     return DeleteRun(std::move(job), rows, count, std::move(prompt), why);
 }

@@ -33,8 +33,8 @@ public:
     std::unique_ptr<FolderJob> MakeDeleteJob(directory_result_file_data* const* rows, size_t count,
                                              int pairType, const wxString roots[2],
                                              SyncFolderJob::DeletePrompt prompt, wxString& why);
-    // The rows deleted on the three folders of a comparison of three (roots, sides 1-3);
-    // a side on a server or in an archive is refused.
+    // The rows deleted on the three folders of a comparison of three (roots, sides 1-3),
+    // any of them an archive side as in MakeDeleteJob; a side on a server is refused.
     std::unique_ptr<FolderJob> MakeThreeWayDeleteJob(directory_result_file_data* const* rows,
                                                      size_t count, const wxString roots[3],
                                                      SyncFolderJob::DeletePrompt prompt,
@@ -47,13 +47,16 @@ public:
     bool CheckLists(const CDirMergeD3M& job, wxString& why) override;
 
 private:
-    // The job's roots from the pair's paths; false with the job's refusal.
-    bool SetRoots(CDirMergeD3M& job, const wxString roots[2], wxString& why);
+    // The job's roots from the session's paths (count: 2 or 3); false with the job's
+    // refusal.
+    bool SetRoots(CDirMergeD3M& job, const wxString* roots, int count, wxString& why);
+    // Each of the count roots that is an archive side becomes its unpack folder.
+    bool MapArchiveRoots(CDirMergeD3M& job, wxString* roots, int count, wxString& why);
     // The delete job of the rows on the job's roots, as it runs; null with why.
     std::unique_ptr<FolderJob> DeleteRun(std::unique_ptr<CDirMergeD3M> job,
                                          directory_result_file_data* const* rows, size_t count,
                                          SyncFolderJob::DeletePrompt prompt, wxString& why);
-    // The session's side that the job's side (0, 1) is an archive of; 0 for a folder.
+    // The session's side that the job's side (0-2) is an archive of; 0 for a folder.
     int ArchiveSide(const CDirMergeD3M& job, int side) const;
 
     std::function<std::recursive_mutex&()> m_treeLock;

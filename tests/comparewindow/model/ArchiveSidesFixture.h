@@ -1,12 +1,14 @@
 // Archive sides on real archives (Python's zipfile, tar czf) for the folder session's
 // tests: packing and extracting with the real tools, the archive's listing, the
-// differences diff -rq --no-dereference finds, and a step run under a file-size limit.
+// differences diff -rq --no-dereference finds, a folder's manifest, and a step run under
+// a file-size limit.
 #pragma once
 
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "files/ArchiveKinds.h"
 #include "folders/FolderEngineFixture.h"
 #include "platform/Process.h"
+#include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +40,16 @@ inline std::string Differences(const std::string& a, const std::string& b)
     const zdPlatform::ProcessOutput run =
         zdPlatform::RunProcess({"/usr/bin/diff", "-rq", "--no-dereference", a, b});
     return run.exitStatus == 0 || run.exitStatus == 1 ? Lines(run) : "<diff failed>";
+}
+
+// Every entry below root: type, mode, size, time, link target, path; then each file's
+// sha256sum.
+inline std::string Manifest(const std::string& root)
+{
+    return ProgramOutput({"sh", "-c",
+                          "cd \"$1\" && find . -printf '%y %m %s %T@ %l %p\\n' | sort && "
+                          "find . -type f -print0 | sort -z | xargs -0r sha256sum",
+                          "sh", root});
 }
 
 struct Kind

@@ -41,13 +41,14 @@ std::vector<TreeEntry> SourceTree()
             TreeFile("onlysource", "s\n")};
 }
 
-// What it copies to: older files, and orphans (a whole folder among them) to delete.
-std::vector<TreeEntry> TargetTree()
+// What it copies to: older files, and orphans (a whole folder among them) to delete;
+// "..x" differs from the source's at the same time unless dotsTime says otherwise.
+std::vector<TreeEntry> TargetTree(int64_t dotsTime = kTreeTime)
 {
     return {TreeFile("same.txt", "one\n"),
             TreeFile("changed.txt", "target\n"),
             TreeFile("-rf", "other\n"),
-            TreeFile("..x", "other dots\n"),
+            TreeFile("..x", "other dots\n", dotsTime),
             TreeFile("sub/deep.txt", "target deep\n"),
             TreeFile("sub/keep.txt", "kept\n"),
             TreeFile("onlytarget", "t\n"),
@@ -59,11 +60,14 @@ std::vector<TreeEntry> TargetTree()
 class ArchiveSync : public ArchiveSides
 {
 protected:
-    // a and the archive made from the trees; into: the archive is the one written.
-    void Build(bool into)
+    // a and the archive made from the trees; into: the archive is the one written;
+    // bothWays: each side has a file newer than the other's, and no pair differs at the
+    // same time.
+    void Build(bool into, bool bothWays = false)
     {
-        BuildTree(a, into ? SourceTree() : TargetTree());
-        BuildTree(b, into ? TargetTree() : SourceTree());
+        const std::vector<TreeEntry> target = TargetTree(bothWays ? kNewer : kTreeTime);
+        BuildTree(a, into ? SourceTree() : target);
+        BuildTree(b, into ? target : SourceTree());
         Pack(b, archive);
         UseArchive(0, archive);
     }
@@ -109,25 +113,21 @@ protected:
         RunOk({"/usr/bin/rsync", "-rlc", "--delete", source + "/", intended + "/"});
         return intended;
     }
-    std::string Manifest(const std::string& root)
+    // The tree target must become when it takes what is newer or missing there from
+    // source: rsync --update.
+    std::string Updated(const std::string& source, const std::string& target,
+                        const std::string& name)
     {
-        return ProgramOutput({"sh", "-c",
-                              "cd \"$1\" && find . -printf '%y %m %s %T@ %l %p\\n' | sort && "
-                              "find . -type f -print0 | sort -z | xargs -0r sha256sum",
-                              "sh", root});
+        const std::string intended = dir.File(name);
+        RunOk({"/usr/bin/cp", "-a", target, intended});
+        RunOk({"/usr/bin/rsync", "-rlt", "--update", source + "/", intended + "/"});
+        return intended;
     }
     std::string Extracted()
     {
         const std::string extracted = dir.File("extracted");
         Extract(archive, extracted);
         return extracted;
-    }
-    static std::string Said(const RecordingHost& host)
-    {
-        std::string said;
-        for (const std::string& failure : host.failures)
-            said += failure + "\n";
-        return said;
     }
 
     ScriptedPrompts prompts;
@@ -142,25 +142,33 @@ protected:
 struct SyncCase
 {
     const char* rules;
-    bool into; // the archive is the side the set copies to and deletes in
+    bool into;     // the archive is the side the set copies to and deletes in
+    bool bothWays; // each side takes what is newer or missing there from the other
 };
 
-const SyncCase kSyncCases[] = {{"Update Left To Right", true}, {"Update Right To Left", false}};
+const SyncCase kSyncCases[] = {{"Update Left To Right", true, false},
+                               {"Update Right To Left", false, false},
+                               {"Bidirectional update", true, true}};
 
 TEST_P(ArchiveSync, BuiltInSetsLeaveTheTreeRsyncMirrors)
 {
     for (const SyncCase& c : kSyncCases) {
         SCOPED_TRACE(c.rules);
-        RunOk({"/usr/bin/rm", "-rf", a, b, archive, dir.File("intended"), dir.File("extracted")});
+        RunOk({"/usr/bin/rm", "-rf", a, b, archive, dir.File("intended"), dir.File("extracted"),
+               dir.File("intendedFolder")});
         s = std::make_unique<FolderSession>();
-        Build(c.into);
+        Build(c.into, c.bothWays);
         const std::string before = TempDir::ReadFile(archive);
         const std::string sourceBefore = Manifest(a);
-        const std::string intended = c.into ? Mirrored(a, b) : std::string();
+        const std::string intended = c.bothWays ? Updated(a, b, "intended")
+                                     : c.into   ? Mirrored(a, b)
+                                                : std::string();
+        const std::string intendedFolder =
+            c.bothWays ? Updated(b, a, "intendedFolder") : std::string();
         RecordingHost host;
         host.archives = &sides;
         Synchronize(c.rules, host);
-        EXPECT_EQ(Said(host), "");
+        EXPECT_EQ(host.Said(), "");
         ASSERT_FALSE(host.output.empty());
         EXPECT_NE(host.output.back().find("Synchronization completed."), std::string::npos)
             << host.output.back();
@@ -168,7 +176,10 @@ TEST_P(ArchiveSync, BuiltInSetsLeaveTheTreeRsyncMirrors)
         if (c.into) {
             EXPECT_EQ(Differences(intended, extracted), "");
             EXPECT_EQ(Listing(archive), Paths(intended));
-            EXPECT_EQ(Manifest(a), sourceBefore) << "the source folder is only read";
+            if (c.bothWays)
+                EXPECT_EQ(Differences(intendedFolder, a), "");
+            else
+                EXPECT_EQ(Manifest(a), sourceBefore) << "the source folder is only read";
         } else {
             EXPECT_EQ(TempDir::ReadFile(archive), before) << "an archive only read from";
             EXPECT_EQ(Differences(extracted, a), "");
@@ -228,7 +239,7 @@ TEST_P(ArchiveSync, ADeleteJobTakesOutTheChosenEntriesAndNoLinkIsFollowed)
     host.archives = &sides;
     DeleteFolders(std::move(job), host);
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(Said(host), "");
+    EXPECT_EQ(host.Said(), "");
     // Exactly the chosen entries (with what the folder held) are gone.
     const std::set<std::string> removed = {"-rf",     "..x",           "gone",
                                            "gone/in", "gone/in/y.txt", "gone/x.txt"};
@@ -262,7 +273,7 @@ TEST_P(ArchiveSync, AFolderHoldingEntriesTheRunDidNotRemoveStays)
     RecordingHost host;
     host.archives = &sides;
     DeleteFolders(std::move(job), host);
-    EXPECT_EQ(Said(host), "");
+    EXPECT_EQ(host.Said(), "");
     const std::string listing = Listing(archive);
     EXPECT_NE(listing.find("gone/late.txt\n"), std::string::npos) << listing;
     EXPECT_EQ(listing.find("gone/x.txt"), std::string::npos) << listing;
@@ -276,7 +287,7 @@ TEST_P(ArchiveSync, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
     const std::string intended = Mirrored(a, b);
     RecordingHost host; // runs the synchronisation only: the repack follows under the limit
     Synchronize("Update Left To Right", host);
-    EXPECT_EQ(Said(host), "");
+    EXPECT_EQ(host.Said(), "");
     wxString failures;
     bool packed = true;
     UnderFileSizeLimit(64, [&] { packed = sides.AddToArchive(failures); });

@@ -271,17 +271,25 @@ TEST_F(DeleteJobs, OfThreeFoldersALinkedThirdFolderIsNotFollowed)
     EXPECT_EQ(host.failures.size(), 1u);
 }
 
-TEST_F(DeleteJobs, OfThreeFoldersAServerOrArchiveSideIsRefused)
+TEST_F(DeleteJobs, OfThreeFoldersAServerSideOrAnArchiveWithoutItsUnpackFolderIsRefused)
 {
     RunThree();
     const std::string zip = dir.File("c.zip");
     TempDir::WriteFile(zip, "PK");
-    for (const std::string& third : {zip, std::string("ftp://host/c")}) {
-        SCOPED_TRACE(third);
+    const struct
+    {
+        std::string third;
+        std::string refusal;
+    } cases[] = {
+        {zip, "Synchronizing archives is not available yet."},
+        {"ftp://host/c", "Synchronizing folders on a server is not available yet."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.third);
         std::string why;
-        EXPECT_EQ(Job(three, {a, b, third}, {Row(three, "both")}, YesToAllEverywhere, why),
+        EXPECT_EQ(Job(three, {a, b, c.third}, {Row(three, "both")}, YesToAllEverywhere, why),
                   nullptr);
-        EXPECT_NE(why.find("not available yet"), std::string::npos) << why;
+        EXPECT_EQ(why, "refused: " + c.refusal);
     }
 }
 

@@ -30,6 +30,14 @@ public:
             failures.push_back(failed.utf8_string());
     }
     void ReportFailures(const wxString& text) override { failures.push_back(text.ToStdString()); }
+    // Every failure said, one a line.
+    std::string Said() const
+    {
+        std::string said;
+        for (const std::string& failure : failures)
+            said += failure + "\n";
+        return said;
+    }
 
     bool closing = false;
     bool showLog = true;

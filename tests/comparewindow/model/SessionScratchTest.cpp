@@ -70,3 +70,29 @@ TEST(SessionScratch, WithoutARunFolderNothingIsMade)
     EXPECT_EQ(scratch.CreateTempFile(), "");
     EXPECT_TRUE(scratch.Remove());
 }
+
+TEST(SessionScratch, AKeptFolderMovesBesideTheRunFolderWithWhatItHolds)
+{
+    TempDir base;
+    const std::string runPath = base.File("run");
+    ASSERT_EQ(::mkdir(runPath.c_str(), 0700), 0);
+    wxString kept;
+    wxString second;
+    {
+        SessionScratch scratch(wxString::FromUTF8(runPath));
+        EXPECT_EQ(scratch.Keep(), "") << "nothing made, nothing kept";
+        const wxString unpack = scratch.UnpackFolder(2, UnpackKind::Zip);
+        TempDir::WriteFile(std::string(unpack.fn_str()) + "/entry.txt", "changed");
+        const wxString folder = scratch.Folder();
+        kept = scratch.Keep();
+        EXPECT_FALSE(TempDir::Exists(std::string(folder.fn_str())));
+        second = scratch.Folder();
+        EXPECT_NE(second, kept) << "a later use makes a new folder";
+    } // the session closes
+    EXPECT_TRUE(kept.StartsWith(wxString::FromUTF8(base.Path()) + "/zandolin-kept-session-"))
+        << kept;
+    EXPECT_EQ(Mode(kept), 0700);
+    EXPECT_EQ(TempDir::ReadFile(std::string(kept.fn_str()) + "/ZDUnzip2/entry.txt"), "changed");
+    EXPECT_FALSE(TempDir::Exists(std::string(second.fn_str())));
+    EXPECT_TRUE(TempDir::Names(runPath).empty());
+}
