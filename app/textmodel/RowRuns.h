@@ -3,6 +3,8 @@
 // differences needs a few runs instead of an entry per row in each direction.
 #pragma once
 
+#include "textmodel/ChunkedRuns.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -37,42 +39,35 @@ private:
     // Runs in chunks: a splice moves the runs of its chunk and one offset in each chunk
     // below it, not every run below. A run's row and number are its chunk's shifts added
     // to those kept.
-    struct Chunk
+    struct Shift
     {
-        std::vector<Run> runs;
-        std::int32_t rowShift = 0;
-        std::int32_t numberShift = 0;
+        std::int32_t row = 0;
+        std::int32_t number = 0;
     };
-    // A run's place: its chunk and its index there (the chunk count at the end).
-    struct At
+    struct Traits
     {
-        std::size_t chunk = 0;
-        std::size_t run = 0;
+        using Run = RowRuns::Run;
+        using Shift = RowRuns::Shift;
+        using State = RowRuns::Shift;
+        static Run Read(const Run& kept, const Shift& shift);
+        static void Move(std::vector<Run>& runs, Shift& shift, const Shift& by);
+        static void Settle(std::vector<Run>& runs, Shift& shift);
+        static void Kept(Shift&, const Run&) {}
     };
-    static constexpr std::size_t kChunk = 512;
+    using Runs = ChunkedRuns<Traits>;
+    using At = Runs::At;
 
-    Run Get(At at) const;
-    bool IsEnd(At at) const { return at.chunk >= m_chunks.size(); }
-    At Next(At at) const;
-    At Prev(At at) const;
     // The first run whose row (number) is above value.
     At AfterRow(std::int64_t value) const;
     At AfterNumber(std::int64_t value) const;
     // The number of the first row after the run before at.
-    std::int32_t EndNumber(At at) const { return IsEnd(at) ? m_count + 1 : Get(at).number; }
+    std::int32_t EndNumber(At at) const
+    {
+        return m_runs.IsEnd(at) ? m_count + 1 : m_runs.Get(at).number;
+    }
     // How many of the rows stand before row r.
     std::int32_t RowsBefore(std::int32_t r) const;
-    // The index of the first chunk whose runs begin at row or after it, the chunk that
-    // holds it split there.
-    std::size_t CutAtRow(std::int32_t row);
-    static void Settle(Chunk& chunk);
-    // Takes out run at when it continues the run before it, as Add would have joined them.
-    void JoinAt(std::size_t index);
-    At Locate(std::size_t index) const;
-    std::size_t RunCount() const;
-    // Joins neighbouring chunks from lo up to hi while they fit one chunk.
-    void JoinChunks(std::size_t lo, std::size_t hi);
 
-    std::vector<Chunk> m_chunks;
+    Runs m_runs;
     std::int32_t m_count = 0;
 };

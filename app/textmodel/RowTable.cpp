@@ -2,6 +2,58 @@
 
 #include <algorithm>
 
+RowTable::Run RowTable::Traits::Read(const Run& kept, const State& state)
+{
+    return Moved(kept, state.shift);
+}
+
+RowTable::Run RowTable::Moved(Run run, const Shift& by)
+{
+    run.row += by.row;
+    run.line = std::int32_t(run.line + by.line);
+    if (run.result != 0)
+        run.result = std::uint32_t(run.result + by.result);
+    return run;
+}
+
+void RowTable::Traits::Move(std::vector<Run>& runs, State& state, const Shift& by)
+{
+    state.shift.row += by.row;
+    state.shift.line += by.line;
+    const std::int64_t result = state.shift.result + by.result;
+    if (state.low > state.high ||
+        (state.low + result >= 1 && state.high + result <= std::int64_t(UINT32_MAX))) {
+        state.shift.result = result;
+        return;
+    }
+    for (Run& run : runs) {
+        if (run.result != 0)
+            run.result = std::uint32_t(std::int64_t(run.result) + result);
+    }
+    state.shift.result = 0;
+    state.low = UINT32_MAX;
+    state.high = 0;
+    for (const Run& run : runs)
+        Kept(state, run);
+}
+
+void RowTable::Traits::Settle(std::vector<Run>& runs, State& state)
+{
+    for (Run& run : runs)
+        run = Read(run, state);
+    state = State{};
+    for (const Run& run : runs)
+        Kept(state, run);
+}
+
+void RowTable::Traits::Kept(State& state, const Run& run)
+{
+    if (run.result == 0)
+        return;
+    state.low = std::min(state.low, run.result);
+    state.high = std::max(state.high, run.result);
+}
+
 RowTable::RowTable(RowTable&& other) noexcept
     : m_runs(std::move(other.m_runs)), m_count(other.m_count), m_firstLine(other.m_firstLine)
 {
@@ -20,7 +72,7 @@ RowTable& RowTable::operator=(RowTable&& other) noexcept
 
 void RowTable::Clear()
 {
-    std::vector<Run>().swap(m_runs);
+    m_runs.Clear();
     m_count = 0;
     m_hint = 0;
     m_firstLine = 1;
@@ -35,7 +87,8 @@ void RowTable::StartAt(std::int32_t line)
 void RowTable::Add(const stVirtRow& row, std::uint32_t result)
 {
     const std::int32_t r = ++m_count;
-    const Run* last = m_runs.empty() ? nullptr : &m_runs.back();
+    const std::optional<Run> last =
+        m_runs.Empty() ? std::nullopt : std::optional<Run>(m_runs.Back());
     if (row.line == 0) {
         const unsigned char kind = row.kind | kNoLine;
         if (last && last->kind == kind && last->result == result)
@@ -44,39 +97,51 @@ void RowTable::Add(const stVirtRow& row, std::uint32_t result)
         std::int32_t next = m_firstLine;
         if (last)
             next = last->kind & kNoLine ? last->line : last->line + (r - last->row);
-        m_runs.push_back({r, next, result, kind});
+        m_runs.Append({r, next, result, kind});
         return;
     }
     if (!last || last->kind != row.kind || last->result != result ||
         std::int64_t(row.line) - last->line != r - last->row)
-        m_runs.push_back({r, row.line, result, row.kind});
+        m_runs.Append({r, row.line, result, row.kind});
 }
 
-std::size_t RowTable::RunOf(std::int32_t r) const
+std::optional<RowTable::Place> RowTable::Hint() const
 {
-    const std::size_t hint = m_hint.load(std::memory_order_relaxed);
-    const std::size_t runs = m_runs.size();
-    for (std::size_t at = hint > 0 ? hint - 1 : 0; at < runs && at <= hint + 1; ++at) {
-        if (m_runs[at].row <= r && (at + 1 == runs || r < m_runs[at + 1].row))
-            return Remember(at);
+    const std::uint64_t hint = m_hint.load(std::memory_order_relaxed);
+    const Place at{std::size_t(hint >> 32), std::size_t(hint & 0xffffffffu)};
+    return m_runs.Holds(at) ? std::optional<Place>(at) : std::nullopt;
+}
+
+RowTable::Place RowTable::Remember(Place at) const
+{
+    m_hint.store(std::uint64_t(at.chunk) << 32 | at.run, std::memory_order_relaxed);
+    return at;
+}
+
+bool RowTable::HoldsRow(Place at, std::int32_t r) const
+{
+    const Place next = m_runs.Next(at);
+    return m_runs.Get(at).row <= r && (m_runs.IsEnd(next) || r < m_runs.Get(next).row);
+}
+
+RowTable::Place RowTable::RunOf(std::int32_t r) const
+{
+    if (const std::optional<Place> hint = Hint()) {
+        Place at = Runs::IsBegin(*hint) ? *hint : m_runs.Prev(*hint);
+        for (int tried = 0; tried < 3 && !m_runs.IsEnd(at); ++tried, at = m_runs.Next(at)) {
+            if (HoldsRow(at, r))
+                return Remember(at);
+        }
     }
-    const auto after =
-        std::upper_bound(m_runs.begin(), m_runs.end(), r,
-                         [](std::int32_t value, const Run& run) { return value < run.row; });
-    return Remember(std::size_t(after - m_runs.begin()) - 1);
-}
-
-std::size_t RowTable::Remember(std::size_t run) const
-{
-    m_hint.store(run, std::memory_order_relaxed);
-    return run;
+    const Place after = m_runs.After(r, [](const Run& run) { return run.row; });
+    return Remember(m_runs.Prev(after));
 }
 
 std::optional<stVirtRow> RowTable::At(std::int64_t r) const
 {
     if (r < 1 || r > m_count)
         return std::nullopt;
-    const Run& run = m_runs[RunOf(std::int32_t(r))];
+    const Run run = m_runs.Get(RunOf(std::int32_t(r)));
     stVirtRow row;
     row.line = run.kind & kNoLine ? 0 : run.line + (std::int32_t(r) - run.row);
     row.kind = run.kind & static_cast<unsigned char>(~kNoLine);
@@ -85,38 +150,39 @@ std::optional<stVirtRow> RowTable::At(std::int64_t r) const
 
 std::uint32_t RowTable::ResultAt(std::int64_t r) const
 {
-    return r < 1 || r > m_count ? 0 : m_runs[RunOf(std::int32_t(r))].result;
+    return r < 1 || r > m_count ? 0 : m_runs.Get(RunOf(std::int32_t(r))).result;
 }
 
-std::int32_t RowTable::RowInRun(std::size_t at, std::int64_t line) const
+std::int32_t RowTable::RowInRun(Place at, std::int64_t line) const
 {
-    const Run& run = m_runs[at];
+    const Run run = m_runs.Get(at);
     if (run.kind & kNoLine || line < run.line)
         return 0;
+    const Place next = m_runs.Next(at);
     const std::int64_t end =
-        at + 1 < m_runs.size() ? m_runs[at + 1].row : std::int64_t(m_count) + 1;
+        m_runs.IsEnd(next) ? std::int64_t(m_count) + 1 : std::int64_t(m_runs.Get(next).row);
     const std::int64_t r = run.row + (line - run.line);
     return r < end ? std::int32_t(r) : 0;
 }
 
 std::int32_t RowTable::RowOfLine(std::int64_t line) const
 {
-    if (line < 1 || m_runs.empty())
+    if (line < 1 || m_runs.Empty())
         return 0;
     // Lines are mostly looked up in order: the run last read or the next one.
-    const std::size_t hint = m_hint.load(std::memory_order_relaxed);
-    for (std::size_t at = hint; at < m_runs.size() && at <= hint + 1; ++at) {
-        if (const std::int32_t r = RowInRun(at, line)) {
-            Remember(at);
-            return r;
+    if (const std::optional<Place> hint = Hint()) {
+        Place at = *hint;
+        for (int tried = 0; tried < 2 && !m_runs.IsEnd(at); ++tried, at = m_runs.Next(at)) {
+            if (const std::int32_t r = RowInRun(at, line)) {
+                Remember(at);
+                return r;
+            }
         }
     }
-    const auto after =
-        std::upper_bound(m_runs.begin(), m_runs.end(), line,
-                         [](std::int64_t value, const Run& run) { return value < run.line; });
-    if (after == m_runs.begin())
+    const Place after = m_runs.After(line, [](const Run& run) { return run.line; });
+    if (Runs::IsBegin(after))
         return 0;
-    const std::size_t at = std::size_t(after - m_runs.begin()) - 1;
+    const Place at = m_runs.Prev(after);
     const std::int32_t r = RowInRun(at, line);
     if (r > 0)
         Remember(at);
@@ -125,10 +191,10 @@ std::int32_t RowTable::RowOfLine(std::int64_t line) const
 
 std::int32_t RowTable::NextLineAt(std::int64_t r) const
 {
-    if (m_runs.empty() || r < 1)
+    if (m_runs.Empty() || r < 1)
         return 1;
     const std::int32_t at = std::int32_t(std::min<std::int64_t>(r, m_count + 1));
-    const Run& run = m_runs[RunOf(std::min(at, m_count))];
+    const Run run = m_runs.Get(RunOf(std::min(at, m_count)));
     return run.kind & kNoLine ? run.line : run.line + (at - run.row);
 }
 
@@ -143,50 +209,35 @@ void RowTable::Splice(std::int32_t first, std::int32_t count, const RowTable& ro
                       std::int64_t lineShift, std::int64_t resultShift)
 {
     const std::int32_t end = std::min(first + count, m_count + 1);
-    const std::int32_t shift = rows.m_count - (end - first);
-    // Runs before first stay (the one first cuts ends where the new rows begin); the
-    // run end falls in is cut to begin at end.
-    std::size_t keep = 0;
-    if (!m_runs.empty() && first > 1)
-        keep = RunOf(first - 1) + 1;
-    std::size_t tail = m_runs.size();
-    Run cut{};
-    bool hasCut = false;
-    if (end <= m_count) {
-        tail = RunOf(end);
-        cut = m_runs[tail];
-        if (!(cut.kind & kNoLine))
-            cut.line += end - cut.row;
-        cut.row = end;
-        hasCut = true;
-        ++tail;
-    }
+    const Shift below{rows.m_count - (end - first), lineShift, resultShift};
     std::vector<Run> middle;
-    middle.reserve(rows.m_runs.size() + 1);
-    for (Run run : rows.m_runs) {
+    for (Place at; !rows.m_runs.IsEnd(at); at = rows.m_runs.Next(at)) {
+        Run run = rows.m_runs.Get(at);
         run.row += first - 1;
         middle.push_back(run);
     }
-    if (hasCut)
-        middle.push_back(cut);
-    const std::size_t moved =
-        std::size_t(std::distance(middle.begin(), middle.end())) - (hasCut ? 1 : 0);
-    m_runs.erase(m_runs.begin() + std::ptrdiff_t(keep), m_runs.begin() + std::ptrdiff_t(tail));
-    m_runs.insert(m_runs.begin() + std::ptrdiff_t(keep), middle.begin(), middle.end());
-    // The rows from end on move.
-    for (std::size_t i = keep + moved; i < m_runs.size(); ++i) {
-        Run& run = m_runs[i];
-        run.row += shift;
-        run.line = std::int32_t(run.line + lineShift);
-        if (run.result != 0)
-            run.result = std::uint32_t(std::int64_t(run.result) + resultShift);
+    const std::size_t fresh = middle.size();
+    if (end <= m_count) {
+        // The run end falls in, cut to begin at end, moved with the rows below.
+        Run cut = m_runs.Get(RunOf(end));
+        if (cut.row != end) {
+            if (!(cut.kind & kNoLine))
+                cut.line += end - cut.row;
+            cut.row = end;
+            middle.push_back(Moved(cut, below));
+        }
     }
-    m_count += shift;
+    // Runs of rows before first stay; the runs of rows from first up to end go, and the
+    // rows from end on move by one shift a chunk.
+    const auto row = [](const Run& run) { return run.row; };
+    const std::size_t keep = m_runs.CutAt(m_runs.After(std::int64_t(first) - 1, row));
+    const std::size_t cut = m_runs.CutAt(m_runs.After(std::int64_t(end) - 1, row));
+    const std::size_t made = m_runs.Replace(keep, cut, middle, below);
+    m_count += below.row;
     m_hint = 0;
     // The runs at the two seams join where Add would have made one run.
-    const std::size_t seams[2] = {keep + moved, keep};
-    for (const std::size_t at : seams) {
-        if (at > 0 && at < m_runs.size() && Joins(m_runs[at - 1], m_runs[at]))
-            m_runs.erase(m_runs.begin() + std::ptrdiff_t(at));
-    }
+    const std::size_t index = m_runs.IndexOf(keep);
+    m_runs.JoinAt(index + fresh, Joins);
+    m_runs.JoinAt(index, Joins);
+    m_runs.JoinChunks(keep > 0 ? keep - 1 : 0, keep + made + 1);
 }

@@ -2,11 +2,14 @@
 // consecutive lines (or are all padding) and share their kind and change record, so
 // a pair with few differences needs a few runs instead of an entry per row. Rows show
 // their slot's lines in increasing order, so a line's row is found from the runs too.
+// The runs are kept in chunks, so that a splice moves the rows below it by one shift a
+// chunk.
 //
 // No lock: a table belongs to its line store, which one thread at a time uses (see
 // CText3ModeResultWrapper); only the read hint is shared, as a guess.
 #pragma once
 
+#include "textmodel/ChunkedRuns.h"
 #include "textmodel/stVirtRow.h"
 
 #include <atomic>
@@ -60,17 +63,51 @@ private:
 #pragma pack(pop)
     static constexpr unsigned char kNoLine = 0x80;
 
-    std::size_t RunOf(std::int32_t r) const;
+    // What a splice moves the rows below it by; record 0 never moves.
+    struct Shift
+    {
+        std::int32_t row = 0;
+        std::int64_t line = 0;
+        std::int64_t result = 0;
+    };
+    // A chunk's shift, and bounds of the nonzero records it keeps: a shift that would
+    // take one of them to 0 or past the largest number moves each run, as it always did.
+    struct State
+    {
+        Shift shift;
+        std::uint32_t low = UINT32_MAX;
+        std::uint32_t high = 0;
+    };
+    struct Traits
+    {
+        using Run = RowTable::Run;
+        using Shift = RowTable::Shift;
+        using State = RowTable::State;
+        static Run Read(const Run& kept, const State& state);
+        static void Move(std::vector<Run>& runs, State& state, const Shift& by);
+        static void Settle(std::vector<Run>& runs, State& state);
+        static void Kept(State& state, const Run& run);
+    };
+    using Runs = ChunkedRuns<Traits>;
+    using Place = Runs::At;
+
+    // The run moved by a splice above it.
+    static Run Moved(Run run, const Shift& by);
+    Place RunOf(std::int32_t r) const;
+    // Whether the run at holds row r.
+    bool HoldsRow(Place at, std::int32_t r) const;
     // Whether next continues last as one run, as Add joins them.
     static bool Joins(const Run& last, const Run& next);
     // The row of run at that shows line, 0 when the run does not show it.
-    std::int32_t RowInRun(std::size_t at, std::int64_t line) const;
-    std::size_t Remember(std::size_t run) const;
+    std::int32_t RowInRun(Place at, std::int64_t line) const;
+    // The run last read, when it is still one of the runs.
+    std::optional<Place> Hint() const;
+    Place Remember(Place at) const;
 
-    std::vector<Run> m_runs;
+    Runs m_runs;
     std::int32_t m_count = 0;
     std::int32_t m_firstLine = 1;
-    // The run last read: rows are mostly read in order. Read on any thread, and only
-    // a guess, checked before use.
-    mutable std::atomic<std::size_t> m_hint{0};
+    // The run last read (its chunk in the high half): rows are mostly read in order.
+    // Read on any thread, and only a guess, checked before use.
+    mutable std::atomic<std::uint64_t> m_hint{0};
 };

@@ -223,4 +223,105 @@ TEST(RowTable, SplicedRowsAnswerAsTheRowsLaidOutAnew)
     }
 }
 
+// Every row, line and layout line of a large table answers as the plain rows do, read
+// in order and at random.
+void ExpectLargeSameAsPlain(const RowTable& table, const std::vector<PlainRow>& plain,
+                            std::mt19937& rng)
+{
+    const auto count = std::int32_t(plain.size());
+    ASSERT_EQ(table.Count(), count);
+    std::vector<std::int32_t> rowOfLine;
+    for (std::int32_t r = 1; r <= count; ++r) {
+        const std::int32_t line = plain[std::size_t(r - 1)].row.line;
+        if (line > 0) {
+            rowOfLine.resize(std::max(rowOfLine.size(), std::size_t(line) + 3), 0);
+            rowOfLine[std::size_t(line)] = r;
+        }
+    }
+    std::vector<std::int64_t> order;
+    for (std::int64_t r = 0; r <= count + 1; ++r)
+        order.push_back(r);
+    std::vector<std::int64_t> shuffled(order.begin(),
+                                       order.begin() + std::min<std::ptrdiff_t>(order.size(), 500));
+    std::shuffle(shuffled.begin(), shuffled.end(), rng);
+    for (const auto* reads : {&order, &shuffled}) {
+        for (const std::int64_t r : *reads) {
+            const std::optional<stVirtRow> row = table.At(r);
+            if (r < 1 || r > count) {
+                ASSERT_FALSE(row.has_value()) << "row " << r;
+                continue;
+            }
+            const PlainRow& expected = plain[std::size_t(r - 1)];
+            ASSERT_TRUE(row.has_value()) << "row " << r;
+            ASSERT_EQ(row->line, expected.row.line) << "row " << r;
+            ASSERT_EQ(row->kind, expected.row.kind) << "row " << r;
+            ASSERT_EQ(table.ResultAt(r), expected.result) << "row " << r;
+        }
+    }
+    for (std::size_t line = 0; line < rowOfLine.size(); ++line)
+        ASSERT_EQ(table.RowOfLine(std::int64_t(line)), rowOfLine[line]) << "line " << line;
+    const std::vector<std::int32_t> lines = NextLines(plain, 1);
+    for (std::int32_t r = 1; r <= count + 1; ++r)
+        ASSERT_EQ(table.NextLineAt(r), lines[std::size_t(r - 1)]) << "row " << r;
+}
+
+// Splice after splice in thousands of runs, the rows below moved up and down by lines
+// and change records (records taken to 0 or past the largest number too), a few rows
+// or thousands put in and taken out, rows added after them: every look-up answers as
+// the rows laid out anew.
+TEST(RowTable, SplicesOneAfterAnotherInThousandsOfRunsAnswerAsTheRowsLaidOutAnew)
+{
+    std::mt19937 rng(53);
+    std::int32_t next = 1;
+    std::uint32_t result = 1;
+    std::vector<PlainRow> plain = LaidOutRows(rng, 12000, next, result);
+    RowTable table;
+    for (const PlainRow& row : plain)
+        table.Add(row.row, row.result);
+    for (int step = 0; step < 80; ++step) {
+        const auto count = std::int32_t(plain.size());
+        const std::vector<std::int32_t> oldLines = NextLines(plain, 1);
+        const auto first = static_cast<std::int32_t>(1 + rng() % std::uint32_t(count + 1));
+        const std::int32_t most = count - first + 1;
+        const auto gone = static_cast<std::int32_t>(
+            rng() % std::uint32_t(std::min(most, rng() % 4 == 0 ? 3000 : 12) + 1));
+        std::int32_t line = oldLines[std::size_t(first - 1)];
+        std::uint32_t records = first > 1 ? plain[std::size_t(first - 2)].result : 1;
+        const std::vector<PlainRow> made =
+            LaidOutRows(rng, static_cast<std::int32_t>(rng() % 4 == 0 ? rng() % 3000 : rng() % 12),
+                        line, records);
+        RowTable rows;
+        rows.StartAt(oldLines[std::size_t(first - 1)]);
+        for (const PlainRow& row : made)
+            rows.Add(row.row, row.result);
+        const std::int64_t lineShift = line - oldLines[std::size_t(first - 1 + gone)];
+        const std::int64_t resultShift =
+            rng() % 8 == 0 ? -std::int64_t(rng() % 400) : std::int64_t(rng() % 5) - 2;
+        std::vector<PlainRow> expected(plain.begin(), plain.begin() + (first - 1));
+        expected.insert(expected.end(), made.begin(), made.end());
+        for (std::int32_t r = first - 1 + gone; r < count; ++r) {
+            PlainRow row = plain[std::size_t(r)];
+            if (row.row.line > 0)
+                row.row.line = std::int32_t(row.row.line + lineShift);
+            if (row.result != 0)
+                row.result = std::uint32_t(std::int64_t(row.result) + resultShift);
+            expected.push_back(row);
+        }
+        table.Splice(first, gone, rows, lineShift, resultShift);
+        // Rows added after a splice follow the moved ones.
+        std::int32_t end = NextLines(expected, 1).back();
+        std::uint32_t last = expected.empty() ? 1 : expected.back().result;
+        for (const PlainRow& row :
+             LaidOutRows(rng, static_cast<std::int32_t>(rng() % 3), end, last)) {
+            table.Add(row.row, row.result);
+            expected.push_back(row);
+        }
+        plain = std::move(expected);
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        ExpectLargeSameAsPlain(table, plain, rng);
+        if (HasFailure())
+            return;
+    }
+}
+
 } // namespace
