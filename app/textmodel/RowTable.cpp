@@ -48,10 +48,12 @@ void RowTable::Traits::Settle(std::vector<Run>& runs, State& state)
 
 void RowTable::Traits::Kept(State& state, const Run& run)
 {
-    if (run.result == 0)
+    // A copy: the run is packed, and std::min takes its arguments by reference.
+    const std::uint32_t result = run.result;
+    if (result == 0)
         return;
-    state.low = std::min(state.low, run.result);
-    state.high = std::max(state.high, run.result);
+    state.low = std::min(state.low, result);
+    state.high = std::max(state.high, result);
 }
 
 RowTable::RowTable(RowTable&& other) noexcept
