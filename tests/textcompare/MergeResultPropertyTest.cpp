@@ -615,6 +615,23 @@ TEST(MergeResultSmallPairs, ALineMergeShowsAndCountsWhatAFreshComparisonDoes)
     }
 }
 
+// Undoing a line merge of the first pair whose record starts just below a row only the
+// second pair shows a line in: a fresh layout shows both in one row.
+TEST(MergeResultThreeWay, UndoingALineMergeBesideARowOfTheOtherPairLaysOutTheRowsAnew)
+{
+    MergeRig rig(Options{"WhiteSpaceAndCase", 0, 1, 1});
+    rig.Open(
+        {DataFile("frame-early.cpp"), DataFile("frame-base.cpp"), DataFile("frame-theirs.cpp")});
+    ASSERT_TRUE(rig.MergeLines(1, 1, 497, 497, 1, 1));
+    ASSERT_TRUE(rig.MergeLines(1, 0, 335, 333, 1, 0));
+    ASSERT_TRUE(rig.MergeLines(2, 1, 53, 54, 2, 2));
+    ASSERT_TRUE(rig.Undo());
+    ASSERT_TRUE(rig.Undo());
+    EXPECT_FALSE(rig.Compared());
+    const Shown shown = rig.Show();
+    EXPECT_EQ("", FirstDifference(rig.LaidOutAnew(), shown));
+}
+
 const Options kPlain{"Plain", 0, 0, 0};
 const Options kBlankLines{"BlankLines", 1, 0, 0};
 const Options kWhiteSpace{"WhiteSpaceAndCase", 0, 1, 1};
