@@ -126,6 +126,12 @@ public:
     void SetClassCounts(LineClassCounts* counts) { m_export = counts; }
 
     int TestFiles(unsigned char slot1, unsigned char slot2);
+    // The records of the third file against the middle one keep their missing lines in
+    // the mirrored order (m_lines0: the middle file's), ready for the mirrored list.
+    static bool StoresMissingLinesMirrored(unsigned char slot1, unsigned char slot2)
+    {
+        return slot1 == 3 && slot2 == 2;
+    }
 
     // Equal raw texts and the same lone-CR state: what the common prefix takes in.
     static bool SameText(const LineTableItem* a, const LineTableItem* b);

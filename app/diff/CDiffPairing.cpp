@@ -276,6 +276,7 @@ int CDiff::BlockByLCS(change_info& record)
                 ++next;
         }
     }
-    AddMissingLinesToNode(record, missing1, missing2, m_slot[0] == 3 && m_slot[1] == 2);
+    AddMissingLinesToNode(record, missing1, missing2,
+                          StoresMissingLinesMirrored(m_slot[0], m_slot[1]));
     return m_pResult->AddNodeToCurrent(&record) ? 0 : kDiffOutOfMemory;
 }

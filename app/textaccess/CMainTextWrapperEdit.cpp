@@ -112,16 +112,20 @@ private:
     bool m_complete = true;
 };
 
-void MoveRecord(change_info& record, std::int64_t by0, std::int64_t by1)
+// mirrored: the missing lines stand on the other sides (they are those of the
+// mirrored list the records become).
+void MoveRecord(change_info& record, std::int64_t by0, std::int64_t by1, bool mirrored)
 {
     record.m_first0 += by0;
     record.m_last0 += by0;
     record.m_first1 += by1;
     record.m_last1 += by1;
+    const std::int64_t lines0 = mirrored ? by1 : by0;
+    const std::int64_t lines1 = mirrored ? by0 : by1;
     for (std::int32_t i = 0; record.m_lines0 && i < record.m_count0; ++i)
-        record.m_lines0[i] += static_cast<std::int32_t>(by0);
+        record.m_lines0[i] += static_cast<std::int32_t>(lines0);
     for (std::int32_t i = 0; record.m_lines1 && i < record.m_count1; ++i)
-        record.m_lines1[i] += static_cast<std::int32_t>(by1);
+        record.m_lines1[i] += static_cast<std::int32_t>(lines1);
 }
 
 } // namespace
@@ -166,8 +170,9 @@ int CMainTextWrapper::CompareRegion(unsigned char slotA, std::int64_t fromA, std
     diff.SetLineCounts(static_cast<int>(countA), static_cast<int>(countB));
     if (diff.TestFiles(slotA, slotB) != 0)
         return 0;
+    const bool mirrored = CDiff::StoresMissingLinesMirrored(slotA, slotB);
     for (change_info* record = list->GetList(0); record; record = record->m_next)
-        MoveRecord(*record, fromA - 1, fromB - 1);
+        MoveRecord(*record, fromA - 1, fromB - 1, mirrored);
     list->Reset();
     return 1;
 }

@@ -200,6 +200,15 @@ bool CTextModes::RowPatchOf(const stResultPatch& patch, const stUndoRedoData* ch
     }
     if (from == std::numeric_limits<std::int64_t>::max())
         return true; // nothing changed
+    // A row only the other pair shows a line in may join the first row of a record
+    // laid out anew below it.
+    const auto alone = [store](std::int64_t row) {
+        const int r = static_cast<int>(row);
+        return (store->GetRealLineNum(0, r) == 0 && store->GetRealLineNum(1, r) == 0) ||
+               (store->GetRealLineNum(2, r) == 0 && store->GetRealLineNum(3, r) == 0);
+    };
+    while (m_b3Way && from > 1 && alone(from - 1))
+        --from;
     rows.from = static_cast<std::int32_t>(std::max<std::int64_t>(1, from));
     return true;
 }

@@ -573,6 +573,8 @@ struct SmallMerge
     int destination;
     int count;
     int variant;
+    int pair = 1;
+    const char* third = nullptr; // the third file of a 3-way comparison
 };
 
 const SmallMerge kSmallMerges[] = {
@@ -583,6 +585,13 @@ const SmallMerge kSmallMerges[] = {
     // them no longer belongs to the common start.
     {"LinesAmongTheCommonStart", "one\ntwo\nthree\nfour\nleft\n", "one\ntwo\nthree\nfour\nright\n",
      1, 0, 0, 2, 1},
+    // A block of the second pair with a line of the third file alone, compared again
+    // with the merge below it where the files' lines are numbered apart.
+    {"SecondPairBlockBesideTheMerge",
+     "c1\nc2\nc3\nc4\nc5\nc6\nc7\nc8\nc9\nc10\nalpha\nbeta\nmerge me\nend\n",
+     "c1\nc2\nc3\nc4\nc5\nc6\nc7\nc8\nc9\nc10\nalpha\nbeta\nmerge me\nend\n", 1, 16, 16, 1, 0, 2,
+     "x1\nx2\nx3\nc1\nc2\nc3\nc4\nc5\nc6\nc7\nc8\nc9\nc10\nalpha one\nnew\nbeta "
+     "two\nmerged\nend\n"},
 };
 
 TEST(MergeResultSmallPairs, ALineMergeShowsAndCountsWhatAFreshComparisonDoes)
@@ -590,16 +599,37 @@ TEST(MergeResultSmallPairs, ALineMergeShowsAndCountsWhatAFreshComparisonDoes)
     for (const SmallMerge& merge : kSmallMerges) {
         SCOPED_TRACE(merge.name);
         MergeRig rig(Options{"Plain", 0, 0, 0});
-        rig.Open({merge.left, merge.right});
-        ASSERT_TRUE(rig.MergeLines(1, merge.leftToRight, merge.source, merge.destination,
+        if (merge.third)
+            rig.Open({merge.left, merge.right, merge.third});
+        else
+            rig.Open({merge.left, merge.right});
+        ASSERT_TRUE(rig.MergeLines(merge.pair, merge.leftToRight, merge.source, merge.destination,
                                    merge.count, merge.variant));
         ASSERT_EQ(1, rig.UndoRecords());
         EXPECT_FALSE(rig.Compared());
         MergeRig fresh(Options{"Plain", 0, 0, 0});
         fresh.Open(rig.SavedFiles());
         EXPECT_EQ(fresh.Show().records[0], rig.Show().records[0]);
+        EXPECT_EQ(fresh.Show().records[1], rig.Show().records[1]);
         EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts());
     }
+}
+
+// Undoing a line merge of the first pair whose record starts just below a row only the
+// second pair shows a line in: a fresh layout shows both in one row.
+TEST(MergeResultThreeWay, UndoingALineMergeBesideARowOfTheOtherPairLaysOutTheRowsAnew)
+{
+    MergeRig rig(Options{"WhiteSpaceAndCase", 0, 1, 1});
+    rig.Open(
+        {DataFile("frame-early.cpp"), DataFile("frame-base.cpp"), DataFile("frame-theirs.cpp")});
+    ASSERT_TRUE(rig.MergeLines(1, 1, 497, 497, 1, 1));
+    ASSERT_TRUE(rig.MergeLines(1, 0, 335, 333, 1, 0));
+    ASSERT_TRUE(rig.MergeLines(2, 1, 53, 54, 2, 2));
+    ASSERT_TRUE(rig.Undo());
+    ASSERT_TRUE(rig.Undo());
+    EXPECT_FALSE(rig.Compared());
+    const Shown shown = rig.Show();
+    EXPECT_EQ("", FirstDifference(rig.LaidOutAnew(), shown));
 }
 
 const Options kPlain{"Plain", 0, 0, 0};
