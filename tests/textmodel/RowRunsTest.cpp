@@ -80,6 +80,23 @@ TEST(RowRuns, AlternatingRowsAndAClearStartAgain)
     EXPECT_EQ(runs.NumberOf(4), 1);
 }
 
+std::vector<std::pair<std::int32_t, std::int32_t>> SpansOf(const RowRuns& runs)
+{
+    std::vector<std::pair<std::int32_t, std::int32_t>> spans;
+    runs.Spans(spans);
+    return spans;
+}
+
+// Every row of the spans, in order.
+std::vector<std::int32_t> RowsIn(const std::vector<std::pair<std::int32_t, std::int32_t>>& spans)
+{
+    std::vector<std::int32_t> rows;
+    for (const auto& [from, to] : spans)
+        for (std::int32_t r = from; r <= to; ++r)
+            rows.push_back(r);
+    return rows;
+}
+
 TEST(RowRuns, SplicedRowsAnswerAsTheRowsAddedAnew)
 {
     std::mt19937 rng(13);
@@ -116,12 +133,8 @@ TEST(RowRuns, SplicedRowsAnswerAsTheRowsAddedAnew)
             plain.Add(r);
         SCOPED_TRACE(testing::Message() << "round " << round);
         ExpectSameAsPlain(runs, plain, std::max(total, 0) + 1);
-        std::vector<std::pair<std::int32_t, std::int32_t>> spans;
-        runs.Spans(spans);
-        std::vector<std::int32_t> spanned;
-        for (const auto& [from, to] : spans)
-            for (std::int32_t r = from; r <= to; ++r)
-                spanned.push_back(r);
+        const std::vector<std::pair<std::int32_t, std::int32_t>> spans = SpansOf(runs);
+        const std::vector<std::int32_t> spanned = RowsIn(spans);
         EXPECT_EQ(spanned, expected);
         if (HasFailure())
             return;
@@ -171,12 +184,8 @@ TEST(RowRuns, SplicesOneAfterAnotherInThousandsOfRunsAnswerAsTheRowsAddedAnew)
             plain.Add(r);
         SCOPED_TRACE(testing::Message() << "step " << step);
         ExpectSameAsPlain(runs, plain, total + 1);
-        std::vector<std::pair<std::int32_t, std::int32_t>> spans;
-        runs.Spans(spans);
-        std::vector<std::int32_t> spanned;
-        for (const auto& [from, to] : spans)
-            for (std::int32_t r = from; r <= to; ++r)
-                spanned.push_back(r);
+        const std::vector<std::pair<std::int32_t, std::int32_t>> spans = SpansOf(runs);
+        const std::vector<std::int32_t> spanned = RowsIn(spans);
         ASSERT_EQ(spanned, rows);
         for (std::int32_t r = 0; r <= total + 1; r += 7) {
             const auto holder = std::find_if(spans.begin(), spans.end(),

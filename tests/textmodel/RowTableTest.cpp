@@ -174,6 +174,25 @@ std::vector<std::int32_t> NextLines(const std::vector<PlainRow>& plain, std::int
     return lines;
 }
 
+// The plain rows after a splice: those above first, then made, then those from first +
+// gone on with their lines and nonzero records moved.
+std::vector<PlainRow> PlainAfterSplice(const std::vector<PlainRow>& old, std::int32_t first,
+                                       std::int32_t gone, const std::vector<PlainRow>& made,
+                                       std::int64_t lineShift, std::int64_t resultShift)
+{
+    std::vector<PlainRow> expected(old.begin(), old.begin() + (first - 1));
+    expected.insert(expected.end(), made.begin(), made.end());
+    for (std::size_t r = std::size_t(first - 1 + gone); r < old.size(); ++r) {
+        PlainRow row = old[r];
+        if (row.row.line > 0)
+            row.row.line = std::int32_t(row.row.line + lineShift);
+        if (row.result != 0)
+            row.result = std::uint32_t(std::int64_t(row.result) + resultShift);
+        expected.push_back(row);
+    }
+    return expected;
+}
+
 TEST(RowTable, SplicedRowsAnswerAsTheRowsLaidOutAnew)
 {
     std::mt19937 rng(11);
@@ -202,16 +221,8 @@ TEST(RowTable, SplicedRowsAnswerAsTheRowsLaidOutAnew)
             rows.Add(row.row, row.result);
         const std::int64_t lineShift = line - oldLines[std::size_t(first - 1 + gone)];
         const std::int64_t resultShift = static_cast<std::int64_t>(rng() % 3) - 1;
-        std::vector<PlainRow> expected(old.begin(), old.begin() + (first - 1));
-        expected.insert(expected.end(), made.begin(), made.end());
-        for (std::int32_t r = first - 1 + gone; r < count; ++r) {
-            PlainRow row = old[std::size_t(r)];
-            if (row.row.line > 0)
-                row.row.line = std::int32_t(row.row.line + lineShift);
-            if (row.result != 0)
-                row.result = std::uint32_t(std::int64_t(row.result) + resultShift);
-            expected.push_back(row);
-        }
+        std::vector<PlainRow> expected =
+            PlainAfterSplice(old, first, gone, made, lineShift, resultShift);
         table.Splice(first, gone, rows, lineShift, resultShift);
         SCOPED_TRACE(testing::Message() << "round " << round);
         ExpectSameAsPlain(table, expected, rng);
@@ -297,16 +308,8 @@ TEST(RowTable, SplicesOneAfterAnotherInThousandsOfRunsAnswerAsTheRowsLaidOutAnew
         const std::int64_t lineShift = line - oldLines[std::size_t(first - 1 + gone)];
         const std::int64_t resultShift =
             rng() % 8 == 0 ? -std::int64_t(rng() % 400) : std::int64_t(rng() % 5) - 2;
-        std::vector<PlainRow> expected(plain.begin(), plain.begin() + (first - 1));
-        expected.insert(expected.end(), made.begin(), made.end());
-        for (std::int32_t r = first - 1 + gone; r < count; ++r) {
-            PlainRow row = plain[std::size_t(r)];
-            if (row.row.line > 0)
-                row.row.line = std::int32_t(row.row.line + lineShift);
-            if (row.result != 0)
-                row.result = std::uint32_t(std::int64_t(row.result) + resultShift);
-            expected.push_back(row);
-        }
+        std::vector<PlainRow> expected =
+            PlainAfterSplice(plain, first, gone, made, lineShift, resultShift);
         table.Splice(first, gone, rows, lineShift, resultShift);
         // Rows added after a splice follow the moved ones.
         std::int32_t end = NextLines(expected, 1).back();
