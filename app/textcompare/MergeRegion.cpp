@@ -202,3 +202,9 @@ bool MergeRegion::KeepsLast(const change_info& made) const
     return m_tail && SpanOf(*m_tail).lo[m_side] > m_changeLast &&
            SameRecord(made, *m_tail, m_side, m_delta);
 }
+
+bool MergeRegion::Touches(const change_info& made) const
+{
+    const stRecordSpan span = SpanOf(made);
+    return span.lo[m_side] <= m_changeLast + m_delta + 1 && span.hi[m_side] >= m_changeFirst - 1;
+}

@@ -64,6 +64,8 @@ public:
     // it stood: the comparison again left that end of the stretch as it was.
     bool KeepsFirst(const change_info& made) const;
     bool KeepsLast(const change_info& made) const;
+    // Whether a record made in the stretch meets the changed lines.
+    bool Touches(const change_info& made) const;
 
 private:
     void Place();

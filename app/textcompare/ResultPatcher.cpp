@@ -58,6 +58,22 @@ std::int64_t ChangedLines(const std::vector<change_info>& records)
     return lines;
 }
 
+// Whether the record made at one end of records can stand as it stood: the record made
+// beside it, when the change made it, stands further from it than the lines the two
+// change, so the whole pair cannot pair their lines anew across the equal ones between.
+bool StandsApart(const MergeRegion& region, const std::vector<change_info>& records, bool atEnd)
+{
+    if (records.size() < 2)
+        return true;
+    const std::size_t upper = atEnd ? records.size() - 2 : 0;
+    if (!region.Touches(records[atEnd ? upper : upper + 1]))
+        return true;
+    const stRecordSpan above = SpanOf(records[upper]);
+    const stRecordSpan below = SpanOf(records[upper + 1]);
+    const std::int64_t run = std::min(below.lo[0] - above.hi[0], below.lo[1] - above.hi[1]) - 1;
+    return run > ChangedLines(records[upper]) + ChangedLines(records[upper + 1]);
+}
+
 change_info* Advance(change_info* record, std::size_t count)
 {
     for (; record && count > 0; --count)
@@ -210,10 +226,14 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
         // The whole pair may pair changed lines more cheaply across a run of equal lines
         // shorter than they are, with the lines of the record kept beyond it.
         const std::int64_t changed = ChangedLines(records);
-        const bool joinStart = !start && !records.empty() && !region.KeepsFirst(records.front()) &&
-                               region.CrossesBefore(records.front(), changed);
-        const bool joinEnd = !end && !records.empty() && !region.KeepsLast(records.back()) &&
-                             region.CrossesAfter(records.back(), changed);
+        const bool joinStart =
+            !start && !records.empty() &&
+            !(region.KeepsFirst(records.front()) && StandsApart(region, records, false)) &&
+            region.CrossesBefore(records.front(), changed);
+        const bool joinEnd =
+            !end && !records.empty() &&
+            !(region.KeepsLast(records.back()) && StandsApart(region, records, true)) &&
+            region.CrossesAfter(records.back(), changed);
         if ((start && !region.WidenStart()) || (end && !region.WidenEnd()) ||
             (joinStart && !region.JoinBefore()) || (joinEnd && !region.JoinAfter()))
             return false;

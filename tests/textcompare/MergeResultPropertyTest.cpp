@@ -13,6 +13,7 @@
 #include "textmodel/LineTableItem.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -630,6 +631,31 @@ TEST(MergeResultThreeWay, UndoingALineMergeBesideARowOfTheOtherPairLaysOutTheRow
     EXPECT_FALSE(rig.Compared());
     const Shown shown = rig.Show();
     EXPECT_EQ("", FirstDifference(rig.LaidOutAnew(), shown));
+}
+
+// A line merge just above a record that stands as it stood, with one equal line between
+// them: the whole pair pairs the merged lines across that record with the next one.
+TEST(MergeResultRealPair, ALineMergeBesideAKeptRecordShowsWhatAFreshComparisonShows)
+{
+    const Options options{"WhiteSpaceAndCase", 0, 1, 1};
+    MergeRig rig(options);
+    rig.Open({DataFile("child-old.cpp"), DataFile("child-new.cpp")});
+    // leftToRight, source, destination, count, variant; an empty row undoes.
+    const std::vector<std::array<int, 5>> steps = {
+        {1, 191, 192, 2, 2}, {0, 179, 179, 3, 2}, {0, 99, 99, 3, 1}, {1, 179, 180, 2, 2},
+        {-1, 0, 0, 0, 0},    {-1, 0, 0, 0, 0},    {0, 43, 41, 3, 2}, {0, 215, 216, 2, 1},
+        {1, 150, 148, 3, 1}, {0, 54, 52, 2, 1},   {1, 72, 72, 3, 1}, {0, 203, 201, 3, 2},
+    };
+    for (const std::array<int, 5>& step : steps) {
+        if (step[0] < 0)
+            ASSERT_TRUE(rig.Undo());
+        else
+            ASSERT_TRUE(rig.MergeLines(1, step[0], step[1], step[2], step[3], step[4]));
+    }
+    MergeRig fresh(options);
+    fresh.Open(rig.SavedFiles());
+    int stretches = 0;
+    EXPECT_EQ("", UnequalCost(fresh.Show().records[0], rig.Show().records[0], stretches));
 }
 
 const Options kPlain{"Plain", 0, 0, 0};
