@@ -61,6 +61,20 @@ struct Kind
 
 const Kind kKinds[] = {{"zip", ZD_ARCHIVE_ZIP, ".zip"}, {"targz", ZD_ARCHIVE_TAR_GZ, ".tar.gz"}};
 
+// Runs step with files limited to bytes (SIGXFSZ ignored, so a write past it fails).
+inline void UnderFileSizeLimit(rlim_t bytes, const std::function<void()>& step)
+{
+    struct rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit tiny = old;
+    tiny.rlim_cur = bytes;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &tiny);
+    step();
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+}
+
 class ArchiveSides : public ::testing::TestWithParam<Kind>
 {
 protected:
@@ -110,6 +124,22 @@ protected:
             RunOk({"/usr/bin/tar", "-xzf", archive, "-C", folder});
     }
     std::string Archive(const std::string& name) { return dir.File(name + GetParam().suffix); }
+    // A repack on a full disk fails naming the archive, which keeps the bytes it had
+    // before the run with nothing left beside it; the changes stay, so the next repack
+    // writes them.
+    void ExpectAFullDiskRepackKeepsTheArchiveAndTheChanges(const std::string& archive,
+                                                           const std::string& before)
+    {
+        wxString failures;
+        bool packed = true;
+        UnderFileSizeLimit(64, [&] { packed = sides.AddToArchive(failures); });
+        EXPECT_FALSE(packed);
+        EXPECT_NE(failures.Find(PathText(archive)), wxNOT_FOUND) << failures;
+        EXPECT_EQ(TempDir::ReadFile(archive), before);
+        EXPECT_EQ(TempDir::Names(dir.Path()).count("b" + std::string(GetParam().suffix)), 1u);
+        failures.clear();
+        EXPECT_TRUE(sides.AddToArchive(failures)) << failures;
+    }
     // The archive's entry names, sorted, each once per entry ("./" and a folder's "/"
     // dropped), as Python reads them.
     std::string Listing(const std::string& archive)
@@ -142,17 +172,3 @@ protected:
     FolderArchiveSides sides{
         [this](int side, UnpackKind kind) { return scratch.UnpackFolder(side, kind); }, 0};
 };
-
-// Runs step with files limited to bytes (SIGXFSZ ignored, so a write past it fails).
-inline void UnderFileSizeLimit(rlim_t bytes, const std::function<void()>& step)
-{
-    struct rlimit old;
-    ::getrlimit(RLIMIT_FSIZE, &old);
-    struct rlimit tiny = old;
-    tiny.rlim_cur = bytes;
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
-    ::setrlimit(RLIMIT_FSIZE, &tiny);
-    step();
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, previous);
-}

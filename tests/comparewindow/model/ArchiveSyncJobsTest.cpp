@@ -288,16 +288,7 @@ TEST_P(ArchiveSync, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
     RecordingHost host; // runs the synchronisation only: the repack follows under the limit
     Synchronize("Update Left To Right", host);
     EXPECT_EQ(host.Said(), "");
-    wxString failures;
-    bool packed = true;
-    UnderFileSizeLimit(64, [&] { packed = sides.AddToArchive(failures); });
-    EXPECT_FALSE(packed);
-    EXPECT_NE(failures.Find(PathText(archive)), wxNOT_FOUND) << failures;
-    EXPECT_EQ(TempDir::ReadFile(archive), before);
-    EXPECT_EQ(TempDir::Names(dir.Path()).count("b" + std::string(GetParam().suffix)), 1u);
-    // Copies and deletions were kept: the next pass writes them.
-    failures.clear();
-    EXPECT_TRUE(sides.AddToArchive(failures)) << failures;
+    ExpectAFullDiskRepackKeepsTheArchiveAndTheChanges(archive, before);
     EXPECT_EQ(Differences(intended, Extracted()), "");
 }
 

@@ -314,16 +314,7 @@ TEST_P(ArchiveCopies, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
     RecordingHost host; // runs the copies only: the repack follows under the limit
     DirMerge(Job(plan), host);
     ASSERT_TRUE(host.failures.empty());
-    wxString failures;
-    bool packed = true;
-    UnderFileSizeLimit(64, [&] { packed = sides.AddToArchive(failures); });
-    EXPECT_FALSE(packed);
-    EXPECT_NE(failures.Find(PathText(archive)), wxNOT_FOUND) << failures;
-    EXPECT_EQ(TempDir::ReadFile(archive), before);
-    EXPECT_EQ(TempDir::Names(dir.Path()).count("b" + std::string(GetParam().suffix)), 1u);
-    // The changes were kept: the next pass writes them.
-    failures.clear();
-    EXPECT_TRUE(sides.AddToArchive(failures)) << failures;
+    ExpectAFullDiskRepackKeepsTheArchiveAndTheChanges(archive, before);
     const std::string extracted = dir.File("extracted");
     Extract(archive, extracted);
     EXPECT_EQ(Differences(Intended(), extracted), "");
