@@ -355,8 +355,7 @@ int CTextResultWrapperNew::E_DeleteItemFromTable(unsigned char s, unsigned befor
     for (unsigned line = before + 1; line < next; ++line) {
         const LargeLineItem* item = GetLineDataUsingIndex(s, line, 0);
         if (removed && item)
-            removed->AddTail(
-                std::string(item->text ? item->text : "", item->text ? item->length : 0));
+            removed->AddTail(item->text ? std::string(item->text, item->length) : std::string());
     }
     unsigned run = 0;
     for (unsigned char target :
