@@ -110,9 +110,9 @@ public:
     int InstallRows(unsigned char s, const std::vector<unsigned char>& types);
     void CreateAuxTable(unsigned char s, unsigned oldRows, const std::vector<unsigned char>& types);
     int CreateMaps(unsigned char s, unsigned rows);
-    // After a merge of a 2-way pair changed a few lines and the records around them
-    // (the lines already edited in): the rows from patch.from are laid out again until
-    // the walk meets the rows laid out before, which then follow unwritten. 0 when the
+    // After a merge changed a few lines and the records around them, 2-way or 3-way (the
+    // lines already edited in): the rows from patch.from are laid out again until the
+    // walk meets the rows laid out before, which then follow unwritten. 0 when the
     // whole layout must be built again (Init).
     int PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch);
     // The row that shows line of slot s now, 0 when none does.

@@ -132,12 +132,12 @@ bool CTextResultWrapperNew::SpliceRows(unsigned char s, unsigned from, unsigned 
 int CTextResultWrapperNew::PatchRows(zdxResult* pair1, zdxResult* pair2, const zdxRowPatch& patch)
 {
     zdxRowHost* host = m_pFrame ? m_pFrame->GetRowHost() : nullptr;
-    if (!host || Busy() || !m_bReady || m_b3Way || host->IsRelationLinesMode() || patch.from < 1)
+    if (!host || Busy() || !m_bReady || host->IsRelationLinesMode() || patch.from < 1)
         return 0;
     std::uint32_t lines[kSlots];
     for (unsigned char s = 0; s < kSlots; ++s)
         lines[s] = PaneOf(s).real;
-    const zdxLayoutInput input = MakeLayoutInput(*host, false, pair1, pair2, lines);
+    const zdxLayoutInput input = MakeLayoutInput(*host, m_b3Way != 0, pair1, pair2, lines);
 
     // The slot whose lines the change left stands as laid out: its row count is the
     // layout's, and the edits moved the other slots' rows below them by the difference.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -150,6 +151,52 @@ struct Options
     int letterCase;
 };
 
+// A compare window that counts the whole layouts of the large store's rows: each
+// reports its progress as it fills the line tables.
+class LayoutCountingHost : public TextModesHostFake
+{
+public:
+    using TextModesHostFake::TextModesHostFake;
+    std::unique_ptr<zdxProgressReporter> CreateProgress() override
+    {
+        return std::make_unique<Reporter>(progress, layouts);
+    }
+
+    std::atomic<int> layouts{0};
+
+private:
+    class Reporter : public RecordingProgress
+    {
+    public:
+        Reporter(ProgressLog& log, std::atomic<int>& layouts)
+            : RecordingProgress(log), m_layouts(layouts)
+        {
+        }
+        void SetInitData(std::uint64_t total, const wxString& message, int show,
+                         bool silent) override
+        {
+            if (message == "Fill line tables for files.")
+                ++m_layouts;
+            RecordingProgress::SetInitData(total, message, show, silent);
+        }
+
+    private:
+        std::atomic<int>& m_layouts;
+    };
+};
+
+// A memory budget of about 150 bytes a compared line puts every comparison of the
+// files in large mode, with the line engine's tables still in memory.
+std::unique_ptr<ScopedMemoryInfo> LargeModeBudget(const std::vector<std::string>& files)
+{
+    std::uint64_t lines = 0;
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        const auto count = std::uint64_t(std::count(files[k].begin(), files[k].end(), '\n'));
+        lines += k == 1 && files.size() > 2 ? 2 * count : count;
+    }
+    return std::make_unique<ScopedMemoryInfo>(150 * lines, 8ull << 30);
+}
+
 // A controller on files it writes, with the session's ignore options, compared once.
 class MergeRig : public CTextModesMergeFixture
 {
@@ -169,6 +216,14 @@ public:
         ASSERT_TRUE(RunCommand([this] { modes->Compare(0, 0, false, false); }));
         ASSERT_EQ(0, result);
     }
+    std::unique_ptr<TextModesHostFake> CreateHost(int compareMode) override
+    {
+        auto made = std::make_unique<LayoutCountingHost>(compareMode, wxString(dir.Path()));
+        m_counting = made.get();
+        return made;
+    }
+    // The large store's whole layouts so far.
+    int WholeLayouts() const { return m_counting ? m_counting->layouts.load() : 0; }
     bool ThreeWay() const { return modes->m_b3Way != 0; }
     bool Large() const { return modes->m_pTextWrapper->IsLarge() != 0; }
     bool OnDisk() const { return host->session.largeOnDisk; }
@@ -375,6 +430,7 @@ public:
 
 private:
     Options m_options;
+    LayoutCountingHost* m_counting = nullptr;
 };
 
 struct PropertyCase
@@ -388,19 +444,10 @@ struct PropertyCase
 class MergeResultProperty : public ::testing::TestWithParam<PropertyCase>
 {
 protected:
-    // A memory budget of about 150 bytes a compared line puts every comparison of the
-    // test in large mode, with the line engine's tables still in memory.
     void SetUp() override
     {
-        if (!GetParam().large)
-            return;
-        const std::vector<std::string> files = Files();
-        std::uint64_t lines = 0;
-        for (std::size_t k = 0; k < files.size(); ++k) {
-            const auto count = std::uint64_t(std::count(files[k].begin(), files[k].end(), '\n'));
-            lines += k == 1 && files.size() > 2 ? 2 * count : count;
-        }
-        m_budget = std::make_unique<ScopedMemoryInfo>(150 * lines, 8ull << 30);
+        if (GetParam().large)
+            m_budget = LargeModeBudget(Files());
     }
     void ExpectMode(MergeRig& rig) const
     {
@@ -458,7 +505,8 @@ using RandomMerge = std::function<bool(MergeRig& rig, int pair, int leftToRight,
 
 // 24 random steps from seed: now and then an undo, else a merge. After each step the
 // window shows what a fresh comparison shows, most merges follow without a comparison
-// of the whole pair, and undoing them all gives the files back.
+// of the whole pair, those and the undos lay out no whole rows, and undoing them all
+// gives the files back.
 void MergeResultProperty::RandomSteps(unsigned seed, const RandomMerge& merge)
 {
     const std::vector<std::string> files = Files();
@@ -469,12 +517,15 @@ void MergeResultProperty::RandomSteps(unsigned seed, const RandomMerge& merge)
     std::mt19937 random(seed);
     int merges = 0;
     int compared = 0;
+    int laidOutWhole = 0;
     for (int step = 0; step < 24 && !HasFailure(); ++step) {
         const int pair = rig.ThreeWay() && random() % 2 ? 2 : 1;
         const int leftToRight = static_cast<int>(random() % 2);
+        const int layouts = rig.WholeLayouts();
         if (merges > 0 && random() % 4 == 0) {
             ASSERT_TRUE(rig.Undo());
             --merges;
+            laidOutWhole += !rig.Compared() && rig.WholeLayouts() != layouts;
             ExpectFresh(rig, "undo at step " + std::to_string(step));
             continue;
         }
@@ -482,12 +533,14 @@ void MergeResultProperty::RandomSteps(unsigned seed, const RandomMerge& merge)
         if (!merge(rig, pair, leftToRight, random, what))
             continue;
         compared += rig.Compared();
+        laidOutWhole += !rig.Compared() && rig.WholeLayouts() != layouts;
         ++merges;
         ExpectFresh(rig,
                     what + " in pair " + std::to_string(pair) + " at step " + std::to_string(step));
     }
     EXPECT_GT(merges, 0);
     EXPECT_LE(compared * 2, merges);
+    EXPECT_EQ(0, laidOutWhole);
     for (int left = rig.UndoRecords(); left > 0; --left)
         ASSERT_TRUE(rig.Undo());
     EXPECT_EQ(0, rig.UndoRecords());
@@ -631,6 +684,41 @@ TEST(MergeResultThreeWay, UndoingALineMergeBesideARowOfTheOtherPairLaysOutTheRow
     EXPECT_FALSE(rig.Compared());
     const Shown shown = rig.Show();
     EXPECT_EQ("", FirstDifference(rig.LaidOutAnew(), shown));
+}
+
+// In large mode a block merge into each pane of a 3-way comparison, and its undo, lay
+// out again only the rows they change, and show the rows a whole layout shows.
+TEST(MergeResultThreeWay, ALargeBlockMergeAndItsUndoLayOutOnlyTheRowsTheyChange)
+{
+    const std::vector<std::string> files = {
+        DataFile("frame-base.cpp"), DataFile("frame-theirs.cpp"), DataFile("frame-later.cpp")};
+    const std::unique_ptr<ScopedMemoryInfo> budget = LargeModeBudget(files);
+    struct Into
+    {
+        const char* pane;
+        int pair;
+        int leftToRight;
+    };
+    for (const Into& into : {Into{"middle from the first", 1, 1}, Into{"first", 1, 0},
+                             Into{"middle from the third", 2, 0}, Into{"third", 2, 1}}) {
+        SCOPED_TRACE(into.pane);
+        MergeRig rig(Options{"Plain", 0, 0, 0});
+        rig.Open(files);
+        ASSERT_TRUE(rig.Large());
+        const std::vector<int> rows = rig.MergeableRows(into.pair, into.leftToRight);
+        ASSERT_FALSE(rows.empty());
+        for (const bool undo : {false, true}) {
+            SCOPED_TRACE(undo ? "undone" : "merged");
+            const int layouts = rig.WholeLayouts();
+            ASSERT_TRUE(undo ? rig.Undo()
+                             : rig.Merge(into.pair, into.leftToRight, rows.front(), 0));
+            EXPECT_FALSE(rig.Compared());
+            EXPECT_EQ(layouts, rig.WholeLayouts());
+            const Shown shown = rig.Show();
+            EXPECT_EQ("", FirstDifference(rig.LaidOutAnew(), shown));
+        }
+        EXPECT_TRUE(files == rig.SavedFiles());
+    }
 }
 
 // A line merge just above a record that stands as it stood, with one equal line between
