@@ -49,6 +49,12 @@ public:
     void ResetIsNotEnoughMemory();
     // Rebuilds the number-to-record table, unless memory is short.
     void UpdateAuxTable();
+    // Builds the table where there is none: look-ups by line bisect through it.
+    void EnsureAuxTable()
+    {
+        if (!m_auxTable)
+            UpdateAuxTable();
+    }
     // Deep copy of record `number` (from 1) into out. With both sums given,
     // the line-list counts of every earlier record are added to them (second
     // list to *sum1, first to *sum2).

@@ -159,8 +159,14 @@ bool LayOutRows(const zdxLayoutInput& input, zdxRowSink& sink)
 const change_info* RecordUnderCursor(zdxResult& list, const change_info* near, std::int64_t a,
                                      std::int64_t b)
 {
-    const change_info* at = near ? near : list.GetList(0);
-    if (!near && !at)
+    // A pair the change left has no record to start from: walking from its first one
+    // would cost the whole list, each time.
+    if (!near)
+        list.EnsureAuxTable();
+    const change_info* at = near ? near : list.FirstNotBelow([a, b](const change_info& r) {
+        return MoveResultToNext(r, a, b);
+    });
+    if (!near && !list.GetList(0))
         return nullptr;
     if (!at)
         at = list.GetListEnd(0);

@@ -70,7 +70,7 @@ struct zdxWalkState
 };
 
 // The first record of a pair not yet passed at lines a and b of its sides, looked for
-// from near (null: the first record) backwards and forwards.
+// from near (null: bisected in the list) backwards and forwards.
 const change_info* RecordUnderCursor(zdxResult& list, const change_info* near, std::int64_t a,
                                      std::int64_t b);
 
