@@ -8,15 +8,6 @@
 #include "textview/CTextPaneGroup.h"
 #include "textview/model/CBookmarkList.h"
 
-namespace {
-
-int PaneOfSlot(unsigned char slot)
-{
-    return slot == 0 ? 1 : slot == 3 ? 3 : 2;
-}
-
-} // namespace
-
 void zdMDIChildFrame::LinesMerged(const stUndoRedoData& record)
 {
     if (!m_group || !m_modes || record.slot > 3)

@@ -84,7 +84,7 @@ void zdxFilePropertiesDlg::CreateControls()
         row->Add(captionGroup, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         captionGroup->Add(
             new wxStaticText(this, kRows[i].captionId, wxGetTranslation(kRows[i].caption)), 0,
-            (i == 0 ? wxEXPAND : wxALIGN_CENTER_VERTICAL) | wxALL, 5);
+            (i == 0 ? int(wxEXPAND) : int(wxALIGN_CENTER_VERTICAL)) | wxALL, 5);
         auto* valueGroup = new wxBoxSizer(wxHORIZONTAL);
         row->Add(valueGroup, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         m_values[i] = new wxStaticText(this, kRows[i].valueId, wxString());

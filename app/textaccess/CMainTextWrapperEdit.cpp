@@ -11,6 +11,7 @@
 #include "textmodel/CText3ModeResultWrapper.h"
 #include "textmodel/CTextFile.h"
 #include "textmodel/CTextResultWrapperNew.h"
+#include "textmodel/LineTableItem.h"
 
 #include <deque>
 #include <memory>
@@ -92,7 +93,7 @@ public:
                 m_complete = false;
                 return;
             }
-            m_texts.emplace_back(item->text ? item->text : "", item->text ? item->length : 0);
+            m_texts.push_back(ItemText(*item));
             LineTableItem copy;
             copy.flags = item->flags & static_cast<unsigned char>(~zdxLineFlags::kEdited);
             m_items.push_back(copy);

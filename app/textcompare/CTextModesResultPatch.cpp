@@ -114,7 +114,7 @@ bool CTextModes::UndoOfNewestMerge(stUndoRedoData& undo)
             if (!item)
                 return false;
             stRemovedLine line;
-            line.text.assign(item->text ? item->text : "", item->text ? item->length : 0);
+            line.text = ItemText(*item);
             line.length = line.text.size();
             line.flags = item->flags;
             segment.removed.push_back(std::move(line));

@@ -45,7 +45,7 @@ void MergeDestination::AddTyped(const LineTableItem& line)
         return;
     }
     stRemovedLine copy;
-    copy.text.assign(line.text ? line.text : "", line.text ? line.length : 0);
+    copy.text = ItemText(line);
     copy.length = copy.text.size();
     copy.flags = line.flags;
     m_largeLines.push_back(std::move(copy));

@@ -9,6 +9,7 @@
 #include "textmodel/CTextFile.h"
 #include "textmodel/ConversionOutcome.h"
 #include "textmodel/LargeSwapRecord.h"
+#include "textmodel/LineTableItem.h"
 #include "textmodel/TextLineEncoder.h"
 #include "textmodel/detail/LargeRowTypes.h"
 #include "textmodel/zdxTextHost.h"
@@ -355,7 +356,7 @@ int CTextResultWrapperNew::E_DeleteItemFromTable(unsigned char s, unsigned befor
     for (unsigned line = before + 1; line < next; ++line) {
         const LargeLineItem* item = GetLineDataUsingIndex(s, line, 0);
         if (removed && item)
-            removed->AddTail(item->text ? std::string(item->text, item->length) : std::string());
+            removed->AddTail(ItemText(*item));
     }
     unsigned run = 0;
     for (unsigned char target :

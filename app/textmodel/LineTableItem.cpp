@@ -13,6 +13,11 @@ char* CopyLineText(const char* source, std::uint64_t length)
     return text;
 }
 
+std::string ItemText(const LineTableItem& item)
+{
+    return item.text ? std::string(item.text, item.length) : std::string();
+}
+
 std::uint32_t CountTabs(const char* text, std::uint64_t length)
 {
     return text ? static_cast<std::uint32_t>(std::count(text, text + length, '\t')) : 0;

@@ -13,6 +13,7 @@
 #include "textmodel/PackedPointer.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 
 namespace zdxLineFlags {
@@ -65,6 +66,9 @@ constexpr std::uint64_t kLongestLine = UINT32_MAX - 8;
 
 // A new text of length bytes copied from source, followed by two zero bytes.
 char* CopyLineText(const char* source, std::uint64_t length);
+
+// The item's text bytes, line end included; empty when it holds none.
+std::string ItemText(const LineTableItem& item);
 
 // Tabs among length bytes of text. Counted when asked rather than kept per line: a
 // count kept beside a text goes stale when an edit replaces the text.

@@ -5,6 +5,7 @@
 
 #include "Config/SettingsSandbox.h"
 #include "textcompare/CUndoRedo.h"
+#include "textmodel/LineTableItem.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
         const LineTableItem* head =
             modes->m_pTextWrapper->GetLineTable(static_cast<unsigned char>(slot));
         for (const LineTableItem* line = head ? head->next : nullptr; line; line = line->next)
-            out.push_back(std::string(line->text ? line->text : "", line->length));
+            out.push_back(ItemText(*line));
         return out;
     }
     std::vector<Table> AllTexts() const

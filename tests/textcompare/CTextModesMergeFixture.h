@@ -172,7 +172,7 @@ protected:
         const LineTableItem* head =
             modes->m_pTextWrapper->GetLineTable(static_cast<unsigned char>(slot));
         for (const LineTableItem* line = head ? head->next : nullptr; line; line = line->next)
-            out.push_back(std::string(line->text ? line->text : "", line->length) + "|" +
+            out.push_back(ItemText(*line) + "|" +
                           std::to_string(line->flags & zdxLineFlags::kLineEnd));
         return out;
     }
@@ -183,7 +183,7 @@ protected:
         const LineTableItem* head =
             modes->m_pTextWrapper->GetLineTable(static_cast<unsigned char>(slot));
         for (const LineTableItem* line = head ? head->next : nullptr; line; line = line->next)
-            out.push_back(std::string(line->text ? line->text : "", line->length));
+            out.push_back(ItemText(*line));
         return out;
     }
     // The bytes a slot saves as the file of its pane.

@@ -12,6 +12,7 @@
 #include "textcompare/zdxMergeOwner.h"
 #include "textcompare/zdxUndoStoreOwner.h"
 #include "textmodel/CText3ModeResultWrapper.h"
+#include "textmodel/LineTableItem.h"
 #include "textmodel/TextHostFake.h"
 
 #include <memory>
@@ -96,7 +97,7 @@ public:
         std::vector<std::string> out;
         const LineTableItem* head = store.GetLineTable(s);
         for (const LineTableItem* line = head ? head->next : nullptr; line; line = line->next)
-            out.push_back(std::string(line->text ? line->text : "", line->length) + "|" +
+            out.push_back(ItemText(*line) + "|" +
                           std::to_string(line->flags & zdxLineFlags::kLineEnd));
         return out;
     }
@@ -106,7 +107,7 @@ public:
         std::vector<std::string> out;
         const LineTableItem* head = store.GetLineTable(s);
         for (const LineTableItem* line = head ? head->next : nullptr; line; line = line->next)
-            out.push_back(std::string(line->text ? line->text : "", line->length));
+            out.push_back(ItemText(*line));
         return out;
     }
 

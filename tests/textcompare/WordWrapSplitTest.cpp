@@ -41,14 +41,6 @@ std::array<WrappedRowIndex, 3> Split(const std::array<Slot, 4>& slots, int mode,
     return SplitOnWrappedBlocks(input);
 }
 
-std::vector<std::pair<int, int>> Offsets(const WrappedRowIndex& index)
-{
-    std::vector<std::pair<int, int>> out;
-    for (const stWrappedBlock& row : index.Rows())
-        out.emplace_back(row.beginOffset, row.endOffset);
-    return out;
-}
-
 TEST(WordWrapSplit, ARowEndsBeforeTheCharacterThatWouldPassTheColumn)
 {
     const struct
