@@ -58,20 +58,31 @@ std::int64_t ChangedLines(const std::vector<change_info>& records)
     return lines;
 }
 
-// Whether the record made at one end of records can stand as it stood: the record made
-// beside it, when the change made it, stands further from it than the lines the two
-// change, so the whole pair cannot pair their lines anew across the equal ones between.
+// Whether the record made at one end of records can stand as it stood: walking in from
+// it, two neighbouring records stand further apart than the lines they change before a
+// record the change made is reached, so the whole pair cannot pair their lines anew
+// across the equal ones between. Records the change left as they were shift together
+// across a run no longer than the larger of them, unless both change lines on both
+// sides, which holds their pairing.
 bool StandsApart(const MergeRegion& region, const std::vector<change_info>& records, bool atEnd)
 {
-    if (records.size() < 2)
-        return true;
-    const std::size_t upper = atEnd ? records.size() - 2 : 0;
-    if (!region.Touches(records[atEnd ? upper : upper + 1]))
-        return true;
-    const stRecordSpan above = SpanOf(records[upper]);
-    const stRecordSpan below = SpanOf(records[upper + 1]);
-    const std::int64_t run = std::min(below.lo[0] - above.hi[0], below.lo[1] - above.hi[1]) - 1;
-    return run > ChangedLines(records[upper]) + ChangedLines(records[upper + 1]);
+    const std::size_t count = records.size();
+    for (std::size_t link = 0; link + 1 < count; ++link) {
+        const std::size_t upper = atEnd ? count - 2 - link : link;
+        const stRecordSpan above = SpanOf(records[upper]);
+        const stRecordSpan below = SpanOf(records[upper + 1]);
+        const std::int64_t run = std::min(below.lo[0] - above.hi[0], below.lo[1] - above.hi[1]) - 1;
+        const std::int64_t lines[2] = {ChangedLines(records[upper]),
+                                       ChangedLines(records[upper + 1])};
+        const bool made = region.Touches(records[atEnd ? upper : upper + 1]);
+        if (run > (made ? lines[0] + lines[1] : std::max(lines[0], lines[1])))
+            return true;
+        if (made)
+            return false;
+        if (records[upper].m_kind == 'c' && records[upper + 1].m_kind == 'c')
+            return true;
+    }
+    return true;
 }
 
 change_info* Advance(change_info* record, std::size_t count)

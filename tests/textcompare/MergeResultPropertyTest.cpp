@@ -721,29 +721,83 @@ TEST(MergeResultThreeWay, ALargeBlockMergeAndItsUndoLayOutOnlyTheRowsTheyChange)
     }
 }
 
-// A line merge just above a record that stands as it stood, with one equal line between
-// them: the whole pair pairs the merged lines across that record with the next one.
-TEST(MergeResultRealPair, ALineMergeBesideAKeptRecordShowsWhatAFreshComparisonShows)
+// A fixed sequence of line merges on real files, after which the records are as cheap
+// as a fresh comparison's. Each step: pair (0 undoes), leftToRight, source row,
+// destination row, row count, variant.
+struct RealPairSteps
 {
-    const Options options{"WhiteSpaceAndCase", 0, 1, 1};
-    MergeRig rig(options);
-    rig.Open({DataFile("child-old.cpp"), DataFile("child-new.cpp")});
-    // leftToRight, source, destination, count, variant; an empty row undoes.
-    const std::vector<std::array<int, 5>> steps = {
-        {1, 191, 192, 2, 2}, {0, 179, 179, 3, 2}, {0, 99, 99, 3, 1}, {1, 179, 180, 2, 2},
-        {-1, 0, 0, 0, 0},    {-1, 0, 0, 0, 0},    {0, 43, 41, 3, 2}, {0, 215, 216, 2, 1},
-        {1, 150, 148, 3, 1}, {0, 54, 52, 2, 1},   {1, 72, 72, 3, 1}, {0, 203, 201, 3, 2},
-    };
-    for (const std::array<int, 5>& step : steps) {
-        if (step[0] < 0)
-            ASSERT_TRUE(rig.Undo());
-        else
-            ASSERT_TRUE(rig.MergeLines(1, step[0], step[1], step[2], step[3], step[4]));
+    const char* name;
+    Options options;
+    std::vector<const char*> files;
+    std::vector<std::array<int, 6>> steps;
+};
+
+const RealPairSteps kRealPairSteps[] = {
+    // A line merge just above a record that stands as it stood, with one equal line
+    // between them: the whole pair pairs the merged lines across that record with the
+    // next one.
+    {"BesideAKeptRecord",
+     {"WhiteSpaceAndCase", 0, 1, 1},
+     {"child-old.cpp", "child-new.cpp"},
+     {{1, 1, 191, 192, 2, 2},
+      {1, 0, 179, 179, 3, 2},
+      {1, 0, 99, 99, 3, 1},
+      {1, 1, 179, 180, 2, 2},
+      {0, 0, 0, 0, 0, 0},
+      {0, 0, 0, 0, 0, 0},
+      {1, 0, 43, 41, 3, 2},
+      {1, 0, 215, 216, 2, 1},
+      {1, 1, 150, 148, 3, 1},
+      {1, 0, 54, 52, 2, 1},
+      {1, 1, 72, 72, 3, 1},
+      {1, 0, 203, 201, 3, 2}}},
+    // The last merge puts a line in just above a run of records that only put lines in
+    // or take them out, a line or two apart: the whole pair shifts them all by a line.
+    {"AboveRecordsThatShift",
+     {"BlankLines", 1, 0, 0},
+     {"frame-old.cpp", "frame-new.cpp"},
+     {{1, 1, 198, 198, 3, 2},
+      {1, 0, 190, 192, 3, 1},
+      {1, 0, 456, 458, 1, 2},
+      {1, 0, 191, 190, 2, 2}}},
+    // In 3-way the last merge's records reach a record that takes lines out, and past
+    // it a large record of the other side: the whole pair pairs the lines anew up to it.
+    {"AboveRecordsThatShiftInThreeWay",
+     {"WhiteSpaceAndCase", 0, 1, 1},
+     {"frame-early.cpp", "frame-base.cpp", "frame-theirs.cpp"},
+     {{1, 1, 650, 652, 3, 0},
+      {2, 0, 627, 628, 1, 0},
+      {0, 0, 0, 0, 0, 0},
+      {2, 0, 727, 728, 1, 1},
+      {1, 0, 285, 287, 2, 1},
+      {1, 0, 482, 481, 2, 2},
+      {1, 1, 2, 1, 3, 2},
+      {1, 0, 634, 633, 3, 0}}},
+};
+
+TEST(MergeResultRealPair, LineMergesShowRecordsAsCheapAsAFreshComparisons)
+{
+    for (const RealPairSteps& sequence : kRealPairSteps) {
+        SCOPED_TRACE(sequence.name);
+        std::vector<std::string> files;
+        for (const char* name : sequence.files)
+            files.push_back(DataFile(name));
+        MergeRig rig(sequence.options);
+        rig.Open(files);
+        for (const std::array<int, 6>& step : sequence.steps) {
+            if (step[0] == 0)
+                ASSERT_TRUE(rig.Undo());
+            else
+                ASSERT_TRUE(rig.MergeLines(step[0], step[1], step[2], step[3], step[4], step[5]));
+        }
+        MergeRig fresh(sequence.options);
+        fresh.Open(rig.SavedFiles());
+        for (int p = 0; p < 2; ++p) {
+            int stretches = 0;
+            EXPECT_EQ("", UnequalCost(fresh.Show().records[p], rig.Show().records[p], stretches))
+                << "pair " << p + 1;
+        }
     }
-    MergeRig fresh(options);
-    fresh.Open(rig.SavedFiles());
-    int stretches = 0;
-    EXPECT_EQ("", UnequalCost(fresh.Show().records[0], rig.Show().records[0], stretches));
 }
 
 const Options kPlain{"Plain", 0, 0, 0};
