@@ -275,7 +275,15 @@ int CTextResultWrapperNew::PatchRows(zdxResult* pair1, zdxResult* pair2, const z
             const auto at = std::upper_bound(
                 slot.resultShifts.begin(), slot.resultShifts.end(), line,
                 [](std::uint32_t value, const stResultShift& point) { return value < point.line; });
-            slot.resultShifts.insert(at, {line, resultShift});
+            // A point already on the line takes the shift (it goes once it moves nothing):
+            // merges and undos at one place keep one point instead of one each.
+            if (at != slot.resultShifts.begin() && std::prev(at)->line == line) {
+                std::prev(at)->shift += resultShift;
+                if (std::prev(at)->shift == 0)
+                    slot.resultShifts.erase(std::prev(at));
+            } else {
+                slot.resultShifts.insert(at, {line, resultShift});
+            }
         }
         slot.editFrom = slot.editTo = 0;
         slot.cacheLine = slot.cacheRow = 0;

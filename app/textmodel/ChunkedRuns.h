@@ -85,6 +85,40 @@ public:
         return {c, std::size_t(run - runs.begin())};
     }
 
+    // As After, searched onwards from the run at, whose key is at most value: galloping
+    // through its chunk reads runs near it only, where a search from the start would read
+    // a run in each of many chunks.
+    template <class Key> At AfterFrom(At at, std::int64_t value, Key key) const
+    {
+        const std::vector<Run>& runs = m_chunks[at.chunk].runs;
+        const State& state = m_chunks[at.chunk].state;
+        const auto above = [&](std::size_t k) { return value < key(Traits::Read(runs[k], state)); };
+        std::size_t low = at.run; // at most value
+        std::size_t step = 1;
+        while (low + step < runs.size() && !above(low + step)) {
+            low += step;
+            step *= 2;
+        }
+        std::size_t high = std::min(low + step, runs.size()); // above value, or the end
+        if (high == runs.size() && at.chunk + 1 < m_chunks.size() &&
+            !(value < key(Get({at.chunk + 1, 0})))) {
+            // On into the next chunk when value stands there, else a search from the start.
+            const bool next =
+                at.chunk + 2 >= m_chunks.size() || value < key(Get({at.chunk + 2, 0}));
+            return next ? AfterFrom({at.chunk + 1, 0}, value, key) : After(value, key);
+        }
+        while (low + 1 < high) {
+            const std::size_t middle = low + (high - low) / 2;
+            if (above(middle))
+                high = middle;
+            else
+                low = middle;
+        }
+        if (high == runs.size())
+            return {at.chunk + 1, 0};
+        return {at.chunk, high};
+    }
+
     void Append(const Run& run)
     {
         if (m_chunks.empty() || m_chunks.back().runs.size() >= kChunk)

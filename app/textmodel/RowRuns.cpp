@@ -24,6 +24,7 @@ void RowRuns::Clear()
 {
     m_runs.Clear();
     m_count = 0;
+    m_hint.at = 0;
 }
 
 void RowRuns::Add(std::int32_t row)
@@ -39,7 +40,17 @@ void RowRuns::Add(std::int32_t row)
 
 RowRuns::At RowRuns::AfterRow(std::int64_t value) const
 {
-    return m_runs.After(value, [](const Run& run) { return run.row; });
+    const auto row = [](const Run& run) { return run.row; };
+    const std::uint64_t hint = m_hint.at.load(std::memory_order_relaxed);
+    const At from{std::size_t(hint >> 32), std::size_t(hint & 0xffffffffu)};
+    const At after = m_runs.Holds(from) && m_runs.Get(from).row <= value
+                         ? m_runs.AfterFrom(from, value, row)
+                         : m_runs.After(value, row);
+    if (!Runs::IsBegin(after)) {
+        const At before = m_runs.Prev(after);
+        m_hint.at.store(std::uint64_t(before.chunk) << 32 | before.run, std::memory_order_relaxed);
+    }
+    return after;
 }
 
 RowRuns::At RowRuns::AfterNumber(std::int64_t value) const

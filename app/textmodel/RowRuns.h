@@ -5,6 +5,7 @@
 
 #include "textmodel/ChunkedRuns.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -70,4 +71,19 @@ private:
 
     Runs m_runs;
     std::int32_t m_count = 0;
+    // The run before the one AfterRow last found (its chunk in the high half): the map
+    // and the panes read rows mostly in order. Read on any thread, and only a guess,
+    // checked before use; a copy starts without one.
+    struct Hint
+    {
+        Hint() = default;
+        Hint(const Hint&) {}
+        Hint& operator=(const Hint&)
+        {
+            at = 0;
+            return *this;
+        }
+        mutable std::atomic<std::uint64_t> at{0};
+    };
+    Hint m_hint;
 };

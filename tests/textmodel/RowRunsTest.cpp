@@ -201,4 +201,71 @@ TEST(RowRuns, SplicesOneAfterAnotherInThousandsOfRunsAnswerAsTheRowsAddedAnew)
     }
 }
 
+// Lookups in any order (forwards in strides short and long, backwards, at random), after
+// splices too: each answers as the plain tables and spans do, whatever was read before.
+TEST(RowRuns, LookupsInAnyOrderAnswerAsThePlainTables)
+{
+    std::mt19937 rng(61);
+    std::vector<std::int32_t> rows;
+    std::int32_t total = 9000;
+    for (std::int32_t r = 1; r <= total; ++r)
+        if (rng() % 3 != 0)
+            rows.push_back(r);
+    RowRuns runs;
+    for (const std::int32_t r : rows)
+        runs.Add(r);
+    for (int step = 0; step < 8; ++step) {
+        PlainMaps plain(total + 1);
+        for (const std::int32_t r : rows)
+            plain.Add(r);
+        RowRuns expected;
+        for (const std::int32_t r : rows)
+            expected.Add(r);
+        const std::vector<std::pair<std::int32_t, std::int32_t>> spans = SpansOf(expected);
+        std::vector<std::int64_t> order;
+        for (const std::int64_t stride : {1, 37, 600, 3000})
+            for (std::int64_t r = -1; r <= total + 2; r += stride)
+                order.push_back(r);
+        for (std::int64_t r = total + 2; r >= -1; r -= 53)
+            order.push_back(r);
+        for (int k = 0; k < 2000; ++k)
+            order.push_back(std::int64_t(rng() % std::uint32_t(total + 4)) - 1);
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        for (const std::int64_t r : order) {
+            const bool inside = r >= 0 && r <= total;
+            ASSERT_EQ(runs.NumberOf(r), inside ? plain.numberOf[std::size_t(r)] : 0) << "row " << r;
+            const auto holder = std::find_if(spans.begin(), spans.end(),
+                                             [&](const auto& span) { return span.second >= r; });
+            std::int32_t from = 0;
+            std::int32_t to = 0;
+            ASSERT_EQ(runs.RunFrom(r, from, to), holder != spans.end()) << "row " << r;
+            if (holder != spans.end()) {
+                ASSERT_EQ(from, holder->first) << "row " << r;
+                ASSERT_EQ(to, holder->second) << "row " << r;
+            }
+        }
+        // A splice of a few hundred rows somewhere, as a merge makes.
+        const auto first = static_cast<std::int32_t>(1 + rng() % std::uint32_t(total));
+        const auto end = std::min(total + 1, first + static_cast<std::int32_t>(rng() % 400));
+        const auto made = static_cast<std::int32_t>(rng() % 400);
+        const std::int32_t shift = made - (end - first);
+        RowRuns added;
+        std::vector<std::int32_t> next;
+        for (const std::int32_t r : rows)
+            if (r < first)
+                next.push_back(r);
+        for (std::int32_t r = first; r < first + made; ++r)
+            if (rng() % 2 == 0) {
+                added.Add(r);
+                next.push_back(r);
+            }
+        for (const std::int32_t r : rows)
+            if (r >= end)
+                next.push_back(r + shift);
+        runs.Splice(first, end, added, shift);
+        rows = next;
+        total += shift;
+    }
+}
+
 } // namespace
