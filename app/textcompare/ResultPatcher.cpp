@@ -74,6 +74,13 @@ bool StandsApart(const MergeRegion& region, const std::vector<change_info>& reco
     return run > ChangedLines(records[upper]) + ChangedLines(records[upper + 1]);
 }
 
+// Whether the discarding reads the threshold of a side's lines: only with hashed lines on
+// both sides (a line without any on the other side is discarded whatever it is).
+bool ReadsThreshold(const int hashed[2], int side)
+{
+    return hashed[side] > 0 && hashed[1 - side] > 0;
+}
+
 change_info* Advance(change_info* record, std::size_t count)
 {
     for (; record && count > 0; --count)
@@ -179,7 +186,8 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
         return false;
     for (int side = 0; side < 2; ++side) {
         if (LineClassCounts::Many(out.hashed[0][side]) !=
-            LineClassCounts::Many(out.hashed[1][side]))
+                LineClassCounts::Many(out.hashed[1][side]) &&
+            ReadsThreshold(out.hashed[1], side))
             return false;
     }
     for (int when = 0; when < 2; ++when) {
@@ -247,9 +255,16 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             const int after = std::max(report.largestElsewhere, report.largest);
             if ((before <= kPairingLimit) != (after <= kPairingLimit))
                 return false;
+            // Lines elsewhere that a changed count marks otherwise join the stretch.
+            const std::vector<stClassOutside> outside = ClassesOutside(out, report);
+            if (!outside.empty()) {
+                if (!JoinRecordsHolding(touched, outside, region, delta))
+                    return false;
+                bounded = false;
+            }
         }
     }
-    if (!bounded || !CountsStayLocal(out, report))
+    if (!bounded)
         return false;
     for (change_info* at = region.First(); at && at != region.End(); at = at->m_next) {
         out.before.push_back(*at);
@@ -383,11 +398,13 @@ bool ResultPatcher::CompareStretch(const Touched& touched, MergeRegion& region, 
     return true;
 }
 
-bool ResultPatcher::CountsStayLocal(const stPairPatch& patch, const stDiffRegion& report) const
+std::vector<ResultPatcher::stClassOutside>
+ResultPatcher::ClassesOutside(const stPairPatch& patch, const stDiffRegion& report) const
 {
     const LineClassCounts& counts = *m_pairs.counts[patch.pair - 1];
     std::unordered_map<std::uint64_t, std::array<std::int32_t, 2>> inside;
     bool tallied = false;
+    std::vector<stClassOutside> outside;
     for (const stClassDelta& change : patch.counts) {
         // The lines of the other side are the ones this count marks.
         const int marked = 1 - change.side;
@@ -406,8 +423,53 @@ bool ResultPatcher::CountsStayLocal(const stPairPatch& patch, const stDiffRegion
         const auto found = inside.find(change.key);
         const std::int32_t here = found == inside.end() ? 0 : found->second[marked];
         if (counts.Count(change.key, marked) > here)
-            return false;
+            outside.push_back({change.key, marked, counts.Count(change.key, marked) - here});
     }
+    return outside;
+}
+
+bool ResultPatcher::JoinRecordsHolding(const Touched& touched,
+                                       const std::vector<stClassOutside>& outside,
+                                       MergeRegion& region, std::int64_t delta) const
+{
+    std::map<std::pair<std::uint64_t, int>, std::int32_t> missing;
+    for (const stClassOutside& one : outside)
+        missing[{one.key, one.side}] += one.lines;
+    // Walks the records on one side of the stretch outwards; the number of records up to
+    // the farthest one holding a missing line.
+    const auto walk = [&](change_info* record, bool up) {
+        std::size_t joins = 0;
+        std::int64_t lines = 0;
+        for (std::size_t walked = 1; record && !missing.empty() && lines <= kLongestStretch;
+             ++walked, record = up ? record->m_prev : record->m_next) {
+            const stRecordSpan span = SpanOf(*record);
+            for (int side = 0; side < 2; ++side) {
+                const int engine = EngineSide(touched.pair, side);
+                const std::int64_t shift = !up && side == touched.side ? delta : 0;
+                lines += span.hi[side] - span.lo[side] + 1;
+                for (std::int64_t line = span.lo[side]; line <= span.hi[side]; ++line) {
+                    const auto found =
+                        missing.find({KeyOfLine(SlotOf(touched.pair, side), line + shift), engine});
+                    if (found == missing.end())
+                        continue;
+                    joins = walked;
+                    if (--found->second == 0)
+                        missing.erase(found);
+                }
+            }
+        }
+        return joins;
+    };
+    const zdxResult& list = *m_pairs.results[touched.pair - 1];
+    const std::size_t before =
+        walk(region.First() ? region.First()->m_prev : list.GetListEnd(0), true);
+    const std::size_t after = walk(region.End(), false);
+    if (!missing.empty())
+        return false;
+    for (std::size_t k = 0; k < before; ++k)
+        region.JoinBefore();
+    for (std::size_t k = 0; k < after; ++k)
+        region.JoinAfter();
     return true;
 }
 
