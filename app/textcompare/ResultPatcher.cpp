@@ -15,6 +15,7 @@
 #include <array>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -256,7 +257,8 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             if ((before <= kPairingLimit) != (after <= kPairingLimit))
                 return false;
             // Lines elsewhere that a changed count marks otherwise join the stretch.
-            const std::vector<stClassOutside> outside = ClassesOutside(out, report);
+            std::vector<stClassOutside> outside = ClassesOutside(out, report);
+            DropFlipsBesideKeptLines(touched, out, region, outside);
             if (!outside.empty()) {
                 if (!JoinRecordsHolding(touched, outside, region, delta))
                     return false;
@@ -423,9 +425,67 @@ ResultPatcher::ClassesOutside(const stPairPatch& patch, const stDiffRegion& repo
         const auto found = inside.find(change.key);
         const std::int32_t here = found == inside.end() ? 0 : found->second[marked];
         if (counts.Count(change.key, marked) > here)
-            outside.push_back({change.key, marked, counts.Count(change.key, marked) - here});
+            outside.push_back(
+                {change.key, marked, counts.Count(change.key, marked) - here,
+                 Category(after - change.lines, many) > 0 && Category(after, many) > 0});
     }
     return outside;
+}
+
+void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPairPatch& patch,
+                                             const MergeRegion& region,
+                                             std::vector<stClassOutside>& outside) const
+{
+    // The lines stand at the same places of the hashed lines only under the same prefix.
+    if (patch.prefix[0] != patch.prefix[1])
+        return;
+    const LineClassCounts& counts = *m_pairs.counts[patch.pair - 1];
+    std::map<std::pair<std::uint64_t, int>, std::int32_t> changed;
+    for (const stClassDelta& change : patch.counts)
+        changed[{change.key, change.side}] += change.lines;
+    // Whether a line of the marked side is kept for the search before the merge and after.
+    const auto keptBoth = [&](std::uint64_t key, int marked) {
+        const auto found = changed.find({key, 1 - marked});
+        const std::int32_t after = counts.Count(key, 1 - marked);
+        const std::int32_t before = after - (found == changed.end() ? 0 : found->second);
+        return Category(before, LineClassCounts::Many(patch.hashed[0][marked])) == 1 &&
+               Category(after, LineClassCounts::Many(patch.hashed[1][marked])) == 1;
+    };
+    for (int marked = 0; marked < 2; ++marked) {
+        std::unordered_set<std::uint64_t> flips;
+        for (const stClassOutside& one : outside)
+            if (one.side == marked && one.flips)
+                flips.insert(one.key);
+        if (flips.empty())
+            continue;
+        const int side = EngineSide(touched.pair, marked);
+        const unsigned char slot = SlotOf(touched.pair, side);
+        const std::int64_t first = counts.prefix + 1;
+        const std::int64_t last = counts.prefix + counts.hashed[marked];
+        const auto outsideStretch = [&](std::int64_t line) {
+            return line >= first && line <= last &&
+                   (line < region.From(side) || line > region.To(side));
+        };
+        const auto keyOf = [&](std::int64_t line) { return KeyOfLine(slot, line); };
+        std::uint64_t above = 0;
+        std::uint64_t key = first <= last ? keyOf(first) : 0;
+        for (std::int64_t line = first; line <= last && !flips.empty(); ++line) {
+            const std::uint64_t below = line < last ? keyOf(line + 1) : 0;
+            // A flip beside a line kept either way, or at an end of the hashed lines,
+            // leaves every line's mark as it was.
+            if (outsideStretch(line) && flips.count(key) && line != first && line != last &&
+                !(outsideStretch(line - 1) && keptBoth(above, marked)) &&
+                !(outsideStretch(line + 1) && keptBoth(below, marked)))
+                flips.erase(key);
+            above = key;
+            key = below;
+        }
+        outside.erase(std::remove_if(outside.begin(), outside.end(),
+                                     [&](const stClassOutside& one) {
+                                         return one.side == marked && flips.count(one.key);
+                                     }),
+                      outside.end());
+    }
 }
 
 bool ResultPatcher::JoinRecordsHolding(const Touched& touched,

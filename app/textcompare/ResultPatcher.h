@@ -71,9 +71,15 @@ private:
         std::uint64_t key;
         int side;
         std::int32_t lines;
+        bool flips; // between kept and provisional, never discarded
     };
     std::vector<stClassOutside> ClassesOutside(const stPairPatch& patch,
                                                const stDiffRegion& report) const;
+    // Drops the classes that only flip between kept and provisional where each line
+    // outside the stretch stands beside a line kept before and after the merge.
+    void DropFlipsBesideKeptLines(const Touched& touched, const stPairPatch& patch,
+                                  const MergeRegion& region,
+                                  std::vector<stClassOutside>& outside) const;
     // The records around the stretch that hold those lines join it; false when they are
     // not all found there.
     bool JoinRecordsHolding(const Touched& touched, const std::vector<stClassOutside>& outside,

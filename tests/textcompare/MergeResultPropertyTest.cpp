@@ -659,9 +659,10 @@ TEST(MergeResultRealPair, ALineMergeBesideAKeptRecordShowsWhatAFreshComparisonSh
 }
 
 // Block merges whose class counts reach past the lines around them: a line put in whose
-// class the other side also holds in a record nearby, and the last block merged, after
-// which no line is compared below the common start. Each follows without comparing the
-// whole pair and shows what a fresh comparison shows.
+// class the other side also holds in a record nearby, a class grown past the threshold
+// of the discarding whose lines elsewhere stand beside lines kept either way, and the
+// last block merged, after which no line is compared below the common start. Each
+// follows without comparing the whole pair and shows what a fresh comparison shows.
 struct CountsReach
 {
     const char* name;
@@ -679,6 +680,10 @@ const CountsReach kCountsReach[] = {
      {"frame-early.cpp", "frame-base.cpp", "frame-theirs.cpp"},
      {"WhiteSpaceAndCase", 0, 1, 1},
      {{2, 1, 150, 1}}},
+    {"ClassGrownPastTheThreshold",
+     {"readme-new.md", "readme-old.md"},
+     {"Plain", 0, 0, 0},
+     {{1, 1, 111, 0}}},
     {"TheLastBlock",
      {"changelog-old.txt", "changelog-new.txt"},
      {"Plain", 0, 0, 0},
