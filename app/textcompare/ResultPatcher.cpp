@@ -257,7 +257,7 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             if ((before <= kPairingLimit) != (after <= kPairingLimit))
                 return false;
             // Lines elsewhere that a changed count marks otherwise join the stretch.
-            std::vector<stClassOutside> outside = ClassesOutside(out, report);
+            std::vector<stClassOutside> outside = ClassesOutside(out, region, report);
             DropFlipsBesideKeptLines(touched, out, region, outside);
             if (!outside.empty()) {
                 if (!JoinRecordsHolding(touched, outside, region, delta))
@@ -401,7 +401,8 @@ bool ResultPatcher::CompareStretch(const Touched& touched, MergeRegion& region, 
 }
 
 std::vector<ResultPatcher::stClassOutside>
-ResultPatcher::ClassesOutside(const stPairPatch& patch, const stDiffRegion& report) const
+ResultPatcher::ClassesOutside(const stPairPatch& patch, const MergeRegion& region,
+                              const stDiffRegion& report) const
 {
     const LineClassCounts& counts = *m_pairs.counts[patch.pair - 1];
     std::unordered_map<std::uint64_t, std::array<std::int32_t, 2>> inside;
@@ -420,6 +421,8 @@ ResultPatcher::ClassesOutside(const stPairPatch& patch, const stDiffRegion& repo
                 lines[0] += tally.lines[0];
                 lines[1] += tally.lines[1];
             }
+            if (patch.prefix[1] < patch.prefix[0])
+                TallyLinesLeavingPrefix(patch, region, inside);
             tallied = true;
         }
         const auto found = inside.find(change.key);
@@ -432,12 +435,31 @@ ResultPatcher::ClassesOutside(const stPairPatch& patch, const stDiffRegion& repo
     return outside;
 }
 
+// A line the common start gives back stands opposite its twin, so it is not discarded,
+// and no run of discarded lines reaches it past the stretch's kept edges: it is kept
+// whatever its class's counts.
+void ResultPatcher::TallyLinesLeavingPrefix(
+    const stPairPatch& patch, const MergeRegion& region,
+    std::unordered_map<std::uint64_t, std::array<std::int32_t, 2>>& lines) const
+{
+    for (int side = 0; side < 2; ++side) {
+        const bool changed = side == patch.side;
+        for (std::int64_t old = patch.prefix[1] + 1; old <= patch.prefix[0]; ++old) {
+            if (changed && old >= patch.first && old <= patch.last)
+                continue;
+            const std::int64_t line = changed && old > patch.last ? old + patch.delta : old;
+            if (line < region.From(side) || line > region.To(side))
+                ++lines[KeyOfLine(SlotOf(patch.pair, side), line)][EngineSide(patch.pair, side)];
+        }
+    }
+}
+
 void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPairPatch& patch,
                                              const MergeRegion& region,
                                              std::vector<stClassOutside>& outside) const
 {
     // The lines stand at the same places of the hashed lines only under the same prefix.
-    if (patch.prefix[0] != patch.prefix[1])
+    if (outside.empty() || patch.prefix[0] != patch.prefix[1])
         return;
     const LineClassCounts& counts = *m_pairs.counts[patch.pair - 1];
     std::map<std::pair<std::uint64_t, int>, std::int32_t> changed;

@@ -14,8 +14,11 @@
 #include "textcompare/stResultPatch.h"
 #include "textcompare/stUndoRedoData.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 class CDiffHost;
 class CDiffLineFilter;
@@ -73,8 +76,13 @@ private:
         std::int32_t lines;
         bool flips; // between kept and provisional, never discarded
     };
-    std::vector<stClassOutside> ClassesOutside(const stPairPatch& patch,
+    std::vector<stClassOutside> ClassesOutside(const stPairPatch& patch, const MergeRegion& region,
                                                const stDiffRegion& report) const;
+    // Adds the lines the common start gave back outside the stretch to those that need
+    // no look, by class and side.
+    void TallyLinesLeavingPrefix(
+        const stPairPatch& patch, const MergeRegion& region,
+        std::unordered_map<std::uint64_t, std::array<std::int32_t, 2>>& lines) const;
     // Drops the classes that only flip between kept and provisional where each line
     // outside the stretch stands beside a line kept before and after the merge.
     void DropFlipsBesideKeptLines(const Touched& touched, const stPairPatch& patch,

@@ -716,6 +716,22 @@ TEST(MergeResultRealPair, MergesWhoseCountsReachFurtherShowWhatAFreshComparisonS
     }
 }
 
+// A line merge that ends the common start higher up and puts in lines of two classes
+// the other side holds only among the lines the common start gives back: those stand
+// opposite their twins and need no look.
+TEST(MergeResultRealPair, ALineMergeThatShortensTheCommonStartShowsWhatAFreshComparisonShows)
+{
+    const Options options{"Plain", 0, 0, 0};
+    MergeRig rig(options);
+    rig.Open({DataFile("string-old.h"), DataFile("string-new.h")});
+    ASSERT_TRUE(rig.MergeLines(1, 0, 93, 91, 3, 2));
+    EXPECT_FALSE(rig.Compared());
+    MergeRig fresh(options);
+    fresh.Open(rig.SavedFiles());
+    EXPECT_EQ("", FirstDifference(fresh.Show(), rig.Show()));
+    EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts());
+}
+
 const Options kPlain{"Plain", 0, 0, 0};
 const Options kBlankLines{"BlankLines", 1, 0, 0};
 const Options kWhiteSpace{"WhiteSpaceAndCase", 0, 1, 1};
