@@ -15,6 +15,7 @@
 #include <array>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -83,6 +84,13 @@ bool StandsApart(const MergeRegion& region, const std::vector<change_info>& reco
             return true;
     }
     return true;
+}
+
+// Whether the discarding reads the threshold of a side's lines: only with hashed lines on
+// both sides (a line without any on the other side is discarded whatever it is).
+bool ReadsThreshold(const int hashed[2], int side)
+{
+    return hashed[side] > 0 && hashed[1 - side] > 0;
 }
 
 change_info* Advance(change_info* record, std::size_t count)
@@ -190,7 +198,8 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
         return false;
     for (int side = 0; side < 2; ++side) {
         if (LineClassCounts::Many(out.hashed[0][side]) !=
-            LineClassCounts::Many(out.hashed[1][side]))
+                LineClassCounts::Many(out.hashed[1][side]) &&
+            ReadsThreshold(out.hashed[1], side))
             return false;
     }
     for (int when = 0; when < 2; ++when) {
@@ -258,9 +267,17 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             const int after = std::max(report.largestElsewhere, report.largest);
             if ((before <= kPairingLimit) != (after <= kPairingLimit))
                 return false;
+            // Lines elsewhere that a changed count marks otherwise join the stretch.
+            std::vector<stClassOutside> outside = ClassesOutside(out, region, report);
+            DropFlipsBesideKeptLines(touched, out, region, outside);
+            if (!outside.empty()) {
+                if (!JoinRecordsHolding(touched, outside, region, delta))
+                    return false;
+                bounded = false;
+            }
         }
     }
-    if (!bounded || !CountsStayLocal(out, report))
+    if (!bounded)
         return false;
     for (change_info* at = region.First(); at && at != region.End(); at = at->m_next) {
         out.before.push_back(*at);
@@ -394,11 +411,14 @@ bool ResultPatcher::CompareStretch(const Touched& touched, MergeRegion& region, 
     return true;
 }
 
-bool ResultPatcher::CountsStayLocal(const stPairPatch& patch, const stDiffRegion& report) const
+std::vector<ResultPatcher::stClassOutside>
+ResultPatcher::ClassesOutside(const stPairPatch& patch, const MergeRegion& region,
+                              const stDiffRegion& report) const
 {
     const LineClassCounts& counts = *m_pairs.counts[patch.pair - 1];
     std::unordered_map<std::uint64_t, std::array<std::int32_t, 2>> inside;
     bool tallied = false;
+    std::vector<stClassOutside> outside;
     for (const stClassDelta& change : patch.counts) {
         // The lines of the other side are the ones this count marks.
         const int marked = 1 - change.side;
@@ -412,13 +432,137 @@ bool ResultPatcher::CountsStayLocal(const stPairPatch& patch, const stDiffRegion
                 lines[0] += tally.lines[0];
                 lines[1] += tally.lines[1];
             }
+            if (patch.prefix[1] < patch.prefix[0])
+                TallyLinesLeavingPrefix(patch, region, inside);
             tallied = true;
         }
         const auto found = inside.find(change.key);
         const std::int32_t here = found == inside.end() ? 0 : found->second[marked];
         if (counts.Count(change.key, marked) > here)
-            return false;
+            outside.push_back(
+                {change.key, marked, counts.Count(change.key, marked) - here,
+                 Category(after - change.lines, many) > 0 && Category(after, many) > 0});
     }
+    return outside;
+}
+
+// A line the common start gives back stands opposite its twin, so it is not discarded,
+// and no run of discarded lines reaches it past the stretch's kept edges: it is kept
+// whatever its class's counts.
+void ResultPatcher::TallyLinesLeavingPrefix(
+    const stPairPatch& patch, const MergeRegion& region,
+    std::unordered_map<std::uint64_t, std::array<std::int32_t, 2>>& lines) const
+{
+    for (int side = 0; side < 2; ++side) {
+        const bool changed = side == patch.side;
+        for (std::int64_t old = patch.prefix[1] + 1; old <= patch.prefix[0]; ++old) {
+            if (changed && old >= patch.first && old <= patch.last)
+                continue;
+            const std::int64_t line = changed && old > patch.last ? old + patch.delta : old;
+            if (line < region.From(side) || line > region.To(side))
+                ++lines[KeyOfLine(SlotOf(patch.pair, side), line)][EngineSide(patch.pair, side)];
+        }
+    }
+}
+
+void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPairPatch& patch,
+                                             const MergeRegion& region,
+                                             std::vector<stClassOutside>& outside) const
+{
+    // The lines stand at the same places of the hashed lines only under the same prefix.
+    if (outside.empty() || patch.prefix[0] != patch.prefix[1])
+        return;
+    const LineClassCounts& counts = *m_pairs.counts[patch.pair - 1];
+    std::map<std::pair<std::uint64_t, int>, std::int32_t> changed;
+    for (const stClassDelta& change : patch.counts)
+        changed[{change.key, change.side}] += change.lines;
+    // Whether a line of the marked side is kept for the search before the merge and after.
+    const auto keptBoth = [&](std::uint64_t key, int marked) {
+        const auto found = changed.find({key, 1 - marked});
+        const std::int32_t after = counts.Count(key, 1 - marked);
+        const std::int32_t before = after - (found == changed.end() ? 0 : found->second);
+        return Category(before, LineClassCounts::Many(patch.hashed[0][marked])) == 1 &&
+               Category(after, LineClassCounts::Many(patch.hashed[1][marked])) == 1;
+    };
+    for (int marked = 0; marked < 2; ++marked) {
+        std::unordered_set<std::uint64_t> flips;
+        for (const stClassOutside& one : outside)
+            if (one.side == marked && one.flips)
+                flips.insert(one.key);
+        if (flips.empty())
+            continue;
+        const int side = EngineSide(touched.pair, marked);
+        const unsigned char slot = SlotOf(touched.pair, side);
+        const std::int64_t first = counts.prefix + 1;
+        const std::int64_t last = counts.prefix + counts.hashed[marked];
+        const auto outsideStretch = [&](std::int64_t line) {
+            return line >= first && line <= last &&
+                   (line < region.From(side) || line > region.To(side));
+        };
+        const auto keyOf = [&](std::int64_t line) { return KeyOfLine(slot, line); };
+        std::uint64_t above = 0;
+        std::uint64_t key = first <= last ? keyOf(first) : 0;
+        for (std::int64_t line = first; line <= last && !flips.empty(); ++line) {
+            const std::uint64_t below = line < last ? keyOf(line + 1) : 0;
+            // A flip beside a line kept either way, or at an end of the hashed lines,
+            // leaves every line's mark as it was.
+            if (outsideStretch(line) && flips.count(key) && line != first && line != last &&
+                !(outsideStretch(line - 1) && keptBoth(above, marked)) &&
+                !(outsideStretch(line + 1) && keptBoth(below, marked)))
+                flips.erase(key);
+            above = key;
+            key = below;
+        }
+        outside.erase(std::remove_if(outside.begin(), outside.end(),
+                                     [&](const stClassOutside& one) {
+                                         return one.side == marked && flips.count(one.key);
+                                     }),
+                      outside.end());
+    }
+}
+
+bool ResultPatcher::JoinRecordsHolding(const Touched& touched,
+                                       const std::vector<stClassOutside>& outside,
+                                       MergeRegion& region, std::int64_t delta) const
+{
+    std::map<std::pair<std::uint64_t, int>, std::int32_t> missing;
+    for (const stClassOutside& one : outside)
+        missing[{one.key, one.side}] += one.lines;
+    // Walks the records on one side of the stretch outwards; the number of records up to
+    // the farthest one holding a missing line.
+    const auto walk = [&](change_info* record, bool up) {
+        std::size_t joins = 0;
+        std::int64_t lines = 0;
+        for (std::size_t walked = 1; record && !missing.empty() && lines <= kLongestStretch;
+             ++walked, record = up ? record->m_prev : record->m_next) {
+            const stRecordSpan span = SpanOf(*record);
+            for (int side = 0; side < 2; ++side) {
+                const int engine = EngineSide(touched.pair, side);
+                const std::int64_t shift = !up && side == touched.side ? delta : 0;
+                lines += span.hi[side] - span.lo[side] + 1;
+                for (std::int64_t line = span.lo[side]; line <= span.hi[side]; ++line) {
+                    const auto found =
+                        missing.find({KeyOfLine(SlotOf(touched.pair, side), line + shift), engine});
+                    if (found == missing.end())
+                        continue;
+                    joins = walked;
+                    if (--found->second == 0)
+                        missing.erase(found);
+                }
+            }
+        }
+        return joins;
+    };
+    const zdxResult& list = *m_pairs.results[touched.pair - 1];
+    const std::size_t before =
+        walk(region.First() ? region.First()->m_prev : list.GetListEnd(0), true);
+    const std::size_t after = walk(region.End(), false);
+    if (!missing.empty())
+        return false;
+    for (std::size_t k = 0; k < before; ++k)
+        region.JoinBefore();
+    for (std::size_t k = 0; k < after; ++k)
+        region.JoinAfter();
     return true;
 }
 

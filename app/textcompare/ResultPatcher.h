@@ -14,8 +14,11 @@
 #include "textcompare/stResultPatch.h"
 #include "textcompare/stUndoRedoData.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 class CDiffHost;
 class CDiffLineFilter;
@@ -64,9 +67,31 @@ private:
                       std::int64_t last, std::int64_t delta, stPairPatch& out);
     bool CompareStretch(const Touched& touched, MergeRegion& region, int prefix,
                         std::vector<change_info>& records, stDiffRegion& report);
-    // Whether a class count the merge changed moves lines elsewhere across a threshold
-    // of the discarding.
-    bool CountsStayLocal(const stPairPatch& patch, const stDiffRegion& report) const;
+    // A class whose count the merge moved across a threshold of the discarding, with
+    // lines of the side it marks (the engine's side) outside the stretch.
+    struct stClassOutside
+    {
+        std::uint64_t key;
+        int side;
+        std::int32_t lines;
+        bool flips; // between kept and provisional, never discarded
+    };
+    std::vector<stClassOutside> ClassesOutside(const stPairPatch& patch, const MergeRegion& region,
+                                               const stDiffRegion& report) const;
+    // Adds the lines the common start gave back outside the stretch to those that need
+    // no look, by class and side.
+    void TallyLinesLeavingPrefix(
+        const stPairPatch& patch, const MergeRegion& region,
+        std::unordered_map<std::uint64_t, std::array<std::int32_t, 2>>& lines) const;
+    // Drops the classes that only flip between kept and provisional where each line
+    // outside the stretch stands beside a line kept before and after the merge.
+    void DropFlipsBesideKeptLines(const Touched& touched, const stPairPatch& patch,
+                                  const MergeRegion& region,
+                                  std::vector<stClassOutside>& outside) const;
+    // The records around the stretch that hold those lines join it; false when they are
+    // not all found there.
+    bool JoinRecordsHolding(const Touched& touched, const std::vector<stClassOutside>& outside,
+                            MergeRegion& region, std::int64_t delta) const;
     std::uint64_t KeyOfLine(unsigned char slot, std::int64_t line) const;
     unsigned char SlotOf(int pair, int side) const;
     // The line count of a slot without the empty line after a final line end.

@@ -800,6 +800,80 @@ TEST(MergeResultRealPair, LineMergesShowRecordsAsCheapAsAFreshComparisons)
     }
 }
 
+// Block merges whose class counts reach past the lines around them: a line put in whose
+// class the other side also holds in a record nearby, a class grown past the threshold
+// of the discarding whose lines elsewhere stand beside lines kept either way, and the
+// last block merged, after which no line is compared below the common start. Each
+// follows without comparing the whole pair and shows what a fresh comparison shows.
+struct CountsReach
+{
+    const char* name;
+    std::vector<const char*> files;
+    Options options;
+    std::vector<std::array<int, 4>> merges; // pair, leftToRight, row, kind
+};
+
+const CountsReach kCountsReach[] = {
+    {"ClassHeldInTheRecordAbove",
+     {"string-old.h", "string-new.h"},
+     {"Plain", 0, 0, 0},
+     {{1, 0, 117, 0}}},
+    {"ClassHeldInARecordOfTheSecondPair",
+     {"frame-early.cpp", "frame-base.cpp", "frame-theirs.cpp"},
+     {"WhiteSpaceAndCase", 0, 1, 1},
+     {{2, 1, 150, 1}}},
+    {"ClassGrownPastTheThreshold",
+     {"readme-new.md", "readme-old.md"},
+     {"Plain", 0, 0, 0},
+     {{1, 1, 111, 0}}},
+    {"TheLastBlock",
+     {"changelog-old.txt", "changelog-new.txt"},
+     {"Plain", 0, 0, 0},
+     {{1, 0, 8, 0},
+      {1, 0, 43, 0},
+      {1, 0, 23, 0},
+      {1, 0, 53, 0},
+      {1, 0, 15, 0},
+      {1, 0, 66, 0},
+      {1, 0, 12, 0}}},
+};
+
+TEST(MergeResultRealPair, MergesWhoseCountsReachFurtherShowWhatAFreshComparisonShows)
+{
+    for (const CountsReach& reach : kCountsReach) {
+        SCOPED_TRACE(reach.name);
+        MergeRig rig(reach.options);
+        std::vector<std::string> files;
+        for (const char* name : reach.files)
+            files.push_back(DataFile(name));
+        rig.Open(files);
+        for (const std::array<int, 4>& merge : reach.merges) {
+            ASSERT_TRUE(rig.Merge(merge[0], merge[1], merge[2], merge[3]));
+            EXPECT_FALSE(rig.Compared()) << "merge of row " << merge[2];
+        }
+        MergeRig fresh(reach.options);
+        fresh.Open(rig.SavedFiles());
+        EXPECT_EQ("", FirstDifference(fresh.Show(), rig.Show()));
+        EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts());
+    }
+}
+
+// A line merge that ends the common start higher up and puts in lines of two classes
+// the other side holds only among the lines the common start gives back: those stand
+// opposite their twins and need no look.
+TEST(MergeResultRealPair, ALineMergeThatShortensTheCommonStartShowsWhatAFreshComparisonShows)
+{
+    const Options options{"Plain", 0, 0, 0};
+    MergeRig rig(options);
+    rig.Open({DataFile("string-old.h"), DataFile("string-new.h")});
+    ASSERT_TRUE(rig.MergeLines(1, 0, 93, 91, 3, 2));
+    EXPECT_FALSE(rig.Compared());
+    MergeRig fresh(options);
+    fresh.Open(rig.SavedFiles());
+    EXPECT_EQ("", FirstDifference(fresh.Show(), rig.Show()));
+    EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts());
+}
+
 const Options kPlain{"Plain", 0, 0, 0};
 const Options kBlankLines{"BlankLines", 1, 0, 0};
 const Options kWhiteSpace{"WhiteSpaceAndCase", 0, 1, 1};
