@@ -210,8 +210,11 @@ int CDiff::CompareAfterHashing()
 
 void CDiff::StartRegion()
 {
+    // The common start pairs lines at the same numbers: it ends with the shorter side,
+    // whose lines past it are compared with the rest of the other side's.
+    const int prefix =
+        std::min({std::max(m_region->prefix, 0), m_file[0].lineCount, m_file[1].lineCount});
     for (stFileData& data : m_file) {
-        const int prefix = std::min(std::max(m_region->prefix, 0), data.lineCount);
         LineTableItem* item = data.firstItem;
         for (int walked = 0; walked < prefix && item; ++walked)
             item = item->next;

@@ -773,6 +773,13 @@ const RealPairSteps kRealPairSteps[] = {
       {1, 0, 482, 481, 2, 2},
       {1, 1, 2, 1, 3, 2},
       {1, 0, 634, 633, 3, 0}}},
+    // The last merge puts a line in where the common start of the files ends, just above
+    // a record that puts in the line it copies: the stretch compared again holds a line
+    // more on the changed side, which the common start must not pair with nothing.
+    {"AtTheEndOfTheCommonStart",
+     {"Plain", 0, 0, 0},
+     {"readme-new.md", "readme-old.md"},
+     {{1, 1, 7, 7, 3, 1}, {1, 0, 8, 6, 1, 2}}},
 };
 
 TEST(MergeResultRealPair, LineMergesShowRecordsAsCheapAsAFreshComparisons)
