@@ -97,6 +97,32 @@ std::vector<std::int32_t> RowsIn(const std::vector<std::pair<std::int32_t, std::
     return rows;
 }
 
+// Splices runs as a merge does: the rows from first up to end give way to made rows,
+// those keep() picks put in, and the rows below move by the difference. The rows the
+// runs hold afterwards come back.
+template <class Keep>
+std::vector<std::int32_t> SpliceAsMerged(RowRuns& runs, const std::vector<std::int32_t>& rows,
+                                         std::int32_t first, std::int32_t end, std::int32_t made,
+                                         Keep keep)
+{
+    RowRuns added;
+    std::vector<std::int32_t> expected;
+    for (const std::int32_t r : rows)
+        if (r < first)
+            expected.push_back(r);
+    for (std::int32_t r = first; r < first + made; ++r)
+        if (keep()) {
+            added.Add(r);
+            expected.push_back(r);
+        }
+    const std::int32_t shift = made - (end - first);
+    for (const std::int32_t r : rows)
+        if (r >= end)
+            expected.push_back(r + shift);
+    runs.Splice(first, end, added, shift);
+    return expected;
+}
+
 TEST(RowRuns, SplicedRowsAnswerAsTheRowsAddedAnew)
 {
     std::mt19937 rng(13);
@@ -112,21 +138,9 @@ TEST(RowRuns, SplicedRowsAnswerAsTheRowsAddedAnew)
         const auto first = static_cast<std::int32_t>(1 + rng() % (rows + 1));
         const auto end = static_cast<std::int32_t>(first + rng() % (rows - first + 2));
         const auto made = static_cast<std::int32_t>(rng() % 10);
-        RowRuns added;
-        std::vector<std::int32_t> expected;
-        for (const std::int32_t r : old)
-            if (r < first)
-                expected.push_back(r);
-        for (std::int32_t r = first; r < first + made; ++r)
-            if (rng() % 2 == 0) {
-                added.Add(r);
-                expected.push_back(r);
-            }
+        const std::vector<std::int32_t> expected =
+            SpliceAsMerged(runs, old, first, end, made, [&] { return rng() % 2 == 0; });
         const std::int32_t shift = made - (end - first);
-        for (const std::int32_t r : old)
-            if (r >= end)
-                expected.push_back(r + shift);
-        runs.Splice(first, end, added, shift);
         const std::int32_t total = rows + shift;
         PlainMaps plain(std::max(total, 0) + 1);
         for (const std::int32_t r : expected)
@@ -161,24 +175,10 @@ TEST(RowRuns, SplicesOneAfterAnotherInThousandsOfRunsAnswerAsTheRowsAddedAnew)
             rng() % std::uint32_t(std::min(most, rng() % 4 == 0 ? 3000 : 20) + 1));
         const std::int32_t end = first + taken;
         const auto made = static_cast<std::int32_t>(rng() % 4 == 0 ? rng() % 3000 : rng() % 20);
-        const std::int32_t shift = made - taken;
-        RowRuns added;
-        std::vector<std::int32_t> expected;
-        for (const std::int32_t r : rows)
-            if (r < first)
-                expected.push_back(r);
         const bool dense = rng() % 2 == 0;
-        for (std::int32_t r = first; r < first + made; ++r)
-            if (dense ? rng() % 8 != 0 : rng() % 2 == 0) {
-                added.Add(r);
-                expected.push_back(r);
-            }
-        for (const std::int32_t r : rows)
-            if (r >= end)
-                expected.push_back(r + shift);
-        runs.Splice(first, end, added, shift);
-        rows = expected;
-        total += shift;
+        rows = SpliceAsMerged(runs, rows, first, end, made,
+                              [&] { return dense ? rng() % 8 != 0 : rng() % 2 == 0; });
+        total += made - taken;
         PlainMaps plain(total + 1);
         for (const std::int32_t r : rows)
             plain.Add(r);
@@ -248,23 +248,8 @@ TEST(RowRuns, LookupsInAnyOrderAnswerAsThePlainTables)
         const auto first = static_cast<std::int32_t>(1 + rng() % std::uint32_t(total));
         const auto end = std::min(total + 1, first + static_cast<std::int32_t>(rng() % 400));
         const auto made = static_cast<std::int32_t>(rng() % 400);
-        const std::int32_t shift = made - (end - first);
-        RowRuns added;
-        std::vector<std::int32_t> next;
-        for (const std::int32_t r : rows)
-            if (r < first)
-                next.push_back(r);
-        for (std::int32_t r = first; r < first + made; ++r)
-            if (rng() % 2 == 0) {
-                added.Add(r);
-                next.push_back(r);
-            }
-        for (const std::int32_t r : rows)
-            if (r >= end)
-                next.push_back(r + shift);
-        runs.Splice(first, end, added, shift);
-        rows = next;
-        total += shift;
+        rows = SpliceAsMerged(runs, rows, first, end, made, [&] { return rng() % 2 == 0; });
+        total += made - (end - first);
     }
 }
 
