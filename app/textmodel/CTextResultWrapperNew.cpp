@@ -216,22 +216,11 @@ unsigned CTextResultWrapperNew::FindRowByBisection(unsigned char s, unsigned key
 {
     const Slot& slot = m_slots[s];
     // Rows with a line carry increasing lines; the rows between them carry 0.
-    long lo = 1;
-    long hi = std::min<long>(PaneOf(s).rows, static_cast<long>(slot.rows.Size()) - 1);
-    while (lo <= hi) {
-        const long mid = (lo + hi) / 2;
-        long probe = mid;
-        while (probe >= lo && slot.rows.Line(probe) == 0)
-            --probe;
-        if (probe < lo || slot.rows.Line(probe) < key) {
-            lo = mid + 1;
-        } else if (slot.rows.Line(probe) > key) {
-            hi = probe - 1;
-        } else {
-            return static_cast<unsigned>(probe);
-        }
-    }
-    return 0;
+    const long last = std::min<long>(PaneOf(s).rows, static_cast<long>(slot.rows.Size()) - 1);
+    if (last < 1)
+        return 0;
+    const std::size_t row = slot.rows.FindLine(1, static_cast<std::size_t>(last), key);
+    return row < slot.rows.Size() ? static_cast<unsigned>(row) : 0;
 }
 
 unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned key,

@@ -29,6 +29,77 @@ std::size_t LargeRowTable::FindChunk(std::size_t r) const
     return at;
 }
 
+std::uint32_t LargeRowTable::FirstLineIn(const Chunk& chunk, std::size_t k, std::size_t end)
+{
+    for (; k < end; ++k) {
+        if (chunk.entries[k].line)
+            return LineIn(chunk, k);
+    }
+    return 0;
+}
+
+std::size_t LargeRowTable::FindLineIn(const Chunk& chunk, std::size_t k, std::size_t end,
+                                      std::uint32_t line) const
+{
+    // Bisection over the rows with a line: a probe on a row without one takes the last
+    // row with a line at or before it.
+    while (k < end) {
+        const std::size_t mid = k + (end - k) / 2;
+        std::size_t probe = mid + 1;
+        while (probe > k && chunk.entries[probe - 1].line == 0)
+            --probe;
+        if (probe == k) {
+            k = mid + 1;
+            continue;
+        }
+        const std::uint32_t at = LineIn(chunk, --probe);
+        if (at < line)
+            k = mid + 1;
+        else if (at > line)
+            end = probe;
+        else
+            return chunk.first + probe;
+    }
+    return m_size;
+}
+
+std::size_t LargeRowTable::FindLine(std::size_t first, std::size_t last, std::uint32_t line) const
+{
+    if (line == 0 || first > last || last >= m_size)
+        return m_size;
+    const std::size_t low = ChunkOf(first);
+    const std::size_t high = ChunkOf(last);
+    const auto begin = [&](std::size_t c) { return c == low ? first - m_chunks[c].first : 0; };
+    const auto end = [&](std::size_t c) {
+        return c == high ? last + 1 - m_chunks[c].first : m_chunks[c].types.size();
+    };
+    // The line, if shown, lies in the last chunk whose first line is at most line: chunks
+    // are bisected by their first lines, skipping chunks without one, then that chunk's rows.
+    std::size_t lo = low;
+    std::size_t hi = high + 1;
+    std::size_t holder = m_chunks.size();
+    while (lo < hi) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        std::size_t probe = mid + 1;
+        std::uint32_t head = 0;
+        while (probe > lo &&
+               (head = FirstLineIn(m_chunks[probe - 1], begin(probe - 1), end(probe - 1))) == 0)
+            --probe;
+        if (probe == lo) {
+            lo = mid + 1;
+        } else if (head <= line) {
+            holder = probe - 1;
+            lo = mid + 1;
+        } else {
+            hi = probe - 1;
+        }
+    }
+    if (holder == m_chunks.size())
+        return m_size;
+    m_hint.store(holder, std::memory_order_relaxed);
+    return FindLineIn(m_chunks[holder], begin(holder), end(holder), line);
+}
+
 void LargeRowTable::MoveRows(Chunk& chunk, std::size_t from, std::int64_t delta) const
 {
     for (std::size_t k = from; k < chunk.entries.size(); ++k) {

@@ -48,14 +48,16 @@ public:
         const std::size_t k = r - chunk.first;
         stNewVirtToRealMapNew entry = chunk.entries[k];
         if (chunk.moved) {
-            if (entry.line)
-                entry.line = std::uint32_t(entry.line + chunk.shift);
+            entry.line = LineIn(chunk, k);
             if (chunk.types[k] & m_followsLine)
                 entry.record = entry.line;
         }
         return entry;
     }
     std::uint32_t Line(std::size_t r) const { return Entry(r).line; }
+    // The row from first to last (both included, below Size()) that shows line, or Size()
+    // when none does. The rows with a line must carry increasing lines.
+    std::size_t FindLine(std::size_t first, std::size_t last, std::uint32_t line) const;
     void SetEntry(std::size_t r, const stNewVirtToRealMapNew& entry);
 
     // Rows at .. at + count - 1 replaced by types and their entries (as many).
@@ -87,6 +89,17 @@ private:
         return FindChunk(r);
     }
     std::size_t FindChunk(std::size_t r) const;
+    // The line of the chunk's row k, its pending move applied.
+    static std::uint32_t LineIn(const Chunk& chunk, std::size_t k)
+    {
+        const std::uint32_t line = chunk.entries[k].line;
+        return line && chunk.moved ? std::uint32_t(line + chunk.shift) : line;
+    }
+    // The first line among the chunk's rows from k to end (not included); 0 when none.
+    static std::uint32_t FirstLineIn(const Chunk& chunk, std::size_t k, std::size_t end);
+    // The row from k to end in the chunk that shows line, or Size() when none does.
+    std::size_t FindLineIn(const Chunk& chunk, std::size_t k, std::size_t end,
+                           std::uint32_t line) const;
     // Applies the chunk's pending move to its rows.
     void Settle(Chunk& chunk) const;
     void MoveRows(Chunk& chunk, std::size_t from, std::int64_t delta) const;

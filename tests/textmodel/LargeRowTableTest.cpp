@@ -154,4 +154,101 @@ TEST(LargeRowTableTest, TypeSetAfterAMoveKeepsTheRecordUntilTheNextMove)
     EXPECT_EQ(table.Entry(8999).record, 26998u);
 }
 
+// The row in first..last showing line, or size when none does.
+std::size_t PlainFind(const PlainRows& plain, std::size_t first, std::size_t last,
+                      std::uint32_t line)
+{
+    for (std::size_t r = first; r <= last; ++r) {
+        if (line != 0 && plain.entries[r].line == line)
+            return r;
+    }
+    return plain.entries.size();
+}
+
+// Rows with increasing lines and gaps between them: short and long runs of rows without
+// a line (some longer than a chunk), and lines skipped now and then.
+void MakeSortedRows(std::mt19937& rng, std::size_t count, std::vector<unsigned char>& types,
+                    std::vector<stNewVirtToRealMapNew>& entries)
+{
+    types.clear();
+    entries.clear();
+    std::uint32_t line = 1;
+    while (types.size() < count) {
+        const std::size_t blank = rng() % 40 == 0 ? rng() % 10000 : rng() % 3 == 0 ? rng() % 5 : 0;
+        for (std::size_t k = 0; k < blank && types.size() < count; ++k) {
+            types.push_back(0x01);
+            entries.push_back({0, 0});
+        }
+        line += rng() % 10 == 0 ? 1 + rng() % 50 : 1;
+        types.push_back(rng() % 2 ? 0x08 : 0x02);
+        entries.push_back({line, 3 * line});
+    }
+    types.resize(count);
+    entries.resize(count);
+}
+
+// Look-ups of shown, missing and out-of-range lines over random parts of tables whose
+// chunks were cut, joined and left with pending moves answer as a scan of plain rows.
+TEST(LargeRowTableTest, FindLineAnswersAsAScanOfPlainRows)
+{
+    std::mt19937 rng(4747);
+    for (int round = 0; round < 12; ++round) {
+        LargeRowTable table(kFollows);
+        PlainRows plain;
+        std::vector<unsigned char> types;
+        std::vector<stNewVirtToRealMapNew> entries;
+        MakeSortedRows(rng, 1 + rng() % 60000, types, entries);
+        table.Assign(types, entries);
+        plain.types = types;
+        plain.entries = entries;
+        // Edits that keep the lines increasing: rows without a line put in, rows taken
+        // out, the lines below a row moved up.
+        for (int edit = 0; edit < 40; ++edit) {
+            const std::size_t at = rng() % (plain.types.size() + 1);
+            switch (rng() % 3) {
+            case 0: {
+                const std::size_t count = rng() % 6 == 0 ? rng() % 6000 : rng() % 4;
+                types.assign(count, 0x01);
+                entries.assign(count, stNewVirtToRealMapNew{});
+                break;
+            }
+            case 1: {
+                const std::size_t count =
+                    std::min(plain.types.size() - at, rng() % 6 == 0 ? rng() % 6000 : rng() % 4);
+                types.clear();
+                entries.clear();
+                table.Replace(at, count, types, entries);
+                plain.Replace(at, count, types, entries);
+                continue;
+            }
+            default: {
+                const std::int64_t delta = std::int64_t(rng() % 9);
+                table.MoveLines(at, delta);
+                plain.MoveLines(at, delta);
+                continue;
+            }
+            }
+            table.Replace(at, 0, types, entries);
+            plain.Replace(at, 0, types, entries);
+        }
+        ASSERT_EQ(table.Size(), plain.types.size());
+        if (plain.types.empty())
+            continue;
+        const std::size_t size = plain.types.size();
+        const std::uint32_t top = plain.entries.back().line + 3;
+        for (int probe = 0; probe < 2000; ++probe) {
+            std::size_t first = rng() % 4 == 0 ? 0 : rng() % size;
+            std::size_t last = rng() % 4 == 0 ? size - 1 : rng() % size;
+            if (first > last)
+                std::swap(first, last);
+            // Mostly a line shown somewhere in the table, else any line up to past the last.
+            const std::uint32_t line =
+                rng() % 4 ? plain.entries[rng() % size].line : std::uint32_t(rng() % top);
+            ASSERT_EQ(table.FindLine(first, last, line), PlainFind(plain, first, last, line))
+                << "round " << round << " rows " << first << ".." << last << " line " << line;
+        }
+        EXPECT_EQ(table.FindLine(1, 0, plain.entries[0].line), size);
+    }
+}
+
 } // namespace
