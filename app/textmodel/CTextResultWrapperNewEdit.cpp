@@ -272,6 +272,8 @@ void CTextResultWrapperNew::InsertRows(unsigned char s, unsigned after, unsigned
     slot.rows.MoveLines(at + count, count);
     slot.editedKinds[0] += count;
     slot.cacheLine = slot.cacheRow = 0;
+    // The hints name rows, which moved: a window loaded by a stale one finds no line.
+    slot.loadHint = slot.flushHint = 0;
     MoveResultShifts(s, after, count);
     NoteEditedRows(s, row + 1, count);
 }
@@ -338,6 +340,7 @@ unsigned CTextResultWrapperNew::DeleteRows(unsigned char s, unsigned before, uns
                       std::vector<stNewVirtToRealMapNew>(run));
     slot.rows.MoveLines(start, -static_cast<std::int64_t>(lines));
     slot.cacheLine = slot.cacheRow = 0;
+    slot.loadHint = slot.flushHint = 0;
     MoveResultShifts(s, before, -static_cast<std::int64_t>(lines));
     NoteEditedRows(s, start, -static_cast<std::int64_t>(run));
     return static_cast<unsigned>(run);

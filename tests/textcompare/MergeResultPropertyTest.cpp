@@ -865,6 +865,35 @@ TEST(MergeResultRealPair, MergesWhoseCountsReachFurtherShowWhatAFreshComparisonS
     }
 }
 
+// In large mode a block merge into the middle file through the third, then one into the
+// first file: each counts the middle file's lines to its end through either of its
+// slots, so both follow without comparing the whole pair, with a fresh comparison's
+// counts and records as cheap as its.
+TEST(MergeResultRealPair,
+     MergesIntoTheMiddleThroughTheThirdInLargeModeCountWhatAFreshComparisonCounts)
+{
+    const Options options{"WhiteSpaceAndCase", 0, 1, 1};
+    const std::vector<std::string> files = {DataFile("frame-early.cpp"), DataFile("frame-base.cpp"),
+                                            DataFile("frame-theirs.cpp")};
+    const std::unique_ptr<ScopedMemoryInfo> budget = LargeModeBudget(files);
+    MergeRig rig(options);
+    rig.Open(files);
+    ASSERT_TRUE(rig.Large());
+    for (const std::array<int, 4>& merge : {std::array<int, 4>{2, 0, 396, 0}, {1, 0, 695, 2}}) {
+        SCOPED_TRACE("merge of row " + std::to_string(merge[2]));
+        ASSERT_TRUE(rig.Merge(merge[0], merge[1], merge[2], merge[3]));
+        EXPECT_FALSE(rig.Compared());
+        MergeRig fresh(options);
+        fresh.Open(rig.SavedFiles());
+        EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts());
+        for (int p = 0; p < 2; ++p) {
+            int stretches = 0;
+            EXPECT_EQ("", UnequalCost(fresh.Show().records[p], rig.Show().records[p], stretches))
+                << "pair " << p + 1;
+        }
+    }
+}
+
 // A line merge that ends the common start higher up and puts in lines of two classes
 // the other side holds only among the lines the common start gives back: those stand
 // opposite their twins and need no look.

@@ -207,6 +207,27 @@ TEST(LargeEdit, EditsAnywhereInALongTableMoveTheLinesBelowThem)
     ExpectLines(store.large, lines, "saved");
 }
 
+// Lines taken out through one middle slot with a padding row move the lines of the
+// block the other slot holds to rows above those it was loaded from: loaded again, the
+// block still holds every line.
+TEST(LargeEdit, TheOtherMiddleSlotsBlockLoadedAgainAfterItsRowsMovedUpHoldsItsLines)
+{
+    LargeStoreFixture store(1);
+    store.large.SetFST(1, 1, 1);
+    Prepare(store, 0, Numbered(10, "\n"), 2);
+    Prepare(store, 1, Numbered(1100, "\n"), 2);
+    Prepare(store, 3, Numbered(10, "\n"), 2);
+    store.large.CloneCentralData();
+    for (unsigned char slot : {1, 2})
+        ASSERT_EQ(store.large.InstallRows(slot, store.PlainRows(1101, {20})), 0);
+    EXPECT_EQ(LineText(store.large, 1, 600), "line 600\n");
+    ASSERT_EQ(store.large.E_DeleteItemFromTable(2, 9, 41, nullptr, false), 1);
+    for (unsigned char slot : {1, 2}) {
+        EXPECT_EQ(LineText(store.large, slot, 512), "line 543\n");
+        EXPECT_EQ(LineText(store.large, slot, 1069), "line 1100\n");
+    }
+}
+
 TEST(LargeEdit, FoldingAndSavingRebuildTheRecordsWithTheText)
 {
     LargeStoreFixture store;
