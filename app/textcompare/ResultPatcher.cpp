@@ -469,20 +469,20 @@ void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPai
                                              const MergeRegion& region,
                                              std::vector<stClassOutside>& outside) const
 {
-    // The lines stand at the same places of the hashed lines only under the same prefix.
-    if (outside.empty() || patch.prefix[0] != patch.prefix[1])
+    if (outside.empty())
         return;
     const LineClassCounts& counts = *m_pairs.counts[patch.pair - 1];
     std::map<std::pair<std::uint64_t, int>, std::int32_t> changed;
     for (const stClassDelta& change : patch.counts)
         changed[{change.key, change.side}] += change.lines;
-    // Whether a line of the marked side is kept for the search before the merge and after.
-    const auto keptBoth = [&](std::uint64_t key, int marked) {
+    // Whether a line of the marked side is kept for the search before the merge (when 0)
+    // or after it (when 1).
+    const auto kept = [&](std::uint64_t key, int marked, int when) {
         const auto found = changed.find({key, 1 - marked});
         const std::int32_t after = counts.Count(key, 1 - marked);
-        const std::int32_t before = after - (found == changed.end() ? 0 : found->second);
-        return Category(before, LineClassCounts::Many(patch.hashed[0][marked])) == 1 &&
-               Category(after, LineClassCounts::Many(patch.hashed[1][marked])) == 1;
+        const std::int32_t lines =
+            when == 0 && found != changed.end() ? after - found->second : after;
+        return Category(lines, LineClassCounts::Many(patch.hashed[when][marked])) == 1;
     };
     for (int marked = 0; marked < 2; ++marked) {
         std::unordered_set<std::uint64_t> flips;
@@ -493,22 +493,39 @@ void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPai
             continue;
         const int side = EngineSide(touched.pair, marked);
         const unsigned char slot = SlotOf(touched.pair, side);
-        const std::int64_t first = counts.prefix + 1;
-        const std::int64_t last = counts.prefix + counts.hashed[marked];
+        const std::int64_t shift = side == patch.side ? patch.delta : 0;
         const auto outsideStretch = [&](std::int64_t line) {
-            return line >= first && line <= last &&
-                   (line < region.From(side) || line > region.To(side));
+            return line < region.From(side) || line > region.To(side);
+        };
+        // Where a line outside the stretch stood before the merge (when 0) or stands after.
+        const auto at = [&](std::int64_t line, int when) {
+            return when == 0 && line > region.To(side) ? line - shift : line;
+        };
+        // A flip beside a line kept, or at an end of the hashed lines, leaves every line's
+        // mark as it was; the common start may have moved between before and after.
+        const auto steady = [&](std::int64_t line, int step, std::uint64_t neighbour, int when) {
+            const std::int64_t end =
+                patch.prefix[when] + (step < 0 ? 1 : patch.hashed[when][marked]);
+            return at(line, when) == end ||
+                   (outsideStretch(line + step) && kept(neighbour, marked, when));
+        };
+        // Whether a flip's line outside the stretch may change a mark.
+        const auto moves = [&](std::int64_t line, std::uint64_t above, std::uint64_t below) {
+            const std::int64_t old = at(line, 0);
+            // The common start gave it back: it needs no look.
+            if (old <= patch.prefix[0])
+                return old <= patch.prefix[1];
+            return !(steady(line, -1, above, 0) && steady(line, -1, above, 1)) &&
+                   !(steady(line, 1, below, 0) && steady(line, 1, below, 1));
         };
         const auto keyOf = [&](std::int64_t line) { return KeyOfLine(slot, line); };
-        std::uint64_t above = 0;
+        const std::int64_t first = counts.prefix + 1;
+        const std::int64_t last = counts.prefix + counts.hashed[marked];
+        std::uint64_t above = first > 1 ? keyOf(first - 1) : 0;
         std::uint64_t key = first <= last ? keyOf(first) : 0;
         for (std::int64_t line = first; line <= last && !flips.empty(); ++line) {
             const std::uint64_t below = line < last ? keyOf(line + 1) : 0;
-            // A flip beside a line kept either way, or at an end of the hashed lines,
-            // leaves every line's mark as it was.
-            if (outsideStretch(line) && flips.count(key) && line != first && line != last &&
-                !(outsideStretch(line - 1) && keptBoth(above, marked)) &&
-                !(outsideStretch(line + 1) && keptBoth(below, marked)))
+            if (outsideStretch(line) && flips.count(key) && moves(line, above, below))
                 flips.erase(key);
             above = key;
             key = below;

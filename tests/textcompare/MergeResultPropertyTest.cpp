@@ -809,7 +809,8 @@ TEST(MergeResultRealPair, LineMergesShowRecordsAsCheapAsAFreshComparisons)
 
 // Block merges whose class counts reach past the lines around them: a line put in whose
 // class the other side also holds in a record nearby, a class grown past the threshold
-// of the discarding whose lines elsewhere stand beside lines kept either way, and the
+// of the discarding whose lines elsewhere stand beside lines kept either way (also where
+// the merge lengthens the common start), and the
 // last block merged, after which no line is compared below the common start. Each
 // follows without comparing the whole pair and shows what a fresh comparison shows.
 struct CountsReach
@@ -833,6 +834,10 @@ const CountsReach kCountsReach[] = {
      {"readme-new.md", "readme-old.md"},
      {"Plain", 0, 0, 0},
      {{1, 1, 111, 0}}},
+    {"TheFirstBlockLengtheningTheCommonStart",
+     {"readme-new.md", "readme-old.md"},
+     {"Plain", 0, 0, 0},
+     {{1, 1, 27, 0}}},
     {"TheLastBlock",
      {"changelog-old.txt", "changelog-new.txt"},
      {"Plain", 0, 0, 0},
