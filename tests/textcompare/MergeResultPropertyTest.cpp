@@ -721,6 +721,35 @@ TEST(MergeResultThreeWay, ALargeBlockMergeAndItsUndoLayOutOnlyTheRowsTheyChange)
     }
 }
 
+// In large mode the rows a window reads between merges leave each slot's window on
+// the block it read last; a later merge's edits move the rows under it, and the merge
+// must still read the lines it compares where they now stand. Each step: pair (0
+// undoes), leftToRight, row, kind.
+TEST(MergeResultThreeWay, LargeBlockMergesReadBetweenShowAFreshComparisonsRecords)
+{
+    const std::vector<std::string> files = {
+        DataFile("frame-base.cpp"), DataFile("frame-theirs.cpp"), DataFile("frame-later.cpp")};
+    const std::unique_ptr<ScopedMemoryInfo> budget = LargeModeBudget(files);
+    const std::array<int, 4> steps[] = {{1, 1, 520, 0}, {2, 0, 481, 0}, {2, 0, 334, 0},
+                                        {2, 0, 293, 1}, {1, 1, 9, 0},   {2, 1, 95, 0},
+                                        {1, 0, 93, 0},  {1, 1, 638, 2}};
+    MergeRig rig(Options{"Plain", 0, 0, 0});
+    rig.Open(files);
+    ASSERT_TRUE(rig.Large());
+    for (const auto& step : steps) {
+        ASSERT_TRUE(step[0] == 0 ? rig.Undo() : rig.Merge(step[0], step[1], step[2], step[3]));
+        rig.Show();
+    }
+    MergeRig fresh(Options{"Plain", 0, 0, 0});
+    fresh.Open(rig.SavedFiles());
+    const Shown expected = fresh.Show();
+    const Shown shown = rig.Show();
+    for (int p = 0; p < 2; ++p) {
+        int stretches = 0;
+        EXPECT_EQ("", UnequalCost(expected.records[p], shown.records[p], stretches)) << p;
+    }
+}
+
 // A fixed sequence of line merges on real files, after which the records are as cheap
 // as a fresh comparison's. Each step: pair (0 undoes), leftToRight, source row,
 // destination row, row count, variant.
