@@ -250,8 +250,6 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
         if (at != 0 && distance > 4 * kBlock)
             *hint = 0;
     }
-    // A hint is a row read before edits moved the rows: a scan from it that misses the
-    // line looks the line up afresh.
     if (hint && *hint < 0 && static_cast<unsigned>(-*hint) <= rows) {
         for (long row = -*hint; row >= 0; --row) {
             const stNewVirtToRealMapNew entry = slot.rows.Entry(row);
@@ -261,18 +259,16 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
                 *hint = static_cast<int>(-row);
                 return static_cast<unsigned>(row);
             }
-            if (entry.line != 0 && entry.line < key)
-                break; // lines rise with the rows: the line stands after the hint
         }
+        if (recordOut)
+            *recordOut = 0;
         *hint = 0;
-    } else if (hint && *hint > 0 && static_cast<unsigned>(*hint) <= rows) {
-        const unsigned row =
-            ScanForward(s, static_cast<unsigned>(*hint), key, recordOut, hint, useCache);
-        if (row != 0)
-            return row;
-    } else if (hint && *hint != 0) {
-        return ScanForward(s, 0, key, recordOut, hint, useCache);
+        return 0;
     }
+    if (hint && *hint > 0 && static_cast<unsigned>(*hint) <= rows)
+        return ScanForward(s, static_cast<unsigned>(*hint), key, recordOut, hint, useCache);
+    if (hint && *hint != 0)
+        return ScanForward(s, 0, key, recordOut, hint, useCache);
     unsigned start = FindRowByBisection(s, key);
     if (start == 0) {
         const bool cached = useCache && slot.cacheLine && slot.cacheLine <= key &&
