@@ -38,6 +38,8 @@ public:
     // (null: the end of the chain; First() == End(): none, the new ones go before End()).
     change_info* First() const { return m_first; }
     change_info* End() const { return m_end; }
+    // The record kept just before the stretch; null when there is none.
+    change_info* Before() const;
     // The stretch: lines From(side)..To(side), the changed side numbered after the change.
     std::int64_t From(int side) const { return m_from[side]; }
     std::int64_t To(int side) const;
@@ -70,7 +72,6 @@ public:
 private:
     void Place();
 
-    change_info* Before() const;
     // The first and last line the stretch may take on a side: those between the records
     // before and after it (before the change).
     std::int64_t Lowest(int side) const;

@@ -570,9 +570,7 @@ bool ResultPatcher::JoinRecordsHolding(const Touched& touched,
         }
         return joins;
     };
-    const zdxResult& list = *m_pairs.results[touched.pair - 1];
-    const std::size_t before =
-        walk(region.First() ? region.First()->m_prev : list.GetListEnd(0), true);
+    const std::size_t before = walk(region.Before(), true);
     const std::size_t after = walk(region.End(), false);
     if (!missing.empty())
         return false;
