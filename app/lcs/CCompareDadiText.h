@@ -7,7 +7,7 @@
 //
 // The records of a pair (kind 'c', 'a' or 'd', 1-based positions in the
 // caller's lines, side 1 the first line) end with the all-zero end record.
-// One comparer serves a whole highlighting pass on the comparison's worker.
+// One comparer serves the highlighting passes of a comparison, one after another.
 #pragma once
 
 #include "lcs/CCompareDadiLines.h"

@@ -24,6 +24,7 @@
 
 #include "services/change_info.h"
 #include "services/zdxList.h"
+#include "textaccess/HighlightComparers.h"
 #include "textaccess/HighlightLineIndex.h"
 
 #include <cstdint>
@@ -210,4 +211,5 @@ private:
     // The filters of the fill that runs, read by GetStingForLCS and the hidden counts.
     stHLFilters m_filters;
     const CDiffHost* m_pColumns = nullptr;
+    HighlightComparers m_comparers;
 };

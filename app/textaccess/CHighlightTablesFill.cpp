@@ -6,8 +6,6 @@
 #include "diff/CDiffHost.h"
 #include "diff/stTMSIgnoreOptions.h"
 #include "lcs/CBinaryComparator.h"
-#include "lcs/CCompareDadiText.h"
-#include "lcs/CCompareDadiTextNew.h"
 #include "lcs/zdxLcsHost.h"
 #include "services/zdxProgressReporter.h"
 #include "services/zdxResult.h"
@@ -49,20 +47,19 @@ bool Contains(const std::int32_t* lines, std::int32_t count, std::int64_t line)
 
 } // namespace
 
-// The state of one fill: the comparers and line buffers it reuses, its progress and
-// where its searches in the table resume.
+// The state of one fill: the line buffers it reuses, its progress and where its searches
+// in the table resume. Its comparers are the tables'.
 class CHighlightTables::Fill
 {
 public:
     Fill(CHighlightTables& owner, stHLPair& pair, int wide, zdxLcsHost& host)
         : m_owner(owner), m_pair(pair), m_wide(wide), m_host(host), m_work(&host),
-          m_comparator(&host)
+          m_comparator(&host), m_comparers(owner.m_comparers)
     {
+        m_comparers.Prepare(&host);
     }
     ~Fill()
     {
-        delete m_text;
-        delete m_textNew;
         FreeBlocks(m_work.GetList(0));
         m_work.ForgetList();
     }
@@ -91,8 +88,7 @@ private:
     zdxLcsHost& m_host;
     zdxResult m_work;
     CBinaryComparator m_comparator;
-    CCompareDadiText* m_text = nullptr;
-    CCompareDadiTextNew* m_textNew = nullptr;
+    HighlightComparers& m_comparers;
     std::unique_ptr<zdxProgressReporter> m_progress;
     stHLLineBuffers m_a;
     stHLLineBuffers m_b;
@@ -212,15 +208,14 @@ bool CHighlightTables::Fill::Compare(const LineTableItem& a, const LineTableItem
     if (!m_owner.GetStingForLCS(m_wide, &a, m_a) || !m_owner.GetStingForLCS(m_wide, &b, m_b))
         return true;
     const bool compared =
-        m_wide
-            ? m_comparator.CompareLinesW2(reinterpret_cast<const unsigned char*>(m_a.units.data()),
-                                          m_a.units.size(),
-                                          reinterpret_cast<const unsigned char*>(m_b.units.data()),
-                                          m_b.units.size(), &m_work, false, m_text, m_textNew)
-            : m_comparator.CompareLinesA(reinterpret_cast<const unsigned char*>(m_a.bytes.data()),
-                                         m_a.bytes.size(),
-                                         reinterpret_cast<const unsigned char*>(m_b.bytes.data()),
-                                         m_b.bytes.size(), &m_work, false, m_text, m_textNew);
+        m_wide ? m_comparator.CompareLinesW2(
+                     reinterpret_cast<const unsigned char*>(m_a.units.data()), m_a.units.size(),
+                     reinterpret_cast<const unsigned char*>(m_b.units.data()), m_b.units.size(),
+                     &m_work, false, m_comparers.text, m_comparers.textNew)
+               : m_comparator.CompareLinesA(
+                     reinterpret_cast<const unsigned char*>(m_a.bytes.data()), m_a.bytes.size(),
+                     reinterpret_cast<const unsigned char*>(m_b.bytes.data()), m_b.bytes.size(),
+                     &m_work, false, m_comparers.text, m_comparers.textNew);
     // Blocks of a failed comparison must not reach the next pair's entry.
     if (!compared) {
         Discard();
