@@ -16,6 +16,9 @@ constexpr std::int64_t kLargeBudget = 400LL * 1024 * 1024;
 constexpr std::int64_t kCheckEvery = 65536;
 constexpr std::int64_t kAskAmount = 4LL * 1024 * 1024;
 constexpr std::uint64_t kProgressFrom = 1000;
+// Pending renumberings make each look-up of a stale number dearer: past these many, the
+// chain is numbered again in one walk.
+constexpr std::size_t kMostRenumberings = 8;
 
 change_info* NewRecord()
 {
@@ -69,6 +72,7 @@ bool zdxResult::GetCurrentResult(change_info& out) const
         return false;
     }
     out = *m_current;
+    out.m_number = NumberOf(m_current);
     return true;
 }
 
@@ -156,8 +160,10 @@ void zdxResult::Link(change_info* record)
 {
     record->m_next = nullptr;
     record->m_prev = m_last;
+    // Appended records have no entry in the table.
+    m_tableWhole = false;
     if (m_last) {
-        record->m_number = m_last->m_number + 1;
+        record->m_number = NumberOf(m_last) + 1;
         m_last->m_next = record;
     } else {
         record->m_number = 1;
@@ -200,6 +206,7 @@ void zdxResult::Clear(int showProgress)
     m_first = m_current = m_last = nullptr;
     // Nothing may point into the freed records.
     m_firstReal = m_lastReal = nullptr;
+    m_renumberings.clear();
     FreeAuxTable();
     ForgetSummary();
     ResetIsNotEnoughMemory();
@@ -219,10 +226,12 @@ void zdxResult::FreeAuxTable()
     m_auxTable = nullptr;
     m_auxTableSize = 0;
     m_auxTableRoom = 0;
+    m_tableWhole = false;
 }
 
 void zdxResult::UpdateAuxTable()
 {
+    Settle();
     FreeAuxTable();
     const std::uint64_t count = m_counter > 0 ? static_cast<std::uint64_t>(m_counter) : 0;
     const std::uint64_t memory = ::GetAvailablePhysicalMemory();
@@ -233,8 +242,73 @@ void zdxResult::UpdateAuxTable()
         return;
     m_auxTableSize = m_auxTableRoom = static_cast<std::int64_t>(count + 3);
     std::uint64_t i = 1;
-    for (change_info* record = m_first; record && i <= count; record = record->m_next, ++i)
+    change_info* record = m_first;
+    for (; record && i <= count; record = record->m_next, ++i)
         m_auxTable[i] = record;
+    m_tableWhole = record == nullptr;
+}
+
+std::int32_t zdxResult::NumberOf(const change_info* record) const
+{
+    if (!record)
+        return 0;
+    if (m_renumberings.empty() || TableRecord(record->m_number) == record)
+        return record->m_number;
+    // The stored number is the record's true one as it was at some renumbering (each
+    // record made by a replacement is numbered truly): the table confirms which.
+    for (std::size_t since = 0; since < m_renumberings.size(); ++since) {
+        std::int64_t number = record->m_number;
+        for (std::size_t k = since; k < m_renumberings.size(); ++k)
+            if (number >= m_renumberings[k].from)
+                number += m_renumberings[k].change;
+        if (number > 0 && number < m_auxTableSize &&
+            TableRecord(static_cast<std::int32_t>(number)) == record)
+            return static_cast<std::int32_t>(number);
+    }
+    Settle();
+    return record->m_number;
+}
+
+void zdxResult::Renumbered(const Renumbering& renumbering, std::int64_t gone)
+{
+    // An undo right after its merge moves the records back as the merge moved them and
+    // takes away the records the merge made, whose numbers the first move did not stand
+    // for: the two cancel out.
+    const bool undoes =
+        m_lastRenumbered && !m_renumberings.empty() &&
+        m_renumberings.back().change == -renumbering.change &&
+        m_renumberings.back().from + m_renumberings.back().change == renumbering.from &&
+        gone >= m_renumberings.back().made;
+    if (undoes)
+        m_renumberings.pop_back();
+    else
+        m_renumberings.push_back(renumbering);
+    m_lastRenumbered = !undoes;
+    if (m_renumberings.size() > kMostRenumberings)
+        Settle();
+}
+
+void zdxResult::Settle() const
+{
+    if (m_renumberings.empty())
+        return;
+    // The table holds each record under its number, and its loads do not wait on one
+    // another as a walk of the links does.
+    if (m_auxTable && m_tableWhole) {
+        for (std::int64_t i = 1; i < m_auxTableSize && m_auxTable[i]; ++i)
+            m_auxTable[i]->m_number = static_cast<std::int32_t>(i);
+    } else {
+        std::int32_t number = 0;
+        for (change_info* record = m_first; record; record = record->m_next)
+            record->m_number = ++number;
+    }
+    m_renumberings.clear();
+    m_lastRenumbered = false;
+}
+
+bool zdxResult::MayDeferNumbers(const change_info* end, std::int64_t newCount) const
+{
+    return end && m_auxTable && m_tableWhole && newCount + 3 <= m_auxTableRoom;
 }
 
 // The table answers only for numbers it covers; records added after it was
@@ -243,6 +317,7 @@ change_info* zdxResult::FindByNumber(int number) const
 {
     if (m_auxTable && number <= m_counter && number < m_auxTableSize && m_auxTable[number])
         return m_auxTable[number];
+    Settle();
     for (change_info* record = m_first; record; record = record->m_next) {
         if (record->m_number == number)
             return record;
@@ -261,6 +336,7 @@ bool zdxResult::GetResultByNum(change_info& out, int number, int* sum1, int* sum
     if (!record)
         return false;
     out = *record;
+    out.m_number = number;
     if (sum1 && sum2) {
         for (const change_info* before = record->m_prev; before; before = before->m_prev) {
             *sum1 += before->m_count1;
@@ -307,6 +383,10 @@ change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
     }
     ok = true;
     change_info* before = first ? first->m_prev : end ? end->m_prev : m_last;
+    // The numbers as they stand before the chain changes.
+    std::int32_t number = NumberOf(before);
+    const std::int32_t oldEnd = NumberOf(end);
+    const std::int32_t oldLast = end ? NumberOf(m_last) : 0;
     std::int64_t gone = 0;
     bool cursorGone = false;
     for (change_info* record = first; record && record != end;) {
@@ -317,6 +397,7 @@ change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
         if (removed) {
             removed->push_back(*record);
             removed->back().m_next = removed->back().m_prev = nullptr;
+            removed->back().m_number = static_cast<std::int32_t>(number + 1 + gone);
         }
         delete record;
         record = next;
@@ -343,25 +424,31 @@ change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
         m_last = link;
     m_counter += static_cast<std::int64_t>(made.size()) - gone;
     const bool hadTable = m_auxTable != nullptr;
-    std::int32_t number = before ? before->m_number : 0;
-    const std::int32_t oldEnd = end ? end->m_number : 0;
     const std::int64_t oldSize = m_auxTableSize;
+    // Where no line moves below, the records there keep their stored numbers and the
+    // table alone says them anew: a merge then writes no record below it.
+    const bool defer = delta == 0 && MayDeferNumbers(end, m_counter);
     if (hadTable)
         ResizeAuxTable();
     const std::int32_t newEnd = number + static_cast<std::int32_t>(made.size()) + 1;
-    change_info* moved =
-        end ? MoveTableRun(oldEnd, oldSize, newEnd, m_last->m_number, side, delta) : nullptr;
+    const std::int32_t moved =
+        end ? MoveTableRun(oldEnd, oldSize, newEnd, oldLast, side, delta, !defer) : 0;
     for (change_info* node : made)
         NumberAndIndex(*node, ++number);
     if (moved)
-        number = moved->m_number;
-    for (change_info* record = moved ? moved->m_next : end; record; record = record->m_next) {
+        number = moved;
+    for (change_info* record = moved ? m_auxTable[moved]->m_next : end; record;
+         record = record->m_next) {
         NumberAndIndex(*record, ++number);
         if (delta != 0)
             MoveSide(*record, side, delta);
     }
     for (std::int64_t i = number + 1; i < m_auxTableSize; ++i)
         m_auxTable[i] = nullptr;
+    if (defer && moved && newEnd != oldEnd)
+        Renumbered({oldEnd, newEnd - oldEnd, static_cast<std::int64_t>(made.size())}, gone);
+    else
+        m_lastRenumbered = false;
     if (cursorGone)
         m_current = end;
     FindRealEnds();
@@ -371,29 +458,33 @@ change_info* zdxResult::ReplaceRecords(change_info* first, change_info* end,
     return made.empty() ? end : made.front();
 }
 
-change_info* zdxResult::MoveTableRun(std::int32_t oldEnd, std::int64_t oldSize, std::int32_t newEnd,
-                                     std::int32_t oldLast, int side, std::int64_t delta)
+std::int32_t zdxResult::MoveTableRun(std::int32_t oldEnd, std::int64_t oldSize, std::int32_t newEnd,
+                                     std::int32_t oldLast, int side, std::int64_t delta,
+                                     bool number)
 {
     if (!m_auxTable || oldEnd <= 0 || oldEnd >= oldSize)
-        return nullptr;
+        return 0;
     const std::int64_t count = std::min<std::int64_t>(oldLast, oldSize - 1) - oldEnd + 1;
     if (count <= 0 || newEnd + count > m_auxTableSize)
-        return nullptr;
+        return 0;
     // The table holds the records below the change under their old numbers, in order:
     // they move as one block, and each record is numbered through the table, whose
     // loads do not wait on one another as a walk of the links does.
     std::memmove(m_auxTable + newEnd, m_auxTable + oldEnd,
                  static_cast<std::size_t>(count) * sizeof(change_info*));
-    change_info* last = nullptr;
+    if (!number && delta == 0)
+        return static_cast<std::int32_t>(newEnd + count - 1);
+    std::int32_t last = 0;
     for (std::int64_t k = 0; k < count; ++k) {
         change_info* record = m_auxTable[newEnd + k];
         // Records added after the table was built have no entry: the walk takes them.
         if (!record)
             break;
-        record->m_number = static_cast<std::int32_t>(newEnd + k);
+        if (number)
+            record->m_number = static_cast<std::int32_t>(newEnd + k);
         if (delta != 0)
             MoveSide(*record, side, delta);
-        last = record;
+        last = static_cast<std::int32_t>(newEnd + k);
     }
     return last;
 }
@@ -440,12 +531,14 @@ void zdxResult::FindRealEnds()
 
 void zdxResult::ExportList(change_info*& first, change_info*& last) const
 {
+    Settle();
     first = m_first;
     last = m_last;
 }
 
 void zdxResult::ForgetList()
 {
+    Settle();
     m_first = m_current = m_last = nullptr;
     FreeAuxTable();
     ForgetSummary();
@@ -461,6 +554,7 @@ void zdxResult::ImportList(change_info* first, change_info* last)
 {
     m_current = m_first = first;
     m_last = last;
+    m_renumberings.clear();
     FreeAuxTable();
     ForgetSummary();
 }

@@ -60,6 +60,11 @@ public:
     // list to *sum1, first to *sum2).
     bool GetResultByNum(change_info& out, int number, int* sum1 = nullptr, int* sum2 = nullptr);
 
+    // The number of a record of the chain (from 1; 0 for null). Merges that change no
+    // line number below them leave the numbers stored in those records as they were, so
+    // a record's own number may be stale: ask here.
+    std::int32_t NumberOf(const change_info* record) const;
+
     // The record numbered `number` (from 1), or null.
     change_info* FindRecord(int number) const
     {
@@ -71,7 +76,7 @@ public:
     // there is none. Bisects by number where the table allows, else walks.
     template <class Below> change_info* FirstNotBelow(Below below) const
     {
-        const std::int32_t count = m_last ? m_last->m_number : 0;
+        const std::int32_t count = NumberOf(m_last);
         std::int32_t low = 1;
         std::int32_t high = count + 1;
         bool bisected = m_auxTable != nullptr;
@@ -96,10 +101,10 @@ public:
     // the chain; first == end: none, the copies go before end) by copies of fresh, in
     // order. Every record after them has the lines of one side (0 or 1) moved by delta,
     // its line list included, and every record from the first new one on is numbered
-    // anew. The replaced records go to removed when it is given. A cursor on a replaced
-    // record moves to the record after the new ones. The first new record (end when
-    // fresh is empty) comes back; null, the chain unchanged, when a copy cannot be made
-    // (ok false).
+    // anew (as NumberOf tells: with delta 0 the records below keep their stored numbers). The
+    // replaced records go to removed when it is given. A cursor on a replaced record moves to the
+    // record after the new ones. The first new record (end when fresh is empty) comes back; null,
+    // the chain unchanged, when a copy cannot be made (ok false).
     change_info* ReplaceRecords(change_info* first, change_info* end,
                                 const std::vector<change_info>& fresh, int side, std::int64_t delta,
                                 std::vector<change_info>* removed, bool& ok);
@@ -148,10 +153,20 @@ private:
     void ResizeAuxTable();
     // After records were replaced: moves the table's entries of the records numbered
     // oldEnd to oldLast (those below the replaced ones, entries under oldSize) to newEnd
-    // on, numbering each anew and moving its lines of side by delta, as far as the table
-    // holds them in order. The last record so numbered; null for none.
-    change_info* MoveTableRun(std::int32_t oldEnd, std::int64_t oldSize, std::int32_t newEnd,
-                              std::int32_t oldLast, int side, std::int64_t delta);
+    // on, moving the lines of side of each by delta and, with number set, numbering each
+    // anew, as far as the table holds them in order. The number of the last record
+    // moved; 0 for none.
+    std::int32_t MoveTableRun(std::int32_t oldEnd, std::int64_t oldSize, std::int32_t newEnd,
+                              std::int32_t oldLast, int side, std::int64_t delta, bool number);
+    // Whether the records below a replacement can keep their stored numbers: the table
+    // holds every record and will not move to new room, which could fail.
+    bool MayDeferNumbers(const change_info* end, std::int64_t newCount) const;
+    struct Renumbering;
+    // Notes a replacement whose records below kept their stored numbers, gone records
+    // taken away; too many such notes and the chain is numbered again.
+    void Renumbered(const Renumbering& renumbering, std::int64_t gone);
+    // Every record numbered by its place in the chain; no renumbering left pending.
+    void Settle() const;
     void NumberAndIndex(change_info& record, std::int32_t number);
     change_info* FindByNumber(int number) const;
     // The table's entry for number, null where it has none.
@@ -173,6 +188,19 @@ private:
     void ForgetSummary() const;
 
     mutable Summary m_summary;
+    // The replacements whose records below kept their stored numbers, in order: each
+    // moved the records numbered `from` on (as numbered just before it) by `change`, and
+    // made `made` records just above them. The table then holds every record under its
+    // true number.
+    struct Renumbering
+    {
+        std::int64_t from;
+        std::int64_t change;
+        std::int64_t made;
+    };
+    mutable std::vector<Renumbering> m_renumberings;
+    mutable bool m_lastRenumbered = false; // the last replacement noted the last one
+    bool m_tableWhole = false;             // every record of the chain has its entry
     std::uint64_t m_availableMemory = 0;
     change_info* m_first = nullptr;
     change_info* m_current = nullptr;

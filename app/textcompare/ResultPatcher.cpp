@@ -282,11 +282,11 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
     for (change_info* at = region.First(); at && at != region.End(); at = at->m_next) {
         out.before.push_back(*at);
         out.before.back().m_next = out.before.back().m_prev = nullptr;
+        out.before.back().m_number = list.NumberOf(at);
     }
     out.after = std::move(records);
     const change_info* place = region.First();
-    const change_info* tail = list.GetListEnd(0);
-    out.number = place ? place->m_number : (tail ? tail->m_number + 1 : 1);
+    out.number = place ? list.NumberOf(place) : list.NumberOf(list.GetListEnd(0)) + 1;
     return true;
 }
 

@@ -182,16 +182,22 @@ bool LayOutRowsFrom(const zdxLayoutInput& input, zdxWalkState& state, zdxRowSink
 {
     change_info record[2];
     const change_info* at[2] = {state.record[0], state.record[1]};
+    // A record's own number may be stale: its list tells the true one.
+    const auto copy = [&input](int p, const change_info& from, change_info& out) {
+        out = from;
+        if (input.lists[p])
+            out.m_number = input.lists[p]->NumberOf(&from);
+    };
     for (int p = 0; p < 2; ++p) {
         if (input.plan.usePair[p] && at[p])
-            record[p] = *at[p];
+            copy(p, *at[p], record[p]);
     }
     const bool stopped = Walk(
         input, record, state.next, sink,
         [&](int p, change_info& out) {
             at[p] = at[p] ? at[p]->m_next : nullptr;
             if (at[p])
-                out = *at[p];
+                copy(p, *at[p], out);
             else
                 out = change_info();
         },

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -152,12 +153,14 @@ protected:
         }
     }
 
-    // What a plain walk of the chain gives for number.
+    // What a plain walk of the chain gives for number: the record in that place.
     static bool Walk(zdxResult& result, int number, change_info& out, int& sum1, int& sum2)
     {
+        int place = 0;
         for (change_info* record = result.GetList(0); record; record = record->m_next) {
-            if (record->m_number == number) {
+            if (++place == number) {
                 out = *record;
+                out.m_number = number;
                 return true;
             }
             sum1 += record->m_count1;
@@ -279,13 +282,98 @@ TEST_F(ZdxResultNumbers, LookUpsAfterReplacingRecordsAgreeWithAWalk)
             ExpectAgreesWithWalk(result, static_cast<int>(expected.size()) + 3);
             for (int bound = 0; bound <= static_cast<int>(expected.size()) + 2; ++bound) {
                 const change_info* found = result.FirstNotBelow(
-                    [bound](const change_info& r) { return r.m_number < bound; });
+                    [&result, bound](const change_info& r) { return result.NumberOf(&r) < bound; });
                 const int number = std::max(bound, 1);
-                EXPECT_EQ(found ? found->m_number : 0,
+                EXPECT_EQ(result.NumberOf(found),
                           number <= static_cast<int>(expected.size()) ? number : 0);
             }
         }
     }
+}
+
+// Replacements that move no line leave the numbers stored in the records below them as
+// they were: the list still tells each record's number, finds it by number, bisects by
+// it and copies it out so numbered, through undos right after their merge or after a
+// replacement below, appends and rebuilt tables.
+TEST_F(ZdxResultNumbers, NumbersLeftBelowReplacementsAreToldTrue)
+{
+    ScopedMemoryInfo info(1ULL << 34, 1ULL << 34);
+    FakeCompareOwner owner;
+    zdxResult result(&owner);
+    Fill(result, 60);
+    result.UpdateAuxTable();
+    std::mt19937 random(11);
+    const auto replace = [&](int at, int span, const std::vector<change_info>& fresh,
+                             std::int64_t delta, std::vector<change_info>* removed) {
+        change_info* first = result.FindRecord(at);
+        change_info* end = first;
+        for (int k = 0; k < span && end; ++k)
+            end = end->m_next;
+        bool ok = false;
+        result.ReplaceRecords(first, end, fresh, static_cast<int>(random() % 2), delta, removed,
+                              ok);
+        return ok;
+    };
+    const auto randomBlocks = [&random] {
+        std::vector<change_info> fresh;
+        for (unsigned k = random() % 4; k > 0; --k)
+            fresh.push_back(RandomBlock(random));
+        return fresh;
+    };
+    struct Merge
+    {
+        int at = 0;
+        int made = 0;
+        std::vector<change_info> removed;
+    };
+    std::optional<Merge> last;
+    int staleSeen = 0;
+    for (int round = 0; round < 400; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int count = static_cast<int>(NumbersForward(result).size());
+        if (last && random() % 2) {
+            // A replacement below the merge first, which moves lines and so numbers the
+            // records below it truly, then the merge undone.
+            const int below = last->at + last->made;
+            if (random() % 3 == 0 && below <= count)
+                ASSERT_TRUE(replace(below + static_cast<int>(random() % (count - below + 1)), 1,
+                                    randomBlocks(), 2, nullptr));
+            ASSERT_TRUE(replace(last->at, last->made, last->removed, 0, nullptr));
+            last.reset();
+        } else {
+            const int at = static_cast<int>(random() % (count + 1)) + 1;
+            const int span = std::min<int>(static_cast<int>(random() % 4), count + 1 - at);
+            const std::vector<change_info> fresh = randomBlocks();
+            Merge merge{at, static_cast<int>(fresh.size()), {}};
+            ASSERT_TRUE(replace(at, span, fresh, round % 7 == 3 ? 2 : 0, &merge.removed));
+            last = std::move(merge);
+        }
+        if (round % 23 == 11) {
+            const change_info added = RandomBlock(random);
+            ASSERT_TRUE(result.AddNodeToCurrent(&added));
+            if (round % 2)
+                result.UpdateAuxTable();
+            last.reset();
+        }
+        int place = 0;
+        for (const change_info* r = result.GetList(0); r; r = r->m_next) {
+            ++place;
+            staleSeen += r->m_number != place;
+            ASSERT_EQ(result.NumberOf(r), place);
+            ASSERT_EQ(result.FindRecord(place), r);
+            const change_info* found = result.FirstNotBelow(
+                [&result, place](const change_info& b) { return result.NumberOf(&b) < place; });
+            ASSERT_EQ(found, r);
+            change_info out;
+            ASSERT_TRUE(result.GetResultByNum(out, place));
+            ASSERT_EQ(out.m_number, place);
+        }
+        std::vector<int> expected(static_cast<std::size_t>(place));
+        std::iota(expected.begin(), expected.end(), 1);
+        ASSERT_EQ(NumbersForward(result), expected);
+    }
+    // The case this is about came up.
+    EXPECT_GT(staleSeen, 0);
 }
 
 // What a record holds apart from its links and number.
@@ -360,7 +448,7 @@ TEST_F(ZdxResultNumbers, ReplacementsMoveTheRecordsBelowAsAVectorDoes)
             std::vector<std::vector<std::int64_t>> chain;
             int number = 0;
             for (const change_info* r = result.GetList(0); r; r = r->m_next) {
-                ASSERT_EQ(r->m_number, ++number);
+                ASSERT_EQ(result.NumberOf(r), ++number);
                 ASSERT_EQ(result.FindRecord(number), r);
                 chain.push_back(Content(*r));
             }
