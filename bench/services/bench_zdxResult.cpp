@@ -1,7 +1,8 @@
-// A merge in the middle of a change list: the record there is replaced by one a line
-// longer, then put back, so every record below moves by a line and is numbered anew.
-// 1,000 records stand for a 10,000-line pair with a tenth of its lines changed, 100,000
-// for a 1,000,000-line one: the time should not grow with the records below.
+// A merge in the middle of a change list and its undo. With lines moved, the record there
+// is replaced by one a line longer, then put back, so every record below moves by a line;
+// without, it goes (its lines made equal) and comes back, and the records below only
+// change their numbers. 1,000 records stand for a 10,000-line pair with a tenth of its
+// lines changed, 100,000 for a 1,000,000-line one.
 #include "services/zdxCompareOwnerFake.h"
 #include "services/zdxResult.h"
 
@@ -31,6 +32,7 @@ change_info Changed(std::int64_t line, std::int32_t lines0)
 void BM_ReplaceRecordInTheMiddle(benchmark::State& state)
 {
     const int count = static_cast<int>(state.range(0));
+    const bool linesMove = state.range(1) != 0;
     FakeCompareOwner owner;
     zdxResult result(&owner);
     for (int i = 0; i < count; ++i) {
@@ -39,19 +41,22 @@ void BM_ReplaceRecordInTheMiddle(benchmark::State& state)
     }
     result.UpdateAuxTable();
     const std::int64_t line = 10 * (count / 2) + 5;
-    const std::vector<change_info> longer{Changed(line, 2)};
+    const std::vector<change_info> merged =
+        linesMove ? std::vector<change_info>{Changed(line, 2)} : std::vector<change_info>{};
     const std::vector<change_info> back{Changed(line, 1)};
+    const int delta = linesMove ? 1 : 0;
     bool ok = true;
     for (auto _ : state) {
         change_info* middle = result.FindRecord(count / 2 + 1);
-        result.ReplaceRecords(middle, middle->m_next, longer, 0, 1, nullptr, ok);
+        result.ReplaceRecords(middle, middle->m_next, merged, 0, delta, nullptr, ok);
         middle = result.FindRecord(count / 2 + 1);
-        result.ReplaceRecords(middle, middle->m_next, back, 0, -1, nullptr, ok);
+        change_info* end = linesMove ? middle->m_next : middle;
+        result.ReplaceRecords(linesMove ? middle : end, end, back, 0, -delta, nullptr, ok);
     }
     if (!ok)
         state.SkipWithError("no memory for a record");
     state.SetItemsProcessed(state.iterations() * 2);
 }
-BENCHMARK(BM_ReplaceRecordInTheMiddle)->Arg(1000)->Arg(100000);
+BENCHMARK(BM_ReplaceRecordInTheMiddle)->ArgsProduct({{1000, 100000}, {0, 1}});
 
 } // namespace
