@@ -17,7 +17,7 @@ constexpr std::int64_t kCheckEvery = 65536;
 constexpr std::int64_t kAskAmount = 4LL * 1024 * 1024;
 constexpr std::uint64_t kProgressFrom = 1000;
 // Pending renumberings make each look-up of a stale number dearer: past these many, the
-// chain is numbered again in one walk.
+// chain is numbered again.
 constexpr std::size_t kMostRenumberings = 8;
 
 change_info* NewRecord()
@@ -472,7 +472,8 @@ std::int32_t zdxResult::MoveTableRun(std::int32_t oldEnd, std::int64_t oldSize, 
     // loads do not wait on one another as a walk of the links does.
     std::memmove(m_auxTable + newEnd, m_auxTable + oldEnd,
                  static_cast<std::size_t>(count) * sizeof(change_info*));
-    if (!number && delta == 0)
+    // Left unnumbered, the records have no line to move either.
+    if (!number)
         return static_cast<std::int32_t>(newEnd + count - 1);
     std::int32_t last = 0;
     for (std::int64_t k = 0; k < count; ++k) {
@@ -480,8 +481,7 @@ std::int32_t zdxResult::MoveTableRun(std::int32_t oldEnd, std::int64_t oldSize, 
         // Records added after the table was built have no entry: the walk takes them.
         if (!record)
             break;
-        if (number)
-            record->m_number = static_cast<std::int32_t>(newEnd + k);
+        record->m_number = static_cast<std::int32_t>(newEnd + k);
         if (delta != 0)
             MoveSide(*record, side, delta);
         last = static_cast<std::int32_t>(newEnd + k);

@@ -153,9 +153,9 @@ private:
     void ResizeAuxTable();
     // After records were replaced: moves the table's entries of the records numbered
     // oldEnd to oldLast (those below the replaced ones, entries under oldSize) to newEnd
-    // on, moving the lines of side of each by delta and, with number set, numbering each
-    // anew, as far as the table holds them in order. The number of the last record
-    // moved; 0 for none.
+    // on, numbering each anew and moving its lines of side by delta, as far as the table
+    // holds them in order; with number clear (delta 0 only) just the entries move. The
+    // number of the last record moved; 0 for none.
     std::int32_t MoveTableRun(std::int32_t oldEnd, std::int64_t oldSize, std::int32_t newEnd,
                               std::int32_t oldLast, int side, std::int64_t delta, bool number);
     // Whether the records below a replacement can keep their stored numbers: the table
