@@ -47,6 +47,15 @@ void Prepare(LargeStoreFixture& store, unsigned char slot, const std::string& by
         0);
 }
 
+// A 3-way store: ten lines on each side, a middle pane of middleLines.
+void PrepareThreeWay(LargeStoreFixture& store, int middleLines)
+{
+    store.large.SetFST(1, 1, 1);
+    Prepare(store, 0, Numbered(10, "\n"), 2);
+    Prepare(store, 1, Numbered(middleLines, "\n"), 2);
+    Prepare(store, 3, Numbered(10, "\n"), 2);
+}
+
 } // namespace
 
 TEST(LargeEdit, InPlaceEditsReplaceTheirLineOnly)
@@ -213,10 +222,7 @@ TEST(LargeEdit, EditsAnywhereInALongTableMoveTheLinesBelowThem)
 TEST(LargeEdit, TheOtherMiddleSlotsBlockLoadedAgainAfterItsRowsMovedUpHoldsItsLines)
 {
     LargeStoreFixture store(1);
-    store.large.SetFST(1, 1, 1);
-    Prepare(store, 0, Numbered(10, "\n"), 2);
-    Prepare(store, 1, Numbered(1100, "\n"), 2);
-    Prepare(store, 3, Numbered(10, "\n"), 2);
+    PrepareThreeWay(store, 1100);
     store.large.CloneCentralData();
     for (unsigned char slot : {1, 2})
         ASSERT_EQ(store.large.InstallRows(slot, store.PlainRows(1101, {20})), 0);
@@ -335,10 +341,7 @@ TEST(LargeEdit, CopyingAPaneTakesEveryLineAndKeepsAllOldTexts)
 TEST(LargeEdit, TheMiddleCopyOfAThreeWayComparisonFollowsTheMiddlePane)
 {
     LargeStoreFixture store(1);
-    store.large.SetFST(1, 1, 1);
-    Prepare(store, 0, Numbered(10, "\n"), 2);
-    Prepare(store, 1, Numbered(600, "\n"), 2);
-    Prepare(store, 3, Numbered(10, "\n"), 2);
+    PrepareThreeWay(store, 600);
     Edit(store.large, 1, 5, "five\n");
     store.large.CloneCentralData();
     EXPECT_EQ(store.LargeLines(2), store.LargeLines(1));

@@ -87,6 +87,25 @@ std::vector<std::pair<std::int32_t, std::int32_t>> SpansOf(const RowRuns& runs)
     return spans;
 }
 
+// RunFrom at row r answers the first span ending at r or later.
+testing::AssertionResult
+RunFromAsSpans(const RowRuns& runs, const std::vector<std::pair<std::int32_t, std::int32_t>>& spans,
+               std::int64_t r)
+{
+    const auto holder = std::find_if(spans.begin(), spans.end(),
+                                     [&](const auto& span) { return span.second >= r; });
+    std::int32_t from = 0;
+    std::int32_t to = 0;
+    const bool found = runs.RunFrom(r, from, to);
+    if (found != (holder != spans.end()))
+        return testing::AssertionFailure() << "row " << r << ": found " << found;
+    if (found && (from != holder->first || to != holder->second))
+        return testing::AssertionFailure()
+               << "row " << r << ": " << from << ".." << to << " against " << holder->first << ".."
+               << holder->second;
+    return testing::AssertionSuccess();
+}
+
 // Every row of the spans, in order.
 std::vector<std::int32_t> RowsIn(const std::vector<std::pair<std::int32_t, std::int32_t>>& spans)
 {
@@ -187,17 +206,8 @@ TEST(RowRuns, SplicesOneAfterAnotherInThousandsOfRunsAnswerAsTheRowsAddedAnew)
         const std::vector<std::pair<std::int32_t, std::int32_t>> spans = SpansOf(runs);
         const std::vector<std::int32_t> spanned = RowsIn(spans);
         ASSERT_EQ(spanned, rows);
-        for (std::int32_t r = 0; r <= total + 1; r += 7) {
-            const auto holder = std::find_if(spans.begin(), spans.end(),
-                                             [&](const auto& span) { return span.second >= r; });
-            std::int32_t from = 0;
-            std::int32_t to = 0;
-            ASSERT_EQ(runs.RunFrom(r, from, to), holder != spans.end()) << "row " << r;
-            if (holder != spans.end()) {
-                EXPECT_EQ(from, holder->first) << "row " << r;
-                EXPECT_EQ(to, holder->second) << "row " << r;
-            }
-        }
+        for (std::int32_t r = 0; r <= total + 1; r += 7)
+            EXPECT_TRUE(RunFromAsSpans(runs, spans, r));
     }
 }
 
@@ -234,15 +244,7 @@ TEST(RowRuns, LookupsInAnyOrderAnswerAsThePlainTables)
         for (const std::int64_t r : order) {
             const bool inside = r >= 0 && r <= total;
             ASSERT_EQ(runs.NumberOf(r), inside ? plain.numberOf[std::size_t(r)] : 0) << "row " << r;
-            const auto holder = std::find_if(spans.begin(), spans.end(),
-                                             [&](const auto& span) { return span.second >= r; });
-            std::int32_t from = 0;
-            std::int32_t to = 0;
-            ASSERT_EQ(runs.RunFrom(r, from, to), holder != spans.end()) << "row " << r;
-            if (holder != spans.end()) {
-                ASSERT_EQ(from, holder->first) << "row " << r;
-                ASSERT_EQ(to, holder->second) << "row " << r;
-            }
+            ASSERT_TRUE(RunFromAsSpans(runs, spans, r));
         }
         // A splice of a few hundred rows somewhere, as a merge makes.
         const auto first = static_cast<std::int32_t>(1 + rng() % std::uint32_t(total));
