@@ -10,8 +10,9 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdg-utils python3 openssl
 )
-# A window manager for the tests of the program as it opens on a desktop.
-packages+=(openbox)
+# A window manager for the tests of the program as it opens on a desktop; keys and
+# clicks sent to it as X events, and pictures of its screen when a journey fails.
+packages+=(openbox xdotool imagemagick)
 # msgfmt builds the translation catalogs of the tests.
 packages+=(gettext)
 # The archive and folder comparison tests check against other tools' archives,

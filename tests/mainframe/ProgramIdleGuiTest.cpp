@@ -15,7 +15,7 @@
 #include <string>
 #include <thread>
 
-#include "PrivateDesktop.h" // last: the X headers define common words as macros
+#include "support/PrivateDesktop.h" // last: the X headers define common words as macros
 
 namespace {
 

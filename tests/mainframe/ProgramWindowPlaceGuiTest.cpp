@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "PrivateDesktop.h" // last: the X headers define common words as macros
+#include "support/PrivateDesktop.h" // last: the X headers define common words as macros
 
 namespace {
 

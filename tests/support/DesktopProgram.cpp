@@ -1,0 +1,274 @@
+#include "support/DesktopProgram.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <poll.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "support/PrivateDesktop.h" // last: the X headers define common words as macros
+
+extern char** environ;
+
+struct DesktopProgram::Display
+{
+    Display() : desktop(1400, 900) {}
+    PrivateDesktop desktop;
+};
+
+namespace {
+
+constexpr auto kPoll = std::chrono::milliseconds(50);
+
+// The processor time a process has used, in clock ticks; -1 once it is gone.
+long long UsedTicks(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    long long user = 0;
+    long long system = 0;
+    // Fields after the name: state is the first, utime the 12th, stime the 13th.
+    for (int i = 1; i <= 13 && fields >> field; ++i) {
+        if (i == 1 && field == "Z")
+            return -1;
+        if (i == 12)
+            user = std::atoll(field.c_str());
+        if (i == 13)
+            system = std::atoll(field.c_str());
+    }
+    return user + system;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+DesktopProgram::DesktopProgram() : m_display(std::make_unique<Display>())
+{
+    for (const char* folder : {"/.local", "/.local/share", "/.config", "/.cache", "/tmp"})
+        ::mkdir((Home() + folder).c_str(), 0700);
+}
+
+DesktopProgram::~DesktopProgram()
+{
+    if (m_pid > 0 && !m_reaped) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+    }
+}
+
+bool DesktopProgram::Ready() const
+{
+    return m_display->desktop.Ready();
+}
+
+bool DesktopProgram::Start(const std::vector<std::string>& args,
+                           const std::vector<std::string>& env, Limit limit)
+{
+    int fds[2];
+    if (!Ready() || ::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
+    std::vector<std::string> argv = args;
+    argv.insert(argv.begin(), ZD_PROGRAM_PATH);
+    const std::string output = Home() + "/program.log";
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        const int writeEnd = ::dup(fds[1]); // without close-on-exec
+        const std::string fd = std::to_string(writeEnd);
+        ::setenv("ZANDOLIN_READY_FD", fd.c_str(), 1);
+        ::setenv("DISPLAY", m_display->desktop.Name().c_str(), 1);
+        ::setenv("HOME", Home().c_str(), 1);
+        ::setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (Home() + "/.config").c_str(), 1);
+        ::setenv("XDG_CACHE_HOME", (Home() + "/.cache").c_str(), 1);
+        ::setenv("TMPDIR", TempFolder().c_str(), 1);
+        ::setenv("NO_AT_BRIDGE", "1", 1);
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        for (const std::string& entry : env)
+            ::putenv(const_cast<char*>(entry.c_str()));
+        if (::chdir(Home().c_str()) != 0)
+            _exit(126);
+        const int devNull = ::open("/dev/null", O_RDONLY);
+        ::dup2(devNull, 0);
+        const int log = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+        ::dup2(log, 1);
+        ::dup2(log, 2);
+        ::execv(argv[0].c_str(), Pointers(argv).data());
+        _exit(127);
+    }
+    ::close(fds[1]);
+    pollfd entry{fds[0], POLLIN, 0};
+    char line[16] = {};
+    const bool ready = ::poll(&entry, 1, static_cast<int>(limit.count())) == 1 &&
+                       ::read(fds[0], line, sizeof line - 1) > 0;
+    ::close(fds[0]);
+    return ready && WaitForWindowCount(1, limit) && WaitSettled(limit);
+}
+
+std::string DesktopProgram::Tool(std::vector<std::string> args)
+{
+    TempDir dir;
+    const std::string out = dir.File("out");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setenv("DISPLAY", m_display->desktop.Name().c_str(), 1);
+        const int file = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int devNull = ::open("/dev/null", O_RDWR);
+        ::dup2(devNull, 0);
+        ::dup2(file, 1);
+        ::dup2(devNull, 2);
+        ::execvp(args[0].c_str(), Pointers(args).data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid > 0)
+        ::waitpid(pid, &status, 0);
+    return TempDir::ReadFile(out);
+}
+
+void DesktopProgram::Keys(const std::vector<std::string>& keys)
+{
+    for (const std::string& key : keys) {
+        Tool({"xdotool", "key", "--clearmodifiers", key});
+        // A key may open a window or start work; the next one waits for the program.
+        WaitSettled(std::chrono::seconds(30));
+    }
+}
+
+void DesktopProgram::Type(const std::string& text)
+{
+    Tool({"xdotool", "type", "--delay", "20", text});
+    WaitSettled(std::chrono::seconds(30));
+}
+
+void DesktopProgram::Click(int x, int y)
+{
+    Tool({"xdotool", "mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    WaitSettled(std::chrono::seconds(30));
+}
+
+std::vector<std::string> DesktopProgram::WindowTitles()
+{
+    if (m_pid <= 0)
+        return {};
+    std::vector<std::string> titles;
+    for (const std::string& id :
+         Lines(Tool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_pid)}))) {
+        const std::vector<std::string> name = Lines(Tool({"xdotool", "getwindowname", id}));
+        titles.push_back(name.empty() ? std::string() : name.front());
+    }
+    return titles;
+}
+
+std::string DesktopProgram::ActiveTitle()
+{
+    const std::vector<std::string> lines =
+        Lines(Tool({"xdotool", "getactivewindow", "getwindowname"}));
+    return lines.empty() ? std::string() : lines.front();
+}
+
+bool DesktopProgram::WaitForWindowCount(size_t count, Limit limit)
+{
+    return WaitFor([&] { return WindowCount() == count; }, limit);
+}
+
+bool DesktopProgram::WaitSettled(Limit limit)
+{
+    // Quiet for this long counts as waiting for input; the toolkit's timers tick now and
+    // then, so a tick or two is allowed.
+    constexpr auto kQuiet = std::chrono::milliseconds(400);
+    const auto end = std::chrono::steady_clock::now() + limit;
+    long long before = UsedTicks(m_pid);
+    auto quietSince = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(kPoll);
+        const long long now = UsedTicks(m_pid);
+        if (now < 0)
+            return true; // ended: nothing more will happen
+        if (now - before > 1)
+            quietSince = std::chrono::steady_clock::now();
+        before = now > before + 1 ? now : before;
+        if (std::chrono::steady_clock::now() - quietSince >= kQuiet)
+            return true;
+    }
+    return false;
+}
+
+bool DesktopProgram::WaitFor(const std::function<bool()>& done, Limit limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(kPoll);
+    }
+    return true;
+}
+
+void DesktopProgram::Signal(int number)
+{
+    if (m_pid > 0 && !m_reaped)
+        ::kill(m_pid, number);
+}
+
+bool DesktopProgram::Running()
+{
+    if (m_pid <= 0 || m_reaped)
+        return false;
+    int status = 0;
+    if (::waitpid(m_pid, &status, WNOHANG) == 0)
+        return true;
+    m_reaped = true;
+    m_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return false;
+}
+
+int DesktopProgram::WaitExit(Limit limit)
+{
+    if (m_pid <= 0)
+        return -1;
+    if (!WaitFor([this] { return !Running(); }, limit)) {
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_reaped = true;
+        return -1;
+    }
+    return m_status;
+}
+
+std::string DesktopProgram::Output() const
+{
+    return TempDir::ReadFile(Home() + "/program.log");
+}
+
+bool DesktopProgram::Shot(const std::string& png)
+{
+    Tool({"import", "-window", "root", png});
+    return TempDir::Exists(png);
+}

@@ -1,0 +1,80 @@
+// The built program as a person starts it: its own process on a display of its own with
+// a window manager (Xvfb and openbox), fresh settings in a throw-away home, keys and
+// clicks sent as X events (xdotool), its real questions and dialogs. Tests judge the
+// result where the person would: on disk, in the windows shown. Every wait has a limit.
+#pragma once
+
+#include "support/TempDir.h"
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+class DesktopProgram
+{
+public:
+    using Limit = std::chrono::milliseconds;
+
+    // Starts the display and the window manager; the program starts with Start.
+    DesktopProgram();
+    ~DesktopProgram();
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+    // True once the window manager runs on the display.
+    bool Ready() const;
+    // The run's home folder; XDG_DATA_HOME is Home() + "/.local/share", the temporary
+    // folder Home() + "/tmp". Test trees live below it, so the trash is on their disk.
+    const std::string& Home() const { return m_home.Path(); }
+    std::string DataHome() const { return Home() + "/.local/share"; }
+    std::string TempFolder() const { return Home() + "/tmp"; }
+
+    // Starts the program with args (its command line without its name) and waits until
+    // its main window is shown and idle. Extra environment entries as "NAME=value".
+    bool Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
+               Limit limit = std::chrono::seconds(60));
+    pid_t Pid() const { return m_pid; }
+
+    // Presses keys one after another, as xdotool names them ("alt+Right", "Return").
+    void Keys(const std::vector<std::string>& keys);
+    void Type(const std::string& text);
+    // Clicks the left button at a position of the screen.
+    void Click(int x, int y);
+
+    // The titles of the program's visible top-level windows (a question adds one).
+    std::vector<std::string> WindowTitles();
+    size_t WindowCount() { return WindowTitles().size(); }
+    // The title of the window that has the keyboard focus.
+    std::string ActiveTitle();
+    bool WaitForWindowCount(size_t count, Limit limit = std::chrono::seconds(20));
+    // Waits until the program has used no processor time for a while: its comparison or
+    // operation has ended and it waits for input.
+    bool WaitSettled(Limit limit = std::chrono::seconds(60));
+    static bool WaitFor(const std::function<bool()>& done, Limit limit);
+
+    // Ends the program as a log-out does (SIGTERM) or with another signal.
+    void Signal(int number);
+    // The exit status once the program ends; -1 when it did not end within limit (it
+    // is then killed) or did not exit normally.
+    int WaitExit(Limit limit = std::chrono::seconds(30));
+    bool Running();
+    // What the program wrote to its standard output and error.
+    std::string Output() const;
+    // A picture of the screen (PNG), for looking at a failed run.
+    bool Shot(const std::string& png);
+
+    // Runs a tool with DISPLAY set to this display; its standard output.
+    std::string Tool(std::vector<std::string> args);
+
+private:
+    struct Display;
+    TempDir m_home;
+    std::unique_ptr<Display> m_display;
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+    int m_status = -1;
+};
