@@ -73,7 +73,9 @@ CMessageBoxEx::CMessageBoxEx(const wchar_t* message, int buttonSet, int iconKind
 {
     Init();
     m_message = message ? wxString(message) : wxString();
-    m_buttonSet = buttonSet;
+    // The no-default bit picks the default answer; it is not a set of its own.
+    m_buttonSet = buttonSet & ~wxNO_DEFAULT;
+    m_noDefault = (buttonSet & wxNO_DEFAULT) != 0;
     m_iconKind = iconKind;
     m_withAbort = withAbort;
     m_dontShowChecked = false;
@@ -143,11 +145,33 @@ void CMessageBoxEx::CreateControls()
 
     BindHandlers();
     ChooseButtons();
+    FocusDefaultAnswer();
     m_messageStatic->SetLabel(m_message);
     UpdateWindowHeight();
     SetIcon();
     m_dontShowChecked = false;
     m_bDoNotShowAgain->SetValue(false);
+}
+
+// Return answers with the focused button; left on the check box, it would tick it.
+void CMessageBoxEx::FocusDefaultAnswer()
+{
+    wxButton* answer = m_btnOK;
+    switch (m_buttonSet) {
+    case SET_YES_NO_ALL_CANCEL:
+        answer = m_noDefault ? m_btnYNYANACNo : m_btnYNYANANCYes;
+        break;
+    case SET_YES_NO_CANCEL:
+        answer = m_noDefault ? m_btnYNCNo : m_btnYNCYes;
+        break;
+    case SET_YES_NO:
+        answer = m_noDefault ? m_btnYESNONo : m_btnYNYes;
+        break;
+    default:
+        break;
+    }
+    answer->SetDefault();
+    answer->SetFocus();
 }
 
 void CMessageBoxEx::BindHandlers()
@@ -156,6 +180,7 @@ void CMessageBoxEx::BindHandlers()
         Bind(wxEVT_BUTTON, &CMessageBoxEx::OnAnswer, this, id);
     Bind(wxEVT_CHECKBOX, &CMessageBoxEx::Onm_bDoNotShowAgainClick, this, ID_DN_SHOW_CHECK);
     Bind(wxEVT_CLOSE_WINDOW, &CMessageBoxEx::OnClose, this);
+    Bind(wxEVT_CHAR_HOOK, &CMessageBoxEx::OnCharHook, this);
 }
 
 void CMessageBoxEx::ChooseButtons()
@@ -189,7 +214,6 @@ void CMessageBoxEx::ChooseButtons()
         Drop(m_btnAbort);
         for (wxWindow* button : threeSet)
             Drop(button);
-        m_btnYNYes->SetFocus();
         break;
     default:
         for (wxWindow* button : twoSet)
@@ -269,6 +293,16 @@ void CMessageBoxEx::Onm_bDoNotShowAgainClick(wxCommandEvent& event)
 void CMessageBoxEx::OnClose(wxCloseEvent&)
 {
     EndModal(zdxANSWER_ABORT);
+}
+
+// Escape closes the box as its close box does: none of its buttons is a Cancel the
+// toolkit would press.
+void CMessageBoxEx::OnCharHook(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_ESCAPE && !event.HasAnyModifiers())
+        EndModal(zdxANSWER_ABORT);
+    else
+        event.Skip();
 }
 
 zdxMessageBoxExReply RunMessageBoxEx(const zdxMessageBoxExQuestion& question, wxWindow* parent,

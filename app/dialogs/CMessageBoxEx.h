@@ -18,7 +18,8 @@ class CMessageBoxEx : public wxDialog
     wxDECLARE_DYNAMIC_CLASS(CMessageBoxEx);
 
 public:
-    // Button sets (m_buttonSet); every other value behaves as the OK set.
+    // Button sets (m_buttonSet); every other value behaves as the OK set. The toolkit's
+    // no-default bit may be added to a set: No then has the focus and answers Return.
     enum
     {
         SET_OK = 4,
@@ -63,16 +64,19 @@ public:
     int m_buttonSet = SET_OK;
     int m_iconKind = wxICON_INFORMATION;
     bool m_withAbort = false;
+    bool m_noDefault = false; // No (not Yes) answers Return
 
 private:
     void Init();
     wxButton* AddButton(wxSizer* row, int id, const char* name, const wxString& label);
     void BindHandlers();
     void ChooseButtons();
+    void FocusDefaultAnswer();
     void SetIcon();
     void OnAnswer(wxCommandEvent& event);
     void Onm_bDoNotShowAgainClick(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
 };
 
 // Shows the box for question on the user-interface thread (parent may be null) and

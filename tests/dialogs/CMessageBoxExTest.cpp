@@ -27,6 +27,9 @@ const ButtonSetCase kButtonSets[] = {
     {26, false, {10225, 10226, 10227}, true},
     {58, false, {10220, 10221, 10222, 10223, 10224}, false},
     {7, true, {10218, 10219}, true}, // any other value is the OK set
+    // The no-default bit only moves the default answer.
+    {10 | wxNO_DEFAULT, false, {10228, 10229}, true},
+    {26 | wxNO_DEFAULT, false, {10225, 10226, 10227}, true},
 };
 
 const std::map<int, int> kAnswers = {{10218, 4},  {10219, 14}, {10220, 12}, {10221, 13},
@@ -98,6 +101,33 @@ TEST(CMessageBoxEx, YesHasTheFocusInTheYesNoSet)
         box.EndModal(0);
     });
     EXPECT_EQ(focused, box.m_btnYNYes);
+}
+
+TEST(CMessageBoxEx, TheDefaultAnswerHasTheFocusSoReturnNeverTicksTheCheckBox)
+{
+    const std::pair<int, int> cases[] = {{4, 10218},
+                                         {10, 10228},
+                                         {10 | wxNO_DEFAULT, 10229},
+                                         {26, 10225},
+                                         {26 | wxNO_DEFAULT, 10226},
+                                         {58 | wxNO_DEFAULT, 10223}};
+    for (const auto& [set, id] : cases) {
+        CMessageBoxEx box(L"Sure?", set, wxICON_QUESTION, false, nullptr);
+        wxWindow* focused = nullptr;
+        RunModal(box, [&]() {
+            focused = wxWindow::FindFocus();
+            box.EndModal(0);
+        });
+        EXPECT_EQ(focused, box.FindWindow(id)) << set;
+    }
+}
+
+TEST(CMessageBoxEx, EscapeAnswersAsTheCloseBox)
+{
+    for (int set : {4, 10 | wxNO_DEFAULT, 26, 58}) {
+        CMessageBoxEx box(L"Sure?", set, wxICON_QUESTION, false, nullptr);
+        EXPECT_EQ(RunModal(box, [&box]() { PressKey(box, WXK_ESCAPE); }), 14) << set;
+    }
 }
 
 TEST(CMessageBoxEx, AShownMessageGetsALabelTallEnoughForItsLines)
