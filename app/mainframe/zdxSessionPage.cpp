@@ -43,6 +43,7 @@ void zdxSessionPage::SetSessionGuid(const wxString& id)
 void zdxSessionPage::StartComparison()
 {
     IgnoreOptions() = m_session.m_stIgnore;
+    TakeFolderOptions();
     // A binary session compares when both sides hold a file.
     if (IsBinaryMode(GetCompareMode()) && BinarySession())
         BinarySession()->Go();
@@ -50,6 +51,18 @@ void zdxSessionPage::StartComparison()
         OnGo();
     if (!IsCompareRunning())
         SendViewCommands();
+}
+
+// The record's folder method and recursion (the command line's -dmb, -dmf, -dms and -r)
+// replace the defaults the window took when it switched to its mode.
+void zdxSessionPage::TakeFolderOptions()
+{
+    if (!IsFolderMode(GetCompareMode()))
+        return;
+    if (m_session.m_nFolderMethod >= 0)
+        FolderOptions().SetCompareMethod(m_session.m_nFolderMethod);
+    if (m_session.m_bRecursive)
+        FolderOptions().SetRecursy(1, -1);
 }
 
 zdxSessionPage::~zdxSessionPage()

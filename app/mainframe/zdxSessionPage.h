@@ -34,8 +34,8 @@ public:
     const zdSessionDetails& Details() const { return m_session; }
     // The session goes on under id, in its record and its session string alike.
     void SetSessionGuid(const wxString& id);
-    // Takes the ignore options the command line set into the record and starts the
-    // comparison when every pane of the mode holds a file.
+    // Takes the ignore and folder options the command line set into the record and
+    // starts the comparison when every pane of the mode holds a file.
     void StartComparison();
 
     zdSessionDetails& SessionDetails() override { return m_session; }
@@ -57,6 +57,7 @@ public:
 
 private:
     void TakeSessionIdentity();
+    void TakeFolderOptions();
     void ShowPaneTitle(int side, const wxString& title);
     // View commands wait for the comparison: while it runs they are disabled.
     void OnCompareCompleted(orvCommandEvent& event);

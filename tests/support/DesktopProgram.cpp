@@ -272,3 +272,18 @@ bool DesktopProgram::Shot(const std::string& png)
     Tool({"import", "-window", "root", png});
     return TempDir::Exists(png);
 }
+
+std::map<std::string, int> DesktopProgram::Colours(int x, int y, int width, int height)
+{
+    const std::string area = std::to_string(width) + "x" + std::to_string(height) + "+" +
+                             std::to_string(x) + "+" + std::to_string(y);
+    // One line a pixel: "x,y: (r,g,b)  #RRGGBB  srgb(...)".
+    std::map<std::string, int> colours;
+    for (const std::string& line :
+         Lines(Tool({"import", "-window", "root", "-crop", area, "-depth", "8", "txt:-"}))) {
+        const size_t hash = line.find(" #");
+        if (hash != std::string::npos && line.size() >= hash + 8)
+            ++colours[line.substr(hash + 1, 7)];
+    }
+    return colours;
+}

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ public:
     std::string Output() const;
     // A picture of the screen (PNG), for looking at a failed run.
     bool Shot(const std::string& png);
+    // The colours shown in a rectangle of the screen ("#RRGGBB") with their pixel counts.
+    std::map<std::string, int> Colours(int x, int y, int width, int height);
 
     // Runs a tool with DISPLAY set to this display; its standard output.
     std::string Tool(std::vector<std::string> args);
