@@ -61,4 +61,13 @@ void zdxSessionDefaultsAdapter::SendRefresh(bool, int compareMode, int, int)
     if ((compareMode == 3 || compareMode == 4) && m_window.TextController())
         m_window.ApplyDisplayOptions();
     m_window.Refresh();
+    // The session compares again with the applied defaults, as its Refresh command does,
+    // once the dialog that applied them has closed.
+    zdMDIChildFrame* window = &m_window;
+    window->CallAfter([window] {
+        if (zdxFolderCompareWindow* folder = window->FolderSession())
+            folder->Go();
+        else
+            window->RefreshSession();
+    });
 }

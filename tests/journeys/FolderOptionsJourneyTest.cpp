@@ -63,4 +63,29 @@ const OptionsCase kOptions[] = {
 INSTANTIATE_TEST_SUITE_P(FolderOptionsJourney, FolderOptions, ::testing::ValuesIn(kOptions),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Preferences > Compare > Folder > Full, applied to the active session: the session
+// compares again by content at once.
+TEST(FolderPreferencesJourney, FullAppliedToTheActiveSessionComparesAgainByContent)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/A";
+    const std::string right = desktop.Home() + "/B";
+    BuildTree(left, {TreeFile("x.txt", "aaaa")});
+    BuildTree(right, {TreeFile("x.txt", "bbbb")});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Same));
+
+    desktop.Keys({"ctrl+comma"}); // opens on the folder page for a folder session
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Preferences";
+    desktop.Click(113, 316);  // Full (byte-by-byte)
+    desktop.Click(1163, 781); // OK
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question about open sessions";
+    desktop.Click(373, 426); // Yes, apply to active session
+    desktop.Click(829, 550); // OK
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Different));
+}
+
 } // namespace
