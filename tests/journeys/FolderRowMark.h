@@ -14,7 +14,7 @@ enum class RowMark
     Unmarked // neither: one-sided, not compared
 };
 
-inline const char* RowMarkName(RowMark mark)
+inline std::string RowMarkName(RowMark mark)
 {
     return mark == RowMark::Different ? "different" : mark == RowMark::Same ? "same" : "unmarked";
 }
