@@ -60,7 +60,8 @@ wxString FolderFileLines(const zdxReportSession& session, const int* counters)
     wxString text;
     text << SetDiffInfo(counters, 9, _("Identical Files"), 0, false, false, threeWay);
     text << SetDiffInfo(counters, 0, _("Different"), 0, true, false, threeWay);
-    text << SetDiffInfo(counters, 15, _("Same Time, but Different Content"), 0, false, false,
+    // The judging counts same-time pairs whose bytes differ in 27-29; 15-17 stay empty.
+    text << SetDiffInfo(counters, 27, _("Same Time, but Different Content"), 0, false, false,
                         threeWay);
     if (session.HasPath(1))
         text << SetDiffInfo(counters, 0, _("First only Directory"), 0, false, true, threeWay);

@@ -178,6 +178,22 @@ TEST_F(Summary, FolderCounterLines)
     EXPECT_EQ(SetDiffInfo(session.counters, 15, "Same", 0, false, false, true), "");
 }
 
+// Pairs of one time whose bytes differ are counted where the judging puts them, so the
+// file lines add up to the files compared.
+TEST_F(Summary, SameTimeDifferentContentIsCounted)
+{
+    session.mode = 1;
+    session.hasCounters = true;
+    session.counters[9] = session.counters[10] = 3;  // identical
+    session.counters[3] = session.counters[7] = 1;   // newer left, older right
+    session.counters[27] = session.counters[28] = 4; // same time, bytes differ
+    EXPECT_NE(GetDiffInfoString(session, false, 0)
+                  .find("Identical Files: 3  3\nDifferent: 1  1\n"
+                        "Same Time, but Different Content: 4  4\n"),
+              wxString::npos)
+        << GetDiffInfoString(session, false, 0);
+}
+
 TEST_F(Summary, ShortAccount)
 {
     Identical(2);

@@ -91,9 +91,33 @@ bool DesktopProgram::Ready() const
 bool DesktopProgram::Start(const std::vector<std::string>& args,
                            const std::vector<std::string>& env, Limit limit)
 {
+    const int ready = Launch(args, env);
+    if (ready < 0)
+        return false;
+    pollfd entry{ready, POLLIN, 0};
+    char line[16] = {};
+    const bool shown = ::poll(&entry, 1, static_cast<int>(limit.count())) == 1 &&
+                       ::read(ready, line, sizeof line - 1) > 0;
+    ::close(ready);
+    return shown && WaitForWindowCount(1, limit) && WaitSettled(limit);
+}
+
+int DesktopProgram::RunToEnd(const std::vector<std::string>& args, Limit limit)
+{
+    const int ready = Launch(args, {});
+    if (ready < 0)
+        return -1;
+    ::close(ready);
+    return WaitExit(limit);
+}
+
+int DesktopProgram::Launch(const std::vector<std::string>& args,
+                           const std::vector<std::string>& env)
+{
     int fds[2];
     if (!Ready() || ::pipe2(fds, O_CLOEXEC) != 0)
-        return false;
+        return -1;
+    m_reaped = false;
     std::vector<std::string> argv = args;
     argv.insert(argv.begin(), ZD_PROGRAM_PATH);
     const std::string output = Home() + "/program.log";
@@ -123,12 +147,7 @@ bool DesktopProgram::Start(const std::vector<std::string>& args,
         _exit(127);
     }
     ::close(fds[1]);
-    pollfd entry{fds[0], POLLIN, 0};
-    char line[16] = {};
-    const bool ready = ::poll(&entry, 1, static_cast<int>(limit.count())) == 1 &&
-                       ::read(fds[0], line, sizeof line - 1) > 0;
-    ::close(fds[0]);
-    return ready && WaitForWindowCount(1, limit) && WaitSettled(limit);
+    return fds[0];
 }
 
 std::string DesktopProgram::Tool(std::vector<std::string> args)

@@ -39,6 +39,9 @@ public:
     bool Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                Limit limit = std::chrono::seconds(60));
     pid_t Pid() const { return m_pid; }
+    // Runs the program with args to its end, as an unattended run goes; its exit status
+    // (-1 when it did not end within limit or not normally).
+    int RunToEnd(const std::vector<std::string>& args, Limit limit = std::chrono::seconds(60));
 
     // Presses keys one after another, as xdotool names them ("alt+Right", "Return").
     void Keys(const std::vector<std::string>& keys);
@@ -75,6 +78,8 @@ public:
 
 private:
     struct Display;
+    // Starts the program; the descriptor its readiness line arrives on, or -1.
+    int Launch(const std::vector<std::string>& args, const std::vector<std::string>& env);
     TempDir m_home;
     std::unique_ptr<Display> m_display;
     pid_t m_pid = -1;

@@ -1,0 +1,81 @@
+// The unattended report's file counts add up to the files compared, each pair judged
+// as cmp judges its bytes: identical, newer or older, or of one time with other bytes.
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+std::string CountLine(const std::string& report, const std::string& label)
+{
+    const size_t at = report.find("\n" + label + ": ");
+    if (at == std::string::npos)
+        return "";
+    return report.substr(at + 1, report.find('\n', at + 1) - at - 1);
+}
+
+// cmp's verdict on a pair; -1 when it could not compare them.
+int Cmp(DesktopProgram& desktop, const std::string& a, const std::string& b)
+{
+    const std::string out = desktop.Tool({"sh", "-c", "cmp -s -- \"$0\" \"$1\"; echo $?", a, b});
+    return out.empty() ? -1 : std::stoi(out);
+}
+
+TEST(FolderReportCountsJourney, FullCountsEveryPairAsCmpJudgesIt)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    std::vector<TreeEntry> l;
+    std::vector<TreeEntry> r;
+    for (const char* name : {"s1.txt", "s2.txt", "s3.txt"}) {
+        l.push_back(TreeFile(name, std::string("same ") + name));
+        r.push_back(TreeFile(name, std::string("same ") + name));
+    }
+    for (const char* name : {"d1.txt", "d2.txt", "d3.txt", "d4.txt"}) {
+        l.push_back(TreeFile(name, std::string("AAAA ") + name));
+        r.push_back(TreeFile(name, std::string("BBBB ") + name));
+    }
+    l.push_back(TreeFile("e.txt", "short"));
+    r.push_back(TreeFile("e.txt", "longer text", kTreeTime + 3600));
+    BuildTree(left, l);
+    BuildTree(right, r);
+
+    int identical = 0;
+    int sameTime = 0;
+    int other = 0;
+    for (const TreeEntry& entry : l) {
+        struct stat a
+        {
+        };
+        struct stat b
+        {
+        };
+        ::stat((left + "/" + entry.path).c_str(), &a);
+        ::stat((right + "/" + entry.path).c_str(), &b);
+        const int verdict = Cmp(desktop, left + "/" + entry.path, right + "/" + entry.path);
+        ASSERT_GE(verdict, 0);
+        if (verdict == 0)
+            ++identical;
+        else if (a.st_mtime == b.st_mtime)
+            ++sameTime;
+        else
+            ++other;
+    }
+
+    const std::string report = desktop.Home() + "/r.txt";
+    ASSERT_EQ(desktop.RunToEnd({"-o", report, "-r", "-dmf", left, right}), 0);
+    const std::string text = TempDir::ReadFile(report);
+    const auto pair = [](int n) { return std::to_string(n) + "  " + std::to_string(n); };
+    EXPECT_EQ(CountLine(text, "Identical Files"), "Identical Files: " + pair(identical)) << text;
+    EXPECT_EQ(CountLine(text, "Different"), "Different: " + pair(other)) << text;
+    EXPECT_EQ(CountLine(text, "Same Time, but Different Content"),
+              "Same Time, but Different Content: " + pair(sameTime))
+        << text;
+}
+
+} // namespace
