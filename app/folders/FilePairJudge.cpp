@@ -168,8 +168,13 @@ PairVerdict FilePairJudge::Identical(const directory_result_file_data* parent,
         return PairVerdict::ErrorSecond;
     }
     const uint8_t kind = row->entry_kind[a];
-    if (kind != row->entry_kind[b] || IsSpecial(kind))
+    if (kind != row->entry_kind[b])
         return PairVerdict::Differ;
+    // Special files are never opened: two of one kind are alike when their times are.
+    if (IsSpecial(kind))
+        return m_engine.Settings().ignoreTimestamps || row->mod_time[a] == row->mod_time[b]
+                   ? PairVerdict::Same
+                   : PairVerdict::Differ;
     if (kind == ZD_KIND_LINK)
         return SameText(row->link_text[a], row->link_text[b]) ? PairVerdict::Same
                                                               : PairVerdict::Differ;

@@ -14,6 +14,9 @@ enum class OracleVerdict
 {
     Differ,       // "Files ... differ", "Symbolic links ... differ"
     KindMismatch, // "File ... is a X while file ... is a Y"
+    // "File ... is a fifo while file ... is a fifo": diff opens no special file, so it
+    // says nothing of the pair
+    SpecialPair,
     OnlyFirst,    // "Only in" the first root
     OnlySecond,
     Error // "Permission denied" and other failures
@@ -58,7 +61,12 @@ inline std::map<std::string, OracleVerdict> DiffRq(const std::string& a, const s
         if (StartsWith(line, "File ") && line.find(" while file ") != std::string::npos) {
             const std::string rest = line.substr(5 + a.size() + 1);
             const size_t is = rest.find(" is a");
-            verdicts[rest.substr(0, is)] = OracleVerdict::KindMismatch;
+            const size_t whileAt = rest.find(" while file ");
+            const std::string kind = rest.substr(is, whileAt - is);
+            const bool alike = rest.size() >= kind.size() &&
+                               rest.compare(rest.size() - kind.size(), kind.size(), kind) == 0;
+            verdicts[rest.substr(0, is)] =
+                alike ? OracleVerdict::SpecialPair : OracleVerdict::KindMismatch;
             continue;
         }
         if (StartsWith(line, "Only in ")) {

@@ -104,7 +104,12 @@ std::vector<PairCase> Cases()
          {TreeLink("root", "/")},
          {{"root", Expect::Identical}}},
         {"LinkAgainstFile", {TreeLink("l", "t")}, {TreeFile("l", "t")}, {{"l", Expect::Differs}}},
-        {"Fifos", {TreeFifo("p")}, {TreeFifo("p")}, {{"p", Expect::Differs}}},
+        // Never opened: two of one time are alike, two of other times differ.
+        {"Fifos", {TreeFifo("p")}, {TreeFifo("p")}, {{"p", Expect::Identical}}},
+        {"FifosOfOtherTimes",
+         {TreeFifo("p")},
+         {TreeEntry{TreeEntry::Fifo, "p", "", kTreeTime + 60, 0}},
+         {{"p", Expect::Differs}}},
         {"FifoAgainstFile",
          {TreeFifo("p")},
          {TreeFile("p", "", kTreeTime)},

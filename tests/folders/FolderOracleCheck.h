@@ -49,6 +49,9 @@ inline void ExpectAgreesWithOracle(const std::map<std::string, RowView>& rows,
         case OracleVerdict::KindMismatch:
             EXPECT_FALSE(both && view.Identical(x, y)) << path << " is of two kinds";
             break;
+        case OracleVerdict::SpecialPair:
+            EXPECT_TRUE(both) << path;
+            break;
         case OracleVerdict::OnlyFirst:
             EXPECT_TRUE(view.Present(x) && !view.Present(y)) << path << " is only in the first";
             break;
