@@ -113,6 +113,23 @@ INSTANTIATE_TEST_SUITE_P(FolderCopyKindsJourney, FolderCopyKinds, ::testing::Val
 
 // A target folder that takes nothing (immutable, so also for root): nothing of the copy
 // is left there, not even a temporary file.
+// "Merge First To Second" in the row's menu: offered for a row on the first side, and
+// copying it. The menu opens at the pointer; the item is its second.
+TEST_F(FolderCopyKinds, MergeFirstToSecondFromTheRowMenuCopiesTheRow)
+{
+    BuildTree(left, kNewer);
+    BuildTree(right, kOlder);
+    ASSERT_TRUE(desktop.Start({left, right}));
+    const int rowY = 316; // the first row below the root
+    desktop.Click(300, rowY);
+    desktop.Tool({"xdotool", "mousemove", "300", std::to_string(rowY), "click", "3"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(400, rowY + 42);
+    AnswerYes();
+    BuildTree(expected, kNewer);
+    EXPECT_EQ(Differences(expected, right), "");
+}
+
 // Unlocks the folder again when the test ends, so its home can be removed.
 struct Immutable
 {
