@@ -634,10 +634,36 @@ int zdxFolderCompareWindow::NavigationColour()
     return 0;
 }
 
+int zdxFolderCompareWindow::SelectionSide() const
+{
+    const wxWindow* focus = wxWindow::FindFocus();
+    for (int side = 1; side <= SideCount() && focus; ++side) {
+        const CZDTreeCtrlEx* view = View(side);
+        if (view && (focus == view || view->IsDescendant(const_cast<wxWindow*>(focus))))
+            return side;
+    }
+    return m_selectionSide;
+}
+
+unsigned zdxFolderCompareWindow::MergeRowPresence()
+{
+    if (m_menuClick.hasRow)
+        return m_menuClick.presence;
+    const std::vector<directory_result_file_data*> rows = SelectedRows();
+    if (rows.empty() || !rows.front())
+        return 0;
+    unsigned presence = 0;
+    for (int s = 1; s <= SideCount(); ++s)
+        if (rows.front()->status & ZdStatusBit(ZD_ST_PRESENT + s - 1))
+            presence |= 1u << (s - 1);
+    return presence;
+}
+
 std::vector<directory_result_file_data*> zdxFolderCompareWindow::SelectedRows()
 {
     std::vector<directory_result_file_data*> rows;
-    CZDTreeCtrlEx* view = View(m_selectionSide) ? View(m_selectionSide) : m_views[0];
+    const int side = SelectionSide();
+    CZDTreeCtrlEx* view = View(side) ? View(side) : m_views[0];
     if (!view)
         return rows;
     wxArrayTreeItemIds items;

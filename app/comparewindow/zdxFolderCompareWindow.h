@@ -234,6 +234,9 @@ public:
         bool folder = false;
     };
     const MenuClick& MenuRow() const { return m_menuClick; }
+    // Bits 0-2: the sides (1-3) of the row the merge commands take: the right-clicked
+    // row while its menu is open, else the first selected row; 0 without one.
+    unsigned MergeRowPresence();
     bool LastRowIsFile() const { return m_lastRowIsFile; }
 
     // Rows shown in a view, in display order, as their records (null: placeholder-free
@@ -250,6 +253,9 @@ private:
     // What opening a row takes from the session and the settings.
     FolderOpenContext OpenContext();
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
+    // The side whose selection the commands take: the view with the keyboard focus,
+    // else the one whose selection the user changed last.
+    int SelectionSide() const;
     // The copy of the rows the plan maker takes, asked and handed to the job worker; a
     // plan maker may refuse the copy, saying why.
     using PlanMaker = std::function<FolderCopyPlan(directory_result_file_data*,

@@ -50,8 +50,10 @@ bool zdxFolderCompareWindow::IsJobRunning() const
 bool zdxFolderCompareWindow::AcceptAllDM(int direction)
 {
     return CopyRows(direction, [this](directory_result_file_data* root,
-                                      const FolderCopyDirection& d, wxString&) {
-        return PlanFolderAcceptAll(root, d, m_paths, false, m_mode);
+                                      const FolderCopyDirection& d, wxString& refusal) {
+        FolderCopyPlan plan = PlanFolderAcceptAll(root, d, m_paths, false, m_mode);
+        refusal = FolderUnlistedRefusal(plan);
+        return plan;
     });
 }
 
@@ -94,14 +96,12 @@ bool zdxFolderCompareWindow::CopyRows(int direction, const PlanMaker& makePlan)
     if (plan.items.empty())
         return false;
     plan.promptReplaceNewer = m_frame.Settings().promptBeforeReplacingNewer;
-    // A remembered answer stands only for copies that replace nothing.
-    unsigned state = static_cast<unsigned>(zdConfig::Instance()->m_promptOnMerge);
-    if (plan.replaced > 0)
-        state |= 1u;
+    const unsigned remembered = static_cast<unsigned>(zdConfig::Instance()->m_promptOnMerge);
+    unsigned state = FolderCopyQuestionState(remembered, plan);
     const unsigned answer = ZDxMessageBoxEx(FolderCopyQuestion(plan).wc_str(), 0, state,
                                             zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault,
                                             zdxBoxStyle::kIconQuestion, nullptr, nullptr, 1);
-    UpdatePromptOnMerge(static_cast<int>(state));
+    UpdatePromptOnMerge(static_cast<int>(FolderCopyStateAfter(remembered, state)));
     if (answer != zdxANSWER_YES)
         return false;
     wxString why;

@@ -9,6 +9,7 @@
 #include "aui/zdAuiPaneNames.h"
 #include "aui/zdAuiPaneState.h"
 #include "common/UuidText.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "duplicates/SearchFolders.h"
 #include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
@@ -902,6 +903,12 @@ zdxUpdateContext ZandolinXFrame::UpdateContext() const
     context.commandsOn = page->ToolsEnabled();
     context.refreshAfterMerge = page->Settings().refreshAfterMerge;
     context.promptOnNewer = page->Settings().promptBeforeReplacingNewer;
+    zdxFolderCompareWindow* folders = page->FolderSession();
+    if (folders && IsFolderMode(context.mode)) {
+        const unsigned presence = folders->MergeRowPresence();
+        for (int side = 1; side <= 3; ++side)
+            context.folderItemOnSide[side - 1] = (presence & (1u << (side - 1))) != 0;
+    }
     CTextModes* modes = IsTextMode(context.mode) ? page->TextController() : nullptr;
     if (modes && !context.busy) {
         context.resultsShown = modes->AllIsHere(1);

@@ -1,7 +1,9 @@
 #include "comparewindow/model/FolderAcceptAll.h"
 
+#include "Config/NativePath.h"
 #include "folders/DirStatusDecoder.h"
 #include "folders/directory_result_file_data.h"
+#include "services/PromptService.h"
 
 #include <set>
 #include <wx/intl.h>
@@ -34,8 +36,30 @@ directory_result_file_data* ComparedFolders(directory_result_file_data* root)
     return root;
 }
 
+// A folder the target side lacks and whose source side was never listed: nothing
+// below it is in the tree.
+bool Unlisted(const directory_result_file_data& row, const FolderCopyDirection& d)
+{
+    if (!IsFolder(row) || Present(row, d.targetSide))
+        return false;
+    const wchar_t* path = row.path[d.sourceSide - 1];
+    return (row.status & ZdSideBit(ZD_ST_NOT_COMPARED, d.sourceSide - 1)) && path && *path;
+}
+
+void CountUnlisted(const directory_result_file_data& row, const FolderCopyDirection& d,
+                   FolderCopyPlan& plan)
+{
+    FolderCopyUnlisted unlisted;
+    unlisted.row = &row;
+    unlisted.contents = ListUnlistedFolder(NativeBytes(std::wstring(row.path[d.sourceSide - 1])));
+    plan.files += static_cast<int>(unlisted.contents.files);
+    plan.folders += static_cast<int>(unlisted.contents.folders);
+    plan.bytes += unlisted.contents.bytes;
+    plan.unlisted.push_back(std::move(unlisted));
+}
+
 // Adds what copying row (present on the source side) writes on the target side; below
-// a folder only the shown rows, as the job takes them.
+// a folder only the shown rows, as the job takes them, or all its unlisted contents.
 void Count(const directory_result_file_data& row, const FolderCopyDirection& d, int mode,
            FolderCopyPlan& plan)
 {
@@ -48,6 +72,10 @@ void Count(const directory_result_file_data& row, const FolderCopyDirection& d, 
         return;
     }
     plan.folders += Present(row, d.targetSide) ? 0 : 1;
+    if (Unlisted(row, d)) {
+        CountUnlisted(row, d, plan);
+        return;
+    }
     for (const directory_result_file_data* list : {row.files, row.folders})
         for (const directory_result_file_data* c = list; c; c = c->next)
             if (c->view_flags & ZD_VIEW_SHOWN)
@@ -212,6 +240,15 @@ wxString FolderRowsRefusal(const FolderCopyPlan& plan)
         if (const directory_result_file_data* row = ErrorRow(*item.row, plan.direction))
             return wxString::Format(_("%s could not be read: nothing is copied."),
                                     wxString(row->name));
+    return FolderUnlistedRefusal(plan);
+}
+
+wxString FolderUnlistedRefusal(const FolderCopyPlan& plan)
+{
+    for (const FolderCopyUnlisted& unlisted : plan.unlisted)
+        if (unlisted.contents.error != 0)
+            return wxString::Format(_("%s could not be read: nothing is copied."),
+                                    wxString(FromNativeBytes(unlisted.contents.errorPath)));
     return wxString();
 }
 
@@ -222,4 +259,14 @@ wxString FolderCopyQuestion(const FolderCopyPlan& plan)
                               "make: %d, bytes: %llu."),
                             plan.files, plan.replaced, plan.folders,
                             static_cast<unsigned long long>(plan.bytes));
+}
+
+unsigned FolderCopyQuestionState(unsigned remembered, const FolderCopyPlan& plan)
+{
+    return plan.replaced > 0 ? remembered | 1u : remembered;
+}
+
+unsigned FolderCopyStateAfter(unsigned remembered, unsigned asked)
+{
+    return zdxPromptState::ShouldAsk(remembered) ? asked : remembered;
 }

@@ -2,8 +2,12 @@
 // one direction takes (Accept All: every differing top-level item present on the
 // source side), the folders each is copied between, and what the question before the copy says it
 // will do (files and folders copied, existing files replaced, bytes). Reads the result tree; the
-// caller holds the tree's lock and no run of the window is active.
+// caller holds the tree's lock and no run of the window is active. A folder copied to a
+// side that lacks it, whose contents the comparison did not list, is read from the disk:
+// it is copied whole.
 #pragma once
+
+#include "comparewindow/model/UnlistedFolderContents.h"
 
 #include <cstdint>
 #include <vector>
@@ -33,6 +37,13 @@ struct FolderCopyItem
     wxString right; // likewise the second side's, ending in "/"
 };
 
+// A folder row whose contents on the source side were read from the disk.
+struct FolderCopyUnlisted
+{
+    const directory_result_file_data* row = nullptr;
+    UnlistedContents contents;
+};
+
 struct FolderCopyPlan
 {
     FolderCopyDirection direction;
@@ -42,6 +53,7 @@ struct FolderCopyPlan
     int folders = 0;  // folders made on the target side
     int replaced = 0; // of the files, those that replace a different file
     uint64_t bytes = 0;
+    std::vector<FolderCopyUnlisted> unlisted;
     bool promptReplaceNewer = true; // ask before an older file replaces a newer one
 };
 
@@ -65,8 +77,19 @@ FolderCopyPlan PlanFolderMerge(directory_result_file_data* root,
 wxString FolderCopyRefusal(directory_result_file_data* root, const FolderCopyDirection& d);
 
 // Why a merge of selected rows must not run (empty: it may): a row it takes, or a
-// shown row below one, that could not be read on the source or the target side.
+// shown row below one, that could not be read on the source or the target side, or a
+// folder whose contents could not be read from the disk.
 wxString FolderRowsRefusal(const FolderCopyPlan& plan);
+// The last of those: a folder whose contents could not be read from the disk.
+wxString FolderUnlistedRefusal(const FolderCopyPlan& plan);
 
 // The question before the copy.
 wxString FolderCopyQuestion(const FolderCopyPlan& plan);
+
+// The question's state word (zdxPromptState) from the remembered one: a remembered
+// answer stands only for copies that replace nothing.
+unsigned FolderCopyQuestionState(unsigned remembered, const FolderCopyPlan& plan);
+// The word to remember after the question was asked with state asked (and rewritten by
+// the answer): a question asked only because files are replaced leaves the remembered
+// answer as it was.
+unsigned FolderCopyStateAfter(unsigned remembered, unsigned asked);

@@ -3,7 +3,9 @@
 #include "Config/NativePath.h"
 #include "FolderSynchronization/SyncPlan.h"
 #include "comparewindow/model/ArchiveEntryRemoval.h"
+#include "comparewindow/model/FolderAcceptAll.h"
 #include "comparewindow/model/FolderArchiveSides.h"
+#include "folders/directory_result_file_data.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -84,6 +86,45 @@ wxString& UnpackFolderOf(CDirMergeD3M& job, int side)
     return side == 0   ? job.m_strLeftTmpFolder
            : side == 1 ? job.m_strRightTmpFolder
                        : job.m_strThirdTmpFolder;
+}
+
+// The contents read from the disk of a folder the comparison did not list, each
+// copied after the folder's own entry.
+MergeData UnlistedCopy(const CDirMergeD3M& job, const MergeData& folder, const UnlistedEntry& item)
+{
+    std::string rel =
+        folder.rel_folder.empty() ? folder.item : folder.rel_folder + "/" + folder.item;
+    if (!item.folder.empty())
+        rel += "/" + item.folder;
+    MergeData data;
+    data.left_folder = FromNativeBytes(job.Root(0) + "/" + rel + "/");
+    data.right_folder = FromNativeBytes(job.Root(1) + "/" + rel + "/");
+    data.name = FromNativeBytes(item.entry.name);
+    const bool isFolder = item.entry.kind == zdPlatform::EntryKind::Folder;
+    data.status = folder.status & ~ZdStatusBit(isFolder ? ZD_ST_FILE : ZD_ST_FOLDER);
+    data.status |= ZdStatusBit(isFolder ? ZD_ST_FOLDER : ZD_ST_FILE);
+    data.source = folder.source;
+    data.rel_folder = rel;
+    data.item = item.entry.name;
+    data.facts.kind = item.entry.kind;
+    data.facts.size = isFolder ? 0 : item.entry.size;
+    data.facts.mtimeMs = item.entry.mtimeSeconds * 1000;
+    return data;
+}
+
+void AddUnlistedContents(CDirMergeD3M& job, const std::vector<FolderCopyUnlisted>& unlisted)
+{
+    if (unlisted.empty())
+        return;
+    const std::vector<MergeData> listed = job.MergeList();
+    job.ResetMergeData();
+    for (const MergeData& entry : listed) {
+        job.AddDataToMergeList(entry);
+        for (const FolderCopyUnlisted& folder : unlisted)
+            if (folder.row == entry.row)
+                for (const UnlistedEntry& item : folder.contents.entries)
+                    job.AddDataToMergeList(UnlistedCopy(job, entry, item));
+    }
 }
 
 void SetServerSides(CDirMergeD3M& job, const wxString roots[2], int first, int second)
@@ -220,6 +261,7 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
         std::lock_guard<std::recursive_mutex> hold(m_treeLock());
         BuildMergeJob(rows.data(), rows.size(), d.leftToRight, *job);
     }
+    AddUnlistedContents(*job, plan.unlisted);
     if (!CheckLists(*job, why))
         return nullptr;
     job->m_nTotalBytes = plan.bytes;

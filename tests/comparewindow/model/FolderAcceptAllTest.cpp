@@ -126,6 +126,51 @@ TEST_F(FolderAcceptAll, CountsAgreeWithRsyncInBothDirections)
     }
 }
 
+// Without recursion the folders only on the source side are never listed: their
+// contents are read from the disk, so the counts are still rsync's.
+TEST_F(FolderAcceptAll, FoldersTheComparisonNeverListedAreCountedWhole)
+{
+    BuildTree(a, {TreeFile("-lead 'q\"/two/\xff deep", "deep\n"), TreeFile("-lead 'q\"/top", "t\n"),
+                  TreeFolder("-lead 'q\"/empty"), TreeFile("same", "s\n")});
+    BuildTree(b, {TreeFile("same", "s\n")});
+    engine.host.settings.recursive = false;
+    const FolderCopyPlan plan = Plan(0);
+    const RsyncCounts oracle = Rsync(a, b);
+    EXPECT_EQ(plan.files, oracle.files);
+    EXPECT_EQ(plan.folders, oracle.folders);
+    EXPECT_EQ(plan.bytes, oracle.bytes);
+    EXPECT_EQ(plan.unlisted.size(), 1u) << "the folder was listed";
+    EXPECT_TRUE(FolderUnlistedRefusal(plan).empty());
+}
+
+// A remembered answer stands only for copies that replace nothing, and a question asked
+// only for that reason leaves it remembered.
+TEST(FolderCopyQuestionState, ARememberedAnswerOutlivesTheQuestionsOfReplacingCopies)
+{
+    struct Case
+    {
+        unsigned remembered;
+        int replaced;
+        unsigned asked;    // the state the question gets
+        unsigned answered; // the box's word after the answer
+        unsigned stored;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 5, 5}, // asked, Yes: asks again
+        {1, 0, 1, 4, 4}, // asked, Yes ticked: remembered
+        {4, 0, 4, 4, 4}, // not asked
+        {4, 1, 5, 5, 4}, // asked for the replacement, Yes: still remembered
+        {4, 1, 5, 17, 4}, {1, 2, 1, 17, 17},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.remembered << " " << c.replaced << " " << c.answered);
+        FolderCopyPlan plan;
+        plan.replaced = c.replaced;
+        EXPECT_EQ(FolderCopyQuestionState(c.remembered, plan), c.asked);
+        EXPECT_EQ(FolderCopyStateAfter(c.remembered, c.answered), c.stored);
+    }
+}
+
 TEST_F(FolderAcceptAll, WildcardCharactersInTheComparedFoldersStayInThePaths)
 {
     a = dir.File("x*y/a?");
