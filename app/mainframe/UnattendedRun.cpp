@@ -9,6 +9,7 @@
 #include "comparewindow/model/TextReportSession.h"
 #include "folderview/model/FolderColumnList.h"
 #include "mainframe/HeadlessFolderSession.h"
+#include "mainframe/ReportOntoInput.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "reports/ReportSettings.h"
@@ -121,6 +122,22 @@ int Failure(const wxString& problem, std::FILE* err)
     return 2;
 }
 
+// The report is refused when it would replace one of the compared files; true when
+// it was, with the reason on err.
+bool ReportOntoInput(const zdxCmdLineProcessor& processor, const stSessionSettings& settings,
+                     int sides, std::FILE* err)
+{
+    std::vector<wxString> inputs;
+    for (int side = 1; side <= sides; ++side)
+        inputs.push_back(settings.panes[side - 1].path);
+    const wxString report = ReportPath(processor.Options());
+    const wxString input = InputAtReportPath(report, inputs);
+    if (input.empty())
+        return false;
+    Print(err, ReportOntoInputText(report, input));
+    return true;
+}
+
 // Why a folder run gave no whole result; empty when it did.
 wxString FolderRunProblem(const FolderRunReport& report)
 {
@@ -139,6 +156,8 @@ int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
     HeadlessTarget target;
     const stSessionSettings settings = CommandLineSession(processor, target);
     const int sides = mode == 2 ? 3 : 2;
+    if (ReportOntoInput(processor, settings, sides, err))
+        return 2;
     HeadlessFolderSession session(settings, mode);
     wxString problem;
     for (int side = 1; side <= sides; ++side) {
@@ -173,6 +192,8 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
 {
     HeadlessTarget target;
     const stSessionSettings settings = CommandLineSession(processor, target);
+    if (ReportOntoInput(processor, settings, settings.mode == 4 ? 3 : 2, err))
+        return 2;
 
     SessionScratch scratch(zdConfig::TempPath(false));
     HeadlessTextSession session(settings, scratch.Folder());

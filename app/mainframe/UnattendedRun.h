@@ -6,7 +6,8 @@
 //
 // Exit status: 0 when the report was written whole, whatever the differences; 2 with
 // the reason on err when it was not written or the comparison did not take place. A
-// run that exits 2 writes nothing: a file already at the report path stays as it was.
+// run that exits 2 writes nothing: a file already at the report path stays as it was,
+// and so does every compared file, which the report path may not name.
 #pragma once
 
 #include <cstdio>

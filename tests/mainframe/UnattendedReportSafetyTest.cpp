@@ -1,6 +1,7 @@
 // What an unattended run may write, run as the user runs it from a shell and without a
 // display: a run that fails (status 2) writes nothing, so a report already at the path
-// keeps its bytes and its inode; a report cut short by a full disk leaves the old one.
+// keeps its bytes and its inode; a report path that names a compared file, by any
+// spelling or link, is refused; a report cut short by a full disk leaves the old one.
 #include "Config/SettingsSandbox.h"
 #include "files/CMemoryToDiskFileLimit.h"
 #include "platform/Process.h"
@@ -190,6 +191,57 @@ TEST_F(UnattendedReportSafety, AnUnreadableSideFailsAndWritesNothing)
             EXPECT_EQ(TempDir::Names(files.File("out")),
                       old ? std::set<std::string>{"report.txt"} : std::set<std::string>{});
         }
+}
+
+// The report path may not name a compared file, whichever side and however spelt:
+// status 2, the reason, and every file as it was. A folder comparison may write its
+// report inside a compared folder, which is no compared file.
+TEST_F(UnattendedReportSafety, AReportOntoAComparedFileIsRefused)
+{
+    ::symlink(first.c_str(), files.File("out/link to first").c_str());
+    ::mkdir(files.File("in/sub").c_str(), 0755);
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> args;
+        std::string input; // the file that must stay as it was
+    } cases[] = {
+        {"left", {"-o", first, first, second}, first},
+        {"right", {"-o", second, first, second}, second},
+        {"right, appended", {"-op", second, first, second}, second},
+        {"third of three", {"-o", third, first, second, third}, third},
+        {"through a link", {"-o", files.File("out/link to first"), first, second}, first},
+        {"through another spelling",
+         {"-o", files.File("in/sub/../second.txt"), first, second},
+         second},
+        {"a compared folder", {"-d", "-o", left, left, right}, left},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FileState before = FileState::Of(c.input);
+        const std::set<std::string> names = TempDir::Names(files.File("in"));
+        const auto run = RunProgram(c.args);
+        EXPECT_EQ(run.exitStatus, 2);
+        ASSERT_EQ(run.err.size(), 1u) << Said(run);
+        EXPECT_NE(run.err[0].find(c.input), std::string::npos) << run.err[0];
+        EXPECT_TRUE(FileState::Of(c.input) == before);
+        EXPECT_EQ(TempDir::Names(files.File("in")), names);
+    }
+    // As typed in the folder of the files: "./v.txt" is v.txt.
+    const std::string v = files.File("in/v.txt");
+    TempDir::WriteFile(v, "one\n");
+    const FileState before = FileState::Of(v);
+    const auto dotted =
+        zdPlatform::RunProcess({"/usr/bin/env", "-C", files.File("in"), ZD_PROGRAM_PATH, "-o",
+                                "./v.txt", "v.txt", "second.txt"});
+    EXPECT_EQ(dotted.exitStatus, 2);
+    EXPECT_NE(Said(dotted).find("v.txt"), std::string::npos) << Said(dotted);
+    EXPECT_TRUE(FileState::Of(v) == before);
+
+    const std::string inside = files.File("in/left/report.txt");
+    const auto folder = RunProgram({"-d", "-o", inside, left, right});
+    EXPECT_EQ(folder.exitStatus, 0) << Said(folder);
+    EXPECT_NE(TempDir::ReadFile(inside).find("a.txt"), std::string::npos);
 }
 
 // A disk that fills while the report is written (a file-size limit on the run) leaves
