@@ -92,7 +92,7 @@ protected:
     std::string gone = files.File("in/gone.txt");
     std::string left = files.File("in/left");
     std::string right = files.File("in/right");
-    std::string report = files.File("out/report.txt");
+    std::string report = files.File("out/-last report.txt");
 };
 
 // Every run that cannot compare exits 2 naming what failed, and writes nothing: no
@@ -136,7 +136,8 @@ TEST_F(UnattendedReportSafety, AFailedRunLeavesNoReportAndTheOldOneAsItWas)
                 EXPECT_NE(Said(run).find(c.named), std::string::npos) << Said(run);
                 EXPECT_TRUE(FileState::Of(report) == before);
                 EXPECT_EQ(TempDir::Names(files.File("out")),
-                          old ? std::set<std::string>{"report.txt"} : std::set<std::string>{});
+                          old ? std::set<std::string>{"-last report.txt"}
+                              : std::set<std::string>{});
             }
 }
 
@@ -189,7 +190,7 @@ TEST_F(UnattendedReportSafety, AnUnreadableSideFailsAndWritesNothing)
             ::chmod(files.File("in/locked").c_str(), 0755);
             EXPECT_TRUE(FileState::Of(report) == before);
             EXPECT_EQ(TempDir::Names(files.File("out")),
-                      old ? std::set<std::string>{"report.txt"} : std::set<std::string>{});
+                      old ? std::set<std::string>{"-last report.txt"} : std::set<std::string>{});
         }
 }
 
@@ -264,7 +265,7 @@ TEST_F(UnattendedReportSafety, AFullDiskLeavesTheOldReportAndNoPartOfTheNew)
             }
             EXPECT_TRUE(FileState::Of(report) == before);
             EXPECT_EQ(TempDir::Names(files.File("out")),
-                      old ? std::set<std::string>{"report.txt"} : std::set<std::string>{});
+                      old ? std::set<std::string>{"-last report.txt"} : std::set<std::string>{});
         }
     ASSERT_EQ(RunProgram({"-o", report, first, second}).exitStatus, 0);
     struct stat info;
