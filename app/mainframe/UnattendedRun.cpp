@@ -9,6 +9,7 @@
 #include "comparewindow/model/TextReportSession.h"
 #include "folderview/model/FolderColumnList.h"
 #include "mainframe/HeadlessFolderSession.h"
+#include "mainframe/ReportOntoInput.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "reports/ReportSettings.h"
@@ -99,12 +100,10 @@ stReportRequest Request(const zdxCmdLineProcessor& processor, int showMode)
     return request;
 }
 
-// The exit status of a run: 2, with the reasons, when the report was not written whole
-// or the comparison had a problem.
-int Finish(const stReportOutcome& outcome, const wxString& problem, std::FILE* err)
+// The exit status of a written report: 2, with the reason, when it was not written
+// whole.
+int Finish(const stReportOutcome& outcome, std::FILE* err)
 {
-    if (!problem.empty())
-        Print(err, problem);
     if (outcome.result != stReportOutcome::kWritten) {
         Print(err,
               outcome.message.empty() ? wxString(_("No report was written.")) : outcome.message);
@@ -112,7 +111,31 @@ int Finish(const stReportOutcome& outcome, const wxString& problem, std::FILE* e
     }
     if (outcome.unmappable > 0)
         Print(err, UnmappableNote(outcome));
-    return problem.empty() ? 0 : 2;
+    return 0;
+}
+
+// A run that fails writes no report: one that says only that nothing was compared
+// would replace the last good one while the status tells the caller to ignore it.
+int Failure(const wxString& problem, std::FILE* err)
+{
+    Print(err, problem);
+    return 2;
+}
+
+// The report is refused when it would replace one of the compared files; true when
+// it was, with the reason on err.
+bool ReportOntoInput(const zdxCmdLineProcessor& processor, const stSessionSettings& settings,
+                     int sides, std::FILE* err)
+{
+    std::vector<wxString> inputs;
+    for (int side = 1; side <= sides; ++side)
+        inputs.push_back(settings.panes[side - 1].path);
+    const wxString report = ReportPath(processor.Options());
+    const wxString input = InputAtReportPath(report, inputs);
+    if (input.empty())
+        return false;
+    Print(err, ReportOntoInputText(report, input));
+    return true;
 }
 
 // Why a folder run gave no whole result; empty when it did.
@@ -132,24 +155,27 @@ int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
 {
     HeadlessTarget target;
     const stSessionSettings settings = CommandLineSession(processor, target);
+    const int sides = mode == 2 ? 3 : 2;
+    if (ReportOntoInput(processor, settings, sides, err))
+        return 2;
     HeadlessFolderSession session(settings, mode);
     wxString problem;
-    for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
+    for (int side = 1; side <= sides; ++side) {
         wxString why;
         if (!session.LoadSide(side, settings.panes[side - 1].path, &why))
             problem << why << "\n";
     }
-    if (!problem.empty()) {
-        Print(err, problem.BeforeLast('\n'));
-        return 2;
-    }
-    const FolderRunReport run = session.Compare();
+    if (!problem.empty())
+        return Failure(problem.BeforeLast('\n'), err);
+    const wxString unfinished = FolderRunProblem(session.Compare());
+    if (!unfinished.empty())
+        return Failure(unfinished, err);
     std::unique_ptr<FolderColumnList> lists[3];
     FolderReportSession::Info info;
     info.mode = mode;
     info.showMode = settings.showMode;
     info.recursive = session.Recursive();
-    for (int side = 1; side <= (mode == 2 ? 3 : 2); ++side) {
+    for (int side = 1; side <= sides; ++side) {
         info.paths[side - 1] = session.GetSidePath(side);
         lists[side - 1] = std::make_unique<FolderColumnList>(side, mode);
         if (!settings.panes[side - 1].columnLayout.empty())
@@ -159,13 +185,15 @@ int FolderRun(zdxCmdLineProcessor& processor, int mode, std::FILE* err)
     const stReportOutcome outcome =
         SaveResToFile(FolderReportSession(session.Modes(), info),
                       Request(processor, settings.showMode), ReportSettingsFromConfig());
-    return Finish(outcome, FolderRunProblem(run), err);
+    return Finish(outcome, err);
 }
 
 int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
 {
     HeadlessTarget target;
     const stSessionSettings settings = CommandLineSession(processor, target);
+    if (ReportOntoInput(processor, settings, settings.mode == 4 ? 3 : 2, err))
+        return 2;
 
     SessionScratch scratch(zdConfig::TempPath(false));
     HeadlessTextSession session(settings, scratch.Folder());
@@ -174,6 +202,8 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
         loading << wxString::Format(_("The file %s cannot be opened."), path);
     const int result = loading.empty() ? session.Compare(&loading) : -1;
     const wxString problem = ComparisonProblem(session, result, loading);
+    if (!problem.empty())
+        return Failure(problem, err);
 
     TextReportSession::Options options;
     options.showWhitespace = settings.showTabsAndSpaces != 0;
@@ -182,7 +212,7 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
     const stReportOutcome outcome =
         SaveResToFile(TextReportSession(session, options), Request(processor, settings.showMode),
                       ReportSettingsFromConfig());
-    return Finish(outcome, problem, err);
+    return Finish(outcome, err);
 }
 
 } // namespace

@@ -331,7 +331,8 @@ TEST_F(UnattendedRun, MarksLineEndsWhenTheSettingsShowThem)
 }
 
 // A full disk (a file-size limit on the run) and a missing file: status 2 with the
-// reason; the old report stays as it was when the new one could not be written whole.
+// reason; the old report stays as it was when the new one could not be written whole,
+// and when there was nothing to compare.
 TEST_F(UnattendedRun, FailsWithTheReasonAndKeepsTheOldReport)
 {
     TempDir::WriteFile(report, "the old report\n");
@@ -347,5 +348,5 @@ TEST_F(UnattendedRun, FailsWithTheReasonAndKeepsTheOldReport)
     EXPECT_EQ(missing.exitStatus, 2);
     ASSERT_FALSE(missing.err.empty());
     EXPECT_NE(missing.err[0].find("gone.txt"), std::string::npos);
-    EXPECT_NE(TempDir::ReadFile(report).find("Nothing to compare"), std::string::npos);
+    EXPECT_EQ(TempDir::ReadFile(report), "the old report\n");
 }
