@@ -81,6 +81,9 @@ void CPromptDeleteFileFolder::CreateControls()
             grid->Add(m_pathText[side], 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
         }
     }
+    m_forGoodText = new wxStaticText(this, wxID_STATIC, wxEmptyString);
+    m_forGoodText->Hide();
+    top->Add(m_forGoodText, 0, wxALL, 5);
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     top->Add(buttons, 0, wxEXPAND | wxALL, 0);
     m_yes = new wxButton(this, ID_YES, _("  Yes  "));
@@ -123,6 +126,7 @@ void CPromptDeleteFileFolder::InItVariables()
             m_pathText[side]->Disable();
     }
     m_choices = DecideDeleteChoices(m_question, AskingMode());
+    ShowForGood(ForGoodNote(m_question, m_choices));
     if (m_choices.Any()) {
         wxString shown[3];
         ShortenPaths(shown);
@@ -142,6 +146,17 @@ void CPromptDeleteFileFolder::InItVariables()
     }
     m_yes->Enable(side >= 0);
     m_yesToAll->Enable(side >= 0);
+}
+
+void CPromptDeleteFileFolder::ShowForGood(const wxString& note)
+{
+    if (note.empty())
+        return;
+    m_forGoodText->SetLabel(note);
+    m_forGoodText->Show();
+    SetTitle(_("Prompt on delete file/folder: deleted permanently"));
+    GetSizer()->SetSizeHints(this);
+    Centre(wxBOTH);
 }
 
 void CPromptDeleteFileFolder::UpdateDelType()

@@ -57,6 +57,28 @@ int ChooseOfferedSide(const zdxDeleteChoices& choices, int proposed)
     return -1;
 }
 
+wxString ForGoodNote(const ConfirmDialogStruct& question, const zdxDeleteChoices& choices)
+{
+    const wxString names[3] = {_("'First'"), _("'Second'"), _("'Third'")};
+    wxString sides;
+    bool everyOffered = true;
+    for (int side = 0; side < 3; ++side) {
+        if (!choices.offered[side])
+            continue;
+        if (!question.forGood[side]) {
+            everyOffered = false;
+            continue;
+        }
+        sides += (sides.empty() ? "" : ", ") + names[side];
+    }
+    if (sides.empty())
+        return sides;
+    if (everyOffered)
+        return _("No trash can take it: it will be deleted permanently.");
+    return wxString::Format(_("No trash can take it on %s: there it will be deleted permanently."),
+                            sides);
+}
+
 wxString FullPathsText(const ConfirmDialogStruct& q, int compareMode)
 {
     const bool first = Deletable(q.firstPath, q.firstExists);

@@ -24,5 +24,9 @@ zdxDeleteChoices DecideDeleteChoices(const ConfirmDialogStruct& question, int co
 // nothing is offered. A side the user cannot see is never chosen.
 int ChooseOfferedSide(const zdxDeleteChoices& choices, int proposed);
 
+// What the question says of the offered sides whose item no trash takes: that it
+// will be deleted permanently (there); empty when every offered side has a trash.
+wxString ForGoodNote(const ConfirmDialogStruct& question, const zdxDeleteChoices& choices);
+
 // The message of "View full Path"; empty when no side qualifies.
 wxString FullPathsText(const ConfirmDialogStruct& question, int compareMode);

@@ -361,8 +361,8 @@ bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mo
     return true;
 }
 
-bool DeleteItem(const ConfinedFolder& folder, const std::string& name, const ItemFacts& expected,
-                StepError& error)
+bool CheckItem(const ConfinedFolder& folder, const std::string& name, const ItemFacts& expected,
+               StepError& error)
 {
     if (!IsPlainName(name))
         return Fail(error, "delete " + name, "not a plain name");
@@ -371,12 +371,33 @@ bool DeleteItem(const ConfinedFolder& folder, const std::string& name, const Ite
         return FailErrno(error, "delete " + name, errno);
     if (!Matches(info, expected))
         return Fail(error, "delete " + name, kChanged);
-    const bool isFolder = S_ISDIR(info.st_mode);
+    return true;
+}
+
+bool DeleteItem(const ConfinedFolder& folder, const std::string& name, const ItemFacts& expected,
+                StepError& error)
+{
+    if (!CheckItem(folder, name, expected, error))
+        return false;
+    const bool isFolder = expected.kind == EntryKind::Folder;
     if (::unlinkat(folder.Descriptor(), name.c_str(), isFolder ? AT_REMOVEDIR : 0) == 0)
         return true;
     if (isFolder && (errno == ENOTEMPTY || errno == EEXIST))
         return Fail(error, "delete the folder " + name, kNotEmpty);
     return FailErrno(error, "delete " + name, errno);
+}
+
+bool DeleteItemTree(const ConfinedFolder& folder, const std::string& name,
+                    const ItemFacts& expected, StepError& error)
+{
+    if (expected.kind != EntryKind::Folder)
+        return DeleteItem(folder, name, expected, error);
+    if (!CheckItem(folder, name, expected, error))
+        return false;
+    if (RemoveTreeAt(folder.Descriptor(), name))
+        return true;
+    return Fail(error, "delete the folder " + name,
+                "some of the entries in it could not be removed");
 }
 
 } // namespace zdPlatform

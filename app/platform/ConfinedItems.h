@@ -96,4 +96,14 @@ bool MakeFolder(const ConfinedFolder& target, const std::string& name, mode_t mo
 bool DeleteItem(const ConfinedFolder& folder, const std::string& name, const ItemFacts& expected,
                 StepError& error);
 
+// Whether the item name of folder, examined without following it, still matches
+// expected; false with the step and the reason (vanished, changed) otherwise.
+bool CheckItem(const ConfinedFolder& folder, const std::string& name, const ItemFacts& expected,
+               StepError& error);
+
+// Deletes the item name of folder when it still matches expected: a folder with
+// everything below it, links in it removed as links and never followed.
+bool DeleteItemTree(const ConfinedFolder& folder, const std::string& name,
+                    const ItemFacts& expected, StepError& error);
+
 } // namespace zdPlatform

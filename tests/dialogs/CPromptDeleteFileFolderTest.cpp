@@ -182,6 +182,59 @@ TEST(CPromptDeleteFileFolder, AnswersForTheWindowThatAsked)
     EXPECT_TRUE(dialog.m_choice[2]->GetValue());
 }
 
+// Where no trash takes the item on a side the user can choose, the question and its
+// caption say that it goes for good; a side not offered says nothing.
+TEST(CPromptDeleteFileFolder, ASideWithoutATrashIsSaidToGoForGood)
+{
+    const struct
+    {
+        const char* what;
+        int mode;
+        ConfirmDialogStruct question;
+        std::array<bool, 3> forGood;
+        const char* note; // empty: none shown
+    } cases[] = {
+        {"every side has a trash", 1, Question("/a/f", "/b/f", "", {1, 1, 0}, 0), {}, ""},
+        {"no side has a trash",
+         1,
+         Question("/a/f", "/b/f", "", {2, 2, 0}, 0),
+         {true, true, false},
+         "No trash can take it: it will be deleted permanently."},
+        {"the only side has none",
+         1,
+         Question("/a/f", "", "", {2, 0, 0}, 0),
+         {true, false, false},
+         "No trash can take it: it will be deleted permanently."},
+        {"one side of two has none",
+         1,
+         Question("/a/f", "/b/f", "", {1, 2, 0}, 0),
+         {false, true, false},
+         "No trash can take it on 'Second': there it will be deleted permanently."},
+        {"two sides of three have none",
+         2,
+         Question("/a/f", "/b/f", "/c/f", {2, 1, 2}, 0),
+         {true, false, true},
+         "No trash can take it on 'First', 'Third': there it will be deleted permanently."},
+        {"a side not offered",
+         2,
+         Question("/a/f", "/b/f", "/c/f", {1, 0, 1}, 0),
+         {false, true, false},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FakeCompareWindow window(c.mode);
+        ConfirmDialogStruct question = c.question;
+        for (int side = 0; side < 3; ++side)
+            question.forGood[side] = c.forGood[side];
+        CPromptDeleteFileFolder dialog(&window, question, nullptr);
+        const bool said = *c.note != 0;
+        EXPECT_EQ(dialog.m_forGoodText->IsShown(), said);
+        EXPECT_EQ(dialog.m_forGoodText->GetLabel(), wxString(c.note));
+        EXPECT_EQ(dialog.GetTitle().Contains("permanently"), said) << dialog.GetTitle();
+    }
+}
+
 TEST(CPromptDeleteFileFolder, LongPathsAreShortenedAndViewFullPathShowsThemWhole)
 {
     const wxString longPath = "/" + wxString('x', 40) + "/" + wxString('y', 400) + "/" +

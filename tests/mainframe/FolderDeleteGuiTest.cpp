@@ -10,6 +10,7 @@
 #include "dialogs/CPromptDeleteFileFolder.h"
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxOutputWindow.h"
+#include "support/DesktopTrash.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 
@@ -149,6 +150,18 @@ protected:
         return false;
     }
 
+    std::string TrashFolder() const { return files.File("data/Trash"); }
+    // Where each trashed entry came from, in name order.
+    std::vector<std::string> TrashedFrom() const
+    {
+        std::vector<std::string> paths;
+        for (const TrashedEntry& entry : TrashedEntries(TrashFolder()))
+            paths.push_back(entry.path);
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
+    GlibUserFolders trash{files.File("home"), files.File("data")};
     std::string left = files.File("LEFT");
     std::string right = files.File("RIGHT");
     std::string outside = files.File("outside");
@@ -186,8 +199,15 @@ TEST_F(FolderDelete, TheCommandDeletesWhatThePromptConfirmedAndNothingElse)
     EXPECT_EQ(Differences(left, files.File("expected-left")), "");
     EXPECT_EQ(Differences(right, files.File("expected-right")), "");
     EXPECT_EQ(ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"}), outsideBefore);
-    // One question per item, each with the item's full paths.
-    EXPECT_EQ(prompt.asked.size(), 8u);
+    // What went is in the trash, each item once, the folder whole.
+    std::vector<std::string> trashed;
+    for (const std::string& gone : {left + "/-rf", right + "/-rf", left + "/..a", right + "/..a",
+                                    right + "/to outside", left + "/changed"})
+        trashed.push_back(gone);
+    std::sort(trashed.begin(), trashed.end());
+    EXPECT_EQ(TrashedFrom(), trashed);
+    // One question per item (a folder whole), each with the item's full paths.
+    EXPECT_EQ(prompt.asked.size(), 5u);
     const DeletePromptAnswers::Paths rf{wxString::FromUTF8(left + "/-rf"),
                                         wxString::FromUTF8(right + "/-rf"), wxString()};
     EXPECT_NE(std::find(prompt.asked.begin(), prompt.asked.end(), rf), prompt.asked.end());
@@ -267,8 +287,8 @@ TEST_F(FolderDelete, OfThreeFoldersEachItemGoesFromTheSidesThePromptChose)
     EXPECT_EQ(Differences(right, files.File("expected-right")), "");
     EXPECT_EQ(Differences(third, files.File("expected-third")), "");
     EXPECT_EQ(ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"}), outsideBefore);
-    // -rf, ..a with its three rows, link, changed, keep: each asked once, with every path.
-    EXPECT_EQ(prompt.asked.size(), 8u);
+    // -rf, ..a, link, changed, keep: each asked once, with every path.
+    EXPECT_EQ(prompt.asked.size(), 5u);
     const DeletePromptAnswers::Paths rf{wxString::FromUTF8(left + "/-rf"),
                                         wxString::FromUTF8(right + "/-rf"),
                                         wxString::FromUTF8(third + "/-rf")};

@@ -306,3 +306,29 @@ std::map<std::string, int> DesktopProgram::Colours(int x, int y, int width, int 
     }
     return colours;
 }
+
+bool DesktopProgram::ClickInWindow(const std::string& title, int x, int y)
+{
+    if (m_pid <= 0)
+        return false;
+    for (const std::string& id :
+         Lines(Tool({"xdotool", "search", "--onlyvisible", "--pid", std::to_string(m_pid)}))) {
+        const std::vector<std::string> name = Lines(Tool({"xdotool", "getwindowname", id}));
+        if (name.empty() || name.front().compare(0, title.size(), title) != 0)
+            continue;
+        int width = 0;
+        int height = 0;
+        for (const std::string& line :
+             Lines(Tool({"xdotool", "getwindowgeometry", "--shell", id}))) {
+            if (line.rfind("WIDTH=", 0) == 0)
+                width = std::atoi(line.c_str() + 6);
+            else if (line.rfind("HEIGHT=", 0) == 0)
+                height = std::atoi(line.c_str() + 7);
+        }
+        Tool({"xdotool", "mousemove", "--window", id, std::to_string(x < 0 ? width + x : x),
+              std::to_string(y < 0 ? height + y : y), "click", "1"});
+        WaitSettled(std::chrono::seconds(30));
+        return true;
+    }
+    return false;
+}

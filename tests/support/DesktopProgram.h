@@ -76,6 +76,11 @@ public:
     // Runs a tool with DISPLAY set to this display; its standard output.
     std::string Tool(std::vector<std::string> args);
 
+    // Clicks the left button in the program's visible window whose title starts with
+    // title, at x, y from its top left corner (a negative one counts from its right or
+    // bottom edge); false when no such window is shown.
+    bool ClickInWindow(const std::string& title, int x, int y);
+
 private:
     struct Display;
     // Starts the program; the descriptor its readiness line arrives on, or -1.

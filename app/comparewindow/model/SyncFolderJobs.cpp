@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "FolderSynchronization/SyncPlan.h"
 #include "comparewindow/model/ArchiveEntryRemoval.h"
+#include "comparewindow/model/DeleteJobTrash.h"
 #include "comparewindow/model/FolderAcceptAll.h"
 #include "comparewindow/model/FolderArchiveSides.h"
 #include "folders/directory_result_file_data.h"
@@ -78,6 +79,16 @@ wxString LeaveOutLinks(CDirMergeD3M& job, const int sides[2])
     for (const MergeData& entry : kept)
         job.AddDataToMergeList(entry);
     return said;
+}
+
+// The entries of the rows themselves: what is below a folder row goes with it.
+void KeepOnlyRows(CDirMergeD3M& job, directory_result_file_data* const* rows, size_t count)
+{
+    const std::vector<DeleteData> listed = job.DeleteList();
+    job.ResetDeleteData();
+    for (const DeleteData& entry : listed)
+        if (std::find(rows, rows + count, entry.row) != rows + count)
+            job.AddDataToDeleteList(entry);
 }
 
 // The job's field naming the unpack folder that stands for its side (0-2).
@@ -310,9 +321,17 @@ std::unique_ptr<FolderJob> SyncFolderJobs::DeleteRun(std::unique_ptr<CDirMergeD3
         std::lock_guard<std::recursive_mutex> hold(m_treeLock());
         BuildDeleteJob(rows, count, *job);
     }
+    // The trash takes a folder whole; an archive's folder goes after its entries.
+    if (!job->m_bHasArchive)
+        KeepOnlyRows(*job, rows, count);
     if (job->DeleteList().empty() || !CheckLists(*job, why))
         return nullptr;
+    bool folderSide[3] = {};
+    for (int s = 0; s < job->SideCount(); ++s)
+        folderSide[s] = ArchiveSide(*job, s) == 0;
+    auto trash = std::make_shared<DeleteJobTrash>(*job, folderSide);
+    trash->TakeRemovals(*job);
     std::unique_ptr<SyncFolderJob> run = MakeRun(std::move(job));
-    run->SetDeletePrompt(std::move(prompt));
+    run->SetDeletePrompt(trash->Asking(std::move(prompt)));
     return run;
 }

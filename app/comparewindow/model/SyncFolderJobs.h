@@ -27,9 +27,10 @@ public:
                    FolderArchiveSides* archives = nullptr);
 
     std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan& plan, wxString& why) override;
-    // The rows (with their shown contents) deleted between the session's sides of
-    // pairType, whose paths are roots; prompt asks for each item. Null with why set
-    // when none can be made.
+    // The rows deleted between the session's sides of pairType, whose paths are roots;
+    // prompt asks for each item. On a folder side an item goes to the trash, a folder
+    // whole (DeleteJobTrash); on an archive side a folder goes after its shown
+    // contents. Null with why set when none can be made.
     std::unique_ptr<FolderJob> MakeDeleteJob(directory_result_file_data* const* rows, size_t count,
                                              int pairType, const wxString roots[2],
                                              SyncFolderJob::DeletePrompt prompt, wxString& why);

@@ -10,6 +10,7 @@
 #include "folders/ChildRow.h"
 #include "folders/ReaderArchiveLister.h"
 #include "foldersession/FolderSessionHostFake.h"
+#include "support/DesktopTrash.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,8 @@ protected:
 
     ReaderArchiveLister lister;
     std::unique_ptr<FolderSession> three = std::make_unique<FolderSession>(1);
+    // A folder side's deletions go to the sandbox's trash.
+    GlibUserFolders trash{dir.File("home"), dir.File("data")};
 };
 
 TEST_P(ArchiveThreeWayDelete, EachChosenEntryLeavesOnlyTheSideChosenForIt)

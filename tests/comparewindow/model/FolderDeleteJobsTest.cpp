@@ -1,14 +1,18 @@
 // The delete command's rows as a delete job lists them, on compared real trees: each
-// kind of selected row gives its entries on the sides that hold the item (a folder's
-// contents before the folder), the rows of the compared folders give nothing, in a
-// comparison of two folders and of three. A run deletes on the sides the prompt chose
-// for each item; run as an ordinary user, a read-only folder makes its item fail by name
-// while the others go.
+// kind of selected row gives its entry on the sides that hold the item (a folder whole),
+// the rows of the compared folders give nothing, in a comparison of two folders and of
+// three. A run moves the items to the desktop trash (the sandbox's) on the sides the
+// prompt chose for each item, a folder with everything in it and a link as the link;
+// where no trash takes an item it goes for good only once its question said so; run as
+// an ordinary user, a read-only folder makes its item fail by name while the others go.
+#include "Config/NativePath.h"
+#include "comparewindow/model/DeleteJobTrash.h"
 #include "comparewindow/model/RecordingFolderRunHost.h"
 #include "comparewindow/model/SyncFolderJobs.h"
 #include "folders/ChildRow.h"
 #include "folders/FolderEngineFixture.h"
 #include "foldersession/FolderSessionHostFake.h"
+#include "support/DesktopTrash.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -16,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,7 +137,19 @@ protected:
         three.Run(a, b, c);
     }
 
+    std::string TrashFolder() const { return dir.File("data/Trash"); }
+    // Where each trashed entry came from, in name order.
+    std::vector<std::string> TrashedFrom() const
+    {
+        std::vector<std::string> paths;
+        for (const TrashedEntry& entry : TrashedEntries(TrashFolder()))
+            paths.push_back(entry.path);
+        std::sort(paths.begin(), paths.end());
+        return paths;
+    }
+
     TempDir dir;
+    GlibUserFolders folders{dir.File("home"), dir.File("data")};
     std::string a = dir.File("a");
     std::string b = dir.File("b");
     std::string c = dir.File("c");
@@ -152,15 +171,10 @@ TEST_F(DeleteJobs, EachKindOfRowListsItsItemOnTheSidesThatHoldIt)
         {"a file on the first side only", {"-rf"}, "-rf L\n", "-rf 1\n"},
         {"a file on the second side only", {"right\nonly"}, "right\nonly R\n", "right\nonly 2\n"},
         {"a file on the third side only", {"third only"}, nullptr, "third only 3\n"},
-        {"a folder on every side, its contents first",
-         {"sub"},
-         "sub/l L\nsub/r R\nsub/x LR\nsub LR\n",
-         "sub/l 1\nsub/r 2\nsub/t 3\nsub/x 123\nsub 123\n"},
-        {"a folder on one side", {"lonly"}, "lonly/f L\nlonly L\n", "lonly/f 1\nlonly 1\n"},
-        {"a row inside a selected folder goes with it",
-         {"sub/x", "sub"},
-         "sub/l L\nsub/r R\nsub/x LR\nsub LR\n",
-         "sub/l 1\nsub/r 2\nsub/t 3\nsub/x 123\nsub 123\n"},
+        {"a folder on every side, whole", {"sub"}, "sub LR\n", "sub 123\n"},
+        {"a folder on one side", {"lonly"}, "lonly L\n", "lonly 1\n"},
+        {"a row inside a selected folder goes with it", {"sub/x", "sub"}, "sub LR\n", "sub 123\n"},
+        {"a file inside a folder", {"sub/x"}, "sub/x LR\n", "sub/x 123\n"},
         {"two rows in selection order", {"-rf", "both"}, "-rf L\nboth LR\n", "-rf 1\nboth 123\n"},
     };
     for (const auto& c : cases) {
@@ -226,27 +240,28 @@ TEST_F(DeleteJobs, OfThreeFoldersEachItemGoesFromTheSidesItsPromptChose)
             {Row(three, "both"), Row(three, "-rf"), Row(three, "sub"), Row(three, "third only")},
             prompt, why);
     ASSERT_NE(job, nullptr) << why;
-    // Changed after the comparison: it stays, and so does its folder.
-    TempDir::WriteFile(c + "/sub/x", "changed since\n");
+    // Changed after the comparison: it stays.
+    TempDir::WriteFile(c + "/both", "changed since\n");
     RecordingHost host;
     DeleteFolders(std::move(job), host);
 
     EXPECT_EQ(Tree(a), "-rf\nboth\nlonly\nlonly/f\n");
     EXPECT_EQ(Tree(b), "both\nonly\nright\n");
-    EXPECT_EQ(Tree(c), "sub\nsub/x\n");
+    EXPECT_EQ(Tree(c), "both\n");
     const std::vector<std::vector<std::string>> expected = {
         {a + "/both", b + "/both", c + "/both"},
         {a + "/-rf", "-", "-"},
-        {a + "/sub/l", "-", "-"},
-        {"-", b + "/sub/r", "-"},
-        {"-", "-", c + "/sub/t"},
-        {a + "/sub/x", b + "/sub/x", c + "/sub/x"},
         {a + "/sub", b + "/sub", c + "/sub"},
         {"-", "-", c + "/third only"},
     };
     EXPECT_EQ(asked, expected);
+    const std::vector<std::string> trashed = {a + "/sub", b + "/sub", c + "/sub",
+                                              c + "/third only"};
+    EXPECT_EQ(TrashedFrom(), trashed);
     ASSERT_EQ(host.failures.size(), 1u);
-    EXPECT_NE(host.failures[0].find(c + "/sub/x: "), std::string::npos) << host.failures[0];
+    EXPECT_NE(host.failures[0].find(c + "/both: "), std::string::npos) << host.failures[0];
+    EXPECT_NE(host.failures[0].find("changed since the comparison"), std::string::npos)
+        << host.failures[0];
     EXPECT_EQ(host.failures[0].find(a + "/"), std::string::npos) << host.failures[0];
 }
 
@@ -298,25 +313,141 @@ TEST_F(DeleteJobs, AnItemInAReadOnlyFolderFailsByNameAndTheOthersGo)
     const bool passed = RunUnprivileged(
         [&]() {
             std::unique_ptr<FolderJob> job;
-            Listed({Row("sub"), Row("-rf")}, &job);
+            Listed({Row("sub/x"), Row("-rf")}, &job);
             if (!job)
                 return false;
             ::chmod((b + "/sub").c_str(), 0555);
             RecordingHost host;
             DeleteFolders(std::move(job), host);
             ::chmod((b + "/sub").c_str(), 0755);
-            EXPECT_EQ(Tree(a), "both\nlonly\nlonly/f\n");
+            EXPECT_EQ(Tree(a), "both\nlonly\nlonly/f\nsub\nsub/l\n");
             EXPECT_EQ(Tree(b), "both\nonly\nright\nsub\nsub/r\nsub/x\n");
+            const std::vector<std::string> trashed = {a + "/-rf", a + "/sub/x"};
+            EXPECT_EQ(TrashedFrom(), trashed);
             EXPECT_EQ(host.failures.size(), 1u);
             for (const std::string& failed : host.failures) {
-                EXPECT_NE(failed.find("finished with 2 errors"), std::string::npos) << failed;
-                for (const std::string path : {b + "/sub/r", b + "/sub/x"})
-                    EXPECT_NE(failed.find(path + ": "), std::string::npos) << failed;
+                EXPECT_NE(failed.find("finished with 1 errors"), std::string::npos) << failed;
+                EXPECT_NE(failed.find(b + "/sub/x: "), std::string::npos) << failed;
+                EXPECT_NE(failed.find(std::strerror(EACCES)), std::string::npos) << failed;
             }
             return !::testing::Test::HasFailure();
         },
         dir.Path());
     EXPECT_TRUE(passed);
+}
+
+// Names a shell, a URL or a text conversion would take apart; a link to a folder outside.
+class TrashedItems : public DeleteJobs
+{
+protected:
+    // The rows of names (native bytes) below the top row of session.
+    std::vector<directory_result_file_data*> Rows(FolderSession& session,
+                                                  const std::vector<std::string>& names)
+    {
+        std::vector<directory_result_file_data*> rows;
+        for (const std::string& name : names) {
+            rows.push_back(ChildRow(Top(session), wxString(FromNativeBytes(name))));
+            EXPECT_NE(rows.back(), nullptr) << name;
+        }
+        return rows;
+    }
+
+    const std::vector<std::string> names = {"-rf",     "two  words", "line\nbreak",
+                                            "caf\xE9", "folder",     "to outside"};
+};
+
+TEST_F(TrashedItems, FilesFoldersAndLinksGoToTheTrashWholeWithTheirRecords)
+{
+    const std::string x = dir.File("x");
+    const std::string y = dir.File("y");
+    const std::string outside = dir.File("outside");
+    BuildTree(outside, {TreeFile("secret", "kept\n")});
+    BuildTree(x, {TreeFile("-rf", "1"), TreeFile("two  words", "2"), TreeFile("line\nbreak", "3"),
+                  TreeFile("caf\xE9", "4"), TreeFile("folder/inner", "5"),
+                  TreeFile("folder/deeper/most", "6"), TreeLink("folder/out", outside),
+                  TreeLink("to outside", outside), TreeFile("kept", "7")});
+    BuildTree(y, {TreeFile("-rf", "other"), TreeFile("kept", "7")});
+    FolderSession session;
+    session.Run(x, y);
+    std::string why;
+    std::unique_ptr<FolderJob> job = Job(
+        session, {x, y}, Rows(session, names),
+        [](const wxString*, const int*, int& choice, bool) {
+            choice = 0; // the first side only
+            return 2;
+        },
+        why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    DeleteFolders(std::move(job), host);
+
+    EXPECT_EQ(host.Said(), "");
+    EXPECT_EQ(Tree(x), "kept\n");
+    EXPECT_EQ(Tree(y), "-rf\nkept\n");
+    EXPECT_EQ(Tree(outside), "secret\n");
+    std::vector<std::string> expected;
+    for (const std::string& name : names)
+        expected.push_back(x + "/" + name);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(TrashedFrom(), expected);
+    for (const TrashedEntry& entry : TrashedEntries(TrashFolder())) {
+        SCOPED_TRACE(entry.path);
+        EXPECT_EQ(entry.deletionDate.size(), 19u) << entry.deletionDate; // 2024-01-02T03:04:05
+        const std::string trashed = TrashFolder() + "/files/" + entry.name;
+        struct stat info;
+        ASSERT_EQ(::lstat(trashed.c_str(), &info), 0);
+        if (entry.path == x + "/to outside")
+            EXPECT_TRUE(S_ISLNK(info.st_mode));
+        if (entry.path == x + "/folder")
+            EXPECT_EQ(Tree(trashed), "deeper\ndeeper/most\ninner\nout\n");
+    }
+}
+
+// A folder on a file system without a trash (a memory file system).
+TEST_F(TrashedItems, WithoutATrashAnItemGoesForGoodOnlyOnceItsQuestionSaidSo)
+{
+    char pattern[] = "/dev/shm/zd-delete-XXXXXX";
+    if (!::mkdtemp(pattern))
+        GTEST_SKIP() << "no memory file system";
+    const std::string shm = pattern;
+    const std::string x = shm + "/x";
+    const std::string y = shm + "/y";
+    const std::string outside = dir.File("outside");
+    BuildTree(outside, {TreeFile("secret", "kept\n")});
+    BuildTree(x, {TreeFile("-rf", "1"), TreeFile("folder/inner", "2"),
+                  TreeLink("folder/out", outside), TreeFile("two  words", "3")});
+    BuildTree(y, {});
+    if (!DeleteJobTrash::GoesForGood(x + "/-rf")) {
+        ProgramOutput({"rm", "-rf", shm});
+        GTEST_SKIP() << "the memory file system has a trash";
+    }
+    FolderSession session;
+    session.Run(x, y);
+    std::vector<std::string> asked;
+    std::string why;
+    std::unique_ptr<FolderJob> job = Job(
+        session, {x, y}, Rows(session, {"-rf", "folder", "two  words"}),
+        [&](const wxString* paths, const int* present, int& choice, bool) {
+            asked.push_back(paths[0].utf8_string() + " " + std::to_string(present[0]));
+            choice = 0;
+            // Yes to All on the folder: the file after it was never named as going for good.
+            return paths[0].EndsWith("/folder") ? 2 : 1;
+        },
+        why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    DeleteFolders(std::move(job), host);
+    const std::string left = Tree(x);
+    ProgramOutput({"rm", "-rf", shm});
+
+    const std::vector<std::string> expected = {x + "/-rf 2", x + "/folder 2"};
+    EXPECT_EQ(asked, expected);
+    EXPECT_EQ(left, "two  words\n");
+    EXPECT_EQ(Tree(outside), "secret\n");
+    EXPECT_TRUE(TrashedEntries(TrashFolder()).empty());
+    ASSERT_EQ(host.failures.size(), 1u);
+    EXPECT_NE(host.failures[0].find(x + "/two  words: "), std::string::npos) << host.failures[0];
+    EXPECT_NE(host.failures[0].find("no trash can take it"), std::string::npos) << host.failures[0];
 }
 
 } // namespace

@@ -1,0 +1,201 @@
+// Deletions in a folder comparison made as a person makes them: rows chosen with the
+// keys, Alt+Delete, the delete question answered with Return, Cancel or Yes. What the
+// user confirmed goes to the desktop trash (the run's own), a folder whole and a link as
+// the link, with the record that puts it back; where no trash takes it, the question
+// says that it goes for good.
+#include "support/DesktopProgram.h"
+#include "support/DesktopTrash.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+constexpr char kQuestion[] = "Prompt on delete file/folder";
+// The question's buttons, from its bottom left and bottom right corners.
+constexpr int kButtonsY = -20;
+constexpr int kYesX = 47;
+constexpr int kCancelX = -53;
+
+class FolderDelete : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    // Opens left against right and selects the left pane's rows 1 to 1 + more.
+    void SelectRows(int more = 0)
+    {
+        desktop.Click(450, 600); // the left pane, below its rows
+        desktop.Keys({"Home", "Down"});
+        for (int row = 0; row < more; ++row)
+            desktop.Keys({"shift+Down"});
+    }
+    void AskToDelete()
+    {
+        desktop.Keys({"alt+Delete"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    }
+    void Answer(int x) { ASSERT_TRUE(desktop.ClickInWindow(kQuestion, x, kButtonsY)); }
+    void WaitForTheWindowAlone()
+    {
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+    std::string Trash() const { return desktop.DataHome() + "/Trash"; }
+    std::string Tree(const std::string& root) const
+    {
+        return ProgramOutput(
+            {"sh", "-c", "cd \"$0\" && find . -mindepth 1 -printf '%P\\n' | LC_ALL=C sort", root});
+    }
+    // Return and Cancel delete nothing; then Yes does.
+    void RefuseTwiceThenConfirm(const std::string& item)
+    {
+        for (const bool useReturn : {true, false}) {
+            SCOPED_TRACE(useReturn ? "Return" : "Cancel");
+            SelectRows();
+            AskToDelete();
+            if (useReturn)
+                desktop.Keys({"Return"});
+            else
+                Answer(kCancelX);
+            WaitForTheWindowAlone();
+            EXPECT_TRUE(TempDir::Exists(item));
+            EXPECT_TRUE(TrashedEntries(Trash()).empty());
+        }
+        SelectRows();
+        AskToDelete();
+        Answer(kYesX);
+        WaitForTheWindowAlone();
+    }
+    // The one entry of the trash, which came from path.
+    std::string TrashedOne(const std::string& path)
+    {
+        const std::vector<TrashedEntry> entries = TrashedEntries(Trash());
+        EXPECT_EQ(entries.size(), 1u);
+        if (entries.size() != 1)
+            return std::string();
+        EXPECT_EQ(entries[0].path, path);
+        EXPECT_EQ(entries[0].deletionDate.size(), 19u) << entries[0].deletionDate;
+        return Trash() + "/files/" + entries[0].name;
+    }
+
+    DesktopProgram desktop;
+    std::string left = desktop.Home() + "/A";
+    std::string right = desktop.Home() + "/B";
+};
+
+TEST_F(FolderDelete, AConfirmedFileGoesToTheTrash)
+{
+    BuildTree(left, {TreeFile("a file", "hello\n")});
+    BuildTree(right, {});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    RefuseTwiceThenConfirm(left + "/a file");
+    EXPECT_FALSE(TempDir::Exists(left + "/a file"));
+    const std::string trashed = TrashedOne(left + "/a file");
+    ASSERT_FALSE(trashed.empty());
+    EXPECT_EQ(TempDir::ReadFile(trashed), "hello\n");
+}
+
+TEST_F(FolderDelete, AConfirmedFolderGoesToTheTrashWithEverythingInIt)
+{
+    BuildTree(left, {TreeFile("sub/x", "x\n"), TreeFile("sub/deeper/y", "y\n")});
+    BuildTree(right, {});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    RefuseTwiceThenConfirm(left + "/sub");
+    EXPECT_FALSE(TempDir::Exists(left + "/sub"));
+    const std::string trashed = TrashedOne(left + "/sub");
+    ASSERT_FALSE(trashed.empty());
+    EXPECT_EQ(Tree(trashed), "deeper\ndeeper/y\nx\n");
+}
+
+TEST_F(FolderDelete, HostileNamesGoToTheTrashByteForByte)
+{
+    const std::vector<std::string> names = {"-rf", " leading space", "line\nbreak", "caf\xE9",
+                                            "two  words"};
+    std::vector<TreeEntry> entries;
+    for (const std::string& name : names)
+        entries.push_back(TreeFile(name, name));
+    BuildTree(left, entries);
+    BuildTree(right, {});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    SelectRows(static_cast<int>(names.size()) - 1);
+    AskToDelete();
+    for (size_t item = 0; item < names.size(); ++item) {
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question for item " << item;
+        Answer(kYesX);
+    }
+    WaitForTheWindowAlone();
+    EXPECT_EQ(Tree(left), "");
+    std::vector<std::string> trashed;
+    for (const TrashedEntry& entry : TrashedEntries(Trash())) {
+        trashed.push_back(entry.path);
+        EXPECT_EQ(TempDir::ReadFile(Trash() + "/files/" + entry.name),
+                  entry.path.substr(left.size() + 1));
+    }
+    std::vector<std::string> expected;
+    for (const std::string& name : names)
+        expected.push_back(left + "/" + name);
+    std::sort(trashed.begin(), trashed.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(trashed, expected);
+}
+
+TEST_F(FolderDelete, APlantedLinkGoesAsTheLinkAndItsFolderStays)
+{
+    const std::string outside = desktop.Home() + "/outside";
+    BuildTree(outside, {TreeFile("secret", "kept\n")});
+    BuildTree(left, {TreeLink("to outside", outside)});
+    BuildTree(right, {});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    SelectRows();
+    AskToDelete();
+    Answer(kYesX);
+    WaitForTheWindowAlone();
+    struct stat info;
+    EXPECT_NE(::lstat((left + "/to outside").c_str(), &info), 0);
+    EXPECT_EQ(Tree(outside), "secret\n");
+    EXPECT_EQ(TempDir::ReadFile(outside + "/secret"), "kept\n");
+    const std::string trashed = TrashedOne(left + "/to outside");
+    ASSERT_FALSE(trashed.empty());
+    ASSERT_EQ(::lstat(trashed.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+}
+
+// A memory file system has no trash.
+TEST_F(FolderDelete, WithoutATrashTheQuestionSaysTheFileGoesForGood)
+{
+    char pattern[] = "/dev/shm/zd-journey-XXXXXX";
+    if (!::mkdtemp(pattern))
+        GTEST_SKIP() << "no memory file system";
+    const std::string shm = pattern;
+    left = shm + "/A";
+    right = shm + "/B";
+    BuildTree(left, {TreeFile("gone.txt", "bye\n")});
+    BuildTree(right, {});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    SelectRows();
+    desktop.Keys({"alt+Delete"});
+    const bool asked = desktop.WaitForWindowCount(2);
+    const std::vector<std::string> titles = desktop.WindowTitles();
+    const bool saysForGood =
+        std::any_of(titles.begin(), titles.end(), [](const std::string& title) {
+            return title.find("permanently") != std::string::npos;
+        });
+    if (asked)
+        Answer(kYesX);
+    desktop.WaitForWindowCount(1);
+    desktop.WaitSettled();
+    const bool gone = !TempDir::Exists(left + "/gone.txt");
+    ProgramOutput({"rm", "-rf", shm});
+    ASSERT_TRUE(asked) << "no question";
+    EXPECT_TRUE(saysForGood) << "the question does not say it goes for good";
+    EXPECT_TRUE(gone);
+    EXPECT_TRUE(TrashedEntries(Trash()).empty());
+}
+
+} // namespace
