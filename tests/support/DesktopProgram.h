@@ -70,6 +70,17 @@ public:
     // Runs a tool with DISPLAY set to this display; its standard output.
     std::string Tool(std::vector<std::string> args);
 
+    // Limits the size of every file the running program writes (RLIMIT_FSIZE), as a
+    // full disk does. A write past it fails only where SIGXFSZ is ignored: ignore it in
+    // the test before Start, the program keeps it ignored. False when it cannot be set.
+    bool LimitFileSize(unsigned long long bytes);
+    // The size and place of the window that has the keyboard focus.
+    struct Geometry
+    {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Geometry ActiveGeometry();
+
 private:
     struct Display;
     TempDir m_home;
