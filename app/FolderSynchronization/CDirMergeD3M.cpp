@@ -10,7 +10,9 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <wx/intl.h>
 
@@ -42,6 +44,32 @@ int OnlySide(const DeleteData& entry, int sideCount)
             only = side;
         }
     return only;
+}
+
+// Another program may have written the target since the comparison: what it wrote is
+// kept, never replaced by a copy planned over what was seen then.
+const char* const kTargetChanged = "the target changed since the comparison; kept";
+
+bool TargetAsCompared(const ConfinedFolder& target, const MergeData& entry, StepError& error)
+{
+    zdPlatform::FolderEntry found;
+    const bool exists = zdPlatform::ExamineItem(target, entry.item, found);
+    if (!exists && found.error != ENOENT) {
+        error = StepError{"examine " + entry.item, std::strerror(found.error)};
+        return false;
+    }
+    const zdPlatform::ItemFacts& seen = entry.target_facts;
+    // The comparison keeps whole seconds.
+    const int64_t seconds =
+        seen.mtimeMs >= 0 ? seen.mtimeMs / 1000 : -((-seen.mtimeMs + 999) / 1000);
+    const bool same = !entry.replaces
+                          ? !exists
+                          : exists && found.kind == seen.kind &&
+                                (seen.kind == EntryKind::Folder ||
+                                 (found.size == seen.size && found.mtimeSeconds == seconds));
+    if (!same)
+        error = StepError{"replace " + entry.item, kTargetChanged};
+    return same;
 }
 
 } // namespace
@@ -177,7 +205,14 @@ void CDirMergeD3M::ResetStatInfo()
 {
     m_nFilesCopied = m_nFoldersCopied = m_nFilesDeleted = m_nFoldersDeleted = 0;
     m_strErrors.clear();
+    m_strSkipped.clear();
     m_outcomes.clear();
+}
+
+bool CDirMergeD3M::WatchesTarget(int side) const
+{
+    // An archive's unpack folder is this program's own, filled just before the copies.
+    return (side == 0 ? m_strLeftTmpFolder : m_strRightTmpFolder).empty();
 }
 
 int CDirMergeD3M::FailedCount() const
@@ -191,11 +226,12 @@ int CDirMergeD3M::FailedCount() const
 void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
 {
     m_outcomes.push_back(outcome);
-    if (outcome.result != SyncEntryOutcome::Failed)
+    if (outcome.result == SyncEntryOutcome::Done)
         return;
     const std::string& root = SaidRoot(outcome.side);
-    m_strErrors += FromNativeBytes(Joined(root, outcome.path)) + ": " +
-                   wxString::FromUTF8(outcome.error.Text()) + "\n";
+    (outcome.result == SyncEntryOutcome::Failed ? m_strErrors : m_strSkipped) +=
+        FromNativeBytes(Joined(root, outcome.path)) + ": " +
+        wxString::FromUTF8(outcome.error.Text()) + "\n";
 }
 
 bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome,
@@ -207,7 +243,7 @@ bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutc
     if (!source)
         return false;
     const auto to = sides.Folder(target, entry.rel_folder, error);
-    if (!to)
+    if (!to || (WatchesTarget(target) && !TargetAsCompared(*to, entry, error)))
         return false;
     if (entry.facts.kind == EntryKind::Folder) {
         zdPlatform::FolderEntry examined;
@@ -253,8 +289,10 @@ bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsi
     return !endRun;
 }
 
-void CDirMergeD3M::FinishCopy(const MergeData& entry, const SyncEntryOutcome& outcome, CopyRun& run)
+void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run)
 {
+    if (outcome.result == SyncEntryOutcome::Failed && outcome.error.reason == kTargetChanged)
+        outcome.result = SyncEntryOutcome::Skipped;
     const int targetNo = (entry.source == 0 ? m_nRightSide : m_nLeftSide) + 1;
     if (outcome.result == SyncEntryOutcome::Done) {
         if (entry.facts.kind == EntryKind::Folder)
@@ -325,7 +363,18 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         } else if (!CopyEntry(sides, entry, outcome, staged)) {
             outcome.result = SyncEntryOutcome::Failed;
         } else if (entry.facts.kind != EntryKind::Folder) {
-            commits.AddStaged(at, outcome, std::move(staged));
+            // The target is looked at again just before the copy takes its place.
+            StepError unused;
+            auto target = sides.Folder(1 - entry.source, entry.rel_folder, unused);
+            auto copy = std::make_shared<zdPlatform::StagedCopy>(std::move(staged));
+            const bool watch = WatchesTarget(1 - entry.source);
+            commits.AddWork(
+                at, outcome,
+                [copy, target, watch, &entry](StepError& error) {
+                    return (!watch || TargetAsCompared(*target, entry, error)) &&
+                           copy->Commit(error);
+                },
+                false);
             commits.Hand(SyncCommitQueue::Until::Room, finish);
             continue;
         }

@@ -95,6 +95,7 @@ public:
     int m_nFilesDeleted = 0;
     int m_nFoldersDeleted = 0;
     wxString m_strErrors;
+    wxString m_strSkipped; // one line per entry left as it was, with why
     int m_bHandOver = 0;
     int m_nRightSide = 1;
     int m_nLeftSide = 0;
@@ -109,7 +110,7 @@ private:
     bool CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome,
                    zdPlatform::StagedCopy& staged);
     // Counts, records and shows one copy entry once it has ended.
-    void FinishCopy(const MergeData& entry, const SyncEntryOutcome& outcome, CopyRun& run);
+    void FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run);
     struct DeleteRun;
     bool DeleteEntry(Sides& sides, const DeleteData& entry, int side, SyncEntryOutcome& outcome);
     // Deletes entry at on side, on the run's threads when overlap allows, else here.
@@ -121,6 +122,8 @@ private:
     int AskToDelete(SyncRunHost& host, const DeleteData& entry, int& choice, int& answer,
                     int allowSideChoice);
     void Record(const SyncEntryOutcome& outcome);
+    // False for a side whose targets are not checked against the comparison again.
+    bool WatchesTarget(int side) const;
 
     const std::string& SaidRoot(int side) const
     {

@@ -25,8 +25,9 @@ struct MergeData
     int source = 0; // the job's side the item is copied from: 0 left, 1 right
     std::string rel_folder;
     std::string item;
-    zdPlatform::ItemFacts facts; // the source item as compared
-    bool replaces = false;       // an item of that name is on the target side
+    zdPlatform::ItemFacts facts;        // the source item as compared
+    bool replaces = false;              // an item of that name is on the target side
+    zdPlatform::ItemFacts target_facts; // that item as compared (when replaces)
 };
 
 struct DeleteData

@@ -1,6 +1,7 @@
 #include "FolderSynchronization/SyncJobRun.h"
 
 #include <wx/intl.h>
+#include <wx/tokenzr.h>
 
 SyncRunResult RunSyncJob(CDirMergeD3M& job, SyncRunHost& host)
 {
@@ -37,4 +38,20 @@ wxString SyncEndMessage(const CDirMergeD3M& job, const SyncRunResult& result)
                                              "deleted: %d, folders deleted: %d, failed: %d."),
                             job.m_nFilesCopied, job.m_nFoldersCopied, job.m_nFilesDeleted,
                             job.m_nFoldersDeleted, result.failed);
+}
+
+wxString CappedItemList(const wxString& list, size_t shown, size_t width)
+{
+    const wxArrayString lines = wxStringTokenize(list, "\n", wxTOKEN_STRTOK);
+    wxString capped;
+    for (size_t at = 0; at < lines.size() && at < shown; ++at) {
+        const wxString& line = lines[at];
+        const size_t keep = width > 3 ? (width - 3) / 2 : 0;
+        capped += line.length() <= width ? line : line.Left(keep) + "..." + line.Right(keep);
+        capped += "\n";
+    }
+    if (lines.size() > shown)
+        capped += wxString::Format(wxGetTranslation("... and %lu more.\n"),
+                                   static_cast<unsigned long>(lines.size() - shown));
+    return capped;
 }

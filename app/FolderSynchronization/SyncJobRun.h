@@ -20,3 +20,8 @@ SyncRunResult RunSyncJob(CDirMergeD3M& job, SyncRunHost& host);
 wxString SyncEndLine(const CDirMergeD3M& job, const SyncRunResult& result);
 // The message for the user after failures or a stop, with the counts (empty otherwise).
 wxString SyncEndMessage(const CDirMergeD3M& job, const SyncRunResult& result);
+
+// At most shown lines of list (one item a line), then how many more there are; a line
+// longer than width keeps its start and end. A box built from it fits on the screen
+// however many items failed.
+wxString CappedItemList(const wxString& list, size_t shown, size_t width);

@@ -77,6 +77,8 @@ struct PlanWalk
         data.item = NativeBytes(std::wstring(row.name));
         data.facts = Facts(row, source);
         data.replaces = Present(row, 1 - source);
+        if (data.replaces)
+            data.target_facts = Facts(row, 1 - source);
         job.AddDataToMergeList(data);
     }
 

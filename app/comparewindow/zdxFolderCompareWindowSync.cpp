@@ -4,6 +4,7 @@
 
 #include "Config/zdConfig.h"
 #include "FolderSynchronization/CDirMergeD3M.h"
+#include "FolderSynchronization/SyncJobRun.h"
 #include "common/HexString.h"
 #include "comparewindow/model/SyncFolderJob.h"
 #include "comparewindow/zdMDIChildFrame.h"
@@ -17,6 +18,10 @@
 
 namespace {
 
+// The end box lists only the first items of a long list, so it fits on the screen.
+constexpr size_t kListedItems = 10;
+constexpr size_t kItemWidth = 160;
+
 wxString EndText(const FolderJobCounts& counts, bool stopped)
 {
     const int failed = static_cast<int>(counts.errors.Freq('\n')) +
@@ -29,7 +34,10 @@ wxString EndText(const FolderJobCounts& counts, bool stopped)
                              counts.filesCopied, counts.foldersCopied, counts.filesDeleted,
                              counts.foldersDeleted);
     if (!counts.errors.empty())
-        text += "\n\n" + counts.errors;
+        text += "\n\n" + CappedItemList(counts.errors, kListedItems, kItemWidth);
+    if (!counts.skipped.empty())
+        text += "\n" + _("Left as they were:") + "\n" +
+                CappedItemList(counts.skipped, kListedItems, kItemWidth);
     return text;
 }
 
@@ -56,14 +64,16 @@ bool zdxFolderCompareWindow::StartSync(std::function<void(int)> progress)
             });
     });
     job->SetOnFinished([this, alive = m_alive](const FolderJobCounts& counts, bool stopped) {
-        // A clean run is said by the refreshed rows; failures and stops in a box.
-        if (!stopped && counts.errors.empty())
+        // A clean run is said by the refreshed rows; failures, items left and stops in a
+        // box.
+        if (!stopped && counts.errors.empty() && counts.skipped.empty())
             return;
         const wxString text = EndText(counts, stopped);
-        m_frame.CallAfter([alive, text, stopped]() {
+        const bool failed = !counts.errors.empty();
+        m_frame.CallAfter([alive, text, stopped, failed]() {
             if (!*alive)
                 return;
-            if (stopped)
+            if (stopped || !failed)
                 ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkInformation);
             else
                 ::ErrorMsg(text);

@@ -148,6 +148,10 @@ unsigned CDirResultNew::GetDirResult(const wxString& path1, const wxString& path
     if (!m_running.compare_exchange_strong(idle, true))
         return 0;
     FolderRunSettings settings = m_host.GetRunSettings();
+    // A synchronisation plans over the whole tree: every level is compared, whatever
+    // the session's recursion setting says.
+    if (settings.compareMode == 7)
+        settings.recursive = 1;
     settings.listingOnly = loadOnly;
     settings.checksumSwitch = checksumSwitch;
     settings.checksumKind = checksumKind;

@@ -29,6 +29,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 #include <wx/string.h>
@@ -129,8 +130,8 @@ public:
     FolderSyncRules& SyncRules() { return m_syncRules; }
     SyncSessionOptions& SyncOptions() { return m_syncOptions; }
     const SyncSessionOptions& SyncOptions() const { return m_syncOptions; }
-    // Actions of the shown rows below row (null: the root) from the set in use; rows the
-    // user changed keep theirs.
+    // Actions of the rows below row (null: the root) that take part (SyncRowFilter) from
+    // the set in use; rows the user changed keep theirs.
     void SetActions(directory_result_file_data* row);
     void TestSyncUpdate();
     // Every renumbering of the rows: the pending merge, then the actions from the root.
@@ -150,8 +151,10 @@ public:
     // The first selected row's action on the active side (1 or 2) becomes code (1-4),
     // the parents and the contents following; false when the change is not allowed.
     bool ChangeItemAction(uint8_t code, int activeSide);
-    // Start: the job of the shown rows once the user confirmed it (null: nothing to
-    // run, the user was told why). The scan must have completed. Archive sides take
+    // Start: the job of every row that takes part, at every level whether its folder
+    // is expanded or not, once the user confirmed it (null: nothing to run, the user
+    // was told why). The scan must have completed and compared every level. Archive
+    // sides take
     // part through archives (may be null: such a job is refused).
     std::unique_ptr<CDirMergeD3M> OnSFStartBtn(SyncJobSides* archives = nullptr);
     std::unique_ptr<CDirMergeD3M> PrepareSynchronization(SyncJobSides* archives = nullptr);
@@ -166,6 +169,10 @@ private:
     int SideCount() const { return m_threeWay ? 3 : 2; }
     void ClearHideMarks(directory_result_file_data* row);
     bool Synchronizing() const;
+    // The rows a synchronisation takes: those the show filters and the hidden marks
+    // leave in the view, whether their folders are expanded or not. Its caller walks
+    // down only into folders that take part.
+    std::function<bool(const directory_result_file_data&)> SyncRowFilter();
     void TestParentActions(directory_result_file_data& row, uint8_t left, uint8_t right,
                            bool& asked);
     void SetChildrenActions(directory_result_file_data& folder, bool& asked);

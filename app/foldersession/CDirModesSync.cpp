@@ -47,12 +47,27 @@ bool CDirModes::Synchronizing() const
     return mode == 1 || mode == 7;
 }
 
+std::function<bool(const directory_result_file_data&)> CDirModes::SyncRowFilter()
+{
+    const bool hideMarked = AreMarkedHiddenFiles(false);
+    const int sides = SideCount();
+    return [this, hideMarked, sides](const directory_result_file_data& row) {
+        if (m_engine.List().FilterDisplayFoldersAndFiles(&row))
+            return false;
+        const bool folder = (row.view_flags & ZD_VIEW_OWNS_PATHS) != 0;
+        for (int s = 0; hideMarked && s < sides; ++s)
+            if (row.path[s] && IsFileHidden(s + 1, row.path[s], folder ? nullptr : row.name))
+                return false;
+        return true;
+    };
+}
+
 void CDirModes::SetActions(directory_result_file_data* row)
 {
     if (!Synchronizing() || !m_syncRules.Current())
         return;
     std::lock_guard<std::recursive_mutex> hold(m_engine.TreeLock());
-    ::SetActions(row ? row : m_engine.GetRootItem(), m_syncRules.Current());
+    ::SetActions(row ? row : m_engine.GetRootItem(), m_syncRules.Current(), SyncRowFilter());
 }
 
 void CDirModes::TestSyncUpdate()
@@ -215,10 +230,16 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(SyncJobSides* ar
     if (!Synchronizing() || m_host.IsBusy() || !Loaded(1) || !Loaded(2) || left.empty() ||
         right.empty() || !m_engine.GetRootItem())
         return nullptr;
+    // Folders below the first level that were never compared would be planned as empty.
+    if (!settings.recursive) {
+        ::ErrorMsg(_("The folders cannot be synchronized: they were not compared below the "
+                     "first level. Compare them again in synchronization mode."));
+        return nullptr;
+    }
     auto job = std::make_unique<CDirMergeD3M>(1, 1);
     job->m_nLeftRemoteSide = settings.remote[0] ? 1 : -1;
     job->m_nRightRemoteSide = settings.remote[1] ? 2 : -1;
-    job->m_bHasArchive = settings.IsArchiveSide(1) || settings.IsArchiveSide(2);
+    job->m_bHasArchive = settings.IsArchiveSide(0) || settings.IsArchiveSide(1);
     // The one question before anything changes stands for the job's own questions.
     job->m_bPromptOnMerge = 0;
     job->m_bPromptReplaceNewer = 0;
@@ -247,7 +268,7 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(SyncJobSides* ar
             ::ErrorMsg(refusal);
             return nullptr;
         }
-        BuildSyncJob(root, *job);
+        BuildSyncJob(root, *job, SyncRowFilter());
     }
     if (archives && !archives->CheckLists(*job, refusal)) {
         ::ErrorMsg(refusal);

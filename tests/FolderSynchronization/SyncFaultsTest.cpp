@@ -124,6 +124,52 @@ TEST(SyncFaults, SourcesRemovedOrRewrittenAfterTheComparisonAreNotCopied)
     EXPECT_EQ(job->m_nFilesCopied, 1);
 }
 
+// Another program writes the targets after the comparison: what it wrote stays, each
+// item said as left with the reason, and the rest of the run goes on.
+TEST(SyncFaults, TargetsChangedAfterTheComparisonKeepTheirNewContent)
+{
+    Trees t;
+    BuildTree(t.l, {TreeFile("d/rewritten", "left", kFaultsTime + 10),
+                    TreeFile("d/appeared", "left only", kFaultsTime),
+                    TreeFile("d/new folder/f", "f", kFaultsTime),
+                    TreeFile("d/kept", "k", kFaultsTime + 10)});
+    BuildTree(
+        t.r, {TreeFile("d/rewritten", "old", kFaultsTime), TreeFile("d/kept", "old", kFaultsTime)});
+    auto job = t.run.Plan(t.l, t.r, 1, false);
+    BuildTree(t.r, {TreeFile("d/rewritten", "written later", kFaultsTime + 20),
+                    TreeFile("d/appeared", "made later", kFaultsTime),
+                    TreeFile("d/new folder", "a file where the folder goes", kFaultsTime)});
+    FakeRunHost host;
+    SyncRun::Execute(*job, host);
+    const std::string reason = ": the target changed since the comparison; kept\n";
+    EXPECT_EQ(Skips(*job),
+              "d/appeared" + reason + "d/rewritten" + reason + "d/new folder" + reason);
+    EXPECT_EQ(Failures(*job), "d/new folder/f: no folder (a link or a file)\n");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/d/rewritten"), "written later");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/d/appeared"), "made later");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/d/new folder"), "a file where the folder goes");
+    EXPECT_EQ(TempDir::ReadFile(t.r + "/d/kept"), "k");
+    EXPECT_NE(job->m_strSkipped.Find("d/rewritten: replace rewritten: the target changed"),
+              wxNOT_FOUND)
+        << job->m_strSkipped;
+    EXPECT_TRUE(NoTemporaryFiles(t.r));
+}
+
+TEST(SyncEndBox, ALongListShowsItsFirstItemsAndHowManyMore)
+{
+    wxString list;
+    for (int i = 0; i < 46; ++i)
+        list += wxString::Format("/disk/file %d: No space left on device\n", i);
+    const wxString capped = CappedItemList(list, 10, 160);
+    EXPECT_EQ(capped.Freq('\n'), 11u);
+    EXPECT_TRUE(capped.StartsWith("/disk/file 0: No space"));
+    EXPECT_TRUE(capped.EndsWith("... and 36 more.\n")) << capped;
+    EXPECT_EQ(CappedItemList("a\nb\n", 10, 160), "a\nb\n");
+    const wxString line = CappedItemList(wxString('x', 500) + "END\n", 10, 63);
+    EXPECT_EQ(line.length(), 64u);
+    EXPECT_TRUE(line.EndsWith("xEND\n"));
+}
+
 TEST(SyncFaults, ManyCopiesEndInTheListsOrderWithEachFailureInItsPlace)
 {
     Trees t;

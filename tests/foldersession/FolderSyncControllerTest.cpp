@@ -9,6 +9,7 @@
 #include "FolderSynchronization/SyncStates.h"
 #include "folders/ChildRow.h"
 #include "folders/FolderEngineFixture.h"
+#include "foldersession/FolderExpansion.h"
 #include "foldersession/FolderSessionHostFake.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -89,6 +90,37 @@ TEST_F(SyncController, StartAsksOnceNoChangesNothingYesLeavesNothingForRsync)
     EXPECT_EQ(job->m_strErrors, "");
     EXPECT_EQ(Rsync(), "");
     EXPECT_EQ(ProgramOutput({"sh", "-c", "diff -r \"$0\" \"$1\" && echo same", a, b}), "same\n");
+}
+
+// A session that does not recurse, its folders folded: the plan and its question still
+// take every level, as rsync does.
+TEST_F(SyncController, StartPlansAndCountsEveryLevelWhateverIsExpandedOrRecursive)
+{
+    s.host.settings.recursive = false;
+    Compare();
+    ASSERT_NE(ChildRow(Root(), "sub"), nullptr);
+    ASSERT_NE(ChildRow(ChildRow(Root(), "sub"), "deep"), nullptr) << "the sync did not recurse";
+    CollapseFolderTree(Root());
+    s.modes.Engine().ReNumberItems();
+    s.modes.AfterRenumber();
+    ASSERT_EQ(ChildRow(Root(), "sub")->view_flags & ZD_VIEW_SHOWN, 0);
+
+    prompts.AnswerBox(zdxANSWER_YES);
+    std::unique_ptr<CDirMergeD3M> job = s.modes.OnSFStartBtn();
+    ASSERT_NE(job, nullptr);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    // rsync's plan: left only and sub/deep/y copied, sub/deep made, newer -rf and sub/x
+    // replaced, right only deleted.
+    EXPECT_NE(prompts.boxes[0].text.Find("copy 2 files"), wxNOT_FOUND) << prompts.boxes[0].text;
+    EXPECT_NE(prompts.boxes[0].text.Find("and 1 folders"), wxNOT_FOUND);
+    EXPECT_NE(prompts.boxes[0].text.Find("replace 2 files"), wxNOT_FOUND);
+    NoQuestions host;
+    int rows = 0, stopped = 0, aborted = 0;
+    job->ResetStatInfo();
+    job->delete_files_or_folders(host, rows, 0, 0, &stopped);
+    job->merge(host, job->m_nLeftToRightCopyBytes, rows, &aborted);
+    EXPECT_EQ(job->m_strErrors, "");
+    EXPECT_EQ(Rsync(), "");
 }
 
 TEST_F(SyncController, NothingToDoSaysSoAndStartNeedsACompletedScan)

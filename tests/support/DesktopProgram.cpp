@@ -332,3 +332,38 @@ bool DesktopProgram::ClickInWindow(const std::string& title, int x, int y)
     }
     return false;
 }
+
+bool DesktopProgram::LimitFileSize(unsigned long long bytes)
+{
+    if (m_pid <= 0)
+        return false;
+    const std::string limit = std::to_string(bytes);
+    Tool({"prlimit", "--pid", std::to_string(m_pid), "--fsize=" + limit + ":" + limit});
+    std::ifstream limits("/proc/" + std::to_string(m_pid) + "/limits");
+    for (std::string line; std::getline(limits, line);)
+        if (line.compare(0, 18, "Max file size     ") == 0)
+            return line.find(" " + limit + " ") != std::string::npos;
+    return false;
+}
+
+DesktopProgram::Geometry DesktopProgram::ActiveGeometry()
+{
+    Geometry geometry;
+    for (const std::string& line :
+         Lines(Tool({"xdotool", "getactivewindow", "getwindowgeometry", "--shell"}))) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        const std::string name = line.substr(0, equals);
+        const int value = std::atoi(line.c_str() + equals + 1);
+        if (name == "X")
+            geometry.x = value;
+        else if (name == "Y")
+            geometry.y = value;
+        else if (name == "WIDTH")
+            geometry.width = value;
+        else if (name == "HEIGHT")
+            geometry.height = value;
+    }
+    return geometry;
+}

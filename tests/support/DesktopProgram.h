@@ -80,6 +80,16 @@ public:
     // title, at x, y from its top left corner (a negative one counts from its right or
     // bottom edge); false when no such window is shown.
     bool ClickInWindow(const std::string& title, int x, int y);
+    // Limits the size of every file the running program writes (RLIMIT_FSIZE), as a
+    // full disk does. A write past it fails only where SIGXFSZ is ignored: ignore it in
+    // the test before Start, the program keeps it ignored. False when it cannot be set.
+    bool LimitFileSize(unsigned long long bytes);
+    // The size and place of the window that has the keyboard focus.
+    struct Geometry
+    {
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    Geometry ActiveGeometry();
 
 private:
     struct Display;

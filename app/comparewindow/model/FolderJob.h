@@ -20,6 +20,8 @@ struct FolderJobCounts
     int foldersDeleted = 0;
     // One line per failed item, with its path and reason.
     wxString errors;
+    // One line per item left as it was (changed since the comparison, not empty), with why.
+    wxString skipped;
 };
 
 class FolderJob

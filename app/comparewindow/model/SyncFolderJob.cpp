@@ -75,6 +75,7 @@ FolderJobCounts SyncFolderJob::Counts() const
     counts.foldersCopied = m_job->m_nFoldersCopied;
     counts.foldersDeleted = m_job->m_nFoldersDeleted;
     counts.errors = m_beforeError + m_job->m_strErrors;
+    counts.skipped = m_job->m_strSkipped;
     return counts;
 }
 
