@@ -91,6 +91,12 @@ bool DesktopProgram::Ready() const
 bool DesktopProgram::Start(const std::vector<std::string>& args,
                            const std::vector<std::string>& env, Limit limit)
 {
+    return StartShowing(1, args, env, limit);
+}
+
+bool DesktopProgram::StartShowing(size_t windows, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& env, Limit limit)
+{
     int fds[2];
     if (!Ready() || ::pipe2(fds, O_CLOEXEC) != 0)
         return false;
@@ -128,7 +134,7 @@ bool DesktopProgram::Start(const std::vector<std::string>& args,
     const bool ready = ::poll(&entry, 1, static_cast<int>(limit.count())) == 1 &&
                        ::read(fds[0], line, sizeof line - 1) > 0;
     ::close(fds[0]);
-    return ready && WaitForWindowCount(1, limit) && WaitSettled(limit);
+    return ready && WaitForWindowCount(windows, limit) && WaitSettled(limit);
 }
 
 std::string DesktopProgram::Tool(std::vector<std::string> args)

@@ -70,6 +70,12 @@ public:
     // Runs a tool with DISPLAY set to this display; its standard output.
     std::string Tool(std::vector<std::string> args);
 
+    // Start for a program that shows windows of its own at start besides its main
+    // window (a box over it): waits until that many windows are shown.
+    bool StartShowing(size_t windows, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env = {},
+                      Limit limit = std::chrono::seconds(60));
+
 private:
     struct Display;
     TempDir m_home;
