@@ -1,5 +1,8 @@
 #include "Config/SettingsFile.h"
 
+#include <wx/convauto.h>
+#include <wx/string.h>
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -95,6 +98,20 @@ unsigned ModeOf(const std::string& path)
 {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 ? static_cast<unsigned>(info.st_mode & 07777) : 0u;
+}
+
+std::string DamageOf(const std::string& bytes)
+{
+    if (bytes.empty())
+        return std::string();
+    // Decoded as the settings reader decodes them.
+    const wxString text(bytes.data(), wxConvAuto(), bytes.size());
+    if (text.empty())
+        return "it cannot be decoded as text";
+    for (const wxUniChar c : text)
+        if (c.GetValue() < 0x20 && c != '\t' && c != '\n' && c != '\r')
+            return "it holds bytes that are not text";
+    return std::string();
 }
 
 } // namespace zdSettingsFile

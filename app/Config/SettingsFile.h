@@ -1,6 +1,7 @@
 // Where a settings file is read and written, and what may be done to it: a settings
 // file kept as a symbolic link is written through to its target, a read-only one is
-// never replaced, and a file about to be reset is first kept as a numbered backup.
+// never replaced, a file that is no text is never read nor replaced, and a file about to
+// be reset is first kept as a numbered backup.
 #pragma once
 
 #include <string>
@@ -30,5 +31,10 @@ std::string KeepBackup(const std::string& path, const std::string& bytes, unsign
 
 // The permission bits of the file at path, or 0 when it does not exist.
 unsigned ModeOf(const std::string& path);
+
+// Why bytes read from a settings file are no settings at all (bytes that are no text,
+// or text that cannot be decoded); empty when the reader can take them. Text of
+// another shape is no damage: the version gate resets it, keeping a backup.
+std::string DamageOf(const std::string& bytes);
 
 } // namespace zdSettingsFile

@@ -5,6 +5,7 @@
 #include "common/SimpleLogger.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserFolders.h"
+#include "platform/WholeFile.h"
 
 #include <wx/fileconf.h>
 #include <wx/filename.h>
@@ -27,36 +28,6 @@ const char kVersion[] = "5";
 const char kDefaultPrintFaceMarker[] = "{3071B352-9A9B-46B4-8BEF-4B4A3AD511AA}";
 const char kDefaultPrintFace[] = "DejaVu Serif";
 const int kDefaultFontFamily = 70;
-
-enum class ReadResult
-{
-    Read,
-    Missing,
-    Unreadable
-};
-
-ReadResult ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreadable;
-    bytes.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return ReadResult::Unreadable;
-        }
-        if (n == 0)
-            break;
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return ReadResult::Read;
-}
 
 bool CreateEmptyFile(const std::string& path)
 {
@@ -140,18 +111,24 @@ void zdConfig::OpenFile(bool isVolatile)
         zdSettingsFile::Resolve(file, Native(wxGetHomeDir()), Native(wxFileName(path).GetPath()));
     m_target[isVolatile] = target.path;
     std::string bytes;
-    ReadResult result =
-        target.readable ? ReadWholeFile(target.path, bytes) : ReadResult::Unreadable;
-    if (result == ReadResult::Missing) {
+    std::string error;
+    zdPlatform::WholeFileRead result = zdPlatform::WholeFileRead::Unreadable;
+    if (target.readable)
+        result = zdPlatform::ReadWholeFile(target.path, bytes, &error);
+    if (result == zdPlatform::WholeFileRead::Missing) {
         CreateEmptyFile(file);
         m_configFileCreated = true;
     }
-    if (result == ReadResult::Unreadable) {
+    if (result == zdPlatform::WholeFileRead::Unreadable && target.readable)
+        m_damage[isVolatile] = "it cannot be read (" + error + ")";
+    if (result == zdPlatform::WholeFileRead::Read)
+        m_damage[isVolatile] = zdSettingsFile::DamageOf(bytes);
+    if (!target.readable || !m_damage[isVolatile].empty()) {
         // Leave the user's file alone: run on defaults and never write over it.
-        const wxString why =
-            target.reason.empty() ? wxString() : " because " + wxString::FromUTF8(target.reason);
+        const std::string& why = target.readable ? m_damage[isVolatile] : target.reason;
         SimpleLogger(__FILE__, __LINE__, true)
-            .Log("Settings file " + path + " cannot be read" + why + "; using default settings.");
+            .Log("Settings file " + path + " is not used because " + wxString::FromUTF8(why) +
+                 "; using default settings.");
         KeepFile(isVolatile, std::string());
         bytes.clear();
     } else if (!target.writable) {
@@ -185,7 +162,8 @@ void zdConfig::UpgradeConfig(bool isVolatile)
 {
     const std::string& file = m_target[isVolatile];
     std::string bytes;
-    if (ReadWholeFile(file, bytes) == ReadResult::Read && !bytes.empty() &&
+    if (zdPlatform::ReadWholeFile(file, bytes) == zdPlatform::WholeFileRead::Read &&
+        !bytes.empty() &&
         zdSettingsFile::KeepBackup(file, bytes, zdSettingsFile::ModeOf(file)).empty()) {
         // Without a backup the old settings are not given up.
         SimpleLogger(__FILE__, __LINE__, true)

@@ -82,6 +82,10 @@ public:
     wxString PSFontFaceNew() const;
     int PSFontFamilyNew() const;
 
+    // Why the settings file exists but could not be used (unreadable, or no text); empty
+    // when it was read or is missing. Such a file is never written in this run.
+    const std::string& Damage(bool isVolatile) const { return m_damage[isVolatile]; }
+
     // Every setting in load and save order.
     const std::vector<zdSettingRow>& Settings() const { return m_settings; }
 
@@ -130,6 +134,7 @@ private:
     bool m_keepFile[2] = {false, false};
     // Why a kept file is not written, logged at the first write.
     std::string m_keepReason[2];
+    std::string m_damage[2];
     // The file each save replaces (a link's target).
     std::string m_target[2];
     std::vector<zdSettingRow> m_settings;

@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "Generated/Commands.h"
 #include "ORVThemes/ThemeXml.h"
+#include "files/KeptOwnFiles.h"
 #include "files/UserDirectories.h"
 #include "platform/AtomicFile.h"
 #include "services/AppVersion.h"
@@ -21,7 +22,7 @@ std::string Utf8(const wchar_t* text)
 
 wxString GetCommandsXmlPath()
 {
-    return GetZdxUserDirectoryPath() + wxS("/commands.xml");
+    return OwnFileInUse(GetZdxUserDirectoryPath() + wxS("/commands.xml"));
 }
 
 std::string CommandsXmlDocumentText(const xmlDoc* document)

@@ -10,7 +10,8 @@
 
 struct _xmlDoc;
 
-// The path of the commands file: the per-user data folder and "/commands.xml".
+// The path of the commands file: the per-user data folder and "/commands.xml", or its
+// stand-in while the file is kept as damaged (files/KeptOwnFiles.h).
 wxString GetCommandsXmlPath();
 
 // A commands document as the file holds it: ASCII, indented; empty when the XML

@@ -8,9 +8,13 @@
 #include <csignal>
 #include <vector>
 
-// The toolkit's event loop is GLib's; its signal sources run handlers in the loop.
+// The toolkit's event loop is GLib's; its signal sources run handlers in the loop. Its
+// native boxes run GTK's own dialog loop, which only a response ends.
 extern "C" {
 unsigned g_unix_signal_add(int signum, int (*handler)(void*), void* data);
+unsigned long gtk_dialog_get_type();
+int g_type_check_instance_is_a(void* instance, unsigned long type);
+void gtk_dialog_response(void* dialog, int response);
 }
 
 namespace {
@@ -27,6 +31,23 @@ void Run()
         Request()();
 }
 
+constexpr int kGtkResponseDeleteEvent = -4;
+
+// Answers a prompt as its close box does: the toolkit's own dialogs through their close
+// handling, native boxes with the response their close box gives.
+void AnswerAsCloseBox(wxDialog& dialog)
+{
+    if (dialog.IsModal()) {
+        dialog.Close(true);
+        if (dialog.IsModal())
+            dialog.EndModal(wxID_CANCEL);
+        return;
+    }
+    void* widget = dialog.GetHandle();
+    if (widget && g_type_check_instance_is_a(widget, gtk_dialog_get_type()))
+        gtk_dialog_response(widget, kGtkResponseDeleteEvent);
+}
+
 // The modal prompts on screen. A prompt lives on the stack of the code that asked,
 // so the request (closing the main window and its children) must not run inside
 // the prompt's loop.
@@ -34,12 +55,13 @@ class OpenPrompts : public wxModalDialogHook
 {
 public:
     bool Any() const { return !m_dialogs.empty(); }
-    // Answers every prompt that can be answered with Cancel.
+    // Answers every prompt open as its close box does, the last opened first.
     void CancelAll()
     {
-        for (wxDialog* dialog : std::vector<wxDialog*>(m_dialogs))
-            if (dialog->IsModal())
-                dialog->EndModal(wxID_CANCEL);
+        const std::vector<wxDialog*> open(m_dialogs.rbegin(), m_dialogs.rend());
+        for (wxDialog* dialog : open)
+            if (std::find(m_dialogs.begin(), m_dialogs.end(), dialog) != m_dialogs.end())
+                AnswerAsCloseBox(*dialog);
     }
 
 protected:
@@ -63,14 +85,17 @@ OpenPrompts& Prompts()
     return *prompts;
 }
 
-// Runs the request once no prompt is open any more.
+// Runs the request once no prompt is open any more; a prompt the answered ones lead
+// to is answered in turn.
 class DeferredRequest : public wxTimer
 {
 public:
     void Notify() override
     {
-        if (Prompts().Any())
+        if (Prompts().Any()) {
+            Prompts().CancelAll();
             return;
+        }
         Stop();
         Run();
     }

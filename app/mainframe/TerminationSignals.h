@@ -6,6 +6,7 @@
 #include <functional>
 
 // The request runs on the user-interface thread, once per signal received. A signal
-// that comes while modal prompts are open answers them with Cancel (native ones are
-// waited for) and runs the request once they have all returned.
+// that comes while modal prompts are open (the toolkit's dialogs and native boxes)
+// answers each as its close box does, and any the answers lead to, and runs the
+// request once they have all returned.
 void OnTerminationSignals(std::function<void()> request);

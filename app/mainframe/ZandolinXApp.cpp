@@ -12,6 +12,7 @@
 #include "appgui/WindowPrompts.h"
 #include "common/SimpleLogger.h"
 #include "dialogs/CMessageBoxEx.h"
+#include "files/KeptOwnFiles.h"
 #include "files/UserDirectories.h"
 #include "mainframe/GlVisualProbe.h"
 #include "mainframe/StaleTempFolders.h"
@@ -21,6 +22,7 @@
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
 #include "menus/MenuConfigFiles.h"
+#include "menus/OwnXmlFiles.h"
 #include "platform/UserFolders.h"
 #include "services/PromptService.h"
 #include "services/SystemLanguage.h"
@@ -125,6 +127,8 @@ bool ZandolinXApp::OnInit()
     LanguageInitStep();
     if (!CheckForPrerequisites())
         return false;
+    // Before anything reads or brings them up to date.
+    KeepDamagedMenuFiles();
     InitGlobalSettings();
     ApplicationRules().Load();
     LoadDefaultFileExtensions();
@@ -246,6 +250,25 @@ void ZandolinXApp::InitStartupSession()
     m_mainFrame->StartCursorTimer();
     m_bStartingUp = false;
     WatchForFirstIdle();
+    CallAfter(&ZandolinXApp::TellKeptFiles);
+}
+
+// One box, over the main window, names every file of the program's own that this run
+// leaves as it is.
+void ZandolinXApp::TellKeptFiles()
+{
+    std::vector<KeptOwnFile> files;
+    const zdConfig* settings = zdConfig::Instance();
+    for (const bool isVolatile : {ZD_MAIN, ZD_VOLATILE})
+        if (!settings->Damage(isVolatile).empty())
+            files.push_back({isVolatile ? zdConfig::VolatileFilePath() : zdConfig::ConfigFilePath(),
+                             wxString::FromUTF8(settings->Damage(isVolatile))});
+    files.insert(files.end(), KeptOwnFiles().begin(), KeptOwnFiles().end());
+    const wxString message = KeptOwnFilesMessage(files);
+    if (message.empty())
+        return;
+    SimpleLogger(__FILE__, __LINE__, true).Log(message);
+    ErrorMsg(message);
 }
 
 void ZandolinXApp::WatchForFirstIdle()

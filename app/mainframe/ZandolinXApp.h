@@ -52,6 +52,7 @@ private:
     void StartCommandLineSession(ZandolinXFrame& frame);
     void UpdateCommandFiles();
     void InitStartupSession();
+    void TellKeptFiles();
     void WatchForFirstIdle();
     void OnFirstIdle(wxIdleEvent& event);
 

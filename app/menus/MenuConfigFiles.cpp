@@ -2,6 +2,7 @@
 
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
+#include "files/KeptOwnFiles.h"
 #include "files/UserDirectories.h"
 #include "menus/MenuTemplate.h"
 #include "menus/MenuXml.h"
@@ -13,12 +14,12 @@
 
 wxString GetMenuConfigXmlPath()
 {
-    return GetZdxUserDirectoryPath() + wxS("/MenuConfig.xml");
+    return OwnFileInUse(GetZdxUserDirectoryPath() + wxS("/MenuConfig.xml"));
 }
 
 wxString GetToolConfigXmlPath()
 {
-    return GetZdxUserDirectoryPath() + wxS("/ToolConfig.xml");
+    return OwnFileInUse(GetZdxUserDirectoryPath() + wxS("/ToolConfig.xml"));
 }
 
 bool WriteMenuTemplateTo(const wxString& path)

@@ -10,6 +10,8 @@ class zdConfig;
 // this program's template.
 constexpr int kMenuVersionStamp = 2206;
 
+// The files in the per-user data folder, or their stand-ins while they are kept as
+// damaged (files/KeptOwnFiles.h).
 wxString GetMenuConfigXmlPath();
 wxString GetToolConfigXmlPath();
 

@@ -1,5 +1,7 @@
 #include "Config/zdConfig.h"
 
+#include "Config/SettingsFile.h"
+
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -264,6 +266,63 @@ TEST_F(zdConfigTest, UnreadableFileIsLeftAloneAndDefaultsServe)
     EXPECT_TRUE(ok);
     ::chmod(MainFile().c_str(), 0600);
     EXPECT_EQ(TempDir::ReadFile(MainFile()), contents);
+}
+
+// Bytes that are no text are damage; any text the reader decodes is not, whatever its
+// shape (the version gate resets such a file and keeps a backup).
+TEST(SettingsFileDamage, BytesThatAreNoTextAreDamage)
+{
+    const struct
+    {
+        std::string bytes;
+        bool damaged;
+    } cases[] = {
+        {"", false},
+        {"[Settings]\r\nConfig Version=5\r\nName=\tcaf\xc3\xa9\n", false},
+        {"garbage without a version\n", false},
+        {"[Settings]\nName=caf\xe9\n", false},             // Latin-1
+        {"\xef\xbb\xbf[Settings]\n", false},               // UTF-8 with its mark
+        {std::string("\xff\xfe[\0S\0]\0\n\0", 10), false}, // UTF-16 with its mark
+        {std::string("[Settings]\nConfig Version=5\n\0\0\0", 31), true},
+        {"\x7f"
+         "ELF\x02\x01\x01\x03garbage",
+         true},
+        {"[Settings]\x1b[0m\n", true},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(zdSettingsFile::DamageOf(row.bytes).empty(), !row.damaged) << row.bytes;
+}
+
+// A damaged file is named, never read and never written: defaults serve, changes last
+// for the run, and no backup or reset replaces it.
+TEST_F(zdConfigTest, ADamagedFileIsNamedAndLeftAsItIs)
+{
+    const std::string garbage("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe[Settings]\n", 29);
+    for (const bool isVolatile : {ZD_MAIN, ZD_VOLATILE}) {
+        const std::string file = isVolatile ? VolatileFile() : MainFile();
+        std::filesystem::create_directories(tmp_.File("data/zandolin"));
+        TempDir::WriteFile(file, garbage);
+        zdConfig* config = zdConfig::Instance();
+        EXPECT_EQ(config->Damage(isVolatile), "it holds bytes that are not text");
+        EXPECT_EQ(config->Damage(!isVolatile), "");
+        config->m_tabStopValue = 9;
+        config->m_lastActiveCfgPage = 3;
+        EXPECT_FALSE(config->Flush());
+        zdConfig::Cleanup();
+        EXPECT_EQ(TempDir::ReadFile(file), garbage);
+        EXPECT_FALSE(TempDir::Exists(file + ".bak"));
+        std::filesystem::remove(file);
+    }
+    TempDir::WriteFile(MainFile(), "[Settings]\nConfig Version=5\n");
+    ::chmod(MainFile().c_str(), 0);
+    EXPECT_TRUE(RunUnprivileged(
+        [] {
+            const bool named =
+                zdConfig::Instance()->Damage(ZD_MAIN) == "it cannot be read (Permission denied)";
+            zdConfig::Cleanup();
+            return named;
+        },
+        tmp_.Path()));
 }
 
 TEST_F(zdConfigTest, SessionTempFolderIsNewAndPrivate)

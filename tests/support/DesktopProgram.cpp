@@ -91,6 +91,12 @@ bool DesktopProgram::Ready() const
 bool DesktopProgram::Start(const std::vector<std::string>& args,
                            const std::vector<std::string>& env, Limit limit)
 {
+    return StartShowing(1, args, env, limit);
+}
+
+bool DesktopProgram::StartShowing(size_t windows, const std::vector<std::string>& args,
+                                  const std::vector<std::string>& env, Limit limit)
+{
     const int ready = Launch(args, env);
     if (ready < 0)
         return false;
@@ -99,7 +105,7 @@ bool DesktopProgram::Start(const std::vector<std::string>& args,
     const bool shown = ::poll(&entry, 1, static_cast<int>(limit.count())) == 1 &&
                        ::read(ready, line, sizeof line - 1) > 0;
     ::close(ready);
-    return shown && WaitForWindowCount(1, limit) && WaitSettled(limit);
+    return shown && WaitForWindowCount(windows, limit) && WaitSettled(limit);
 }
 
 int DesktopProgram::RunToEnd(const std::vector<std::string>& args, Limit limit)

@@ -90,6 +90,11 @@ public:
         int x = 0, y = 0, width = 0, height = 0;
     };
     Geometry ActiveGeometry();
+    // Start for a program that shows windows of its own at start besides its main
+    // window (a box over it): waits until that many windows are shown.
+    bool StartShowing(size_t windows, const std::vector<std::string>& args,
+                      const std::vector<std::string>& env = {},
+                      Limit limit = std::chrono::seconds(60));
 
 private:
     struct Display;
