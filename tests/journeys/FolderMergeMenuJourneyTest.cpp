@@ -1,0 +1,103 @@
+// The Merge menu of a folder comparison, opened on the menu bar as a person opens it:
+// Merge First To Second on a chosen row, and Accept All in both directions, which copy
+// every difference (files in folders only on one side, two levels down, too) and keep
+// what only the target holds. Targets are judged with diff -rq --no-dereference.
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kMergeMenuX = 541; // "Merge" on the menu bar
+constexpr int kMenuBarY = 132;
+
+struct MenuCase
+{
+    const char* name;
+    std::vector<TreeEntry> left;
+    std::vector<TreeEntry> right;
+    int row;                       // the left pane's row chosen first; 0: none
+    std::vector<std::string> keys; // in the open menu
+    bool intoRight;
+    std::vector<TreeEntry> target; // what the target side holds afterwards
+};
+
+void PrintTo(const MenuCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+std::string Differences(const std::string& a, const std::string& b)
+{
+    return ProgramOutput(
+        {"sh", "-c", "diff -rq --no-dereference \"$1\" \"$2\" 2>&1; true", "sh", a, b});
+}
+
+class FolderMergeMenu : public ::testing::TestWithParam<MenuCase>
+{
+};
+
+TEST_P(FolderMergeMenu, CopiesWhatTheMenuCommandNames)
+{
+    const MenuCase& c = GetParam();
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/A";
+    const std::string right = desktop.Home() + "/B";
+    const std::string expected = desktop.Home() + "/expected";
+    BuildTree(left, c.left);
+    BuildTree(right, c.right);
+    BuildTree(expected, c.target);
+    ASSERT_TRUE(desktop.Start({left, right}));
+    if (c.row > 0) {
+        desktop.Click(450, 600);
+        desktop.Keys({"Home"});
+        for (int down = 0; down < c.row; ++down)
+            desktop.Keys({"Down"});
+    }
+    desktop.Click(kMergeMenuX, kMenuBarY);
+    desktop.Keys(c.keys);
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(Differences(expected, c.intoRight ? right : left), "");
+}
+
+const std::string kDeep = "only left/two levels/\xff deep.txt";
+const std::string kDeepRight = "only right/two levels/-deep.txt";
+
+const MenuCase kMenus[] = {
+    {"MergeFirstToSecond",
+     {TreeFile("n.txt", "new\n", kTreeTime + 60)},
+     {TreeFile("n.txt", "old\n")},
+     1,
+     {"Down", "Return"},
+     true,
+     {TreeFile("n.txt", "new\n", kTreeTime + 60)}},
+    {"AcceptAllFirstToSecond",
+     {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeep, "deep\n"),
+      TreeFile("same.txt", "same\n")},
+     {TreeFile("n.txt", "old\n"), TreeFile("right only.txt", "kept\n"),
+      TreeFile("same.txt", "same\n")},
+     0,
+     {"Down", "Right", "Return"},
+     true,
+     {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeep, "deep\n"),
+      TreeFile("right only.txt", "kept\n"), TreeFile("same.txt", "same\n")}},
+    {"AcceptAllSecondToFirst",
+     {TreeFile("n.txt", "old\n"), TreeFile("left only.txt", "kept\n")},
+     {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeepRight, "deep\n")},
+     0,
+     {"Down", "Right", "Down", "Return"},
+     false,
+     {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeepRight, "deep\n"),
+      TreeFile("left only.txt", "kept\n")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(FolderMergeMenuJourney, FolderMergeMenu, ::testing::ValuesIn(kMenus),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
