@@ -8,6 +8,7 @@
 #include "platform/ConfinedFolder.h"
 #include "platform/TreeRemoval.h"
 
+#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -248,11 +249,13 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
         else if (ExistsBelow(folder, place.relative + name, name.empty()) &&
                  !IsStale(side, working + name))
             ready = true; // unpacked before: it may hold changes not packed yet
-        else if (Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry,
-                        reason)) {
-            ready = ExistsBelow(folder, place.relative + name, name.empty());
-            if (ready && !name.empty())
-                NoteUnpacked(side, working + name);
+        else {
+            // A file, or a folder with everything below it.
+            const std::map<wxString, FileStamp> before = StampsBelow(working + name);
+            if (Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry, reason)) {
+                ready = ExistsBelow(folder, place.relative + name, name.empty());
+                NoteUnpacked(side, before, StampsBelow(working + name));
+            }
         }
         if (!ready && reason.empty())
             reason = wxString::Format(_("The archive %s has no entry %s."), archive, place.entry);
@@ -305,24 +308,81 @@ FolderArchiveSides::FileStamp FolderArchiveSides::StampOf(const wxString& path)
     stamp.inode = static_cast<uint64_t>(info.st_ino);
     stamp.size = static_cast<int64_t>(info.st_size);
     stamp.modified = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changed = static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     return stamp;
 }
 
-void FolderArchiveSides::NoteUnpacked(int side, const wxString& path)
+std::map<wxString, FolderArchiveSides::FileStamp>
+FolderArchiveSides::StampsBelow(const wxString& path)
 {
-    UnpackedFile file;
-    file.path = path;
-    file.copy = StampOf(path);
+    std::map<wxString, FileStamp> stamps;
+    struct stat info;
+    if (::lstat(Bytes(path).c_str(), &info) != 0)
+        return stamps;
+    if (S_ISREG(info.st_mode)) {
+        stamps[path] = StampOf(path);
+        return stamps;
+    }
+    if (!S_ISDIR(info.st_mode))
+        return stamps;
+    DIR* dir = ::opendir(Bytes(path).c_str());
+    if (!dir)
+        return stamps;
+    std::vector<wxString> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(FromNativeBytes(name));
+    }
+    ::closedir(dir);
+    for (const wxString& name : names)
+        stamps.merge(StampsBelow(WithSlash(path) + name));
+    return stamps;
+}
+
+void FolderArchiveSides::NoteUnpacked(int side, const std::map<wxString, FileStamp>& before,
+                                      const std::map<wxString, FileStamp>& after)
+{
     std::lock_guard<std::mutex> hold(m_lock);
     Side& s = m_sides[side - 1];
-    file.archive = StampOf(s.archivePath);
-    for (UnpackedFile& known : s.unpacked) {
-        if (known.path == path) {
-            known = file;
-            return;
-        }
+    const FileStamp archive = StampOf(s.archivePath);
+    for (const auto& [path, stamp] : after) {
+        const auto old = before.find(path);
+        if (old != before.end() && old->second == stamp)
+            continue; // not written by this unpack
+        UnpackedFile file{path, stamp, archive};
+        const auto known = std::find_if(s.unpacked.begin(), s.unpacked.end(),
+                                        [&](const UnpackedFile& k) { return k.path == path; });
+        if (known != s.unpacked.end())
+            *known = file;
+        else
+            s.unpacked.push_back(file);
     }
-    s.unpacked.push_back(file);
+}
+
+void FolderArchiveSides::DropUnpackedCopies(int side)
+{
+    std::vector<UnpackedFile> known;
+    wxString root;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        known.swap(m_sides[side - 1].unpacked);
+        root = WithSlash(m_sides[side - 1].unpackFolder);
+    }
+    std::vector<UnpackedFile> edited;
+    for (const UnpackedFile& file : known) {
+        if (!(StampOf(file.path) == file.copy) || !file.path.StartsWith(root)) {
+            edited.push_back(file);
+            continue;
+        }
+        ::unlink(Bytes(file.path).c_str());
+        // Its folders came from the archive, which keeps them through its other entries.
+        wxString folder = file.path.BeforeLast('/');
+        while (folder.length() >= root.length() && ::rmdir(Bytes(folder).c_str()) == 0)
+            folder = folder.BeforeLast('/');
+    }
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_sides[side - 1].unpacked = std::move(edited);
 }
 
 bool FolderArchiveSides::IsStale(int side, const wxString& path) const
@@ -411,6 +471,7 @@ std::optional<FolderArchiveSides::Side> FolderArchiveSides::RepackedSide(int sid
         why = wxString::Format(_("No folder to unpack %s into."), ArchivePath(side));
         return std::nullopt;
     }
+    DropUnpackedCopies(side);
     Side s;
     {
         std::lock_guard<std::mutex> hold(m_lock);

@@ -188,6 +188,42 @@ TEST_P(ArchiveSides, ClosingTheSessionKeepsOnlyChangesNotWritten)
     EXPECT_EQ(TempDir::ReadFile(second + "/new.txt"), "new\n");
 }
 
+// An entry read (opened, compared, copied out) and left as it was is no change: beside
+// a file copied in, every old entry comes back as it was, two entries of one name
+// included. Saved by the user, an entry replaces the last entry of its name alone, the
+// one an unpack gives.
+TEST_P(ArchiveSides, EntriesOnlyReadComeBackAsTheyWereBesideACopyIn)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("dup", "first"), TreeFile("sub/read.txt", "read\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    AddMember(archive, "dup", "second");
+    const std::string before = Entries(archive);
+    ASSERT_NE(before.find("dup 'first'"), std::string::npos) << before;
+    const wxString path = PathText(archive);
+    sides.SetSide(1, GetParam().type, path);
+    wxString read;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "dup", read, path + "/", 0, nullptr), 1);
+    EXPECT_EQ(TempDir::ReadFile(NativeBytes(read.ToStdWstring())), "second");
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "", read, path + "/sub/", 0, nullptr), 1);
+    wxString added;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "new.txt", added, path + "/", 1, nullptr), 1);
+    TempDir::WriteFile(NativeBytes(added.ToStdWstring()), "new\n");
+    sides.MarkChanged(1);
+    wxString failures;
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    const std::string copied = Entries(archive);
+    EXPECT_EQ(copied, before + "new.txt 'new\\n'\n");
+
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "dup", read, path + "/", 0, nullptr), 1);
+    TempDir::WriteFile(NativeBytes(read.ToStdWstring()), "edited"); // as long as "second"
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    std::string edited = copied;
+    edited.replace(edited.find("dup 'second'"), 12, "dup 'edited'");
+    EXPECT_EQ(Entries(archive), edited);
+}
+
 // Accept All between a plain folder (side 1) and an archive (side 2), as the window
 // plans it and its job maker runs it.
 class ArchiveCopies : public ArchiveSides
