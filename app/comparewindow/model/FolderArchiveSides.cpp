@@ -8,7 +8,6 @@
 #include "platform/ConfinedFolder.h"
 #include "platform/TreeRemoval.h"
 
-#include <algorithm>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -346,17 +345,21 @@ void FolderArchiveSides::NoteUnpacked(int side, const std::map<wxString, FileSta
     std::lock_guard<std::mutex> hold(m_lock);
     Side& s = m_sides[side - 1];
     const FileStamp archive = StampOf(s.archivePath);
+    std::map<wxString, size_t> known;
+    for (size_t i = 0; i < s.unpacked.size(); ++i)
+        known[s.unpacked[i].path] = i;
     for (const auto& [path, stamp] : after) {
         const auto old = before.find(path);
         if (old != before.end() && old->second == stamp)
             continue; // not written by this unpack
-        UnpackedFile file{path, stamp, archive};
-        const auto known = std::find_if(s.unpacked.begin(), s.unpacked.end(),
-                                        [&](const UnpackedFile& k) { return k.path == path; });
-        if (known != s.unpacked.end())
-            *known = file;
-        else
+        const UnpackedFile file{path, stamp, archive};
+        const auto at = known.find(path);
+        if (at != known.end()) {
+            s.unpacked[at->second] = file;
+        } else {
+            known[path] = s.unpacked.size();
             s.unpacked.push_back(file);
+        }
     }
 }
 
@@ -369,20 +372,25 @@ void FolderArchiveSides::DropUnpackedCopies(int side)
         known.swap(m_sides[side - 1].unpacked);
         root = WithSlash(m_sides[side - 1].unpackFolder);
     }
-    std::vector<UnpackedFile> edited;
+    std::vector<UnpackedFile> kept;
     for (const UnpackedFile& file : known) {
-        if (!(StampOf(file.path) == file.copy) || !file.path.StartsWith(root)) {
-            edited.push_back(file);
+        // Only a copy still as unpacked, reached without a link, is removed.
+        const wxString relative =
+            file.path.StartsWith(root) ? file.path.Mid(root.length()) : wxString();
+        if (relative.empty() || !(StampOf(file.path) == file.copy) ||
+            !ExistsBelow(root, relative, false)) {
+            kept.push_back(file);
             continue;
         }
         ::unlink(Bytes(file.path).c_str());
         // Its folders came from the archive, which keeps them through its other entries.
-        wxString folder = file.path.BeforeLast('/');
-        while (folder.length() >= root.length() && ::rmdir(Bytes(folder).c_str()) == 0)
+        wxString folder = relative.BeforeLast('/');
+        while (!folder.empty() && ExistsBelow(root, folder, true) &&
+               ::rmdir(Bytes(root + folder).c_str()) == 0)
             folder = folder.BeforeLast('/');
     }
     std::lock_guard<std::mutex> hold(m_lock);
-    m_sides[side - 1].unpacked = std::move(edited);
+    m_sides[side - 1].unpacked = std::move(kept);
 }
 
 bool FolderArchiveSides::IsStale(int side, const wxString& path) const

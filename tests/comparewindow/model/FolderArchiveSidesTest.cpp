@@ -93,6 +93,7 @@ TEST_P(ArchiveSides, NothingIsWrittenThroughALinkPlantedInTheUnpackFolder)
     Pack(source, archive);
     const std::string outside = dir.File("outside");
     ::mkdir(outside.c_str(), 0755);
+    TempDir::WriteFile(outside + "/a.txt", "not the archive's\n");
     const wxString path = PathText(archive);
     sides.SetSide(1, GetParam().type, path);
     const std::string unpack = NativeBytes(sides.UnpackFolder(1).ToStdWstring());
@@ -104,7 +105,14 @@ TEST_P(ArchiveSides, NothingIsWrittenThroughALinkPlantedInTheUnpackFolder)
             0)
             << create;
     }
-    EXPECT_TRUE(TempDir::Names(outside).empty());
+    // Nor is anything there taken for an unpacked copy and removed by a repack.
+    wxString mapped;
+    sides.PrepareForChangingArchive(1, "", mapped, path + "/docs/", 0, nullptr);
+    sides.MarkChanged(1);
+    wxString failures;
+    sides.AddToArchive(failures);
+    EXPECT_EQ(TempDir::Names(outside), std::set<std::string>{"a.txt"});
+    EXPECT_EQ(TempDir::ReadFile(outside + "/a.txt"), "not the archive's\n");
 }
 
 TEST_P(ArchiveSides, ARarSideMapsEntriesWithoutUnpackingAndIsNeverWritten)
