@@ -251,10 +251,11 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
         else {
             // A file, or a folder with everything below it.
             const std::map<wxString, FileStamp> before = StampsBelow(working + name);
-            if (Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry, reason)) {
-                ready = ExistsBelow(folder, place.relative + name, name.empty());
-                NoteUnpacked(side, before, StampsBelow(working + name));
-            }
+            const bool unpacked =
+                Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry, reason);
+            // Also what a failed unpack wrote before it failed is a copy, no change.
+            NoteUnpacked(side, before, StampsBelow(working + name));
+            ready = unpacked && ExistsBelow(folder, place.relative + name, name.empty());
         }
         if (!ready && reason.empty())
             reason = wxString::Format(_("The archive %s has no entry %s."), archive, place.entry);
@@ -315,8 +316,10 @@ std::map<wxString, FolderArchiveSides::FileStamp>
 FolderArchiveSides::StampsBelow(const wxString& path)
 {
     std::map<wxString, FileStamp> stamps;
+    // Without its trailing "/", a link in path's place is not followed either.
+    const wxString bare = path.EndsWith("/") ? path.Left(path.length() - 1) : path;
     struct stat info;
-    if (::lstat(Bytes(path).c_str(), &info) != 0)
+    if (::lstat(Bytes(bare).c_str(), &info) != 0)
         return stamps;
     if (S_ISREG(info.st_mode)) {
         stamps[path] = StampOf(path);

@@ -104,7 +104,7 @@ private:
         }
     };
     static FileStamp StampOf(const wxString& path);
-    // The regular files at or below path, links not followed, with their stamps.
+    // The regular files at or below path (links not followed), with their stamps.
     static std::map<wxString, FileStamp> StampsBelow(const wxString& path);
     // A file unpacked from the side's archive, and both as they were then.
     struct UnpackedFile
