@@ -153,6 +153,7 @@ void FolderArchiveSides::SetSide(int side, uint64_t typeCode, const wxString& ar
     s.password.clear();
     s.changed = false;
     s.unpacked.clear();
+    s.wholeFolders.clear();
 }
 
 ArchiveFamily FolderArchiveSides::Family(int side) const
@@ -246,8 +247,12 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
         if (create || family == ArchiveFamily::Rar)
             ready = MakeFolders(folder, place.relative, reason);
         else if (ExistsBelow(folder, place.relative + name, name.empty()) &&
+                 (!name.empty() || UnpackedWhole(side, place.relative)) &&
                  !IsStale(side, working + name))
             ready = true; // unpacked before: it may hold changes not packed yet
+        else if (name.empty() && EditedBelow(side, working))
+            reason = wxString::Format(_("%s holds changes not yet written into the archive %s."),
+                                      parentPath, archive);
         else {
             // A file, or a folder with everything below it.
             const std::map<wxString, FileStamp> before = StampsBelow(working + name);
@@ -256,6 +261,10 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
             // Also what a failed unpack wrote before it failed is a copy, no change.
             NoteUnpacked(side, before, StampsBelow(working + name));
             ready = unpacked && ExistsBelow(folder, place.relative + name, name.empty());
+            if (ready && name.empty()) {
+                std::lock_guard<std::mutex> hold(m_lock);
+                m_sides[side - 1].wholeFolders.insert(place.relative);
+            }
         }
         if (!ready && reason.empty())
             reason = wxString::Format(_("The archive %s has no entry %s."), archive, place.entry);
@@ -373,6 +382,7 @@ void FolderArchiveSides::DropUnpackedCopies(int side)
     {
         std::lock_guard<std::mutex> hold(m_lock);
         known.swap(m_sides[side - 1].unpacked);
+        m_sides[side - 1].wholeFolders.clear();
         root = WithSlash(m_sides[side - 1].unpackFolder);
     }
     std::vector<UnpackedFile> kept;
@@ -394,6 +404,30 @@ void FolderArchiveSides::DropUnpackedCopies(int side)
     }
     std::lock_guard<std::mutex> hold(m_lock);
     m_sides[side - 1].unpacked = std::move(kept);
+}
+
+bool FolderArchiveSides::UnpackedWhole(int side, const wxString& relative) const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (const wxString& whole : m_sides[side - 1].wholeFolders) {
+        if (relative.StartsWith(whole))
+            return true;
+    }
+    return false;
+}
+
+bool FolderArchiveSides::EditedBelow(int side, const wxString& path) const
+{
+    std::vector<UnpackedFile> known;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        known = m_sides[side - 1].unpacked;
+    }
+    for (const UnpackedFile& file : known) {
+        if (file.path.StartsWith(path) && !(StampOf(file.path) == file.copy))
+            return true;
+    }
+    return false;
 }
 
 bool FolderArchiveSides::IsStale(int side, const wxString& path) const
@@ -574,5 +608,6 @@ void FolderArchiveSides::RemoveUnpackFolders(bool keepChanged)
         s.unpackFolder.clear();
         s.changed = false;
         s.unpacked.clear();
+        s.wholeFolders.clear();
     }
 }

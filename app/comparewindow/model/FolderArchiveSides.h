@@ -21,6 +21,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 #include <wx/string.h>
 
@@ -121,6 +122,11 @@ private:
     // they alone filled: the repack takes what that folder holds as changes, and a copy
     // made to be read is none (it would replace every entry of its name).
     void DropUnpackedCopies(int side);
+    // The folder relative ("" or ending in "/") was unpacked whole, by itself or with a
+    // folder above it: one file unpacked below it does not make it whole.
+    bool UnpackedWhole(int side, const wxString& relative) const;
+    // A file unpacked at or below path was written since: unpacking over it would lose that.
+    bool EditedBelow(int side, const wxString& path) const;
     // path was unpacked, is unedited and the archive changed since: it is to be read again.
     bool IsStale(int side, const wxString& path) const;
     // A file unpacked for side was written over or removed since.
@@ -136,6 +142,7 @@ private:
         wxString password;
         bool changed = false;
         std::vector<UnpackedFile> unpacked;
+        std::set<wxString> wholeFolders; // relative folders unpacked whole
     };
 
     bool Unpack(int side, const wxString& entry, wxString& why);

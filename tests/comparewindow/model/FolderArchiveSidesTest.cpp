@@ -232,6 +232,36 @@ TEST_P(ArchiveSides, EntriesOnlyReadComeBackAsTheyWereBesideACopyIn)
     EXPECT_EQ(Entries(archive), edited);
 }
 
+// A folder asked for (to be copied out) after one of its files was opened is unpacked
+// whole; while that file holds an edit not written back, the folder is refused rather
+// than unpacked over the edit.
+TEST_P(ArchiveSides, AFolderAfterOneOfItsFilesComesWholeAndNeverOverAnEdit)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("sub/a.txt", "a\n"), TreeFile("sub/b.txt", "b\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    const wxString path = PathText(archive);
+    sides.SetSide(1, GetParam().type, path);
+    wxString opened;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "a.txt", opened, path + "/sub/", 0, nullptr), 1);
+    const std::string a = NativeBytes(opened.ToStdWstring());
+    TempDir::WriteFile(a, "edited\n");
+    wxString folder;
+    wxString why;
+    EXPECT_EQ(sides.PrepareForChangingArchive(1, "", folder, path + "/sub/", 0, nullptr, &why), 0);
+    EXPECT_NE(why.Find("not yet written"), wxNOT_FOUND) << why;
+    EXPECT_EQ(TempDir::ReadFile(a), "edited\n");
+
+    wxString failures;
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "a.txt", opened, path + "/sub/", 0, nullptr), 1);
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "", folder, path + "/sub/", 0, nullptr), 1);
+    const std::string unpacked = NativeBytes(folder.ToStdWstring());
+    EXPECT_EQ(TempDir::ReadFile(unpacked + "a.txt"), "edited\n");
+    EXPECT_EQ(TempDir::ReadFile(unpacked + "b.txt"), "b\n");
+}
+
 // Accept All between a plain folder (side 1) and an archive (side 2), as the window
 // plans it and its job maker runs it.
 class ArchiveCopies : public ArchiveSides
