@@ -88,6 +88,9 @@ TEST_P(ArchiveSideKinds, ShowsEntriesAndCopiesBothWays)
     EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "left.txt"}),
               TempDir::ReadFile(folder + "/left.txt"));
     EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "inside.txt"}), "held in the archive\n");
+    // No backup is kept unless the settings ask for one, and nothing is left beside it.
+    for (const std::string& name : TempDir::Names(desktop.Home()))
+        EXPECT_TRUE(name.rfind("B", 0) != 0 || name == GetParam().name) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideKinds, ::testing::ValuesIn(kKinds),
