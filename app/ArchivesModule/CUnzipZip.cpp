@@ -412,23 +412,24 @@ bool CUnzipZip::UnzipFileToZip(wxString name, UZ_FileInfo_ZD)
 }
 
 // Decides the one protection of the new archive from the entries it keeps.
-bool CUnzipZip::ProtectionForRepack(const wxString& archivePath, const wxString& stagingFolder)
+bool CUnzipZip::ProtectionForRepack(const wxString& archivePath, const StagedItems::Names& staged)
 {
-    const StagedItems::Names staged = StagedItems::NamesBelow(stagingFolder);
     ArchiveReader reader;
     if (!reader.Open(archivePath, ZipKindOf(archivePath)))
         return Problem(reader.Error());
     std::set<EntryProtection> kept;
     bool anyAes = false;
     ArchiveEntry entry;
-    for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;) {
+    int place = 0;
+    for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;
+         ++place) {
         if (step == ArchiveReader::Step::Failed)
             return Problem(reader.Error());
         anyAes = anyAes || entry.protection == EntryProtection::Aes;
         const bool folder = entry.type == ArchiveEntryType::Folder;
         const bool leaves = step == ArchiveReader::Step::Entry &&
                             (SkipListLeavesOut(m_skipList, entry.name) ||
-                             StagedItems::Replaces(staged, entry.name, folder));
+                             StagedItems::Replaces(staged, entry.name, folder, place));
         if (!leaves && !folder)
             kept.insert(entry.protection);
     }
@@ -444,9 +445,8 @@ bool CUnzipZip::ProtectionForRepack(const wxString& archivePath, const wxString&
     return true;
 }
 
-bool CUnzipZip::CopyKeptEntries(const wxString& stagingFolder)
+bool CUnzipZip::CopyKeptEntries(const StagedItems::Names& staged)
 {
-    const StagedItems::Names staged = StagedItems::NamesBelow(stagingFolder);
     m_keptFolders.clear();
     if (!m_atEntry)
         return m_unzipHandle->Complete() || Problem(m_unzipHandle->Error());
@@ -454,7 +454,7 @@ bool CUnzipZip::CopyKeptEntries(const wxString& stagingFolder)
         const bool folder = m_entry.type == ArchiveEntryType::Folder;
         if (!m_entryRefused && SkipListLeavesOut(m_skipList, m_entry.name))
             continue;
-        if (!m_entryRefused && StagedItems::Replaces(staged, m_entry.name, folder)) {
+        if (!m_entryRefused && StagedItems::Replaces(staged, m_entry.name, folder, m_entryIndex)) {
             const auto file = staged.files.find(m_entry.name);
             if (file != staged.files.end() && !AddStagedFile(file->second, m_entry.name))
                 return false;
@@ -499,14 +499,18 @@ bool CUnzipZip::UpdateZip(const wxString& tempFolder, const wxString& archivePat
         CloseUnzip();
         return opened;
     }
-    if (!ProtectionForRepack(archivePath, stagingFolder))
+    StagedItems::Names staged = StagedItems::NamesBelow(stagingFolder);
+    wxString unreadable;
+    if (!StagedItems::NoteLastPlaces(staged, archivePath, ZipKindOf(archivePath), unreadable))
+        return Problem(unreadable);
+    if (!ProtectionForRepack(archivePath, staged))
         return false;
     m_repacking = true;
     StagedItems added;
     m_staged = &added;
     std::uint64_t counter = 0;
     const bool ok = OpenUnzip(archivePath) && OpenZip(archivePath, &tempFolder, 1) &&
-                    CopyKeptEntries(stagingFolder) &&
+                    CopyKeptEntries(staged) &&
                     (stagingFolder.empty() || !wxDirExists(stagingFolder) ||
                      AddFolderToZip(stagingFolder, wxString(), counter, 1, 0));
     m_staged = nullptr;

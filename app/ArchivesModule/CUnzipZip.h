@@ -25,6 +25,7 @@
 #pragma once
 
 #include "ArchivesModule/ArchiveReader.h"
+#include "ArchivesModule/StagedItems.h"
 #include "ArchivesModule/UZ_FileInfo_ZD.h"
 #include "ArchivesModule/Z_FileInfo.h"
 #include "ArchivesModule/stMergeOperations.h"
@@ -38,7 +39,6 @@
 #include <set>
 
 class ArchiveWriter;
-class StagedItems;
 class UnpackWriter;
 
 class CUnzipZip
@@ -116,8 +116,8 @@ private:
     bool Reopen();
     bool Advance();
     bool OnPasswordAsked(int attempt, wxString& password);
-    bool ProtectionForRepack(const wxString& archivePath, const wxString& stagingFolder);
-    bool CopyKeptEntries(const wxString& stagingFolder);
+    bool ProtectionForRepack(const wxString& archivePath, const StagedItems::Names& staged);
+    bool CopyKeptEntries(const StagedItems::Names& staged);
     bool AddStagedFile(const wxString& path, const wxString& name, std::uint64_t* added = nullptr);
     void AbortZip();
 

@@ -1,5 +1,6 @@
 #include "ArchivesModule/StagedItems.h"
 
+#include "ArchivesModule/ArchiveReader.h"
 #include "ArchivesModule/ArchiveSelection.h"
 #include "Config/NativePath.h"
 
@@ -57,9 +58,38 @@ StagedItems::Names StagedItems::NamesBelow(const wxString& folder)
     return names;
 }
 
-bool StagedItems::Replaces(const Names& staged, const wxString& name, bool folder)
+bool StagedItems::NoteLastPlaces(Names& staged, const wxString& path, ArchiveKind kind,
+                                 wxString& error)
 {
-    return staged.files.count(name) > 0 || (!folder && staged.folders.count(name) > 0);
+    staged.lastPlace.clear();
+    if (staged.files.empty())
+        return true;
+    ArchiveReader reader;
+    if (!reader.Open(path, kind)) {
+        error = reader.Error();
+        return false;
+    }
+    ArchiveEntry entry;
+    int place = 0;
+    for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;
+         ++place) {
+        if (step == ArchiveReader::Step::Failed) {
+            error = reader.Error();
+            return false;
+        }
+        if (step == ArchiveReader::Step::Entry && staged.files.count(entry.name))
+            staged.lastPlace[entry.name] = place;
+    }
+    return true;
+}
+
+bool StagedItems::Replaces(const Names& staged, const wxString& name, bool folder, int place)
+{
+    if (staged.files.count(name)) {
+        const auto last = staged.lastPlace.find(name);
+        return last == staged.lastPlace.end() || last->second == place;
+    }
+    return !folder && staged.folders.count(name) > 0;
 }
 
 void StagedItems::Added(const wxString& path, bool folder)

@@ -5,6 +5,8 @@
 // link is an item of its own (which no archive entry is made from).
 #pragma once
 
+#include "ArchivesModule/ArchiveKind.h"
+
 #include <wx/string.h>
 
 #include <cstdint>
@@ -32,14 +34,22 @@ public:
     {
         std::map<wxString, wxString> files;
         std::set<wxString> folders;
+        // For a staged file's name, the place (0 first, refused entries counted) of the
+        // archive's last entry of that name (NoteLastPlaces).
+        std::map<wxString, int> lastPlace;
     };
     static Names NamesBelow(const wxString& folder);
-    // An old entry that a staged item of its name replaces, so that no name is there
-    // twice: any entry of a staged file's name (the staged file takes the entry's place
-    // in the archive, so links to it that follow stay good), and a file or link of a
-    // staged folder's (a folder entry of a staged folder's name stays, with its own
-    // header).
-    static bool Replaces(const Names& staged, const wxString& name, bool folder);
+    // Notes where in the archive at path (read as kind) the last entry of each staged
+    // file's name lies; false with error when the archive cannot be read through.
+    static bool NoteLastPlaces(Names& staged, const wxString& path, ArchiveKind kind,
+                               wxString& error);
+    // An old entry (at place in the archive) that a staged item of its name replaces:
+    // the last entry of a staged file's name (the staged file takes its place, so links
+    // to it that follow stay good; an unpack leaves that entry's data, so it is the one
+    // the staged file stands for, and earlier entries of the name stay as stored), and
+    // a file or link of a staged folder's name (a folder entry of a staged folder's
+    // name stays, with its own header).
+    static bool Replaces(const Names& staged, const wxString& name, bool folder, int place);
 
     // A file or folder that went into the new archive.
     void Added(const wxString& path, bool folder);

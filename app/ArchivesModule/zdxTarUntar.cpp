@@ -278,20 +278,25 @@ bool zdxTarUntar::UpdateTarArchive(const wxString& folder, const wxString& path,
 bool zdxTarUntar::CopyOldEntries(ArchiveWriter& tar, const wxString& path, ArchiveKind kind,
                                  const wxString& stagingFolder)
 {
-    const StagedItems::Names staged = StagedItems::NamesBelow(stagingFolder);
+    StagedItems::Names staged = StagedItems::NamesBelow(stagingFolder);
     m_keptFolders.clear();
+    wxString unreadable;
+    if (!StagedItems::NoteLastPlaces(staged, path, kind, unreadable))
+        return Problem(unreadable);
     ArchiveReader reader;
     if (!reader.Open(path, kind))
         return Problem(reader.Error());
     ArchiveEntry entry;
+    int place = -1;
     for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;) {
         if (step == ArchiveReader::Step::Failed)
             return Problem(reader.Error());
+        ++place;
         const bool refused = step == ArchiveReader::Step::Refused;
         const bool folder = entry.type == ArchiveEntryType::Folder;
         if (!refused && SkipListLeavesOut(m_skipList, entry.name))
             continue;
-        if (!refused && StagedItems::Replaces(staged, entry.name, folder)) {
+        if (!refused && StagedItems::Replaces(staged, entry.name, folder, place)) {
             const auto file = staged.files.find(entry.name);
             if (file != staged.files.end() && !AddStagedFile(tar, file->second, entry.name))
                 return false;

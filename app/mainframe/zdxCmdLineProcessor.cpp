@@ -1,5 +1,6 @@
 #include "mainframe/zdxCmdLineProcessor.h"
 
+#include "ArchivesModule/ArchiveKind.h"
 #include "files/ArchiveKinds.h"
 #include "files/OpenFailure.h"
 #include "mainframe/ReadOnlyMergeOutput.h"
@@ -204,7 +205,7 @@ void zdxCmdLineProcessor::SwitchlessCompare()
     if (texts > 0)
         m_compareMode = texts <= 2 ? 3 : 4;
     else if (folders > 0)
-        m_compareMode = folders <= 2 ? 1 : 2;
+        m_compareMode = FolderModePaths().size() <= 2 ? 1 : 2;
     else if (!m_options.Paths(PARAM_OTHER_FILE).empty())
         m_compareMode = 5;
 }
@@ -232,7 +233,7 @@ std::vector<wxString> zdxCmdLineProcessor::ModePaths() const
     }
     if (m_compareMode == 3 || m_compareMode == 4)
         return m_options.Paths(PARAM_TEXT_FILE);
-    return m_options.Paths(PARAM_FOLDER);
+    return FolderModePaths();
 }
 
 void zdxCmdLineProcessor::ProcessParameter()
@@ -333,6 +334,16 @@ std::vector<wxString> zdxCmdLineProcessor::TextModePaths() const
     return paths;
 }
 
+std::vector<wxString> zdxCmdLineProcessor::FolderModePaths() const
+{
+    std::vector<wxString> paths;
+    for (const auto& [kind, path] : m_options.ordered)
+        if (kind == PARAM_FOLDER ||
+            (kind == PARAM_OTHER_FILE && IsTarFamily(ArchiveKindOfPath(path))))
+            paths.push_back(path);
+    return paths;
+}
+
 void zdxCmdLineProcessor::SetBinaryCompare()
 {
     m_target->SwitchCompareMode(m_compareMode == 6 ? 6 : 5);
@@ -345,7 +356,7 @@ void zdxCmdLineProcessor::SetFolderCompare()
     const int mode = m_compareMode == 7 ? 7 : m_compareMode == 2 ? 2 : 1;
     m_target->SwitchCompareMode(mode);
     zdSessionDetails& session = m_target->SessionDetails();
-    const auto& folders = m_options.Paths(PARAM_FOLDER);
+    const std::vector<wxString> folders = FolderModePaths();
     const int sides = mode == 2 ? 3 : 2;
     for (int side = 1; side <= sides; ++side) {
         const size_t index = static_cast<size_t>(side - 1);

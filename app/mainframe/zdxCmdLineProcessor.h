@@ -77,6 +77,9 @@ private:
     // The text files, with a folder given among them in its place: it cannot be
     // compared with a file, which its side then says.
     std::vector<wxString> TextModePaths() const;
+    // The folders and, in their command-line places, the tar archives: a tar archive
+    // is read as another file, but beside a folder it is a folder side, not dropped.
+    std::vector<wxString> FolderModePaths() const;
     void FillFileSides(const std::vector<wxString>& paths, int sides, bool reportMissing);
 
     zdCmdLineOptions m_options;

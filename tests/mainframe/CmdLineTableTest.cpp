@@ -312,6 +312,24 @@ TEST(CmdLineProcessor, ChoosesTheModeFromThePathKindsWhenNoSwitchIsGiven)
     }
 }
 
+TEST(CmdLineProcessor, ATarArchiveBesideAFolderIsAFolderSideInItsPlace)
+{
+    Fixture files;
+    const std::string folder = files.dir.Path();
+    for (const char* name : {"a.tar", "a.tar.gz", "a.tgz"}) {
+        const std::string archive = files.dir.File(name);
+        ParsedLine line({archive, folder});
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        processor.SwitchlessCompare();
+        EXPECT_EQ(processor.CompareMode(), 1u) << name;
+        const std::vector<wxString> sides = processor.ModePaths();
+        ASSERT_EQ(sides.size(), 2u) << name;
+        EXPECT_TRUE(sides[0].EndsWith(name)) << sides[0];
+        EXPECT_EQ(sides[1], processor.Options().Paths(PARAM_FOLDER)[0]);
+    }
+}
+
 TEST(CmdLineProcessor, AZipAfterTheTextSwitchIsATextFile)
 {
     Fixture files;

@@ -153,6 +153,7 @@ void FolderArchiveSides::SetSide(int side, uint64_t typeCode, const wxString& ar
     s.password.clear();
     s.changed = false;
     s.unpacked.clear();
+    s.wholeFolders.clear();
 }
 
 ArchiveFamily FolderArchiveSides::Family(int side) const
@@ -246,13 +247,24 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
         if (create || family == ArchiveFamily::Rar)
             ready = MakeFolders(folder, place.relative, reason);
         else if (ExistsBelow(folder, place.relative + name, name.empty()) &&
+                 (!name.empty() || UnpackedWhole(side, place.relative)) &&
                  !IsStale(side, working + name))
             ready = true; // unpacked before: it may hold changes not packed yet
-        else if (Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry,
-                        reason)) {
-            ready = ExistsBelow(folder, place.relative + name, name.empty());
-            if (ready && !name.empty())
-                NoteUnpacked(side, working + name);
+        else if (name.empty() && EditedBelow(side, working))
+            reason = wxString::Format(_("%s holds changes not yet written into the archive %s."),
+                                      parentPath, archive);
+        else {
+            // A file, or a folder with everything below it.
+            const std::map<wxString, FileStamp> before = StampsBelow(working + name);
+            const bool unpacked =
+                Unpack(side, name.empty() ? place.relative.BeforeLast('/') : place.entry, reason);
+            // Also what a failed unpack wrote before it failed is a copy, no change.
+            NoteUnpacked(side, before, StampsBelow(working + name));
+            ready = unpacked && ExistsBelow(folder, place.relative + name, name.empty());
+            if (ready && name.empty()) {
+                std::lock_guard<std::mutex> hold(m_lock);
+                m_sides[side - 1].wholeFolders.insert(place.relative);
+            }
         }
         if (!ready && reason.empty())
             reason = wxString::Format(_("The archive %s has no entry %s."), archive, place.entry);
@@ -305,24 +317,117 @@ FolderArchiveSides::FileStamp FolderArchiveSides::StampOf(const wxString& path)
     stamp.inode = static_cast<uint64_t>(info.st_ino);
     stamp.size = static_cast<int64_t>(info.st_size);
     stamp.modified = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.changed = static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     return stamp;
 }
 
-void FolderArchiveSides::NoteUnpacked(int side, const wxString& path)
+std::map<wxString, FolderArchiveSides::FileStamp>
+FolderArchiveSides::StampsBelow(const wxString& path)
 {
-    UnpackedFile file;
-    file.path = path;
-    file.copy = StampOf(path);
+    std::map<wxString, FileStamp> stamps;
+    // Without its trailing "/", a link in path's place is not followed either.
+    const wxString bare = path.EndsWith("/") ? path.Left(path.length() - 1) : path;
+    struct stat info;
+    if (::lstat(Bytes(bare).c_str(), &info) != 0)
+        return stamps;
+    if (S_ISREG(info.st_mode)) {
+        stamps[path] = StampOf(path);
+        return stamps;
+    }
+    if (!S_ISDIR(info.st_mode))
+        return stamps;
+    DIR* dir = ::opendir(Bytes(path).c_str());
+    if (!dir)
+        return stamps;
+    std::vector<wxString> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..")
+            names.push_back(FromNativeBytes(name));
+    }
+    ::closedir(dir);
+    for (const wxString& name : names)
+        stamps.merge(StampsBelow(WithSlash(path) + name));
+    return stamps;
+}
+
+void FolderArchiveSides::NoteUnpacked(int side, const std::map<wxString, FileStamp>& before,
+                                      const std::map<wxString, FileStamp>& after)
+{
     std::lock_guard<std::mutex> hold(m_lock);
     Side& s = m_sides[side - 1];
-    file.archive = StampOf(s.archivePath);
-    for (UnpackedFile& known : s.unpacked) {
-        if (known.path == path) {
-            known = file;
-            return;
+    const FileStamp archive = StampOf(s.archivePath);
+    std::map<wxString, size_t> known;
+    for (size_t i = 0; i < s.unpacked.size(); ++i)
+        known[s.unpacked[i].path] = i;
+    for (const auto& [path, stamp] : after) {
+        const auto old = before.find(path);
+        if (old != before.end() && old->second == stamp)
+            continue; // not written by this unpack
+        const UnpackedFile file{path, stamp, archive};
+        const auto at = known.find(path);
+        if (at != known.end()) {
+            s.unpacked[at->second] = file;
+        } else {
+            known[path] = s.unpacked.size();
+            s.unpacked.push_back(file);
         }
     }
-    s.unpacked.push_back(file);
+}
+
+void FolderArchiveSides::DropUnpackedCopies(int side)
+{
+    std::vector<UnpackedFile> known;
+    wxString root;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        known.swap(m_sides[side - 1].unpacked);
+        m_sides[side - 1].wholeFolders.clear();
+        root = WithSlash(m_sides[side - 1].unpackFolder);
+    }
+    std::vector<UnpackedFile> kept;
+    for (const UnpackedFile& file : known) {
+        // Only a copy still as unpacked, reached without a link, is removed.
+        const wxString relative =
+            file.path.StartsWith(root) ? file.path.Mid(root.length()) : wxString();
+        if (relative.empty() || !(StampOf(file.path) == file.copy) ||
+            !ExistsBelow(root, relative, false)) {
+            kept.push_back(file);
+            continue;
+        }
+        ::unlink(Bytes(file.path).c_str());
+        // Its folders came from the archive, which keeps them through its other entries.
+        wxString folder = relative.BeforeLast('/');
+        while (!folder.empty() && ExistsBelow(root, folder, true) &&
+               ::rmdir(Bytes(root + folder).c_str()) == 0)
+            folder = folder.BeforeLast('/');
+    }
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_sides[side - 1].unpacked = std::move(kept);
+}
+
+bool FolderArchiveSides::UnpackedWhole(int side, const wxString& relative) const
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    for (const wxString& whole : m_sides[side - 1].wholeFolders) {
+        if (relative.StartsWith(whole))
+            return true;
+    }
+    return false;
+}
+
+bool FolderArchiveSides::EditedBelow(int side, const wxString& path) const
+{
+    std::vector<UnpackedFile> known;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        known = m_sides[side - 1].unpacked;
+    }
+    for (const UnpackedFile& file : known) {
+        if (file.path.StartsWith(path) && !(StampOf(file.path) == file.copy))
+            return true;
+    }
+    return false;
 }
 
 bool FolderArchiveSides::IsStale(int side, const wxString& path) const
@@ -411,6 +516,7 @@ std::optional<FolderArchiveSides::Side> FolderArchiveSides::RepackedSide(int sid
         why = wxString::Format(_("No folder to unpack %s into."), ArchivePath(side));
         return std::nullopt;
     }
+    DropUnpackedCopies(side);
     Side s;
     {
         std::lock_guard<std::mutex> hold(m_lock);
@@ -502,5 +608,6 @@ void FolderArchiveSides::RemoveUnpackFolders(bool keepChanged)
         s.unpackFolder.clear();
         s.changed = false;
         s.unpacked.clear();
+        s.wholeFolders.clear();
     }
 }

@@ -18,8 +18,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 #include <wx/string.h>
 
@@ -88,18 +90,23 @@ public:
     void RemoveTempArchiveFolders();
 
 private:
-    // What tells a file written over from the one unpacked.
+    // What tells a file written over from the one unpacked (a write in place that keeps
+    // size and time still moves the change time).
     struct FileStamp
     {
         uint64_t inode = 0;
         int64_t size = -1;
         int64_t modified = 0; // ns
+        int64_t changed = 0;  // ns
         bool operator==(const FileStamp& o) const
         {
-            return inode == o.inode && size == o.size && modified == o.modified;
+            return inode == o.inode && size == o.size && modified == o.modified &&
+                   changed == o.changed;
         }
     };
     static FileStamp StampOf(const wxString& path);
+    // The regular files at or below path (links not followed), with their stamps.
+    static std::map<wxString, FileStamp> StampsBelow(const wxString& path);
     // A file unpacked from the side's archive, and both as they were then.
     struct UnpackedFile
     {
@@ -107,8 +114,19 @@ private:
         FileStamp copy;
         FileStamp archive;
     };
-    // Remembers the file at path as just unpacked from side's archive.
-    void NoteUnpacked(int side, const wxString& path);
+    // Remembers the files an unpack wrote (before and after it) as unpacked from
+    // side's archive.
+    void NoteUnpacked(int side, const std::map<wxString, FileStamp>& before,
+                      const std::map<wxString, FileStamp>& after);
+    // Unpacked copies still as unpacked leave the side's unpack folder, with the folders
+    // they alone filled: the repack takes what that folder holds as changes, and a copy
+    // made to be read is none (it would replace every entry of its name).
+    void DropUnpackedCopies(int side);
+    // The folder relative ("" or ending in "/") was unpacked whole, by itself or with a
+    // folder above it: one file unpacked below it does not make it whole.
+    bool UnpackedWhole(int side, const wxString& relative) const;
+    // A file unpacked at or below path was written since: unpacking over it would lose that.
+    bool EditedBelow(int side, const wxString& path) const;
     // path was unpacked, is unedited and the archive changed since: it is to be read again.
     bool IsStale(int side, const wxString& path) const;
     // A file unpacked for side was written over or removed since.
@@ -124,6 +142,7 @@ private:
         wxString password;
         bool changed = false;
         std::vector<UnpackedFile> unpacked;
+        std::set<wxString> wholeFolders; // relative folders unpacked whole
     };
 
     bool Unpack(int side, const wxString& entry, wxString& why);

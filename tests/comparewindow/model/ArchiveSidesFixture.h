@@ -154,6 +154,26 @@ protected:
              "print('\\n'.join(sorted(x.rstrip('/') for x in n if x not in ('.','./'))))\n",
              archive}));
     }
+    // Every entry in the archive's order, one a line: its name ("./" and the root
+    // dropped, a folder's "/" kept) and its data, as Python reads them.
+    std::string Entries(const std::string& archive)
+    {
+        return Lines(zdPlatform::RunProcess(
+            {"/usr/bin/python3", "-c",
+             "import sys,tarfile,zipfile\n"
+             "a=sys.argv[1]\n"
+             "if zipfile.is_zipfile(a):\n"
+             "  z=zipfile.ZipFile(a)\n"
+             "  e=[(i.filename,z.read(i)) for i in z.infolist()]\n"
+             "else:\n"
+             "  t=tarfile.open(a)\n"
+             "  e=[(m.name+('/' if m.isdir() else ''),\n"
+             "      t.extractfile(m).read() if m.isfile() else b'') for m in t.getmembers()]\n"
+             "for n,d in e:\n"
+             "  n=n[2:] if n.startswith('./') else n\n"
+             "  if n not in ('','/'): print(n,repr(d.decode('latin-1')))\n",
+             archive}));
+    }
     // The paths below folder, sorted, as the listing gives them.
     static std::string Paths(const std::string& folder)
     {

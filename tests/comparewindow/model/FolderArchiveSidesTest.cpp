@@ -93,6 +93,7 @@ TEST_P(ArchiveSides, NothingIsWrittenThroughALinkPlantedInTheUnpackFolder)
     Pack(source, archive);
     const std::string outside = dir.File("outside");
     ::mkdir(outside.c_str(), 0755);
+    TempDir::WriteFile(outside + "/a.txt", "not the archive's\n");
     const wxString path = PathText(archive);
     sides.SetSide(1, GetParam().type, path);
     const std::string unpack = NativeBytes(sides.UnpackFolder(1).ToStdWstring());
@@ -104,7 +105,14 @@ TEST_P(ArchiveSides, NothingIsWrittenThroughALinkPlantedInTheUnpackFolder)
             0)
             << create;
     }
-    EXPECT_TRUE(TempDir::Names(outside).empty());
+    // Nor is anything there taken for an unpacked copy and removed by a repack.
+    wxString mapped;
+    sides.PrepareForChangingArchive(1, "", mapped, path + "/docs/", 0, nullptr);
+    sides.MarkChanged(1);
+    wxString failures;
+    sides.AddToArchive(failures);
+    EXPECT_EQ(TempDir::Names(outside), std::set<std::string>{"a.txt"});
+    EXPECT_EQ(TempDir::ReadFile(outside + "/a.txt"), "not the archive's\n");
 }
 
 TEST_P(ArchiveSides, ARarSideMapsEntriesWithoutUnpackingAndIsNeverWritten)
@@ -186,6 +194,72 @@ TEST_P(ArchiveSides, ClosingTheSessionKeepsOnlyChangesNotWritten)
     sides.RemoveTempArchiveFolders();
     EXPECT_FALSE(TempDir::Exists(first));
     EXPECT_EQ(TempDir::ReadFile(second + "/new.txt"), "new\n");
+}
+
+// An entry read (opened, compared, copied out) and left as it was is no change: beside
+// a file copied in, every old entry comes back as it was, two entries of one name
+// included. Saved by the user, an entry replaces the last entry of its name alone, the
+// one an unpack gives.
+TEST_P(ArchiveSides, EntriesOnlyReadComeBackAsTheyWereBesideACopyIn)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("dup", "first"), TreeFile("sub/read.txt", "read\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    AddMember(archive, "dup", "second");
+    const std::string before = Entries(archive);
+    ASSERT_NE(before.find("dup 'first'"), std::string::npos) << before;
+    const wxString path = PathText(archive);
+    sides.SetSide(1, GetParam().type, path);
+    wxString read;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "dup", read, path + "/", 0, nullptr), 1);
+    EXPECT_EQ(TempDir::ReadFile(NativeBytes(read.ToStdWstring())), "second");
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "", read, path + "/sub/", 0, nullptr), 1);
+    wxString added;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "new.txt", added, path + "/", 1, nullptr), 1);
+    TempDir::WriteFile(NativeBytes(added.ToStdWstring()), "new\n");
+    sides.MarkChanged(1);
+    wxString failures;
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    const std::string copied = Entries(archive);
+    EXPECT_EQ(copied, before + "new.txt 'new\\n'\n");
+
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "dup", read, path + "/", 0, nullptr), 1);
+    TempDir::WriteFile(NativeBytes(read.ToStdWstring()), "edited"); // as long as "second"
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    std::string edited = copied;
+    edited.replace(edited.find("dup 'second'"), 12, "dup 'edited'");
+    EXPECT_EQ(Entries(archive), edited);
+}
+
+// A folder asked for (to be copied out) after one of its files was opened is unpacked
+// whole; while that file holds an edit not written back, the folder is refused rather
+// than unpacked over the edit.
+TEST_P(ArchiveSides, AFolderAfterOneOfItsFilesComesWholeAndNeverOverAnEdit)
+{
+    const std::string source = dir.File("source");
+    BuildTree(source, {TreeFile("sub/a.txt", "a\n"), TreeFile("sub/b.txt", "b\n")});
+    const std::string archive = Archive("pack");
+    Pack(source, archive);
+    const wxString path = PathText(archive);
+    sides.SetSide(1, GetParam().type, path);
+    wxString opened;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "a.txt", opened, path + "/sub/", 0, nullptr), 1);
+    const std::string a = NativeBytes(opened.ToStdWstring());
+    TempDir::WriteFile(a, "edited\n");
+    wxString folder;
+    wxString why;
+    EXPECT_EQ(sides.PrepareForChangingArchive(1, "", folder, path + "/sub/", 0, nullptr, &why), 0);
+    EXPECT_NE(why.Find("not yet written"), wxNOT_FOUND) << why;
+    EXPECT_EQ(TempDir::ReadFile(a), "edited\n");
+
+    wxString failures;
+    ASSERT_TRUE(sides.AddToArchive(failures)) << failures;
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "a.txt", opened, path + "/sub/", 0, nullptr), 1);
+    ASSERT_EQ(sides.PrepareForChangingArchive(1, "", folder, path + "/sub/", 0, nullptr), 1);
+    const std::string unpacked = NativeBytes(folder.ToStdWstring());
+    EXPECT_EQ(TempDir::ReadFile(unpacked + "a.txt"), "edited\n");
+    EXPECT_EQ(TempDir::ReadFile(unpacked + "b.txt"), "b\n");
 }
 
 // Accept All between a plain folder (side 1) and an archive (side 2), as the window

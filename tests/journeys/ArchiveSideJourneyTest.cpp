@@ -1,0 +1,128 @@
+// Archives opened as folder sides from the command line, as a person uses them: the
+// archive on the left beside a folder, its entries shown as rows, a file copied out of
+// it and one copied into it with Alt+Right / Alt+Left and the question's Yes. The
+// results are judged on disk: the copied-out file's bytes, and the archive as bsdtar
+// and unzip list and extract it.
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ArchiveKindCase
+{
+    const char* name;              // the archive's file name
+    std::vector<std::string> pack; // packs inside.txt of the folder SRC into ARCHIVE
+};
+
+void PrintTo(const ArchiveKindCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ArchiveKindCase kKinds[] = {
+    {"B.zip", {"zip", "-q", "-j", "ARCHIVE", "SRC/inside.txt"}},
+    {"B.jar", {"zip", "-q", "-j", "ARCHIVE", "SRC/inside.txt"}},
+    {"B.tar", {"tar", "-cf", "ARCHIVE", "-C", "SRC", "inside.txt"}},
+    {"B.tar.gz", {"tar", "-czf", "ARCHIVE", "-C", "SRC", "inside.txt"}},
+    {"B.tgz", {"tar", "-czf", "ARCHIVE", "-C", "SRC", "inside.txt"}},
+};
+
+class ArchiveSide : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        folder = desktop.Home() + "/A";
+        BuildTree(folder, {TreeFile("left.txt", "hello from the folder\n")});
+    }
+
+    // Selects the row (0 the root) of a pane, then copies it across and says Yes.
+    void CopyRow(int paneX, int row, const char* copyKey)
+    {
+        desktop.Click(paneX, 600); // the pane, below its rows
+        std::vector<std::string> keys = {"Home"};
+        keys.insert(keys.end(), static_cast<size_t>(row), "Down");
+        keys.push_back(copyKey);
+        desktop.Keys(keys);
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+        desktop.Keys({"alt+y"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    DesktopProgram desktop;
+    std::string folder;
+};
+
+class ArchiveSideKinds : public ArchiveSide, public ::testing::WithParamInterface<ArchiveKindCase>
+{
+};
+
+// The archive's one entry is the left pane's first row, the folder's file the right
+// pane's second (rows in name order: inside.txt, left.txt).
+TEST_P(ArchiveSideKinds, ShowsEntriesAndCopiesBothWays)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("inside.txt", "held in the archive\n")});
+    const std::string archive = desktop.Home() + "/" + GetParam().name;
+    std::vector<std::string> pack = GetParam().pack;
+    for (std::string& part : pack) {
+        if (part == "ARCHIVE")
+            part = archive;
+        else if (part.rfind("SRC", 0) == 0)
+            part = source + part.substr(3);
+    }
+    ASSERT_NE(ProgramOutput(pack), "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+
+    CopyRow(450, 1, "alt+Right");
+    EXPECT_EQ(TempDir::ReadFile(folder + "/inside.txt"), "held in the archive\n")
+        << "the archive's entry was not shown or not copied out";
+
+    CopyRow(920, 2, "alt+Left");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-tf", archive}), "inside.txt\nleft.txt\n");
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "left.txt"}),
+              TempDir::ReadFile(folder + "/left.txt"));
+    EXPECT_EQ(ProgramOutput({"bsdtar", "-xOf", archive, "inside.txt"}), "held in the archive\n");
+    // No backup is kept unless the settings ask for one, and nothing is left beside it.
+    for (const std::string& name : TempDir::Names(desktop.Home()))
+        EXPECT_TRUE(name.rfind("B", 0) != 0 || name == GetParam().name) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(ArchiveSideJourney, ArchiveSideKinds, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& c : name)
+                                 c = c == '.' ? '_' : c;
+                             return name;
+                         });
+
+// An entry opened (which unpacks it to be read) and left unchanged stays as it was when
+// another file is copied in, and so does an earlier entry of the same name.
+TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
+{
+    const std::string archive = desktop.Home() + "/B.zip";
+    ASSERT_NE(ProgramOutput({"/usr/bin/python3", "-c",
+                             "import sys,warnings,zipfile\n"
+                             "warnings.simplefilter('ignore')\n"
+                             "with zipfile.ZipFile(sys.argv[1],'w') as z:\n"
+                             "  z.writestr('dup','first')\n"
+                             "  z.writestr('dup','second')\n",
+                             archive}),
+              "<failed>");
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+    desktop.Click(450, 600);
+    desktop.Keys({"Home", "Down", "Return"}); // opens dup in a comparison of its own
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(260, 206); // back to the folder comparison's tab
+    ASSERT_TRUE(desktop.WaitSettled());
+    CopyRow(920, 2, "alt+Left");
+    EXPECT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "dup\ndup\nleft.txt\n");
+    EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
+}
+
+} // namespace
