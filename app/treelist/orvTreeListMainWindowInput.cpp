@@ -101,6 +101,11 @@ void orvTreeListMainWindow::OnKeyDown(wxKeyEvent& event)
 
 void orvTreeListMainWindow::OnChar(wxKeyEvent& event)
 {
+    // Alt with a letter opens a menu of the window: the list leaves it to the toolkit.
+    if (event.AltDown() && !event.ControlDown() && !IsNavigationKey(event.GetKeyCode())) {
+        event.Skip();
+        return;
+    }
     TreeListKey key;
     key.code = event.GetKeyCode();
     const wxChar character = event.GetUnicodeKey();

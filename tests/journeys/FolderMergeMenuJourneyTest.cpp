@@ -19,6 +19,7 @@ struct MenuCase
     std::vector<TreeEntry> left;
     std::vector<TreeEntry> right;
     int row;                       // the left pane's row chosen first; 0: none
+    bool byKeys;                   // the menu opened with Alt+M from the list, not clicked
     std::vector<std::string> keys; // in the open menu
     bool intoRight;
     std::vector<TreeEntry> target; // what the target side holds afterwards
@@ -57,7 +58,10 @@ TEST_P(FolderMergeMenu, CopiesWhatTheMenuCommandNames)
         for (int down = 0; down < c.row; ++down)
             desktop.Keys({"Down"});
     }
-    desktop.Click(kMergeMenuX, kMenuBarY);
+    if (c.byKeys)
+        desktop.Keys({"alt+m", "Right", "Right"}); // Mode, Options, Merge
+    else
+        desktop.Click(kMergeMenuX, kMenuBarY);
     desktop.Keys(c.keys);
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
     desktop.Keys({"alt+y"});
@@ -70,10 +74,20 @@ const std::string kDeep = "only left/two levels/\xff deep.txt";
 const std::string kDeepRight = "only right/two levels/-deep.txt";
 
 const MenuCase kMenus[] = {
+    // The keys reach the menu bar while the folder list has the focus.
+    {"MergeFirstToSecondByKeys",
+     {TreeFile("n.txt", "new\n", kTreeTime + 60)},
+     {TreeFile("n.txt", "old\n")},
+     1,
+     true,
+     {"Return"},
+     true,
+     {TreeFile("n.txt", "new\n", kTreeTime + 60)}},
     {"MergeFirstToSecond",
      {TreeFile("n.txt", "new\n", kTreeTime + 60)},
      {TreeFile("n.txt", "old\n")},
      1,
+     false,
      {"Down", "Return"},
      true,
      {TreeFile("n.txt", "new\n", kTreeTime + 60)}},
@@ -83,6 +97,7 @@ const MenuCase kMenus[] = {
      {TreeFile("n.txt", "old\n"), TreeFile("right only.txt", "kept\n"),
       TreeFile("same.txt", "same\n")},
      0,
+     false,
      {"Down", "Right", "Return"},
      true,
      {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeep, "deep\n"),
@@ -91,6 +106,7 @@ const MenuCase kMenus[] = {
      {TreeFile("n.txt", "old\n"), TreeFile("left only.txt", "kept\n")},
      {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeepRight, "deep\n")},
      0,
+     false,
      {"Down", "Right", "Down", "Return"},
      false,
      {TreeFile("n.txt", "new\n", kTreeTime + 60), TreeFile(kDeepRight, "deep\n"),
