@@ -3,6 +3,7 @@
 // it and one copied into it with Alt+Right / Alt+Left and the question's Yes. The
 // results are judged on disk: the copied-out file's bytes, and the archive as bsdtar
 // and unzip list and extract it.
+#include "journeys/FolderPaneInput.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -43,15 +44,8 @@ protected:
     // Selects the row (0 the root) of a pane, then copies it across and says Yes.
     void CopyRow(int paneX, int row, const char* copyKey)
     {
-        desktop.Click(paneX, 600); // the pane, below its rows
-        std::vector<std::string> keys = {"Home"};
-        keys.insert(keys.end(), static_cast<size_t>(row), "Down");
-        keys.push_back(copyKey);
-        desktop.Keys(keys);
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-        desktop.Keys({"alt+y"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-        ASSERT_TRUE(desktop.WaitSettled());
+        ChooseRow(desktop, paneX, row, {copyKey});
+        ASSERT_TRUE(AnswerYes(desktop));
     }
 
     DesktopProgram desktop;

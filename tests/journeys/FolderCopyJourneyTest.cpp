@@ -1,5 +1,6 @@
 // Copies between the sides of a folder comparison, made as a person makes them: a row
 // chosen with the keys, Alt+Right, the question answered with its buttons' keys.
+#include "journeys/FolderPaneInput.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -33,11 +34,7 @@ protected:
     }
 
     // The left pane's first file row, then the copy to the right.
-    void AskToCopyTheFirstRow()
-    {
-        desktop.Click(450, 600); // the left pane, below its rows
-        desktop.Keys({"Home", "Down", "alt+Right"});
-    }
+    void AskToCopyTheFirstRow() { ChooseRow(desktop, kLeftPaneX, 1, {"alt+Right"}); }
 
     DesktopProgram desktop;
     std::string left;

@@ -3,7 +3,9 @@
 // the comparison never listed), a newer file over an older one, in both directions, and
 // a copy into a folder that takes nothing. The target is judged with
 // diff -rq --no-dereference against a tree built by hand.
+#include "journeys/FolderPaneInput.h"
 #include "support/DesktopProgram.h"
+#include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 
@@ -43,13 +45,6 @@ void PrintTo(const CopyCase& c, std::ostream* os)
     *os << c.name;
 }
 
-// "" when the folders hold the same entries with the same contents.
-std::string Differences(const std::string& a, const std::string& b)
-{
-    return ProgramOutput(
-        {"sh", "-c", "diff -rq --no-dereference \"$1\" \"$2\" 2>&1; true", "sh", a, b});
-}
-
 class FolderCopyKinds : public ::testing::TestWithParam<CopyCase>
 {
 protected:
@@ -63,20 +58,9 @@ protected:
 
     void Choose(bool inLeft, int row)
     {
-        desktop.Click(inLeft ? 450 : 920, 600);
-        desktop.Keys({"Home"});
-        for (int down = 0; down < row; ++down)
-            desktop.Keys({"Down"});
+        ChooseRow(desktop, inLeft ? kLeftPaneX : kRightPaneX, row);
     }
-
-    // The question comes; Yes is answered and the copy runs to its end.
-    void AnswerYes()
-    {
-        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-        desktop.Keys({"alt+y"});
-        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-        ASSERT_TRUE(desktop.WaitSettled());
-    }
+    void AnswerYes() { ASSERT_TRUE(::AnswerYes(desktop)); }
 
     DesktopProgram desktop;
     std::string left;
@@ -96,9 +80,9 @@ TEST_P(FolderCopyKinds, CopiesWhatTheRowHolds)
     AnswerYes();
     const std::string& target = c.fromLeft ? right : left;
     const std::string& source = c.fromLeft ? left : right;
-    EXPECT_EQ(Differences(expected, target), "");
+    EXPECT_EQ(FolderDifferences(expected, target), "");
     BuildTree(expected + ".source", c.fromLeft ? c.left : c.right);
-    EXPECT_EQ(Differences(expected + ".source", source), "") << "the source changed";
+    EXPECT_EQ(FolderDifferences(expected + ".source", source), "") << "the source changed";
 }
 
 const CopyCase kCopies[] = {
@@ -127,7 +111,7 @@ TEST_F(FolderCopyKinds, MergeFirstToSecondFromTheRowMenuCopiesTheRow)
     desktop.Click(400, rowY + 42);
     AnswerYes();
     BuildTree(expected, kNewer);
-    EXPECT_EQ(Differences(expected, right), "");
+    EXPECT_EQ(FolderDifferences(expected, right), "");
 }
 
 // Unlocks the folder again when the test ends, so its home can be removed.
@@ -156,7 +140,7 @@ TEST_F(FolderCopyKinds, CopyIntoAFolderThatTakesNothingSaysSoAndLeavesNothing)
     ASSERT_TRUE(desktop.WaitSettled());
     // Not a temporary entry is left: diff would name it.
     BuildTree(expected, kSameOnly);
-    EXPECT_EQ(Differences(expected, right), "");
+    EXPECT_EQ(FolderDifferences(expected, right), "");
 }
 
 } // namespace

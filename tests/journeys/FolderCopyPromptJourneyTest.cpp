@@ -1,6 +1,7 @@
 // The copy question's "Do not show this message again", used as a person uses it: ticked
 // with the keys and answered Yes, the question does not come again for copies that
 // replace nothing, also after a copy that replaces a file was asked and answered.
+#include "journeys/FolderPaneInput.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
@@ -23,14 +24,7 @@ protected:
     }
 
     // The left pane's row (1: a.txt, 2: b.txt, 3: n.txt), then the copy to the right.
-    void CopyRow(int row)
-    {
-        desktop.Click(450, 600);
-        desktop.Keys({"Home"});
-        for (int down = 0; down < row; ++down)
-            desktop.Keys({"Down"});
-        desktop.Keys({"alt+Right"});
-    }
+    void CopyRow(int row) { ChooseRow(desktop, kLeftPaneX, row, {"alt+Right"}); }
 
     void Answer(const std::vector<std::string>& keys)
     {

@@ -2,9 +2,10 @@
 // Merge First To Second on a chosen row, and Accept All in both directions, which copy
 // every difference (files in folders only on one side, two levels down, too) and keep
 // what only the target holds. Targets are judged with diff -rq --no-dereference.
+#include "journeys/FolderPaneInput.h"
 #include "support/DesktopProgram.h"
+#include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
-#include "support/ProgramOutput.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,6 @@ void PrintTo(const MenuCase& c, std::ostream* os)
     *os << c.name;
 }
 
-std::string Differences(const std::string& a, const std::string& b)
-{
-    return ProgramOutput(
-        {"sh", "-c", "diff -rq --no-dereference \"$1\" \"$2\" 2>&1; true", "sh", a, b});
-}
-
 class FolderMergeMenu : public ::testing::TestWithParam<MenuCase>
 {
 };
@@ -52,22 +47,15 @@ TEST_P(FolderMergeMenu, CopiesWhatTheMenuCommandNames)
     BuildTree(right, c.right);
     BuildTree(expected, c.target);
     ASSERT_TRUE(desktop.Start({left, right}));
-    if (c.row > 0) {
-        desktop.Click(450, 600);
-        desktop.Keys({"Home"});
-        for (int down = 0; down < c.row; ++down)
-            desktop.Keys({"Down"});
-    }
+    if (c.row > 0)
+        ChooseRow(desktop, kLeftPaneX, c.row);
     if (c.byKeys)
         desktop.Keys({"alt+m", "Right", "Right"}); // Mode, Options, Merge
     else
         desktop.Click(kMergeMenuX, kMenuBarY);
     desktop.Keys(c.keys);
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
-    desktop.Keys({"alt+y"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the question stays open";
-    ASSERT_TRUE(desktop.WaitSettled());
-    EXPECT_EQ(Differences(expected, c.intoRight ? right : left), "");
+    ASSERT_TRUE(AnswerYes(desktop));
+    EXPECT_EQ(FolderDifferences(expected, c.intoRight ? right : left), "");
 }
 
 const std::string kDeep = "only left/two levels/\xff deep.txt";

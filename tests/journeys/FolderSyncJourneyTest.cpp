@@ -3,6 +3,7 @@
 // folders are judged on disk: rsync, run with the options the rule set means on a copy
 // of the same trees, must leave what the program left (diff -rq --no-dereference).
 #include "support/DesktopProgram.h"
+#include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 
@@ -48,13 +49,6 @@ std::string Rsync(std::vector<std::string> options, const std::string& from, con
     options.push_back(from + "/");
     options.push_back(to + "/");
     return ProgramOutput(options);
-}
-
-// What differs between two trees; empty when nothing does.
-std::string Differences(const std::string& a, const std::string& b)
-{
-    return ProgramOutput(
-        {"sh", "-c", "diff -rq --no-dereference \"$1\" \"$2\" 2>&1; true", "sh", a, b});
 }
 
 struct RuleSetCase
@@ -130,15 +124,15 @@ TEST_P(RuleSetJourney, LeavesWhatRsyncLeavesAtEveryLevelWithoutExpandingAnything
         ASSERT_NE(fromLeft ? Rsync(options, rsyncLeft, rsyncRight)
                            : Rsync(options, rsyncRight, rsyncLeft),
                   "<failed>");
-    ASSERT_NE(Differences(left, rsyncLeft) + Differences(right, rsyncRight), "")
+    ASSERT_NE(FolderDifferences(left, rsyncLeft) + FolderDifferences(right, rsyncRight), "")
         << "the trees need no synchronisation";
 
     StartSession();
     ChooseRuleSet(GetParam().position);
     StartAndConfirm();
     ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "a box after a clean run";
-    EXPECT_EQ(Differences(left, rsyncLeft), "");
-    EXPECT_EQ(Differences(right, rsyncRight), "");
+    EXPECT_EQ(FolderDifferences(left, rsyncLeft), "");
+    EXPECT_EQ(FolderDifferences(right, rsyncRight), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(FolderSyncJourney, RuleSetJourney, ::testing::ValuesIn(kRuleSets),

@@ -11,6 +11,7 @@
 #include "mainframe/zdxCmdLineProcessor.h"
 #include "mainframe/zdxOutputWindow.h"
 #include "support/DesktopTrash.h"
+#include "support/FolderDifferences.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 
@@ -136,12 +137,6 @@ protected:
             },
             30);
     }
-    // What diff finds between a tree and the one made by hand; empty when they agree.
-    static std::string Differences(const std::string& tree, const std::string& expected)
-    {
-        return ProgramOutput(
-            {"sh", "-c", "diff -rq --no-dereference \"$0\" \"$1\" 2>&1; true", tree, expected});
-    }
     bool Shown(zdxFolderCompareWindow& session, const wxString& name)
     {
         for (const directory_result_file_data* row : session.ShownRecords(1))
@@ -196,8 +191,8 @@ TEST_F(FolderDelete, TheCommandDeletesWhatThePromptConfirmedAndNothingElse)
          {"expected-left/-rf", "expected-right/-rf", "expected-left/..a", "expected-right/..a",
           "expected-right/to outside", "expected-left/changed"})
         ProgramOutput({"rm", "-rf", files.File(gone)});
-    EXPECT_EQ(Differences(left, files.File("expected-left")), "");
-    EXPECT_EQ(Differences(right, files.File("expected-right")), "");
+    EXPECT_EQ(FolderDifferences(left, files.File("expected-left")), "");
+    EXPECT_EQ(FolderDifferences(right, files.File("expected-right")), "");
     EXPECT_EQ(ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"}), outsideBefore);
     // What went is in the trash, each item once, the folder whole.
     std::vector<std::string> trashed;
@@ -243,8 +238,8 @@ TEST_F(FolderDelete, RowsControlClickedInTheSecondPaneAllGo)
     for (const std::string& gone : {"expected-left/-rf", "expected-right/-rf", "expected-left/..a",
                                     "expected-right/..a", "expected-right/to outside"})
         ProgramOutput({"rm", "-rf", files.File(gone)});
-    EXPECT_EQ(Differences(left, files.File("expected-left")), "");
-    EXPECT_EQ(Differences(right, files.File("expected-right")), "");
+    EXPECT_EQ(FolderDifferences(left, files.File("expected-left")), "");
+    EXPECT_EQ(FolderDifferences(right, files.File("expected-right")), "");
     EXPECT_EQ(TempDir::ReadFile(outside + "/secret"), "do not touch\n");
     EXPECT_TRUE(prompts.boxes.empty()) << "no failure reported";
 }
@@ -283,9 +278,9 @@ TEST_F(FolderDelete, OfThreeFoldersEachItemGoesFromTheSidesThePromptChose)
           "expected-third/link", "expected-left/changed", "expected-right/changed",
           "expected-right/keep"})
         ProgramOutput({"rm", "-rf", files.File(gone)});
-    EXPECT_EQ(Differences(left, files.File("expected-left")), "");
-    EXPECT_EQ(Differences(right, files.File("expected-right")), "");
-    EXPECT_EQ(Differences(third, files.File("expected-third")), "");
+    EXPECT_EQ(FolderDifferences(left, files.File("expected-left")), "");
+    EXPECT_EQ(FolderDifferences(right, files.File("expected-right")), "");
+    EXPECT_EQ(FolderDifferences(third, files.File("expected-third")), "");
     EXPECT_EQ(ProgramOutput({"find", outside, "-printf", "%P %y %m %s %T@\n"}), outsideBefore);
     // -rf, ..a, link, changed, keep: each asked once, with every path.
     EXPECT_EQ(prompt.asked.size(), 5u);

@@ -1,0 +1,37 @@
+// Choosing a row of a folder pane and answering the copy question with the keys, as a
+// person does: a click below the pane's rows gives it the focus, Home its root row.
+#pragma once
+
+#include "support/DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+constexpr int kLeftPaneX = 450;
+constexpr int kRightPaneX = 920;
+
+// Row 0 is the root row; the keys pressed after it follow.
+inline void ChooseRow(DesktopProgram& desktop, int paneX, int row,
+                      const std::vector<std::string>& then = {})
+{
+    desktop.Click(paneX, 600);
+    std::vector<std::string> keys = {"Home"};
+    keys.insert(keys.end(), static_cast<size_t>(row), "Down");
+    keys.insert(keys.end(), then.begin(), then.end());
+    desktop.Keys(keys);
+}
+
+// The question comes, Yes answers it, and the work it starts runs to its end.
+inline ::testing::AssertionResult AnswerYes(DesktopProgram& desktop)
+{
+    if (!desktop.WaitForWindowCount(2))
+        return ::testing::AssertionFailure() << "no question";
+    desktop.Keys({"alt+y"});
+    if (!desktop.WaitForWindowCount(1))
+        return ::testing::AssertionFailure() << "the question stays open";
+    if (!desktop.WaitSettled())
+        return ::testing::AssertionFailure() << "the program does not settle";
+    return ::testing::AssertionSuccess();
+}
