@@ -1,5 +1,6 @@
 #include "comparewindow/zdxSyncBar.h"
 
+#include "ORVThemes/wx/NativeWidgetCss.h"
 #include "ORVThemes/wx/orvButton.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -13,6 +14,10 @@
 zdxSyncBar::zdxSyncBar(zdMDIChildFrame& frame, wxWindow* bar, wxSizer* sizer) : m_frame(frame)
 {
     m_rules = new wxChoice(bar, kRulesId);
+    // As a list the rule sets drop below the box, or above it, within the screen; as a
+    // menu GTK puts the chosen one over the box and cuts the others off near the
+    // screen's bottom.
+    orvThemes::SetWindowCss(*m_rules, "combobox { -GtkComboBox-appears-as-list: 1; }");
     m_customize = new orvThemes::orvButton(bar, kCustomizeId, _("Customize Rules"));
     m_progress = new wxStaticText(bar, kProgressId, _("Progress"), wxDefaultPosition, wxDefaultSize,
                                   wxALIGN_RIGHT);

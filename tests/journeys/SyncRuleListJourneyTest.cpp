@@ -1,0 +1,106 @@
+// The synchronisation's rule set list, opened near the bottom of the screen as a person
+// opens it: every rule set shows, none cut off by the screen's edge.
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <sstream>
+
+namespace {
+
+struct Box
+{
+    std::string id;
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+std::vector<Box> ShownWindows(DesktopProgram& desktop)
+{
+    std::vector<Box> boxes;
+    std::istringstream ids(desktop.Tool(
+        {"xdotool", "search", "--onlyvisible", "--pid", std::to_string(desktop.Pid())}));
+    for (std::string id; std::getline(ids, id);) {
+        Box box{id};
+        std::istringstream shell(desktop.Tool({"xdotool", "getwindowgeometry", "--shell", id}));
+        for (std::string line; std::getline(shell, line);) {
+            const int value = std::atoi(line.c_str() + line.find('=') + 1);
+            if (line.rfind("X=", 0) == 0)
+                box.x = value;
+            else if (line.rfind("Y=", 0) == 0)
+                box.y = value;
+            else if (line.rfind("WIDTH=", 0) == 0)
+                box.width = value;
+            else if (line.rfind("HEIGHT=", 0) == 0)
+                box.height = value;
+        }
+        boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// The lines of text a light list shows: runs of pixel rows holding dark text or the
+// chosen line's colour.
+int ShownLines(DesktopProgram& desktop, const Box& list)
+{
+    std::set<int> inked;
+    const std::string area = std::to_string(list.width) + "x" + std::to_string(list.height) + "+" +
+                             std::to_string(list.x) + "+" + std::to_string(list.y);
+    std::istringstream pixels(
+        desktop.Tool({"import", "-window", "root", "-crop", area, "-depth", "8", "txt:-"}));
+    for (std::string line; std::getline(pixels, line);) {
+        const size_t comma = line.find(',');
+        const size_t hash = line.find(" #");
+        if (comma == std::string::npos || hash == std::string::npos)
+            continue;
+        const long rgb = std::strtol(line.c_str() + hash + 2, nullptr, 16);
+        const int r = static_cast<int>(rgb >> 16);
+        const int g = static_cast<int>((rgb >> 8) & 0xff);
+        const int b = static_cast<int>(rgb & 0xff);
+        if (r + g + b < 200 || (b > 150 && r < 120))
+            inked.insert(std::atoi(line.c_str() + comma + 1));
+    }
+    int lines = 0;
+    int last = -2;
+    for (int row : inked) {
+        lines += row != last + 1 ? 1 : 0;
+        last = row;
+    }
+    return lines;
+}
+
+TEST(SyncRuleListJourney, AllRuleSetsShowNearTheScreensBottom)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    BuildTree(desktop.Home() + "/L", {TreeFile("a.txt", "a\n")});
+    BuildTree(desktop.Home() + "/R", {TreeFile("a.txt", "a\n")});
+    ASSERT_TRUE(desktop.Start({"-s", desktop.Home() + "/L", desktop.Home() + "/R"}));
+    const std::vector<Box> before = ShownWindows(desktop);
+    ASSERT_EQ(before.size(), 1u);
+    // The window's bottom edge on the screen's (1400 x 900).
+    desktop.Tool({"xdotool", "windowmove", before[0].id, "200", "180"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(431, 833); // the rule set box
+    std::vector<Box> shown;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            shown = ShownWindows(desktop);
+            return shown.size() >= 2;
+        },
+        std::chrono::seconds(10)))
+        << "no list";
+    const Box* list = nullptr;
+    for (const Box& box : shown)
+        if (box.id != before[0].id && box.width > 20 && box.height > 20)
+            list = &box;
+    ASSERT_NE(list, nullptr);
+    EXPECT_GE(list->y, 0);
+    EXPECT_LE(list->y + list->height, 900);
+    EXPECT_EQ(ShownLines(desktop, *list), 5) << "the five built-in rule sets";
+    desktop.Keys({"Escape"});
+}
+
+} // namespace
