@@ -253,7 +253,12 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
         if (at != 0 && (distance > 4 * kBlock || past))
             *hint = 0;
     }
-    // A scan from a hint that does not find the line leaves it to the bisection.
+    // A scan from a hint that does not find the line leaves it to the bisection alone: a
+    // line that has no row is not looked for through all the rows.
+    const auto bisected = [&] {
+        const unsigned row = FindRowByBisection(s, key);
+        return row != 0 ? ScanForward(s, row, key, recordOut, hint, useCache) : 0;
+    };
     if (hint && *hint < 0 && static_cast<unsigned>(-*hint) <= rows) {
         for (long row = -*hint; row >= 0; --row) {
             const stNewVirtToRealMapNew entry = slot.rows.Entry(row);
@@ -267,12 +272,12 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
         if (recordOut)
             *recordOut = 0;
         *hint = 0;
+        return bisected();
     }
     if (hint && *hint > 0 && static_cast<unsigned>(*hint) <= rows) {
         const unsigned row =
             ScanForward(s, static_cast<unsigned>(*hint), key, recordOut, hint, useCache);
-        if (row != 0)
-            return row;
+        return row != 0 ? row : bisected();
     }
     if (hint && *hint != 0)
         return ScanForward(s, 0, key, recordOut, hint, useCache);
