@@ -46,13 +46,15 @@ bool SaveFile::Create()
     const wxString folder = name.GetPath();
     if (!folder.empty() && !wxFileName::DirExists(folder) &&
         !wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL))
-        return false;
+        return Failed(errno);
     if (!OpenExclusive())
-        return false;
+        return Failed(errno);
     struct stat status;
-    if (::fstat(m_fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    const bool stated = ::fstat(m_fd, &status) == 0;
+    if (!stated || !S_ISREG(status.st_mode)) {
+        const int error = stated ? EINVAL : errno;
         Close();
-        return false;
+        return Failed(error);
     }
     m_created = true;
     return true;
@@ -84,11 +86,11 @@ bool SaveFile::Write(const void* bytes, std::size_t length)
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
-            return false;
+            return Failed(written < 0 ? errno : ENOSPC);
         at += written;
         length -= static_cast<std::size_t>(written);
     }
-    return length == 0;
+    return length == 0 || Failed(EBADF);
 }
 
 bool SaveFile::Close()
@@ -103,18 +105,34 @@ bool SaveFile::Close()
 bool SaveFile::Finish()
 {
     if (m_fd < 0)
-        return false;
+        return Failed(EBADF);
     struct stat status;
     const bool kept =
         ::stat(m_target.fn_str(), &status) != 0 || ::fchmod(m_fd, status.st_mode & 07777) == 0;
+    if (!kept)
+        Failed(errno);
     const bool synced = ::fsync(m_fd) == 0;
-    return Close() && kept && synced;
+    if (!synced)
+        Failed(errno);
+    const bool closed = Close();
+    if (!closed)
+        Failed(errno);
+    return closed && kept && synced;
 }
 
 bool SaveFile::Replace()
 {
-    if (m_fd >= 0 || !m_created || ::rename(m_path.fn_str(), m_target.fn_str()) != 0)
-        return false;
+    if (m_fd >= 0 || !m_created)
+        return Failed(EBADF);
+    if (::rename(m_path.fn_str(), m_target.fn_str()) != 0)
+        return Failed(errno);
     m_created = false;
     return true;
+}
+
+bool SaveFile::Failed(int error)
+{
+    if (m_error == 0)
+        m_error = error;
+    return false;
 }

@@ -31,15 +31,21 @@ public:
     const wxString& Path() const { return m_path; }
     // The file that is really replaced: the target, or what its link points at.
     const wxString& Target() const { return m_target; }
+    // The system's error number of the first step that failed (0: none failed, or the
+    // failure had none), to say why the file was not saved.
+    int Error() const { return m_error; }
 
 private:
     static constexpr int kNameAttempts = 100;
 
     bool OpenExclusive();
     bool Close();
+    // Keeps the first failure's error number; false.
+    bool Failed(int error);
 
     wxString m_target;
     wxString m_path;
     int m_fd = -1;
     bool m_created = false;
+    int m_error = 0;
 };

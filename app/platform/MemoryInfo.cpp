@@ -1,5 +1,7 @@
 #include "platform/MemoryInfo.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -10,6 +12,8 @@ namespace {
 
 std::mutex g_providerMutex;
 std::function<MemoryInfo()> g_provider;
+
+constexpr char kLimitVariable[] = "ZANDOLIN_MEMORY_LIMIT";
 
 // The value in kB after a "Name:" line start, as bytes; 0 when absent or malformed.
 std::uint64_t FieldBytes(const std::string& text, const std::string& name)
@@ -47,6 +51,12 @@ MemoryInfo SystemMemoryInfo()
         if (info.available == 0)
             info.available = (static_cast<std::uint64_t>(si.freeram) + si.bufferram) * unit;
     }
+    // A limit only ever lowers the figures: the program then chooses as on a smaller
+    // machine, never beyond what this one has.
+    if (const std::uint64_t limit = ParseMemoryLimit(std::getenv(kLimitVariable))) {
+        info.available = std::min(info.available ? info.available : limit, limit);
+        info.physical = std::min(info.physical ? info.physical : limit, limit);
+    }
     return info;
 }
 
@@ -58,6 +68,22 @@ MemoryInfo ParseProcMeminfo(const std::string& text)
     info.available = FieldBytes(text, "MemAvailable");
     info.physical = FieldBytes(text, "MemTotal");
     return info;
+}
+
+std::uint64_t ParseMemoryLimit(const char* text)
+{
+    if (!text || !*text)
+        return 0;
+    std::uint64_t bytes = 0;
+    for (const char* at = text; *at; ++at) {
+        if (*at < '0' || *at > '9')
+            return 0;
+        const auto digit = static_cast<std::uint64_t>(*at - '0');
+        if (bytes > (UINT64_MAX - digit) / 10)
+            return 0;
+        bytes = bytes * 10 + digit;
+    }
+    return bytes;
 }
 
 MemoryInfo QueryMemoryInfo()

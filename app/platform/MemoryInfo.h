@@ -15,8 +15,14 @@ struct MemoryInfo
 };
 
 // The current answer: the system's, unless a test has put a provider in place.
-// 0 in a field means the system could not tell.
+// 0 in a field means the system could not tell. A number of bytes in the environment
+// variable ZANDOLIN_MEMORY_LIMIT caps the system's figures, so that the program runs
+// as on a machine with that much memory.
 MemoryInfo QueryMemoryInfo();
+
+// The bytes a memory limit's text names: decimal digits only; 0 for none or any other
+// text.
+std::uint64_t ParseMemoryLimit(const char* text);
 
 // Replaces the system as the source of QueryMemoryInfo; an empty provider
 // restores the system. Meant for tests, which must not depend on the machine.

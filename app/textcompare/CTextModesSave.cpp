@@ -133,7 +133,7 @@ int CTextModes::SaveFileAs(wxString& path, const wxString& target, unsigned char
         SaveFile empty(written);
         ok = empty.Create() && empty.Finish() && empty.Replace();
         if (!ok)
-            ReportUnwritableFile(*m_pFrame, written);
+            ReportUnwritableFile(*m_pFrame, written, SystemReason(empty.Error()));
     } else {
         file->Close(1);
         ok = CopyFileOver(source, written);

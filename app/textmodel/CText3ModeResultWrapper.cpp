@@ -654,7 +654,7 @@ int CText3ModeResultWrapper::FromUTF8_Convertor(CTextFile* file, const wchar_t* 
         return 0;
     SaveFile save{wxString(path)};
     if (!save.Create()) {
-        ReportUnwritableFile(*m_pFrame, wxString(path));
+        ReportUnwritableFile(*m_pFrame, wxString(path), SystemReason(save.Error()));
         return 0;
     }
     m_pFrame->SetRunningWork(true);

@@ -242,14 +242,23 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
         return key;
     }
     const unsigned rows = PaneOf(s).rows;
-    // A hint far from the line is worth less than a bisection.
+    // A hint is where a scan starts (forward when positive, backward when negative): one
+    // far from the line, or past it in the scan's direction, is worth less than a
+    // bisection. A window moved back after one further on keeps the hint of that one.
     if (hint && *hint != 0 && static_cast<unsigned>(std::abs(*hint)) <= rows &&
         static_cast<unsigned>(std::abs(*hint)) < slot.rows.Size()) {
         const unsigned at = slot.rows.Line(static_cast<unsigned>(std::abs(*hint)));
         const unsigned distance = at > key ? at - key : key - at;
-        if (at != 0 && distance > 4 * kBlock)
+        const bool past = *hint > 0 ? at > key : at < key;
+        if (at != 0 && (distance > 4 * kBlock || past))
             *hint = 0;
     }
+    // A scan from a hint that does not find the line leaves it to the bisection alone: a
+    // line that has no row is not looked for through all the rows.
+    const auto bisected = [&] {
+        const unsigned row = FindRowByBisection(s, key);
+        return row != 0 ? ScanForward(s, row, key, recordOut, hint, useCache) : 0;
+    };
     if (hint && *hint < 0 && static_cast<unsigned>(-*hint) <= rows) {
         for (long row = -*hint; row >= 0; --row) {
             const stNewVirtToRealMapNew entry = slot.rows.Entry(row);
@@ -263,10 +272,13 @@ unsigned CTextResultWrapperNew::GetVirtualLineNum(unsigned char s, int, unsigned
         if (recordOut)
             *recordOut = 0;
         *hint = 0;
-        return 0;
+        return bisected();
     }
-    if (hint && *hint > 0 && static_cast<unsigned>(*hint) <= rows)
-        return ScanForward(s, static_cast<unsigned>(*hint), key, recordOut, hint, useCache);
+    if (hint && *hint > 0 && static_cast<unsigned>(*hint) <= rows) {
+        const unsigned row =
+            ScanForward(s, static_cast<unsigned>(*hint), key, recordOut, hint, useCache);
+        return row != 0 ? row : bisected();
+    }
     if (hint && *hint != 0)
         return ScanForward(s, 0, key, recordOut, hint, useCache);
     unsigned start = FindRowByBisection(s, key);
@@ -475,7 +487,11 @@ bool CTextResultWrapperNew::FlushWindowBlock(unsigned char s, int reset, int, in
     unsigned row =
         GetVirtualLineNum(s, GetFrameFromNum(s), firstLine, &startRecord, &slot.flushHint, 0);
     const unsigned limit = std::max(pane.rows, pane.real);
-    if (!HasTables(s)) {
+    if (HasTables(s) && firstLine != 0 && row == 0) {
+        // No row shows the window's first line, so its items' records are unknown:
+        // written from row 0 on they would take the place of other lines' records.
+        ok = !(slot.window[0].flags & zdxLineFlags::kWindowBlock);
+    } else if (!HasTables(s)) {
         // Appended or rebuilt tables: the block's records in one write, zero records
         // after the last item; a window without items writes nothing.
         std::vector<unsigned char> buffer(kBlockBytes, 0);

@@ -45,6 +45,8 @@ struct CTextResultWrapperNew::Rewrite
     std::uint64_t maxChars = 0;
     bool stopped = false;
     bool tooLarge = false;
+    // A line of the source whose text could not be read back (0: none).
+    unsigned unreadLine = 0;
 };
 
 // Edited-line lists ---------------------------------------------------------------------
@@ -430,6 +432,7 @@ bool CTextResultWrapperNew::WritePaneLines(unsigned char source, int lineEndType
         const LargeLineItem* item = GetLineDataUsingIndex(source, line, 0);
         // A line whose text could not be read fails the whole rewrite.
         if (!item || (!item->text && item->length > 0)) {
+            out.unreadLine = line;
             ok = false;
             break;
         }
@@ -593,7 +596,7 @@ int CTextResultWrapperNew::FromUTF8_Convertor(CTextFile* file, const wchar_t* pa
     file->Close(1);
     SaveFile save{wxString(path)};
     if (!save.Create()) {
-        ReportUnwritableFile(*m_pFrame, wxString(path));
+        ReportUnwritableFile(*m_pFrame, wxString(path), SystemReason(save.Error()));
         return 0;
     }
     m_pFrame->SetRunningWork(true);
@@ -623,9 +626,17 @@ int CTextResultWrapperNew::FromUTF8_Convertor(CTextFile* file, const wchar_t* pa
     Rewrite rewrite;
     rewrite.slotCount = SlotsOfPane(p).size();
     // Line ends are rewritten by the rules of the encoding written.
-    failed = !WritePaneLines(s, lineEndType, ConversionKind(static_cast<unsigned>(encoding)), sink,
-                             rewrite) ||
-             failed;
+    const bool rewritten = WritePaneLines(
+        s, lineEndType, ConversionKind(static_cast<unsigned>(encoding)), sink, rewrite);
+    // The sink said its own failures, the rewrite its size; what is left is the store's.
+    if (!rewritten && !failed && !rewrite.stopped && !rewrite.tooLarge)
+        ReportUnwritableFile(
+            *m_pFrame, save.Target(),
+            rewrite.unreadLine != 0
+                ? wxString::Format(_("line %u could not be read back from the work files"),
+                                   rewrite.unreadLine)
+                : wxString(_("the work files could not be written")));
+    failed = !rewritten || failed;
     failed = failed || !save.Write(out.data(), out.size());
     if (!FinishConvertedSave(*m_pFrame, save, progress.get(), rewrite.stopped, failed))
         return 0;

@@ -6,6 +6,8 @@
 
 #include <wx/intl.h>
 
+#include <cstring>
+
 void ReportDecodingFailure(zdxTextHost& host, zdxProgressReporter* progress, bool stopped)
 {
     if (stopped) {
@@ -27,7 +29,7 @@ bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter*
             progress->SetComplete(replaced ? 2 : 3);
     };
     if (!save.Finish()) {
-        host.ErrorMsg(_("Could not close file"));
+        ReportUnwritableFile(host, save.Target(), SystemReason(save.Error()));
         host.SetRunningWork(false);
         complete(false);
         return false;
@@ -40,6 +42,8 @@ bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter*
         return false;
     }
     if (failed) {
+        if (save.Error() != 0)
+            ReportUnwritableFile(host, save.Target(), SystemReason(save.Error()));
         complete(false);
         return false;
     }
@@ -47,14 +51,23 @@ bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter*
     const bool replaced = save.Replace();
     complete(replaced);
     if (!replaced)
-        ReportUnwritableFile(host, save.Target());
+        ReportUnwritableFile(host, save.Target(), SystemReason(save.Error()));
     return replaced;
 }
 
-void ReportUnwritableFile(zdxTextHost& host, const wxString& path)
+void ReportUnwritableFile(zdxTextHost& host, const wxString& path, const wxString& reason)
 {
-    host.ErrorMsg(
-        wxString::Format(_("The file %s could not be written; it was left as it was."), path));
+    if (reason.empty())
+        host.ErrorMsg(
+            wxString::Format(_("The file %s could not be written; it was left as it was."), path));
+    else
+        host.ErrorMsg(wxString::Format(
+            _("The file %s could not be written (%s); it was left as it was."), path, reason));
+}
+
+wxString SystemReason(int error)
+{
+    return error != 0 ? wxString(std::strerror(error)) : wxString();
 }
 
 void ReportUnencodableLine(zdxTextHost& host, std::uint64_t line)

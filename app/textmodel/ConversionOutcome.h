@@ -16,12 +16,18 @@ void ReportDecodingFailure(zdxTextHost& host, zdxProgressReporter* progress, boo
 // Finishes a written save file: closes it and, when nothing failed or stopped, backs
 // the target up and renames the save file over it; the progress then ends as
 // complete, or as a failure whenever the target was not replaced. True when it was.
+// A failure of the save file itself is said with the system's reason; other failures
+// the caller has said.
 bool FinishConvertedSave(zdxTextHost& host, SaveFile& save, zdxProgressReporter* progress,
                          bool stopped, bool failed);
 
 // Tells the user that the file at path could not be written (its save file could
-// not be made, or could not take the file's place); the file stays as it was.
-void ReportUnwritableFile(zdxTextHost& host, const wxString& path);
+// not be made, written or take the file's place), and why when reason is given; the
+// file stays as it was.
+void ReportUnwritableFile(zdxTextHost& host, const wxString& path,
+                          const wxString& reason = wxString());
+// The system's text for an error number, empty for 0.
+wxString SystemReason(int error);
 
 // Tells the user that a line holds a character the chosen encoding has no form
 // for (line is 1-based); the save then fails and the pane stays unsaved.

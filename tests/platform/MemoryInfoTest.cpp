@@ -1,6 +1,10 @@
 #include "platform/MemoryInfo.h"
 
+#include "support/ScopedEnv.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -47,6 +51,49 @@ TEST(MemoryInfo, ProviderReplacesTheSystemUntilReset)
     EXPECT_GT(system.physical, 0u);
     EXPECT_GT(system.available, 0u);
     EXPECT_LE(system.available, system.physical);
+}
+
+TEST(MemoryInfo, ParsesAMemoryLimit)
+{
+    const struct
+    {
+        const char* text;
+        std::uint64_t bytes;
+    } cases[] = {
+        {"67108864", 67108864},
+        {"18446744073709551615", UINT64_MAX},
+        {"18446744073709551616", 0},
+        {"64M", 0},
+        {"-1", 0},
+        {" 5", 0},
+        {"", 0},
+        {nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "null");
+        EXPECT_EQ(zdPlatform::ParseMemoryLimit(c.text), c.bytes);
+    }
+}
+
+// The limit makes the machine look smaller, never larger; a limit that is no number
+// changes nothing.
+TEST(MemoryInfo, ALimitInTheEnvironmentOnlyLowersTheSystemsFigures)
+{
+    const std::uint64_t installed = zdPlatform::QueryMemoryInfo().physical;
+    ASSERT_GT(installed, 0u);
+    const std::uint64_t limit = 64ull << 20;
+    {
+        ScopedEnv variable("ZANDOLIN_MEMORY_LIMIT", std::to_string(limit).c_str());
+        const zdPlatform::MemoryInfo info = zdPlatform::QueryMemoryInfo();
+        EXPECT_EQ(info.physical, std::min(installed, limit));
+        EXPECT_GT(info.available, 0u);
+        EXPECT_LE(info.available, limit);
+    }
+    for (const char* text : {"18446744073709551615", "64M"}) {
+        SCOPED_TRACE(text);
+        ScopedEnv variable("ZANDOLIN_MEMORY_LIMIT", text);
+        EXPECT_EQ(zdPlatform::QueryMemoryInfo().physical, installed);
+    }
 }
 
 } // namespace

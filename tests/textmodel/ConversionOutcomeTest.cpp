@@ -3,11 +3,13 @@
 #include "textmodel/ConversionOutcome.h"
 
 #include "TextHostFake.h"
+#include "files/CMemoryToDiskFileLimit.h"
 #include "files/SaveFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sys/stat.h>
 
 TEST(ConversionOutcome, TheProgressEndsAsTheSaveDid)
@@ -42,4 +44,29 @@ TEST(ConversionOutcome, TheProgressEndsAsTheSaveDid)
         EXPECT_EQ(host.errors.size(), c.replaceable ? 0u : 1u);
         EXPECT_EQ(c.replaced, TempDir::Exists(target) && TempDir::ReadFile(target) == "text\n");
     }
+}
+
+// A write the disk refuses (here the file-size limit, as a full disk would) fails the
+// save, which says which file and the system's reason, and leaves the file as it was.
+TEST(ConversionOutcome, AWriteTheDiskRefusesIsSaidWithItsReason)
+{
+    TempDir dir;
+    const std::string target = dir.File("saved.txt");
+    TempDir::WriteFile(target, "old\n");
+    FakeTextHost host;
+    SaveFile save{wxString::FromUTF8(target)};
+    ASSERT_TRUE(save.Create());
+    const std::string bytes(64 * 1024, 'x');
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(save.Write(bytes.data(), bytes.size()));
+    }
+    EXPECT_EQ(EFBIG, save.Error());
+    RecordingProgress progress(host.progress);
+    EXPECT_FALSE(FinishConvertedSave(host, save, &progress, false, true));
+    ASSERT_EQ(1u, host.errors.size());
+    EXPECT_EQ("The file " + target + " could not be written (" + std::strerror(EFBIG) +
+                  "); it was left as it was.",
+              host.errors[0].ToStdString());
+    EXPECT_EQ("old\n", TempDir::ReadFile(target));
 }
