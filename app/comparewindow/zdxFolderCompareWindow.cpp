@@ -649,9 +649,13 @@ unsigned zdxFolderCompareWindow::MergeRowPresence()
 {
     if (m_menuClick.hasRow)
         return m_menuClick.presence;
+    // A comparison or job writes the rows' status: nothing is merged meanwhile.
+    if (IsComparing() || IsJobRunning())
+        return 0;
     const std::vector<directory_result_file_data*> rows = SelectedRows();
     if (rows.empty() || !rows.front())
         return 0;
+    std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
     unsigned presence = 0;
     for (int s = 1; s <= SideCount(); ++s)
         if (rows.front()->status & ZdStatusBit(ZD_ST_PRESENT + s - 1))
