@@ -656,11 +656,9 @@ unsigned zdxFolderCompareWindow::MergeRowPresence()
     if (rows.empty() || !rows.front())
         return 0;
     std::lock_guard<std::recursive_mutex> hold(m_modes->Engine().TreeLock());
-    unsigned presence = 0;
-    for (int s = 1; s <= SideCount(); ++s)
-        if (rows.front()->status & ZdStatusBit(ZD_ST_PRESENT + s - 1))
-            presence |= 1u << (s - 1);
-    return presence;
+    // The presence bits are the status's lowest, one a side.
+    const uint64_t sides = (uint64_t{1} << SideCount()) - 1;
+    return static_cast<unsigned>(rows.front()->status & kZdPresentMask & sides);
 }
 
 std::vector<directory_result_file_data*> zdxFolderCompareWindow::SelectedRows()
