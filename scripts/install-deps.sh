@@ -24,6 +24,9 @@ packages+=(fdupes)
 packages+=(poppler-utils ghostscript)
 # Synchronisations are judged against rsync.
 packages+=(rsync)
+# Window journeys read what the window shows: its text off the screen, and what the
+# program copies to the clipboard.
+packages+=(tesseract-ocr tesseract-ocr-eng xclip)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 
