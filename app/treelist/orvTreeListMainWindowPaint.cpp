@@ -3,6 +3,7 @@
 #include "treelist/orvTreeListMainWindow.h"
 
 #include "treelist/TreeListGlyphPainter.h"
+#include "treelist/model/FolderSelection.h"
 #include "treelist/model/TreeListSiblings.h"
 #include "treelist/orvTreeListCtrl.h"
 
@@ -238,11 +239,10 @@ void orvTreeListMainWindow::PaintItem(const orvThemes::Theme* theme, orvTreeList
     wxBrush& selectionBrush = focused ? highlightBrush_ : unfocusedHighlightBrush_;
     if (fullRow) {
         if (row->IsSelected()) {
-            selectionBrush.SetColour(orvThemes::wxCol(compare.textActiveLine_));
+            const FolderSelectionColours selection = FolderSelection(compare);
+            selectionBrush.SetColour(orvThemes::wxCol(selection.fill));
             dc.SetBrush(selectionBrush);
-            // A row without a record keeps its default text colour: index 0 is the
-            // fill itself, which would hide the label.
-            dc.SetTextForeground(rowText);
+            dc.SetTextForeground(orvThemes::wxCol(selection.text));
         } else if (current) {
             dc.SetPen(rows_.HasFocus() ? *wxBLACK_PEN : *wxTRANSPARENT_PEN);
         }

@@ -3,6 +3,8 @@
 // icons and the highlight of an empty label.
 #include "TreeListWindowFixture.h"
 
+#include "treelist/model/FolderSelection.h"
+
 #include <wx/generic/dirctrlg.h>
 #include <wx/settings.h>
 
@@ -107,11 +109,11 @@ TEST_F(TreeListPaintTest, CellTextsStayInTheirColumnsAndShapedTextIsDrawnToo)
     EXPECT_EQ(tree->GetItemText(Row("greek"), 0), greek);
 }
 
-TEST_F(TreeListPaintTest, ASelectedRowIsFilledWithTheActiveLineFocusedOrNot)
+TEST_F(TreeListPaintTest, ASelectedRowIsFilledWithTheFolderSelectionFocusedOrNot)
 {
     Fill("a b c");
     tree->SelectItem(Row("b"));
-    const wxColour active = Col(Colours().textActiveLine_);
+    const wxColour active = Col(FolderSelection(Colours()).fill);
     Focus(true);
     EXPECT_EQ(PaintRows().At(400, Mid("b")), active);
     Focus(false);
@@ -119,15 +121,15 @@ TEST_F(TreeListPaintTest, ASelectedRowIsFilledWithTheActiveLineFocusedOrNot)
     EXPECT_EQ(PaintRows().At(400, Mid("c")), WindowBackground());
 }
 
-// The design paints a selected row's text in index 0, the selection fill itself,
-// when the row has no attribute record: the label vanished.
+// Painting a selected row's text in index 0, the selection fill itself, when the row
+// has no attribute record made the label vanish.
 TEST_F(TreeListPaintTest, ASelectedRowWithoutARecordKeepsItsTextVisible)
 {
     Fill("MMMMMM b");
     tree->SelectItem(Row("MMMMMM"));
     ASSERT_EQ(RowOf("MMMMMM")->GetAttributes(), nullptr);
     const Painted painted = PaintRows();
-    const wxColour foreground = Col(Colours().folderMatchPair_.foreground);
+    const wxColour foreground = Col(FolderSelection(Colours()).text);
     const int x = TextX("MMMMMM");
     EXPECT_GT(painted.Count(x, Top("MMMMMM"), x + 60, Top("MMMMMM") + LineHeight(), foreground), 5);
 }
@@ -151,7 +153,7 @@ TEST_F(TreeListPaintTest, RowLinesUseTheSplitterDividerAndASelectionCoversThemWh
     Fill("a b c");
     tree->SelectItem(Row("b"));
     const wxColour divider = Col(Current().GetWindowLayout().splitterDivider_.GetColor());
-    const wxColour active = Col(Colours().textActiveLine_);
+    const wxColour active = Col(FolderSelection(Colours()).fill);
     Painted painted = PaintRows();
     EXPECT_EQ(painted.At(400, Top("c")), divider);
     EXPECT_EQ(painted.At(400, Top("b")), divider) << "the selection stops below the line";

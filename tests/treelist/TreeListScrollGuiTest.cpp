@@ -2,6 +2,8 @@
 // rows that are where they are painted right after they change.
 #include "TreeListWindowFixture.h"
 
+#include "treelist/model/FolderSelection.h"
+
 namespace {
 
 class TreeListScrollTest : public TreeListWindowFixture
@@ -122,7 +124,7 @@ TEST_F(TreeListScrollTest, RowsAreWherePaintedRightAfterAChange)
     wxRect rect;
     ASSERT_TRUE(tree->GetBoundingRect(added, rect));
     const Painted painted = PaintRows();
-    const wxColour active = Col(Colours().textActiveLine_);
+    const wxColour active = Col(FolderSelection(Colours()).fill);
     int top = -1;
     for (int y = 0; y < painted.image.GetHeight() && top < 0; ++y)
         if (painted.At(400, y) == active)
