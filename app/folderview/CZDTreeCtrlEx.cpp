@@ -7,6 +7,7 @@
 #include "folderview/model/FolderColumnLayout.h"
 #include "folderview/model/FolderRowCells.h"
 #include "folderview/model/FolderRowColours.h"
+#include "treelist/orvTreeListMainWindow.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -163,7 +164,7 @@ wxTreeItemId CZDTreeCtrlEx::AppendTreeListItem(const wxTreeItemId& parent,
         return wxTreeItemId();
     if (!placeholder) {
         // Measured once per layout: a text extent per row costs more than the row.
-        KeepLonger(m_longestName, m_owner.CellText(record, m_side, ZD_COL_NAME).wc_str());
+        m_names.Keep(Depth(parent), m_owner.CellText(record, m_side, ZD_COL_NAME).wc_str());
         KeepLonger(m_longestType, record->type_text);
         KeepLonger(m_longestStatus, m_side < 3 ? record->status_text[m_side - 1] : nullptr);
         m_typesMeasured = false;
@@ -281,7 +282,7 @@ void CZDTreeCtrlEx::DeleteChildrenItem()
 {
     if (GetCount() > 0)
         DeleteChildren(GetRootItem());
-    m_longestName.clear();
+    m_names.Clear();
     m_longestType.clear();
     m_longestStatus.clear();
     m_typesMeasured = false;
@@ -417,9 +418,12 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth)
     FindLongestType();
     input.widestType = width(m_longestType);
     input.widestStatus = width(m_longestStatus);
-    // The expander, the image and two levels of indent beside the text.
-    const int name = width(m_longestName);
-    input.widestName = name > 0 ? name + 3 * GetIndent() + 20 : 0;
+    const int name = m_names.Widest([&width](const std::wstring& text) { return width(text); },
+                                    static_cast<int>(GetIndent()));
+    input.widestName = name > 0 ? name + NameLead() + kFolderTextMargin : 0;
+    for (const stDirTreeColumnData& column : m_columns.Columns())
+        if (column.id < input.titles.size())
+            input.titles[column.id] = width(FolderColumnTitle(static_cast<int>(column.id), m_side));
     for (const FolderLayoutWidth& width : LayOutFolderColumns(m_columns, input))
         SetWidthNew(width.position, width.width, width.unlock);
     // Hidden columns stay in the control at width 0.
@@ -429,6 +433,25 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth)
             orvTreeListCtrl::SetColumnWidth(column.position, 0);
     }
     Refresh();
+}
+
+int CZDTreeCtrlEx::Depth(const wxTreeItemId& parent) const
+{
+    int depth = 0;
+    for (wxTreeItemId up = parent; up.IsOk() && up != GetRootItem(); up = GetItemParent(up))
+        ++depth;
+    return depth;
+}
+
+// Where a top row's name starts in the name column: past its expander and image.
+int CZDTreeCtrlEx::NameLead() const
+{
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId top = GetFirstChild(GetRootItem(), cookie);
+    if (!top.IsOk())
+        return 0;
+    TreeListModel& rows = m_mainWin->Rows();
+    return rows.TextX(static_cast<orvTreeListItem*>(top.GetID())) - rows.MainColumnX();
 }
 
 int CZDTreeCtrlEx::GetRowBackground(long item)

@@ -9,6 +9,7 @@
 
 #include "folders/FolderView.h"
 #include "folderview/model/FolderColumnList.h"
+#include "folderview/model/FolderNameCandidates.h"
 #include "treelist/orvTreeListCtrl.h"
 
 class FolderViewOwner;
@@ -80,6 +81,9 @@ private:
     void UseRecordTexts(bool on);
     // The longest type text of the rows, for the type column's width.
     void FindLongestType();
+    // How many rows lie above a row appended below parent, the hidden root aside.
+    int Depth(const wxTreeItemId& parent) const;
+    int NameLead() const;
     // Whether KeepTexts keeps the text of the record's cell at a control position.
     bool Kept(const directory_result_file_data& record, int position) const;
     // The text of a cell at a control position, read from the record.
@@ -99,7 +103,7 @@ private:
     int m_initialSize = 0;
     int m_rightClicked = -1; // control index of the column title last right-clicked
     // The longest texts of the rows appended, measured when the columns are laid out.
-    wxString m_longestName;
+    FolderNameCandidates m_names;
     wxString m_longestType;
     wxString m_longestStatus;
     bool m_typesMeasured = false; // m_longestType holds the longest type of every row

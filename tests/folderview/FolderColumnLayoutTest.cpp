@@ -34,11 +34,11 @@ TEST(FolderColumnLayoutTest, AutoResizeFillsThePaneWithTheNameColumn)
     FolderColumnList list(2, 1); // name, size, date, action shown
     const auto widths = ByPosition(LayOutFolderColumns(list, Probes(810)));
     ASSERT_EQ(widths.size(), 4u);
-    EXPECT_EQ(widths.at(1), 112); // 1.6 x 70
-    EXPECT_EQ(widths.at(2), 168); // 1.4 x 120
-    EXPECT_EQ(widths.at(4), 60);  // 1.2 x 50
+    EXPECT_EQ(widths.at(1), 86);  // 70 and the margin
+    EXPECT_EQ(widths.at(2), 136); // 120 and the margin
+    EXPECT_EQ(widths.at(4), 66);  // 50 and the margin
     // The name takes what is left of 800, less the 2 pixels the fitting keeps.
-    EXPECT_EQ(widths.at(0), 800 - 112 - 168 - 60 - 2);
+    EXPECT_EQ(widths.at(0), 800 - 86 - 136 - 66 - 2);
 }
 
 TEST(FolderColumnLayoutTest, NothingIsLaidOutInATinyPaneOrWithoutColumns)
@@ -114,11 +114,11 @@ TEST(FolderColumnLayoutTest, TheNameColumnStaysReadableInNarrowPanes)
     {
         int available, widestName, name;
     } cases[] = {
-        {810, 150, 800 - 112 - 168 - 60 - 2}, // room to spare: the leftover as before
-        {310, 0, kFolderNameFloor},           // no rows measured yet: the floor
-        {310, 140, 140},                      // the widest name, within half the pane
-        {310, 400, 150},                      // at most half the 300 of the total...
-        {200, 400, kFolderNameFloor},         // ...and never below the floor
+        {810, 150, 800 - 86 - 136 - 66 - 2}, // room to spare: the leftover as before
+        {310, 0, kFolderNameFloor},          // no rows measured yet: the floor
+        {310, 140, 140},                     // the widest name, within two thirds of the pane
+        {310, 400, 200},                     // at most two thirds of the 300 of the total...
+        {160, 400, kFolderNameFloor},        // ...and never below the floor
     };
     for (const auto& c : cases) {
         FolderLayoutInput input = Probes(c.available);
@@ -126,6 +126,45 @@ TEST(FolderColumnLayoutTest, TheNameColumnStaysReadableInNarrowPanes)
         const auto widths = ByPosition(LayOutFolderColumns(list, input));
         ASSERT_EQ(widths.count(0), 1u) << c.available;
         EXPECT_EQ(widths.at(0), c.name) << c.available << " " << c.widestName;
-        EXPECT_EQ(widths.at(1), 112) << "the other columns keep the fitted widths";
+        EXPECT_EQ(widths.at(1), 86) << "the other columns keep the fitted widths";
+    }
+}
+
+// Every column a layout sizes shows its whole title and its widest text with room to
+// spare, in wide and narrow panes, whether the texts or the titles are the wider.
+TEST(FolderColumnLayoutTest, EveryTitleIsShownWhole)
+{
+    const struct
+    {
+        const char* name;
+        int available;
+        int probe;    // every probe and widest text
+        int title;    // every title
+        int typeMode; // FolderColumnList's compare mode
+    } cases[] = {
+        {"titles wider than the texts, wide pane", 1400, 20, 70, 1},
+        {"titles wider than the texts, narrow pane", 300, 20, 70, 1},
+        {"texts wider than the titles", 1400, 90, 40, 1},
+        {"texts wider, narrow pane", 300, 90, 40, 1},
+        {"a sync mode's columns", 900, 30, 60, 2},
+    };
+    for (const auto& c : cases) {
+        FolderColumnList list(1, c.typeMode);
+        list.SetShown(ZD_COL_TYPE, true);
+        list.SetShown(ZD_COL_STATUS, true);
+        list.SetShown(ZD_COL_CRC, true);
+        FolderLayoutInput input;
+        input.available = c.available;
+        input.sizeProbe = input.dateProbe = input.actionProbe = input.crcProbe = c.probe;
+        input.widestType = input.widestStatus = input.widestName = c.probe;
+        input.titles.fill(c.title);
+        const auto widths = LayOutFolderColumns(list, input);
+        ASSERT_FALSE(widths.empty()) << c.name;
+        for (const FolderLayoutWidth& w : widths) {
+            const stDirTreeColumnData* column = list.AtPosition(w.position);
+            ASSERT_NE(column, nullptr) << c.name;
+            EXPECT_GE(w.width, std::max(c.title, c.probe) + kFolderTextMargin)
+                << c.name << ": column " << column->id;
+        }
     }
 }

@@ -7,9 +7,9 @@ namespace {
 constexpr int kLayoutOrder[] = {ZD_COL_NAME, ZD_COL_SIZE, ZD_COL_DATE,  ZD_COL_ACTION,
                                 ZD_COL_CRC,  ZD_COL_TYPE, ZD_COL_STATUS};
 
-int Scaled(int width, double factor)
+int Fitted(int text, int title)
 {
-    return static_cast<int>(width * factor);
+    return std::max(text, title) + kFolderTextMargin;
 }
 
 // One step of the fitting loop; false when it changed nothing.
@@ -35,10 +35,6 @@ bool FitStep(bool grow, bool nameOn, int groups, FolderFitWidths& w)
         --w.shared;
         changed = true;
     }
-    if (w.crc >= 51) {
-        --w.crc;
-        changed = true;
-    }
     return changed;
 }
 
@@ -50,13 +46,13 @@ bool FitFolderColumns(const FolderColumnList& columns, const FolderLayoutInput& 
     if (total <= 0)
         return false;
     if (columns.IsColOn(ZD_COL_SIZE))
-        w.size = Scaled(input.sizeProbe, 1.6);
+        w.size = Fitted(input.sizeProbe, input.titles[ZD_COL_SIZE]);
     if (columns.IsColOn(ZD_COL_DATE))
-        w.date = Scaled(input.dateProbe, 1.4);
+        w.date = Fitted(input.dateProbe, input.titles[ZD_COL_DATE]);
     if (columns.IsColOn(ZD_COL_ACTION))
-        w.action = Scaled(input.actionProbe, 1.2);
+        w.action = Fitted(input.actionProbe, input.titles[ZD_COL_ACTION]);
     if (columns.IsColOn(ZD_COL_CRC))
-        w.crc = input.crcProbe;
+        w.crc = Fitted(input.crcProbe, input.titles[ZD_COL_CRC]);
     const bool nameOn = columns.IsColOn(ZD_COL_NAME);
     if (!nameOn)
         w.name = 0;
@@ -91,7 +87,8 @@ bool FitFolderColumns(const FolderColumnList& columns, const FolderLayoutInput& 
 
 int FolderNameFloor(const FolderLayoutInput& input, int total)
 {
-    return std::clamp(input.widestName, kFolderNameFloor, std::max(kFolderNameFloor, total / 2));
+    const int floor = std::max(kFolderNameFloor, Fitted(0, input.titles[ZD_COL_NAME]));
+    return std::clamp(input.widestName, floor, std::max(floor, total * 2 / 3));
 }
 
 std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& columns,
@@ -112,6 +109,11 @@ std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& colum
     if (columns.IsColOn(ZD_COL_NAME))
         fit.name = std::max(fit.name, FolderNameFloor(input, total));
     const int half = s - s / 2;
+    // The type and status columns share the rest, but each fits its widest text.
+    auto shared = [&](int id) {
+        return id == ZD_COL_TYPE ? Fitted(input.widestType, input.titles[ZD_COL_TYPE])
+                                 : Fitted(input.widestStatus, input.titles[ZD_COL_STATUS]);
+    };
     auto computed = [&](int id) {
         switch (id) {
         case ZD_COL_NAME:
@@ -146,10 +148,8 @@ std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& colum
         parts.push_back({id, column->position, candidate, applied, stored});
         if (id == ZD_COL_NAME || id == ZD_COL_CRC)
             sum += candidate;
-        else if (id == ZD_COL_TYPE)
-            sum += Scaled(std::max(candidate, input.widestType), 1.15);
-        else if (id == ZD_COL_STATUS)
-            sum += Scaled(std::max(candidate, input.widestStatus), 1.15);
+        else if (id == ZD_COL_TYPE || id == ZD_COL_STATUS)
+            sum += std::max(candidate, shared(id));
         else
             sum += applied;
     }
@@ -161,10 +161,8 @@ std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& colum
     }
     for (const Part& part : parts) {
         int width = part.applied;
-        if (input.autoResize && part.id == ZD_COL_TYPE)
-            width = std::max(width, Scaled(input.widestType, 1.15));
-        if (input.autoResize && part.id == ZD_COL_STATUS)
-            width = std::max(width, Scaled(input.widestStatus, 1.15));
+        if (input.autoResize && (part.id == ZD_COL_TYPE || part.id == ZD_COL_STATUS))
+            width = std::max(width, shared(part.id));
         out.push_back({part.position, width, !input.storedWidths});
     }
     return out;

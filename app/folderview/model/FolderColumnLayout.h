@@ -1,11 +1,13 @@
 // The width layout of one side's folder view: shares of the pane's width for the
 // shown columns, the fitting step that sizes the fixed-content columns from probe
-// texts, and the leftover that goes to the first column. Pure arithmetic over the
+// texts (each its widest text or title and a margin, so no title is cut), and the
+// leftover that goes to the first column. Pure arithmetic over the
 // column list; the view measures the probe texts and applies the widths.
 #pragma once
 
 #include "folderview/model/FolderColumnList.h"
 
+#include <array>
 #include <vector>
 
 struct FolderLayoutInput
@@ -23,11 +25,16 @@ struct FolderLayoutInput
     int widestStatus = 0;
     // The widest name of the rows, with the room its expander, image and indent take.
     int widestName = 0;
+    // The width of each column's title, by column id.
+    std::array<int, ZD_COL_STATUS + 1> titles{};
 };
 
-// The narrowest the name column is laid out: the widest name, at most half the
-// pane's total, never below kFolderNameFloor; the other columns keep their widths and
-// the view scrolls sideways when they no longer fit.
+// The room a column's text is given beyond the widest text or title it shows.
+constexpr int kFolderTextMargin = 16;
+
+// The narrowest the name column is laid out: the widest name, at most two thirds of
+// the pane's total, never below kFolderNameFloor or its title; the other columns keep
+// their widths and the view scrolls sideways when they no longer fit.
 constexpr int kFolderNameFloor = 120;
 int FolderNameFloor(const FolderLayoutInput& input, int total);
 
