@@ -19,7 +19,12 @@
 
 #include <wx/dirctrl.h>
 #include <wx/filename.h>
+#include <wx/imaglist.h>
 #include <wx/treectrl.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -60,6 +65,42 @@ wxWindow* FramePlaces::CreatePage(wxWindow* notebook)
     if (!settings->m_explorerPath.empty())
         m_explorer->SetPath(settings->m_explorerPath);
     return m_splitter;
+}
+
+int FramePlaces::WidestEntry() const
+{
+    if (!m_explorer || !m_explorer->GetTreeCtrl())
+        return 0;
+    const wxTreeCtrl& tree = *m_explorer->GetTreeCtrl();
+    const int indent = static_cast<int>(tree.GetIndent());
+    int picture = 0;
+    if (wxImageList* images = tree.GetImageList()) {
+        int height = 0;
+        images->GetSize(0, picture, height);
+    }
+    // Past the expander, the picture and a margin, as the tree lays its rows out.
+    const int lead = 2 * indent + picture + 16;
+    const wxTreeItemId root = tree.GetRootItem();
+    if (!root.IsOk())
+        return 0;
+    int widest = 0;
+    std::vector<std::pair<wxTreeItemId, int>> pending;
+    const bool hiddenRoot = tree.HasFlag(wxTR_HIDE_ROOT);
+    pending.emplace_back(root, hiddenRoot ? -1 : 0);
+    while (!pending.empty()) {
+        const auto [item, level] = pending.back();
+        pending.pop_back();
+        if (level >= 0)
+            widest = std::max(widest,
+                              level * indent + lead + tree.GetTextExtent(tree.GetItemText(item)).x);
+        if (level >= 0 && !tree.IsExpanded(item))
+            continue;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk();
+             child = tree.GetNextChild(item, cookie))
+            pending.emplace_back(child, level + 1);
+    }
+    return widest;
 }
 
 void FramePlaces::SaveSettings()

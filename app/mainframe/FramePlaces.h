@@ -28,6 +28,8 @@ public:
     zdxDirCtrl* Explorer() const { return m_explorer; }
     placeListCtrl* PlacesList() const { return m_list; }
     wxSplitterWindow* Splitter() const { return m_splitter; }
+    // The room the explorer's widest shown entry takes with its indent and picture.
+    int WidestEntry() const;
     // Splits the "Places" page while "PlacesSplit" is on, else shows the explorer alone.
     void OnPlacesSplit();
 

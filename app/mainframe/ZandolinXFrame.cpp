@@ -20,6 +20,7 @@
 #include "mainframe/FramePlaces.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
+#include "mainframe/PlacesPaneWidth.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandStateEvent.h"
@@ -50,6 +51,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/evtloop.h>
 #include <wx/filename.h>
@@ -431,9 +433,30 @@ void ZandolinXFrame::PlaceOnScreen(const wxRect& stored)
     SetSize(place.x, place.y, place.width, place.height, wxSIZE_ALLOW_MINUS_ONE);
 }
 
+// Before a saved layout, which keeps the width the user gave the pane.
+void ZandolinXFrame::SizePlacesPane()
+{
+    int tabs = 0;
+    if (wxAuiTabArt* art = m_workspace->GetArtProvider()) {
+        wxBitmap scratch(1, 1);
+        wxMemoryDC dc(scratch);
+        dc.SetFont(m_workspace->GetFont());
+        for (size_t page = 0; page < m_workspace->GetPageCount(); ++page) {
+            int extent = 0;
+            tabs += art->GetTabSize(dc, m_workspace, m_workspace->GetPageText(page),
+                                    m_workspace->GetPageBitmap(page), true,
+                                    wxAUI_BUTTON_STATE_HIDDEN, &extent)
+                        .x;
+        }
+    }
+    const int width = PlacesPaneWidth(tabs, m_places->WidestEntry(), GetSize().x);
+    m_manager.SetAutoHideSize(zdAui::panePlacesSessions, wxSize(width, kPlacesAutoHideSize.y));
+}
+
 void ZandolinXFrame::RestoreLayout()
 {
     SetMinSize(kMinimumSize);
+    SizePlacesPane();
     const wxString perspective = zdConfig::Instance()->m_framesPerspective;
     if (!perspective.empty())
         m_manager.LoadPerspective(perspective, true);

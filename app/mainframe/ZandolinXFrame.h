@@ -222,6 +222,8 @@ private:
     // The stored rectangle where it still lies on a screen, else centred on the main one.
     void PlaceOnScreen(const wxRect& stored);
     void RestoreLayout();
+    // The Places & Sessions pane slides out wide enough for its tabs and entries.
+    void SizePlacesPane();
     void SaveLayout();
 
     void OnClose(wxCloseEvent& event);

@@ -1,0 +1,23 @@
+// The Places & Sessions pane slid out from its bar shows every tab's title whole.
+#include "journeys/ScreenText.h"
+#include "support/DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlacesPaneJourney, ThePlacesPaneOpensWithItsTabsWhole)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    ASSERT_TRUE(desktop.Start({}));
+    desktop.Click(210, 210); // the pane's tab on the left bar
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string tabs = ScreenText(desktop, 226, 165, 400, 20);
+    for (const char* title : {"Places", "Session", "Remote"})
+        EXPECT_NE(tabs.find(title), std::string::npos) << title << " in: " << tabs;
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/places-pane.png");
+}
+
+} // namespace
