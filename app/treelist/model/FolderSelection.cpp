@@ -28,7 +28,7 @@ FolderSelectionColours FolderSelection(const orvThemes::Compare& compare)
     if (StandsOut(navigation.background, compare))
         return {navigation.background, navigation.foreground};
     // Towards the rows' text until the fill stands out; a theme whose text is as
-    // dark as its rows gets its text itself, or the far end of the scale.
+    // dark or light as its rows gets the far end of the scale.
     const orvThemes::Color& background = compare.folderMatchPair_.background;
     const orvThemes::Color& text = compare.folderMatchPair_.foreground;
     orvThemes::Color fill;
