@@ -98,7 +98,7 @@ Listing ReadListing(const std::string& report)
             const std::string& name = cells[names[side]];
             if (name == "none")
                 continue;
-            if (name.rfind("..\\", 0) == 0) {
+            if (name.rfind("../", 0) == 0) {
                 folder = name.substr(3) + "/";
                 listing.folders.insert(folder);
             } else {
