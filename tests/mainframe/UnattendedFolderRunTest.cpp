@@ -1,7 +1,8 @@
 // An unattended run of two folders, as the user starts it with no display: the real
 // program writes the folder listing of each report type, judged against
 // diff -rq --no-dereference (which files differ, which are on one side only, a
-// folder on one side standing for everything in it).
+// folder on one side standing for everything in it); hostile names keep each row one
+// line with its status, the rows counted against find.
 #include "Config/SettingsSandbox.h"
 #include "folders/DiffRqOracle.h"
 #include "platform/Process.h"
@@ -11,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -230,6 +233,121 @@ TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
     EXPECT_EQ(missing.exitStatus, 2);
     ASSERT_FALSE(missing.err.empty());
     EXPECT_NE(missing.err[0].find(absent), std::string::npos);
+}
+
+// The relative paths find lists below root, names with line feeds kept whole.
+std::set<std::string> FoundPaths(const std::string& root)
+{
+    const auto found =
+        zdPlatform::RunProcess({"/usr/bin/find", root, "-mindepth", "1", "-printf", "%P\\0"});
+    std::string joined;
+    for (const std::string& line : found.out)
+        joined += line + "\n";
+    std::set<std::string> paths;
+    for (size_t from = 0, nul; (nul = joined.find('\0', from)) != std::string::npos; from = nul + 1)
+        paths.insert(joined.substr(from, nul - from));
+    return paths;
+}
+
+// The report's lines split at every character that ends a line anywhere, CR LF as one.
+std::vector<std::string> SplitAtEveryLineEnd(const std::string& text)
+{
+    std::vector<std::string> lines(1);
+    for (size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
+            continue; // CR LF ends one line
+        if (c == '\n' || c == '\r' || c == '\v' || c == '\f')
+            lines.emplace_back();
+        else if (text.compare(at, 2, "\xC2\x85") == 0 || text.compare(at, 3, "\xE2\x80\xA8") == 0 ||
+                 text.compare(at, 3, "\xE2\x80\xA9") == 0)
+            return {"a Unicode line end at " + std::to_string(at)};
+        else
+            lines.back() += c;
+    }
+    return lines;
+}
+
+TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
+{
+    SettingsSandbox sandbox;
+    ScopedEnv noDisplay{"DISPLAY", nullptr};
+    ScopedEnv noWayland{"WAYLAND_DISPLAY", nullptr};
+    TempDir files;
+    const std::string left = files.File("left\tside");
+    const std::string right = files.File("right");
+    BuildTree(left, {TreeFile("new\nline.txt", "same\n"), TreeFile("tab\there.txt", "one\n"),
+                     TreeFile("cr\rname", "c\n"), TreeFile("back\\slash/inner.txt", "i\n"),
+                     TreeFile("-dash", "d\n"), TreeFile("sub/deep/x\ny", "x\n")});
+    BuildTree(right, {TreeFile("new\nline.txt", "same\n"), TreeFile("tab\there.txt", "two!\n"),
+                      TreeFile("bad\xFF.txt", "b\n"), TreeFile("back\\slash/inner.txt", "i\n"),
+                      TreeFile("-dash", "d\n"), TreeFile("sub/deep/x\ny", "y\n")});
+    const std::string report = files.File("report.txt");
+    const auto run = RunUnattended({"-r", "-dmf", "-a", "-o", report, left, right});
+    ASSERT_EQ(run.exitStatus, 0) << (run.err.empty() ? "" : run.err[0]);
+
+    const std::string text = TempDir::ReadFile(report);
+    const std::vector<std::string> lines = SplitAtEveryLineEnd(text);
+    ASSERT_GT(lines.size(), 1u) << lines[0];
+    // The header's paths stay on their lines too.
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& line) {
+                               return line.rfind("[ 1 ] " + files.Path() + "/left\\tside", 0) == 0;
+                           }),
+              lines.end())
+        << text;
+    // The listing: dashes, its column header, dashes, its rows, dashes.
+    std::vector<size_t> dashes;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].empty() && lines[i].find_first_not_of('-') == std::string::npos)
+            dashes.push_back(i);
+    ASSERT_GE(dashes.size(), 3u) << text;
+    ASSERT_EQ(dashes[1], dashes[0] + 2) << text;
+    const std::vector<std::string> header = Cells(lines[dashes[0] + 1]);
+    const auto column = [&](const std::string& title, size_t from) {
+        return static_cast<size_t>(std::find(header.begin() + from, header.end(), title) -
+                                   header.begin());
+    };
+    const size_t name1 = column("File/Folder", 0);
+    const size_t name2 = column("File/Folder", name1 + 1);
+    const size_t status = column("Status 1-2", 0);
+    ASSERT_LT(name2, header.size()) << lines[dashes[0] + 1];
+    ASSERT_LT(status, header.size()) << lines[dashes[0] + 1];
+
+    std::map<std::string, std::string> statusOf;
+    for (size_t i = dashes[1] + 1; i < dashes[2]; ++i) {
+        ASSERT_EQ(lines[i].rfind("| ", 0), 0u) << "a broken row: " << lines[i];
+        const std::vector<std::string> cells = Cells(lines[i]);
+        ASSERT_EQ(cells.size(), header.size()) << lines[i];
+        EXPECT_NE(cells[status], "none") << lines[i];
+        statusOf[cells[name1] == "none" ? cells[name2] : cells[name1]] = cells[status];
+    }
+    // One row for the compared folders, then one for each path either side holds.
+    std::set<std::string> paths = FoundPaths(left);
+    const std::set<std::string> rightPaths = FoundPaths(right);
+    paths.insert(rightPaths.begin(), rightPaths.end());
+    EXPECT_EQ(dashes[2] - dashes[1] - 1, 1 + paths.size()) << text;
+
+    const struct
+    {
+        const char* shown;
+        const char* status; // a part of its status text
+    } rows[] = {
+        {"new\\nline.txt", "First -File-Identical, Second -File-Identical"},
+        {"tab\\there.txt", "Content Diff"},
+        {"cr\\rname", "First -File-Present, Second -File-Absent"},
+        {"bad\\xFF.txt", "First -File-Absent, Second -File-Present"},
+        {"../back\\\\slash", "Dir-Identical"},
+        {"inner.txt", "File-Identical"},
+        {"-dash", "File-Identical"},
+        {"../sub/deep", "Content Diff"},
+        {"x\\ny", "Content Diff"},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(statusOf.count(row.shown), 1u) << row.shown << "\n" << text;
+        EXPECT_NE(statusOf[row.shown].find(row.status), std::string::npos)
+            << row.shown << ": " << statusOf[row.shown];
+    }
 }
 
 } // namespace
