@@ -6,6 +6,7 @@
 #include "Config/SettingsSandbox.h"
 #include "folders/DiffRqOracle.h"
 #include "platform/Process.h"
+#include "support/FolderReportListing.h"
 #include "support/FolderTree.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
@@ -49,19 +50,6 @@ void Files(const std::string& root, const std::string& prefix, std::set<std::str
     ::closedir(folder);
 }
 
-std::vector<std::string> Cells(const std::string& line)
-{
-    std::vector<std::string> cells;
-    std::string rest = line.substr(2); // "| "
-    for (size_t bar = rest.find(" |"); bar != std::string::npos; bar = rest.find(" |")) {
-        std::string cell = rest.substr(0, bar);
-        cell.erase(cell.find_last_not_of(' ') + 1);
-        cells.push_back(cell);
-        rest = rest.size() > bar + 3 ? rest.substr(bar + 3) : std::string();
-    }
-    return cells;
-}
-
 // The file rows of a listing by their path below the roots: a folder row ("..\" and
 // its path below the roots) names the folder of the rows after it.
 struct Listing
@@ -84,7 +72,7 @@ Listing ReadListing(const std::string& report)
             line.pop_back();
         if (line.rfind("| ", 0) != 0)
             continue;
-        const std::vector<std::string> cells = Cells(line);
+        const std::vector<std::string> cells = ReportCells(line);
         if (names.empty()) {
             listing.width = line.size();
             for (size_t c = 0; c < cells.size(); ++c)
@@ -235,39 +223,6 @@ TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
     EXPECT_NE(missing.err[0].find(absent), std::string::npos);
 }
 
-// The relative paths find lists below root, names with line feeds kept whole.
-std::set<std::string> FoundPaths(const std::string& root)
-{
-    const auto found =
-        zdPlatform::RunProcess({"/usr/bin/find", root, "-mindepth", "1", "-printf", "%P\\0"});
-    std::string joined;
-    for (const std::string& line : found.out)
-        joined += line + "\n";
-    std::set<std::string> paths;
-    for (size_t from = 0, nul; (nul = joined.find('\0', from)) != std::string::npos; from = nul + 1)
-        paths.insert(joined.substr(from, nul - from));
-    return paths;
-}
-
-// The report's lines split at every character that ends a line anywhere, CR LF as one.
-std::vector<std::string> SplitAtEveryLineEnd(const std::string& text)
-{
-    std::vector<std::string> lines(1);
-    for (size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c == '\r' && at + 1 < text.size() && text[at + 1] == '\n')
-            continue; // CR LF ends one line
-        if (c == '\n' || c == '\r' || c == '\v' || c == '\f')
-            lines.emplace_back();
-        else if (text.compare(at, 2, "\xC2\x85") == 0 || text.compare(at, 3, "\xE2\x80\xA8") == 0 ||
-                 text.compare(at, 3, "\xE2\x80\xA9") == 0)
-            return {"a Unicode line end at " + std::to_string(at)};
-        else
-            lines.back() += c;
-    }
-    return lines;
-}
-
 TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
 {
     SettingsSandbox sandbox;
@@ -287,46 +242,36 @@ TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
     ASSERT_EQ(run.exitStatus, 0) << (run.err.empty() ? "" : run.err[0]);
 
     const std::string text = TempDir::ReadFile(report);
-    const std::vector<std::string> lines = SplitAtEveryLineEnd(text);
-    ASSERT_GT(lines.size(), 1u) << lines[0];
+    const std::vector<std::string> lines = ReportLines(text);
     // The header's paths stay on their lines too.
     EXPECT_NE(std::find_if(lines.begin(), lines.end(),
                            [&](const std::string& line) {
-                               return line.rfind("[ 1 ] " + files.Path() + "/left\\tside", 0) == 0;
+                               return line.rfind("[ 1 ] " + files.Path() + "/left\\tside/ ", 0) ==
+                                      0;
                            }),
               lines.end())
         << text;
-    // The listing: dashes, its column header, dashes, its rows, dashes.
-    std::vector<size_t> dashes;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty() && lines[i].find_first_not_of('-') == std::string::npos)
-            dashes.push_back(i);
-    ASSERT_GE(dashes.size(), 3u) << text;
-    ASSERT_EQ(dashes[1], dashes[0] + 2) << text;
-    const std::vector<std::string> header = Cells(lines[dashes[0] + 1]);
-    const auto column = [&](const std::string& title, size_t from) {
-        return static_cast<size_t>(std::find(header.begin() + from, header.end(), title) -
-                                   header.begin());
-    };
-    const size_t name1 = column("File/Folder", 0);
-    const size_t name2 = column("File/Folder", name1 + 1);
-    const size_t status = column("Status 1-2", 0);
-    ASSERT_LT(name2, header.size()) << lines[dashes[0] + 1];
-    ASSERT_LT(status, header.size()) << lines[dashes[0] + 1];
+    const FolderReportListing listing = ReadFolderReportListing(text);
+    ASSERT_TRUE(listing.found) << text;
+    EXPECT_TRUE(listing.broken.empty()) << "a broken row: " << listing.broken.front();
+    const size_t name1 = listing.Column("File/Folder");
+    const size_t name2 = listing.Column("File/Folder", name1 + 1);
+    const size_t status = listing.Column("Status 1-2");
+    ASSERT_LT(name2, listing.header.size()) << text;
+    ASSERT_LT(status, listing.header.size()) << text;
 
     std::map<std::string, std::string> statusOf;
-    for (size_t i = dashes[1] + 1; i < dashes[2]; ++i) {
-        ASSERT_EQ(lines[i].rfind("| ", 0), 0u) << "a broken row: " << lines[i];
-        const std::vector<std::string> cells = Cells(lines[i]);
-        ASSERT_EQ(cells.size(), header.size()) << lines[i];
-        EXPECT_NE(cells[status], "none") << lines[i];
+    for (const std::vector<std::string>& cells : listing.rows) {
+        ASSERT_EQ(cells.size(), listing.header.size());
+        EXPECT_NE(cells[status], "none");
         statusOf[cells[name1] == "none" ? cells[name2] : cells[name1]] = cells[status];
     }
     // One row for the compared folders, then one for each path either side holds.
-    std::set<std::string> paths = FoundPaths(left);
-    const std::set<std::string> rightPaths = FoundPaths(right);
+    std::set<std::string> paths = PathsFindLists(left);
+    const std::set<std::string> rightPaths = PathsFindLists(right);
     paths.insert(rightPaths.begin(), rightPaths.end());
-    EXPECT_EQ(dashes[2] - dashes[1] - 1, 1 + paths.size()) << text;
+    ASSERT_EQ(paths.size(), 10u);
+    EXPECT_EQ(listing.rows.size(), 1 + paths.size()) << text;
 
     const struct
     {

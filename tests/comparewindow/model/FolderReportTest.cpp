@@ -5,6 +5,7 @@
 #include "folderview/model/FolderColumnList.h"
 #include "reports/FolderListingReport.h"
 #include "reports/ReportOut.h"
+#include "support/FolderReportListing.h"
 #include "support/FolderTree.h"
 #include "support/TempDir.h"
 
@@ -15,19 +16,6 @@
 #include <sstream>
 
 namespace {
-
-std::vector<std::string> Cells(const std::string& line)
-{
-    std::vector<std::string> cells;
-    std::string rest = line.substr(2); // "| "
-    for (size_t bar = rest.find(" |"); bar != std::string::npos; bar = rest.find(" |")) {
-        std::string cell = rest.substr(0, bar);
-        cell.erase(cell.find_last_not_of(' ') + 1);
-        cells.push_back(cell);
-        rest = rest.size() > bar + 3 ? rest.substr(bar + 3) : std::string();
-    }
-    return cells;
-}
 
 // The listing as its header's cells and each row's cells.
 struct Table
@@ -78,9 +66,9 @@ protected:
             if (line.rfind("| ", 0) != 0 && line != "|")
                 continue;
             if (table.header.empty())
-                table.header = Cells(line);
+                table.header = ReportCells(line);
             else
-                table.rows.push_back(Cells(line));
+                table.rows.push_back(ReportCells(line));
         }
         return table;
     }
