@@ -11,36 +11,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <sstream>
 
 namespace {
 
-// The listing as its header's cells and each row's cells.
-struct Table
+size_t Count(const FolderReportListing& listing, const std::string& title)
 {
-    std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;
-
-    size_t Column(const std::string& title, size_t from = 0) const
-    {
-        for (size_t c = from; c < header.size(); ++c)
-            if (header[c] == title)
-                return c;
-        return std::string::npos;
-    }
-    size_t Count(const std::string& title) const
-    {
-        return static_cast<size_t>(std::count(header.begin(), header.end(), title));
-    }
-};
+    return static_cast<size_t>(std::count(listing.header.begin(), listing.header.end(), title));
+}
 
 class FolderReport : public ::testing::Test
 {
 protected:
     // The listing of every row, the sides' columns as their lists give them.
-    Table Listing(FolderSession& session, int mode, int sides)
+    FolderReportListing Listing(FolderSession& session, int mode, int sides)
     {
         FolderReportSession::Info info;
         info.mode = mode;
@@ -56,21 +42,14 @@ protected:
             bytes.append(data, length);
             return true;
         });
-        EXPECT_TRUE(WriteFolderListing(*report.Folder(), 0, out).written);
+        const stFolderListing written = WriteFolderListing(*report.Folder(), 0, out);
+        EXPECT_TRUE(written.written);
+        out.Dashes(static_cast<int>(written.header.length())); // as the footer closes it
         out.Flush();
-        Table table;
-        std::istringstream lines(bytes);
-        std::string line;
-        while (std::getline(lines, line)) {
-            line.pop_back(); // CR
-            if (line.rfind("| ", 0) != 0 && line != "|")
-                continue;
-            if (table.header.empty())
-                table.header = ReportCells(line);
-            else
-                table.rows.push_back(ReportCells(line));
-        }
-        return table;
+        const FolderReportListing listing = ReadFolderReportListing(bytes);
+        EXPECT_TRUE(listing.found) << bytes;
+        EXPECT_TRUE(listing.broken.empty()) << bytes;
+        return listing;
     }
 
     TempDir dir;
@@ -96,9 +75,9 @@ TEST_F(FolderReport, EveryRowSaysHowItsSidesCompare)
         SCOPED_TRACE(shown ? "shown first" : "hidden");
         if (shown)
             lists[0]->SetHeaderData("7|1|-1|1|1|-1|2|1|-1|3|1|-1|5|1|-1");
-        const Table table = Listing(session, 1, 2);
-        ASSERT_EQ(table.Count("Status 1-2"), 1u);
-        ASSERT_EQ(table.Count("Status 2-3"), 0u);
+        const FolderReportListing table = Listing(session, 1, 2);
+        ASSERT_EQ(Count(table, "Status 1-2"), 1u);
+        ASSERT_EQ(Count(table, "Status 2-3"), 0u);
         const size_t status = table.Column("Status 1-2");
         const size_t second = table.Column("File/Folder", table.Column("File/Folder") + 1);
         EXPECT_EQ(status, shown ? 0u : second - 1) << "the status stands with side 1's columns";
@@ -133,10 +112,10 @@ TEST_F(FolderReport, AThreeWayRowSaysHowEachPairCompares)
     session.host.settings.loaded[2] = true;
     session.Run(roots[0], roots[1], roots[2]);
 
-    const Table table = Listing(session, 2, 3);
-    ASSERT_EQ(table.Count("Status 1-2"), 1u);
-    ASSERT_EQ(table.Count("Status 2-3"), 1u);
-    ASSERT_EQ(table.Count("Status"), 0u);
+    const FolderReportListing table = Listing(session, 2, 3);
+    ASSERT_EQ(Count(table, "Status 1-2"), 1u);
+    ASSERT_EQ(Count(table, "Status 2-3"), 1u);
+    ASSERT_EQ(Count(table, "Status"), 0u);
     const size_t pair12 = table.Column("Status 1-2");
     const size_t pair23 = table.Column("Status 2-3");
     const size_t name2 = table.Column("File/Folder", table.Column("File/Folder") + 1);
