@@ -92,7 +92,8 @@ public:
                          directory_result_file_data* row, int& changed, int requiredSide);
     void Update3ModeStatusAfterMerge(directory_result_file_data* row);
 
-    // Columns, sorting and difference navigation.
+    // Columns, sorting and difference navigation. With relative, a folder below the
+    // roots is named as reports name it: "../" and its path below its root.
     wxString GetItemText(const directory_result_file_data* row, int side, int column,
                          bool relative);
     void SortItems(int side, int column, directory_result_file_data* row);

@@ -60,13 +60,17 @@ wxString CDirModes::GetItemText(const directory_result_file_data* row, int side,
     const bool top = (row->row_flags & ZD_ROW_ROOT_CHAIN) == ZD_ROW_ROOT_CHAIN;
     wxString path = top && row->side_text[s] ? Text(row->side_text[s]) : Text(row->path[s]);
     const size_t length = m_host.GetSidePath(side).length();
-    if (!top && length > 0 && path.length() >= length)
+    if (!top && length > 0 && path.length() >= length) {
         path = path.Mid(length);
+        // A side path given without its closing "/" leaves one in front.
+        if (path.StartsWith("/"))
+            path.Remove(0, 1);
+    }
     if (path.empty())
         return name;
     if (path.EndsWith("/"))
         path.RemoveLast();
-    return "..\\" + path;
+    return "../" + path;
 }
 
 void CDirModes::SortItems(int side, int column, directory_result_file_data* row)

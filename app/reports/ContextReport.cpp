@@ -1,6 +1,7 @@
 #include "reports/ContextReport.h"
 
 #include "reports/ReportDates.h"
+#include "reports/ReportNameText.h"
 #include "reports/ReportOut.h"
 #include "reports/ReportSettings.h"
 #include "reports/ReportText.h"
@@ -157,7 +158,7 @@ void FileLines(const zdxReportSession& session, const stReportSettings& settings
         const wxString path = session.GetPath(side);
         if (path.empty())
             continue;
-        wxString line = prefixes[side - 1] + path;
+        wxString line = prefixes[side - 1] + ReportNameText(path);
         if (wxFileName::FileExists(path)) {
             wxDateTime modified;
             if (wxFileName(path).GetTimes(nullptr, &modified, nullptr))

@@ -1,5 +1,6 @@
 #include "reports/FolderListingReport.h"
 
+#include "reports/ReportNameText.h"
 #include "reports/ReportOut.h"
 #include "reports/zdxReportSession.h"
 
@@ -14,6 +15,12 @@ constexpr int kMaxColumns = 22;
 // An empty cell reads "none", padded as a 4-character text whatever its translation.
 constexpr size_t kNoneWidth = 4;
 
+// Names come from the file system, so a cell is escaped to keep its row one line.
+wxString Cell(const zdxReportFolder& folder, size_t row, int column)
+{
+    return ReportNameText(folder.CellText(row, column));
+}
+
 std::vector<size_t> Widths(const zdxReportFolder& folder, int columns)
 {
     std::vector<size_t> widths(static_cast<size_t>(columns));
@@ -21,7 +28,7 @@ std::vector<size_t> Widths(const zdxReportFolder& folder, int columns)
         widths[c] = folder.ColumnHeader(c).length();
     for (size_t row = 0; row < folder.RowCount(); ++row) {
         for (int c = 0; c < columns; ++c)
-            widths[c] = std::max(widths[c], folder.CellText(row, c).length());
+            widths[c] = std::max(widths[c], Cell(folder, row, c).length());
     }
     return widths;
 }
@@ -38,7 +45,7 @@ wxString RowLine(const zdxReportFolder& folder, size_t row, const std::vector<si
 {
     wxString line = "| ";
     for (size_t c = 0; c < widths.size(); ++c) {
-        const wxString text = folder.CellText(row, static_cast<int>(c));
+        const wxString text = Cell(folder, row, static_cast<int>(c));
         if (text.empty())
             AppendCell(line, _("none"), kNoneWidth, widths[c]);
         else

@@ -1,6 +1,7 @@
 #include "reports/ReportHeaderFooter.h"
 
 #include "reports/ReportDates.h"
+#include "reports/ReportNameText.h"
 #include "reports/ReportOut.h"
 #include "reports/ReportSettings.h"
 #include "reports/zdxReportSession.h"
@@ -77,7 +78,7 @@ private:
                     const wxString path = m_session.GetPath(side);
                     PartOf(m_set.records[side], m_part)
                         << "[ " << side << " ] "
-                        << (item == 'n' ? wxFileName(path).GetFullName() : path);
+                        << ReportNameText(item == 'n' ? wxFileName(path).GetFullName() : path);
                 }
             m_perSide = true;
             return true;

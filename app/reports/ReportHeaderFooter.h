@@ -1,10 +1,10 @@
 // Report headers and footers: a template (PrintSettings/"Page Header", "Page Footer")
 // expanded into four records, the common line and one line per compared file, each
 // laid out 120 wide. "&l", "&c", "&r" choose the part; "&f" and "&n" put "[ N ] " and
-// each file's path or name into its line; "&p", "&t" the page number and count; "%"
-// items dates and times of each file (or of now with "Page Select Time"). One literal
-// character right after a per-file item joins the file lines, the others go to the
-// common line.
+// each file's path or name, escaped as report names are, into its line; "&p", "&t"
+// the page number and count; "%" items dates and times of each file (or of now with
+// "Page Select Time"). One literal character right after a per-file item joins the
+// file lines, the others go to the common line.
 #pragma once
 
 #include "reports/HeaderFooterLine.h"

@@ -100,7 +100,8 @@ TEST_F(FolderController, CellTextsFollowTheColumnTable)
     EXPECT_EQ(s.modes.GetItemText(row, 2, 2, false), "1");
     // The time text is made when first asked for, in the folder date format.
     EXPECT_EQ(row->time_text[0], nullptr);
-    const wxString time = wxDateTime(static_cast<time_t>(kTreeTime + 60)).Format("%Y-%m-%d %H:%M:%S");
+    const wxString time =
+        wxDateTime(static_cast<time_t>(kTreeTime + 60)).Format("%Y-%m-%d %H:%M:%S");
     EXPECT_EQ(s.modes.GetItemText(row, 1, 3, false), time);
     EXPECT_EQ(wxString(row->time_text[0]), time);
     EXPECT_EQ(s.modes.GetItemText(row, 1, 7, false), "First -File-Newer, Second -File-Older");
@@ -112,8 +113,10 @@ TEST_F(FolderController, CellTextsFollowTheColumnTable)
     EXPECT_EQ(s.modes.GetItemText(row, 1, 4, false), "0A1B2C3D");
     EXPECT_EQ(s.modes.GetItemText(row, 2, 4, false), "");
     EXPECT_EQ(s.modes.GetItemText(row, 1, 9, false), "");
-    s.host.paths[0] = PathText(a + "/");
-    EXPECT_EQ(s.modes.GetItemText(Row("sub/"), 1, 1, true), "..\\sub");
+    for (const std::string& root : {a + "/", a}) {
+        s.host.paths[0] = PathText(root);
+        EXPECT_EQ(s.modes.GetItemText(Row("sub/"), 1, 1, true), "../sub") << root;
+    }
     EXPECT_EQ(s.modes.GetItemText(Row("sub/"), 1, 1, false), "sub");
 }
 

@@ -1,18 +1,22 @@
 // An unattended run of two folders, as the user starts it with no display: the real
 // program writes the folder listing of each report type, judged against
 // diff -rq --no-dereference (which files differ, which are on one side only, a
-// folder on one side standing for everything in it).
+// folder on one side standing for everything in it); hostile names keep each row one
+// line with its status, the rows counted against find.
 #include "Config/SettingsSandbox.h"
 #include "folders/DiffRqOracle.h"
 #include "platform/Process.h"
+#include "support/FolderReportListing.h"
 #include "support/FolderTree.h"
 #include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -46,19 +50,6 @@ void Files(const std::string& root, const std::string& prefix, std::set<std::str
     ::closedir(folder);
 }
 
-std::vector<std::string> Cells(const std::string& line)
-{
-    std::vector<std::string> cells;
-    std::string rest = line.substr(2); // "| "
-    for (size_t bar = rest.find(" |"); bar != std::string::npos; bar = rest.find(" |")) {
-        std::string cell = rest.substr(0, bar);
-        cell.erase(cell.find_last_not_of(' ') + 1);
-        cells.push_back(cell);
-        rest = rest.size() > bar + 3 ? rest.substr(bar + 3) : std::string();
-    }
-    return cells;
-}
-
 // The file rows of a listing by their path below the roots: a folder row ("..\" and
 // its path below the roots) names the folder of the rows after it.
 struct Listing
@@ -81,7 +72,7 @@ Listing ReadListing(const std::string& report)
             line.pop_back();
         if (line.rfind("| ", 0) != 0)
             continue;
-        const std::vector<std::string> cells = Cells(line);
+        const std::vector<std::string> cells = ReportCells(line);
         if (names.empty()) {
             listing.width = line.size();
             for (size_t c = 0; c < cells.size(); ++c)
@@ -98,7 +89,7 @@ Listing ReadListing(const std::string& report)
             const std::string& name = cells[names[side]];
             if (name == "none")
                 continue;
-            if (name.rfind("..\\", 0) == 0) {
+            if (name.rfind("../", 0) == 0) {
                 folder = name.substr(3) + "/";
                 listing.folders.insert(folder);
             } else {
@@ -230,6 +221,78 @@ TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
     EXPECT_EQ(missing.exitStatus, 2);
     ASSERT_FALSE(missing.err.empty());
     EXPECT_NE(missing.err[0].find(absent), std::string::npos);
+}
+
+TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
+{
+    SettingsSandbox sandbox;
+    ScopedEnv noDisplay{"DISPLAY", nullptr};
+    ScopedEnv noWayland{"WAYLAND_DISPLAY", nullptr};
+    TempDir files;
+    const std::string left = files.File("left\tside");
+    const std::string right = files.File("right");
+    BuildTree(left, {TreeFile("new\nline.txt", "same\n"), TreeFile("tab\there.txt", "one\n"),
+                     TreeFile("cr\rname", "c\n"), TreeFile("back\\slash/inner.txt", "i\n"),
+                     TreeFile("-dash", "d\n"), TreeFile("sub/deep/x\ny", "x\n")});
+    BuildTree(right, {TreeFile("new\nline.txt", "same\n"), TreeFile("tab\there.txt", "two!\n"),
+                      TreeFile("bad\xFF.txt", "b\n"), TreeFile("back\\slash/inner.txt", "i\n"),
+                      TreeFile("-dash", "d\n"), TreeFile("sub/deep/x\ny", "y\n")});
+    const std::string report = files.File("report.txt");
+    const auto run = RunUnattended({"-r", "-dmf", "-a", "-o", report, left, right});
+    ASSERT_EQ(run.exitStatus, 0) << (run.err.empty() ? "" : run.err[0]);
+
+    const std::string text = TempDir::ReadFile(report);
+    const std::vector<std::string> lines = ReportLines(text);
+    // The header's paths stay on their lines too.
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& line) {
+                               return line.rfind("[ 1 ] " + files.Path() + "/left\\tside/ ", 0) ==
+                                      0;
+                           }),
+              lines.end())
+        << text;
+    const FolderReportListing listing = ReadFolderReportListing(text);
+    ASSERT_TRUE(listing.found) << text;
+    EXPECT_TRUE(listing.broken.empty()) << "a broken row: " << listing.broken.front();
+    const size_t name1 = listing.Column("File/Folder");
+    const size_t name2 = listing.Column("File/Folder", name1 + 1);
+    const size_t status = listing.Column("Status 1-2");
+    ASSERT_LT(name2, listing.header.size()) << text;
+    ASSERT_LT(status, listing.header.size()) << text;
+
+    std::map<std::string, std::string> statusOf;
+    for (const std::vector<std::string>& cells : listing.rows) {
+        ASSERT_EQ(cells.size(), listing.header.size());
+        EXPECT_NE(cells[status], "none");
+        statusOf[cells[name1] == "none" ? cells[name2] : cells[name1]] = cells[status];
+    }
+    // One row for the compared folders, then one for each path either side holds.
+    std::set<std::string> paths = PathsFindLists(left);
+    const std::set<std::string> rightPaths = PathsFindLists(right);
+    paths.insert(rightPaths.begin(), rightPaths.end());
+    ASSERT_EQ(paths.size(), 10u);
+    EXPECT_EQ(listing.rows.size(), 1 + paths.size()) << text;
+
+    const struct
+    {
+        const char* shown;
+        const char* status; // a part of its status text
+    } rows[] = {
+        {"new\\nline.txt", "First -File-Identical, Second -File-Identical"},
+        {"tab\\there.txt", "Content Diff"},
+        {"cr\\rname", "First -File-Present, Second -File-Absent"},
+        {"bad\\xFF.txt", "First -File-Absent, Second -File-Present"},
+        {"../back\\\\slash", "Dir-Identical"},
+        {"inner.txt", "File-Identical"},
+        {"-dash", "File-Identical"},
+        {"../sub/deep", "Content Diff"},
+        {"x\\ny", "Content Diff"},
+    };
+    for (const auto& row : rows) {
+        ASSERT_EQ(statusOf.count(row.shown), 1u) << row.shown << "\n" << text;
+        EXPECT_NE(statusOf[row.shown].find(row.status), std::string::npos)
+            << row.shown << ": " << statusOf[row.shown];
+    }
 }
 
 } // namespace

@@ -98,4 +98,24 @@ TEST(FolderListing, EdgesOfTheTable)
     EXPECT_EQ(Listing(wide, 3), dashes + header + "\r\n" + dashes + row + "\r\n");
 }
 
+TEST(FolderListing, EachRowIsOneLineWhateverItsNames)
+{
+    ReportFolderFake folder;
+    folder.headers = {"Name", "Size", "Name", "Size"};
+    folder.rows = {
+        {1, {"two\nlines", "1", "two\nlines", "2"}},
+        {1, {"cr\rtab\t", "3", "", ""}},
+        {8, {"../sub\\x", "", "../sub\\x", ""}},
+        {2, {"bad\xFF", "4", "bad\xFF", "4"}},
+    };
+    const std::string header = "| Name       | Size | Name       | Size | ";
+    const std::string dashes = std::string(header.size(), '-') + "\r\n";
+    // Escaped cells set the widths too, so the columns stay aligned.
+    EXPECT_EQ(Listing(folder, 0), dashes + header + "\r\n" + dashes +
+                                      "| two\\nlines | 1    | two\\nlines | 2    |\r\n"
+                                      "| cr\\rtab\\t  | 3    | none       | none |\r\n"
+                                      "| ../sub\\\\x  | none | ../sub\\\\x  | none |\r\n"
+                                      "| bad\\xFF    | 4    | bad\\xFF    | 4    |\r\n");
+}
+
 } // namespace

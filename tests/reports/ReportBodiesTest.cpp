@@ -269,10 +269,11 @@ TEST_F(Bodies, ContextThreeWaySections)
     session.mode = 4;
     session.paths[0] = "/nonexistent/a";
     session.paths[1] = "/nonexistent/b";
-    session.paths[2] = "/nonexistent/c";
+    session.paths[2] = "/nonexistent/new\nc";
     session.SetPair(1, {{' ', "x", ""}});
     session.SetPair(2, {{'c', "x", "y"}});
-    EXPECT_EQ(Context(0), "+++ /nonexistent/a\r\n--- /nonexistent/b\r\n~~~ /nonexistent/c\r\n"
+    // A name's line end is escaped, so each file keeps its one line.
+    EXPECT_EQ(Context(0), "+++ /nonexistent/a\r\n--- /nonexistent/b\r\n~~~ /nonexistent/new\\nc\r\n"
                           "-----------\r\n++++++ [ 1 ] - [ 2 ] ++++++\r\n"
                           "------ [ 1 ] - [ 2 ] ------\r\n++++++ [ 2 ] - [ 3 ] ++++++\r\n"
                           "@@ -1,1 ~1,1 @@\r\n- x\r\n~ y\r\n------ [ 2 ] - [ 3 ] ------\r\n");

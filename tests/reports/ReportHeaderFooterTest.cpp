@@ -106,6 +106,13 @@ TEST_F(HeaderFooter, PathsAreTakenWhole)
     EXPECT_EQ(Expand("&f").records[1].left.length(), 6u + 901u);
 }
 
+TEST_F(HeaderFooter, PathsAreEscapedToStayOnTheirLine)
+{
+    session.paths[0] = "/tmp/new\nline/a\tb.txt";
+    EXPECT_EQ(Expand("&f").records[1].left, "[ 1 ] /tmp/new\\nline/a\\tb.txt");
+    EXPECT_EQ(Expand("&n").records[1].left, "[ 1 ] a\\tb.txt");
+}
+
 TEST_F(HeaderFooter, PageSelectTimeShowsNow)
 {
     settings.pageSelectTime = 1;

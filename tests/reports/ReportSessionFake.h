@@ -3,6 +3,7 @@
 // derived from the types as the line store derives them.
 #pragma once
 
+#include "Config/NativePath.h"
 #include "reports/zdxReportSession.h"
 #include "services/zdxResult.h"
 
@@ -36,7 +37,8 @@ public:
     wxString CellText(size_t row, int column) const override
     {
         const std::vector<std::string>& cells = rows[row].cells;
-        return column < static_cast<int>(cells.size()) ? wxString::FromUTF8(cells[column])
+        // Cells hold names as the file system gives them, not always UTF-8.
+        return column < static_cast<int>(cells.size()) ? wxString(FromNativeBytes(cells[column]))
                                                        : wxString();
     }
 

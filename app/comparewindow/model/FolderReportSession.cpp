@@ -11,6 +11,12 @@
 
 namespace {
 
+// The sides whose status column tells how a pair compares: 1-2, and 2-3 in a 3-way one.
+bool HasPairStatus(int side, int mode)
+{
+    return side == 1 || (side == 2 && mode == 2);
+}
+
 void SaveViewFlags(directory_result_file_data* folder,
                    std::vector<std::pair<directory_result_file_data*, uint8_t>>& saved)
 {
@@ -60,6 +66,9 @@ FolderReportSession::FolderReportSession(CDirModes& modes, Info info)
                 m_columns.push_back({side, static_cast<int>(column->id),
                                      FolderColumnTitle(static_cast<int>(column->id), side)});
         }
+        // Which rows differ is told on every row, whether or not the panes show it.
+        if (HasPairStatus(side, m_info.mode) && !list->IsColOn(ZD_COL_STATUS))
+            m_columns.push_back({side, ZD_COL_STATUS, FolderColumnTitle(ZD_COL_STATUS, side)});
     }
     const FolderRunReport report = modes.Engine().LastReport();
     std::copy(std::begin(report.counts), std::end(report.counts), m_counters);
@@ -99,8 +108,8 @@ wxString FolderReportSession::CellText(size_t row, int column) const
 {
     const Column& c = m_columns[column];
     const directory_result_file_data* record = ListedRows()[row];
-    // A side without the entry has no cells, its name neither.
-    if (!(record->status & ZdSideBit(ZD_ST_PRESENT, c.side - 1)))
+    // A side without the entry has no cells, its name neither; the status is the pair's.
+    if (c.id != ZD_COL_STATUS && !(record->status & ZdSideBit(ZD_ST_PRESENT, c.side - 1)))
         return wxString();
     return m_modes.GetItemText(record, c.side, c.id, true);
 }

@@ -2,7 +2,9 @@
 // mode and counters, and the result's rows as the filters show them. Collapsed
 // folders hide nothing from a report, so a window's report and an unattended run's
 // list the same rows. The columns are the shown ones of each side's column list: the
-// window's views' lists, or in an unattended run the session's column layouts.
+// window's views' lists, or in an unattended run the session's column layouts. The
+// pairs' status columns ("Status 1-2", in a 3-way session "Status 2-3") are always
+// listed, after their side's other columns where the panes hide them.
 //
 // Built on the user-interface thread after the comparison has ended; the listing's
 // rows are collected under the engine's tree lock when first asked for, and read

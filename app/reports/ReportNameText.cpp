@@ -1,0 +1,71 @@
+#include "reports/ReportNameText.h"
+
+#include "Config/NativePath.h"
+
+namespace {
+
+bool IsNativeByte(wxUniChar::value_type c)
+{
+    return c >= static_cast<wxUniChar::value_type>(kNativeByteEscape) &&
+           c < static_cast<wxUniChar::value_type>(kNativeByteEscape) + 0x100;
+}
+
+bool NeedsEscape(wxUniChar::value_type c)
+{
+    return c < 0x20 || c == '\\' || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 ||
+           IsNativeByte(c);
+}
+
+void AppendHex(wxString& text, unsigned value, int digits)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
+        text << kDigits[(value >> shift) & 0xF];
+}
+
+void AppendEscape(wxString& text, wxUniChar::value_type c)
+{
+    switch (c) {
+    case '\\':
+        text << "\\\\";
+        return;
+    case '\n':
+        text << "\\n";
+        return;
+    case '\r':
+        text << "\\r";
+        return;
+    case '\t':
+        text << "\\t";
+        return;
+    default:
+        break;
+    }
+    if (c < 0x80 || IsNativeByte(c)) {
+        text << "\\x";
+        AppendHex(text, static_cast<unsigned>(c) & 0xFF, 2);
+    } else {
+        text << "\\u";
+        AppendHex(text, static_cast<unsigned>(c), 4);
+    }
+}
+
+} // namespace
+
+wxString ReportNameText(wxString name)
+{
+    auto first = name.begin();
+    while (first != name.end() && !NeedsEscape((*first).GetValue()))
+        ++first;
+    if (first == name.end())
+        return name;
+    wxString text(name.begin(), first);
+    for (auto it = first; it != name.end(); ++it) {
+        const wxUniChar::value_type c = (*it).GetValue();
+        if (NeedsEscape(c))
+            AppendEscape(text, c);
+        else
+            text << *it;
+    }
+    return text;
+}
