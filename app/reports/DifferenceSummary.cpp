@@ -80,7 +80,9 @@ wxString FolderDirectoryLines(const zdxReportSession& session, const int* counte
     if (session.IsFolderRecursive())
         text << _("recursive") << "\n";
     text << SetDiffInfo(counters, 9, _("Identical Directories"), 30, false, false, threeWay);
-    text << SetDiffInfo(counters, 12, _("Different Directories"), 30, false, false, threeWay);
+    // Folders held on both sides only: 42-44 count one-sided folders too, which have
+    // lines of their own.
+    text << SetDiffInfo(counters, 24, _("Different Directories"), 30, false, false, threeWay);
     text << SetDiffInfo(counters, 18, _("Same Name, Content Not Compared"), 30, false, false,
                         threeWay);
     if (session.HasPath(1))

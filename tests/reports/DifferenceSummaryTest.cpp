@@ -165,7 +165,8 @@ TEST_F(Summary, FolderCounterLines)
     session.counters[3] = 1;       // newer on side 1
     session.counters[7] = 2;       // older on side 2
     session.counters[0] = 4;       // first only
-    session.counters[30 + 12] = 1; // different folders
+    session.counters[30 + 12] = 3; // differing, one-sided folders included
+    session.counters[30 + 24] = 1; // different folders held on both sides
     session.recursive = true;
     EXPECT_EQ(GetDiffInfoString(session, true, 0),
               "First folder name: \nSecond folder name: \n"
