@@ -94,6 +94,13 @@ wxString FolderDirectoryLines(const zdxReportSession& session, const int* counte
     return text;
 }
 
+// Counts of a run that could not read everything are short: the summary says why.
+wxString FolderFailureLines(const zdxReportSession& session)
+{
+    const wxString failure = session.FolderRunFailure();
+    return failure.empty() ? wxString() : "\n" + failure + "\n";
+}
+
 // Why a comparison of the sides from first to last gave no result.
 wxString FailureText(const zdxReportSession& session, int resultCode, int first, int last)
 {
@@ -254,7 +261,7 @@ wxString GetDiffInfoString(const zdxReportSession& session, bool withNames, int 
         text << "\n"
              << " "
              << "\n"
-             << FolderDirectoryLines(session, counters);
+             << FolderDirectoryLines(session, counters) << FolderFailureLines(session);
     } else if ((mode == 3 || mode == 4) && session.HasTextController()) {
         text << TextSummary(session, resultCode, reportType);
     }
@@ -283,7 +290,8 @@ wxString ShowDiffInfo(const zdxReportSession& session)
         const int* counters = session.FolderCounters();
         text << "\n"
              << _("Files:") << "\n"
-             << FolderFileLines(session, counters) << FolderDirectoryLines(session, counters);
+             << FolderFileLines(session, counters) << FolderDirectoryLines(session, counters)
+             << FolderFailureLines(session);
     }
     return text;
 }

@@ -195,6 +195,21 @@ TEST_F(Summary, SameTimeDifferentContentIsCounted)
         << GetDiffInfoString(session, false, 0);
 }
 
+// Counts of a run that could not read a folder are short of what lies in it: both
+// accounts end by saying what could not be read, and text sessions have no such line.
+TEST_F(Summary, AFolderRunThatCouldNotReadEverythingEndsWithWhy)
+{
+    session.mode = 1;
+    session.hasCounters = true;
+    session.counters[9] = session.counters[10] = 8;
+    session.failure = "Folder comparison failed: 1 errors.\n/l/locked: Permission denied";
+    const wxString tail = "\nFolder comparison failed: 1 errors.\n/l/locked: Permission denied\n";
+    for (const wxString& text : {GetDiffInfoString(session, true, 0), ShowDiffInfo(session)})
+        EXPECT_TRUE(text.EndsWith("\nDirectories:\n" + tail)) << text;
+    session.mode = 3;
+    EXPECT_EQ(GetDiffInfoString(session, false, 0).Find("Permission denied"), wxNOT_FOUND);
+}
+
 TEST_F(Summary, ShortAccount)
 {
     Identical(2);
