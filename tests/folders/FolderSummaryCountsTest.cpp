@@ -11,15 +11,21 @@
 
 namespace {
 
+struct FolderCounts
+{
+    int identical;
+    int different;
+    int firstOnly;
+    int secondOnly;
+};
+
 struct TreeCase
 {
     const char* what;
     std::vector<TreeEntry> first;
     std::vector<TreeEntry> second;
-    int identicalFolders;
-    int differentFolders;
-    int firstOnlyFolders;
-    int secondOnlyFolders;
+    FolderCounts folders;
+    int compareMethod; // 0 size and time, 1 content
 };
 
 TEST(FolderSummaryCounts, EachFolderIsCountedOnceWhereTheOraclesPutIt)
@@ -28,31 +34,29 @@ TEST(FolderSummaryCounts, EachFolderIsCountedOnceWhereTheOraclesPutIt)
         {"one-sided folders in one-sided folders",
          {TreeFile("only/a/f", "1"), TreeFile("only/b/g", "2"), TreeFile("same/x", "x")},
          {TreeFile("same/x", "x")},
-         1,
-         0,
-         3,
-         0},
+         {1, 0, 3, 0},
+         1},
         {"a shared folder holding a one-sided one",
          {TreeFile("s/sub/f", "1"), TreeFile("s/x", "x")},
          {TreeFile("s/x", "x")},
-         0,
-         1,
-         1,
-         0},
+         {0, 1, 1, 0},
+         1},
         {"a difference deep down",
          {TreeFile("p/q/r/f", "a"), TreeFile("p/same", "s")},
          {TreeFile("p/q/r/f", "bb"), TreeFile("p/same", "s")},
-         0,
-         3,
-         0,
-         0},
+         {0, 3, 0, 0},
+         1},
         {"second-side folders beside an identical one",
          {TreeFile("k/x", "x")},
          {TreeFile("k/x", "x"), TreeFile("new/y/z", "z"), TreeFile("top/w", "w")},
-         1,
-         0,
-         0,
-         3},
+         {1, 0, 0, 3},
+         1},
+        // Two empty files are alike by every method, whatever their times.
+        {"empty files of other times, by size and time",
+         {TreeFile("x/e", "", kTreeTime)},
+         {TreeFile("x/e", "", kTreeTime + 3600)},
+         {1, 0, 0, 0},
+         0},
     };
     for (const TreeCase& c : cases) {
         TempDir dir;
@@ -61,14 +65,17 @@ TEST(FolderSummaryCounts, EachFolderIsCountedOnceWhereTheOraclesPutIt)
         BuildTree(a, c.first);
         BuildTree(b, c.second);
         FolderEngineFixture f;
+        f.host.settings.compareMethod = c.compareMethod;
         f.Run(a, b);
         const SummaryCounts counted = CountsFromCounters(f.host.summary);
-        EXPECT_EQ(counted, OracleSummaryCounts(a, b, OracleMethod::Content)) << c.what;
+        const OracleMethod method =
+            c.compareMethod == 0 ? OracleMethod::SizeAndTime : OracleMethod::Content;
+        EXPECT_EQ(counted, OracleSummaryCounts(a, b, method)) << c.what;
         EXPECT_EQ(counted, CountsFromRows(f.Rows())) << c.what;
-        EXPECT_EQ(counted.identicalFolders, c.identicalFolders) << c.what;
-        EXPECT_EQ(counted.differentFolders, c.differentFolders) << c.what;
-        EXPECT_EQ(counted.firstOnlyFolders, c.firstOnlyFolders) << c.what;
-        EXPECT_EQ(counted.secondOnlyFolders, c.secondOnlyFolders) << c.what;
+        EXPECT_EQ(counted.identicalFolders, c.folders.identical) << c.what;
+        EXPECT_EQ(counted.differentFolders, c.folders.different) << c.what;
+        EXPECT_EQ(counted.firstOnlyFolders, c.folders.firstOnly) << c.what;
+        EXPECT_EQ(counted.secondOnlyFolders, c.folders.secondOnly) << c.what;
     }
 }
 
