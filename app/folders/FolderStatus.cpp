@@ -47,9 +47,9 @@ void CountBits(uint64_t status, int32_t* c, int first, int last)
         c[bit] += Has(status, bit) ? 1 : 0;
 }
 
-// A child folder held on side s and on a side paired with it whose row shows a
-// difference on s: 12-14 also count folders a side lacks, which have counters of
-// their own, so the summary reads these.
+// A child folder held on side s and on a side paired with it, whose row shows a
+// difference on s. 12-14 count folders that a side lacks as well, which are counted
+// as one-sided already: the summary's different folders are these.
 void CountDifferingPairs(uint64_t status, int32_t* c)
 {
     uint8_t codes[3];
