@@ -78,15 +78,10 @@ TEST(FolderReportCountsJourney, FullCountsEveryPairAsCmpJudgesIt)
         << text;
 }
 
-// A folder the user may not read: the comparison's summary in the output window says
-// which one and why, after counts that are short of what it holds. The text is what the
-// window's own Copy To Clipboard gives.
-TEST(FolderReportCountsJourney, AFolderTheProgramCannotReadIsNamedInTheOutputWindow)
+// Trees of eight identical files, a pair of one time whose sizes differ, and a folder
+// the user may not read on the left.
+void BuildLockedTrees(const std::string& left, const std::string& right)
 {
-    DesktopProgram desktop;
-    ASSERT_TRUE(desktop.Ready());
-    const std::string left = desktop.Home() + "/L";
-    const std::string right = desktop.Home() + "/R";
     std::vector<TreeEntry> l = {TreeFile("d.txt", "abc"), TreeFile("locked/in.txt", "x")};
     std::vector<TreeEntry> r = {TreeFile("d.txt", "abcdefgh"), TreeFile("locked/in.txt", "x")};
     for (int i = 1; i <= 8; ++i) {
@@ -96,6 +91,34 @@ TEST(FolderReportCountsJourney, AFolderTheProgramCannotReadIsNamedInTheOutputWin
     l.push_back(TreeMode("locked", 0));
     BuildTree(left, l);
     BuildTree(right, r);
+}
+
+// An unattended run whose counts would be short writes no report: it fails, naming the
+// folder and why.
+TEST(FolderReportCountsJourney, AnUnattendedRunThatCannotReadAFolderNamesItAndWritesNoReport)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    BuildLockedTrees(left, right);
+    const std::string report = desktop.Home() + "/r.txt";
+    EXPECT_EQ(desktop.RunToEndUnprivileged({"-o", report, "-r", "-dmf", left, right}), 2);
+    EXPECT_NE(desktop.Output().find(left + "/locked: Permission denied\n"), std::string::npos)
+        << desktop.Output();
+    EXPECT_FALSE(TempDir::Exists(report));
+}
+
+// A folder the user may not read: the comparison's summary in the output window says
+// which one and why, after counts that are short of what it holds. The text is what the
+// window's own Copy To Clipboard gives.
+TEST(FolderReportCountsJourney, AFolderTheProgramCannotReadIsNamedInTheOutputWindow)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    BuildLockedTrees(left, right);
     ASSERT_TRUE(desktop.StartUnprivileged({"-r", "-dmf", left, right})) << desktop.Output();
 
     // The output window waits folded into a tab at the main window's foot; opened, it

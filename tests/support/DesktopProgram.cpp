@@ -122,7 +122,17 @@ bool DesktopProgram::WaitShown(int ready, size_t windows, Limit limit)
 
 int DesktopProgram::RunToEnd(const std::vector<std::string>& args, Limit limit)
 {
-    const int ready = Launch(args, {});
+    return WaitEnded(Launch(args, {}), limit);
+}
+
+int DesktopProgram::RunToEndUnprivileged(const std::vector<std::string>& args, Limit limit)
+{
+    HandOverToUnprivileged(Home());
+    return WaitEnded(Launch(args, {}, true), limit);
+}
+
+int DesktopProgram::WaitEnded(int ready, Limit limit)
+{
     if (ready < 0)
         return -1;
     ::close(ready);

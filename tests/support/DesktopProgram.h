@@ -46,6 +46,9 @@ public:
     // Runs the program with args to its end, as an unattended run goes; its exit status
     // (-1 when it did not end within limit or not normally).
     int RunToEnd(const std::vector<std::string>& args, Limit limit = std::chrono::seconds(60));
+    // RunToEnd as the ordinary user StartUnprivileged starts as.
+    int RunToEndUnprivileged(const std::vector<std::string>& args,
+                             Limit limit = std::chrono::seconds(60));
 
     // Presses keys one after another, as xdotool names them ("alt+Right", "Return").
     void Keys(const std::vector<std::string>& keys);
@@ -107,6 +110,8 @@ private:
                bool unprivileged = false);
     // Waits for the readiness line on ready (closing it), then for that many windows.
     bool WaitShown(int ready, size_t windows, Limit limit);
+    // Closes ready and waits for the program's end: its exit status.
+    int WaitEnded(int ready, Limit limit);
     TempDir m_home;
     std::unique_ptr<Display> m_display;
     pid_t m_pid = -1;
