@@ -1,5 +1,6 @@
 #include "folders/FolderStatus.h"
 
+#include "folders/DirStatusDecoder.h"
 #include "folders/directory_result_file_data.h"
 
 namespace {
@@ -46,6 +47,21 @@ void CountBits(uint64_t status, int32_t* c, int first, int last)
         c[bit] += Has(status, bit) ? 1 : 0;
 }
 
+// A child folder held on side s and on a side paired with it, whose row shows a
+// difference on s. 12-14 count folders that a side lacks as well, which are counted
+// as one-sided already: the summary's different folders are these.
+void CountDifferingPairs(uint64_t status, int32_t* c)
+{
+    uint8_t codes[3];
+    GetDirStatus(status, codes, 1);
+    const bool has0 = Has(status, 0);
+    const bool has1 = Has(status, 1);
+    const bool has2 = Has(status, 2);
+    const bool paired[3] = {has0 && has1, has1 && (has0 || has2), has1 && has2};
+    for (int s = 0; s < 3; ++s)
+        c[24 + s] += paired[s] && IsDifferingCode(codes[s]) ? 1 : 0;
+}
+
 bool AnyAbove0(const int32_t* c, int a, int b)
 {
     return c[a] > 0 || c[b] > 0;
@@ -88,6 +104,8 @@ void CreateNumFiles(int isFile, uint64_t status, int32_t* counters, uint64_t sid
         c[20] += has1 && has2 && Has(status, 20) ? 1 : 0;
     }
     CountBits(status, c, 21, 23);
+    if (!isFile)
+        CountDifferingPairs(status, c);
     CountBits(status, c, 27, 29);
 }
 

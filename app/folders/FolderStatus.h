@@ -7,7 +7,8 @@
 // middle is in play, 2 lacks the middle (sides 1 and 2 in play), 3-11 status bits
 // 3-11, 12-14 differs as seen from side 0, 1, 2, 15-17 bits 15-17, 18-20 folders
 // left uncompared by a non-recursive comparison, 21-23 bits 21-23, 27-29 bits
-// 27-29; 24-26 are never counted.
+// 27-29; 24-26 are never counted for files, and 54-56 count child folders held on
+// both sides of a pair whose row shows a difference on side 0, 1, 2.
 //
 // The engine's order for one folder row: clear its counters and reduce its status
 // to bits 0-2; CreateNumFiles(1, ...) per child file; per child folder, OR

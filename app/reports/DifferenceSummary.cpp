@@ -80,7 +80,9 @@ wxString FolderDirectoryLines(const zdxReportSession& session, const int* counte
     if (session.IsFolderRecursive())
         text << _("recursive") << "\n";
     text << SetDiffInfo(counters, 9, _("Identical Directories"), 30, false, false, threeWay);
-    text << SetDiffInfo(counters, 12, _("Different Directories"), 30, false, false, threeWay);
+    // Folders held on both sides only: 42-44 count one-sided folders too, which have
+    // lines of their own.
+    text << SetDiffInfo(counters, 24, _("Different Directories"), 30, false, false, threeWay);
     text << SetDiffInfo(counters, 18, _("Same Name, Content Not Compared"), 30, false, false,
                         threeWay);
     if (session.HasPath(1))
@@ -90,6 +92,13 @@ wxString FolderDirectoryLines(const zdxReportSession& session, const int* counte
     if (threeWay && session.HasPath(3))
         text << SetDiffInfo(counters, 2, _("Third Only Directory"), 30, false, true, threeWay);
     return text;
+}
+
+// Counts of a run that could not read everything are short: the summary says why.
+wxString FolderFailureLines(const zdxReportSession& session)
+{
+    const wxString failure = session.FolderRunFailure();
+    return failure.empty() ? wxString() : "\n" + failure + "\n";
 }
 
 // Why a comparison of the sides from first to last gave no result.
@@ -252,7 +261,7 @@ wxString GetDiffInfoString(const zdxReportSession& session, bool withNames, int 
         text << "\n"
              << " "
              << "\n"
-             << FolderDirectoryLines(session, counters);
+             << FolderDirectoryLines(session, counters) << FolderFailureLines(session);
     } else if ((mode == 3 || mode == 4) && session.HasTextController()) {
         text << TextSummary(session, resultCode, reportType);
     }
@@ -281,7 +290,8 @@ wxString ShowDiffInfo(const zdxReportSession& session)
         const int* counters = session.FolderCounters();
         text << "\n"
              << _("Files:") << "\n"
-             << FolderFileLines(session, counters) << FolderDirectoryLines(session, counters);
+             << FolderFileLines(session, counters) << FolderDirectoryLines(session, counters)
+             << FolderFailureLines(session);
     }
     return text;
 }

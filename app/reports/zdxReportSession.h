@@ -111,6 +111,9 @@ public:
     // whether the comparison is recursive.
     virtual const int* FolderCounters() const { return nullptr; }
     virtual bool IsFolderRecursive() const { return false; }
+    // Why the folder run's result is not whole (what could not be read, and why);
+    // empty when the run was complete.
+    virtual wxString FolderRunFailure() const { return wxString(); }
     // The folder result to list; null without one.
     virtual const zdxReportFolder* Folder() const { return nullptr; }
 };

@@ -78,4 +78,63 @@ TEST(FolderReportCountsJourney, FullCountsEveryPairAsCmpJudgesIt)
         << text;
 }
 
+// Trees of eight identical files, a pair of one time whose sizes differ, and a folder
+// the user may not read on the left.
+void BuildLockedTrees(const std::string& left, const std::string& right)
+{
+    std::vector<TreeEntry> l = {TreeFile("d.txt", "abc"), TreeFile("locked/in.txt", "x")};
+    std::vector<TreeEntry> r = {TreeFile("d.txt", "abcdefgh"), TreeFile("locked/in.txt", "x")};
+    for (int i = 1; i <= 8; ++i) {
+        l.push_back(TreeFile("s" + std::to_string(i), "same"));
+        r.push_back(TreeFile("s" + std::to_string(i), "same"));
+    }
+    l.push_back(TreeMode("locked", 0));
+    BuildTree(left, l);
+    BuildTree(right, r);
+}
+
+// An unattended run whose counts would be short writes no report: it fails, naming the
+// folder and why.
+TEST(FolderReportCountsJourney, AnUnattendedRunThatCannotReadAFolderNamesItAndWritesNoReport)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    BuildLockedTrees(left, right);
+    const std::string report = desktop.Home() + "/r.txt";
+    EXPECT_EQ(desktop.RunToEndUnprivileged({"-o", report, "-r", "-dmf", left, right}), 2);
+    EXPECT_NE(desktop.Output().find(left + "/locked: Permission denied\n"), std::string::npos)
+        << desktop.Output();
+    EXPECT_FALSE(TempDir::Exists(report));
+}
+
+// A folder the user may not read: the comparison's summary in the output window says
+// which one and why, after counts that are short of what it holds. The text is what the
+// window's own Copy To Clipboard gives.
+TEST(FolderReportCountsJourney, AFolderTheProgramCannotReadIsNamedInTheOutputWindow)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    BuildLockedTrees(left, right);
+    ASSERT_TRUE(desktop.StartUnprivileged({"-r", "-dmf", left, right})) << desktop.Output();
+
+    // The output window waits folded into a tab at the main window's foot; opened, it
+    // lies above that tab.
+    ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 60, -34));
+    ASSERT_TRUE(desktop.ClickInWindow("ZandolinX", 400, -160, 3));
+    desktop.Keys({"Down", "Down", "Down", "Down", "Return"}); // Copy To Clipboard
+    const std::string copied =
+        desktop.Tool({"timeout", "10", "xclip", "-o", "-selection", "clipboard"});
+    EXPECT_NE(copied.find("\nIdentical Files: 8  8\r\n"), std::string::npos) << copied;
+    EXPECT_NE(copied.find("\nSame Time, but Different Content: 1  1\r\n"), std::string::npos)
+        << copied;
+    EXPECT_NE(copied.find("Folder comparison failed: 1 errors.\r\n" + left +
+                          "/locked: Permission denied\r\n"),
+              std::string::npos)
+        << copied;
+}
+
 } // namespace

@@ -165,7 +165,8 @@ TEST_F(Summary, FolderCounterLines)
     session.counters[3] = 1;       // newer on side 1
     session.counters[7] = 2;       // older on side 2
     session.counters[0] = 4;       // first only
-    session.counters[30 + 12] = 1; // different folders
+    session.counters[30 + 12] = 3; // differing, one-sided folders included
+    session.counters[30 + 24] = 1; // different folders held on both sides
     session.recursive = true;
     EXPECT_EQ(GetDiffInfoString(session, true, 0),
               "First folder name: \nSecond folder name: \n"
@@ -192,6 +193,21 @@ TEST_F(Summary, SameTimeDifferentContentIsCounted)
                         "Same Time, but Different Content: 4  4\n"),
               wxString::npos)
         << GetDiffInfoString(session, false, 0);
+}
+
+// Counts of a run that could not read a folder are short of what lies in it: both
+// accounts end by saying what could not be read, and text sessions have no such line.
+TEST_F(Summary, AFolderRunThatCouldNotReadEverythingEndsWithWhy)
+{
+    session.mode = 1;
+    session.hasCounters = true;
+    session.counters[9] = session.counters[10] = 8;
+    session.failure = "Folder comparison failed: 1 errors.\n/l/locked: Permission denied";
+    const wxString tail = "\nFolder comparison failed: 1 errors.\n/l/locked: Permission denied\n";
+    for (const wxString& text : {GetDiffInfoString(session, true, 0), ShowDiffInfo(session)})
+        EXPECT_TRUE(text.EndsWith("\nDirectories:\n" + tail)) << text;
+    session.mode = 3;
+    EXPECT_EQ(GetDiffInfoString(session, false, 0).Find("Permission denied"), wxNOT_FOUND);
 }
 
 TEST_F(Summary, ShortAccount)

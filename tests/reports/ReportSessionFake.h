@@ -135,6 +135,7 @@ public:
     const zdxReportRows* Rows() const override { return controller ? this : nullptr; }
     const int* FolderCounters() const override { return hasCounters ? counters : nullptr; }
     bool IsFolderRecursive() const override { return recursive; }
+    wxString FolderRunFailure() const override { return wxString::FromUTF8(failure); }
     const zdxReportFolder* Folder() const override { return hasFolder ? &folder : nullptr; }
 
     // zdxReportRows
@@ -194,6 +195,7 @@ public:
     bool hasCounters = false;
     int counters[60] = {};
     bool recursive = false;
+    std::string failure;
     bool hasFolder = false;
     ReportFolderFake folder;
 

@@ -11,6 +11,8 @@
 #include <thread>
 #include <unistd.h>
 
+#include "support/Unprivileged.h"
+
 #include "support/PrivateDesktop.h" // last: the X headers define common words as macros
 
 extern char** environ;
@@ -97,7 +99,17 @@ bool DesktopProgram::Start(const std::vector<std::string>& args,
 bool DesktopProgram::StartShowing(size_t windows, const std::vector<std::string>& args,
                                   const std::vector<std::string>& env, Limit limit)
 {
-    const int ready = Launch(args, env);
+    return WaitShown(Launch(args, env), windows, limit);
+}
+
+bool DesktopProgram::StartUnprivileged(const std::vector<std::string>& args, Limit limit)
+{
+    HandOverToUnprivileged(Home());
+    return WaitShown(Launch(args, {}, true), 1, limit);
+}
+
+bool DesktopProgram::WaitShown(int ready, size_t windows, Limit limit)
+{
     if (ready < 0)
         return false;
     pollfd entry{ready, POLLIN, 0};
@@ -110,7 +122,17 @@ bool DesktopProgram::StartShowing(size_t windows, const std::vector<std::string>
 
 int DesktopProgram::RunToEnd(const std::vector<std::string>& args, Limit limit)
 {
-    const int ready = Launch(args, {});
+    return WaitEnded(Launch(args, {}), limit);
+}
+
+int DesktopProgram::RunToEndUnprivileged(const std::vector<std::string>& args, Limit limit)
+{
+    HandOverToUnprivileged(Home());
+    return WaitEnded(Launch(args, {}, true), limit);
+}
+
+int DesktopProgram::WaitEnded(int ready, Limit limit)
+{
     if (ready < 0)
         return -1;
     ::close(ready);
@@ -118,7 +140,7 @@ int DesktopProgram::RunToEnd(const std::vector<std::string>& args, Limit limit)
 }
 
 int DesktopProgram::Launch(const std::vector<std::string>& args,
-                           const std::vector<std::string>& env)
+                           const std::vector<std::string>& env, bool unprivileged)
 {
     int fds[2];
     if (!Ready() || ::pipe2(fds, O_CLOEXEC) != 0)
@@ -149,6 +171,8 @@ int DesktopProgram::Launch(const std::vector<std::string>& args,
         const int log = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
         ::dup2(log, 1);
         ::dup2(log, 2);
+        if (unprivileged && !DropToUnprivileged())
+            _exit(126);
         ::execv(argv[0].c_str(), Pointers(argv).data());
         _exit(127);
     }
@@ -313,7 +337,7 @@ std::map<std::string, int> DesktopProgram::Colours(int x, int y, int width, int 
     return colours;
 }
 
-bool DesktopProgram::ClickInWindow(const std::string& title, int x, int y)
+bool DesktopProgram::ClickInWindow(const std::string& title, int x, int y, int button)
 {
     if (m_pid <= 0)
         return false;
@@ -332,7 +356,7 @@ bool DesktopProgram::ClickInWindow(const std::string& title, int x, int y)
                 height = std::atoi(line.c_str() + 7);
         }
         Tool({"xdotool", "mousemove", "--window", id, std::to_string(x < 0 ? width + x : x),
-              std::to_string(y < 0 ? height + y : y), "click", "1"});
+              std::to_string(y < 0 ? height + y : y), "click", std::to_string(button)});
         WaitSettled(std::chrono::seconds(30));
         return true;
     }

@@ -38,10 +38,17 @@ public:
     // its main window is shown and idle. Extra environment entries as "NAME=value".
     bool Start(const std::vector<std::string>& args, const std::vector<std::string>& env = {},
                Limit limit = std::chrono::seconds(60));
+    // Start as an ordinary user ("nobody" when the suite runs as root), for folders and
+    // files its permission bits keep from it; Home() and all in it are handed to it.
+    bool StartUnprivileged(const std::vector<std::string>& args,
+                           Limit limit = std::chrono::seconds(60));
     pid_t Pid() const { return m_pid; }
     // Runs the program with args to its end, as an unattended run goes; its exit status
     // (-1 when it did not end within limit or not normally).
     int RunToEnd(const std::vector<std::string>& args, Limit limit = std::chrono::seconds(60));
+    // RunToEnd as the ordinary user StartUnprivileged starts as.
+    int RunToEndUnprivileged(const std::vector<std::string>& args,
+                             Limit limit = std::chrono::seconds(60));
 
     // Presses keys one after another, as xdotool names them ("alt+Right", "Return").
     void Keys(const std::vector<std::string>& keys);
@@ -76,10 +83,10 @@ public:
     // Runs a tool with DISPLAY set to this display; its standard output.
     std::string Tool(std::vector<std::string> args);
 
-    // Clicks the left button in the program's visible window whose title starts with
-    // title, at x, y from its top left corner (a negative one counts from its right or
-    // bottom edge); false when no such window is shown.
-    bool ClickInWindow(const std::string& title, int x, int y);
+    // Clicks a button (1 left, 3 right) in the program's visible window whose title
+    // starts with title, at x, y from its top left corner (a negative one counts from its
+    // right or bottom edge); false when no such window is shown.
+    bool ClickInWindow(const std::string& title, int x, int y, int button = 1);
     // Limits the size of every file the running program writes (RLIMIT_FSIZE), as a
     // full disk does. A write past it fails only where SIGXFSZ is ignored: ignore it in
     // the test before Start, the program keeps it ignored. False when it cannot be set.
@@ -99,7 +106,12 @@ public:
 private:
     struct Display;
     // Starts the program; the descriptor its readiness line arrives on, or -1.
-    int Launch(const std::vector<std::string>& args, const std::vector<std::string>& env);
+    int Launch(const std::vector<std::string>& args, const std::vector<std::string>& env,
+               bool unprivileged = false);
+    // Waits for the readiness line on ready (closing it), then for that many windows.
+    bool WaitShown(int ready, size_t windows, Limit limit);
+    // Closes ready and waits for the program's end: its exit status.
+    int WaitEnded(int ready, Limit limit);
     TempDir m_home;
     std::unique_ptr<Display> m_display;
     pid_t m_pid = -1;

@@ -72,6 +72,8 @@ FolderReportSession::FolderReportSession(CDirModes& modes, Info info)
     }
     const FolderRunReport report = modes.Engine().LastReport();
     std::copy(std::begin(report.counts), std::end(report.counts), m_counters);
+    if (report.state == FolderRunState::Failed)
+        m_failure = report.Text();
 }
 
 bool FolderReportSession::HasPath(int side) const

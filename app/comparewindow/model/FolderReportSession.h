@@ -57,6 +57,7 @@ public:
     const zdxReportRows* Rows() const override { return nullptr; }
     const int* FolderCounters() const override { return m_counters; }
     bool IsFolderRecursive() const override { return m_info.recursive; }
+    wxString FolderRunFailure() const override { return m_failure; }
     const zdxReportFolder* Folder() const override { return this; }
 
 private:
@@ -82,4 +83,5 @@ private:
     std::vector<Column> m_columns;
     mutable std::optional<std::vector<directory_result_file_data*>> m_rows;
     int m_counters[60] = {};
+    wxString m_failure;
 };
