@@ -231,6 +231,10 @@ public:
     void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
     const wxString& DifferenceSummary() const { return m_summary; }
+    // The status bar's result text: a folder session's from its last run, else the
+    // text summary; and that text written to the status bar.
+    wxString ResultStatus() const;
+    void ShowResultStatus();
 
     // Queues the busy cursor on (1) or off (0) to the window; any thread.
     void SendCursorStateEvt(int state);

@@ -397,6 +397,7 @@ void zdMDIChildFrame::MakeFolderSession()
     const int mode = GetCompareMode();
     if (m_folder && m_folder->Mode() == mode)
         return;
+    const bool replaced = m_folder != nullptr;
     DropFolderSession();
     m_folder = std::make_unique<zdxFolderCompareWindow>(*this, mode);
     m_folder->SetOnCompleted([this] {
@@ -415,6 +416,9 @@ void zdMDIChildFrame::MakeFolderSession()
             m_folder->LoadSide(side, path, true);
         FolderBar(side)->SetButtonsStatus(!m_folder->GetSidePath(side).empty());
     }
+    // The other mode's result went with its session.
+    if (replaced)
+        ShowResultStatus();
 }
 
 void zdMDIChildFrame::DropFolderSession()

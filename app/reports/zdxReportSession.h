@@ -111,6 +111,8 @@ public:
     // whether the comparison is recursive.
     virtual const int* FolderCounters() const { return nullptr; }
     virtual bool IsFolderRecursive() const { return false; }
+    // The compare method the folder result was judged by (0 basic, 1 full, 2 smart).
+    virtual int FolderCompareMethod() const { return 0; }
     // The folder result to list; null without one.
     virtual const zdxReportFolder* Folder() const { return nullptr; }
 };

@@ -133,6 +133,7 @@ public:
     const zdxReportRows* Rows() const override { return controller ? this : nullptr; }
     const int* FolderCounters() const override { return hasCounters ? counters : nullptr; }
     bool IsFolderRecursive() const override { return recursive; }
+    int FolderCompareMethod() const override { return compareMethod; }
     const zdxReportFolder* Folder() const override { return hasFolder ? &folder : nullptr; }
 
     // zdxReportRows
@@ -192,6 +193,7 @@ public:
     bool hasCounters = false;
     int counters[60] = {};
     bool recursive = false;
+    int compareMethod = 0;
     bool hasFolder = false;
     ReportFolderFake folder;
 

@@ -63,6 +63,7 @@ FolderReportSession::FolderReportSession(CDirModes& modes, Info info)
     }
     const FolderRunReport report = modes.Engine().LastReport();
     std::copy(std::begin(report.counts), std::end(report.counts), m_counters);
+    m_method = report.compareMethod;
 }
 
 bool FolderReportSession::HasPath(int side) const

@@ -1,8 +1,9 @@
 // A folder session as the summary and the report read it: the session's sides, show
-// mode and counters, and the result's rows as the filters show them. Collapsed
-// folders hide nothing from a report, so a window's report and an unattended run's
-// list the same rows. The columns are the shown ones of each side's column list: the
-// window's views' lists, or in an unattended run the session's column layouts.
+// mode, counters and the compare method of its last run, and the result's rows as the
+// filters show them. Collapsed folders hide nothing from a report, so a window's report
+// and an unattended run's list the same rows. The columns are the shown ones of each
+// side's column list: the window's views' lists, or in an unattended run the session's
+// column layouts.
 //
 // Built on the user-interface thread after the comparison has ended; the listing's
 // rows are collected under the engine's tree lock when first asked for, and read
@@ -55,6 +56,7 @@ public:
     const zdxReportRows* Rows() const override { return nullptr; }
     const int* FolderCounters() const override { return m_counters; }
     bool IsFolderRecursive() const override { return m_info.recursive; }
+    int FolderCompareMethod() const override { return m_method; }
     const zdxReportFolder* Folder() const override { return this; }
 
 private:
@@ -80,4 +82,5 @@ private:
     std::vector<Column> m_columns;
     mutable std::optional<std::vector<directory_result_file_data*>> m_rows;
     int m_counters[60] = {};
+    int m_method = 0;
 };
