@@ -262,4 +262,25 @@ TEST_F(UnattendedFolderRun, NamesTheCompareMethodItRan)
     }
 }
 
+// The Action column holds a synchronisation's plan: a plain comparison lists none.
+TEST_F(UnattendedFolderRun, APlainComparisonListsNoActions)
+{
+    const struct
+    {
+        const char* option;
+        bool actions;
+    } cases[] = {{"-r", false}, {"-s", true}};
+    for (const auto& c : cases) {
+        const auto run = RunUnattended({c.option, "-dmf", "-o", report, roots[0], roots[1]});
+        ASSERT_EQ(run.exitStatus, 0) << c.option;
+        const std::string written = TempDir::ReadFile(report);
+        const size_t header = written.find("\r\n| File/Folder");
+        ASSERT_NE(header, std::string::npos) << written;
+        const std::string headerLine =
+            written.substr(header + 2, written.find("\r\n", header + 2) - header - 2);
+        EXPECT_EQ(headerLine.find("| Action") != std::string::npos, c.actions)
+            << c.option << ": " << headerLine;
+    }
+}
+
 } // namespace
