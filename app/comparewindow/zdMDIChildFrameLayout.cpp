@@ -376,10 +376,8 @@ void zdMDIChildFrame::CreateFolderLayout()
     }
     m_syncBar = new wxPanel(m_folderPanel, wxID_ANY);
     m_syncCheck = new wxCheckBox(m_syncBar, wxID_ANY, _(" Sync Folders"));
-    m_syncCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
-        if (IsFolderMode(GetCompareMode()) && GetCompareMode() != 2)
-            SwitchCompareMode(event.IsChecked() ? 7 : 1);
-    });
+    m_syncCheck->Bind(wxEVT_CHECKBOX,
+                      [this](wxCommandEvent& event) { SwitchSynchronisation(event.IsChecked()); });
     auto* syncSizer = new wxBoxSizer(wxHORIZONTAL);
     syncSizer->Add(m_syncCheck, 0, wxALL, 2);
     m_syncControls = std::make_unique<zdxSyncBar>(*this, m_syncBar, syncSizer);

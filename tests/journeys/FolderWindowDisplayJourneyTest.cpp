@@ -1,5 +1,6 @@
 // The Action column, a synchronisation's planned actions, shows only in a
-// synchronisation, read off the screen.
+// synchronisation, read off the screen: started as one, or reached with the
+// " Sync Folders" box, which shows the result again in the new mode.
 #include "FolderWindowScreen.h"
 #include "support/FolderTree.h"
 
@@ -53,6 +54,20 @@ TEST_F(FolderWindowDisplay, APlainComparisonShowsNoActionColumn)
 TEST_F(FolderWindowDisplay, ASynchronisationShowsThePlannedActions)
 {
     Open({"-s"});
+    ExpectPlannedActions();
+}
+
+// The box turns the window into the other mode and shows its result again: the rows
+// stay, with the actions only while it is checked.
+TEST_F(FolderWindowDisplay, TheSyncFoldersBoxShowsAndHidesTheActionColumn)
+{
+    Open({});
+    ClickSyncBox(kBoxYComparing);
+    ExpectPlannedActions();
+    EXPECT_NE(Status().find("Different | Compare method: Basic"), std::string::npos) << Status();
+    ClickSyncBox(kBoxYSynchronising);
+    ExpectNoActions();
+    ClickSyncBox(kBoxYComparing);
     ExpectPlannedActions();
 }
 
