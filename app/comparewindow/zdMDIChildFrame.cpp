@@ -164,8 +164,6 @@ void zdMDIChildFrame::SwitchSynchronisation(bool on)
         SwitchCompareMode(on ? 7 : 1);
         if (compared && GetCompareMode() == (on ? 7 : 1) && EnableGoState())
             OnGo();
-        else
-            EnableGoButton(EnableGoState());
     }
     if (m_syncCheck)
         m_syncCheck->SetValue(GetCompareMode() == 7);

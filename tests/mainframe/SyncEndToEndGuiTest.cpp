@@ -346,6 +346,15 @@ TEST_F(SyncEndToEnd, TheSynchronisationCommandsTurnTheFolderSessionItself)
     EXPECT_EQ(page.GetCompareMode(), 3);
 }
 
+void Click(wxCheckBox* box, bool on)
+{
+    box->SetValue(on);
+    wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+    click.SetInt(on ? 1 : 0);
+    click.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(click);
+}
+
 // The " Sync Folders" box turns the session's own record to the other mode too, and
 // the result it showed comes back, compared in that mode.
 TEST_F(SyncEndToEnd, TheSyncFoldersBoxTurnsTheSessionAndKeepsItsRows)
@@ -355,16 +364,17 @@ TEST_F(SyncEndToEnd, TheSyncFoldersBoxTurnsTheSessionAndKeepsItsRows)
     page.SwitchCompareMode(1);
     page.SetPanePath(1, left);
     page.SetPanePath(2, right);
+    // Nothing compared yet: the box compares nothing.
+    Click(page.SyncCheckBox(), true);
+    EXPECT_EQ(page.GetCompareMode(), 7);
+    EXPECT_FALSE(page.FolderSession()->IsBusy());
+    EXPECT_TRUE(page.FolderSession()->ShownRecords(1).empty());
+    Click(page.SyncCheckBox(), false);
     Command(30046);
     ASSERT_TRUE(PumpUntil([&] { return !page.FolderSession()->IsBusy(); }));
     for (const bool on : {true, false, true}) {
         SCOPED_TRACE(on);
-        wxCheckBox* box = page.SyncCheckBox();
-        box->SetValue(on);
-        wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
-        click.SetInt(on ? 1 : 0);
-        click.SetEventObject(box);
-        box->GetEventHandler()->ProcessEvent(click);
+        Click(page.SyncCheckBox(), on);
         const int mode = on ? 7 : 1;
         EXPECT_EQ(page.GetCompareMode(), mode);
         EXPECT_EQ(page.Details().m_nCompareMode, mode);
