@@ -153,6 +153,22 @@ void zdMDIChildFrame::SwitchCompareMode(int mode)
     UpdateTabCaption(false);
 }
 
+// The folder session of the other mode starts without rows: the result the user saw
+// is compared again rather than lost.
+void zdMDIChildFrame::SwitchSynchronisation(bool on)
+{
+    const int mode = GetCompareMode();
+    if (mode == 1 || mode == 7) {
+        const bool compared =
+            m_folder && m_folder->Modes().Engine().LastReport().state != FolderRunState::None;
+        SwitchCompareMode(on ? 7 : 1);
+        if (compared && GetCompareMode() == (on ? 7 : 1) && EnableGoState())
+            OnGo();
+    }
+    if (m_syncCheck)
+        m_syncCheck->SetValue(GetCompareMode() == 7);
+}
+
 bool zdMDIChildFrame::SetPanePath(int pane, const wxString& path)
 {
     const int mode = GetCompareMode();

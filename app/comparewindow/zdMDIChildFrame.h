@@ -117,8 +117,12 @@ public:
     bool UndoItemFromList() override;
 
     // --- modes and layouts
-    // Switches the open window to another mode (its layouts are kept).
-    void SwitchCompareMode(int mode);
+    // Switches the open window to another mode (its layouts are kept); a session page
+    // also keeps the mode in its record.
+    virtual void SwitchCompareMode(int mode);
+    // " Sync Folders": a 2-way folder session becomes a synchronisation (on) or a
+    // comparison again; a result it showed is compared again in the new mode.
+    void SwitchSynchronisation(bool on);
     bool GetVerticalMode() const;
     void ViewVertical(bool vertical);
     // Gives pane most of the room, or evens the panes out again.
@@ -231,6 +235,10 @@ public:
     void SetSessionTitle(const wxString& title, bool unused = false);
     const wxString& TabCaption() const { return m_caption; }
     const wxString& DifferenceSummary() const { return m_summary; }
+    // The status bar's result text: a folder session's from its last run, else the
+    // text summary; and that text written to the status bar.
+    wxString ResultStatus() const;
+    void ShowResultStatus();
 
     // Queues the busy cursor on (1) or off (0) to the window; any thread.
     void SendCursorStateEvt(int state);

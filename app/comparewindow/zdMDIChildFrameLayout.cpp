@@ -376,10 +376,8 @@ void zdMDIChildFrame::CreateFolderLayout()
     }
     m_syncBar = new wxPanel(m_folderPanel, wxID_ANY);
     m_syncCheck = new wxCheckBox(m_syncBar, wxID_ANY, _(" Sync Folders"));
-    m_syncCheck->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
-        if (IsFolderMode(GetCompareMode()) && GetCompareMode() != 2)
-            SwitchCompareMode(event.IsChecked() ? 7 : 1);
-    });
+    m_syncCheck->Bind(wxEVT_CHECKBOX,
+                      [this](wxCommandEvent& event) { SwitchSynchronisation(event.IsChecked()); });
     auto* syncSizer = new wxBoxSizer(wxHORIZONTAL);
     syncSizer->Add(m_syncCheck, 0, wxALL, 2);
     m_syncControls = std::make_unique<zdxSyncBar>(*this, m_syncBar, syncSizer);
@@ -397,6 +395,7 @@ void zdMDIChildFrame::MakeFolderSession()
     const int mode = GetCompareMode();
     if (m_folder && m_folder->Mode() == mode)
         return;
+    const bool replaced = m_folder != nullptr;
     DropFolderSession();
     m_folder = std::make_unique<zdxFolderCompareWindow>(*this, mode);
     m_folder->SetOnCompleted([this] {
@@ -415,6 +414,9 @@ void zdMDIChildFrame::MakeFolderSession()
             m_folder->LoadSide(side, path, true);
         FolderBar(side)->SetButtonsStatus(!m_folder->GetSidePath(side).empty());
     }
+    // The other mode's result went with its session.
+    if (replaced)
+        ShowResultStatus();
 }
 
 void zdMDIChildFrame::DropFolderSession()

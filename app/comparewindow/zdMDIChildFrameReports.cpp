@@ -1,10 +1,11 @@
-// The session's difference summary for the output window, and "Save Result...": the
-// report file of the session, written on the user-interface thread, its outcome shown
-// through the prompt service.
+// The session's difference summary for the output window, its result in the status
+// bar, and "Save Result...": the report file of the session, written on the
+// user-interface thread, its outcome shown through the prompt service.
 #include "comparewindow/zdMDIChildFrame.h"
 
 #include "comparewindow/ReportFileDialog.h"
 #include "comparewindow/model/FolderReportSession.h"
+#include "comparewindow/model/FolderStatusSummary.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
 #include "folderview/CZDTreeCtrlEx.h"
@@ -48,6 +49,21 @@ wxString zdMDIChildFrame::GetDiffInfoString(bool withNames, int code)
 wxString zdMDIChildFrame::ShowDiffInfo()
 {
     return ::ShowDiffInfo(*ResultReport());
+}
+
+wxString zdMDIChildFrame::ResultStatus() const
+{
+    if (m_folder && IsFolderMode(GetCompareMode()))
+        return FolderStatusSummary(m_folder->Modes().Engine().LastReport());
+    return m_summary;
+}
+
+void zdMDIChildFrame::ShowResultStatus()
+{
+    // A progress text still waiting must not cover the result.
+    m_progressTextPending = false;
+    if (m_owner)
+        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, ResultStatus());
 }
 
 void zdMDIChildFrame::RefreshOutputWindow()

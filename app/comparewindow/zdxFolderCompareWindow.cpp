@@ -258,7 +258,14 @@ void zdxFolderCompareWindow::RequestValidation(unsigned remoteFlags)
     });
 }
 
-void zdxFolderCompareWindow::WriteRunReport(const FolderRunReport&) {}
+// Every run's end, a stopped one's too, shows in the status bar.
+void zdxFolderCompareWindow::WriteRunReport(const FolderRunReport&)
+{
+    m_frame.CallAfter([this, alive = m_alive]() {
+        if (*alive && !m_closing.load())
+            m_frame.ShowResultStatus();
+    });
+}
 
 void zdxFolderCompareWindow::SubFolderScanThread(stDirScanParams& params)
 {

@@ -114,6 +114,7 @@ void CDirResultNew::ResetRunState(const FolderRunSettings& settings)
     m_stopped = false;
     std::lock_guard<std::mutex> hold(m_reportLock);
     m_report = FolderRunReport{};
+    m_report.compareMethod = settings.compareMethod;
 }
 
 void CDirResultNew::EndRun()

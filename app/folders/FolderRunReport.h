@@ -29,6 +29,8 @@ struct FolderRunReport
     int32_t counts[60] = {};
     bool allIdentical = false;
     uint64_t rows = 0;
+    // The compare method the run judged its pairs by (0 basic, 1 full, 2 smart).
+    int compareMethod = 0;
 
     // The summary line and one line per error ("<path>: <reason>").
     wxString Text() const;

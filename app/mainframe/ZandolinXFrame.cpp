@@ -305,7 +305,7 @@ void ZandolinXFrame::ShowActiveSessionStatus()
             m_statusBar->SetStatusWidths(5, row.widths);
             m_statusBar->SetStatusStyles(5, kStyles);
         }
-    SetPaneText(STATUS_RESULT, page->DifferenceSummary());
+    SetPaneText(STATUS_RESULT, page->ResultStatus());
 }
 
 // A tab's close button closes its session as the close commands do.

@@ -18,7 +18,7 @@ bool ToggleSynchronisation(Target& t)
 {
     const int mode = CommandMode(t);
     if (mode == 1 || mode == 7)
-        t.page->SwitchCompareMode(mode == 1 ? 7 : 1);
+        t.page->SwitchSynchronisation(mode == 1);
     else if (mode >= 0 && mode <= 6)
         t.frame.NewSession(7);
     return true;

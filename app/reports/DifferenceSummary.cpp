@@ -1,5 +1,6 @@
 #include "reports/DifferenceSummary.h"
 
+#include "reports/CompareMethodText.h"
 #include "reports/zdxReportSession.h"
 #include "services/zdxResult.h"
 
@@ -16,6 +17,14 @@ bool IsFolderMode(int mode)
 bool IsBinaryMode(int mode)
 {
     return mode == 5 || mode == 6;
+}
+
+// Only a folder result is judged by a method the user chooses.
+wxString MethodLine(const zdxReportSession& session)
+{
+    if (!IsFolderMode(session.GetCompareMode()))
+        return wxString();
+    return FolderCompareMethodText(session.FolderCompareMethod()) + "\n";
 }
 
 wxString Number(long long value)
@@ -253,7 +262,7 @@ wxString GetDiffInfoString(const zdxReportSession& session, bool withNames, int 
         text << NameLines(session, true);
     if (!IsBinaryMode(mode))
         text << _("Report type:") << ReportTypeName(reportType) << "\n"
-             << " "
+             << MethodLine(session) << " "
              << "\n";
     if (IsFolderMode(mode)) {
         const int* counters = session.FolderCounters();
@@ -282,7 +291,8 @@ wxString ShowDiffInfo(const zdxReportSession& session)
     const int reportType = session.GetShowMode();
     text << _("Report type:") << "\n"
          << (reportType >= 0 && reportType <= 2 ? ReportTypeName(reportType) : wxString("Unknown"))
-         << "\n\n";
+         << "\n"
+         << MethodLine(session) << "\n";
     if (mode == 4)
         return text;
     text << _("Summary:\n") << "\n";

@@ -114,6 +114,8 @@ public:
     // Why the folder run's result is not whole (what could not be read, and why);
     // empty when the run was complete.
     virtual wxString FolderRunFailure() const { return wxString(); }
+    // The compare method the folder result was judged by (0 basic, 1 full, 2 smart).
+    virtual int FolderCompareMethod() const { return 0; }
     // The folder result to list; null without one.
     virtual const zdxReportFolder* Folder() const { return nullptr; }
 };

@@ -31,7 +31,7 @@ std::map<int, int> ByPosition(const std::vector<FolderLayoutWidth>& widths)
 
 TEST(FolderColumnLayoutTest, AutoResizeFillsThePaneWithTheNameColumn)
 {
-    FolderColumnList list(2, 1); // name, size, date, action shown
+    FolderColumnList list(2, 7); // name, size, date, action shown
     const auto widths = ByPosition(LayOutFolderColumns(list, Probes(810)));
     ASSERT_EQ(widths.size(), 4u);
     EXPECT_EQ(widths.at(1), 86);  // 70 and the margin
@@ -43,7 +43,7 @@ TEST(FolderColumnLayoutTest, AutoResizeFillsThePaneWithTheNameColumn)
 
 TEST(FolderColumnLayoutTest, NothingIsLaidOutInATinyPaneOrWithoutColumns)
 {
-    FolderColumnList list(1, 1);
+    FolderColumnList list(1, 7);
     EXPECT_TRUE(LayOutFolderColumns(list, Probes(40)).empty()); // share below 10
     list.SetHeaderData("1|0|100|2|0|50|3|0|50|1|0|7");
     FolderColumnList hidden(1, 1);
@@ -54,7 +54,7 @@ TEST(FolderColumnLayoutTest, NothingIsLaidOutInATinyPaneOrWithoutColumns)
 
 TEST(FolderColumnLayoutTest, StoredWidthsKeepLocksAndSavedWidths)
 {
-    FolderColumnList list(2, 1);
+    FolderColumnList list(2, 7);
     list.ReadColumnsData("1|1|300|2|17|90|3|1|100|5|1|40");
     FolderLayoutInput input = Probes(810);
     input.autoResize = false;
@@ -109,7 +109,7 @@ TEST(FolderColumnLayoutTest, FittingStepsTowardsTheTotal)
 // shows names: the fitting would leave the name column at a few pixels or none.
 TEST(FolderColumnLayoutTest, TheNameColumnStaysReadableInNarrowPanes)
 {
-    FolderColumnList list(2, 1); // name, size, date, action
+    FolderColumnList list(2, 7); // name, size, date, action
     const struct
     {
         int available, widestName, name;

@@ -41,7 +41,7 @@ TEST(FolderColumnListTest, DefaultListsFollowModeAndSide)
         const char* outline;
         int controlColumns;
     } cases[] = {
-        {1, 1, "1@0s 2@1s 3@2s 4@3 5@4s 6@5 7@6", 7}, {1, 2, "1@0s 2@1s 3@2s 4@3 5@4s 6@5 7-", 6},
+        {1, 1, "1@0s 2@1s 3@2s 4@3 5@4 6@5 7@6", 7},  {1, 2, "1@0s 2@1s 3@2s 4@3 5@4 6@5 7-", 6},
         {7, 1, "1@0s 2@1s 3@2s 4@3 5@4s 6@5 7@6", 7}, {2, 1, "1@0s 2@1s 3@2s 4@3 5- 6@4 7@5", 6},
         {2, 2, "1@0s 2@1s 3@2s 4@3 5- 6@4 7@5", 6},   {2, 3, "1@0s 2@1s 3@2s 4@3 5- 6@4 7-", 5},
     };
@@ -49,9 +49,44 @@ TEST(FolderColumnListTest, DefaultListsFollowModeAndSide)
         FolderColumnList list(c.side, c.mode);
         EXPECT_EQ(Outline(list), c.outline) << "mode " << c.mode << " side " << c.side;
         EXPECT_EQ(ControlColumns(list), c.controlColumns);
-        EXPECT_EQ(list.IsColOn(ZD_COL_ACTION), c.mode != 2);
+        EXPECT_EQ(list.IsColOn(ZD_COL_ACTION), c.mode == 7);
         EXPECT_FALSE(list.IsColOn(ZD_COL_CRC));
     }
+}
+
+// The column shows the planned synchronisation, so only a synchronisation shows it,
+// whatever a stored string says.
+TEST(FolderColumnListTest, TheActionColumnFollowsTheSyncMode)
+{
+    const struct
+    {
+        const char* name;
+        const char* header; // the header state string, empty for the defaults
+        const char* saved;  // a saved column string applied afterwards
+    } layouts[] = {
+        {"defaults", "", ""},
+        {"header shows it", "1|1|200|5|1|60|2|1|50", ""},
+        {"header hides it", "1|1|200|5|0|60|2|1|50", ""},
+        {"saved string shows it", "", "5|1|70"},
+        {"saved string hides it", "", "5|0|70"},
+        {"saved string locks it shown", "", "5|17|70"},
+    };
+    for (const int mode : {1, 7}) {
+        for (const auto& layout : layouts) {
+            FolderColumnList list(1, mode);
+            list.SetHeaderData(layout.header);
+            list.ReadColumnsData(layout.saved);
+            EXPECT_EQ(list.IsColOn(ZD_COL_ACTION), mode == 7) << layout.name << ", mode " << mode;
+            if (mode == 7) {
+                EXPECT_GE(list.PositionOf(ZD_COL_ACTION), 0) << layout.name; // in the control
+            }
+            EXPECT_TRUE(list.IsColOn(ZD_COL_NAME)) << layout.name;
+        }
+    }
+    // Shown for a synchronisation, the chooser may still hide it.
+    FolderColumnList sync(2, 7);
+    EXPECT_TRUE(sync.SetShown(ZD_COL_ACTION, false));
+    EXPECT_FALSE(sync.IsColOn(ZD_COL_ACTION));
 }
 
 TEST(FolderColumnListTest, TitlesAndAlignments)
@@ -78,12 +113,12 @@ TEST(FolderColumnListTest, HeaderStringsAreReadWithoutTrust)
         {"1|1|200|5", "1@0s"},
         {"1|1|200|2|0|80", "1@0s 2-"},
         // A negative id or flags: the defaults follow the columns read.
-        {"1|1|200|-3|1|5", "1@0s 1@1s 1@2s 2@3s 3@4s 4@5 5@6s 6@7 7@8"},
-        {"2|-1|9", "1@0s 2@1s 3@2s 4@3 5@4s 6@5 7@6"},
-        {"x|y|z", "0- 1@0s 2@1s 3@2s 4@3 5@4s 6@5 7@6"},
-        {"1|0|100", "1- 1@0s 2@1s 3@2s 4@3 5@4s 6@5 7@6"},
-        {"5", "1@0s 2@1s 3@2s 4@3 5@4s 6@5 7@6"},
-        {"||||||", "0- 0- 1@0s 2@1s 3@2s 4@3 5@4s 6@5 7@6"},
+        {"1|1|200|-3|1|5", "1@0s 1@1s 1@2s 2@3s 3@4s 4@5 5@6 6@7 7@8"},
+        {"2|-1|9", "1@0s 2@1s 3@2s 4@3 5@4 6@5 7@6"},
+        {"x|y|z", "0- 1@0s 2@1s 3@2s 4@3 5@4 6@5 7@6"},
+        {"1|0|100", "1- 1@0s 2@1s 3@2s 4@3 5@4 6@5 7@6"},
+        {"5", "1@0s 2@1s 3@2s 4@3 5@4 6@5 7@6"},
+        {"||||||", "0- 0- 1@0s 2@1s 3@2s 4@3 5@4 6@5 7@6"},
         {"4294967297|1|1", "1@0s"},
         {"99999999999999999999|1|99999999999999999999|1|1|5", "255@0s 1@1s"},
     };
@@ -102,7 +137,7 @@ TEST(FolderColumnListTest, HeaderStringsAreReadWithoutTrust)
 TEST(FolderColumnListTest, SavedStringsRoundTripAndApplyToKnownIds)
 {
     FolderColumnList list(1, 1);
-    EXPECT_EQ(list.SaveColumnsData(), "1|1|-1|2|1|-1|3|1|-1|4|0|-1|5|1|-1|6|0|-1|7|0|-1");
+    EXPECT_EQ(list.SaveColumnsData(), "1|1|-1|2|1|-1|3|1|-1|4|0|-1|5|0|-1|6|0|-1|7|0|-1");
     list.ReadColumnsData("|1|0|150|2|1|90");
     EXPECT_FALSE(list.IsColOn(ZD_COL_NAME));
     EXPECT_EQ(list.Find(ZD_COL_NAME)->width, 150);

@@ -25,7 +25,7 @@ TEST(FolderWindowColumnsJourney, ADeepNameIsShownWhole)
     // Rows: the root, alpha, short.txt, bravo, charlie, the deep name; the left pane's
     // name column starts at its left edge.
     const int rowTop = 289 + 5 * 39 / 2 - 3;
-    const std::string text = ScreenText(desktop, 232, rowTop, 455, 18);
+    const std::string text = ScreenLine(desktop, 232, rowTop, 455, 18);
     EXPECT_NE(text.find("summary third.txt"), std::string::npos) << "read: " << text;
     if (HasFailure())
         desktop.Shot(std::string(::testing::TempDir()) + "/deep-name.png");
@@ -44,7 +44,7 @@ TEST(FolderWindowColumnsJourney, TheSyncColumnsTitlesAreShownWhole)
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(768, 165); // Refresh
     ASSERT_TRUE(desktop.WaitSettled());
-    const std::string titles = ScreenText(desktop, 228, 265, 458, 18);
+    const std::string titles = ScreenLine(desktop, 228, 265, 458, 18);
     for (const char* title : {"File/Folder", "Size", "Date", "Action"})
         EXPECT_NE(titles.find(title), std::string::npos) << title << " in: " << titles;
     if (HasFailure())

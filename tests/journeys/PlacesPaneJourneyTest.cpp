@@ -13,7 +13,7 @@ TEST(PlacesPaneJourney, ThePlacesPaneOpensWithItsTabsWhole)
     ASSERT_TRUE(desktop.Start({}));
     desktop.Click(210, 210); // the pane's tab on the left bar
     ASSERT_TRUE(desktop.WaitSettled());
-    const std::string tabs = ScreenText(desktop, 226, 165, 400, 20);
+    const std::string tabs = ScreenLine(desktop, 226, 165, 400, 20);
     for (const char* title : {"Places", "Session", "Remote"})
         EXPECT_NE(tabs.find(title), std::string::npos) << title << " in: " << tabs;
     if (HasFailure())

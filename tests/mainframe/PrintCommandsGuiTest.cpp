@@ -559,8 +559,13 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
         last = at;
     }
     EXPECT_EQ(Count(all, "inner-only.txt"), 0) << all;
-    for (int n = 1; n <= printed.count; ++n)
-        EXPECT_NE(printed.pages[n - 1].find("Page: " + std::to_string(n)), std::string::npos);
+    // pdftotext may join the footer's words on a page with few columns.
+    for (int n = 1; n <= printed.count; ++n) {
+        const std::string& page = printed.pages[n - 1];
+        EXPECT_TRUE(page.find("Page: " + std::to_string(n)) != std::string::npos ||
+                    page.find("Page:" + std::to_string(n)) != std::string::npos)
+            << page;
+    }
 }
 
 zdxPreviewFrame* OpenPreview()

@@ -21,6 +21,7 @@
 #include "treelist/orvTreeListMainWindow.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/gauge.h>
 #include <wx/timer.h>
@@ -343,6 +344,46 @@ TEST_F(SyncEndToEnd, TheSynchronisationCommandsTurnTheFolderSessionItself)
     ASSERT_TRUE(PumpUntil([&] { return frame->Sessions().size() == 2; }));
     EXPECT_EQ(frame->ActiveSessionPage()->GetCompareMode(), 7);
     EXPECT_EQ(page.GetCompareMode(), 3);
+}
+
+void Click(wxCheckBox* box, bool on)
+{
+    box->SetValue(on);
+    wxCommandEvent click(wxEVT_CHECKBOX, box->GetId());
+    click.SetInt(on ? 1 : 0);
+    click.SetEventObject(box);
+    box->GetEventHandler()->ProcessEvent(click);
+}
+
+// The " Sync Folders" box turns the session's own record to the other mode too, and
+// the result it showed comes back, compared in that mode.
+TEST_F(SyncEndToEnd, TheSyncFoldersBoxTurnsTheSessionAndKeepsItsRows)
+{
+    frame->CloseAllButFirstSession();
+    zdxSessionPage& page = *frame->ActiveSessionPage();
+    page.SwitchCompareMode(1);
+    page.SetPanePath(1, left);
+    page.SetPanePath(2, right);
+    // Nothing compared yet: the box compares nothing.
+    Click(page.SyncCheckBox(), true);
+    EXPECT_EQ(page.GetCompareMode(), 7);
+    EXPECT_FALSE(page.FolderSession()->IsBusy());
+    EXPECT_TRUE(page.FolderSession()->ShownRecords(1).empty());
+    Click(page.SyncCheckBox(), false);
+    Command(30046);
+    ASSERT_TRUE(PumpUntil([&] { return !page.FolderSession()->IsBusy(); }));
+    for (const bool on : {true, false, true}) {
+        SCOPED_TRACE(on);
+        Click(page.SyncCheckBox(), on);
+        const int mode = on ? 7 : 1;
+        EXPECT_EQ(page.GetCompareMode(), mode);
+        EXPECT_EQ(page.Details().m_nCompareMode, mode);
+        ASSERT_NE(page.FolderSession(), nullptr);
+        EXPECT_TRUE(PumpUntil([&] {
+            zdxFolderCompareWindow* session = page.FolderSession();
+            return !session->IsBusy() && !session->ShownRecords(1).empty();
+        })) << "the rows are gone";
+    }
 }
 
 // The other directions, and a selected folder row's folders, open a new session that

@@ -292,6 +292,54 @@ TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
         ASSERT_EQ(statusOf.count(row.shown), 1u) << row.shown << "\n" << text;
         EXPECT_NE(statusOf[row.shown].find(row.status), std::string::npos)
             << row.shown << ": " << statusOf[row.shown];
+// A pair of equal bytes and other times, as a fresh checkout leaves a copied file:
+// the report says which method called it different or identical.
+TEST_F(UnattendedFolderRun, NamesTheCompareMethodItRan)
+{
+    const std::string left = files.File("checkout a");
+    const std::string right = files.File("checkout b");
+    const std::string licence = "GNU GENERAL PUBLIC LICENSE\nVersion 2, June 1991\n";
+    BuildTree(left, {TreeFile("COPYING", licence, kTreeTime)});
+    BuildTree(right, {TreeFile("COPYING", licence, kTreeTime + 86400)});
+    const struct
+    {
+        const char* option;
+        const char* method;
+        const char* verdict;
+    } cases[] = {
+        {"-dmb", "Compare method: Basic (size and date only)\n", "\nDifferent: 1  1\n"},
+        {"-dmf", "Compare method: Full (byte-by-byte)\n", "\nIdentical Files: 1  1\n"},
+        {"-dms", "Compare method: Smart (includes text compare with ignore options)\n",
+         "\nIdentical Files: 1  1\n"},
+    };
+    for (const auto& c : cases) {
+        const auto run = RunUnattended({"-r", c.option, "-o", report, left, right});
+        ASSERT_EQ(run.exitStatus, 0) << c.option;
+        const std::string written = TempDir::ReadFile(report);
+        EXPECT_NE(written.find(c.method), std::string::npos) << c.option << "\n" << written;
+        EXPECT_NE(written.find(c.verdict), std::string::npos) << c.option << "\n" << written;
+        EXPECT_EQ(written.find("Compare method:"), written.rfind("Compare method:")) << written;
+    }
+}
+
+// The Action column holds a synchronisation's plan: a plain comparison lists none.
+TEST_F(UnattendedFolderRun, APlainComparisonListsNoActions)
+{
+    const struct
+    {
+        const char* option;
+        bool actions;
+    } cases[] = {{"-r", false}, {"-s", true}};
+    for (const auto& c : cases) {
+        const auto run = RunUnattended({c.option, "-dmf", "-o", report, roots[0], roots[1]});
+        ASSERT_EQ(run.exitStatus, 0) << c.option;
+        const std::string written = TempDir::ReadFile(report);
+        const size_t header = written.find("\r\n| File/Folder");
+        ASSERT_NE(header, std::string::npos) << written;
+        const std::string headerLine =
+            written.substr(header + 2, written.find("\r\n", header + 2) - header - 2);
+        EXPECT_EQ(headerLine.find("| Action") != std::string::npos, c.actions)
+            << c.option << ": " << headerLine;
     }
 }
 

@@ -170,7 +170,8 @@ TEST_F(Summary, FolderCounterLines)
     session.recursive = true;
     EXPECT_EQ(GetDiffInfoString(session, true, 0),
               "First folder name: \nSecond folder name: \n"
-              "Report type:All (Matching and Differences)\n \n"
+              "Report type:All (Matching and Differences)\n"
+              "Compare method: Basic (size and date only)\n \n"
               "\nFiles:\nIdentical Files: 12  12\nDifferent: 1  2\nFirst only Directory: 4\n"
               "\n \n\nDirectories:\nrecursive\nDifferent Directories: 1  0\n");
     session.mode = 2;
@@ -208,6 +209,37 @@ TEST_F(Summary, AFolderRunThatCouldNotReadEverythingEndsWithWhy)
         EXPECT_TRUE(text.EndsWith("\nDirectories:\n" + tail)) << text;
     session.mode = 3;
     EXPECT_EQ(GetDiffInfoString(session, false, 0).Find("Permission denied"), wxNOT_FOUND);
+// A folder result says which method judged it, so a pair of equal bytes counted as
+// different says why; the window's account and the report's summary say it alike.
+TEST_F(Summary, AFolderSummaryNamesTheMethodOfItsResult)
+{
+    const struct
+    {
+        int mode, method;
+        const char* line;
+    } cases[] = {
+        {1, 0, "Compare method: Basic (size and date only)\n"},
+        {1, 1, "Compare method: Full (byte-by-byte)\n"},
+        {2, 2, "Compare method: Smart (includes text compare with ignore options)\n"},
+        {7, 1, "Compare method: Full (byte-by-byte)\n"},
+        {3, 1, nullptr}, // a text comparison has no method to choose
+        {5, 1, nullptr},
+    };
+    for (const auto& c : cases) {
+        ReportSessionFake fake;
+        fake.mode = c.mode;
+        fake.compareMethod = c.method;
+        fake.hasCounters = c.mode != 3;
+        fake.counters[3] = 1;
+        for (const wxString& text : {GetDiffInfoString(fake, true, 0), ShowDiffInfo(fake)}) {
+            EXPECT_EQ(text.Find("Compare method:") >= 0, c.line != nullptr) << c.mode << text;
+            if (!c.line)
+                continue;
+            // Its own line, after the report type and before the counts.
+            EXPECT_GT(text.Find(wxString("\n") + c.line), text.Find("Report type:")) << text;
+            EXPECT_LT(text.Find(c.line), text.Find("Files:")) << text;
+        }
+    }
 }
 
 TEST_F(Summary, ShortAccount)

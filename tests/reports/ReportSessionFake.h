@@ -136,6 +136,7 @@ public:
     const int* FolderCounters() const override { return hasCounters ? counters : nullptr; }
     bool IsFolderRecursive() const override { return recursive; }
     wxString FolderRunFailure() const override { return wxString::FromUTF8(failure); }
+    int FolderCompareMethod() const override { return compareMethod; }
     const zdxReportFolder* Folder() const override { return hasFolder ? &folder : nullptr; }
 
     // zdxReportRows
@@ -196,6 +197,7 @@ public:
     int counters[60] = {};
     bool recursive = false;
     std::string failure;
+    int compareMethod = 0;
     bool hasFolder = false;
     ReportFolderFake folder;
 

@@ -172,6 +172,7 @@ TEST_F(ReportWriter, AFolderListingSetsTheSeparatorWidth)
     session.hasFolder = true;
     session.hasCounters = true;
     session.counters[9] = session.counters[10] = 2; // identical files
+    session.compareMethod = 1;
     session.paths[0] = "/a/";
     session.paths[1] = "/b/";
     session.folder.headers = {"File/Folder", "File/Folder"};
@@ -179,7 +180,9 @@ TEST_F(ReportWriter, AFolderListingSetsTheSeparatorWidth)
     ASSERT_EQ(Save().result, stReportOutcome::kWritten);
     const std::string header = "| File/Folder | File/Folder | ";
     const std::string dashes = std::string(header.size(), '-') + "\r\n";
-    const std::string summary = "Report type:All (Matching and Differences)\n \n\nFiles:\n"
+    // The summary names the method that judged the rows.
+    const std::string summary = "Report type:All (Matching and Differences)\n"
+                                "Compare method: Full (byte-by-byte)\n \n\nFiles:\n"
                                 "Identical Files: 2  2\n\n \n\nDirectories:\n";
     // No dashed line under the header lines: the listing starts with its own.
     EXPECT_EQ(TempDir::ReadFile(path), Pad(" ") + Pad("[ 1 ] /a/ ,") + Pad("[ 2 ] /b/ ,") + dashes +

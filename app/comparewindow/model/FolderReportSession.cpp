@@ -74,6 +74,7 @@ FolderReportSession::FolderReportSession(CDirModes& modes, Info info)
     std::copy(std::begin(report.counts), std::end(report.counts), m_counters);
     if (report.state == FolderRunState::Failed)
         m_failure = report.Text();
+    m_method = report.compareMethod;
 }
 
 bool FolderReportSession::HasPath(int side) const

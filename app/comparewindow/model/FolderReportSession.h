@@ -1,10 +1,10 @@
 // A folder session as the summary and the report read it: the session's sides, show
-// mode and counters, and the result's rows as the filters show them. Collapsed
-// folders hide nothing from a report, so a window's report and an unattended run's
-// list the same rows. The columns are the shown ones of each side's column list: the
-// window's views' lists, or in an unattended run the session's column layouts. The
-// pairs' status columns ("Status 1-2", in a 3-way session "Status 2-3") are always
-// listed, after their side's other columns where the panes hide them.
+// mode, counters and the compare method of its last run, and the result's rows as the
+// filters show them. Collapsed folders hide nothing from a report, so a window's report
+// and an unattended run's list the same rows. The columns are the shown ones of each
+// side's column list: the window's views' lists, or in an unattended run the session's
+// column layouts. The pairs' status columns ("Status 1-2", in a 3-way session "Status
+// 2-3") are always listed, after their side's other columns where the panes hide them.
 //
 // Built on the user-interface thread after the comparison has ended; the listing's
 // rows are collected under the engine's tree lock when first asked for, and read
@@ -58,6 +58,7 @@ public:
     const int* FolderCounters() const override { return m_counters; }
     bool IsFolderRecursive() const override { return m_info.recursive; }
     wxString FolderRunFailure() const override { return m_failure; }
+    int FolderCompareMethod() const override { return m_method; }
     const zdxReportFolder* Folder() const override { return this; }
 
 private:
@@ -84,4 +85,5 @@ private:
     mutable std::optional<std::vector<directory_result_file_data*>> m_rows;
     int m_counters[60] = {};
     wxString m_failure;
+    int m_method = 0;
 };

@@ -85,15 +85,21 @@ void FolderColumnList::Append(uint32_t id, uint32_t flags, int32_t width, int32_
         m_positions[id - 1] = position;
 }
 
+uint32_t FolderColumnList::ActionFlags(uint32_t flags) const
+{
+    return m_mode == 7 ? flags | ZD_COLF_SHOWN : flags & ~uint32_t{ZD_COLF_SHOWN};
+}
+
 void FolderColumnList::AppendDefaults(int shownBefore)
 {
+    // A comparison keeps the column in the control, hidden, for its synchronisation.
     const bool action = m_mode == 1 || m_mode == 7;
     int next = shownBefore;
     Append(ZD_COL_NAME, ZD_COLF_SHOWN, -1, next++);
     Append(ZD_COL_SIZE, ZD_COLF_SHOWN, -1, next++);
     Append(ZD_COL_DATE, ZD_COLF_SHOWN, -1, next++);
     Append(ZD_COL_CRC, 0, -1, next++);
-    Append(ZD_COL_ACTION, action ? uint32_t{ZD_COLF_SHOWN} : 0u, -1, action ? next++ : -1);
+    Append(ZD_COL_ACTION, ActionFlags(0), -1, action ? next++ : -1);
     Append(ZD_COL_TYPE, 0, -1, next++);
     const bool status = m_side == 1 || (m_side == 2 && m_mode == 2);
     Append(ZD_COL_STATUS, 0, -1, status ? next : -1);
@@ -123,8 +129,10 @@ void FolderColumnList::SetHeaderData(const wxString& text)
             continue;
         }
         const long width = at + 2 < tokens.size() ? ReadNumber(tokens[at + 2]) : 0;
-        const bool on = (flags & ZD_COLF_SHOWN) != 0;
-        Append(id, static_cast<uint32_t>(flags), static_cast<int32_t>(width), on ? shown : -1);
+        const uint32_t kept = id == ZD_COL_ACTION ? ActionFlags(static_cast<uint32_t>(flags))
+                                                  : static_cast<uint32_t>(flags);
+        const bool on = (kept & ZD_COLF_SHOWN) != 0;
+        Append(id, kept, static_cast<int32_t>(width), on ? shown : -1);
         shown += on ? 1 : 0;
         at += 3;
     }
@@ -163,7 +171,8 @@ void FolderColumnList::ReadColumnsData(const wxString& text)
         const long width = at < tokens.size() ? ReadNumber(tokens[at]) : 0;
         ++at;
         if (stDirTreeColumnData* column = Find(static_cast<int>(ReadNumber(id)))) {
-            column->flags = static_cast<uint32_t>(ReadNumber(flags));
+            const auto read = static_cast<uint32_t>(ReadNumber(flags));
+            column->flags = column->id == ZD_COL_ACTION ? ActionFlags(read) : read;
             column->width = static_cast<int32_t>(width);
         }
     }

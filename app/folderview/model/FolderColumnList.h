@@ -75,6 +75,9 @@ public:
     bool ThreeWay() const { return m_mode == 2; }
 
 private:
+    // The Action column shows the planned synchronisation: only a synchronisation
+    // shows it, whatever a stored layout says.
+    uint32_t ActionFlags(uint32_t flags) const;
     void AppendDefaults(int shownBefore);
     void Append(uint32_t id, uint32_t flags, int32_t width, int32_t position);
 

@@ -1,0 +1,20 @@
+#include "comparewindow/model/FolderStatusSummary.h"
+
+#include "folders/FolderRunReport.h"
+#include "reports/CompareMethodText.h"
+
+#include <wx/intl.h>
+
+wxString FolderStatusSummary(const FolderRunReport& report)
+{
+    switch (report.state) {
+    case FolderRunState::None:
+        return wxString();
+    case FolderRunState::Stopped:
+        return _("Comparison interrupted");
+    default:
+        break;
+    }
+    return (report.allIdentical ? _("Matching") : _("Different")) + " | " +
+           FolderCompareMethodText(report.compareMethod);
+}

@@ -1,0 +1,67 @@
+// A folder window as a person looks at it: the program started on two folders, its
+// window maximised, its status bar and each pane's header and rows read off the screen.
+#pragma once
+
+#include "ScreenText.h"
+#include "support/DesktopProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// The main window once maximised: its status bar, and each pane's header and rows.
+constexpr int kStatusY = 879, kStatusHeight = 20;
+constexpr int kHeaderY = 162, kHeaderHeight = 22;
+constexpr int kRowsY = 185, kRowsHeight = 100;
+constexpr int kLeftPaneX = 25, kRightPaneX = 705, kPaneWidth = 660;
+// The " Sync Folders" box: its bar stands lower in a comparison than in a synchronisation.
+constexpr int kBoxX = 40, kBoxYComparing = 839, kBoxYSynchronising = 828;
+// The title bar of the window as it opens.
+constexpr int kTitleX = 714, kTitleY = 110;
+
+// A licence file as two checkouts hold it.
+inline const std::string kLicence = "GNU GENERAL PUBLIC LICENSE\nVersion 2, June 1991\n";
+
+class FolderWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        left = desktop.Home() + "/checkout a";
+        right = desktop.Home() + "/checkout b";
+    }
+
+    // The program on the two folders with options before them, its window maximised
+    // with a double click on its title, as a person makes room for the columns.
+    void Open(std::vector<std::string> options)
+    {
+        options.push_back(left);
+        options.push_back(right);
+        ASSERT_TRUE(desktop.Start(options));
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Tool({"xdotool", "mousemove", std::to_string(kTitleX), std::to_string(kTitleY),
+                      "click", "--repeat", "2", "--delay", "80", "1"});
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    std::string Status() { return ScreenText(desktop, 0, kStatusY, 1400, kStatusHeight); }
+    std::string Header(int paneX)
+    {
+        return ScreenText(desktop, paneX, kHeaderY, kPaneWidth, kHeaderHeight);
+    }
+    std::string Rows(int paneX)
+    {
+        return ScreenText(desktop, paneX, kRowsY, kPaneWidth, kRowsHeight);
+    }
+    void ClickSyncBox(int y)
+    {
+        desktop.Click(kBoxX, y);
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    DesktopProgram desktop;
+    std::string left;
+    std::string right;
+};
