@@ -25,6 +25,16 @@ int CharWidth(wxDC& dc, const wxString& character)
     return width > 0 ? width : 7;
 }
 
+// A control character has no glyph of its own: a printer draws it as a box wider than a
+// cell. It prints as the dot the views show for it.
+wxString PrintableChars(wxString text)
+{
+    for (auto c = text.begin(); c != text.end(); ++c)
+        if (*c < 0x20 || (*c >= 0x7F && *c < 0xA0))
+            *c = '.';
+    return text;
+}
+
 bool ByteAt(zdxBinaryFile* file, std::uint64_t position, unsigned char& out)
 {
     if (!file)
@@ -70,10 +80,11 @@ bool CBinaryPrintRow::Layout(stLISTITEMDRAWSTRUCT& record, zdxBinaryCtrl& view,
     const wxSize hexExtent = dc.GetTextExtent(out.hex);
     const int hexX = out.labelX + labelW + hexExtent.y + 1;
     out.hexX = hexX + 3;
-    out.chars = Text(rows.GetAsciiString(row, s)).Left(kMaxChars);
-    const int charHeight = dc.GetTextExtent(out.chars).y;
-    out.charX = (hexX - 100) + (labelW + hexExtent.x) + charHeight + 1 + 3;
+    out.chars = PrintableChars(Text(rows.GetAsciiString(row, s)).Left(kMaxChars));
     out.advance = CharWidth(dc, "A");
+    // The hexadecimal column is drawn a character at a time: the characters start one
+    // cell after its last one, not where its text as a whole would end.
+    out.charX = out.hexX + (static_cast<int>(out.hex.length()) + 1) * out.advance;
     return true;
 }
 
@@ -110,29 +121,36 @@ bool CBinaryPrintRow::DrawItemBM_Print(stLISTITEMDRAWSTRUCT& record, zdxBinaryCt
     const wxColour matchText = orvThemes::wxCol(compare.binaryMatchPair_.foreground);
     const wxColour diffBack = orvThemes::wxCol(compare.binaryDifferencePair_.background);
     const wxColour diffText = orvThemes::wxCol(compare.binaryDifferencePair_.foreground);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
-    dc.SetTextForeground(*wxBLACK);
-    dc.SetTextBackground(matchBack);
+    // Backgrounds are filled as rectangles and the text drawn over them: a printer's
+    // context draws text with a solid background at its page's origin.
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetPen(*wxTRANSPARENT_PEN);
     const int y = record.rcOffset.y;
+    const int height = record.rcOffset.height;
+    const int end = layout.charX + static_cast<int>(layout.chars.length()) * layout.advance;
+    dc.SetBrush(wxBrush(matchBack));
+    dc.DrawRectangle(layout.offsetX, y, end - layout.offsetX, height);
+    dc.SetTextForeground(*wxBLACK);
     dc.DrawText(layout.offset, layout.offsetX, y);
     dc.DrawText(layout.label, layout.labelX, y);
     const int s = view.GetSide() != 0 ? 1 : 0;
     const auto row = static_cast<std::uint64_t>(record.row);
+    dc.SetBrush(wxBrush(diffBack));
     auto column = [&](const wxString& text, int x, bool hex) {
         bool differs = false;
         for (size_t i = 0; i < text.length(); ++i, x += layout.advance) {
             // A separator keeps the colours of the byte before it in fast mode.
             if (!hex || i % 3 != 2 || m_controller.GetHost().GetCompareMode() == 6)
                 differs = Differs(row, s, static_cast<int>(i), hex);
+            if (differs)
+                dc.DrawRectangle(x, y, layout.advance, height);
             dc.SetTextForeground(differs ? diffText : matchText);
-            dc.SetTextBackground(differs ? diffBack : matchBack);
             dc.DrawText(text.Mid(i, 1), x, y);
         }
     };
     const size_t bytes = layout.chars.length();
     column(layout.hex.Left(3 * bytes), layout.hexX, true);
     dc.SetTextForeground(matchText);
-    dc.SetTextBackground(matchBack);
     dc.DrawText(layout.hex.Mid(3 * bytes),
                 layout.hexX + static_cast<int>(3 * bytes) * layout.advance, y);
     column(layout.chars, layout.charX, false);

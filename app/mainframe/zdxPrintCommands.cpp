@@ -82,10 +82,10 @@ void PrintFile(ZandolinXFrame& frame, PrintSettings& settings, int kind, bool pr
         data.SetPrintData(*settings.printData);
     if (!prompt && data.GetToPage() == 0)
         data.SetToPage(32000);
-    // The dialog's range and copies are checked before a page goes to the printer.
-    printout.SetJobCheck([&data] {
-        return ValidatePrintResult(data.GetFromPage(), data.GetToPage(), data.GetNoCopies());
-    });
+    // The range the dialog chose, and the copies, are checked before a page goes to the
+    // printer.
+    printout.SetJobCheck(
+        [&data](int from, int to) { return ValidatePrintResult(from, to, data.GetNoCopies()); });
     zdxPrintJob::Outcome outcome;
     {
         // The printer's own log lines would repeat what the box below says.

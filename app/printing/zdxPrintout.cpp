@@ -70,15 +70,17 @@ void zdxPrintout::SetPageSetUpData(const wxPageSetupDialogData* data)
 
 void zdxPrintout::OnBeginPrinting()
 {
-    // Before the first page: a refused job prints nothing at all.
-    if (m_check && !m_refused && !m_check())
-        m_refused = true;
     if (m_frame)
         wxPrintout::OnBeginPrinting();
 }
 
 bool zdxPrintout::OnBeginDocument(int startPage, int endPage)
 {
+    // Before the first page of the first copy: a refused job prints nothing at all.
+    if (m_check && !m_checked) {
+        m_checked = true;
+        m_refused = !m_check(startPage, endPage);
+    }
     return !m_refused && wxPrintout::OnBeginDocument(startPage, endPage);
 }
 

@@ -42,8 +42,10 @@ class zdxPrintout : public wxPrintout
 {
 public:
     using Clock = std::function<wxDateTime()>;
-    // Asked before anything prints; false prints nothing.
-    using JobCheck = std::function<bool()>;
+    // Asked with the range the printer was handed, before its first page prints; false
+    // prints nothing. The print dialog's choice reaches the printout only this way: the
+    // printer keeps its own copy of the dialog data.
+    using JobCheck = std::function<bool(int from, int to)>;
 
     zdxPrintout(zdMDIChildFrame* frame, int kind, const wchar_t* title);
     ~zdxPrintout() override;
@@ -140,5 +142,6 @@ private:
     std::vector<wxString> m_contextLines;
     std::unique_ptr<zdxFolderRowPrinter> m_folderRows;
     JobCheck m_check;
+    bool m_checked = false;
     bool m_refused = false;
 };

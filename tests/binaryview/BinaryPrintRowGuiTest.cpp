@@ -98,6 +98,19 @@ TEST_P(PrintedRows, LabelsColoursAndTheLongerFilesLastRow)
     EXPECT_TRUE(Print(2, smart ? 3 : 2, image, layout));
 }
 
+TEST_P(PrintedRows, TheColumnsStayApartAndControlBytesPrintAsDots)
+{
+    const std::string bytes = std::string("ab\x01\n\t\x7f", 6) + "cdefghijkl";
+    Compare(bytes, bytes);
+    wxImage image;
+    BinaryPrintLayout layout;
+    ASSERT_TRUE(Print(1, 0, image, layout));
+    EXPECT_EQ(layout.chars, "ab....cdefghijkl");
+    EXPECT_GT(layout.advance, 1);
+    // The last hexadecimal character is drawn 47 cells after the first.
+    EXPECT_GE(layout.charX, layout.hexX + 48 * layout.advance);
+}
+
 TEST_P(PrintedRows, EqualRowsCarryNoMark)
 {
     Compare(std::string(32, 'q'), std::string(32, 'q'));

@@ -12,6 +12,7 @@
 #include "ORVThemes/wx/ToolkitConversions.h"
 #include "folders/directory_result_file_data.h"
 #include "folderview/CZDTreeCtrlEx.h"
+#include "mainframe/zdxPrintCommands.h"
 #include "menus/wx/ToolbarManager.h"
 #include "printing/zdxPrint.h"
 #include "printing/zdxPrintJob.h"
@@ -61,13 +62,16 @@ public:
         ++jobs;
         if (fail)
             return Outcome::kPrinterError;
-        // What the dialog hands back: a range, or all pages.
-        data.SetAllPages(!range);
-        data.SetFromPage(range ? from : 1);
-        data.SetToPage(range ? to : 32000);
+        // The dialog's range reaches the printer's own copy of the data only, as the
+        // toolkit's printer keeps it; the caller's data keeps what it had.
+        wxPrintDialogData chosen(data);
+        chosen.SetAllPages(!range);
+        chosen.SetFromPage(range ? from : 1);
+        chosen.SetToPage(range ? to : 32000);
         data.SetNoCopies(range ? copies : 1);
-        ToFile(data.GetPrintData());
-        wxPostScriptPrinter printer(&data);
+        chosen.SetNoCopies(data.GetNoCopies());
+        ToFile(chosen.GetPrintData());
+        wxPostScriptPrinter printer(&chosen);
         if (printer.Print(parent, printout, false))
             return Outcome::kPrinted;
         return wxPrinter::GetLastError() == wxPRINTER_ERROR ? Outcome::kPrinterError
@@ -425,7 +429,7 @@ TEST_F(PrintCommands, APrinterErrorIsSaidAndNothingPrints)
     EXPECT_FALSE(Printed());
 }
 
-TEST_F(PrintCommands, ARangeOrCopiesTheDialogRefusesPrintNothing)
+TEST_F(PrintCommands, TheDialogsNumbersAreChecked)
 {
     const struct
     {
@@ -436,22 +440,34 @@ TEST_F(PrintCommands, ARangeOrCopiesTheDialogRefusesPrintNothing)
         {2, 1, 1, "The 'From' value cannot be greater than the 'To' value."},
         {1, 1, 0, "The 'Copies' value cannot be empty and must be a positive value."},
     };
-    Open(3, {"a\n", "b\n"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
-        Forget();
         prompts.boxes.clear();
-        printer->range = true;
-        printer->from = c.from;
-        printer->to = c.to;
-        printer->copies = c.copies;
         prompts.AnswerBox(zdxANSWER_OK);
-        Command(30011);
+        EXPECT_FALSE(ValidatePrintResult(c.from, c.to, c.copies));
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text, c.message);
-        EXPECT_FALSE(Printed() && Read().count > 0);
     }
-    printer->from = printer->to = printer->copies = 1;
+    prompts.boxes.clear();
+    EXPECT_TRUE(ValidatePrintResult(1, 99999, 1));
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
+// The printer keeps the dialog's choice in its own copy of the data: the job is judged
+// by the range the printer starts, never by the caller's data (which says "from 1 to
+// 0" there).
+TEST_F(PrintCommands, TheJobIsJudgedByTheRangeThePrinterStarts)
+{
+    Open(3, {"a\n", "b\n"});
+    printer->range = true;
+    printer->from = 2;
+    printer->to = 1;
+    prompts.AnswerBox(zdxANSWER_OK);
+    Command(30011);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "The 'From' value cannot be greater than the 'To' value.");
+    EXPECT_FALSE(Printed() && Read().count > 0);
+    printer->from = printer->to = 1;
     prompts.boxes.clear();
     Forget();
     Command(30011);

@@ -1,0 +1,147 @@
+// A comparison printed as a person prints it: File > Print Result with Ctrl+P, the
+// toolkit's own print dialog, its "Print to File" printer chosen with the keys, all pages
+// or a range, Print. The PDF the dialog writes (its default, output.pdf in the home
+// folder) is read back: every page carries text of the comparison in a font, and no box
+// refuses the job.
+#include "support/DesktopProgram.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+#include <sys/stat.h>
+
+namespace {
+
+// Lines of a changelog-like file; the second side's every 40th line says "revised".
+std::string ChangeLog(bool revised)
+{
+    std::string text;
+    for (int n = 1; n <= 400; ++n) {
+        const bool changed = revised && n % 40 == 0;
+        text += "entry " + std::to_string(n) +
+                (changed ? " revised by the second side" : " as released") + "\n";
+    }
+    return text;
+}
+
+int PageCount(const std::string& pdf)
+{
+    std::smatch pages;
+    const std::string info = ProgramOutput({"pdfinfo", pdf});
+    return std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(pages[1])
+                                                                          : -1;
+}
+
+std::string PageText(const std::string& pdf, int page)
+{
+    const std::string number = std::to_string(page);
+    return ProgramOutput({"pdftotext", "-f", number, "-l", number, pdf, "-"});
+}
+
+bool FileWritten(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.c_str(), &info) == 0 && info.st_size > 0;
+}
+
+class PrintJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        first = desktop.Home() + "/release notes.txt";
+        second = desktop.Home() + "/release notes new.txt";
+        TempDir::WriteFile(first, ChangeLog(false));
+        TempDir::WriteFile(second, ChangeLog(true));
+        pdf = desktop.Home() + "/output.pdf";
+    }
+
+    // Ctrl+P, the "Print to File" printer (the only one without a print server) chosen
+    // in the dialog's list, a range typed into its "Pages:" field unless empty, then
+    // Print; waits for the PDF.
+    void Print(const std::string& range = "")
+    {
+        desktop.Keys({"ctrl+p"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no print dialog";
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Keys({"Down"});
+        if (!range.empty()) {
+            desktop.Keys({"alt+e"}); // "Pag_es:"
+            desktop.Type(range);
+        }
+        desktop.Keys({"alt+p"});
+        ASSERT_TRUE(
+            DesktopProgram::WaitFor([&] { return FileWritten(pdf); }, std::chrono::seconds(30)))
+            << "nothing printed";
+        ASSERT_TRUE(desktop.WaitSettled());
+        // No box over the window: the job was not refused.
+        EXPECT_EQ(1u, desktop.WindowCount()) << desktop.WindowTitles().back();
+    }
+
+    void ExpectEveryPageInked(int pages)
+    {
+        ASSERT_EQ(pages, PageCount(pdf));
+        EXPECT_NE(std::string::npos, ProgramOutput({"pdffonts", pdf}).find("Type"));
+        // Below its header every page holds numbered rows of the comparison.
+        const std::regex row("\\n\\s*[0-9]+\\s");
+        for (int page = 1; page <= pages; ++page)
+            EXPECT_TRUE(std::regex_search(PageText(pdf, page), row)) << "page " << page;
+    }
+
+    DesktopProgram desktop;
+    std::string first, second, pdf;
+};
+
+TEST_F(PrintJourney, AllPagesOfATextComparisonPrintBothSidesLines)
+{
+    ASSERT_TRUE(desktop.Start({first, second}));
+    ASSERT_NO_FATAL_FAILURE(Print());
+    const int pages = PageCount(pdf);
+    ASSERT_GT(pages, 3);
+    ExpectEveryPageInked(pages);
+    std::string all;
+    for (int page = 1; page <= pages; ++page)
+        all += PageText(pdf, page);
+    EXPECT_NE(std::string::npos, all.find("entry 40 as released"));
+    EXPECT_NE(std::string::npos, all.find("entry 40 revised by the second side"));
+}
+
+TEST_F(PrintJourney, ARangeOfPagesPrintsThosePages)
+{
+    ASSERT_TRUE(desktop.Start({first, second}));
+    ASSERT_NO_FATAL_FAILURE(Print("1-3"));
+    ExpectEveryPageInked(3);
+}
+
+TEST_F(PrintJourney, ABinaryComparisonPrintsItsRows)
+{
+    ASSERT_TRUE(desktop.Start({"-p", first, second}));
+    ASSERT_NO_FATAL_FAILURE(Print());
+    const int pages = PageCount(pdf);
+    ASSERT_GT(pages, 0);
+    EXPECT_NE(std::string::npos, ProgramOutput({"pdffonts", pdf}).find("Type"));
+    for (int page = 1; page <= pages; ++page)
+        EXPECT_NE(std::string::npos, PageText(pdf, page).find("entry ")) << "page " << page;
+}
+
+TEST_F(PrintJourney, AFolderComparisonPrintsItsRows)
+{
+    const std::string left = desktop.Home() + "/left", right = desktop.Home() + "/right";
+    std::filesystem::create_directories(left);
+    std::filesystem::create_directories(right);
+    TempDir::WriteFile(left + "/entry notes.txt", ChangeLog(false));
+    TempDir::WriteFile(right + "/entry notes.txt", ChangeLog(true));
+    TempDir::WriteFile(left + "/entry only left.txt", "x\n");
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_NO_FATAL_FAILURE(Print());
+    const std::string text = PageText(pdf, 1);
+    EXPECT_NE(std::string::npos, text.find("entry notes.txt"));
+    EXPECT_NE(std::string::npos, text.find("entry only left.txt"));
+}
+
+} // namespace
