@@ -209,6 +209,8 @@ TEST_F(Summary, AFolderRunThatCouldNotReadEverythingEndsWithWhy)
         EXPECT_TRUE(text.EndsWith("\nDirectories:\n" + tail)) << text;
     session.mode = 3;
     EXPECT_EQ(GetDiffInfoString(session, false, 0).Find("Permission denied"), wxNOT_FOUND);
+}
+
 // A folder result says which method judged it, so a pair of equal bytes counted as
 // different says why; the window's account and the report's summary say it alike.
 TEST_F(Summary, AFolderSummaryNamesTheMethodOfItsResult)
