@@ -292,6 +292,9 @@ TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
         ASSERT_EQ(statusOf.count(row.shown), 1u) << row.shown << "\n" << text;
         EXPECT_NE(statusOf[row.shown].find(row.status), std::string::npos)
             << row.shown << ": " << statusOf[row.shown];
+    }
+}
+
 // A pair of equal bytes and other times, as a fresh checkout leaves a copied file:
 // the report says which method called it different or identical.
 TEST_F(UnattendedFolderRun, NamesTheCompareMethodItRan)
