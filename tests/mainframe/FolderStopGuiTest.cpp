@@ -1,11 +1,13 @@
 // Long folder work in the status bar: while a comparison by content runs, the progress
 // field says how far it is and shows Stop; Stop ends the run, the field says so and
-// the next run starts and ends. A session closed mid-run ends its
-// folder workers before its window goes.
+// the next run starts and ends. A session closed mid-run ends its folder workers
+// before its window goes (the thread checker's build sees a worker reach a window
+// being destroyed).
 #include "SessionCommandFixture.h"
 
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "mainframe/StatusStopButton.h"
+#include "support/FolderTree.h"
 
 #include <wx/button.h>
 #include <wx/statusbr.h>
@@ -86,8 +88,17 @@ TEST_F(FolderStop, TheProgressFieldShowsTheRunAndItsStopEndsIt)
 
 TEST_F(FolderStop, ASessionClosedMidRunEndsItsFolderWorkFirst)
 {
-    StartLongComparison();
-    ASSERT_TRUE(YieldUntil([&] { return StopButton().IsShown(); }));
+    // Many small folders: the worker reports its progress all the way through, also
+    // while the session closes.
+    std::vector<TreeEntry> tree;
+    for (int i = 0; i < 4000; ++i)
+        tree.push_back(TreeFile("d" + std::to_string(i) + "/f", std::to_string(i)));
+    BuildTree(a, tree);
+    BuildTree(b, tree);
+    zdxFolderCompareWindow* session = FolderSessionOf(a, b);
+    ASSERT_NE(session, nullptr);
+    Command(30046);
+    ASSERT_TRUE(YieldUntil([&] { return ProgressText().StartsWith("Directories Comparison"); }));
     frame->NewSession(3);
     ASSERT_EQ(frame->SessionNotebook()->GetPageCount(), 2u);
     EXPECT_FALSE(StopButton().IsShown()) << "the text session in front runs nothing";
