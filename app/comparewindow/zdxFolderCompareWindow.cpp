@@ -33,21 +33,6 @@ namespace {
 // The show filters' hide bits: all, differences, matches.
 constexpr int kShowFilterBits[] = {0, 33, 342};
 
-// A run's progress: only the stop request is kept.
-class StopProgress : public zdxProgressReporter
-{
-public:
-    explicit StopProgress(const std::atomic<bool>& stop) : m_stop(stop) {}
-    void SetInitData(std::uint64_t, const wxString&, int, bool) override {}
-    void SetInitDataReqursive(const wxString&, int, int, int, bool) override {}
-    bool setIncrement(std::uint64_t) override { return !m_stop.load(); }
-    void SetComplete(unsigned) override {}
-    void SetAborted(unsigned) override {}
-
-private:
-    const std::atomic<bool>& m_stop;
-};
-
 wxTreeItemId ItemOf(long item)
 {
     return wxTreeItemId(reinterpret_cast<void*>(item));
@@ -93,12 +78,23 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
 
 zdxFolderCompareWindow::~zdxFolderCompareWindow()
 {
+    EndWork();
+    WriteBackAtClose();
+    *m_alive = false;
+}
+
+void zdxFolderCompareWindow::EndWork()
+{
     m_closing.store(true);
     m_stop.store(true);
     m_runs->Close();
     m_modes->Close();
-    WriteBackAtClose();
-    *m_alive = false;
+}
+
+void zdxFolderCompareWindow::WorkStarted()
+{
+    if (zdxCompareWindowOwner* owner = m_frame.Owner())
+        owner->OnWorkStarted(&m_frame);
 }
 
 CZDTreeCtrlEx* zdxFolderCompareWindow::MakeView(int side, wxWindow* parent)
@@ -245,7 +241,7 @@ FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
 
 std::unique_ptr<zdxProgressReporter> zdxFolderCompareWindow::MakeProgress()
 {
-    return std::make_unique<StopProgress>(m_stop);
+    return m_frame.CreateProgress();
 }
 
 void zdxFolderCompareWindow::RequestValidation(unsigned remoteFlags)
@@ -279,6 +275,7 @@ void zdxFolderCompareWindow::CompareFolderThread(stDirCompareParamsNew& params)
 
 void zdxFolderCompareWindow::RunStarting(directory_result_file_data* below)
 {
+    WorkStarted();
     const long entry = below ? m_index.OfRecord(below) : FolderRowIndex::npos;
     EachView([&](CZDTreeCtrlEx& view) {
         if (!below)

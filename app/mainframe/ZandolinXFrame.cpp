@@ -21,6 +21,7 @@
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
 #include "mainframe/PlacesPaneWidth.h"
+#include "mainframe/StatusStopButton.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandStateEvent.h"
@@ -295,6 +296,8 @@ void ZandolinXFrame::ShowActiveSessionStatus()
         {{1, 2, 7}, {-1, 5, 150, 200, 180}},
     };
     static const int kStyles[] = {-1, 0, 0, 0, 0};
+    if (m_stopButton)
+        m_stopButton->Follow();
     zdxSessionPage* page = ActiveSessionPage();
     if (!m_statusBar || !page)
         return;
@@ -390,6 +393,27 @@ void ZandolinXFrame::CreateStatusBarFields()
     m_statusBar = new orvThemes::orvStatusBar(0, this, kStatusBarId, wxSTB_SIZEGRIP | wxNO_BORDER);
     m_statusBar->SetFieldsCount(static_cast<int>(m_statusWidths.size()), m_statusWidths.data());
     SetStatusBar(m_statusBar);
+    m_stopButton = std::make_unique<StatusStopButton>(
+        *m_statusBar, STATUS_PROGRESS, [this] { return ActiveFolderWorkRuns(); },
+        [this] {
+            if (zdxSessionPage* page = ActiveSessionPage())
+                page->IsCompareRunning(true, false);
+        });
+}
+
+bool ZandolinXFrame::ActiveFolderWorkRuns()
+{
+    zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
+    return page && IsFolderMode(page->GetCompareMode()) && page->IsCompareRunning(false, false);
+}
+
+// The window's workers start only once the call that started them returns.
+void ZandolinXFrame::OnWorkStarted(wxWindow* window)
+{
+    CallAfter([this, window] {
+        if (m_stopButton && window == ActiveSessionPage())
+            m_stopButton->Follow();
+    });
 }
 
 void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile)

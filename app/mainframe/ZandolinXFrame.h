@@ -28,6 +28,7 @@ class wxAuiNotebookEvent;
 class wxBitmap;
 class wxCommandEvent;
 class wxUpdateUIEvent;
+class StatusStopButton;
 class wxStatusBar;
 class zdSessionDetails;
 class zdxSessionPage;
@@ -157,6 +158,9 @@ public:
     bool OpenComparison(const zdSessionDetails& details) override;
     void PreviewFile(const wxString& path) override;
     void ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) override;
+    void OnWorkStarted(wxWindow* window) override;
+    // The progress field's Stop of the active session's folder work.
+    StatusStopButton& StopButton() const { return *m_stopButton; }
 
     // The empty notebook's "New Session" picture and banner, centred while show and
     // there is room; the last show is kept for re-placing them after a resize. They are
@@ -218,6 +222,8 @@ private:
     void MakeNewSessionOption();
     void OnSizePlaceNewSessionOption(wxSizeEvent& event);
     void FitResultField(const wxString& text);
+    // The active session is a folder session whose comparison or job runs.
+    bool ActiveFolderWorkRuns();
     void OpenStartupSessions(bool firstRun, bool runProfile);
     // The stored rectangle where it still lies on a screen, else centred on the main one.
     void PlaceOnScreen(const wxRect& stored);
@@ -271,6 +277,7 @@ private:
     std::unique_ptr<PathHistories> m_histories;
     wxAuiToolBar* m_mainToolbar = nullptr; // not owned
     wxStatusBar* m_statusBar = nullptr;
+    std::unique_ptr<StatusStopButton> m_stopButton;
     // The status fields' widths the active session's mode gives.
     std::array<int, 5> m_statusWidths = {-3, 5, -1, -1, -1};
     zdxOutputWindow* m_output = nullptr; // the docking manager's pane
