@@ -354,6 +354,11 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
 {
     // Every fill follows a renumbering: the rows' actions from the rules first.
     m_modes->AfterRenumber();
+    // Every pane goes on from the row the active pane shows first, so the rows stay in
+    // line whatever scrolled it.
+    const CZDTreeCtrlEx* active = View(SelectionSide());
+    const int firstRow = active ? active->GetScrollPos(wxVERTICAL) : 0;
+    const std::array<ViewChoice, 3> choices = TakeChoices();
     m_filling = true;
     EachView([](CZDTreeCtrlEx& view) {
         view.Freeze();
@@ -369,13 +374,52 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
     }
     for (int side = 1; side <= SideCount(); ++side)
         GiveImages(side);
-    EachView([](CZDTreeCtrlEx& view) {
+    EachView([firstRow](CZDTreeCtrlEx& view) {
         view.FMSSetColumnWidthForAll(-1);
         view.fillStripColor();
         view.Thaw();
+        int first = firstRow;
+        view.SetScrollPosition(first, wxVERTICAL, view.GetScrollPos(wxHORIZONTAL));
     });
+    GiveChoices(choices);
     m_filling = false;
     StoreSessionLayout();
+}
+
+std::array<zdxFolderCompareWindow::ViewChoice, 3> zdxFolderCompareWindow::TakeChoices() const
+{
+    std::array<ViewChoice, 3> choices;
+    for (int side = 1; side <= SideCount(); ++side) {
+        const CZDTreeCtrlEx* view = View(side);
+        if (!view)
+            continue;
+        wxArrayTreeItemIds items;
+        view->GetSelections(items);
+        for (const wxTreeItemId& item : items)
+            choices[side - 1].chosen.push_back(view->RecordOf(item));
+        choices[side - 1].current = view->RecordOf(view->GetSelection());
+    }
+    return choices;
+}
+
+// A fill makes new rows: without the choice given back, the next key would start from
+// the top row and the commands would find nothing chosen.
+void zdxFolderCompareWindow::GiveChoices(const std::array<ViewChoice, 3>& choices)
+{
+    for (int side = 1; side <= SideCount(); ++side) {
+        CZDTreeCtrlEx* view = m_views[side - 1];
+        if (!view)
+            continue;
+        const auto itemOf = [&](const directory_result_file_data* record) {
+            return record ? m_index.Item(m_index.OfRecord(record), side) : 0;
+        };
+        for (const directory_result_file_data* record : choices[side - 1].chosen) {
+            if (const long item = itemOf(record))
+                view->SelectItem(ItemOf(item), wxTreeItemId(), false);
+        }
+        if (const long item = itemOf(choices[side - 1].current))
+            view->SetCurrentItem(ItemOf(item));
+    }
 }
 
 // Columns and hide lists go into the session record, which the session string keeps.
