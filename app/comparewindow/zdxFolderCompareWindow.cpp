@@ -470,16 +470,13 @@ void zdxFolderCompareWindow::OnRowToggled(int, directory_result_file_data* row, 
 // fills the views again when it ends.
 bool zdxFolderCompareWindow::CompareNested(directory_result_file_data* row)
 {
-    bool notCompared = false;
+    if (!NeedsCompareToOpen(*row, SideCount()) || IsComparing())
+        return false;
     wxString paths[3];
     for (int side = 1; side <= SideCount(); ++side) {
-        if (!(row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) || !row->path[side - 1])
-            continue;
-        paths[side - 1] = row->path[side - 1];
-        notCompared = notCompared || row->disp_status[side - 1] == ZD_CODE_FOLDER_NOT_COMPARED;
+        if ((row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) && row->path[side - 1])
+            paths[side - 1] = row->path[side - 1];
     }
-    if (!notCompared || IsComparing())
-        return false;
     m_stop.store(false);
     row->view_flags |= ZD_VIEW_EXPANDED;
     m_modes->GetNestedResult(paths[0], paths[1], paths[2], row);
