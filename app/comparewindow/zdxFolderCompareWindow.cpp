@@ -274,9 +274,12 @@ void zdxFolderCompareWindow::RunStarting(directory_result_file_data* below)
 {
     const long entry = below ? m_index.OfRecord(below) : FolderRowIndex::npos;
     EachView([&](CZDTreeCtrlEx& view) {
-        if (!below)
+        if (!below) {
             view.KeepTexts(view.GetRootItem());
-        else if (const long item = m_index.Item(entry, view.Side()))
+            // A whole run makes new records: no choice is kept across it.
+            view.UnselectAll();
+            view.SetCurrentItem(wxTreeItemId());
+        } else if (const long item = m_index.Item(entry, view.Side()))
             view.KeepTexts(ItemOf(item));
     });
 }

@@ -133,6 +133,7 @@ TEST_F(ExpandAll, FromTheViewMenuOpensEveryFolderWithThePanesInLine)
     EXPECT_TRUE(PanesInLine(desktop, true));
     EXPECT_GT(FirstShownRow(desktop, 0, true), 0u) << "the panes stay scrolled down";
     // The last rows too: every folder is open.
+    desktop.Click(kLeftPaneX, 600);
     desktop.Keys({"End"});
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(PanesInLine(desktop, true));
