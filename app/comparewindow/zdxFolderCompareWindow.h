@@ -28,6 +28,7 @@
 #include "folderview/FolderViewOwner.h"
 #include "folderview/model/FolderColumnChooser.h"
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -267,6 +268,14 @@ private:
                                                    const FolderCopyDirection&, wxString& refusal)>;
     bool CopyRows(int direction, const PlanMaker& makePlan);
     void AppendRow(const FolderFillStep& step);
+    // The rows chosen in a view and its current row, kept across a fill by their records.
+    struct ViewChoice
+    {
+        std::vector<directory_result_file_data*> chosen;
+        directory_result_file_data* current = nullptr;
+    };
+    std::array<ViewChoice, 3> TakeChoices() const;
+    void GiveChoices(const std::array<ViewChoice, 3>& choices);
     bool CompareNested(directory_result_file_data* row);
     void StoreSessionLayout();
     // Every row of every view opened (expand) or folded.
