@@ -90,6 +90,20 @@ TEST_F(SessionRestart, FullInThePreferencesReachesTheNextStartsComparison)
     EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 0, 2)), RowMarkName(RowMark::Same)) << "y.txt";
 }
 
+// A switch without paths reaches the session the start reopens, over its saved method.
+TEST_F(SessionRestart, ASwitchAloneReachesTheReopenedSession)
+{
+    BuildFolders();
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Same));
+    Quit();
+
+    ASSERT_TRUE(desktop.Start({"-dmf"}));
+    EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Different))
+        << "x.txt";
+    EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 0, 2)), RowMarkName(RowMark::Same)) << "y.txt";
+}
+
 // Compared by content at the first start (-dmf), the session comes back compared the
 // same way, though the Preferences still say Basic.
 TEST_F(SessionRestart, AFolderSessionComesBackCompared)
