@@ -14,7 +14,6 @@
 #include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
-#include "mainframe/CompareModeNames.h"
 #include "mainframe/FrameDuplicates.h"
 #include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FramePlaces.h"
