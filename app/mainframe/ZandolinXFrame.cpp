@@ -14,7 +14,6 @@
 #include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
-#include "mainframe/CompareModeNames.h"
 #include "mainframe/FrameDuplicates.h"
 #include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FramePlaces.h"
@@ -87,14 +86,16 @@ ZandolinXFrame* g_instance = nullptr;
 } // namespace
 
 ZandolinXFrame* ZandolinXFrame::GetInstance(bool create, bool firstRun, bool runProfile,
+                                            zdxCommandLineStart commandLine,
                                             const SessionsOpened& sessionsOpened)
 {
     if (!g_instance && create)
-        g_instance = new ZandolinXFrame(firstRun, runProfile, sessionsOpened);
+        g_instance = new ZandolinXFrame(firstRun, runProfile, commandLine, sessionsOpened);
     return g_instance;
 }
 
-ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpened& sessionsOpened)
+ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineStart commandLine,
+                               const SessionsOpened& sessionsOpened)
     : wxFrame(nullptr, wxID_ANY, _("ZandolinX"), wxDefaultPosition, wxSize(1000, 700),
               wxDEFAULT_FRAME_STYLE, "frame"),
       m_cursorTimer(this, kCursorTimerId), m_requests([this](int code, stSendMessageParams* block) {
@@ -138,7 +139,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpe
     // built. The notebook is laid out first, so they are made at a size near their final
     // one.
     m_manager.Update();
-    OpenStartupSessions(firstRun, runProfile);
+    OpenStartupSessions(firstRun, runProfile, commandLine);
     if (sessionsOpened)
         sessionsOpened(*this);
     CreateNewSessionOption();
@@ -416,21 +417,28 @@ void ZandolinXFrame::OnWorkStarted(wxWindow* window)
     });
 }
 
-void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile)
+void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile,
+                                         zdxCommandLineStart commandLine)
 {
-    if (runProfile)
-        return;
-    zdConfig* settings = zdConfig::Instance();
-    if (settings->m_reloadPreviouslySession)
-        for (const wxString& text : settings->m_openFilesList) {
-            // Past the session limit the rest stay closed, after one message.
-            if (!text.empty() && !NewSession(text))
-                break;
-        }
-    if (m_notebook->GetPageCount() > 0)
-        return;
-    const int kept = settings->m_reloadActiveSession;
-    NewSession(firstRun || CompareModeName(kept).empty() ? 3 : kept);
+    const zdConfig* settings = zdConfig::Instance();
+    zdxStartupSessionInputs inputs;
+    inputs.runProfile = runProfile;
+    inputs.reloadPrevious = settings->m_reloadPreviouslySession;
+    inputs.firstRun = firstRun;
+    inputs.commandLine = commandLine;
+    inputs.lastSessions.assign(settings->m_openFilesList.begin(), settings->m_openFilesList.end());
+    inputs.keptMode = settings->m_reloadActiveSession;
+    const zdxStartupSessionPlan plan = PlanStartupSessions(inputs);
+    for (const wxString& text : plan.reopen) {
+        zdxSessionPage* page = NewSession(text);
+        // Past the session limit the rest stay closed, after one message.
+        if (!page)
+            break;
+        if (plan.reopenedCompare)
+            page->StartComparison();
+    }
+    if (m_notebook->GetPageCount() == 0 && plan.newSessionMode != 0)
+        NewSession(plan.newSessionMode);
 }
 
 void ZandolinXFrame::PlaceOnScreen(const wxRect& stored)

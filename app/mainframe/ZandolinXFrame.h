@@ -4,6 +4,7 @@
 // and the open sessions, then ends the program.
 #pragma once
 
+#include "mainframe/StartupSessionPlan.h"
 #include "mainframe/zdxFrameRequestChannel.h"
 #include "mainframe/zdxUpdateContext.h"
 
@@ -78,9 +79,11 @@ public:
     using SessionsOpened = std::function<void(ZandolinXFrame&)>;
 
     // Builds the frame with its panes and opens the sessions of the last exit or a
-    // first session; null when it could not be made.
-    static ZandolinXFrame* GetInstance(bool create, bool firstRun, bool runProfile,
-                                       const SessionsOpened& sessionsOpened = {});
+    // first session, as the command line allows; null when it could not be made.
+    static ZandolinXFrame*
+    GetInstance(bool create, bool firstRun, bool runProfile,
+                zdxCommandLineStart commandLine = zdxCommandLineStart::kNothing,
+                const SessionsOpened& sessionsOpened = {});
     ~ZandolinXFrame() override;
 
     // A new session tab of the mode; null with the message at the session limit.
@@ -201,7 +204,8 @@ public:
     void SetPreviewText(const wchar_t* path, bool show);
 
 private:
-    ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpened& sessionsOpened);
+    ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineStart commandLine,
+                   const SessionsOpened& sessionsOpened);
 
     void CreateMenuBar();
     void BindFolderFilterCommands();
@@ -224,7 +228,7 @@ private:
     void FitResultField(const wxString& text);
     // The active session is a folder session whose comparison or job runs.
     bool ActiveFolderWorkRuns();
-    void OpenStartupSessions(bool firstRun, bool runProfile);
+    void OpenStartupSessions(bool firstRun, bool runProfile, zdxCommandLineStart commandLine);
     // The stored rectangle where it still lies on a screen, else centred on the main one.
     void PlaceOnScreen(const wxRect& stored);
     void RestoreLayout();

@@ -178,6 +178,13 @@ void zdxCmdLineProcessor::ReadParameters(wxCmdLineParser& parser)
     }
 }
 
+zdxCommandLineStart zdxCmdLineProcessor::StartKind() const
+{
+    if (!m_options.ordered.empty())
+        return zdxCommandLineStart::kPaths;
+    return IsEmpty() ? zdxCommandLineStart::kNothing : zdxCommandLineStart::kSwitchesOnly;
+}
+
 int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
 {
     if (wxFileName::DirExists(path))

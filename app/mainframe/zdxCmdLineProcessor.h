@@ -3,6 +3,7 @@
 // go into that window's session, never into the saved settings.
 #pragma once
 
+#include "mainframe/StartupSessionPlan.h"
 #include "mainframe/zdCmdLineOptions.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     const zdCmdLineOptions& Options() const { return m_options; }
     unsigned CompareMode() const { return m_compareMode; }
     bool IsEmpty() const { return m_options.nothingGiven; }
+    // Named files or folders make the start a comparison of their own.
+    zdxCommandLineStart StartKind() const;
     // "o" or "op": the run is unattended.
     bool OutputRequested() const { return m_options.outputFile || m_options.appendOutput; }
 

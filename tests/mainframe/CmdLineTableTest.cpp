@@ -421,12 +421,35 @@ TEST(CmdLineProcessor, TakesALongPathWhole)
     EXPECT_TRUE(window.missing.empty());
 }
 
-TEST(CmdLineProcessor, AnEmptyLineGivesNothing)
+// Any named file or folder, there or not, makes the start a comparison of its own;
+// switches alone go to the session the start reopens.
+TEST(CmdLineProcessor, NamedPathsMakeTheStartAComparisonOfTheirOwn)
 {
-    ParsedLine line({});
-    zdxCmdLineProcessor processor(TextUnlessBin);
-    processor.ParseToken(line.parser);
-    EXPECT_TRUE(processor.IsEmpty());
+    Fixture files;
+    const std::string folder = files.dir.Path();
+    struct Case
+    {
+        std::vector<std::string> args;
+        zdxCommandLineStart start;
+    };
+    const Case cases[] = {
+        {{}, zdxCommandLineStart::kNothing},
+        {{"-dmf"}, zdxCommandLineStart::kSwitchesOnly},
+        {{"-d", "-r"}, zdxCommandLineStart::kSwitchesOnly},
+        {{"-title1", "left"}, zdxCommandLineStart::kSwitchesOnly},
+        {{folder, folder}, zdxCommandLineStart::kPaths},
+        {{"-dmb", folder, folder}, zdxCommandLineStart::kPaths},
+        {{files.Path("a.txt"), files.Path("b.txt")}, zdxCommandLineStart::kPaths},
+        {{files.dir.File("missing.txt")}, zdxCommandLineStart::kPaths},
+    };
+    for (const Case& c : cases) {
+        ParsedLine line(c.args);
+        ASSERT_EQ(line.result, 0);
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        EXPECT_EQ(processor.StartKind(), c.start) << c.args.size() << " arguments";
+        EXPECT_EQ(processor.IsEmpty(), c.start == zdxCommandLineStart::kNothing);
+    }
 }
 
 TEST(CmdLineProcessor, CheckExtentionKeepsLetterCase)
