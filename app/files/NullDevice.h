@@ -1,0 +1,8 @@
+// The null device: a character device that reads as an empty file. It is told by
+// its device number, so a link or another name for it counts too, and no other
+// device does.
+#pragma once
+
+#include <sys/stat.h>
+
+bool IsNullDevice(const struct stat& status);
