@@ -3,6 +3,10 @@
 // device does.
 #pragma once
 
+#include <wx/string.h>
+
 #include <sys/stat.h>
 
 bool IsNullDevice(const struct stat& status);
+// Whether path names the null device, through links too.
+bool IsNullDevicePath(const wxString& path);

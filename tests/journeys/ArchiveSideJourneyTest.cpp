@@ -4,6 +4,7 @@
 // question's Yes. The results are judged on disk: the copied-out file's bytes, and the
 // archive as bsdtar and unzip list and extract it.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -131,24 +132,6 @@ TEST_F(ArchiveSide, ACompressedFileBesideAFolderIsASideOfItsOneFile)
     CopyRow(kLeftPaneX, 2, "alt+Right");
     EXPECT_EQ(TempDir::ReadFile(folder + "/notes.txt"), "compressed notes\n")
         << "the compressed file's one file was not shown or not copied out";
-}
-
-// The text of the window that has the focus, as tesseract reads it, its lines joined.
-std::string ActiveWindowText(DesktopProgram& desktop)
-{
-    const std::string png = desktop.Home() + "/screen.png";
-    const std::string box = desktop.Home() + "/box.png";
-    const DesktopProgram::Geometry at = desktop.ActiveGeometry();
-    if (!desktop.Shot(png))
-        return std::string();
-    desktop.Tool({"convert", png, "-crop",
-                  std::to_string(at.width) + "x" + std::to_string(at.height) + "+" +
-                      std::to_string(at.x) + "+" + std::to_string(at.y),
-                  box});
-    std::string text = desktop.Tool({"tesseract", box, "-"});
-    for (char& c : text)
-        c = c == '\n' ? ' ' : c;
-    return text;
 }
 
 // An archive's path typed into the left path box with the keys and Return: a text
