@@ -11,7 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -119,6 +123,42 @@ TEST(DuplicateOddTars, AMemberCutShortAfterTheSearchSaysTheReadersReason)
     EXPECT_FALSE(copies.Extract(member, copy, reason));
     EXPECT_EQ(reason, digestReason);
     EXPECT_TRUE(digestReason.Lower().Contains("truncated")) << digestReason;
+    EXPECT_TRUE(TempDir::Names(dir.File("private")).empty());
+}
+
+// A copy that the disk takes only part of (a file-size limit stands for a full disk)
+// says why, not the text of an error that did not happen, and leaves nothing behind.
+TEST(DuplicateOddTars, ACopyTheDiskTakesOnlyPartOfSaysWhy)
+{
+    TempDir dir;
+    mkdir(dir.File("src").c_str(), 0755);
+    const std::string bytes(100000, 'f');
+    Write(dir.File("src/f.bin"), bytes);
+    Write(dir.File("f.bin"), bytes);
+    Output({"tar", "-cf", dir.File("a.tar"), "-C", dir.File("src"), "f.bin"});
+    Output({"rm", "-r", dir.File("src")});
+    const SearchOutcome out = RunSearch(ContentCriteria({dir.Path()}));
+    ASSERT_EQ(out.groups.size(), 1u);
+    const auto& files = out.groups[0].files;
+    const stDupFileData member = files[files[0].m_isArchiveMember ? 0 : 1];
+    ASSERT_TRUE(member.m_isArchiveMember);
+    mkdir(dir.File("private").c_str(), 0700);
+
+    // In a child, so the limit stays there: one block fits, the next only in part.
+    const pid_t child = fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit = {70000, 70000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        MemberCopies copies(dir.File("private"));
+        std::string copy;
+        wxString reason;
+        const bool copied = copies.Extract(member, copy, reason);
+        _exit(!copied && reason == "File too large" ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(TempDir::Names(dir.File("private")).empty());
 }
 
