@@ -154,7 +154,10 @@ TEST_F(ArchiveSide, ArchiveTypedInTheBox)
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the text was taken for an archive";
     ASSERT_TRUE(desktop.WaitSettled());
-    const std::string said = ActiveWindowText(desktop);
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    std::string said = ScreenText(desktop, box.x, box.y, box.width, box.height);
+    for (char& c : said)
+        c = c == '\n' ? ' ' : c; // the box wraps its text where it likes
     EXPECT_NE(said.find("Unrecognized archive format"), std::string::npos) << said;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));

@@ -26,10 +26,10 @@ TEST(NullDeviceJourney, TheNullDeviceIsAnEmptyFileBesideAText)
         ASSERT_TRUE(desktop.Start({text, null}));
         ASSERT_TRUE(desktop.WaitSettled());
         EXPECT_EQ(desktop.WindowCount(), 1u) << "a box: " << desktop.ActiveTitle();
-        const std::string status = ScreenText(desktop, {600, 800, 700, 60});
+        const std::string status = ScreenText(desktop, 600, 800, 700, 60);
         std::string packed; // the reading's spaces are not to be trusted
         for (char c : status)
-            if (c != ' ')
+            if (c != ' ' && c != '\n')
                 packed += c;
         EXPECT_NE(packed.find("1Block(s)diff2:0Line(s)diff"), std::string::npos) << status;
     }

@@ -1,29 +1,57 @@
-// Text read off the screen, as a person reads it: a picture of the display cropped to
-// a rectangle and read by tesseract, its lines joined by spaces.
+// Text shown on the screen, read as a person reads it: tesseract reads a picture of a
+// rectangle of the screen, enlarged for the small interface font and turned dark on
+// light (the default theme is light on dark).
 #pragma once
 
 #include "support/DesktopProgram.h"
 
 #include <string>
 
-inline std::string ScreenText(DesktopProgram& desktop, const DesktopProgram::Geometry& at)
+// One line of text in the rectangle, as tesseract reads a single line.
+inline std::string ScreenLine(DesktopProgram& desktop, int x, int y, int width, int height)
 {
-    const std::string png = desktop.Home() + "/screen.png";
-    const std::string part = desktop.Home() + "/part.png";
-    if (!desktop.Shot(png))
+    const std::string shot = desktop.Home() + "/screen-text.png";
+    const std::string cut = desktop.Home() + "/screen-text-cut.png";
+    if (!desktop.Shot(shot))
         return std::string();
-    desktop.Tool({"convert", png, "-crop",
-                  std::to_string(at.width) + "x" + std::to_string(at.height) + "+" +
-                      std::to_string(at.x) + "+" + std::to_string(at.y),
-                  "-resize", "300%", part}); // small toolkit text reads better larger
-    std::string text = desktop.Tool({"tesseract", part, "-"});
-    for (char& c : text)
-        c = c == '\n' ? ' ' : c;
+    const std::string area = std::to_string(width) + "x" + std::to_string(height) + "+" +
+                             std::to_string(x) + "+" + std::to_string(y);
+    desktop.Tool({"convert", shot, "-crop", area, "+repage", "-scale", "300%", "-negate",
+                  "-colorspace", "Gray", cut});
+    return desktop.Tool({"tesseract", cut, "-", "--psm", "7"});
+}
+
+// The lines of words in the rectangle, each run of blanks in a line one blank.
+inline std::string ScreenText(DesktopProgram& desktop, int x, int y, int width, int height)
+{
+    const std::string png = desktop.Home() + "/screen text.png";
+    const std::string area = std::to_string(width) + "x" + std::to_string(height) + "+" +
+                             std::to_string(x) + "+" + std::to_string(y);
+    desktop.Tool({"import", "-window", "root", "-crop", area, "+repage", "-resize", "300%",
+                  "-colorspace", "Gray", "-negate", png});
+    const std::string read = desktop.Tool({"tesseract", png, "stdout", "--psm", "6"});
+    std::string text;
+    for (const char c : read) {
+        const bool blank = c == ' ' || c == '\t' || c == '\f';
+        if (c == '\n' && !text.empty() && text.back() == ' ')
+            text.back() = '\n';
+        else if (!blank)
+            text += c;
+        else if (!text.empty() && text.back() != ' ' && text.back() != '\n')
+            text += ' ';
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\n'))
+        text.pop_back();
     return text;
 }
 
-// The text of the window that has the focus.
-inline std::string ActiveWindowText(DesktopProgram& desktop)
+// The line of text that holds word; empty when none does.
+inline std::string LineWith(const std::string& text, const std::string& word)
 {
-    return ScreenText(desktop, desktop.ActiveGeometry());
+    const size_t at = text.find(word);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = text.rfind('\n', at);
+    const size_t begin = start == std::string::npos ? 0 : start + 1;
+    return text.substr(begin, text.find('\n', at) - begin);
 }
