@@ -219,28 +219,6 @@ TEST_F(UnattendedFolderRun, EachReportTypeListsWhatDiffSays)
     EXPECT_NE(written.find("Identical Files: "), std::string::npos);
 }
 
-TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
-{
-    ASSERT_EQ(RunUnattended({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
-    const std::string once = TempDir::ReadFile(report);
-    ASSERT_EQ(once.substr(0, 2), "\r\n");
-    ASSERT_EQ(RunUnattended({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
-    EXPECT_EQ(TempDir::ReadFile(report), once + once);
-
-    const std::string nowhere = files.File("missing/report.txt");
-    const auto unwritable = RunUnattended({"-r", "-o", nowhere, roots[0], roots[1]});
-    EXPECT_EQ(unwritable.exitStatus, 2);
-    ASSERT_EQ(unwritable.err.size(), 1u);
-    EXPECT_NE(unwritable.err[0].find(nowhere), std::string::npos);
-
-    // A side that is not there: no comparison, and the reason.
-    const std::string absent = files.File("absent");
-    const auto missing = RunUnattended({"-r", "-o", files.File("other.txt"), roots[0], absent});
-    EXPECT_EQ(missing.exitStatus, 2);
-    ASSERT_FALSE(missing.err.empty());
-    EXPECT_NE(missing.err.back().find(absent), std::string::npos);
-}
-
 // Each archive kind, made by its own tool from the first folder, on either side of a
 // comparison and of a synchronisation, lists as that folder would: what differs is
 // what diff -rq says of the archive's extraction by bsdtar against the other folder.
@@ -329,6 +307,28 @@ TEST_F(UnattendedFolderRun, ACompressedFileBesideAFolderHoldsItsFile)
             EXPECT_EQ(RunListing({"-dmf", "-ne", "-o", report, folder, compressed}).files,
                       differing);
         }
+}
+
+TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
+{
+    ASSERT_EQ(RunUnattended({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
+    const std::string once = TempDir::ReadFile(report);
+    ASSERT_EQ(once.substr(0, 2), "\r\n");
+    ASSERT_EQ(RunUnattended({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
+    EXPECT_EQ(TempDir::ReadFile(report), once + once);
+
+    const std::string nowhere = files.File("missing/report.txt");
+    const auto unwritable = RunUnattended({"-r", "-o", nowhere, roots[0], roots[1]});
+    EXPECT_EQ(unwritable.exitStatus, 2);
+    ASSERT_EQ(unwritable.err.size(), 1u);
+    EXPECT_NE(unwritable.err[0].find(nowhere), std::string::npos);
+
+    // A side that is not there: no comparison, and the reason.
+    const std::string absent = files.File("absent");
+    const auto missing = RunUnattended({"-r", "-o", files.File("other.txt"), roots[0], absent});
+    EXPECT_EQ(missing.exitStatus, 2);
+    ASSERT_FALSE(missing.err.empty());
+    EXPECT_NE(missing.err.back().find(absent), std::string::npos);
 }
 
 } // namespace
