@@ -26,6 +26,7 @@
 #include <wx/generic/printps.h>
 #include <wx/print.h>
 
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -512,7 +513,17 @@ TEST_F(PrintCommands, ABinaryFilePrintsItsRowsEachWithAnEmptyLine)
     }
 }
 
-TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
+// The text of the line holding what, and where on it what starts; npos without one.
+std::pair<std::string, size_t> LineOf(const std::string& text, const std::string& what)
+{
+    const size_t at = text.find(what);
+    if (at == std::string::npos)
+        return {std::string(), at};
+    const size_t start = text.rfind('\n', at) + 1; // npos + 1 is 0
+    return {text.substr(start, text.find('\n', at) - start), at - start};
+}
+
+TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrderWithBothSides)
 {
     const std::string a = out.File("left"), b = out.File("right");
     ::mkdir(a.c_str(), 0755);
@@ -523,6 +534,8 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
         TempDir::WriteFile(a + name, "same\n");
         TempDir::WriteFile(b + name, i % 7 ? "same\n" : "changed\n");
     }
+    TempDir::WriteFile(a + "/only-left.txt", "l\n");
+    TempDir::WriteFile(b + "/only-right.txt", "r\n");
     // A folder the user collapses: its contents are not shown, so not printed.
     for (const std::string& side : {a, b}) {
         ::mkdir((side + "/folder-x").c_str(), 0755);
@@ -542,14 +555,17 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
     for (const directory_result_file_data* row : session->ShownRecords(1))
         if (row && row->name && !top(row) && top(row->parent))
             shown.push_back(wxString(row->name).ToStdString());
-    std::vector<std::string> listed;
-    std::istringstream names(ProgramOutput({"ls", "-A", a}));
-    for (std::string name; std::getline(names, name);)
-        listed.push_back(name);
-    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()),
-              std::set<std::string>(listed.begin(), listed.end()));
+    std::map<std::string, int> sides; // name: the sides it is on (bit 0 left, bit 1 right)
+    for (const auto& [folder, bit] : {std::pair{a, 1}, {b, 2}}) {
+        std::istringstream names(ProgramOutput({"ls", "-A", folder}));
+        for (std::string name; std::getline(names, name);)
+            sides[name] |= bit;
+    }
+    std::set<std::string> listed;
+    for (const auto& [name, on] : sides)
+        listed.insert(name);
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), listed);
 
-    // The name column widened, as by dragging its edge: the page shows what the view does.
     CZDTreeCtrlEx& view = *session->View(1);
     for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
          item = view.GetNext(item))
@@ -557,7 +573,10 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
             if (row->name && wxString(row->name) == "folder-x")
                 view.Collapse(item);
     wxYield();
-    view.SetColumnWidth(view.GetColPos(1), 260);
+    // The name columns widened, as by dragging their edges: the page shows what the
+    // views do.
+    for (int side = 1; side <= 2; ++side)
+        session->View(side)->SetColumnWidth(session->View(side)->GetColPos(1), 220);
     Command(30011);
     const PrintedPages printed = Read();
     ASSERT_GE(printed.count, 3) << "130 rows take several pages";
@@ -565,9 +584,23 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
     std::string all;
     for (const std::string& text : printed.pages)
         all += text + "\f";
+    // A name stands once on its row for every side it is on; the left side's where
+    // side 1's names stand, the right side's where side 2's do.
+    const auto [both, leftAt] = LineOf(all, "file-000.txt");
+    const size_t rightAt = both.find("file-000.txt", leftAt + 1);
+    ASSERT_NE(rightAt, std::string::npos) << both;
+    const auto distance = [](size_t x, size_t y) { return x > y ? x - y : y - x; };
+    for (const auto& [name, on] : sides) {
+        EXPECT_EQ(Count(all, name), on == 3 ? 2 : 1) << name;
+        const auto [line, at] = LineOf(all, name);
+        if (on == 3)
+            EXPECT_EQ(Count(line, name), 2) << line;
+        else // pdftotext may shift a page's columns by a character or two
+            EXPECT_LT(distance(at, on == 1 ? leftAt : rightAt),
+                      distance(at, on == 1 ? rightAt : leftAt))
+                << line;
+    }
     size_t last = 0;
-    for (const std::string& name : listed)
-        EXPECT_EQ(Count(all, name), 1) << name;
     for (const std::string& name : shown) {
         const size_t at = all.find(name);
         ASSERT_NE(at, std::string::npos) << name;
@@ -575,8 +608,12 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
         last = at;
     }
     EXPECT_EQ(Count(all, "inner-only.txt"), 0) << all;
-    for (int n = 1; n <= printed.count; ++n)
-        EXPECT_NE(printed.pages[n - 1].find("Page: " + std::to_string(n)), std::string::npos);
+    for (int n = 1; n <= printed.count; ++n) {
+        const std::string& page = printed.pages[n - 1];
+        EXPECT_NE(page.find("Page: " + std::to_string(n)), std::string::npos);
+        EXPECT_NE(page.find("[ 1 ] " + a), std::string::npos) << page;
+        EXPECT_NE(page.find("[ 2 ] " + b), std::string::npos) << page;
+    }
 }
 
 zdxPreviewFrame* OpenPreview()
