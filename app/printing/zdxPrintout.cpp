@@ -92,6 +92,8 @@ void zdxPrintout::OnPreparePrinting()
     wxDC* dc = GetDC();
     if (!m_frame || !dc)
         return;
+    // Every page of one printout is dated alike.
+    m_printedAt = Now();
     const stReportSettings settings = ReportSettingsFromConfig();
     m_format = settings.format;
     m_noFooterRule = settings.disableFooterSeparator;
@@ -332,10 +334,9 @@ void zdxPrintout::DrawHeader(wxDC& dc)
     const int x = int(m_left);
     const int h = HeaderLineHeight();
     int y = int(m_top - h);
-    const wxDateTime now = Now();
     const int lines = PrintHeaderLineCount(mode);
     for (int side = 1; side <= lines; ++side) {
-        dc.DrawText(PrintHeaderLine(side, HeaderName(side), now), x, y);
+        dc.DrawText(PrintHeaderLine(side, HeaderName(side), m_printedAt), x, y);
         y += h;
     }
     dc.DrawLine(int(m_left), y + 2, int(m_right), y + 2);

@@ -1,8 +1,8 @@
 // The pages of one compare window, driven by the toolkit's printer and print preview:
 // it counts the pages, lays every page out from the page setup (logical units of one
 // screen pixel at the printer's size, margins in whole millimetres), draws the header
-// (a line per compared side: its file or folder with the date and time of printing, and
-// a rule), the body and the footer (a rule and "Page: N").
+// (a line per compared side: its file or folder with the date and time of printing, one
+// time for all pages, and a rule), the body and the footer (a rule and "Page: N").
 //
 // Kind 0 prints the comparison's result as the output format says (text: side by side,
 // the differences-in-context report, the active pane, or the listing of all frames;
@@ -76,7 +76,7 @@ public:
     int PageCount() const { return m_info ? m_info->lastPage : 0; }
     std::int64_t TotalRows() const { return m_totalRows; }
 
-    // The time the header shows; tests set it.
+    // Where the header's time of printing comes from; tests set it.
     static void SetClock(Clock clock);
 
 private:
@@ -140,6 +140,7 @@ private:
     // at preparation.
     int m_format = 3;
     bool m_noFooterRule = false;
+    wxDateTime m_printedAt; // taken at preparation
     std::unique_ptr<TextReportSession> m_report;
     std::unique_ptr<PrintListing> m_listing;
     std::vector<wxString> m_contextLines;

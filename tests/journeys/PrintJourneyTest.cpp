@@ -1,8 +1,9 @@
 // A comparison printed as a person prints it: File > Print Result with Ctrl+P, the
 // toolkit's own print dialog, its "Print to File" printer chosen with the keys, all pages
 // or a range, Print. The PDF the dialog writes (its default, output.pdf in the home
-// folder) is read back: every page carries text of the comparison in a font, a folder
-// comparison's rows carry both sides, and no box refuses the job.
+// folder) is read back: every page carries text of the comparison in a font under a
+// header dated once for the whole printout, a folder comparison's rows carry both sides,
+// and no box refuses the job.
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -182,6 +184,30 @@ TEST_F(PrintJourney, AFolderSynchronisationPrintsEachSidesAction)
     const std::string text = LayoutText(pdf);
     EXPECT_NE(std::string::npos, LineOf(text, "entry only left.txt").find("Copy-->")) << text;
     EXPECT_NE(std::string::npos, LineOf(text, "entry only right.txt").find("Delete")) << text;
+}
+
+TEST_F(PrintJourney, EveryPageOfALongPrintoutShowsTheSameTime)
+{
+    std::string older, newer;
+    for (int copy = 0; copy < 8; ++copy) {
+        older += ChangeLog(false);
+        newer += ChangeLog(true);
+    }
+    TempDir::WriteFile(first, older);
+    TempDir::WriteFile(second, newer);
+    ASSERT_TRUE(desktop.Start({first, second}));
+    ASSERT_NO_FATAL_FAILURE(Print());
+    const int pages = PageCount(pdf);
+    ASSERT_GT(pages, 20);
+    std::set<std::string> times;
+    const std::regex header("\\[ 2 \\] .* ([0-9]+/[0-9]+/[0-9]+ .*)");
+    for (int page = 1; page <= pages; ++page) {
+        std::smatch line;
+        const std::string text = PageText(pdf, page);
+        ASSERT_TRUE(std::regex_search(text, line, header)) << text;
+        times.insert(line[1]);
+    }
+    EXPECT_EQ(1u, times.size()) << *times.begin() << " .. " << *times.rbegin();
 }
 
 } // namespace

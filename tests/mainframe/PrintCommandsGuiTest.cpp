@@ -26,6 +26,7 @@
 #include <wx/generic/printps.h>
 #include <wx/print.h>
 
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
@@ -613,6 +614,63 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrderWith
         EXPECT_NE(page.find("Page: " + std::to_string(n)), std::string::npos);
         EXPECT_NE(page.find("[ 1 ] " + a), std::string::npos) << page;
         EXPECT_NE(page.find("[ 2 ] " + b), std::string::npos) << page;
+    }
+}
+
+TEST_F(PrintCommands, EveryPageOfAPrintoutIsDatedWithTheOneTimeItWasPrinted)
+{
+    // A clock a minute later at every reading.
+    int readings = 0;
+    zdxPrintout::SetClock([&readings] {
+        return wxDateTime(3, wxDateTime::Mar, 2025, 9, 41, 7) + wxTimeSpan::Minutes(readings++);
+    });
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes += static_cast<char>('A' + i % 26);
+    const std::string a = out.File("left"), b = out.File("right");
+    ::mkdir(a.c_str(), 0755);
+    ::mkdir(b.c_str(), 0755);
+    for (int i = 0; i < 130; ++i) {
+        const std::string name = "/file-" + std::to_string(i);
+        TempDir::WriteFile(a + name, "x\n");
+        TempDir::WriteFile(b + name, "x\n");
+    }
+    const std::function<void()> sessions[] = {
+        [&] {
+            Open(3, {Lines(1, 300, "row "), Lines(1, 300, "line ")});
+        },
+        [&] {
+            const std::string first = files.File("one.bin"), second = files.File("two.bin");
+            TempDir::WriteFile(first, bytes);
+            TempDir::WriteFile(second, bytes + "z");
+            zdSessionDetails details;
+            details.m_nCompareMode = 5;
+            details.SetSidePath(1, wxString::FromUTF8(first));
+            details.SetSidePath(2, wxString::FromUTF8(second));
+            ASSERT_NE(Compared(details), nullptr);
+        },
+        [&] {
+            zdxFolderCompareWindow* session = FolderSessionOf(a, b);
+            ASSERT_NE(session, nullptr);
+            Command(30046);
+            ASSERT_TRUE(PumpUntil(
+                [&] { return !session->IsComparing() && !session->ShownRecords(1).empty(); }));
+        }};
+    for (size_t kind = 0; kind < std::size(sessions); ++kind) {
+        SCOPED_TRACE(kind == 0 ? "text" : kind == 1 ? "binary" : "folder");
+        ASSERT_NO_FATAL_FAILURE(sessions[kind]());
+        Forget();
+        Command(30011);
+        const PrintedPages printed = Read();
+        ASSERT_GE(printed.count, 3);
+        std::set<std::string> times;
+        for (const std::string& page : printed.pages) {
+            std::smatch header;
+            ASSERT_TRUE(std::regex_search(page, header, std::regex("\\[ 2 \\] .* (3/3/2025 .*)")))
+                << page;
+            times.insert(header[1]);
+        }
+        EXPECT_EQ(times.size(), 1u) << *times.begin() << " .. " << *times.rbegin();
     }
 }
 
