@@ -617,6 +617,46 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrderWith
     }
 }
 
+TEST_F(PrintCommands, AThreeWayFolderComparisonPrintsEachSidesNamesInItsOwnPlace)
+{
+    const std::string roots[3] = {out.File("one"), out.File("two"), out.File("three")};
+    for (int side = 0; side < 3; ++side) {
+        ::mkdir(roots[side].c_str(), 0755);
+        TempDir::WriteFile(roots[side] + "/all-three.txt", "same\n");
+        TempDir::WriteFile(roots[side] + "/only-" + std::to_string(side + 1) + ".txt", "x\n");
+    }
+    zdxFolderCompareWindow* session = ThreeFolderSessionOf(roots);
+    ASSERT_NE(session, nullptr);
+    Command(30046);
+    ASSERT_TRUE(
+        PumpUntil([&] { return !session->IsComparing() && !session->ShownRecords(1).empty(); }));
+    Command(30011);
+    const PrintedPages printed = Read();
+    ASSERT_EQ(printed.count, 1);
+    const std::string& page = printed.pages[0];
+    for (int side = 0; side < 3; ++side)
+        EXPECT_NE(page.find("[ " + std::to_string(side + 1) + " ] " + roots[side]),
+                  std::string::npos)
+            << page;
+    // The three sides' names of a row, left to right; a one-sided name under its side's.
+    const auto [all, first] = LineOf(page, "all-three.txt");
+    std::vector<size_t> at = {first};
+    for (int side = 1; side < 3; ++side)
+        at.push_back(all.find("all-three.txt", at.back() + 1));
+    ASSERT_NE(at[2], std::string::npos) << page;
+    for (int side = 0; side < 3; ++side) {
+        const auto [line, x] = LineOf(page, "only-" + std::to_string(side + 1) + ".txt");
+        ASSERT_NE(x, std::string::npos) << page;
+        const size_t nearest =
+            std::min_element(at.begin(), at.end(),
+                             [x = x](size_t a, size_t b) {
+                                 return (a > x ? a - x : x - a) < (b > x ? b - x : x - b);
+                             }) -
+            at.begin();
+        EXPECT_EQ(nearest, static_cast<size_t>(side)) << line;
+    }
+}
+
 TEST_F(PrintCommands, EveryPageOfAPrintoutIsDatedWithTheOneTimeItWasPrinted)
 {
     // A clock a minute later at every reading.
