@@ -144,8 +144,10 @@ public:
     // A new compare window of mode with the paths of its panes (empty: none), once the
     // current event is over.
     void OpenComparison(int mode, const wxString (&paths)[3]);
-    // The painter of result rows as side 1's view lays them out (for printouts).
-    zdxFolderRowPainter RowPainter();
+    // The painter of result rows as a side's view lays them out (for printouts).
+    zdxFolderRowPainter RowPainter(int side);
+    // The sides the session compares: 3 in a 3-way session, else 2.
+    int SideCount() const { return m_mode == 2 ? 3 : 2; }
     // Runs when a comparison was shown.
     void SetOnCompleted(std::function<void()> done) { m_onCompleted = std::move(done); }
 
@@ -256,7 +258,6 @@ private:
     std::optional<wxString> SyncSidePath(int side, bool useSelection);
     // What opening a row takes from the session and the settings.
     FolderOpenContext OpenContext();
-    int SideCount() const { return m_mode == 2 ? 3 : 2; }
     // Tells the window's owner that a run or job has started.
     void WorkStarted();
     // The side whose selection the commands take: the view with the keyboard focus,

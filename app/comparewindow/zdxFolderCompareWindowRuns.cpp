@@ -160,18 +160,19 @@ bool zdxFolderCompareWindow::MergeFolders(std::unique_ptr<FolderJob> job, bool r
     return true;
 }
 
-zdxFolderRowPainter zdxFolderCompareWindow::RowPainter()
+zdxFolderRowPainter zdxFolderCompareWindow::RowPainter(int side)
 {
     zdxFolderRowPainter::Setup setup;
+    setup.side = side;
     setup.compareMode = m_mode;
     setup.comparing = IsComparing();
     setup.named = CanCompare() || IsComparing() || m_index.Size() > 0;
     setup.images = &m_singleImages;
     setup.pairImages = &m_pairImages;
-    setup.cellText = [this](const directory_result_file_data* row, int column) {
-        return CellText(row, 1, column);
+    setup.cellText = [this, side](const directory_result_file_data* row, int column) {
+        return CellText(row, side, column);
     };
-    if (CZDTreeCtrlEx* view = View(1)) {
+    if (CZDTreeCtrlEx* view = View(side)) {
         setup.stripes = view->Stripes();
         std::vector<std::pair<int, int>> shown; // position, id
         for (int id = 1; id <= 7; ++id) {

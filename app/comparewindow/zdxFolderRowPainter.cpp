@@ -154,6 +154,14 @@ void zdxFolderRowPainter::DrawItemDMS_ItemsTextT(wxDC* dc, int x, int y, int wid
     dc->DrawText(text, x, y);
 }
 
+int zdxFolderRowPainter::Width() const
+{
+    int width = 0;
+    for (const Column& column : m_setup.columns)
+        width += column.width;
+    return width;
+}
+
 void zdxFolderRowPainter::DrawItem(unsigned char print, wxDC* dc, wxRect rect,
                                    const directory_result_file_data* row, double scale,
                                    unsigned rowIndex) const
@@ -174,7 +182,8 @@ void zdxFolderRowPainter::DrawItem(unsigned char print, wxDC* dc, wxRect rect,
     dc->DrawRectangle(rect);
     dc->SetTextForeground(Wx(colours.folderMatchPair_.foreground));
     dc->SetTextBackground(match);
-    const bool present = Present(*row, 1);
+    const int side = m_setup.side;
+    const bool present = Present(*row, side);
     int x = rect.x;
     for (const Column& column : m_setup.columns) {
         const int width = Scaled(column.width, print, scale);
@@ -194,9 +203,9 @@ void zdxFolderRowPainter::DrawItem(unsigned char print, wxDC* dc, wxRect rect,
             dc->SetTextForeground(
                 row->parent ? *wxBLACK : wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
             const int start =
-                DrawLines(print, dc, cell, row, band, 1, scale) + Scaled(3, print, scale);
-            if (present && row->name)
-                dc->DrawText(Shortened(*dc, row->name, cell.GetRight() + 1 - start), start, cell.y);
+                DrawLines(print, dc, cell, row, band, side, scale) + Scaled(3, print, scale);
+            if (present)
+                dc->DrawText(Shortened(*dc, text(1), cell.GetRight() + 1 - start), start, cell.y);
             break;
         }
         case 2:
@@ -207,10 +216,13 @@ void zdxFolderRowPainter::DrawItem(unsigned char print, wxDC* dc, wxRect rect,
                                        Shortened(*dc, text(column.id), width - 4 - 6),
                                        column.id == 2, column.id == 3);
             break;
+        case 5:
         case 6:
+            // A side without the entry has nothing to do and no type, as its view shows.
             dc->SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
-            DrawItemDMS_ItemsTextT(dc, cell.x, cell.y, width, 0, cell,
-                                   Shortened(*dc, text(6), width), 0, 0);
+            if (present)
+                DrawItemDMS_ItemsTextT(dc, cell.x, cell.y, width, 0, cell,
+                                       Shortened(*dc, text(column.id), width), 0, 0);
             break;
         case 7: {
             dc->SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
@@ -224,7 +236,7 @@ void zdxFolderRowPainter::DrawItem(unsigned char print, wxDC* dc, wxRect rect,
             break;
         }
         default:
-            break; // the checksum and action cells stay empty
+            break; // the checksum cells stay empty
         }
     }
     dc->SetTextForeground(Wx(colours.folderMatchPair_.foreground));

@@ -1,6 +1,6 @@
-// Paints folder result rows as side 1's folder view lays them out, into any device
+// Paints folder result rows as one side's folder view lays them out, into any device
 // context (a printout's page, a bitmap): the row band (stripes on odd rows), the
-// indentation with its connector lines, side 1's status icon, and the shown columns'
+// indentation with its connector lines, the side's status icon, and the shown columns'
 // texts, shortened with "..." to their cells. Painting reads the rows and changes
 // neither them nor any view. User-interface thread, while no comparison runs (the
 // caller says whether one does; a row is then an empty band).
@@ -26,13 +26,14 @@ public:
     };
     struct Setup
     {
-        std::vector<Column> columns; // side 1's shown columns in display order
+        int side = 1;                // whose cells are painted (1-3)
+        std::vector<Column> columns; // the side's shown columns in display order
         bool stripes = false;        // "Enable Stripes in Comparison"
         int dateAlignment = 0;       // "Date Time Alignment": 0 left, 1 centre, else right
         int compareMode = 1;
         bool named = true;      // some side holds a path
         bool comparing = false; // a comparison of the session runs
-        // The text of a cell of side 1 (sizes, dates, type and status).
+        // The text of a cell of the side (name, size, date, action, type and status).
         std::function<wxString(const directory_result_file_data*, int column)> cellText;
         CStatusToIndex* images = nullptr;
         CStatusToIndex* pairImages = nullptr;
@@ -40,6 +41,8 @@ public:
 
     explicit zdxFolderRowPainter(Setup setup) : m_setup(std::move(setup)) {}
 
+    // The columns' widths added up, unscaled.
+    int Width() const;
     // One row into rect; print scales widths and indents by scale. rowIndex counts from
     // the first row of the whole result (the stripes follow it).
     void DrawItem(unsigned char print, wxDC* dc, wxRect rect, const directory_result_file_data* row,

@@ -1,7 +1,9 @@
-// The printout's rows of a folder session: the rows side 1's view shows (children of
-// collapsed folders left out) as they were when the printout was laid out, painted by
-// the session's row painter. A row the session no longer shows (compared again since)
-// and every row while a comparison runs print as empty bands.
+// The printout's rows of a folder session: the rows the views show (children of
+// collapsed folders left out) as they were when the printout was laid out, each line
+// holding every side's cells side by side as that side's view lays them out; where the
+// line has too little room, all columns (and, past a point, the font) narrow alike. A
+// row the session no longer shows (compared again since) and every row while a
+// comparison runs print as empty bands.
 #pragma once
 
 #include "comparewindow/zdxFolderRowPainter.h"
@@ -21,5 +23,5 @@ public:
 private:
     zdMDIChildFrame& m_window;
     std::vector<const directory_result_file_data*> m_rows;
-    zdxFolderRowPainter m_painter;
+    std::vector<zdxFolderRowPainter> m_painters; // side 1 first
 };

@@ -4,6 +4,7 @@
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxBinaryCompareWindow.h"
+#include "comparewindow/zdxFolderCompareWindow.h"
 #include "printing/zdxFolderRowPrinter.h"
 #include "reports/PrintContextLines.h"
 #include "reports/PrintListing.h"
@@ -91,6 +92,8 @@ void zdxPrintout::OnPreparePrinting()
     wxDC* dc = GetDC();
     if (!m_frame || !dc)
         return;
+    // Every page of one printout is dated alike.
+    m_printedAt = Now();
     const stReportSettings settings = ReportSettingsFromConfig();
     m_format = settings.format;
     m_noFooterRule = settings.disableFooterSeparator;
@@ -331,16 +334,24 @@ void zdxPrintout::DrawHeader(wxDC& dc)
     const int x = int(m_left);
     const int h = HeaderLineHeight();
     int y = int(m_top - h);
-    const wxDateTime now = Now();
-    const TextReportSession report = m_frame->ReportSession();
     const int lines = PrintHeaderLineCount(mode);
     for (int side = 1; side <= lines; ++side) {
-        const wxString name =
-            IsBinaryMode(mode) ? m_frame->BinaryFileName(side) : report.GetPath(side);
-        dc.DrawText(PrintHeaderLine(side, name, now), x, y);
+        dc.DrawText(PrintHeaderLine(side, HeaderName(side), m_printedAt), x, y);
         y += h;
     }
     dc.DrawLine(int(m_left), y + 2, int(m_right), y + 2);
+}
+
+wxString zdxPrintout::HeaderName(int side) const
+{
+    const int mode = m_frame->GetCompareMode();
+    if (IsBinaryMode(mode))
+        return m_frame->BinaryFileName(side);
+    if (IsFolderMode(mode)) {
+        zdxFolderCompareWindow* session = m_frame->FolderSession();
+        return session ? session->GetSidePath(side) : wxString();
+    }
+    return m_frame->ReportSession().GetPath(side);
 }
 
 void zdxPrintout::DrawFooter(wxDC& dc, int page)

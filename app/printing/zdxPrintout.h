@@ -1,13 +1,14 @@
 // The pages of one compare window, driven by the toolkit's printer and print preview:
 // it counts the pages, lays every page out from the page setup (logical units of one
 // screen pixel at the printer's size, margins in whole millimetres), draws the header
-// (a line per compared side with the date and time of printing, and a rule), the body
-// and the footer (a rule and "Page: N").
+// (a line per compared side: its file or folder with the date and time of printing, one
+// time for all pages, and a rule), the body and the footer (a rule and "Page: N").
 //
 // Kind 0 prints the comparison's result as the output format says (text: side by side,
 // the differences-in-context report, the active pane, or the listing of all frames;
 // binary: both files row by row, or the active pane); kinds 1 to 3 print one pane.
-// Folder comparisons print the rows the folder view shows, whatever the kind.
+// Folder comparisons print the rows the folder views show, every side's cells on the
+// row's line, whatever the kind.
 //
 // The printout reads the window on every page; the window's closing detaches it, and
 // from then on it has no pages. User-interface thread only.
@@ -75,7 +76,7 @@ public:
     int PageCount() const { return m_info ? m_info->lastPage : 0; }
     std::int64_t TotalRows() const { return m_totalRows; }
 
-    // The time the header shows; tests set it.
+    // Where the header's time of printing comes from; tests set it.
     static void SetClock(Clock clock);
 
 private:
@@ -102,6 +103,8 @@ private:
     int PaneRows(int pane) const;
     void OnPrint(wxDC& dc, int page);
     void DrawHeader(wxDC& dc);
+    // The compared file or folder of a side, as the header names it.
+    wxString HeaderName(int side) const;
     void DrawFooter(wxDC& dc, int page);
     void FillRect(wxDC& dc, const tagRECT& rect, const wxColour& colour);
 
@@ -137,6 +140,7 @@ private:
     // at preparation.
     int m_format = 3;
     bool m_noFooterRule = false;
+    wxDateTime m_printedAt; // taken at preparation
     std::unique_ptr<TextReportSession> m_report;
     std::unique_ptr<PrintListing> m_listing;
     std::vector<wxString> m_contextLines;

@@ -1,7 +1,7 @@
 // Result rows painted as a printout paints them, into a bitmap read by pixels: the
-// stripes on odd rows, the connector lines and side 1's icon, a row missing on side 1
-// without its texts, a row not shown and a row painted during a comparison as empty
-// bands, a long name shortened with "...", the status cell in the button face.
+// stripes on odd rows, the connector lines and side 1's icon, a row missing on a side
+// without its texts there, the action a side shows, a row not shown and a row painted during a
+// comparison as empty bands, a long name shortened with "...", the status cell in the button face.
 #include "ORVThemes/CompareColors.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "Widgets/CStatusToIndex.h"
@@ -74,14 +74,31 @@ protected:
     }
     zdxFolderRowPainter Painter(bool stripes = true, bool comparing = false)
     {
+        return Painter({{1, 200}, {2, 60}, {4, 40}, {7, 100}}, 1, stripes, comparing);
+    }
+    zdxFolderRowPainter Painter(std::vector<zdxFolderRowPainter::Column> columns, int side,
+                                bool stripes = true, bool comparing = false)
+    {
         zdxFolderRowPainter::Setup setup;
-        setup.columns = {{1, 200}, {2, 60}, {4, 40}, {7, 100}};
+        setup.side = side;
+        setup.columns = std::move(columns);
         setup.stripes = stripes;
         setup.comparing = comparing;
         setup.images = &single;
         setup.pairImages = &pair;
-        setup.cellText = [](const directory_result_file_data*, int column) {
-            return column == 2 ? wxString("12345") : column == 7 ? wxString("Same") : wxString();
+        setup.cellText = [](const directory_result_file_data* row, int column) {
+            switch (column) {
+            case 1:
+                return wxString(row->name);
+            case 2:
+                return wxString("12345");
+            case 5:
+                return wxString("Copy-->");
+            case 7:
+                return wxString("Same");
+            default:
+                return wxString();
+            }
         };
         return zdxFolderRowPainter(std::move(setup));
     }
@@ -152,6 +169,27 @@ TEST_F(FolderRowPainterTest, ARowShowsItsLinesIconAndNameAndARowMissingOnSide1On
     // ends at the corner.
     EXPECT_EQ(At(present, 40, kHeight - 1), lines);
     EXPECT_NE(At(absent, 40, kHeight - 1), lines);
+}
+
+TEST_F(FolderRowPainterTest, EachSidesPainterFillsTheCellsOfTheRowsOnItsSideOnly)
+{
+    // Name 0-200 (from 67 past the lines and icon), action 200-300, size 300-360.
+    const std::vector<zdxFolderRowPainter::Column> columns = {{1, 200}, {5, 100}, {2, 60}};
+    struct Case
+    {
+        int side;
+        const directory_result_file_data* row;
+        bool inked;
+    };
+    const Case cases[] = {
+        {1, &first, true}, {2, &first, true}, {1, &second, false}, {2, &second, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.side) + (c.row == &first ? " first" : " second"));
+        const wxImage image = Paint(Painter(columns, c.side), c.row, 0);
+        EXPECT_GT(Others(image, 48, 64, match), 20) << "the side's status icon";
+        for (const auto& [x0, x1] : {std::pair{67, 200}, {200, 300}, {300, 360}})
+            EXPECT_EQ(Others(image, x0, x1, match) > 10, c.inked) << x0;
+    }
 }
 
 TEST_F(FolderRowPainterTest, RowsNotShownOrPaintedDuringAComparisonAreEmptyBands)

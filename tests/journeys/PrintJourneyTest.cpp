@@ -1,8 +1,9 @@
 // A comparison printed as a person prints it: File > Print Result with Ctrl+P, the
 // toolkit's own print dialog, its "Print to File" printer chosen with the keys, all pages
 // or a range, Print. The PDF the dialog writes (its default, output.pdf in the home
-// folder) is read back: every page carries text of the comparison in a font, and no box
-// refuses the job.
+// folder) is read back: every page carries text of the comparison in a font under a
+// header dated once for the whole printout, a folder comparison's rows carry both sides,
+// and no box refuses the job.
 #include "support/DesktopProgram.h"
 #include "support/ProgramOutput.h"
 
@@ -10,6 +11,7 @@
 
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sys/stat.h>
 
 namespace {
@@ -129,7 +131,22 @@ TEST_F(PrintJourney, ABinaryComparisonPrintsItsRows)
         EXPECT_NE(std::string::npos, PageText(pdf, page).find("entry ")) << "page " << page;
 }
 
-TEST_F(PrintJourney, AFolderComparisonPrintsItsRows)
+// The line of text holding what; empty without one.
+std::string LineOf(const std::string& text, const std::string& what)
+{
+    const size_t at = text.find(what);
+    if (at == std::string::npos)
+        return std::string();
+    const size_t start = text.rfind('\n', at) + 1; // npos + 1 is 0
+    return text.substr(start, text.find('\n', at) - start);
+}
+
+std::string LayoutText(const std::string& pdf)
+{
+    return ProgramOutput({"pdftotext", "-layout", pdf, "-"});
+}
+
+TEST_F(PrintJourney, AFolderComparisonPrintsBothSidesRowByRowUnderBothFoldersPaths)
 {
     const std::string left = desktop.Home() + "/left", right = desktop.Home() + "/right";
     std::filesystem::create_directories(left);
@@ -137,11 +154,60 @@ TEST_F(PrintJourney, AFolderComparisonPrintsItsRows)
     TempDir::WriteFile(left + "/entry notes.txt", ChangeLog(false));
     TempDir::WriteFile(right + "/entry notes.txt", ChangeLog(true));
     TempDir::WriteFile(left + "/entry only left.txt", "x\n");
+    TempDir::WriteFile(right + "/entry only right.txt", "y\n");
     ASSERT_TRUE(desktop.Start({left, right}));
     ASSERT_NO_FATAL_FAILURE(Print());
-    const std::string text = PageText(pdf, 1);
-    EXPECT_NE(std::string::npos, text.find("entry notes.txt"));
-    EXPECT_NE(std::string::npos, text.find("entry only left.txt"));
+    const std::string text = LayoutText(pdf);
+    EXPECT_NE(std::string::npos, text.find("[ 1 ] " + left)) << text;
+    EXPECT_NE(std::string::npos, text.find("[ 2 ] " + right)) << text;
+    // The pair on one line, once per side; each one-sided file under its own side.
+    const std::string both = LineOf(text, "entry notes.txt");
+    const size_t first = both.find("entry notes.txt");
+    const size_t second = both.find("entry notes.txt", first + 1);
+    ASSERT_NE(std::string::npos, second) << text;
+    const size_t onlyLeft = LineOf(text, "entry only left.txt").find("entry only left.txt");
+    const size_t onlyRight = LineOf(text, "entry only right.txt").find("entry only right.txt");
+    EXPECT_LT(onlyLeft, (first + second) / 2) << text;
+    EXPECT_NE(std::string::npos, onlyRight) << text;
+    EXPECT_GT(onlyRight, (first + second) / 2) << text;
+}
+
+TEST_F(PrintJourney, AFolderSynchronisationPrintsEachSidesAction)
+{
+    const std::string left = desktop.Home() + "/left", right = desktop.Home() + "/right";
+    std::filesystem::create_directories(left);
+    std::filesystem::create_directories(right);
+    TempDir::WriteFile(left + "/entry only left.txt", "x\n");
+    TempDir::WriteFile(right + "/entry only right.txt", "y\n");
+    ASSERT_TRUE(desktop.Start({"-s", left, right}));
+    ASSERT_NO_FATAL_FAILURE(Print());
+    const std::string text = LayoutText(pdf);
+    EXPECT_NE(std::string::npos, LineOf(text, "entry only left.txt").find("Copy-->")) << text;
+    EXPECT_NE(std::string::npos, LineOf(text, "entry only right.txt").find("Delete")) << text;
+}
+
+TEST_F(PrintJourney, EveryPageOfALongPrintoutShowsTheSameTime)
+{
+    std::string older, newer;
+    for (int copy = 0; copy < 8; ++copy) {
+        older += ChangeLog(false);
+        newer += ChangeLog(true);
+    }
+    TempDir::WriteFile(first, older);
+    TempDir::WriteFile(second, newer);
+    ASSERT_TRUE(desktop.Start({first, second}));
+    ASSERT_NO_FATAL_FAILURE(Print());
+    const int pages = PageCount(pdf);
+    ASSERT_GT(pages, 20);
+    std::set<std::string> times;
+    const std::regex header("\\[ 2 \\] .* ([0-9]+/[0-9]+/[0-9]+ .*)");
+    for (int page = 1; page <= pages; ++page) {
+        std::smatch line;
+        const std::string text = PageText(pdf, page);
+        ASSERT_TRUE(std::regex_search(text, line, header)) << text;
+        times.insert(line[1]);
+    }
+    EXPECT_EQ(1u, times.size()) << *times.begin() << " .. " << *times.rbegin();
 }
 
 } // namespace

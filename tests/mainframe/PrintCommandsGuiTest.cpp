@@ -26,6 +26,8 @@
 #include <wx/generic/printps.h>
 #include <wx/print.h>
 
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -512,7 +514,17 @@ TEST_F(PrintCommands, ABinaryFilePrintsItsRowsEachWithAnEmptyLine)
     }
 }
 
-TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
+// The text of the line holding what, and where on it what starts; npos without one.
+std::pair<std::string, size_t> LineOf(const std::string& text, const std::string& what)
+{
+    const size_t at = text.find(what);
+    if (at == std::string::npos)
+        return {std::string(), at};
+    const size_t start = text.rfind('\n', at) + 1; // npos + 1 is 0
+    return {text.substr(start, text.find('\n', at) - start), at - start};
+}
+
+TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrderWithBothSides)
 {
     const std::string a = out.File("left"), b = out.File("right");
     ::mkdir(a.c_str(), 0755);
@@ -523,6 +535,8 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
         TempDir::WriteFile(a + name, "same\n");
         TempDir::WriteFile(b + name, i % 7 ? "same\n" : "changed\n");
     }
+    TempDir::WriteFile(a + "/only-left.txt", "l\n");
+    TempDir::WriteFile(b + "/only-right.txt", "r\n");
     // A folder the user collapses: its contents are not shown, so not printed.
     for (const std::string& side : {a, b}) {
         ::mkdir((side + "/folder-x").c_str(), 0755);
@@ -542,14 +556,17 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
     for (const directory_result_file_data* row : session->ShownRecords(1))
         if (row && row->name && !top(row) && top(row->parent))
             shown.push_back(wxString(row->name).ToStdString());
-    std::vector<std::string> listed;
-    std::istringstream names(ProgramOutput({"ls", "-A", a}));
-    for (std::string name; std::getline(names, name);)
-        listed.push_back(name);
-    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()),
-              std::set<std::string>(listed.begin(), listed.end()));
+    std::map<std::string, int> sides; // name: the sides it is on (bit 0 left, bit 1 right)
+    for (const auto& [folder, bit] : {std::pair{a, 1}, {b, 2}}) {
+        std::istringstream names(ProgramOutput({"ls", "-A", folder}));
+        for (std::string name; std::getline(names, name);)
+            sides[name] |= bit;
+    }
+    std::set<std::string> listed;
+    for (const auto& [name, on] : sides)
+        listed.insert(name);
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()), listed);
 
-    // The name column widened, as by dragging its edge: the page shows what the view does.
     CZDTreeCtrlEx& view = *session->View(1);
     for (wxTreeItemId item = view.GetNext(view.GetRootItem()); item.IsOk();
          item = view.GetNext(item))
@@ -557,7 +574,10 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
             if (row->name && wxString(row->name) == "folder-x")
                 view.Collapse(item);
     wxYield();
-    view.SetColumnWidth(view.GetColPos(1), 260);
+    // The name columns widened, as by dragging their edges: the page shows what the
+    // views do.
+    for (int side = 1; side <= 2; ++side)
+        session->View(side)->SetColumnWidth(session->View(side)->GetColPos(1), 220);
     Command(30011);
     const PrintedPages printed = Read();
     ASSERT_GE(printed.count, 3) << "130 rows take several pages";
@@ -565,9 +585,23 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
     std::string all;
     for (const std::string& text : printed.pages)
         all += text + "\f";
+    // A name stands once on its row for every side it is on; the left side's where
+    // side 1's names stand, the right side's where side 2's do.
+    const auto [both, leftAt] = LineOf(all, "file-000.txt");
+    const size_t rightAt = both.find("file-000.txt", leftAt + 1);
+    ASSERT_NE(rightAt, std::string::npos) << both;
+    const auto distance = [](size_t x, size_t y) { return x > y ? x - y : y - x; };
+    for (const auto& [name, on] : sides) {
+        EXPECT_EQ(Count(all, name), on == 3 ? 2 : 1) << name;
+        const auto [line, at] = LineOf(all, name);
+        if (on == 3)
+            EXPECT_EQ(Count(line, name), 2) << line;
+        else // pdftotext may shift a page's columns by a character or two
+            EXPECT_LT(distance(at, on == 1 ? leftAt : rightAt),
+                      distance(at, on == 1 ? rightAt : leftAt))
+                << line;
+    }
     size_t last = 0;
-    for (const std::string& name : listed)
-        EXPECT_EQ(Count(all, name), 1) << name;
     for (const std::string& name : shown) {
         const size_t at = all.find(name);
         ASSERT_NE(at, std::string::npos) << name;
@@ -581,6 +615,105 @@ TEST_F(PrintCommands, AFolderComparisonPrintsEveryShownRowOnceInDisplayOrder)
         EXPECT_TRUE(page.find("Page: " + std::to_string(n)) != std::string::npos ||
                     page.find("Page:" + std::to_string(n)) != std::string::npos)
             << page;
+        EXPECT_NE(page.find("[ 1 ] " + a), std::string::npos) << page;
+        EXPECT_NE(page.find("[ 2 ] " + b), std::string::npos) << page;
+    }
+}
+
+TEST_F(PrintCommands, AThreeWayFolderComparisonPrintsEachSidesNamesInItsOwnPlace)
+{
+    const std::string roots[3] = {out.File("one"), out.File("two"), out.File("three")};
+    for (int side = 0; side < 3; ++side) {
+        ::mkdir(roots[side].c_str(), 0755);
+        TempDir::WriteFile(roots[side] + "/all-three.txt", "same\n");
+        TempDir::WriteFile(roots[side] + "/only-" + std::to_string(side + 1) + ".txt", "x\n");
+    }
+    zdxFolderCompareWindow* session = ThreeFolderSessionOf(roots);
+    ASSERT_NE(session, nullptr);
+    Command(30046);
+    ASSERT_TRUE(
+        PumpUntil([&] { return !session->IsComparing() && !session->ShownRecords(1).empty(); }));
+    Command(30011);
+    const PrintedPages printed = Read();
+    ASSERT_EQ(printed.count, 1);
+    const std::string& page = printed.pages[0];
+    for (int side = 0; side < 3; ++side)
+        EXPECT_NE(page.find("[ " + std::to_string(side + 1) + " ] " + roots[side]),
+                  std::string::npos)
+            << page;
+    // The three sides' names of a row, left to right; a one-sided name under its side's.
+    const auto [all, first] = LineOf(page, "all-three.txt");
+    std::vector<size_t> at = {first};
+    for (int side = 1; side < 3; ++side)
+        at.push_back(all.find("all-three.txt", at.back() + 1));
+    ASSERT_NE(at[2], std::string::npos) << page;
+    for (int side = 0; side < 3; ++side) {
+        const auto [line, x] = LineOf(page, "only-" + std::to_string(side + 1) + ".txt");
+        ASSERT_NE(x, std::string::npos) << page;
+        const size_t nearest =
+            std::min_element(at.begin(), at.end(),
+                             [x = x](size_t a, size_t b) {
+                                 return (a > x ? a - x : x - a) < (b > x ? b - x : x - b);
+                             }) -
+            at.begin();
+        EXPECT_EQ(nearest, static_cast<size_t>(side)) << line;
+    }
+}
+
+TEST_F(PrintCommands, EveryPageOfAPrintoutIsDatedWithTheOneTimeItWasPrinted)
+{
+    // A clock a minute later at every reading.
+    int readings = 0;
+    zdxPrintout::SetClock([&readings] {
+        return wxDateTime(3, wxDateTime::Mar, 2025, 9, 41, 7) + wxTimeSpan::Minutes(readings++);
+    });
+    std::string bytes;
+    for (int i = 0; i < 2000; ++i)
+        bytes += static_cast<char>('A' + i % 26);
+    const std::string a = out.File("left"), b = out.File("right");
+    ::mkdir(a.c_str(), 0755);
+    ::mkdir(b.c_str(), 0755);
+    for (int i = 0; i < 130; ++i) {
+        const std::string name = "/file-" + std::to_string(i);
+        TempDir::WriteFile(a + name, "x\n");
+        TempDir::WriteFile(b + name, "x\n");
+    }
+    const std::function<void()> sessions[] = {
+        [&] {
+            Open(3, {Lines(1, 300, "row "), Lines(1, 300, "line ")});
+        },
+        [&] {
+            const std::string first = files.File("one.bin"), second = files.File("two.bin");
+            TempDir::WriteFile(first, bytes);
+            TempDir::WriteFile(second, bytes + "z");
+            zdSessionDetails details;
+            details.m_nCompareMode = 5;
+            details.SetSidePath(1, wxString::FromUTF8(first));
+            details.SetSidePath(2, wxString::FromUTF8(second));
+            ASSERT_NE(Compared(details), nullptr);
+        },
+        [&] {
+            zdxFolderCompareWindow* session = FolderSessionOf(a, b);
+            ASSERT_NE(session, nullptr);
+            Command(30046);
+            ASSERT_TRUE(PumpUntil(
+                [&] { return !session->IsComparing() && !session->ShownRecords(1).empty(); }));
+        }};
+    for (size_t kind = 0; kind < std::size(sessions); ++kind) {
+        SCOPED_TRACE(kind == 0 ? "text" : kind == 1 ? "binary" : "folder");
+        ASSERT_NO_FATAL_FAILURE(sessions[kind]());
+        Forget();
+        Command(30011);
+        const PrintedPages printed = Read();
+        ASSERT_GE(printed.count, 3);
+        std::set<std::string> times;
+        for (const std::string& page : printed.pages) {
+            std::smatch header;
+            ASSERT_TRUE(std::regex_search(page, header, std::regex("\\[ 2 \\] .* (3/3/2025 .*)")))
+                << page;
+            times.insert(header[1]);
+        }
+        EXPECT_EQ(times.size(), 1u) << *times.begin() << " .. " << *times.rbegin();
     }
 }
 
