@@ -325,9 +325,18 @@ void zdxPrintout::OnPrint(wxDC& dc, int page)
     }
 }
 
+// A PostScript page forgets a font chosen inside a clip once the clip ends, while its
+// context still takes the same font again as no change: another font first makes it
+// choose the page's font where the header and footer are drawn.
+void zdxPrintout::SelectPageFont(wxDC& dc) const
+{
+    dc.SetFont(m_font.Bold());
+    dc.SetFont(m_font);
+}
+
 void zdxPrintout::DrawHeader(wxDC& dc)
 {
-    dc.SetFont(m_font);
+    SelectPageFont(dc);
     dc.SetPen(*wxBLACK_PEN);
     dc.SetTextForeground(*wxBLACK);
     const int mode = m_frame->GetCompareMode();
@@ -356,7 +365,7 @@ wxString zdxPrintout::HeaderName(int side) const
 
 void zdxPrintout::DrawFooter(wxDC& dc, int page)
 {
-    dc.SetFont(m_font);
+    SelectPageFont(dc);
     dc.SetPen(*wxBLACK_PEN);
     dc.SetTextForeground(*wxBLACK);
     if (!m_noFooterRule)

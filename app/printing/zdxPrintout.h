@@ -102,6 +102,7 @@ private:
     int SidesPresent(bool present[3]) const;
     int PaneRows(int pane) const;
     void OnPrint(wxDC& dc, int page);
+    void SelectPageFont(wxDC& dc) const;
     void DrawHeader(wxDC& dc);
     // The compared file or folder of a side, as the header names it.
     wxString HeaderName(int side) const;
