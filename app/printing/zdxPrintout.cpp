@@ -262,8 +262,9 @@ void zdxPrintout::Paginate(wxDC& dc)
         m_info->lastPage = m_textPages.PageCount();
         return;
     case Body::Context:
-        m_contextLines =
-            DifferencesInContextLines(m_frame->ReportSession(), ReportSettingsFromConfig());
+        m_contextLines = WrappedContextLines(
+            dc, DifferencesInContextLines(m_frame->ReportSession(), ReportSettingsFromConfig()),
+            content.right - content.left);
         m_totalRows = static_cast<std::int64_t>(m_contextLines.size());
         m_linesPerPage = RowsThatFit(height, TextPitch(), 1);
         break;

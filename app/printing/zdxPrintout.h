@@ -129,6 +129,9 @@ private:
     void OnPrintTextRes(wxDC& dc, int page, const tagRECT& content);
     // The listing's column of side labels, in the panes' font.
     int SideLabelWidth(wxDC& dc) const;
+    // The report's lines, each long one going on over lines of width.
+    std::vector<wxString> WrappedContextLines(wxDC& dc, const std::vector<wxString>& lines,
+                                              int width) const;
     void OnPrintDIC(wxDC& dc, int page, const tagRECT& content);
     void OnPrintBinary(wxDC& dc, int page, const tagRECT& content);
     void OnPrintD3M(wxDC& dc, int page, const tagRECT& content);

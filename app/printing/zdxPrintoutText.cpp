@@ -12,6 +12,7 @@
 #include "textcompare/CTextModes.h"
 #include "textcompare/LinkingLine.h"
 #include "textview/CListCtrlText3Ex.h"
+#include "textview/model/PrintedRow.h"
 #include "textview/model/RelationBlocks.h"
 
 #include <algorithm>
@@ -249,6 +250,27 @@ void zdxPrintout::OnPrintTextRes(wxDC& dc, int page, const tagRECT& content)
         }
         y += pitch;
     }
+}
+
+std::vector<wxString> zdxPrintout::WrappedContextLines(wxDC& dc, const std::vector<wxString>& lines,
+                                                       int width) const
+{
+    // In the font the lines print in.
+    if (const CListCtrlText3Ex* view = m_frame->PaneView(1))
+        dc.SetFont(view->GetFont());
+    std::vector<wxString> wrapped;
+    for (const wxString& line : lines) {
+        const int length = static_cast<int>(line.length());
+        const std::vector<int> starts =
+            textview::PrintedBreaks(length, width - 1, [&](int begin, int end) {
+                return dc.GetTextExtent(line.Mid(begin, end - begin)).x;
+            });
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const int end = k + 1 < starts.size() ? starts[k + 1] : length;
+            wrapped.push_back(line.Mid(starts[k], end - starts[k]));
+        }
+    }
+    return wrapped;
 }
 
 void zdxPrintout::OnPrintDIC(wxDC& dc, int page, const tagRECT& content)

@@ -181,7 +181,8 @@ protected:
     // The text of the words between left and right, read line by line, without its
     // line numbers (the column's leftmost words), difference markers and blanks: what
     // the printed lines say, however they wrap.
-    static std::string Joined(const std::vector<Word>& body, double left, double right)
+    static std::string Joined(const std::vector<Word>& body, double left, double right,
+                              bool numbered = true)
     {
         std::vector<Word> column;
         double numbers = right;
@@ -195,7 +196,7 @@ protected:
         });
         std::string text;
         for (const Word& w : column)
-            if (w.xMin > numbers + 1 && w.text != "*")
+            if (!numbered || (w.xMin > numbers + 1 && w.text != "*"))
                 text += w.text;
         return text;
     }
@@ -321,5 +322,23 @@ TEST_P(PrintTextFormatJourney, EveryDifferencePrintsShadedTheCurrentOneToo)
 
 // 0 side by side, 3 the listing of all frames.
 INSTANTIATE_TEST_SUITE_P(Formats, PrintTextFormatJourney, ::testing::Values(0, 3));
+
+// The differences-in-context report prints a changed long line whole within the page.
+TEST_F(PrintTextJourney, TheContextReportKeepsLongLinesOnThePage)
+{
+    std::string revised = Source(true);
+    revised.replace(revised.find("word59"), 6, "word59 revised");
+    TempDir::WriteFile(second, revised);
+    ChooseFormat(1);
+    ASSERT_NO_FATAL_FAILURE(Print());
+    const double width = PageWidth(pdf);
+    for (const Word& w : words)
+        EXPECT_LE(w.xMax, width - 14) << w.text << " past the page's margin";
+    const std::string text = Joined(words, 0, width, false);
+    const std::string lines = Lines(first)[3];
+    const std::string numbered = lines.substr(lines.find("word10"));
+    EXPECT_NE(std::string::npos, text.find(numbered)) << text;
+    EXPECT_NE(std::string::npos, text.find(numbered + "revised")) << text;
+}
 
 } // namespace
