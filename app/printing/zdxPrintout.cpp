@@ -243,6 +243,8 @@ void zdxPrintout::Paginate(wxDC& dc)
     m_totalRows = 0;
     m_info->lastPage = 0;
     m_listing.reset();
+    m_listingLines.clear();
+    m_textPages = WrappedPages();
     m_contextLines.clear();
     m_folderRows =
         IsFolderMode(m_frame->GetCompareMode()) ? MakeFolderRowPrinter(*m_frame) : nullptr;
@@ -252,31 +254,20 @@ void zdxPrintout::Paginate(wxDC& dc)
     switch (body) {
     case Body::None:
         return;
-    case Body::SideBySide: {
-        bool present[3];
-        SidesPresent(present);
-        for (int pane = 1; pane <= 3; ++pane)
-            if ((m_kind == 0 || m_kind == pane) && present[pane - 1])
-                m_totalRows = std::max<std::int64_t>(m_totalRows, PaneRows(pane));
+    case Body::SideBySide:
         m_linesPerPage = RowsThatFit(height, TextPitch(), 1);
-        break;
-    }
-    case Body::Listing: {
-        bool present[3];
-        SidesPresent(present);
-        m_report = std::make_unique<TextReportSession>(m_frame->ReportSession());
-        if (!m_report->Rows())
-            return;
-        m_listing = std::make_unique<PrintListing>(
-            *m_report->Rows(), present, m_report->GetShowMode(), m_report->IsRelationLinesMode());
+        PaginateSideBySide(dc, content);
+        m_info->lastPage = m_textPages.PageCount();
+        return;
+    case Body::Listing:
         m_linesPerPage = RowsThatFit(height, TextPitch(), 1);
-        m_listing->Paginate(m_linesPerPage);
-        m_totalRows = m_listing->LineCount();
-        break;
-    }
+        PaginateListing(dc, content);
+        m_info->lastPage = m_textPages.PageCount();
+        return;
     case Body::Context:
-        m_contextLines =
-            DifferencesInContextLines(m_frame->ReportSession(), ReportSettingsFromConfig());
+        m_contextLines = WrappedContextLines(
+            dc, DifferencesInContextLines(m_frame->ReportSession(), ReportSettingsFromConfig()),
+            content.right - content.left);
         m_totalRows = static_cast<std::int64_t>(m_contextLines.size());
         m_linesPerPage = RowsThatFit(height, TextPitch(), 1);
         break;

@@ -2,7 +2,9 @@
 // it counts the pages, lays every page out from the page setup (logical units of one
 // screen pixel at the printer's size, margins in whole millimetres), draws the header
 // (a line per compared side: its file or folder with the date and time of printing, one
-// time for all pages, and a rule), the body and the footer (a rule and "Page: N").
+// time for all pages, and a rule), the body and the footer (a rule and "Page: N"). A
+// text row wider than its column goes on over as many printed lines as it needs: paper
+// does not scroll.
 //
 // Kind 0 prints the comparison's result as the output format says (text: side by side,
 // the differences-in-context report, the active pane, or the listing of all frames;
@@ -15,6 +17,8 @@
 #pragma once
 
 #include "printing/zdxPrintInfo.h"
+#include "reports/PrintListing.h"
+#include "reports/WrappedPages.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,7 +30,6 @@
 #include <wx/font.h>
 #include <wx/prntbase.h>
 
-class PrintListing;
 class TextReportSession;
 class zdMDIChildFrame;
 class zdxFolderRowPrinter;
@@ -109,13 +112,31 @@ private:
     void DrawFooter(wxDC& dc, int page);
     void FillRect(wxDC& dc, const tagRECT& rect, const wxColour& colour);
 
+    // The panes printed side by side, the gap between two and each one's width.
+    struct stTextColumns
+    {
+        std::vector<int> panes;
+        int gap = 0;
+        int width = 0;
+    };
+    stTextColumns TextColumns(wxDC& dc, const tagRECT& content) const;
+    // Lays the text rows on pages by the printed lines each takes (zdxPrintoutText.cpp).
+    void PaginateSideBySide(wxDC& dc, const tagRECT& content);
+    void PaginateListing(wxDC& dc, const tagRECT& content);
+
     // Page printers (zdxPrintoutText.cpp, zdxPrintoutRows.cpp).
     void OnPrintSBS(wxDC& dc, int page, const tagRECT& content);
     // Relational lines: each pair's blocks on rows first to last (from 0) joined in the
-    // gap that starts at x.
+    // gap that starts at x; tops holds each of those rows' top and, after them, the
+    // bottom of the last.
     void DrawLinkingLines(wxDC& dc, int pair, int x, int gap, const tagRECT& content,
-                          std::int64_t first, std::int64_t last);
+                          std::int64_t first, std::int64_t last, const std::vector<int>& tops);
     void OnPrintTextRes(wxDC& dc, int page, const tagRECT& content);
+    // The listing's column of side labels, in the panes' font.
+    int SideLabelWidth(wxDC& dc) const;
+    // The report's lines, each long one going on over lines of width.
+    std::vector<wxString> WrappedContextLines(wxDC& dc, const std::vector<wxString>& lines,
+                                              int width) const;
     void OnPrintDIC(wxDC& dc, int page, const tagRECT& content);
     void OnPrintBinary(wxDC& dc, int page, const tagRECT& content);
     void OnPrintD3M(wxDC& dc, int page, const tagRECT& content);
@@ -144,6 +165,9 @@ private:
     wxDateTime m_printedAt; // taken at preparation
     std::unique_ptr<TextReportSession> m_report;
     std::unique_ptr<PrintListing> m_listing;
+    // The listing's lines, and the pages of the text bodies' printed lines.
+    std::vector<stListingLine> m_listingLines;
+    WrappedPages m_textPages;
     std::vector<wxString> m_contextLines;
     std::unique_ptr<zdxFolderRowPrinter> m_folderRows;
     JobCheck m_check;

@@ -14,6 +14,7 @@
 #include "textview/detail/ScrollWinEvents.h"
 #include "textview/model/InPlaceEditRules.h"
 #include "textview/model/PaneMenuFlags.h"
+#include "textview/model/PrintedRow.h"
 #include "textview/zdxPaneMenuOwner.h"
 #include "textview/zdxPaneSelection.h"
 #include "textview/zdxRowKeyOwner.h"
@@ -292,29 +293,61 @@ void CListCtrlText3Ex::PaintRows(wxDC& dc, const wxSize& size)
     dc.DrawRectangle(0, bottom, size.x, std::max(0, size.y - bottom));
 }
 
-void CListCtrlText3Ex::PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow)
+int CListCtrlText3Ex::PrintedLines(wxDC& dc, int width, int index, bool displayRow)
 {
-    CTextModes& modes = m_group.Modes();
+    dc.SetFont(GetFont());
+    CZDUniDraw painter(*orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent()),
+                       nullptr);
+    const CZDUniDraw::Gutter gutter =
+        painter.GutterOf(dc, m_group.Modes(), m_pane, m_group.Options());
+    return static_cast<int>(
+        PrintedLineStarts(dc, ReadPrintedRow(index, displayRow), width - gutter.textLeft).size());
+}
+
+void CListCtrlText3Ex::PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow, int piece)
+{
     const orvThemes::Compare& colours =
         *orvThemes::GetCompare(orvThemes::ThemeLibrary::Get().GetCurrent());
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetFont(GetFont());
-    textview::RowOptions options = m_group.Options();
-    options.firstColumn = 0;
     CZDUniDraw painter(colours, nullptr);
-    const CZDUniDraw::Gutter gutter = painter.GutterOf(dc, modes, m_pane, options);
-    const int charWidth = std::max(1, dc.GetTextExtent("0").x);
-    options.columns = std::max(1, (rect.width - gutter.textLeft) / charWidth + 2);
-    textview::RowContent row;
+    const CZDUniDraw::Gutter gutter =
+        painter.GutterOf(dc, m_group.Modes(), m_pane, m_group.Options());
+    const textview::RowContent row = ReadPrintedRow(index, displayRow);
+    const std::vector<int> starts = PrintedLineStarts(dc, row, rect.width - gutter.textLeft);
+    const int length = static_cast<int>(row.line.text.size());
+    const auto at = static_cast<size_t>(std::max(0, piece));
+    const int begin = at < starts.size() ? starts[at] : length;
+    const int end = at + 1 < starts.size() ? starts[at + 1] : length;
+    painter.drawitem_Frame(dc, rect, textview::PrintedPiece(row, begin, end, piece > 0), gutter);
+}
+
+textview::RowContent CListCtrlText3Ex::ReadPrintedRow(int index, bool displayRow)
+{
+    CTextModes& modes = m_group.Modes();
+    textview::RowOptions options = m_group.Options();
+    // Paper does not scroll: the whole line, wrapped where it meets the page.
+    options.firstColumn = 0;
+    options.columns = -1;
     if (displayRow)
-        row = textview::ReadDisplayRow(modes, &m_group.Bookmarks(), m_pane, index, false, options);
-    else if (!modes.GetTextModesHost()->Session().wrapLongLines)
-        row = textview::ReadFileRow(modes, &m_group.Bookmarks(), m_pane, index, false, options);
-    else if (const zdxWrappedRows* rows = m_group.WrappedRows())
+        return textview::ReadDisplayRow(modes, &m_group.Bookmarks(), m_pane, index, false, options);
+    if (!modes.GetTextModesHost()->Session().wrapLongLines)
+        return textview::ReadFileRow(modes, &m_group.Bookmarks(), m_pane, index, false, options);
+    if (const zdxWrappedRows* rows = m_group.WrappedRows())
         if (const stWrappedBlock* block = rows->WrappedRow(m_pane, index))
-            row = textview::ReadWrappedRow(modes, &m_group.Bookmarks(), m_pane, *block, false,
-                                           options);
-    painter.drawitem_Frame(dc, rect, row, gutter);
+            return textview::ReadWrappedRow(modes, &m_group.Bookmarks(), m_pane, *block, false,
+                                            options);
+    return textview::RowContent();
+}
+
+std::vector<int> CListCtrlText3Ex::PrintedLineStarts(wxDC& dc, const textview::RowContent& row,
+                                                     int width) const
+{
+    const wxString text(row.line.text);
+    // Measured as the painter draws it: in the printer's font, a run at a time.
+    return textview::PrintedBreaks(
+        static_cast<int>(text.length()), width - 1, // the clip takes the last pixel
+        [&](int begin, int end) { return dc.GetTextExtent(text.Mid(begin, end - begin)).x; });
 }
 
 textview::RowContent CListCtrlText3Ex::ReadRow(int item, const textview::RowOptions& options)

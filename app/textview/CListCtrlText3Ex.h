@@ -38,9 +38,11 @@ public:
     void ScrollBy(textview::ScrollRequest request, int step, int position);
     // Paints the visible rows into dc over a client area of size.
     void PaintRows(wxDC& dc, const wxSize& size);
-    // Paints one row on a printed page, unselected and from the first column: list row
-    // index, or with displayRow the line tables' row index (from 0).
-    void PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow);
+    // A row on a printed page, unselected, its whole text wrapped at the printed width:
+    // list row index, or with displayRow the line tables' row index (from 0). The
+    // printed lines it takes in width, and one of them (from 0) painted into rect.
+    int PrintedLines(wxDC& dc, int width, int index, bool displayRow);
+    void PrintRow(wxDC& dc, const wxRect& rect, int index, bool displayRow, int piece);
     // Opens the in-place editor over a row with a line (all rows shown); the editor, or
     // null when the row has no line to edit.
     CInPlaceEdit* OpenEditor(int item);
@@ -77,6 +79,9 @@ private:
     // its characters in the editing selection marked.
     textview::RowContent ReadRow(int item, const textview::RowOptions& options);
     textview::RowContent ReadUnselectedRow(int item, const textview::RowOptions& options);
+    textview::RowContent ReadPrintedRow(int index, bool displayRow);
+    // Where row's printed lines start in its text, each holding what fits width whole.
+    std::vector<int> PrintedLineStarts(wxDC& dc, const textview::RowContent& row, int width) const;
     textview::VScrollState ScrollState() const;
     // Moves the top without telling the group; true when it moved.
     bool MoveTop(int top);

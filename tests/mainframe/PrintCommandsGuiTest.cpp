@@ -360,9 +360,11 @@ TEST_F(PrintCommands, TheListingPrintsUnwrappedRowsAndLeavesWrappingAndTheScreen
     Command(30011);
     const PrintedPages printed = Read();
     ASSERT_EQ(printed.count, 1);
-    // The long line is one row: the changed pair follows it directly.
-    EXPECT_TRUE(
-        std::regex_search(printed.pages[0], std::regex("1\\s+w+\\s*\\n=+\\s*\\n2 \\* tail")))
+    // The long line is one listing row, going on over printed lines ("."): the changed
+    // pair follows it directly.
+    EXPECT_TRUE(std::regex_search(
+        printed.pages[0],
+        std::regex("\\[ 1 \\] 1\\s+w+\\s*\\n(\\s*\\.\\s+w+\\s*\\n)+=+\\s*\\n\\[ 1 \\] 2 \\* tail")))
         << printed.pages[0];
     EXPECT_TRUE(page.TextController()->GetTextModesHost()->Session().wrapLongLines);
     EXPECT_FALSE(PrintingState().printing);

@@ -58,13 +58,45 @@ TEST(RowStyle, EachRowTakesTheColoursOfItsKind)
         {"pane 1 next row of the current block",
          With(Facts(1, 1, 1, 0, 0, 5), [](RowFacts& f) { f.current12[0] = 5; }), C::Difference,
          C::None, false, C::Difference, false},
+        // A printed page has no current difference: that row prints as the others do.
         {"pane 1 current while printing",
          With(Facts(1, 1, 1, 0, 0),
               [](RowFacts& f) {
                   f.current12[0] = 5;
                   f.printing = true;
               }),
-         C::None, C::None, false, C::None, false},
+         C::Difference, C::None, false, C::Difference, false},
+        {"pane 1 current fake row while printing, marked",
+         With(Facts(1, 2, 3, 0, 0),
+              [](RowFacts& f) {
+                  f.current12[0] = 5;
+                  f.printing = true;
+                  f.markEmptyLines = true;
+              }),
+         C::Difference, C::None, true, C::Difference, false},
+        {"pane 3 current while printing",
+         With(Facts(3, 0, 0, 1, 1),
+              [](RowFacts& f) {
+                  f.current23[1] = 5;
+                  f.printing = true;
+              }),
+         C::Difference, C::None, false, C::Difference, false},
+        {"pane 2 of 2-way current while printing",
+         With(Facts(2, 1, 1, 0, 0),
+              [](RowFacts& f) {
+                  f.current12[1] = 5;
+                  f.printing = true;
+              }),
+         C::Difference, C::None, false, C::Difference, false},
+        {"pane 2, both pairs current while printing",
+         With(Facts(2, 1, 1, 1, 1),
+              [](RowFacts& f) {
+                  f.current12[1] = 5;
+                  f.current23[0] = 5;
+                  f.threeFiles = true;
+                  f.printing = true;
+              }),
+         C::Difference, C::None, false, C::Difference, false},
         {"pane 1 pending merge", With(Facts(1, 1, 1, 0, 0), [](RowFacts& f) { f.pending = true; }),
          C::Merged, C::None, false, C::Difference, false},
         {"pane 1 incomplete pair",

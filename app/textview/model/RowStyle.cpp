@@ -31,9 +31,8 @@ RowStyle OuterPane(const RowFacts& f, unsigned type, bool incomplete, int curren
     if (!IsDifferenceType(type) || incomplete)
         return Quiet(f.merged);
     RowStyle style;
-    if (f.row + 1 == current) {
-        if (f.printing)
-            return style;
+    // Paper has no current difference: that row prints as every other difference.
+    if (f.row + 1 == current && !f.printing) {
         Add(style, Navigation(pair));
         style.text = Navigation(pair);
         style.current = true;
@@ -83,10 +82,10 @@ RowStyle MiddlePane(const RowFacts& f)
     if (!d12 && !d23)
         return Quiet(f.merged);
     const bool onePair = d12 != d23;
-    const int b12 = f.printing ? -1 : f.current12[1] - 1;
-    const int b23 = f.printing ? -1 : f.current23[0] - 1;
+    const int b12 = f.current12[1] - 1;
+    const int b23 = f.current23[0] - 1;
     RowStyle style;
-    if (f.row + 1 == f.current12[1] || f.row + 1 == f.current23[0]) {
+    if (!f.printing && (f.row == b12 || f.row == b23)) {
         // The inactive pair first, so that the active pair's highlight stays visible.
         const int order[2] = {f.activePair == 1 ? 2 : 1, f.activePair == 1 ? 1 : 2};
         for (int pair : order)
