@@ -80,6 +80,7 @@ private:
 
     zdxKeyAssignments m_assignments;
     std::vector<zdxKeyMappingRow> m_rows; // the command list's rows, by item data
+    std::vector<wxString> m_listedKeys;   // the key list's rows as stored, not as shown
     int m_keySet = 4;
     wxString m_captured; // the stored form of the combination in the new-key field
     bool m_keysChanged = false;
