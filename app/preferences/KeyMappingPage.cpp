@@ -160,10 +160,15 @@ bool KeyMappingPage::WriteKeyMapping()
     const wxString selected = SelectedCommand();
     m_assignments.Load(path);
     FillCommandList();
-    for (size_t row = 0; row < m_rows.size(); ++row)
-        if (m_rows[row].name == selected)
-            SelectRow(static_cast<long>(row));
+    SelectCommand(selected);
     return true;
+}
+
+void KeyMappingPage::SelectCommand(const wxString& name)
+{
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].name == name)
+            SelectRow(static_cast<long>(row));
 }
 
 void KeyMappingPage::FillCommandList()
@@ -250,7 +255,11 @@ void KeyMappingPage::OnKeySetSelected(wxCommandEvent& event)
     if (event.GetSelection() == m_keySet || event.GetSelection() == wxNOT_FOUND)
         return;
     m_keySet = event.GetSelection();
+    // Refilling drops the selection and the key list: the command stays chosen and
+    // lists its keys of the new set.
+    const wxString selected = SelectedCommand();
     FillCommandList();
+    SelectCommand(selected);
     m_remove->Enable(false);
 }
 

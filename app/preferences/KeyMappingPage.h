@@ -50,6 +50,8 @@ private:
     void CreateControls();
     void FillCommandList();
     void SelectRow(long row);
+    // Selects the row of the command with this id name, if the list has one.
+    void SelectCommand(const wxString& name);
     // The id name of the selected command; empty when none is selected.
     wxString SelectedCommand() const;
     long SelectedRow() const;

@@ -367,13 +367,16 @@ TEST_F(KeyMappingPageTest, TheKeySetChoiceShowsItsKeysAndIsStoredOnlyByOk)
         event.SetEventObject(choice);
         choice->GetEventHandler()->ProcessEvent(event);
     };
+    // Another set keeps the chosen command and lists its keys in that set.
+    SelectCommand("3-Way Folder Compare");
+    choose(0);
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Ctrl+Alt+K"}));
     SelectCommand("Next Diff");
     choose(4);
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
     choose(1);
-    EXPECT_TRUE(KeyRows().empty());
-    EXPECT_EQ(Commands()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), -1);
-    SelectCommand("Next Diff");
+    EXPECT_EQ(Commands()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED),
+              RowOf("Next Diff"));
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"F3"}));
     // Ctrl is captured under the name the set's defaults use.
     Chord({kControl}, 'j');
