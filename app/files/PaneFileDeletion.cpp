@@ -90,8 +90,9 @@ bool DeletePaneFile(const wxString& path, int side, zdxPaneFileHolder& holder, z
     const bool toTrash = trash.CanTake(path);
     wxString text = question;
     text.Replace("%filename%", path);
-    if (!toTrash)
-        text += wxS("\n\n") + _("No trash can take it: it will be deleted permanently.");
+    // The user is told where the file goes, the trash or nowhere.
+    text += wxS("\n\n") + (toTrash ? _("It will be moved to the Trash.")
+                                   : _("No trash can take it: it will be deleted permanently."));
     // Enter answers No: a file goes only when Yes is chosen.
     if (ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kIconWarning |
                                          zdxBoxStyle::kNoDefault) != zdxANSWER_YES)

@@ -1,9 +1,9 @@
 // Deleting the file a pane of a text or binary session shows: the user is asked (No is
-// the default answer), the pane lets go of the file, and the file goes to the desktop's
-// trash; where no trash can take it, the question says it will be deleted permanently
-// and it is then removed. What the path names goes itself: a symbolic link goes as a
-// link, the file it points to stays. Every failure is said through the prompt service
-// and leaves the file where it was.
+// the default answer) and told where the file goes, the pane lets go of the file, and
+// the file goes to the desktop's trash; where no trash can take it, the question says
+// it will be deleted permanently and it is then removed. What the path names goes
+// itself: a symbolic link goes as a link, the file it points to stays. Every failure is
+// said through the prompt service and leaves the file where it was.
 #pragma once
 
 #include <wx/string.h>

@@ -14,16 +14,16 @@ constexpr int kMacKeySet = 4;
 zdxCapturedShortcut CaptureShortcut(int keyCode, bool control, bool alt, bool shift, int keySet)
 {
     zdxCapturedShortcut captured;
-    const auto hold = [&captured](bool held, const char* name) {
+    const auto hold = [&captured](bool held, const char* shown, const char* stored) {
         if (!held)
             return;
-        captured.shown += wxGetTranslation(name) + wxGetTranslation(" + ");
-        captured.stored += wxString(name) + "+";
+        captured.shown += wxGetTranslation(shown) + wxGetTranslation(" + ");
+        captured.stored += wxString(stored) + "+";
     };
-    hold(control && keySet == kMacKeySet, "Cmd");
-    hold(control && keySet != kMacKeySet, "Ctrl");
-    hold(alt, "Alt");
-    hold(shift, "Shift");
+    // The field names the keys as the menus do: the Cmd key is the toolkit's Ctrl.
+    hold(control, "Ctrl", keySet == kMacKeySet ? "Cmd" : "Ctrl");
+    hold(alt, "Alt", "Alt");
+    hold(shift, "Shift", "Shift");
     const wxString key = StoredNameOfKey(keyCode);
     captured.complete = !key.empty();
     captured.shown += key;

@@ -13,5 +13,6 @@ struct zdxCapturedShortcut
 };
 
 // The combination of keyCode with the held modifiers. The Ctrl key is captured under
-// the name the key set's defaults give it: "Cmd" in key set 4, "Ctrl" in the others.
+// the name the key set's defaults give it: "Cmd" in key set 4, "Ctrl" in the others;
+// it is shown as "Ctrl", as the menus name it.
 zdxCapturedShortcut CaptureShortcut(int keyCode, bool control, bool alt, bool shift, int keySet);

@@ -25,7 +25,9 @@ bool Excluded(const Commands& record)
     const int id = static_cast<int>(CommandNumber(record.ID));
     return std::find(std::begin(kToolbarExcludedCommandIds), std::end(kToolbarExcludedCommandIds),
                      id) != std::end(kToolbarExcludedCommandIds) ||
-           Text(record.Group) == kInternalUseOnlyGroup;
+           Text(record.Group) == kInternalUseOnlyGroup ||
+           // Rows without a label only mark the ends of an id range.
+           record.PlainLabel.Strip(wxString::both).empty();
 }
 
 zdxToolbarCommandRow RowOf(const Commands& record)

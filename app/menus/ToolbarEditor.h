@@ -21,7 +21,7 @@ struct zdxToolbarCommandRow
 };
 
 // The rows for a group (empty: all commands) and a find text: the separator row
-// always, then every catalogue command not excluded whose plain label holds the find
+// always, then every named catalogue command not excluded whose plain label holds the find
 // text in any letter case; sorted by label in code-unit order.
 std::vector<zdxToolbarCommandRow> BuildToolbarCommandList(const wxString& group,
                                                           const wxString& findText);

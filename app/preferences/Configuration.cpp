@@ -6,6 +6,7 @@
 #include "menus/wx/CommandImages.h"
 #include "menus/wx/ToolbarManager.h"
 #include "preferences/KeyMappingPage.h"
+#include "preferences/PageBarInput.h"
 #include "preferences/PreferencePageBuilder.h"
 #include "preferences/model/DateTimePreview.h"
 #include "preferences/model/PreferencesStart.h"
@@ -246,6 +247,7 @@ void Configuration::CreateControls()
             window = CreatePage(m_book, page.panel, page.border ? wxSUNKEN_BORDER : wxNO_BORDER);
         m_book->AddPage(window, wxGetTranslation(page.label), false, int(m_book->GetPageCount()));
     }
+    TakePageBarInput(*m_book);
     grid->Add(m_book, 1, wxGROW | wxALL, 5);
 
     m_spacerRow = new wxBoxSizer(wxHORIZONTAL);

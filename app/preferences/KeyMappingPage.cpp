@@ -160,16 +160,22 @@ bool KeyMappingPage::WriteKeyMapping()
     const wxString selected = SelectedCommand();
     m_assignments.Load(path);
     FillCommandList();
-    for (size_t row = 0; row < m_rows.size(); ++row)
-        if (m_rows[row].name == selected)
-            SelectRow(static_cast<long>(row));
+    SelectCommand(selected);
     return true;
+}
+
+void KeyMappingPage::SelectCommand(const wxString& name)
+{
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        if (m_rows[row].name == name)
+            SelectRow(static_cast<long>(row));
 }
 
 void KeyMappingPage::FillCommandList()
 {
     m_commandList->DeleteAllItems();
     m_keyList->DeleteAllItems();
+    m_listedKeys.clear();
     m_rows = KeyMappingRows(m_assignments, m_keySet);
     for (size_t row = 0; row < m_rows.size(); ++row) {
         const long item =
@@ -225,8 +231,9 @@ void KeyMappingPage::ShowSelectedCommand()
     m_assign->Enable(false);
     const zdxKeyAssignment* first = m_assignments.FirstOf(name);
     m_description->ChangeValue(first ? wxGetTranslation(first->description) : wxString());
-    for (const wxString& key : m_assignments.KeysOf(name, m_keySet))
-        m_keyList->InsertItem(m_keyList->GetItemCount(), key);
+    m_listedKeys = m_assignments.KeysOf(name, m_keySet);
+    for (const wxString& key : m_listedKeys)
+        m_keyList->InsertItem(m_keyList->GetItemCount(), ShownKeyText(key));
 }
 
 void KeyMappingPage::TellChanged()
@@ -248,7 +255,11 @@ void KeyMappingPage::OnKeySetSelected(wxCommandEvent& event)
     if (event.GetSelection() == m_keySet || event.GetSelection() == wxNOT_FOUND)
         return;
     m_keySet = event.GetSelection();
+    // Refilling drops the selection and the key list: the command stays chosen and
+    // lists its keys of the new set.
+    const wxString selected = SelectedCommand();
     FillCommandList();
+    SelectCommand(selected);
     m_remove->Enable(false);
 }
 
@@ -285,13 +296,13 @@ void KeyMappingPage::OnRemove(wxCommandEvent&)
 {
     const long command = SelectedRow();
     const long key = m_keyList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-    if (command < 0 || key < 0)
+    if (command < 0 || key < 0 || static_cast<size_t>(key) >= m_listedKeys.size())
         return;
-    wxString text = m_keyList->GetItemText(key);
-    text.Replace(wxS(" "), wxString());
-    m_assignments.Remove(m_rows[static_cast<size_t>(command)].name, m_keySet, text);
+    m_assignments.Remove(m_rows[static_cast<size_t>(command)].name, m_keySet,
+                         m_listedKeys[static_cast<size_t>(key)]);
     SetRowLook(command);
     m_keyList->DeleteItem(key);
+    m_listedKeys.erase(m_listedKeys.begin() + key);
     m_keysChanged = true;
     m_remove->Enable(false);
     TellChanged();

@@ -50,6 +50,8 @@ private:
     void CreateControls();
     void FillCommandList();
     void SelectRow(long row);
+    // Selects the row of the command with this id name, if the list has one.
+    void SelectCommand(const wxString& name);
     // The id name of the selected command; empty when none is selected.
     wxString SelectedCommand() const;
     long SelectedRow() const;
@@ -80,6 +82,7 @@ private:
 
     zdxKeyAssignments m_assignments;
     std::vector<zdxKeyMappingRow> m_rows; // the command list's rows, by item data
+    std::vector<wxString> m_listedKeys;   // the key list's rows as stored, not as shown
     int m_keySet = 4;
     wxString m_captured; // the stored form of the combination in the new-key field
     bool m_keysChanged = false;

@@ -418,8 +418,8 @@ TEST_F(BinaryPane, DeleteAsksAndEnterOrNoKeepTheFile)
     View(1).DeleteFileData(true);
     EXPECT_FALSE(TempDir::Exists(dir.File("one.bin")));
     EXPECT_FALSE(Pane(1).IsLoaded());
-    EXPECT_EQ(prompts.boxes[0].text,
-              "Are you sure you want to delete '" + dir.File("one.bin") + "'");
+    EXPECT_EQ(prompts.boxes[0].text, "Are you sure you want to delete '" + dir.File("one.bin") +
+                                         "'\n\nIt will be moved to the Trash.");
     const std::vector<TrashedEntry> trashed = TrashedEntries(desktop.File("data/Trash"));
     ASSERT_EQ(trashed.size(), 1u);
     EXPECT_EQ(trashed[0].path, dir.File("one.bin"));

@@ -83,7 +83,7 @@ TEST_F(PaneFileDeletion, AConfirmedDeletionClosesThePaneFirstAndTrashesOnlyThatF
     prompts.AnswerBox(zdxANSWER_YES);
     EXPECT_TRUE(DeletePaneFile(Path("left.txt"), 1, holder, trash));
     ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, Question("left.txt"));
+    EXPECT_EQ(prompts.boxes[0].text, Question("left.txt") + "\n\nIt will be moved to the Trash.");
     EXPECT_EQ(prompts.boxes[0].style, kQuestionStyle);
     EXPECT_EQ(holder.closed, std::vector<int>{1});
     EXPECT_FALSE(Exists("left.txt"));

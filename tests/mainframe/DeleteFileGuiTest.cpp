@@ -52,7 +52,8 @@ protected:
     }
     wxString Question(const char* name) const
     {
-        return "Are you sure you want to delete " + PathOf(name) + "?";
+        return "Are you sure you want to delete " + PathOf(name) +
+               "?\n\nIt will be moved to the Trash.";
     }
     std::string TrashFolder() const { return sandbox.Root().File("data/Trash"); }
     // Puts every trashed file back where it came from; how many there were.

@@ -60,10 +60,10 @@ TEST(ShortcutCapture, TheCasesOfTheNewKeyField)
         const char* stored;
         bool complete;
     } cases[] = {
-        {'N', true, false, true, 4, "Cmd + Shift + N", "Cmd+Shift+N", true},
+        {'N', true, false, true, 4, "Ctrl + Shift + N", "Cmd+Shift+N", true},
         {'N', true, false, true, 0, "Ctrl + Shift + N", "Ctrl+Shift+N", true},
         {'j', true, true, false, 2, "Ctrl + Alt + J", "Ctrl+Alt+J", true},
-        {WXK_SPACE, true, false, false, 4, "Cmd + Space", "Cmd+Space", true},
+        {WXK_SPACE, true, false, false, 4, "Ctrl + Space", "Cmd+Space", true},
         {WXK_F3, false, false, false, 0, "F3", "F3", true},
         {WXK_BACK, false, true, false, 0, "Alt + Back", "Alt+Back", true},
         {WXK_INSERT, false, false, true, 0, "Shift + Insert", "Shift+Insert", true},
@@ -71,7 +71,7 @@ TEST(ShortcutCapture, TheCasesOfTheNewKeyField)
         // modifiers only.
         {':', true, false, false, 0, "Ctrl + ", "Ctrl+", false},
         {'|', false, false, false, 0, "", "", false},
-        {'+', true, false, false, 4, "Cmd + ", "Cmd+", false},
+        {'+', true, false, false, 4, "Ctrl + ", "Cmd+", false},
         {WXK_NUMPAD0, true, false, false, 0, "Ctrl + ", "Ctrl+", false},
         {WXK_NUMPAD_INSERT, false, false, false, 0, "", "", false},
         {WXK_CAPITAL, false, false, false, 0, "", "", false},
@@ -79,7 +79,7 @@ TEST(ShortcutCapture, TheCasesOfTheNewKeyField)
         {WXK_SCROLL, false, false, false, 0, "", "", false},
         {WXK_PAUSE, false, false, false, 0, "", "", false},
         {WXK_SHIFT, false, false, true, 0, "Shift + ", "Shift+", false},
-        {WXK_CONTROL, true, false, false, 4, "Cmd + ", "Cmd+", false},
+        {WXK_CONTROL, true, false, false, 4, "Ctrl + ", "Cmd+", false},
         {WXK_HOME, false, false, false, 0, "", "", false},
         {0x00E9, false, false, false, 0, "", "", false},
     };

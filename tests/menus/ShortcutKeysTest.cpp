@@ -120,4 +120,31 @@ TEST(KeyNames, MenuTextsUseTheToolkitNotation)
     EXPECT_EQ(ToMenuAcceleratorText(wxString()), wxString());
 }
 
+// The Key Mapping page names keys as the toolkit's menus label them (Shift, Ctrl, Alt).
+TEST(KeyNames, ShownKeysFollowTheMenuLabels)
+{
+    const struct
+    {
+        const wchar_t* stored;
+        const wchar_t* shown;
+    } cases[] = {
+        {L"Cmd+Alt+Shift+K", L"Shift+Ctrl+Alt+K"},
+        {L"Ctrl+Alt+Shift+K", L"Shift+Ctrl+Alt+K"},
+        {L"Cmd+Alt+K", L"Ctrl+Alt+K"},
+        {L"alt+shift+cmd+F9", L"Shift+Ctrl+Alt+F9"},
+        {L"Cmd+Ctrl+L", L"Ctrl+L"},
+        {L"Alt+Left", L"Alt+Left"},
+        {L"F5", L"F5"},
+        {L"Shift+Delete", L"Shift+Delete"},
+        // Not modifiers and one key: left as stored.
+        {L"", L""},
+        {L"NONE", L"NONE"},
+        {L"Cmd+", L"Cmd+"},
+        {L"Cmd+Shift", L"Cmd+Shift"},
+        {L"Hyper+K", L"Hyper+K"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShownKeyText(c.stored), wxString(c.shown)) << c.stored;
+}
+
 } // namespace

@@ -61,7 +61,7 @@ protected:
     ScriptedPrompts prompts_;
 };
 
-TEST_F(ToolbarEditorTest, CommandListHoldsTheSeparatorAndNoExcludedOrInternalCommand)
+TEST_F(ToolbarEditorTest, CommandListHoldsTheSeparatorAndOnlyNamedOfferedCommands)
 {
     const auto all = BuildToolbarCommandList(wxString(), wxString());
     ASSERT_FALSE(all.empty());
@@ -78,6 +78,8 @@ TEST_F(ToolbarEditorTest, CommandListHoldsTheSeparatorAndNoExcludedOrInternalCom
         EXPECT_NE(row.command.Group, kInternalUseOnlyGroup) << row.command.Name;
         EXPECT_NE(id, 30264) << "the catalogue makes 30264 internal";
         EXPECT_EQ(row.command.Label.find('&'), wxString::npos) << row.command.Label;
+        // A row without a name (the ends of the themes' id range) cannot be told apart.
+        EXPECT_FALSE(row.command.Label.Strip(wxString::both).empty()) << row.command.Name;
         EXPECT_TRUE(row.command.CustomLabel.empty());
     }
     // Nothing matches: the separator row is still there.

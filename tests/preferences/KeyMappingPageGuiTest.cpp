@@ -181,18 +181,18 @@ TEST_F(KeyMappingPageTest, AnAssignedKeyIsWrittenAndTheMenusBindIt)
 {
     EXPECT_EQ(Control<wxChoice>(KeyMappingPage::kKeySetId)->GetSelection(), 4);
     SelectCommand("Next Diff");
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
     EXPECT_TRUE(Bold("Next Diff"));
     EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(), "Next Diff");
     Chord({kControl, kAlt}, 'j');
-    EXPECT_EQ(pressed_, "Cmd + Alt + J");
-    EXPECT_EQ(NewKey()->GetValue(), "Cmd + Alt + J");
+    EXPECT_EQ(pressed_, "Ctrl + Alt + J");
+    EXPECT_EQ(NewKey()->GetValue(), "Ctrl + Alt + J");
     EXPECT_EQ(Current(), wxString());
     EXPECT_TRUE(Enabled(KeyMappingPage::kAssignId));
     const int notices = changeNotices_;
     Click(KeyMappingPage::kAssignId);
     EXPECT_GT(changeNotices_, notices);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N", "Cmd+Alt+J"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N", "Ctrl+Alt+J"}));
     EXPECT_EQ(NewKey()->GetValue(), wxString());
     EXPECT_FALSE(Enabled(KeyMappingPage::kAssignId));
     ASSERT_TRUE(page_->KeysChanged());
@@ -234,11 +234,11 @@ TEST_F(KeyMappingPageTest, AKeyAnotherCommandHoldsMovesOnlyWhenTheUserSaysYes)
     EXPECT_EQ(prompts_.boxes[0].text,
               "Do you want to add this and delete the existing assignment?");
     EXPECT_FALSE(page_->KeysChanged());
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
 
     prompts_.AnswerBox(zdxANSWER_YES);
     Click(KeyMappingPage::kAssignId);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N", "Cmd+Alt+K"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N", "Ctrl+Alt+K"}));
     EXPECT_FALSE(Bold("3-Way Folder Compare"));
     // A key held by a command the list does not show asks too, and moves.
     Chord({kControl, kAlt, kShift}, 'K');
@@ -267,7 +267,7 @@ TEST_F(KeyMappingPageTest, ARemovedKeyNeitherShowsNorFires)
     // Cancel, then the dialog opened again: the key is back and the file untouched.
     page_->LoadKeyMapping();
     SelectCommand("Next Diff");
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
     Select(Keys(), 0);
     Click(KeyMappingPage::kRemoveId);
     ASSERT_TRUE(page_->WriteKeyMapping());
@@ -300,7 +300,7 @@ TEST_F(KeyMappingPageTest, DefaultsTakeEffectOnlyWithOk)
     page_->LoadKeyMapping();
     EXPECT_EQ(File(), edited);
     SelectCommand("Next Diff");
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+F9", "Cmd+Shift+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Ctrl+F9", "Shift+Ctrl+N"}));
     prompts_.AnswerBox(zdxANSWER_YES);
     Click(KeyMappingPage::kDefaultsId);
     ASSERT_TRUE(page_->WriteKeyMapping());
@@ -317,16 +317,16 @@ TEST_F(KeyMappingPageTest, TheNewKeyFieldTakesOnlyKeysTheMenusBind)
         const char* pressed;
         const char* left; // after every key is let go
     } cases[] = {
-        {{kControl, kShift}, kF9, "Cmd + Shift + F9", "Cmd + Shift + F9"},
+        {{kControl, kShift}, kF9, "Ctrl + Shift + F9", "Ctrl + Shift + F9"},
         {{}, kF9, "F9", "F9"},
-        {{kControl}, kBackSpace, "Cmd + Back", "Cmd + Back"},
+        {{kControl}, kBackSpace, "Ctrl + Back", "Ctrl + Back"},
         {{}, kBackSpace, "", ""},
         {{}, kHome, "", ""},
-        {{kControl}, kHome, "Cmd + ", ""},
+        {{kControl}, kHome, "Ctrl + ", ""},
         // The display hands a colon as Shift and its key, so no separator is stored.
-        {{kControl, kShift}, ':', "Cmd + Shift + ;", "Cmd + Shift + ;"},
+        {{kControl, kShift}, ':', "Ctrl + Shift + ;", "Ctrl + Shift + ;"},
         {{}, kTab, "TAB", "TAB"},
-        {{kControl}, ' ', "Cmd + Space", "Cmd + Space"},
+        {{kControl}, ' ', "Ctrl + Space", "Ctrl + Space"},
     };
     for (const auto& c : cases) {
         Chord(c.modifiers, c.key);
@@ -367,13 +367,16 @@ TEST_F(KeyMappingPageTest, TheKeySetChoiceShowsItsKeysAndIsStoredOnlyByOk)
         event.SetEventObject(choice);
         choice->GetEventHandler()->ProcessEvent(event);
     };
+    // Another set keeps the chosen command and lists its keys in that set.
+    SelectCommand("3-Way Folder Compare");
+    choose(0);
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Ctrl+Alt+K"}));
     SelectCommand("Next Diff");
     choose(4);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
     choose(1);
-    EXPECT_TRUE(KeyRows().empty());
-    EXPECT_EQ(Commands()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), -1);
-    SelectCommand("Next Diff");
+    EXPECT_EQ(Commands()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED),
+              RowOf("Next Diff"));
     EXPECT_EQ(KeyRows(), (std::vector<wxString>{"F3"}));
     // Ctrl is captured under the name the set's defaults use.
     Chord({kControl}, 'j');
@@ -394,7 +397,7 @@ TEST_F(KeyMappingPageTest, AFailedWriteIsToldAndKeepsTheChanges)
     ASSERT_EQ(::mkdir(GetCommandsXmlPath().utf8_string().c_str(), 0700), 0);
     page_->LoadKeyMapping();
     SelectCommand("Next Diff");
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
     Chord({kControl}, kF9);
     Click(KeyMappingPage::kAssignId);
     prompts_.AnswerBox(zdxANSWER_OK);
@@ -415,7 +418,7 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
 {
     auto catalog = std::make_unique<TestCatalog>("msgid \"Next Diff\"\nmsgstr \"N\xC3\xA4"
                                                  "chster Unterschied\"\n\n"
-                                                 "msgid \"Cmd\"\nmsgstr \"Strg\"\n");
+                                                 "msgid \"Ctrl\"\nmsgstr \"Strg\"\n");
     ASSERT_TRUE(catalog->Installed());
     InitCommandStrings();
     // The file keeps the labels it was written with; the rows show the translation.
@@ -423,12 +426,12 @@ TEST_F(KeyMappingPageTest, UnderATranslationRowsFindTheirKeysAndStoreUntranslate
     const wxString translated = wxString::FromUTF8("N\xC3\xA4"
                                                    "chster Unterschied");
     SelectCommand(translated);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N"}));
     EXPECT_EQ(Control<wxTextCtrl>(KeyMappingPage::kDescriptionId)->GetValue(), translated);
     Chord({kControl, kAlt}, 'j');
     EXPECT_EQ(NewKey()->GetValue(), "Strg + Alt + J");
     Click(KeyMappingPage::kAssignId);
-    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Cmd+Shift+N", "Cmd+Alt+J"}));
+    EXPECT_EQ(KeyRows(), (std::vector<wxString>{"Shift+Ctrl+N", "Ctrl+Alt+J"}));
     EXPECT_TRUE(page_->WriteKeyMapping());
     catalog.reset();
     InitCommandStrings();
@@ -441,7 +444,7 @@ TEST_F(KeyMappingPageTest, TheFirstOpeningShowsTheStoredKeySet)
     {
         int stored, shown;
         const char* firstKey; // of the first row, "3-Way Folder Compare"
-    } cases[] = {{-1, 4, "Cmd+Alt+K"}, {2, 2, "Ctrl+Alt+K"}};
+    } cases[] = {{-1, 4, "Ctrl+Alt+K"}, {2, 2, "Ctrl+Alt+K"}};
     for (const auto& c : cases) {
         file_.Sandbox().Settings().m_keyMapMode = c.stored;
         auto* page = new KeyMappingPage(frame_);
