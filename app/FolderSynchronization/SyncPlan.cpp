@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <set>
 #include <sys/statvfs.h>
 #include <vector>
 #include <wx/intl.h>
@@ -175,6 +176,20 @@ struct PlanWalk
             MergeRow(*sub, inner, source);
     }
 
+    // The folders above row that the target side lacks, outermost first and each once:
+    // a row chosen inside them is copied into folders made for it.
+    void MissingFolders(directory_result_file_data& row, int source,
+                        std::set<const directory_result_file_data*>& made)
+    {
+        std::vector<directory_result_file_data*> missing;
+        for (directory_result_file_data* at = row.parent; at && at->parent; at = at->parent)
+            if (!(at->row_flags & ZD_ROW_ROOT) && at->name && !Present(*at, 1 - source))
+                missing.push_back(at);
+        for (auto at = missing.rbegin(); at != missing.rend(); ++at)
+            if (made.insert(*at).second)
+                AddCopy(**at, FolderOf(**at), source, 0);
+    }
+
     // A deletion: a folder's shown contents before the folder.
     void DeleteRow(directory_result_file_data& row, const std::string& rel)
     {
@@ -291,9 +306,14 @@ void BuildMergeJob(directory_result_file_data* const* rows, size_t count, bool l
 {
     PlanWalk walk{job, shown, {job.m_nLeftSide, job.m_nRightSide, -1}};
     job.m_bLeftToRight = leftToRight ? 1 : 0;
-    for (size_t at = 0; at < count; ++at)
-        if (rows[at] && rows[at]->name)
-            walk.MergeRow(*rows[at], PlanWalk::FolderOf(*rows[at]), leftToRight ? 0 : 1);
+    const int source = leftToRight ? 0 : 1;
+    std::set<const directory_result_file_data*> made;
+    for (size_t at = 0; at < count; ++at) {
+        if (!rows[at] || !rows[at]->name)
+            continue;
+        walk.MissingFolders(*rows[at], source, made);
+        walk.MergeRow(*rows[at], PlanWalk::FolderOf(*rows[at]), source);
+    }
 }
 
 void BuildDeleteJob(directory_result_file_data* const* rows, size_t count, CDirMergeD3M& job,

@@ -82,6 +82,7 @@ zdMDIChildFrame::zdMDIChildFrame(wxWindow* parent, zdxCompareWindowOwner* owner,
 
 zdMDIChildFrame::~zdMDIChildFrame()
 {
+    EndFolderWork();
     SetClosing(true);
     WaitForComparison();
     DrainPendingEvents();
@@ -89,6 +90,12 @@ zdMDIChildFrame::~zdMDIChildFrame()
     DropBinaryPanes();
     DropFolderSession();
     m_modes.reset();
+}
+
+void zdMDIChildFrame::EndFolderWork()
+{
+    if (m_folder)
+        m_folder->EndWork();
 }
 
 // Queued events own their payloads (progress texts, worker results): they are

@@ -572,6 +572,9 @@ private:
 protected:
     // Stops the comparison and handles the events its worker queued until it has ended.
     void WaitForComparison();
+    // The folder session's workers reach the window until they are joined: each
+    // destructor ends them first, before its part of the window goes.
+    void EndFolderWork();
 
 private:
     void CheckedPanes(stCheckedPane (&panes)[3]) const;

@@ -77,8 +77,11 @@ void zdMDIChildFrame::ShowProgressText()
     if (!m_progressTextPending)
         return;
     m_progressTextPending = false;
+    // A folder session's result field keeps its own texts while its work runs.
+    const int field = IsFolderMode(GetCompareMode()) ? zdxCompareWindowOwner::kStatusProgress
+                                                     : zdxCompareWindowOwner::kStatusResult;
     if (m_owner && !IsClosing())
-        m_owner->SetStatusText(zdxCompareWindowOwner::kStatusResult, m_progressText);
+        m_owner->SetStatusText(field, m_progressText);
 }
 
 // Every stage handler releases the waiting worker as its last step, on every path.

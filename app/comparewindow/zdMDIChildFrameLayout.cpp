@@ -421,6 +421,8 @@ void zdMDIChildFrame::MakeFolderSession()
 
 void zdMDIChildFrame::DropFolderSession()
 {
+    // Its workers end before the views they answer to go.
+    EndFolderWork();
     for (int side = 1; side <= 3 && m_folder; ++side) {
         if (CZDTreeCtrlEx* view = m_folder->View(side))
             view->Destroy();

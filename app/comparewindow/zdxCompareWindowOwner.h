@@ -16,8 +16,10 @@ struct zdSessionDetails;
 class zdxCompareWindowOwner
 {
 public:
-    // The status bar field of a comparison's summary.
+    // The status bar field of a comparison's summary, and the one of folder work's
+    // progress.
     static constexpr int kStatusResult = 4;
+    static constexpr int kStatusProgress = 0;
 
     virtual ~zdxCompareWindowOwner() = default;
     virtual void SetStatusText(int field, const wxString& text) = 0;
@@ -41,6 +43,9 @@ public:
     virtual bool OpenComparison(const zdSessionDetails& /*details*/) { return false; }
     // Shows a file in the file preview; the empty path clears it.
     virtual void PreviewFile(const wxString& /*path*/) {}
+    // The window's long work has started: while the window is in front, its Stop shows
+    // until the work has ended.
+    virtual void OnWorkStarted(wxWindow* /*window*/) {}
     // Pops a menu up on window at a point of its client area; its commands go to the
     // menu's own handlers.
     virtual void ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at);

@@ -33,21 +33,6 @@ namespace {
 // The show filters' hide bits: all, differences, matches.
 constexpr int kShowFilterBits[] = {0, 33, 342};
 
-// A run's progress: only the stop request is kept.
-class StopProgress : public zdxProgressReporter
-{
-public:
-    explicit StopProgress(const std::atomic<bool>& stop) : m_stop(stop) {}
-    void SetInitData(std::uint64_t, const wxString&, int, bool) override {}
-    void SetInitDataReqursive(const wxString&, int, int, int, bool) override {}
-    bool setIncrement(std::uint64_t) override { return !m_stop.load(); }
-    void SetComplete(unsigned) override {}
-    void SetAborted(unsigned) override {}
-
-private:
-    const std::atomic<bool>& m_stop;
-};
-
 wxTreeItemId ItemOf(long item)
 {
     return wxTreeItemId(reinterpret_cast<void*>(item));
@@ -93,12 +78,23 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
 
 zdxFolderCompareWindow::~zdxFolderCompareWindow()
 {
+    EndWork();
+    WriteBackAtClose();
+    *m_alive = false;
+}
+
+void zdxFolderCompareWindow::EndWork()
+{
     m_closing.store(true);
     m_stop.store(true);
     m_runs->Close();
     m_modes->Close();
-    WriteBackAtClose();
-    *m_alive = false;
+}
+
+void zdxFolderCompareWindow::WorkStarted()
+{
+    if (zdxCompareWindowOwner* owner = m_frame.Owner())
+        owner->OnWorkStarted(&m_frame);
 }
 
 CZDTreeCtrlEx* zdxFolderCompareWindow::MakeView(int side, wxWindow* parent)
@@ -245,7 +241,7 @@ FolderRunSettings zdxFolderCompareWindow::GetRunSettings()
 
 std::unique_ptr<zdxProgressReporter> zdxFolderCompareWindow::MakeProgress()
 {
-    return std::make_unique<StopProgress>(m_stop);
+    return m_frame.CreateProgress();
 }
 
 void zdxFolderCompareWindow::RequestValidation(unsigned remoteFlags)
@@ -279,11 +275,15 @@ void zdxFolderCompareWindow::CompareFolderThread(stDirCompareParamsNew& params)
 
 void zdxFolderCompareWindow::RunStarting(directory_result_file_data* below)
 {
+    WorkStarted();
     const long entry = below ? m_index.OfRecord(below) : FolderRowIndex::npos;
     EachView([&](CZDTreeCtrlEx& view) {
-        if (!below)
+        if (!below) {
             view.KeepTexts(view.GetRootItem());
-        else if (const long item = m_index.Item(entry, view.Side()))
+            // A whole run makes new records: no choice is kept across it.
+            view.UnselectAll();
+            view.SetCurrentItem(wxTreeItemId());
+        } else if (const long item = m_index.Item(entry, view.Side()))
             view.KeepTexts(ItemOf(item));
     });
 }
@@ -361,6 +361,11 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
 {
     // Every fill follows a renumbering: the rows' actions from the rules first.
     m_modes->AfterRenumber();
+    // Every pane goes on from the row the active pane shows first, so the rows stay in
+    // line whatever scrolled it.
+    const CZDTreeCtrlEx* active = View(SelectionSide());
+    const int firstRow = active ? active->GetScrollPos(wxVERTICAL) : 0;
+    const std::array<ViewChoice, 3> choices = TakeChoices();
     m_filling = true;
     EachView([](CZDTreeCtrlEx& view) {
         view.Freeze();
@@ -376,13 +381,52 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
     }
     for (int side = 1; side <= SideCount(); ++side)
         GiveImages(side);
-    EachView([](CZDTreeCtrlEx& view) {
+    EachView([firstRow](CZDTreeCtrlEx& view) {
         view.FMSSetColumnWidthForAll(-1);
         view.fillStripColor();
         view.Thaw();
+        int first = firstRow;
+        view.SetScrollPosition(first, wxVERTICAL, view.GetScrollPos(wxHORIZONTAL));
     });
+    GiveChoices(choices);
     m_filling = false;
     StoreSessionLayout();
+}
+
+std::array<zdxFolderCompareWindow::ViewChoice, 3> zdxFolderCompareWindow::TakeChoices() const
+{
+    std::array<ViewChoice, 3> choices;
+    for (int side = 1; side <= SideCount(); ++side) {
+        const CZDTreeCtrlEx* view = View(side);
+        if (!view)
+            continue;
+        wxArrayTreeItemIds items;
+        view->GetSelections(items);
+        for (const wxTreeItemId& item : items)
+            choices[side - 1].chosen.push_back(view->RecordOf(item));
+        choices[side - 1].current = view->RecordOf(view->GetSelection());
+    }
+    return choices;
+}
+
+// A fill makes new rows: without the choice given back, the next key would start from
+// the top row and the commands would find nothing chosen.
+void zdxFolderCompareWindow::GiveChoices(const std::array<ViewChoice, 3>& choices)
+{
+    for (int side = 1; side <= SideCount(); ++side) {
+        CZDTreeCtrlEx* view = m_views[side - 1];
+        if (!view)
+            continue;
+        const auto itemOf = [&](const directory_result_file_data* record) {
+            return record ? m_index.Item(m_index.OfRecord(record), side) : 0;
+        };
+        for (const directory_result_file_data* record : choices[side - 1].chosen) {
+            if (const long item = itemOf(record))
+                view->SelectItem(ItemOf(item), wxTreeItemId(), false);
+        }
+        if (const long item = itemOf(choices[side - 1].current))
+            view->SetCurrentItem(ItemOf(item));
+    }
 }
 
 // Columns and hide lists go into the session record, which the session string keeps.
@@ -433,16 +477,13 @@ void zdxFolderCompareWindow::OnRowToggled(int, directory_result_file_data* row, 
 // fills the views again when it ends.
 bool zdxFolderCompareWindow::CompareNested(directory_result_file_data* row)
 {
-    bool notCompared = false;
+    if (!NeedsCompareToOpen(*row, SideCount()) || IsComparing())
+        return false;
     wxString paths[3];
     for (int side = 1; side <= SideCount(); ++side) {
-        if (!(row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) || !row->path[side - 1])
-            continue;
-        paths[side - 1] = row->path[side - 1];
-        notCompared = notCompared || row->disp_status[side - 1] == ZD_CODE_FOLDER_NOT_COMPARED;
+        if ((row->status & ZdStatusBit(ZD_ST_PRESENT + side - 1)) && row->path[side - 1])
+            paths[side - 1] = row->path[side - 1];
     }
-    if (!notCompared || IsComparing())
-        return false;
     m_stop.store(false);
     row->view_flags |= ZD_VIEW_EXPANDED;
     m_modes->GetNestedResult(paths[0], paths[1], paths[2], row);

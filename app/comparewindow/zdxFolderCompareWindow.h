@@ -2,9 +2,10 @@
 // and the owner of the side views. It hands each run the session's settings, brings
 // the engine's validation to the user-interface thread, fills the views row for row
 // (a placeholder row where a side lacks the entry) with status images and colours,
-// and keeps the panes in step on expansion and selection. The compare window owns
-// it while its folder layout exists; closing stops and joins the controller's
-// workers before the views go.
+// and keeps the panes in step on expansion and selection. Its runs report progress
+// through the compare window's session progress. The compare window owns it while
+// its folder layout exists; a closing window ends its work (EndWork) before any part
+// of the window goes, since the workers reach the window until they are joined.
 #pragma once
 
 #include "Widgets/CStatusToIndex.h"
@@ -27,6 +28,7 @@
 #include "folderview/FolderViewOwner.h"
 #include "folderview/model/FolderColumnChooser.h"
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -70,6 +72,8 @@ public:
     bool Go();
     bool IsComparing() const { return m_modes->IsComparing(); }
     void Stop() { m_stop.store(true); }
+    // Stops every run and job and joins their workers; nothing runs again.
+    void EndWork();
     // Show All (0), Show Differences (1), Show Matching (2): which rows are shown.
     void SetShowFilter(int filter);
     int ShowFilter() const { return m_showFilter; }
@@ -253,6 +257,8 @@ private:
     // What opening a row takes from the session and the settings.
     FolderOpenContext OpenContext();
     int SideCount() const { return m_mode == 2 ? 3 : 2; }
+    // Tells the window's owner that a run or job has started.
+    void WorkStarted();
     // The side whose selection the commands take: the view with the keyboard focus,
     // else the one whose selection the user changed last.
     int SelectionSide() const;
@@ -262,6 +268,14 @@ private:
                                                    const FolderCopyDirection&, wxString& refusal)>;
     bool CopyRows(int direction, const PlanMaker& makePlan);
     void AppendRow(const FolderFillStep& step);
+    // The rows chosen in a view and its current row, kept across a fill by their records.
+    struct ViewChoice
+    {
+        std::vector<directory_result_file_data*> chosen;
+        directory_result_file_data* current = nullptr;
+    };
+    std::array<ViewChoice, 3> TakeChoices() const;
+    void GiveChoices(const std::array<ViewChoice, 3>& choices);
     bool CompareNested(directory_result_file_data* row);
     void StoreSessionLayout();
     // Every row of every view opened (expand) or folded.

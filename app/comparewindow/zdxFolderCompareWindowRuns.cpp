@@ -156,6 +156,7 @@ bool zdxFolderCompareWindow::MergeFolders(std::unique_ptr<FolderJob> job, bool r
         ::ErrorMsg(_("The folder operation could not be started."));
         return false;
     }
+    WorkStarted();
     return true;
 }
 

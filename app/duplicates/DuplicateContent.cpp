@@ -38,13 +38,17 @@ public:
     {
         for (;;) {
             const ssize_t got = read(m_fd, buffer, size);
-            if (got >= 0 || errno != EINTR)
+            if (got >= 0 || errno != EINTR) {
+                m_error = got < 0 ? errno : 0;
                 return got;
+            }
         }
     }
+    wxString Failure() const override { return Reason(m_error); }
 
 private:
     int m_fd;
+    int m_error = 0;
 };
 
 // A member's data, the holes of a sparse member given as zeros.
@@ -104,6 +108,7 @@ public:
         m_position += take;
         return static_cast<ssize_t>(take);
     }
+    wxString Failure() const override { return m_reader.Error(); }
 
 private:
     int m_fd;
@@ -174,7 +179,7 @@ bool DigestContent(const stDupFileData& file, std::uint64_t limit, ContentDigest
         const ssize_t got =
             stream->Read(buffer, static_cast<size_t>(std::min<std::uint64_t>(left, kBlock)));
         if (got < 0) {
-            reason = Reason(errno);
+            reason = stream->Failure();
             return false;
         }
         if (got == 0)
@@ -230,7 +235,7 @@ bool SameContent(const stDupFileData& a, const stDupFileData& b, bool& readable,
         const ssize_t got1 = ReadFull(*first, one, kBlock);
         const ssize_t got2 = ReadFull(*second, two, kBlock);
         if (got1 < 0 || got2 < 0) {
-            reason = Reason(errno);
+            reason = (got1 < 0 ? *first : *second).Failure();
             return false;
         }
         readable = true;
@@ -250,7 +255,7 @@ bool ReadWholeContent(const stDupFileData& file, size_t limit, std::string& byte
     bytes.resize(limit + 1);
     const ssize_t got = ReadFull(*stream, &bytes[0], limit + 1);
     if (got < 0) {
-        reason = Reason(errno);
+        reason = stream->Failure();
         return false;
     }
     if (static_cast<size_t>(got) > limit) {

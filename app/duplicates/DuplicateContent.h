@@ -20,6 +20,8 @@ public:
     virtual ~ContentStream() = default;
     // Bytes read into buffer; 0 at the end, -1 on a failure.
     virtual ssize_t Read(char* buffer, size_t size) = 0;
+    // Why the last Read failed: errno is no longer the failure's once others ran.
+    virtual wxString Failure() const = 0;
 };
 
 // Null with reason when the file cannot be opened or is no longer the walk's file.

@@ -236,13 +236,20 @@ void DuplicateWalk::WalkTar(const stDupFileData& archive, bool recurse, WalkResu
         result.unreadable.push_back({archive.m_path, Reason(errno)});
         return;
     }
+    // A file that does not read as a tar to its end is no archive: it stays the plain
+    // file it is, matched by its bytes, and none of its members count.
+    std::vector<stDupFileData> members;
+    if (WalkTarMembers(archive, fd, recurse, members))
+        result.files.insert(result.files.end(), members.begin(), members.end());
+    close(fd);
+}
+
+bool DuplicateWalk::WalkTarMembers(const stDupFileData& archive, int fd, bool recurse,
+                                   std::vector<stDupFileData>& members)
+{
     ArchiveReader reader;
-    if (!reader.OpenDescriptor(fd, ArchiveKind::Tar, wxString())) {
-        result.unreadable.push_back({archive.m_path, reader.Error()});
-        reader.Close();
-        close(fd);
-        return;
-    }
+    if (!reader.OpenDescriptor(fd, ArchiveKind::Tar, wxString()))
+        return false;
     const bool archivePasses = m_filters.EnumerateDir(archive.m_path, false);
     wxString root; // with subfolders ignored: the top folder when the archive starts with one
     bool first = true;
@@ -250,12 +257,8 @@ void DuplicateWalk::WalkTar(const stDupFileData& archive, bool recurse, WalkResu
     std::uint64_t index = 0;
     for (ArchiveReader::Step step; (step = reader.Next(entry)) != ArchiveReader::Step::End;
          ++index) {
-        if (step == ArchiveReader::Step::Failed) {
-            result.unreadable.push_back({archive.m_path, reader.Error()});
-            break;
-        }
-        if (!m_control.Checkpoint())
-            break;
+        if (step == ArchiveReader::Step::Failed || !m_control.Checkpoint())
+            return false;
         if (first && step == ArchiveReader::Step::Entry && entry.type == ArchiveEntryType::Folder &&
             !entry.name.Contains("/"))
             root = entry.name;
@@ -284,10 +287,9 @@ void DuplicateWalk::WalkTar(const stDupFileData& archive, bool recurse, WalkResu
         member.m_inode = archive.m_inode;
         member.m_modifiedSeconds = archive.m_modifiedSeconds;
         member.m_modifiedNanoseconds = archive.m_modifiedNanoseconds;
-        member.m_archivePath = native;
+        member.m_archivePath = archive.NativePath();
         member.m_memberIndex = index;
-        result.files.push_back(member);
+        members.push_back(member);
     }
-    reader.Close();
-    close(fd);
+    return true;
 }

@@ -55,6 +55,10 @@ private:
     void TakeFile(const std::string& path, const std::string& name,
                   const zdPlatform::FileStatus& st, WalkResult& result);
     void WalkTar(const stDupFileData& archive, bool recurse, WalkResult& result);
+    // The candidate members of the tar open on fd; false when it does not read as a
+    // tar to its end, or the search stops.
+    bool WalkTarMembers(const stDupFileData& archive, int fd, bool recurse,
+                        std::vector<stDupFileData>& members);
 
     const zdxDuplicateCriteria& m_criteria;
     ScanControl& m_control;

@@ -25,6 +25,25 @@ wxString Reason(int error)
     return wxString::FromUTF8(std::strerror(error));
 }
 
+// A short write is no failure by itself: the rest is written, and a failing write
+// leaves its errno.
+bool WriteAll(int fd, const char* data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t put = write(fd, data, size);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0) {
+            if (put == 0)
+                errno = EIO;
+            return false;
+        }
+        data += put;
+        size -= static_cast<size_t>(put);
+    }
+    return true;
+}
+
 } // namespace
 
 bool MemberCopies::Extract(const stDupFileData& member, std::string& copyPath, wxString& reason)
@@ -56,9 +75,11 @@ bool MemberCopies::Extract(const stDupFileData& member, std::string& copyPath, w
         const ssize_t got = stream->Read(buffer, sizeof buffer);
         if (got == 0)
             break;
-        written = got > 0 && write(fd, buffer, static_cast<size_t>(got)) == got;
-        if (!written)
+        if (got < 0)
+            reason = stream->Failure();
+        else if (!WriteAll(fd, buffer, static_cast<size_t>(got)))
             reason = Reason(errno);
+        written = reason.empty();
     }
     written = close(fd) == 0 && written;
     zdPlatform::FileStatus st;

@@ -1,5 +1,7 @@
 #include "files/MapFileSupport.h"
 
+#include "files/NullDevice.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -39,10 +41,20 @@ bool GetFileAttributes(const wxString& path, struct stat& status)
     return name.data() && ::stat(name.data(), &status) == 0;
 }
 
+namespace {
+
+// A file, or the null device, which maps as an empty file.
+bool Readable(const struct stat& status)
+{
+    return S_ISREG(status.st_mode) || IsNullDevice(status);
+}
+
+} // namespace
+
 int Open(const wchar_t* path, bool& writable, struct stat& status)
 {
     struct stat before;
-    if (!path || !GetFileAttributes(path, before) || !S_ISREG(before.st_mode))
+    if (!path || !GetFileAttributes(path, before) || !Readable(before))
         return -1;
     const wxCharBuffer name = wxString(path).fn_str();
     // O_NONBLOCK keeps a file swapped for a FIFO since the check from blocking.
@@ -54,7 +66,7 @@ int Open(const wchar_t* path, bool& writable, struct stat& status)
     }
     if (fd < 0)
         return -1;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (::fstat(fd, &status) != 0 || !Readable(status)) {
         ::close(fd);
         return -1;
     }

@@ -1,5 +1,7 @@
 #include "files/OpenFailure.h"
 
+#include "files/NullDevice.h"
+
 #include <wx/intl.h>
 
 #include <cerrno>
@@ -17,9 +19,25 @@ wxString OpenFailureReason(const wxString& path)
     if (fd < 0)
         return wxString::FromUTF8(std::strerror(errno));
     struct stat info;
-    const bool folder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    const int status = ::fstat(fd, &info);
+    const int error = errno;
     ::close(fd);
-    return folder ? wxString::FromUTF8(std::strerror(EISDIR)) : wxString();
+    if (status != 0)
+        return wxString::FromUTF8(std::strerror(error));
+    if (S_ISDIR(info.st_mode))
+        return wxString::FromUTF8(std::strerror(EISDIR));
+    // A pipe or a device is never compared: only a file has its bytes to show.
+    if (!S_ISREG(info.st_mode) && !IsNullDevice(info))
+        return _("it is not a regular file");
+    return wxString();
+}
+
+wxString FileCannotBeOpenedText(const wxString& path)
+{
+    const wxString reason = OpenFailureReason(path);
+    if (reason.empty())
+        return wxString::Format(_("The file %s cannot be opened."), path);
+    return wxString::Format(_("The file %s cannot be opened: %s."), path, reason);
 }
 
 wxString CannotOpenFileText(const wxString& path)

@@ -448,6 +448,9 @@ void CDirResultNew::MatchFiles(MatchFrame& frame)
     for (int s = 0; s < 3; ++s)
         current[s] = frame.use[s] && frame.lists[s] ? frame.lists[s]->files : nullptr;
     std::vector<directory_result_file_data*> rows;
+    // Entries of rows not judged yet: they count as done only once judged, so a long
+    // content compare does not show as complete.
+    uint64_t unjudged = 0;
     uint64_t steps = 0;
     while (current[0] || current[1] || current[2]) {
         if ((m_settings.compareMethod == 2 || ++steps % kStopLookInterval == 0) &&
@@ -465,14 +468,17 @@ void CDirResultNew::MatchFiles(MatchFrame& frame)
         } else if (directory_result_file_data* row = NewRow(false)) {
             FillDirFileItemWithData(take, current, row);
             rows.push_back(row);
+            unjudged += static_cast<uint64_t>(take[0] + take[1] + take[2]);
         }
-        if (!m_progress->setIncrement(frame.progress)) {
+        if (!m_progress->setIncrement(frame.progress - unjudged)) {
             m_stopped = true;
             break;
         }
         Consume(current, take, frame.lists, false);
     }
     InsertFiles(frame, rows);
+    if (!m_stopped && !m_progress->setIncrement(frame.progress))
+        m_stopped = true;
 }
 
 bool CDirResultNew::MatchFolders(MatchFrame& frame)

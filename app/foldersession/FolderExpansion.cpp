@@ -1,5 +1,6 @@
 #include "foldersession/FolderExpansion.h"
 
+#include "folders/DirStatusDecoder.h"
 #include "folders/directory_result_file_data.h"
 
 #include <vector>
@@ -59,6 +60,20 @@ void CollapseFolderTree(directory_result_file_data* folder)
         for (directory_result_file_data* sub = at->folders; sub; sub = sub->next)
             pending.push_back(sub);
     }
+}
+
+bool NeedsCompareToOpen(const directory_result_file_data& folder, int sideCount)
+{
+    const bool listed = folder.files || folder.folders;
+    for (int side = 0; side < sideCount; ++side) {
+        if (!(folder.status & ZdSideBit(ZD_ST_PRESENT, side)) || !folder.path[side])
+            continue;
+        if (folder.disp_status[side] == ZD_CODE_FOLDER_NOT_COMPARED)
+            return true;
+        if (!listed && (folder.status & ZdSideBit(ZD_ST_NOT_COMPARED, side)))
+            return true;
+    }
+    return false;
 }
 
 void ShowExpandedRows(directory_result_file_data* folder)

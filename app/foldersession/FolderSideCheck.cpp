@@ -1,13 +1,37 @@
 #include "foldersession/FolderSideCheck.h"
 
 #include "ArchivesModule/ArchiveKind.h"
+#include "ArchivesModule/ArchiveReader.h"
 #include "files/ArchiveKinds.h"
+#include "files/OpenFailure.h"
 
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <wx/intl.h>
+
+namespace {
+
+// Opened and its first entry read, as the listing will: a side that cannot be read is
+// refused now, with the reader's reason, instead of failing once compared.
+bool ArchiveReadable(const wxString& path, uint64_t type, wxString& reason)
+{
+    // The library's own text of a file it cannot open leaves the system's reason out.
+    reason = OpenFailureReason(path);
+    if (!reason.empty())
+        return false;
+    ArchiveReader reader;
+    ArchiveEntry entry;
+    if (reader.Open(path, ArchiveKindOfSide(type, path)) &&
+        reader.Next(entry) != ArchiveReader::Step::Failed)
+        return true;
+    reason =
+        reader.Error().empty() ? wxString(_("it cannot be read as an archive")) : reader.Error();
+    return false;
+}
+
+} // namespace
 
 FolderSideCheck CheckFolderSide(const wxString& path)
 {
@@ -20,11 +44,13 @@ FolderSideCheck CheckFolderSide(const wxString& path)
         return check;
     }
     if (S_ISREG(info.st_mode)) {
-        check.archiveType = ArchiveTypeOfSide(path);
-        if (check.archiveType)
-            check.kind = FolderSideKind::File;
-        else
+        const uint64_t type = ArchiveTypeOfSide(path);
+        if (!type)
             check.reason = _("it is neither a folder nor an archive");
+        else if (ArchiveReadable(path, type, check.reason)) {
+            check.kind = FolderSideKind::File;
+            check.archiveType = type;
+        }
         return check;
     }
     if (!S_ISDIR(info.st_mode)) {

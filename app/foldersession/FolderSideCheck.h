@@ -22,7 +22,8 @@ struct FolderSideCheck
     uint64_t archiveType = 0; // File: the archive's type code (files/ArchiveKinds.h)
 };
 
-// A file is taken when its name makes it an archive the reader knows.
+// A file is taken when its name makes it an archive the reader knows and the reader
+// opens it.
 FolderSideCheck CheckFolderSide(const wxString& path);
 // The type code of an archive side named path; 0 when the name is no archive's.
 uint64_t ArchiveTypeOfSide(const wxString& path);

@@ -7,6 +7,7 @@
 #include "comparewindow/model/SessionScratch.h"
 #include "comparewindow/model/SessionSettingsDefaults.h"
 #include "comparewindow/model/TextReportSession.h"
+#include "files/OpenFailure.h"
 #include "folderview/model/FolderColumnList.h"
 #include "mainframe/HeadlessFolderSession.h"
 #include "mainframe/ReportOntoInput.h"
@@ -197,9 +198,10 @@ int TextRun(zdxCmdLineProcessor& processor, std::FILE* err)
 
     SessionScratch scratch(zdConfig::TempPath(false));
     HeadlessTextSession session(settings, scratch.Folder());
+    // One line for each file, each with its reason.
     wxString loading;
     for (const wxString& path : target.missing)
-        loading << wxString::Format(_("The file %s cannot be opened."), path);
+        loading << (loading.empty() ? "" : "\n") << FileCannotBeOpenedText(path);
     const int result = loading.empty() ? session.Compare(&loading) : -1;
     const wxString problem = ComparisonProblem(session, result, loading);
     if (!problem.empty())

@@ -135,9 +135,9 @@ bool ZandolinXApp::OnInit()
     orvThemes::ThemeStartup::LoadThemes();
 
     wxString profile;
-    m_mainFrame =
-        ZandolinXFrame::GetInstance(true, m_bFirstRun, GetRunProfileData(&profile),
-                                    [this](ZandolinXFrame& frame) { OnSessionsOpened(frame); });
+    m_mainFrame = ZandolinXFrame::GetInstance(
+        true, m_bFirstRun, GetRunProfileData(&profile), m_processor.StartKind(),
+        [this](ZandolinXFrame& frame) { OnSessionsOpened(frame); });
     if (!m_mainFrame)
         return false;
     SetTopWindow(m_mainFrame);
@@ -231,7 +231,6 @@ void ZandolinXApp::StartCommandLineSession(ZandolinXFrame& frame)
 {
     if (m_processor.IsEmpty())
         return;
-    frame.CloseAllButFirstSession();
     if (zdxSessionPage* page = frame.ActiveSessionPage()) {
         m_processor.SetTargetWindow(page);
         m_processor.ProcessParameter();

@@ -14,13 +14,13 @@
 #include "files/OpenFailure.h"
 #include "mainframe/CZD_TLNotInstalledDlg.h"
 #include "mainframe/CZDx_OrvIntegration.h"
-#include "mainframe/CompareModeNames.h"
 #include "mainframe/FrameDuplicates.h"
 #include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
 #include "mainframe/PlacesPaneWidth.h"
+#include "mainframe/StatusStopButton.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
 #include "mainframe/zdxCommandStateEvent.h"
@@ -86,14 +86,16 @@ ZandolinXFrame* g_instance = nullptr;
 } // namespace
 
 ZandolinXFrame* ZandolinXFrame::GetInstance(bool create, bool firstRun, bool runProfile,
+                                            zdxCommandLineStart commandLine,
                                             const SessionsOpened& sessionsOpened)
 {
     if (!g_instance && create)
-        g_instance = new ZandolinXFrame(firstRun, runProfile, sessionsOpened);
+        g_instance = new ZandolinXFrame(firstRun, runProfile, commandLine, sessionsOpened);
     return g_instance;
 }
 
-ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpened& sessionsOpened)
+ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineStart commandLine,
+                               const SessionsOpened& sessionsOpened)
     : wxFrame(nullptr, wxID_ANY, _("ZandolinX"), wxDefaultPosition, wxSize(1000, 700),
               wxDEFAULT_FRAME_STYLE, "frame"),
       m_cursorTimer(this, kCursorTimerId), m_requests([this](int code, stSendMessageParams* block) {
@@ -137,7 +139,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpe
     // built. The notebook is laid out first, so they are made at a size near their final
     // one.
     m_manager.Update();
-    OpenStartupSessions(firstRun, runProfile);
+    OpenStartupSessions(firstRun, runProfile, commandLine);
     if (sessionsOpened)
         sessionsOpened(*this);
     CreateNewSessionOption();
@@ -295,6 +297,8 @@ void ZandolinXFrame::ShowActiveSessionStatus()
         {{1, 2, 7}, {-1, 5, 150, 200, 180}},
     };
     static const int kStyles[] = {-1, 0, 0, 0, 0};
+    if (m_stopButton)
+        m_stopButton->Follow();
     zdxSessionPage* page = ActiveSessionPage();
     if (!m_statusBar || !page)
         return;
@@ -390,23 +394,51 @@ void ZandolinXFrame::CreateStatusBarFields()
     m_statusBar = new orvThemes::orvStatusBar(0, this, kStatusBarId, wxSTB_SIZEGRIP | wxNO_BORDER);
     m_statusBar->SetFieldsCount(static_cast<int>(m_statusWidths.size()), m_statusWidths.data());
     SetStatusBar(m_statusBar);
+    m_stopButton = std::make_unique<StatusStopButton>(
+        *m_statusBar, STATUS_PROGRESS, [this] { return ActiveFolderWorkRuns(); },
+        [this] {
+            if (zdxSessionPage* page = ActiveSessionPage())
+                page->IsCompareRunning(true, false);
+        });
 }
 
-void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile)
+bool ZandolinXFrame::ActiveFolderWorkRuns()
 {
-    if (runProfile)
-        return;
-    zdConfig* settings = zdConfig::Instance();
-    if (settings->m_reloadPreviouslySession)
-        for (const wxString& text : settings->m_openFilesList) {
-            // Past the session limit the rest stay closed, after one message.
-            if (!text.empty() && !NewSession(text))
-                break;
-        }
-    if (m_notebook->GetPageCount() > 0)
-        return;
-    const int kept = settings->m_reloadActiveSession;
-    NewSession(firstRun || CompareModeName(kept).empty() ? 3 : kept);
+    zdxSessionPage* page = m_closing ? nullptr : ActiveSessionPage();
+    return page && IsFolderMode(page->GetCompareMode()) && page->IsCompareRunning(false, false);
+}
+
+// The window's workers start only once the call that started them returns.
+void ZandolinXFrame::OnWorkStarted(wxWindow* window)
+{
+    CallAfter([this, window] {
+        if (m_stopButton && window == ActiveSessionPage())
+            m_stopButton->Follow();
+    });
+}
+
+void ZandolinXFrame::OpenStartupSessions(bool firstRun, bool runProfile,
+                                         zdxCommandLineStart commandLine)
+{
+    const zdConfig* settings = zdConfig::Instance();
+    zdxStartupSessionInputs inputs;
+    inputs.runProfile = runProfile;
+    inputs.reloadPrevious = settings->m_reloadPreviouslySession;
+    inputs.firstRun = firstRun;
+    inputs.commandLine = commandLine;
+    inputs.lastSessions.assign(settings->m_openFilesList.begin(), settings->m_openFilesList.end());
+    inputs.keptMode = settings->m_reloadActiveSession;
+    const zdxStartupSessionPlan plan = PlanStartupSessions(inputs);
+    for (const wxString& text : plan.reopen) {
+        zdxSessionPage* page = NewSession(text);
+        // Past the session limit the rest stay closed, after one message.
+        if (!page)
+            break;
+        if (plan.reopenedCompare)
+            page->StartComparison();
+    }
+    if (m_notebook->GetPageCount() == 0 && plan.newSessionMode != 0)
+        NewSession(plan.newSessionMode);
 }
 
 void ZandolinXFrame::PlaceOnScreen(const wxRect& stored)

@@ -4,6 +4,7 @@
 // and the open sessions, then ends the program.
 #pragma once
 
+#include "mainframe/StartupSessionPlan.h"
 #include "mainframe/zdxFrameRequestChannel.h"
 #include "mainframe/zdxUpdateContext.h"
 
@@ -28,6 +29,7 @@ class wxAuiNotebookEvent;
 class wxBitmap;
 class wxCommandEvent;
 class wxUpdateUIEvent;
+class StatusStopButton;
 class wxStatusBar;
 class zdSessionDetails;
 class zdxSessionPage;
@@ -77,9 +79,11 @@ public:
     using SessionsOpened = std::function<void(ZandolinXFrame&)>;
 
     // Builds the frame with its panes and opens the sessions of the last exit or a
-    // first session; null when it could not be made.
-    static ZandolinXFrame* GetInstance(bool create, bool firstRun, bool runProfile,
-                                       const SessionsOpened& sessionsOpened = {});
+    // first session, as the command line allows; null when it could not be made.
+    static ZandolinXFrame*
+    GetInstance(bool create, bool firstRun, bool runProfile,
+                zdxCommandLineStart commandLine = zdxCommandLineStart::kNothing,
+                const SessionsOpened& sessionsOpened = {});
     ~ZandolinXFrame() override;
 
     // A new session tab of the mode; null with the message at the session limit.
@@ -157,6 +161,9 @@ public:
     bool OpenComparison(const zdSessionDetails& details) override;
     void PreviewFile(const wxString& path) override;
     void ShowMenu(wxWindow& window, wxMenu& menu, const wxPoint& at) override;
+    void OnWorkStarted(wxWindow* window) override;
+    // The progress field's Stop of the active session's folder work.
+    StatusStopButton& StopButton() const { return *m_stopButton; }
 
     // The empty notebook's "New Session" picture and banner, centred while show and
     // there is room; the last show is kept for re-placing them after a resize. They are
@@ -197,7 +204,8 @@ public:
     void SetPreviewText(const wchar_t* path, bool show);
 
 private:
-    ZandolinXFrame(bool firstRun, bool runProfile, const SessionsOpened& sessionsOpened);
+    ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineStart commandLine,
+                   const SessionsOpened& sessionsOpened);
 
     void CreateMenuBar();
     void BindFolderFilterCommands();
@@ -218,7 +226,9 @@ private:
     void MakeNewSessionOption();
     void OnSizePlaceNewSessionOption(wxSizeEvent& event);
     void FitResultField(const wxString& text);
-    void OpenStartupSessions(bool firstRun, bool runProfile);
+    // The active session is a folder session whose comparison or job runs.
+    bool ActiveFolderWorkRuns();
+    void OpenStartupSessions(bool firstRun, bool runProfile, zdxCommandLineStart commandLine);
     // The stored rectangle where it still lies on a screen, else centred on the main one.
     void PlaceOnScreen(const wxRect& stored);
     void RestoreLayout();
@@ -271,6 +281,7 @@ private:
     std::unique_ptr<PathHistories> m_histories;
     wxAuiToolBar* m_mainToolbar = nullptr; // not owned
     wxStatusBar* m_statusBar = nullptr;
+    std::unique_ptr<StatusStopButton> m_stopButton;
     // The status fields' widths the active session's mode gives.
     std::array<int, 5> m_statusWidths = {-3, 5, -1, -1, -1};
     zdxOutputWindow* m_output = nullptr; // the docking manager's pane

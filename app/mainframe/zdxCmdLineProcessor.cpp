@@ -72,6 +72,14 @@ bool IsBinaryMode(unsigned mode)
     return mode == 5 || mode == 6;
 }
 
+// The tar family and the single compressed files: read as other files, but a folder
+// side beside a folder.
+bool IsFolderSideArchive(const wxString& path)
+{
+    const ArchiveKind kind = ArchiveKindOfPath(path);
+    return IsTarFamily(kind) || IsSingleFileKind(kind);
+}
+
 } // namespace
 
 const std::vector<wxString>& zdCmdLineOptions::Paths(int kind) const
@@ -178,6 +186,13 @@ void zdxCmdLineProcessor::ReadParameters(wxCmdLineParser& parser)
     }
 }
 
+zdxCommandLineStart zdxCmdLineProcessor::StartKind() const
+{
+    if (!m_options.ordered.empty())
+        return zdxCommandLineStart::kPaths;
+    return IsEmpty() ? zdxCommandLineStart::kNothing : zdxCommandLineStart::kSwitchesOnly;
+}
+
 int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
 {
     if (wxFileName::DirExists(path))
@@ -191,7 +206,8 @@ int zdxCmdLineProcessor::IDFileFolderArchive(const wxString& path) const
             return PARAM_OTHER_FILE;
         return PARAM_FOLDER;
     }
-    if (!suffix.empty())
+    // The kind text also knows .tbz and .tb2, which would otherwise be judged by content.
+    if (!suffix.empty() || IsFolderSideArchive(path))
         return PARAM_OTHER_FILE;
     return !m_judge || m_judge(path) ? PARAM_TEXT_FILE : PARAM_OTHER_FILE;
 }
@@ -301,7 +317,7 @@ void zdxCmdLineProcessor::FillFileSides(const std::vector<wxString>& paths, int 
     for (int side = 1; side <= sides; ++side) {
         const size_t index = static_cast<size_t>(side - 1);
         const wxString path = index < paths.size() ? paths[index] : wxString();
-        if (!path.empty() && wxFileName::FileExists(path) && OpenFailureReason(path).empty()) {
+        if (!path.empty() && OpenFailureReason(path).empty()) {
             session.SetSidePath(side, path);
             session.Side(side).fileTime = ModificationTime(path);
             m_target->SetPaneText(side, path);
@@ -338,8 +354,16 @@ std::vector<wxString> zdxCmdLineProcessor::FolderModePaths() const
 {
     std::vector<wxString> paths;
     for (const auto& [kind, path] : m_options.ordered)
-        if (kind == PARAM_FOLDER ||
-            (kind == PARAM_OTHER_FILE && IsTarFamily(ArchiveKindOfPath(path))))
+        if (kind == PARAM_FOLDER || (kind == PARAM_OTHER_FILE && IsFolderSideArchive(path)))
+            paths.push_back(path);
+    return paths;
+}
+
+std::vector<wxString> zdxCmdLineProcessor::FolderSidePaths() const
+{
+    std::vector<wxString> paths = FolderModePaths();
+    for (const auto& [kind, path] : m_options.ordered)
+        if (kind != PARAM_FOLDER && !(kind == PARAM_OTHER_FILE && IsFolderSideArchive(path)))
             paths.push_back(path);
     return paths;
 }
@@ -356,7 +380,7 @@ void zdxCmdLineProcessor::SetFolderCompare()
     const int mode = m_compareMode == 7 ? 7 : m_compareMode == 2 ? 2 : 1;
     m_target->SwitchCompareMode(mode);
     zdSessionDetails& session = m_target->SessionDetails();
-    const std::vector<wxString> folders = FolderModePaths();
+    const std::vector<wxString> folders = FolderSidePaths();
     const int sides = mode == 2 ? 3 : 2;
     for (int side = 1; side <= sides; ++side) {
         const size_t index = static_cast<size_t>(side - 1);

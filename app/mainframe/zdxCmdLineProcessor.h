@@ -3,6 +3,7 @@
 // go into that window's session, never into the saved settings.
 #pragma once
 
+#include "mainframe/StartupSessionPlan.h"
 #include "mainframe/zdCmdLineOptions.h"
 
 #include <functional>
@@ -34,6 +35,8 @@ public:
     const zdCmdLineOptions& Options() const { return m_options; }
     unsigned CompareMode() const { return m_compareMode; }
     bool IsEmpty() const { return m_options.nothingGiven; }
+    // Named files or folders make the start a comparison of their own.
+    zdxCommandLineStart StartKind() const;
     // "o" or "op": the run is unattended.
     bool OutputRequested() const { return m_options.outputFile || m_options.appendOutput; }
 
@@ -77,9 +80,13 @@ private:
     // The text files, with a folder given among them in its place: it cannot be
     // compared with a file, which its side then says.
     std::vector<wxString> TextModePaths() const;
-    // The folders and, in their command-line places, the tar archives: a tar archive
-    // is read as another file, but beside a folder it is a folder side, not dropped.
+    // The folders and, in their command-line places, the tar archives and compressed
+    // files: read as other files, but beside a folder each is a folder side, not dropped.
     std::vector<wxString> FolderModePaths() const;
+    // What fills the sides of a folder comparison: the folder mode's paths, then those
+    // left out, so a side that has no folder names the path it was given and its check
+    // says why that path is none.
+    std::vector<wxString> FolderSidePaths() const;
     void FillFileSides(const std::vector<wxString>& paths, int sides, bool reportMissing);
 
     zdCmdLineOptions m_options;

@@ -244,6 +244,8 @@ const FolderCommand kCommands[] = {
     {30167, &ShowHidden, &AnyHidden},
     {30254, &ExpandAll, &Idle},
     {30255, &CollapseAll, &Idle},
+    {30222, &ExpandAll, &Idle},
+    {30223, &CollapseAll, &Idle},
     {30187, &Recurse, &Always, -1, &Recursive},
     {30091, &FileFilter, &Idle},
     {30108, &IgnoreTimestamps, &CanChangeIgnore, -1, &IgnoresTimestamps},

@@ -99,9 +99,9 @@ void zdxFrameSessionTree::AddNewSession(const wxString& selector)
     m_control->AddNewSession(selector);
 }
 
-void zdxFrameSessionTree::SaveActiveSession(const wxString& sessionString, wxString& newId)
+bool zdxFrameSessionTree::SaveActiveSession(const wxString& sessionString, wxString& newId)
 {
-    m_control->SaveActiveSession(sessionString, newId);
+    return m_control->SaveActiveSession(sessionString, newId);
 }
 
 void zdxFrameSessionTree::AddAllSessionsToNewGroup(

@@ -28,7 +28,7 @@ public:
     bool CloseAllSessions() override;
 
     void AddNewSession(const wxString& selector) override;
-    void SaveActiveSession(const wxString& sessionString, wxString& newId) override;
+    bool SaveActiveSession(const wxString& sessionString, wxString& newId) override;
     void AddAllSessionsToNewGroup(const std::vector<stSessionProp_Instances>& sessions) override;
     void OpenSessionPropertiesDialog(zdMDIChildFrame& window, bool active) override;
     void UpdateTreeItemText(const wxString& sessionString) override;

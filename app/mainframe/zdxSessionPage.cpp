@@ -67,6 +67,7 @@ void zdxSessionPage::TakeFolderOptions()
 
 zdxSessionPage::~zdxSessionPage()
 {
+    EndFolderWork();
     Unbind(zdxEVT_THREAD_COMPLETED_EVENT, &zdxSessionPage::OnCompareCompleted, this);
     // The frame may be going too: no view command goes to it any more.
     m_viewCommands.clear();

@@ -4,6 +4,8 @@
 #include "mainframe/ZandolinXFrame.h"
 #include "mainframe/zdxSessionPage.h"
 #include "mainframe/zdxSessionTree.h"
+#include "services/PromptService.h"
+#include "sessions/SessionIdentity.h"
 
 #include <wx/intl.h>
 #include <wx/textdlg.h>
@@ -25,15 +27,27 @@ template <int Selector> bool DefineSession(ZandolinXFrame&)
     return true;
 }
 
+void Tell(const wxString& text)
+{
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkInformation);
+}
+
+// The saved session shows on a page that may be hidden: the user is told where it went.
 bool SaveActiveSession(ZandolinXFrame& frame)
 {
     zdxSessionPage* page = frame.ActiveSessionPage();
-    if (!page)
+    if (!page) {
+        Tell(_("No session is open: there is no session to save."));
         return true;
+    }
+    const wxString text = page->GetSettings(false);
     wxString newId;
-    SessionTree().SaveActiveSession(page->GetSettings(false), newId);
+    if (!SessionTree().SaveActiveSession(text, newId))
+        return true;
     if (!newId.empty())
         page->UpdateSessionGUID(newId);
+    Tell(wxString::Format(_("Session \"%s\" saved to the Session page of Places & Sessions."),
+                          SessionName(text)));
     return true;
 }
 

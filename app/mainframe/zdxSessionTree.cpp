@@ -12,7 +12,11 @@ class UnavailableSessionTree : public zdxSessionTree
 {
 public:
     void AddNewSession(const wxString&) override { Tell(); }
-    void SaveActiveSession(const wxString&, wxString&) override { Tell(); }
+    bool SaveActiveSession(const wxString&, wxString&) override
+    {
+        Tell();
+        return false;
+    }
     void AddAllSessionsToNewGroup(const std::vector<stSessionProp_Instances>&) override { Tell(); }
     void OpenSessionPropertiesDialog(zdMDIChildFrame&, bool) override { Tell(); }
     void UpdateTreeItemText(const wxString&) override {}

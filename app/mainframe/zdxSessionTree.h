@@ -18,7 +18,8 @@ public:
     // A new saved session of the mode the selector names, then its properties.
     virtual void AddNewSession(const wxString& selector) = 0;
     // Saves the session string; newId is set when the tree gave the session a new id.
-    virtual void SaveActiveSession(const wxString& sessionString, wxString& newId) = 0;
+    // False when nothing was saved.
+    virtual bool SaveActiveSession(const wxString& sessionString, wxString& newId) = 0;
     // A new group, named by the date and time, holding these sessions.
     virtual void AddAllSessionsToNewGroup(const std::vector<stSessionProp_Instances>& sessions) = 0;
     virtual void OpenSessionPropertiesDialog(zdMDIChildFrame& window, bool active) = 0;

@@ -3,6 +3,7 @@
 #include "textcompare/CTextModes.h"
 
 #include "encoding/TextEncodings.h"
+#include "files/NullDevice.h"
 #include "files/TypedPath.h"
 #include "services/PromptService.h"
 #include "services/zdxResult.h"
@@ -278,7 +279,8 @@ void CTextModes::RefreshPathFromBox(int pane)
 void CTextModes::DropMissingFile(int pane)
 {
     stTextPaneSession& ps = m_pFrame->PaneSession(pane);
-    if (!ps.hasFile || ps.remote || !ps.path.StartsWith(wxS("/")) || wxFileExists(ps.path))
+    if (!ps.hasFile || ps.remote || !ps.path.StartsWith(wxS("/")) || wxFileExists(ps.path) ||
+        IsNullDevicePath(ps.path))
         return;
     LoadHost()->ShowFileError(ps.path);
     ps.hasFile = false;

@@ -3,6 +3,7 @@
 #include "textcompare/CTextModes.h"
 
 #include "encoding/TextEncodings.h"
+#include "files/NullDevice.h"
 #include "files/TypedPath.h"
 #include "textaccess/CMainTextWrapper.h"
 #include "textcompare/CMerge3Mode.h"
@@ -154,7 +155,8 @@ int CTextModes::LoadFileText(unsigned char pane, void*, wchar_t* path, int pathG
         return 0;
     CloseFileDataOfPane(pane);
 
-    if (!wxFileExists(buffer)) {
+    // The null device is read as an empty file.
+    if (!wxFileExists(buffer) && !IsNullDevicePath(buffer)) {
         if (isWeb || isRemote || forceRemote)
             return AcceptUnopenedPath(pane, buffer, !isWeb, account);
         if (load->ClearHistory(pane, buffer))

@@ -407,6 +407,8 @@ void orvTreeListMainWindow::ScrollTo(const wxTreeItemId& item)
     const int rangeX = unitX ? columns_.GetTotalWidth() / unitX : 0;
     const int rangeY = unitY ? rows_.TreeHeight() / unitY : 0;
     SetScrollbars(unitX, unitY, rangeX, rangeY, startX, *position);
+    // The next layout pass keeps the row in view.
+    rows_.SetLastVScroll(*position);
 }
 
 void orvTreeListMainWindow::EditLabel(const wxTreeItemId& item, int column)

@@ -153,6 +153,11 @@ void orvTreeListMainWindow::OnScroll(wxScrollWinEvent& event)
 {
     // Handled here rather than skipped, so the scroll helper does not scroll again.
     HandleOnScroll(event);
+    // The next layout pass keeps the rows where the bar or the wheel took them.
+    int x = 0, y = 0;
+    GetViewStart(&x, &y);
+    rows_.SetLastHScroll(x);
+    rows_.SetLastVScroll(y);
     if (!owner_->GetEventHandler()->ProcessEvent(event) && owner_->m_headerWin) {
         owner_->m_headerWin->Refresh();
         owner_->m_headerWin->Update();

@@ -143,7 +143,7 @@ TEST(CommandsTest, TheColumnsHoldTheirCounts)
         emptyImage += !*command->bitmap;
         customLabels += *command->CustomLabel != 0;
     }
-    EXPECT_EQ(styles, (std::map<std::wstring, int>{{L"Check", 76}, {L"", 37}, {L"Normal", 176}}));
+    EXPECT_EQ(styles, (std::map<std::wstring, int>{{L"Check", 74}, {L"", 37}, {L"Normal", 178}}));
     EXPECT_EQ(groups, (std::map<std::wstring, int>{{L"InternalUseOnly", 136},
                                                    {L"File", 21},
                                                    {L"Edit", 19},
@@ -157,11 +157,11 @@ TEST(CommandsTest, TheColumnsHoldTheirCounts)
                                                    {L"Folder", 11},
                                                    {L"Help", 2}}));
     EXPECT_EQ(emptyLabels, 15);
-    EXPECT_EQ(keyed, 55);
+    EXPECT_EQ(keyed, 57);
     EXPECT_EQ(ownImage, 176);
     EXPECT_EQ(noImage, 57);
     EXPECT_EQ(emptyImage, 5);
-    EXPECT_EQ(customLabels, 33);
+    EXPECT_EQ(customLabels, 35);
 }
 
 TEST(CommandsTest, NumbersReadAsSignedDecimals)

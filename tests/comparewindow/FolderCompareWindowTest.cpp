@@ -588,6 +588,61 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSideWindowTest, ::testing::Values("a.zip"
                              return std::string(info.param).substr(2) == "zip" ? "zip" : "tar_gz";
                          });
 
+// Every archive kind dropped onto a side's box is that side, an archive side; a text
+// named as an archive is refused with the reader's reason and the side empties.
+TEST_F(FolderCompareWindowTest, ADroppedArchiveOfEachKindIsASideAndATextNamedSoIsRefused)
+{
+    MakePair();
+    zdMDIChildFrame& w = Open(1);
+    zdxFolderCompareWindow& folders = *w.FolderSession();
+    auto* target = dynamic_cast<zdxDropTarget*>(w.FolderBox(2)->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    const auto drop = [&](const std::string& path) {
+        wxArrayString dropped;
+        dropped.Add(wxString::FromUTF8(path));
+        target->OnDropFiles(5, 5, dropped);
+        wxYield();
+    };
+    const std::string src = dir.File("A");
+    const struct
+    {
+        const char* name;
+        const char* pack; // $0 the archive, run in the folder A
+    } kinds[] = {
+        {"k.tar", "tar -cf \"$0\" ."},
+        {"k.tar.gz", "tar -czf \"$0\" ."},
+        {"k.tgz", "tar -czf \"$0\" ."},
+        {"k.tar.bz2", "tar -cjf \"$0\" ."},
+        {"k.tbz", "tar -cjf \"$0\" ."},
+        {"k.tb2", "tar -cjf \"$0\" ."},
+        {"k.zip", "zip -qr \"$0\" ."},
+        {"k.jar", "zip -qr \"$0\" ."},
+        {"k.txt.gz", "gzip -c same.txt > \"$0\""},
+        {"k.txt.bz2", "bzip2 -c same.txt > \"$0\""},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string archive = dir.File(kind.name);
+        RunOrFail({"/bin/sh", "-c", std::string("cd \"$1\" && ") + kind.pack, archive, src});
+        prompts.boxes.clear();
+        drop(archive);
+        EXPECT_TRUE(prompts.boxes.empty());
+        EXPECT_TRUE(folders.IsArchiveSide(2));
+        EXPECT_EQ(folders.GetSidePath(2), wxString::FromUTF8(archive) + "/");
+
+        const std::string text = dir.File(std::string("text-") + kind.name);
+        TempDir::WriteFile(text, std::string(3000, 't'));
+        prompts.AnswerBox(zdxANSWER_OK);
+        drop(text);
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        const std::string said = prompts.boxes[0].text.utf8_string();
+        EXPECT_EQ(said.rfind("The folder \"" + text + "\" cannot be opened: ", 0), 0u) << said;
+        EXPECT_EQ(said.find("neither a folder nor an archive"), std::string::npos) << said;
+        EXPECT_FALSE(folders.IsArchiveSide(2));
+        EXPECT_TRUE(folders.GetSidePath(2).empty());
+    }
+}
+
 // A session that does not recurse compares a folder when it is opened: the rows below
 // it then say what diff -rq says of that pair.
 TEST_F(FolderCompareWindowTest, OpeningAFolderOfASessionThatDoesNotRecurseComparesIt)

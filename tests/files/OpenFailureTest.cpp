@@ -1,4 +1,5 @@
-// Why a file cannot be opened, in the system's words, on paths the test makes.
+// Why a file cannot be opened, in the system's words, on paths the test makes; the
+// null device, by any name, reads as an empty file and no other device does.
 #include "files/OpenFailure.h"
 
 #include "support/TempDir.h"
@@ -15,6 +16,7 @@ TEST(OpenFailure, NamesThePathAndTheSystemsReason)
     TempDir::WriteFile(dir.File("empty.txt"), "");
     ASSERT_EQ(::mkdir(dir.File("folder").c_str(), 0700), 0);
     ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0); // no writer: must not block
+    ASSERT_EQ(::symlink("/dev/null", dir.File("null").c_str()), 0);
     const struct
     {
         std::string path;
@@ -22,7 +24,10 @@ TEST(OpenFailure, NamesThePathAndTheSystemsReason)
     } cases[] = {
         {dir.File("plain.txt"), ""},
         {dir.File("empty.txt"), ""},
-        {dir.File("fifo"), ""},
+        {dir.File("fifo"), "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {"/dev/null", ""}, // reads as an empty file
+        {dir.File("null"), ""},
         {dir.File("gone.txt"), "No such file or directory"},
         {dir.File("folder"), "Is a directory"},
         {dir.File("plain.txt/inside"), "Not a directory"},
@@ -33,6 +38,9 @@ TEST(OpenFailure, NamesThePathAndTheSystemsReason)
         EXPECT_EQ(CannotOpenFileText(path),
                   *c.reason ? "Cannot open file \"" + path + "\": " + c.reason + "."
                             : "Cannot open file \"" + path + "\".");
+        EXPECT_EQ(FileCannotBeOpenedText(path),
+                  *c.reason ? "The file " + path + " cannot be opened: " + c.reason + "."
+                            : "The file " + path + " cannot be opened.");
     }
 }
 

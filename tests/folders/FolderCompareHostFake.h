@@ -205,6 +205,9 @@ public:
     // (negative: never); Polls() is the count so far.
     std::atomic<long> stopAfterPolls{-1};
     long Polls() const { return m_polls.load(); }
+    // The run's progress: its total and the count it last gave.
+    std::atomic<uint64_t> progressTotal{0};
+    std::atomic<uint64_t> progressStep{0};
     std::function<void()> beforeScan;
     std::function<void()> beforeMatching;
     std::atomic<int> scanBodies{0};
@@ -229,10 +232,14 @@ private:
     {
     public:
         explicit Progress(FolderCompareHostFakeT& host) : m_host(host) {}
-        void SetInitData(std::uint64_t, const wxString&, int, bool) override {}
+        void SetInitData(std::uint64_t total, const wxString&, int, bool) override
+        {
+            m_host.progressTotal.store(total);
+        }
         void SetInitDataReqursive(const wxString&, int, int, int, bool) override {}
         bool setIncrement(std::uint64_t current) override
         {
+            m_host.progressStep.store(current);
             const long at = m_host.stopAtStep.load();
             if (at >= 0 && static_cast<long>(current) >= at)
                 m_host.stop.store(true);

@@ -1,7 +1,7 @@
 // Running, stopping and closing: one run at a time, a stop during the scan, the
 // matching and a content comparison says so and leaves no listing or thread behind,
-// closing during a run waits for its workers, and the root chain of "Display root
-// directories".
+// a pair counts as done only once judged, closing during a run waits for its workers,
+// and the root chain of "Display root directories".
 #include "Config/NativePath.h"
 #include "folders/FolderEngineFixture.h"
 #include "support/FolderTree.h"
@@ -110,6 +110,26 @@ TEST_F(RunControl, AStopDuringAContentComparisonLeavesThePairNotCompared)
     EXPECT_TRUE(row.row->status & ZdSideBit(ZD_ST_NOT_COMPARED, 0));
     EXPECT_TRUE(row.row->status & ZdSideBit(ZD_ST_NOT_COMPARED, 1));
     ExpectNothingLeft();
+}
+
+TEST_F(RunControl, APairCountsAsDoneOnlyOnceItsContentIsJudged)
+{
+    const std::string c = dir.File("c");
+    const std::string d = dir.File("d");
+    BuildTree(c, {TreeFile("x.txt", "one\n"), TreeFile("y.txt", "same\n")});
+    BuildTree(d, {TreeFile("x.txt", "two\n"), TreeFile("y.txt", "same\n")});
+    f.host.settings.compareMethod = 2;
+    std::vector<uint64_t> stepsWhileJudging;
+    f.host.compareText = [&](const wxString&, const wxString&) {
+        stepsWhileJudging.push_back(f.host.progressStep.load());
+        return TextPairAnswer::Differ;
+    };
+    f.Run(c, d);
+    ASSERT_EQ(f.host.progressTotal.load(), 4u);
+    ASSERT_FALSE(stepsWhileJudging.empty());
+    for (const uint64_t step : stepsWhileJudging)
+        EXPECT_LT(step, f.host.progressTotal.load());
+    EXPECT_EQ(f.host.progressStep.load(), f.host.progressTotal.load());
 }
 
 TEST_F(RunControl, ClosingDuringARunWaitsForItsWorkers)

@@ -1,8 +1,10 @@
 // Which typed paths a side of a folder comparison takes: a folder that opens and an
-// archive file; a file that is no archive, a missing path, a device and a folder that cannot be
-// read are refused with the system's reason, and the process's working folder stays.
+// archive file the reader opens; a file that is no archive, an archive the reader
+// refuses, a missing path, a device and a folder that cannot be read are refused with
+// the system's or the reader's reason, and the process's working folder stays.
 #include "foldersession/FolderSideCheck.h"
 #include "files/ArchiveKinds.h"
+#include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 #include "support/Unprivileged.h"
 
@@ -15,7 +17,10 @@ TEST(FolderSideCheckTest, FoldersAndFilesPassAndTheRestSaysWhy)
 {
     TempDir dir;
     ::mkdir(dir.File("folder").c_str(), 0755);
-    TempDir::WriteFile(dir.File("file.zip"), "PK");
+    TempDir::WriteFile(dir.File("folder/inside.txt"), "inside\n");
+    ASSERT_NE(ProgramOutput(
+                  {"sh", "-c", "cd \"$0\" && zip -q ../file.zip inside.txt", dir.File("folder")}),
+              "<failed>");
     TempDir::WriteFile(dir.File("notes.txt"), "text");
     ASSERT_EQ(::symlink(dir.File("folder").c_str(), dir.File("link").c_str()), 0);
     char before[4096] = {};
@@ -80,4 +85,66 @@ TEST(FolderSideCheckTest, AnArchiveSideGetsTheTypeCodeOfItsName)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ArchiveTypeOfSide(c.path), c.type) << c.path;
+}
+
+// Each kind made by its own tool opens; the same name over bytes that are not that
+// kind, and an archive the user may not read, are refused with the reader's reason.
+TEST(FolderSideCheckTest, AnArchiveThatCannotBeReadIsRefused)
+{
+    TempDir dir;
+    ::mkdir(dir.File("src").c_str(), 0755);
+    TempDir::WriteFile(dir.File("src/a.txt"), "a\n");
+    const std::string src = dir.File("src");
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> make; // "$0" is the archive, run in src
+    } kinds[] = {
+        {"a.tar", {"tar", "-cf", "$0", "a.txt"}},
+        {"plain.tar", {"tar", "-cf", "$0", "."}},
+        {"a.tar.gz", {"tar", "-czf", "$0", "a.txt"}},
+        {"a.tgz", {"tar", "-czf", "$0", "a.txt"}},
+        {"a.tar.bz2", {"tar", "-cjf", "$0", "a.txt"}},
+        {"a.tbz", {"tar", "-cjf", "$0", "a.txt"}},
+        {"a.tb2", {"tar", "-cjf", "$0", "a.txt"}},
+        {"a.txt.gz", {"sh", "-c", "gzip -c a.txt > \"$1\"", "-", "$0"}},
+        {"a.txt.bz2", {"sh", "-c", "bzip2 -c a.txt > \"$1\"", "-", "$0"}},
+        {"a.zip", {"zip", "-q", "$0", "a.txt"}},
+        {"a.jar", {"zip", "-q", "$0", "a.txt"}},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string good = dir.File(kind.name);
+        std::vector<std::string> make = {"sh", "-c", "cd \"$1\" && shift 2 && exec \"$@\"",
+                                         "-",  src,  "-"};
+        for (const std::string& arg : kind.make)
+            make.push_back(arg == "$0" ? good : arg);
+        ASSERT_NE(ProgramOutput(make), "<failed>");
+        const FolderSideCheck opened = CheckFolderSide(wxString::FromUTF8(good));
+        EXPECT_EQ(opened.kind, FolderSideKind::File) << opened.reason;
+        EXPECT_NE(opened.archiveType, 0u);
+
+        const std::string bad = dir.File(std::string("text-") + kind.name);
+        TempDir::WriteFile(bad, std::string(2000, 'x') + "\nnot an archive at all\n");
+        const FolderSideCheck refused = CheckFolderSide(wxString::FromUTF8(bad));
+        EXPECT_EQ(refused.kind, FolderSideKind::Failed);
+        EXPECT_EQ(refused.archiveType, 0u);
+        EXPECT_FALSE(refused.reason.empty());
+        EXPECT_NE(refused.reason, "it is neither a folder nor an archive");
+        EXPECT_TRUE(FolderSideFailureText(wxString::FromUTF8(bad), refused)
+                        .StartsWith("The folder \"" + wxString::FromUTF8(bad) +
+                                    "\" cannot be "
+                                    "opened: " +
+                                    refused.reason))
+            << refused.reason;
+
+        ASSERT_EQ(::chmod(good.c_str(), 0), 0);
+        EXPECT_TRUE(RunUnprivileged(
+            [&] {
+                const FolderSideCheck locked = CheckFolderSide(wxString::FromUTF8(good));
+                return locked.kind == FolderSideKind::Failed &&
+                       locked.reason == "Permission denied";
+            },
+            dir.Path()));
+    }
 }

@@ -1,9 +1,10 @@
-// Archives opened as folder sides from the command line, as a person uses them: the
-// archive on the left beside a folder, its entries shown as rows, a file copied out of
-// it and one copied into it with Alt+Right / Alt+Left and the question's Yes. The
-// results are judged on disk: the copied-out file's bytes, and the archive as bsdtar
-// and unzip list and extract it.
+// Archives opened as folder sides from the command line and from the path box, as a
+// person uses them: the archive on the left beside a folder, its entries shown as rows,
+// a file copied out of it and one copied into it with Alt+Right / Alt+Left and the
+// question's Yes. The results are judged on disk: the copied-out file's bytes, and the
+// archive as bsdtar and unzip list and extract it.
 #include "journeys/FolderPaneInput.h"
+#include "journeys/ScreenText.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
@@ -117,6 +118,62 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     CopyRow(920, 2, "alt+Left");
     EXPECT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "dup\ndup\nleft.txt\n");
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
+}
+
+// A single compressed file beside a folder is a side holding its one file, which
+// copies out whole.
+TEST_F(ArchiveSide, ACompressedFileBesideAFolderIsASideOfItsOneFile)
+{
+    const std::string plain = desktop.Home() + "/notes.txt";
+    TempDir::WriteFile(plain, "compressed notes\n");
+    ASSERT_NE(ProgramOutput({"gzip", plain}), "<failed>");
+    ASSERT_TRUE(desktop.Start({plain + ".gz", folder}));
+    // Rows in name order: left.txt, notes.txt.
+    CopyRow(kLeftPaneX, 2, "alt+Right");
+    EXPECT_EQ(TempDir::ReadFile(folder + "/notes.txt"), "compressed notes\n")
+        << "the compressed file's one file was not shown or not copied out";
+}
+
+// An archive's path typed into the left path box with the keys and Return: a text
+// named as an archive is refused in a box with the reader's reason; a real archive is
+// the side once Go is clicked, and its entry copies out.
+TEST_F(ArchiveSide, ArchiveTypedInTheBox)
+{
+    const std::string source = desktop.Home() + "/src";
+    BuildTree(source, {TreeFile("inside.txt", "typed archive\n")});
+    const std::string archive = desktop.Home() + "/T.tar.gz";
+    ASSERT_NE(ProgramOutput({"tar", "-czf", archive, "-C", source, "inside.txt"}), "<failed>");
+    const std::string other = desktop.Home() + "/C";
+    BuildTree(other, {TreeFile("c.txt", "c\n")});
+    const std::string text = desktop.Home() + "/text.tar.gz";
+    TempDir::WriteFile(text, "no archive, only text\n");
+    ASSERT_TRUE(desktop.Start({folder, other}));
+    desktop.Click(388, 237); // the left path box
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(text);
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the text was taken for an archive";
+    ASSERT_TRUE(desktop.WaitSettled());
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    std::string said = ScreenText(desktop, box.x, box.y, box.width, box.height);
+    for (char& c : said)
+        c = c == '\n' ? ' ' : c; // the box wraps its text where it likes
+    EXPECT_NE(said.find("Unrecognized archive format"), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+
+    desktop.Click(388, 237);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type(archive);
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(700, 230); // Go
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(desktop.WindowCount(), 1u) << desktop.ActiveTitle();
+    // Rows in name order: c.txt, inside.txt.
+    CopyRow(kLeftPaneX, 2, "alt+Right");
+    EXPECT_EQ(TempDir::ReadFile(other + "/inside.txt"), "typed archive\n")
+        << "the typed archive's entry was not shown or not copied out";
 }
 
 } // namespace

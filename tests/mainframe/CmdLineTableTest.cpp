@@ -312,22 +312,60 @@ TEST(CmdLineProcessor, ChoosesTheModeFromThePathKindsWhenNoSwitchIsGiven)
     }
 }
 
-TEST(CmdLineProcessor, ATarArchiveBesideAFolderIsAFolderSideInItsPlace)
+// Every archive kind beside a folder is a folder side in its place, either side, in a
+// comparison and in a synchronisation; the judge, which takes every name here for text,
+// is never asked about an archive.
+TEST(CmdLineProcessor, EveryArchiveKindBesideAFolderIsAFolderSideInItsPlace)
 {
     Fixture files;
-    const std::string folder = files.dir.Path();
-    for (const char* name : {"a.tar", "a.tar.gz", "a.tgz"}) {
-        const std::string archive = files.dir.File(name);
-        ParsedLine line({archive, folder});
-        zdxCmdLineProcessor processor(TextUnlessBin);
-        processor.ParseToken(line.parser);
-        processor.SwitchlessCompare();
-        EXPECT_EQ(processor.CompareMode(), 1u) << name;
-        const std::vector<wxString> sides = processor.ModePaths();
-        ASSERT_EQ(sides.size(), 2u) << name;
-        EXPECT_TRUE(sides[0].EndsWith(name)) << sides[0];
-        EXPECT_EQ(sides[1], processor.Options().Paths(PARAM_FOLDER)[0]);
+    const wxString folder = wxString::FromUTF8(files.dir.Path());
+    for (const char* name : {"a.tar", "a.tar.gz", "a.tgz", "a.tar.bz2", "a.tbz", "a.tb2",
+                             "x.txt.gz", "x.txt.bz2", "a.zip", "a.jar"}) {
+        const wxString archive = wxString::FromUTF8(files.dir.File(name));
+        const struct
+        {
+            std::vector<wxString> args;
+            unsigned mode;
+            wxString first;
+        } cases[] = {{{archive, folder}, 1, archive},
+                     {{folder, archive}, 1, folder},
+                     {{"-s", "-r", folder, archive}, 7, folder},
+                     {{"-s", archive, folder}, 7, archive}};
+        for (const auto& c : cases) {
+            std::vector<std::string> args;
+            for (const wxString& arg : c.args)
+                args.push_back(arg.ToStdString());
+            ParsedLine line(args);
+            zdxCmdLineProcessor processor([](const wxString&) { return true; });
+            processor.ParseToken(line.parser);
+            CmdLineTargetFake window;
+            processor.SetTargetWindow(&window);
+            processor.ProcessParameter();
+            SCOPED_TRACE(std::string(name) + " first " + c.first.ToStdString());
+            EXPECT_EQ(processor.CompareMode(), c.mode);
+            EXPECT_EQ(window.session.Side(1).path, c.first);
+            EXPECT_EQ(window.session.Side(2).path, c.first == folder ? archive : folder);
+            EXPECT_EQ(window.paneText[0], window.session.Side(1).path);
+        }
     }
+}
+
+// A folder comparison with fewer folders than sides gives a side the path left out,
+// so its check names that path instead of an empty one.
+TEST(CmdLineProcessor, ASideWithoutAFolderNamesThePathGivenForIt)
+{
+    Fixture files;
+    const wxString folder = wxString::FromUTF8(files.dir.Path());
+    const wxString text = wxString::FromUTF8(files.Path("a.txt"));
+    ParsedLine line({"-d", text.ToStdString(), folder.ToStdString()});
+    zdxCmdLineProcessor processor(TextUnlessBin);
+    processor.ParseToken(line.parser);
+    CmdLineTargetFake window;
+    processor.SetTargetWindow(&window);
+    processor.ProcessParameter();
+    EXPECT_EQ(window.session.Side(1).path, folder);
+    EXPECT_EQ(window.session.Side(2).path, text);
+    EXPECT_EQ(window.paneText[1], text);
 }
 
 TEST(CmdLineProcessor, AZipAfterTheTextSwitchIsATextFile)
@@ -421,12 +459,35 @@ TEST(CmdLineProcessor, TakesALongPathWhole)
     EXPECT_TRUE(window.missing.empty());
 }
 
-TEST(CmdLineProcessor, AnEmptyLineGivesNothing)
+// Any named file or folder, there or not, makes the start a comparison of its own;
+// switches alone go to the session the start reopens.
+TEST(CmdLineProcessor, NamedPathsMakeTheStartAComparisonOfTheirOwn)
 {
-    ParsedLine line({});
-    zdxCmdLineProcessor processor(TextUnlessBin);
-    processor.ParseToken(line.parser);
-    EXPECT_TRUE(processor.IsEmpty());
+    Fixture files;
+    const std::string folder = files.dir.Path();
+    struct Case
+    {
+        std::vector<std::string> args;
+        zdxCommandLineStart start;
+    };
+    const Case cases[] = {
+        {{}, zdxCommandLineStart::kNothing},
+        {{"-dmf"}, zdxCommandLineStart::kSwitchesOnly},
+        {{"-d", "-r"}, zdxCommandLineStart::kSwitchesOnly},
+        {{"-title1", "left"}, zdxCommandLineStart::kSwitchesOnly},
+        {{folder, folder}, zdxCommandLineStart::kPaths},
+        {{"-dmb", folder, folder}, zdxCommandLineStart::kPaths},
+        {{files.Path("a.txt"), files.Path("b.txt")}, zdxCommandLineStart::kPaths},
+        {{files.dir.File("missing.txt")}, zdxCommandLineStart::kPaths},
+    };
+    for (const Case& c : cases) {
+        ParsedLine line(c.args);
+        ASSERT_EQ(line.result, 0);
+        zdxCmdLineProcessor processor(TextUnlessBin);
+        processor.ParseToken(line.parser);
+        EXPECT_EQ(processor.StartKind(), c.start) << c.args.size() << " arguments";
+        EXPECT_EQ(processor.IsEmpty(), c.start == zdxCommandLineStart::kNothing);
+    }
 }
 
 TEST(CmdLineProcessor, CheckExtentionKeepsLetterCase)

@@ -52,6 +52,22 @@ protected:
         frame = ZandolinXFrame::GetInstance(true, false, false);
         ASSERT_NE(frame, nullptr);
     }
+    // Session > Save Active Session; what its one box said, answered and dropped from
+    // the boxes asked.
+    wxString SaveActive()
+    {
+        const size_t asked = prompts.boxes.size();
+        prompts.PressEnter();
+        Command(30065);
+        if (prompts.boxes.size() != asked + 1) {
+            ADD_FAILURE() << "Save Active Session showed " << prompts.boxes.size() - asked
+                          << " boxes";
+            return wxString();
+        }
+        const wxString said = prompts.boxes.back().text;
+        prompts.boxes.pop_back();
+        return said;
+    }
     zdxSessionTreeCtrl& Tree() { return *frame->SavedSessionTree(); }
     void TreeCommand(int id)
     {
@@ -109,7 +125,29 @@ const SavedCase kSavedCases[] = {
 
 class SavedSessionsPerMode : public SavedSessions, public ::testing::WithParamInterface<SavedCase>
 {
+protected:
+    void ExpectComparedAsSaved(zdxSessionPage& page, int mode, const std::string& one,
+                               const std::string& two);
 };
+
+// Compared, the window counts as GNU diff does with the saved options (ignoring case),
+// or (byte for byte) finds cmp's first differing byte.
+void SavedSessionsPerMode::ExpectComparedAsSaved(zdxSessionPage& page, int mode,
+                                                 const std::string& one, const std::string& two)
+{
+    ASSERT_TRUE(Finished(page));
+    if (mode == 3) {
+        const DiffCounts counts = CountsOf(GnuDiffHunks(one, two, {"-i"}));
+        EXPECT_EQ(page.DifferenceSummary(),
+                  wxString::Format("Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff",
+                                   counts.blocks, counts.linesA, counts.linesB));
+    } else if (mode == 5) {
+        const std::int64_t first = CmpFirstDifference(one, two);
+        ASSERT_GE(first, 0);
+        ASSERT_NE(page.BinarySession(), nullptr);
+        EXPECT_EQ(page.BinarySession()->GetNavigator()->DiffPosA(), first);
+    }
+}
 
 // Saved through the Session menu, the window closed and started again: the node opens a
 // window whose session string equals the saved one field by field.
@@ -129,12 +167,15 @@ TEST_P(SavedSessionsPerMode, SavedThenReopenedAfterARestart)
     zdxSessionPage* page = Compared(details);
     ASSERT_NE(page, nullptr);
     const wxString saved = page->GetSettings(false);
-    Command(30065);
+    SaveActive();
     ASSERT_EQ(Tree().Model().TopLevel().size(), 1u);
     EXPECT_EQ(TopNode(0)->m_nodeProp.settings, saved);
 
     Restart();
-    // Its window came back from "Open Files List", and "Last Sessions" holds it too.
+    // Its window came back from "Open Files List", compared at once with the saved
+    // options, and "Last Sessions" holds it too.
+    ASSERT_FALSE(frame->Sessions().empty());
+    ExpectComparedAsSaved(*frame->Sessions().back(), c.mode, one, two);
     ASSERT_EQ(Tree().Model().TopLevel().size(), 2u);
     EXPECT_EQ(TopNode(1)->label, "Last Sessions");
     const zdxSessionNode* node = TopNode(0);
@@ -152,25 +193,31 @@ TEST_P(SavedSessionsPerMode, SavedThenReopenedAfterARestart)
     EXPECT_EQ(SessionUuid(node->m_nodeProp.settings), SessionUuid(reopened->GetSettings(false)));
     EXPECT_TRUE(prompts.boxes.empty());
 
-    // Compared, it counts as GNU diff does with the saved options, or (byte for byte)
-    // finds cmp's first differing byte.
     reopened->StartComparison();
-    ASSERT_TRUE(Finished(*reopened));
-    if (c.mode == 3) {
-        const DiffCounts counts = CountsOf(GnuDiffHunks(one, two, {"-i"}));
-        EXPECT_EQ(reopened->DifferenceSummary(),
-                  wxString::Format("Pair [ 1 - 2 ] - %d Block(s) diff   %d : %d Line(s) diff",
-                                   counts.blocks, counts.linesA, counts.linesB));
-    } else if (c.mode == 5) {
-        const std::int64_t first = CmpFirstDifference(one, two);
-        ASSERT_GE(first, 0);
-        ASSERT_NE(reopened->BinarySession(), nullptr);
-        EXPECT_EQ(reopened->BinarySession()->GetNavigator()->DiffPosA(), first);
-    }
+    ExpectComparedAsSaved(*reopened, c.mode, one, two);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SavedSessionsPerMode, ::testing::ValuesIn(kSavedCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The saved session lands on a page that may be hidden, so the command says where it
+// went; with no session open it says so instead of doing nothing.
+TEST_F(SavedSessions, SaveActiveSessionSaysWhereTheSessionWentOrThatNoneIsOpen)
+{
+    zdSessionDetails details;
+    details.m_strName = wxString::FromUTF8("na;me^caf\xC3\xA9");
+    details.SetSidePath(1, wxString::FromUTF8(File("s1", "a\n")));
+    details.SetSidePath(2, wxString::FromUTF8(File("s2", "b\n")));
+    ASSERT_NE(frame->NewSession(details), nullptr);
+    EXPECT_EQ(SaveActive(), wxString::FromUTF8("Session \"na;me^caf\xC3\xA9\" saved to the Session "
+                                               "page of Places & Sessions."));
+    ASSERT_EQ(Tree().Model().TopLevel().size(), 1u);
+    EXPECT_EQ(TopNode(0)->label, details.m_strName);
+
+    ASSERT_TRUE(frame->CloseAllSessionPages());
+    EXPECT_EQ(SaveActive(), "No session is open: there is no session to save.");
+    EXPECT_EQ(Tree().Model().TopLevel().size(), 1u);
+}
 
 TEST_F(SavedSessions, TheSessionsOpenAtCloseComeBackInLastSessionsInTabOrder)
 {
@@ -227,7 +274,7 @@ TEST_F(SavedSessions, AFolderSessionKeepsItsOptionsOverARestart)
         options.hideFilter = 5;
         options.ignoreTimestamps = 1;
         const wxString saved = page->GetSettings(false);
-        Command(30065);
+        SaveActive();
         ASSERT_TRUE(frame->CloseAllSessionPages());
         Restart();
         const zdxSessionNode* node = TopNode(0);
@@ -261,7 +308,7 @@ TEST_F(SavedSessions, NoPasswordReachesTheSettings)
     details.SetSidePath(1, "http://user:secret@localhost/x.txt");
     details.SetSidePath(2, wxString::FromUTF8(File("b.txt", "b\n")));
     ASSERT_NE(frame->NewSession(details), nullptr);
-    Command(30065);
+    SaveActive();
     Restart();
     const zdConfig& settings = *zdConfig::Instance();
     wxString stored;
@@ -282,12 +329,12 @@ TEST_F(SavedSessions, AFullDiskAtCloseLosesNoSavedSession)
     details.SetSidePath(1, wxString::FromUTF8(File("k1.txt", "a\n")));
     details.SetSidePath(2, wxString::FromUTF8(File("k2.txt", "b\n")));
     ASSERT_NE(frame->NewSession(details), nullptr);
-    Command(30065);
+    SaveActive();
     Restart();
     const std::string before = TempDir::ReadFile(sandbox.MainFile());
     details.m_strName = "added";
     ASSERT_NE(frame->NewSession(details), nullptr);
-    Command(30065);
+    SaveActive();
 
     int pipeEnds[2];
     ASSERT_EQ(::pipe(pipeEnds), 0);
@@ -333,7 +380,7 @@ TEST_F(SavedSessions, ArrowKeysMoveTheSelectionAndADoubleClickOpensTheSession)
         details.SetSidePath(1, wxString::FromUTF8(File(std::string(name) + "1", "a\n")));
         details.SetSidePath(2, wxString::FromUTF8(File(std::string(name) + "2", "b\n")));
         ASSERT_NE(frame->NewSession(details), nullptr);
-        Command(30065);
+        SaveActive();
     }
     ASSERT_EQ(Tree().Model().TopLevel().size(), 2u);
     ASSERT_TRUE(frame->CloseAllSessionPages());
@@ -394,7 +441,7 @@ TEST_F(SavedSessions, ADeletedFileIsToldAndOnlyItsSideCleared)
     details.SetSidePath(1, wxString::FromUTF8(gone));
     details.SetSidePath(2, wxString::FromUTF8(kept));
     ASSERT_NE(Compared(details), nullptr);
-    Command(30065);
+    SaveActive();
     ASSERT_TRUE(frame->CloseAllSessionPages());
     Restart();
     ASSERT_EQ(::unlink(gone.c_str()), 0);
@@ -411,7 +458,7 @@ TEST_F(SavedSessions, ADeletedFileIsToldAndOnlyItsSideCleared)
 
 TEST_F(SavedSessions, DoubleClickingWithTenWindowsOpenTellsTheLimit)
 {
-    Command(30065);
+    SaveActive();
     while (frame->Sessions().size() < 10)
         ASSERT_NE(frame->NewSession(3), nullptr);
     const wxTreeItemId item = Tree().ItemOf(TopNode(0));
@@ -426,7 +473,7 @@ TEST_F(SavedSessions, DoubleClickingWithTenWindowsOpenTellsTheLimit)
 
 TEST_F(SavedSessions, RenamingInPlaceRetitlesTheOpenWindowAndSurvivesARestart)
 {
-    Command(30065);
+    SaveActive();
     const wxTreeItemId item = Tree().ItemOf(TopNode(0));
     wxTreeEvent edit(wxEVT_TREE_END_LABEL_EDIT, &Tree(), item);
     edit.SetLabel("new;name^");
@@ -443,7 +490,7 @@ TEST_F(SavedSessions, RenamingInPlaceRetitlesTheOpenWindowAndSurvivesARestart)
 
 TEST_F(SavedSessions, MenusPerCaseAndCopyingIntoAGroup)
 {
-    Command(30065);
+    SaveActive();
     Tree().PrepareContextMenu(wxTreeItemId());
     TreeCommand(kMenuAddNewGroup);
     ASSERT_EQ(Tree().Model().Groups().size(), 1u);

@@ -374,7 +374,12 @@ TEST_F(SessionCommandsGui, MergesIntoArchivesThatCannotBeRepackedAreRefused)
         folders.m_nCompareMode = 1;
         folders.SetSidePath(1, files.Path());
         folders.SetSidePath(2, files.File(c.target));
-        TempDir::WriteFile(files.File(c.target), "");
+        // An archive of nothing: an empty file is no archive, and no side.
+        const bool bzip2 = wxString(c.target).Lower().EndsWith("bz2");
+        ASSERT_EQ(zdPlatform::RunProcess({"/usr/bin/tar", bzip2 ? "-cjf" : "-czf",
+                                          files.File(c.target), "--files-from", "/dev/null"})
+                      .exitStatus,
+                  0);
         prompts.boxes.clear();
         ASSERT_NE(frame->NewSession(folders), nullptr);
         EXPECT_TRUE(prompts.boxes.empty()) << c.target; // an archive is a side like a folder

@@ -101,6 +101,22 @@ Listing ReadListing(const std::string& report)
     return listing;
 }
 
+// The files diff names between two folders, each one-sided folder standing for the
+// files below it.
+std::set<std::string> DifferingFilesOf(const std::string& first, const std::string& second)
+{
+    std::set<std::string> files;
+    for (const auto& [path, verdict] : DiffRq(first, second)) {
+        const std::string& root = verdict == OracleVerdict::OnlySecond ? second : first;
+        struct stat info;
+        if (::lstat((root + "/" + path).c_str(), &info) == 0 && S_ISDIR(info.st_mode))
+            Files(root, path + "/", files);
+        else
+            files.insert(path);
+    }
+    return files;
+}
+
 class UnattendedFolderRun : public ::testing::Test
 {
 protected:
@@ -133,25 +149,18 @@ protected:
                             });
     }
 
-    // The files diff names, each one-sided folder standing for the files below it.
-    std::set<std::string> DifferingFiles()
+    std::set<std::string> DifferingFiles() { return DifferingFilesOf(roots[0], roots[1]); }
+
+    Listing Run(const std::string& filter)
     {
-        std::set<std::string> files;
-        for (const auto& [path, verdict] : DiffRq(roots[0], roots[1])) {
-            const std::string& root = roots[verdict == OracleVerdict::OnlySecond ? 1 : 0];
-            struct stat info;
-            if (::lstat((root + "/" + path).c_str(), &info) == 0 && S_ISDIR(info.st_mode))
-                Files(root, path + "/", files);
-            else
-                files.insert(path);
-        }
-        return files;
+        return RunListing({"-r", "-dmf", filter, "-o", report, roots[0], roots[1]});
     }
 
-    Listing Run(const std::string& filter, int* status = nullptr)
+    // The listing of a run that must succeed without a word.
+    Listing RunListing(const std::vector<std::string>& args)
     {
-        const auto run = RunUnattended({"-r", "-dmf", filter, "-o", report, roots[0], roots[1]});
-        EXPECT_EQ(run.exitStatus, 0) << filter;
+        const auto run = RunUnattended(args);
+        EXPECT_EQ(run.exitStatus, 0);
         EXPECT_TRUE(run.err.empty()) << (run.err.empty() ? "" : run.err[0]);
         return ReadListing(TempDir::ReadFile(report));
     }
@@ -201,6 +210,96 @@ TEST_F(UnattendedFolderRun, EachReportTypeListsWhatDiffSays)
     EXPECT_NE(written.find("Identical Files: "), std::string::npos);
 }
 
+// Each archive kind, made by its own tool from the first folder, on either side of a
+// comparison and of a synchronisation, lists as that folder would: what differs is
+// what diff -rq says of the archive's extraction by bsdtar against the other folder.
+TEST_F(UnattendedFolderRun, EachArchiveKindComparesAsTheFolderItHolds)
+{
+    const std::string tarfile = "import os, sys, tarfile\n"
+                                "with tarfile.open(sys.argv[1], 'w') as t:\n"
+                                "    for name in os.listdir(sys.argv[2]):\n"
+                                "        t.add(os.path.join(sys.argv[2], name), name)\n";
+    const struct
+    {
+        const char* name;
+        std::vector<std::string> pack; // ARCHIVE from the folder SRC
+    } kinds[] = {
+        {"a.tar", {"/usr/bin/tar", "-cf", "ARCHIVE", "-C", "SRC", "."}},
+        {"names.tar",
+         {"/usr/bin/python3", "-c", tarfile, "ARCHIVE", "SRC"}}, // no "./" before names
+        {"a.tar.gz", {"/usr/bin/tar", "-czf", "ARCHIVE", "-C", "SRC", "."}},
+        {"a.tgz", {"/usr/bin/tar", "-czf", "ARCHIVE", "-C", "SRC", "."}},
+        {"a.tar.bz2", {"/usr/bin/tar", "-cjf", "ARCHIVE", "-C", "SRC", "."}},
+        {"a.tbz", {"/usr/bin/tar", "-cjf", "ARCHIVE", "-C", "SRC", "."}},
+        {"a.tb2", {"/usr/bin/tar", "-cjf", "ARCHIVE", "-C", "SRC", "."}},
+        {"a.zip", {"/bin/sh", "-c", "cd \"$1\" && zip -qr \"$0\" .", "ARCHIVE", "SRC"}},
+        {"a.jar", {"/bin/sh", "-c", "cd \"$1\" && zip -qr \"$0\" .", "ARCHIVE", "SRC"}},
+    };
+    // Beside an archive the full method compares size and time: the pairs of one size
+    // that differ get other times, so the method and diff see the same pairs.
+    for (const char* name : {"changed.txt", "sub/deep/edited.c"})
+        ASSERT_EQ(
+            zdPlatform::RunProcess({"/usr/bin/touch", "-d", "2020-01-01", roots[1] + "/" + name})
+                .exitStatus,
+            0);
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string archive = files.File(kind.name);
+        std::vector<std::string> pack = kind.pack;
+        for (std::string& part : pack)
+            part = part == "ARCHIVE" ? archive : part == "SRC" ? roots[0] : part;
+        ASSERT_EQ(zdPlatform::RunProcess(pack).exitStatus, 0);
+        const std::string extracted = files.File(std::string("x-") + kind.name);
+        ::mkdir(extracted.c_str(), 0755);
+        ASSERT_EQ(
+            zdPlatform::RunProcess({"/usr/bin/bsdtar", "-xf", archive, "-C", extracted}).exitStatus,
+            0);
+        const std::set<std::string> differing = DifferingFilesOf(extracted, roots[1]);
+        ASSERT_EQ(differing.size(), 8u);
+        for (bool archiveFirst : {true, false})
+            for (const char* mode : {"-d", "-s"}) {
+                SCOPED_TRACE(std::string(mode) + (archiveFirst ? " archive first" : ""));
+                const std::string& first = archiveFirst ? archive : roots[1];
+                const std::string& second = archiveFirst ? roots[1] : archive;
+                EXPECT_EQ(
+                    RunListing({mode, "-r", "-dmf", "-ne", "-o", report, first, second}).files,
+                    differing);
+            }
+    }
+}
+
+// A single compressed file beside a folder is a side holding that one file, named as
+// the compressed file less its last suffix.
+TEST_F(UnattendedFolderRun, ACompressedFileBesideAFolderHoldsItsFile)
+{
+    const std::string folder = files.File("beside");
+    BuildTree(folder, {TreeFile("notes.txt", "the same notes\n"), TreeFile("other.txt", "o\n")});
+    TempDir::WriteFile(files.File("notes.txt"), "the same notes\n");
+    ::mkdir(files.File("changed").c_str(), 0755);
+    TempDir::WriteFile(files.File("changed/notes.txt"), "other notes\n");
+    for (const char* tool : {"/usr/bin/gzip", "/usr/bin/bzip2"})
+        for (const char* source : {"notes.txt", "changed/notes.txt"}) {
+            SCOPED_TRACE(std::string(tool) + " " + source);
+            const std::string compressed =
+                files.File(source) +
+                (std::string(tool).find("gzip") != std::string::npos ? ".gz" : ".bz2");
+            ASSERT_EQ(zdPlatform::RunProcess({tool, "-kf", files.File(source)}).exitStatus, 0);
+            // Compared by size and time, as beside any archive: one time for both.
+            ASSERT_EQ(zdPlatform::RunProcess(
+                          {"/usr/bin/touch", "-d", "2020-01-01", compressed, folder + "/notes.txt"})
+                          .exitStatus,
+                      0);
+            const bool same = std::string(source) == "notes.txt";
+            EXPECT_EQ(RunListing({"-dmf", "-a", "-o", report, compressed, folder}).files,
+                      (std::set<std::string>{"notes.txt", "other.txt"}));
+            const std::set<std::string> differing =
+                same ? std::set<std::string>{"other.txt"}
+                     : std::set<std::string>{"notes.txt", "other.txt"};
+            EXPECT_EQ(RunListing({"-dmf", "-ne", "-o", report, folder, compressed}).files,
+                      differing);
+        }
+}
+
 TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
 {
     ASSERT_EQ(RunUnattended({"-r", "-dmf", "-op", report, roots[0], roots[1]}).exitStatus, 0);
@@ -220,7 +319,7 @@ TEST_F(UnattendedFolderRun, AppendsAndFailsWithTheReason)
     const auto missing = RunUnattended({"-r", "-o", files.File("other.txt"), roots[0], absent});
     EXPECT_EQ(missing.exitStatus, 2);
     ASSERT_FALSE(missing.err.empty());
-    EXPECT_NE(missing.err[0].find(absent), std::string::npos);
+    EXPECT_NE(missing.err.back().find(absent), std::string::npos);
 }
 
 TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
@@ -292,6 +391,9 @@ TEST(UnattendedFolderReport, EachRowIsOneLineWithItsStatus)
         ASSERT_EQ(statusOf.count(row.shown), 1u) << row.shown << "\n" << text;
         EXPECT_NE(statusOf[row.shown].find(row.status), std::string::npos)
             << row.shown << ": " << statusOf[row.shown];
+    }
+}
+
 // A pair of equal bytes and other times, as a fresh checkout leaves a copied file:
 // the report says which method called it different or identical.
 TEST_F(UnattendedFolderRun, NamesTheCompareMethodItRan)

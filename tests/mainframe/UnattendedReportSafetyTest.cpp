@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -95,30 +96,57 @@ protected:
     std::string report = files.File("out/-last report.txt");
 };
 
-// Every run that cannot compare exits 2 naming what failed, and writes nothing: no
-// report where none was, and an old report (created or appended to) left as it was.
+// Every run that cannot compare exits 2 saying, one line for each, which file failed
+// and the system's reason, and writes nothing: no report where none was, and an old
+// report (created or appended to) left as it was.
 TEST_F(UnattendedReportSafety, AFailedRunLeavesNoReportAndTheOldOneAsItWas)
 {
+    const std::string noFolder = files.File("in/no folder");
+    const std::string fifo = files.File("in/fifo");
+    ::mkfifo(fifo.c_str(), 0600);
+    const std::string missing = ": No such file or directory.";
+    const std::string missingFolder = "\" cannot be opened: No such file or directory.";
     struct Case
     {
         const char* what;
         std::vector<std::string> args; // after the output option
-        std::string named;             // what the reason names
+        std::vector<std::string> said;
     } cases[] = {
-        {"missing file", {first, gone}, gone},
-        {"missing first file", {gone, second}, gone},
-        {"missing third file", {first, second, gone}, gone},
-        {"missing folder", {left, files.File("in/no folder")}, files.File("in/no folder")},
-        {"folder against a file", {left, second}, left},
-        {"file against a folder", {first, right}, right},
-        // A folder comparison leaves out a path that is no folder: its side has none.
+        {"missing file", {first, gone}, {"The file " + gone + " cannot be opened" + missing}},
+        {"missing first file",
+         {gone, second},
+         {"The file " + gone + " cannot be opened" + missing}},
+        {"missing third file",
+         {first, second, gone},
+         {"The file " + gone + " cannot be opened" + missing}},
+        {"both missing",
+         {gone, noFolder},
+         {"The file " + gone + " cannot be opened" + missing,
+          "The file " + noFolder + " cannot be opened" + missing}},
+        {"a pipe",
+         {first, fifo},
+         {"The file " + fifo + " cannot be opened: it is not a regular file."}},
+        {"missing folder",
+         {left, noFolder},
+         {"The file " + left + " cannot be opened: Is a directory.",
+          "The file " + noFolder + " cannot be opened" + missing}},
+        {"folder against a file",
+         {left, second},
+         {"The file " + left + " cannot be opened: Is a directory."}},
+        {"file against a folder",
+         {first, right},
+         {"The file " + right + " cannot be opened: Is a directory."}},
+        // A folder comparison's side that has no folder names the path given for it.
         {"missing folder, folder mode",
-         {"-d", left, files.File("in/no folder")},
-         "cannot be opened"},
-        {"folder against a file, folder mode", {"-d", left, second}, "cannot be opened"},
+         {"-d", left, noFolder},
+         {"The folder \"" + noFolder + missingFolder}},
+        {"folder against a file, folder mode",
+         {"-d", left, second},
+         {"The folder \"" + second +
+          "\" cannot be opened: it is neither a folder nor an archive."}},
         {"3-way folders, one missing",
-         {"-w", left, right, files.File("in/no folder")},
-         "cannot be opened"},
+         {"-w", left, right, noFolder},
+         {"The folder \"" + noFolder + missingFolder}},
     };
     for (const Case& c : cases)
         for (const char* option : {"-o", "-op"})
@@ -133,12 +161,45 @@ TEST_F(UnattendedReportSafety, AFailedRunLeavesNoReportAndTheOldOneAsItWas)
                 args.insert(args.end(), c.args.begin(), c.args.end());
                 const auto run = RunProgram(args);
                 EXPECT_EQ(run.exitStatus, 2) << Said(run);
-                EXPECT_NE(Said(run).find(c.named), std::string::npos) << Said(run);
+                EXPECT_EQ(run.err, c.said);
                 EXPECT_TRUE(FileState::Of(report) == before);
                 EXPECT_EQ(TempDir::Names(files.File("out")),
                           old ? std::set<std::string>{"-last report.txt"}
                               : std::set<std::string>{});
             }
+}
+
+// The null device reads as an empty file, by its name or through a link, on either
+// side: the report is the one an empty file gives, but for the names in its head.
+TEST_F(UnattendedReportSafety, TheNullDeviceComparesAsAnEmptyFile)
+{
+    const std::string empty = files.File("in/empty.txt");
+    TempDir::WriteFile(empty, "");
+    const std::string link = files.File("in/null link");
+    ::symlink("/dev/null", link.c_str());
+    const auto body = [](const std::string& text) {
+        std::string lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("[ ", 0) != 0) // the head names each file with its time
+                lines += line + "\n";
+        return lines;
+    };
+    for (const std::string& null : {std::string("/dev/null"), link})
+        for (bool nullFirst : {false, true}) {
+            SCOPED_TRACE(null + (nullFirst ? " first" : " second"));
+            const auto run =
+                RunProgram(nullFirst ? std::vector<std::string>{"-o", report, null, first}
+                                     : std::vector<std::string>{"-o", report, first, null});
+            ASSERT_EQ(run.exitStatus, 0) << Said(run);
+            const std::string withNull = TempDir::ReadFile(report);
+            ASSERT_EQ(RunProgram(nullFirst ? std::vector<std::string>{"-o", report, empty, first}
+                                           : std::vector<std::string>{"-o", report, first, empty})
+                          .exitStatus,
+                      0);
+            EXPECT_EQ(body(withNull), body(TempDir::ReadFile(report)));
+            EXPECT_NE(withNull.find("three"), std::string::npos);
+        }
 }
 
 // A file the user may not read, and a folder the user may not list, fail the same

@@ -98,6 +98,31 @@ TEST_F(TreeListScrollTest, KeyScrollPagesAndIgnoresOtherKeys)
     EXPECT_EQ(ViewY(*tree), 0);
 }
 
+// A pane scrolled by its keys (a row brought into view) or by its bar stays there when
+// its rows change: the next layout pass put it back where it was last set from outside.
+TEST_F(TreeListScrollTest, APaneScrolledFromWithinStaysThereWhenItsRowsChange)
+{
+    for (const bool byBar : {false, true}) {
+        SCOPED_TRACE(byBar ? "the bar a page down" : "a row brought into view");
+        Make(wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_FULL_ROW_HIGHLIGHT, 300, 300);
+        Fill(Rows(100));
+        Settle();
+        if (byBar) {
+            wxScrollWinEvent page(wxEVT_SCROLLWIN_PAGEDOWN, 0, wxVERTICAL);
+            page.SetEventObject(&RowsWindow());
+            RowsWindow().GetEventHandler()->ProcessEvent(page);
+        } else {
+            tree->EnsureVisible(Row("row80"));
+        }
+        Settle();
+        const int scrolled = ViewY(*tree);
+        ASSERT_GT(scrolled, 0);
+        tree->AppendItem(Row("root"), "added", -1);
+        Settle();
+        EXPECT_EQ(ViewY(*tree), scrolled);
+    }
+}
+
 TEST_F(TreeListScrollTest, EnsureVisibleScrollsARowIntoViewAndExpandsItsParents)
 {
     Make(wxTR_HIDE_ROOT | wxTR_MULTIPLE | wxTR_FULL_ROW_HIGHLIGHT, 300, 300);

@@ -137,6 +137,17 @@ void SetPairRoots(const directory_result_file_data& top, const FolderCopyDirecti
     plan.pairRoots[1] = FolderOf(top, d.secondSide, d, roots);
 }
 
+// The folders between top and row that the target side lacks: the copy makes them,
+// each once.
+void CountMissingFolders(const directory_result_file_data& row,
+                         const directory_result_file_data& top, const FolderCopyDirection& d,
+                         std::set<const directory_result_file_data*>& counted, FolderCopyPlan& plan)
+{
+    for (const directory_result_file_data* up = row.parent; up && up != &top; up = up->parent)
+        if (!Present(*up, d.targetSide) && counted.insert(up).second)
+            ++plan.folders;
+}
+
 bool Below(const directory_result_file_data* row,
            const std::set<const directory_result_file_data*>& folders)
 {
@@ -210,13 +221,15 @@ FolderCopyPlan PlanFolderMerge(directory_result_file_data* root,
         return plan;
     SetPairRoots(*top, d, roots, plan);
     const std::set<const directory_result_file_data*> chosen(selected.begin(), selected.end());
+    std::set<const directory_result_file_data*> missing;
     for (directory_result_file_data* row : selected) {
         // A row below a chosen folder goes with it, not a second time.
         if (!row || (row->row_flags & ZD_ROW_ROOT) || Below(row, chosen))
             continue;
         if (row == top) {
             TakeContents(*top, d, roots, compareMode, plan);
-        } else if (row->parent) {
+        } else if (row->parent && Present(*row, d.sourceSide)) {
+            CountMissingFolders(*row, *top, d, missing, plan);
             Take(row, *row->parent, d, roots, compareMode, plan);
         }
     }

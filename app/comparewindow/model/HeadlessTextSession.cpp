@@ -2,6 +2,7 @@
 
 #include "comparewindow/model/ColumnRule.h"
 #include "encoding/TextEncodings.h"
+#include "files/OpenFailure.h"
 #include "services/stORVSendMessageParams.h"
 #include "services/zdxEvents.h"
 #include "services/zdxThread.h"
@@ -10,7 +11,6 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/filename.h>
 #include <wx/intl.h>
 
 #include <chrono>
@@ -55,9 +55,9 @@ bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
         file = new CTextFile(this, static_cast<unsigned char>(pane), L"", 1);
         return true;
     }
-    if (!wxFileName::FileExists(path) || !wxFileName::IsFileReadable(path)) {
+    if (!OpenFailureReason(path).empty()) {
         if (problem)
-            *problem = wxString::Format(_("The file %s cannot be opened."), path);
+            *problem = FileCannotBeOpenedText(path);
         return false;
     }
     stTextPaneSession& session = PaneSession(pane);
@@ -70,7 +70,7 @@ bool HeadlessTextSession::LoadPane(int pane, wxString* problem)
     const int opened = file->Open(&large);
     if (opened == 0) {
         if (problem)
-            *problem = wxString::Format(_("The file %s cannot be opened."), path);
+            *problem = FileCannotBeOpenedText(path);
         return false;
     }
     if (opened == kOpenedThroughWindow)

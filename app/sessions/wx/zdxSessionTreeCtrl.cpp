@@ -345,10 +345,11 @@ void zdxSessionTreeCtrl::OnTreeLabelEndEdit(wxTreeEvent& event)
     // The control sets the label it shows itself once the event is done.
 }
 
-void zdxSessionTreeCtrl::SaveActiveSession(const wxString& settings, wxString& newUuid)
+bool zdxSessionTreeCtrl::SaveActiveSession(const wxString& settings, wxString& newUuid)
 {
-    m_model.SaveActiveSession(settings, &newUuid);
+    const bool saved = m_model.SaveActiveSession(settings, &newUuid) != nullptr;
     Mirror();
+    return saved;
 }
 
 void zdxSessionTreeCtrl::AddAllSessionsToNewGroup(

@@ -31,7 +31,8 @@ public:
     std::vector<wxString> GetSessionListStringArray() const;
 
     // The Session menu's commands.
-    void SaveActiveSession(const wxString& settings, wxString& newUuid);
+    // False when the string made no node.
+    bool SaveActiveSession(const wxString& settings, wxString& newUuid);
     void AddAllSessionsToNewGroup(const std::vector<stSessionProp_Instances>& sessions);
     void UpdateTreeItemText(const wxString& text);
     // The session properties dialog for a new session of the labelled mode, for the

@@ -136,6 +136,52 @@ TEST_F(CopyJobs, AMergeOfSelectedRowsCopiesThoseRowsOnly)
     EXPECT_EQ(TempDir::ReadFile(outside), "outside\n");
 }
 
+// Rows chosen inside folders only the source holds, without those folders: the copy
+// makes the folders above them, each once, and counts them.
+TEST_F(CopyJobs, RowsChosenInsideFoldersTheTargetLacksAreCopiedIntoFoldersMadeForThem)
+{
+    const struct
+    {
+        std::vector<const char*> chosen;
+        int folders; // made
+        std::vector<std::string> written;
+    } cases[] = {
+        {{"new/two/three"}, 2, {"new/two/three"}},
+        {{"new/two/"}, 2, {"new/two/three"}},
+        {{"new/two/three", "sub/deep.txt"}, 2, {"new/two/three", "sub/deep.txt"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen.front());
+        ASSERT_EQ(ProgramOutput({"rm", "-rf", a, b}), "");
+        SetUp();
+        FolderEngineFixture engine;
+        engine.Run(a, b);
+        directory_result_file_data* root = engine.engine->GetRootItem();
+        ExpandFolderRow(root, true);
+        engine.engine->ReNumberItems();
+        const auto rows = engine.Rows();
+        std::vector<directory_result_file_data*> selected;
+        for (const char* path : c.chosen) {
+            ASSERT_TRUE(rows.count(path)) << path;
+            selected.push_back(const_cast<directory_result_file_data*>(rows.at(path).row));
+        }
+        FolderCopyDirection d;
+        FolderCopyDirectionOf(0, d);
+        const wxString roots[3] = {PathText(a + "/"), PathText(b + "/"), wxString()};
+        const FolderCopyPlan plan = PlanFolderMerge(root, selected, d, roots, 1);
+        EXPECT_EQ(plan.folders, c.folders);
+        SyncFolderJobs jobs = Jobs(engine);
+        wxString why;
+        std::unique_ptr<FolderJob> job = jobs.MakeCopyJob(plan, why);
+        ASSERT_NE(job, nullptr) << why;
+        RecordingHost host;
+        DirMerge(std::move(job), host);
+        EXPECT_TRUE(host.failures.empty());
+        for (const std::string& path : c.written)
+            EXPECT_EQ(ProgramOutput({"cmp", a + "/" + path, b + "/" + path}), "") << path;
+    }
+}
+
 // A merge that takes a row which could not be read on the source or the target side,
 // itself or below a selected folder, is refused by name; other sides' errors do not
 // count.

@@ -1,0 +1,113 @@
+// A long comparison by content is stopped from the status bar: its progress field says
+// how far the run is and shows Stop, read off the screen; a click on Stop ends the run,
+// the field says so, and the program is idle and compares again when asked.
+#include "journeys/FolderRowMark.h"
+#include "journeys/ScreenReading.h"
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace {
+
+// Far more than a run reads before the click: only Stop ends it early.
+constexpr off_t kSparseBytes = off_t{64} << 30;
+
+// The words of the main window's status bar, its bottom strip.
+std::vector<ScreenWord> StatusWords(DesktopProgram& desktop)
+{
+    constexpr int kStrip = 64;
+    const DesktopProgram::Geometry window = desktop.ActiveGeometry();
+    return ReadScreenWords(desktop, window.x, window.y + window.height - kStrip, window.width,
+                           kStrip);
+}
+
+const ScreenWord* Find(const std::vector<ScreenWord>& words, const std::string& text)
+{
+    const auto at = std::find_if(words.begin(), words.end(),
+                                 [&](const ScreenWord& word) { return word.text == text; });
+    return at == words.end() ? nullptr : &*at;
+}
+
+// The toolbar's Refresh, which compares the session's folders again; false when it is
+// not shown.
+bool ClickRefresh(DesktopProgram& desktop, bool waitSettled)
+{
+    constexpr int kToolbar = 110; // the title, the menus and the toolbar
+    const DesktopProgram::Geometry window = desktop.ActiveGeometry();
+    const std::vector<ScreenWord> words =
+        ReadScreenWords(desktop, window.x, window.y, window.width, kToolbar);
+    const ScreenWord* refresh = Find(words, "Refresh");
+    if (!refresh)
+        return false;
+    if (waitSettled)
+        desktop.Click(refresh->CentreX(), refresh->CentreY());
+    else
+        desktop.Tool({"xdotool", "mousemove", std::to_string(refresh->CentreX()),
+                      std::to_string(refresh->CentreY()), "click", "1"});
+    return true;
+}
+
+TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    const std::string left = desktop.Home() + "/L";
+    const std::string right = desktop.Home() + "/R";
+    BuildTree(left, {TreeFile("small.txt", "same")});
+    BuildTree(right, {TreeFile("small.txt", "same")});
+    ASSERT_TRUE(desktop.Start({"-dmf", left, right}));
+    for (const std::string& side : {left, right})
+        ASSERT_EQ(::truncate((side + "/small.txt").c_str(), kSparseBytes), 0);
+
+    // Without waiting for a run that only Stop ends.
+    ASSERT_TRUE(ClickRefresh(desktop, false)) << "no Refresh";
+    std::vector<ScreenWord> words;
+    const ScreenWord* progress = nullptr;
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            words = StatusWords(desktop);
+            progress = Find(words, "Comparison");
+            return progress != nullptr;
+        },
+        std::chrono::seconds(30)))
+        << ScreenText(words);
+    EXPECT_NE(ScreenText(words).find("Directories Comparison"), std::string::npos)
+        << ScreenText(words);
+    EXPECT_EQ(ScreenText(words).find("100%"), std::string::npos) << ScreenText(words);
+    // Stop: the light button after the progress text, on its line.
+    const DesktopProgram::Geometry window = desktop.ActiveGeometry();
+    const int after = progress->x + progress->width;
+    const ScreenBox line{after, progress->y - 2, window.x + window.width - after,
+                         progress->height + 4};
+    const auto stopShown = [&] {
+        return LightBox(desktop, line.x, line.y, line.width, line.height);
+    };
+    const ScreenBox stop = stopShown();
+    ASSERT_TRUE(stop.Found()) << "no button beside the progress";
+    EXPECT_EQ(ScreenText(ReadScreenWords(desktop, stop.x, stop.y, stop.width, stop.height, true)),
+              "Stop");
+
+    desktop.Click(stop.CentreX(), stop.CentreY());
+    ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(20))) << "the run goes on";
+    words = StatusWords(desktop);
+    EXPECT_TRUE(Find(words, "Aborted")) << ScreenText(words);
+    EXPECT_FALSE(stopShown().Found()) << "Stop stays";
+    ASSERT_TRUE(desktop.Running());
+    EXPECT_EQ(desktop.WindowCount(), 1u);
+
+    // Usable: the pair, now short and different, is compared again by content.
+    TempDir::WriteFile(left + "/small.txt", "aaaa");
+    TempDir::WriteFile(right + "/small.txt", "bbbb");
+    ASSERT_TRUE(ClickRefresh(desktop, true));
+    words = StatusWords(desktop);
+    EXPECT_TRUE(Find(words, "Complete")) << ScreenText(words);
+    EXPECT_FALSE(stopShown().Found()) << "Stop stays";
+    EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Different));
+}
+
+} // namespace

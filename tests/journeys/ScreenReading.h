@@ -1,0 +1,108 @@
+// What a person sees in a part of the screen: the words, with where each one stands
+// (the part is enlarged for tesseract and its boxes are given back in screen
+// positions), and where a light control stands out of the dark theme.
+#pragma once
+
+#include "support/DesktopProgram.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+struct ScreenBox
+{
+    int x = 0, y = 0, width = 0, height = 0; // on the screen; empty when nothing was found
+    bool Found() const { return width > 0 && height > 0; }
+    int CentreX() const { return x + width / 2; }
+    int CentreY() const { return y + height / 2; }
+};
+
+struct ScreenWord
+{
+    std::string text;
+    int x = 0, y = 0, width = 0, height = 0; // on the screen
+    int CentreX() const { return x + width / 2; }
+    int CentreY() const { return y + height / 2; }
+};
+
+inline std::string ScreenArea(int x, int y, int width, int height)
+{
+    return std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(x) + "+" +
+           std::to_string(y);
+}
+
+// light: dark words on a light ground (a button); otherwise the window's dark theme,
+// which reads best turned to dark on light.
+inline std::vector<ScreenWord> ReadScreenWords(DesktopProgram& desktop, int x, int y, int width,
+                                               int height, bool light = false)
+{
+    constexpr int kScale = 3;
+    const std::string png = desktop.TempFolder() + "/words.png";
+    std::vector<std::string> import = {
+        "import",      "-window", "root", "-crop", ScreenArea(x, y, width, height),
+        "-colorspace", "Gray"};
+    if (!light)
+        import.push_back("-negate");
+    import.insert(import.end(), {"-resize", std::to_string(kScale * 100) + "%", png});
+    desktop.Tool(import);
+    // One row a word: level page block paragraph line word left top width height
+    // confidence text.
+    std::istringstream rows(desktop.Tool({"tesseract", png, "-", "--psm", "11", "tsv"}));
+    std::vector<ScreenWord> words;
+    std::string row;
+    while (std::getline(rows, row)) {
+        std::vector<std::string> cells;
+        std::istringstream split(row);
+        for (std::string cell; std::getline(split, cell, '\t');)
+            cells.push_back(cell);
+        if (cells.size() < 12 || cells[0] != "5" || cells[11].empty())
+            continue;
+        ScreenWord word;
+        word.text = cells[11];
+        word.x = x + std::atoi(cells[6].c_str()) / kScale;
+        word.y = y + std::atoi(cells[7].c_str()) / kScale;
+        word.width = std::atoi(cells[8].c_str()) / kScale;
+        word.height = std::atoi(cells[9].c_str()) / kScale;
+        words.push_back(word);
+    }
+    return words;
+}
+
+inline std::string ScreenText(const std::vector<ScreenWord>& words)
+{
+    std::string text;
+    for (const ScreenWord& word : words)
+        text += (text.empty() ? "" : " ") + word.text;
+    return text;
+}
+
+// The box round the pixels of a part of the screen whose channels are all at least
+// floor: on the dark theme, a light button.
+inline ScreenBox LightBox(DesktopProgram& desktop, int x, int y, int width, int height,
+                          int floor = 0xE0)
+{
+    int left = width, top = height, right = -1, bottom = -1;
+    // One line a pixel: "x,y: (r,g,b)  #RRGGBB  srgb(...)".
+    std::istringstream lines(
+        desktop.Tool({"import", "-window", "root", "-crop", ScreenArea(x, y, width, height),
+                      "-depth", "8", "txt:-"}));
+    for (std::string line; std::getline(lines, line);) {
+        const size_t hash = line.find(" #");
+        if (line.empty() || line[0] == '#' || hash == std::string::npos || line.size() < hash + 8)
+            continue;
+        const long rgb = std::strtol(line.substr(hash + 2, 6).c_str(), nullptr, 16);
+        if ((rgb >> 16) < floor || ((rgb >> 8) & 0xff) < floor || (rgb & 0xff) < floor)
+            continue;
+        const int px = std::atoi(line.c_str());
+        const int py = std::atoi(line.c_str() + line.find(',') + 1);
+        left = std::min(left, px);
+        top = std::min(top, py);
+        right = std::max(right, px);
+        bottom = std::max(bottom, py);
+    }
+    if (right < 0)
+        return ScreenBox();
+    return ScreenBox{x + left, y + top, right - left + 1, bottom - top + 1};
+}
