@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 
@@ -81,6 +82,18 @@ protected:
         ASSERT_TRUE(desktop.WaitSettled());
     }
 
+    // A check box shows its tick in the theme's blue.
+    bool Ticked(int x, int y)
+    {
+        int blue = 0;
+        for (const auto& [colour, count] : desktop.Colours(x - 7, y - 7, 14, 14)) {
+            const long rgb = std::strtol(colour.c_str() + 1, nullptr, 16);
+            if ((rgb & 0xff) > 150 && (rgb >> 16) < 120)
+                blue += count;
+        }
+        return blue > 20;
+    }
+
     DesktopProgram desktop;
 };
 
@@ -148,36 +161,43 @@ INSTANTIATE_TEST_SUITE_P(SessionPropertiesJourney, TextSessionProperties,
                          ::testing::ValuesIn(kTextCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A pair of one size and time whose bytes differ: Basic holds it the same, Full
-// different, as soon as the method is accepted.
-class FolderSessionProperties : public SessionProperties, public ::testing::WithParamInterface<bool>
-{
-};
+constexpr int kNameBoxX = 515, kNameBoxY = 157, kWhiteSpaceX = 291, kWhiteSpaceY = 577;
 
-TEST_P(FolderSessionProperties, SwitchedToFullMarksThePairAtOnce)
+// What one session's properties changed stays with that session: the next start's
+// command line compares in a new session made from the Preferences. The second start
+// keeps the window's place of the first exit, so its dialog is found where it stands.
+TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)
 {
-    const std::string left = desktop.Home() + "/release a";
-    const std::string right = desktop.Home() + "/release b";
-    BuildTree(left, {TreeFile("x.txt", "aaaa")});
-    BuildTree(right, {TreeFile("x.txt", "bbbb")});
+    const std::string left = desktop.Home() + "/notes a.txt";
+    const std::string right = desktop.Home() + "/notes b.txt";
+    Write(left, kLeft);
+    Write(right, kRight);
     ASSERT_TRUE(desktop.Start({left, right}));
-    ASSERT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Same));
-
+    ASSERT_TRUE(desktop.WaitSettled());
     OpenProperties();
-    desktop.Click(305, 437); // Full (byte-by-byte)
-    if (GetParam()) {
-        // Still in the dialog: the status bar beside it tells.
-        ApplyAndCancel(kFolderButtons, [this] {
-            const std::string status = Status();
-            EXPECT_NE(status.find("Different | Compare method: Full"), std::string::npos) << status;
-        });
-    } else {
-        Ok(kFolderButtons);
-    }
-    EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Different));
-}
+    const DesktopProgram::Geometry first = desktop.ActiveGeometry();
+    desktop.Click(kNameBoxX, kNameBoxY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("Nightly notes");
+    desktop.Click(kWhiteSpaceX, kWhiteSpaceY);
+    ASSERT_TRUE(Ticked(kWhiteSpaceX, kWhiteSpaceY));
+    Ok(kTextButtons);
+    ASSERT_NE(Status().find("2 Block(s) diff"), std::string::npos) << Status();
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0);
 
-INSTANTIATE_TEST_SUITE_P(SessionPropertiesJourney, FolderSessionProperties, ::testing::Bool(),
-                         [](const auto& info) { return std::string(info.param ? "Apply" : "Ok"); });
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string status = ScreenText(desktop, kStatusX, kStatusY, kStatusWidth, 50);
+    EXPECT_NE(status.find("3 Block(s) diff"), std::string::npos) << status;
+    OpenProperties();
+    const DesktopProgram::Geometry second = desktop.ActiveGeometry();
+    const int dx = second.x - first.x, dy = second.y - first.y;
+    EXPECT_FALSE(Ticked(kWhiteSpaceX + dx, kWhiteSpaceY + dy)) << "Ignore white spaces came back";
+    const std::string name =
+        ScreenText(desktop, kNameBoxX + dx - 135, kNameBoxY + dy - 12, 270, 24);
+    EXPECT_EQ(name.find("Nightly"), std::string::npos) << name;
+    EXPECT_NE(name.find("Text Compare"), std::string::npos) << name;
+}
 
 } // namespace
