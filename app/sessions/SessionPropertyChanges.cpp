@@ -51,7 +51,8 @@ void CompareBinary(const stSessionSettings& c, const stSessionSettings& a,
                    stSessionPropertyChanges& changes)
 {
     changes.binaryOffsets = c.decimalOffsets != a.decimalOffsets;
-    changes.recompare = AnyPath(changes) || changes.binaryOffsets;
+    // The offsets' base is drawn, not compared.
+    changes.recompare = AnyPath(changes);
 }
 
 void CompareFolder(const stSessionSettings& c, const stSessionSettings& a,
@@ -64,8 +65,7 @@ void CompareFolder(const stSessionSettings& c, const stSessionSettings& a,
                      c.recursive3 != a.recursive3 || c.useCRC != a.useCRC ||
                      c.displayRootFolders != a.displayRootFolders ||
                      !SameIgnoreOptions(c.ignore, a.ignore) || c.mode != a.mode;
-    // A folder session is always left ready for Go.
-    changes.recompare = true;
+    changes.recompare = changes.folder;
 }
 
 } // namespace
@@ -88,7 +88,7 @@ stSessionPropertyChanges CompareSessionProperties(const stSessionSettings& curre
 
 void ApplySessionProperties(const stSessionPropertyChanges& changes,
                             const stSessionSettings& accepted, const wxString& acceptedString,
-                            zdxSessionPropertiesTarget& target)
+                            zdxSessionPropertiesTarget& target, bool compareNow)
 {
     // The record first, so whatever runs next sees every new option.
     target.TakeSessionString(acceptedString);
@@ -110,11 +110,17 @@ void ApplySessionProperties(const stSessionPropertyChanges& changes,
         target.SetScaledMap(accepted.showScaledMap != 0);
     if (changes.binaryOffsets)
         target.SetDecimalOffsets(accepted.decimalOffsets != 0);
-    if (changes.recompare) {
+    if (changes.recompare)
         target.EnableGo();
-        if (!changes.relational)
-            target.Relayout();
-    }
-    if (changes.relational)
+    if (changes.relational) {
+        // Switching the mode compares again, with every other new option.
         target.SetRelationalLines(accepted.relationalLines != 0);
+        return;
+    }
+    if (!changes.recompare)
+        return;
+    if (compareNow)
+        target.RunComparison();
+    else
+        target.Relayout();
 }

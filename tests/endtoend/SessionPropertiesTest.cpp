@@ -1,6 +1,6 @@
 // The session properties of an open text session, applied to its window on real
-// files: what compares again at once, what waits for Go, and what Go then counts,
-// with GNU diff as the oracle.
+// files: a change of the result compares again at once, what only the view shows is
+// redrawn, with GNU diff as the oracle.
 #include "EndToEndFixture.h"
 #include "GnuDiff.h"
 
@@ -34,7 +34,7 @@ protected:
     std::string first, second;
 };
 
-TEST_F(SessionProperties, IgnoreCaseWaitsForGoWhichThenCountsAsDiffDashI)
+TEST_F(SessionProperties, IgnoreCaseComparesAgainAtOnceAsDiffDashI)
 {
     zdxSessionPage& page = Open();
     ASSERT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(first, second))));
@@ -42,13 +42,8 @@ TEST_F(SessionProperties, IgnoreCaseWaitsForGoWhichThenCountsAsDiffDashI)
         propertiesDriver::Click(d, 10316);
         propertiesDriver::Click(d, 10032);
     });
-    EXPECT_FALSE(page.IsCompareRunning());
-    EXPECT_TRUE(page.IsButtonGoEnabled());
-    EXPECT_EQ(page.IgnoreOptions().m_ignoreCase, 1);
-    EXPECT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(first, second))));
-
-    page.OnGo();
     ASSERT_TRUE(Finished(page));
+    EXPECT_EQ(page.IgnoreOptions().m_ignoreCase, 1);
     EXPECT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(first, second, {"-i"}))));
 }
 
@@ -82,8 +77,8 @@ TEST_F(SessionProperties, RelationalLinesComparesAgainAtOnce)
     EXPECT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(first, second))));
 }
 
-// A path that differs only in letter case names another file: it is taken, and Go
-// compares that file.
+// A path that differs only in letter case names another file: it is taken and
+// compared at once.
 TEST_F(SessionProperties, APathDifferingOnlyInCaseIsAnotherFile)
 {
     zdxSessionPage& page = Open();
@@ -93,7 +88,6 @@ TEST_F(SessionProperties, APathDifferingOnlyInCaseIsAnotherFile)
         propertiesDriver::Type(d, 10300, wxString::FromUTF8(upper));
         propertiesDriver::Click(d, 10032);
     });
-    page.OnGo();
     ASSERT_TRUE(Finished(page));
     ASSERT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(upper, second))));
     Properties([&](zdxSessionProperties& d) {
@@ -102,8 +96,6 @@ TEST_F(SessionProperties, APathDifferingOnlyInCaseIsAnotherFile)
     });
     ASSERT_TRUE(Finished(page));
     EXPECT_EQ(page.GetTextFile(1), wxString::FromUTF8(lower));
-    page.OnGo();
-    ASSERT_TRUE(Finished(page));
     EXPECT_EQ(Status(), PairStatus(1, CountsOf(GnuDiffHunks(lower, second))));
 }
 
@@ -132,10 +124,10 @@ TEST_F(SessionProperties, ColumnRangesReadThroughTheRangeParser)
     EXPECT_EQ(s.compareRanges[0].to, 3);
     EXPECT_EQ(s.compareRanges[1].from, 5);
     EXPECT_EQ(s.compareRanges[1].to, 5);
-    EXPECT_TRUE(page.IsButtonGoEnabled());
+    EXPECT_TRUE(Finished(page));
 }
 
-// A binary session's offsets turn decimal; Go is left for the user.
+// A binary session's offsets turn decimal: drawn again, not compared.
 TEST_F(SessionProperties, BinaryOffsetsTurnDecimal)
 {
     const std::string a = Put("a.bin", std::string("\x01\x02\x03\x04"
@@ -147,6 +139,7 @@ TEST_F(SessionProperties, BinaryOffsetsTurnDecimal)
     zdxSessionPage& page = Compared({"-p", a, b});
     ASSERT_EQ(page.GetCompareMode(), 5);
     const bool decimal = page.Settings().decimalOffsets != 0;
+    const bool goBefore = page.IsButtonGoEnabled();
     Properties([](zdxSessionProperties& d) {
         EXPECT_FALSE(d.FindWindow(10334)->IsEnabled()); // the method of an open session stays
         propertiesDriver::Click(d, 10336);
@@ -154,7 +147,7 @@ TEST_F(SessionProperties, BinaryOffsetsTurnDecimal)
     });
     EXPECT_EQ(page.Settings().decimalOffsets != 0, !decimal);
     EXPECT_FALSE(page.IsCompareRunning());
-    EXPECT_TRUE(page.IsButtonGoEnabled());
+    EXPECT_EQ(page.IsButtonGoEnabled(), goBefore);
     EXPECT_EQ(page.GetCompareMode(), 5);
 }
 

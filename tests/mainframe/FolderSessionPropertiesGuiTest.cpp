@@ -1,7 +1,7 @@
 // The session properties of an open folder session applied to its real folder window,
-// as a person gives them from the Session menu: an ignore filter changed there waits for
-// Go, which then lists the files as the folders hold them, less those the filter matches
-// (fnmatch, as the filter matches a name).
+// as a person gives them from the Session menu: an ignore filter changed there compares
+// again at once, listing the files as the folders hold them, less those the filter
+// matches (fnmatch, as the filter matches a name).
 #include "SessionCommandFixture.h"
 
 #include "folders/directory_result_file_data.h"
@@ -69,7 +69,7 @@ protected:
     std::string a, b;
 };
 
-TEST_F(FolderSessionProperties, AnIgnoreFilterChangedThereTakesEffectAtTheNextGo)
+TEST_F(FolderSessionProperties, AnIgnoreFilterChangedThereTakesEffectAtOnce)
 {
     zdxFolderCompareWindow* session = FolderSessionOf(a, b);
     ASSERT_NE(session, nullptr);
@@ -92,11 +92,6 @@ TEST_F(FolderSessionProperties, AnIgnoreFilterChangedThereTakesEffectAtTheNextGo
     Command(kSessionProperties);
     ASSERT_EQ(page.FolderSession(), session); // the same folder window, changed
     EXPECT_EQ(page.FolderOptions().GetDirCompIgnoreFilter(-1), "*.svn");
-    EXPECT_FALSE(session->IsComparing());
-    EXPECT_TRUE(page.IsButtonGoEnabled());
-    EXPECT_EQ(ShownNames(*session), filtered); // nothing compares before Go
-
-    Command(30046);
     ASSERT_TRUE(Finished(page));
     ASSERT_TRUE(Shown(*session));
     EXPECT_EQ(ShownNames(*session), NamesOnDisk({"*.svn"}));

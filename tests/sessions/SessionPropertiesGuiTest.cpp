@@ -461,28 +461,28 @@ struct ApplyRow
     std::vector<const char*> notCalled;
 };
 
-TEST_F(SessionPropertiesGui, ApplyTellsTheOpenWindowOnlyWhatChanged)
+TEST_F(SessionPropertiesGui, ApplyTellsTheOpenWindowOnlyWhatChangedAndComparesAChangedResult)
 {
     const ApplyRow rows[] = {
         {"tab stop alone",
          3,
          [](zdxSessionProperties& d) { Type(d, 10418, "8"); },
          {"take", "marks 8"},
-         {"go", "layout", "relational on"}},
+         {"go", "run", "layout", "relational on"}},
         {"relational lines",
          3,
          [](zdxSessionProperties& d) { Click(d, 10306); },
          {"relational on", "take"},
-         {"layout", "marks 4"}},
+         {"run", "layout", "marks 4"}},
         {"ignore case",
          3,
          [](zdxSessionProperties& d) { Click(d, 10316); },
-         {"go", "layout"},
-         {"relational on", "run"}},
+         {"go", "run"},
+         {"relational on", "layout"}},
         {"a path differing in case only",
          3,
          [](zdxSessionProperties& d) { Type(d, 10300, "/SRV/a"); },
-         {"path 1 /SRV/a", "go"},
+         {"path 1 /SRV/a", "go", "run"},
          {"path 2 /srv/b"}},
         {"column ranges",
          3,
@@ -490,26 +490,27 @@ TEST_F(SessionPropertiesGui, ApplyTellsTheOpenWindowOnlyWhatChanged)
              Click(d, 10317);
              Type(d, 10318, "1-4");
          },
-         {"go"},
+         {"go", "run"},
          {}},
         {"binary decimal offsets",
          5,
          [](zdxSessionProperties& d) { Click(d, 10336); },
-         {"decimal on", "go", "layout"},
-         {}},
+         {"decimal on"},
+         {"go", "run"}},
         {"folder hide bit cleared",
          1,
          [](zdxSessionProperties& d) {
              Click(d, 10352);
              EXPECT_EQ(d.Model().GetFilterOptions(), "0");
          },
-         {"go"},
+         {"go", "run"},
          {}},
+        {"folder method full", 1, [](zdxSessionProperties& d) { Click(d, 10344); }, {"run"}, {}},
         {"title",
          1,
          [](zdxSessionProperties& d) { Type(d, 10338, "Other"); },
-         {"title Other", "go"},
-         {"path 1 /srv/a"}},
+         {"title Other"},
+         {"path 1 /srv/a", "go", "run"}},
     };
     for (const ApplyRow& row : rows) {
         SCOPED_TRACE(row.what);
@@ -524,6 +525,29 @@ TEST_F(SessionPropertiesGui, ApplyTellsTheOpenWindowOnlyWhatChanged)
         for (const char* call : row.notCalled)
             EXPECT_FALSE(window.Called(call)) << call;
         EXPECT_EQ(window.taken, dialog.Result().sessionString);
+    }
+}
+
+// OK compares a changed result as Apply does; OK and Run leaves it to its opener, which
+// compares the window next, so it runs once.
+TEST_F(SessionPropertiesGui, OkComparesAChangedResultAndOkAndRunLeavesItToItsOpener)
+{
+    const struct
+    {
+        const char* what;
+        int button;
+        int code;
+        bool runs;
+    } rows[] = {{"OK", 10032, 1, true}, {"OK and Run", 10383, 2, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        FakeWindow window(Session(3));
+        zdxSessionProperties dialog(nullptr, StringOf(3), 3, true, false, &window);
+        Click(dialog, 10315);
+        EXPECT_EQ(RunModal(dialog, [&] { Click(dialog, row.button); }), row.code);
+        EXPECT_TRUE(window.Called("go"));
+        EXPECT_EQ(window.Called("run"), row.runs);
+        EXPECT_EQ(window.Called("layout"), !row.runs);
     }
 }
 

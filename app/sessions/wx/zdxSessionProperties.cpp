@@ -901,14 +901,15 @@ void zdxSessionProperties::OnHelp(wxCommandEvent&)
     ZDxMessageBox(_("Help is not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
 }
 
-void zdxSessionProperties::ApplyToWindow()
+void zdxSessionProperties::ApplyToWindow(bool compareNow)
 {
     if (!m_target || !m_model.SessionOpen())
         return;
     const stSessionSettings& accepted = m_model.AcceptedRecord();
     const stSessionPropertyChanges changes = CompareSessionProperties(
         m_target->CurrentSettings(), accepted, m_model.IgnoreOptionsChanged());
-    ApplySessionProperties(changes, accepted, m_model.Result().sessionString, *m_target);
+    ApplySessionProperties(changes, accepted, m_model.Result().sessionString, *m_target,
+                           compareNow);
 }
 
 void zdxSessionProperties::OnClosingButton(wxCommandEvent& event)
@@ -928,8 +929,9 @@ void zdxSessionProperties::OnClosingButton(wxCommandEvent& event)
         break;
     }
     const bool ends = m_model.Press(button);
+    // OK and Run's opener compares the window next.
     if (m_model.StoredByLastPress())
-        ApplyToWindow();
+        ApplyToWindow(button != zdxPropertiesButton::OkAndRun);
     m_applyButton->Enable(m_model.ApplyEnabled());
     if (!ends)
         return;

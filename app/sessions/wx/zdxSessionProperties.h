@@ -77,7 +77,7 @@ private:
     // A remote path chosen for a side arrives later, for this dialog's id.
     void OnSetFTPName(orvCommandEvent& event);
     void TryToSetFTPNames(int side, const wxString& path);
-    void ApplyToWindow();
+    void ApplyToWindow(bool compareNow);
 
     SessionPropertiesModel m_model;
     zdxSessionPropertiesTarget* m_target;

@@ -1,0 +1,203 @@
+// The session properties of an open comparison, changed through Session > Session
+// Properties...: Apply and OK show the new result at once, with no Refresh between, and
+// the dialog's buttons stay where they were and whole.
+#include "ScreenText.h"
+#include "journeys/FolderRowMark.h"
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+// The main window as it opens, and the dialog over it.
+constexpr int kSessionMenuX = 361, kMenuY = 132, kPropertiesItemX = 425, kPropertiesItemY = 259;
+constexpr int kStatusX = 780, kStatusY = 798, kStatusWidth = 420, kStatusHeight = 22;
+
+struct DialogButtons
+{
+    int y, cancelX, applyX, okX;
+};
+constexpr DialogButtons kTextButtons = {795, 805, 900, 995};
+constexpr DialogButtons kFolderButtons = {757, 815, 910, 1005};
+// The OK button's face, to see it whole after Apply.
+constexpr int kOkFaceWidth = 70, kOkFaceHeight = 24;
+
+void Write(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+class SessionProperties : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    void OpenProperties()
+    {
+        desktop.Click(kSessionMenuX, kMenuY);
+        desktop.Click(kPropertiesItemX, kPropertiesItemY);
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Session Properties";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    std::string Status()
+    {
+        return ScreenText(desktop, kStatusX, kStatusY, kStatusWidth, kStatusHeight);
+    }
+
+    std::map<std::string, int> OkFace(const DialogButtons& buttons)
+    {
+        return desktop.Colours(buttons.okX - kOkFaceWidth / 2, buttons.y - kOkFaceHeight / 2,
+                               kOkFaceWidth, kOkFaceHeight);
+    }
+
+    // Apply, then Cancel, which keeps what was applied: the dialog stays in place with
+    // its OK button as it was, and Cancel still ends it where it stood.
+    void ApplyAndCancel(const DialogButtons& buttons, const std::function<void()>& whileOpen = {})
+    {
+        const DesktopProgram::Geometry before = desktop.ActiveGeometry();
+        const std::map<std::string, int> face = OkFace(buttons);
+        desktop.Click(buttons.applyX, buttons.y);
+        ASSERT_TRUE(desktop.WaitSettled());
+        const DesktopProgram::Geometry after = desktop.ActiveGeometry();
+        EXPECT_EQ(after.y, before.y);
+        EXPECT_EQ(after.height, before.height);
+        EXPECT_EQ(OkFace(buttons), face) << "the OK button moved or was cut";
+        if (whileOpen)
+            whileOpen();
+        desktop.Click(buttons.cancelX, buttons.y);
+        ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "Cancel did not end the dialog";
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    void Ok(const DialogButtons& buttons)
+    {
+        desktop.Click(buttons.okX, buttons.y);
+        ASSERT_TRUE(desktop.WaitForWindowCount(1));
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    // A check box shows its tick in the theme's blue.
+    bool Ticked(int x, int y)
+    {
+        int blue = 0;
+        for (const auto& [colour, count] : desktop.Colours(x - 7, y - 7, 14, 14)) {
+            const long rgb = std::strtol(colour.c_str() + 1, nullptr, 16);
+            if ((rgb & 0xff) > 150 && (rgb >> 16) < 120)
+                blue += count;
+        }
+        return blue > 20;
+    }
+
+    DesktopProgram desktop;
+};
+
+// Three differing lines: one by a blank only, one in its first two columns only, one
+// in a word.
+const char* const kLeft =
+    "alpha one\nbeta two\ngamma three\ndelta four\nepsilon five\nzeta six\neta seven\n";
+const char* const kRight =
+    "alpha one\nbeta  two\ngamma three\nDElta four\nepsilon five\nzeta six\neta SEVEN\n";
+
+struct TextCase
+{
+    const char* name;
+    bool apply; // else OK
+    bool whiteSpace;
+    const char* ignoredColumns; // null: none
+    const char* blocks;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TextSessionProperties : public SessionProperties,
+                              public ::testing::WithParamInterface<TextCase>
+{
+};
+
+TEST_P(TextSessionProperties, TheBlockCountFollowsTheIgnoreOptionsAtOnce)
+{
+    const std::string left = desktop.Home() + "/notes a.txt";
+    const std::string right = desktop.Home() + "/notes b.txt";
+    Write(left, kLeft);
+    Write(right, kRight);
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_NE(Status().find("3 Block(s) diff"), std::string::npos) << Status();
+
+    OpenProperties();
+    if (GetParam().whiteSpace)
+        desktop.Click(291, 577); // Ignore white spaces
+    if (GetParam().ignoredColumns) {
+        desktop.Click(810, 739); // Ignore: (column ranges)
+        desktop.Click(945, 739);
+        desktop.Keys({"ctrl+a"});
+        desktop.Type(GetParam().ignoredColumns);
+    }
+    if (GetParam().apply)
+        ApplyAndCancel(kTextButtons);
+    else
+        Ok(kTextButtons);
+    const std::string status = Status();
+    EXPECT_NE(status.find(GetParam().blocks), std::string::npos) << status;
+}
+
+const TextCase kTextCases[] = {
+    {"ApplyWhiteSpace", true, true, nullptr, "2 Block(s) diff"},
+    {"OkWhiteSpace", false, true, nullptr, "2 Block(s) diff"},
+    {"ApplyWhiteSpaceAndColumns", true, true, "1-2", "1 Block(s) diff"},
+    {"OkColumns", false, false, "1-2", "2 Block(s) diff"},
+};
+
+INSTANTIATE_TEST_SUITE_P(SessionPropertiesJourney, TextSessionProperties,
+                         ::testing::ValuesIn(kTextCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int kNameBoxX = 515, kNameBoxY = 157, kWhiteSpaceX = 291, kWhiteSpaceY = 577;
+
+// What one session's properties changed stays with that session: the next start's
+// command line compares in a new session made from the Preferences. The second start
+// keeps the window's place of the first exit, so its dialog is found where it stands.
+TEST_F(SessionProperties, TheNextCommandLineComparisonStartsFromThePreferences)
+{
+    const std::string left = desktop.Home() + "/notes a.txt";
+    const std::string right = desktop.Home() + "/notes b.txt";
+    Write(left, kLeft);
+    Write(right, kRight);
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    OpenProperties();
+    const DesktopProgram::Geometry first = desktop.ActiveGeometry();
+    desktop.Click(kNameBoxX, kNameBoxY);
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("Nightly notes");
+    desktop.Click(kWhiteSpaceX, kWhiteSpaceY);
+    ASSERT_TRUE(Ticked(kWhiteSpaceX, kWhiteSpaceY));
+    Ok(kTextButtons);
+    ASSERT_NE(Status().find("2 Block(s) diff"), std::string::npos) << Status();
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0);
+
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string status = ScreenText(desktop, kStatusX, kStatusY, kStatusWidth, 50);
+    EXPECT_NE(status.find("3 Block(s) diff"), std::string::npos) << status;
+    OpenProperties();
+    const DesktopProgram::Geometry second = desktop.ActiveGeometry();
+    const int dx = second.x - first.x, dy = second.y - first.y;
+    EXPECT_FALSE(Ticked(kWhiteSpaceX + dx, kWhiteSpaceY + dy)) << "Ignore white spaces came back";
+    const std::string name =
+        ScreenText(desktop, kNameBoxX + dx - 135, kNameBoxY + dy - 12, 270, 24);
+    EXPECT_EQ(name.find("Nightly"), std::string::npos) << name;
+    EXPECT_NE(name.find("Text Compare"), std::string::npos) << name;
+}
+
+} // namespace
