@@ -75,7 +75,7 @@ void zdxCommandsXMLWriter::LoadCommands()
 {
     m_succeeded = WriteXMLFromStructs();
     if (!m_succeeded)
-        ZDxMessageBox(L"Error in writing XML !!!", zdxBoxStyle::kOkCentre);
+        ZDxMessageBox(L"Error in writing XML !!!", zdxBoxStyle::kOkCentre, kToolkitCaption);
 }
 
 bool zdxCommandsXMLWriter::WriteXMLFromStructs()

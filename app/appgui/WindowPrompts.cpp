@@ -1,16 +1,24 @@
 #include "appgui/WindowPrompts.h"
 
+#include "appgui/UntitledBoxTitle.h"
+
 #include <wx/app.h>
 #include <wx/intl.h>
 #include <wx/msgdlg.h>
+
+#include <memory>
 
 zdxWindowPrompts::zdxWindowPrompts(ExtendedBox extendedBox) : m_extendedBox(std::move(extendedBox))
 {
 }
 
-int zdxWindowPrompts::ShowMessageBox(const wxString& text, int style)
+int zdxWindowPrompts::ShowMessageBox(const wxString& text, int style, const wxString& title)
 {
-    return wxMessageBox(text, wxGetTranslation("ZandolinX"), style, nullptr);
+    std::unique_ptr<UntitledBoxTitle> named;
+    if (title == wxMessageBoxCaptionStr)
+        named = std::make_unique<UntitledBoxTitle>(title);
+    return wxMessageBox(text, title.empty() ? wxGetTranslation("ZandolinX") : title, style,
+                        nullptr);
 }
 
 zdxMessageBoxExReply zdxWindowPrompts::ShowMessageBoxEx(const zdxMessageBoxExQuestion& question)

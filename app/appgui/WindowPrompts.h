@@ -1,5 +1,5 @@
 // The prompt service of the running program: plain boxes through the toolkit's message
-// box with the product caption, the extended box through the function the dialogs
+// box with their title or the product caption, the extended box through the function the dialogs
 // supply, and work for the user-interface thread through the application's CallAfter.
 // The application makes one at start-up and installs it with SetPromptService.
 #pragma once
@@ -16,7 +16,7 @@ public:
 
     explicit zdxWindowPrompts(ExtendedBox extendedBox);
 
-    int ShowMessageBox(const wxString& text, int style) override;
+    int ShowMessageBox(const wxString& text, int style, const wxString& title) override;
     // Without an extended box the answer is Abort, as when the box is closed.
     zdxMessageBoxExReply ShowMessageBoxEx(const zdxMessageBoxExQuestion& question) override;
     bool PostToUiThread(std::function<void()> task) override;

@@ -381,8 +381,9 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
     }
     for (int side = 1; side <= SideCount(); ++side)
         GiveImages(side);
-    EachView([firstRow](CZDTreeCtrlEx& view) {
-        view.FMSSetColumnWidthForAll(-1);
+    const bool reset = TakeResetColumnWidths();
+    EachView([firstRow, reset](CZDTreeCtrlEx& view) {
+        view.FMSSetColumnWidthForAll(-1, reset);
         view.fillStripColor();
         view.Thaw();
         int first = firstRow;
@@ -391,6 +392,15 @@ void zdxFolderCompareWindow::FillTree(directory_result_file_data*)
     GiveChoices(choices);
     m_filling = false;
     StoreSessionLayout();
+}
+
+// The request is one-shot: the first fill after Reset Column Widths takes it.
+bool zdxFolderCompareWindow::TakeResetColumnWidths()
+{
+    zdConfig* config = zdConfig::Instance();
+    const bool reset = config->m_resetColumnWidth;
+    config->m_resetColumnWidth = false;
+    return reset;
 }
 
 std::array<zdxFolderCompareWindow::ViewChoice, 3> zdxFolderCompareWindow::TakeChoices() const

@@ -276,6 +276,8 @@ private:
         directory_result_file_data* current = nullptr;
     };
     std::array<ViewChoice, 3> TakeChoices() const;
+    // Takes and clears a pending Reset Column Widths request.
+    static bool TakeResetColumnWidths();
     void GiveChoices(const std::array<ViewChoice, 3>& choices);
     bool CompareNested(directory_result_file_data* row);
     void StoreSessionLayout();

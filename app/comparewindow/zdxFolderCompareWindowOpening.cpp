@@ -49,7 +49,7 @@ void zdxFolderCompareWindow::OnRowActivated(int, directory_result_file_data* row
     m_modes->Engine().TypeText(row);
     const FolderOpenPlan plan = PlanRowOpening(*row, OpenContext());
     if (!plan.message.empty()) {
-        ZDxMessageBox(plan.message.wc_str(), zdxBoxStyle::kOkInformation);
+        ZDxMessageBox(plan.message.wc_str(), zdxBoxStyle::kOkInformation, plan.title);
         return;
     }
     if (plan.mode == 0 || !m_frame.Owner())

@@ -107,8 +107,8 @@ void BrowseFolder::OnOkClick(wxCommandEvent&)
         if (wxFileName::DirExists(m_folderPath)) {
             m_parentFolderField->SetValue(m_folderPath);
         } else {
-            ZDxMessageBox(L"You are trying to load a file name. Please select a folder name.",
-                          wxOK);
+            ZDxMessageBox(L"You are trying to load a file name. Please select a folder name.", wxOK,
+                          _("Find Duplicates"));
             m_parentFolderField->SetValue(wxEmptyString);
         }
         m_parentFolderField->SetFocus();

@@ -130,7 +130,7 @@ void zdxFindDlg::OnFindNextClick(wxCommandEvent&)
                                        m_wholeWord->GetValue() ? 1 : 0, m_down->GetValue() ? 1 : 0);
     if (found == 0) {
         const wxString message = _("Cannot find string ") + "'" + findText + "'";
-        ZDxMessageBox(message.wc_str(), wxOK | wxCENTRE);
+        ZDxMessageBox(message.wc_str(), wxOK | wxCENTRE, kToolkitCaption);
     }
     SetFocus();
 }

@@ -396,7 +396,7 @@ bool CZDTreeCtrlEx::IsRightClickedColumnLocked() const
            (column->flags & ZD_COLF_LOCKED);
 }
 
-void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth)
+void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth, bool reset)
 {
     if (m_sorting)
         return;
@@ -407,7 +407,8 @@ void CZDTreeCtrlEx::FMSSetColumnWidthForAll(int paneWidth)
         input.available = paneWidth;
     if (input.available <= 0)
         input.available = GetClientSize().x;
-    input.storedWidths = !m_autoResize && m_firstLayout;
+    input.reset = reset;
+    input.storedWidths = !reset && !m_autoResize && m_firstLayout;
     m_firstLayout = false;
     input.sizeProbe = GetTextExtent("4294967296").x;
     input.dateProbe = GetTextExtent(wxDateTime::Now().Format("%Y-%m-%d %H:%M:%S")).x;

@@ -52,8 +52,9 @@ public:
     void SetAutoResize(bool on) { m_autoResize = on; }
     // The columns were laid out once.
     bool LaidOut() const { return !m_firstLayout; }
-    // Lays the columns out in paneWidth (-1: the initial size).
-    void FMSSetColumnWidthForAll(int paneWidth);
+    // Lays the columns out in paneWidth (-1: the initial size); reset drops the widths
+    // the user gave them.
+    void FMSSetColumnWidthForAll(int paneWidth, bool reset = false);
 
     // FolderView.
     int GetColPos(int columnId) override { return m_columns.PositionOf(columnId); }

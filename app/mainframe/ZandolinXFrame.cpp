@@ -574,7 +574,7 @@ bool ZandolinXFrame::HasRoomForSession() const
     if (m_notebook->GetPageCount() < static_cast<size_t>(kMaxSessions))
         return true;
     ZDxMessageBox(_("You have reached the maximum session count.").wc_str(),
-                  zdxBoxStyle::kOkInformation);
+                  zdxBoxStyle::kOkInformation, kToolkitCaption);
     return false;
 }
 

@@ -189,7 +189,8 @@ void RunChosen(zdxFolderCompareWindow& session)
     if (paths[0].empty() && paths[1].empty() && paths[2].empty())
         return;
     if (run.binaryFound)
-        ZDxMessageBox(_("Null Character Found").wc_str(), zdxBoxStyle::kOkInformation);
+        ZDxMessageBox(_("Null Character Found").wc_str(), zdxBoxStyle::kOkInformation,
+                      kToolkitCaption);
     session.OpenComparison(run.mode, paths);
 }
 // A synchronisation of two sides in a new session, of their folders or of the

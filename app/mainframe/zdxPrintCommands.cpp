@@ -96,7 +96,7 @@ void PrintFile(ZandolinXFrame& frame, PrintSettings& settings, int kind, bool pr
         ZDxMessageBox(
             _("There was a problem printing.\nPerhaps your current printer is not set correctly?")
                 .wc_str(),
-            zdxBoxStyle::kOkInformation);
+            zdxBoxStyle::kOkInformation, _("Printing"));
 }
 
 void PageSetup(ZandolinXFrame& frame, PrintSettings& settings)
@@ -142,7 +142,7 @@ bool ValidatePrintResult(int from, int to, int copies)
         why = L"The 'Copies' value cannot be empty and must be a positive value.";
     if (!why)
         return true;
-    ZDxMessageBox(why, zdxBoxStyle::kOk);
+    ZDxMessageBox(why, zdxBoxStyle::kOk, _("Print"));
     return false;
 }
 

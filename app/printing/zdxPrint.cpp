@@ -85,7 +85,7 @@ zdxPreviewFrame* zdxPrint::PrintPreview()
         ZDxMessageBox(_("There was a problem previewing.\nPerhaps your current printer is not set "
                         "correctly?")
                           .wc_str(),
-                      zdxBoxStyle::kOk);
+                      zdxBoxStyle::kOk, _("Previewing"));
         return nullptr;
     }
     auto* frame = new zdxPreviewFrame(preview.release(), nullptr, "ZandolinX - Print Preview",

@@ -93,12 +93,12 @@ void SetPromptsClosing(bool closing)
     g_closing = closing;
 }
 
-int ZDxMessageBox(const wchar_t* text, int style)
+int ZDxMessageBox(const wchar_t* text, int style, const wxString& title)
 {
     zdxPromptService* service = g_service.load();
     if (!text || style < 0 || !service)
         return zdxANSWER_CANCEL;
-    return service->ShowMessageBox(text, style);
+    return service->ShowMessageBox(text, style, title);
 }
 
 int ErrorMsg(const wxString& message)

@@ -86,8 +86,8 @@ class zdxPromptService
 public:
     virtual ~zdxPromptService() = default;
 
-    // A plain modal box with the product caption; returns its answer code.
-    virtual int ShowMessageBox(const wxString& text, int style) = 0;
+    // A plain modal box titled title (empty: the product caption); returns its answer code.
+    virtual int ShowMessageBox(const wxString& text, int style, const wxString& title) = 0;
     // The extended box, modal.
     virtual zdxMessageBoxExReply ShowMessageBoxEx(const zdxMessageBoxExQuestion& question) = 0;
     // Any thread: hands task over to run later on the user-interface thread; false when
@@ -107,9 +107,13 @@ void SetPromptsClosing(bool closing);
 
 // Application-wide helpers with their historical names.
 
-// A plain box with the given style; 16 (Cancel) without a box when text is null, the
-// style negative or no service is installed. User-interface thread.
-int ZDxMessageBox(const wchar_t* text, int style);
+// The toolkit's own caption, which several boxes keep in place of the product caption.
+constexpr const wchar_t* kToolkitCaption = L"Message";
+
+// A plain box with the given style, titled title (empty: the product caption); 16
+// (Cancel) without a box when text is null, the style negative or no service is
+// installed. User-interface thread.
+int ZDxMessageBox(const wchar_t* text, int style, const wxString& title = wxString());
 // ErrorMsg: a plain box with OK and the error icon.
 int ErrorMsg(const wxString& message);
 // ErrorMsg with a code: shows nothing, answers 0.

@@ -106,7 +106,7 @@ wxString RangeDigits(const wxString& text)
 
 void Tell(const wxString& text)
 {
-    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre, kToolkitCaption);
 }
 
 } // namespace

@@ -36,9 +36,9 @@ int LineCount(const wxString& text)
     return value;
 }
 
-void Tell(const wxString& text, int style)
+void Tell(const wxString& text, int style, const wxString& title = wxString())
 {
-    ZDxMessageBox(text.wc_str(), style);
+    ZDxMessageBox(text.wc_str(), style, title);
 }
 
 } // namespace
@@ -228,10 +228,11 @@ bool SessionPropertiesModel::CheckAndStore(zdxPropertiesButton button)
         Tell("Tab stop value should be greater than 0.", zdxBoxStyle::kOkInformation);
         return false;
     case Check::kBlankName:
-        // OK and Run says it in the plain box with the default caption.
-        Tell("Session name must not be blank.", button == zdxPropertiesButton::OkAndRun
-                                                    ? zdxBoxStyle::kOkCentre
-                                                    : zdxBoxStyle::kOkInformation);
+        // OK and Run says it in the plain box with the toolkit's caption.
+        if (button == zdxPropertiesButton::OkAndRun)
+            Tell("Session name must not be blank.", zdxBoxStyle::kOkCentre, kToolkitCaption);
+        else
+            Tell("Session name must not be blank.", zdxBoxStyle::kOkInformation);
         return false;
     case Check::kValid:
         break;

@@ -24,14 +24,14 @@ template <class T> void Erase(std::vector<T*>& list, const T* item)
 
 void TellLimit()
 {
-    ZDxMessageBox(_("You have reached the maximum session count.").wc_str(),
-                  zdxBoxStyle::kOkCentre);
+    ZDxMessageBox(_("You have reached the maximum session count.").wc_str(), zdxBoxStyle::kOkCentre,
+                  kToolkitCaption);
 }
 
 void TellGroupFull(const zdxSessionNode& group)
 {
     const wxString text = _("You have reached the maximum session count in Group - ") + group.label;
-    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre, kToolkitCaption);
 }
 
 bool IsFull(const zdxSessionNode& group)

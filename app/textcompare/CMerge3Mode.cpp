@@ -415,7 +415,7 @@ bool CMerge3Mode::MergeAcceptAll(unsigned char src, unsigned char dst, const wxS
     if (!m_owner->GetMergeBackups().Create(path)) {
         const wxString text = wxString(wxS("ERROR MESSAGE")) + wxS(" : ") + path + wxS("  -> ") +
                               MergeBackups::BackupPath(path);
-        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
+        ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre, kToolkitCaption);
         return false;
     }
     const bool threeWay = m_owner->GetCompareMode() == 4;

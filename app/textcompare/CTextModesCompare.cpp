@@ -49,7 +49,7 @@ constexpr int k_stages = 4;
 
 void ShowFailure(const wxString& text)
 {
-    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre);
+    ZDxMessageBox(text.wc_str(), zdxBoxStyle::kOkCentre, kToolkitCaption);
 }
 
 } // namespace

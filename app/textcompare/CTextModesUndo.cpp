@@ -111,7 +111,7 @@ void CTextModes::ToOriginal()
     if (!list)
         return;
     const wxString question = _("Do you really want to undo all merges?");
-    if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo) != zdxANSWER_YES)
+    if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo, L"Confirm") != zdxANSWER_YES)
         return;
     if (m_pNavigation)
         m_pNavigation->ResetLast();

@@ -29,7 +29,8 @@ bool ClipboardText::SetClipboardData(const wxString& text)
 
 void ClipboardText::ReportFailure()
 {
-    ZDxMessageBox(_("Unable to set Clipboard data.").wc_str(), zdxBoxStyle::kOkCentre);
+    ZDxMessageBox(_("Unable to set Clipboard data.").wc_str(), zdxBoxStyle::kOkCentre,
+                  kToolkitCaption);
 }
 
 int ClipboardText::CopyFunctionS(const wxString& text)

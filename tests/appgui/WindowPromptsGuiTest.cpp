@@ -1,5 +1,6 @@
 // The program's message box on the display, answered with the Enter key as a person
-// does: Enter chooses the default button, which is No for a question that says so.
+// does: Enter chooses the default button, which is No for a question that says so. The
+// box carries the title it is given, or the product caption without one.
 #include "appgui/WindowPrompts.h"
 
 #include "support/ScriptedPrompts.h"
@@ -10,6 +11,7 @@
 #include <wx/timer.h>
 
 #include <cstring>
+#include <string>
 
 extern "C" {
 struct _GList
@@ -23,6 +25,7 @@ void g_list_free(_GList* list);
 int gtk_widget_get_mapped(_GtkWidget* widget);
 void gtk_dialog_response(_GtkWidget* dialog, int response);
 const char* g_type_name_from_instance(void* instance);
+const char* gtk_window_get_title(_GtkWidget* window);
 }
 
 namespace {
@@ -47,6 +50,8 @@ public:
                 gtk_dialog_response(widget, kGiveUpResponse);
             } else if (!pressed) {
                 pressed = true;
+                const char* shown = gtk_window_get_title(widget);
+                title = shown ? shown : "";
                 toolkitKeys::Press(widget, toolkitKeys::kReturn);
             }
         }
@@ -54,20 +59,28 @@ public:
     }
     bool pressed = false;
     bool gaveUp = false;
+    std::string title;
 
 private:
     int m_ticks = 0;
 };
 
-int AnswerWithEnter(int style)
+struct Answered
+{
+    int answer;
+    std::string title;
+};
+
+Answered AnswerWithEnter(int style, const wxString& title = wxString())
 {
     zdxWindowPrompts prompts({});
     EnterPresser enter;
     enter.Start(100);
-    const int answer = prompts.ShowMessageBox("Are you sure you want to delete /tmp/q1.c?", style);
+    const int answer =
+        prompts.ShowMessageBox("Are you sure you want to delete /tmp/q1.c?", style, title);
     EXPECT_TRUE(enter.pressed);
     EXPECT_FALSE(enter.gaveUp);
-    return answer;
+    return {answer, enter.title};
 }
 
 } // namespace
@@ -81,8 +94,25 @@ TEST(WindowPrompts, EnterChoosesTheDefaultButtonAsTheScriptedPromptsSayIt)
     };
     for (const int style : styles) {
         SCOPED_TRACE(style);
-        const int answer = AnswerWithEnter(style);
+        const int answer = AnswerWithEnter(style).answer;
         EXPECT_EQ(answer, ScriptedPrompts::DefaultAnswer(style));
     }
     EXPECT_EQ(ScriptedPrompts::DefaultAnswer(styles[0]), zdxANSWER_NO);
+}
+
+TEST(WindowPrompts, ABoxCarriesItsOwnTitleOrTheProductCaption)
+{
+    const struct
+    {
+        wxString given;
+        std::string shown;
+    } cases[] = {
+        {wxString(), "ZandolinX"},
+        {"Printing", "Printing"},
+        {kToolkitCaption, "Message"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(AnswerWithEnter(zdxBoxStyle::kOk, c.given).title, c.shown);
+    }
 }

@@ -34,11 +34,11 @@ public:
 class ThreadCheckedPrompts : public ScriptedPrompts
 {
 public:
-    int ShowMessageBox(const wxString& text, int style) override
+    int ShowMessageBox(const wxString& text, int style, const wxString& title) override
     {
         if (!wxThread::IsMain())
             offThread = true;
-        return ScriptedPrompts::ShowMessageBox(text, style);
+        return ScriptedPrompts::ShowMessageBox(text, style, title);
     }
     std::atomic<bool> offThread{false};
 };

@@ -96,6 +96,7 @@ TEST_F(FindDialog, NotFoundSaysSoAndKeepsTheText)
     Click(dialog, wxID_OK);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "Cannot find string 'a b'");
+    EXPECT_EQ(prompts.boxes[0].title, "Message");
     EXPECT_EQ(settings.m_findHistory, "a b");
 }
 

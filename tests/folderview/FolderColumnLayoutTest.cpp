@@ -72,6 +72,25 @@ TEST(FolderColumnLayoutTest, StoredWidthsKeepLocksAndSavedWidths)
         EXPECT_TRUE(w.unlock);
 }
 
+TEST(FolderColumnLayoutTest, AResetGivesTheLaidOutWidthsWhereStoredWidthsWouldStay)
+{
+    FolderColumnList fitted(2, 7);
+    const auto laidOut = ByPosition(LayOutFolderColumns(fitted, Probes(810)));
+    // Widths a user dragged, with the columns not fitted to their contents.
+    FolderColumnList dragged(2, 7);
+    dragged.ReadColumnsData("1|1|300|2|1|190|3|1|100|5|1|40");
+    FolderLayoutInput input = Probes(810);
+    input.autoResize = false;
+    const auto kept = ByPosition(LayOutFolderColumns(dragged, input));
+    EXPECT_EQ(kept.at(0), 300);
+    EXPECT_EQ(kept.at(1), 190);
+    input.reset = true;
+    const auto widths = LayOutFolderColumns(dragged, input);
+    for (const FolderLayoutWidth& w : widths)
+        EXPECT_TRUE(w.unlock);
+    EXPECT_EQ(ByPosition(widths), laidOut);
+}
+
 TEST(FolderColumnLayoutTest, FittingStepsTowardsTheTotal)
 {
     FolderColumnList list(1, 1);

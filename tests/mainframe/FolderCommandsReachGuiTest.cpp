@@ -25,9 +25,9 @@ constexpr const char* kNotYet = "This command is not available yet.";
 class DecliningPrompts : public ScriptedPrompts
 {
 public:
-    int ShowMessageBox(const wxString& text, int style) override
+    int ShowMessageBox(const wxString& text, int style, const wxString& title) override
     {
-        boxes.push_back({text, style});
+        boxes.push_back({text, style, title});
         return style & wxYES_NO ? zdxANSWER_NO : zdxANSWER_CANCEL;
     }
     zdxMessageBoxExReply ShowMessageBoxEx(const zdxMessageBoxExQuestion& question) override

@@ -643,8 +643,10 @@ TEST_F(FolderSessionCommands, TheLoadItemsChooseWhatANewComparisonShows)
         ASSERT_TRUE(PumpUntil(
             [&] { return frame->GetAllOpenSessionsProp_Instance().size() > before; }, 10));
         ASSERT_EQ(prompts.boxes.size(), c.binaryNote ? 1u : 0u);
-        if (c.binaryNote)
+        if (c.binaryNote) {
             EXPECT_EQ(prompts.boxes[0].text, "Null Character Found");
+            EXPECT_EQ(prompts.boxes[0].title, "Message");
+        }
         zdxSessionPage* opened = frame->ActiveSessionPage();
         ASSERT_NE(opened, nullptr);
         EXPECT_EQ(opened->GetCompareMode(), c.mode);

@@ -430,6 +430,7 @@ TEST_F(PrintCommands, APrinterErrorIsSaidAndNothingPrints)
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text,
               "There was a problem printing.\nPerhaps your current printer is not set correctly?");
+    EXPECT_EQ(prompts.boxes[0].title, "Printing");
     EXPECT_FALSE(Printed());
 }
 
@@ -451,6 +452,7 @@ TEST_F(PrintCommands, TheDialogsNumbersAreChecked)
         EXPECT_FALSE(ValidatePrintResult(c.from, c.to, c.copies));
         ASSERT_EQ(prompts.boxes.size(), 1u);
         EXPECT_EQ(prompts.boxes[0].text, c.message);
+        EXPECT_EQ(prompts.boxes[0].title, "Print");
     }
     prompts.boxes.clear();
     EXPECT_TRUE(ValidatePrintResult(1, 99999, 1));
@@ -787,6 +789,7 @@ TEST_F(PrintCommands, APreviewThatCannotBeSetUpLeavesNothingOpen)
     EXPECT_EQ(prompts.boxes[0].text,
               "There was a problem previewing.\nPerhaps your current printer is not set "
               "correctly?");
+    EXPECT_EQ(prompts.boxes[0].title, "Previewing");
     wxTheApp->ProcessIdle();
     EXPECT_EQ(OpenPreview(), nullptr);
 }

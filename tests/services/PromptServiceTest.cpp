@@ -112,19 +112,25 @@ TEST(MessageBoxTest, RefusedArgumentsAnswerCancelWithoutABox)
     EXPECT_TRUE(prompts.boxes.empty());
 }
 
-TEST(MessageBoxTest, PassesStyleAndAnswer)
+TEST(MessageBoxTest, PassesStyleTitleAndAnswer)
 {
     ScriptedPrompts prompts;
     prompts.AnswerBox(8);
     prompts.AnswerBox(4);
+    prompts.AnswerBox(4);
     EXPECT_EQ(ZDxMessageBox(L"Save?", 10 | 0x400), 8);
     EXPECT_EQ(ErrorMsg(wxString("Broken")), 4);
-    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(ZDxMessageBox(L"Paper out", 4, "Printing"), 4);
+    ASSERT_EQ(prompts.boxes.size(), 3u);
     EXPECT_EQ(prompts.boxes[0].style, 10 | 0x400);
     EXPECT_EQ(prompts.boxes[1].text, "Broken");
     EXPECT_EQ(prompts.boxes[1].style, 0x204);
+    // Without a title of their own the boxes keep the product's caption.
+    EXPECT_EQ(prompts.boxes[0].title, "");
+    EXPECT_EQ(prompts.boxes[1].title, "");
+    EXPECT_EQ(prompts.boxes[2].title, "Printing");
     EXPECT_EQ(ErrorMsg(5ul), 0);
-    EXPECT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_EQ(prompts.boxes.size(), 3u);
 }
 
 TEST(MessageBoxTest, WithoutAServiceNothingIsShown)

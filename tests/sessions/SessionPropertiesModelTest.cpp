@@ -392,6 +392,10 @@ TEST(SessionPropertiesModel, ClosingButtons)
             ASSERT_EQ(prompts.boxes.size(), 1u);
             EXPECT_EQ(prompts.boxes[0].text, row.message);
             EXPECT_EQ(prompts.boxes[0].style, row.messageStyle);
+            // Only the blank name on OK and Run has the toolkit's caption.
+            const bool own =
+                row.message == nameMessage && row.button == zdxPropertiesButton::OkAndRun;
+            EXPECT_EQ(prompts.boxes[0].title, own ? "Message" : "");
         } else {
             EXPECT_TRUE(prompts.boxes.empty());
         }

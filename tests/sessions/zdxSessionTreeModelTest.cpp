@@ -169,6 +169,7 @@ TEST_F(SessionTreeModelTest, AGroupTakesTenSessions)
     EXPECT_FALSE(tree.CopySessionToGroup(source, *group));
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "You have reached the maximum session count in Group - G");
+    EXPECT_EQ(prompts.boxes[0].title, "Message");
     EXPECT_EQ(group->m_sessions.size(), 10u);
     // Every copy has a UUID of its own.
     std::set<wxString> uuids;
@@ -284,6 +285,9 @@ TEST_F(SessionTreeModelTest, TheWindowLimit)
     tree.LoadSelectedItems({Top(tree, 0), Top(tree, 1)});
     ASSERT_EQ(prompts.boxes.size(), 2u);
     EXPECT_EQ(prompts.boxes[1].text, "You have reached the maximum session count.");
+    EXPECT_EQ(prompts.boxes[1].title, "Message");
+    // The closing question keeps the product's caption.
+    EXPECT_EQ(prompts.boxes[0].title, "");
     EXPECT_EQ(host.open.size(), 10u);
 }
 

@@ -52,13 +52,14 @@ public:
     {
         wxString text;
         int style;
+        wxString title; // empty: the product caption
     };
     std::vector<PlainBox> boxes;
     std::vector<zdxMessageBoxExQuestion> boxesEx;
 
-    int ShowMessageBox(const wxString& text, int style) override
+    int ShowMessageBox(const wxString& text, int style, const wxString& title) override
     {
-        boxes.push_back({text, style});
+        boxes.push_back({text, style, title});
         if (m_boxAnswers.empty()) {
             ADD_FAILURE() << "unscripted message box: " << text;
             return zdxANSWER_CANCEL;

@@ -180,6 +180,7 @@ TEST_F(CTextModesUndoTest, BackToOriginalAsksThenReadsThePairAgainAndKeepsTheOth
     EXPECT_FALSE(RunCommand([&] { modes->ToOriginal(); }));
     ASSERT_EQ(1u, prompts.boxes.size());
     EXPECT_EQ(wxString("Do you really want to undo all merges?"), prompts.boxes[0].text);
+    EXPECT_EQ(wxString("Confirm"), prompts.boxes[0].title);
     EXPECT_EQ(merged1, Lines(1));
     EXPECT_EQ(2, Records());
 

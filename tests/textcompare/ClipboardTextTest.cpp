@@ -63,6 +63,7 @@ TEST_F(ClipboardTextTest, AFailedSetShowsBothMessagesAndLeavesTheClipboardCleare
     ASSERT_EQ(2u, prompts.boxes.size());
     EXPECT_EQ(wxS("Unable to allocate memory!"), prompts.boxes[0].text);
     EXPECT_EQ(wxS("Unable to set Clipboard data."), prompts.boxes[1].text);
+    EXPECT_EQ(wxS("Message"), prompts.boxes[1].title);
     EXPECT_FALSE(clipboard.hasText);
     EXPECT_FALSE(clipboard.open);
 }

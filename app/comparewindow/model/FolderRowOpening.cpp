@@ -1,6 +1,7 @@
 #include "comparewindow/model/FolderRowOpening.h"
 
 #include "folders/directory_result_file_data.h"
+#include "services/PromptService.h"
 
 #include <wx/intl.h>
 
@@ -114,6 +115,7 @@ FolderOpenPlan PlanRowOpening(const directory_result_file_data& row,
     const int first = FirstPresent(sides);
     if (first < 0) {
         plan.message = _("There is only one file");
+        plan.title = kToolkitCaption;
         return plan;
     }
     unsigned char kind = folderRow ? 4 : archiveFile ? 5 : row.file_kind;

@@ -53,6 +53,7 @@ struct FolderOpenPlan
     int mode = 0; // 0: nothing to open
     wxString paths[3];
     wxString message; // why nothing opens, when the user is told
+    wxString title;   // the message's title; empty: the product caption
 };
 
 FolderOpenPlan PlanRowOpening(const directory_result_file_data& row,

@@ -144,7 +144,7 @@ std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& colum
         const int candidate = input.storedWidths ? stored : computed(id);
         if (candidate <= 0)
             continue;
-        const int applied = input.autoResize ? candidate : stored;
+        const int applied = input.autoResize || input.reset ? candidate : stored;
         parts.push_back({id, column->position, candidate, applied, stored});
         if (id == ZD_COL_NAME || id == ZD_COL_CRC)
             sum += candidate;

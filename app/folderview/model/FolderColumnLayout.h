@@ -15,6 +15,9 @@ struct FolderLayoutInput
     int available = 0;         // L: the pane's share in pixels
     bool autoResize = true;    // Display/"Automatically resize columns to fit the contents"
     bool storedWidths = false; // the first layout of a session that keeps stored widths
+    // Reset Column Widths: the computed widths replace the stored ones even where the
+    // auto-resize setting is off.
+    bool reset = false;
     // Text widths of the probes: 4294967296, the current time, the widest action
     // name, "WWWWWWWW"; and the widest type and status texts of the rows.
     int sizeProbe = 0;

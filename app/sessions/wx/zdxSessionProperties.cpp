@@ -285,7 +285,7 @@ zdxSessionProperties::zdxSessionProperties(wxWindow* parent, const wxString& ses
     BindEvents();
     if (mode == -1)
         ZDxMessageBox(L"Can't find a Session Type; seems Settings are not properly saved",
-                      zdxBoxStyle::kOkCentre);
+                      zdxBoxStyle::kOkCentre, kToolkitCaption);
     FillControls();
     m_applyButton->Enable(m_model.ApplyEnabled());
     m_notebook->SetSelection(0);

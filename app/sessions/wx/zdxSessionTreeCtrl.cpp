@@ -221,7 +221,7 @@ void zdxSessionTreeCtrl::LoadMenuItem()
         return;
     if (m_host.OpenSessionCount() >= kMaxOpenSessions) {
         ZDxMessageBox(_("You have reached the maximum session count.").wc_str(),
-                      zdxBoxStyle::kOkCentre);
+                      zdxBoxStyle::kOkCentre, kToolkitCaption);
         return;
     }
     m_model.LoadSession(*node);

@@ -88,12 +88,18 @@ protected:
     FolderOpenContext context;
 };
 
+const char* const kOnlyOne = "There is only one file";
+
 TEST_P(FolderRowOpeningTest, GivesTheModeAndThePanesPaths)
 {
     const OpenCase& c = GetParam();
     const FolderOpenPlan plan = PlanRowOpening(row, context);
     EXPECT_EQ(c.expectedMode, plan.mode);
     EXPECT_EQ(wxString::FromUTF8(c.expectedMessage), plan.message);
+    // Only "There is only one file" keeps the toolkit's caption; an unpack failure the
+    // product's.
+    const bool onlyOne = c.expectedMessage && std::string(c.expectedMessage) == kOnlyOne;
+    EXPECT_EQ(wxString(onlyOne ? "Message" : ""), plan.title);
     for (int pane = 0; pane < 3; ++pane) {
         const std::wstring expected =
             pane < static_cast<int>(c.expectedPaths.size()) ? c.expectedPaths[pane] : L"";
@@ -102,7 +108,6 @@ TEST_P(FolderRowOpeningTest, GivesTheModeAndThePanesPaths)
 }
 
 // The texts as the user reads them.
-const char* const kOnlyOne = "There is only one file";
 const char* const kBroken = "cannot unpack /B/broken.txt";
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,126 @@
+// Reset Column Widths as a person uses it, with the columns not fitted to their
+// contents (a preference): a column widened by dragging its title's border keeps its
+// width over a refresh, and Reset Column Widths, put in the View menu, brings the
+// laid-out widths back. The widths are read off the screen: where a column's title
+// stands in the header.
+#include "support/DesktopProgram.h"
+#include "support/FolderTree.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+// The left pane's header in the window as it opens, and the border between its name
+// and size columns.
+constexpr int kHeaderX = 232, kHeaderY = 264, kHeaderWidth = 460, kHeaderHeight = 20;
+constexpr int kBorderX = 440, kBorderY = 274;
+constexpr int kScale = 3;
+
+std::string OwnFolder(DesktopProgram& desktop)
+{
+    return desktop.DataHome() + "/zandolin";
+}
+
+// Where the word starts on the screen in the left pane's header; -1 when it is not read.
+int TitleX(DesktopProgram& desktop, const std::string& word)
+{
+    const std::string png = desktop.Home() + "/header.png";
+    const std::string area = std::to_string(kHeaderWidth) + "x" + std::to_string(kHeaderHeight) +
+                             "+" + std::to_string(kHeaderX) + "+" + std::to_string(kHeaderY);
+    desktop.Tool({"import", "-window", "root", "-crop", area, "+repage", "-resize",
+                  std::to_string(kScale * 100) + "%", "-colorspace", "Gray", "-negate", png});
+    std::istringstream rows(desktop.Tool({"tesseract", png, "stdout", "--psm", "6", "tsv"}));
+    // level page block paragraph line word left top width height confidence text
+    std::string row;
+    while (std::getline(rows, row)) {
+        std::istringstream fields(row);
+        std::string field[12];
+        for (std::string& f : field)
+            std::getline(fields, f, '\t');
+        if (field[11] == word)
+            return kHeaderX + std::stoi(field[6]) / kScale;
+    }
+    return -1;
+}
+
+// The settings and menus the program writes on its first run, changed as a person
+// changes them: the columns not fitted, Reset Column Widths at the end of View.
+void PrepareOwnFiles(DesktopProgram& desktop)
+{
+    ASSERT_TRUE(desktop.Start({}));
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0);
+    const std::string settings = OwnFolder(desktop) + "/zdx.conf";
+    std::string text = TempDir::ReadFile(settings);
+    const std::string display = "[Display]\n";
+    const size_t at = text.find(display);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.insert(at + display.size(),
+                "Automatically\\ resize\\ columns\\ to\\ fit\\ the\\ contents=false\n");
+    TempDir::WriteFile(settings, text);
+    const std::string menus = OwnFolder(desktop) + "/MenuConfig.xml";
+    std::string menu = TempDir::ReadFile(menus);
+    const std::string go = "<CommandItem IDName =\"ID_VIEW_GO\" />";
+    const size_t goAt = menu.find(go);
+    ASSERT_NE(goAt, std::string::npos);
+    menu.insert(goAt + go.size(), "\n    <CommandItem IDName =\"ID_NOGRP_RESET_COLUMN_WIDTH\" />");
+    TempDir::WriteFile(menus, menu);
+}
+
+TEST(ResetColumnWidthsJourney, BringsADraggedColumnBack)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    ASSERT_NO_FATAL_FAILURE(PrepareOwnFiles(desktop));
+    const std::string left = desktop.Home() + "/A";
+    const std::string right = desktop.Home() + "/B";
+    BuildTree(left, {TreeFile("notes.txt", "one\n"), TreeFile("docs/readme.txt", "same\n")});
+    BuildTree(right, {TreeFile("notes.txt", "two\n"), TreeFile("docs/readme.txt", "same\n")});
+    ASSERT_TRUE(desktop.Start({left, right}));
+    ASSERT_TRUE(desktop.WaitSettled());
+    const int laidOut = TitleX(desktop, "Size");
+    ASSERT_GT(laidOut, 0) << "no Size title read";
+
+    desktop.Tool({"xdotool",
+                  "mousemove",
+                  std::to_string(kBorderX),
+                  std::to_string(kBorderY),
+                  "mousedown",
+                  "1",
+                  "sleep",
+                  "0.3",
+                  "mousemove",
+                  std::to_string(kBorderX + 50),
+                  std::to_string(kBorderY),
+                  "sleep",
+                  "0.2",
+                  "mousemove",
+                  std::to_string(kBorderX + 100),
+                  std::to_string(kBorderY),
+                  "sleep",
+                  "0.3",
+                  "mouseup",
+                  "1"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"ctrl+r"}); // Refresh keeps a width the user gave
+    ASSERT_TRUE(desktop.WaitSettled());
+    const int widened = TitleX(desktop, "Size");
+    EXPECT_GT(widened, laidOut + 80) << "the drag did not widen the name column";
+
+    desktop.Keys({"alt+v", "Up", "Return"}); // View > Reset Column Widths, its last item
+    ASSERT_TRUE(desktop.WaitSettled());
+    const int reset = TitleX(desktop, "Size");
+    EXPECT_NEAR(reset, laidOut, 4);
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/reset-column-widths.png");
+
+    // The request was taken: it is not left for the next run.
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0);
+    EXPECT_EQ(TempDir::ReadFile(OwnFolder(desktop) + "/zdx.conf").find("ResetColumnWidth=true"),
+              std::string::npos);
+}
+
+} // namespace
