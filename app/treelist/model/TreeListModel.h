@@ -30,6 +30,10 @@ struct TreeListImageInfo
     bool set = false;
     int count = 0;
     wxSize size;
+    bool operator==(const TreeListImageInfo& other) const
+    {
+        return set == other.set && count == other.count && size == other.size;
+    }
 };
 
 // A key as the rows see it: the toolkit's key code, the character it types
