@@ -7,6 +7,16 @@
 using namespace treelist;
 namespace siblings = TreeListSiblings;
 
+namespace {
+
+void Free(const std::vector<orvTreeListItem*>& rows)
+{
+    for (orvTreeListItem* row : rows)
+        delete row;
+}
+
+} // namespace
+
 int TreeListModel::GetCount() const
 {
     return root_ ? siblings::ChildrenAll(root_) : 0;
@@ -107,8 +117,7 @@ void TreeListModel::DeleteChildRows(orvTreeListItem* row)
     if (gone.empty())
         return;
     siblings::RemoveChildren(row);
-    for (orvTreeListItem* r : gone)
-        delete r;
+    Free(gone);
 }
 
 void TreeListModel::DoDeleteItem(orvTreeListItem* row)
@@ -117,8 +126,7 @@ void TreeListModel::DoDeleteItem(orvTreeListItem* row)
     LetGo(row, row->GetItemParent() ? siblings::Next(row) : nullptr, gone);
     if (row->GetItemParent())
         siblings::Remove(row);
-    for (orvTreeListItem* r : gone)
-        delete r;
+    Free(gone);
 }
 
 // Last child first; each row is the last one left when it goes, so no sibling
