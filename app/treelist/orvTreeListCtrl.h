@@ -8,7 +8,10 @@
 // them. Rows are addressed by wxTreeItemId wrapping the row. Rows are reported with
 // the toolkit's tree events and header columns with its list events, processed at
 // once by this control's handler, which also gets the rows window's mouse, key and
-// scroll events first.
+// scroll events first. A row's deletion event goes to this control's handlers only,
+// never up to its parents: a refill deletes every row, and nobody above listens. The
+// rows of one deletion stay in the tree until its last event; a handler must not
+// delete rows itself.
 //
 // User-interface thread only.
 #pragma once

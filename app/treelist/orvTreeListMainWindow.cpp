@@ -319,6 +319,8 @@ bool orvTreeListMainWindow::Send(TreeListEvent& e)
         event.SetKeyEvent(*currentKey_);
     if (!e.allowed)
         event.Veto();
+    if (e.type == TreeListEventType::DeleteItem)
+        event.StopPropagation();
     const bool processed = SendEvent(event.GetEventType(), wxTreeItemId(e.item), &event);
     e.allowed = event.IsAllowed();
     e.integer = event.GetInt();

@@ -4,9 +4,9 @@
 // (the show filter set again), and sorting by size with the refill that follows.
 // Beside them, once per size, the engine's own run on the same trees (the comparison
 // from Go to the shown rows). And a page scroll of the left pane with the repaint of
-// its rows, each page showing rows not painted before; and the rows' keeping of their
-// texts when a run starts. Needs a display: run under
-// xvfb-run -a.
+// its rows, each page showing rows not painted before; the rows' keeping of their
+// texts when a run starts; and Collapse All and Expand All of 100,000 files. Needs a display: run
+// under xvfb-run -a.
 #include "comparewindow/zdMDIChildFrame.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "comparewindow/zdxFolderCompareWindow.h"
@@ -185,6 +185,38 @@ BENCHMARK(KeepRowsForARunAndRefill)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// Collapse All and Expand All of the whole tree, each timed alone: the other one, which
+// sets the rows up for it, runs with the clock stopped.
+void CollapseOrExpandAll(benchmark::State& state, void (zdxFolderCompareWindow::*timed)(),
+                         void (zdxFolderCompareWindow::*before)())
+{
+    if (!ThemedToolkitReady("zd_bench_comparewindow")) {
+        state.SkipWithError("no display");
+        return;
+    }
+    Session& session = SessionOf(static_cast<int>(state.range(0)));
+    zdxFolderCompareWindow& folders = *session.window->FolderSession();
+    for (auto _ : state) {
+        state.PauseTiming();
+        (folders.*before)();
+        state.ResumeTiming();
+        (folders.*timed)();
+    }
+    Report(state, session);
+}
+void CollapseAll(benchmark::State& state)
+{
+    CollapseOrExpandAll(state, &zdxFolderCompareWindow::CollapseAllRows,
+                        &zdxFolderCompareWindow::ExpandAllRows);
+}
+void ExpandAll(benchmark::State& state)
+{
+    CollapseOrExpandAll(state, &zdxFolderCompareWindow::ExpandAllRows,
+                        &zdxFolderCompareWindow::CollapseAllRows);
+}
+BENCHMARK(CollapseAll)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExpandAll)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The rows window of a view, which paints its rows.
 struct RowsOf : orvTreeListCtrl

@@ -63,7 +63,11 @@ public:
     {
         return compare ? compare(first, second) : 0;
     }
-    const PathTextMeasurer& RowMeasurer(const orvTreeListItem*) override { return measurer; }
+    const PathTextMeasurer& RowMeasurer(const orvTreeListItem*) override
+    {
+        ++measures;
+        return measurer;
+    }
     TreeListViewport GetViewport() const override { return viewport; }
     void RefreshRow(const orvTreeListItem* row) override { refreshed.push_back(row); }
     void ScrollToRow(orvTreeListItem* row) override { scrolledTo.push_back(row); }
@@ -102,4 +106,6 @@ public:
     std::vector<const orvTreeListItem*> refreshed;
     std::vector<orvTreeListItem*> scrolledTo;
     int releases = 0;
+    // Times a row's text was measured.
+    int measures = 0;
 };

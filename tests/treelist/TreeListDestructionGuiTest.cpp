@@ -69,20 +69,24 @@ TEST_F(TreeListDestructionTest, DestroyingADerivedViewFreesItsRowsWithoutEvents)
     EXPECT_EQ(dataDestroyed, 200) << "every row's data is freed";
 }
 
-TEST_F(TreeListDestructionTest, DeletingRowsWhileAliveStillSendsTheEvents)
+TEST_F(TreeListDestructionTest, DeletingRowsWhileAliveSendsTheEventsToTheControlOnly)
 {
-    auto* view = new DerivedView(frame);
+    auto* view = new orvTreeListCtrl(4, frame, wxID_ANY, wxPoint(0, 0), wxSize(400, 300),
+                                     wxTR_HIDE_ROOT | wxTR_MULTIPLE);
     view->AddColumn("Name", 150);
     const wxTreeItemId root = view->AddRoot("root");
-    view->AppendItem(root, "one", -1);
+    view->AppendItem(view->AppendItem(root, "one", -1), "one child", -1);
     view->AppendItem(root, "two", -1);
-    int deletions = 0;
+    int deletions = 0, reachedParent = 0;
     view->Bind(wxEVT_TREE_DELETE_ITEM, [&](wxTreeEvent& e) {
         ++deletions;
         e.Skip();
     });
+    frame->Bind(wxEVT_TREE_DELETE_ITEM, [&](wxTreeEvent&) { ++reachedParent; });
     view->DeleteChildren(root);
-    EXPECT_EQ(deletions, 2);
+    EXPECT_EQ(deletions, 3);
+    EXPECT_EQ(reachedParent, 0) << "a skipped deletion event stops at the control";
+    EXPECT_EQ(view->GetCount(), 0u);
     view->Destroy();
     Settle();
 }

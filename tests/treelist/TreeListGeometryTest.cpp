@@ -176,6 +176,36 @@ TEST_F(TreeListGeometryTest, IconsAreHitLeftOfTheLabel)
     EXPECT_EQ(flags, kHitOnIcon | kHitLowerPart);
 }
 
+TEST_F(TreeListGeometryTest, ImageListsMeasureTheRowsAgainOnlyWhenTheyChange)
+{
+    struct OwnFont : TreeListRowFont
+    {
+        bool IsOk() const override { return true; }
+    };
+    // A row with its own font asks for its text height whenever it is measured.
+    model->SetItemFont(Row("a"), std::make_unique<OwnFont>());
+    const int shown = model->GetCount();
+    const struct
+    {
+        TreeListImageInfo normal;
+        int lineHeight;
+        bool measured;
+    } steps[] = {
+        {{true, 3, wxSize(16, 16)}, 18, true},
+        {{true, 3, wxSize(16, 16)}, 18, false}, // a refill gives the same lists again
+        {{true, 3, wxSize(24, 24)}, 26, true},
+        {{true, 4, wxSize(24, 24)}, 26, true},
+        {{true, 4, wxSize(24, 24)}, 26, false},
+    };
+    for (const auto& step : steps) {
+        listener.measures = 0;
+        model->SetImageLists(step.normal, {});
+        EXPECT_EQ(model->GetLineHeight(), step.lineHeight);
+        EXPECT_EQ(model->TreeHeight(), shown * step.lineHeight);
+        EXPECT_EQ(listener.measures > 0, step.measured) << step.normal.size.GetWidth();
+    }
+}
+
 TEST_F(TreeListGeometryTest, TheWindowsHitTestAddsTheOutsideFlags)
 {
     int flags = 0, column = 7;

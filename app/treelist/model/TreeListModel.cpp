@@ -72,6 +72,9 @@ void TreeListModel::SetLineSpacing(unsigned spacing)
 
 void TreeListModel::SetImageLists(const TreeListImageInfo& normal, const TreeListImageInfo& buttons)
 {
+    // A refill hands the same lists again: re-measuring every row would change nothing.
+    if (normal == normalImages_ && buttons == buttonImages_)
+        return;
     normalImages_ = normal;
     buttonImages_ = buttons;
     dirty_ = true;

@@ -30,6 +30,10 @@ struct TreeListImageInfo
     bool set = false;
     int count = 0;
     wxSize size;
+    bool operator==(const TreeListImageInfo& other) const
+    {
+        return set == other.set && count == other.count && size == other.size;
+    }
 };
 
 // A key as the rows see it: the toolkit's key code, the character it types
@@ -310,7 +314,11 @@ private:
     void SetExpanded(orvTreeListItem* row, bool expand);
     void DoDeleteItem(orvTreeListItem* row);
     void DeleteChildRows(orvTreeListItem* row);
+    void LetChildrenGo(orvTreeListItem* row, std::vector<orvTreeListItem*>& gone);
+    void LetGo(orvTreeListItem* row, orvTreeListItem* next, std::vector<orvTreeListItem*>& gone);
     void DestroyRow(orvTreeListItem* row);
+    // Drops every reference the rows keep to row, before it is freed.
+    void ForgetRow(orvTreeListItem* row);
     void FreeTree(orvTreeListItem* row);
     void SetSelected(orvTreeListItem* row, bool selected);
     bool TagAllChildrenUntilLast(orvTreeListItem* row, orvTreeListItem* last);

@@ -7,6 +7,16 @@
 using namespace treelist;
 namespace siblings = TreeListSiblings;
 
+namespace {
+
+void Free(const std::vector<orvTreeListItem*>& rows)
+{
+    for (orvTreeListItem* row : rows)
+        delete row;
+}
+
+} // namespace
+
 int TreeListModel::GetCount() const
 {
     return root_ ? siblings::ChildrenAll(root_) : 0;
@@ -98,31 +108,56 @@ void TreeListModel::DeleteChildren(orvTreeListItem* row)
     DeleteChildRows(row);
 }
 
+// The children leave their parent's sibling tree in one cut, and are freed after the
+// last event: unlinking them one by one re-summed the tree up to the root per row.
 void TreeListModel::DeleteChildRows(orvTreeListItem* row)
 {
-    while (orvTreeListItem* last = siblings::Last(row))
-        DoDeleteItem(last);
+    std::vector<orvTreeListItem*> gone;
+    LetChildrenGo(row, gone);
+    if (gone.empty())
+        return;
+    siblings::RemoveChildren(row);
+    Free(gone);
 }
 
 void TreeListModel::DoDeleteItem(orvTreeListItem* row)
+{
+    std::vector<orvTreeListItem*> gone;
+    LetGo(row, row->GetItemParent() ? siblings::Next(row) : nullptr, gone);
+    if (row->GetItemParent())
+        siblings::Remove(row);
+    Free(gone);
+}
+
+// Last child first; each row is the last one left when it goes, so no sibling
+// follows it for the cursor.
+void TreeListModel::LetChildrenGo(orvTreeListItem* row, std::vector<orvTreeListItem*>& gone)
+{
+    for (orvTreeListItem* child = siblings::Last(row); child; child = siblings::Prev(child))
+        LetGo(child, nullptr, gone);
+}
+
+// What deleting row does, children first, but with the row left in place: the
+// caller unlinks and frees the rows in gone.
+void TreeListModel::LetGo(orvTreeListItem* row, orvTreeListItem* next,
+                          std::vector<orvTreeListItem*>& gone)
 {
     dirty_ = true;
     listener_.EndLiveEdit();
     if (row == dragItem_)
         EndDragState();
     if (row == current_)
-        current_ = row->GetItemParent() ? siblings::Next(row) : nullptr;
+        current_ = next;
     if (row == anchor_)
         anchor_ = nullptr;
     if (row == selectedSingle_) {
         selectedSingle_ = current_;
         SelectItem(current_, nullptr, true);
     }
-    DeleteChildRows(row);
+    LetChildrenGo(row, gone);
     SendEvent(TreeListEventType::DeleteItem, row);
-    if (row->GetItemParent())
-        siblings::Remove(row);
-    DestroyRow(row);
+    ForgetRow(row);
+    gone.push_back(row);
 }
 
 void TreeListModel::DeleteRoot()
@@ -141,6 +176,12 @@ void TreeListModel::DeleteRoot()
 
 void TreeListModel::DestroyRow(orvTreeListItem* row)
 {
+    ForgetRow(row);
+    delete row;
+}
+
+void TreeListModel::ForgetRow(orvTreeListItem* row)
+{
     selection_.Forget(row);
     if (row == editItem_)
         editItem_ = nullptr;
@@ -148,7 +189,6 @@ void TreeListModel::DestroyRow(orvTreeListItem* row)
         selectedSingle_ = nullptr;
     if (row == current_)
         current_ = nullptr;
-    delete row;
 }
 
 void TreeListModel::EndDragState()

@@ -276,6 +276,12 @@ void Remove(Row* row)
     Refresh(up ? up : parent);
 }
 
+void RemoveChildren(Row* parent)
+{
+    parent->Links().children = nullptr;
+    Refresh(parent);
+}
+
 void Rearrange(Row* parent, const std::vector<Row*>& order)
 {
     Row* root = Build(order, 0, order.size());

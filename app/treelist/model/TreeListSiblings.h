@@ -30,6 +30,9 @@ int IndexOf(const orvTreeListItem* row);
 void Insert(orvTreeListItem* parent, int index, orvTreeListItem* row);
 // Takes row out of its parent's children; its own children stay with it.
 void Remove(orvTreeListItem* row);
+// Takes every child out of parent at once; their links stay as they were, for the
+// caller to free them.
+void RemoveChildren(orvTreeListItem* parent);
 // Makes order (the parent's children, rearranged) the children's order.
 void Rearrange(orvTreeListItem* parent, const std::vector<orvTreeListItem*>& order);
 // The children in order.
