@@ -180,10 +180,11 @@ void GetTimeOutPutData(wchar_t*& text, const wxDateTime& time, int skipInvalid,
             ReplaceText(text, wxString());
         return;
     }
+    const wxDateTime::Tm local = time.GetTm(wxDateTime::Local);
     wxString expanded;
-    if (time.GetYear(wxDateTime::Local) != 1970) {
+    if (local.year != 1970) {
         expanded = format;
-        GetDateTimeString(expanded, time);
+        GetDateTimeString(expanded, time, local);
     }
     ReplaceText(text, expanded);
 }

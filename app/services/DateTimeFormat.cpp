@@ -1,4 +1,6 @@
 #include "services/DateTimeFormat.h"
+#include "services/IntegerText.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -35,15 +37,23 @@ int TwelveHour(int hour)
 }
 
 // value in at least width places, "0"s after the sign filling them (as "%0*d" does),
-// without the format's conversions: a folder view makes several per row.
-wxString Padded(int value, size_t width)
+// or blanks before it (as "%*d"), without the format's conversions: a folder view
+// makes several per row.
+wxString Padded(int value, size_t width, wchar_t fill = L'0')
 {
-    const bool negative = value < 0;
-    std::wstring digits = std::to_wstring(negative ? -static_cast<long long>(value) : value);
-    const size_t room = width > (negative ? 1u : 0u) ? width - (negative ? 1u : 0u) : 0;
-    if (digits.size() < room)
-        digits.insert(0, room - digits.size(), L'0');
-    return negative ? L"-" + digits : digits;
+    wchar_t chars[32];
+    wchar_t* const end = std::end(chars);
+    wchar_t* first = DecimalDigitsBefore(end, value < 0 ? 0 - static_cast<uint64_t>(value) : value);
+    const size_t sign = value < 0 ? 1 : 0;
+    const size_t shown = std::min<size_t>(std::max(width, sign), std::size(chars));
+    if (fill == L'0')
+        while (static_cast<size_t>(end - first) + sign < shown)
+            *--first = L'0';
+    if (sign)
+        *--first = L'-';
+    while (static_cast<size_t>(end - first) < shown)
+        *--first = L' ';
+    return wxString(first, static_cast<size_t>(end - first));
 }
 
 wxString Number(int value)
@@ -68,19 +78,32 @@ wxString ThreeDigits(int value)
     return Padded(value, 3);
 }
 
+// A date broken into local time once; the ISO week is worked out only for the
+// tokens that show it.
 struct Moment
 {
+    const wxDateTime& when;
     wxDateTime::Tm tm;
     wxDateTime::WeekDay weekDay;
     int dayOfYear;
-    int isoWeek;
 };
+
+int DayOfYear(const wxDateTime::Tm& tm)
+{
+    static const int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leapDay = tm.mon > wxDateTime::Feb && wxDateTime::IsLeapYear(tm.year);
+    return kDaysBefore[tm.mon] + tm.mday + (leapDay ? 1 : 0);
+}
+
+Moment Break(const wxDateTime& when, wxDateTime::Tm local)
+{
+    const wxDateTime::WeekDay weekDay = local.GetWeekDay();
+    return Moment{when, local, weekDay, DayOfYear(local)};
+}
 
 Moment Break(const wxDateTime& when)
 {
-    return Moment{when.GetTm(wxDateTime::Local), when.GetWeekDay(wxDateTime::Local),
-                  when.GetDayOfYear(wxDateTime::Local),
-                  when.GetWeekOfYear(wxDateTime::Monday_First, wxDateTime::Local)};
+    return Break(when, when.GetTm(wxDateTime::Local));
 }
 
 wxString WeekDayName(const Moment& at, wxDateTime::NameFlags flags)
@@ -249,7 +272,7 @@ std::optional<wxString> YearRun(int length, const Moment& at)
     if (length == 2)
         return std::optional<wxString>(ShortYear(at.tm.year));
     if (length == 4)
-        return std::optional<wxString>(wxString::Format("%4d", at.tm.year));
+        return std::optional<wxString>(Padded(at.tm.year, 4, L' '));
     return std::optional<wxString>();
 }
 std::optional<wxString> DayOfYearRun(int length, const Moment& at)
@@ -262,7 +285,10 @@ std::optional<wxString> DayOfYearRun(int length, const Moment& at)
 }
 std::optional<wxString> WeekRun(int length, const Moment& at)
 {
-    return OneOrTwoDigits(length, at.isoWeek);
+    if (length > 2)
+        return std::nullopt;
+    return OneOrTwoDigits(length,
+                          at.when.GetWeekOfYear(wxDateTime::Monday_First, wxDateTime::Local));
 }
 
 struct TokenRule
@@ -323,10 +349,16 @@ int ConsecutiveCountOfChar(char ch, int from, const wxString& text)
 
 void GetDateTimeString(wxString& format, const wxDateTime& when)
 {
+    if (when.IsValid())
+        GetDateTimeString(format, when, when.GetTm(wxDateTime::Local));
+}
+
+void GetDateTimeString(wxString& format, const wxDateTime& when, const wxDateTime::Tm& local)
+{
     if (!when.IsValid())
         return;
     // One local-time breakdown serves every token of the date.
-    const Moment at = Break(when);
+    const Moment at = Break(when, local);
     for (int position = 0; position < static_cast<int>(format.length());) {
         const wxChar letter = format[static_cast<size_t>(position)].GetValue();
         if (letter == '~') {
