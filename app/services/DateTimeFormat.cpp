@@ -357,22 +357,30 @@ void GetDateTimeString(wxString& format, const wxDateTime& when, const wxDateTim
 {
     if (!when.IsValid())
         return;
-    // One local-time breakdown serves every token of the date.
+    // One local-time breakdown serves every token of the date, and the text is built
+    // by appending: what a token inserts is never read again as a token.
     const Moment at = Break(when, local);
-    for (int position = 0; position < static_cast<int>(format.length());) {
-        const wxChar letter = format[static_cast<size_t>(position)].GetValue();
-        if (letter == '~') {
-            GetSpaceFormat(format, position, when);
-            continue;
-        }
+    wxString text;
+    text.reserve(format.length() + 16);
+    for (size_t position = 0; position < format.length();) {
+        const wxChar letter = format[position].GetValue();
         const TokenRule* rule =
             std::find_if(std::begin(kTokens), std::end(kTokens),
                          [letter](const TokenRule& r) { return r.letter == letter; });
-        if (rule == std::end(kTokens))
+        if (rule == std::end(kTokens)) {
+            text += letter == '~' ? wxChar(' ') : letter;
             ++position;
+            continue;
+        }
+        const int length = ConsecutiveCountOfChar(rule->letter, static_cast<int>(position), format);
+        const std::optional<wxString> run = rule->text(length, at);
+        if (run)
+            text += *run;
         else
-            ReplaceRunAt(format, position, rule->letter, at, rule->text);
+            text.append(format, position, static_cast<size_t>(length));
+        position += static_cast<size_t>(length);
     }
+    format.swap(text);
 }
 
 void GetTwelveHoursFormat(wxString& format, int& position, const wxDateTime& when)
