@@ -54,11 +54,14 @@ void AppendEscape(wxString& text, wxUniChar::value_type c)
 
 wxString ReportNameText(wxString name)
 {
-    // Most names need nothing: they are looked over as plain characters and returned.
+    // Most names need nothing: they are looked over as plain characters, printable
+    // ASCII first, and returned.
     const wchar_t* const chars = name.wc_str();
     const size_t length = name.length();
     size_t first = 0;
-    while (first < length && !NeedsEscape(static_cast<wxUniChar::value_type>(chars[first])))
+    while (first < length &&
+           ((chars[first] >= 0x20 && chars[first] < 0x7F && chars[first] != '\\') ||
+            !NeedsEscape(static_cast<wxUniChar::value_type>(chars[first]))))
         ++first;
     if (first == length)
         return name;
