@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <iterator>
 
-#include <optional>
 #include <string>
 
 namespace {
@@ -36,10 +35,10 @@ int TwelveHour(int hour)
     return twelve == 0 ? 12 : twelve;
 }
 
-// value in at least width places, "0"s after the sign filling them (as "%0*d" does),
+// Appends value in at least width places, "0"s after the sign filling them (as "%0*d"),
 // or blanks before it (as "%*d"), without the format's conversions: a folder view
 // makes several per row.
-wxString Padded(int value, size_t width, wchar_t fill = L'0')
+void AppendPadded(wxString& text, int value, size_t width, wchar_t fill = L'0')
 {
     wchar_t chars[32];
     wchar_t* const end = std::end(chars);
@@ -53,7 +52,14 @@ wxString Padded(int value, size_t width, wchar_t fill = L'0')
         *--first = L'-';
     while (static_cast<size_t>(end - first) < shown)
         *--first = L' ';
-    return wxString(first, static_cast<size_t>(end - first));
+    text.append(first, static_cast<size_t>(end - first));
+}
+
+wxString Padded(int value, size_t width)
+{
+    wxString text;
+    AppendPadded(text, value, width);
+    return text;
 }
 
 wxString Number(int value)
@@ -180,20 +186,21 @@ wxString RunCodeText(uint8_t code, const Moment& at)
     }
 }
 
-// The text a run of the given length renders as; none when that length has none.
-using RunText = std::optional<wxString> (*)(int length, const Moment& at);
+// Appends the text a run of the given length renders as; false when that length has
+// none.
+using RunText = bool (*)(int length, const Moment& at, wxString& text);
 
 // Replaces the run of letter at position by its text for at.
 void ReplaceRunAt(wxString& format, int& position, char letter, const Moment& at, RunText textFor)
 {
     const int length = ConsecutiveCountOfChar(letter, position, format);
-    const std::optional<wxString> text = length > 0 ? textFor(length, at) : std::nullopt;
-    if (!text) {
+    wxString text;
+    if (length <= 0 || !textFor(length, at, text)) {
         position += length > 0 ? length : 1;
         return;
     }
-    format.replace(static_cast<size_t>(position), static_cast<size_t>(length), *text);
-    position += static_cast<int>(text->length());
+    format.replace(static_cast<size_t>(position), static_cast<size_t>(length), text);
+    position += static_cast<int>(text.length());
 }
 
 void ReplaceRun(wxString& format, int& position, char letter, const wxDateTime& when,
@@ -207,25 +214,26 @@ void ReplaceRun(wxString& format, int& position, char letter, const wxDateTime& 
     ReplaceRunAt(format, position, letter, Break(when), textFor);
 }
 
-std::optional<wxString> OneOrTwoDigits(int length, int value)
+bool OneOrTwoDigits(int length, int value, wxString& text)
 {
-    if (length == 1)
-        return Number(value);
-    if (length == 2)
-        return TwoDigits(value);
-    return std::nullopt;
+    if (length != 1 && length != 2)
+        return false;
+    AppendPadded(text, value, static_cast<size_t>(length));
+    return true;
 }
 
 // Names are looked up only for the runs that show them: a lookup costs more than
 // the rest of a date.
-std::optional<wxString> NumberOrName(int length, int value, wxString (*fullName)(const Moment&),
-                                     const Moment& at)
+bool NumberOrName(int length, int value, wxString (*fullName)(const Moment&), const Moment& at,
+                  wxString& text)
 {
     if (length == 3)
-        return fullName(at).Left(3);
-    if (length == 4)
-        return fullName(at);
-    return OneOrTwoDigits(length, value);
+        text += fullName(at).Left(3);
+    else if (length == 4)
+        text += fullName(at);
+    else
+        return OneOrTwoDigits(length, value, text);
+    return true;
 }
 
 wxString FullWeekDayName(const Moment& at)
@@ -238,57 +246,60 @@ wxString FullMonthName(const Moment& at)
     return MonthName(at.tm, wxDateTime::Name_Full);
 }
 
-std::optional<wxString> TwelveHourRun(int length, const Moment& at)
+bool TwelveHourRun(int length, const Moment& at, wxString& text)
 {
-    return OneOrTwoDigits(length, TwelveHour(at.tm.hour));
+    return OneOrTwoDigits(length, TwelveHour(at.tm.hour), text);
 }
-std::optional<wxString> HourRun(int length, const Moment& at)
+bool HourRun(int length, const Moment& at, wxString& text)
 {
-    return OneOrTwoDigits(length, at.tm.hour);
+    return OneOrTwoDigits(length, at.tm.hour, text);
 }
-std::optional<wxString> MinuteRun(int length, const Moment& at)
+bool MinuteRun(int length, const Moment& at, wxString& text)
 {
-    return OneOrTwoDigits(length, at.tm.min);
+    return OneOrTwoDigits(length, at.tm.min, text);
 }
-std::optional<wxString> SecondRun(int length, const Moment& at)
+bool SecondRun(int length, const Moment& at, wxString& text)
 {
-    return OneOrTwoDigits(length, at.tm.sec);
+    return OneOrTwoDigits(length, at.tm.sec, text);
 }
-std::optional<wxString> MeridianRun(int length, const Moment& at)
-{
-    const wxString marker = at.tm.hour >= 12 ? "pm" : "am";
-    return length <= 2 ? std::optional<wxString>(marker.Left(length)) : std::nullopt;
-}
-std::optional<wxString> DayRun(int length, const Moment& at)
-{
-    return NumberOrName(length, at.tm.mday, &FullWeekDayName, at);
-}
-std::optional<wxString> MonthRun(int length, const Moment& at)
-{
-    return NumberOrName(length, at.tm.mon + 1, &FullMonthName, at);
-}
-std::optional<wxString> YearRun(int length, const Moment& at)
-{
-    if (length == 2)
-        return std::optional<wxString>(ShortYear(at.tm.year));
-    if (length == 4)
-        return std::optional<wxString>(Padded(at.tm.year, 4, L' '));
-    return std::optional<wxString>();
-}
-std::optional<wxString> DayOfYearRun(int length, const Moment& at)
-{
-    if (length == 1)
-        return std::optional<wxString>(Number(at.dayOfYear));
-    if (length == 3)
-        return std::optional<wxString>(ThreeDigits(at.dayOfYear));
-    return std::optional<wxString>();
-}
-std::optional<wxString> WeekRun(int length, const Moment& at)
+bool MeridianRun(int length, const Moment& at, wxString& text)
 {
     if (length > 2)
-        return std::nullopt;
+        return false;
+    text += wxString(at.tm.hour >= 12 ? L"pm" : L"am").Left(static_cast<size_t>(length));
+    return true;
+}
+bool DayRun(int length, const Moment& at, wxString& text)
+{
+    return NumberOrName(length, at.tm.mday, &FullWeekDayName, at, text);
+}
+bool MonthRun(int length, const Moment& at, wxString& text)
+{
+    return NumberOrName(length, at.tm.mon + 1, &FullMonthName, at, text);
+}
+bool YearRun(int length, const Moment& at, wxString& text)
+{
+    if (length == 2)
+        text += ShortYear(at.tm.year);
+    else if (length == 4)
+        AppendPadded(text, at.tm.year, 4, L' ');
+    else
+        return false;
+    return true;
+}
+bool DayOfYearRun(int length, const Moment& at, wxString& text)
+{
+    if (length != 1 && length != 3)
+        return false;
+    AppendPadded(text, at.dayOfYear, static_cast<size_t>(length));
+    return true;
+}
+bool WeekRun(int length, const Moment& at, wxString& text)
+{
+    if (length > 2)
+        return false;
     return OneOrTwoDigits(length,
-                          at.when.GetWeekOfYear(wxDateTime::Monday_First, wxDateTime::Local));
+                          at.when.GetWeekOfYear(wxDateTime::Monday_First, wxDateTime::Local), text);
 }
 
 struct TokenRule
@@ -373,10 +384,7 @@ void GetDateTimeString(wxString& format, const wxDateTime& when, const wxDateTim
             continue;
         }
         const int length = ConsecutiveCountOfChar(rule->letter, static_cast<int>(position), format);
-        const std::optional<wxString> run = rule->text(length, at);
-        if (run)
-            text += *run;
-        else
+        if (!rule->text(length, at, text))
             text.append(format, position, static_cast<size_t>(length));
         position += static_cast<size_t>(length);
     }
