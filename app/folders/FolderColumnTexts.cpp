@@ -1,27 +1,29 @@
 #include "folders/FolderColumnTexts.h"
 
 #include "services/DateTimeFormat.h"
+#include "services/IntegerText.h"
 
+#include <algorithm>
+#include <clocale>
 #include <cstring>
+#include <iterator>
 #include <wx/intl.h>
 #include <wx/numformatter.h>
 
 namespace {
 
 // An owned row text: the characters and four zero characters.
-wchar_t* NewText(const wxString& value)
+void ReplaceText(wchar_t*& text, const wchar_t* chars, size_t length)
 {
-    const std::wstring chars = value.ToStdWstring();
-    wchar_t* text = new wchar_t[chars.length() + 4]();
-    std::memcpy(text, chars.data(), chars.length() * sizeof(wchar_t));
-    return text;
+    wchar_t* fresh = new wchar_t[length + 4]();
+    std::copy_n(chars, length, fresh);
+    delete[] text;
+    text = fresh;
 }
 
 void ReplaceText(wchar_t*& text, const wxString& value)
 {
-    wchar_t* fresh = NewText(value);
-    delete[] text;
-    text = fresh;
+    ReplaceText(text, value.wc_str(), value.length());
 }
 
 wxString Word(uint8_t code)
@@ -40,6 +42,22 @@ const wchar_t* DetectionFolder(const directory_result_file_data* row, uint8_t si
             return row->path[s];
     }
     return nullptr;
+}
+
+// The formatter's thousands separator. The formatter looks it up anew on every call,
+// which costs more than the rest of a size; it changes only with the numeric locale.
+bool ThousandsSeparator(wxChar& separator)
+{
+    thread_local std::string locale;
+    thread_local bool used = false;
+    thread_local wxChar cached = 0;
+    const char* now = std::setlocale(LC_NUMERIC, nullptr);
+    if (!now || locale != now) {
+        used = wxNumberFormatter::GetThousandsSeparatorIfUsed(&cached);
+        locale = now ? now : "";
+    }
+    separator = cached;
+    return used;
 }
 
 } // namespace
@@ -135,9 +153,23 @@ void GetOutPutDataString(int code, wxString& word)
 
 void GetSizeOutPutData(wchar_t*& text, uint64_t size, int grouped)
 {
-    const int style =
-        grouped ? wxNumberFormatter::Style_WithThousandsSep : wxNumberFormatter::Style_None;
-    ReplaceText(text, wxNumberFormatter::ToString(static_cast<wxULongLong_t>(size), style));
+    // Grouped as the number formatter groups, without its printf and string edits.
+    wxChar separator = 0;
+    const bool withSeparator = grouped && ThousandsSeparator(separator);
+    wchar_t digits[20];
+    const wchar_t* first = DecimalDigitsBefore(std::end(digits), size);
+    if (!withSeparator) {
+        ReplaceText(text, first, static_cast<size_t>(std::end(digits) - first));
+        return;
+    }
+    wchar_t chars[40];
+    size_t length = 0;
+    for (const wchar_t* digit = first; digit != std::end(digits); ++digit) {
+        if (digit != first && (std::end(digits) - digit) % 3 == 0)
+            chars[length++] = separator;
+        chars[length++] = *digit;
+    }
+    ReplaceText(text, chars, length);
 }
 
 void GetTimeOutPutData(wchar_t*& text, const wxDateTime& time, int skipInvalid,
@@ -148,10 +180,11 @@ void GetTimeOutPutData(wchar_t*& text, const wxDateTime& time, int skipInvalid,
             ReplaceText(text, wxString());
         return;
     }
+    const wxDateTime::Tm local = time.GetTm(wxDateTime::Local);
     wxString expanded;
-    if (time.GetYear(wxDateTime::Local) != 1970) {
+    if (local.year != 1970) {
         expanded = format;
-        GetDateTimeString(expanded, time);
+        GetDateTimeString(expanded, time, local);
     }
     ReplaceText(text, expanded);
 }

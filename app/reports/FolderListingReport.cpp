@@ -38,21 +38,22 @@ void AppendCell(wxString& line, const wxString& text, size_t shownLength, size_t
     line << text;
     if (shownLength < width)
         line.Append(' ', width - shownLength);
-    line << " | ";
+    line << wxS(" | ");
 }
 
-wxString RowLine(const zdxReportFolder& folder, size_t row, const std::vector<size_t>& widths)
+// Builds the row's line into line, whose buffer serves every row.
+void RowLine(const zdxReportFolder& folder, size_t row, const std::vector<size_t>& widths,
+             const wxString& none, wxString& line)
 {
-    wxString line = "| ";
+    line = wxS("| ");
     for (size_t c = 0; c < widths.size(); ++c) {
         const wxString text = Cell(folder, row, static_cast<int>(c));
         if (text.empty())
-            AppendCell(line, _("none"), kNoneWidth, widths[c]);
+            AppendCell(line, none, kNoneWidth, widths[c]);
         else
             AppendCell(line, text, text.length(), widths[c]);
     }
     line.Trim(true);
-    return line;
 }
 
 } // namespace
@@ -74,7 +75,7 @@ stFolderListing WriteFolderListing(const zdxReportFolder& folder, unsigned repor
         return listing;
     const int columns = std::min(folder.ColumnCount(), kMaxColumns);
     const std::vector<size_t> widths = Widths(folder, columns);
-    wxString header = "| ";
+    wxString header = wxS("| ");
     for (int c = 0; c < columns; ++c) {
         const wxString text = folder.ColumnHeader(c);
         AppendCell(header, text, text.length(), widths[c]);
@@ -83,9 +84,13 @@ stFolderListing WriteFolderListing(const zdxReportFolder& folder, unsigned repor
     out.Dashes(width);
     out.Line(header);
     out.Dashes(width);
+    const wxString none = _("none");
+    wxString line;
     for (size_t row = 0; row < folder.RowCount(); ++row) {
-        if (IsFolderRowListed(folder.RowBits(row), reportType))
-            out.Line(RowLine(folder, row, widths));
+        if (!IsFolderRowListed(folder.RowBits(row), reportType))
+            continue;
+        RowLine(folder, row, widths, none, line);
+        out.Line(line);
     }
     listing.written = true;
     listing.header = header;

@@ -54,18 +54,24 @@ void AppendEscape(wxString& text, wxUniChar::value_type c)
 
 wxString ReportNameText(wxString name)
 {
-    auto first = name.begin();
-    while (first != name.end() && !NeedsEscape((*first).GetValue()))
+    // Most names need nothing: they are looked over as plain characters, printable
+    // ASCII first, and returned.
+    const wchar_t* const chars = name.wc_str();
+    const size_t length = name.length();
+    size_t first = 0;
+    while (first < length &&
+           ((chars[first] >= 0x20 && chars[first] < 0x7F && chars[first] != '\\') ||
+            !NeedsEscape(static_cast<wxUniChar::value_type>(chars[first]))))
         ++first;
-    if (first == name.end())
+    if (first == length)
         return name;
-    wxString text(name.begin(), first);
-    for (auto it = first; it != name.end(); ++it) {
-        const wxUniChar::value_type c = (*it).GetValue();
+    wxString text(chars, first);
+    for (size_t at = first; at < length; ++at) {
+        const auto c = static_cast<wxUniChar::value_type>(chars[at]);
         if (NeedsEscape(c))
             AppendEscape(text, c);
         else
-            text << *it;
+            text << chars[at];
     }
     return text;
 }

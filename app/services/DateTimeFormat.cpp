@@ -1,8 +1,9 @@
 #include "services/DateTimeFormat.h"
+#include "services/IntegerText.h"
+
 #include <algorithm>
 #include <iterator>
 
-#include <optional>
 #include <string>
 
 namespace {
@@ -34,16 +35,31 @@ int TwelveHour(int hour)
     return twelve == 0 ? 12 : twelve;
 }
 
-// value in at least width places, "0"s after the sign filling them (as "%0*d" does),
-// without the format's conversions: a folder view makes several per row.
+// Appends value in at least width places, "0"s after the sign filling them (as "%0*d"),
+// or blanks before it (as "%*d"), without the format's conversions: a folder view
+// makes several per row.
+void AppendPadded(wxString& text, int value, size_t width, wchar_t fill = L'0')
+{
+    wchar_t chars[32];
+    wchar_t* const end = std::end(chars);
+    wchar_t* first = DecimalDigitsBefore(end, value < 0 ? 0 - static_cast<uint64_t>(value) : value);
+    const size_t sign = value < 0 ? 1 : 0;
+    const size_t shown = std::min<size_t>(std::max(width, sign), std::size(chars));
+    if (fill == L'0')
+        while (static_cast<size_t>(end - first) + sign < shown)
+            *--first = L'0';
+    if (sign)
+        *--first = L'-';
+    while (static_cast<size_t>(end - first) < shown)
+        *--first = L' ';
+    text.append(first, static_cast<size_t>(end - first));
+}
+
 wxString Padded(int value, size_t width)
 {
-    const bool negative = value < 0;
-    std::wstring digits = std::to_wstring(negative ? -static_cast<long long>(value) : value);
-    const size_t room = width > (negative ? 1u : 0u) ? width - (negative ? 1u : 0u) : 0;
-    if (digits.size() < room)
-        digits.insert(0, room - digits.size(), L'0');
-    return negative ? L"-" + digits : digits;
+    wxString text;
+    AppendPadded(text, value, width);
+    return text;
 }
 
 wxString Number(int value)
@@ -68,19 +84,32 @@ wxString ThreeDigits(int value)
     return Padded(value, 3);
 }
 
+// A date broken into local time once; the ISO week is worked out only for the
+// tokens that show it.
 struct Moment
 {
+    const wxDateTime& when;
     wxDateTime::Tm tm;
     wxDateTime::WeekDay weekDay;
     int dayOfYear;
-    int isoWeek;
 };
+
+int DayOfYear(const wxDateTime::Tm& tm)
+{
+    static const int kDaysBefore[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+    const bool leapDay = tm.mon > wxDateTime::Feb && wxDateTime::IsLeapYear(tm.year);
+    return kDaysBefore[tm.mon] + tm.mday + (leapDay ? 1 : 0);
+}
+
+Moment Break(const wxDateTime& when, wxDateTime::Tm local)
+{
+    const wxDateTime::WeekDay weekDay = local.GetWeekDay();
+    return Moment{when, local, weekDay, DayOfYear(local)};
+}
 
 Moment Break(const wxDateTime& when)
 {
-    return Moment{when.GetTm(wxDateTime::Local), when.GetWeekDay(wxDateTime::Local),
-                  when.GetDayOfYear(wxDateTime::Local),
-                  when.GetWeekOfYear(wxDateTime::Monday_First, wxDateTime::Local)};
+    return Break(when, when.GetTm(wxDateTime::Local));
 }
 
 wxString WeekDayName(const Moment& at, wxDateTime::NameFlags flags)
@@ -157,20 +186,21 @@ wxString RunCodeText(uint8_t code, const Moment& at)
     }
 }
 
-// The text a run of the given length renders as; none when that length has none.
-using RunText = std::optional<wxString> (*)(int length, const Moment& at);
+// Appends the text a run of the given length renders as; false when that length has
+// none.
+using RunText = bool (*)(int length, const Moment& at, wxString& text);
 
 // Replaces the run of letter at position by its text for at.
 void ReplaceRunAt(wxString& format, int& position, char letter, const Moment& at, RunText textFor)
 {
     const int length = ConsecutiveCountOfChar(letter, position, format);
-    const std::optional<wxString> text = length > 0 ? textFor(length, at) : std::nullopt;
-    if (!text) {
+    wxString text;
+    if (length <= 0 || !textFor(length, at, text)) {
         position += length > 0 ? length : 1;
         return;
     }
-    format.replace(static_cast<size_t>(position), static_cast<size_t>(length), *text);
-    position += static_cast<int>(text->length());
+    format.replace(static_cast<size_t>(position), static_cast<size_t>(length), text);
+    position += static_cast<int>(text.length());
 }
 
 void ReplaceRun(wxString& format, int& position, char letter, const wxDateTime& when,
@@ -184,25 +214,26 @@ void ReplaceRun(wxString& format, int& position, char letter, const wxDateTime& 
     ReplaceRunAt(format, position, letter, Break(when), textFor);
 }
 
-std::optional<wxString> OneOrTwoDigits(int length, int value)
+bool OneOrTwoDigits(int length, int value, wxString& text)
 {
-    if (length == 1)
-        return Number(value);
-    if (length == 2)
-        return TwoDigits(value);
-    return std::nullopt;
+    if (length != 1 && length != 2)
+        return false;
+    AppendPadded(text, value, static_cast<size_t>(length));
+    return true;
 }
 
 // Names are looked up only for the runs that show them: a lookup costs more than
 // the rest of a date.
-std::optional<wxString> NumberOrName(int length, int value, wxString (*fullName)(const Moment&),
-                                     const Moment& at)
+bool NumberOrName(int length, int value, wxString (*fullName)(const Moment&), const Moment& at,
+                  wxString& text)
 {
     if (length == 3)
-        return fullName(at).Left(3);
-    if (length == 4)
-        return fullName(at);
-    return OneOrTwoDigits(length, value);
+        text += fullName(at).Left(3);
+    else if (length == 4)
+        text += fullName(at);
+    else
+        return OneOrTwoDigits(length, value, text);
+    return true;
 }
 
 wxString FullWeekDayName(const Moment& at)
@@ -215,54 +246,60 @@ wxString FullMonthName(const Moment& at)
     return MonthName(at.tm, wxDateTime::Name_Full);
 }
 
-std::optional<wxString> TwelveHourRun(int length, const Moment& at)
+bool TwelveHourRun(int length, const Moment& at, wxString& text)
 {
-    return OneOrTwoDigits(length, TwelveHour(at.tm.hour));
+    return OneOrTwoDigits(length, TwelveHour(at.tm.hour), text);
 }
-std::optional<wxString> HourRun(int length, const Moment& at)
+bool HourRun(int length, const Moment& at, wxString& text)
 {
-    return OneOrTwoDigits(length, at.tm.hour);
+    return OneOrTwoDigits(length, at.tm.hour, text);
 }
-std::optional<wxString> MinuteRun(int length, const Moment& at)
+bool MinuteRun(int length, const Moment& at, wxString& text)
 {
-    return OneOrTwoDigits(length, at.tm.min);
+    return OneOrTwoDigits(length, at.tm.min, text);
 }
-std::optional<wxString> SecondRun(int length, const Moment& at)
+bool SecondRun(int length, const Moment& at, wxString& text)
 {
-    return OneOrTwoDigits(length, at.tm.sec);
+    return OneOrTwoDigits(length, at.tm.sec, text);
 }
-std::optional<wxString> MeridianRun(int length, const Moment& at)
+bool MeridianRun(int length, const Moment& at, wxString& text)
 {
-    const wxString marker = at.tm.hour >= 12 ? "pm" : "am";
-    return length <= 2 ? std::optional<wxString>(marker.Left(length)) : std::nullopt;
+    if (length > 2)
+        return false;
+    text += wxString(at.tm.hour >= 12 ? L"pm" : L"am").Left(static_cast<size_t>(length));
+    return true;
 }
-std::optional<wxString> DayRun(int length, const Moment& at)
+bool DayRun(int length, const Moment& at, wxString& text)
 {
-    return NumberOrName(length, at.tm.mday, &FullWeekDayName, at);
+    return NumberOrName(length, at.tm.mday, &FullWeekDayName, at, text);
 }
-std::optional<wxString> MonthRun(int length, const Moment& at)
+bool MonthRun(int length, const Moment& at, wxString& text)
 {
-    return NumberOrName(length, at.tm.mon + 1, &FullMonthName, at);
+    return NumberOrName(length, at.tm.mon + 1, &FullMonthName, at, text);
 }
-std::optional<wxString> YearRun(int length, const Moment& at)
+bool YearRun(int length, const Moment& at, wxString& text)
 {
     if (length == 2)
-        return std::optional<wxString>(ShortYear(at.tm.year));
-    if (length == 4)
-        return std::optional<wxString>(wxString::Format("%4d", at.tm.year));
-    return std::optional<wxString>();
+        text += ShortYear(at.tm.year);
+    else if (length == 4)
+        AppendPadded(text, at.tm.year, 4, L' ');
+    else
+        return false;
+    return true;
 }
-std::optional<wxString> DayOfYearRun(int length, const Moment& at)
+bool DayOfYearRun(int length, const Moment& at, wxString& text)
 {
-    if (length == 1)
-        return std::optional<wxString>(Number(at.dayOfYear));
-    if (length == 3)
-        return std::optional<wxString>(ThreeDigits(at.dayOfYear));
-    return std::optional<wxString>();
+    if (length != 1 && length != 3)
+        return false;
+    AppendPadded(text, at.dayOfYear, static_cast<size_t>(length));
+    return true;
 }
-std::optional<wxString> WeekRun(int length, const Moment& at)
+bool WeekRun(int length, const Moment& at, wxString& text)
 {
-    return OneOrTwoDigits(length, at.isoWeek);
+    if (length > 2)
+        return false;
+    return OneOrTwoDigits(length,
+                          at.when.GetWeekOfYear(wxDateTime::Monday_First, wxDateTime::Local), text);
 }
 
 struct TokenRule
@@ -323,24 +360,35 @@ int ConsecutiveCountOfChar(char ch, int from, const wxString& text)
 
 void GetDateTimeString(wxString& format, const wxDateTime& when)
 {
+    if (when.IsValid())
+        GetDateTimeString(format, when, when.GetTm(wxDateTime::Local));
+}
+
+void GetDateTimeString(wxString& format, const wxDateTime& when, const wxDateTime::Tm& local)
+{
     if (!when.IsValid())
         return;
-    // One local-time breakdown serves every token of the date.
-    const Moment at = Break(when);
-    for (int position = 0; position < static_cast<int>(format.length());) {
-        const wxChar letter = format[static_cast<size_t>(position)].GetValue();
-        if (letter == '~') {
-            GetSpaceFormat(format, position, when);
-            continue;
-        }
+    // One local-time breakdown serves every token of the date, and the text is built
+    // by appending: what a token inserts is never read again as a token.
+    const Moment at = Break(when, local);
+    wxString text;
+    text.reserve(format.length() + 16);
+    for (size_t position = 0; position < format.length();) {
+        const wxChar letter = format[position].GetValue();
         const TokenRule* rule =
             std::find_if(std::begin(kTokens), std::end(kTokens),
                          [letter](const TokenRule& r) { return r.letter == letter; });
-        if (rule == std::end(kTokens))
+        if (rule == std::end(kTokens)) {
+            text += letter == '~' ? wxChar(' ') : letter;
             ++position;
-        else
-            ReplaceRunAt(format, position, rule->letter, at, rule->text);
+            continue;
+        }
+        const int length = ConsecutiveCountOfChar(rule->letter, static_cast<int>(position), format);
+        if (!rule->text(length, at, text))
+            text.append(format, position, static_cast<size_t>(length));
+        position += static_cast<size_t>(length);
     }
+    format.swap(text);
 }
 
 void GetTwelveHoursFormat(wxString& format, int& position, const wxDateTime& when)

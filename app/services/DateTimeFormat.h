@@ -49,6 +49,8 @@ int ConsecutiveCountOfChar(char ch, int from, const wxString& text);
 
 // The in-place rendering of format for when. An invalid date leaves it unchanged.
 void GetDateTimeString(wxString& format, const wxDateTime& when);
+// The same for when already broken into local time (its GetTm(wxDateTime::Local)).
+void GetDateTimeString(wxString& format, const wxDateTime& when, const wxDateTime::Tm& local);
 
 // Token formatters of the in-place rendering, called with position at the token's
 // first letter. A run length without a rendering is left and passed over. Two-digit

@@ -22,3 +22,12 @@ void orv_itot_s(int value, wchar_t* buffer, int capacity, int radix)
     std::copy_n(wide.begin(), count, buffer);
     buffer[count] = L'\0';
 }
+
+wchar_t* DecimalDigitsBefore(wchar_t* end, uint64_t value)
+{
+    do {
+        *--end = static_cast<wchar_t>(L'0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    return end;
+}

@@ -1,11 +1,23 @@
 #include "folders/FolderColumnTexts.h"
 
+#include "platform/Process.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <clocale>
+#include <cstdint>
 #include <cwchar>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
+#include <wx/numformatter.h>
+#include <wx/uilocale.h>
 
 namespace {
 
@@ -150,6 +162,98 @@ TEST(GetSizeOutPutData, DecimalWithOrWithoutGrouping)
             digits += ch;
     EXPECT_EQ(digits, "1234567");
     delete[] text;
+}
+
+// Locales built for the test under LOCPATH, each a whole locale with a numeric part
+// of its own: each thousands separator a locale may have (none, two characters,
+// beyond ASCII).
+class NumericLocales : public ::testing::Test
+{
+protected:
+    struct Locale
+    {
+        const char* name;
+        const char* separator; // the locale source's notation
+        const char* grouped;   // 1234567 grouped, as UTF-8; null when the formatter decides
+    };
+
+    bool Make(const std::vector<std::string>& argv, const std::string& made)
+    {
+        zdPlatform::RunProcess(argv);
+        return ::access((made + "/LC_NUMERIC").c_str(), R_OK) == 0;
+    }
+
+    // The toolkit takes only a whole locale, so the numeric part of a small one goes
+    // into a copy of a real one.
+    bool Build(const Locale& locale)
+    {
+        const std::string whole = folder.File("whole");
+        if (::access(whole.c_str(), F_OK) != 0 &&
+            !Make({"/usr/bin/localedef", "-i", "de_DE", "-f", "UTF-8", whole}, whole))
+            return false;
+        const std::string source = folder.File("numeric.src");
+        const std::string numeric = folder.File("numeric");
+        std::filesystem::remove_all(numeric);
+        std::ofstream(source) << "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \""
+                              << locale.separator << "\"\ngrouping 3;3\nEND LC_NUMERIC\n";
+        if (!Make({"/usr/bin/localedef", "-c", "-i", source, "-f", "UTF-8", numeric}, numeric))
+            return false;
+        const std::string target = folder.File(locale.name);
+        std::filesystem::copy(whole, target, std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(numeric + "/LC_NUMERIC", target + "/LC_NUMERIC",
+                                   std::filesystem::copy_options::overwrite_existing);
+        return true;
+    }
+
+    void TearDown() override
+    {
+        std::setlocale(LC_ALL, saved.c_str());
+        wxUILocale::UseLocaleName("C");
+    }
+
+    TempDir folder;
+    ScopedEnv path{"LOCPATH", folder.Path().c_str()};
+    std::string saved = std::setlocale(LC_ALL, nullptr);
+};
+
+TEST_F(NumericLocales, SizesAreGroupedAsTheNumberFormatterGroups)
+{
+    // Named as the toolkit expects a locale's name; the separators are the test's own.
+    const Locale locales[] = {
+        {"de_DE.UTF-8", "<U002E>", "1.234.567"},
+        {"en_US.UTF-8", "<U002C>", "1,234,567"},
+        {"de_CH.UTF-8", "<U2019>", "1\u2019234\u2019567"},
+        {"fr_FR.UTF-8", "<U202F>", "1\u202F234\u202F567"},
+        {"es_ES.UTF-8", "", "1234567"},
+        {"it_IT.UTF-8", "<U002E><U002E>", nullptr},
+    };
+    std::vector<uint64_t> sizes = {0, UINT64_MAX, 1234567};
+    for (uint64_t power = 1; power < UINT64_MAX / 10; power *= 10)
+        for (uint64_t near : {power - 1, power, power + 1, power * 7 + 3})
+            sizes.push_back(near);
+    for (const Locale& locale : locales) {
+        SCOPED_TRACE(locale.name);
+        if (!Build(locale))
+            GTEST_SKIP() << "localedef could not build a numeric locale";
+        // The formatter reads the separator of the locale the toolkit is told to use,
+        // which sets the process's locale too.
+        ASSERT_TRUE(wxUILocale::UseLocaleName(locale.name));
+        wchar_t* text = nullptr;
+        if (locale.grouped) {
+            GetSizeOutPutData(text, 1234567, 1);
+            EXPECT_EQ(Text(text), wxString::FromUTF8(locale.grouped));
+        }
+        for (uint64_t size : sizes)
+            for (int grouped : {0, 1}) {
+                GetSizeOutPutData(text, size, grouped);
+                const int style = grouped ? wxNumberFormatter::Style_WithThousandsSep
+                                          : wxNumberFormatter::Style_None;
+                EXPECT_EQ(Text(text),
+                          wxNumberFormatter::ToString(static_cast<wxULongLong_t>(size), style))
+                    << size << " grouped " << grouped;
+            }
+        delete[] text;
+    }
 }
 
 wxDateTime At(int year, int month, int day, int hour, int minute)

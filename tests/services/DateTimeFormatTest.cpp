@@ -242,6 +242,9 @@ TEST_F(DateTimeFormatTest, InPlaceRenderingReplacesTokens)
         {"h t", At(2024, 1, 1, 13), "1 p"},
         {"h t", At(2024, 1, 1, 11), "11 a"},
         {"DDD D", At(2024, 1, 5), "005 5"},
+        {"yyyy", At(999, 7, 1), " 999"}, // as "%4d" prints it
+        {"DDD", At(2000, 12, 31), "366"},
+        {"DDD", At(1900, 3, 1), "060"},
         {"DDD", october, "275"},
         {"~~", october, "  "},
         {"yyy DD hhh y", october, "yyy DD hhh y"},
@@ -306,26 +309,34 @@ TEST(DateTimeFormatFallback, BuildsTheFormatFromTheDateOrder)
 } // namespace
 
 // The in-place rendering agrees with the C library's strftime over a spread of moments
-// in a zone with summer time, one local-time breakdown serving every part.
+// in a zone with summer time and over each turn of the year (where the ISO week and
+// the day of the year wrap), one local-time breakdown serving every part.
 TEST_F(DateTimeFormatTest, InPlaceRenderingAgreesWithStrftime)
 {
     ::setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
     ::tzset();
-    for (std::time_t at = 40000000; at < 2100000000; at += 4999999) {
-        wxString format = "yyyy-MM-dd HH:mm:ss hh tt DDD dddd MMMM ddd MMM yy d M H h m s";
+    const auto check = [](std::time_t at) {
+        wxString format = "yyyy-MM-dd HH:mm:ss hh tt DDD dddd MMMM ddd MMM yy ww d M H h m s w";
         GetDateTimeString(format, wxDateTime(at));
         std::tm local{};
         ::localtime_r(&at, &local);
         char text[160];
-        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %I %p %j %A %B %a %b %y", &local);
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S %I %p %j %A %B %a %b %y %V", &local);
         std::string expected = text;
         const size_t meridian = expected.find(local.tm_hour >= 12 ? "PM" : "AM");
         expected[meridian] = static_cast<char>(std::tolower(expected[meridian]));
         expected[meridian + 1] = 'm';
         const int hour12 = local.tm_hour % 12 == 0 ? 12 : local.tm_hour % 12;
+        std::strftime(text, sizeof text, "%V", &local);
         expected += " " + std::to_string(local.tm_mday) + " " + std::to_string(local.tm_mon + 1) +
                     " " + std::to_string(local.tm_hour) + " " + std::to_string(hour12) + " " +
-                    std::to_string(local.tm_min) + " " + std::to_string(local.tm_sec);
+                    std::to_string(local.tm_min) + " " + std::to_string(local.tm_sec) + " " +
+                    std::to_string(std::atoi(text));
         EXPECT_EQ(format.ToStdString(), expected) << at;
-    }
+    };
+    for (std::time_t at = 40000000; at < 2100000000; at += 4999999)
+        check(at);
+    for (int year = 1972; year < 2037; ++year)
+        for (int day = -6; day <= 6; ++day)
+            check(At(year, 1, 1, 12).Add(wxDateSpan::Days(day)).GetTicks());
 }
