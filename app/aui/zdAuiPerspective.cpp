@@ -109,7 +109,8 @@ void LoadPaneEntry(const wxString& entry, wxAuiPaneInfo& pane, wxSize& autoHideS
     for (;;) {
         const wxString item = TakeEscapedToken(rest, ';');
         wxString key = item.BeforeFirst('=').Lower().Trim(true).Trim(false);
-        wxString value = item.AfterFirst('=').Trim(true).Trim(false);
+        // Saving ends a text at a NUL; so does reading, or a blank before it would be kept.
+        wxString value = item.AfterFirst('=').BeforeFirst(wxUniChar(0)).Trim(true).Trim(false);
         if (key.empty())
             return;
         if (key == "name")

@@ -72,7 +72,9 @@ wxString WriteGroupElement(const wxString& label, const std::vector<wxString>& m
         return wxString();
     std::vector<wxString> pieces{label};
     pieces.insert(pieces.end(), members.begin(), members.end());
-    return JoinEscapedWhenNeeded(pieces, kGroupSeparator);
+    // The reader drops a separator at the very end, which would take an empty last member.
+    const wxString closing = members.back().empty() ? wxString(kGroupSeparator) : wxString();
+    return JoinEscapedWhenNeeded(pieces, kGroupSeparator) + closing;
 }
 
 wxString WriteSessionElement(const wxString& session)

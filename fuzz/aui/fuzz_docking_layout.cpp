@@ -1,8 +1,8 @@
 // The docking layout is saved in the settings file, which the user may edit. Input: a
 // layout text, its entries split at "|" as the loader splits them. Every entry loads
-// without a crash; a pane's entry saved again loads back to the same pane (its texts
-// up to a NUL character, which ends them when saved), and a dock entry saved again
-// gives the same dock. Splitting at a separator gives back the text around it.
+// without a crash; a pane's entry saved again loads back to the same pane, and a dock
+// entry saved again gives the same dock. Splitting at a separator gives back the text
+// around it.
 #include "aui/zdAuiPerspective.h"
 #include "driver/FuzzInput.h"
 
@@ -18,11 +18,6 @@ bool SamePane(const wxAuiPaneInfo& a, const wxAuiPaneInfo& b)
            a.dock_proportion == b.dock_proportion && a.best_size == b.best_size &&
            a.min_size == b.min_size && a.max_size == b.max_size &&
            a.floating_pos == b.floating_pos && a.floating_size == b.floating_size;
-}
-
-wxString BeforeNul(const wxString& text)
-{
-    return text.BeforeFirst(wxUniChar(0));
 }
 
 } // namespace
@@ -48,8 +43,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         wxAuiPaneInfo pane;
         wxSize autoHide(-1, -1);
         zdAui::LoadPaneEntry(entry, pane, autoHide);
-        pane.name = BeforeNul(pane.name);
-        pane.caption = BeforeNul(pane.caption);
         wxAuiPaneInfo again;
         wxSize autoHideAgain;
         zdAui::LoadPaneEntry(zdAui::SavePaneEntry(pane, autoHide), again, autoHideAgain);

@@ -9,7 +9,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     FuzzInput input(data, size);
-    const wxString pattern = TextOf(input.Field());
+    // A pattern is typed or read from the settings file, neither of which holds a NUL, and
+    // the matcher ends it there; cut it there, or its "/" after the NUL would count.
+    const wxString pattern = TextOf(input.Field()).BeforeFirst(wxUniChar(0));
     const DuplicateFilters folders({}, {}, {pattern});
     while (!input.Empty()) {
         const wxString text = TextOf(input.Field());

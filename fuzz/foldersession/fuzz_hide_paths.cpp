@@ -21,6 +21,11 @@ void Check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const wxString text(FromNativeBytes(std::string(reinterpret_cast<const char*>(data), size)));
+    // "|:" keeps a "|" inside a path, so a path that begins with ":" cannot follow another
+    // one; only a text's first path can begin so, and a hidden path is a full path, which
+    // never does.
+    if (text.StartsWith(":"))
+        return 0;
     FolderHideLists first;
     first.LoadHidePaths(1, text);
     wxString stored;

@@ -11,13 +11,15 @@
 namespace {
 
 // An escaped element is told from an older one by its exact session strings; a UUID
-// holding "^" could read exact either way, and no writer makes one.
+// holding "^", or a last field ending in one (escaped, it ends in a backslash before a
+// separator), could read exact either way, and no writer makes one: the last field is
+// a number in every mode.
 bool Distinguishable(const wxString& session)
 {
     const std::vector<wxString> fields = SplitSessionFields(session);
     return fields.size() >= 3 &&
            fields.size() == SessionFieldCount(static_cast<int>(ReadDecimal(fields[2]))) &&
-           fields[0].Find('^') == wxNOT_FOUND;
+           fields[0].Find('^') == wxNOT_FOUND && !fields.back().EndsWith("^");
 }
 
 bool RoundTrips(const zdSessionListElement& read)

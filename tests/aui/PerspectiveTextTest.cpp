@@ -110,6 +110,34 @@ TEST(PerspectiveText, ReadingIsLenient)
     EXPECT_EQ("", pane.caption);
 }
 
+// Saving ends a text at a NUL character; reading ends it there too, before trimming, so
+// what was read is what saving keeps.
+TEST(PerspectiveText, TextsEndAtANulCharacterBothWays)
+{
+    const wxString nul(wxUniChar(0));
+    const struct
+    {
+        wxString entry;
+        const char* name;
+        const char* caption;
+    } cases[] = {
+        {"name=999 " + nul + nul + nul + "z999999", "999", ""},
+        {"name=Tools" + nul + ";caption= Files " + nul + "x ;dir=2", "Tools", "Files"},
+        {"name=" + nul + "Tools;caption=a\\;b" + nul + "c", "", "a;b"},
+    };
+    for (const auto& c : cases) {
+        wxAuiPaneInfo read;
+        wxSize size = wxDefaultSize;
+        LoadPaneEntry(c.entry, read, size);
+        EXPECT_EQ(c.name, read.name) << c.entry;
+        EXPECT_EQ(c.caption, read.caption) << c.entry;
+        wxAuiPaneInfo again;
+        LoadPaneEntry(SavePaneEntry(read, size), again, size);
+        EXPECT_EQ(read.name, again.name) << c.entry;
+        EXPECT_EQ(read.caption, again.caption) << c.entry;
+    }
+}
+
 TEST(PerspectiveText, DockEntries)
 {
     wxAuiDockInfo dock;

@@ -91,6 +91,29 @@ TEST(FolderColumnLayoutTest, AResetGivesTheLaidOutWidthsWhereStoredWidthsWouldSt
     EXPECT_EQ(ByPosition(widths), laidOut);
 }
 
+// Widths come from session strings, up to the largest int: summing them must not wrap.
+TEST(FolderColumnLayoutTest, TheLargestStoredWidthsAreKept)
+{
+    FolderColumnList list(2, 7);
+    list.ReadColumnsData("1|1|2147483647|2|1|2147483647|3|1|2147483647|5|1|2147483647");
+    const struct
+    {
+        bool autoResize, storedWidths, keepsStored;
+    } cases[] = {
+        {false, true, true}, {true, true, true}, {false, false, true}, {true, false, false}};
+    for (const auto& c : cases) {
+        FolderLayoutInput input = Probes(810);
+        input.autoResize = c.autoResize;
+        input.storedWidths = c.storedWidths;
+        const auto widths = LayOutFolderColumns(list, input);
+        ASSERT_EQ(widths.size(), 4u);
+        for (const FolderLayoutWidth& w : widths) {
+            EXPECT_GT(w.width, 0) << c.autoResize << c.storedWidths;
+            EXPECT_EQ(w.width == 2147483647, c.keepsStored) << c.autoResize << c.storedWidths;
+        }
+    }
+}
+
 TEST(FolderColumnLayoutTest, FittingStepsTowardsTheTotal)
 {
     FolderColumnList list(1, 1);

@@ -161,6 +161,31 @@ TEST(FolderColumnListTest, SavedStringsRoundTripAndApplyToKnownIds)
     EXPECT_EQ(lastFlags.Find(ZD_COL_DATE)->width, 0);
 }
 
+// Flags are saved as unsigned numbers: flags read from a damaged string, saved and read
+// again keep every bit.
+TEST(FolderColumnListTest, SavedFlagsReadBackWithAllTheirBits)
+{
+    const struct
+    {
+        const char* text;
+        uint32_t flags;
+    } cases[] = {
+        {"|1|1|200|2|1|80|3|1|120|4@0|-1", 0xffffffffu},
+        {"4|4294967295|7", 0xffffffffu},
+        {"4|2147483648|7", 0x80000000u},
+        {"4|-2147483648|7", 0x80000000u},
+        {"4|3000000001|7", 3000000001u},
+    };
+    for (const auto& c : cases) {
+        FolderColumnList list(2, 2);
+        list.ReadColumnsData(c.text);
+        EXPECT_EQ(list.Find(ZD_COL_CRC)->flags, c.flags) << c.text;
+        FolderColumnList again(2, 2);
+        again.ReadColumnsData(list.SaveColumnsData());
+        EXPECT_EQ(again.SaveColumnsData(), list.SaveColumnsData()) << c.text;
+    }
+}
+
 TEST(FolderColumnListTest, LockedColumnsKeepTheirWidthUntilUnlocked)
 {
     FolderColumnList list(1, 1);

@@ -111,6 +111,21 @@ TEST(SessionListElementTest, OlderElementsReadAsBefore)
     }
 }
 
+// An empty member read from a stored list is kept when the group is written again, the
+// last one too.
+TEST(SessionListElementTest, EmptyMembersSurviveWritingAgain)
+{
+    const wxString a = TextSession("A-1", "one", "/a", "/b");
+    const std::vector<std::vector<wxString>> lists = {{""}, {"", ""}, {a, ""}, {"", a}, {a, "", a}};
+    for (const std::vector<wxString>& members : lists) {
+        const wxString written = WriteGroupElement("G", members);
+        const zdSessionListElement read = ReadSessionListElement(written);
+        EXPECT_TRUE(read.group) << written;
+        EXPECT_EQ(read.label, "G") << written;
+        EXPECT_EQ(read.members, members) << written;
+    }
+}
+
 // Written as it always was when nothing holds a "^"; a group without members is not
 // written.
 TEST(SessionListElementTest, PlainElementsAreWrittenAsBefore)

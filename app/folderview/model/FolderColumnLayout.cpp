@@ -135,7 +135,8 @@ std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& colum
         int id, position, candidate, applied, stored;
     };
     std::vector<Part> parts;
-    int sum = 0;
+    // Stored widths may each be as large as an int.
+    long long sum = 0;
     for (int id : kLayoutOrder) {
         const stDirTreeColumnData* column = columns.Find(id);
         if (!column || !columns.IsColOn(id) || column->position < 0)
@@ -156,7 +157,7 @@ std::vector<FolderLayoutWidth> LayOutFolderColumns(const FolderColumnList& colum
     if (!input.storedWidths && !parts.empty() && total - sum >= 3) {
         for (Part& part : parts) {
             if (part.position == 0 && part.applied != part.stored)
-                part.applied = part.candidate + (total - sum);
+                part.applied = part.candidate + static_cast<int>(total - sum);
         }
     }
     for (const Part& part : parts) {

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kCentre = 0x900;
 
-// Leading digits after an optional sign; no digits read as 0.
-long ReadNumber(const wxString& token, bool& digits)
+// Leading digits after an optional sign, up to the limit; no digits read as 0.
+long ReadNumber(const wxString& token, bool& digits, long limit)
 {
     size_t at = 0;
     bool negative = false;
@@ -19,15 +19,21 @@ long ReadNumber(const wxString& token, bool& digits)
     digits = false;
     for (; at < token.length() && token[at] >= '0' && token[at] <= '9'; ++at) {
         digits = true;
-        value = std::min<long>(value * 10 + (token[at] - '0'), 0x7fffffff);
+        value = std::min<long>(value * 10 + (token[at] - '0'), limit);
     }
     return negative ? -value : value;
 }
 
-long ReadNumber(const wxString& token)
+long ReadNumber(const wxString& token, long limit = 0x7fffffff)
 {
     bool digits = false;
-    return ReadNumber(token, digits);
+    return ReadNumber(token, digits, limit);
+}
+
+// Flags are saved unsigned, so all 32 bits must read back.
+uint32_t ReadFlags(const wxString& token)
+{
+    return static_cast<uint32_t>(ReadNumber(token, 0xffffffffL));
 }
 
 // The low 8 bits of the decimal number, however long it is.
@@ -171,7 +177,7 @@ void FolderColumnList::ReadColumnsData(const wxString& text)
         const long width = at < tokens.size() ? ReadNumber(tokens[at]) : 0;
         ++at;
         if (stDirTreeColumnData* column = Find(static_cast<int>(ReadNumber(id)))) {
-            const auto read = static_cast<uint32_t>(ReadNumber(flags));
+            const uint32_t read = ReadFlags(flags);
             column->flags = column->id == ZD_COL_ACTION ? ActionFlags(read) : read;
             column->width = static_cast<int32_t>(width);
         }
