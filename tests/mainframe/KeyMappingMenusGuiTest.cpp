@@ -18,7 +18,7 @@ namespace {
 constexpr int kOpenFirst = 30001;
 
 // The page in a window of its own: Ctrl+Alt+J given to "Open First", and its Mac key
-// Cmd+L taken away, then OK.
+// Ctrl+L (stored as Cmd+L) taken away, then OK.
 void RemapOpenFirst()
 {
     auto* window =
@@ -44,7 +44,7 @@ void RemapOpenFirst()
     select(commands, row);
     auto* keys = dynamic_cast<wxListCtrl*>(page->FindWindow(KeyMappingPage::kKeyListId));
     ASSERT_EQ(keys->GetItemCount(), 1);
-    EXPECT_EQ(keys->GetItemText(0), "Cmd+L");
+    EXPECT_EQ(keys->GetItemText(0), "Ctrl+L");
     select(keys, 0);
     click(KeyMappingPage::kRemoveId);
 
