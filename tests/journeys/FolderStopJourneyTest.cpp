@@ -107,6 +107,9 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
     words = StatusWords(desktop);
     EXPECT_TRUE(Find(words, "Complete")) << ScreenText(words);
     EXPECT_FALSE(stopShown().Found()) << "Stop stays";
+    // The row is painted once the run has ended; a loaded machine paints it later.
+    DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 0, 1) == RowMark::Different; },
+                            std::chrono::seconds(20));
     EXPECT_EQ(RowMarkName(FolderRowMark(desktop, 0, 1)), RowMarkName(RowMark::Different));
 }
 
