@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
 #include "files/GeneratedFileName.h"
+#include "platform/FdWrites.h"
 
 #include <wx/filename.h>
 #include <wx/intl.h>
@@ -64,20 +65,6 @@ bool EntryExists(const wxString& path)
     return ::lstat(Native(path).c_str(), &info) == 0;
 }
 
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 bool CopyContents(int from, int to)
 {
     char buffer[65536];
@@ -89,7 +76,7 @@ bool CopyContents(int from, int to)
             return false;
         if (n == 0)
             return true;
-        if (!WriteAll(to, buffer, static_cast<size_t>(n)))
+        if (!zdPlatform::WriteAll(to, buffer, static_cast<size_t>(n)))
             return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "ArchivesModule/UnpackWriter.h"
 
 #include "Config/NativePath.h"
+#include "platform/FdWrites.h"
 
 #include <wx/intl.h>
 
@@ -12,24 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool WriteAt(int fd, const char* data, std::size_t size, std::uint64_t offset)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd, data, size, static_cast<off_t>(offset));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-        offset += static_cast<std::uint64_t>(n);
-    }
-    return true;
-}
 
 wxString SystemReason()
 {
@@ -164,7 +147,7 @@ bool UnpackWriter::WriteEntry(const wxString& relativeName, ArchiveReader& reade
                     ? wxString::Format(_("%s holds more data than it declares."), relativeName)
                     : wxString::Format(_("There is not enough free space to unpack %s."),
                                        relativeName));
-        if (!WriteAt(temp.fd, static_cast<const char*>(data), size, offset))
+        if (!zdPlatform::WriteAllAt(temp.fd, data, size, offset))
             return Fail(SystemReason());
         end = std::max(end, offset + size);
         dataBytes += size;
@@ -223,7 +206,7 @@ bool UnpackWriter::CopyFile(const wxString& fromName, const wxString& toName, st
             return Fail(SystemReason());
         if (n == 0)
             break;
-        if (!WriteAt(temp.fd, buffer, static_cast<std::size_t>(n), offset))
+        if (!zdPlatform::WriteAllAt(temp.fd, buffer, static_cast<std::size_t>(n), offset))
             return Fail(SystemReason());
         offset += static_cast<std::uint64_t>(n);
     }

@@ -1,5 +1,7 @@
 #include "Config/SettingsFile.h"
 
+#include "platform/FdWrites.h"
+
 #include <wx/convauto.h>
 #include <wx/string.h>
 
@@ -27,19 +29,6 @@ bool Inside(const std::string& path, const std::string& folder)
         return false;
     const std::string prefix = real == "/" ? real : real + "/";
     return path.compare(0, prefix.size(), prefix) == 0;
-}
-
-bool WriteAll(int fd, const std::string& bytes)
-{
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 } // namespace
@@ -82,7 +71,8 @@ std::string KeepBackup(const std::string& path, const std::string& bytes, unsign
             continue;
         if (fd < 0)
             return std::string();
-        const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        const bool written =
+            zdPlatform::WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
         // The creation mask must not narrow the copy's bits.
         ::fchmod(fd, static_cast<mode_t>(mode & 0777));
         if (::close(fd) != 0 || !written) {

@@ -5,6 +5,7 @@
 #include "duplicates/DuplicateActions.h"
 #include "duplicates/DuplicateContent.h"
 #include "duplicates/MemberRewrite.h"
+#include "platform/FdWrites.h"
 #include "platform/FileStatus.h"
 #include "platform/TreeRemoval.h"
 
@@ -23,25 +24,6 @@ namespace {
 wxString Reason(int error)
 {
     return wxString::FromUTF8(std::strerror(error));
-}
-
-// A short write is no failure by itself: the rest is written, and a failing write
-// leaves its errno.
-bool WriteAll(int fd, const char* data, size_t size)
-{
-    while (size > 0) {
-        const ssize_t put = write(fd, data, size);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0) {
-            if (put == 0)
-                errno = EIO;
-            return false;
-        }
-        data += put;
-        size -= static_cast<size_t>(put);
-    }
-    return true;
 }
 
 } // namespace
@@ -77,7 +59,7 @@ bool MemberCopies::Extract(const stDupFileData& member, std::string& copyPath, w
             break;
         if (got < 0)
             reason = stream->Failure();
-        else if (!WriteAll(fd, buffer, static_cast<size_t>(got)))
+        else if (!zdPlatform::WriteAll(fd, buffer, static_cast<size_t>(got)))
             reason = Reason(errno);
         written = reason.empty();
     }

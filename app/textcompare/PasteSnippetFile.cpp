@@ -3,6 +3,7 @@
 #include "Config/NativePath.h"
 #include "Config/zdConfig.h"
 #include "files/GeneratedFileName.h"
+#include "platform/FdWrites.h"
 
 #include <cerrno>
 
@@ -12,20 +13,6 @@
 namespace {
 
 constexpr int k_nameAttempts = 64;
-
-bool WriteAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -47,7 +34,7 @@ wxString WritePasteSnippet(const std::string& utf8, const wxString& folder)
                 continue;
             return wxString();
         }
-        const bool written = WriteAll(fd, utf8);
+        const bool written = zdPlatform::WriteAll(fd, utf8.data(), utf8.size());
         if (::close(fd) == 0 && written)
             return path;
         ::unlink(Native(path).c_str());
