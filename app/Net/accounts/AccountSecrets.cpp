@@ -90,10 +90,24 @@ bool AccountSecrets::IsSecretKey(const wxString& key)
     return key == keyPassword || key == keyProxyPassword;
 }
 
-zdPlatform::SecureCredentialStore& AccountSecrets::DesktopStore()
+namespace {
+
+std::atomic<zdPlatform::SecureCredentialStore*> installedStore{nullptr};
+
+} // namespace
+
+zdPlatform::SecureCredentialStore& AccountSecrets::DefaultStore()
 {
-    static const auto store = zdPlatform::NewDesktopCredentialStore();
-    return *store;
+    if (zdPlatform::SecureCredentialStore* installed = installedStore)
+        return *installed;
+    static const auto desktop = zdPlatform::NewDesktopCredentialStore();
+    return *desktop;
+}
+
+zdPlatform::SecureCredentialStore*
+AccountSecrets::InstallDefaultStore(zdPlatform::SecureCredentialStore* store)
+{
+    return installedStore.exchange(store);
 }
 
 wxString AccountSecrets::Get(const wxString& id, const wxString& key)
