@@ -66,11 +66,8 @@ UnreadSecrets& Unread()
     return unread;
 }
 
-void TellOnceNotStored()
+void TellNotStored()
 {
-    static std::atomic<bool> told{false};
-    if (told.exchange(true))
-        return;
     zdxPromptService* prompts = GetPromptService();
     if (!prompts)
         return;
@@ -130,8 +127,8 @@ bool AccountSecrets::Put(const wxString& id, const wxString& key, const wxString
         return true;
     }
     KeepForRun(id, key, secret);
-    if (!secret.empty())
-        TellOnceNotStored();
+    if (!secret.empty() && m_store.FirstRefusal())
+        TellNotStored();
     return false;
 }
 
