@@ -43,7 +43,7 @@ bool SameEntries(const std::vector<orv::FTPDirEntry>& a, const std::vector<orv::
 void CheckEntry(const orv::FTPDirEntry& entry, orv::ServerType serverType)
 {
     const std::string& name = entry.name;
-    Check(!name.empty() && name != "." && name != ".." && name.size() <= 255);
+    Check(!name.empty() && name != "." && name != ".." && name.size() <= 1020);
     Check(name.find_first_of(std::string("/\r\n\0", 4)) == std::string::npos);
     const wxString text = orv::RemoteNameText(name);
     Check(!text.empty());

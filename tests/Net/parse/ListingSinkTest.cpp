@@ -204,15 +204,20 @@ TEST(ListingSink, NamesGoBackInTheBytesTheServerListed)
 TEST(ListingSink, LinesWithNulOrBeyondTheLimitAreNoEntries)
 {
     const std::string nul("-rw-r--r-- 1 u g 10 Jan 15 10:22 a\0b\n", 37);
-    const std::string longName(300, 'x');
+    const std::string longName(1100, 'x');
     const std::string tooLong = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + longName + "\n";
-    const std::string longest = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + longName.substr(0, 255);
+    const std::string longest = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + longName.substr(0, 1020);
     EXPECT_TRUE(ListedWhole(OptionsFor(orv::ServerTypeAuto), nul).empty());
     EXPECT_TRUE(ListedWhole(OptionsFor(orv::ServerTypeAuto), tooLong).empty());
     EXPECT_EQ(ListedWhole(OptionsFor(orv::ServerTypeAuto), longest).size(), 1u);
     EXPECT_TRUE(
-        ListedWhole(OptionsFor(orv::ServerTypeAuto), std::string(600, 'a') + " Jan 15 10:22 a.txt")
+        ListedWhole(OptionsFor(orv::ServerTypeAuto), std::string(2100, 'a') + " Jan 15 10:22 a.txt")
             .empty());
+    // 200 Latin-1 letters are 400 bytes of UTF-8, and still one name.
+    const std::string latin1 = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + std::string(200, '\xE9');
+    EXPECT_EQ(ListedWhole(OptionsFor(orv::ServerTypeAuto), latin1).size(), 1u);
+    const std::string endless = std::string(3 << 20, 'z') + "\n" + longest;
+    EXPECT_EQ(ListedWhole(OptionsFor(orv::ServerTypeAuto), endless).size(), 1u);
 }
 
 } // namespace
