@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
     orv::ListingOptions options;
-    options.serverType = static_cast<orv::ServerType>(input.Byte() % 17);
+    options.serverType = static_cast<orv::ServerType>(input.Byte() % 16);
     const std::uint8_t flags = input.Byte();
     options.listFilterSet = flags & 1;
     options.nameIndex = static_cast<int>(input.Byte() % 12) - 1;
