@@ -4,6 +4,7 @@
 // on the port given, as the user named: whatever the name holds, it stays the name.
 #include "common/Utf8Check.h"
 #include "driver/FuzzInput.h"
+#include "common/PercentEncoding.h"
 #include "mainframe/RemoteUrls.h"
 
 #include <wx/log.h>
@@ -17,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const wxString userName = TextOf(input.Field());
     const wxString port = TextOf(input.Rest());
 
-    const wxString encoded = PercentEncode(userName);
+    const wxString encoded = orv::PercentEncode(userName);
     for (wxUniChar c : encoded)
         Check(c.IsAscii() && (wxIsalnum(c) || wxString("-._~%").Find(c) != wxNOT_FOUND));
     if (orv::IsUnicodeText(userName))
