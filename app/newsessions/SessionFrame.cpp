@@ -8,9 +8,7 @@
 
 wxIMPLEMENT_ABSTRACT_CLASS(SessionFrame, wxAuiMDIChildFrame);
 
-wxBEGIN_EVENT_TABLE(SessionFrame, wxAuiMDIChildFrame) wxEND_EVENT_TABLE()
-
-    SessionFrame::SessionFrame() = default;
+SessionFrame::SessionFrame() = default;
 
 SessionFrame::SessionFrame(wxAuiMDIParentFrame* parent, const wxString& title)
 {
@@ -96,4 +94,12 @@ void SessionFrame::ShowNotImplementedMessage(const wxString& name) const
 SessionHost* SessionFrame::Host() const
 {
     return dynamic_cast<SessionHost*>(GetMDIParentFrame());
+}
+
+SessionHost* SessionFrame::HostOf(wxWindow* window)
+{
+    for (; window; window = window->GetParent())
+        if (auto* frame = dynamic_cast<SessionFrame*>(window))
+            return frame->Host();
+    return nullptr;
 }

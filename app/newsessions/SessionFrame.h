@@ -53,11 +53,12 @@ public:
 
     // The holder's services; null when the parent frame offers none.
     SessionHost* Host() const;
+    // Those of the session window that holds window, if any.
+    static SessionHost* HostOf(wxWindow* window);
 
 protected:
     bool m_compared = false; // nothing sets it yet
 
 private:
     wxDECLARE_ABSTRACT_CLASS(SessionFrame);
-    wxDECLARE_EVENT_TABLE();
 };

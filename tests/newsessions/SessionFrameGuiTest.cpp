@@ -1,6 +1,7 @@
 // The session window base: its commands report that they are missing for the mode, it
 // reloads its holder's histories at each creation, and it tells whether it was made.
 #include "Config/SettingsSandbox.h"
+#include "ORVThemes/ThemeTestSupport.h"
 #include "TestDockingParent.h"
 #include "newsessions/SessionFrame.h"
 #include "support/ScriptedPrompts.h"
@@ -36,6 +37,7 @@ protected:
     }
 
     SettingsSandbox sandbox;
+    themeTest::LibraryScope themes;
     ScriptedPrompts prompts;
     TestDockingParent* parent = new TestDockingParent(sandbox.Settings());
 };
