@@ -91,7 +91,8 @@ for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "bin
 
 # The second family of session windows; nothing uses it.
 USES["newsessions/model"] = MODELS
-USES["newsessions"] = MODELS + ["newsessions/model", "comparewindow/model", "folderview/model",
+USES["newsessions"] = MODELS + ["newsessions/model", "comparewindow", "comparewindow/model",
+                                "folderview/model",
                                 "appgui", "aui", "Generated", "Widgets", "dialogs", "ORVThemes/wx",
                                 "menus", "menus/wx"]
 

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 wxIMPLEMENT_DYNAMIC_CLASS(ComboboxEx, wxComboBox);
 
@@ -182,6 +183,15 @@ void ComboboxEx::ShowComboPopup()
     add(ID_COMBOBOXEX_PASTE, wxGetTranslation("Paste"), kPasteImage, ClipboardHasText());
     add(ID_COMBOBOXEX_DELETE, wxGetTranslation("Delete"), kDeleteImage, selected);
     PopupMenu(&menu);
+}
+
+void ComboboxEx::InitComboboxData(int side, TARGET_TYPE targetType,
+                                  zdxDropTarget::DropHandler onDrop)
+{
+    m_side = side;
+    m_targetType = targetType;
+    m_dropTarget = new zdxDropTarget(side, targetType, std::move(onDrop));
+    SetDropTarget(m_dropTarget);
 }
 
 void ComboboxEx::Combobox_SelectAll()

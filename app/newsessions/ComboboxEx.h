@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ORVThemes/wx/orvComboBox.h"
+#include "comparewindow/zdxDropTarget.h"
 #include "newsessions/model/PathObject.h"
 
 #include <vector>
@@ -60,6 +61,9 @@ public:
     void Combobox_Undo() { wxComboBox::Undo(); }
     void Combobox_Redo() { wxComboBox::Redo(); }
 
+    // Takes dropped files for side, handing them to onDrop; the box owns the target.
+    void InitComboboxData(int side, TARGET_TYPE targetType, zdxDropTarget::DropHandler onDrop);
+
     // The Paste item's state: enabled when the clipboard holds a non-empty text.
     static bool ClipboardHasText();
 
@@ -72,6 +76,10 @@ private:
     void OnPasteText(wxCommandEvent&) { wxComboBox::Paste(); }
     void OnDeleteText(wxCommandEvent&);
     void OnSelectAll(wxCommandEvent&) { SetSelection(-1, -1); }
+
+    int m_side = 0;
+    TARGET_TYPE m_targetType = TARGET_TEXT_COMBO;
+    zdxDropTarget* m_dropTarget = nullptr; // owned by the window once installed
 
     wxDECLARE_DYNAMIC_CLASS(ComboboxEx);
     wxDECLARE_EVENT_TABLE();

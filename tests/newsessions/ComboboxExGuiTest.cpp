@@ -126,4 +126,22 @@ TEST_F(ComboboxExGuiTest, PasteIsOfferedForClipboardTextOnly)
     }
 }
 
+TEST_F(ComboboxExGuiTest, DroppedFilesGoToTheGivenHandlerForTheBoxesSide)
+{
+    EXPECT_EQ(box->GetDropTarget(), nullptr);
+    std::vector<std::pair<int, wxString>> drops;
+    box->InitComboboxData(2, TARGET_TEXT_COMBO,
+                          [&](int pane, TARGET_TYPE type, const wxString& path) {
+                              EXPECT_EQ(type, TARGET_TEXT_COMBO);
+                              drops.push_back({pane, path});
+                          });
+    auto* target = dynamic_cast<zdxDropTarget*>(box->GetDropTarget());
+    ASSERT_NE(target, nullptr);
+    wxArrayString files;
+    files.Add("/dropped/first.txt");
+    files.Add("/dropped/second.txt");
+    target->OnDropFiles(0, 0, files);
+    EXPECT_EQ(drops, (std::vector<std::pair<int, wxString>>{{2, "/dropped/first.txt"}}));
+}
+
 } // namespace
