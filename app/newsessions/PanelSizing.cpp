@@ -9,11 +9,10 @@ namespace PanelSizing {
 
 void PinSize(wxWindow& window, const wxSize& size)
 {
+    window.SetMinSize(size);
+    window.SetMaxSize(size);
     const wxSize own = window.GetSize();
-    const wxSize pinned(size.x < 0 ? own.x : size.x, size.y < 0 ? own.y : size.y);
-    window.SetMinSize(pinned);
-    window.SetMaxSize(pinned);
-    window.SetSize(pinned);
+    window.SetSize(wxSize(size.x < 0 ? own.x : size.x, size.y < 0 ? own.y : size.y));
 }
 
 void SetPaneLimits(wxWindow& pane, const wxSize& client, double factor)

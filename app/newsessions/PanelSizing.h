@@ -8,7 +8,7 @@ class wxWindow;
 
 namespace PanelSizing {
 
-// min, max and size all set to size; a -1 dimension keeps the window's own.
+// min, max and size all set to size; a -1 dimension stays free and keeps its size.
 void PinSize(wxWindow& window, const wxSize& size);
 // A pane's limits from the panel's client size: factor of it at least, 0.9 at most.
 void SetPaneLimits(wxWindow& pane, const wxSize& client, double factor);

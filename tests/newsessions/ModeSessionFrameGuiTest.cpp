@@ -140,6 +140,13 @@ TEST_F(ModeSessionFrameGuiTest, TextPanesForTwoAndThreeWay)
         EXPECT_NE(panel->GetAddressBar(1)->GetToolBar()->FindTool(ID_ADDRESSBAR_ENCODING), nullptr);
         EXPECT_EQ(panel->GetAddressBar(1)->GetToolBar()->FindTool(ID_ADDRESSBAR_PARENT_DIR),
                   nullptr);
+        // In one row: bar 1, Go, bar 2 above pane 1, divider, pane 2.
+        const auto x = [](wxWindow* window) { return window->GetPosition().x; };
+        EXPECT_LT(x(panel->GetAddressBar(1)), x(panel->GetGoButton(1)));
+        EXPECT_LT(x(panel->GetGoButton(1)), x(panel->GetAddressBar(2)));
+        EXPECT_LT(x(panel->GetPane(1)), x(panel->GetDivider(1)));
+        EXPECT_LT(x(panel->GetDivider(1)), x(panel->GetPane(2)));
+        EXPECT_EQ(panel->GetDivider(1)->GetMinSize(), wxSize(16, -1));
     }
 }
 
