@@ -45,12 +45,6 @@ ComboboxEx::ComboboxEx(wxWindow* parent, wxWindowID id, const wxString& value, c
     Create(parent, id, value, pos, size, choices, style, validator);
 }
 
-ComboboxEx::~ComboboxEx()
-{
-    if (GetHandle())
-        ClearComboboxItems();
-}
-
 bool ComboboxEx::Create(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                         const wxSize& size, const wxArrayString& choices, long style,
                         const wxValidator& validator)

@@ -32,7 +32,6 @@ public:
     ComboboxEx(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                const wxSize& size, const wxArrayString& choices, long style,
                const wxValidator& validator = wxDefaultValidator);
-    ~ComboboxEx() override;
 
     bool Create(wxWindow* parent, wxWindowID id, const wxString& value, const wxPoint& pos,
                 const wxSize& size, const wxArrayString& choices, long style,

@@ -9,6 +9,7 @@
 #include "newsessions/ComboboxEx.h"
 #include "newsessions/ComboboxItemData.h"
 #include "newsessions/DividePane.h"
+#include "newsessions/PanelSizing.h"
 #include "newsessions/TextCompareFrame.h"
 #include "newsessions/TextModeSessionFrame.h"
 #include "newsessions/addressbar.h"
@@ -244,6 +245,18 @@ TEST_F(ModeSessionFrameGuiTest, ReturnOnTheGoButtonStartsOnce)
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_EQ(prompts.boxes[0].text, "StartComparePorcess");
     EXPECT_EQ(prompts.boxes[0].title, kToolkitCaption);
+    ClickAuiTool(go->GetToolBar(), ID_GO_TOOL);
+    Settle();
+    EXPECT_EQ(prompts.boxes.size(), 2u);
+    // Unusable, it starts nothing.
+    go->DisableAllControls();
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = WXK_RETURN;
+    key.SetId(ID_GO_TOOLBAR);
+    go->GetToolBar()->GetEventHandler()->ProcessEvent(key);
+    ClickAuiTool(go->GetToolBar(), ID_GO_TOOL);
+    Settle();
+    EXPECT_EQ(prompts.boxes.size(), 2u);
 }
 
 TEST_F(ModeSessionFrameGuiTest, HistoriesComeBackAfterARestartOfTheFrame)
@@ -328,9 +341,13 @@ TEST_F(ModeSessionFrameGuiTest, MaximisingAPaneTogglesBackToEqualPanes)
 {
     BinaryModeSessionFrame* binary = Make<BinaryModeSessionFrame>();
     binarymodemainpanel* panel = binary->GetMainPanel();
+    const int width =
+        PanelSizing::LaidOutExtent(*static_cast<wxFlexGridSizer*>(panel->GetSizer())).x;
+    ASSERT_GT(width, 100);
     binary->WindowMaximazeFirstPane();
     EXPECT_EQ(panel->GetMaximizedPane(), 1);
-    EXPECT_GT(panel->GetPane(1)->GetMinSize().x, 2 * panel->GetPane(2)->GetMinSize().x);
+    EXPECT_EQ(panel->GetPane(1)->GetMinSize().x, static_cast<int>((width - 20) * 0.7));
+    EXPECT_EQ(panel->GetPane(2)->GetMinSize().x, static_cast<int>((width - 20) * 0.3));
     binary->WindowMaximazeFirstPane();
     EXPECT_EQ(panel->GetMaximizedPane(), 0);
     EXPECT_EQ(panel->GetPane(1)->GetMinSize().x, panel->GetPane(2)->GetMinSize().x);
