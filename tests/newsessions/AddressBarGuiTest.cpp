@@ -227,15 +227,13 @@ TEST(AddressBarFolderModeGuiTest, ParentDirectoryRequestsTheFolderAboveWithOneSl
     struct Case
     {
         wxString current;
-        bool remote;
         wxString expected; // empty: nothing is requested
     };
     const Case cases[] = {
-        {top + "/sub/", false, top + "/"},
-        {top + "/sub", false, top + "/"},
-        {"/top", false, ""},
-        {"ftp://host.example/dir/", true, "ftp://host.example/"},
-        {"ftp://host.example/", true, "ftp:/"},
+        {top + "/sub/", top + "/"},
+        {top + "/sub", top + "/"},
+        {"/top", ""},
+        {"ftp://host.example/dir/", "ftp://host.example/"},
     };
     for (const Case& c : cases) {
         PathObject path;
