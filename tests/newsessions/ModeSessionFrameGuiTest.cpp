@@ -151,6 +151,18 @@ TEST_F(ModeSessionFrameGuiTest, TextPanesForTwoAndThreeWay)
     }
 }
 
+TEST_F(ModeSessionFrameGuiTest, RelationLinesWidenTheDividersSideBySideOnly)
+{
+    sandbox.Settings().m_relationLinesMode = true;
+    TextModeSessionFrame* frame = Make<TextModeSessionFrame>();
+    const textmodemainpanel* panel = frame->GetMainPanel();
+    for (int number : {1, 2})
+        EXPECT_EQ(panel->GetDivider(number)->GetMinSize(), wxSize(30, -1)) << number;
+    frame->ViewHorizontal();
+    for (int number : {1, 2})
+        EXPECT_EQ(panel->GetDivider(number)->GetMaxSize(), wxSize(-1, 16)) << number;
+}
+
 TEST_F(ModeSessionFrameGuiTest, StackingMovesTheGoButtonsIntoTheBars)
 {
     TextModeSessionFrame* text = Make<TextModeSessionFrame>();
