@@ -42,11 +42,20 @@ void KillProcessesOf(uid_t uid)
     }
 }
 
+// userdel refuses an account that a process still runs as: a session the servers
+// forked may still be on its way out.
 void Remove(const std::string& name)
 {
-    if (const passwd* entry = ::getpwnam(name.c_str()))
-        KillProcessesOf(entry->pw_uid);
-    RunLocking({"userdel", name});
+    const passwd* entry = ::getpwnam(name.c_str());
+    if (!entry)
+        return;
+    const uid_t uid = entry->pw_uid;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        KillProcessesOf(uid);
+        if (RunLocking({"userdel", name}).status == 0 || !::getpwnam(name.c_str()))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 // Accounts of ours whose test program no longer runs.
@@ -80,6 +89,16 @@ void LetPassTo(const std::string& home)
     }
 }
 
+// The FTP server's PAM rules (pam_shells) refuse a login whose shell is not listed.
+bool ListedShell(const std::string& shell)
+{
+    std::ifstream shells("/etc/shells");
+    for (std::string line; std::getline(shells, line);)
+        if (line == shell)
+            return true;
+    return false;
+}
+
 std::string UniqueName()
 {
     static std::atomic<int> counter{0};
@@ -92,11 +111,13 @@ TestAccount::TestAccount(const std::string& home) : home_(home)
 {
     if (::geteuid() != 0)
         throw std::runtime_error("a test account needs root");
+    const std::string shell = "/bin/bash";
+    if (!ListedShell(shell))
+        throw std::runtime_error(shell + " is not in /etc/shells: FTP logins would be refused");
     RemoveStaleAccounts();
     name_ = UniqueName();
-    // A login shell from /etc/shells, which the FTP server's PAM rules ask for.
     const ProgramResult added = RunLocking({"useradd", "--no-create-home", "--home-dir", home_,
-                                            "--shell", "/bin/bash", "--user-group", name_});
+                                            "--shell", shell, "--user-group", name_});
     if (added.status != 0)
         throw std::runtime_error("useradd " + name_ + " failed: " + added.output);
     const passwd* entry = ::getpwnam(name_.c_str());

@@ -15,11 +15,19 @@ namespace {
 
 const char kSecret[] = "zd-Stored-Secret-8810";
 
+SecretSchema MakeSchema()
+{
+    SecretSchema schema{};
+    schema.name = "org.zandolin.Test";
+    schema.flags = SECRET_SCHEMA_NONE;
+    schema.attributes[0].name = "account";
+    schema.attributes[0].type = SECRET_SCHEMA_ATTRIBUTE_STRING;
+    return schema;
+}
+
 const SecretSchema* Schema()
 {
-    static const SecretSchema schema = {"org.zandolin.Test",
-                                        SECRET_SCHEMA_NONE,
-                                        {{"account", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr}}};
+    static const SecretSchema schema = MakeSchema();
     return &schema;
 }
 
@@ -113,6 +121,20 @@ TEST_P(KeyringClients, WithoutASecretServiceNothingIsStoredOrFound)
 
 INSTANTIATE_TEST_SUITE_P(PrivateKeyring, KeyringClients, testing::ValuesIn(kClients),
                          [](const auto& info) { return std::string(info.param.label); });
+
+TEST(PrivateKeyring, ASecondKeyringWhileOneLivesIsRefusedAndTheFirstGoesOn)
+{
+    TempDir dir;
+    PrivateKeyring keyring(dir.File("first"));
+
+    EXPECT_THROW(PrivateKeyring(dir.File("second")), std::logic_error);
+    EXPECT_THROW(PrivateKeyring(dir.File("none"), PrivateKeyring::Service::None), std::logic_error);
+
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(bus ? bus : "<none>", keyring.BusAddress());
+    ASSERT_TRUE(StoreInProcess("alice", kSecret));
+    EXPECT_EQ(LookUpInProcess("alice"), kSecret);
+}
 
 TEST(PrivateKeyring, EachKeyringOfOneProcessHoldsOnlyItsOwnSecrets)
 {
