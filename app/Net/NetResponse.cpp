@@ -2,6 +2,7 @@
 
 #include "Net/NetAccountId.h"
 #include "Net/NetThreadFileCommandParams.h"
+#include "Net/RemotePathEnds.h"
 #include "Net/protocols/NetProtocolFileBased.h"
 
 namespace orv {
@@ -24,10 +25,7 @@ void SetSingleItem(NetEventData& response, const NET_THREAD_FILE_COMMAND_PARAMS&
     if (command.items.size() != 1)
         return;
     const FileItem& item = command.items.front();
-    wxString folder = command.secondPath;
-    if (!folder.EndsWith("/"))
-        folder += "/";
-    response.singleItemPath = folder + item.name;
+    response.singleItemPath = FixTrailingCharacter("/", command.secondPath) + item.name;
     response.singleItemRemotePath = item.remotePath;
 }
 

@@ -6,7 +6,9 @@
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
 #include "Net/NetResponse.h"
+#include "Net/accounts/Account.h"
 #include "Net/protocols/NetProtocolCurl.h"
+#include "Net/protocols/RemotePathBuilder.h"
 
 #include <wx/intl.h>
 
@@ -30,6 +32,17 @@ bool RunOperation(const NetFileCommand& kind, NetProtocolFileBased& protocol,
     if (failure.empty())
         failure = _("The remote operation failed.");
     return false;
+}
+
+// The remote file's URL on the account's server.
+wxString RequestUrl(NetProtocolFileBased& protocol, const NET_THREAD_FILE_COMMAND_PARAMS& command)
+{
+    const auto* account = dynamic_cast<const Account*>(protocol.GetAccount());
+    if (!account)
+        return wxString();
+    const wxString path =
+        BuildPathFromParts(account->GetServerType(), command.firstPath, command.name, false);
+    return protocol.BuildURL(account->GetHostName(), account->GetPort(), path, false);
 }
 
 } // namespace
@@ -96,8 +109,10 @@ void NetThreadFileBased::PostRequestShown(const NET_THREAD_FILE_COMMAND_PARAMS& 
     auto* shown = new NetEventData;
     {
         std::lock_guard<std::recursive_mutex> lock(GetCriticalSection());
-        if (NetProtocolFileBased* protocol = GetProtocol())
+        if (NetProtocolFileBased* protocol = GetProtocol()) {
             shown->accountId = NetAccountId(*protocol);
+            shown->url = RequestUrl(*protocol, command);
+        }
     }
     shown->handlerName = command.handlerName;
     shown->operationId = command.operationId;

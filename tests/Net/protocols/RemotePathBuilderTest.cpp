@@ -13,40 +13,40 @@ struct Join
     const char* path;
 };
 
-const int kUnix = 13;
-const int kOpenVms = 8;
-const int kStratus = 10;
-const int kTandem = 11;
+const int kPathUnix = 13;
+const int kPathOpenVms = 8;
+const int kPathStratus = 10;
+const int kPathTandem = 11;
 
 TEST(RemotePathBuilder, JoinsFolderAndNameInTheServersSyntax)
 {
     const Join joins[] = {
-        {kUnix, "/home/user", "report.txt", false, "/home/user/report.txt"},
-        {kUnix, "home/user/", "/docs/", true, "/home/user/docs/"},
-        {kUnix, "", "a.txt", false, "/a.txt"},
-        {kUnix, "//srv", "x", false, "/srv/x"},
-        {kUnix, "/home/user", "", false, "/home/user/"},
-        {kUnix, "/~/", "notes", false, "/~/notes"},
-        {kUnix, "/r", "sub/a.txt", false, "/r/sub/a.txt"},
+        {kPathUnix, "/home/user", "report.txt", false, "/home/user/report.txt"},
+        {kPathUnix, "home/user/", "/docs/", true, "/home/user/docs/"},
+        {kPathUnix, "", "a.txt", false, "/a.txt"},
+        {kPathUnix, "//srv", "x", false, "/srv/x"},
+        {kPathUnix, "/home/user", "", false, "/home/user/"},
+        {kPathUnix, "/~/", "notes", false, "/~/notes"},
+        {kPathUnix, "/r", "sub/a.txt", false, "/r/sub/a.txt"},
         {0, "/pub", "b c", false, "/pub/b c"},
-        {kOpenVms, "DKA0:[USERS.ME]", "LOGIN.COM;1", false, "DKA0:[USERS.ME]LOGIN.COM;1"},
-        {kOpenVms, "DKA0:[USERS.ME]", "DATA.DIR;1", true, "DKA0:[USERS.ME.DATA]/"},
-        {kOpenVms, "DKA0:[USERS.ME.DATA]/", "A.TXT;2", false, "DKA0:[USERS.ME.DATA]A.TXT;2"},
-        {kOpenVms, "DKA0:[USERS.ME]", ".", true, "DKA0:[USERS.ME]/"},
-        {kOpenVms, "SYS$LOGIN", "X.TXT", false, "SYS$LOGIN.X.TXT"},
-        {kOpenVms, "SYS$LOGIN", "SUB.DIR;1", true, "SYS$LOGIN.SUB/"},
-        {kStratus, "%sys#m1>user", "notes.txt", false, "%sys#m1>user>notes.txt"},
-        {kStratus, "/%sys#m1>user/", "sub", true, "%sys#m1>user>sub/"},
-        {kStratus, "%sys#m1>user>", "", false, "%sys#m1>user"},
-        {kStratus, "sys#m1>user", "a", false, "%sys#m1>user>a"},
-        {kStratus, "", "x", false, "%>x"},
-        {kTandem, "\\SYS1.$DATA.SUBV", "FILE1", false, "\\SYS1.$DATA.SUBV.FILE1"},
-        {kTandem, "\\SYS1.$DATA/", "SUBV", true, "\\SYS1.$DATA.SUBV/"},
-        {kTandem, "\\SYS1.$DATA.OLD", "NEW", true, "\\SYS1.$DATA.NEW/"},
-        {kTandem, "$DATA.SUBV", "FILE1", false, "$DATA.SUBV.FILE1"},
-        {kTandem, "\\SYS1.$DATA", "FILE1", false, "FILE1"},
-        {kTandem, "/x/", "", false, "/x/"},
-        {kTandem, "/x/", "", true, "/x/"},
+        {kPathOpenVms, "DKA0:[USERS.ME]", "LOGIN.COM;1", false, "DKA0:[USERS.ME]LOGIN.COM;1"},
+        {kPathOpenVms, "DKA0:[USERS.ME]", "DATA.DIR;1", true, "DKA0:[USERS.ME.DATA]/"},
+        {kPathOpenVms, "DKA0:[USERS.ME.DATA]/", "A.TXT;2", false, "DKA0:[USERS.ME.DATA]A.TXT;2"},
+        {kPathOpenVms, "DKA0:[USERS.ME]", ".", true, "DKA0:[USERS.ME]/"},
+        {kPathOpenVms, "SYS$LOGIN", "X.TXT", false, "SYS$LOGIN.X.TXT"},
+        {kPathOpenVms, "SYS$LOGIN", "SUB.DIR;1", true, "SYS$LOGIN.SUB/"},
+        {kPathStratus, "%sys#m1>user", "notes.txt", false, "%sys#m1>user>notes.txt"},
+        {kPathStratus, "/%sys#m1>user/", "sub", true, "%sys#m1>user>sub/"},
+        {kPathStratus, "%sys#m1>user>", "", false, "%sys#m1>user"},
+        {kPathStratus, "sys#m1>user", "a", false, "%sys#m1>user>a"},
+        {kPathStratus, "", "x", false, "%>x"},
+        {kPathTandem, "\\SYS1.$DATA.SUBV", "FILE1", false, "\\SYS1.$DATA.SUBV.FILE1"},
+        {kPathTandem, "\\SYS1.$DATA/", "SUBV", true, "\\SYS1.$DATA.SUBV/"},
+        {kPathTandem, "\\SYS1.$DATA.OLD", "NEW", true, "\\SYS1.$DATA.NEW/"},
+        {kPathTandem, "$DATA.SUBV", "FILE1", false, "$DATA.SUBV.FILE1"},
+        {kPathTandem, "\\SYS1.$DATA", "FILE1", false, "FILE1"},
+        {kPathTandem, "/x/", "", false, "/x/"},
+        {kPathTandem, "/x/", "", true, "/x/"},
     };
     for (const Join& join : joins)
         EXPECT_EQ(orv::BuildPathFromParts(join.serverType, join.folder, join.name, join.isFolder),
@@ -57,10 +57,10 @@ TEST(RemotePathBuilder, JoinsFolderAndNameInTheServersSyntax)
 TEST(RemotePathBuilder, AFolderPathPassedBackGoesOneLevelDeeper)
 {
     const Join walks[] = {
-        {kUnix, "/a", "b", true, "/a/b/c"},
-        {kOpenVms, "DKA0:[A]", "B.DIR;1", true, "DKA0:[A.B]C"},
-        {kStratus, "%s#d>a", "b", true, "%s#d>a>b>c"},
-        {kTandem, "\\S.$V", "SUB", true, "\\S.$V.SUB.c"},
+        {kPathUnix, "/a", "b", true, "/a/b/c"},
+        {kPathOpenVms, "DKA0:[A]", "B.DIR;1", true, "DKA0:[A.B]C"},
+        {kPathStratus, "%s#d>a", "b", true, "%s#d>a>b>c"},
+        {kPathTandem, "\\S.$V", "SUB", true, "\\S.$V.SUB.c"},
     };
     for (const Join& walk : walks) {
         const wxString folder =
@@ -72,9 +72,9 @@ TEST(RemotePathBuilder, AFolderPathPassedBackGoesOneLevelDeeper)
 
 TEST(RemotePathBuilder, OnlyOpenVmsDirectoryFilesLoseTheirSuffix)
 {
-    EXPECT_EQ(orv::ProcessSubDirName(kOpenVms, "A.DIR;1"), "A");
-    EXPECT_EQ(orv::ProcessSubDirName(kOpenVms, "A.TXT;1"), "A.TXT;1");
-    EXPECT_EQ(orv::ProcessSubDirName(kUnix, "A.DIR;1"), "A.DIR;1");
+    EXPECT_EQ(orv::ProcessSubDirName(kPathOpenVms, "A.DIR;1"), "A");
+    EXPECT_EQ(orv::ProcessSubDirName(kPathOpenVms, "A.TXT;1"), "A.TXT;1");
+    EXPECT_EQ(orv::ProcessSubDirName(kPathUnix, "A.DIR;1"), "A.DIR;1");
 }
 
 } // namespace
