@@ -27,6 +27,8 @@ packages+=(rsync)
 # Window journeys read what the window shows: its text off the screen, and what the
 # program copies to the clipboard.
 packages+=(tesseract-ocr tesseract-ocr-eng xclip)
+# Remote account passwords live in the desktop's secret store (the Secret Service).
+packages+=(libsecret-1-dev)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 

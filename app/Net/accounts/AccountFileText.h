@@ -1,0 +1,21 @@
+// The text of the accounts file: one group per account, named by its id, holding one
+// entry per key, in the toolkit's file-configuration dialect (escaped keys, so "Account
+// Name" is written 'Account\ Name'). Groups and entries are in key order. Values come
+// back exactly as written: nothing expands "$NAME" in them.
+#pragma once
+
+#include "Net/accounts/AccountList.h"
+
+#include <string>
+
+namespace orv {
+
+// Every account with every key of its map.
+std::string AccountFileBytes(const AccountList::Accounts& accounts);
+
+// False, accounts untouched, for a text the toolkit's reader would skip lines of (a
+// group header without its bracket, a line without "="): such a file is damaged, and
+// reading on would lose what those lines held.
+bool ReadAccountFileBytes(const std::string& bytes, AccountList::Accounts& accounts);
+
+} // namespace orv

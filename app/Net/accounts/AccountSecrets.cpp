@@ -1,0 +1,130 @@
+#include "Net/accounts/AccountSecrets.h"
+
+#include "Net/Cached.h"
+#include "Net/FTPCachedSecrets.h"
+#include "Net/accounts/AccountKeys.h"
+#include "services/PromptService.h"
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <utility>
+
+namespace orv {
+
+namespace {
+
+using Outcome = zdPlatform::SecureCredentialStore::Outcome;
+
+Cached& RunProxyPasswords()
+{
+    static Cached cache;
+    return cache;
+}
+
+// The run's copy: a password goes where the connection set-up looks for one typed
+// during the run.
+void KeepForRun(const wxString& id, const wxString& key, const wxString& secret)
+{
+    if (key == keyPassword)
+        SetFTPCachedPassword(id, secret);
+    else
+        RunProxyPasswords().Set(id, secret);
+}
+
+wxString RunCopy(const wxString& id, const wxString& key)
+{
+    return key == keyPassword ? GetFTPCachedPassword(id) : RunProxyPasswords().Get(id);
+}
+
+// The secrets whose lookup found no store this run.
+class UnreadSecrets
+{
+public:
+    void Mark(const wxString& id, const wxString& key, bool unread)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (unread)
+            m_unread.emplace(id, key);
+        else
+            m_unread.erase({id, key});
+    }
+    bool Contains(const wxString& id, const wxString& key) const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_unread.count({id, key}) != 0;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::set<std::pair<wxString, wxString>> m_unread;
+};
+
+UnreadSecrets& Unread()
+{
+    static UnreadSecrets unread;
+    return unread;
+}
+
+void TellOnceNotStored()
+{
+    static std::atomic<bool> told{false};
+    if (told.exchange(true))
+        return;
+    zdxPromptService* prompts = GetPromptService();
+    if (!prompts)
+        return;
+    prompts->PostToUiThread([] {
+        ZDxMessageBox(_("No keyring answers, so remote account passwords cannot be stored. "
+                        "They are kept until the program ends and asked for again next "
+                        "time.")
+                          .wc_str(),
+                      zdxBoxStyle::kOkInformation);
+    });
+}
+
+} // namespace
+
+bool AccountSecrets::IsSecretKey(const wxString& key)
+{
+    return key == keyPassword || key == keyProxyPassword;
+}
+
+zdPlatform::SecureCredentialStore& AccountSecrets::DesktopStore()
+{
+    static const auto store = zdPlatform::NewDesktopCredentialStore();
+    return *store;
+}
+
+wxString AccountSecrets::Get(const wxString& id, const wxString& key)
+{
+    std::string secret;
+    const Outcome outcome = m_store.Lookup(id.utf8_string(), key.utf8_string(), secret);
+    Unread().Mark(id, key, outcome == Outcome::Unavailable);
+    if (outcome == Outcome::Unavailable)
+        return RunCopy(id, key);
+    return wxString::FromUTF8(secret);
+}
+
+bool AccountSecrets::Put(const wxString& id, const wxString& key, const wxString& secret)
+{
+    const Outcome outcome =
+        secret.empty() ? m_store.Remove(id.utf8_string(), key.utf8_string())
+                       : m_store.Store(id.utf8_string(), key.utf8_string(), secret.utf8_string());
+    if (outcome != Outcome::Unavailable) {
+        Unread().Mark(id, key, false);
+        return true;
+    }
+    KeepForRun(id, key, secret);
+    if (!secret.empty())
+        TellOnceNotStored();
+    return false;
+}
+
+void AccountSecrets::Drop(const wxString& id, const wxString& key)
+{
+    if (!Unread().Contains(id, key))
+        Put(id, key, wxString());
+}
+
+} // namespace orv

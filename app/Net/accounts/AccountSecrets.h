@@ -1,0 +1,38 @@
+// The two secrets of an account, its password and its proxy password, kept in the
+// desktop's secret store by account id and key. When no store answers they are kept
+// for this run only, and the user is told once that they cannot be stored; they are
+// never written anywhere in clear.
+#pragma once
+
+#include "platform/SecureCredentialStore.h"
+
+#include <wx/string.h>
+
+namespace orv {
+
+class AccountSecrets
+{
+public:
+    // The store is not owned; it must outlive this object.
+    explicit AccountSecrets(zdPlatform::SecureCredentialStore& store) : m_store(store) {}
+
+    // The keys that hold secrets.
+    static bool IsSecretKey(const wxString& key);
+
+    // Empty when neither the store nor this run holds one.
+    wxString Get(const wxString& id, const wxString& key);
+    // An empty secret removes the kept one. False when only this run keeps it.
+    bool Put(const wxString& id, const wxString& key, const wxString& secret);
+    // Removes the kept secret of an account that no longer names one, unless the
+    // store did not answer when it was looked up this run: then it was never read, and
+    // is not the user's to lose.
+    void Drop(const wxString& id, const wxString& key);
+
+    // The process-wide desktop store the account files use.
+    static zdPlatform::SecureCredentialStore& DesktopStore();
+
+private:
+    zdPlatform::SecureCredentialStore& m_store;
+};
+
+} // namespace orv

@@ -1,0 +1,140 @@
+#include "Net/accounts/AccountStoreConfig.h"
+
+#include "Net/accounts/AccountFileText.h"
+#include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/AccountSecrets.h"
+#include "common/HexString.h"
+#include "platform/AtomicFile.h"
+#include "platform/WholeFile.h"
+#include "services/PromptService.h"
+
+#include <wx/filename.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+namespace {
+
+void Tell(const wxString& message)
+{
+    zdxPromptService* prompts = GetPromptService();
+    if (prompts)
+        prompts->PostToUiThread([message] { ErrorMsg(message); });
+}
+
+// The first free name of path.damaged, path.damaged-2, ...; never replaces a file.
+bool MoveAside(const std::string& path, std::string& keptAs)
+{
+    for (int n = 1; n < 1000; ++n) {
+        keptAs = path + ".damaged" + (n > 1 ? "-" + std::to_string(n) : std::string());
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, keptAs.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+AccountStoreConfig::AccountStoreConfig(const wxString& path, bool shared,
+                                       zdPlatform::SecureCredentialStore* secrets)
+    : m_path(path), m_shared(shared), m_secrets(secrets ? *secrets : AccountSecrets::DesktopStore())
+{
+}
+
+void AccountStoreConfig::KeepDamagedFile()
+{
+    std::string keptAs;
+    if (MoveAside(m_path.utf8_string(), keptAs))
+        Tell(wxString::Format(_("The remote accounts file \"%s\" is damaged. It was kept as "
+                                "\"%s\"; the accounts start empty."),
+                              m_path, wxString::FromUTF8(keptAs)));
+    else
+        Tell(wxString::Format(_("The remote accounts file \"%s\" is damaged and could not be "
+                                "moved aside; it is left as it is."),
+                              m_path));
+}
+
+void AccountStoreConfig::FillSecrets(AccountList::Accounts& accounts, AccountList& list)
+{
+    AccountSecrets secrets(m_secrets);
+    std::vector<wxString> migrated;
+    for (auto& account : accounts) {
+        AccountSettings& settings = account.second;
+        bool moved = false;
+        for (const char* key : {keyPassword, keyProxyPassword}) {
+            const auto legacy = settings.find(key);
+            if (legacy == settings.end()) {
+                const wxString secret = secrets.Get(account.first, key);
+                if (!secret.empty())
+                    settings[key] = secret;
+                continue;
+            }
+            if (legacy->first == keyPassword)
+                legacy->second = FromHexString(legacy->second);
+            moved |= secrets.Put(account.first, key, legacy->second);
+        }
+        if (moved)
+            migrated.push_back(account.first);
+    }
+    list = AccountList(accounts);
+    for (const wxString& id : migrated)
+        list.Update(list.GetAccountData(id));
+}
+
+bool AccountStoreConfig::Load(AccountList& list)
+{
+    std::string bytes;
+    switch (zdPlatform::ReadWholeFile(m_path.utf8_string(), bytes)) {
+    case zdPlatform::WholeFileRead::Missing:
+        return true;
+    case zdPlatform::WholeFileRead::Unreadable:
+        return false;
+    case zdPlatform::WholeFileRead::Read:
+        break;
+    }
+    AccountList::Accounts accounts;
+    if (!ReadAccountFileBytes(bytes, accounts)) {
+        KeepDamagedFile();
+        return false;
+    }
+    FillSecrets(accounts, list);
+    return true;
+}
+
+bool AccountStoreConfig::Save(const AccountList& list)
+{
+    AccountSecrets secrets(m_secrets);
+    AccountList::Accounts written;
+    for (auto account = list.Begin(); account != list.End(); ++account) {
+        AccountSettings& settings = written[account->first];
+        for (const auto& entry : account->second)
+            if (!AccountSecrets::IsSecretKey(entry.first))
+                settings.insert(entry);
+        for (const char* key : {keyPassword, keyProxyPassword}) {
+            const auto secret = account->second.find(key);
+            if (secret == account->second.end())
+                secrets.Drop(account->first, key);
+            else
+                secrets.Put(account->first, key, secret->second);
+        }
+    }
+    for (const wxString& id : list.RemovedIds())
+        if (!list.Find(id))
+            for (const char* key : {keyPassword, keyProxyPassword})
+                secrets.Put(id, key, wxString());
+
+    const wxString folder = wxFileName(m_path).GetPath();
+    if (!folder.empty() && !wxFileName::DirExists(folder) &&
+        !wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL))
+        return false;
+    return zdPlatform::ReplaceFileContents(m_path.utf8_string(), AccountFileBytes(written));
+}
+
+} // namespace orv

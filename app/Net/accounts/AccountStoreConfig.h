@@ -1,0 +1,44 @@
+// The account list in a file (AccountFileText.h) and the accounts' secrets in the
+// desktop's secret store (AccountSecrets.h): the file never holds a password.
+//
+// A file that cannot be read whole is left where it is and reported; one that is
+// damaged is moved aside under a name of its own, so no later save replaces it, and
+// the user is told that name. Older files kept the password in hexadecimal and the
+// proxy password in clear: both are still read, moved into the secret store, and
+// the account is marked changed so that the next save drops them from the file.
+#pragma once
+
+#include "Net/accounts/AccountStore.h"
+#include "platform/SecureCredentialStore.h"
+
+#include <wx/string.h>
+
+namespace orv {
+
+class AccountStoreConfig : public AccountStore
+{
+public:
+    // Without a store the desktop's is used; a given one must outlive this object.
+    AccountStoreConfig(const wxString& path, bool shared,
+                       zdPlatform::SecureCredentialStore* secrets = nullptr);
+
+    // A missing file leaves the list as it is. False, list untouched, for a file that
+    // cannot be read or is damaged.
+    bool Load(AccountList& list) override;
+    // The whole list replaces the file at once; false, old file kept, when it cannot
+    // be written.
+    bool Save(const AccountList& list) override;
+
+    const wxString& Path() const { return m_path; }
+    bool IsShared() const { return m_shared; }
+
+private:
+    void KeepDamagedFile();
+    void FillSecrets(AccountList::Accounts& accounts, AccountList& list);
+
+    wxString m_path;
+    bool m_shared;
+    zdPlatform::SecureCredentialStore& m_secrets;
+};
+
+} // namespace orv

@@ -1,0 +1,218 @@
+// The account store over a real file, with an in-memory secret store standing in for
+// the keyring, so that a keyring that does not answer can be played.
+#include "Net/accounts/AccountStoreConfig.h"
+#include "Net/FTPCachedSecrets.h"
+#include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/AccountStoreFactory.h"
+#include "common/HexString.h"
+#include "platform/FakeCredentialStore.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TempDir.h"
+#include "support/Unprivileged.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+using namespace orv;
+
+const char kId[] = "6A1C0B5E-2D47-4F3A-9B8E-0C11D2E3F405";
+
+AccountSettings ServerAccount()
+{
+    return AccountSettings{{keyAccountId, kId},
+                           {keyAccountName, "Build server"},
+                           {keyPassword, "pa$$|word"},
+                           {keyProxyPassword, "proxy secret"},
+                           {keyInitialDirectory, "$HOME/docs"}};
+}
+
+class AccountStoreConfigTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { ClearFTPCachedPassword(); }
+
+    AccountStoreConfig Store() { return AccountStoreConfig(path.c_str(), false, &keyring); }
+
+    TempDir dir;
+    std::string path = dir.File("FTP Accounts/netaccounts");
+    FakeCredentialStore keyring;
+    ScriptedPrompts prompts;
+};
+
+TEST_F(AccountStoreConfigTest, PasswordsGoToTheKeyringAndNeverIntoTheFile)
+{
+    AccountList list;
+    list.Insert(ServerAccount());
+    ASSERT_TRUE(Store().Save(list));
+
+    const std::string file = TempDir::ReadFile(path);
+    EXPECT_EQ(file.find("pa$$"), std::string::npos);
+    EXPECT_EQ(file.find("proxy secret"), std::string::npos);
+    EXPECT_EQ(file.find("Password"), std::string::npos);
+    EXPECT_NE(file.find("Initial\\ Directory=$HOME/docs"), std::string::npos);
+    EXPECT_EQ((keyring.secrets[{kId, "Password"}]), "pa$$|word");
+    EXPECT_EQ((keyring.secrets[{kId, "Proxy Password"}]), "proxy secret");
+
+    AccountList read;
+    ASSERT_TRUE(Store().Load(read));
+    EXPECT_EQ(read.GetAccountData(kId), ServerAccount());
+    EXPECT_TRUE(read.ChangedIds().empty());
+}
+
+TEST_F(AccountStoreConfigTest, ClearedPasswordsAndRemovedAccountsLeaveTheKeyring)
+{
+    AccountList list;
+    list.Insert(ServerAccount());
+    ASSERT_TRUE(Store().Save(list));
+    AccountSettings cleared = ServerAccount();
+    cleared[keyPassword] = "";
+    cleared.erase(keyProxyPassword);
+    list.Insert(cleared);
+    ASSERT_TRUE(Store().Save(list));
+    EXPECT_TRUE(keyring.secrets.empty());
+
+    list.Insert(ServerAccount());
+    ASSERT_TRUE(Store().Save(list));
+    list.Remove(kId);
+    ASSERT_TRUE(Store().Save(list));
+    EXPECT_TRUE(keyring.secrets.empty());
+}
+
+TEST_F(AccountStoreConfigTest, LegacyPasswordEntriesMoveIntoTheKeyringAndLeaveTheFile)
+{
+    ::mkdir(dir.File("FTP Accounts").c_str(), 0755);
+    const std::string hex = ToHexString(wxString::FromUTF8("p\xc3\xa4ss")).utf8_string();
+    TempDir::WriteFile(path, std::string("[") + kId + "]\nAccount\\ Id=" + kId +
+                                 "\nPassword=" + hex + "\nProxy\\ Password=plain\n");
+    AccountList list;
+    ASSERT_TRUE(Store().Load(list));
+    EXPECT_EQ(list.GetAccountData(kId)[keyPassword], wxString::FromUTF8("p\xc3\xa4ss"));
+    EXPECT_EQ((keyring.secrets[{kId, "Password"}]), "p\xc3\xa4ss");
+    EXPECT_EQ((keyring.secrets[{kId, "Proxy Password"}]), "plain");
+    // Marked changed, so that the manager's next save rewrites the file.
+    EXPECT_EQ(list.ChangedIds(), std::vector<wxString>{kId});
+
+    ASSERT_TRUE(Store().Save(list));
+    const std::string file = TempDir::ReadFile(path);
+    EXPECT_EQ(file.find("Password"), std::string::npos);
+    EXPECT_EQ(file.find(hex), std::string::npos);
+}
+
+TEST_F(AccountStoreConfigTest, ADamagedFileIsKeptUnderItsOwnNameAndNamedToTheUser)
+{
+    ::mkdir(dir.File("FTP Accounts").c_str(), 0755);
+    const std::string damaged = "[A]\nAccount\\ Id=A\n[B\nPort=22\n";
+    TempDir::WriteFile(path, damaged);
+    TempDir::WriteFile(path + ".damaged", "an older one");
+    AccountList list;
+    list.Insert(AccountSettings{{keyAccountId, "live"}});
+    EXPECT_FALSE(Store().Load(list));
+    EXPECT_TRUE(list.Find("live"));
+    EXPECT_FALSE(TempDir::Exists(path));
+    EXPECT_EQ(TempDir::ReadFile(path + ".damaged-2"), damaged);
+    EXPECT_EQ(TempDir::ReadFile(path + ".damaged"), "an older one");
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(prompts.RunPosted());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_NE(prompts.boxes[0].text.find(wxString::FromUTF8(path + ".damaged-2")), wxString::npos);
+
+    ASSERT_TRUE(Store().Save(list));
+    EXPECT_EQ(TempDir::ReadFile(path + ".damaged-2"), damaged);
+}
+
+TEST_F(AccountStoreConfigTest, AMissingFileLeavesTheListAndAFolderInItsPlaceFails)
+{
+    AccountList list;
+    list.Insert(AccountSettings{{keyAccountId, "live"}});
+    EXPECT_TRUE(Store().Load(list));
+    EXPECT_TRUE(list.Find("live"));
+    EXPECT_EQ(keyring.calls, 0);
+
+    ::mkdir(dir.File("FTP Accounts").c_str(), 0755);
+    ::mkdir(path.c_str(), 0755);
+    EXPECT_FALSE(Store().Load(list));
+    EXPECT_TRUE(list.Find("live"));
+}
+
+TEST_F(AccountStoreConfigTest, AFileThatCannotBeWrittenKeepsTheOldOne)
+{
+    AccountList list;
+    list.Insert(AccountSettings{{keyAccountId, "A"}});
+    ASSERT_TRUE(Store().Save(list));
+    const std::string before = TempDir::ReadFile(path);
+    ::chmod(dir.File("FTP Accounts").c_str(), 0555);
+    list.Insert(AccountSettings{{keyAccountId, "B"}});
+    EXPECT_TRUE(RunUnprivileged([&] { return !Store().Save(list); }, dir.Path()));
+    ::chmod(dir.File("FTP Accounts").c_str(), 0755);
+    EXPECT_EQ(TempDir::ReadFile(path), before);
+}
+
+TEST_F(AccountStoreConfigTest, WithoutAKeyringPasswordsAreKeptForTheRunAndTheUserToldOnce)
+{
+    keyring.answering = false;
+    AccountList list;
+    list.Insert(ServerAccount());
+    ASSERT_TRUE(Store().Save(list));
+    ASSERT_TRUE(Store().Save(list));
+    const std::string file = TempDir::ReadFile(path);
+    EXPECT_EQ(file.find("pa$$"), std::string::npos);
+    EXPECT_EQ(file.find("proxy secret"), std::string::npos);
+
+    AccountList read;
+    ASSERT_TRUE(Store().Load(read));
+    EXPECT_EQ(read.GetAccountData(kId), ServerAccount());
+    EXPECT_EQ(GetFTPCachedPassword(kId), "pa$$|word");
+
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(prompts.RunPosted());
+    EXPECT_FALSE(prompts.RunPosted(1, std::chrono::milliseconds(50)));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_NE(prompts.boxes[0].text.find("cannot be stored"), wxString::npos);
+    EXPECT_EQ(prompts.boxes[0].text.find("pa$$"), wxString::npos);
+
+    // The next run starts without it, so the connection asks for it again.
+    ClearFTPCachedPassword();
+    AccountList nextRun;
+    ASSERT_TRUE(Store().Load(nextRun));
+    EXPECT_EQ(nextRun.GetAccountData(kId).count(keyPassword), 0u);
+}
+
+TEST_F(AccountStoreConfigTest, ASecretNotReadForWantOfAKeyringIsNotRemovedLater)
+{
+    AccountList list;
+    list.Insert(ServerAccount());
+    ASSERT_TRUE(Store().Save(list));
+    keyring.answering = false;
+    AccountList read;
+    ASSERT_TRUE(Store().Load(read));
+    keyring.answering = true;
+    ASSERT_TRUE(Store().Save(read));
+    EXPECT_EQ((keyring.secrets[{kId, "Password"}]), "pa$$|word");
+}
+
+TEST(AccountStoreFactory, TheDescriptorNamesTheFileAndTheSharedMark)
+{
+    const struct
+    {
+        const char* descriptor;
+        bool made;
+        const char* path;
+        bool shared;
+    } cases[] = {{"shared+file:///tmp/x", true, "/tmp/x", true},
+                 {"file:///home/u/.config/netaccounts", true, "/home/u/.config/netaccounts", false},
+                 {"/tmp/x", false, "", false},
+                 {"xfile:///a/file:///b", true, "/a/file:///b", false}};
+    for (const auto& c : cases) {
+        const auto store = AccountStoreFactory(c.descriptor);
+        ASSERT_EQ(store != nullptr, c.made) << c.descriptor;
+        if (!store)
+            continue;
+        EXPECT_EQ(store->Path(), c.path);
+        EXPECT_EQ(store->IsShared(), c.shared);
+    }
+}
+
+} // namespace
