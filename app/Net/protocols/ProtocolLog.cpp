@@ -14,8 +14,11 @@ wxString MaskedLine(const wxString& line)
 {
     const wxString upper = line.Upper();
     for (const char* word : kSecretWords) {
-        if (upper.StartsWith(word))
-            return line.Left(wxStrlen(word)) + "XXXXXXXX";
+        if (upper.StartsWith(word)) {
+            wxString end = line;
+            end.erase(0, end.find_last_not_of("\r\n") + 1);
+            return line.Left(wxStrlen(word)) + "XXXXXXXX" + end;
+        }
     }
     return line;
 }

@@ -22,9 +22,9 @@ TEST(ProtocolLogTest, SecretsNeverReachTheLog)
     } cases[] = {
         {"PASS s3cr\xC3\xA9t\r\n", "PASS XXXXXXXX"},
         {"331 Please specify the PASSword.\r\n", "PASS XXXXXXXX"},
-        {"ACCT billing-7\r\n", "ACCT XXXXXXXX"},
-        {"acct billing-7\r\n", "acct XXXXXXXX"},
-        {"Proxy-Authorization: Basic dTpw\r\n", "Proxy-Authorization:XXXXXXXX"},
+        {"ACCT billing-7\r\n", "ACCT XXXXXXXX\r\n"},
+        {"acct billing-7", "acct XXXXXXXX"},
+        {"Proxy-Authorization: Basic dTpw\r\n", "Proxy-Authorization:XXXXXXXX\r\n"},
         {"USER anna\r\n", "USER anna\r\n"},
         {"226 ACCT in the middle is no command\r\n", "226 ACCT in the middle is no command\r\n"},
     };
