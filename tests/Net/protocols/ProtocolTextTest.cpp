@@ -4,8 +4,6 @@
 #include "Net/protocols/ProtocolLog.h"
 #include "Net/protocols/ReplyCapture.h"
 
-#include "support/ScopedEnv.h"
-
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -101,14 +99,11 @@ TEST(FtpReplyValuesTest, SizesAreDecimalByteCounts)
     }
 }
 
-// The reply is UTC; the date must show the same instant in any local zone.
-TEST(FtpReplyValuesTest, ModificationTimesAreUtc)
+// The reply is UTC; the date must be that instant, shown in the local zone. The
+// toolkit keeps the zone it first saw, so the zone is set in a child process.
+void CheckMdtmTimesIn(const char* zone)
 {
-    struct ZoneReread
-    {
-        ~ZoneReread() { tzset(); } // after the zone below is restored
-    } const reread;
-    const ScopedEnv zone("TZ", "Asia/Kolkata");
+    ::setenv("TZ", zone, 1);
     tzset();
     const struct
     {
@@ -122,18 +117,22 @@ TEST(FtpReplyValuesTest, ModificationTimesAreUtc)
         {"20241301000000", false, 0},         {"2024022923595x", false, 0},
         {"20240229235959Z", false, 0},
     };
+    bool right = true;
     for (const auto& c : cases) {
-        wxDateTime date(1, wxDateTime::Jan, 2000);
-        EXPECT_EQ(orv::ParseMdtmValue(c.value, date), c.ok) << c.value;
-        if (c.ok) {
-            EXPECT_EQ(date.GetTicks(), c.epoch) << c.value;
-        } else {
-            EXPECT_EQ(date, wxDateTime(1, wxDateTime::Jan, 2000)) << c.value;
-        }
+        const wxDateTime before(1, wxDateTime::Jan, 2000);
+        wxDateTime date = before;
+        right = right && orv::ParseMdtmValue(c.value, date) == c.ok &&
+                (c.ok ? date.GetTicks() == c.epoch : date == before);
     }
     wxDateTime shown(1, wxDateTime::Jan, 2000);
-    ASSERT_TRUE(orv::ParseMdtmValue("20240229235959", shown));
-    EXPECT_EQ(shown.Format("%Y-%m-%d %H:%M:%S"), "2024-03-01 05:29:59");
+    right = right && orv::ParseMdtmValue("20240229235959", shown) &&
+            shown.Format("%Y-%m-%d %H:%M:%S") == "2024-03-01 05:29:59";
+    std::exit(right ? 0 : 1);
+}
+
+TEST(FtpReplyValuesTest, ModificationTimesAreUtcShownInLocalTime)
+{
+    EXPECT_EXIT(CheckMdtmTimesIn("Asia/Kolkata"), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(ProgressThrottleTest, PostsTheFirstCallThenEachThousandth)
