@@ -29,6 +29,11 @@ packages+=(rsync)
 packages+=(tesseract-ocr tesseract-ocr-eng xclip)
 # Remote account passwords live in the desktop's secret store (the Secret Service).
 packages+=(libsecret-1-dev)
+# The remote tests start real FTP, FTPS and SFTP servers on loopback, make their
+# certificates and keys, use curl as the outside client, and keep secrets in a keyring
+# on a private session bus; the program keeps its passwords through libsecret.
+packages+=(vsftpd openssh-server openssh-client curl gnome-keyring dbus libsecret-1-dev
+           libsecret-tools)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 
@@ -44,4 +49,12 @@ sudo=""
 [[ $(id -u) -eq 0 ]] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 $sudo apt-get update -qq
+# Those servers run only as the tests' children on 127.0.0.1: their packages must not
+# start system-wide ones on every address while they install.
+policy=/usr/sbin/policy-rc.d
+if [[ ! -e $policy ]]; then
+  printf '#!/bin/sh\nexit 101\n' | $sudo tee "$policy" >/dev/null
+  $sudo chmod 755 "$policy"
+  trap '$sudo rm -f "$policy"' EXIT
+fi
 $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -40,7 +40,7 @@ bool SameEntries(const std::vector<orv::FTPDirEntry>& a, const std::vector<orv::
     return true;
 }
 
-void CheckEntry(const orv::FTPDirEntry& entry, int serverType)
+void CheckEntry(const orv::FTPDirEntry& entry, orv::ServerType serverType)
 {
     const std::string& name = entry.name;
     Check(!name.empty() && name != "." && name != ".." && name.size() <= 255);
@@ -50,7 +50,8 @@ void CheckEntry(const orv::FTPDirEntry& entry, int serverType)
     Check(!orv::EncodeRemoteName(text, entry.nameEncoding).empty());
     // The name stays one component below its folder.
     const wxString path = orv::BuildPathFromParts(serverType, "/top", text, false);
-    Check(serverType == 8 || serverType == 10 || serverType == 11 || path == "/top/" + text);
+    Check(serverType == orv::ServerTypeOpenVMS || serverType == orv::ServerTypeStratusVOS ||
+          serverType == orv::ServerTypeTandemGuardian || path == "/top/" + text);
 }
 
 } // namespace
@@ -59,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
     orv::ListingOptions options;
-    options.serverType = input.Byte() % 17;
+    options.serverType = static_cast<orv::ServerType>(input.Byte() % 17);
     const std::uint8_t flags = input.Byte();
     options.listFilterSet = flags & 1;
     options.nameIndex = static_cast<int>(input.Byte() % 12) - 1;

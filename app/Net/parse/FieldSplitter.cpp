@@ -8,8 +8,7 @@ namespace orv {
 
 using detail::FindField;
 
-int ParseStringRetIndex(const char* text, const char* separators, int index, char* out,
-                        int outSize)
+int ParseStringRetIndex(const char* text, const char* separators, int index, char* out, int outSize)
 {
     if (out && outSize > 0)
         *out = '\0';

@@ -11,25 +11,6 @@ namespace {
 // names another file.
 const size_t kLineLimit = 510;
 
-// Server types by their account values.
-enum : int
-{
-    kAuto = 0,
-    kAix = 1,
-    kAs400 = 2,
-    kBs2000 = 3,
-    kNameOnly = 4,
-    kHp3000 = 5,
-    kMvs = 7,
-    kOpenVms = 8,
-    kOs9000 = 9,
-    kStratus = 10,
-    kTandem = 11,
-    kTandemOss = 12,
-    kVShell = 14,
-    kMlsd = 15,
-};
-
 void ClearLinkTimeAndMode(FTPDirEntry& entry)
 {
     entry.link = false;
@@ -41,7 +22,7 @@ void ClearLinkTimeAndMode(FTPDirEntry& entry)
 
 ListingLineParser::ListingLineParser(Clock today) : today_(std::move(today)) {}
 
-bool ListingLineParser::ParseLine(bool listFilterSet, bool firstLine, int serverType,
+bool ListingLineParser::ParseLine(bool listFilterSet, bool firstLine, ServerType serverType,
                                   int nameIndex, int sizeIndex, int /*dateIndex*/, bool nameToEnd,
                                   FTPDirEntry* entry, std::string_view line)
 {
@@ -60,12 +41,12 @@ bool ListingLineParser::ParseLine(bool listFilterSet, bool firstLine, int server
     return detail::IsUsableName(entry->name, detail::SeparatorsOf(serverType, dosLine));
 }
 
-bool ListingLineParser::ParseFamily(bool listFilterSet, int serverType, int nameIndex,
+bool ListingLineParser::ParseFamily(bool listFilterSet, ServerType serverType, int nameIndex,
                                     int sizeIndex, bool nameToEnd, FTPDirEntry& entry,
                                     std::string_view line, bool firstLine, bool& dosLine)
 {
     using namespace detail;
-    if (serverType == kOpenVms) {
+    if (serverType == ServerTypeOpenVMS) {
         if (!Contains(line, ";"))
             return false;
         ClearLinkTimeAndMode(entry);
@@ -75,34 +56,35 @@ bool ListingLineParser::ParseFamily(bool listFilterSet, int serverType, int name
         return false;
     ClearLinkTimeAndMode(entry);
     switch (serverType) {
-    case kHp3000:
+    case ServerTypeHP3000MPE:
         return ParseHP3000MPELine(entry, line, listFilterSet, detection_);
-    case kTandem:
+    case ServerTypeTandemGuardian:
         return ParseTDLine(entry, line, nameIndex, sizeIndex);
-    case kMlsd:
+    case ServerTypeMLSD:
         return ParseMLSDLine(entry, line);
-    case kBs2000:
-    case kNameOnly:
-        return ParseBS2000Line(entry, line, serverType == kNameOnly, nameIndex, sizeIndex);
-    case kAuto:
+    case ServerTypeBS2000:
+    case ServerTypeFileNameOnly:
+        return ParseBS2000Line(entry, line, serverType == ServerTypeFileNameOnly, nameIndex,
+                               sizeIndex);
+    case ServerTypeAuto:
         if (!detection_.notDos && !line.empty() &&
             std::isdigit(static_cast<unsigned char>(line[0]))) {
             dosLine = true;
             return ParseDOSLine(entry, line, nameIndex, nameToEnd, sizeIndex);
         }
         [[fallthrough]];
-    case kTandemOss:
-    case kVShell:
+    case ServerTypeTandemOSS:
+    case ServerTypeVShell:
         return ParseAutoLine(entry, line, detection_) || ParseAltAutoLine(entry, line);
-    case kAix:
+    case ServerTypeAIX:
         return ParseAIXLine(entry, line, detection_.today);
-    case kAs400:
+    case ServerTypeAS400:
         return ParseAS400Line(entry, line);
-    case kMvs:
+    case ServerTypeMVS:
         return ParseMVSLine(entry, line);
-    case kOs9000:
+    case ServerTypeOS9000:
         return ParseOS9000Line(entry, line);
-    case kStratus:
+    case ServerTypeStratusVOS:
         return ParseStratusLine(entry, line, firstLine, detection_);
     default:
         return ParseGenericLine(entry, line, nameIndex, sizeIndex, detection_.today);

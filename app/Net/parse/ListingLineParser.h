@@ -8,6 +8,7 @@
 // ParseLine(..., firstLine = true for the listing's first line, ...).
 #pragma once
 
+#include "Net/AccountValueTypes.h"
 #include "Net/parse/FTPDirEntry.h"
 #include "Net/parse/detail/ListingFamilies.h"
 
@@ -31,11 +32,12 @@ public:
     // separator of the server's path syntax. nameIndex and sizeIndex of -1 take the
     // family's own columns; dateIndex is read by no family. listFilterSet tells the
     // HP3000 family that the listing command carried a filter.
-    bool ParseLine(bool listFilterSet, bool firstLine, int serverType, int nameIndex, int sizeIndex,
-                   int dateIndex, bool nameToEnd, FTPDirEntry* entry, std::string_view line);
+    bool ParseLine(bool listFilterSet, bool firstLine, ServerType serverType, int nameIndex,
+                   int sizeIndex, int dateIndex, bool nameToEnd, FTPDirEntry* entry,
+                   std::string_view line);
 
 private:
-    bool ParseFamily(bool listFilterSet, int serverType, int nameIndex, int sizeIndex,
+    bool ParseFamily(bool listFilterSet, ServerType serverType, int nameIndex, int sizeIndex,
                      bool nameToEnd, FTPDirEntry& entry, std::string_view line, bool firstLine,
                      bool& dosLine);
 

@@ -3,8 +3,6 @@
 namespace orv {
 namespace {
 
-const int kOpenVms = 8;
-
 // An OpenVMS name with its version and nothing after it: the server put the rest of
 // the entry on the next line.
 bool IsWrappedVmsName(const std::string& line)
@@ -57,7 +55,7 @@ void ListingSink::TakeLine(const std::string& bytes)
 {
     if (bytes.empty())
         return;
-    if (options_.serverType != kOpenVms) {
+    if (options_.serverType != ServerTypeOpenVMS) {
         ParseBytes(bytes);
     } else if (wrapped_) {
         wrapped_ = false;

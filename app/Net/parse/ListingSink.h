@@ -7,6 +7,7 @@
 // Calling sequence per listing: Start, Add for every block, Finish, Entries.
 #pragma once
 
+#include "Net/AccountValueTypes.h"
 #include "Net/parse/FTPDirEntry.h"
 #include "Net/parse/ListingLineParser.h"
 
@@ -17,7 +18,7 @@ namespace orv {
 
 struct ListingOptions
 {
-    int serverType = 0;
+    ServerType serverType = ServerTypeAuto;
     bool listFilterSet = false; // the listing command carried a filter
     int nameIndex = -1;
     int sizeIndex = -1;

@@ -6,9 +6,19 @@ namespace orv {
 
 const char* const Month[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const MonthFrench[12] = {"Jan", "F\xC3\xA9v", "Mar", "Avr", "Mai", "Jun",
-                                     "Jul", "Ao\xC3\xBB", "Sep", "Oct", "Nov", "D\xC3\xA9"
-                                                                               "c"};
+const char* const MonthFrench[12] = {"Jan",
+                                     "F\xC3\xA9v",
+                                     "Mar",
+                                     "Avr",
+                                     "Mai",
+                                     "Jun",
+                                     "Jul",
+                                     "Ao\xC3\xBB",
+                                     "Sep",
+                                     "Oct",
+                                     "Nov",
+                                     "D\xC3\xA9"
+                                     "c"};
 const char* const MonthGerman[12] = {"Jan", "Feb", "M\xC3\xA4r", "Apr", "Mai", "Jun",
                                      "Jul", "Aug", "Sep",        "Okt", "Nov", "Dez"};
 const char* const MonthSwedish[12] = {"Jan", "Feb", "Mar", "Apr", "Maj", "Jun",

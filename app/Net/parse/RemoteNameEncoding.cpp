@@ -9,18 +9,19 @@
 namespace orv {
 namespace {
 
-bool LocaleIsUtf8(const char* codeset)
+// UTF-8 was tried already, and the C locale's ASCII reads no byte above 127.
+bool LocaleAddsNothing(const char* codeset)
 {
     const wxString name = wxString(codeset).Upper();
-    return name == "UTF-8" || name == "UTF8";
+    return name == "UTF-8" || name == "UTF8" || name == "ANSI_X3.4-1968" || name == "ASCII" ||
+           name == "US-ASCII";
 }
 
-// The locale's multibyte encoding, or null when it is UTF-8 (already tried) or
-// cannot be loaded.
+// The locale's multibyte encoding, or null when it adds nothing or cannot be loaded.
 std::unique_ptr<wxCSConv> LocaleConverter()
 {
     const char* codeset = nl_langinfo(CODESET);
-    if (!codeset || !*codeset || LocaleIsUtf8(codeset))
+    if (!codeset || !*codeset || LocaleAddsNothing(codeset))
         return nullptr;
     auto converter = std::make_unique<wxCSConv>(wxString(codeset));
     if (!converter->IsOk())

@@ -8,24 +8,23 @@
 // and other threads read under the worker's critical section.
 #pragma once
 
+#include "Net/accounts/Base.h"
+
 #include <wx/string.h>
 
 #include <atomic>
-#include <map>
 #include <memory>
 
 class wxEvtHandler;
 
 namespace orv {
 
-class Base;
-
 class NetProtocol
 {
 public:
     // Throws std::runtime_error("Account could not be created") when the settings
     // make no account.
-    NetProtocol(const std::map<wxString, wxString>& settings, wxEvtHandler* handler);
+    NetProtocol(const AccountSettings& settings, wxEvtHandler* handler);
     NetProtocol(const NetProtocol&) = delete;
     NetProtocol& operator=(const NetProtocol&) = delete;
     virtual ~NetProtocol() = 0;
@@ -35,13 +34,13 @@ public:
     virtual bool StatusStart() = 0;
     virtual wxString BuildURL(const wxString& host, int port, const wxString& path,
                               bool folder) = 0;
-    virtual Base* GetAccount();
+    virtual Base* GetAccount() { return account_.get(); }
     virtual bool DoConnectionSetup(bool force) = 0;
 
     // Both close the connection first, so the next operation connects with the
     // new settings. SetAccountData merges: keys missing from the map keep their
     // values.
-    void SetAccountData(const std::map<wxString, wxString>& settings);
+    void SetAccountData(const AccountSettings& settings);
     void SetAccountSetting(const wxString& key, const wxString& value);
 
     // Set by the worker before each command; kept until the next one.
@@ -63,6 +62,9 @@ public:
     wxEvtHandler* GetEventHandler() const { return handler_; }
 
 protected:
+    // The settings' "Account Id", which every event names.
+    wxString AccountId() const;
+    const Base& AccountRecord() const { return *account_; }
     void SetResultText(const wxString& text) { resultText_ = text; }
     void MarkAborted() { aborted_ = true; }
 

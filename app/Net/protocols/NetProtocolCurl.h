@@ -3,16 +3,26 @@
 // between operations; CloseStart ends it. Every operation runs one blocking
 // request on the owning worker's thread and answers true exactly when libcurl
 // did; its message is the result text.
+//
+// Secrets: passwords, passphrases and proxy credentials go to libcurl only; the
+// protocol log masks them and never carries transferred file data.
 #pragma once
 
+#include "Net/protocols/ConnectFailure.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/protocols/NetProtocolFileBased.h"
+#include "Net/protocols/ProgressThrottle.h"
+#include "Net/protocols/ReplyCapture.h"
 
 #include <wx/file.h>
+
+#include "platform/CurlLibrary.h"
 
 #include <curl/curl.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace orv {
 
@@ -21,11 +31,11 @@ class ProtocolPrompts;
 class NetProtocolCurl : public NetProtocolFileBased
 {
 public:
-    NetProtocolCurl(const std::map<wxString, wxString>& settings, wxEvtHandler* handler);
+    NetProtocolCurl(const AccountSettings& settings, wxEvtHandler* handler);
     ~NetProtocolCurl() override = 0;
 
-    // Neither is owned; both must outlive the object. Without prompts a missing
-    // password stays empty and a host key seen for the first time is refused.
+    // Not owned; must outlive the object. Without prompts a missing password
+    // stays missing and a host key seen for the first time is refused.
     void SetPrompts(ProtocolPrompts* prompts) { prompts_ = prompts; }
     // Takes effect at the next connection.
     void SetConnectionSettings(const NetConnectionSettings& settings);
@@ -35,81 +45,88 @@ public:
     bool StatusStart() override;
     bool DoConnectionSetup(bool force) override;
     wxString GetErrorBuffer() override;
-
     bool CheckFeaturesStart() override;
-    bool FolderDownloadStart(const wxString& remoteFolder, wxString localFolder) override;
-    bool FolderUploadStart(const wxString& remoteFolder, wxString localFolder) override;
-    using NetProtocolFileBased::FileDownloadStart;
-    bool FileDownloadStart(const wxString& remoteFolder, const wxString& name, wxString localPath,
-                           wxDateTime* fileDate) override;
-    virtual bool FileDownloadStart(const wxString& remotePath, wxString localPath,
-                                   wxDateTime* fileDate);
-    using NetProtocolFileBased::FileRemoteCRCStart;
-    int FileRemoteCRCStart(const wxString& remoteFolder, const wxString& name, int mode,
-                           int algorithm) override;
-    virtual int FileRemoteCRCStart(const wxString& remotePath, int mode, int algorithm,
-                                   const wxString& name);
-    bool FileUploadStart(const wxString& remotePath, const wxString& localPath) override;
-    bool FileDeleteStart(const wxString& remotePath) override;
-    bool FileCreateStart(const wxString& name) override;
-    bool FolderDeleteStart(const wxString& name) override;
-    bool FolderCreateStart(const wxString& name) override;
-    bool RenameStart(const wxString& oldName, const wxString& newName) override;
-    bool ChangePermissionsStart(const wxString& remotePath,
-                                const NET_PERMISSIONS& permissions) override;
-    bool ListStart(const wxString& folder, const wxString& subfolder, const wxString& filter,
-                   bool useInitialFolder) override;
-    bool ListStart(const wxString& path, const wxString& filter, bool useInitialFolder) override;
-    bool ListCRCStart(const wxString& folder, int mode, int& algorithm) override;
-    bool LinkOpenStart(const wxString& remoteFolder, const wxString& linkName, wxString localPath,
-                       bool onlyCheck) override;
-    bool BatchUploadStart(const wxString& remoteFolder, const wxString& localFolder,
-                          std::list<FileItem>& items) override;
-    bool BatchDownloadStart(const wxString& remoteFolder, const wxString& localFolder,
-                            std::list<FileItem>& items, std::uint64_t flags, bool recursive,
-                            const wxArrayString& includeMasks, const wxArrayString& excludeMasks,
-                            int checksumKind) override;
-    bool BatchDeleteStart(const wxString& remoteFolder, std::list<FileItem>& items,
-                          bool recursive) override;
 
     // FTP and FTPS only (SFTP answers false and sends nothing). notSupported
     // becomes true when the server does not know the command.
     bool GetSize(const wxString& path, std::int64_t& size, bool& notSupported);
-    // The server's time is UTC; date receives it as a point in time.
+    // The server's time is UTC; date receives that point in time.
     bool GetDateTime(const wxString& path, wxDateTime& date, bool& notSupported);
-    // FileItemTypeLinkDirectory, FileItemTypeLinkFile, or FileItemTypeLink when
-    // the server cannot be reached.
-    int GetLinkType(const wxString& folder, const wxString& name);
+    // FileItemTypeLinkDirectory when the link lists as a folder, else
+    // FileItemTypeLinkFile; FileItemTypeLink when the server cannot be reached.
+    FileItemType GetLinkType(const wxString& folder, const wxString& name);
 
     // A line of the program's own, logged with the next logged output.
-    void AddToLog(const wxString& text);
+    void AddToLog(const wxString& text) { logText_ += text + "\n"; }
 
     int GetLastCurlCode() const { return lastCode_; }
 
-private:
+protected:
+    bool IsSftp() const;
+    // The quote commands run around one request with no body, on the current URL.
+    CURLcode RunQuoteCommands(const std::vector<std::string>& commands);
+    // One command with a path, on the current URL; notSupported as GetSize sets it.
+    bool RunQuery(const char* word, const wxString& path, bool& notSupported);
+    // Sets the result text to libcurl's message for code and keeps the code.
+    void SetCurlFailure(CURLcode code);
+
+    template <class Value> void SetOption(CURLoption option, Value value)
+    {
+        curl_->easy_setopt(handle_, option, value);
+    }
+
+    const CurlLibrary* curl_ = nullptr;
     CURL* handle_ = nullptr;
-    int lastCode_ = 0;
-    bool firstLine_ = true;
-    bool capturePwd_ = false;
-    bool captureFeat_ = false;
+    int lastCode_ = CURLE_OK;
+    ReplyCapture capture_;
     bool featureProbe_ = false;
-    bool captureChecksum_ = false;
-    bool captureSize_ = false;
-    bool captureMdtm_ = false;
-    curl_slist* quoteList_ = nullptr;
-    wxString pendingText_;
     wxString logCarry_;
     wxString logText_;
     wxFile localFile_;
-    double lastProgressAmount_ = 0;
-    double lastProgressTotal_ = 0;
+    ProgressThrottle progress_;
+
+private:
+    struct Credentials;
+
+    bool CreateHandle();
+    void SetSessionOptions();
+    void SetFtpOptions();
+    void SetProxyOptions();
+    void SetSshOptions(Credentials& credentials);
+    void SetTlsOptions(Credentials& credentials);
+    bool SetSecrets(Credentials& credentials);
+    bool Probe(const Credentials& credentials);
+    void PostSetupEvent(bool success);
+    wxString StartFolder() const;
+
+    // The reply of the last command, logged and captured.
+    void TakeReplyLine(const wxString& line);
+    void PostLog(int kind, const wxString& text);
+    int HostKeyVerdict(const curl_khkey* found);
+
+    static size_t StaticHeaderFunction(char* data, size_t size, size_t count, void* object);
+    static int StaticProgressFunction(void* object, curl_off_t downloadTotal,
+                                      curl_off_t downloadNow, curl_off_t uploadTotal,
+                                      curl_off_t uploadNow);
+    static size_t StaticReadFunction(char* buffer, size_t size, size_t count, void* object);
+    static size_t StaticWriteFunction(char* data, size_t size, size_t count, void* object);
+    static int StaticLoggingFunction(CURL* handle, curl_infotype kind, char* data, size_t length,
+                                     void* object);
+    static int StaticSSHKeyFunction(CURL* handle, const curl_khkey* known, const curl_khkey* found,
+                                    curl_khmatch match, void* object);
+
+    size_t HeaderFunction(const char* data, size_t length);
+    int ProgressFunction(double downloadTotal, double downloadNow, double uploadTotal,
+                         double uploadNow);
+    size_t ReadFunction(char* buffer, size_t length);
+    size_t WriteFunction(const char* data, size_t length);
+    void LoggingFunction(curl_infotype kind, const char* data, size_t length);
+
     char errorBuffer_[CURL_ERROR_SIZE + 1] = {};
-    bool progressPosted_ = false;
-    int downloadDepth_ = 0;
-    wxString baseLocalFolder_;
     wxString featReply_;
     ProtocolPrompts* prompts_ = nullptr;
     NetConnectionSettings connection_;
+    wxString hostKeyRefusal_;
 };
 
 } // namespace orv

@@ -4,6 +4,7 @@
 
 namespace orv {
 
+// Implicit FTPS speaks TLS from the first byte: its address has the ftps scheme.
 class NetProtocolFTPS : public NetProtocolCurl
 {
 public:

@@ -3,6 +3,10 @@
 // operation that the progress events report.
 #pragma once
 
+#include "Net/FileItem.h"
+#include "Net/NetCommand.h"
+#include "Net/NetPermissions.h"
+#include "Net/accounts/AccountFTP.h"
 #include "Net/protocols/NetProtocol.h"
 
 #include <wx/arrstr.h>
@@ -13,19 +17,19 @@
 
 namespace orv {
 
-class AccountFTP;
-struct FileItem;
-struct NET_PERMISSIONS;
+class NetEventData;
 
 class NetProtocolFileBased : public NetProtocol
 {
 public:
-    NetProtocolFileBased(const std::map<wxString, wxString>& settings, wxEvtHandler* handler);
+    NetProtocolFileBased(const AccountSettings& settings, wxEvtHandler* handler);
     ~NetProtocolFileBased() override = 0;
 
     bool ConnectStart(const wxString& startPath) override;
     bool CloseStart() override;
     bool StatusStart() override;
+    // None when the account is not an FTP-style one.
+    AccountFTP* GetAccount() override;
 
     virtual bool CheckFeaturesStart();
     virtual bool FolderDownloadStart(const wxString& remoteFolder, wxString localFolder);
@@ -69,7 +73,7 @@ public:
     const wxArrayString& GetFeatures() const { return features_; }
     // The reply of the last checksum request.
     const wxString& GetReplyText() const { return replyText_; }
-    int GetLinkTypeFound() const { return linkType_; }
+    FileItemType GetLinkTypeFound() const { return linkType_; }
     // The running (or last) operation's paths, URL and item name.
     const wxString& GetRemotePath() const { return remotePath_; }
     const wxString& GetLocalPath() const { return localPath_; }
@@ -80,6 +84,10 @@ protected:
     // Progress events 13022 and 13023 of the running operation.
     void PostProgressBeginEvent();
     void PostProgressEndEvent(bool success);
+    // A payload naming the running operation: account, command identity, paths.
+    NetEventData* NewProgressPayload() const;
+    // Every account record is an AccountFTP (AccountFactory makes no other).
+    const AccountFTP& Ftp() const { return dynamic_cast<const AccountFTP&>(AccountRecord()); }
 
     std::list<FileItem> listing_;
     wxString remoteFolder_;
@@ -88,8 +96,8 @@ protected:
     wxString url_;
     wxString itemName_;
     wxString renameFrom_;
-    int commandCode_ = 0; // the running operation's command; 0 between operations
-    int linkType_ = 0;
+    NetCommand commandCode_ = NetCommandNone; // the running operation's; none between them
+    FileItemType linkType_ = FileItemTypeFile;
     wxString replyText_;
     wxString sizeReply_;
     wxString dateReply_;

@@ -7,7 +7,7 @@
 
 namespace orv {
 
-std::unique_ptr<NetProtocol> ProtocolFactory(const std::map<wxString, wxString>& settings,
+std::unique_ptr<NetProtocol> ProtocolFactory(const AccountSettings& settings,
                                              wxEvtHandler* handler);
 
 } // namespace orv

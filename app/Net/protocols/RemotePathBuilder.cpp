@@ -6,10 +6,6 @@
 namespace orv {
 namespace {
 
-const int kOpenVms = 8;
-const int kStratusVos = 10;
-const int kTandemGuardian = 11;
-
 bool NamesSomething(const wxString& name)
 {
     return !name.empty() && name != ".";
@@ -25,7 +21,7 @@ wxString SlashPath(const wxString& folder, const wxString& name, bool isFolder)
 wxString OpenVmsPath(const wxString& folder, const wxString& rawName, bool isFolder)
 {
     wxString path = StripBoth(folder, '/');
-    const wxString name = ProcessSubDirName(kOpenVms, rawName);
+    const wxString name = ProcessSubDirName(ServerTypeOpenVMS, rawName);
     const size_t open = path.find('[');
     const size_t close = path.rfind(']');
     if (open == wxString::npos || close == wxString::npos) {
@@ -72,24 +68,24 @@ wxString TandemPath(const wxString& folder, const wxString& name, bool isFolder)
 
 } // namespace
 
-wxString BuildPathFromParts(int serverType, const wxString& folder, const wxString& name,
+wxString BuildPathFromParts(ServerType serverType, const wxString& folder, const wxString& name,
                             bool isFolder)
 {
     switch (serverType) {
-    case kOpenVms:
+    case ServerTypeOpenVMS:
         return OpenVmsPath(folder, name, isFolder);
-    case kStratusVos:
+    case ServerTypeStratusVOS:
         return StratusPath(folder, name, isFolder);
-    case kTandemGuardian:
+    case ServerTypeTandemGuardian:
         return TandemPath(folder, name, isFolder);
     default:
         return SlashPath(folder, name, isFolder);
     }
 }
 
-wxString ProcessSubDirName(int serverType, const wxString& name)
+wxString ProcessSubDirName(ServerType serverType, const wxString& name)
 {
-    if (serverType != kOpenVms)
+    if (serverType != ServerTypeOpenVMS)
         return name;
     const size_t directory = name.find(".DIR;");
     return directory == wxString::npos ? name : name.Left(directory);

@@ -7,17 +7,19 @@
 // a walk hands folder paths down level by level.
 #pragma once
 
+#include "Net/AccountValueTypes.h"
+
 #include <wx/string.h>
 
 namespace orv {
 
 // The path of name inside folder; isFolder when the result names a folder. Server
-// types other than OpenVMS (8), Stratus VOS (10) and Tandem Guardian (11) use "/".
-wxString BuildPathFromParts(int serverType, const wxString& folder, const wxString& name,
+// types other than OpenVMS, Stratus VOS and Tandem Guardian use "/".
+wxString BuildPathFromParts(ServerType serverType, const wxString& folder, const wxString& name,
                             bool isFolder);
 
 // For OpenVMS, a directory file's name without ".DIR;" and its version (DATA.DIR;1
 // gives DATA); for other server types the name as it is.
-wxString ProcessSubDirName(int serverType, const wxString& name);
+wxString ProcessSubDirName(ServerType serverType, const wxString& name);
 
 } // namespace orv

@@ -34,9 +34,9 @@ TEST(FieldSplitter, FindsFieldsBetweenRunsOfSeparators)
     };
     for (const Split& split : cases) {
         char out[16] = "junk";
-        EXPECT_EQ(orv::ParseStringRetIndex(split.text, split.separators, split.index, out,
-                                           split.outSize),
-                  split.offset)
+        EXPECT_EQ(
+            orv::ParseStringRetIndex(split.text, split.separators, split.index, out, split.outSize),
+            split.offset)
             << split.text << " #" << split.index;
         EXPECT_STREQ(out, split.field) << split.text << " #" << split.index;
     }
@@ -74,9 +74,20 @@ TEST(FieldSplitter, FactsAreFoundByNameAtTheirStart)
 TEST(MonthNames, MatchAnyLanguageIgnoringAsciiCase)
 {
     const std::pair<const char*, int> cases[] = {
-        {"Jan", 1},          {"feb", 2},          {"FEB", 2},         {"f\xC3\xA9v", 2},
-        {"F\xC3\x89V", 0},   {"M\xC3\xA4r", 3},   {"Okt", 10},        {"maj", 5},
-        {"D\xC3\xA9" "c", 12}, {"Dez", 12},       {"Janu", 0},        {"", 0},
+        {"Jan", 1},
+        {"feb", 2},
+        {"FEB", 2},
+        {"f\xC3\xA9v", 2},
+        {"F\xC3\x89V", 0},
+        {"M\xC3\xA4r", 3},
+        {"Okt", 10},
+        {"maj", 5},
+        {"D\xC3\xA9"
+         "c",
+         12},
+        {"Dez", 12},
+        {"Janu", 0},
+        {"", 0},
     };
     for (const auto& [text, month] : cases)
         EXPECT_EQ(orv::MonthOf(text), month) << text;

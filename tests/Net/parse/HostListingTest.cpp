@@ -9,23 +9,16 @@ namespace {
 using netparse_test::ExpectRows;
 using netparse_test::ParsedLine;
 
-const int kAs400 = 2;
-const int kNameOnly = 4;
-const int kMvs = 7;
-const int kOpenVms = 8;
-const int kOs9000 = 9;
-const int kTandem = 11;
-const int kMlsd = 15;
-
 TEST(HostListing, OpenVms)
 {
-    ExpectRows(kOpenVms,
+    ExpectRows(orv::ServerTypeOpenVMS,
                {
                    {"REPORT.TXT;3   12/16   15-JAN-2021 10:22:33.45  [USER]  (RWED,RWED,RE,)",
                     "REPORT.TXT;3|12|2021-01-15 10:22:33|0|"},
                    {"SUBDIR.DIR;1        1/3     02-MAR-2020 08:00:00.00  [USER]  (RWE,RWE,RE,E)",
                     "SUBDIR.DIR;1|1|2020-03-02 08:00:00|0|d"},
-                   {"OLD.LOG;1           4/4     05-NOV-98 23:59:59.00", "OLD.LOG;1|4|1998-11-05 23:59:59|0|"},
+                   {"OLD.LOG;1           4/4     05-NOV-98 23:59:59.00",
+                    "OLD.LOG;1|4|1998-11-05 23:59:59|0|"},
                    {"\xC3\x84PFEL.TXT;1         1/3     15-JAN-2021 10:22:33.45",
                     "\xC3\x84PFEL.TXT;1|1|2021-01-15 10:22:33|0|"},
                    {"Directory DKA0:[USERS.ME]", ""},
@@ -37,7 +30,7 @@ TEST(HostListing, OpenVms)
 
 TEST(HostListing, TandemGuardian)
 {
-    ExpectRows(kTandem,
+    ExpectRows(orv::ServerTypeTandemGuardian,
                {
                    {"File         Code             EOF  Last Modification    Owner  RWEP", ""},
                    {"REPORT          101            1234 15-Jan-21 10:22:33 255,255 NUNU",
@@ -50,7 +43,7 @@ TEST(HostListing, TandemGuardian)
 
 TEST(HostListing, Os9000)
 {
-    ExpectRows(kOs9000,
+    ExpectRows(orv::ServerTypeOS9000,
                {
                    {"   0.0    21/01/15 1022  -----wr         3      1234 report.txt",
                     "report.txt|1234|2021-01-15 10:22:00|0|"},
@@ -63,7 +56,7 @@ TEST(HostListing, Os9000)
 
 TEST(HostListing, As400)
 {
-    ExpectRows(kAs400,
+    ExpectRows(orv::ServerTypeAS400,
                {
                    {"QSYS           77824 02/23/00 15:09:55 *DIR       QOpenSys/",
                     "QOpenSys|77824|2000-02-23 15:09:55|0|d"},
@@ -83,29 +76,28 @@ TEST(HostListing, As400)
 
 TEST(HostListing, Mvs)
 {
-    ExpectRows(
-        kMvs,
-        {
-            {"Volume Unit    Referred Ext Used Recfm Lrecl BlkSz Dsorg Dsname", ""},
-            {"WORK01 3390   2021/01/15  1   15  FB      80  27920  PS  USER.REPORT.DATA",
-             "USER.REPORT.DATA|15|2021-01-15 00:00:00|0|"},
-            {"WORK01 3390   2021/01/15  1   15  FB      80  27920  PO  USER.SOURCE.LIB",
-             "USER.SOURCE.LIB|15|2021-01-15 00:00:00|0|d"},
-            {"Migrated                                                USER.OLD.DATA",
-             "USER.OLD.DATA|-1|1970-01-01 00:00:-1|0|"},
-            {"MEMBER01  01.01 2020/12/01 2021/01/15 10:22    40    40     0 USER",
-             "MEMBER01|40|2021-01-15 10:22:00|0|"},
-            {"MEMBER02", "MEMBER02|-1|1970-01-01 00:00:-1|0|"},
-            {"#MEMBER", "#MEMBER|-1|1970-01-01 00:00:-1|0|"},
-            {"MEMBER001", ""},
-            {"1MEMBER", ""},
-            {" MEMBER", ""},
-        });
+    ExpectRows(orv::ServerTypeMVS,
+               {
+                   {"Volume Unit    Referred Ext Used Recfm Lrecl BlkSz Dsorg Dsname", ""},
+                   {"WORK01 3390   2021/01/15  1   15  FB      80  27920  PS  USER.REPORT.DATA",
+                    "USER.REPORT.DATA|15|2021-01-15 00:00:00|0|"},
+                   {"WORK01 3390   2021/01/15  1   15  FB      80  27920  PO  USER.SOURCE.LIB",
+                    "USER.SOURCE.LIB|15|2021-01-15 00:00:00|0|d"},
+                   {"Migrated                                                USER.OLD.DATA",
+                    "USER.OLD.DATA|-1|1970-01-01 00:00:-1|0|"},
+                   {"MEMBER01  01.01 2020/12/01 2021/01/15 10:22    40    40     0 USER",
+                    "MEMBER01|40|2021-01-15 10:22:00|0|"},
+                   {"MEMBER02", "MEMBER02|-1|1970-01-01 00:00:-1|0|"},
+                   {"#MEMBER", "#MEMBER|-1|1970-01-01 00:00:-1|0|"},
+                   {"MEMBER001", ""},
+                   {"1MEMBER", ""},
+                   {" MEMBER", ""},
+               });
 }
 
 TEST(HostListing, MachineListingFactsAreUtc)
 {
-    ExpectRows(kMlsd,
+    ExpectRows(orv::ServerTypeMLSD,
                {
                    {"type=file;size=1234;modify=20210115102233;UNIX.mode=0644; report.txt",
                     "report.txt|1234|2021-01-15 10:22:33|644|utc"},
@@ -124,11 +116,13 @@ TEST(HostListing, MachineListingFactsAreUtc)
 
 TEST(HostListing, NameOnlyTakesEachLineAsAName)
 {
-    ExpectRows(kNameOnly, {
-                              {"README", "README|0|0000-01-01 00:00:00|0|"},
-                              {"notes.txt  12", "notes.txt|0|0000-01-01 00:00:00|0|"},
-                          });
-    EXPECT_EQ(ParsedLine(kNameOnly, "notes.txt  12", -1, 1), "notes.txt|12|0000-01-01 00:00:00|0|");
+    ExpectRows(orv::ServerTypeFileNameOnly,
+               {
+                   {"README", "README|0|0000-01-01 00:00:00|0|"},
+                   {"notes.txt  12", "notes.txt|0|0000-01-01 00:00:00|0|"},
+               });
+    EXPECT_EQ(ParsedLine(orv::ServerTypeFileNameOnly, "notes.txt  12", -1, 1),
+              "notes.txt|12|0000-01-01 00:00:00|0|");
 }
 
 } // namespace

@@ -35,8 +35,8 @@ inline std::string Describe(const orv::FTPDirEntry& entry)
 }
 
 // One line read as the first of its own listing.
-inline std::string ParsedLine(int serverType, const std::string& line, int nameIndex = -1,
-                              int sizeIndex = -1)
+inline std::string ParsedLine(orv::ServerType serverType, const std::string& line,
+                              int nameIndex = -1, int sizeIndex = -1)
 {
     orv::ListingLineParser parser(March10th2021);
     orv::FTPDirEntry entry;
@@ -52,7 +52,7 @@ struct Row
 };
 
 // Each line read alone gives its row's entry.
-inline void ExpectRows(int serverType, const std::vector<Row>& rows)
+inline void ExpectRows(orv::ServerType serverType, const std::vector<Row>& rows)
 {
     for (const Row& row : rows)
         EXPECT_EQ(ParsedLine(serverType, row.line), row.entry) << row.line;
@@ -77,7 +77,7 @@ inline std::vector<std::string> ListedWhole(const orv::ListingOptions& options,
     return Described(sink.Entries());
 }
 
-inline orv::ListingOptions OptionsFor(int serverType, bool listFilterSet = false)
+inline orv::ListingOptions OptionsFor(orv::ServerType serverType, bool listFilterSet = false)
 {
     orv::ListingOptions options;
     options.serverType = serverType;

@@ -9,14 +9,10 @@ namespace {
 using netparse_test::ExpectRows;
 using netparse_test::ParsedLine;
 
-const int kAuto = 0;
-const int kAix = 1;
-const int kUnix = 13;
-
 TEST(UnixListing, AutoReadsLsLongLines)
 {
     ExpectRows(
-        kAuto,
+        orv::ServerTypeAuto,
         {
             {"-rw-r--r--    1 1000     1000         1234 Jan 15 10:22 report.txt",
              "report.txt|1234|2021-01-15 10:22:00|644|"},
@@ -73,7 +69,7 @@ TEST(UnixListing, AutoReadsLsLongLines)
 
 TEST(UnixListing, UnixTypeReadsFixedColumns)
 {
-    ExpectRows(kUnix,
+    ExpectRows(orv::ServerTypeUNIX,
                {
                    {"-rw-r--r--   1 user  staff   1234 Jan 15 10:22 report.txt",
                     "report.txt|1234|2021-01-15 10:22:00|644|"},
@@ -93,7 +89,7 @@ TEST(UnixListing, UnixTypeReadsFixedColumns)
 
 TEST(UnixListing, AixPutsTheDayBeforeTheMonth)
 {
-    ExpectRows(kAix,
+    ExpectRows(orv::ServerTypeAIX,
                {
                    {"-rw-r--r--   1 user     staff        1234 15 Jan 10:22 report.txt",
                     "report.txt|1234|2021-01-15 10:22:00|644|"},
@@ -109,7 +105,7 @@ TEST(UnixListing, AixPutsTheDayBeforeTheMonth)
 
 TEST(DosListing, ReadsIisLines)
 {
-    ExpectRows(kAuto,
+    ExpectRows(orv::ServerTypeAuto,
                {
                    {"01-15-21  10:22AM       <DIR>          Projects",
                     "Projects|0|2021-01-15 10:22:00|0|d"},
@@ -135,7 +131,7 @@ TEST(DosListing, AutoStopsTryingDosOnceTheListingShowedUnixYearAndTime)
     orv::ListingLineParser parser(netparse_test::March10th2021);
     auto parse = [&](bool first, const char* line) {
         orv::FTPDirEntry entry;
-        return parser.ParseLine(false, first, kAuto, -1, -1, -1, true, &entry, line)
+        return parser.ParseLine(false, first, orv::ServerTypeAuto, -1, -1, -1, true, &entry, line)
                    ? netparse_test::Describe(entry)
                    : std::string();
     };

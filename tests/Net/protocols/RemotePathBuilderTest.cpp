@@ -6,47 +6,45 @@ namespace {
 
 struct Join
 {
-    int serverType;
+    orv::ServerType serverType;
     const char* folder;
     const char* name;
     bool isFolder;
     const char* path;
 };
 
-const int kPathUnix = 13;
-const int kPathOpenVms = 8;
-const int kPathStratus = 10;
-const int kPathTandem = 11;
-
 TEST(RemotePathBuilder, JoinsFolderAndNameInTheServersSyntax)
 {
     const Join joins[] = {
-        {kPathUnix, "/home/user", "report.txt", false, "/home/user/report.txt"},
-        {kPathUnix, "home/user/", "/docs/", true, "/home/user/docs/"},
-        {kPathUnix, "", "a.txt", false, "/a.txt"},
-        {kPathUnix, "//srv", "x", false, "/srv/x"},
-        {kPathUnix, "/home/user", "", false, "/home/user/"},
-        {kPathUnix, "/~/", "notes", false, "/~/notes"},
-        {kPathUnix, "/r", "sub/a.txt", false, "/r/sub/a.txt"},
-        {0, "/pub", "b c", false, "/pub/b c"},
-        {kPathOpenVms, "DKA0:[USERS.ME]", "LOGIN.COM;1", false, "DKA0:[USERS.ME]LOGIN.COM;1"},
-        {kPathOpenVms, "DKA0:[USERS.ME]", "DATA.DIR;1", true, "DKA0:[USERS.ME.DATA]/"},
-        {kPathOpenVms, "DKA0:[USERS.ME.DATA]/", "A.TXT;2", false, "DKA0:[USERS.ME.DATA]A.TXT;2"},
-        {kPathOpenVms, "DKA0:[USERS.ME]", ".", true, "DKA0:[USERS.ME]/"},
-        {kPathOpenVms, "SYS$LOGIN", "X.TXT", false, "SYS$LOGIN.X.TXT"},
-        {kPathOpenVms, "SYS$LOGIN", "SUB.DIR;1", true, "SYS$LOGIN.SUB/"},
-        {kPathStratus, "%sys#m1>user", "notes.txt", false, "%sys#m1>user>notes.txt"},
-        {kPathStratus, "/%sys#m1>user/", "sub", true, "%sys#m1>user>sub/"},
-        {kPathStratus, "%sys#m1>user>", "", false, "%sys#m1>user"},
-        {kPathStratus, "sys#m1>user", "a", false, "%sys#m1>user>a"},
-        {kPathStratus, "", "x", false, "%>x"},
-        {kPathTandem, "\\SYS1.$DATA.SUBV", "FILE1", false, "\\SYS1.$DATA.SUBV.FILE1"},
-        {kPathTandem, "\\SYS1.$DATA/", "SUBV", true, "\\SYS1.$DATA.SUBV/"},
-        {kPathTandem, "\\SYS1.$DATA.OLD", "NEW", true, "\\SYS1.$DATA.NEW/"},
-        {kPathTandem, "$DATA.SUBV", "FILE1", false, "$DATA.SUBV.FILE1"},
-        {kPathTandem, "\\SYS1.$DATA", "FILE1", false, "FILE1"},
-        {kPathTandem, "/x/", "", false, "/x/"},
-        {kPathTandem, "/x/", "", true, "/x/"},
+        {orv::ServerTypeUNIX, "/home/user", "report.txt", false, "/home/user/report.txt"},
+        {orv::ServerTypeUNIX, "home/user/", "/docs/", true, "/home/user/docs/"},
+        {orv::ServerTypeUNIX, "", "a.txt", false, "/a.txt"},
+        {orv::ServerTypeUNIX, "//srv", "x", false, "/srv/x"},
+        {orv::ServerTypeUNIX, "/home/user", "", false, "/home/user/"},
+        {orv::ServerTypeUNIX, "/~/", "notes", false, "/~/notes"},
+        {orv::ServerTypeUNIX, "/r", "sub/a.txt", false, "/r/sub/a.txt"},
+        {orv::ServerTypeAuto, "/pub", "b c", false, "/pub/b c"},
+        {orv::ServerTypeOpenVMS, "DKA0:[USERS.ME]", "LOGIN.COM;1", false,
+         "DKA0:[USERS.ME]LOGIN.COM;1"},
+        {orv::ServerTypeOpenVMS, "DKA0:[USERS.ME]", "DATA.DIR;1", true, "DKA0:[USERS.ME.DATA]/"},
+        {orv::ServerTypeOpenVMS, "DKA0:[USERS.ME.DATA]/", "A.TXT;2", false,
+         "DKA0:[USERS.ME.DATA]A.TXT;2"},
+        {orv::ServerTypeOpenVMS, "DKA0:[USERS.ME]", ".", true, "DKA0:[USERS.ME]/"},
+        {orv::ServerTypeOpenVMS, "SYS$LOGIN", "X.TXT", false, "SYS$LOGIN.X.TXT"},
+        {orv::ServerTypeOpenVMS, "SYS$LOGIN", "SUB.DIR;1", true, "SYS$LOGIN.SUB/"},
+        {orv::ServerTypeStratusVOS, "%sys#m1>user", "notes.txt", false, "%sys#m1>user>notes.txt"},
+        {orv::ServerTypeStratusVOS, "/%sys#m1>user/", "sub", true, "%sys#m1>user>sub/"},
+        {orv::ServerTypeStratusVOS, "%sys#m1>user>", "", false, "%sys#m1>user"},
+        {orv::ServerTypeStratusVOS, "sys#m1>user", "a", false, "%sys#m1>user>a"},
+        {orv::ServerTypeStratusVOS, "", "x", false, "%>x"},
+        {orv::ServerTypeTandemGuardian, "\\SYS1.$DATA.SUBV", "FILE1", false,
+         "\\SYS1.$DATA.SUBV.FILE1"},
+        {orv::ServerTypeTandemGuardian, "\\SYS1.$DATA/", "SUBV", true, "\\SYS1.$DATA.SUBV/"},
+        {orv::ServerTypeTandemGuardian, "\\SYS1.$DATA.OLD", "NEW", true, "\\SYS1.$DATA.NEW/"},
+        {orv::ServerTypeTandemGuardian, "$DATA.SUBV", "FILE1", false, "$DATA.SUBV.FILE1"},
+        {orv::ServerTypeTandemGuardian, "\\SYS1.$DATA", "FILE1", false, "FILE1"},
+        {orv::ServerTypeTandemGuardian, "/x/", "", false, "/x/"},
+        {orv::ServerTypeTandemGuardian, "/x/", "", true, "/x/"},
     };
     for (const Join& join : joins)
         EXPECT_EQ(orv::BuildPathFromParts(join.serverType, join.folder, join.name, join.isFolder),
@@ -57,10 +55,10 @@ TEST(RemotePathBuilder, JoinsFolderAndNameInTheServersSyntax)
 TEST(RemotePathBuilder, AFolderPathPassedBackGoesOneLevelDeeper)
 {
     const Join walks[] = {
-        {kPathUnix, "/a", "b", true, "/a/b/c"},
-        {kPathOpenVms, "DKA0:[A]", "B.DIR;1", true, "DKA0:[A.B]C"},
-        {kPathStratus, "%s#d>a", "b", true, "%s#d>a>b>c"},
-        {kPathTandem, "\\S.$V", "SUB", true, "\\S.$V.SUB.c"},
+        {orv::ServerTypeUNIX, "/a", "b", true, "/a/b/c"},
+        {orv::ServerTypeOpenVMS, "DKA0:[A]", "B.DIR;1", true, "DKA0:[A.B]c"},
+        {orv::ServerTypeStratusVOS, "%s#d>a", "b", true, "%s#d>a>b>c"},
+        {orv::ServerTypeTandemGuardian, "\\S.$V", "SUB", true, "\\S.$V.SUB.c"},
     };
     for (const Join& walk : walks) {
         const wxString folder =
@@ -72,9 +70,9 @@ TEST(RemotePathBuilder, AFolderPathPassedBackGoesOneLevelDeeper)
 
 TEST(RemotePathBuilder, OnlyOpenVmsDirectoryFilesLoseTheirSuffix)
 {
-    EXPECT_EQ(orv::ProcessSubDirName(kPathOpenVms, "A.DIR;1"), "A");
-    EXPECT_EQ(orv::ProcessSubDirName(kPathOpenVms, "A.TXT;1"), "A.TXT;1");
-    EXPECT_EQ(orv::ProcessSubDirName(kPathUnix, "A.DIR;1"), "A.DIR;1");
+    EXPECT_EQ(orv::ProcessSubDirName(orv::ServerTypeOpenVMS, "A.DIR;1"), "A");
+    EXPECT_EQ(orv::ProcessSubDirName(orv::ServerTypeOpenVMS, "A.TXT;1"), "A.TXT;1");
+    EXPECT_EQ(orv::ProcessSubDirName(orv::ServerTypeUNIX, "A.DIR;1"), "A.DIR;1");
 }
 
 } // namespace

@@ -91,8 +91,8 @@ bool ParseAS400Line(FTPDirEntry& entry, std::string_view line)
         entry.second = -1;
     } else {
         entry.hour = entry.minute = entry.second = 0;
-        TakeParts(FieldText(line, kBlanksTabs, columns.time, 19), ".:",
-                  {&entry.hour, &entry.minute, &entry.second});
+        TakeParts(FieldText(line, kBlanksTabs, columns.time, 19),
+                  ".:", {&entry.hour, &entry.minute, &entry.second});
     }
     return fields == 3 || fields >= 5;
 }

@@ -2,16 +2,16 @@
 
 namespace orv::detail {
 
-std::string_view SeparatorsOf(int serverType, bool dosLine)
+std::string_view SeparatorsOf(ServerType serverType, bool dosLine)
 {
     if (dosLine)
         return "/\\";
     switch (serverType) {
-    case 8: // OpenVMS: DISK:[DIR.SUB]NAME, or <DIR.SUB>
+    case ServerTypeOpenVMS: // DISK:[DIR.SUB]NAME, or <DIR.SUB>
         return "/[]<>:";
-    case 10: // Stratus VOS: %system#disk>dir>name
+    case ServerTypeStratusVOS: // %system#disk>dir>name
         return "/>";
-    case 11: // Tandem Guardian: \SYSTEM.$VOLUME.SUBVOLUME.FILE
+    case ServerTypeTandemGuardian: // \SYSTEM.$VOLUME.SUBVOLUME.FILE
         return "/.\\";
     default:
         return "/";

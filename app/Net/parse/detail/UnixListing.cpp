@@ -223,8 +223,8 @@ bool ParseGenericLine(FTPDirEntry& entry, std::string_view line, int nameIndex, 
     const int sizeColumn = sizeIndex < 0 ? 4 : sizeIndex;
     int nameColumn = nameIndex < 0 ? 8 : nameIndex;
     entry.link = Contains(line, kLinkMarker);
-    const bool dotted = CountFields(line, kBlanksTabs) == 7 &&
-                        Contains(FieldText(line, kBlanksTabs, 5, 31), ".");
+    const bool dotted =
+        CountFields(line, kBlanksTabs) == 7 && Contains(FieldText(line, kBlanksTabs, 5, 31), ".");
     if (dotted)
         nameColumn = 6;
     const std::optional<Field> name = FindField(line, kBlanksTabs, nameColumn);

@@ -22,8 +22,7 @@ void TakeDayMonthYear(std::string_view date, FTPDirEntry& entry)
 
 bool ParseVMSLine(FTPDirEntry& entry, std::string_view line, int nameIndex)
 {
-    const std::optional<Field> name =
-        FindField(line, kBlanksTabs, nameIndex < 0 ? 0 : nameIndex);
+    const std::optional<Field> name = FindField(line, kBlanksTabs, nameIndex < 0 ? 0 : nameIndex);
     if (name && !TakeNameField(line, *name, false, entry))
         return false;
     entry.folder = Contains(entry.name, ".DIR");
@@ -35,8 +34,7 @@ bool ParseVMSLine(FTPDirEntry& entry, std::string_view line, int nameIndex)
 
 bool ParseTDLine(FTPDirEntry& entry, std::string_view line, int nameIndex, int sizeIndex)
 {
-    const std::optional<Field> name =
-        FindField(line, kBlanksTabs, nameIndex < 0 ? 0 : nameIndex);
+    const std::optional<Field> name = FindField(line, kBlanksTabs, nameIndex < 0 ? 0 : nameIndex);
     if (name && !TakeNameField(line, *name, false, entry))
         return false;
     if (StartsWithNoCase(entry.name, "File") &&

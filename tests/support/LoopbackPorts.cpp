@@ -1,0 +1,83 @@
+#include "support/LoopbackPorts.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+sockaddr_in Loopback(int port)
+{
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+// The port bound (0 picks one), or 0 when it is taken.
+int Bind(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return 0;
+    sockaddr_in address = Loopback(port);
+    socklen_t size = sizeof address;
+    int bound = 0;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0)
+        bound = ntohs(address.sin_port);
+    ::close(fd);
+    return bound;
+}
+
+bool Connects(int domain, const sockaddr* address, socklen_t size)
+{
+    const int fd = ::socket(domain, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool connected = fd >= 0 && ::connect(fd, address, size) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return connected;
+}
+
+} // namespace
+
+int FreeLoopbackPort()
+{
+    const int port = Bind(0);
+    if (port == 0)
+        throw std::runtime_error("no free loopback port");
+    return port;
+}
+
+int FreeLoopbackPortRange(int count)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int first = FreeLoopbackPort();
+        int free = 1;
+        while (free < count && first + free < 65536 && Bind(first + free) == first + free)
+            ++free;
+        if (free == count)
+            return first;
+    }
+    throw std::runtime_error("no free range of loopback ports");
+}
+
+bool LoopbackAccepts(int port)
+{
+    const sockaddr_in address = Loopback(port);
+    return Connects(AF_INET, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+}
+
+bool UnixSocketAccepts(const std::string& path)
+{
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path)
+        return false;
+    path.copy(address.sun_path, path.size());
+    return Connects(AF_UNIX, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+}

@@ -1,0 +1,136 @@
+#include "support/LoopbackSshServer.h"
+
+#include "support/ProgramRun.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace {
+
+std::string Run(const std::vector<std::string>& argv)
+{
+    const ProgramResult result = RunProgram(argv);
+    if (result.status != 0)
+        throw std::runtime_error(argv[0] + " failed: " + result.output);
+    return result.output;
+}
+
+std::string ReadLine(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    std::getline(in, line);
+    return line;
+}
+
+LoopbackSshServer::KeyPair NewKey(const std::string& path, const std::string& type,
+                                  const std::string& passphrase = {})
+{
+    Run({"ssh-keygen", "-q", "-t", type, "-N", passphrase, "-C", "zandolin-test", "-f", path});
+    return {path, path + ".pub"};
+}
+
+// "256 SHA256:abc zandolin-test (ED25519)" gives "abc".
+std::string Fingerprint(const std::string& publicKey, const std::string& hash)
+{
+    std::istringstream words(Run({"ssh-keygen", "-l", "-E", hash, "-f", publicKey}));
+    std::string bits, print;
+    words >> bits >> print;
+    print = print.substr(print.find(':') + 1);
+    if (hash == "md5")
+        print.erase(std::remove(print.begin(), print.end(), ':'), print.end());
+    return print;
+}
+
+LoopbackSshServer::HostKey NewHostKey(const std::string& path, const std::string& type)
+{
+    LoopbackSshServer::HostKey key;
+    key.files = NewKey(path, type);
+    std::istringstream line(ReadLine(key.files.publicKey));
+    line >> key.type >> key.base64;
+    key.sha256 = Fingerprint(key.files.publicKey, "sha256");
+    key.md5 = Fingerprint(key.files.publicKey, "md5");
+    return key;
+}
+
+LoopbackSshServer::HostKeys NewHostKeys(const std::string& base)
+{
+    return {NewHostKey(base + "-ed25519", "ed25519"), NewHostKey(base + "-rsa", "rsa")};
+}
+
+void WriteConfiguration(const std::string& path, int port, const std::string& user,
+                        const LoopbackSshServer::HostKeys& keys, const std::string& authorised)
+{
+    std::ofstream config(path);
+    config << "ListenAddress 127.0.0.1:" << port << "\n"
+           << "HostKey " << keys.ed25519.files.privateKey << "\n"
+           << "HostKey " << keys.rsa.files.privateKey << "\n"
+           << "PidFile none\nUsePAM no\nUseDNS no\n"
+           << "PasswordAuthentication yes\nPermitEmptyPasswords no\n"
+           << "KbdInteractiveAuthentication no\nPubkeyAuthentication yes\n"
+           << "AuthorizedKeysFile " << authorised
+           << "\n"
+           // The keys live in the test's folder, which sshd would judge by the account.
+           << "StrictModes no\n"
+           << "AllowUsers " << user << "\nPermitRootLogin no\n"
+           << "Subsystem sftp internal-sftp\nForceCommand internal-sftp\n"
+           << "AllowTcpForwarding no\nAllowStreamLocalForwarding no\nAllowAgentForwarding no\n"
+           << "X11Forwarding no\nPermitTunnel no\nGatewayPorts no\n";
+    if (!config)
+        throw std::runtime_error("cannot write " + path);
+}
+
+} // namespace
+
+LoopbackSshServer::LoopbackSshServer(const std::string& folder, const TestAccount& account)
+    : folder_(folder), user_(account.Name()), root_(account.Home())
+{
+    // sshd reads the authorised keys as the account: it may pass, not list; the host
+    // keys stay root's own (0600).
+    ::mkdir(folder_.c_str(), 0711);
+    ::chmod(folder_.c_str(), 0711);
+    // sshd's privilege separation needs it; a fresh machine has it only once sshd ran.
+    ::mkdir("/run/sshd", 0755);
+    first_ = NewHostKeys(folder_ + "/host");
+    changed_ = NewHostKeys(folder_ + "/changed-host");
+    clientKey_ = NewKey(folder_ + "/client", "ed25519");
+    clientKeyWithPassphrase_ = NewKey(folder_ + "/client-locked", "ed25519", kKeyPassphrase);
+    const std::string authorised = folder_ + "/authorized_keys";
+    std::ofstream(authorised) << ReadLine(clientKey_.publicKey) << "\n"
+                              << ReadLine(clientKeyWithPassphrase_.publicKey) << "\n";
+    ::chmod(authorised.c_str(), 0644);
+    Start(0);
+}
+
+void LoopbackSshServer::Start(int port)
+{
+    const std::string config = folder_ + "/sshd_config";
+    server_ = StartListening(
+        [&](int at) {
+            WriteConfiguration(config, at, user_, *shown_, folder_ + "/authorized_keys");
+            return ServerProcess::Launch{
+                {"/usr/sbin/sshd", "-D", "-e", "-f", config}, {}, {}, folder_ + "/sshd.log"};
+        },
+        port);
+}
+
+void LoopbackSshServer::RestartWithChangedHostKeys()
+{
+    const int port = Port();
+    server_.process->Stop();
+    shown_ = &changed_;
+    Start(port);
+}
+
+std::string LoopbackSshServer::KnownHostsLine(const HostKey& key) const
+{
+    return "[127.0.0.1]:" + std::to_string(Port()) + " " + key.type + " " + key.base64;
+}
+
+std::string LoopbackSshServer::Url(const std::string& path) const
+{
+    return "sftp://127.0.0.1:" + std::to_string(Port()) + root_ + "/" + path;
+}
