@@ -8,7 +8,6 @@
 #include "Net/NetPromptAnswerer.h"
 #include "Net/NetPromptRequest.h"
 #include "Net/NetThread.h"
-#include "Net/ThreadFactory.h"
 #include "common/CommonEvents.h"
 #include "common/UuidText.h"
 #include "common/orvRegisteredThread.h"
@@ -60,8 +59,6 @@ wxEND_EVENT_TABLE()
       m_relay(std::make_shared<NetEventRelay>(this))
 {
 }
-
-NetManager::NetManager() : NetManager(ThreadFactory) {}
 
 NetManager::~NetManager()
 {

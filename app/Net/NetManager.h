@@ -44,9 +44,8 @@ public:
     using WorkerFactory =
         std::function<NetThread*(const AccountSettings&, std::shared_ptr<wxEvtHandler>)>;
 
-    // The factory makes the workers (ThreadFactory in the program).
+    // The factory makes the workers: ThreadFactory in the program.
     explicit NetManager(WorkerFactory factory);
-    NetManager();
     NetManager(const NetManager&) = delete;
     NetManager& operator=(const NetManager&) = delete;
     // Stops the workers still recorded; their later events are dropped.

@@ -64,11 +64,18 @@ NetProtocolFileBased* NetThreadFileBased::GetProtocol() const
 
 void NetThreadFileBased::ExecuteCommand(NET_THREAD_COMMAND_PARAMS* command)
 {
-    auto* file = dynamic_cast<NET_THREAD_FILE_COMMAND_PARAMS*>(command);
     NetProtocolFileBased* protocol = GetProtocol();
-    if (!file || !protocol)
+    if (!command || !protocol)
         return;
-    const NetFileCommand* kind = FindFileCommand(file->code);
+    // A record without the file fields runs nothing but is still answered, so its
+    // requester does not wait for ever.
+    NET_THREAD_FILE_COMMAND_PARAMS plain;
+    auto* file = dynamic_cast<NET_THREAD_FILE_COMMAND_PARAMS*>(command);
+    if (!file)
+        static_cast<NET_THREAD_COMMAND_PARAMS&>(plain) = *command;
+    const NetFileCommand* kind = file ? FindFileCommand(file->code) : nullptr;
+    if (!file)
+        file = &plain;
     bool success = false;
     wxString failure;
     if (kind) {
