@@ -23,14 +23,6 @@ wxDateTime MakeTime(int year, int month, int day, int hour, int minute, int seco
     return utc ? time.MakeFromTimezone(wxDateTime::UTC) : time;
 }
 
-int Digits(std::string_view text, size_t at, size_t count)
-{
-    int value = 0;
-    for (const char c : text.substr(at, count))
-        value = value * 10 + (c - '0');
-    return value;
-}
-
 } // namespace
 
 wxDateTime EntryDateTime(const FTPDirEntry& entry)
@@ -39,20 +31,6 @@ wxDateTime EntryDateTime(const FTPDirEntry& entry)
         return wxDateTime();
     return MakeTime(entry.year, entry.month, entry.day, entry.hour, entry.minute, entry.second,
                     entry.utc);
-}
-
-wxDateTime ParseUtcTimestamp(std::string_view text)
-{
-    const size_t digits = text.find_first_not_of("0123456789");
-    const std::string_view fraction =
-        digits == std::string_view::npos ? std::string_view() : text.substr(digits);
-    const bool fractionOk =
-        fraction.empty() || (fraction.size() > 1 && fraction[0] == '.' &&
-                             fraction.find_first_not_of("0123456789", 1) == std::string_view::npos);
-    if ((digits == std::string_view::npos ? text.size() : digits) != 14 || !fractionOk)
-        return wxDateTime();
-    return MakeTime(Digits(text, 0, 4), Digits(text, 4, 2), Digits(text, 6, 2), Digits(text, 8, 2),
-                    Digits(text, 10, 2), Digits(text, 12, 2), true);
 }
 
 } // namespace orv

@@ -36,15 +36,6 @@ private:
 // 2021-01-15 10:22:33 UTC.
 const time_t kReportTime = 1610706153;
 
-TEST_F(EntryTime, MachineTimestampsAreUtc)
-{
-    EXPECT_EQ(orv::ParseUtcTimestamp("20210115102233").GetTicks(), kReportTime);
-    EXPECT_EQ(orv::ParseUtcTimestamp("20210115102233.123").GetTicks(), kReportTime);
-    for (const char* bad : {"2021011510223", "20210115102233.", "20211315102233", "20210230102233",
-                            "2021011510223x", "", "20210115102233 "})
-        EXPECT_FALSE(orv::ParseUtcTimestamp(bad).IsValid()) << bad;
-}
-
 TEST_F(EntryTime, EntriesGiveUtcOrLocalTimeByFamily)
 {
     orv::FTPDirEntry entry;

@@ -100,7 +100,7 @@ TEST(FtpReplyValuesTest, SizesAreDecimalByteCounts)
 }
 
 // The reply is UTC; the date must be that instant, shown in the local zone. The
-// toolkit keeps the zone it first saw, so the zone is set in a child process.
+// toolkit keeps the zone it first saw, so the zone is set in a fresh child process.
 void CheckMdtmTimesIn(const char* zone)
 {
     ::setenv("TZ", zone, 1);
@@ -132,6 +132,7 @@ void CheckMdtmTimesIn(const char* zone)
 
 TEST(FtpReplyValuesTest, ModificationTimesAreUtcShownInLocalTime)
 {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(CheckMdtmTimesIn("Asia/Kolkata"), ::testing::ExitedWithCode(0), "");
 }
 
