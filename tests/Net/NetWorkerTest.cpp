@@ -188,7 +188,8 @@ TEST_F(NetWorkerTest, AnUnknownCommandIsAnsweredAsUnknownWithoutReachingTheProto
 {
     // A code outside the commands, and a known code in a record without the file fields.
     auto* odd = new orv::NET_THREAD_FILE_COMMAND_PARAMS;
-    odd->code = static_cast<orv::NetCommand>(99);
+    // Within the values the enumeration can hold, past its last command.
+    odd->code = static_cast<orv::NetCommand>(30);
     auto* plain = new orv::NET_THREAD_COMMAND_PARAMS;
     plain->code = orv::NetCommandList;
     const struct
@@ -197,7 +198,7 @@ TEST_F(NetWorkerTest, AnUnknownCommandIsAnsweredAsUnknownWithoutReachingTheProto
         const char* operationId;
         int id;
         const char* code;
-    } cases[] = {{odd, "odd", orv::orvID_NET_PROTOCOL_STATUS, "99"},
+    } cases[] = {{odd, "odd", orv::orvID_NET_PROTOCOL_STATUS, "30"},
                  {plain, "plain", orv::orvID_NET_PROTOCOL_LIST, "17"}};
     for (const auto& c : cases) {
         c.command->handlerName = "H";
