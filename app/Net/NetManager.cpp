@@ -12,6 +12,9 @@
 #include "common/UuidText.h"
 #include "common/orvRegisteredThread.h"
 
+#include <chrono>
+#include <thread>
+
 namespace orv {
 
 namespace {
@@ -63,9 +66,23 @@ wxEND_EVENT_TABLE()
 NetManager::~NetManager()
 {
     m_relay->Detach();
-    Lock lock(m_mutex);
-    for (NetThread* worker : m_registry.TakeAll())
-        worker->Stop();
+    {
+        Lock lock(m_mutex);
+        for (NetThread* worker : m_registry.TakeAll())
+            worker->Stop();
+    }
+    WaitForWorkersToEnd();
+}
+
+void NetManager::WaitForWorkersToEnd() const
+{
+    // Each worker holds the relay until it is deleted. A stopped worker ends after its
+    // running request, which the stop aborted; the limit only guards against a request
+    // that ignores its abort. Waiting here lets the relay go on this thread, and no
+    // worker of the manager outlives the program that deletes it.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (m_relay.use_count() > 1 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void NetManager::SetAccountList(const AccountList& accounts)

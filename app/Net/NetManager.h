@@ -11,7 +11,8 @@
 // Calling order: SetAccountList; GetRegisteredThread (the worker id comes back), queue
 // commands on the worker, UnregisterThread when done; at the end ShutDown, then poll
 // IsShutdownComplete until every stopped worker has ended, then delete the manager.
-// Deleting it earlier is safe: the workers' later events are dropped.
+// Deleting it earlier is safe: it stops the workers and waits for them, and their
+// later events are dropped.
 //
 // Threads: the event handlers run on the user-interface thread; the other operations
 // may be called from any thread. Lock: m_mutex (recursive) guards the account list,
@@ -48,7 +49,8 @@ public:
     explicit NetManager(WorkerFactory factory);
     NetManager(const NetManager&) = delete;
     NetManager& operator=(const NetManager&) = delete;
-    // Stops the workers still recorded; their later events are dropped.
+    // Stops the workers still recorded and waits for every worker it made to end;
+    // their later events are dropped.
     ~NetManager() override;
 
     void SetAccountList(const AccountList& accounts);
@@ -91,6 +93,7 @@ private:
     void OnPasswordEvent(orvCommandEvent& event);
 
     NetThread* StartWorker(const wxString& accountId);
+    void WaitForWorkersToEnd() const;
     void RouteOwnAnswer(int id, const NetEventData& answer);
     void RouteAnswer(int id, const NetEventData& answer);
 

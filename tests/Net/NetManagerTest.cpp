@@ -273,7 +273,9 @@ TEST_F(NetManagerTest, AManagerDeletedWhileAWorkerRunsStopsItAndHearsNothingMore
     worker->ListStart("/", "", "", "k", "list", false, 0, -1, orv::NET_USER_DATA_DEFAULT);
     ASSERT_TRUE(control->WaitHolding());
     manager.reset();
-    ASSERT_TRUE(control->WaitDestroyed());
+    // Gone by the time the manager is: nothing of it runs on into the program's end.
+    std::lock_guard<std::mutex> guard(control->lock);
+    EXPECT_TRUE(control->destroyed);
     workers.clear();
     manager = std::make_unique<orv::NetManager>(orv::NetManager::WorkerFactory());
 }

@@ -36,6 +36,8 @@ protected:
             StopAndWait();
         }
         relay->Detach();
+        // The worker lets its relay go last of all; after that it touches nothing of ours.
+        ProcessEventsUntil([&] { return relay.use_count() == 1; });
     }
 
     // The worker is gone once this answers true.
