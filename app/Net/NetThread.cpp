@@ -33,7 +33,6 @@ NetThread::NetThread(std::unique_ptr<NetProtocol> protocol, std::shared_ptr<wxEv
     : orvRegisteredThread(handler.get(), -1, wxTHREAD_DETACHED), m_handler(std::move(handler)),
       m_protocol(std::move(protocol)), m_prompts(m_handler.get(), *m_protocol)
 {
-    Create();
 }
 
 NetThread::~NetThread()
@@ -102,6 +101,12 @@ void NetThread::RunDispatched(NET_THREAD_COMMAND_PARAMS* command)
     Lock lock(m_section);
     m_busy = false;
     m_longCommand = false;
+}
+
+void NetThread::SetExecutingLongCommand()
+{
+    Lock lock(m_section);
+    m_longCommand = true;
 }
 
 void NetThread::DestroyProtocol()

@@ -69,7 +69,7 @@ public:
 
 protected:
     ExitCode Entry() override;
-    void SetExecutingLongCommand() { m_longCommand = true; }
+    void SetExecutingLongCommand();
     // What the protocol object asks the person through.
     ProtocolPrompts& GetPrompts() { return m_prompts; }
 

@@ -3,6 +3,7 @@
 // function, or else left unanswered (the request is then freed, as a dropped event's).
 #pragma once
 
+#include "Net/LoggingEventData.h"
 #include "Net/NetEventData.h"
 #include "Net/NetEvents.h"
 #include "Net/NetPromptRequest.h"
@@ -22,6 +23,7 @@ struct RecordedEvent
     int id;
     std::shared_ptr<orv::NetEventData> data; // protocol events
     wxString threadId;                       // thread events
+    wxString text;                           // logging events: the line
 };
 
 class NetEventRecorder : public wxEvtHandler
@@ -32,6 +34,7 @@ public:
         Bind(orvEVT_NET_PROTOCOL_EVENT, &NetEventRecorder::OnProtocol, this);
         Bind(orvEVT_THREAD_EVENT, &NetEventRecorder::OnThread, this);
         Bind(orvEVT_NET_PASSWORD_EVENT, &NetEventRecorder::OnPrompt, this);
+        Bind(orvEVT_NET_LOGGING_EVENT, &NetEventRecorder::OnLogging, this);
     }
 
     std::function<void(orv::NetPromptRequest&)> answer;
@@ -79,7 +82,8 @@ private:
     void OnProtocol(orvCommandEvent& event)
     {
         std::unique_ptr<orv::NetEventData> data = orv::TakeClientObject<orv::NetEventData>(event);
-        events.push_back({event.GetEventType(), event.GetId(), std::move(data), wxString()});
+        events.push_back(
+            {event.GetEventType(), event.GetId(), std::move(data), wxString(), wxString()});
     }
 
     void OnThread(orvCommandEvent& event)
@@ -89,11 +93,19 @@ private:
             {event.GetEventType(), event.GetId(), nullptr, data ? data->m_sUUID : wxString()});
     }
 
+    void OnLogging(orvCommandEvent& event)
+    {
+        std::unique_ptr<orv::LoggingEventData> line =
+            orv::TakeClientObject<orv::LoggingEventData>(event);
+        events.push_back({event.GetEventType(), event.GetId(), nullptr, wxString(),
+                          line ? line->text : wxString()});
+    }
+
     void OnPrompt(orvCommandEvent& event)
     {
         std::unique_ptr<orv::NetPromptRequest> request =
             orv::TakeClientObject<orv::NetPromptRequest>(event);
-        events.push_back({event.GetEventType(), event.GetId(), nullptr, wxString()});
+        events.push_back({event.GetEventType(), event.GetId(), nullptr, wxString(), wxString()});
         if (request && answer)
             answer(*request);
         if (request && keepRequests)

@@ -220,6 +220,52 @@ TEST_F(NetManagerTest, TheManagersOwnDownloadReachesTheHostAsAFileOpenAndRelease
     ASSERT_TRUE(control->WaitDestroyed());
 }
 
+TEST_F(NetManagerTest, LogLinesReachTheHostsAndTheWindowOfTheirCommand)
+{
+    NetEventRecorder window, other, host;
+    manager->RegisterForEvents("W1", &window, {orv::orvID_NET_LOGGING_ALL});
+    manager->RegisterForEvents("W2", &other, {orv::orvID_NET_LOGGING_ALL});
+    manager->RegisterForEvents(&host, {orv::orvID_NET_LOGGING_HEADER_OUT});
+    const struct
+    {
+        const char* handlerName;
+        int kind;
+        const char* text;
+    } lines[] = {{"W1", orv::orvID_NET_LOGGING_HEADER_OUT, "USER me"},
+                 {"W1", orv::orvID_NET_LOGGING_HEADER_IN, "331 Password"},
+                 {"", orv::orvID_NET_LOGGING_HEADER_OUT, "QUIT"}};
+    for (const auto& line : lines)
+        orv::QueueCommandEvent(manager.get(), orvEVT_NET_LOGGING_EVENT, line.kind,
+                               new orv::LoggingEventData(line.text, line.kind, line.handlerName));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return host.events.size() == 2; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return window.events.size() == 2; }));
+    EXPECT_EQ("USER me", window.events[0].text);
+    EXPECT_EQ("331 Password", window.events[1].text);
+    EXPECT_EQ(orv::orvID_NET_LOGGING_HEADER_IN, window.events[1].id);
+    EXPECT_EQ("QUIT", host.events[1].text);
+    EXPECT_TRUE(other.events.empty());
+}
+
+TEST_F(NetManagerTest, ShutDownStopsEveryWorkerAndCompletesOnceTheyHaveEnded)
+{
+    wxString id1, id2;
+    orv::NetThread* w1 = Get("A", "k1", id1);
+    orv::NetThread* w2 = Get("A", "k2", id2);
+    ASSERT_TRUE(w1 && w2);
+    const auto c1 = ControlOf(w1), c2 = ControlOf(w2);
+    c1->hold = "StatusStart";
+    File(w1)->StatusStart("k1", "long");
+    ASSERT_TRUE(c1->WaitHolding());
+
+    EXPECT_TRUE(manager->ShutDown());
+    EXPECT_EQ(0, manager->GetActiveConnectionsForAccount("A"));
+    // Their exit events have not been handled yet.
+    EXPECT_FALSE(manager->IsShutdownComplete());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return manager->IsShutdownComplete(); }));
+    EXPECT_TRUE(c1->destroyed && c2->destroyed);
+    EXPECT_TRUE(manager->ShutDown());
+}
+
 class ScriptedAnswerer : public orv::NetPromptAnswerer
 {
 public:
