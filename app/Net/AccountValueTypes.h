@@ -1,10 +1,11 @@
 // The enumerations of an account's settings. Each is stored in the account file by
-// the text its value names (NetTextForms.h), so the numbers and texts are fixed.
+// the text its value names (EnumTextForms.h), so the numbers and texts are fixed. All
+// are plain ints underneath: a number read from elsewhere may lie outside the names.
 #pragma once
 
 namespace orv {
 
-enum AccountType
+enum AccountType : int
 {
     AccountTypeFTP = 0,
     AccountTypeFTPS = 1,
@@ -14,7 +15,7 @@ enum AccountType
     AccountTypeWebDAV = 5
 };
 
-enum ProtocolType
+enum ProtocolType : int
 {
     ProtocolTypeFTP = 0,
     ProtocolTypeFTPSControlOnly = 1,
@@ -27,7 +28,7 @@ enum ProtocolType
 };
 
 // The listing style of a server; it also decides how its paths split.
-enum ServerType
+enum ServerType : int
 {
     ServerTypeAuto = 0,
     ServerTypeAIX = 1,
@@ -47,7 +48,7 @@ enum ServerType
     ServerTypeMLSD = 15
 };
 
-enum TransferType
+enum TransferType : int
 {
     TransferTypeBinary = 0,
     TransferTypeASCII = 1
@@ -55,27 +56,27 @@ enum TransferType
 
 // Remote: the filter goes to the server with the listing command; local: a regular
 // expression over the names received.
-enum FilterType
+enum FilterType : int
 {
     FilterTypeRemote = 0,
     FilterTypeLocal = 1
 };
 
-enum KeyFormat
+enum KeyFormat : int
 {
     KeyFormatOpenSSH = 0,
     KeyFormatPutty = 1
 };
 
 // For client certificates, "public key" stands for the certificate.
-enum AuthenticationType
+enum AuthenticationType : int
 {
     AuthenticationTypePassword = 0,
     AuthenticationTypePublicKey = 1,
     AuthenticationTypePasswordPublicKey = 2
 };
 
-enum ProxyType
+enum ProxyType : int
 {
     ProxyTypeSOCKS4 = 0,
     ProxyTypeSOCKS4A = 1,

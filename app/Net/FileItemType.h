@@ -4,7 +4,7 @@
 
 namespace orv {
 
-enum FileItemType
+enum FileItemType : int
 {
     FileItemTypeAccount = 0,
     FileItemTypeUpDir = 1,
@@ -16,7 +16,7 @@ enum FileItemType
     FileItemTypeFile = 7
 };
 
-enum FileItemSortType
+enum FileItemSortType : int
 {
     FileItemSortNameAscending = 0,
     FileItemSortSizeAscending = 1,

@@ -4,7 +4,7 @@
 
 namespace orv {
 
-enum NetBitmapRole
+enum NetBitmapRole : int
 {
     NetBitmapHome = 0,
     NetBitmapParentFolder = 1,

@@ -5,7 +5,7 @@
 
 namespace orv {
 
-enum NetCommand
+enum NetCommand : int
 {
     NetCommandNone = 0,
     NetCommandCheckFeatures = 1,

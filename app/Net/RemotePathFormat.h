@@ -3,7 +3,7 @@
 
 namespace orv {
 
-enum RemotePathFormat
+enum RemotePathFormat : int
 {
     RemotePathFormatFTP = 0,        // "FTP::account|path"
     RemotePathFormatNetLibrary = 1, // "ORVNET::" with hexadecimal parts

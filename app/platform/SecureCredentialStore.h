@@ -3,6 +3,7 @@
 // log. Each secret is found by an owner id and a key.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,12 @@ public:
                            std::string& secret) = 0;
     // NotFound when there was nothing to remove.
     virtual Outcome Remove(const std::string& owner, const std::string& key) = 0;
+
+    // True on the first call only: the user is told once per store that it refused.
+    bool FirstRefusal() { return !m_refusalSeen.exchange(true); }
+
+private:
+    std::atomic<bool> m_refusalSeen{false};
 };
 
 // The Secret Service of the session's D-Bus (gnome-keyring, KWallet and the like),

@@ -2,6 +2,7 @@
 
 #include <wx/convauto.h>
 #include <wx/fileconf.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 
 namespace orv {
@@ -62,18 +63,38 @@ bool TextIsWellFormed(const std::string& bytes, const wxString& text)
     return true;
 }
 
-AccountSettings ReadGroup(wxFileConfig& config, const wxString& group)
+// False for an entry without key, which the toolkit reads but cannot write back.
+bool ReadGroup(wxFileConfig& config, const wxString& group, AccountSettings& settings)
 {
-    AccountSettings settings;
     config.SetPath("/" + group);
     wxString key;
     long cookie = 0;
-    for (bool more = config.GetFirstEntry(key, cookie); more;
-         more = config.GetNextEntry(key, cookie))
+    bool keyed = true;
+    for (bool more = config.GetFirstEntry(key, cookie); more && keyed;
+         more = config.GetNextEntry(key, cookie)) {
+        keyed = !key.empty();
         settings[key] = config.Read(key, wxString());
+    }
     config.SetPath("/");
-    return settings;
+    return keyed;
 }
+
+// The toolkit's reader warns about repeated keys and asserts on repeated groups; a
+// hand-edited file may hold both, and neither is the user's to see as a box, so its
+// complaints are silenced while it reads (it keeps the later value, and both groups'
+// entries).
+class QuietReading
+{
+public:
+    QuietReading() : m_assert(wxSetAssertHandler(nullptr)) {}
+    ~QuietReading() { wxSetAssertHandler(m_assert); }
+    QuietReading(const QuietReading&) = delete;
+    QuietReading& operator=(const QuietReading&) = delete;
+
+private:
+    wxLogNull m_noLog;
+    wxAssertHandler_t m_assert;
+};
 
 } // namespace
 
@@ -84,7 +105,8 @@ std::string AccountFileBytes(const AccountList::Accounts& accounts)
     config.SetExpandEnvVars(false);
     for (const auto& account : accounts)
         for (const auto& entry : account.second)
-            config.Write("/" + account.first + "/" + entry.first, entry.second);
+            if (!entry.first.empty()) // no entry line can hold it
+                config.Write("/" + account.first + "/" + entry.first, entry.second);
     wxMemoryOutputStream out;
     config.Save(out, wxConvUTF8);
     std::string bytes(out.GetLength(), '\0');
@@ -97,6 +119,7 @@ bool ReadAccountFileBytes(const std::string& bytes, AccountList::Accounts& accou
     wxConvAuto conversion;
     if (!TextIsWellFormed(bytes, wxString(bytes.data(), conversion, bytes.size())))
         return false;
+    QuietReading quiet;
     wxMemoryInputStream in(bytes.data(), bytes.size());
     wxFileConfig config(in, wxConvAuto());
     config.SetExpandEnvVars(false);
@@ -108,7 +131,8 @@ bool ReadAccountFileBytes(const std::string& bytes, AccountList::Accounts& accou
         groups.push_back(group);
     AccountList::Accounts read;
     for (const wxString& name : groups)
-        read[name] = ReadGroup(config, name);
+        if (!ReadGroup(config, name, read[name]))
+            return false;
     accounts.swap(read);
     return true;
 }

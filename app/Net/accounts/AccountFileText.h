@@ -10,12 +10,13 @@
 
 namespace orv {
 
-// Every account with every key of its map.
+// Every account with every key of its map; an account without keys leaves no group.
 std::string AccountFileBytes(const AccountList::Accounts& accounts);
 
 // False, accounts untouched, for a text the toolkit's reader would skip lines of (a
-// group header without its bracket, a line without "="): such a file is damaged, and
-// reading on would lose what those lines held.
+// group header without its bracket, a line without "=", a zero character) or that
+// holds an entry without key: such a file is damaged, and reading on would lose what
+// those lines held.
 bool ReadAccountFileBytes(const std::string& bytes, AccountList::Accounts& accounts);
 
 } // namespace orv

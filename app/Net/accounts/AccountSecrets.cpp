@@ -66,11 +66,8 @@ UnreadSecrets& Unread()
     return unread;
 }
 
-void TellOnceNotStored()
+void TellNotStored()
 {
-    static std::atomic<bool> told{false};
-    if (told.exchange(true))
-        return;
     zdxPromptService* prompts = GetPromptService();
     if (!prompts)
         return;
@@ -90,10 +87,24 @@ bool AccountSecrets::IsSecretKey(const wxString& key)
     return key == keyPassword || key == keyProxyPassword;
 }
 
-zdPlatform::SecureCredentialStore& AccountSecrets::DesktopStore()
+namespace {
+
+std::atomic<zdPlatform::SecureCredentialStore*> installedStore{nullptr};
+
+} // namespace
+
+zdPlatform::SecureCredentialStore& AccountSecrets::DefaultStore()
 {
-    static const auto store = zdPlatform::NewDesktopCredentialStore();
-    return *store;
+    if (zdPlatform::SecureCredentialStore* installed = installedStore)
+        return *installed;
+    static const auto desktop = zdPlatform::NewDesktopCredentialStore();
+    return *desktop;
+}
+
+zdPlatform::SecureCredentialStore*
+AccountSecrets::InstallDefaultStore(zdPlatform::SecureCredentialStore* store)
+{
+    return installedStore.exchange(store);
 }
 
 wxString AccountSecrets::Get(const wxString& id, const wxString& key)
@@ -116,8 +127,8 @@ bool AccountSecrets::Put(const wxString& id, const wxString& key, const wxString
         return true;
     }
     KeepForRun(id, key, secret);
-    if (!secret.empty())
-        TellOnceNotStored();
+    if (!secret.empty() && m_store.FirstRefusal())
+        TellNotStored();
     return false;
 }
 

@@ -28,8 +28,12 @@ public:
     // is not the user's to lose.
     void Drop(const wxString& id, const wxString& key);
 
-    // The process-wide desktop store the account files use.
-    static zdPlatform::SecureCredentialStore& DesktopStore();
+    // The store account files use unless given one: the desktop's, or one installed
+    // in its place (tests). Installing null puts the desktop's back; returns the one
+    // installed before (null for the desktop's).
+    static zdPlatform::SecureCredentialStore& DefaultStore();
+    static zdPlatform::SecureCredentialStore*
+    InstallDefaultStore(zdPlatform::SecureCredentialStore* store);
 
 private:
     zdPlatform::SecureCredentialStore& m_store;

@@ -44,7 +44,7 @@ bool MoveAside(const std::string& path, std::string& keptAs)
 
 AccountStoreConfig::AccountStoreConfig(const wxString& path, bool shared,
                                        zdPlatform::SecureCredentialStore* secrets)
-    : m_path(path), m_shared(shared), m_secrets(secrets ? *secrets : AccountSecrets::DesktopStore())
+    : m_path(path), m_shared(shared), m_secrets(secrets ? *secrets : AccountSecrets::DefaultStore())
 {
 }
 

@@ -43,9 +43,13 @@ TEST(AccountFileText, EnvironmentReferencesInTheFileStayLiteral)
 
 TEST(AccountFileText, DamagedTextsAreRefusedAndLeaveTheAccounts)
 {
-    const std::string damaged[] = {"[A]\nPort=21\n[B\nPort=22\n", "[A]\nno equals sign here\n",
+    const std::string damaged[] = {"[A]\nPort=21\n[B\nPort=22\n",
+                                   "[A]\nno equals sign here\n",
                                    "[A] trailing\nPort=1\n",
-                                   std::string("[A]\nPort=1\n\0Port=2\n", 20), "\x89PNG\r\n\x1a\n"};
+                                   std::string("[A]\nPort=1\n\0Port=2\n", 20),
+                                   "[A]\nPort=1\n = no key\n",
+                                   "[B]\n!\\  = x\n",
+                                   "\x89PNG\r\n\x1a\n"};
     for (const std::string& text : damaged) {
         AccountList::Accounts read = {{"kept", {}}};
         EXPECT_FALSE(ReadAccountFileBytes(text, read)) << text;

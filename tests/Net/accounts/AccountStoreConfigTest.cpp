@@ -5,6 +5,7 @@
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountStoreFactory.h"
 #include "common/HexString.h"
+#include "common/UuidText.h"
 #include "platform/FakeCredentialStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -18,23 +19,26 @@ namespace {
 
 using namespace orv;
 
-const char kId[] = "6A1C0B5E-2D47-4F3A-9B8E-0C11D2E3F405";
-
-AccountSettings ServerAccount()
-{
-    return AccountSettings{{keyAccountId, kId},
-                           {keyAccountName, "Build server"},
-                           {keyPassword, "pa$$|word"},
-                           {keyProxyPassword, "proxy secret"},
-                           {keyInitialDirectory, "$HOME/docs"}};
-}
-
 class AccountStoreConfigTest : public ::testing::Test
 {
 protected:
     void TearDown() override { ClearFTPCachedPassword(); }
 
     AccountStoreConfig Store() { return AccountStoreConfig(path.c_str(), false, &keyring); }
+
+    AccountSettings ServerAccount() const
+    {
+        return AccountSettings{{keyAccountId, id},
+                               {keyAccountName, "Build server"},
+                               {keyPassword, "pa$$|word"},
+                               {keyProxyPassword, "proxy secret"},
+                               {keyInitialDirectory, "$HOME/docs"}};
+    }
+
+    std::string Kept(const char* key) { return keyring.secrets[{id.utf8_string(), key}]; }
+
+    // Each test its own account: what the run remembers of one is kept by id.
+    const wxString id = GenerateUUID();
 
     TempDir dir;
     std::string path = dir.File("FTP Accounts/netaccounts");
@@ -53,12 +57,12 @@ TEST_F(AccountStoreConfigTest, PasswordsGoToTheKeyringAndNeverIntoTheFile)
     EXPECT_EQ(file.find("proxy secret"), std::string::npos);
     EXPECT_EQ(file.find("Password"), std::string::npos);
     EXPECT_NE(file.find("Initial\\ Directory=$HOME/docs"), std::string::npos);
-    EXPECT_EQ((keyring.secrets[{kId, "Password"}]), "pa$$|word");
-    EXPECT_EQ((keyring.secrets[{kId, "Proxy Password"}]), "proxy secret");
+    EXPECT_EQ(Kept("Password"), "pa$$|word");
+    EXPECT_EQ(Kept("Proxy Password"), "proxy secret");
 
     AccountList read;
     ASSERT_TRUE(Store().Load(read));
-    EXPECT_EQ(read.GetAccountData(kId), ServerAccount());
+    EXPECT_EQ(read.GetAccountData(id), ServerAccount());
     EXPECT_TRUE(read.ChangedIds().empty());
 }
 
@@ -76,7 +80,7 @@ TEST_F(AccountStoreConfigTest, ClearedPasswordsAndRemovedAccountsLeaveTheKeyring
 
     list.Insert(ServerAccount());
     ASSERT_TRUE(Store().Save(list));
-    list.Remove(kId);
+    list.Remove(id);
     ASSERT_TRUE(Store().Save(list));
     EXPECT_TRUE(keyring.secrets.empty());
 }
@@ -85,15 +89,15 @@ TEST_F(AccountStoreConfigTest, LegacyPasswordEntriesMoveIntoTheKeyringAndLeaveTh
 {
     ::mkdir(dir.File("FTP Accounts").c_str(), 0755);
     const std::string hex = ToHexString(wxString::FromUTF8("p\xc3\xa4ss")).utf8_string();
-    TempDir::WriteFile(path, std::string("[") + kId + "]\nAccount\\ Id=" + kId +
+    TempDir::WriteFile(path, "[" + id.utf8_string() + "]\nAccount\\ Id=" + id.utf8_string() +
                                  "\nPassword=" + hex + "\nProxy\\ Password=plain\n");
     AccountList list;
     ASSERT_TRUE(Store().Load(list));
-    EXPECT_EQ(list.GetAccountData(kId)[keyPassword], wxString::FromUTF8("p\xc3\xa4ss"));
-    EXPECT_EQ((keyring.secrets[{kId, "Password"}]), "p\xc3\xa4ss");
-    EXPECT_EQ((keyring.secrets[{kId, "Proxy Password"}]), "plain");
+    EXPECT_EQ(list.GetAccountData(id)[keyPassword], wxString::FromUTF8("p\xc3\xa4ss"));
+    EXPECT_EQ(Kept("Password"), "p\xc3\xa4ss");
+    EXPECT_EQ(Kept("Proxy Password"), "plain");
     // Marked changed, so that the manager's next save rewrites the file.
-    EXPECT_EQ(list.ChangedIds(), std::vector<wxString>{kId});
+    EXPECT_EQ(list.ChangedIds(), std::vector<wxString>{id});
 
     ASSERT_TRUE(Store().Save(list));
     const std::string file = TempDir::ReadFile(path);
@@ -163,8 +167,8 @@ TEST_F(AccountStoreConfigTest, WithoutAKeyringPasswordsAreKeptForTheRunAndTheUse
 
     AccountList read;
     ASSERT_TRUE(Store().Load(read));
-    EXPECT_EQ(read.GetAccountData(kId), ServerAccount());
-    EXPECT_EQ(GetFTPCachedPassword(kId), "pa$$|word");
+    EXPECT_EQ(read.GetAccountData(id), ServerAccount());
+    EXPECT_EQ(GetFTPCachedPassword(id), "pa$$|word");
 
     prompts.AnswerBox(zdxANSWER_OK);
     ASSERT_TRUE(prompts.RunPosted());
@@ -177,7 +181,7 @@ TEST_F(AccountStoreConfigTest, WithoutAKeyringPasswordsAreKeptForTheRunAndTheUse
     ClearFTPCachedPassword();
     AccountList nextRun;
     ASSERT_TRUE(Store().Load(nextRun));
-    EXPECT_EQ(nextRun.GetAccountData(kId).count(keyPassword), 0u);
+    EXPECT_EQ(nextRun.GetAccountData(id).count(keyPassword), 0u);
 }
 
 TEST_F(AccountStoreConfigTest, ASecretNotReadForWantOfAKeyringIsNotRemovedLater)
@@ -190,7 +194,7 @@ TEST_F(AccountStoreConfigTest, ASecretNotReadForWantOfAKeyringIsNotRemovedLater)
     ASSERT_TRUE(Store().Load(read));
     keyring.answering = true;
     ASSERT_TRUE(Store().Save(read));
-    EXPECT_EQ((keyring.secrets[{kId, "Password"}]), "pa$$|word");
+    EXPECT_EQ(Kept("Password"), "pa$$|word");
 }
 
 TEST(AccountStoreFactory, TheDescriptorNamesTheFileAndTheSharedMark)

@@ -1,0 +1,14 @@
+// The box in which the user types a password or a key passphrase that a remote
+// connection needs; the characters typed are hidden.
+#pragma once
+
+#include <wx/string.h>
+
+class wxWindow;
+
+namespace orv {
+
+// Modal, centred on parent. What was typed; empty when the user cancels.
+wxString PasswordOrPassphrasePrompt(wxWindow* parent, bool passphrase);
+
+} // namespace orv
