@@ -1,5 +1,7 @@
 #include "Net/protocols/NetProtocolCurl.h"
 
+#include "Net/ProtocolDefaults.h"
+
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
@@ -23,6 +25,12 @@ void NetProtocolCurl::SetConnectionSettings(const NetConnectionSettings& setting
 bool NetProtocolCurl::IsSftp() const
 {
     return Ftp().GetProtocol() == ProtocolTypeSFTP;
+}
+
+int NetProtocolCurl::ServerPort() const
+{
+    const int port = Ftp().GetPort();
+    return port > 0 ? port : wxAtoi(GetProtocolPort(Ftp().GetProtocol()));
 }
 
 bool NetProtocolCurl::CloseStart()

@@ -47,6 +47,16 @@ public:
     wxString GetErrorBuffer() override;
     bool CheckFeaturesStart() override;
 
+    bool FileDeleteStart(const wxString& path) override;
+    bool FolderDeleteStart(const wxString& name) override;
+    bool FolderCreateStart(const wxString& name) override;
+    bool RenameStart(const wxString& oldName, const wxString& newName) override;
+    // These three only make sure the connection stands.
+    bool FolderDownloadStart(const wxString& remoteFolder, wxString localFolder) override;
+    bool FolderUploadStart(const wxString& remoteFolder, wxString localFolder) override;
+    bool ChangePermissionsStart(const wxString& remotePath,
+                                const NET_PERMISSIONS& permissions) override;
+
     // FTP and FTPS only (SFTP answers false and sends nothing). notSupported
     // becomes true when the server does not know the command.
     bool GetSize(const wxString& path, std::int64_t& size, bool& notSupported);
@@ -62,7 +72,31 @@ public:
     int GetLastCurlCode() const { return lastCode_; }
 
 protected:
+    // The running operation's command code, none again on every way out.
+    class CommandScope
+    {
+    public:
+        CommandScope(NetProtocolCurl& protocol, NetCommand command);
+        ~CommandScope();
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        NetProtocolCurl& protocol_;
+    };
+
     bool IsSftp() const;
+    // How paths are joined: SFTP paths are POSIX whatever the account's server type.
+    ServerType PathRules() const;
+    wxString InCurrentFolder(const wxString& name) const;
+    std::string SftpArgument(const wxString& path) const;
+    // True, with the reason as the result, for a name no command may carry.
+    bool RefusedName(const wxString& name);
+    // Commands with a body-less request; the result text is success or libcurl's.
+    bool RunFileCommands(const std::vector<std::string>& commands, bool progressEvents,
+                         const wxString& success);
+    // The account's port, or the protocol's own when the account names none.
+    int ServerPort() const;
     // The quote commands run around one request with no body, on the current URL.
     CURLcode RunQuoteCommands(const std::vector<std::string>& commands);
     // One command with a path, on the current URL; notSupported as GetSize sets it.
@@ -127,6 +161,8 @@ private:
     ProtocolPrompts* prompts_ = nullptr;
     NetConnectionSettings connection_;
     wxString hostKeyRefusal_;
+    // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".
+    wxString homeFolder_;
 };
 
 } // namespace orv

@@ -103,10 +103,11 @@ void NetProtocolCurl::TakeReplyLine(const wxString& line)
         if (line.length() >= 4 && !folder.empty() && folder != "(nil)")
             remoteFolder_ = folder;
     } else if (capture_.size) {
-        if (line.length() >= 4)
+        // Our own query runs first; libcurl's own SIZE of the address's file may follow.
+        if (line.length() >= 4 && sizeReply_.empty())
             sizeReply_ = ReplyValue(line);
     } else if (capture_.mdtm) {
-        if (line.length() >= 4)
+        if (line.length() >= 4 && dateReply_.empty())
             dateReply_ = ReplyValue(line);
     } else if (capture_.feat)
         featReply_ += line;
@@ -187,7 +188,7 @@ int NetProtocolCurl::HostKeyVerdict(const curl_khkey* found)
 {
     const std::string blob = FoundKeyBlob(found);
     const wxString host = Ftp().GetHostName();
-    const int port = Ftp().GetPort();
+    const int port = ServerPort();
     const wxString name = wxString::FromUTF8(KnownHosts::EntryName(Utf8Bytes(host), port));
     const wxString fingerprint = wxString::FromUTF8(SshSha256Fingerprint(blob));
     if (connection_.knownHostsFile.empty()) {

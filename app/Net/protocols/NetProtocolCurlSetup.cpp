@@ -112,7 +112,7 @@ void NetProtocolCurl::SetSessionOptions()
 
     const wxString start = StartFolder();
     remoteFolder_ = start;
-    url_ = BuildURL(account.GetHostName(), account.GetPort(), start, true);
+    url_ = BuildURL(account.GetHostName(), ServerPort(), start, true);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
 
     if (!IsSftp())
@@ -277,7 +277,7 @@ bool NetProtocolCurl::Probe(const Credentials& credentials)
         failure.curlCode = code;
         failure.detail = GetErrorBuffer();
         failure.host = Ftp().GetHostName();
-        failure.port = Ftp().GetPort();
+        failure.port = ServerPort();
         failure.timeoutSeconds = connection_.connectTimeoutSeconds;
         failure.sftp = IsSftp();
         failure.hostKeyRefusal = hostKeyRefusal_;
@@ -288,6 +288,9 @@ bool NetProtocolCurl::Probe(const Credentials& credentials)
     }
     PostSetupEvent(true);
     const wxString start = StartFolder();
+    // SFTP's "pwd" names the address's folder, which is the home folder for "/~/".
+    if (IsSftp() && start == "/~/")
+        homeFolder_ = remoteFolder_;
     if (!start.empty())
         remoteFolder_ = start;
     return true;
