@@ -87,6 +87,9 @@ CURLcode NetProtocolCurl::RunQuoteCommands(const std::vector<std::string>& comma
         list = curl_->slist_append(list, command.c_str());
     SetOption(CURLOPT_NOBODY, 1L);
     SetOption(CURLOPT_QUOTE, list);
+    // Replies before the first command of this request (a new connection's
+    // greeting) answer nothing asked.
+    capture_ = ReplyCapture();
     const CURLcode code = curl_->easy_perform(handle_);
     lastCode_ = code;
     curl_->slist_free_all(list);

@@ -104,10 +104,10 @@ void NetProtocolCurl::TakeReplyLine(const wxString& line)
             remoteFolder_ = folder;
     } else if (capture_.size) {
         // Our own query runs first; libcurl's own SIZE of the address's file may follow.
-        if (line.length() >= 4 && sizeReply_.empty())
+        if (line.StartsWith("213 ") && sizeReply_.empty())
             sizeReply_ = ReplyValue(line);
     } else if (capture_.mdtm) {
-        if (line.length() >= 4 && dateReply_.empty())
+        if (line.StartsWith("213 ") && dateReply_.empty())
             dateReply_ = ReplyValue(line);
     } else if (capture_.feat)
         featReply_ += line;

@@ -120,7 +120,7 @@ TEST_F(ProtocolSession, SizeAnswersTheFileAskedForAndNoOther)
         std::int64_t size = -1;
         bool unknown = false;
         const bool answered = protocol->GetSize(c.name, size, unknown);
-        EXPECT_EQ(answered, c.local != nullptr) << c.name;
+        EXPECT_EQ(answered, c.local != nullptr) << c.name << ": " << protocol->GetResultText();
         EXPECT_FALSE(unknown);
         if (c.local) {
             ASSERT_EQ(::stat(c.local->c_str(), &info), 0);

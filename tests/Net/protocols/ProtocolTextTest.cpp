@@ -18,8 +18,9 @@ TEST(ProtocolLogTest, SecretsNeverReachTheLog)
         const char* line;
         const char* logged;
     } cases[] = {
-        {"PASS s3cr\xC3\xA9t\r\n", "PASS XXXXXXXX"},
-        {"331 Please specify the PASSword.\r\n", "PASS XXXXXXXX"},
+        {"PASS s3cr\xC3\xA9t\r\n", "PASS XXXXXXXX\r\n"},
+        {"331 Please specify the PASSword.\n", "PASS XXXXXXXX\n"},
+        {"PASS s3cr3t", "PASS XXXXXXXX"},
         {"ACCT billing-7\r\n", "ACCT XXXXXXXX\r\n"},
         {"acct billing-7", "acct XXXXXXXX"},
         {"Proxy-Authorization: Basic dTpw\r\n", "Proxy-Authorization:XXXXXXXX\r\n"},
