@@ -16,6 +16,7 @@
 
 #include <wx/file.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/CurlLibrary.h"
 
 #include <curl/curl.h>
@@ -47,6 +48,17 @@ public:
     wxString GetErrorBuffer() override;
     bool CheckFeaturesStart() override;
 
+    // An empty localPath downloads into a new file of the temporary folder that
+    // keeps the remote name's extension.
+    // (Hides the base's three-text form, which keeps its answer false.)
+    bool FileDownloadStart(const wxString& remoteFolder, const wxString& name, wxString localPath,
+                           wxDateTime* fileDate) override;
+    // fileDate, when valid, becomes the local file's times.
+    virtual bool FileDownloadStart(const wxString& remotePath, wxString localPath,
+                                   wxDateTime* fileDate);
+    bool FileUploadStart(const wxString& remotePath, const wxString& localPath) override;
+    // An empty file of that name in the current remote folder.
+    bool FileCreateStart(const wxString& name) override;
     bool FileDeleteStart(const wxString& path) override;
     bool FolderDeleteStart(const wxString& name) override;
     bool FolderCreateStart(const wxString& name) override;
@@ -95,6 +107,15 @@ protected:
     // Commands with a body-less request; the result text is success or libcurl's.
     bool RunFileCommands(const std::vector<std::string>& commands, bool progressEvents,
                          const wxString& success);
+    // "pwd" before (SFTP) or "PWD" after (FTP) a transfer, refreshing the folder.
+    void SetFolderRefresh(curl_slist*& list);
+    void EndTransferOptions(curl_slist*& list);
+    // Whether an upload can go to a temporary name and be renamed into place.
+    bool StagesUploads() const;
+    std::vector<std::string> UploadCommitCommands(const wxString& sent, const wxString& target,
+                                                  bool staged) const;
+    // Removes what a failed upload left under its temporary name.
+    void DiscardStagedUpload(const wxString& sent);
     // The account's port, or the protocol's own when the account names none.
     int ServerPort() const;
     // The quote commands run around one request with no body, on the current URL.
@@ -117,6 +138,11 @@ protected:
     wxString logCarry_;
     wxString logText_;
     wxFile localFile_;
+    // The running download's destination, and the bytes written to it.
+    zdPlatform::ReplacementFile* download_ = nullptr;
+    curl_off_t downloaded_ = 0;
+    // Set while a failed transfer's leftovers are removed, which a stop must not prevent.
+    bool ignoreAbort_ = false;
     ProgressThrottle progress_;
 
 private:

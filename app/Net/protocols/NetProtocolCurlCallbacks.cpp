@@ -116,7 +116,7 @@ void NetProtocolCurl::TakeReplyLine(const wxString& line)
 int NetProtocolCurl::ProgressFunction(double downloadTotal, double downloadNow, double uploadTotal,
                                       double uploadNow)
 {
-    const int stop = IsAbortRequested() ? 1 : 0;
+    const int stop = IsAbortRequested() && !ignoreAbort_ ? 1 : 0;
     if (stop)
         MarkAborted();
     double amount = 0, total = 0;
@@ -150,8 +150,11 @@ size_t NetProtocolCurl::ReadFunction(char* buffer, size_t length)
 
 size_t NetProtocolCurl::WriteFunction(const char* data, size_t length)
 {
-    if (commandCode_ == NetCommandFileDownload)
-        return localFile_.Write(data, length);
+    if (commandCode_ != NetCommandFileDownload || !download_)
+        return length;
+    if (!download_->Write(data, length))
+        return 0;
+    downloaded_ += curl_off_t(length);
     return length;
 }
 
