@@ -105,6 +105,8 @@ void NetProtocolCurl::SetSessionOptions()
     SetOption(CURLOPT_DEBUGDATA, self);
     SetOption(CURLOPT_USERNAME, Utf8Bytes(account.GetUserName()).c_str());
 
+    // Bigger blocks than libcurl's 16 KiB: fewer calls per transferred byte.
+    SetOption(CURLOPT_BUFFERSIZE, 512L * 1024);
     // A server that never answers, or stops answering, ends the request.
     SetOption(CURLOPT_CONNECTTIMEOUT, connection_.connectTimeoutSeconds);
     SetOption(CURLOPT_LOW_SPEED_LIMIT, 1L);

@@ -14,6 +14,8 @@
 #include "platform/AtomicFile.h"
 
 #include <wx/filename.h>
+
+#include <unistd.h>
 #include <wx/intl.h>
 
 namespace orv {
@@ -108,8 +110,10 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, wxString loc
         code = CURLE_PARTIAL_FILE;
     lastCode_ = code;
     std::string error;
+    // Only a file that was there before is worth the wait for the disk.
+    const bool replacing = access(Native(localPath).c_str(), F_OK) == 0;
     if (code == CURLE_OK &&
-        !target.Commit(zdPlatform::ReplacementMode(Native(localPath)), &error)) {
+        !target.Commit(zdPlatform::ReplacementMode(Native(localPath)), &error, replacing)) {
         lastCode_ = CURLE_WRITE_ERROR;
         SetResultText(_("Unable to write local file: ") + localPath + " (" +
                       wxString::FromUTF8(error) + ")");
