@@ -57,6 +57,10 @@ public:
     virtual bool FileDownloadStart(const wxString& remotePath, wxString localPath,
                                    wxDateTime* fileDate);
     bool FileUploadStart(const wxString& remotePath, const wxString& localPath) override;
+    // Finds whether the link leads to a folder or a file, and downloads a file
+    // unless onlyCheck; the link's kind is GetLinkTypeFound().
+    bool LinkOpenStart(const wxString& remoteFolder, const wxString& linkName, wxString localPath,
+                       bool onlyCheck) override;
     // An empty file of that name in the current remote folder.
     bool FileCreateStart(const wxString& name) override;
     bool FileDeleteStart(const wxString& path) override;

@@ -218,6 +218,19 @@ void NetProtocolCurl::DiscardStagedUpload(const wxString& sent)
     SetResultText(text);
 }
 
+bool NetProtocolCurl::LinkOpenStart(const wxString& folder, const wxString& name,
+                                    wxString localPath, bool onlyCheck)
+{
+    if (!DoConnectionSetup(false))
+        return false;
+    linkType_ = GetLinkType(folder, name);
+    if (linkType_ != FileItemTypeLinkFile || onlyCheck)
+        return true;
+    // A link to a file is opened by downloading it: that download's answer is the
+    // answer, so a failed one is never reported as an opened link.
+    return FileDownloadStart(folder, name, localPath, nullptr);
+}
+
 bool NetProtocolCurl::FileCreateStart(const wxString& name)
 {
     if (!DoConnectionSetup(false))

@@ -7,6 +7,7 @@
 #include "support/ProgramOutput.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -169,6 +170,23 @@ TEST_P(ProtocolTransfer, ASizeQueryAfterADownloadAnswersTheFileAskedFor)
     ASSERT_TRUE(protocol->GetSize(area_ + "/small.bin", size, unknown))
         << protocol->GetResultText();
     EXPECT_EQ(size, 10);
+}
+
+TEST_P(ProtocolTransfer, OpeningALinkToAFileDownloadsItAndSaysWhenThatFailed)
+{
+    Served("target.txt", "the link's target\n");
+    ASSERT_EQ(::symlink("target.txt", (area_ + "/link").c_str()), 0);
+    ASSERT_EQ(::symlink("nowhere.txt", (area_ + "/dangling").c_str()), 0);
+    auto protocol = Protocol();
+    const std::string local = dir_.File("local/opened.txt");
+    ASSERT_TRUE(protocol->LinkOpenStart(area_, "link", local, false)) << protocol->GetResultText();
+    EXPECT_EQ(protocol->GetLinkTypeFound(), orv::FileItemTypeLinkFile);
+    EXPECT_EQ(TempDir::ReadFile(local), "the link's target\n");
+
+    EXPECT_TRUE(protocol->LinkOpenStart(area_, "dangling", dir_.File("local/checked"), true));
+    EXPECT_FALSE(TempDir::Exists(dir_.File("local/checked")));
+    EXPECT_FALSE(protocol->LinkOpenStart(area_, "dangling", dir_.File("local/failed"), false));
+    EXPECT_FALSE(TempDir::Exists(dir_.File("local/failed")));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, ProtocolTransfer,
