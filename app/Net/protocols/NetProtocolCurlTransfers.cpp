@@ -73,6 +73,12 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, wxString loc
     const CommandScope scope(*this, NetCommandFileDownload);
     if (!DoConnectionSetup(false))
         return false;
+    return DownloadTo(remotePath, localPath, date);
+}
+
+bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& localPath,
+                                 wxDateTime* date)
+{
     progress_.Reset();
     remotePath_ = remotePath;
     localPath_ = localPath;
