@@ -16,6 +16,8 @@
 #include <wx/filename.h>
 
 #include <unistd.h>
+
+#include <random>
 #include <wx/intl.h>
 
 namespace orv {
@@ -38,6 +40,14 @@ wxString TemporaryDownloadPath(const wxString& folder, const wxString& name)
         return path;
     wxRemoveFile(path);
     return path + "." + extension;
+}
+
+// A name of its own for each upload, so an earlier upload's server session still
+// winding down never writes into this one's file.
+wxString StagingName(const wxString& name)
+{
+    std::random_device random;
+    return wxString::Format(".%s.zdpart-%08x", name, unsigned(random()));
 }
 
 } // namespace
@@ -154,8 +164,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     }
     const bool staged = StagesUploads() && !name.empty();
     const wxString sent =
-        staged ? BuildPathFromParts(PathRules(), folder, "." + name + ".zdpart", false)
-               : remotePath;
+        staged ? BuildPathFromParts(PathRules(), folder, StagingName(name), false) : remotePath;
     url_ = BuildURL(Ftp().GetHostName(), ServerPort(), sent, false);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     SetOption(CURLOPT_UPLOAD, 1L);
