@@ -157,10 +157,13 @@ TEST_P(ProtocolTransfer, ADownloadWithoutADestinationKeepsTheNamesExtensionAndTa
 
 // After a download the handle's address is that file's; a size query of another
 // file must still answer the other file.
-TEST_P(ProtocolTransfer, ASizeQueryAfterADownloadAnswersTheFileAskedFor)
+// SIZE is an FTP command.
+class FtpTransfer : public ProtocolTransfer
 {
-    if (GetParam() != Login::Ftp)
-        GTEST_SKIP() << "SIZE is an FTP command";
+};
+
+TEST_P(FtpTransfer, ASizeQueryAfterADownloadAnswersTheFileAskedFor)
+{
     Served("large.bin", Contents(100000));
     Served("small.bin", Contents(10));
     auto protocol = Protocol();
@@ -191,5 +194,6 @@ TEST_P(ProtocolTransfer, OpeningALinkToAFileDownloadsItAndSaysWhenThatFailed)
 
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, ProtocolTransfer,
                          testing::Values(Login::Ftp, Login::FtpsData, Login::SftpPassword));
+INSTANTIATE_TEST_SUITE_P(Ftp, FtpTransfer, testing::Values(Login::Ftp));
 
 } // namespace
