@@ -15,6 +15,8 @@ struct NetConnectionSettings
     // OpenSSH-format known hosts of the program; empty keeps no key (and so
     // refuses every SFTP server without a stored fingerprint).
     wxString knownHostsFile;
+    // The library's temporary folder, for downloads that name no destination.
+    wxString temporaryFolder;
 };
 
 } // namespace orv

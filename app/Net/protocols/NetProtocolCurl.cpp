@@ -1,5 +1,7 @@
 #include "Net/protocols/NetProtocolCurl.h"
 
+#include "Net/ProtocolDefaults.h"
+
 #include <wx/intl.h>
 #include <wx/tokenzr.h>
 
@@ -23,6 +25,12 @@ void NetProtocolCurl::SetConnectionSettings(const NetConnectionSettings& setting
 bool NetProtocolCurl::IsSftp() const
 {
     return Ftp().GetProtocol() == ProtocolTypeSFTP;
+}
+
+int NetProtocolCurl::ServerPort() const
+{
+    const int port = Ftp().GetPort();
+    return port > 0 ? port : wxAtoi(GetProtocolPort(Ftp().GetProtocol()));
 }
 
 bool NetProtocolCurl::CloseStart()
@@ -79,6 +87,9 @@ CURLcode NetProtocolCurl::RunQuoteCommands(const std::vector<std::string>& comma
         list = curl_->slist_append(list, command.c_str());
     SetOption(CURLOPT_NOBODY, 1L);
     SetOption(CURLOPT_QUOTE, list);
+    // Replies before the first command of this request (a new connection's
+    // greeting) answer nothing asked.
+    capture_ = ReplyCapture();
     const CURLcode code = curl_->easy_perform(handle_);
     lastCode_ = code;
     curl_->slist_free_all(list);

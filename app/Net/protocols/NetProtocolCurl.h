@@ -16,6 +16,7 @@
 
 #include <wx/file.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/CurlLibrary.h"
 
 #include <curl/curl.h>
@@ -47,6 +48,40 @@ public:
     wxString GetErrorBuffer() override;
     bool CheckFeaturesStart() override;
 
+    // An empty localPath downloads into a new file of the temporary folder that
+    // keeps the remote name's extension.
+    // (Hides the base's three-text form, which keeps its answer false.)
+    bool FileDownloadStart(const wxString& remoteFolder, const wxString& name, wxString localPath,
+                           wxDateTime* fileDate) override;
+    // fileDate, when valid, becomes the local file's times.
+    virtual bool FileDownloadStart(const wxString& remotePath, wxString localPath,
+                                   wxDateTime* fileDate);
+    bool FileUploadStart(const wxString& remotePath, const wxString& localPath) override;
+    // Finds whether the link leads to a folder or a file, and downloads a file
+    // unless onlyCheck; the link's kind is GetLinkTypeFound().
+    bool LinkOpenStart(const wxString& remoteFolder, const wxString& linkName, wxString localPath,
+                       bool onlyCheck) override;
+    // An empty file of that name in the current remote folder.
+    bool FileCreateStart(const wxString& name) override;
+    // The checksum of one file by algorithm (1 CRC-32, 2 MD5, 4 SHA-1, 8 SHA-256):
+    // the server's own command where it has one, else a download digested here,
+    // whose progress events carry this command. Answers the algorithm, 0 on
+    // failure; the upper-case digits are GetReplyText().
+    using NetProtocolFileBased::FileRemoteCRCStart;
+    int FileRemoteCRCStart(const wxString& remoteFolder, const wxString& name, int mode,
+                           int algorithm) override;
+    virtual int FileRemoteCRCStart(const wxString& remotePath, int mode, int algorithm,
+                                   const wxString& name);
+    bool FileDeleteStart(const wxString& path) override;
+    bool FolderDeleteStart(const wxString& name) override;
+    bool FolderCreateStart(const wxString& name) override;
+    bool RenameStart(const wxString& oldName, const wxString& newName) override;
+    // These three only make sure the connection stands.
+    bool FolderDownloadStart(const wxString& remoteFolder, wxString localFolder) override;
+    bool FolderUploadStart(const wxString& remoteFolder, wxString localFolder) override;
+    bool ChangePermissionsStart(const wxString& remotePath,
+                                const NET_PERMISSIONS& permissions) override;
+
     // FTP and FTPS only (SFTP answers false and sends nothing). notSupported
     // becomes true when the server does not know the command.
     bool GetSize(const wxString& path, std::int64_t& size, bool& notSupported);
@@ -62,7 +97,46 @@ public:
     int GetLastCurlCode() const { return lastCode_; }
 
 protected:
+    // The running operation's command code, none again on every way out.
+    class CommandScope
+    {
+    public:
+        CommandScope(NetProtocolCurl& protocol, NetCommand command);
+        ~CommandScope();
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        NetProtocolCurl& protocol_;
+    };
+
     bool IsSftp() const;
+    // How paths are joined: SFTP paths are POSIX whatever the account's server type.
+    ServerType PathRules() const;
+    wxString InCurrentFolder(const wxString& name) const;
+    std::string SftpArgument(const wxString& path) const;
+    // True, with the reason as the result, for a name no command may carry.
+    bool RefusedName(const wxString& name);
+    // Commands with a body-less request; the result text is success or libcurl's.
+    bool RunFileCommands(const std::vector<std::string>& commands, bool progressEvents,
+                         const wxString& success);
+    // "pwd" before (SFTP) or "PWD" after (FTP) a transfer, refreshing the folder.
+    void SetFolderRefresh(curl_slist*& list);
+    void EndTransferOptions(curl_slist*& list);
+    // Whether an upload can go to a temporary name and be renamed into place.
+    bool StagesUploads() const;
+    std::vector<std::string> UploadCommitCommands(const wxString& sent, const wxString& target,
+                                                  bool staged) const;
+    // The download of the running command (set up already) into localPath.
+    bool DownloadTo(const wxString& remotePath, const wxString& localPath, wxDateTime* date);
+    // unsupported: the server knows no checksum command for the algorithm.
+    bool ServerChecksum(const wxString& remotePath, const wxString& name, int algorithm,
+                        bool& unsupported);
+    bool DownloadedChecksum(const wxString& remotePath, int algorithm);
+    // Removes what a failed upload left under its temporary name.
+    void DiscardStagedUpload(const wxString& sent);
+    // The account's port, or the protocol's own when the account names none.
+    int ServerPort() const;
     // The quote commands run around one request with no body, on the current URL.
     CURLcode RunQuoteCommands(const std::vector<std::string>& commands);
     // One command with a path, on the current URL; notSupported as GetSize sets it.
@@ -83,6 +157,11 @@ protected:
     wxString logCarry_;
     wxString logText_;
     wxFile localFile_;
+    // The running download's destination, and the bytes written to it.
+    zdPlatform::ReplacementFile* download_ = nullptr;
+    curl_off_t downloaded_ = 0;
+    // Set while a failed transfer's leftovers are removed, which a stop must not prevent.
+    bool ignoreAbort_ = false;
     ProgressThrottle progress_;
 
 private:
@@ -127,6 +206,8 @@ private:
     ProtocolPrompts* prompts_ = nullptr;
     NetConnectionSettings connection_;
     wxString hostKeyRefusal_;
+    // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".
+    wxString homeFolder_;
 };
 
 } // namespace orv

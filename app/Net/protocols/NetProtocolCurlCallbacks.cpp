@@ -103,10 +103,11 @@ void NetProtocolCurl::TakeReplyLine(const wxString& line)
         if (line.length() >= 4 && !folder.empty() && folder != "(nil)")
             remoteFolder_ = folder;
     } else if (capture_.size) {
-        if (line.length() >= 4)
+        // Our own query runs first; libcurl's own SIZE of the address's file may follow.
+        if (line.StartsWith("213 ") && sizeReply_.empty())
             sizeReply_ = ReplyValue(line);
     } else if (capture_.mdtm) {
-        if (line.length() >= 4)
+        if (line.StartsWith("213 ") && dateReply_.empty())
             dateReply_ = ReplyValue(line);
     } else if (capture_.feat)
         featReply_ += line;
@@ -115,7 +116,7 @@ void NetProtocolCurl::TakeReplyLine(const wxString& line)
 int NetProtocolCurl::ProgressFunction(double downloadTotal, double downloadNow, double uploadTotal,
                                       double uploadNow)
 {
-    const int stop = IsAbortRequested() ? 1 : 0;
+    const int stop = IsAbortRequested() && !ignoreAbort_ ? 1 : 0;
     if (stop)
         MarkAborted();
     double amount = 0, total = 0;
@@ -149,8 +150,12 @@ size_t NetProtocolCurl::ReadFunction(char* buffer, size_t length)
 
 size_t NetProtocolCurl::WriteFunction(const char* data, size_t length)
 {
-    if (commandCode_ == NetCommandFileDownload)
-        return localFile_.Write(data, length);
+    if (!download_ ||
+        (commandCode_ != NetCommandFileDownload && commandCode_ != NetCommandFileRemoteCRC))
+        return length;
+    if (!download_->Write(data, length))
+        return 0;
+    downloaded_ += curl_off_t(length);
     return length;
 }
 
@@ -187,7 +192,7 @@ int NetProtocolCurl::HostKeyVerdict(const curl_khkey* found)
 {
     const std::string blob = FoundKeyBlob(found);
     const wxString host = Ftp().GetHostName();
-    const int port = Ftp().GetPort();
+    const int port = ServerPort();
     const wxString name = wxString::FromUTF8(KnownHosts::EntryName(Utf8Bytes(host), port));
     const wxString fingerprint = wxString::FromUTF8(SshSha256Fingerprint(blob));
     if (connection_.knownHostsFile.empty()) {

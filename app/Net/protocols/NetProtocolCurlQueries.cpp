@@ -1,25 +1,12 @@
 // The size, date and link queries that complete what a listing tells.
 #include "Net/protocols/FtpReplyValues.h"
 #include "Net/protocols/NetProtocolCurl.h"
+#include "Net/protocols/QuoteArguments.h"
 #include "Net/protocols/Utf8Text.h"
 
 #include <wx/intl.h>
 
 namespace orv {
-namespace {
-
-// A path becomes part of one command line: a line break or a zero byte in it
-// would end the command there and send the rest as another.
-bool FitsOneCommand(const wxString& path)
-{
-    for (const wxUniChar c : path) {
-        if (c == '\r' || c == '\n' || c == 0)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 bool NetProtocolCurl::RunQuery(const char* word, const wxString& path, bool& notSupported)
 {

@@ -27,6 +27,7 @@ NetConnectionSettings ProgramConnectionSettings()
     const wxString folder = zdConfig::ConfigPath(true);
     if (!folder.empty())
         settings.knownHostsFile = folder + "known_hosts";
+    settings.temporaryFolder = zdConfig::TempPath(false);
     return settings;
 }
 

@@ -10,15 +10,18 @@ const char* const kPasswordMask = "PASS XXXXXXXX";
 // The words after which the rest of a line is a secret, upper case.
 const char* const kSecretWords[] = {"ACCT ", "AUTHORIZATION:", "PROXY-AUTHORIZATION:"};
 
+wxString LineEnd(const wxString& text)
+{
+    const size_t last = text.find_last_not_of("\r\n");
+    return last == wxString::npos ? text : text.Mid(last + 1);
+}
+
 wxString MaskedLine(const wxString& line)
 {
     const wxString upper = line.Upper();
     for (const char* word : kSecretWords) {
-        if (upper.StartsWith(word)) {
-            wxString end = line;
-            end.erase(0, end.find_last_not_of("\r\n") + 1);
-            return line.Left(wxStrlen(word)) + "XXXXXXXX" + end;
-        }
+        if (upper.StartsWith(word))
+            return line.Left(wxStrlen(word)) + "XXXXXXXX" + LineEnd(line);
     }
     return line;
 }
@@ -36,7 +39,7 @@ wxString DecodeServerText(const char* data, std::size_t length)
 wxString MaskedLogText(const wxString& text)
 {
     if (text.Contains("PASS"))
-        return kPasswordMask;
+        return kPasswordMask + LineEnd(text);
     wxString masked;
     wxStringTokenizer lines(text, "\n", wxTOKEN_RET_DELIMS);
     while (lines.HasMoreTokens())

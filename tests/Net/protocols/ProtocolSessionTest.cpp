@@ -68,6 +68,9 @@ TEST_F(ProtocolSession, TheLogShowsTheDialogueButNeverTheSecretsOrFileData)
         std::int64_t size = 0;
         bool unknown = false;
         protocol->GetSize("secret-contents.txt", size, unknown);
+        EXPECT_TRUE(protocol->FileDownloadStart(sites_->ftp.Root() + "/secret-contents.txt",
+                                                dir_.File("downloaded"), nullptr))
+            << protocol->GetResultText();
         const wxString log = events_.Log();
         EXPECT_FALSE(log.Contains(sites_->account.Password())) << log;
         EXPECT_FALSE(log.Contains("proxy-secret-4411"));
@@ -120,7 +123,7 @@ TEST_F(ProtocolSession, SizeAnswersTheFileAskedForAndNoOther)
         std::int64_t size = -1;
         bool unknown = false;
         const bool answered = protocol->GetSize(c.name, size, unknown);
-        EXPECT_EQ(answered, c.local != nullptr) << c.name;
+        EXPECT_EQ(answered, c.local != nullptr) << c.name << ": " << protocol->GetResultText();
         EXPECT_FALSE(unknown);
         if (c.local) {
             ASSERT_EQ(::stat(c.local->c_str(), &info), 0);
@@ -214,8 +217,9 @@ TEST(ProtocolFactoryTest, TheAccountTypePicksTheProtocol)
     for (const auto& c : cases) {
         const auto protocol = orv::ProtocolFactory({{"Account Type", c.type}}, nullptr);
         EXPECT_EQ(protocol != nullptr, c.made) << c.type;
-        if (protocol)
+        if (protocol) {
             EXPECT_EQ(protocol->BuildURL("h", 1, "/", true).StartsWith("sftp://"), c.sftp);
+        }
     }
 }
 

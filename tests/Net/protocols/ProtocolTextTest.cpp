@@ -18,8 +18,9 @@ TEST(ProtocolLogTest, SecretsNeverReachTheLog)
         const char* line;
         const char* logged;
     } cases[] = {
-        {"PASS s3cr\xC3\xA9t\r\n", "PASS XXXXXXXX"},
-        {"331 Please specify the PASSword.\r\n", "PASS XXXXXXXX"},
+        {"PASS s3cr\xC3\xA9t\r\n", "PASS XXXXXXXX\r\n"},
+        {"331 Please specify the PASSword.\n", "PASS XXXXXXXX\n"},
+        {"PASS s3cr3t", "PASS XXXXXXXX"},
         {"ACCT billing-7\r\n", "ACCT XXXXXXXX\r\n"},
         {"acct billing-7", "acct XXXXXXXX"},
         {"Proxy-Authorization: Basic dTpw\r\n", "Proxy-Authorization:XXXXXXXX\r\n"},
@@ -59,6 +60,7 @@ TEST(ReplyCaptureTest, RepliesAreReadAsTheAnswerToTheLastCommand)
     };
     EXPECT_EQ(flags("PWD\r\n"), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(flags("XSHA256 \"a\"\r\n"), (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(flags("HASH \"a\"\r\n"), (std::vector<bool>{false, true, false, false, false}));
     EXPECT_EQ(flags("SIZE /a\r\n"), (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(flags("MDTM /a\r\n"), (std::vector<bool>{false, false, false, true, false}));
     EXPECT_EQ(flags("FEAT\r\n"), (std::vector<bool>{false, false, false, false, true}));
