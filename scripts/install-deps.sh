@@ -32,6 +32,8 @@ packages+=(tesseract-ocr tesseract-ocr-eng xclip)
 # on a private session bus; the program keeps its passwords through libsecret.
 packages+=(vsftpd openssh-server openssh-client curl gnome-keyring dbus libsecret-1-dev
            libsecret-tools)
+# An FTP server of the tests' own for the checksum commands and other systems' listings.
+packages+=(python3-pyftpdlib)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 

@@ -5,14 +5,11 @@
 namespace {
 
 constexpr const char* kRemote = "remote files";
-constexpr const char* kHelpPages = "online help and forum pages";
 
 // In id order, with each command's label. A row that waits in folder sessions only is
 // a command the text and binary sessions carry out themselves.
 const std::vector<zdxPendingCommand> kPending = {
-    {30152, kHelpPages, false}, // User Forums/Support
-    {30192, kHelpPages, false}, // Online Help
-    {30777, kRemote, false},    // Browse...
+    {30777, kRemote, false}, // Browse...
 };
 
 bool IsFolderMode(int mode)

@@ -805,6 +805,9 @@ void ZandolinXFrame::BindCommandRows()
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
         {30197, 30197, &ZandolinXFrame::OnNewSessionPopupCommand},
         {30286, 30286, &ZandolinXFrame::OnChooseManageThemes},
+        {30151, 30151, &ZandolinXFrame::OnIndex},
+        {30152, 30152, &ZandolinXFrame::OnUserForumsSupport},
+        {30192, 30192, &ZandolinXFrame::OnOnlineHelp},
         {30001, 30823, &ZandolinXFrame::OnMenuCommand},
     };
     // Bound handlers run last-bound first, so the wildcard row is bound first.

@@ -242,6 +242,11 @@ private:
     void CheckActiveSessionFiles();
     void OnMenuCommand(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
+    // The help book's first page, and the product's online help and forum pages.
+    void OnIndex(wxCommandEvent& event);
+    void OnOnlineHelp(wxCommandEvent& event);
+    void OnUserForumsSupport(wxCommandEvent& event);
+    void DisplayHelpTopic();
     void OnNewSessionCommand(wxCommandEvent& event);
     void OnNewSessionPopupCommand(wxCommandEvent& event);
     void OnTextSessionCommand(wxCommandEvent& event);

@@ -141,11 +141,6 @@ void zdxFramePreferences::OpenActiveSessionProperties()
         SessionTree().OpenSessionPropertiesDialog(*page, true);
 }
 
-void zdxFramePreferences::DisplayHelpTopic()
-{
-    ZDxMessageBox(_("Help is not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
-}
-
 zdxSessionDefaultsTarget* zdxFramePreferences::ActiveCompareWindow()
 {
     zdxSessionPage* page = m_frame.ActiveSessionPage();

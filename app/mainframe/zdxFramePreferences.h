@@ -29,7 +29,6 @@ public:
     void LoadViewMenu() override;
     void CustomizeMenus() override;
     void OpenActiveSessionProperties() override;
-    void DisplayHelpTopic() override;
 
     // zdxOpenSessions
     zdxSessionDefaultsTarget* ActiveCompareWindow() override;

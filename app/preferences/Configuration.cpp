@@ -1,4 +1,5 @@
 #include "preferences/Configuration.h"
+#include "appgui/HelpBook.h"
 
 #include "dialogs/SessionDefaults.h"
 #include "dialogs/ToolBarConfig.h"
@@ -778,7 +779,7 @@ void Configuration::OnCloseWindow(wxCloseEvent& event)
 void Configuration::OnHelp(wxCommandEvent& event)
 {
     event.Skip(false);
-    m_host.DisplayHelpTopic();
+    HelpBook::Show(this, "Preferences.html");
 }
 
 void Configuration::StoreRememberedPages()

@@ -29,5 +29,4 @@ public:
     virtual void LoadViewMenu() = 0;
     virtual void CustomizeMenus() = 0;
     virtual void OpenActiveSessionProperties() = 0;
-    virtual void DisplayHelpTopic() = 0;
 };

@@ -38,20 +38,6 @@ const Page kPages[] = {
     {"Find Duplicates", 1086, "Date Created"},
 };
 
-// Text of a light window's rectangle, dark on light as it is shown.
-std::string DialogText(DesktopProgram& desktop, int x, int y, int width, int height, int psm)
-{
-    const std::string shot = desktop.Home() + "/dialog screen.png";
-    const std::string png = desktop.Home() + "/dialog text.png";
-    if (!desktop.Shot(shot))
-        return std::string();
-    const std::string area = std::to_string(width) + "x" + std::to_string(height) + "+" +
-                             std::to_string(x) + "+" + std::to_string(y);
-    desktop.Tool({"convert", shot, "-crop", area, "+repage", "-resize", "300%", "-colorspace",
-                  "Gray", "-bordercolor", "white", "-border", "20", png});
-    return desktop.Tool({"tesseract", png, "stdout", "--psm", std::to_string(psm)});
-}
-
 // Tesseract reads a lower-case l in this font as i, I, 1 or |: one letter for all.
 std::string Letters(std::string text)
 {

@@ -55,3 +55,17 @@ inline std::string LineWith(const std::string& text, const std::string& word)
     const size_t begin = start == std::string::npos ? 0 : start + 1;
     return text.substr(begin, text.find('\n', at) - begin);
 }
+
+// Text of a light window's rectangle, dark on light as it is shown.
+inline std::string DialogText(DesktopProgram& desktop, int x, int y, int width, int height, int psm)
+{
+    const std::string shot = desktop.Home() + "/dialog screen.png";
+    const std::string png = desktop.Home() + "/dialog text.png";
+    if (!desktop.Shot(shot))
+        return std::string();
+    const std::string area = std::to_string(width) + "x" + std::to_string(height) + "+" +
+                             std::to_string(x) + "+" + std::to_string(y);
+    desktop.Tool({"convert", shot, "-crop", area, "+repage", "-resize", "300%", "-colorspace",
+                  "Gray", "-bordercolor", "white", "-border", "20", png});
+    return desktop.Tool({"tesseract", png, "stdout", "--psm", std::to_string(psm)});
+}

@@ -13,8 +13,8 @@ namespace {
 TEST(PendingCommands, EachIsACommandWaitingForAPartStillToCome)
 {
     const std::set<std::string> parts = {
-        "folders",    "synchronisation", "reports and printing",       "find duplicates",
-        "side panes", "remote files",    "online help and forum pages"};
+        "folders",         "synchronisation", "reports and printing",
+        "find duplicates", "side panes",      "remote files"};
     int previous = 0;
     for (const zdxPendingCommand& command : PendingCommands()) {
         SCOPED_TRACE(command.id);
@@ -48,11 +48,12 @@ TEST(PendingCommands, CommandsOfBuiltPartsAndIdsWithoutAHandlerWaitForNothing)
                                    {30111, 1},
                                    {30169, 2},
                                    {30108, 7},
-                                   {30182, 1}})
+                                   {30182, 1},
+                                   {30152, 3},
+                                   {30192, 1}})
         EXPECT_EQ(FindPendingCommand(id, mode), nullptr) << id << " in mode " << mode;
     ASSERT_NE(FindPendingCommand(30777, 1), nullptr);
     EXPECT_STREQ(FindPendingCommand(30777, 1)->waitsFor, "remote files");
-    EXPECT_STREQ(FindPendingCommand(30152, 3)->waitsFor, "online help and forum pages");
 }
 
 } // namespace

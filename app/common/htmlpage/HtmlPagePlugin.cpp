@@ -2,7 +2,10 @@
 // that view's library loads with the first page it shows rather than with the program.
 #include "common/HtmlPages.h"
 
+#include <wx/html/helpctrl.h>
+#include <wx/html/helpdlg.h>
 #include <wx/html/htmlwin.h>
+#include <wx/intl.h>
 
 namespace {
 
@@ -35,10 +38,35 @@ public:
     }
 };
 
+// The help dialog is named after the program; the toolkit's dialog keeps one title.
+class ProgramHelp final : public wxHtmlHelpController
+{
+public:
+    explicit ProgramHelp(wxWindow* parent)
+        : wxHtmlHelpController(wxHF_DEFAULT_STYLE | wxHF_DIALOG | wxHF_MODAL, parent)
+    {
+    }
+
+protected:
+    wxHtmlHelpDialog* CreateHelpDialog(wxHtmlHelpData* data) override
+    {
+        wxHtmlHelpDialog* dialog = wxHtmlHelpController::CreateHelpDialog(data);
+        dialog->SetTitle(_("Zandolin Help"));
+        return dialog;
+    }
+};
+
 } // namespace
 
 extern "C" __attribute__((visibility("default"))) WebPageEngine* zd_html_page_engine()
 {
     static ToolkitHtmlPages engine;
     return &engine;
+}
+
+extern "C" __attribute__((visibility("default"))) wxHelpControllerBase*
+zd_html_help_controller(wxWindow* parent)
+{
+    // Modal, so that it takes input over the modal dialogs it is asked from.
+    return new ProgramHelp(parent);
 }

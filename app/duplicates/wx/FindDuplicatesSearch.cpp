@@ -1,5 +1,6 @@
 // The search run of the Find Duplicates window: Start, pause, continue, Cancel Search,
 // Close, and the scan's reports as they arrive on the user-interface thread.
+#include "appgui/HelpBook.h"
 #include "duplicates/DuplicateGroupKeys.h"
 #include "duplicates/FDRemotePaths.h"
 #include "duplicates/FindDuplicatesHost.h"
@@ -99,7 +100,7 @@ void zdxFindDuplicatesDlg::OnBtnCloseClick(wxCommandEvent&)
 
 void zdxFindDuplicatesDlg::OnBtnHelpClick(wxCommandEvent&)
 {
-    ZDxMessageBox(_("Help is not available yet.").wc_str(), zdxBoxStyle::kOk);
+    HelpBook::Show(this, "FindDuplicates.html");
 }
 
 void zdxFindDuplicatesDlg::OnCloseByMain()

@@ -1,4 +1,5 @@
 #include "sessions/wx/zdxSessionProperties.h"
+#include "appgui/HelpBook.h"
 
 #include "Config/zdConfig.h"
 #include "dialogs/TextIgnoreOptions.h"
@@ -898,7 +899,7 @@ void zdxSessionProperties::OnIgnoreOptions(wxCommandEvent&)
 
 void zdxSessionProperties::OnHelp(wxCommandEvent&)
 {
-    ZDxMessageBox(_("Help is not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
+    HelpBook::Show(this, "SessionProperties.html");
 }
 
 void zdxSessionProperties::ApplyToWindow(bool compareNow)
