@@ -89,6 +89,13 @@ for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "bin
                        "places"):
     USES[_window_folder] = USES[_window_folder] + ["menus", "menus/wx"]
 
+# The second family of session windows; nothing uses it.
+USES["newsessions/model"] = MODELS
+USES["newsessions"] = MODELS + ["newsessions/model", "comparewindow", "comparewindow/model",
+                                "folderview/model",
+                                "appgui", "aui", "Generated", "Widgets", "dialogs", "ORVThemes/wx",
+                                "menus", "menus/wx"]
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".inc")
 

@@ -1,0 +1,3 @@
+#include "newsessions/BinaryCompareFrame.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(BinaryCompareFrame, PlaceholderControl);

@@ -1,0 +1,3 @@
+#include "newsessions/DividePane.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(DividePane, PlaceholderControl);

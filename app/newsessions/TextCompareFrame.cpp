@@ -1,0 +1,3 @@
+#include "newsessions/TextCompareFrame.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(TextCompareFrame, PlaceholderControl);
