@@ -3,6 +3,7 @@
 // bars, histories kept across a restart, and commands the mode leaves alone.
 #include "Config/SettingsSandbox.h"
 #include "ORVThemes/ThemeTestSupport.h"
+#include "SessionWindowInput.h"
 #include "TestDockingParent.h"
 #include "newsessions/BinaryCompareFrame.h"
 #include "newsessions/BinaryModeSessionFrame.h"
@@ -28,13 +29,9 @@
 
 namespace {
 
-void Settle()
-{
-    for (int pass = 0; pass < 3; ++pass) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-}
+using sessionInput::EnterPath;
+using sessionInput::Listed;
+using sessionInput::Settle;
 
 // The bar takes Return on its key-down, so no character event follows.
 void PressKey(addressbar& bar, int code)
@@ -44,28 +41,6 @@ void PressKey(addressbar& bar, int code)
     key.SetId(ID_ADDRESSBAR_COMBOBOX);
     key.SetEventObject(bar.GetCombobox());
     bar.GetCombobox()->GetEventHandler()->ProcessEvent(key);
-}
-
-// Types text into the bar's box and presses Return, as the user does.
-void EnterPath(addressbar& bar, const wxString& text)
-{
-    bar.GetCombobox()->SetValue(text);
-    PressKey(bar, WXK_RETURN);
-    Settle();
-}
-
-// The full path of each entry, whether the box lists it shortened or not.
-std::vector<wxString> Listed(const addressbar& bar)
-{
-    const ComboboxEx& box = *bar.GetCombobox();
-    std::vector<wxString> listed;
-    for (unsigned i = 0; i < box.GetCount(); ++i) {
-        const auto* full = box.HasClientObjectData()
-                               ? dynamic_cast<ComboboxItemData*>(box.GetClientObject(i))
-                               : nullptr;
-        listed.push_back(full ? full->m_fullPath : box.GetString(i));
-    }
-    return listed;
 }
 
 class ModeSessionFrameGuiTest : public ::testing::Test
