@@ -2,11 +2,8 @@
 // bars, Go buttons and panes for 2-way and 3-way, paths taken through its address bars,
 // histories kept across a restart, a real comparison shown in its folder tree, and the
 // commands it leaves alone.
-#include "Config/SettingsSandbox.h"
-#include "ORVThemes/ThemeTestSupport.h"
 #include "ORVThemes/wx/orvSashLayoutWindow.h"
-#include "SessionWindowInput.h"
-#include "TestDockingParent.h"
+#include "SessionWindowTest.h"
 #include "folders/FolderEngineFixture.h"
 #include "newsessions/addressbar.h"
 #include "newsessions/foldermode/CTreeCtrlEx.h"
@@ -16,8 +13,6 @@
 #include "newsessions/gobutton.h"
 #include "sessions/SessionFields.h"
 #include "support/AuiToolClick.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -43,7 +38,7 @@ void Collect(const CTreeCtrlEx& tree, const wxTreeItemId& parent, const wxString
     }
 }
 
-class FolderModeSessionFrameGuiTest : public ::testing::Test
+class FolderModeSessionFrameGuiTest : public SessionWindowTest
 {
 protected:
     void SetUp() override
@@ -57,25 +52,6 @@ protected:
         TempDir::WriteFile(files.File("plain.txt"), "text\n");
         TempDir::WriteFile(files.File("pack.zip"), "PK\x05\x06");
     }
-    void TearDown() override { parent->DestroyWithDocuments(); }
-
-    FolderModeSessionFrame* Make(int mode = 0)
-    {
-        auto* frame = new FolderModeSessionFrame;
-        if (mode)
-            frame->SessionSettings()->SetCompareMode(mode);
-        EXPECT_TRUE(frame->Create(parent, wxID_ANY, "folders"));
-        Settle();
-        return frame;
-    }
-
-    wxString At(const std::string& name) const { return wxString::FromUTF8(files.File(name)); }
-
-    SettingsSandbox sandbox;
-    themeTest::LibraryScope themes;
-    ScriptedPrompts prompts;
-    TempDir files;
-    TestDockingParent* parent = new TestDockingParent(sandbox.Settings());
 };
 
 TEST_F(FolderModeSessionFrameGuiTest, IsMadeDirectlyAndByClassNameAsAThreeWaySession)
@@ -101,7 +77,7 @@ TEST_F(FolderModeSessionFrameGuiTest, IsMadeDirectlyAndByClassNameAsAThreeWaySes
 
 TEST_F(FolderModeSessionFrameGuiTest, ShowsTheBarsPanesAndSyncAreaOfEachForm)
 {
-    FolderModeSessionFrame* frame = Make();
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>();
     foldermodemainpanel* panel = frame->GetMainPanel();
     // 3-way, then 2-way, then 3-way again with a new third pane, then 2-way again.
     const int modes[] = {2, 1, 2, 1};
@@ -137,7 +113,7 @@ TEST_F(FolderModeSessionFrameGuiTest, ShowsTheBarsPanesAndSyncAreaOfEachForm)
     panel->HideShowSyncControlsPanel();
     EXPECT_TRUE(panel->GetSyncPanel()->IsShown());
 
-    FolderModeSessionFrame* twoWay = Make(1);
+    FolderModeSessionFrame* twoWay = Make<FolderModeSessionFrame>(1);
     EXPECT_EQ(twoWay->GetMainPanel()->GetPane(3), nullptr);
     EXPECT_FALSE(twoWay->GetMainPanel()->GetAddressBar(3)->IsShown());
     EXPECT_TRUE(twoWay->GetMainPanel()->IsSyncControlsShown());
@@ -145,7 +121,7 @@ TEST_F(FolderModeSessionFrameGuiTest, ShowsTheBarsPanesAndSyncAreaOfEachForm)
 
 TEST_F(FolderModeSessionFrameGuiTest, TakesFoldersAndArchivesThroughItsBars)
 {
-    FolderModeSessionFrame* frame = Make();
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>();
     struct Case
     {
         wxString typed;
@@ -175,7 +151,7 @@ TEST_F(FolderModeSessionFrameGuiTest, TakesFoldersAndArchivesThroughItsBars)
 
 TEST_F(FolderModeSessionFrameGuiTest, ClosingPathsDisablesGoWithTheLastOne)
 {
-    FolderModeSessionFrame* frame = Make();
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>();
     foldermodemainpanel* panel = frame->GetMainPanel();
     EnterPath(*panel->GetAddressBar(1), At("left"));
     EnterPath(*panel->GetAddressBar(3), At("right"));
@@ -198,13 +174,13 @@ TEST_F(FolderModeSessionFrameGuiTest, FolderHistoriesComeBackAfterARestart)
         sandbox.Settings().m_historyDir1Paths.Add(path);
     sandbox.Settings().m_historyDir1PathsCount = 2;
     const std::vector<wxString> expected = {At("left"), At("right"), "<clear history>"};
-    FolderModeSessionFrame* first = Make();
+    FolderModeSessionFrame* first = Make<FolderModeSessionFrame>();
     EXPECT_EQ(Listed(*first->GetMainPanel()->GetAddressBar(1)), expected);
     first->ClearAddressBarHistory(1);
     EXPECT_TRUE(first->SessionSettings()->GetAddressBarHistoryList(1)->empty());
     first->Destroy();
     Settle();
-    FolderModeSessionFrame* second = Make();
+    FolderModeSessionFrame* second = Make<FolderModeSessionFrame>();
     EXPECT_EQ(Listed(*second->GetMainPanel()->GetAddressBar(1)), expected);
 }
 
@@ -212,7 +188,7 @@ TEST_F(FolderModeSessionFrameGuiTest, ItsFolderTreeShowsARealComparison)
 {
     FolderEngineFixture engine;
     engine.Run(files.File("left"), files.File("right"));
-    FolderModeSessionFrame* frame = Make(1);
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
     const std::pair<int, std::vector<wxString>> sides[] = {
         {1, {"sub", "sub/only-left.txt", "", "same.txt"}},
         {2, {"sub", "sub/", "only-right.txt", "same.txt"}},
@@ -235,7 +211,7 @@ TEST_F(FolderModeSessionFrameGuiTest, ItsFolderTreeShowsARealComparison)
 
 TEST_F(FolderModeSessionFrameGuiTest, CommandsItLeavesAloneOnlyReport)
 {
-    FolderModeSessionFrame* frame = Make();
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>();
     EnterPath(*frame->GetMainPanel()->GetAddressBar(1), At("left"));
     const CSessionSettings before = frame->GetSessionSettings();
     prompts.boxes.clear();
@@ -259,7 +235,7 @@ TEST_F(FolderModeSessionFrameGuiTest, CommandsItLeavesAloneOnlyReport)
 
 TEST_F(FolderModeSessionFrameGuiTest, CommandStatesFollowTheRecord)
 {
-    FolderModeSessionFrame* frame = Make(1);
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
     const auto state = [frame](int id) {
         wxUpdateUIEvent event(id);
         frame->UpdateDefaultCommand(event);
@@ -292,7 +268,7 @@ TEST_F(FolderModeSessionFrameGuiTest, CommandStatesFollowTheRecord)
 
 TEST_F(FolderModeSessionFrameGuiTest, MaximisingAPaneGivesItSevenTenths)
 {
-    FolderModeSessionFrame* frame = Make(1);
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
     foldermodemainpanel* panel = frame->GetMainPanel();
     const int width = panel->GetClientSize().x;
     frame->WindowMaximazeFirstPane();

@@ -1,10 +1,7 @@
 // The text and binary session windows in a docking parent: made directly and by class
 // name, their panes and bars for 2-way and 3-way, paths taken through their address
 // bars, histories kept across a restart, and commands the mode leaves alone.
-#include "Config/SettingsSandbox.h"
-#include "ORVThemes/ThemeTestSupport.h"
-#include "SessionWindowInput.h"
-#include "TestDockingParent.h"
+#include "SessionWindowTest.h"
 #include "newsessions/BinaryCompareFrame.h"
 #include "newsessions/BinaryModeSessionFrame.h"
 #include "newsessions/ComboboxEx.h"
@@ -18,8 +15,6 @@
 #include "newsessions/gobutton.h"
 #include "newsessions/textmodemainpanel.h"
 #include "support/AuiToolClick.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -31,19 +26,10 @@ namespace {
 
 using sessionInput::EnterPath;
 using sessionInput::Listed;
+using sessionInput::PressKey;
 using sessionInput::Settle;
 
-// The bar takes Return on its key-down, so no character event follows.
-void PressKey(addressbar& bar, int code)
-{
-    wxKeyEvent key(wxEVT_KEY_DOWN);
-    key.m_keyCode = code;
-    key.SetId(ID_ADDRESSBAR_COMBOBOX);
-    key.SetEventObject(bar.GetCombobox());
-    bar.GetCombobox()->GetEventHandler()->ProcessEvent(key);
-}
-
-class ModeSessionFrameGuiTest : public ::testing::Test
+class ModeSessionFrameGuiTest : public SessionWindowTest
 {
 protected:
     void SetUp() override
@@ -52,25 +38,6 @@ protected:
         TempDir::WriteFile(files.File("one.txt"), "one\n");
         TempDir::WriteFile(files.File("two.txt"), "two\n");
     }
-    void TearDown() override { parent->DestroyWithDocuments(); }
-
-    template <class Frame> Frame* Make(int mode = 0)
-    {
-        auto* frame = new Frame;
-        if (mode)
-            frame->SessionSettings()->SetCompareMode(mode);
-        EXPECT_TRUE(frame->Create(parent, wxID_ANY, "session"));
-        Settle();
-        return frame;
-    }
-
-    wxString At(const std::string& name) const { return wxString::FromUTF8(files.File(name)); }
-
-    SettingsSandbox sandbox;
-    themeTest::LibraryScope themes;
-    ScriptedPrompts prompts;
-    TempDir files;
-    TestDockingParent* parent = new TestDockingParent(sandbox.Settings());
 };
 
 TEST_F(ModeSessionFrameGuiTest, FramesAreMadeDirectlyAndByClassName)

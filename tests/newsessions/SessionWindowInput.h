@@ -19,16 +19,21 @@ inline void Settle()
     }
 }
 
-// Types text into the bar's box and presses Return; the bar takes Return on its
-// key-down, so no character event follows.
-inline void EnterPath(addressbar& bar, const wxString& text)
+// The bar takes Return on its key-down, so no character event follows.
+inline void PressKey(addressbar& bar, int code)
 {
-    bar.GetCombobox()->SetValue(text);
     wxKeyEvent key(wxEVT_KEY_DOWN);
-    key.m_keyCode = WXK_RETURN;
+    key.m_keyCode = code;
     key.SetId(ID_ADDRESSBAR_COMBOBOX);
     key.SetEventObject(bar.GetCombobox());
     bar.GetCombobox()->GetEventHandler()->ProcessEvent(key);
+}
+
+// Types text into the bar's box and presses Return, as the user does.
+inline void EnterPath(addressbar& bar, const wxString& text)
+{
+    bar.GetCombobox()->SetValue(text);
+    PressKey(bar, WXK_RETURN);
     Settle();
 }
 
