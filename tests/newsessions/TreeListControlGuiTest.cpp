@@ -9,6 +9,7 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/imaglist.h>
+#include <wx/textctrl.h>
 
 #include <chrono>
 #include <sys/stat.h>
@@ -46,6 +47,58 @@ TEST_F(TreeListControlGuiTest, RowsTallerThan255PixelsKeepTheirHeight)
         const wxTreeItemId row = tree->AppendItem(root, "row", 0, 0);
         wxTheApp->ProcessIdle();
         EXPECT_EQ(tree->GetLineHeightNew(row), c.row) << c.image;
+    }
+}
+
+int TextEditorsBelow(const wxWindow& window)
+{
+    int count = 0;
+    for (const wxWindow* child : window.GetChildren())
+        count += (dynamic_cast<const wxTextCtrl*>(child) ? 1 : 0) + TextEditorsBelow(*child);
+    return count;
+}
+
+// A search from a row wraps round once and ends; with a hidden root it starts at the
+// first top-level row, so that row's subtree is searched too.
+TEST_F(TreeListControlGuiTest, SearchesEndAndReachTheFirstSubtreeUnderAHiddenRoot)
+{
+    auto* tree = new zdTreeListControl(top, wxID_ANY, wxDefaultPosition, wxSize(500, 300),
+                                       wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
+    tree->AddColumn("Name", 200);
+    const wxTreeItemId root = tree->AddRoot("root");
+    const wxTreeItemId first = tree->AppendItem(root, "first", 0);
+    const wxTreeItemId inside = tree->AppendItem(first, "inside", 1);
+    const wxTreeItemId last = tree->AppendItem(root, "last", 1);
+    struct Case
+    {
+        wxTreeItemId from;
+        const char* text;
+        wxTreeItemId found;
+    } const cases[] = {
+        {wxTreeItemId(), "first", first}, {wxTreeItemId(), "inside", inside},
+        {last, "first", first},           {last, "missing", wxTreeItemId()},
+        {inside, "last", last},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tree->FindItem(c.from, c.text, 0), c.found) << c.text;
+}
+
+// Each label edit made a text box that nobody destroyed when the next edit began.
+TEST_F(TreeListControlGuiTest, ASecondLabelEditReplacesTheFirstEditor)
+{
+    auto* tree = new zdTreeListControl(top, wxID_ANY, wxDefaultPosition, wxSize(500, 300),
+                                       wxTR_DEFAULT_STYLE | wxTR_EDIT_LABELS);
+    tree->AddColumn("Name", 200, wxALIGN_LEFT, -1, true, true);
+    const wxTreeItemId root = tree->AddRoot("root");
+    const wxTreeItemId one = tree->AppendItem(root, "one", 1);
+    const wxTreeItemId two = tree->AppendItem(root, "two", 1);
+    tree->ExpandAll(root);
+    top->Show();
+    wxTheApp->ProcessIdle();
+    for (const wxTreeItemId& row : {one, two, one}) {
+        tree->EditLabel(row, 0);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(TextEditorsBelow(*tree), 1);
     }
 }
 
