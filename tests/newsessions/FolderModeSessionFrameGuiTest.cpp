@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/sashwin.h>
 
 #include <sys/stat.h>
 
@@ -280,6 +281,79 @@ TEST_F(FolderModeSessionFrameGuiTest, MaximisingAPaneGivesItSevenTenths)
     EXPECT_FALSE(panel->IsPaneMaximized(1));
     frame->WindowMaximazeThirdPane();
     EXPECT_TRUE(panel->IsPaneMaximized(3));
+}
+
+} // namespace
+
+namespace {
+
+wxSashEvent SashDrag(int id, int width, wxSashDragStatus status)
+{
+    wxSashEvent drag(id, wxSASH_RIGHT);
+    drag.SetDragRect(wxRect(0, 0, width, 100));
+    drag.SetDragStatus(status);
+    return drag;
+}
+
+TEST_F(FolderModeSessionFrameGuiTest, DraggingASashSharesThePanelBetweenThePanes)
+{
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>(1);
+    foldermodemainpanel* panel = frame->GetMainPanel();
+    const int width = panel->GetSize().x;
+    wxSashEvent out = SashDrag(10010, 50, wxSASH_STATUS_OUT_OF_RANGE);
+    panel->GetEventHandler()->ProcessEvent(out);
+    EXPECT_NE(panel->GetSash(1)->GetMinSize().x, 50);
+    wxSashEvent drag = SashDrag(10010, 400, wxSASH_STATUS_OK);
+    panel->GetEventHandler()->ProcessEvent(drag);
+    EXPECT_EQ(panel->GetSash(1)->GetMinSize().x, 400);
+    EXPECT_EQ(panel->GetSash(2)->GetMinSize().x, width - 400);
+    // Pane 2's edge keeps pane 1 as it is.
+    const int first = panel->GetSash(1)->GetSize().x;
+    wxSashEvent second = SashDrag(10012, 300, wxSASH_STATUS_OK);
+    panel->GetEventHandler()->ProcessEvent(second);
+    EXPECT_EQ(panel->GetSash(2)->GetMinSize().x, 300);
+    EXPECT_EQ(panel->GetSash(1)->GetMinSize().x, first);
+}
+
+TEST_F(FolderModeSessionFrameGuiTest, ASetPathRequestShowsItsTextAndTabMovesAlongTheBars)
+{
+    FolderModeSessionFrame* frame = Make<FolderModeSessionFrame>();
+    foldermodemainpanel* panel = frame->GetMainPanel();
+    stORVSendMessageParams request;
+    request.m_str[0] = "a path request";
+    prompts.AnswerBox(zdxANSWER_OK);
+    panel->SetPathToChild(request);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text, "a path request");
+    EXPECT_EQ(prompts.boxes[0].title, kToolkitCaption);
+
+    frame->GetMDIParentFrame()->Raise();
+    struct Case
+    {
+        int mode;
+        bool fromGo;
+        int number;
+        wxWindow* focused;
+    } const cases[] = {
+        {2, false, 1, panel->GetAddressBar(2)->GetCombobox()},
+        {2, false, 2, panel->GetAddressBar(3)->GetCombobox()},
+        {2, false, 3, panel->GetGoButton(1)},
+        {2, true, 10004, panel->GetAddressBar(1)->GetCombobox()},
+        {1, false, 2, panel->GetGoButton(1)},
+        {1, true, 10003, panel->GetAddressBar(1)->GetCombobox()},
+    };
+    for (const Case& c : cases) {
+        frame->SwitchCompareMode(c.mode);
+        stORVSendMessageParams tab;
+        tab.m_flags[0] = c.fromGo ? 1 : 0;
+        (c.fromGo ? tab.m_nInt2 : tab.m_nInt1) = c.number;
+        panel->ChangeFocusToChild(tab);
+        Settle();
+        const wxWindow* focus = wxWindow::FindFocus();
+        while (focus && focus != c.focused)
+            focus = focus->GetParent();
+        EXPECT_EQ(focus, c.focused) << c.mode << " " << c.number;
+    }
 }
 
 } // namespace
