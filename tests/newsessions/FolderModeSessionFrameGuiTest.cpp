@@ -265,6 +265,20 @@ TEST_F(FolderModeSessionFrameGuiTest, CommandStatesFollowTheRecord)
     EXPECT_EQ(frame->SessionSettings()->GetFilterDirHide(), 0);
     frame->WindowMaximazeFirstPane();
     EXPECT_TRUE(state(30184).second);
+
+    prompts.AnswerBox(zdxANSWER_OK);
+    frame->NoGrpSmartFolderCompare();
+    EXPECT_EQ(frame->SessionSettings()->GetFMSCompareMode(), 2);
+    EXPECT_EQ(state(30181), std::make_pair(true, true));
+    const bool refresh = frame->SessionSettings()->GetRefreshAfterMerge();
+    frame->MergeRefreshAfterMerge();
+    EXPECT_EQ(state(30127), std::make_pair(true, !refresh));
+    frame->MergeRefreshAfterMerge();
+    EXPECT_EQ(frame->SessionSettings()->GetRefreshAfterMerge(), refresh);
+    for (const auto& [setting, checked] : {std::pair<int, bool>{1, true}, {4, false}}) {
+        sandbox.Settings().m_promptOnMerge = setting;
+        EXPECT_EQ(state(30126), std::make_pair(true, checked)) << setting;
+    }
 }
 
 TEST_F(FolderModeSessionFrameGuiTest, MaximisingAPaneGivesItSevenTenths)
