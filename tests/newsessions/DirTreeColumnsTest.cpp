@@ -49,6 +49,31 @@ TEST(DirTreeColumnsTest, WritesTheStringItRead)
     EXPECT_EQ(columns.Find(7), nullptr);
 }
 
+TEST(DirTreeColumnsTest, StoredStatesAndLocksChangeOnlyTheirColumns)
+{
+    DirTreeColumns columns;
+    columns.SetHeaderData("", DirTreeColumnsContext{});
+    columns.ReadColumnsData("2|17|90|9|1|50|3|0|60||1|1");
+    EXPECT_EQ(columns.Find(2)->flags, 17);
+    EXPECT_EQ(columns.Find(2)->width, 90);
+    EXPECT_EQ(columns.Find(2)->position, 1);
+    EXPECT_EQ(columns.Find(3)->width, 60);
+    EXPECT_EQ(columns.Find(1)->width, -1);
+
+    bool locked = false;
+    EXPECT_EQ(columns.SetWidthAt(1, 40, &locked), 0);
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(columns.Find(2)->width, 90);
+    columns.ResetLocked(1);
+    locked = false;
+    EXPECT_EQ(columns.SetWidthAt(1, 40, &locked), 2);
+    EXPECT_FALSE(locked);
+    EXPECT_EQ(columns.Find(2)->width, 40);
+    columns.ToggleLock(1);
+    EXPECT_EQ(columns.SetWidthAt(0, 10, nullptr), 1) << "a width set from code ignores locks";
+    EXPECT_EQ(columns.SetWidthAt(9, 10, &locked), 0);
+}
+
 TEST(DirTreeColumnsTest, StatusTitleFollowsTheSide)
 {
     wxString text;

@@ -113,6 +113,16 @@ TEST_F(TreeListControlGuiTest, TheFolderTreeMakesItsStandardColumns)
     EXPECT_TRUE(tree->IsColOn(1));
     EXPECT_FALSE(tree->IsColOn(4));
     EXPECT_EQ(tree->GetName(), "treelistctrl");
+
+    // A locked column snaps back to its stored width.
+    tree->SetPendingColumnState("2|17|90");
+    tree->ReadColumnsData();
+    bool locked = false;
+    EXPECT_EQ(tree->SetColumnWidthInList(1, 40, &locked), 0);
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(tree->GetColumnWidth(1), 90);
+    EXPECT_EQ(tree->SetColumnWidthInList(2, 70, &locked), 3);
+    EXPECT_EQ(tree->GetColumnWidth(2), 70);
 }
 
 // The editor got its paths quoted into one shell command line, so a name holding

@@ -77,6 +77,30 @@ void CTreeCtrlEx::CreateColumns()
     }
 }
 
+void CTreeCtrlEx::ReadColumnsData()
+{
+    if (m_pendingColumnState.empty())
+        return;
+    m_columns.ReadColumnsData(m_pendingColumnState);
+    m_pendingColumnState.clear();
+}
+
+int CTreeCtrlEx::SetColumnWidthInList(int position, int width, bool* locked)
+{
+    const stDirTreeColumnData* record = m_columns.AtPosition(position);
+    if (!record)
+        return 0;
+    bool refused = false;
+    const int id = m_columns.SetWidthAt(position, width, locked ? &refused : nullptr);
+    if (refused) {
+        *locked = true;
+        SetColumnWidth(position, record->width);
+        return 0;
+    }
+    SetColumnWidth(position, width);
+    return id;
+}
+
 bool CTreeCtrlEx::IsColOn(unsigned id) const
 {
     const stDirTreeColumnData* record = m_columns.Find(static_cast<int>(id));

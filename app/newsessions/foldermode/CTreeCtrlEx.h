@@ -23,6 +23,12 @@ public:
     wxString SaveColumnsData() const { return m_columns.GetHeaderData(); }
     void CreateColumns();
     const DirTreeColumns& Columns() const { return m_columns; }
+    // Applies a header string stored for later to the records, then forgets it.
+    void SetPendingColumnState(const wxString& text) { m_pendingColumnState = text; }
+    void ReadColumnsData();
+    // Stores and applies a width unless the column is locked: then *locked becomes
+    // true and the column gets back its stored width. The column's id, or 0.
+    int SetColumnWidthInList(int position, int width, bool* locked);
     bool IsColOn(unsigned id) const;
 
     // Replaces the rows with those of the comparison below top, as side (1 to 3) sees
@@ -42,6 +48,7 @@ private:
     void AppendRow(const wxTreeItemId& parent, const directory_result_file_data* row);
 
     DirTreeColumns m_columns;
+    wxString m_pendingColumnState;
     wxTreeItemId m_rootRow;
     int m_side = 0;
 };

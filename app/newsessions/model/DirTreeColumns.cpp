@@ -138,14 +138,77 @@ wxString DirTreeColumns::GetHeaderData() const
     return text;
 }
 
+int DirTreeColumns::IndexAt(int position) const
+{
+    for (size_t at = 0; at < records_.size(); ++at)
+        if (records_[at].position == position)
+            return static_cast<int>(at);
+    return -1;
+}
+
+int DirTreeColumns::IndexOf(int id) const
+{
+    for (size_t at = 0; at < records_.size(); ++at)
+        if (records_[at].id == id)
+            return static_cast<int>(at);
+    return -1;
+}
+
 const stDirTreeColumnData* DirTreeColumns::Find(int id) const
 {
-    const auto found = std::find_if(records_.begin(), records_.end(),
-                                    [id](const stDirTreeColumnData& r) { return r.id == id; });
-    return found == records_.end() ? nullptr : &*found;
+    const int at = IndexOf(id);
+    return at < 0 ? nullptr : &records_[at];
 }
 
 int DirTreeColumns::PositionOf(int id) const
 {
     return id >= 1 && id <= 7 ? positionById_[id] : -1;
+}
+
+void DirTreeColumns::ReadColumnsData(const wxString& text)
+{
+    const wxArrayString fields = wxStringTokenize(text, "|", wxTOKEN_RET_EMPTY_ALL);
+    for (size_t at = 0; at + 2 < fields.size(); at += 3) {
+        if (fields[at].empty() || fields[at + 1].empty())
+            break;
+        const int found = IndexOf(static_cast<int>(NumberOf(fields[at])));
+        if (found < 0)
+            continue;
+        records_[found].flags = static_cast<int>(NumberOf(fields[at + 1]));
+        records_[found].width = static_cast<int>(NumberOf(fields[at + 2]));
+    }
+}
+
+const stDirTreeColumnData* DirTreeColumns::AtPosition(int position) const
+{
+    const int at = IndexAt(position);
+    return at < 0 ? nullptr : &records_[at];
+}
+
+int DirTreeColumns::SetWidthAt(int position, int width, bool* locked)
+{
+    const int at = IndexAt(position);
+    if (at < 0)
+        return 0;
+    stDirTreeColumnData& record = records_[at];
+    if (locked && (record.flags & stDirTreeColumnData::kLocked)) {
+        *locked = true;
+        return 0;
+    }
+    record.width = width;
+    return record.id;
+}
+
+void DirTreeColumns::ResetLocked(int position)
+{
+    const int at = IndexAt(position);
+    if (at >= 0)
+        records_[at].flags &= ~stDirTreeColumnData::kLocked;
+}
+
+void DirTreeColumns::ToggleLock(int id)
+{
+    const int at = IndexOf(id);
+    if (at >= 0)
+        records_[at].flags ^= stDirTreeColumnData::kLocked;
 }

@@ -50,7 +50,21 @@ public:
     void SetHeaderData(const wxString& text, const DirTreeColumnsContext& context);
     wxString GetHeaderData() const;
 
+    // The flags and widths of a header string's columns, for the records that have
+    // their ids; positions and alignments stay.
+    void ReadColumnsData(const wxString& text);
+    // The width of the first record at position, unless it is locked: then *locked
+    // becomes true and the record keeps its width. Its id; 0 when none is there or it
+    // is locked.
+    int SetWidthAt(int position, int width, bool* locked);
+    // The record at position loses its lock.
+    void ResetLocked(int position);
+    // The lock of the first record with id changes.
+    void ToggleLock(int id);
+
     const std::vector<stDirTreeColumnData>& Records() const { return records_; }
+    // The first record at position; null when none is there.
+    const stDirTreeColumnData* AtPosition(int position) const;
     // The first record with the id; null when none has it.
     const stDirTreeColumnData* Find(int id) const;
     // The position of the column with the id; -1 when it is not in the control.
@@ -63,6 +77,9 @@ public:
 private:
     void Append(int id, int flags, int width, int position, int side);
     void AppendDefaults(int next, const DirTreeColumnsContext& context);
+    // The index of the first record at position, or with id; -1 when none is.
+    int IndexAt(int position) const;
+    int IndexOf(int id) const;
 
     std::vector<stDirTreeColumnData> records_;
     int positionById_[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
