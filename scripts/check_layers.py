@@ -95,6 +95,8 @@ USES["newsessions"] = MODELS + ["newsessions/model", "comparewindow", "comparewi
                                 "folderview/model",
                                 "appgui", "aui", "Generated", "Widgets", "dialogs", "ORVThemes/wx",
                                 "menus", "menus/wx"]
+USES["newsessions/foldermode"] = USES["newsessions"] + ["newsessions", "treelist",
+                                                       "treelist/model"]
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 SOURCE_ENDINGS = (".h", ".hpp", ".cpp", ".inc")

@@ -1,9 +1,7 @@
 // The text and binary session windows in a docking parent: made directly and by class
 // name, their panes and bars for 2-way and 3-way, paths taken through their address
 // bars, histories kept across a restart, and commands the mode leaves alone.
-#include "Config/SettingsSandbox.h"
-#include "ORVThemes/ThemeTestSupport.h"
-#include "TestDockingParent.h"
+#include "SessionWindowTest.h"
 #include "newsessions/BinaryCompareFrame.h"
 #include "newsessions/BinaryModeSessionFrame.h"
 #include "newsessions/ComboboxEx.h"
@@ -17,8 +15,6 @@
 #include "newsessions/gobutton.h"
 #include "newsessions/textmodemainpanel.h"
 #include "support/AuiToolClick.h"
-#include "support/ScriptedPrompts.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
@@ -28,47 +24,12 @@
 
 namespace {
 
-void Settle()
-{
-    for (int pass = 0; pass < 3; ++pass) {
-        wxTheApp->ProcessPendingEvents();
-        wxTheApp->ProcessIdle();
-    }
-}
+using sessionInput::EnterPath;
+using sessionInput::Listed;
+using sessionInput::PressKey;
+using sessionInput::Settle;
 
-// The bar takes Return on its key-down, so no character event follows.
-void PressKey(addressbar& bar, int code)
-{
-    wxKeyEvent key(wxEVT_KEY_DOWN);
-    key.m_keyCode = code;
-    key.SetId(ID_ADDRESSBAR_COMBOBOX);
-    key.SetEventObject(bar.GetCombobox());
-    bar.GetCombobox()->GetEventHandler()->ProcessEvent(key);
-}
-
-// Types text into the bar's box and presses Return, as the user does.
-void EnterPath(addressbar& bar, const wxString& text)
-{
-    bar.GetCombobox()->SetValue(text);
-    PressKey(bar, WXK_RETURN);
-    Settle();
-}
-
-// The full path of each entry, whether the box lists it shortened or not.
-std::vector<wxString> Listed(const addressbar& bar)
-{
-    const ComboboxEx& box = *bar.GetCombobox();
-    std::vector<wxString> listed;
-    for (unsigned i = 0; i < box.GetCount(); ++i) {
-        const auto* full = box.HasClientObjectData()
-                               ? dynamic_cast<ComboboxItemData*>(box.GetClientObject(i))
-                               : nullptr;
-        listed.push_back(full ? full->m_fullPath : box.GetString(i));
-    }
-    return listed;
-}
-
-class ModeSessionFrameGuiTest : public ::testing::Test
+class ModeSessionFrameGuiTest : public SessionWindowTest
 {
 protected:
     void SetUp() override
@@ -77,25 +38,6 @@ protected:
         TempDir::WriteFile(files.File("one.txt"), "one\n");
         TempDir::WriteFile(files.File("two.txt"), "two\n");
     }
-    void TearDown() override { parent->DestroyWithDocuments(); }
-
-    template <class Frame> Frame* Make(int mode = 0)
-    {
-        auto* frame = new Frame;
-        if (mode)
-            frame->SessionSettings()->SetCompareMode(mode);
-        EXPECT_TRUE(frame->Create(parent, wxID_ANY, "session"));
-        Settle();
-        return frame;
-    }
-
-    wxString At(const std::string& name) const { return wxString::FromUTF8(files.File(name)); }
-
-    SettingsSandbox sandbox;
-    themeTest::LibraryScope themes;
-    ScriptedPrompts prompts;
-    TempDir files;
-    TestDockingParent* parent = new TestDockingParent(sandbox.Settings());
 };
 
 TEST_F(ModeSessionFrameGuiTest, FramesAreMadeDirectlyAndByClassName)

@@ -1,5 +1,7 @@
 #include "newsessions/model/SessionPathCheck.h"
 
+#include "files/ArchiveKinds.h"
+#include "files/PathClassification.h"
 #include "files/PathEnds.h"
 #include "files/RemotePathForms.h"
 #include "files/TypedPath.h"
@@ -39,7 +41,11 @@ std::optional<PathObject> CheckSessionPath(const PathObject& entry, bool accept,
             return std::nullopt;
         passes = true;
     } else {
-        passes = wxFileExists(AddRemoveSlashes(text, 0, 0));
+        const wxString file = AddRemoveSlashes(text, 0, 0);
+        passes = wxFileExists(file);
+        // A folder session opens an archive as a folder; any other file is refused.
+        if (passes && kinds == SessionPathKinds::FoldersOrArchives && !accept)
+            passes = IsArchive(static_cast<uint64_t>(IsArchiveOrFolderOrFile(file, 0)));
     }
     if (!passes && !accept)
         return std::nullopt;

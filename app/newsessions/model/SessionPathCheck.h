@@ -16,8 +16,9 @@ class CSessionSettings;
 
 enum class SessionPathKinds
 {
-    FilesOrFolders, // text sessions compare files, archives and folders of files
-    FilesOnly       // binary sessions compare two files
+    FilesOrFolders,   // text sessions compare files, archives and folders of files
+    FilesOnly,        // binary sessions compare two files
+    FoldersOrArchives // folder sessions compare folders, also inside archives
 };
 
 // The account of a remote path into account; false when the user cancelled the choice.

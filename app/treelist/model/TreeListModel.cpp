@@ -148,7 +148,7 @@ int TreeListModel::TextHeightOf(orvTreeListItem* row)
 
 int TreeListModel::OwnHeightOf(orvTreeListItem* row)
 {
-    const int h = std::min(255, TreeListArithmetic::RowHeight(TextHeightOf(row), imageHeight_));
+    const int h = TreeListArithmetic::RowHeight(TextHeightOf(row), imageHeight_);
     if (h > lineHeight_) {
         lineHeight_ = h;
         dirty_ = true;

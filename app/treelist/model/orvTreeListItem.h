@@ -88,7 +88,7 @@ public:
 
     // The row's own height, used with variable row heights and by the editor.
     int GetHeight() const { return height_; }
-    void SetHeight(int height) { height_ = static_cast<std::uint8_t>(height); }
+    void SetHeight(int height) { height_ = height; }
     // The main column's text width, measured when first needed.
     bool IsMeasured() const { return state_ & kMeasured; }
     int GetTextWidth() const { return textWidth_; }
@@ -126,7 +126,7 @@ private:
     short images_[treelist::kIconSlots];
     int iconKind_;
     short textWidth_ = 0;
-    std::uint8_t height_ = 0;
+    int height_ = 0;
     std::uint8_t state_ = kCollapsed;
     bool actionCell_ = false;
 };

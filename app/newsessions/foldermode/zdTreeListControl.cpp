@@ -1,0 +1,32 @@
+#include "newsessions/foldermode/zdTreeListControl.h"
+
+wxIMPLEMENT_DYNAMIC_CLASS(zdTreeListControl, orvTreeListCtrl);
+
+const char zdTreeListControlNameString[] = "treelistctrl";
+
+namespace {
+
+// The folder views' colours, as the folder compare window's trees take them.
+constexpr int kFolderThemeContext = 4;
+
+} // namespace
+
+zdTreeListControl::zdTreeListControl(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                                     const wxSize& size, long style, const wxValidator& validator,
+                                     const wxString& name)
+{
+    Create(parent, id, pos, size, style, validator, name);
+    m_savedVScrollPos = 0;
+    m_savedHScrollPos = 0;
+}
+
+bool zdTreeListControl::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos,
+                               const wxSize& size, long style, const wxValidator& validator,
+                               const wxString& name)
+{
+    if (!orvTreeListCtrl::Create(kFolderThemeContext, parent, id, pos, size, style))
+        return false;
+    SetValidator(validator);
+    SetName(name);
+    return true;
+}

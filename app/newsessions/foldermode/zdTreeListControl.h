@@ -1,0 +1,31 @@
+// The tree-list control of the second session-window family: the program's tree-list
+// control (header, rows, selection, painting, mouse, keys and label editing) under
+// the family's own class name, made the toolkit's way (parent, id, position, size,
+// style, validator, name) and creatable by name.
+#pragma once
+
+#include "treelist/orvTreeListCtrl.h"
+
+#include <wx/validate.h>
+
+extern const char zdTreeListControlNameString[];
+
+class zdTreeListControl : public orvTreeListCtrl
+{
+public:
+    zdTreeListControl() = default;
+    zdTreeListControl(wxWindow* parent, wxWindowID id = wxID_ANY,
+                      const wxPoint& pos = wxDefaultPosition, const wxSize& size = wxDefaultSize,
+                      long style = wxTR_DEFAULT_STYLE,
+                      const wxValidator& validator = wxDefaultValidator,
+                      const wxString& name = zdTreeListControlNameString);
+
+    // False when the control window could not be made.
+    bool Create(wxWindow* parent, wxWindowID id = wxID_ANY, const wxPoint& pos = wxDefaultPosition,
+                const wxSize& size = wxDefaultSize, long style = wxTR_DEFAULT_STYLE,
+                const wxValidator& validator = wxDefaultValidator,
+                const wxString& name = zdTreeListControlNameString);
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(zdTreeListControl);
+};

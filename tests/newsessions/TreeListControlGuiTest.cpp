@@ -1,0 +1,161 @@
+// The tree-list control of the folder session window where it differs from the folder
+// view's: rows taller than 255 pixels, and the folder tree's columns and editor start.
+#include "ORVThemes/ThemeTestSupport.h"
+#include "folders/FolderEngineFixture.h"
+#include "newsessions/foldermode/CTreeCtrlEx.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/imaglist.h>
+#include <wx/textctrl.h>
+
+#include <chrono>
+#include <sys/stat.h>
+#include <thread>
+
+namespace {
+
+class TreeListControlGuiTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { top->Destroy(); }
+
+    themeTest::LibraryScope themes;
+    wxFrame* top = new wxFrame(nullptr, wxID_ANY, "tree", wxPoint(0, 0), wxSize(600, 400));
+};
+
+// Rows were kept in 8 bits and cut at 255 pixels, so tall images overlapped the next row.
+TEST_F(TreeListControlGuiTest, RowsTallerThan255PixelsKeepTheirHeight)
+{
+    auto* tree = new zdTreeListControl(top, wxID_ANY, wxDefaultPosition, wxSize(500, 300),
+                                       wxTR_DEFAULT_STYLE | wxTR_HAS_VARIABLE_ROW_HEIGHT);
+    struct Case
+    {
+        int image;
+        int row;
+    } const cases[] = {{24, 26}, {36, 39}, {290, 319}};
+    for (const Case& c : cases) {
+        tree->DeleteRoot();
+        auto* images = new wxImageList(c.image, c.image);
+        images->Add(wxBitmap(c.image, c.image));
+        tree->AssignImageList(images);
+        if (tree->GetColumnCount() == 0)
+            tree->AddColumn("Name", 200);
+        const wxTreeItemId root = tree->AddRoot("root", 0);
+        const wxTreeItemId row = tree->AppendItem(root, "row", 0, 0);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(tree->GetLineHeightNew(row), c.row) << c.image;
+    }
+}
+
+int TextEditorsBelow(const wxWindow& window)
+{
+    int count = 0;
+    for (const wxWindow* child : window.GetChildren())
+        count += (dynamic_cast<const wxTextCtrl*>(child) ? 1 : 0) + TextEditorsBelow(*child);
+    return count;
+}
+
+// A search from a row wraps round once and ends; with a hidden root it starts at the
+// first top-level row, so that row's subtree is searched too.
+TEST_F(TreeListControlGuiTest, SearchesEndAndReachTheFirstSubtreeUnderAHiddenRoot)
+{
+    auto* tree = new zdTreeListControl(top, wxID_ANY, wxDefaultPosition, wxSize(500, 300),
+                                       wxTR_DEFAULT_STYLE | wxTR_HIDE_ROOT);
+    tree->AddColumn("Name", 200);
+    const wxTreeItemId root = tree->AddRoot("root");
+    const wxTreeItemId first = tree->AppendItem(root, "first", 0);
+    const wxTreeItemId inside = tree->AppendItem(first, "inside", 1);
+    const wxTreeItemId last = tree->AppendItem(root, "last", 1);
+    struct Case
+    {
+        wxTreeItemId from;
+        const char* text;
+        wxTreeItemId found;
+    } const cases[] = {
+        {wxTreeItemId(), "first", first}, {wxTreeItemId(), "inside", inside},
+        {last, "first", first},           {last, "missing", wxTreeItemId()},
+        {inside, "last", last},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(tree->FindItem(c.from, c.text, 0), c.found) << c.text;
+}
+
+// Each label edit made a text box that nobody destroyed when the next edit began.
+TEST_F(TreeListControlGuiTest, ASecondLabelEditReplacesTheFirstEditor)
+{
+    auto* tree = new zdTreeListControl(top, wxID_ANY, wxDefaultPosition, wxSize(500, 300),
+                                       wxTR_DEFAULT_STYLE | wxTR_EDIT_LABELS);
+    tree->AddColumn("Name", 200, wxALIGN_LEFT, -1, true, true);
+    const wxTreeItemId root = tree->AddRoot("root");
+    const wxTreeItemId one = tree->AppendItem(root, "one", 1);
+    const wxTreeItemId two = tree->AppendItem(root, "two", 1);
+    tree->ExpandAll(root);
+    top->Show();
+    wxTheApp->ProcessIdle();
+    for (const wxTreeItemId& row : {one, two, one}) {
+        tree->EditLabel(row, 0);
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(TextEditorsBelow(*tree), 1);
+    }
+}
+
+TEST_F(TreeListControlGuiTest, TheFolderTreeMakesItsStandardColumns)
+{
+    auto* tree = new CTreeCtrlEx(top, 10025, wxDefaultPosition, wxSize(100, 100), 0);
+    ASSERT_EQ(tree->GetColumnCount(), 5);
+    const char* const titles[] = {"File/Folder", "Size", "Date", "CRC", "Type"};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(tree->GetColumnText(column), titles[column]);
+    EXPECT_EQ(tree->SaveColumnsData(), "1|1|-1|2|1|-1|3|1|-1|4|0|-1|5|0|-1|6|0|-1|7|0|-1");
+    EXPECT_TRUE(tree->IsColOn(1));
+    EXPECT_FALSE(tree->IsColOn(4));
+    EXPECT_EQ(tree->GetName(), "treelistctrl");
+
+    // A locked column snaps back to its stored width.
+    tree->SetPendingColumnState("2|17|90");
+    tree->ReadColumnsData();
+    bool locked = false;
+    EXPECT_EQ(tree->SetColumnWidthInList(1, 40, &locked), 0);
+    EXPECT_TRUE(locked);
+    EXPECT_EQ(tree->GetColumnWidth(1), 90);
+    EXPECT_EQ(tree->SetColumnWidthInList(2, 70, &locked), 3);
+    EXPECT_EQ(tree->GetColumnWidth(2), 70);
+}
+
+// The editor got its paths quoted into one shell command line, so a name holding
+// quotes or "$(...)" ran as a command.
+TEST_F(TreeListControlGuiTest, TheEditorGetsEachSelectedFileAsOneArgument)
+{
+    TempDir files;
+    const std::string hostile = "it's $(touch${IFS}pwned) `id` a;b.txt";
+    for (const char* side : {"left", "right"}) {
+        ::mkdir(files.File(side).c_str(), 0700);
+        TempDir::WriteFile(files.File(std::string(side) + "/" + hostile), side);
+    }
+    const std::string out = files.File("arguments");
+    const std::string editor = files.File("editor.sh");
+    TempDir::WriteFile(editor, "#!/bin/sh\ncd \"" + files.Path() +
+                                   "\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
+                                   "arguments.part && mv arguments.part arguments\n");
+    ::chmod(editor.c_str(), 0700);
+
+    FolderEngineFixture engine;
+    engine.Run(files.File("left"), files.File("right"));
+    auto* tree = new CTreeCtrlEx(top, 10025, wxDefaultPosition, wxSize(100, 100), 0);
+    tree->ShowFolderResult(engine.Top(), 1);
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId row = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    ASSERT_TRUE(row.IsOk());
+    tree->SelectItem(row);
+    ASSERT_TRUE(tree->OpenSelectedFileInXE(wxString::FromUTF8(editor), 2));
+    for (int wait = 0; wait < 500 && !TempDir::Exists(out); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(TempDir::ReadFile(out),
+              files.File("left/" + hostile) + "\n" + files.File("right/" + hostile) + "\n");
+    EXPECT_FALSE(TempDir::Exists(files.File("pwned")));
+}
+
+} // namespace
