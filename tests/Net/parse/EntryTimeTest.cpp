@@ -1,35 +1,21 @@
 #include "Net/parse/EntryTime.h"
 
-#include "support/ScopedEnv.h"
-
 #include <gtest/gtest.h>
 
-#include <memory>
-
+#include <cstdlib>
 #include <ctime>
 
 namespace {
 
-// A zone far from UTC, so a time read as local instead of UTC shows.
-class EntryTime : public ::testing::Test
-{
-protected:
-    void SetUp() override { tzset(); }
-    void TearDown() override
-    {
-        zone_.reset();
-        tzset();
-    }
-
-private:
-    std::unique_ptr<ScopedEnv> zone_ = std::make_unique<ScopedEnv>("TZ", "America/New_York");
-};
-
 // 2021-01-15 10:22:33 UTC.
 const time_t kReportTime = 1610706153;
 
-TEST_F(EntryTime, EntriesGiveUtcOrLocalTimeByFamily)
+// In New York, far from UTC, so a time read as local instead of UTC shows. The toolkit
+// keeps the zone it first saw, so the zone is set in a child process.
+void CheckEntryTimesInNewYork()
 {
+    ::setenv("TZ", "America/New_York", 1);
+    tzset();
     orv::FTPDirEntry entry;
     entry.year = 2021;
     entry.month = 1;
@@ -38,17 +24,23 @@ TEST_F(EntryTime, EntriesGiveUtcOrLocalTimeByFamily)
     entry.minute = 22;
     entry.second = 33;
     entry.utc = true;
-    EXPECT_EQ(orv::EntryDateTime(entry).GetTicks(), kReportTime);
+    bool right = orv::EntryDateTime(entry).GetTicks() == kReportTime;
     entry.utc = false;
     // New York is five hours behind UTC in January.
-    EXPECT_EQ(orv::EntryDateTime(entry).GetTicks(), kReportTime + 5 * 3600);
+    right = right && orv::EntryDateTime(entry).GetTicks() == kReportTime + 5 * 3600;
     entry.second = -1;
-    EXPECT_FALSE(orv::EntryDateTime(entry).IsValid());
+    right = right && !orv::EntryDateTime(entry).IsValid();
     entry.second = 0;
     entry.day = 0;
-    EXPECT_FALSE(orv::EntryDateTime(entry).IsValid());
+    right = right && !orv::EntryDateTime(entry).IsValid();
     entry.day = 32;
-    EXPECT_FALSE(orv::EntryDateTime(entry).IsValid());
+    right = right && !orv::EntryDateTime(entry).IsValid();
+    std::exit(right ? 0 : 1);
+}
+
+TEST(EntryTime, EntriesGiveUtcOrLocalTimeByFamily)
+{
+    EXPECT_EXIT(CheckEntryTimesInNewYork(), ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace
