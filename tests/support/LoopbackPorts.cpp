@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <random>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -55,10 +56,15 @@ int FreeLoopbackPort()
 
 int FreeLoopbackPortRange(int count)
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        const int first = FreeLoopbackPort();
-        int free = 1;
-        while (free < count && first + free < 65536 && Bind(first + free) == first + free)
+    // Below the ephemeral ports: after a busy run the closed connections of clients,
+    // waiting out their time there, leave few runs of free ports in that range.
+    constexpr int kLowest = 20000, kEphemeral = 32768;
+    std::minstd_rand pick(std::random_device{}());
+    std::uniform_int_distribution<int> firsts(kLowest, kEphemeral - count);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int first = firsts(pick);
+        int free = 0;
+        while (free < count && Bind(first + free) == first + free)
             ++free;
         if (free == count)
             return first;
