@@ -1,6 +1,7 @@
 #include "FolderSynchronization/CDirMergeD3M.h"
 
 #include "Config/NativePath.h"
+#include "FolderSynchronization/BatchedCommits.h"
 #include "FolderSynchronization/OpenFolders.h"
 #include "FolderSynchronization/SyncCommitQueue.h"
 #include "folders/FolderRowUpdates.h"
@@ -49,6 +50,11 @@ int OnlySide(const DeleteData& entry, int sideCount)
 // Another program may have written the target since the comparison: what it wrote is
 // kept, never replaced by a copy planned over what was seen then.
 const char* const kTargetChanged = "the target changed since the comparison; kept";
+
+// Copies reach the disk a batch at a time: one flush of the volume per thousand small
+// files, and no more than a few hundred megabytes waiting for one.
+constexpr size_t kBatchFiles = 1000;
+constexpr uint64_t kBatchBytes = uint64_t{256} << 20;
 
 bool TargetAsCompared(const ConfinedFolder& target, const MergeData& entry, StepError& error)
 {
@@ -260,6 +266,15 @@ bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutc
     return zdPlatform::StageCopy(*source, entry.item, entry.facts, to, staged, error);
 }
 
+bool CDirMergeD3M::Asks(const MergeData& entry) const
+{
+    if (entry.status == 3 || entry.status == 4)
+        return true;
+    const int targetSide = entry.source == 0 ? m_nRightSide : m_nLeftSide;
+    return m_bPromptReplaceNewer && (entry.status & ZdSideBit(ZD_ST_PRESENT, targetSide)) &&
+           (entry.status & ZdSideBit(ZD_ST_NEWER, targetSide));
+}
+
 bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
                                  bool& endRun)
 {
@@ -276,11 +291,7 @@ bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsi
         endRun = answer != zdxANSWER_OK;
         return false;
     }
-    if (!m_bPromptReplaceNewer)
-        return true;
-    const int targetSide = entry.source == 0 ? m_nRightSide : m_nLeftSide;
-    if (!(entry.status & ZdSideBit(ZD_ST_PRESENT, targetSide)) ||
-        !(entry.status & ZdSideBit(ZD_ST_NEWER, targetSide)))
+    if (!Asks(entry))
         return true;
     const wxString text = wxGetTranslation("Merge older file/folder over newer one?");
     const unsigned answer = ZDxMessageBoxExThread(text.wc_str(), 0, &promptState, wxYES_NO,
@@ -333,6 +344,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
                                                         const SyncEntryOutcome& outcome) {
         FinishCopy(m_merge[at], outcome, run);
     };
+    BatchedCommits batches(commits, finish, kBatchFiles, kBatchBytes);
     unsigned promptState = 1;
     bool stopped = false;
     for (size_t at = 0; at < m_merge.size(); ++at) {
@@ -345,17 +357,25 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         outcome.side = 1 - entry.source;
         outcome.path = Joined(entry.rel_folder, entry.item);
         bool endRun = false;
+        // What was copied before a question is in place while it is asked.
+        if (Asks(entry))
+            batches.Seal();
         if (!AskBeforeCopy(host, entry, promptState, endRun)) {
             if (endRun)
                 break;
             outcome.result = SyncEntryOutcome::Skipped;
             outcome.error = StepError{"copy " + entry.item, "not confirmed"};
-            commits.AddSettled(at, outcome);
+            batches.AddSettled(at, outcome);
             continue;
         }
         const bool other = entry.facts.kind != EntryKind::File &&
                            entry.facts.kind != EntryKind::Link &&
                            entry.facts.kind != EntryKind::Folder;
+        const int target = 1 - entry.source;
+        StepError unused;
+        const auto to = sides.Folder(target, entry.rel_folder, unused);
+        if (to && entry.facts.kind == EntryKind::File)
+            batches.OpenFor(*to);
         zdPlatform::StagedCopy staged;
         if (other) {
             outcome.result = SyncEntryOutcome::Skipped;
@@ -364,23 +384,16 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
             outcome.result = SyncEntryOutcome::Failed;
         } else if (entry.facts.kind != EntryKind::Folder) {
             // The target is looked at again just before the copy takes its place.
-            StepError unused;
-            auto target = sides.Folder(1 - entry.source, entry.rel_folder, unused);
-            auto copy = std::make_shared<zdPlatform::StagedCopy>(std::move(staged));
-            const bool watch = WatchesTarget(1 - entry.source);
-            commits.AddWork(
-                at, outcome,
-                [copy, target, watch, &entry](StepError& error) {
-                    return (!watch || TargetAsCompared(*target, entry, error)) &&
-                           copy->Commit(error);
-                },
-                false);
-            commits.Hand(SyncCommitQueue::Until::Room, finish);
+            const bool watch = WatchesTarget(target);
+            batches.AddCopy(at, outcome, std::move(staged), entry.facts.size,
+                            [to, watch, &entry](StepError& error) {
+                                return !watch || TargetAsCompared(*to, entry, error);
+                            });
             continue;
         }
-        commits.AddSettled(at, outcome);
-        commits.Hand(SyncCommitQueue::Until::Ready, finish);
+        batches.AddSettled(at, outcome);
     }
+    batches.Seal();
     commits.Hand(SyncCommitQueue::Until::All, finish);
     if (run.rows && run.previousParent)
         run.rows->UpdateParentalResult(run.previousParent);

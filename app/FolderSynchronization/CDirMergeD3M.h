@@ -117,6 +117,8 @@ private:
     void StartDeletion(size_t at, int side, bool overlap, DeleteRun& run);
     // Tries again when asked, counts, records and shows one deletion once it has ended.
     void FinishDeletion(const DeleteData& entry, SyncEntryOutcome outcome, DeleteRun& run);
+    // Whether the copy of entry asks the user first.
+    bool Asks(const MergeData& entry) const;
     bool AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
                        bool& endRun);
     int AskToDelete(SyncRunHost& host, const DeleteData& entry, int& choice, int& answer,
