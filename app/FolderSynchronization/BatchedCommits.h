@@ -1,9 +1,10 @@
-// A copy run's commits on their way to its queue, gathered into batches that reach
-// the disk with one flush of their volume (SyncCopyBatch). While a batch fills, its
-// copies and the entries between them wait here in the list's order and go to the
-// queue together once it is sealed, so outcomes still come back in order; with no
-// batch open (a volume that does not flush as a whole) each goes at once and its copy
-// syncs itself. The run's thread only.
+// A copy run's copies on their way to its commit queue, gathered into batches that
+// reach the disk with one flush of their volume (SyncCopyBatch). While a batch is
+// open its copies are written side by side on a few threads, and they and the entries
+// between them wait in the list's order; once the batch is sealed they go to the
+// queue together, so outcomes still come back in order. With no batch open (a volume
+// that does not flush as a whole) each copy is written here and goes at once, syncing
+// itself. The run's thread only.
 #pragma once
 
 #include "FolderSynchronization/SyncCommitQueue.h"
@@ -21,24 +22,31 @@ public:
     BatchedCommits(SyncCommitQueue& queue, SyncCommitQueue::Finish finish, size_t files,
                    uint64_t bytes);
 
-    // Opens a batch on folder's volume when none is open, before a copy into folder is
-    // written.
+    // Writes a copy to a temporary item; false with the failed step.
+    using Stage = std::function<bool(zdPlatform::StagedCopy& staged, zdPlatform::StepError& error)>;
+    // The last look at the target before the copy takes its place.
+    using Check = std::function<bool(zdPlatform::StepError& error)>;
+
+    // Before a copy into folder: a batch open on another volume is sealed, and one is
+    // opened on folder's volume when none is.
     void OpenFor(const zdPlatform::ConfinedFolder& folder);
-    // staged's commit: before (the last look at the target), then the copy put in place
-    // through the open batch when it is on its volume, else synced on its own.
-    void AddCopy(size_t entry, const SyncEntryOutcome& outcome, zdPlatform::StagedCopy&& staged,
-                 uint64_t bytes, std::function<bool(zdPlatform::StepError&)> before);
+    void AddCopy(size_t entry, const SyncEntryOutcome& outcome, Stage stage, uint64_t bytes,
+                 Check before);
     void AddSettled(size_t entry, const SyncEntryOutcome& outcome);
-    // Hands everything waiting to the queue, then what has ended to finish.
+    // Waits for the batch's copies to be written and hands everything waiting to the
+    // queue, then what has ended to finish.
     void Seal();
 
 private:
     struct Waiting
     {
         size_t entry;
-        SyncEntryOutcome outcome;
-        SyncCommitQueue::Work work; // empty for a settled entry
+        std::shared_ptr<zdPlatform::StagedCopy> copy; // null for a settled entry
+        Check before;
     };
+    // The commit of a written copy: through the batch when on its volume; none, with
+    // outcome failed, when it cannot join.
+    SyncCommitQueue::Work Commit(Waiting& waiting, SyncEntryOutcome& outcome);
     // Seals once the batch is full, or at once without a batch.
     void SealWhenDue();
 
@@ -46,6 +54,9 @@ private:
     SyncCommitQueue::Finish m_finish;
     size_t m_files;
     uint64_t m_bytes;
+    SyncCommitQueue m_writes; // the batch's copies being written
     std::shared_ptr<SyncCopyBatch> m_batch;
+    size_t m_count = 0;
+    uint64_t m_batchBytes = 0;
     std::vector<Waiting> m_waiting;
 };

@@ -240,30 +240,31 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
         wxString::FromUTF8(outcome.error.Text()) + "\n";
 }
 
-bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome,
-                             zdPlatform::StagedCopy& staged)
+bool CDirMergeD3M::CopyFolders(Sides& sides, const MergeData& entry,
+                               std::shared_ptr<const ConfinedFolder>& source,
+                               std::shared_ptr<const ConfinedFolder>& to, StepError& error)
 {
-    const int target = 1 - entry.source;
-    StepError& error = outcome.error;
-    const auto source = sides.Folder(entry.source, entry.rel_folder, error);
-    if (!source)
+    source = sides.Folder(entry.source, entry.rel_folder, error);
+    if (source)
+        to = sides.Folder(1 - entry.source, entry.rel_folder, error);
+    return source && to;
+}
+
+bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, StepError& error)
+{
+    std::shared_ptr<const ConfinedFolder> source, to;
+    if (!CopyFolders(sides, entry, source, to, error) ||
+        (WatchesTarget(1 - entry.source) && !TargetAsCompared(*to, entry, error)))
         return false;
-    const auto to = sides.Folder(target, entry.rel_folder, error);
-    if (!to || (WatchesTarget(target) && !TargetAsCompared(*to, entry, error)))
-        return false;
-    if (entry.facts.kind == EntryKind::Folder) {
-        zdPlatform::FolderEntry examined;
-        mode_t mode = 0;
-        if (!zdPlatform::ExamineItem(*source, entry.item, examined, &mode) ||
-            examined.kind != EntryKind::Folder) {
-            error =
-                StepError{"examine the folder " + entry.item,
+    zdPlatform::FolderEntry examined;
+    mode_t mode = 0;
+    if (!zdPlatform::ExamineItem(*source, entry.item, examined, &mode) ||
+        examined.kind != EntryKind::Folder) {
+        error = StepError{"examine the folder " + entry.item,
                           examined.error == ENOENT ? zdPlatform::kVanished : zdPlatform::kChanged};
-            return false;
-        }
-        return zdPlatform::MakeFolder(*to, entry.item, mode, error);
+        return false;
     }
-    return zdPlatform::StageCopy(*source, entry.item, entry.facts, to, staged, error);
+    return zdPlatform::MakeFolder(*to, entry.item, mode, error);
 }
 
 bool CDirMergeD3M::Asks(const MergeData& entry) const
@@ -371,24 +372,32 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         const bool other = entry.facts.kind != EntryKind::File &&
                            entry.facts.kind != EntryKind::Link &&
                            entry.facts.kind != EntryKind::Folder;
-        const int target = 1 - entry.source;
-        StepError unused;
-        const auto to = sides.Folder(target, entry.rel_folder, unused);
-        if (to && entry.facts.kind == EntryKind::File)
-            batches.OpenFor(*to);
-        zdPlatform::StagedCopy staged;
+        std::shared_ptr<const ConfinedFolder> source, to;
         if (other) {
             outcome.result = SyncEntryOutcome::Skipped;
             outcome.error = StepError{"copy " + entry.item, zdPlatform::kOtherKind};
-        } else if (!CopyEntry(sides, entry, outcome, staged)) {
+        } else if (entry.facts.kind == EntryKind::Folder) {
+            if (!CopyFolder(sides, entry, outcome.error))
+                outcome.result = SyncEntryOutcome::Failed;
+        } else if (!CopyFolders(sides, entry, source, to, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
-        } else if (entry.facts.kind != EntryKind::Folder) {
-            // The target is looked at again just before the copy takes its place.
-            const bool watch = WatchesTarget(target);
-            batches.AddCopy(at, outcome, std::move(staged), entry.facts.size,
-                            [to, watch, &entry](StepError& error) {
-                                return !watch || TargetAsCompared(*to, entry, error);
-                            });
+        } else {
+            if (entry.facts.kind == EntryKind::File)
+                batches.OpenFor(*to);
+            // The target is looked at before the copy is written and again just before
+            // it takes its place.
+            const bool watch = WatchesTarget(1 - entry.source);
+            const auto asCompared = [to, watch, &entry](StepError& error) {
+                return !watch || TargetAsCompared(*to, entry, error);
+            };
+            batches.AddCopy(
+                at, outcome,
+                [source, to, asCompared, &entry](zdPlatform::StagedCopy& staged, StepError& error) {
+                    return asCompared(error) &&
+                           zdPlatform::StageCopy(*source, entry.item, entry.facts, to, staged,
+                                                 error);
+                },
+                entry.facts.size, asCompared);
             continue;
         }
         batches.AddSettled(at, outcome);

@@ -17,13 +17,12 @@ std::shared_ptr<SyncCopyBatch> SyncCopyBatch::Open(const zdPlatform::ConfinedFol
         device, [volume](std::string& reason) { return volume->Flush(reason); });
 }
 
-bool SyncCopyBatch::Join(zdPlatform::StagedCopy&& staged, uint64_t bytes,
+bool SyncCopyBatch::Join(zdPlatform::StagedCopy&& staged,
                          std::function<bool(zdPlatform::StepError&)> before,
                          SyncCommitQueue::Work& work, zdPlatform::StepError& error)
 {
     if (!staged.CloseUnsynced(error))
         return false;
-    m_bytes += bytes;
     m_members.push_back(Member{std::move(staged), std::move(before)});
     work = [batch = shared_from_this(), member = m_members.size() - 1](
                zdPlatform::StepError& failed) { return batch->Commit(member, failed); };
@@ -32,30 +31,24 @@ bool SyncCopyBatch::Join(zdPlatform::StagedCopy&& staged, uint64_t bytes,
 
 bool SyncCopyBatch::Commit(size_t member, zdPlatform::StepError& error)
 {
-    std::lock_guard<std::mutex> hold(m_lock);
-    if (!m_placed)
-        PlaceAll();
-    const Member& placed = m_members[member];
-    if (!placed.placed)
-        error = placed.error;
-    return placed.placed;
-}
-
-void SyncCopyBatch::PlaceAll()
-{
-    m_placed = true;
+    Member& placing = m_members[member];
     std::string reason;
-    const bool flushed = m_flush(reason);
-    for (Member& member : m_members) {
-        if (!flushed) {
-            member.error = zdPlatform::StepError{
-                "write " + member.copy.Name() + " to the disk",
-                reason.empty() ? std::string("the volume could not be flushed") : reason};
-            // Dropped unplaced, the copy removes its temporary file.
-            member.copy = zdPlatform::StagedCopy();
-            continue;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        if (!m_flushed) {
+            m_flushed = true;
+            m_flushFailed = !m_flush(m_reason);
+            if (m_flushFailed && m_reason.empty())
+                m_reason = "the volume could not be flushed";
         }
-        member.placed = member.before(member.error) && member.copy.PutInPlace(member.error);
-        member.copy = zdPlatform::StagedCopy();
+        if (m_flushFailed)
+            reason = m_reason;
     }
+    zdPlatform::StagedCopy copy = std::move(placing.copy);
+    if (!reason.empty()) {
+        // Dropped unplaced, the copy removes its temporary file.
+        error = zdPlatform::StepError{"write " + copy.Name() + " to the disk", reason};
+        return false;
+    }
+    return placing.before(error) && copy.PutInPlace(error);
 }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -37,6 +38,10 @@
 extern char** environ;
 
 namespace {
+
+// ZD_BENCH_FILES lowers the count of files copied for a quick look.
+const int kCopied =
+    std::getenv("ZD_BENCH_FILES") ? std::atoi(std::getenv("ZD_BENCH_FILES")) : 100000;
 
 class NullHost : public SyncRunHost
 {
@@ -125,8 +130,10 @@ public:
     void SyncFolders(stDirMergeParams& params) override
     {
         result = RunSyncJob(*params.job, *params.host);
+        errors = params.job->m_strErrors;
     }
     SyncRunResult result;
+    wxString errors;
 };
 
 class ThreadHost : public NullHost
@@ -188,6 +195,9 @@ double Synchronize(const std::string& source, const std::string& target)
         return -1;
     thread.Join();
     const double seconds = Seconds(began);
+    if (bodies.result.failed || bodies.result.stopped)
+        std::fprintf(stderr, "%d failed: %s\n", bodies.result.failed,
+                     static_cast<const char*>(bodies.errors.Left(600).utf8_str()));
     return bodies.result.failed || bodies.result.stopped ? -1 : seconds;
 }
 
@@ -236,7 +246,7 @@ void BM_SyncCopy100000FilesBesideRsync(benchmark::State& state)
     const std::string scratch = Scratch();
     const std::string source = scratch + "/source";
     const std::string target = scratch + "/target";
-    MakeTree(source, 100000, 100, 4096);
+    MakeTree(source, kCopied, 100, 4096);
     const auto prepare = [&]() {
         zdPlatform::RemoveTree(target);
         ::mkdir(target.c_str(), 0755);
