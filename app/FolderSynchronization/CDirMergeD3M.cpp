@@ -1,6 +1,7 @@
 #include "FolderSynchronization/CDirMergeD3M.h"
 
 #include "Config/NativePath.h"
+#include "FolderSynchronization/BatchedCommits.h"
 #include "FolderSynchronization/OpenFolders.h"
 #include "FolderSynchronization/SyncCommitQueue.h"
 #include "folders/FolderRowUpdates.h"
@@ -49,6 +50,11 @@ int OnlySide(const DeleteData& entry, int sideCount)
 // Another program may have written the target since the comparison: what it wrote is
 // kept, never replaced by a copy planned over what was seen then.
 const char* const kTargetChanged = "the target changed since the comparison; kept";
+
+// Copies reach the disk a batch at a time: one flush of the volume per thousand small
+// files, and no more than a few hundred megabytes waiting for one.
+constexpr size_t kBatchFiles = 1000;
+constexpr uint64_t kBatchBytes = uint64_t{256} << 20;
 
 bool TargetAsCompared(const ConfinedFolder& target, const MergeData& entry, StepError& error)
 {
@@ -234,30 +240,40 @@ void CDirMergeD3M::Record(const SyncEntryOutcome& outcome)
         wxString::FromUTF8(outcome.error.Text()) + "\n";
 }
 
-bool CDirMergeD3M::CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome,
-                             zdPlatform::StagedCopy& staged)
+bool CDirMergeD3M::CopyFolders(Sides& sides, const MergeData& entry,
+                               std::shared_ptr<const ConfinedFolder>& source,
+                               std::shared_ptr<const ConfinedFolder>& to, StepError& error)
 {
-    const int target = 1 - entry.source;
-    StepError& error = outcome.error;
-    const auto source = sides.Folder(entry.source, entry.rel_folder, error);
-    if (!source)
+    source = sides.Folder(entry.source, entry.rel_folder, error);
+    if (source)
+        to = sides.Folder(1 - entry.source, entry.rel_folder, error);
+    return source && to;
+}
+
+bool CDirMergeD3M::CopyFolder(Sides& sides, const MergeData& entry, StepError& error)
+{
+    std::shared_ptr<const ConfinedFolder> source, to;
+    if (!CopyFolders(sides, entry, source, to, error) ||
+        (WatchesTarget(1 - entry.source) && !TargetAsCompared(*to, entry, error)))
         return false;
-    const auto to = sides.Folder(target, entry.rel_folder, error);
-    if (!to || (WatchesTarget(target) && !TargetAsCompared(*to, entry, error)))
-        return false;
-    if (entry.facts.kind == EntryKind::Folder) {
-        zdPlatform::FolderEntry examined;
-        mode_t mode = 0;
-        if (!zdPlatform::ExamineItem(*source, entry.item, examined, &mode) ||
-            examined.kind != EntryKind::Folder) {
-            error =
-                StepError{"examine the folder " + entry.item,
+    zdPlatform::FolderEntry examined;
+    mode_t mode = 0;
+    if (!zdPlatform::ExamineItem(*source, entry.item, examined, &mode) ||
+        examined.kind != EntryKind::Folder) {
+        error = StepError{"examine the folder " + entry.item,
                           examined.error == ENOENT ? zdPlatform::kVanished : zdPlatform::kChanged};
-            return false;
-        }
-        return zdPlatform::MakeFolder(*to, entry.item, mode, error);
+        return false;
     }
-    return zdPlatform::StageCopy(*source, entry.item, entry.facts, to, staged, error);
+    return zdPlatform::MakeFolder(*to, entry.item, mode, error);
+}
+
+bool CDirMergeD3M::Asks(const MergeData& entry) const
+{
+    if (entry.status == 3 || entry.status == 4)
+        return true;
+    const int targetSide = entry.source == 0 ? m_nRightSide : m_nLeftSide;
+    return m_bPromptReplaceNewer && (entry.status & ZdSideBit(ZD_ST_PRESENT, targetSide)) &&
+           (entry.status & ZdSideBit(ZD_ST_NEWER, targetSide));
 }
 
 bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
@@ -276,11 +292,7 @@ bool CDirMergeD3M::AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsi
         endRun = answer != zdxANSWER_OK;
         return false;
     }
-    if (!m_bPromptReplaceNewer)
-        return true;
-    const int targetSide = entry.source == 0 ? m_nRightSide : m_nLeftSide;
-    if (!(entry.status & ZdSideBit(ZD_ST_PRESENT, targetSide)) ||
-        !(entry.status & ZdSideBit(ZD_ST_NEWER, targetSide)))
+    if (!Asks(entry))
         return true;
     const wxString text = wxGetTranslation("Merge older file/folder over newer one?");
     const unsigned answer = ZDxMessageBoxExThread(text.wc_str(), 0, &promptState, wxYES_NO,
@@ -333,6 +345,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
                                                         const SyncEntryOutcome& outcome) {
         FinishCopy(m_merge[at], outcome, run);
     };
+    BatchedCommits batches(commits, finish, kBatchFiles, kBatchBytes);
     unsigned promptState = 1;
     bool stopped = false;
     for (size_t at = 0; at < m_merge.size(); ++at) {
@@ -345,42 +358,51 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
         outcome.side = 1 - entry.source;
         outcome.path = Joined(entry.rel_folder, entry.item);
         bool endRun = false;
+        // What was copied before a question is in place while it is asked.
+        if (Asks(entry))
+            batches.Seal();
         if (!AskBeforeCopy(host, entry, promptState, endRun)) {
             if (endRun)
                 break;
             outcome.result = SyncEntryOutcome::Skipped;
             outcome.error = StepError{"copy " + entry.item, "not confirmed"};
-            commits.AddSettled(at, outcome);
+            batches.AddSettled(at, outcome);
             continue;
         }
         const bool other = entry.facts.kind != EntryKind::File &&
                            entry.facts.kind != EntryKind::Link &&
                            entry.facts.kind != EntryKind::Folder;
-        zdPlatform::StagedCopy staged;
+        std::shared_ptr<const ConfinedFolder> source, to;
         if (other) {
             outcome.result = SyncEntryOutcome::Skipped;
             outcome.error = StepError{"copy " + entry.item, zdPlatform::kOtherKind};
-        } else if (!CopyEntry(sides, entry, outcome, staged)) {
+        } else if (entry.facts.kind == EntryKind::Folder) {
+            if (!CopyFolder(sides, entry, outcome.error))
+                outcome.result = SyncEntryOutcome::Failed;
+        } else if (!CopyFolders(sides, entry, source, to, outcome.error)) {
             outcome.result = SyncEntryOutcome::Failed;
-        } else if (entry.facts.kind != EntryKind::Folder) {
-            // The target is looked at again just before the copy takes its place.
-            StepError unused;
-            auto target = sides.Folder(1 - entry.source, entry.rel_folder, unused);
-            auto copy = std::make_shared<zdPlatform::StagedCopy>(std::move(staged));
+        } else {
+            if (entry.facts.kind == EntryKind::File)
+                batches.OpenFor(*to);
+            // The target is looked at before the copy is written and again just before
+            // it takes its place.
             const bool watch = WatchesTarget(1 - entry.source);
-            commits.AddWork(
+            const auto asCompared = [to, watch, &entry](StepError& error) {
+                return !watch || TargetAsCompared(*to, entry, error);
+            };
+            batches.AddCopy(
                 at, outcome,
-                [copy, target, watch, &entry](StepError& error) {
-                    return (!watch || TargetAsCompared(*target, entry, error)) &&
-                           copy->Commit(error);
+                [source, to, asCompared, &entry](zdPlatform::StagedCopy& staged, StepError& error) {
+                    return asCompared(error) &&
+                           zdPlatform::StageCopy(*source, entry.item, entry.facts, to, staged,
+                                                 error);
                 },
-                false);
-            commits.Hand(SyncCommitQueue::Until::Room, finish);
+                entry.facts.size, asCompared);
             continue;
         }
-        commits.AddSettled(at, outcome);
-        commits.Hand(SyncCommitQueue::Until::Ready, finish);
+        batches.AddSettled(at, outcome);
     }
+    batches.Seal();
     commits.Hand(SyncCommitQueue::Until::All, finish);
     if (run.rows && run.previousParent)
         run.rows->UpdateParentalResult(run.previousParent);

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 #include <wx/string.h>
 
@@ -106,9 +107,13 @@ public:
 private:
     struct Sides;
     struct CopyRun;
-    // A folder is made at once; a file or link is staged for its commit.
-    bool CopyEntry(Sides& sides, const MergeData& entry, SyncEntryOutcome& outcome,
-                   zdPlatform::StagedCopy& staged);
+    // The source and target folders of a copy entry; false with the step.
+    bool CopyFolders(Sides& sides, const MergeData& entry,
+                     std::shared_ptr<const zdPlatform::ConfinedFolder>& source,
+                     std::shared_ptr<const zdPlatform::ConfinedFolder>& to,
+                     zdPlatform::StepError& error);
+    // A folder entry, made at once.
+    bool CopyFolder(Sides& sides, const MergeData& entry, zdPlatform::StepError& error);
     // Counts, records and shows one copy entry once it has ended.
     void FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, CopyRun& run);
     struct DeleteRun;
@@ -117,6 +122,8 @@ private:
     void StartDeletion(size_t at, int side, bool overlap, DeleteRun& run);
     // Tries again when asked, counts, records and shows one deletion once it has ended.
     void FinishDeletion(const DeleteData& entry, SyncEntryOutcome outcome, DeleteRun& run);
+    // Whether the copy of entry asks the user first.
+    bool Asks(const MergeData& entry) const;
     bool AskBeforeCopy(SyncRunHost& host, const MergeData& entry, unsigned& promptState,
                        bool& endRun);
     int AskToDelete(SyncRunHost& host, const DeleteData& entry, int& choice, int& answer,

@@ -68,14 +68,16 @@ void SyncCommitQueue::AddWork(size_t entry, const SyncEntryOutcome& outcome, Wor
     m_wake.notify_one();
 }
 
-void SyncCommitQueue::Hand(Until until, const Finish& finish)
+void SyncCommitQueue::Hand(Until until, const Finish& finish, size_t window)
 {
+    if (window == 0)
+        window = m_window;
     std::unique_lock<std::mutex> lock(m_lock);
     while (!m_slots.empty()) {
         Slot& front = m_slots.front();
         if (front.waiting && !front.ended) {
             const bool wait =
-                until == Until::All || (until == Until::Room && m_slots.size() > m_window);
+                until == Until::All || (until == Until::Room && m_slots.size() > window);
             if (!wait)
                 return;
             m_ended.wait(lock, [&front] { return front.ended; });

@@ -52,8 +52,9 @@ public:
         All    // and waits for every entry
     };
     using Finish = std::function<void(size_t entry, const SyncEntryOutcome& outcome)>;
-    // Hands finished entries to finish, in the order they were added.
-    void Hand(Until until, const Finish& finish);
+    // Hands finished entries to finish, in the order they were added; Room waits for
+    // the window given, or for the queue's own (0).
+    void Hand(Until until, const Finish& finish, size_t window = 0);
 
 private:
     struct Slot

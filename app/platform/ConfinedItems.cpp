@@ -92,8 +92,8 @@ bool CopyBytes(int from, int to, uint64_t size, int& code)
 
 // Puts the complete temporary item in name's place: over a file or link by rename,
 // over a folder by exchanging the two and then removing the old tree.
-bool PutInPlace(const ConfinedFolder& target, const std::string& temp, const std::string& name,
-                StepError& error)
+bool PutTempInPlace(const ConfinedFolder& target, const std::string& temp, const std::string& name,
+                    StepError& error)
 {
     const int fd = target.Descriptor();
     if (::renameat(fd, temp.c_str(), fd, name.c_str()) == 0)
@@ -238,7 +238,7 @@ StagedCopy::~StagedCopy()
 
 StagedCopy::StagedCopy(StagedCopy&& other) noexcept
     : m_folder(std::move(other.m_folder)), m_temp(std::move(other.m_temp)),
-      m_name(std::move(other.m_name)), m_fd(other.m_fd)
+      m_name(std::move(other.m_name)), m_fd(other.m_fd), m_device(other.m_device)
 {
     other.m_temp.clear();
     other.m_fd = -1;
@@ -252,6 +252,7 @@ StagedCopy& StagedCopy::operator=(StagedCopy&& other) noexcept
         m_temp = std::move(other.m_temp);
         m_name = std::move(other.m_name);
         m_fd = other.m_fd;
+        m_device = other.m_device;
         other.m_temp.clear();
         other.m_fd = -1;
     }
@@ -271,8 +272,6 @@ void StagedCopy::Discard()
 
 bool StagedCopy::Commit(StepError& error)
 {
-    if (!m_folder || m_temp.empty())
-        return Fail(error, "put " + m_name + " in place", "nothing was copied");
     if (m_fd >= 0) {
         int code = ::fsync(m_fd) == 0 ? 0 : errno;
         if (::close(m_fd) != 0 && code == 0)
@@ -283,7 +282,28 @@ bool StagedCopy::Commit(StepError& error)
             return Fail(error, "write " + m_name + " to the disk", std::strerror(code));
         }
     }
-    const bool placed = PutInPlace(*m_folder, m_temp, m_name, error);
+    return PutInPlace(error);
+}
+
+bool StagedCopy::CloseUnsynced(StepError& error)
+{
+    if (m_fd < 0)
+        return true;
+    const int code = ::close(m_fd) == 0 ? 0 : errno;
+    m_fd = -1;
+    if (code == 0)
+        return true;
+    Discard();
+    return Fail(error, "write " + m_name + " to the disk", std::strerror(code));
+}
+
+bool StagedCopy::PutInPlace(StepError& error)
+{
+    if (!m_folder || m_temp.empty() || m_fd >= 0) {
+        Discard();
+        return Fail(error, "put " + m_name + " in place", "nothing was copied");
+    }
+    const bool placed = PutTempInPlace(*m_folder, m_temp, m_name, error);
     m_temp.clear();
     m_folder.reset();
     return placed;
@@ -328,6 +348,8 @@ bool StageCopy(const ConfinedFolder& source, const std::string& name, const Item
     staged.m_temp = std::move(temp);
     staged.m_name = name;
     staged.m_fd = fd;
+    struct stat folder;
+    staged.m_device = ::fstat(target->Descriptor(), &folder) == 0 ? folder.st_dev : 0;
     return true;
 }
 

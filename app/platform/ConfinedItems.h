@@ -66,6 +66,15 @@ public:
     // file, a link, a folder tree); on failure that is left as it was and the temporary
     // item is removed.
     bool Commit(StepError& error);
+    // The item's name and the volume the copy is on.
+    const std::string& Name() const { return m_name; }
+    dev_t Device() const { return m_device; }
+    // Closes the temporary file without syncing it, for a copy that reaches the disk
+    // with its whole volume (VolumeFlush) before PutInPlace; false (nothing of the copy
+    // left) when the close fails.
+    bool CloseUnsynced(StepError& error);
+    // Puts the item in place as Commit does, its contents already on the disk.
+    bool PutInPlace(StepError& error);
 
 private:
     friend bool StageCopy(const ConfinedFolder&, const std::string&, const ItemFacts&,
@@ -76,6 +85,7 @@ private:
     std::string m_temp;
     std::string m_name;
     int m_fd = -1; // the temporary file until it is synced; -1 for a link
+    dev_t m_device = 0;
 };
 
 // Copies the file or link name of source, which must still match expected and must

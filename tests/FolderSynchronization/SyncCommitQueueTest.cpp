@@ -1,4 +1,6 @@
 #include "FolderSynchronization/SyncCommitQueue.h"
+#include "FolderSynchronization/SyncCopyBatch.h"
+#include "platform/VolumeFlush.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 #include "support/TempDir.h"
@@ -187,5 +189,76 @@ TEST(SyncCommitQueue, WorkAfterTheEarlierWaitsForItAndFailuresKeepTheirPlaces)
                   i % 7 == 3 ? SyncEntryOutcome::Failed : SyncEntryOutcome::Done);
         if (i % 7 == 3)
             EXPECT_EQ(handed[i].second.error.Text(), "work " + std::to_string(i) + ": planted");
+    }
+}
+
+// A batch's copies are named only after the flush of their volume, and only when it
+// succeeded; a failed flush fails every copy with its reason and names none of them.
+TEST(SyncCopyBatch, CopiesAreNamedOnlyAfterAFlushThatSucceeded)
+{
+    for (const bool flushes : {true, false}) {
+        Folders f(30);
+        std::string namedBeforeFlush;
+        auto batch = std::make_shared<SyncCopyBatch>(0, [&](std::string& reason) {
+            namedBeforeFlush = ProgramOutput({"find", f.targetPath, "-name", "f*"});
+            reason = "Input/output error";
+            return flushes;
+        });
+        SyncCommitQueue queue(4, 64);
+        std::vector<SyncEntryOutcome> handed;
+        const SyncCommitQueue::Finish finish = [&handed](size_t, const SyncEntryOutcome& o) {
+            handed.push_back(o);
+        };
+        std::vector<SyncCommitQueue::Work> works(30);
+        for (int i = 0; i < 30; ++i) {
+            StepError error;
+            // The last look at the target turns down f7.
+            const auto before = [i](StepError& refused) {
+                refused = StepError{"replace f7", "the target changed"};
+                return i != 7;
+            };
+            ASSERT_TRUE(batch->Join(f.Stage(i), before, works[i], error)) << error.Text();
+        }
+        // Sealed: the commits start.
+        for (int i = 0; i < 30; ++i)
+            queue.AddWork(i, Outcome(i), std::move(works[i]), false);
+        batch.reset();
+        queue.Hand(SyncCommitQueue::Until::All, finish);
+
+        EXPECT_EQ(namedBeforeFlush, "") << flushes;
+        ASSERT_EQ(handed.size(), 30u);
+        for (int i = 0; i < 30; ++i) {
+            const std::string name = "f" + std::to_string(i);
+            const bool placed = flushes && i != 7;
+            EXPECT_EQ(handed[i].result, placed ? SyncEntryOutcome::Done : SyncEntryOutcome::Failed)
+                << name;
+            EXPECT_EQ(TempDir::Exists(f.targetPath + "/" + name), placed) << name;
+            if (!flushes)
+                EXPECT_EQ(handed[i].error.Text(),
+                          "write " + name + " to the disk: Input/output error");
+        }
+        if (flushes)
+            EXPECT_EQ(handed[7].error.Text(), "replace f7: the target changed");
+        EXPECT_EQ(Temporaries(f.targetPath), "");
+    }
+}
+
+// A volume that flushes as a whole takes part; one whose sync may not reach a disk
+// (here the kernel's process view) is refused, and its copies sync themselves.
+TEST(VolumeFlush, OnlyVolumesThatFlushAsAWholeTakePart)
+{
+    TempDir dir;
+    const struct
+    {
+        std::string folder;
+        bool takesPart;
+    } cases[] = {{dir.Path(), true}, {"/proc", false}};
+    for (const auto& c : cases) {
+        ConfinedFolder folder;
+        ASSERT_TRUE(folder.OpenRoot(c.folder, nullptr)) << c.folder;
+        zdPlatform::VolumeFlush flush;
+        EXPECT_EQ(flush.Begin(folder.Descriptor()), c.takesPart) << c.folder;
+        std::string reason;
+        EXPECT_EQ(flush.Flush(reason), c.takesPart) << c.folder;
     }
 }

@@ -170,11 +170,11 @@ TEST(SyncEndBox, ALongListShowsItsFirstItemsAndHowManyMore)
     EXPECT_TRUE(line.EndsWith("xEND\n"));
 }
 
-TEST(SyncFaults, ManyCopiesEndInTheListsOrderWithEachFailureInItsPlace)
+void ManyCopies(int count)
 {
     Trees t;
     std::vector<TreeEntry> files;
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < count; ++i)
         files.push_back(TreeFile("d" + std::to_string(i % 10) + "/f" + std::to_string(i),
                                  "file " + std::to_string(i), kFaultsTime));
     BuildTree(t.l, files);
@@ -201,7 +201,7 @@ TEST(SyncFaults, ManyCopiesEndInTheListsOrderWithEachFailureInItsPlace)
         ended.push_back(o.path);
     EXPECT_EQ(ended, listed);
     EXPECT_EQ(Failures(*job), failures);
-    EXPECT_EQ(job->m_nFilesCopied, 195);
+    EXPECT_EQ(job->m_nFilesCopied, count - 5);
     EXPECT_EQ(job->m_nFoldersCopied, 10);
     std::string differences;
     for (const std::string& path : listed)
@@ -213,6 +213,13 @@ TEST(SyncFaults, ManyCopiesEndInTheListsOrderWithEachFailureInItsPlace)
                   {"sh", "-c", "diff -rq --no-dereference \"$1\" \"$2\" | sort", "sh", t.l, t.r}),
               ProgramOutput({"sh", "-c", "printf '%s' \"$1\" | sort", "sh", differences}));
     EXPECT_TRUE(NoTemporaryFiles(t.r));
+}
+
+// Also past the batches that reach the disk together.
+TEST(SyncFaults, ManyCopiesEndInTheListsOrderWithEachFailureInItsPlace)
+{
+    for (const int count : {200, 2500})
+        ManyCopies(count);
 }
 
 TEST(SyncFaults, ATargetFolderSwappedForALinkChangesNothingOutside)
