@@ -651,16 +651,6 @@ TEST_F(PreferencesGui, TheDatePreviewTicks)
     EXPECT_EQ(Control<wxTextCtrl>(11114).GetValue(), "ddd MMM dd hh:mm:ss tt yyyy");
 }
 
-TEST_F(PreferencesGui, HelpSaysItIsNotAvailableYet)
-{
-    Open();
-    prompts.AnswerBox(zdxANSWER_OK);
-    Click(*Dialog(), wxID_HELP);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_EQ(prompts.boxes[0].text, "Help is not available yet.");
-    EXPECT_TRUE(Dialog()->IsShown());
-}
-
 // The settings stay in effect; the user is told the file could not be written.
 TEST_F(PreferencesGui, AFailedFlushIsTold)
 {

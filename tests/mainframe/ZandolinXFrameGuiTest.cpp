@@ -74,7 +74,7 @@ TEST_F(MainFrame, SecureStoreCommandsRefuseAndDeleteNothing)
 TEST_F(MainFrame, ACommandOfALaterPartSaysItIsNotAvailableYet)
 {
     prompts.AnswerBox(zdxANSWER_OK);
-    Command(30152);
+    Command(30777);
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
 }
@@ -110,7 +110,7 @@ TEST_F(MainFrame, CommandsWithoutAHandlerInTheSessionDoNothingAndSayNothing)
         Command(id);
     EXPECT_TRUE(prompts.boxes.empty());
     prompts.AnswerBox(zdxANSWER_OK);
-    Command(30152);
+    Command(30777);
     session(1);
     Command(30111);
     ASSERT_EQ(prompts.boxes.size(), 1u);
