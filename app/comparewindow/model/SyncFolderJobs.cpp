@@ -192,13 +192,13 @@ bool SyncFolderJobs::SetRoots(CDirMergeD3M& job, const wxString* roots, int coun
     std::copy(roots, roots + count, mapped);
     if (!MapArchiveRoots(job, mapped, count, why))
         return false;
-    // Server sides and archives the session does not know are refused by the job.
+    // Server sides are refused by the job; an archive the session does not know is
+    // refused as no folder.
     bool unmapped = true;
     for (int s = 0; s < count; ++s)
         unmapped = unmapped && UnpackFolderOf(job, s).empty();
     job.m_bHasArchive = job.m_bHasArchive || !unmapped;
-    const bool foreign =
-        job.m_nLeftRemoteSide > 0 || job.m_nRightRemoteSide > 0 || (job.m_bHasArchive && unmapped);
+    const bool foreign = job.m_nLeftRemoteSide > 0 || job.m_nRightRemoteSide > 0;
     if (!foreign &&
         !(count == 3 ? job.SetThreeRoots(mapped, why) : job.SetRoots(mapped[0], mapped[1], why)))
         return false;

@@ -332,13 +332,13 @@ TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreRefusedBeforeAnythingChanges)
         EXPECT_FALSE(why.empty());
         EXPECT_EQ(TempDir::ReadFile(c.path), before);
     }
-    // Without the session's archive sides the synchronisation stays refused.
+    // Without the session's archive sides the archive is a file where a folder should be.
     UseArchive(0, archive);
     Compare("Update Left To Right");
     prompts.AnswerBox(zdxANSWER_OK);
     EXPECT_EQ(s->modes.OnSFStartBtn(), nullptr);
     ASSERT_FALSE(prompts.boxes.empty());
-    EXPECT_EQ(prompts.boxes.back().text, "Synchronizing archives is not available yet.");
+    EXPECT_EQ(prompts.boxes.back().text, PathText(archive) + " is not a folder.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSync, ::testing::ValuesIn(kKinds),

@@ -212,7 +212,7 @@ TEST_P(ArchiveThreeWayDelete, ArchivesNeverUnpackedOrWrittenAreRefusedBeforeAnyt
         {ZD_ARCHIVE_RAR, rar, true, "Unpacking rar archives is not available yet."},
         {ZD_ARCHIVE_TAR_BZ2, bz2, true,
          PathText(bz2) + ": File can't be deleted, selected archive does not allow deletion."},
-        {GetParam().type, unknown, false, "Synchronizing archives is not available yet."},
+        {GetParam().type, unknown, false, PathText(unknown) + " is not a folder."},
     };
     const std::string manifests[2] = {Manifest(paths[0]), Manifest(paths[1])};
     for (const auto& c : cases) {
