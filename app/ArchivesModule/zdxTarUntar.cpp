@@ -89,7 +89,7 @@ bool zdxTarUntar::UnPackTo(const wxString& path, const wxString& filter, const w
     if (!CreateFolder(folder))
         return Problem(_("No folder to unpack into."));
     const ArchiveKind kind = ArchiveKindOfPath(path);
-    if (!IsTarFamily(kind) && !IsSingleFileKind(kind))
+    if (!IsTarFamily(kind) && !IsSingleFileKind(kind) && kind != ArchiveKind::Rar)
         return true;
     ArchiveReader reader;
     if (!reader.Open(path, kind))

@@ -244,7 +244,7 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
         const wxString working = WithSlash(folder) + place.relative;
         std::lock_guard<std::mutex> work(m_work);
         bool ready = false;
-        if (create || family == ArchiveFamily::Rar)
+        if (create)
             ready = MakeFolders(folder, place.relative, reason);
         else if (ExistsBelow(folder, place.relative + name, name.empty()) &&
                  (!name.empty() || UnpackedWhole(side, place.relative)) &&
@@ -566,13 +566,16 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
     std::lock_guard<std::mutex> work(m_work);
     MarkEditedSides();
     bool ok = true;
-    for (const ArchiveFamily family : {ArchiveFamily::Zip, ArchiveFamily::Tar}) {
+    for (const ArchiveFamily family :
+         {ArchiveFamily::Zip, ArchiveFamily::Tar, ArchiveFamily::Rar}) {
         for (int side = 1; side <= 3; ++side) {
             if (Family(side) != family || !IsChanged(side))
                 continue;
             wxString why;
-            const bool packed = family == ArchiveFamily::Zip ? ZipFileOrFolder(side, why)
-                                                             : TARFileOrFolder(side, why);
+            // An edit of a rar entry cannot go back: it stays in the unpack folder, said.
+            const bool packed = family == ArchiveFamily::Zip   ? ZipFileOrFolder(side, why)
+                                : family == ArchiveFamily::Tar ? TARFileOrFolder(side, why)
+                                                               : RarNotWritten(why);
             if (!packed) {
                 ok = false;
                 failures += wxString::Format(_("The archive %s was not written: %s"),
@@ -588,6 +591,12 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
     RemoveUnpackFolders(false);
     m_operations.RemoveAll();
     return true;
+}
+
+bool FolderArchiveSides::RarNotWritten(wxString& why)
+{
+    why = _("rar archives are only read, as no free program writes them.");
+    return false;
 }
 
 void FolderArchiveSides::RemoveTempArchiveFolders()

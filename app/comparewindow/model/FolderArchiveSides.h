@@ -28,7 +28,7 @@
 enum class ArchiveFamily
 {
     None,
-    Rar, // recognised, never unpacked nor repacked
+    Rar, // unpacked for reading, never repacked
     Zip, // zip and jar
     Tar  // tar, tar.gz, tar.bz2
 };
@@ -150,6 +150,7 @@ private:
     std::optional<Side> RepackedSide(int side, wxString& why);
     bool ZipFileOrFolder(int side, wxString& why);
     bool TARFileOrFolder(int side, wxString& why);
+    static bool RarNotWritten(wxString& why);
     // Classifies the pending operations against the archive being packed, in place.
     void ClassifyMergeOperations(const wxString& archivePath);
     // keepChanged: a changed side's folder stays.

@@ -171,10 +171,6 @@ bool SyncFolderJobs::MapArchiveRoots(CDirMergeD3M& job, wxString* roots, int cou
         if (!side)
             continue;
         const wxString archive = m_archives->ArchivePath(side);
-        if (m_archives->Family(side) == ArchiveFamily::Rar) {
-            why = _("Unpacking rar archives is not available yet.");
-            return false;
-        }
         roots[s] = m_archives->UnpackFolder(side);
         if (roots[s].empty()) {
             why = wxString::Format(_("No folder to unpack %s into."), archive);
@@ -214,9 +210,13 @@ bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
         const wxString archive = m_archives->ArchivePath(side);
         for (const MergeData& entry : job.MergeList())
             if (1 - entry.source == s) {
-                why = wxString::Format(_("Nothing can be copied into %s: archives of this kind "
-                                         "are not written."),
-                                       archive);
+                why = m_archives->Family(side) == ArchiveFamily::Rar
+                          ? wxString::Format(_("Nothing can be copied into %s: rar archives are "
+                                               "only read, as no free program writes them."),
+                                             archive)
+                          : wxString::Format(_("Nothing can be copied into %s: archives of this "
+                                               "kind are not written."),
+                                             archive);
                 return false;
             }
         for (const DeleteData& entry : job.DeleteList())
