@@ -493,7 +493,9 @@ void FolderArchiveSides::AddMergeOperation(int side, const stMergeOperations& op
     MarkChanged(side);
 }
 
-void FolderArchiveSides::ClassifyMergeOperations(const wxString& archivePath)
+uint64_t FolderArchiveSides::MeasureMergeOperations(
+    const wxString& archivePath,
+    const std::function<uint64_t(const wxString& path, const wxString& name)>& entryBytes)
 {
     wxString archives[3];
     {
@@ -501,12 +503,42 @@ void FolderArchiveSides::ClassifyMergeOperations(const wxString& archivePath)
         for (int side = 0; side < 3; ++side)
             archives[side] = m_sides[side].archivePath;
     }
+    uint64_t total = 0;
     for (__zdxNode at = m_operations.HeadPosition(); at; at = m_operations.NextPosition(at)) {
         stMergeOperations op = m_operations.ElementAt(at);
-        if (IsMergeOperationsItemToAdd(archives, archivePath, op) &&
-            op.kind != ZD_MERGE_OP_INTO_PACKED)
-            m_operations.ElementAt(at) = op;
+        if (!IsMergeOperationsItemToAdd(archives, archivePath, op) ||
+            op.kind == ZD_MERGE_OP_INTO_PACKED)
+            continue;
+        if (op.kind == ZD_MERGE_OP_COPY_OUT) {
+            if (op.other_name.StartsWith("/"))
+                op.other_name = op.other_name.Mid(1);
+            op.size = GetDirDetails(op.path, nullptr, WithSlash(op.path) + op.other_name);
+        } else {
+            op.size = entryBytes(op.path, op.name);
+        }
+        total += op.size;
+        m_operations.ElementAt(at) = op;
     }
+    return total;
+}
+
+uint64_t FolderArchiveSides::GetMergeOperationsDetails(const wxString& archivePath)
+{
+    CUnzipZip zip(m_sessionId, false);
+    return MeasureMergeOperations(archivePath, [&zip](const wxString& path, const wxString& name) {
+        zip.CloseUnzip();
+        const uint64_t bytes = zip.OpenUnzip(path) ? zip.GetZipDetails(name, 0, 0) : 0;
+        zip.CloseUnzip();
+        return bytes;
+    });
+}
+
+uint64_t FolderArchiveSides::GetMergeOperationsDetailsForTar(const wxString& archivePath)
+{
+    zdxTarUntar tar(m_sessionId, false);
+    return MeasureMergeOperations(archivePath, [&tar](const wxString& path, const wxString& name) {
+        return tar.GetArchiveDetails(name, path, 0, 0);
+    });
 }
 
 std::optional<FolderArchiveSides::Side> FolderArchiveSides::RepackedSide(int side, wxString& why)
@@ -517,13 +549,8 @@ std::optional<FolderArchiveSides::Side> FolderArchiveSides::RepackedSide(int sid
         return std::nullopt;
     }
     DropUnpackedCopies(side);
-    Side s;
-    {
-        std::lock_guard<std::mutex> hold(m_lock);
-        s = m_sides[side - 1];
-    }
-    ClassifyMergeOperations(s.archivePath);
-    return s;
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_sides[side - 1];
 }
 
 bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
@@ -532,9 +559,10 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
     if (!repacked)
         return false;
     const Side& s = *repacked;
+    const uint64_t pending = GetMergeOperationsDetails(s.archivePath);
     const Staged staged = StagedIn(s.unpackFolder);
     CUnzipZip zip(m_sessionId, false);
-    const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password, 0,
+    const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password, pending,
                                   staged.bytes, m_operations, staged.emptyItems);
     if (!ok)
         why = ProblemsText(zip.Problems());
@@ -549,10 +577,11 @@ bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
     if (!repacked)
         return false;
     const Side& s = *repacked;
+    const uint64_t pending = GetMergeOperationsDetailsForTar(s.archivePath);
     const Staged staged = StagedIn(s.unpackFolder);
     zdxTarUntar tar(m_sessionId, false);
     const bool ok =
-        tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, 0, staged.bytes,
+        tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, pending, staged.bytes,
                              m_operations, staged.emptyItems, m_tarBackupMade, m_tarBackupName);
     m_tarBackupMade = tar.m_backupCreated;
     m_tarBackupName = tar.m_backupPath;

@@ -79,6 +79,13 @@ public:
     // A pending operation on the contents of side's archive (a deletion); marks it changed.
     void AddMergeOperation(int side, const stMergeOperations& operation);
 
+    // Classifies every pending operation against the zip (or tar) archive being packed,
+    // in place, with each one's bytes: an entry's size in its archive, or the bytes of a
+    // copy-out's files in its folder; operations into the archive being packed keep
+    // their record. The sum of the bytes, for the repack's progress.
+    uint64_t GetMergeOperationsDetails(const wxString& archivePath);
+    uint64_t GetMergeOperationsDetailsForTar(const wxString& archivePath);
+
     // Repacks every changed archive side (zip family first, then tar); an archive only
     // read from is not written. When all that ran succeeded and the session was not
     // stopped, the unpack folders and the pending operations go; after a failure both
@@ -146,13 +153,15 @@ private:
     };
 
     bool Unpack(int side, const wxString& entry, wxString& why);
-    // The side to write again, its operations classified; none without an unpack folder.
+    // The side to write again; none without an unpack folder.
     std::optional<Side> RepackedSide(int side, wxString& why);
     bool ZipFileOrFolder(int side, wxString& why);
     bool TARFileOrFolder(int side, wxString& why);
     static bool RarNotWritten(wxString& why);
-    // Classifies the pending operations against the archive being packed, in place.
-    void ClassifyMergeOperations(const wxString& archivePath);
+    // The two details above, with the size of entry name in archive path.
+    uint64_t MeasureMergeOperations(
+        const wxString& archivePath,
+        const std::function<uint64_t(const wxString& path, const wxString& name)>& entryBytes);
     // keepChanged: a changed side's folder stays.
     void RemoveUnpackFolders(bool keepChanged);
     bool Valid(int side) const { return side >= 1 && side <= 3; }
