@@ -45,6 +45,10 @@ public:
     // The session's stop: asked between files while adding, and while a single
     // compressed file is counted. Without one nothing stops.
     void SetStopCheck(StopCheck stop) { m_stop = std::move(stop); }
+    // Told between blocks the data bytes unpacked, or written into the new archive, so
+    // far; false stops the work as the stop does.
+    using ByteProgress = std::function<bool(std::uint64_t done)>;
+    void SetProgress(ByteProgress progress) { m_progress = std::move(progress); }
 
     // Unpacking. outputFolder must be given and name an existing folder: there is no
     // folder made up beside the archive. On success it is handed back extended by
@@ -109,6 +113,8 @@ private:
                        std::uint64_t* added = nullptr);
 
     StopCheck m_stop;
+    ByteProgress m_progress;
+    std::function<std::uint64_t()> m_done; // the bytes of the work under way
     wxArrayString m_problems;
     UnpackWriter* m_writer = nullptr; // the unpack under way
     // Its entries written so far, and where.

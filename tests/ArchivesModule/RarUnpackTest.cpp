@@ -25,7 +25,7 @@ struct RarFormat
 
 const RarFormat kFormats[] = {{"Rar4", StoredRar4}, {"Rar5", StoredRar5}};
 
-const std::vector<StoredRarMember> kMembers = {
+const std::vector<StoredRarMember> kRarMembers = {
     {"docs", "", true},
     {"docs/readme.txt", "read me\n"},
     {"docs/deep/empty", "", true},
@@ -61,7 +61,7 @@ protected:
 
 TEST_P(RarUnpack, GivesTheFilesBsdtarExtractsAndListsAsItDoes)
 {
-    const std::string rar = Write(kMembers);
+    const std::string rar = Write(kRarMembers);
     const std::string expected = Folder("bsdtar");
     ASSERT_TRUE(RunOk({"bsdtar", "-xpf", rar, "-C", expected}));
     const std::string out = Folder("ours");
@@ -115,7 +115,7 @@ TEST_P(RarUnpack, ATruncatedArchiveFailsTheUnpackWithAReason)
 // No free program writes rar: a repack is refused and the archive stays as it was.
 TEST_P(RarUnpack, IsNeverRewritten)
 {
-    const std::string rar = Write(kMembers);
+    const std::string rar = Write(kRarMembers);
     const std::string before = TempDir::ReadFile(rar);
     const std::string staged = Folder("staged");
     TempDir::WriteFile(staged + "/new.txt", "new\n");
