@@ -80,6 +80,8 @@ struct ArchiveEntry
 
 // Whether a stop was requested; an empty function never stops.
 using StopCheck = std::function<bool()>;
+// Told the data bytes done so far; false asks to stop.
+using ByteProgress = std::function<bool(std::uint64_t done)>;
 
 class ArchiveReader
 {

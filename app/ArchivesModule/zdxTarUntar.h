@@ -47,7 +47,6 @@ public:
     void SetStopCheck(StopCheck stop) { m_stop = std::move(stop); }
     // Told between blocks the data bytes unpacked, or written into the new archive, so
     // far; false stops the work as the stop does.
-    using ByteProgress = std::function<bool(std::uint64_t done)>;
     void SetProgress(ByteProgress progress) { m_progress = std::move(progress); }
 
     // Unpacking. outputFolder must be given and name an existing folder: there is no

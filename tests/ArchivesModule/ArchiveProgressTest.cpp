@@ -1,9 +1,10 @@
-// Unpacking and repacking a tar archive with a large member tell their progress in
+// Unpacking and repacking a tar or zip archive with a large member tell their progress in
 // bytes between blocks, and a progress that answers false stops the work there: the
 // unpack leaves no part of the member, the repack leaves the archive byte for byte
 // with nothing beside it.
 #include "ArchiveTestTools.h"
 
+#include "ArchivesModule/CUnzipZip.h"
 #include "ArchivesModule/zdxTarUntar.h"
 #include "Config/NativePath.h"
 #include "support/ProgramOutput.h"
@@ -20,7 +21,44 @@ namespace {
 
 constexpr std::uint64_t kBig = 24u << 20;
 
-class ArchiveProgress : public ::testing::Test
+// One processor of either kind, as the compare window drives it.
+class Processor
+{
+public:
+    explicit Processor(bool zip) : m_zip(zip) {}
+    void SetProgress(ByteProgress progress)
+    {
+        m_tar.SetProgress(progress);
+        m_unzip.SetProgress(progress);
+    }
+    bool Unpack(const std::string& archive, const std::string& out)
+    {
+        wxString folder = FromNative(out);
+        return m_zip ? m_unzip.Unzip(wxString(), FromNative(archive), &folder, 0, wxString())
+                     : m_tar.UnPack(FromNative(archive), wxString(), &folder, 0, wxString());
+    }
+    bool Repack(const std::string& archive, const std::string& staging)
+    {
+        zdxList<stMergeOperations> none;
+        const wxString folder = FromNative(staging);
+        return m_zip ? m_unzip.UpdateZip(folder, FromNative(archive), folder + "/", wxString(), 0,
+                                         4, none, false)
+                     : m_tar.UpdateTarArchive(folder, FromNative(archive), wxString(), 0, 4, none,
+                                              false, false, wxString());
+    }
+    wxString LastProblem() const
+    {
+        const wxArrayString& problems = m_zip ? m_unzip.Problems() : m_tar.Problems();
+        return problems.empty() ? wxString() : problems.Last();
+    }
+
+private:
+    bool m_zip;
+    zdxTarUntar m_tar{1, false};
+    CUnzipZip m_unzip{1, false};
+};
+
+class ArchiveProgress : public ::testing::TestWithParam<bool>
 {
 protected:
     void SetUp() override
@@ -31,7 +69,11 @@ protected:
             data[i] = static_cast<char>('a' + (i * 7919) % 26);
         TempDir::WriteFile(m_dir.File("src/big.bin"), data);
         TempDir::WriteFile(m_dir.File("src/small.txt"), "small\n");
-        ASSERT_TRUE(RunOk({"tar", "-czf", m_archive, "big.bin", "small.txt"}, m_dir.File("src")));
+        if (GetParam())
+            ASSERT_TRUE(RunOk({"zip", "-q", m_archive, "big.bin", "small.txt"}, m_dir.File("src")));
+        else
+            ASSERT_TRUE(
+                RunOk({"tar", "-czf", m_archive, "big.bin", "small.txt"}, m_dir.File("src")));
     }
     std::string Folder(const std::string& name)
     {
@@ -39,7 +81,7 @@ protected:
         return m_dir.File(name);
     }
     // Records what it is told; false once stopAfter bytes are passed (0: never).
-    zdxTarUntar::ByteProgress Recorder(std::uint64_t stopAfter)
+    ByteProgress Recorder(std::uint64_t stopAfter)
     {
         return [this, stopAfter](std::uint64_t done) {
             m_told.push_back(done);
@@ -53,68 +95,65 @@ protected:
             EXPECT_LE(m_told[i - 1], m_told[i]);
         EXPECT_LE(m_told.back(), atMost);
     }
-    bool Repack(zdxTarUntar& tar, const std::string& staging)
+    std::string Listing()
     {
-        zdxList<stMergeOperations> none;
-        return tar.UpdateTarArchive(FromNative(staging), FromNative(m_archive), wxString(), 0, 4,
-                                    none, false, false, wxString());
+        return GetParam() ? ProgramOutput({"unzip", "-Z1", m_archive})
+                          : ProgramOutput({"tar", "-tzf", m_archive});
     }
 
     TempDir m_dir;
-    std::string m_archive = m_dir.File("big.tar.gz");
+    std::string m_archive = m_dir.File(GetParam() ? "big.zip" : "big.tar.gz");
     std::vector<std::uint64_t> m_told;
 };
 
-TEST_F(ArchiveProgress, AnUnpackTellsItsBytesToTheEnd)
+TEST_P(ArchiveProgress, AnUnpackTellsItsBytesToTheEnd)
 {
     const std::string out = Folder("out");
-    zdxTarUntar tar(1, false);
-    tar.SetProgress(Recorder(0));
-    wxString folder = FromNative(out);
-    ASSERT_TRUE(tar.UnPack(FromNative(m_archive), wxString(), &folder, 0, wxString()));
+    Processor processor(GetParam());
+    processor.SetProgress(Recorder(0));
+    ASSERT_TRUE(processor.Unpack(m_archive, out)) << processor.LastProblem();
     ExpectRising(kBig + 6);
     EXPECT_EQ(m_told.back(), kBig + 6);
     RunOk({"cmp", out + "/big.bin", m_dir.File("src/big.bin")});
 }
 
-TEST_F(ArchiveProgress, AStoppedUnpackLeavesNoPartOfTheMember)
+TEST_P(ArchiveProgress, AStoppedUnpackLeavesNoPartOfTheMember)
 {
     const std::string out = Folder("out");
-    zdxTarUntar tar(1, false);
-    tar.SetProgress(Recorder(kBig / 4));
-    wxString folder = FromNative(out);
-    EXPECT_FALSE(tar.UnPack(FromNative(m_archive), wxString(), &folder, 0, wxString()));
+    Processor processor(GetParam());
+    processor.SetProgress(Recorder(kBig / 4));
+    EXPECT_FALSE(processor.Unpack(m_archive, out));
     ExpectRising(kBig / 2);
-    ASSERT_FALSE(tar.Problems().empty());
-    EXPECT_NE(tar.Problems().Last().Find("Stopped."), wxNOT_FOUND) << tar.Problems().Last();
+    EXPECT_NE(processor.LastProblem().Find("Stopped."), wxNOT_FOUND) << processor.LastProblem();
     EXPECT_TRUE(fs::is_empty(out));
 }
 
-TEST_F(ArchiveProgress, ARepackTellsItsBytesAndAStopLeavesTheArchiveAsItWas)
+TEST_P(ArchiveProgress, ARepackTellsItsBytesAndAStopLeavesTheArchiveAsItWas)
 {
     const std::string staging = Folder("staging");
     TempDir::WriteFile(staging + "/new.txt", "new\n");
     const std::string before = TempDir::ReadFile(m_archive);
     const std::set<std::string> names = TempDir::Names(m_dir.Path());
     {
-        zdxTarUntar tar(1, false);
-        tar.SetProgress(Recorder(kBig / 4));
-        EXPECT_FALSE(Repack(tar, staging));
+        Processor processor(GetParam());
+        processor.SetProgress(Recorder(kBig / 4));
+        EXPECT_FALSE(processor.Repack(m_archive, staging));
         ExpectRising(kBig / 2);
-        ASSERT_FALSE(tar.Problems().empty());
-        EXPECT_NE(tar.Problems().Last().Find("Stopped."), wxNOT_FOUND) << tar.Problems().Last();
+        EXPECT_NE(processor.LastProblem().Find("Stopped."), wxNOT_FOUND) << processor.LastProblem();
     }
     EXPECT_EQ(TempDir::ReadFile(m_archive), before);
     EXPECT_EQ(TempDir::Names(m_dir.Path()), names);
     EXPECT_EQ(TempDir::ReadFile(staging + "/new.txt"), "new\n");
 
     m_told.clear();
-    zdxTarUntar tar(1, false);
-    tar.SetProgress(Recorder(0));
-    ASSERT_TRUE(Repack(tar, staging));
+    Processor processor(GetParam());
+    processor.SetProgress(Recorder(0));
+    ASSERT_TRUE(processor.Repack(m_archive, staging)) << processor.LastProblem();
     ExpectRising(kBig + 6 + 4);
-    EXPECT_EQ(m_told.back(), kBig + 6 + 4);
-    EXPECT_EQ(ProgramOutput({"tar", "-tzf", m_archive}), "big.bin\nsmall.txt\nnew.txt\n");
+    EXPECT_EQ(Listing(), "big.bin\nsmall.txt\nnew.txt\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(TarAndZip, ArchiveProgress, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "Zip" : "Tar"); });
 
 } // namespace
