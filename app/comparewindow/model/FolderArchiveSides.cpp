@@ -121,6 +121,38 @@ Staged StagedIn(const wxString& unpackFolder)
     return staged;
 }
 
+// One unpack or repack shown in the session's progress; false from Told stops the work.
+class WorkProgress
+{
+public:
+    WorkProgress(const FolderArchiveSides::ProgressMaker& make, uint64_t total,
+                 const wxString& message)
+        : m_reporter(make ? make() : nullptr)
+    {
+        if (m_reporter)
+            m_reporter->SetInitData(total, message, 1, false);
+    }
+    ByteProgress Told()
+    {
+        return [this](uint64_t done) { return !m_reporter || m_reporter->setIncrement(done); };
+    }
+    bool Finish(bool ok)
+    {
+        if (m_reporter)
+            m_reporter->SetComplete(ok ? 2 : 3);
+        return ok;
+    }
+
+private:
+    std::unique_ptr<zdxProgressReporter> m_reporter;
+};
+
+// The bytes below entry ("" or a folder ending in "/": everything there) of an archive.
+bool WholeFolder(const wxString& entry)
+{
+    return entry.empty() || entry.EndsWith("/");
+}
+
 wxString ProblemsText(const wxArrayString& problems)
 {
     wxString text;
@@ -291,9 +323,17 @@ bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why)
     }
     wxString out = s.unpackFolder;
     bool ok = false;
+    const int all = WholeFolder(entry) ? 1 : 0;
+    const wxString message = wxString::Format(_("Unpacking %s"), s.archivePath);
     if (Family(side) == ArchiveFamily::Zip) {
         CUnzipZip zip(m_sessionId, false);
-        ok = zip.Unzip(s.password, s.archivePath, &out, 0, entry);
+        uint64_t total = 0;
+        if (m_makeProgress && zip.OpenUnzip(s.archivePath))
+            total = zip.GetZipDetails(entry, 0, all);
+        zip.CloseUnzip();
+        WorkProgress progress(m_makeProgress, total, message);
+        zip.SetProgress(progress.Told());
+        ok = progress.Finish(zip.Unzip(s.password, s.archivePath, &out, 0, entry));
         zip.CloseUnzip();
         if (!ok)
             why = ProblemsText(zip.Problems());
@@ -301,7 +341,11 @@ bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why)
         m_sides[side - 1].password = zip.m_password;
     } else {
         zdxTarUntar tar(m_sessionId, false);
-        ok = tar.UnPack(s.archivePath, s.password, &out, 0, entry);
+        const uint64_t total =
+            m_makeProgress ? tar.GetArchiveDetails(entry, s.archivePath, 0, all) : 0;
+        WorkProgress progress(m_makeProgress, total, message);
+        tar.SetProgress(progress.Told());
+        ok = progress.Finish(tar.UnPack(s.archivePath, s.password, &out, 0, entry));
         if (!ok)
             why = ProblemsText(tar.Problems());
     }
@@ -562,8 +606,16 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
     const uint64_t pending = GetMergeOperationsDetails(s.archivePath);
     const Staged staged = StagedIn(s.unpackFolder);
     CUnzipZip zip(m_sessionId, false);
-    const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password, pending,
-                                  staged.bytes, m_operations, staged.emptyItems);
+    uint64_t kept = 0;
+    if (m_makeProgress && zip.OpenUnzip(s.archivePath))
+        kept = zip.GetZipDetails(wxString(), 0, 1);
+    zip.CloseUnzip();
+    WorkProgress progress(m_makeProgress, kept + staged.bytes,
+                          wxString::Format(_("Packing %s"), s.archivePath));
+    zip.SetProgress(progress.Told());
+    const bool ok =
+        progress.Finish(zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password,
+                                      pending, staged.bytes, m_operations, staged.emptyItems));
     if (!ok)
         why = ProblemsText(zip.Problems());
     std::lock_guard<std::mutex> hold(m_lock);
@@ -580,9 +632,14 @@ bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
     const uint64_t pending = GetMergeOperationsDetailsForTar(s.archivePath);
     const Staged staged = StagedIn(s.unpackFolder);
     zdxTarUntar tar(m_sessionId, false);
-    const bool ok =
+    const uint64_t kept =
+        m_makeProgress ? tar.GetArchiveDetails(wxString(), s.archivePath, 0, 1) : 0;
+    WorkProgress progress(m_makeProgress, kept + staged.bytes,
+                          wxString::Format(_("Packing %s"), s.archivePath));
+    tar.SetProgress(progress.Told());
+    const bool ok = progress.Finish(
         tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, pending, staged.bytes,
-                             m_operations, staged.emptyItems, m_tarBackupMade, m_tarBackupName);
+                             m_operations, staged.emptyItems, m_tarBackupMade, m_tarBackupName));
     m_tarBackupMade = tar.m_backupCreated;
     m_tarBackupName = tar.m_backupPath;
     if (!ok)

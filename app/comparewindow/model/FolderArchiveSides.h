@@ -16,9 +16,12 @@
 #include "comparewindow/model/SessionScratch.h"
 #include "services/zdxList.h"
 
+#include "services/zdxProgressReporter.h"
 #include <cstdint>
+
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -41,6 +44,11 @@ public:
     using UnpackFolders = std::function<wxString(int side, UnpackKind kind)>;
 
     FolderArchiveSides(UnpackFolders unpackFolders, int sessionId);
+
+    // The session's progress for unpacking and repacking, in bytes: its Stop ends the
+    // work between blocks, the archive left as it was. Without one nothing is shown.
+    using ProgressMaker = std::function<std::unique_ptr<zdxProgressReporter>()>;
+    void SetProgress(ProgressMaker makeProgress) { m_makeProgress = std::move(makeProgress); }
 
     // Side 1-3 is the archive file archivePath of type code typeCode (files/ArchiveKinds.h),
     // or a plain folder with code 0. A new archive removes the side's old unpack
@@ -167,6 +175,7 @@ private:
     bool Valid(int side) const { return side >= 1 && side <= 3; }
 
     UnpackFolders m_unpackFolders;
+    ProgressMaker m_makeProgress;
     int m_sessionId;
     // m_lock guards m_sides and is held only briefly; m_work serialises the unpacks
     // and repacks and guards the operations and the tar backup (taken before m_lock).
