@@ -324,7 +324,7 @@ bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why)
     wxString out = s.unpackFolder;
     bool ok = false;
     const int all = WholeFolder(entry) ? 1 : 0;
-    const wxString message = wxString::Format(_("Unpacking %s"), s.archivePath);
+    const wxString message = wxString::Format(_("Unpacking %s"), s.archivePath.AfterLast('/'));
     if (Family(side) == ArchiveFamily::Zip) {
         CUnzipZip zip(m_sessionId, false);
         uint64_t total = 0;
@@ -611,7 +611,7 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
         kept = zip.GetZipDetails(wxString(), 0, 1);
     zip.CloseUnzip();
     WorkProgress progress(m_makeProgress, kept + staged.bytes,
-                          wxString::Format(_("Packing %s"), s.archivePath));
+                          wxString::Format(_("Packing %s"), s.archivePath.AfterLast('/')));
     zip.SetProgress(progress.Told());
     const bool ok =
         progress.Finish(zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password,
@@ -635,7 +635,7 @@ bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
     const uint64_t kept =
         m_makeProgress ? tar.GetArchiveDetails(wxString(), s.archivePath, 0, 1) : 0;
     WorkProgress progress(m_makeProgress, kept + staged.bytes,
-                          wxString::Format(_("Packing %s"), s.archivePath));
+                          wxString::Format(_("Packing %s"), s.archivePath.AfterLast('/')));
     tar.SetProgress(progress.Told());
     const bool ok = progress.Finish(
         tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, pending, staged.bytes,
