@@ -90,6 +90,7 @@ bool ArchiveReader::Begin(ArchiveKind kind)
 {
     Close();
     m_error.clear();
+    m_dataRead = 0;
     m_kind = kind;
     if (kind == ArchiveKind::Other) {
         m_error = _("The file is not an archive of a known kind.");
@@ -347,6 +348,7 @@ bool ArchiveReader::ReadBlock(const void*& data, std::size_t& size, std::uint64_
     data = m_pending;
     size = std::min(m_pendingSize, kBlockSize);
     offset = m_pendingOffset;
+    m_dataRead += size;
     m_pending += size;
     m_pendingSize -= size;
     m_pendingOffset += size;

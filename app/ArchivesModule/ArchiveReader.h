@@ -80,6 +80,8 @@ struct ArchiveEntry
 
 // Whether a stop was requested; an empty function never stops.
 using StopCheck = std::function<bool()>;
+// Told the data bytes done so far; false asks to stop.
+using ByteProgress = std::function<bool(std::uint64_t done)>;
 
 class ArchiveReader
 {
@@ -128,6 +130,8 @@ public:
     bool MeasureData(std::uint64_t& size, const StopCheck& stop);
 
     const wxString& Error() const { return m_error; }
+    // The data bytes ReadBlock handed out since the archive was opened, for progress.
+    std::uint64_t DataRead() const { return m_dataRead; }
     // The library's name of the current entry's format ("ZIP 2.0 (deflation)").
     wxString FormatName() const;
     // True when the walk reached the archive's end with nothing failed.
@@ -156,6 +160,7 @@ private:
     // The unread rest of the library's last data block.
     const char* m_pending = nullptr;
     std::size_t m_pendingSize = 0;
+    std::uint64_t m_dataRead = 0;
     std::uint64_t m_pendingOffset = 0;
     bool m_dataEnded = false;
     bool m_dataStarted = false;

@@ -242,6 +242,7 @@ bool ArchiveWriter::WriteData(const void* data, std::size_t size, Written& writt
         return Fail(text ? wxString::FromUTF8(text) : wxString(_("An entry cannot be written.")));
     }
     written.size += size;
+    m_dataWritten += size;
     written.crc = Crc(written.crc, data, size);
     return true;
 }
@@ -252,6 +253,7 @@ bool ArchiveWriter::WriteZeros(std::uint64_t count, Written& written)
     static const char zeros[ArchiveReader::kBlockSize] = {};
     written.crc = archives::detail::CrcWithZeros(written.crc, count);
     written.size += count;
+    m_dataWritten += count;
     LibraryLocale locale;
     while (count > 0) {
         const std::size_t piece =

@@ -79,6 +79,8 @@ public:
     void Abort();
 
     const wxString& Error() const { return m_error; }
+    // The data bytes written into the new archive so far, for progress.
+    std::uint64_t DataWritten() const { return m_dataWritten; }
 
     // What the writer wrote, for the check after writing.
     struct Written
@@ -112,6 +114,7 @@ private:
     struct archive* m_archive = nullptr;
     unsigned m_mode = 0;
     std::uint64_t m_bytesOut = 0;
+    std::uint64_t m_dataWritten = 0;
     wxString m_outputError;
     std::string m_passwordBytes;
     std::vector<Written> m_written;

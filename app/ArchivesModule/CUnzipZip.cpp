@@ -61,6 +61,8 @@ bool CUnzipZip::StopRequested()
 {
     if (m_stop && m_stop())
         m_stopRequested = true;
+    if (!m_stopRequested && m_progress && m_done && !m_progress(m_done()))
+        m_stopRequested = true;
     return m_stopRequested;
 }
 
@@ -197,11 +199,14 @@ bool CUnzipZip::UnzipTo(const wxString* folder, int ignorePaths, wxString filter
     if (!writer.Open(*folder))
         return Problem(writer.Error());
     m_writer = &writer;
+    ArchiveReader& reader = *m_unzipHandle;
+    m_done = [&reader] { return reader.DataRead(); };
     bool ok = true;
     do
         ok = UnzipFile(folder, ignorePaths, filter, targetName);
     while (ok && Advance());
     m_writer = nullptr;
+    m_done = nullptr;
     return ok && (m_unzipHandle->Complete() || Problem(m_unzipHandle->Error()));
 }
 
@@ -236,7 +241,7 @@ bool CUnzipZip::UnzipFile(const wxString* folder, int ignorePaths, wxString filt
         writer = &own;
     }
     m_entryDataUsed = true;
-    if (!writer->WriteEntry(target, *m_unzipHandle, m_entry, StopCheck()))
+    if (!writer->WriteEntry(target, *m_unzipHandle, m_entry, [this] { return StopRequested(); }))
         return Problem(m_entry.name + ": " + writer->Error());
     return true;
 }
@@ -509,10 +514,12 @@ bool CUnzipZip::UpdateZip(const wxString& tempFolder, const wxString& archivePat
     StagedItems added;
     m_staged = &added;
     std::uint64_t counter = 0;
+    m_done = [this] { return m_zipHandle ? m_zipHandle->DataWritten() : 0; };
     const bool ok = OpenUnzip(archivePath) && OpenZip(archivePath, &tempFolder, 1) &&
                     CopyKeptEntries(staged) &&
                     (stagingFolder.empty() || !wxDirExists(stagingFolder) ||
                      AddFolderToZip(stagingFolder, wxString(), counter, 1, 0));
+    m_done = nullptr;
     m_staged = nullptr;
     m_repacking = false;
     CloseUnzip();

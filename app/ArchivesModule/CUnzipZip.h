@@ -52,6 +52,9 @@ public:
     // The session's stop: asked between files and blocks while adding. Without one
     // nothing stops.
     void SetStopCheck(StopCheck stop) { m_stop = std::move(stop); }
+    // Told between blocks the data bytes unpacked, or written into the new archive, so
+    // far; false stops the work as the stop does.
+    void SetProgress(ByteProgress progress) { m_progress = std::move(progress); }
 
     // Reading. An archive opened is positioned at its first entry.
     bool OpenUnzip(const wxString& path);
@@ -122,6 +125,8 @@ private:
     void AbortZip();
 
     StopCheck m_stop;
+    ByteProgress m_progress;
+    std::function<std::uint64_t()> m_done; // the bytes of the work under way
     wxArrayString m_problems;
     wxString m_readPath;
     ArchiveEntry m_entry; // the current entry of the archive being read

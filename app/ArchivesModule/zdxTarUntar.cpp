@@ -41,6 +41,8 @@ bool zdxTarUntar::StopRequested()
 {
     if (m_stop && m_stop())
         m_stopRequested = true;
+    if (!m_stopRequested && m_progress && m_done && !m_progress(m_done()))
+        m_stopRequested = true;
     return m_stopRequested;
 }
 
@@ -89,7 +91,7 @@ bool zdxTarUntar::UnPackTo(const wxString& path, const wxString& filter, const w
     if (!CreateFolder(folder))
         return Problem(_("No folder to unpack into."));
     const ArchiveKind kind = ArchiveKindOfPath(path);
-    if (!IsTarFamily(kind) && !IsSingleFileKind(kind))
+    if (!IsTarFamily(kind) && !IsSingleFileKind(kind) && kind != ArchiveKind::Rar)
         return true;
     ArchiveReader reader;
     if (!reader.Open(path, kind))
@@ -98,6 +100,7 @@ bool zdxTarUntar::UnPackTo(const wxString& path, const wxString& filter, const w
     if (!writer.Open(*folder))
         return Problem(writer.Error());
     m_writer = &writer;
+    m_done = [&reader] { return reader.DataRead(); };
     m_unpacked.clear();
     bool ok = true;
     ArchiveEntry entry;
@@ -112,6 +115,7 @@ bool zdxTarUntar::UnPackTo(const wxString& path, const wxString& filter, const w
             ok = UnPackFile(filter, reader, entry, folder, ignorePaths, targetName);
     }
     m_writer = nullptr;
+    m_done = nullptr;
     m_unpacked.clear();
     return ok;
 }
@@ -137,7 +141,7 @@ bool zdxTarUntar::UnPackFile(const wxString& filter, ArchiveReader& reader,
         return true;
     if (entry.type == ArchiveEntryType::HardLink)
         return UnpackLink(*m_writer, entry, target);
-    if (!m_writer->WriteEntry(target, reader, entry, StopCheck()))
+    if (!m_writer->WriteEntry(target, reader, entry, [this] { return StopRequested(); }))
         return Problem(entry.name + ": " + m_writer->Error());
     m_unpacked[entry.name] = target;
     return true;
@@ -246,11 +250,13 @@ bool zdxTarUntar::UpdateTarArchive(const wxString& folder, const wxString& path,
         return Problem(tar.Error());
     StagedItems added;
     m_staged = &added;
+    m_done = [&tar] { return tar.DataWritten(); };
     bool ok = true;
     if (IsSingleFileKind(kind)) {
         const wxString file = GetFileNameAsInputForGZ(staging);
         std::uint64_t bytes = 0;
-        ok = !file.empty() ? tar.AddFile(file, wxString(), StopCheck(), bytes)
+        ok = !file.empty() ? tar.AddFile(
+                                 file, wxString(), [this] { return StopRequested(); }, bytes)
                            : Problem(_("There is no staged file to compress."));
     } else {
         std::uint64_t count = 0;
@@ -259,6 +265,7 @@ bool zdxTarUntar::UpdateTarArchive(const wxString& folder, const wxString& path,
               AddFolderToTar(tar, path, staging, wxString(), count, 1, 0));
     }
     m_staged = nullptr;
+    m_done = nullptr;
     m_keptFolders.clear();
     wxString backup;
     bool backupMade = false;

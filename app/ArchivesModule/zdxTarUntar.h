@@ -4,7 +4,8 @@
 // sizes measured for progress (GetArchiveDetails), and after a merge the archive is
 // rewritten from its old entries, the pending operations and the staged files
 // (UpdateTarArchive). Bzip2-compressed tar archives are read like gzip-compressed
-// ones and never rewritten.
+// ones and never rewritten; rar archives are unpacked the same way and never
+// rewritten either, as no free program writes them.
 //
 // Everything is read and written through ArchiveReader, UnpackWriter and
 // ArchiveWriter: entries are streamed in blocks, names follow the name rule, nothing
@@ -44,6 +45,9 @@ public:
     // The session's stop: asked between files while adding, and while a single
     // compressed file is counted. Without one nothing stops.
     void SetStopCheck(StopCheck stop) { m_stop = std::move(stop); }
+    // Told between blocks the data bytes unpacked, or written into the new archive, so
+    // far; false stops the work as the stop does.
+    void SetProgress(ByteProgress progress) { m_progress = std::move(progress); }
 
     // Unpacking. outputFolder must be given and name an existing folder: there is no
     // folder made up beside the archive. On success it is handed back extended by
@@ -108,6 +112,8 @@ private:
                        std::uint64_t* added = nullptr);
 
     StopCheck m_stop;
+    ByteProgress m_progress;
+    std::function<std::uint64_t()> m_done; // the bytes of the work under way
     wxArrayString m_problems;
     UnpackWriter* m_writer = nullptr; // the unpack under way
     // Its entries written so far, and where.

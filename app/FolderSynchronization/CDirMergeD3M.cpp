@@ -194,12 +194,6 @@ bool CDirMergeD3M::CheckRunnable(wxString& refusal) const
         refusal = wxGetTranslation("The application to hand these items to is not installed.");
         return false;
     }
-    // An archive side takes part only through the unpack folder its owner gave it.
-    if (m_bHasArchive && m_strLeftTmpFolder.empty() && m_strRightTmpFolder.empty() &&
-        m_strThirdTmpFolder.empty()) {
-        refusal = wxGetTranslation("Synchronizing archives is not available yet.");
-        return false;
-    }
     if (m_roots[0].empty() || m_roots[1].empty() || (m_nSideCount == 3 && m_roots[2].empty())) {
         refusal = wxGetTranslation("The folders of the job are not set.");
         return false;

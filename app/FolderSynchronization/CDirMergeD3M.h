@@ -49,9 +49,10 @@ public:
     using Removal =
         std::function<bool(const DeleteData& entry, int side, zdPlatform::StepError& error)>;
     void SetRemoval(int side, Removal removal) { m_removals[side] = std::move(removal); }
-    // Remote sides, and archive sides without an unpack folder standing for them as
-    // their root (m_strLeftTmpFolder, m_strRightTmpFolder, m_strThirdTmpFolder), are
-    // refused here, before anything changes.
+    // Remote sides, and hand-overs to tools not installed, are refused here, before
+    // anything changes. An archive side takes part through the unpack folder standing
+    // for it as its root (m_strLeftTmpFolder, m_strRightTmpFolder, m_strThirdTmpFolder);
+    // an archive without one is a file where a folder should be.
     bool CheckRunnable(wxString& refusal) const;
 
     void AddDataToMergeList(const MergeData& entry) { m_merge.push_back(entry); }

@@ -73,6 +73,7 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     m_status.SetSession(mode, noPaths);
     m_singleImages.InitSrcList(1);
     m_pairImages.InitSrcList(2);
+    m_archiveSides.SetProgress([this]() { return MakeProgress(); });
     LoadSyncSettings();
 }
 

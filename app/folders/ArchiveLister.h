@@ -32,10 +32,9 @@ struct ArchiveListEntry
 
 enum class ArchiveListState
 {
-    Complete,    // every entry listed
-    Damaged,     // listed up to a damaged or unreadable part
-    CannotOpen,  // nothing listed
-    NotAvailable // archives cannot be listed in this build
+    Complete,  // every entry listed
+    Damaged,   // listed up to a damaged or unreadable part
+    CannotOpen // nothing listed
 };
 
 struct ArchiveListing
@@ -51,11 +50,4 @@ public:
     virtual ~ArchiveLister() = default;
     // typeCode: the ArchiveKinds code of the side; path: the archive file.
     virtual ArchiveListing List(const wxString& path, uint64_t typeCode) = 0;
-};
-
-// Until the archive reader is connected: refuses every archive.
-class UnavailableArchiveLister : public ArchiveLister
-{
-public:
-    ArchiveListing List(const wxString& path, uint64_t typeCode) override;
 };

@@ -213,27 +213,26 @@ unsigned CDirResultNew::GetDirResult(const wxString& path1, const wxString& path
             params.newRoot = newRoot;
         }
         params.parentRow = m_rootRow;
-        bool refused = false;
-        for (int s = 0; s < 3 && !refused; ++s) {
+        for (int s = 0; s < 3; ++s) {
             if (use[s] && settings.IsArchiveSide(s))
-                refused = !AddArchiveToList(s + 1, m_rootPath[s], settings.archivePath[s],
-                                            settings.archiveType[s]);
+                AddArchiveToList(s + 1, m_rootPath[s], settings.archivePath[s],
+                                 settings.archiveType[s]);
         }
-        for (int s = 0; s < 3 && !refused; ++s) {
+        for (int s = 0; s < 3; ++s) {
             if (use[s] && !settings.IsArchiveSide(s))
                 StartSubFolderScanThread(m_rootPath[s], s + 1, params.remoteChecksums, checksumKind,
                                          nestedScan, settings.noDownload);
         }
         for (FolderWorker& worker : m_scanWorker)
             worker.Join();
-        if (refused || StopRequested()) {
+        if (StopRequested()) {
             for (directory_file_data*& root : m_root)
                 ClearRoot(root);
             {
                 std::lock_guard<std::mutex> hold(m_reportLock);
-                m_report.state = refused ? FolderRunState::Failed : FolderRunState::Stopped;
+                m_report.state = FolderRunState::Stopped;
             }
-            m_stopped = !refused;
+            m_stopped = true;
             m_host.WriteRunReport(LastReport());
             m_progress.reset();
             m_running.store(false);
@@ -348,21 +347,17 @@ int64_t CDirResultNew::AddSubFolderToList(directory_file_data*& listRoot, const 
     return count;
 }
 
-bool CDirResultNew::AddArchiveToList(int side, const wxString& sidePath,
+void CDirResultNew::AddArchiveToList(int side, const wxString& sidePath,
                                      const wxString& archivePath, uint64_t typeCode)
 {
     if (side < 1 || side > 3)
-        return true;
+        return;
     ArchiveListing listing = m_host.Archives().List(archivePath, typeCode);
-    if (listing.state == ArchiveListState::NotAvailable) {
-        RecordError(side, archivePath, ZD_ERR_ARCHIVE_UNAVAILABLE);
-        return false;
-    }
     directory_file_data*& root = m_root[side - 1];
     ClearRoot(root);
     root = NewListingEntry(sidePath.ToStdWstring(), nullptr);
     if (!root)
-        return true;
+        return;
     wxString inner = sidePath.Mid(WithSlash(archivePath).length());
     ArchiveSideScan scan(inner.ToStdWstring(),
                          [this, side, &archivePath](const wxString& name, int32_t code) {
@@ -371,7 +366,6 @@ bool CDirResultNew::AddArchiveToList(int side, const wxString& sidePath,
     scan.Place(listing, root);
     if (root->error)
         RecordError(side, archivePath, root->error);
-    return true;
 }
 
 bool CDirResultNew::IsArchiveMember(int side, const std::wstring& path)

@@ -121,9 +121,8 @@ public:
     // Lists one local folder tree into listRoot (made when makeRoot); the entries added.
     int64_t AddSubFolderToList(directory_file_data*& listRoot, const wxString& path, int makeRoot,
                                int checksumKind);
-    // Lists an archive side in place; false when archives cannot be listed (the run
-    // is refused).
-    bool AddArchiveToList(int side, const wxString& sidePath, const wxString& archivePath,
+    // Lists an archive side in place.
+    void AddArchiveToList(int side, const wxString& sidePath, const wxString& archivePath,
                           uint64_t typeCode);
     void ClearRoot(directory_file_data*& listRoot);
     directory_file_data*& Listing(int side) { return m_root[side]; }

@@ -16,8 +16,6 @@ wxString FolderErrorText(int32_t code)
         return _("The archive is damaged");
     case ZD_ERR_UNSAFE_NAME:
         return _("An archive entry names a place outside the archive");
-    case ZD_ERR_ARCHIVE_UNAVAILABLE:
-        return ArchivesUnavailableText();
     case ZD_ERR_STOPPED:
         return _("The comparison was stopped");
     case ZD_ERR_UNPACK_FAILED:
@@ -31,9 +29,4 @@ wxString FolderErrorText(int32_t code)
     // The GNU form answers its own text (not always the buffer).
     const char* text = strerror_r(code, buffer, sizeof buffer);
     return wxString::FromUTF8(text);
-}
-
-wxString ArchivesUnavailableText()
-{
-    return _("Archives compared as folders are not available yet.");
 }

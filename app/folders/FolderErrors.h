@@ -13,13 +13,9 @@ enum : int32_t
     ZD_ERR_ARCHIVE_CANNOT_OPEN = -2,
     ZD_ERR_ARCHIVE_DAMAGED = -3, // listed up to the damage
     ZD_ERR_UNSAFE_NAME = -4,     // an archive entry that names a place outside the archive
-    ZD_ERR_ARCHIVE_UNAVAILABLE = -5,
-    ZD_ERR_STOPPED = -6,      // the run was stopped before this was read
-    ZD_ERR_UNPACK_FAILED = -7 // an archive entry to read could not be unpacked
+    ZD_ERR_STOPPED = -6,         // the run was stopped before this was read
+    ZD_ERR_UNPACK_FAILED = -7    // an archive entry to read could not be unpacked
 };
 
 // The reason in words ("Permission denied" for EACCES).
 wxString FolderErrorText(int32_t code);
-
-// The text that refuses an archive side while archives cannot be listed.
-wxString ArchivesUnavailableText();

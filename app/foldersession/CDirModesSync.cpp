@@ -250,10 +250,8 @@ std::unique_ptr<CDirMergeD3M> CDirModes::PrepareSynchronization(SyncJobSides* ar
         return nullptr;
     }
     // Sides the job cannot work in are refused before their paths are judged as folders.
-    const bool unmapped = job->m_strLeftTmpFolder.empty() && job->m_strRightTmpFolder.empty();
     if (!job->CheckRunnable(refusal) &&
-        (job->m_nLeftRemoteSide > 0 || job->m_nRightRemoteSide > 0 ||
-         (job->m_bHasArchive && unmapped))) {
+        (job->m_nLeftRemoteSide > 0 || job->m_nRightRemoteSide > 0)) {
         ::ErrorMsg(refusal);
         return nullptr;
     }

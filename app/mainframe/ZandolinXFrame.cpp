@@ -199,7 +199,6 @@ ZandolinXFrame::~ZandolinXFrame()
     // and every worker is told to stop before each session waits for its own.
     m_closing = true;
     m_requests.Close();
-    ForgetSavedSessions();
     if (m_passwordPrompt)
         m_passwordPrompt->Uninstall();
     if (m_notebook) {

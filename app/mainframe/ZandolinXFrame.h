@@ -42,6 +42,7 @@ class wxGenericStaticBitmap;
 class zdxEmptyAreaTheme;
 class zdxNewSessionBanner;
 class zdxFrameSessionTree;
+class zdxSessionTree;
 class zdxSessionTreeCtrl;
 namespace orvThemes {
 class orvAuiNotebook;
@@ -103,6 +104,8 @@ public:
     void SetSessionTabBitmap(zdxSessionPage* page, const wxBitmap& bitmap);
     // The "Session" page of "Places & Sessions".
     zdxSessionTreeCtrl* SavedSessionTree() const { return m_sessionTree; }
+    // What the session commands ask of that tree.
+    zdxSessionTree& SavedSessions();
     orvThemes::orvAuiNotebook* Workspace() const { return m_workspace; }
     // The notebook of the session tabs.
     wxAuiNotebook* SessionNotebook() const;
@@ -268,7 +271,6 @@ private:
     // "Last Sessions" from the sessions open at close, then the tree into the settings
     // when it was filled from them.
     void StoreSavedSessions(const wxArrayString& open);
-    void ForgetSavedSessions();
     // Puts a new session into the notebook; null with the message at the limit.
     bool HasRoomForSession() const;
     zdxSessionPage* AddSessionPage(zdxSessionPage* page);

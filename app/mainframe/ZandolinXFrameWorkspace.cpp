@@ -61,7 +61,11 @@ void ZandolinXFrame::FillSavedSessions()
         return;
     const wxArrayString& stored = zdConfig::Instance()->m_sessionProperty;
     m_sessionTree->PopulateTreeFromArrString(std::vector<wxString>(stored.begin(), stored.end()));
-    SetSessionTree(m_savedSessions.get());
+}
+
+zdxSessionTree& ZandolinXFrame::SavedSessions()
+{
+    return *m_savedSessions;
 }
 
 // Windows of pasted text only have no string and stay out.
@@ -80,12 +84,6 @@ void ZandolinXFrame::StoreSavedSessions(const wxArrayString& open)
         settings->m_sessionProperty.push_back(element);
     if (m_workspace && m_workspace->GetSelection() != wxNOT_FOUND)
         settings->m_activeWorkspacePanel = m_workspace->GetSelection();
-}
-
-void ZandolinXFrame::ForgetSavedSessions()
-{
-    if (m_savedSessions && &SessionTree() == m_savedSessions.get())
-        SetSessionTree(nullptr);
 }
 
 bool ZandolinXFrame::CloseAllSessionPages()

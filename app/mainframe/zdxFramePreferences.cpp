@@ -138,7 +138,7 @@ void zdxFramePreferences::CustomizeMenus()
 void zdxFramePreferences::OpenActiveSessionProperties()
 {
     if (zdxSessionPage* page = m_frame.ActiveSessionPage())
-        SessionTree().OpenSessionPropertiesDialog(*page, true);
+        m_frame.SavedSessions().OpenSessionPropertiesDialog(*page, true);
 }
 
 zdxSessionDefaultsTarget* zdxFramePreferences::ActiveCompareWindow()

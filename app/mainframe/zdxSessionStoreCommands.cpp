@@ -16,14 +16,14 @@
 namespace {
 
 // The tree compares the selector it receives with the same translated texts.
-template <int Selector> bool DefineSession(ZandolinXFrame&)
+template <int Selector> bool DefineSession(ZandolinXFrame& frame)
 {
     static const char* const kSelectors[] = {wxTRANSLATE("Text Mode | Text Mode"),
                                              wxTRANSLATE("Binary Fast Mode | Binary Fast Mode"),
                                              wxTRANSLATE("Binary Smart Mode | Binary Smart Mode"),
                                              wxTRANSLATE("Folder Mode | Folder Mode"),
                                              wxTRANSLATE("Folder Sync Mode | Folder Sync Mode")};
-    SessionTree().AddNewSession(wxGetTranslation(kSelectors[Selector]));
+    frame.SavedSessions().AddNewSession(wxGetTranslation(kSelectors[Selector]));
     return true;
 }
 
@@ -42,7 +42,7 @@ bool SaveActiveSession(ZandolinXFrame& frame)
     }
     const wxString text = page->GetSettings(false);
     wxString newId;
-    if (!SessionTree().SaveActiveSession(text, newId))
+    if (!frame.SavedSessions().SaveActiveSession(text, newId))
         return true;
     if (!newId.empty())
         page->UpdateSessionGUID(newId);
@@ -54,14 +54,14 @@ bool SaveActiveSession(ZandolinXFrame& frame)
 bool GroupAndSaveAll(ZandolinXFrame& frame)
 {
     if (!frame.Sessions().empty())
-        SessionTree().AddAllSessionsToNewGroup(frame.GetAllOpenSessionsProp_Instance());
+        frame.SavedSessions().AddAllSessionsToNewGroup(frame.GetAllOpenSessionsProp_Instance());
     return true;
 }
 
 bool SessionProperties(ZandolinXFrame& frame)
 {
     if (zdxSessionPage* page = frame.ActiveSessionPage())
-        SessionTree().OpenSessionPropertiesDialog(*page, true);
+        frame.SavedSessions().OpenSessionPropertiesDialog(*page, true);
     return true;
 }
 
@@ -76,7 +76,7 @@ bool RenameSession(ZandolinXFrame& frame)
     if (dialog.ShowModal() != wxID_OK)
         return true;
     page->SetSessionTitle(dialog.GetValue(), false);
-    SessionTree().UpdateTreeItemText(page->GetSettings(false));
+    frame.SavedSessions().UpdateTreeItemText(page->GetSettings(false));
     return true;
 }
 

@@ -1,6 +1,5 @@
 // What the session commands ask of the saved-session tree of the "Places & Sessions"
-// pane: adding, saving, grouping and editing saved sessions. Until that pane holds
-// the tree, the main window's tree says so for every request that needs it.
+// pane: adding, saving, grouping and editing saved sessions.
 #pragma once
 
 #include "sessions/stSessionProp_Instances.h"
@@ -26,7 +25,3 @@ public:
     // The saved session of the same id takes the string's title.
     virtual void UpdateTreeItemText(const wxString& sessionString) = 0;
 };
-
-// The main window's tree; tests put their own in place (null: the main window's).
-zdxSessionTree& SessionTree();
-void SetSessionTree(zdxSessionTree* tree);

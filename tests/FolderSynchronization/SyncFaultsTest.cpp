@@ -352,17 +352,13 @@ TEST(SyncRoots, SpellingsOfOneFolderPlanAlikeAndNestedRootsAreRefused)
     }
 }
 
-TEST(SyncRefusals, RemoteAndArchiveSidesAreRefusedBeforeAnythingChanges)
+TEST(SyncRefusals, RemoteSidesAndHandOversAreRefusedBeforeAnythingChanges)
 {
     CDirMergeD3M remote(1, 1);
     remote.m_nRightRemoteSide = 2;
     wxString why;
     EXPECT_FALSE(remote.CheckRunnable(why));
     EXPECT_EQ(why, "Synchronizing folders on a server is not available yet.");
-    CDirMergeD3M archive(1, 1);
-    archive.m_bHasArchive = 1;
-    EXPECT_FALSE(archive.CheckRunnable(why));
-    EXPECT_EQ(why, "Synchronizing archives is not available yet.");
     for (const auto& [finder, secure] : {std::pair<int, int>{0, -1}, {-1, 0}}) {
         CDirMergeD3M handOver(1, 0, finder, secure);
         EXPECT_FALSE(handOver.CheckRunnable(why));

@@ -318,20 +318,24 @@ with tarfile.open(sys.argv[1], "w") as t:
     EXPECT_FALSE(ZdListingComplete(*f.Top(), 0));
 }
 
-TEST_F(ArchiveSideBase, WhileArchivesCannotBeListedTheRunIsRefusedNotListedEmpty)
+// The host's own lister is the archive reader: a file that is no archive is an error
+// of its side, never an empty side whose rows all look one-sided.
+TEST_F(ArchiveSideBase, AFileThatIsNoArchiveFailsTheRunNamingTheArchive)
 {
     const std::string tar = dir.File("x.tar");
-    TempDir::WriteFile(tar, "");
+    TempDir::WriteFile(tar, std::string(1024, 'x'));
     const std::string other = dir.File("other");
     BuildTree(other, {TreeFile("a", "1")});
     f.host.settings.archiveType[0] = ZD_ARCHIVE_TAR;
     f.host.settings.archivePath[0] = PathText(tar);
     f.Run(tar, other);
-    EXPECT_EQ(f.engine->GetRootItem(), nullptr);
     const FolderRunReport report = f.host.LastReport();
     EXPECT_EQ(report.state, FolderRunState::Failed);
-    EXPECT_NE(report.Text().find("Archives compared as folders are not available yet."),
-              wxString::npos);
+    EXPECT_NE(report.Text().find(PathText(tar)), wxString::npos);
+    EXPECT_NE(report.Text().find("The archive cannot be opened"), wxString::npos);
+    EXPECT_EQ(report.Text().find("not available"), wxString::npos);
+    ASSERT_NE(f.Top(), nullptr);
+    EXPECT_FALSE(ZdListingComplete(*f.Top(), 0));
 }
 
 TEST_P(ArchiveSide, TheRefreshKeepsTheMembersOfAnArchiveSide)

@@ -7,13 +7,13 @@
 
 #include "diff/CDiff.h"
 #include "diff/CDiffTestSupport.h"
-#include "folders/ArchiveLister.h"
 #include "folders/CDirResultNew.h"
 #include "folders/ContentKindDetector.h"
 #include "folders/FileKindDetector.h"
 #include "folders/FolderColumnTexts.h"
 #include "folders/FolderCompareHost.h"
 #include "folders/FolderRunReport.h"
+#include "folders/ReaderArchiveLister.h"
 #include "folders/directory_result_file_data.h"
 #include "services/zdxProgressReporter.h"
 #include "textcompare/TextPairCompare.h"
@@ -101,7 +101,7 @@ public:
         return compareText ? compareText(a, b) : textPairs.Compare(a, b);
     }
     FileKindDetector& KindDetector() override { return kindDetector ? *kindDetector : detector; }
-    ArchiveLister& Archives() override { return archives ? *archives : m_unavailable; }
+    ArchiveLister& Archives() override { return archives ? *archives : m_reader; }
     FolderColumnTexts& ColumnTexts() override { return texts; }
     wxString DateTimeFormat() override { return "yyyy-MM-dd HH:mm:ss"; }
     void RequestValidation(unsigned remoteFlags) override
@@ -271,7 +271,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::function<void()>> m_tasks;
     std::set<std::wstring> deletedRemote;
-    UnavailableArchiveLister m_unavailable;
+    ReaderArchiveLister m_reader;
 };
 
 using FolderCompareHostFake = FolderCompareHostFakeT<>;

@@ -8,6 +8,7 @@
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
+#include "support/StoredRar.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,35 @@ TEST_F(ArchiveSide, AnEntryOnlyOpenedKeepsItsBytesAndItsTwinThroughACopyIn)
     CopyRow(920, 2, "alt+Left");
     EXPECT_EQ(ProgramOutput({"unzip", "-Z1", archive}), "dup\ndup\nleft.txt\n");
     EXPECT_EQ(ProgramOutput({"unzip", "-p", archive, "dup"}), "firstsecond");
+}
+
+// A rar archive (no free program writes one: the test writes its bytes) is a side
+// whose entry copies out; a copy into it is refused, after the question, in a box that
+// gives the reason, and the archive keeps its bytes.
+TEST_F(ArchiveSide, ARarSideCopiesOutAndRefusesACopyInWithTheReason)
+{
+    const std::string archive = desktop.Home() + "/B.rar";
+    TempDir::WriteFile(archive, StoredRar5({{"inside.txt", "held in the rar\n"}}));
+    const std::string before = TempDir::ReadFile(archive);
+    ASSERT_TRUE(desktop.Start({archive, folder}));
+
+    CopyRow(450, 1, "alt+Right");
+    EXPECT_EQ(TempDir::ReadFile(folder + "/inside.txt"), "held in the rar\n")
+        << "the rar entry was not shown or not copied out";
+
+    ChooseRow(desktop, 920, 2, {"alt+Left"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no question";
+    desktop.Keys({"alt+y"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_EQ(desktop.WindowCount(), 2u) << "the refusal was not said";
+    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
+    std::string said = ScreenText(desktop, box.x, box.y, box.width, box.height);
+    for (char& c : said)
+        c = c == '\n' ? ' ' : c;
+    EXPECT_NE(said.find("no free program writes them"), std::string::npos) << said;
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    EXPECT_EQ(TempDir::ReadFile(archive), before);
 }
 
 // A single compressed file beside a folder is a side holding its one file, which

@@ -121,6 +121,38 @@ Staged StagedIn(const wxString& unpackFolder)
     return staged;
 }
 
+// One unpack or repack shown in the session's progress; false from Told stops the work.
+class WorkProgress
+{
+public:
+    WorkProgress(const FolderArchiveSides::ProgressMaker& make, uint64_t total,
+                 const wxString& message)
+        : m_reporter(make ? make() : nullptr)
+    {
+        if (m_reporter)
+            m_reporter->SetInitData(total, message, 1, false);
+    }
+    ByteProgress Told()
+    {
+        return [this](uint64_t done) { return !m_reporter || m_reporter->setIncrement(done); };
+    }
+    bool Finish(bool ok)
+    {
+        if (m_reporter)
+            m_reporter->SetComplete(ok ? 2 : 3);
+        return ok;
+    }
+
+private:
+    std::unique_ptr<zdxProgressReporter> m_reporter;
+};
+
+// The bytes below entry ("" or a folder ending in "/": everything there) of an archive.
+bool WholeFolder(const wxString& entry)
+{
+    return entry.empty() || entry.EndsWith("/");
+}
+
 wxString ProblemsText(const wxArrayString& problems)
 {
     wxString text;
@@ -244,7 +276,7 @@ int FolderArchiveSides::PrepareForChangingArchive(int side, const wxString& name
         const wxString working = WithSlash(folder) + place.relative;
         std::lock_guard<std::mutex> work(m_work);
         bool ready = false;
-        if (create || family == ArchiveFamily::Rar)
+        if (create)
             ready = MakeFolders(folder, place.relative, reason);
         else if (ExistsBelow(folder, place.relative + name, name.empty()) &&
                  (!name.empty() || UnpackedWhole(side, place.relative)) &&
@@ -291,9 +323,17 @@ bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why)
     }
     wxString out = s.unpackFolder;
     bool ok = false;
+    const int all = WholeFolder(entry) ? 1 : 0;
+    const wxString message = wxString::Format(_("Unpacking %s"), s.archivePath.AfterLast('/'));
     if (Family(side) == ArchiveFamily::Zip) {
         CUnzipZip zip(m_sessionId, false);
-        ok = zip.Unzip(s.password, s.archivePath, &out, 0, entry);
+        uint64_t total = 0;
+        if (m_makeProgress && zip.OpenUnzip(s.archivePath))
+            total = zip.GetZipDetails(entry, 0, all);
+        zip.CloseUnzip();
+        WorkProgress progress(m_makeProgress, total, message);
+        zip.SetProgress(progress.Told());
+        ok = progress.Finish(zip.Unzip(s.password, s.archivePath, &out, 0, entry));
         zip.CloseUnzip();
         if (!ok)
             why = ProblemsText(zip.Problems());
@@ -301,7 +341,11 @@ bool FolderArchiveSides::Unpack(int side, const wxString& entry, wxString& why)
         m_sides[side - 1].password = zip.m_password;
     } else {
         zdxTarUntar tar(m_sessionId, false);
-        ok = tar.UnPack(s.archivePath, s.password, &out, 0, entry);
+        const uint64_t total =
+            m_makeProgress ? tar.GetArchiveDetails(entry, s.archivePath, 0, all) : 0;
+        WorkProgress progress(m_makeProgress, total, message);
+        tar.SetProgress(progress.Told());
+        ok = progress.Finish(tar.UnPack(s.archivePath, s.password, &out, 0, entry));
         if (!ok)
             why = ProblemsText(tar.Problems());
     }
@@ -493,7 +537,9 @@ void FolderArchiveSides::AddMergeOperation(int side, const stMergeOperations& op
     MarkChanged(side);
 }
 
-void FolderArchiveSides::ClassifyMergeOperations(const wxString& archivePath)
+uint64_t FolderArchiveSides::MeasureMergeOperations(
+    const wxString& archivePath,
+    const std::function<uint64_t(const wxString& path, const wxString& name)>& entryBytes)
 {
     wxString archives[3];
     {
@@ -501,12 +547,42 @@ void FolderArchiveSides::ClassifyMergeOperations(const wxString& archivePath)
         for (int side = 0; side < 3; ++side)
             archives[side] = m_sides[side].archivePath;
     }
+    uint64_t total = 0;
     for (__zdxNode at = m_operations.HeadPosition(); at; at = m_operations.NextPosition(at)) {
         stMergeOperations op = m_operations.ElementAt(at);
-        if (IsMergeOperationsItemToAdd(archives, archivePath, op) &&
-            op.kind != ZD_MERGE_OP_INTO_PACKED)
-            m_operations.ElementAt(at) = op;
+        if (!IsMergeOperationsItemToAdd(archives, archivePath, op) ||
+            op.kind == ZD_MERGE_OP_INTO_PACKED)
+            continue;
+        if (op.kind == ZD_MERGE_OP_COPY_OUT) {
+            if (op.other_name.StartsWith("/"))
+                op.other_name = op.other_name.Mid(1);
+            op.size = GetDirDetails(op.path, nullptr, WithSlash(op.path) + op.other_name);
+        } else {
+            op.size = entryBytes(op.path, op.name);
+        }
+        total += op.size;
+        m_operations.ElementAt(at) = op;
     }
+    return total;
+}
+
+uint64_t FolderArchiveSides::GetMergeOperationsDetails(const wxString& archivePath)
+{
+    CUnzipZip zip(m_sessionId, false);
+    return MeasureMergeOperations(archivePath, [&zip](const wxString& path, const wxString& name) {
+        zip.CloseUnzip();
+        const uint64_t bytes = zip.OpenUnzip(path) ? zip.GetZipDetails(name, 0, 0) : 0;
+        zip.CloseUnzip();
+        return bytes;
+    });
+}
+
+uint64_t FolderArchiveSides::GetMergeOperationsDetailsForTar(const wxString& archivePath)
+{
+    zdxTarUntar tar(m_sessionId, false);
+    return MeasureMergeOperations(archivePath, [&tar](const wxString& path, const wxString& name) {
+        return tar.GetArchiveDetails(name, path, 0, 0);
+    });
 }
 
 std::optional<FolderArchiveSides::Side> FolderArchiveSides::RepackedSide(int side, wxString& why)
@@ -517,13 +593,8 @@ std::optional<FolderArchiveSides::Side> FolderArchiveSides::RepackedSide(int sid
         return std::nullopt;
     }
     DropUnpackedCopies(side);
-    Side s;
-    {
-        std::lock_guard<std::mutex> hold(m_lock);
-        s = m_sides[side - 1];
-    }
-    ClassifyMergeOperations(s.archivePath);
-    return s;
+    std::lock_guard<std::mutex> hold(m_lock);
+    return m_sides[side - 1];
 }
 
 bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
@@ -532,10 +603,19 @@ bool FolderArchiveSides::ZipFileOrFolder(int side, wxString& why)
     if (!repacked)
         return false;
     const Side& s = *repacked;
+    const uint64_t pending = GetMergeOperationsDetails(s.archivePath);
     const Staged staged = StagedIn(s.unpackFolder);
     CUnzipZip zip(m_sessionId, false);
-    const bool ok = zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password, 0,
-                                  staged.bytes, m_operations, staged.emptyItems);
+    uint64_t kept = 0;
+    if (m_makeProgress && zip.OpenUnzip(s.archivePath))
+        kept = zip.GetZipDetails(wxString(), 0, 1);
+    zip.CloseUnzip();
+    WorkProgress progress(m_makeProgress, kept + staged.bytes,
+                          wxString::Format(_("Packing %s"), s.archivePath.AfterLast('/')));
+    zip.SetProgress(progress.Told());
+    const bool ok =
+        progress.Finish(zip.UpdateZip(s.unpackFolder, s.archivePath, staged.folder, s.password,
+                                      pending, staged.bytes, m_operations, staged.emptyItems));
     if (!ok)
         why = ProblemsText(zip.Problems());
     std::lock_guard<std::mutex> hold(m_lock);
@@ -549,11 +629,17 @@ bool FolderArchiveSides::TARFileOrFolder(int side, wxString& why)
     if (!repacked)
         return false;
     const Side& s = *repacked;
+    const uint64_t pending = GetMergeOperationsDetailsForTar(s.archivePath);
     const Staged staged = StagedIn(s.unpackFolder);
     zdxTarUntar tar(m_sessionId, false);
-    const bool ok =
-        tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, 0, staged.bytes,
-                             m_operations, staged.emptyItems, m_tarBackupMade, m_tarBackupName);
+    const uint64_t kept =
+        m_makeProgress ? tar.GetArchiveDetails(wxString(), s.archivePath, 0, 1) : 0;
+    WorkProgress progress(m_makeProgress, kept + staged.bytes,
+                          wxString::Format(_("Packing %s"), s.archivePath.AfterLast('/')));
+    tar.SetProgress(progress.Told());
+    const bool ok = progress.Finish(
+        tar.UpdateTarArchive(s.unpackFolder, s.archivePath, s.password, pending, staged.bytes,
+                             m_operations, staged.emptyItems, m_tarBackupMade, m_tarBackupName));
     m_tarBackupMade = tar.m_backupCreated;
     m_tarBackupName = tar.m_backupPath;
     if (!ok)
@@ -566,13 +652,16 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
     std::lock_guard<std::mutex> work(m_work);
     MarkEditedSides();
     bool ok = true;
-    for (const ArchiveFamily family : {ArchiveFamily::Zip, ArchiveFamily::Tar}) {
+    for (const ArchiveFamily family :
+         {ArchiveFamily::Zip, ArchiveFamily::Tar, ArchiveFamily::Rar}) {
         for (int side = 1; side <= 3; ++side) {
             if (Family(side) != family || !IsChanged(side))
                 continue;
             wxString why;
-            const bool packed = family == ArchiveFamily::Zip ? ZipFileOrFolder(side, why)
-                                                             : TARFileOrFolder(side, why);
+            // An edit of a rar entry cannot go back: it stays in the unpack folder, said.
+            const bool packed = family == ArchiveFamily::Zip   ? ZipFileOrFolder(side, why)
+                                : family == ArchiveFamily::Tar ? TARFileOrFolder(side, why)
+                                                               : RarNotWritten(why);
             if (!packed) {
                 ok = false;
                 failures += wxString::Format(_("The archive %s was not written: %s"),
@@ -588,6 +677,12 @@ bool FolderArchiveSides::AddToArchive(wxString& failures, bool stopped)
     RemoveUnpackFolders(false);
     m_operations.RemoveAll();
     return true;
+}
+
+bool FolderArchiveSides::RarNotWritten(wxString& why)
+{
+    why = _("rar archives are only read, as no free program writes them.");
+    return false;
 }
 
 void FolderArchiveSides::RemoveTempArchiveFolders()

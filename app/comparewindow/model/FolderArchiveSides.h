@@ -16,9 +16,12 @@
 #include "comparewindow/model/SessionScratch.h"
 #include "services/zdxList.h"
 
+#include "services/zdxProgressReporter.h"
 #include <cstdint>
+
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -28,7 +31,7 @@
 enum class ArchiveFamily
 {
     None,
-    Rar, // recognised, never unpacked nor repacked
+    Rar, // unpacked for reading, never repacked
     Zip, // zip and jar
     Tar  // tar, tar.gz, tar.bz2
 };
@@ -41,6 +44,11 @@ public:
     using UnpackFolders = std::function<wxString(int side, UnpackKind kind)>;
 
     FolderArchiveSides(UnpackFolders unpackFolders, int sessionId);
+
+    // The session's progress for unpacking and repacking, in bytes: its Stop ends the
+    // work between blocks, the archive left as it was. Without one nothing is shown.
+    using ProgressMaker = std::function<std::unique_ptr<zdxProgressReporter>()>;
+    void SetProgress(ProgressMaker makeProgress) { m_makeProgress = std::move(makeProgress); }
 
     // Side 1-3 is the archive file archivePath of type code typeCode (files/ArchiveKinds.h),
     // or a plain folder with code 0. A new archive removes the side's old unpack
@@ -78,6 +86,13 @@ public:
     bool AnyUnpackedFileEdited() const;
     // A pending operation on the contents of side's archive (a deletion); marks it changed.
     void AddMergeOperation(int side, const stMergeOperations& operation);
+
+    // Classifies every pending operation against the zip (or tar) archive being packed,
+    // in place, with each one's bytes: an entry's size in its archive, or the bytes of a
+    // copy-out's files in its folder; operations into the archive being packed keep
+    // their record. The sum of the bytes, for the repack's progress.
+    uint64_t GetMergeOperationsDetails(const wxString& archivePath);
+    uint64_t GetMergeOperationsDetailsForTar(const wxString& archivePath);
 
     // Repacks every changed archive side (zip family first, then tar); an archive only
     // read from is not written. When all that ran succeeded and the session was not
@@ -146,17 +161,21 @@ private:
     };
 
     bool Unpack(int side, const wxString& entry, wxString& why);
-    // The side to write again, its operations classified; none without an unpack folder.
+    // The side to write again; none without an unpack folder.
     std::optional<Side> RepackedSide(int side, wxString& why);
     bool ZipFileOrFolder(int side, wxString& why);
     bool TARFileOrFolder(int side, wxString& why);
-    // Classifies the pending operations against the archive being packed, in place.
-    void ClassifyMergeOperations(const wxString& archivePath);
+    static bool RarNotWritten(wxString& why);
+    // The two details above, with the size of entry name in archive path.
+    uint64_t MeasureMergeOperations(
+        const wxString& archivePath,
+        const std::function<uint64_t(const wxString& path, const wxString& name)>& entryBytes);
     // keepChanged: a changed side's folder stays.
     void RemoveUnpackFolders(bool keepChanged);
     bool Valid(int side) const { return side >= 1 && side <= 3; }
 
     UnpackFolders m_unpackFolders;
+    ProgressMaker m_makeProgress;
     int m_sessionId;
     // m_lock guards m_sides and is held only briefly; m_work serialises the unpacks
     // and repacks and guards the operations and the tar backup (taken before m_lock).

@@ -71,10 +71,6 @@ wxString UnpackedCopy(const FolderOpenContext& context, int side, const wxString
                       const wxString& folder, wxString& why)
 {
     wxString path;
-    if (!context.unpackEntry) {
-        why = _("Opening files inside archives is not available yet.");
-        return wxString();
-    }
     if (!context.unpackEntry(side, name, folder, path, why) || path.empty()) {
         if (why.empty())
             why = wxString::Format(_("%s could not be unpacked."), Join(folder, name));

@@ -171,10 +171,6 @@ bool SyncFolderJobs::MapArchiveRoots(CDirMergeD3M& job, wxString* roots, int cou
         if (!side)
             continue;
         const wxString archive = m_archives->ArchivePath(side);
-        if (m_archives->Family(side) == ArchiveFamily::Rar) {
-            why = _("Unpacking rar archives is not available yet.");
-            return false;
-        }
         roots[s] = m_archives->UnpackFolder(side);
         if (roots[s].empty()) {
             why = wxString::Format(_("No folder to unpack %s into."), archive);
@@ -192,13 +188,13 @@ bool SyncFolderJobs::SetRoots(CDirMergeD3M& job, const wxString* roots, int coun
     std::copy(roots, roots + count, mapped);
     if (!MapArchiveRoots(job, mapped, count, why))
         return false;
-    // Server sides and archives the session does not know are refused by the job.
+    // Server sides are refused by the job; an archive the session does not know is
+    // refused as no folder.
     bool unmapped = true;
     for (int s = 0; s < count; ++s)
         unmapped = unmapped && UnpackFolderOf(job, s).empty();
     job.m_bHasArchive = job.m_bHasArchive || !unmapped;
-    const bool foreign =
-        job.m_nLeftRemoteSide > 0 || job.m_nRightRemoteSide > 0 || (job.m_bHasArchive && unmapped);
+    const bool foreign = job.m_nLeftRemoteSide > 0 || job.m_nRightRemoteSide > 0;
     if (!foreign &&
         !(count == 3 ? job.SetThreeRoots(mapped, why) : job.SetRoots(mapped[0], mapped[1], why)))
         return false;
@@ -214,9 +210,13 @@ bool SyncFolderJobs::CheckLists(const CDirMergeD3M& job, wxString& why)
         const wxString archive = m_archives->ArchivePath(side);
         for (const MergeData& entry : job.MergeList())
             if (1 - entry.source == s) {
-                why = wxString::Format(_("Nothing can be copied into %s: archives of this kind "
-                                         "are not written."),
-                                       archive);
+                why = m_archives->Family(side) == ArchiveFamily::Rar
+                          ? wxString::Format(_("Nothing can be copied into %s: rar archives are "
+                                               "only read, as no free program writes them."),
+                                             archive)
+                          : wxString::Format(_("Nothing can be copied into %s: archives of this "
+                                               "kind are not written."),
+                                             archive);
                 return false;
             }
         for (const DeleteData& entry : job.DeleteList())

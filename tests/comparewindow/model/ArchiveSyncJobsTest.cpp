@@ -16,6 +16,7 @@
 #include "support/FolderTree.h"
 #include "support/ProgramOutput.h"
 #include "support/ScriptedPrompts.h"
+#include "support/StoredRar.h"
 
 #include <gtest/gtest.h>
 
@@ -298,7 +299,7 @@ TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreRefusedBeforeAnythingChanges)
     const std::string bz2 = dir.File("c.tar.bz2");
     RunOk({"/usr/bin/tar", "cjf", bz2, "-C", b, "."});
     const std::string rar = dir.File("d.rar");
-    TempDir::WriteFile(rar, "Rar!");
+    TempDir::WriteFile(rar, StoredRar4({{"onlytarget", "only here\n"}}));
     struct Case
     {
         uint64_t type;
@@ -316,9 +317,7 @@ TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreRefusedBeforeAnythingChanges)
         EXPECT_EQ(s->modes.OnSFStartBtn(&jobs), nullptr);
         ASSERT_FALSE(prompts.boxes.empty());
         const wxString said = prompts.boxes.back().text;
-        EXPECT_TRUE(said.Find(PathText(c.path)) != wxNOT_FOUND ||
-                    said == "Unpacking rar archives is not available yet.")
-            << said;
+        EXPECT_NE(said.Find(PathText(c.path)), wxNOT_FOUND) << said;
         EXPECT_EQ(TempDir::ReadFile(c.path), before);
         EXPECT_EQ(Manifest(a), sourceBefore);
         // A delete job there is refused too.
@@ -332,13 +331,13 @@ TEST_P(ArchiveSync, ArchivesThatAreNeverWrittenAreRefusedBeforeAnythingChanges)
         EXPECT_FALSE(why.empty());
         EXPECT_EQ(TempDir::ReadFile(c.path), before);
     }
-    // Without the session's archive sides the synchronisation stays refused.
+    // Without the session's archive sides the archive is a file where a folder should be.
     UseArchive(0, archive);
     Compare("Update Left To Right");
     prompts.AnswerBox(zdxANSWER_OK);
     EXPECT_EQ(s->modes.OnSFStartBtn(), nullptr);
     ASSERT_FALSE(prompts.boxes.empty());
-    EXPECT_EQ(prompts.boxes.back().text, "Synchronizing archives is not available yet.");
+    EXPECT_EQ(prompts.boxes.back().text, PathText(archive) + " is not a folder.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ArchiveSync, ::testing::ValuesIn(kKinds),

@@ -12,6 +12,7 @@
 #include "foldersession/FolderSessionHostFake.h"
 #include "support/DesktopTrash.h"
 #include "support/FolderTree.h"
+#include "support/StoredRar.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +198,7 @@ TEST_P(ArchiveThreeWayDelete, ArchivesNeverUnpackedOrWrittenAreRefusedBeforeAnyt
     for (int side = 0; side < 3; ++side)
         BuildTree(paths[side], ThreeWaySide(std::to_string(side)));
     const std::string rar = dir.File("c.rar");
-    TempDir::WriteFile(rar, "Rar!");
+    TempDir::WriteFile(rar, StoredRar5(RarMembersOf(ThreeWaySide("2"))));
     const std::string bz2 = dir.File("c.tar.bz2");
     RunOk({"/usr/bin/tar", "cjf", bz2, "-C", paths[2], "."});
     const std::string unknown = Archive("unknown");
@@ -209,10 +210,11 @@ TEST_P(ArchiveThreeWayDelete, ArchivesNeverUnpackedOrWrittenAreRefusedBeforeAnyt
         bool known; // one of the session's archive sides
         wxString refusal;
     } cases[] = {
-        {ZD_ARCHIVE_RAR, rar, true, "Unpacking rar archives is not available yet."},
+        {ZD_ARCHIVE_RAR, rar, true,
+         PathText(rar) + ": File can't be deleted, selected archive does not allow deletion."},
         {ZD_ARCHIVE_TAR_BZ2, bz2, true,
          PathText(bz2) + ": File can't be deleted, selected archive does not allow deletion."},
-        {GetParam().type, unknown, false, "Synchronizing archives is not available yet."},
+        {GetParam().type, unknown, false, PathText(unknown) + " is not a folder."},
     };
     const std::string manifests[2] = {Manifest(paths[0]), Manifest(paths[1])};
     for (const auto& c : cases) {

@@ -17,6 +17,7 @@
 #include "foldersession/FolderExpansion.h"
 #include "platform/Process.h"
 #include "support/FolderTree.h"
+#include "support/StoredRar.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -115,10 +116,11 @@ TEST_P(ArchiveSides, NothingIsWrittenThroughALinkPlantedInTheUnpackFolder)
     EXPECT_EQ(TempDir::ReadFile(outside + "/a.txt"), "not the archive's\n");
 }
 
-TEST_P(ArchiveSides, ARarSideMapsEntriesWithoutUnpackingAndIsNeverWritten)
+TEST_P(ArchiveSides, ARarSideUnpacksEntriesForReadingAndIsNeverWritten)
 {
     const std::string rar = dir.File("x.rar");
-    TempDir::WriteFile(rar, "Rar!");
+    TempDir::WriteFile(rar, StoredRar5({{"in/a.txt", "inside\n"}}));
+    const std::string before = TempDir::ReadFile(rar);
     sides.SetSide(3, ZD_ARCHIVE_RAR, PathText(rar));
     EXPECT_EQ(sides.Family(3), ArchiveFamily::Rar);
     EXPECT_FALSE(sides.IsWritable(3));
@@ -126,11 +128,24 @@ TEST_P(ArchiveSides, ARarSideMapsEntriesWithoutUnpackingAndIsNeverWritten)
     ASSERT_EQ(
         sides.PrepareForChangingArchive(3, "a.txt", mapped, PathText(rar) + "/in/", 0, nullptr), 1);
     EXPECT_TRUE(mapped.EndsWith("/ZDUnrar3/in/a.txt"));
-    EXPECT_FALSE(TempDir::Exists(NativeBytes(mapped.ToStdWstring())));
+    EXPECT_EQ(TempDir::ReadFile(NativeBytes(mapped.ToStdWstring())), "inside\n");
+    wxString why;
+    EXPECT_EQ(sides.PrepareForChangingArchive(3, "none.txt", mapped, PathText(rar) + "/in/", 0,
+                                              nullptr, &why),
+              0);
+    EXPECT_NE(why, "");
+    // An edit of the unpacked entry is never written into it, nor dropped unsaid.
+    TempDir::WriteFile(NativeBytes(mapped.ToStdWstring()), "edited\n");
+    ASSERT_EQ(
+        sides.PrepareForChangingArchive(3, "a.txt", mapped, PathText(rar) + "/in/", 0, nullptr), 1);
     sides.MarkChanged(3);
     wxString failures;
-    EXPECT_TRUE(sides.AddToArchive(failures));
-    EXPECT_EQ(TempDir::ReadFile(rar), "Rar!");
+    EXPECT_FALSE(sides.AddToArchive(failures));
+    EXPECT_EQ(failures, "The archive " + PathText(rar) +
+                            " was not written: rar archives are only read, as no free program "
+                            "writes them.\n");
+    EXPECT_EQ(TempDir::ReadFile(rar), before);
+    EXPECT_EQ(TempDir::ReadFile(NativeBytes(mapped.ToStdWstring())), "edited\n");
 }
 
 TEST_P(ArchiveSides, ARecordedDeletionLeavesTheEntryOutOfTheRepackedArchive)
@@ -423,12 +438,14 @@ TEST_P(ArchiveCopies, CopiesIntoArchivesThatAreNeverWrittenAreRefused)
     EXPECT_EQ(jobs.MakeCopyJob(into, why), nullptr);
     EXPECT_NE(why.Find(PathText(bz2)), wxNOT_FOUND) << why;
     const std::string rar = dir.File("d.rar");
-    TempDir::WriteFile(rar, "Rar!");
+    TempDir::WriteFile(rar, StoredRar4({{"same.txt", "one\n"}}));
+    const std::string rarBefore = TempDir::ReadFile(rar);
     sides.SetSide(2, ZD_ARCHIVE_RAR, PathText(rar));
     into.pairRoots[1] = PathText(rar + "/");
     EXPECT_EQ(jobs.MakeCopyJob(into, why), nullptr);
-    EXPECT_EQ(why, "Unpacking rar archives is not available yet.");
-    EXPECT_EQ(TempDir::ReadFile(rar), "Rar!");
+    EXPECT_EQ(why, "Nothing can be copied into " + PathText(rar) +
+                       ": rar archives are only read, as no free program writes them.");
+    EXPECT_EQ(TempDir::ReadFile(rar), rarBefore);
     // Without the session's archive sides the job refuses archives as before.
     SyncFolderJobs plainJobs(
         [this]() -> std::recursive_mutex& { return engine.engine->TreeLock(); },

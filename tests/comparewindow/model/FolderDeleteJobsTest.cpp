@@ -296,7 +296,7 @@ TEST_F(DeleteJobs, OfThreeFoldersAServerSideOrAnArchiveWithoutItsUnpackFolderIsR
         std::string third;
         std::string refusal;
     } cases[] = {
-        {zip, "Synchronizing archives is not available yet."},
+        {zip, zip + " is not a folder."},
         {"ftp://host/c", "Synchronizing folders on a server is not available yet."},
     };
     for (const auto& c : cases) {

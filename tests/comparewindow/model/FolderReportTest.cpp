@@ -57,7 +57,7 @@ protected:
     std::unique_ptr<FolderColumnList> lists[3];
 };
 
-const char kSame[] = "First -File-Identical, Second -File-Identical";
+const char kSameWords[] = "First -File-Identical, Second -File-Identical";
 const char kFirstOnly[] = "First -File-Present, Second -File-Absent";
 const char kSecondOnly[] = "First -File-Absent, Second -File-Present";
 
@@ -88,11 +88,11 @@ TEST_F(FolderReport, EveryRowSaysHowItsSidesCompare)
             words[row[name] == "none" ? row[second] : row[name]] = row[status];
         }
         EXPECT_EQ(words.size(), table.rows.size());
-        EXPECT_EQ(words["same.txt"], kSame);
+        EXPECT_EQ(words["same.txt"], kSameWords);
         EXPECT_EQ(words["first only.txt"], kFirstOnly);
         EXPECT_EQ(words["second only.txt"], kSecondOnly);
-        EXPECT_EQ(words["in.c"], kSame);
-        EXPECT_NE(words["grown.txt"], kSame);
+        EXPECT_EQ(words["in.c"], kSameWords);
+        EXPECT_NE(words["grown.txt"], kSameWords);
         EXPECT_NE(words["grown.txt"].find("First -"), std::string::npos);
         EXPECT_EQ(words.count("../sub/deep"), 1u) << "folders below the roots read with /";
         for (const auto& [row, text] : words)
@@ -126,9 +126,9 @@ TEST_F(FolderReport, AThreeWayRowSaysHowEachPairCompares)
     std::map<std::string, std::pair<std::string, std::string>> words;
     for (const std::vector<std::string>& row : table.rows)
         words[row[name3]] = {row[pair12], row[pair23]};
-    EXPECT_EQ(words["all.txt"].first, kSame);
+    EXPECT_EQ(words["all.txt"].first, kSameWords);
     EXPECT_EQ(words["all.txt"].second, "Second -File-Identical, Third - File-Identical");
-    EXPECT_EQ(words["third differs.txt"].first, kSame);
+    EXPECT_EQ(words["third differs.txt"].first, kSameWords);
     EXPECT_NE(words["third differs.txt"].second, words["all.txt"].second);
     EXPECT_NE(words["third differs.txt"].second.find("Third - "), std::string::npos);
     EXPECT_NE(words["not second.txt"].first.find("Second -File-Absent"), std::string::npos);

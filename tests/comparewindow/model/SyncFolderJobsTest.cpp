@@ -259,7 +259,7 @@ TEST_F(CopyJobs, ServerAndArchiveSidesAreRefusedBeforeAnythingIsMade)
          "Synchronizing folders on a server is not available yet."},
         {PathText(a + "/"), "sftp://host/y/",
          "Synchronizing folders on a server is not available yet."},
-        {PathText(archive), PathText(b + "/"), "Synchronizing archives is not available yet."},
+        {PathText(archive), PathText(b + "/"), PathText(archive) + " is not a folder."},
         {PathText(a + "/"), PathText(a + "/sub/"),
          wxString::Format("%s and %s are the same folder or lie one inside the other.",
                           PathText(a + "/"), PathText(a + "/sub/"))},
