@@ -4,26 +4,6 @@
 
 #include <wx/uri.h>
 
-#include <cctype>
-
-wxString PercentEncode(const wxString& text)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    wxString encoded;
-    if (!orv::IsUnicodeText(text))
-        return encoded;
-    for (const unsigned char byte : std::string(text.utf8_str())) {
-        if (std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~') {
-            encoded += static_cast<char>(byte);
-            continue;
-        }
-        encoded += '%';
-        encoded += kHex[byte >> 4];
-        encoded += kHex[byte & 15];
-    }
-    return encoded;
-}
-
 std::optional<wxString> ComposeLongUrl(const wxString& shortUrl, const wxString& userName,
                                        const wxString& port)
 {
@@ -37,5 +17,5 @@ std::optional<wxString> ComposeLongUrl(const wxString& shortUrl, const wxString&
     // Digits only: a sign is no part of a port, and the address would not reach it.
     if (port.find_first_not_of("0123456789") != wxString::npos)
         return std::nullopt;
-    return scheme + "://" + PercentEncode(userName) + "@" + server + ":" + port + path;
+    return scheme + "://" + orv::PercentEncode(userName) + "@" + server + ":" + port + path;
 }

@@ -3,6 +3,8 @@
 // a name holding "@", ":" or "/" cannot change which server or path is reached.
 #pragma once
 
+#include "common/PercentEncoding.h"
+
 #include <wx/string.h>
 
 #include <optional>
@@ -12,7 +14,3 @@
 // name holds a character that is not Unicode.
 std::optional<wxString> ComposeLongUrl(const wxString& shortUrl, const wxString& userName,
                                        const wxString& port);
-
-// Every byte of the UTF-8 text but letters, digits and "-._~" as "%XX"; empty for a
-// text holding a character that is not Unicode (it has no UTF-8).
-wxString PercentEncode(const wxString& text);

@@ -24,7 +24,7 @@ TEST(RemoteUrls, APortIsDigitsOnly)
                                     wxString::FromUTF8(port)))
             << port;
     EXPECT_FALSE(ComposeLongUrl("sftp://host.example/h", wxString(wxUniChar(0xD800)), "22"));
-    EXPECT_EQ(PercentEncode(wxString::FromUTF8("\xF4\xB1\xB1\xB1")), "");
+    EXPECT_EQ(orv::PercentEncode(wxString::FromUTF8("\xF4\xB1\xB1\xB1")), "");
     const auto url = ComposeLongUrl("sftp://host.example/h", "ann", "0022");
     ASSERT_TRUE(url);
     EXPECT_EQ(wxURI(*url).GetPort(), "0022");
@@ -40,5 +40,5 @@ TEST(RemoteUrls, AUserNameWithSeparatorsStaysTheUserName)
     EXPECT_EQ(parsed.GetPort(), "22");
     EXPECT_EQ(parsed.GetPath(), "/home/a.txt");
     EXPECT_EQ(wxURI::Unescape(parsed.GetUserInfo()), "eve@evil.example:1/x?");
-    EXPECT_EQ(PercentEncode(wxString::FromUTF8("a b\xC3\xA9")), "a%20b%C3%A9");
+    EXPECT_EQ(orv::PercentEncode(wxString::FromUTF8("a b\xC3\xA9")), "a%20b%C3%A9");
 }

@@ -153,8 +153,13 @@ ListeningServer StartListening(const std::function<ServerProcess::Launch(int por
         server.port = port ? port : FreeLoopbackPort();
         server.process = std::make_unique<ServerProcess>(launchAt(server.port));
         const int listening = server.port;
-        if (server.process->WaitUntil([listening] { return LoopbackAccepts(listening); }))
-            return server;
+        // Another process may hold the port while ours fails to take it: ours must
+        // still run once the port answers.
+        if (server.process->WaitUntil([listening] { return LoopbackAccepts(listening); })) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            if (server.process->Running())
+                return server;
+        }
         log = server.process->Log();
         server.process->Stop();
     }

@@ -42,11 +42,20 @@ void KillProcessesOf(uid_t uid)
     }
 }
 
+// userdel refuses an account that a process still runs as: a session the servers
+// forked may still be on its way out.
 void Remove(const std::string& name)
 {
-    if (const passwd* entry = ::getpwnam(name.c_str()))
-        KillProcessesOf(entry->pw_uid);
-    RunLocking({"userdel", name});
+    const passwd* entry = ::getpwnam(name.c_str());
+    if (!entry)
+        return;
+    const uid_t uid = entry->pw_uid;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        KillProcessesOf(uid);
+        if (RunLocking({"userdel", name}).status == 0 || !::getpwnam(name.c_str()))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
 }
 
 // Accounts of ours whose test program no longer runs.

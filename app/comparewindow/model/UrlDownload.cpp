@@ -1,6 +1,6 @@
 #include "comparewindow/model/UrlDownload.h"
 
-#include "comparewindow/model/CurlLibrary.h"
+#include "platform/CurlLibrary.h"
 
 #include <wx/intl.h>
 

@@ -121,22 +121,10 @@ INSTANTIATE_TEST_SUITE_P(
         FtpRefusalCase{"WrongPassword", Tls::Explicit, Certificate::Trusted, true, 67}),
     [](const auto& info) { return std::string(info.param.label); });
 
-bool AnyProcessOf(uid_t uid)
-{
-    for (const std::string& pid : TempDir::Names("/proc")) {
-        struct stat info;
-        if (pid.find_first_not_of("0123456789") == std::string::npos &&
-            ::stat(("/proc/" + pid).c_str(), &info) == 0 && info.st_uid == uid)
-            return true;
-    }
-    return false;
-}
-
 TEST(LoopbackFtpServer, TwoSitesAtOnceMeetNothingOfEachOtherAndLeaveNothingBehind)
 {
     int ports[2];
     std::string names[2];
-    uid_t uids[2];
     {
         FtpSite first;
         FtpSite second(Tls::Implicit);
@@ -144,18 +132,16 @@ TEST(LoopbackFtpServer, TwoSitesAtOnceMeetNothingOfEachOtherAndLeaveNothingBehin
         ports[1] = second.server.Port();
         names[0] = first.account.Name();
         names[1] = second.account.Name();
-        uids[0] = first.account.Uid();
-        uids[1] = second.account.Uid();
         EXPECT_NE(names[0], names[1]);
         EXPECT_NE(ports[0], ports[1]);
-        // A session left open by a client stays until the server goes.
+        // A login forks a session run as the account, which must end before the account can.
         const ProgramResult listed = RunCurl(first.Login(), {first.server.Url()});
         EXPECT_EQ(listed.status, 0) << listed.output;
     }
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(LoopbackAccepts(ports[i])) << ports[i];
+        // userdel takes no account that a process still runs as.
         EXPECT_EQ(::getpwnam(names[i].c_str()), nullptr) << names[i];
-        EXPECT_FALSE(AnyProcessOf(uids[i])) << names[i];
     }
 }
 

@@ -15,11 +15,19 @@ namespace {
 
 const char kSecret[] = "zd-Stored-Secret-8810";
 
+SecretSchema MakeSchema()
+{
+    SecretSchema schema{};
+    schema.name = "org.zandolin.Test";
+    schema.flags = SECRET_SCHEMA_NONE;
+    schema.attributes[0].name = "account";
+    schema.attributes[0].type = SECRET_SCHEMA_ATTRIBUTE_STRING;
+    return schema;
+}
+
 const SecretSchema* Schema()
 {
-    static const SecretSchema schema = {"org.zandolin.Test",
-                                        SECRET_SCHEMA_NONE,
-                                        {{"account", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr}}};
+    static const SecretSchema schema = MakeSchema();
     return &schema;
 }
 

@@ -1,4 +1,4 @@
-#include "comparewindow/model/CurlLibrary.h"
+#include "platform/CurlLibrary.h"
 
 #include "platform/PluginModule.h"
 
@@ -21,7 +21,10 @@ const CurlLibrary* Load()
                           Resolve(module, "curl_easy_perform", curl.easy_perform) &&
                           Resolve(module, "curl_easy_getinfo", curl.easy_getinfo) &&
                           Resolve(module, "curl_easy_cleanup", curl.easy_cleanup) &&
-                          Resolve(module, "curl_easy_strerror", curl.easy_strerror);
+                          Resolve(module, "curl_easy_strerror", curl.easy_strerror) &&
+                          Resolve(module, "curl_slist_append", curl.slist_append) &&
+                          Resolve(module, "curl_slist_free_all", curl.slist_free_all) &&
+                          Resolve(module, "curl_version_info", curl.version_info);
     if (!complete || global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return nullptr;
     return &curl;

@@ -1,6 +1,6 @@
-// libcurl, loaded when the first web address is downloaded: a text compare never
-// needs it, and linking it would load it and its two dozen TLS, Kerberos and LDAP
-// libraries into every run.
+// libcurl, loaded when the first web address is downloaded or the first remote
+// account connects: a text compare never needs it, and linking it would load it
+// and its two dozen TLS, Kerberos and LDAP libraries into every run.
 #pragma once
 
 #include <curl/curl.h>
@@ -13,6 +13,9 @@ struct CurlLibrary
     CURLcode (*easy_getinfo)(CURL*, CURLINFO, ...) = nullptr;
     void (*easy_cleanup)(CURL*) = nullptr;
     const char* (*easy_strerror)(CURLcode) = nullptr;
+    curl_slist* (*slist_append)(curl_slist*, const char*) = nullptr;
+    void (*slist_free_all)(curl_slist*) = nullptr;
+    curl_version_info_data* (*version_info)(CURLversion) = nullptr;
 };
 
 // The library, loaded and initialised on the first call from any thread; nullptr

@@ -1,0 +1,14 @@
+// Names typed in the remote file dialog may be relative to the folder shown.
+#pragma once
+
+#include <wx/string.h>
+
+namespace orv {
+
+// base joined with relative, "/" between: each ".." takes the base one folder up
+// (never above its root, nor away a base without "/"), "." stays where it is. So
+// ../../c from /x/y/z gives /x/c, ./a from /x gives /x/a, a/../b from /x/y gives
+// /x/y/b.
+wxString ParseRelativePath(const wxString& base, const wxString& relative);
+
+} // namespace orv

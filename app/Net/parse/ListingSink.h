@@ -1,0 +1,58 @@
+// Turns the bytes of a listing, in blocks as the transfer hands them over, into
+// entries: cuts lines at every LF and CR, joins an OpenVMS entry that the server
+// wrapped onto a second line, reads each line in the encoding its bytes are in, and
+// keeps the lines the parser accepts. The entries do not depend on where the blocks
+// are cut.
+//
+// Calling sequence per listing: Start, Add for every block, Finish, Entries.
+#pragma once
+
+#include "Net/AccountValueTypes.h"
+#include "Net/parse/FTPDirEntry.h"
+#include "Net/parse/ListingLineParser.h"
+
+#include <string>
+#include <vector>
+
+namespace orv {
+
+struct ListingOptions
+{
+    ServerType serverType = ServerTypeAuto;
+    bool listFilterSet = false; // the listing command carried a filter
+    int nameIndex = -1;
+    int sizeIndex = -1;
+    int dateIndex = -1;
+};
+
+class ListingSink
+{
+public:
+    explicit ListingSink(ListingLineParser::Clock today = detail::LocalToday);
+
+    // A new listing: nothing of an earlier one (its unfinished line, a wrapped
+    // OpenVMS name, its entries) carries over.
+    void Start(const ListingOptions& options);
+
+    void Add(const char* data, size_t length);
+
+    // The listing's last line when no line end closed it, and an OpenVMS name whose
+    // details never came.
+    void Finish();
+
+    const std::vector<FTPDirEntry>& Entries() const { return entries_; }
+
+private:
+    void TakeLine(const std::string& bytes);
+    void ParseBytes(const std::string& bytes);
+
+    ListingLineParser parser_;
+    ListingOptions options_;
+    std::string pending_;
+    std::string wrappedName_;
+    bool wrapped_ = false;
+    bool firstLine_ = true;
+    std::vector<FTPDirEntry> entries_;
+};
+
+} // namespace orv

@@ -1,0 +1,18 @@
+// Names in a listing come from the server: only a name that is one plain component
+// of the server's path syntax may become part of a path.
+#pragma once
+
+#include "Net/AccountValueTypes.h"
+
+#include <string_view>
+
+namespace orv::detail {
+
+// The characters that separate path components for a server type ("/" for every
+// type: the library marks folders with it); DOS lines add "\".
+std::string_view SeparatorsOf(ServerType serverType, bool dosLine);
+
+// Not empty, not "." or "..", and free of separators, NUL, CR and LF.
+bool IsUsableName(std::string_view name, std::string_view separators);
+
+} // namespace orv::detail

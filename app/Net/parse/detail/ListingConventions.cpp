@@ -1,0 +1,108 @@
+#include "Net/parse/detail/ListingConventions.h"
+
+#include <wx/datetime.h>
+
+#include <tuple>
+
+namespace orv::detail {
+
+CalendarDay LocalToday()
+{
+    const wxDateTime now = wxDateTime::Now();
+    return {now.GetYear(), now.GetMonth() + 1, now.GetDay()};
+}
+
+int RecentYear(int month, int day, const CalendarDay& today)
+{
+    wxDateTime tomorrow(static_cast<wxDateTime::wxDateTime_t>(today.day),
+                        static_cast<wxDateTime::Month>(today.month - 1), today.year);
+    tomorrow += wxDateSpan::Day();
+    if (tomorrow.GetYear() != today.year)
+        return today.year;
+    const auto next = std::make_tuple(tomorrow.GetMonth() + 1, tomorrow.GetDay());
+    return std::make_tuple(month, day) > next ? today.year - 1 : today.year;
+}
+
+bool TakeNameToEnd(std::string_view line, size_t offset, bool link, FTPDirEntry& entry)
+{
+    std::string_view name = offset < line.size() ? line.substr(offset) : std::string_view();
+    if (link) {
+        const size_t marker = name.find(kLinkMarker);
+        if (marker != std::string_view::npos) {
+            entry.linkTarget = std::string(name.substr(marker + kLinkMarker.size()));
+            name = name.substr(0, marker);
+        }
+    }
+    if (name.size() > kNameLimit)
+        return false;
+    entry.name = std::string(name);
+    return true;
+}
+
+bool TakeNameField(std::string_view line, const Field& field, bool link, FTPDirEntry& entry)
+{
+    if (link) {
+        const size_t marker = line.find(kLinkMarker, field.offset);
+        if (marker != std::string_view::npos)
+            entry.linkTarget = std::string(line.substr(marker + kLinkMarker.size()));
+    }
+    if (field.text.size() > kNameLimit)
+        return false;
+    entry.name = std::string(field.text);
+    return true;
+}
+
+int PermissionDigits(std::string_view mode)
+{
+    if (mode.size() != 10)
+        return 0;
+    static const char kLetters[] = "rwx";
+    static const int kGroupWeights[] = {100, 10, 1};
+    static const int kLetterWeights[] = {4, 2, 1};
+    int digits = 0;
+    for (int group = 0; group < 3; ++group) {
+        for (int letter = 0; letter < 3; ++letter) {
+            if (mode[1 + group * 3 + letter] == kLetters[letter])
+                digits += kGroupWeights[group] * kLetterWeights[letter];
+        }
+    }
+    return digits;
+}
+
+void TakeTimeParts(std::string_view time, FTPDirEntry& entry)
+{
+    int* const parts[] = {&entry.hour, &entry.minute, &entry.second};
+    for (int index = 0; index < 3; ++index) {
+        if (const std::optional<Field> part = FindField(time, ":", index))
+            *parts[index] = static_cast<int>(DecimalValue(part->text));
+    }
+}
+
+int YearUpTo79Is2000s(long long value)
+{
+    if (value >= 0 && value <= 79)
+        return static_cast<int>(2000 + value);
+    if (value >= 1901 && value <= 9999)
+        return static_cast<int>(value);
+    return value >= 0 && value < 1901 ? static_cast<int>(1900 + value) : 0;
+}
+
+int YearBelow1900(long long value)
+{
+    if (value > 9999 || value < 0)
+        return 0;
+    if (value >= 1900)
+        return static_cast<int>(value);
+    return static_cast<int>(value >= 70 && value <= 99 ? 1900 + value : 2000 + value);
+}
+
+int YearStratus(long long value)
+{
+    if (value > 9999 || value < 0)
+        return 0;
+    if (value >= 100)
+        return static_cast<int>(value);
+    return static_cast<int>(value >= 80 ? 1900 + value : 2000 + value);
+}
+
+} // namespace orv::detail

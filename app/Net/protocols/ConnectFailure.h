@@ -1,0 +1,24 @@
+// Why a connection failed, in words a person can act on: an unknown host, a
+// refused connection, a failed login, a refused host key, a failed TLS handshake
+// or certificate, a server that does not answer.
+#pragma once
+
+#include <wx/string.h>
+
+namespace orv {
+
+struct ConnectFailure
+{
+    int curlCode = 0;
+    wxString detail; // libcurl's own message
+    wxString host;
+    int port = 0;
+    long timeoutSeconds = 0;
+    bool sftp = false;
+    // Set by the host-key check when it refused the key; it says why.
+    wxString hostKeyRefusal;
+};
+
+wxString ConnectFailureText(const ConnectFailure& failure);
+
+} // namespace orv

@@ -1,0 +1,111 @@
+#include "Net/protocols/NetProtocolCurl.h"
+
+#include "Net/ProtocolDefaults.h"
+
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+
+namespace orv {
+
+NetProtocolCurl::NetProtocolCurl(const AccountSettings& settings, wxEvtHandler* handler)
+    : NetProtocolFileBased(settings, handler)
+{
+}
+
+NetProtocolCurl::~NetProtocolCurl()
+{
+    CloseStart();
+}
+
+void NetProtocolCurl::SetConnectionSettings(const NetConnectionSettings& settings)
+{
+    connection_ = settings;
+}
+
+bool NetProtocolCurl::IsSftp() const
+{
+    return Ftp().GetProtocol() == ProtocolTypeSFTP;
+}
+
+int NetProtocolCurl::ServerPort() const
+{
+    const int port = Ftp().GetPort();
+    return port > 0 ? port : wxAtoi(GetProtocolPort(Ftp().GetProtocol()));
+}
+
+bool NetProtocolCurl::CloseStart()
+{
+    if (handle_)
+        curl_->easy_cleanup(handle_);
+    handle_ = nullptr;
+    return true;
+}
+
+bool NetProtocolCurl::StatusStart()
+{
+    return DoConnectionSetup(false);
+}
+
+bool NetProtocolCurl::ConnectStart(const wxString&)
+{
+    if (!DoConnectionSetup(false))
+        return false;
+    return ListStart(wxString(), wxString(), false);
+}
+
+wxString NetProtocolCurl::GetErrorBuffer()
+{
+    return wxString::FromUTF8(errorBuffer_);
+}
+
+bool NetProtocolCurl::CheckFeaturesStart()
+{
+    features_.clear();
+    featureProbe_ = true;
+    const bool connected = DoConnectionSetup(false);
+    featureProbe_ = false;
+    if (!connected)
+        return false;
+    wxStringTokenizer lines(featReply_, "\r\n", wxTOKEN_STRTOK);
+    bool framed = false;
+    while (lines.HasMoreTokens()) {
+        const wxString line = lines.GetNextToken();
+        if (line.StartsWith("211")) {
+            framed = true;
+            continue;
+        }
+        if (features_.empty() || features_.Last() != line)
+            features_.Add(line);
+    }
+    return framed;
+}
+
+CURLcode NetProtocolCurl::RunQuoteCommands(const std::vector<std::string>& commands)
+{
+    curl_slist* list = nullptr;
+    for (const std::string& command : commands)
+        list = curl_->slist_append(list, command.c_str());
+    SetOption(CURLOPT_NOBODY, 1L);
+    SetOption(CURLOPT_QUOTE, list);
+    // Replies before the first command of this request (a new connection's
+    // greeting) answer nothing asked.
+    capture_ = ReplyCapture();
+    const CURLcode code = curl_->easy_perform(handle_);
+    lastCode_ = code;
+    curl_->slist_free_all(list);
+    SetOption(CURLOPT_NOBODY, 0L);
+    SetOption(CURLOPT_QUOTE, static_cast<curl_slist*>(nullptr));
+    return code;
+}
+
+void NetProtocolCurl::SetCurlFailure(CURLcode code)
+{
+    lastCode_ = code;
+    const wxString detail = GetErrorBuffer();
+    wxString text = wxString::FromUTF8(curl_->easy_strerror(code));
+    if (!detail.empty())
+        text += ": " + detail;
+    SetResultText(text);
+}
+
+} // namespace orv

@@ -1,0 +1,194 @@
+// The file-based protocols over one libcurl easy handle. The handle is made by
+// the first operation and kept, so libcurl keeps the server connection open
+// between operations; CloseStart ends it. Every operation runs one blocking
+// request on the owning worker's thread and answers true exactly when libcurl
+// did; its message is the result text.
+//
+// Secrets: passwords, passphrases and proxy credentials go to libcurl only; the
+// protocol log masks them and never carries transferred file data.
+#pragma once
+
+#include "Net/protocols/ConnectFailure.h"
+#include "Net/protocols/NetConnectionSettings.h"
+#include "Net/protocols/NetProtocolFileBased.h"
+#include "Net/protocols/ProgressThrottle.h"
+#include "Net/protocols/ReplyCapture.h"
+
+#include <wx/file.h>
+
+#include "platform/AtomicFile.h"
+#include "platform/CurlLibrary.h"
+
+#include <curl/curl.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace orv {
+
+class ProtocolPrompts;
+
+class NetProtocolCurl : public NetProtocolFileBased
+{
+public:
+    NetProtocolCurl(const AccountSettings& settings, wxEvtHandler* handler);
+    ~NetProtocolCurl() override = 0;
+
+    // Not owned; must outlive the object. Without prompts a missing password
+    // stays missing and a host key seen for the first time is refused.
+    void SetPrompts(ProtocolPrompts* prompts) { prompts_ = prompts; }
+    // Takes effect at the next connection.
+    void SetConnectionSettings(const NetConnectionSettings& settings);
+
+    bool ConnectStart(const wxString& startPath) override;
+    bool CloseStart() override;
+    bool StatusStart() override;
+    bool DoConnectionSetup(bool force) override;
+    wxString GetErrorBuffer() override;
+    bool CheckFeaturesStart() override;
+
+    // An empty localPath downloads into a new file of the temporary folder that
+    // keeps the remote name's extension.
+    // (Hides the base's three-text form, which keeps its answer false.)
+    bool FileDownloadStart(const wxString& remoteFolder, const wxString& name, wxString localPath,
+                           wxDateTime* fileDate) override;
+    // fileDate, when valid, becomes the local file's times.
+    virtual bool FileDownloadStart(const wxString& remotePath, wxString localPath,
+                                   wxDateTime* fileDate);
+    bool FileUploadStart(const wxString& remotePath, const wxString& localPath) override;
+    // An empty file of that name in the current remote folder.
+    bool FileCreateStart(const wxString& name) override;
+    bool FileDeleteStart(const wxString& path) override;
+    bool FolderDeleteStart(const wxString& name) override;
+    bool FolderCreateStart(const wxString& name) override;
+    bool RenameStart(const wxString& oldName, const wxString& newName) override;
+    // These three only make sure the connection stands.
+    bool FolderDownloadStart(const wxString& remoteFolder, wxString localFolder) override;
+    bool FolderUploadStart(const wxString& remoteFolder, wxString localFolder) override;
+    bool ChangePermissionsStart(const wxString& remotePath,
+                                const NET_PERMISSIONS& permissions) override;
+
+    // FTP and FTPS only (SFTP answers false and sends nothing). notSupported
+    // becomes true when the server does not know the command.
+    bool GetSize(const wxString& path, std::int64_t& size, bool& notSupported);
+    // The server's time is UTC; date receives that point in time.
+    bool GetDateTime(const wxString& path, wxDateTime& date, bool& notSupported);
+    // FileItemTypeLinkDirectory when the link lists as a folder, else
+    // FileItemTypeLinkFile; FileItemTypeLink when the server cannot be reached.
+    FileItemType GetLinkType(const wxString& folder, const wxString& name);
+
+    // A line of the program's own, logged with the next logged output.
+    void AddToLog(const wxString& text) { logText_ += text + "\n"; }
+
+    int GetLastCurlCode() const { return lastCode_; }
+
+protected:
+    // The running operation's command code, none again on every way out.
+    class CommandScope
+    {
+    public:
+        CommandScope(NetProtocolCurl& protocol, NetCommand command);
+        ~CommandScope();
+        CommandScope(const CommandScope&) = delete;
+        CommandScope& operator=(const CommandScope&) = delete;
+
+    private:
+        NetProtocolCurl& protocol_;
+    };
+
+    bool IsSftp() const;
+    // How paths are joined: SFTP paths are POSIX whatever the account's server type.
+    ServerType PathRules() const;
+    wxString InCurrentFolder(const wxString& name) const;
+    std::string SftpArgument(const wxString& path) const;
+    // True, with the reason as the result, for a name no command may carry.
+    bool RefusedName(const wxString& name);
+    // Commands with a body-less request; the result text is success or libcurl's.
+    bool RunFileCommands(const std::vector<std::string>& commands, bool progressEvents,
+                         const wxString& success);
+    // "pwd" before (SFTP) or "PWD" after (FTP) a transfer, refreshing the folder.
+    void SetFolderRefresh(curl_slist*& list);
+    void EndTransferOptions(curl_slist*& list);
+    // Whether an upload can go to a temporary name and be renamed into place.
+    bool StagesUploads() const;
+    std::vector<std::string> UploadCommitCommands(const wxString& sent, const wxString& target,
+                                                  bool staged) const;
+    // Removes what a failed upload left under its temporary name.
+    void DiscardStagedUpload(const wxString& sent);
+    // The account's port, or the protocol's own when the account names none.
+    int ServerPort() const;
+    // The quote commands run around one request with no body, on the current URL.
+    CURLcode RunQuoteCommands(const std::vector<std::string>& commands);
+    // One command with a path, on the current URL; notSupported as GetSize sets it.
+    bool RunQuery(const char* word, const wxString& path, bool& notSupported);
+    // Sets the result text to libcurl's message for code and keeps the code.
+    void SetCurlFailure(CURLcode code);
+
+    template <class Value> void SetOption(CURLoption option, Value value)
+    {
+        curl_->easy_setopt(handle_, option, value);
+    }
+
+    const CurlLibrary* curl_ = nullptr;
+    CURL* handle_ = nullptr;
+    int lastCode_ = CURLE_OK;
+    ReplyCapture capture_;
+    bool featureProbe_ = false;
+    wxString logCarry_;
+    wxString logText_;
+    wxFile localFile_;
+    // The running download's destination, and the bytes written to it.
+    zdPlatform::ReplacementFile* download_ = nullptr;
+    curl_off_t downloaded_ = 0;
+    // Set while a failed transfer's leftovers are removed, which a stop must not prevent.
+    bool ignoreAbort_ = false;
+    ProgressThrottle progress_;
+
+private:
+    struct Credentials;
+
+    bool CreateHandle();
+    void SetSessionOptions();
+    void SetFtpOptions();
+    void SetProxyOptions();
+    void SetSshOptions(Credentials& credentials);
+    void SetTlsOptions(Credentials& credentials);
+    bool SetSecrets(Credentials& credentials);
+    bool Probe(const Credentials& credentials);
+    void PostSetupEvent(bool success);
+    wxString StartFolder() const;
+
+    // The reply of the last command, logged and captured.
+    void TakeReplyLine(const wxString& line);
+    void PostLog(int kind, const wxString& text);
+    int HostKeyVerdict(const curl_khkey* found);
+
+    static size_t StaticHeaderFunction(char* data, size_t size, size_t count, void* object);
+    static int StaticProgressFunction(void* object, curl_off_t downloadTotal,
+                                      curl_off_t downloadNow, curl_off_t uploadTotal,
+                                      curl_off_t uploadNow);
+    static size_t StaticReadFunction(char* buffer, size_t size, size_t count, void* object);
+    static size_t StaticWriteFunction(char* data, size_t size, size_t count, void* object);
+    static int StaticLoggingFunction(CURL* handle, curl_infotype kind, char* data, size_t length,
+                                     void* object);
+    static int StaticSSHKeyFunction(CURL* handle, const curl_khkey* known, const curl_khkey* found,
+                                    curl_khmatch match, void* object);
+
+    size_t HeaderFunction(const char* data, size_t length);
+    int ProgressFunction(double downloadTotal, double downloadNow, double uploadTotal,
+                         double uploadNow);
+    size_t ReadFunction(char* buffer, size_t length);
+    size_t WriteFunction(const char* data, size_t length);
+    void LoggingFunction(curl_infotype kind, const char* data, size_t length);
+
+    char errorBuffer_[CURL_ERROR_SIZE + 1] = {};
+    wxString featReply_;
+    ProtocolPrompts* prompts_ = nullptr;
+    NetConnectionSettings connection_;
+    wxString hostKeyRefusal_;
+    // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".
+    wxString homeFolder_;
+};
+
+} // namespace orv

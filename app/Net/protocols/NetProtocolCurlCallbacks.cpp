@@ -1,0 +1,240 @@
+// libcurl's callbacks: data to and from the local file, progress and abort, the
+// protocol log, the replies the queries read, and the SSH host-key check.
+#include "Net/protocols/NetProtocolCurl.h"
+
+#include "Net/LoggingEventData.h"
+#include "Net/NetEventData.h"
+#include "Net/NetEventIds.h"
+#include "Net/NetEvents.h"
+#include "Net/protocols/KnownHosts.h"
+#include "Net/protocols/ProtocolLog.h"
+#include "Net/protocols/ProtocolPrompts.h"
+#include "Net/protocols/SshHostKey.h"
+#include "Net/protocols/Utf8Text.h"
+
+#include <wx/intl.h>
+
+namespace orv {
+namespace {
+
+NetProtocolCurl& Self(void* object)
+{
+    return *static_cast<NetProtocolCurl*>(object);
+}
+
+int LogKind(curl_infotype kind)
+{
+    switch (kind) {
+    case CURLINFO_HEADER_IN:
+        return orvID_NET_LOGGING_HEADER_IN;
+    case CURLINFO_HEADER_OUT:
+        return orvID_NET_LOGGING_HEADER_OUT;
+    case CURLINFO_DATA_IN:
+        return orvID_NET_LOGGING_DATA_IN;
+    case CURLINFO_DATA_OUT:
+        return orvID_NET_LOGGING_DATA_OUT;
+    default:
+        return orvID_NET_LOGGING_TEXT;
+    }
+}
+
+std::string FoundKeyBlob(const curl_khkey* found)
+{
+    if (found->len > 0)
+        return std::string(found->key, found->len);
+    std::string blob;
+    Base64Decode(found->key, blob);
+    return blob;
+}
+
+} // namespace
+
+size_t NetProtocolCurl::StaticHeaderFunction(char* data, size_t size, size_t count, void* object)
+{
+    return Self(object).HeaderFunction(data, size * count);
+}
+
+int NetProtocolCurl::StaticProgressFunction(void* object, curl_off_t downloadTotal,
+                                            curl_off_t downloadNow, curl_off_t uploadTotal,
+                                            curl_off_t uploadNow)
+{
+    return Self(object).ProgressFunction(double(downloadTotal), double(downloadNow),
+                                         double(uploadTotal), double(uploadNow));
+}
+
+size_t NetProtocolCurl::StaticReadFunction(char* buffer, size_t size, size_t count, void* object)
+{
+    return Self(object).ReadFunction(buffer, size * count);
+}
+
+size_t NetProtocolCurl::StaticWriteFunction(char* data, size_t size, size_t count, void* object)
+{
+    return Self(object).WriteFunction(data, size * count);
+}
+
+int NetProtocolCurl::StaticLoggingFunction(CURL*, curl_infotype kind, char* data, size_t length,
+                                           void* object)
+{
+    Self(object).LoggingFunction(kind, data, length);
+    return 0;
+}
+
+int NetProtocolCurl::StaticSSHKeyFunction(CURL*, const curl_khkey*, const curl_khkey* found,
+                                          curl_khmatch, void* object)
+{
+    return Self(object).HostKeyVerdict(found);
+}
+
+size_t NetProtocolCurl::HeaderFunction(const char* data, size_t length)
+{
+    const wxString line = DecodeServerText(data, length);
+    PostLog(orvID_NET_LOGGING_TEXT, MaskedLogText(line));
+    TakeReplyLine(line);
+    return length;
+}
+
+// The unmasked line: a folder or file name holding "PASS" is still a name.
+void NetProtocolCurl::TakeReplyLine(const wxString& line)
+{
+    if (capture_.checksum)
+        replyText_ = line;
+    else if (capture_.pwd) {
+        const wxString folder = ReplyValue(line);
+        if (line.length() >= 4 && !folder.empty() && folder != "(nil)")
+            remoteFolder_ = folder;
+    } else if (capture_.size) {
+        // Our own query runs first; libcurl's own SIZE of the address's file may follow.
+        if (line.StartsWith("213 ") && sizeReply_.empty())
+            sizeReply_ = ReplyValue(line);
+    } else if (capture_.mdtm) {
+        if (line.StartsWith("213 ") && dateReply_.empty())
+            dateReply_ = ReplyValue(line);
+    } else if (capture_.feat)
+        featReply_ += line;
+}
+
+int NetProtocolCurl::ProgressFunction(double downloadTotal, double downloadNow, double uploadTotal,
+                                      double uploadNow)
+{
+    const int stop = IsAbortRequested() && !ignoreAbort_ ? 1 : 0;
+    if (stop)
+        MarkAborted();
+    double amount = 0, total = 0;
+    switch (commandCode_) {
+    case NetCommandFileDownload:
+    case NetCommandFileRemoteCRC:
+        amount = downloadNow, total = downloadTotal;
+        break;
+    case NetCommandFileUpload:
+        amount = uploadNow, total = uploadTotal;
+        break;
+    default:
+        return stop;
+    }
+    if (!GetEventHandler() || !progress_.ShouldPost(amount, total))
+        return stop;
+    NetEventData* payload = NewProgressPayload();
+    payload->totalBytes = total;
+    payload->doneBytes = amount;
+    payload->success = !stop;
+    QueueCommandEvent(GetEventHandler(), orvEVT_NET_PROTOCOL_EVENT, orvID_NET_PROTOCOL_PROGRESS,
+                      payload);
+    return stop;
+}
+
+size_t NetProtocolCurl::ReadFunction(char* buffer, size_t length)
+{
+    const ssize_t read = localFile_.Read(buffer, length);
+    return read == wxInvalidOffset ? CURL_READFUNC_ABORT : size_t(read);
+}
+
+size_t NetProtocolCurl::WriteFunction(const char* data, size_t length)
+{
+    if (commandCode_ != NetCommandFileDownload || !download_)
+        return length;
+    if (!download_->Write(data, length))
+        return 0;
+    downloaded_ += curl_off_t(length);
+    return length;
+}
+
+void NetProtocolCurl::LoggingFunction(curl_infotype kind, const char* data, size_t length)
+{
+    if (kind == CURLINFO_HEADER_OUT)
+        capture_ = ReplyCapture::ForCommand(data, length);
+    const bool dataKind = kind == CURLINFO_DATA_IN || kind == CURLINFO_DATA_OUT;
+    const bool tlsKind = kind == CURLINFO_SSL_DATA_IN || kind == CURLINFO_SSL_DATA_OUT;
+    // Listings are logged; file contents and TLS records never are.
+    const bool logged = dataKind  ? commandCode_ == NetCommandList
+                        : tlsKind ? false
+                                  : kind == CURLINFO_HEADER_OUT || IsSftp();
+    if (!logged)
+        return;
+    const wxString text = TakeCompleteLines(DecodeServerText(data, length), logCarry_);
+    PostLog(LogKind(kind), MaskedLogText(text) + logText_);
+    logText_.clear();
+}
+
+void NetProtocolCurl::PostLog(int kind, const wxString& text)
+{
+    wxEvtHandler* handler = GetEventHandler();
+    if (!handler)
+        return;
+    auto* event = new orvCommandEvent(orvEVT_NET_LOGGING_EVENT, kind);
+    event->SetClientObject(new LoggingEventData(text, kind, GetHandlerName()));
+    event->OwnClientObject();
+    event->SetString(GetHandlerName());
+    wxQueueEvent(handler, event);
+}
+
+int NetProtocolCurl::HostKeyVerdict(const curl_khkey* found)
+{
+    const std::string blob = FoundKeyBlob(found);
+    const wxString host = Ftp().GetHostName();
+    const int port = ServerPort();
+    const wxString name = wxString::FromUTF8(KnownHosts::EntryName(Utf8Bytes(host), port));
+    const wxString fingerprint = wxString::FromUTF8(SshSha256Fingerprint(blob));
+    if (connection_.knownHostsFile.empty()) {
+        hostKeyRefusal_ =
+            wxString::Format(_("The host key of %s (%s) cannot be checked: no known-hosts file."),
+                             name, fingerprint);
+        return CURLKHSTAT_REJECT;
+    }
+    const KnownHosts hosts(Utf8Bytes(connection_.knownHostsFile));
+    const KnownHosts::Answer answer = hosts.Check(Utf8Bytes(host), port, blob);
+    switch (answer.verdict) {
+    case KnownHosts::Verdict::Known:
+        return CURLKHSTAT_FINE;
+    case KnownHosts::Verdict::Revoked:
+        hostKeyRefusal_ =
+            wxString::Format(_("The host key of %s (%s) has been revoked."), name, fingerprint);
+        return CURLKHSTAT_REJECT;
+    case KnownHosts::Verdict::Changed:
+        hostKeyRefusal_ = wxString::Format(
+            _("The host key of %s has changed: it was %s and is now %s. The connection was "
+              "refused; "
+              "if the server's key was replaced on purpose, remove its old entry from %s."),
+            name, wxString::FromUTF8(answer.storedFingerprint), fingerprint,
+            connection_.knownHostsFile);
+        return CURLKHSTAT_REJECT;
+    case KnownHosts::Verdict::Unknown:
+        break;
+    }
+    HostKeyQuestion question;
+    question.host = host;
+    question.port = port;
+    question.keyType = wxString::FromUTF8(SshKeyType(blob));
+    question.fingerprint = fingerprint;
+    if (!prompts_ || !prompts_->ConfirmNewHostKey(question)) {
+        hostKeyRefusal_ = wxString::Format(
+            _("The host key of %s (%s) is not known and was not accepted."), name, fingerprint);
+        return CURLKHSTAT_REJECT;
+    }
+    std::string error;
+    if (!hosts.Add(Utf8Bytes(host), port, blob, &error))
+        AddToLog(wxString::Format(_("The host key of %s could not be kept: %s"), name,
+                                  wxString::FromUTF8(error)));
+    return CURLKHSTAT_FINE;
+}
+
+} // namespace orv

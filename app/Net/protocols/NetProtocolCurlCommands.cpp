@@ -1,0 +1,169 @@
+// The commands that change the server's files without moving data: delete,
+// create a folder, rename. Each runs on the address the handle already has.
+#include "Net/RemotePathEnds.h"
+#include "Net/RemotePathSplit.h"
+#include "Net/protocols/NetProtocolCurl.h"
+#include "Net/protocols/QuoteArguments.h"
+#include "Net/protocols/RemotePathBuilder.h"
+#include "Net/protocols/Utf8Text.h"
+
+#include <wx/intl.h>
+
+namespace orv {
+
+NetProtocolCurl::CommandScope::CommandScope(NetProtocolCurl& protocol, NetCommand command)
+    : protocol_(protocol)
+{
+    protocol_.commandCode_ = command;
+}
+
+NetProtocolCurl::CommandScope::~CommandScope()
+{
+    protocol_.commandCode_ = NetCommandNone;
+}
+
+ServerType NetProtocolCurl::PathRules() const
+{
+    return IsSftp() ? ServerTypeUNIX : Ftp().GetServerType();
+}
+
+wxString NetProtocolCurl::InCurrentFolder(const wxString& name) const
+{
+    return BuildPathFromParts(PathRules(), remoteFolder_, name, false);
+}
+
+std::string NetProtocolCurl::SftpArgument(const wxString& path) const
+{
+    // libcurl reads "/~/" as the home folder only in an unquoted argument.
+    if (!homeFolder_.empty() && (path == "/~" || path.StartsWith("/~/")))
+        return SftpQuoted(FixTrailingCharacter("/", homeFolder_) + path.Mid(3));
+    return SftpQuoted(path);
+}
+
+bool NetProtocolCurl::RefusedName(const wxString& name)
+{
+    if (FitsOneCommand(name))
+        return false;
+    lastCode_ = CURLE_BAD_FUNCTION_ARGUMENT;
+    SetResultText(_("A remote name must not hold a line break or a zero character."));
+    return true;
+}
+
+bool NetProtocolCurl::RunFileCommands(const std::vector<std::string>& commands, bool progressEvents,
+                                      const wxString& success)
+{
+    if (progressEvents)
+        PostProgressBeginEvent();
+    const CURLcode code = RunQuoteCommands(commands);
+    if (code == CURLE_OK)
+        SetResultText(success);
+    else
+        SetCurlFailure(code);
+    if (progressEvents)
+        PostProgressEndEvent(code == CURLE_OK);
+    return code == CURLE_OK;
+}
+
+bool NetProtocolCurl::FileDeleteStart(const wxString& path)
+{
+    const CommandScope scope(*this, NetCommandFileDelete);
+    if (!DoConnectionSetup(false))
+        return false;
+    itemName_ = path;
+    if (RefusedName(path))
+        return false;
+    const bool rooted = path.StartsWith("//");
+    std::string command;
+    if (IsSftp())
+        command = "rm " + SftpArgument(rooted ? path.Mid(1) : InCurrentFolder(path));
+    else
+        command = "DELE " + Utf8Bytes(rooted ? BuildPathFromParts(PathRules(), path, "", false)
+                                             : InCurrentFolder(path));
+    return RunFileCommands({command}, true, _("File deleted successfully."));
+}
+
+bool NetProtocolCurl::FolderDeleteStart(const wxString& name)
+{
+    const CommandScope scope(*this, NetCommandFolderDelete);
+    if (!DoConnectionSetup(false))
+        return false;
+    itemName_ = name;
+    if (RefusedName(name))
+        return false;
+    wxString folder = name;
+    while (folder.length() > 1 && folder.EndsWith("/"))
+        folder.RemoveLast();
+    const wxString path = folder.StartsWith("/") ? folder : InCurrentFolder(folder);
+    // The path must end in the very folder asked for, never in a sibling whose
+    // name only begins the same.
+    wxString parent, last, askedParent, asked = folder;
+    bool isFolder = false;
+    SplitFTPPath(path, PathRules(), parent, last, isFolder);
+    SplitFTPPath(folder, PathRules(), askedParent, asked, isFolder);
+    if (last != asked) {
+        lastCode_ = CURLE_BAD_FUNCTION_ARGUMENT;
+        SetResultText(wxString::Format(_("The path %s does not name the folder %s."), path, name));
+        return false;
+    }
+    const std::string command = IsSftp() ? "rmdir " + SftpArgument(path) : "RMD " + Utf8Bytes(path);
+    return RunFileCommands({command}, true, _("Folder deleted successfully."));
+}
+
+bool NetProtocolCurl::FolderCreateStart(const wxString& name)
+{
+    const CommandScope scope(*this, NetCommandFolderCreate);
+    if (!DoConnectionSetup(false))
+        return false;
+    itemName_ = name;
+    if (RefusedName(name))
+        return false;
+    std::string command;
+    if (IsSftp()) {
+        const wxString path =
+            name.StartsWith("/") ? name : FixTrailingCharacter("/", remoteFolder_) + name;
+        command = "mkdir " + SftpArgument(path);
+    } else {
+        while (itemName_.EndsWith("/"))
+            itemName_.RemoveLast();
+        command = "MKD " + Utf8Bytes(itemName_);
+    }
+    return RunFileCommands({command}, false, _("Folder created successfully."));
+}
+
+bool NetProtocolCurl::RenameStart(const wxString& oldName, const wxString& newName)
+{
+    const CommandScope scope(*this, NetCommandRename);
+    if (!DoConnectionSetup(false))
+        return false;
+    renameFrom_ = oldName;
+    itemName_ = newName;
+    if (RefusedName(oldName) || RefusedName(newName))
+        return false;
+    if (IsSftp())
+        return RunFileCommands({"rename " + SftpArgument(InCurrentFolder(oldName)) + " " +
+                                SftpArgument(InCurrentFolder(newName))},
+                               false, _("Rename successful."));
+    const wxString target = PathRules() == ServerTypeStratusVOS ? newName.AfterLast('>') : newName;
+    return RunFileCommands({"RNFR " + Utf8Bytes(oldName), "RNTO " + Utf8Bytes(target)}, false,
+                           _("Rename successful."));
+}
+
+bool NetProtocolCurl::FolderDownloadStart(const wxString&, wxString)
+{
+    const CommandScope scope(*this, NetCommandFolderDownload);
+    return DoConnectionSetup(false);
+}
+
+bool NetProtocolCurl::FolderUploadStart(const wxString&, wxString)
+{
+    const CommandScope scope(*this, NetCommandFolderUpload);
+    return DoConnectionSetup(false);
+}
+
+bool NetProtocolCurl::ChangePermissionsStart(const wxString&, const NET_PERMISSIONS&)
+{
+    const CommandScope scope(*this, NetCommandChangePermissions);
+    return DoConnectionSetup(false);
+}
+
+} // namespace orv

@@ -1,0 +1,315 @@
+// The connection set-up: the handle's session options from the account, the
+// secrets, and a probe that opens the connection and logs in.
+#include "Net/protocols/NetProtocolCurl.h"
+
+#include "Net/FTPCachedSecrets.h"
+#include "Net/NetEventData.h"
+#include "Net/NetEventIds.h"
+#include "Net/NetEvents.h"
+#include "Net/protocols/ProtocolPrompts.h"
+#include "Net/protocols/SshHostKey.h"
+#include "Net/protocols/Utf8Text.h"
+#include "platform/CurlLibrary.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace orv {
+
+struct NetProtocolCurl::Credentials
+{
+    bool needsPassword = true;
+    bool needsKey = false;
+    // A failed login then drops the cached secrets, so the next attempt asks again.
+    bool promptedSecretCached = false;
+};
+
+namespace {
+
+long SshAuthTypes(AuthenticationType type)
+{
+    switch (type) {
+    case AuthenticationTypePublicKey:
+        return CURLSSH_AUTH_PUBLICKEY;
+    case AuthenticationTypePasswordPublicKey:
+        return CURLSSH_AUTH_PUBLICKEY | CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
+    default:
+        return CURLSSH_AUTH_PASSWORD | CURLSSH_AUTH_KEYBOARD;
+    }
+}
+
+} // namespace
+
+bool NetProtocolCurl::DoConnectionSetup(bool force)
+{
+    if (handle_ && !force)
+        return true;
+    if (!CreateHandle()) {
+        SetResultText(_("Unable to initialize network library."));
+        PostSetupEvent(false);
+        return false;
+    }
+    Credentials credentials;
+    hostKeyRefusal_.clear();
+    SetSessionOptions();
+    if (IsSftp())
+        SetSshOptions(credentials);
+    else if (Ftp().GetProtocol() != ProtocolTypeFTP)
+        SetTlsOptions(credentials);
+    if (!hostKeyRefusal_.empty() || !SetSecrets(credentials)) {
+        if (!hostKeyRefusal_.empty()) {
+            SetResultText(hostKeyRefusal_);
+            PostSetupEvent(false);
+        }
+        CloseStart();
+        return false;
+    }
+    return Probe(credentials);
+}
+
+bool NetProtocolCurl::CreateHandle()
+{
+    curl_ = LoadCurlLibrary();
+    if (curl_ && !handle_)
+        handle_ = curl_->easy_init();
+    return handle_ != nullptr;
+}
+
+wxString NetProtocolCurl::StartFolder() const
+{
+    wxString folder = Ftp().GetInitialDirectory();
+    if (folder.empty())
+        folder = Ftp().GetRemoteLastDirectory();
+    if (folder.empty() && IsSftp())
+        folder = "/~/";
+    return folder;
+}
+
+void NetProtocolCurl::SetSessionOptions()
+{
+    const AccountFTP& account = Ftp();
+    SetOption(CURLOPT_NOSIGNAL, 1L);
+    SetOption(CURLOPT_ERRORBUFFER, static_cast<char*>(errorBuffer_));
+    void* self = this;
+    SetOption(CURLOPT_HEADERFUNCTION, &NetProtocolCurl::StaticHeaderFunction);
+    SetOption(CURLOPT_HEADERDATA, self);
+    SetOption(CURLOPT_NOPROGRESS, 0L);
+    SetOption(CURLOPT_XFERINFOFUNCTION, &NetProtocolCurl::StaticProgressFunction);
+    SetOption(CURLOPT_XFERINFODATA, self);
+    SetOption(CURLOPT_READFUNCTION, &NetProtocolCurl::StaticReadFunction);
+    SetOption(CURLOPT_READDATA, self);
+    SetOption(CURLOPT_WRITEFUNCTION, &NetProtocolCurl::StaticWriteFunction);
+    SetOption(CURLOPT_WRITEDATA, self);
+    SetOption(CURLOPT_VERBOSE, 1L);
+    SetOption(CURLOPT_DEBUGFUNCTION, &NetProtocolCurl::StaticLoggingFunction);
+    SetOption(CURLOPT_DEBUGDATA, self);
+    SetOption(CURLOPT_USERNAME, Utf8Bytes(account.GetUserName()).c_str());
+
+    // A server that never answers, or stops answering, ends the request.
+    SetOption(CURLOPT_CONNECTTIMEOUT, connection_.connectTimeoutSeconds);
+    SetOption(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    SetOption(CURLOPT_LOW_SPEED_TIME, connection_.idleTimeoutSeconds);
+
+    const wxString start = StartFolder();
+    remoteFolder_ = start;
+    url_ = BuildURL(account.GetHostName(), ServerPort(), start, true);
+    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+
+    if (!IsSftp())
+        SetFtpOptions();
+    if (!account.GetUserAccount().empty())
+        SetOption(CURLOPT_FTP_ACCOUNT, Utf8Bytes(account.GetUserAccount()).c_str());
+    if (account.GetUseProxy())
+        SetProxyOptions();
+}
+
+void NetProtocolCurl::SetFtpOptions()
+{
+    const AccountFTP& account = Ftp();
+    SetOption(CURLOPT_FTP_FILEMETHOD, account.GetCWDMethod() == 1 ? long(CURLFTPMETHOD_SINGLECWD)
+                                                                  : long(CURLFTPMETHOD_MULTICWD));
+    if (account.GetTransferType() == TransferTypeASCII)
+        SetOption(CURLOPT_TRANSFERTEXT, 1L);
+    if (!account.GetUsingPassiveTransfer())
+        SetOption(CURLOPT_FTPPORT, "-");
+    SetOption(CURLOPT_FTP_SKIP_PASV_IP, account.GetIgnoreServerIPResponse() ? 1L : 0L);
+    SetOption(CURLOPT_SERVER_RESPONSE_TIMEOUT, connection_.idleTimeoutSeconds);
+}
+
+void NetProtocolCurl::SetProxyOptions()
+{
+    const AccountFTP& account = Ftp();
+    switch (account.GetProxyType()) {
+    case ProxyTypeSOCKS4:
+        SetOption(CURLOPT_PROXYTYPE, long(CURLPROXY_SOCKS4));
+        break;
+    case ProxyTypeSOCKS4A:
+        SetOption(CURLOPT_PROXYTYPE, long(CURLPROXY_SOCKS4A));
+        break;
+    case ProxyTypeSOCKS5:
+        SetOption(CURLOPT_PROXYTYPE, long(CURLPROXY_SOCKS5));
+        break;
+    case ProxyTypeHTTP:
+        SetOption(CURLOPT_PROXYTYPE, long(CURLPROXY_HTTP));
+        break;
+    default:
+        break;
+    }
+    SetOption(CURLOPT_PROXY, Utf8Bytes(account.GetProxyHostName()).c_str());
+    SetOption(CURLOPT_PROXYPORT, long(account.GetProxyPort()));
+    SetOption(CURLOPT_PROXYUSERNAME, Utf8Bytes(account.GetProxyUserName()).c_str());
+    SetOption(CURLOPT_PROXYPASSWORD, Utf8Bytes(account.GetProxyPassword()).c_str());
+}
+
+void NetProtocolCurl::SetSshOptions(Credentials& credentials)
+{
+    const AccountFTP& account = Ftp();
+    void* self = this;
+    const std::string fingerprint = Utf8Bytes(account.GetSSHFingerPrint());
+    if (!fingerprint.empty()) {
+        // libcurl then checks the key itself and leaves the known hosts alone.
+        const std::string digits = Md5FingerprintDigits(fingerprint);
+        if (digits.empty())
+            hostKeyRefusal_ = wxString::Format(
+                _("The account's server fingerprint \"%s\" is not an MD5 fingerprint."),
+                account.GetSSHFingerPrint());
+        SetOption(CURLOPT_SSH_HOST_PUBLIC_KEY_MD5, digits.c_str());
+    } else {
+        SetOption(CURLOPT_SSH_KNOWNHOSTS, Utf8Bytes(connection_.knownHostsFile).c_str());
+        SetOption(CURLOPT_SSH_KEYFUNCTION, &NetProtocolCurl::StaticSSHKeyFunction);
+        SetOption(CURLOPT_SSH_KEYDATA, self);
+    }
+
+    const AuthenticationType type = account.GetSSHAuthenticationType();
+    SetOption(CURLOPT_SSH_AUTH_TYPES, SshAuthTypes(type));
+    credentials.needsPassword = type != AuthenticationTypePublicKey;
+    credentials.needsKey = type != AuthenticationTypePassword;
+    const wxString privateKey = account.GetSSHPrivateKeyPath();
+    if (credentials.needsKey && !privateKey.empty()) {
+        SetOption(CURLOPT_SSH_PRIVATE_KEYFILE, Utf8Bytes(privateKey).c_str());
+        if (account.GetSSHKeyFormat() == KeyFormatPutty)
+            SetOption(CURLOPT_SSH_PUBLIC_KEYFILE, Utf8Bytes(privateKey).c_str());
+        else if (!account.GetSSHPublicKeyPath().empty())
+            SetOption(CURLOPT_SSH_PUBLIC_KEYFILE, Utf8Bytes(account.GetSSHPublicKeyPath()).c_str());
+    }
+}
+
+void NetProtocolCurl::SetTlsOptions(Credentials& credentials)
+{
+    const AccountFTP& account = Ftp();
+    SetOption(CURLOPT_USE_SSL, account.GetProtocol() == ProtocolTypeFTPSControlOnly
+                                   ? long(CURLUSESSL_CONTROL)
+                                   : long(CURLUSESSL_ALL));
+    const AuthenticationType type = account.GetSSLAuthenticationType();
+    credentials.needsPassword = type != AuthenticationTypePublicKey;
+    credentials.needsKey = type != AuthenticationTypePassword;
+    const wxString certificate = account.GetSSLCertificatePath();
+    if (credentials.needsKey && !certificate.empty() && wxFileName::FileExists(certificate)) {
+        SetOption(CURLOPT_SSLCERT, Utf8Bytes(certificate).c_str());
+        SetOption(CURLOPT_SSLKEY, Utf8Bytes(certificate).c_str());
+    }
+    SetOption(CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_DEFAULT));
+    SetOption(CURLOPT_SSL_VERIFYPEER, 1L);
+    SetOption(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!connection_.caFile.empty())
+        SetOption(CURLOPT_CAINFO, Utf8Bytes(connection_.caFile).c_str());
+}
+
+bool NetProtocolCurl::SetSecrets(Credentials& credentials)
+{
+    const AccountFTP& account = Ftp();
+    const wxString id = AccountId();
+    if (credentials.needsPassword && !account.GetNoPassword()) {
+        const bool cached = !account.GetSavePassword() && account.GetCachePassword();
+        wxString password = cached ? GetFTPCachedPassword(id) : account.GetPassword();
+        if (password.empty() && prompts_) {
+            password = prompts_->AskSecret(false);
+            if (password.empty()) {
+                SetResultText(_("Connecting was cancelled: no password was given."));
+                return false;
+            }
+            if (cached) {
+                SetFTPCachedPassword(id, password);
+                credentials.promptedSecretCached = true;
+            }
+        }
+        SetOption(CURLOPT_PASSWORD, Utf8Bytes(password).c_str());
+    }
+    const bool keyWithPassphrase =
+        IsSftp() ? account.GetSSHKeyRequiresPassword() : account.GetSSLKeyRequiresPassword();
+    if (!keyWithPassphrase)
+        return true;
+    wxString passphrase = GetFTPCachedKeyPhrase(id);
+    if (credentials.needsKey && passphrase.empty() && prompts_) {
+        passphrase = prompts_->AskSecret(true);
+        if (passphrase.empty()) {
+            SetResultText(_("Connecting was cancelled: no passphrase was given."));
+            return false;
+        }
+        SetFTPCachedKeyPhrase(id, passphrase);
+        credentials.promptedSecretCached = true;
+    }
+    if (!passphrase.empty())
+        SetOption(CURLOPT_KEYPASSWD, Utf8Bytes(passphrase).c_str());
+    return true;
+}
+
+bool NetProtocolCurl::Probe(const Credentials& credentials)
+{
+    std::vector<std::string> commands;
+    if (IsSftp())
+        commands.push_back("pwd");
+    else if (featureProbe_)
+        commands.push_back("FEAT");
+    CURLcode code = RunQuoteCommands(commands);
+    long response = 0;
+    curl_->easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &response);
+    // A server that does not know FEAT is still connected.
+    if (code == CURLE_QUOTE_ERROR && response == 500)
+        code = CURLE_OK;
+    lastCode_ = code;
+    if (code != CURLE_OK) {
+        if (credentials.promptedSecretCached) {
+            ClearFTPCachedKeyPhrase(AccountId());
+            ClearFTPCachedPassword(AccountId());
+        }
+        ConnectFailure failure;
+        failure.curlCode = code;
+        failure.detail = GetErrorBuffer();
+        failure.host = Ftp().GetHostName();
+        failure.port = ServerPort();
+        failure.timeoutSeconds = connection_.connectTimeoutSeconds;
+        failure.sftp = IsSftp();
+        failure.hostKeyRefusal = hostKeyRefusal_;
+        SetResultText(ConnectFailureText(failure));
+        PostSetupEvent(false);
+        CloseStart();
+        return false;
+    }
+    PostSetupEvent(true);
+    const wxString start = StartFolder();
+    // SFTP's "pwd" names the address's folder, which is the home folder for "/~/".
+    if (IsSftp() && start == "/~/")
+        homeFolder_ = remoteFolder_;
+    if (!start.empty())
+        remoteFolder_ = start;
+    return true;
+}
+
+void NetProtocolCurl::PostSetupEvent(bool success)
+{
+    if (!GetEventHandler())
+        return;
+    auto* payload = new NetEventData;
+    payload->accountId = AccountId();
+    payload->handlerName = GetHandlerName();
+    payload->operationId = GetOperationId();
+    payload->workerId = GetWorkerId();
+    payload->success = success;
+    if (!success)
+        payload->message = GetResultText();
+    QueueCommandEvent(GetEventHandler(), orvEVT_NET_PROTOCOL_EVENT, orvID_NET_PROTOCOL_CONNECT,
+                      payload);
+}
+
+} // namespace orv

@@ -1,0 +1,234 @@
+// Moving one file's contents. A download lands in a private temporary file
+// beside its destination and takes the destination's place only when it is
+// complete; an upload goes to a temporary name beside its target and is renamed
+// over it only once all of it arrived. A failed or stopped transfer leaves both
+// sides as they were.
+#include "Config/NativePath.h"
+#include "Net/NetPathForms.h"
+#include "Net/RemoteNameTexts.h"
+#include "Net/RemotePathSplit.h"
+#include "Net/protocols/NetProtocolCurl.h"
+#include "Net/protocols/QuoteArguments.h"
+#include "Net/protocols/RemotePathBuilder.h"
+#include "Net/protocols/Utf8Text.h"
+#include "platform/AtomicFile.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace orv {
+namespace {
+
+wxString FixTrailingSeparator(const wxString& folder)
+{
+    return folder.empty() || folder.EndsWith("/") ? folder : folder + "/";
+}
+
+// A fresh name in the library's temporary folder that keeps the remote name's
+// extension, for a download that names no destination.
+wxString TemporaryDownloadPath(const wxString& folder, const wxString& name)
+{
+    const wxString extension = wxFileName(name).GetExt();
+    wxFileName file;
+    file.AssignTempFileName(FixTrailingSeparator(folder) + SanitizePathComponent(name));
+    wxString path = file.GetFullPath();
+    if (path.empty() || extension.empty())
+        return path;
+    wxRemoveFile(path);
+    return path + "." + extension;
+}
+
+} // namespace
+
+bool NetProtocolCurl::FileDownloadStart(const wxString& folder, const wxString& name,
+                                        wxString localPath, wxDateTime* date)
+{
+    const wxString remotePath = BuildPathFromParts(PathRules(), folder, name, false);
+    if (localPath.empty())
+        localPath = TemporaryDownloadPath(connection_.temporaryFolder, name);
+    itemName_ = name;
+    return FileDownloadStart(remotePath, localPath, date);
+}
+
+void NetProtocolCurl::SetFolderRefresh(curl_slist*& list)
+{
+    list = curl_->slist_append(nullptr, IsSftp() ? "pwd" : "PWD");
+    SetOption(IsSftp() ? CURLOPT_QUOTE : CURLOPT_POSTQUOTE, list);
+}
+
+void NetProtocolCurl::EndTransferOptions(curl_slist*& list)
+{
+    curl_->slist_free_all(list);
+    list = nullptr;
+    SetOption(CURLOPT_QUOTE, static_cast<curl_slist*>(nullptr));
+    SetOption(CURLOPT_POSTQUOTE, static_cast<curl_slist*>(nullptr));
+    SetOption(CURLOPT_UPLOAD, 0L);
+}
+
+bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, wxString localPath,
+                                        wxDateTime* date)
+{
+    const CommandScope scope(*this, NetCommandFileDownload);
+    if (!DoConnectionSetup(false))
+        return false;
+    progress_.Reset();
+    remotePath_ = remotePath;
+    localPath_ = localPath;
+    zdPlatform::ReplacementFile target(Native(localPath),
+                                       zdPlatform::ReplacementFile::Naming::Unnamed);
+    if (localPath.empty() || !target.Create()) {
+        SetResultText(_("Unable to open local file: ") + localPath);
+        PostProgressEndEvent(false);
+        return false;
+    }
+    url_ = BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false);
+    wxString folder, name;
+    bool isFolder = false;
+    SplitFTPPath(remotePath, PathRules(), folder, name, isFolder);
+    if (name.empty() || name == ".") {
+        lastCode_ = CURLE_URL_MALFORMAT;
+        SetResultText(_("A filename was not specified."));
+        PostProgressEndEvent(false);
+        return false;
+    }
+    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    curl_slist* list = nullptr;
+    SetFolderRefresh(list);
+    download_ = &target;
+    downloaded_ = 0;
+    PostProgressBeginEvent();
+    CURLcode code = curl_->easy_perform(handle_);
+    download_ = nullptr;
+    EndTransferOptions(list);
+    curl_off_t expected = -1;
+    curl_->easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    // Text transfers change line ends, and so the length.
+    if (code == CURLE_OK && expected >= 0 && expected != downloaded_ &&
+        Ftp().GetTransferType() != TransferTypeASCII)
+        code = CURLE_PARTIAL_FILE;
+    lastCode_ = code;
+    std::string error;
+    if (code == CURLE_OK &&
+        !target.Commit(zdPlatform::ReplacementMode(Native(localPath)), &error)) {
+        lastCode_ = CURLE_WRITE_ERROR;
+        SetResultText(_("Unable to write local file: ") + localPath + " (" +
+                      wxString::FromUTF8(error) + ")");
+    } else if (code != CURLE_OK) {
+        SetCurlFailure(code);
+    } else {
+        if (date && date->IsValid())
+            wxFileName(localPath).SetTimes(date, date, date);
+        SetResultText(_("File downloaded successfully."));
+    }
+    PostProgressEndEvent(lastCode_ == CURLE_OK);
+    return lastCode_ == CURLE_OK;
+}
+
+bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString& localPath)
+{
+    const CommandScope scope(*this, NetCommandFileUpload);
+    localPath_ = localPath;
+    if (!DoConnectionSetup(false))
+        return false;
+    progress_.Reset();
+    wxString folder, name;
+    bool isFolder = false;
+    SplitFTPPath(remotePath, PathRules(), folder, name, isFolder);
+    itemName_ = name;
+    remotePath_ = remotePath;
+    if (RefusedName(remotePath))
+        return false;
+    if (!localFile_.Open(localPath, wxFile::read)) {
+        SetResultText(_("Unable to open local file: ") + localPath);
+        return false;
+    }
+    const bool staged = StagesUploads() && !name.empty();
+    const wxString sent =
+        staged ? BuildPathFromParts(PathRules(), folder, "." + name + ".zdpart", false)
+               : remotePath;
+    url_ = BuildURL(Ftp().GetHostName(), ServerPort(), sent, false);
+    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    SetOption(CURLOPT_UPLOAD, 1L);
+    SetOption(CURLOPT_INFILESIZE_LARGE, curl_off_t(localFile_.Length()));
+    curl_slist* before = nullptr;
+    curl_slist* after = nullptr;
+    for (const std::string& command :
+         IsSftp() ? std::vector<std::string>{"pwd"} : std::vector<std::string>{})
+        before = curl_->slist_append(before, command.c_str());
+    for (const std::string& command : UploadCommitCommands(sent, remotePath, staged))
+        after = curl_->slist_append(after, command.c_str());
+    SetOption(CURLOPT_QUOTE, before);
+    SetOption(CURLOPT_POSTQUOTE, after);
+    PostProgressBeginEvent();
+    const CURLcode code = curl_->easy_perform(handle_);
+    lastCode_ = code;
+    localFile_.Close();
+    EndTransferOptions(before);
+    curl_->slist_free_all(after);
+    if (code == CURLE_OK) {
+        SetResultText(_("File uploaded successfully."));
+    } else {
+        SetCurlFailure(code);
+        if (staged)
+            DiscardStagedUpload(sent);
+    }
+    PostProgressEndEvent(code == CURLE_OK);
+    return code == CURLE_OK;
+}
+
+bool NetProtocolCurl::StagesUploads() const
+{
+    // A rename within a folder is only sure to keep a name in "/" paths.
+    const ServerType rules = PathRules();
+    return rules == ServerTypeUNIX || rules == ServerTypeAuto || rules == ServerTypeVShell ||
+           rules == ServerTypeMLSD;
+}
+
+std::vector<std::string> NetProtocolCurl::UploadCommitCommands(const wxString& sent,
+                                                               const wxString& target,
+                                                               bool staged) const
+{
+    if (IsSftp()) {
+        if (!staged)
+            return {};
+        // SFTP's rename never replaces a file: the old one goes once the new one is whole.
+        return {"*rm " + SftpArgument(target),
+                "rename " + SftpArgument(sent) + " " + SftpArgument(target)};
+    }
+    std::vector<std::string> commands;
+    if (staged)
+        commands = {"RNFR " + Utf8Bytes(sent), "RNTO " + Utf8Bytes(target)};
+    commands.push_back("PWD");
+    return commands;
+}
+
+void NetProtocolCurl::DiscardStagedUpload(const wxString& sent)
+{
+    const int code = lastCode_;
+    const wxString text = GetResultText();
+    // Also after a stop: the partial file must not stay behind.
+    ignoreAbort_ = true;
+    RunQuoteCommands({IsSftp() ? "*rm " + SftpArgument(sent) : "*DELE " + Utf8Bytes(sent)});
+    ignoreAbort_ = false;
+    lastCode_ = code;
+    SetResultText(text);
+}
+
+bool NetProtocolCurl::FileCreateStart(const wxString& name)
+{
+    if (!DoConnectionSetup(false))
+        return false;
+    wxFileName empty;
+    empty.AssignTempFileName(FixTrailingSeparator(connection_.temporaryFolder) +
+                             SanitizePathComponent(name));
+    const wxString local = empty.GetFullPath();
+    const bool created = !local.empty() && FileUploadStart(InCurrentFolder(name), local);
+    itemName_ = name;
+    if (!local.empty())
+        wxRemoveFile(local);
+    if (created)
+        SetResultText(_("File created successfully."));
+    return created;
+}
+
+} // namespace orv

@@ -1,0 +1,14 @@
+#include "Net/protocols/NetProtocolFTP.h"
+
+#include "Net/NetPathForms.h"
+
+namespace orv {
+
+NetProtocolFTP::~NetProtocolFTP() = default;
+
+wxString NetProtocolFTP::BuildURL(const wxString& host, int port, const wxString& path, bool folder)
+{
+    return orv::BuildURL(Ftp(), host, port, path, folder);
+}
+
+} // namespace orv

@@ -1,0 +1,102 @@
+// The file-based protocols' interface: every file, folder, listing, checksum and
+// batch operation with a default answer of false, and the state of the running
+// operation that the progress events report.
+#pragma once
+
+#include "Net/FileItem.h"
+#include "Net/NetCommand.h"
+#include "Net/NetPermissions.h"
+#include "Net/accounts/AccountFTP.h"
+#include "Net/protocols/NetProtocol.h"
+
+#include <wx/arrstr.h>
+#include <wx/datetime.h>
+
+#include <cstdint>
+#include <list>
+
+namespace orv {
+
+class NetEventData;
+
+class NetProtocolFileBased : public NetProtocol
+{
+public:
+    NetProtocolFileBased(const AccountSettings& settings, wxEvtHandler* handler);
+    ~NetProtocolFileBased() override = 0;
+
+    bool ConnectStart(const wxString& startPath) override;
+    bool CloseStart() override;
+    bool StatusStart() override;
+    // None when the account is not an FTP-style one.
+    AccountFTP* GetAccount() override;
+
+    virtual bool CheckFeaturesStart();
+    virtual bool FolderDownloadStart(const wxString& remoteFolder, wxString localFolder);
+    virtual bool FolderUploadStart(const wxString& remoteFolder, wxString localFolder);
+    virtual bool FileDownloadStart(const wxString& remoteFolder, const wxString& name,
+                                   wxString localPath, wxDateTime* fileDate);
+    virtual bool FileDownloadStart(const wxString& remotePath, const wxString& localPath,
+                                   wxDateTime* fileDate);
+    // Both answer the algorithm used, 0 on failure; the checksum is in the reply text.
+    virtual int FileRemoteCRCStart(const wxString& remoteFolder, const wxString& name, int mode,
+                                   int algorithm);
+    virtual int FileRemoteCRCStart(const wxString& remotePath, int mode, int algorithm);
+    virtual bool FileUploadStart(const wxString& remotePath, const wxString& localPath);
+    virtual bool FileDeleteStart(const wxString& remotePath);
+    virtual bool FileCreateStart(const wxString& name);
+    virtual bool FolderDeleteStart(const wxString& name);
+    virtual bool FolderCreateStart(const wxString& name);
+    virtual bool RenameStart(const wxString& oldName, const wxString& newName);
+    virtual bool ChangePermissionsStart(const wxString& remotePath,
+                                        const NET_PERMISSIONS& permissions);
+    virtual bool ListStart(const wxString& folder, const wxString& subfolder,
+                           const wxString& filter, bool useInitialFolder);
+    virtual bool ListStart(const wxString& path, const wxString& filter, bool useInitialFolder);
+    virtual bool ListCRCStart(const wxString& folder, int mode, int& algorithm);
+    virtual bool LinkOpenStart(const wxString& remoteFolder, const wxString& linkName,
+                               wxString localPath, bool onlyCheck);
+    virtual bool BatchUploadStart(const wxString& remoteFolder, const wxString& localFolder,
+                                  std::list<FileItem>& items);
+    virtual bool BatchDownloadStart(const wxString& remoteFolder, const wxString& localFolder,
+                                    std::list<FileItem>& items, std::uint64_t flags, bool recursive,
+                                    const wxArrayString& includeMasks,
+                                    const wxArrayString& excludeMasks, int checksumKind);
+    virtual bool BatchDeleteStart(const wxString& remoteFolder, std::list<FileItem>& items,
+                                  bool recursive);
+    virtual wxString GetErrorBuffer() = 0;
+
+    // Filled by the listing operations.
+    const std::list<FileItem>& GetListing() const { return listing_; }
+    std::list<FileItem>& GetListing() { return listing_; }
+    const wxString& GetCurrentRemoteFolder() const { return remoteFolder_; }
+    const wxArrayString& GetFeatures() const { return features_; }
+    // The reply of the last checksum request.
+    const wxString& GetReplyText() const { return replyText_; }
+    FileItemType GetLinkTypeFound() const { return linkType_; }
+
+protected:
+    // Progress events 13022 and 13023 of the running operation.
+    void PostProgressBeginEvent();
+    void PostProgressEndEvent(bool success);
+    // A payload naming the running operation: account, command identity, paths.
+    NetEventData* NewProgressPayload() const;
+    // Every account record is an AccountFTP (AccountFactory makes no other).
+    const AccountFTP& Ftp() const { return dynamic_cast<const AccountFTP&>(AccountRecord()); }
+
+    std::list<FileItem> listing_;
+    wxString remoteFolder_;
+    wxString remotePath_;
+    wxString localPath_;
+    wxString url_;
+    wxString itemName_;
+    wxString renameFrom_;
+    NetCommand commandCode_ = NetCommandNone; // the running operation's; none between them
+    FileItemType linkType_ = FileItemTypeFile;
+    wxString replyText_;
+    wxString sizeReply_;
+    wxString dateReply_;
+    wxArrayString features_;
+};
+
+} // namespace orv

@@ -1,0 +1,34 @@
+#include "Net/protocols/ReplyCapture.h"
+
+#include <string>
+
+namespace orv {
+
+ReplyCapture ReplyCapture::ForCommand(const char* data, std::size_t length)
+{
+    const std::string command(data, length);
+    const auto has = [&command](const char* word) {
+        return command.find(word) != std::string::npos;
+    };
+    ReplyCapture capture;
+    capture.pwd = has("PWD");
+    capture.checksum = has("XCRC") || has("XMD5") || has("XSHA1") || has("XSHA256");
+    capture.size = has("SIZE");
+    capture.mdtm = has("MDTM");
+    capture.feat = has("FEAT");
+    return capture;
+}
+
+wxString ReplyValue(const wxString& line)
+{
+    wxString value = line.Mid(3);
+    value.Trim(true).Trim(false);
+    if (value.StartsWith("\""))
+        value.Remove(0, 1);
+    const size_t quote = value.rfind('"');
+    if (quote != wxString::npos)
+        value.Truncate(quote);
+    return value;
+}
+
+} // namespace orv

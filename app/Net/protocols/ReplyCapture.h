@@ -1,0 +1,27 @@
+// Which command a server reply answers, and the value a reply line carries.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+
+namespace orv {
+
+// Set from each command sent, so every reply line up to the next command is
+// read as the answer to it.
+struct ReplyCapture
+{
+    bool pwd = false;
+    bool checksum = false;
+    bool size = false;
+    bool mdtm = false;
+    bool feat = false;
+
+    static ReplyCapture ForCommand(const char* data, std::size_t length);
+};
+
+// The text after the three-digit code, trimmed, without a leading quote and
+// from its last quote on: a 257 reply gives its path, a 213 reply its number.
+wxString ReplyValue(const wxString& line);
+
+} // namespace orv

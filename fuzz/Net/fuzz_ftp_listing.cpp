@@ -1,0 +1,75 @@
+// A server's folder listing is outside input. Input: the server type, a flag byte
+// (bit 0: the listing command carried a filter; bit 1: read the listing a byte at a
+// time), the name and size columns, then the listing's bytes. Every entry given has
+// a name a path may be built from, names go back as bytes, and how the listing was
+// cut into blocks changes nothing.
+#include "Net/parse/ListingSink.h"
+#include "Net/protocols/RemotePathBuilder.h"
+#include "driver/FuzzInput.h"
+
+#include <vector>
+
+namespace {
+
+orv::detail::CalendarDay Today()
+{
+    return {2021, 3, 10};
+}
+
+std::vector<orv::FTPDirEntry> Listed(const orv::ListingOptions& options, const std::string& text,
+                                     size_t block)
+{
+    orv::ListingSink sink(Today);
+    sink.Start(options);
+    for (size_t at = 0; at < text.size(); at += block)
+        sink.Add(text.data() + at, std::min(block, text.size() - at));
+    sink.Finish();
+    return sink.Entries();
+}
+
+bool SameEntries(const std::vector<orv::FTPDirEntry>& a, const std::vector<orv::FTPDirEntry>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name || a[i].size != b[i].size || a[i].folder != b[i].folder ||
+            a[i].link != b[i].link || a[i].linkTarget != b[i].linkTarget ||
+            a[i].year != b[i].year || a[i].second != b[i].second)
+            return false;
+    }
+    return true;
+}
+
+void CheckEntry(const orv::FTPDirEntry& entry, orv::ServerType serverType)
+{
+    const std::string& name = entry.name;
+    Check(!name.empty() && name != "." && name != ".." && name.size() <= 255);
+    Check(name.find_first_of(std::string("/\r\n\0", 4)) == std::string::npos);
+    const wxString text = orv::RemoteNameText(name);
+    Check(!text.empty());
+    Check(!orv::EncodeRemoteName(text, entry.nameEncoding).empty());
+    // The name stays one component below its folder.
+    const wxString path = orv::BuildPathFromParts(serverType, "/top", text, false);
+    Check(serverType == orv::ServerTypeOpenVMS || serverType == orv::ServerTypeStratusVOS ||
+          serverType == orv::ServerTypeTandemGuardian || path == "/top/" + text);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    FuzzInput input(data, size);
+    orv::ListingOptions options;
+    options.serverType = static_cast<orv::ServerType>(input.Byte() % 17);
+    const std::uint8_t flags = input.Byte();
+    options.listFilterSet = flags & 1;
+    options.nameIndex = static_cast<int>(input.Byte() % 12) - 1;
+    options.sizeIndex = static_cast<int>(input.Byte() % 12) - 1;
+    const std::string listing = input.Rest();
+    const std::vector<orv::FTPDirEntry> whole = Listed(options, listing, listing.size() + 1);
+    for (const orv::FTPDirEntry& entry : whole)
+        CheckEntry(entry, options.serverType);
+    if (flags & 2)
+        Check(SameEntries(whole, Listed(options, listing, 1)));
+    return 0;
+}

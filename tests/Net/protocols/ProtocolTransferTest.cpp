@@ -1,0 +1,177 @@
+// One file down and up against real servers, judged with cmp on the served
+// folder: whole files or nothing, progress without waiting, stops that leave
+// both sides as they were.
+#include "Net/protocols/ProtocolSites.h"
+
+#include "Net/NetEventIds.h"
+#include "support/ProgramOutput.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+class ProtocolTransfer : public testing::TestWithParam<Login>
+{
+protected:
+    static void SetUpTestSuite() { sites_ = new ProtocolSites; }
+    static void TearDownTestSuite()
+    {
+        delete sites_;
+        sites_ = nullptr;
+    }
+    void SetUp() override
+    {
+        area_ = Root() + "/transfer";
+        ProgramOutput({"rm", "-rf", area_});
+        ::mkdir(area_.c_str(), 0755);
+        sites_->account.HandOver(area_);
+        ::mkdir(dir_.File("local").c_str(), 0700);
+    }
+
+    std::unique_ptr<orv::NetProtocolCurl> Protocol()
+    {
+        auto protocol = ProtocolFor(AccountFor(*sites_, GetParam()), events_, *sites_,
+                                    TrustingKnownHosts(dir_, sites_->ssh));
+        orv::NetConnectionSettings connection;
+        connection.caFile = sites_->authority.CaFile();
+        connection.knownHostsFile = dir_.File("known_hosts");
+        connection.temporaryFolder = dir_.File("local");
+        protocol->SetConnectionSettings(connection);
+        return protocol;
+    }
+    static const std::string& Root() { return sites_->ftp.Root(); }
+    // Bytes no text conversion leaves alone: every byte value, in a pattern.
+    static std::string Contents(std::size_t size)
+    {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            bytes[i] = char((i * 7919 + i / 251) & 0xFF);
+        return bytes;
+    }
+    std::string Served(const std::string& name, const std::string& contents)
+    {
+        const std::string path = area_ + "/" + name;
+        TempDir::WriteFile(path, contents);
+        sites_->account.HandOver(path);
+        return path;
+    }
+    static bool Same(const std::string& a, const std::string& b)
+    {
+        return ProgramOutput({"cmp", a, b}) != "<failed>";
+    }
+
+    static ProtocolSites* sites_;
+    TempDir dir_;
+    std::string area_;
+    EventRecorder events_;
+};
+
+ProtocolSites* ProtocolTransfer::sites_ = nullptr;
+
+TEST_P(ProtocolTransfer, AFileGoesUpAndComesBackByteForByte)
+{
+    const std::string original = dir_.File("local/original.bin");
+    TempDir::WriteFile(original, Contents(3 * 1024 * 1024 + 17));
+    auto protocol = Protocol();
+    const wxString remote = area_ + "/name with blanks #1.bin";
+    ASSERT_TRUE(protocol->FileUploadStart(remote, original)) << protocol->GetResultText();
+    EXPECT_TRUE(Same(original, area_ + "/name with blanks #1.bin"));
+    EXPECT_EQ(TempDir::Names(area_), (std::set<std::string>{"name with blanks #1.bin"}));
+
+    const std::string back = dir_.File("local/back.bin");
+    TempDir::WriteFile(back, "an older file the download replaces");
+    ASSERT_TRUE(protocol->FileDownloadStart(remote, back, nullptr)) << protocol->GetResultText();
+    EXPECT_TRUE(Same(original, back));
+    EXPECT_EQ(TempDir::Names(dir_.File("local")),
+              (std::set<std::string>{"original.bin", "back.bin"}));
+
+    const auto progress = events_.With(orv::orvID_NET_PROTOCOL_PROGRESS);
+    EXPECT_GE(progress.size(), 2u);
+    EXPECT_LE(progress.size(), 2u * 1001);
+    for (const auto& p : progress)
+        EXPECT_LE(p.data.doneBytes, p.data.totalBytes);
+    const auto ended = events_.With(orv::orvID_NET_PROTOCOL_PROGRESS_END);
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_TRUE(ended[0].data.success && ended[1].data.success);
+    EXPECT_EQ(ended[0].data.remoteInfo, remote);
+    EXPECT_EQ(ended[0].data.localInfo, wxString(original));
+}
+
+TEST_P(ProtocolTransfer, AnUploadReplacesTheServersFileOnlyWhenItIsWhole)
+{
+    const std::string local = dir_.File("local/new.bin");
+    TempDir::WriteFile(local, Contents(2 * 1024 * 1024));
+    const std::string old = Served("kept.bin", "the server's old file");
+    auto protocol = Protocol();
+    protocol->RequestAbort();
+    EXPECT_FALSE(protocol->FileUploadStart(area_ + "/kept.bin", local));
+    EXPECT_TRUE(protocol->WasAborted());
+    EXPECT_EQ(TempDir::ReadFile(old), "the server's old file");
+    EXPECT_EQ(TempDir::Names(area_), (std::set<std::string>{"kept.bin"}));
+
+    protocol->ClearAbort();
+    ASSERT_TRUE(protocol->FileUploadStart(area_ + "/kept.bin", local)) << protocol->GetResultText();
+    EXPECT_TRUE(Same(local, old));
+    EXPECT_EQ(TempDir::Names(area_), (std::set<std::string>{"kept.bin"}));
+}
+
+TEST_P(ProtocolTransfer, AFailedOrStoppedDownloadLeavesTheDestinationAsItWas)
+{
+    Served("remote.bin", Contents(2 * 1024 * 1024));
+    const std::string destination = dir_.File("local/destination.txt");
+    TempDir::WriteFile(destination, "the user's own file");
+    auto protocol = Protocol();
+    EXPECT_FALSE(protocol->FileDownloadStart(area_ + "/missing.bin", destination, nullptr));
+    protocol->RequestAbort();
+    EXPECT_FALSE(protocol->FileDownloadStart(area_ + "/remote.bin", destination, nullptr));
+    EXPECT_TRUE(protocol->WasAborted());
+    EXPECT_EQ(TempDir::ReadFile(destination), "the user's own file");
+    EXPECT_EQ(TempDir::Names(dir_.File("local")), (std::set<std::string>{"destination.txt"}));
+    const auto ended = events_.With(orv::orvID_NET_PROTOCOL_PROGRESS_END);
+    ASSERT_EQ(ended.size(), 2u);
+    EXPECT_FALSE(ended[0].data.success || ended[1].data.success);
+    EXPECT_TRUE(ended[1].data.aborted);
+}
+
+TEST_P(ProtocolTransfer, ADownloadWithoutADestinationKeepsTheNamesExtensionAndTakesTheDate)
+{
+    Served("a:b?.log", "log lines\n");
+    auto protocol = Protocol();
+    wxDateTime date(29, wxDateTime::Feb, 2024, 12, 0, 0);
+    ASSERT_TRUE(protocol->FileDownloadStart(area_, "a:b?.log", wxString(), &date))
+        << protocol->GetResultText();
+    const std::set<std::string> made = TempDir::Names(dir_.File("local"));
+    ASSERT_EQ(made.size(), 1u);
+    const std::string name = *made.begin();
+    EXPECT_EQ(name.rfind("a_b_", 0), 0u) << name;
+    EXPECT_EQ(name.substr(name.size() - 4), ".log") << name;
+    const std::string path = dir_.File("local/" + name);
+    EXPECT_EQ(TempDir::ReadFile(path), "log lines\n");
+    struct stat info
+    {
+    };
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mtime, date.GetTicks());
+}
+
+// After a download the handle's address is that file's; a size query of another
+// file must still answer the other file.
+TEST_P(ProtocolTransfer, ASizeQueryAfterADownloadAnswersTheFileAskedFor)
+{
+    if (GetParam() != Login::Ftp)
+        GTEST_SKIP() << "SIZE is an FTP command";
+    Served("large.bin", Contents(100000));
+    Served("small.bin", Contents(10));
+    auto protocol = Protocol();
+    ASSERT_TRUE(protocol->FileDownloadStart(area_ + "/large.bin", dir_.File("local/l"), nullptr));
+    std::int64_t size = 0;
+    bool unknown = false;
+    ASSERT_TRUE(protocol->GetSize(area_ + "/small.bin", size, unknown))
+        << protocol->GetResultText();
+    EXPECT_EQ(size, 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProtocol, ProtocolTransfer,
+                         testing::Values(Login::Ftp, Login::FtpsData, Login::SftpPassword));
+
+} // namespace
