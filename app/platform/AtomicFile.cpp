@@ -89,13 +89,13 @@ bool ReplacementFile::Write(const void* bytes, std::size_t length, std::string* 
     return true;
 }
 
-bool ReplacementFile::Commit(mode_t mode, std::string* error)
+bool ReplacementFile::Commit(mode_t mode, std::string* error, bool sync)
 {
     if (m_fd < 0) {
         errno = EBADF;
         return Fail(error, "cannot replace " + m_target);
     }
-    bool ok = ::fchmod(m_fd, mode) == 0 && ::fsync(m_fd) == 0;
+    bool ok = ::fchmod(m_fd, mode) == 0 && (!sync || ::fsync(m_fd) == 0);
     int savedErrno = errno;
     if (ok && m_temp.empty() && !GiveName(error)) {
         Discard();

@@ -48,7 +48,9 @@ public:
     int Descriptor() const { return m_fd; }
     bool Write(const void* bytes, std::size_t length, std::string* error = nullptr);
     // Gives the file mode, syncs it, renames it over the target and syncs the folder.
-    bool Commit(mode_t mode, std::string* error = nullptr);
+    // Without sync the data may still be on its way to the disk: for a target that
+    // held nothing to lose, where a lost new file costs less than the wait.
+    bool Commit(mode_t mode, std::string* error = nullptr, bool sync = true);
 
 private:
     void Discard();

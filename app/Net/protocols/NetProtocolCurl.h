@@ -59,8 +59,21 @@ public:
     virtual bool FileDownloadStart(const wxString& remotePath, wxString localPath,
                                    wxDateTime* fileDate);
     bool FileUploadStart(const wxString& remotePath, const wxString& localPath) override;
+    // Finds whether the link leads to a folder or a file, and downloads a file
+    // unless onlyCheck; the link's kind is GetLinkTypeFound().
+    bool LinkOpenStart(const wxString& remoteFolder, const wxString& linkName, wxString localPath,
+                       bool onlyCheck) override;
     // An empty file of that name in the current remote folder.
     bool FileCreateStart(const wxString& name) override;
+    // The checksum of one file by algorithm (1 CRC-32, 2 MD5, 4 SHA-1, 8 SHA-256):
+    // the server's own command where it has one, else a download digested here,
+    // whose progress events carry this command. Answers the algorithm, 0 on
+    // failure; the upper-case digits are GetReplyText().
+    using NetProtocolFileBased::FileRemoteCRCStart;
+    int FileRemoteCRCStart(const wxString& remoteFolder, const wxString& name, int mode,
+                           int algorithm) override;
+    virtual int FileRemoteCRCStart(const wxString& remotePath, int mode, int algorithm,
+                                   const wxString& name);
     bool FileDeleteStart(const wxString& path) override;
     bool FolderDeleteStart(const wxString& name) override;
     bool FolderCreateStart(const wxString& name) override;
@@ -146,6 +159,12 @@ protected:
     bool StagesUploads() const;
     std::vector<std::string> UploadCommitCommands(const wxString& sent, const wxString& target,
                                                   bool staged) const;
+    // The download of the running command (set up already) into localPath.
+    bool DownloadTo(const wxString& remotePath, const wxString& localPath, wxDateTime* date);
+    // unsupported: the server knows no checksum command for the algorithm.
+    bool ServerChecksum(const wxString& remotePath, const wxString& name, int algorithm,
+                        bool& unsupported);
+    bool DownloadedChecksum(const wxString& remotePath, int algorithm);
     // Removes what a failed upload left under its temporary name.
     void DiscardStagedUpload(const wxString& sent);
     // The account's port, or the protocol's own when the account names none.

@@ -154,7 +154,8 @@ size_t NetProtocolCurl::WriteFunction(const char* data, size_t length)
         ListEnd(data, length);
         return length;
     }
-    if (commandCode_ != NetCommandFileDownload || !download_)
+    if (!download_ ||
+        (commandCode_ != NetCommandFileDownload && commandCode_ != NetCommandFileRemoteCRC))
         return length;
     if (!download_->Write(data, length))
         return 0;

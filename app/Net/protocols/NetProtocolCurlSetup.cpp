@@ -105,6 +105,8 @@ void NetProtocolCurl::SetSessionOptions()
     SetOption(CURLOPT_DEBUGDATA, self);
     SetOption(CURLOPT_USERNAME, Utf8Bytes(account.GetUserName()).c_str());
 
+    // Bigger blocks than libcurl's 16 KiB: fewer calls per transferred byte.
+    SetOption(CURLOPT_BUFFERSIZE, 512L * 1024);
     // A server that never answers, or stops answering, ends the request.
     SetOption(CURLOPT_CONNECTTIMEOUT, connection_.connectTimeoutSeconds);
     SetOption(CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -209,6 +211,10 @@ void NetProtocolCurl::SetTlsOptions(Credentials& credentials)
         SetOption(CURLOPT_SSLKEY, Utf8Bytes(certificate).c_str());
     }
     SetOption(CURLOPT_FTPSSLAUTH, long(CURLFTPAUTH_DEFAULT));
+    // libcurl before 8.9 can close an upload's TLS 1.3 data connection before the
+    // server read it all, and the server then fails the upload: TLS 1.2 there.
+    if (curl_->version_info(CURLVERSION_NOW)->version_num < 0x080900)
+        SetOption(CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2));
     SetOption(CURLOPT_SSL_VERIFYPEER, 1L);
     SetOption(CURLOPT_SSL_VERIFYHOST, 2L);
     if (!connection_.caFile.empty())

@@ -14,6 +14,10 @@
 #include "platform/AtomicFile.h"
 
 #include <wx/filename.h>
+
+#include <unistd.h>
+
+#include <random>
 #include <wx/intl.h>
 
 namespace orv {
@@ -36,6 +40,14 @@ wxString TemporaryDownloadPath(const wxString& folder, const wxString& name)
         return path;
     wxRemoveFile(path);
     return path + "." + extension;
+}
+
+// A name of its own for each upload, so an earlier upload's server session still
+// winding down never writes into this one's file.
+wxString StagingName(const wxString& name)
+{
+    std::random_device random;
+    return wxString::Format(".%s.zdpart-%08x", name, unsigned(random()));
 }
 
 } // namespace
@@ -71,6 +83,12 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, wxString loc
     const CommandScope scope(*this, NetCommandFileDownload);
     if (!DoConnectionSetup(false))
         return false;
+    return DownloadTo(remotePath, localPath, date);
+}
+
+bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& localPath,
+                                 wxDateTime* date)
+{
     progress_.Reset();
     remotePath_ = remotePath;
     localPath_ = localPath;
@@ -108,8 +126,10 @@ bool NetProtocolCurl::FileDownloadStart(const wxString& remotePath, wxString loc
         code = CURLE_PARTIAL_FILE;
     lastCode_ = code;
     std::string error;
+    // Only a file that was there before is worth the wait for the disk.
+    const bool replacing = access(Native(localPath).c_str(), F_OK) == 0;
     if (code == CURLE_OK &&
-        !target.Commit(zdPlatform::ReplacementMode(Native(localPath)), &error)) {
+        !target.Commit(zdPlatform::ReplacementMode(Native(localPath)), &error, replacing)) {
         lastCode_ = CURLE_WRITE_ERROR;
         SetResultText(_("Unable to write local file: ") + localPath + " (" +
                       wxString::FromUTF8(error) + ")");
@@ -144,8 +164,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     }
     const bool staged = StagesUploads() && !name.empty();
     const wxString sent =
-        staged ? BuildPathFromParts(PathRules(), folder, "." + name + ".zdpart", false)
-               : remotePath;
+        staged ? BuildPathFromParts(PathRules(), folder, StagingName(name), false) : remotePath;
     url_ = BuildURL(Ftp().GetHostName(), ServerPort(), sent, false);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     SetOption(CURLOPT_UPLOAD, 1L);
@@ -212,6 +231,19 @@ void NetProtocolCurl::DiscardStagedUpload(const wxString& sent)
     ignoreAbort_ = false;
     lastCode_ = code;
     SetResultText(text);
+}
+
+bool NetProtocolCurl::LinkOpenStart(const wxString& folder, const wxString& name,
+                                    wxString localPath, bool onlyCheck)
+{
+    if (!DoConnectionSetup(false))
+        return false;
+    linkType_ = GetLinkType(folder, name);
+    if (linkType_ != FileItemTypeLinkFile || onlyCheck)
+        return true;
+    // A link to a file is opened by downloading it: that download's answer is the
+    // answer, so a failed one is never reported as an opened link.
+    return FileDownloadStart(folder, name, localPath, nullptr);
 }
 
 bool NetProtocolCurl::FileCreateStart(const wxString& name)

@@ -12,7 +12,7 @@ ReplyCapture ReplyCapture::ForCommand(const char* data, std::size_t length)
     };
     ReplyCapture capture;
     capture.pwd = has("PWD");
-    capture.checksum = has("XCRC") || has("XMD5") || has("XSHA1") || has("XSHA256");
+    capture.checksum = has("XCRC") || has("XMD5") || has("XSHA1") || has("XSHA256") || has("HASH");
     capture.size = has("SIZE");
     capture.mdtm = has("MDTM");
     capture.feat = has("FEAT");

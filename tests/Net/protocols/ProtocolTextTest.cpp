@@ -60,6 +60,7 @@ TEST(ReplyCaptureTest, RepliesAreReadAsTheAnswerToTheLastCommand)
     };
     EXPECT_EQ(flags("PWD\r\n"), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(flags("XSHA256 \"a\"\r\n"), (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_EQ(flags("HASH \"a\"\r\n"), (std::vector<bool>{false, true, false, false, false}));
     EXPECT_EQ(flags("SIZE /a\r\n"), (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(flags("MDTM /a\r\n"), (std::vector<bool>{false, false, false, true, false}));
     EXPECT_EQ(flags("FEAT\r\n"), (std::vector<bool>{false, false, false, false, true}));

@@ -7,6 +7,7 @@
 #include "support/ProgramOutput.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,10 +157,13 @@ TEST_P(ProtocolTransfer, ADownloadWithoutADestinationKeepsTheNamesExtensionAndTa
 
 // After a download the handle's address is that file's; a size query of another
 // file must still answer the other file.
-TEST_P(ProtocolTransfer, ASizeQueryAfterADownloadAnswersTheFileAskedFor)
+// SIZE is an FTP command.
+class FtpTransfer : public ProtocolTransfer
 {
-    if (GetParam() != Login::Ftp)
-        GTEST_SKIP() << "SIZE is an FTP command";
+};
+
+TEST_P(FtpTransfer, ASizeQueryAfterADownloadAnswersTheFileAskedFor)
+{
     Served("large.bin", Contents(100000));
     Served("small.bin", Contents(10));
     auto protocol = Protocol();
@@ -171,7 +175,25 @@ TEST_P(ProtocolTransfer, ASizeQueryAfterADownloadAnswersTheFileAskedFor)
     EXPECT_EQ(size, 10);
 }
 
+TEST_P(ProtocolTransfer, OpeningALinkToAFileDownloadsItAndSaysWhenThatFailed)
+{
+    Served("target.txt", "the link's target\n");
+    ASSERT_EQ(::symlink("target.txt", (area_ + "/link").c_str()), 0);
+    ASSERT_EQ(::symlink("nowhere.txt", (area_ + "/dangling").c_str()), 0);
+    auto protocol = Protocol();
+    const std::string local = dir_.File("local/opened.txt");
+    ASSERT_TRUE(protocol->LinkOpenStart(area_, "link", local, false)) << protocol->GetResultText();
+    EXPECT_EQ(protocol->GetLinkTypeFound(), orv::FileItemTypeLinkFile);
+    EXPECT_EQ(TempDir::ReadFile(local), "the link's target\n");
+
+    EXPECT_TRUE(protocol->LinkOpenStart(area_, "dangling", dir_.File("local/checked"), true));
+    EXPECT_FALSE(TempDir::Exists(dir_.File("local/checked")));
+    EXPECT_FALSE(protocol->LinkOpenStart(area_, "dangling", dir_.File("local/failed"), false));
+    EXPECT_FALSE(TempDir::Exists(dir_.File("local/failed")));
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, ProtocolTransfer,
                          testing::Values(Login::Ftp, Login::FtpsData, Login::SftpPassword));
+INSTANTIATE_TEST_SUITE_P(Ftp, FtpTransfer, testing::Values(Login::Ftp));
 
 } // namespace

@@ -1,0 +1,159 @@
+// Checksums of remote files. The server's own command answers where it has one
+// (XCRC, XMD5, XSHA1, XSHA256, or HASH); otherwise the file is downloaded into a
+// private temporary file and digested here, and that download's progress events
+// carry the checksum command, so the windows can say what the transfer is for.
+#include "Net/RemotePathSplit.h"
+#include "Net/protocols/NetProtocolCurl.h"
+#include "Net/protocols/QuoteArguments.h"
+#include "Net/protocols/RemotePathBuilder.h"
+#include "Net/protocols/Utf8Text.h"
+#include "files/FileDigest.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/tokenzr.h>
+
+namespace orv {
+namespace {
+
+const char* CommandWord(int algorithm)
+{
+    switch (algorithm) {
+    case kDigestCrc32:
+        return "XCRC";
+    case kDigestMd5:
+        return "XMD5";
+    case kDigestSha1:
+        return "XSHA1";
+    case kDigestSha256:
+        return "XSHA256";
+    default:
+        return nullptr;
+    }
+}
+
+const char* HashName(int algorithm)
+{
+    switch (algorithm) {
+    case kDigestCrc32:
+        return "CRC32";
+    case kDigestMd5:
+        return "MD5";
+    case kDigestSha1:
+        return "SHA-1";
+    default:
+        return "SHA-256";
+    }
+}
+
+// "250 1A2B3C4D": the text after the reply code.
+wxString ChecksumOfReply(const wxString& reply)
+{
+    wxString value = reply;
+    const size_t blank = value.find(' ');
+    if (blank != wxString::npos && blank > 0 && blank + 1 < value.length())
+        value = value.Mid(blank + 1);
+    return value.Trim(true).Trim(false).Upper();
+}
+
+// "213 SHA-256 0-49 hexdigits name": the third field after the code.
+wxString ChecksumOfHashReply(const wxString& reply)
+{
+    wxStringTokenizer fields(reply, " \t\r\n", wxTOKEN_STRTOK);
+    for (int skip = 0; skip < 3 && fields.HasMoreTokens(); ++skip)
+        fields.GetNextToken();
+    return fields.HasMoreTokens() ? fields.GetNextToken().Upper() : wxString();
+}
+
+} // namespace
+
+int NetProtocolCurl::FileRemoteCRCStart(const wxString& folder, const wxString& name, int mode,
+                                        int algorithm)
+{
+    itemName_ = name;
+    return FileRemoteCRCStart(BuildPathFromParts(PathRules(), folder, name, false), mode, algorithm,
+                              name);
+}
+
+int NetProtocolCurl::FileRemoteCRCStart(const wxString& remotePath, int, int algorithm,
+                                        const wxString& name)
+{
+    const CommandScope scope(*this, NetCommandFileRemoteCRC);
+    if (!DoConnectionSetup(false))
+        return 0;
+    remotePath_ = remotePath;
+    replyText_.clear();
+    if (!CommandWord(algorithm)) {
+        lastCode_ = CURLE_BAD_FUNCTION_ARGUMENT;
+        SetResultText(wxString::Format(_("There is no checksum of kind %d."), algorithm));
+        return 0;
+    }
+    if (RefusedName(remotePath) || RefusedName(name))
+        return 0;
+    bool unsupported = IsSftp();
+    if (!unsupported && ServerChecksum(remotePath, name, algorithm, unsupported))
+        return algorithm;
+    if (!unsupported)
+        return 0;
+    return DownloadedChecksum(remotePath, algorithm) ? algorithm : 0;
+}
+
+bool NetProtocolCurl::ServerChecksum(const wxString& remotePath, const wxString& name,
+                                     int algorithm, bool& unsupported)
+{
+    url_ = BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false);
+    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
+    const std::string quoted = " \"" + Utf8Bytes(name) + "\"";
+    bool hash = false;
+    for (const wxString& feature : features_)
+        hash = hash || feature.Strip(wxString::both).Upper().StartsWith("HASH");
+    const std::vector<std::string> commands =
+        hash ? std::vector<std::string>{std::string("OPTS HASH ") + HashName(algorithm),
+                                        "HASH" + quoted}
+             : std::vector<std::string>{CommandWord(algorithm) + quoted};
+    const CURLcode code = RunQuoteCommands(commands);
+    long response = 0;
+    curl_->easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &response);
+    if (code == CURLE_QUOTE_ERROR && (response == 500 || response == 502 || response == 504)) {
+        unsupported = true;
+        return false;
+    }
+    if (code != CURLE_OK) {
+        SetCurlFailure(code);
+        return false;
+    }
+    replyText_ = hash ? ChecksumOfHashReply(replyText_) : ChecksumOfReply(replyText_);
+    SetResultText(_("CRC calculated sucessfully."));
+    return !replyText_.empty();
+}
+
+bool NetProtocolCurl::DownloadedChecksum(const wxString& remotePath, int algorithm)
+{
+    wxFileName temporary;
+    temporary.AssignTempFileName(connection_.temporaryFolder.empty()
+                                     ? wxString("zd-checksum")
+                                     : connection_.temporaryFolder + "/zd-checksum");
+    const wxString local = temporary.GetFullPath();
+    if (local.empty()) {
+        SetResultText(_("Unable to open local file: ") + local);
+        return false;
+    }
+    // Written anew: the empty file made for the name holds nothing to keep.
+    if (wxFileExists(local))
+        wxRemoveFile(local);
+    const bool downloaded = DownloadTo(remotePath, local, nullptr);
+    if (downloaded)
+        replyText_ = GetLocalCRC(local, algorithm);
+    if (wxFileExists(local))
+        wxRemoveFile(local);
+    if (!downloaded)
+        return false;
+    if (replyText_.empty()) {
+        SetResultText(_("Unable to read local file: ") + local);
+        return false;
+    }
+    SetResultText(_("CRC calculated sucessfully."));
+    return true;
+}
+
+} // namespace orv
