@@ -34,6 +34,8 @@ packages+=(libsecret-1-dev)
 # on a private session bus; the program keeps its passwords through libsecret.
 packages+=(vsftpd openssh-server openssh-client curl gnome-keyring dbus libsecret-1-dev
            libsecret-tools)
+# The batch transfer benchmarks time lftp's mirror beside the program's own batches.
+packages+=(lftp)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 
