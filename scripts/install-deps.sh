@@ -36,6 +36,8 @@ packages+=(vsftpd openssh-server openssh-client curl gnome-keyring dbus libsecre
            libsecret-tools)
 # The batch transfer benchmarks time lftp's mirror beside the program's own batches.
 packages+=(lftp)
+# An FTP server of the tests' own for the checksum commands and other systems' listings.
+packages+=(python3-pyftpdlib)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.
 [[ "${1:-}" == fuzz ]] && packages+=(clang-14 libclang-rt-14-dev)
 

@@ -43,7 +43,7 @@ bool SameEntries(const std::vector<orv::FTPDirEntry>& a, const std::vector<orv::
 void CheckEntry(const orv::FTPDirEntry& entry, orv::ServerType serverType)
 {
     const std::string& name = entry.name;
-    Check(!name.empty() && name != "." && name != ".." && name.size() <= 255);
+    Check(!name.empty() && name != "." && name != ".." && name.size() <= 1020);
     Check(name.find_first_of(std::string("/\r\n\0", 4)) == std::string::npos);
     const wxString text = orv::RemoteNameText(name);
     Check(!text.empty());
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzInput input(data, size);
     orv::ListingOptions options;
-    options.serverType = static_cast<orv::ServerType>(input.Byte() % 17);
+    options.serverType = static_cast<orv::ServerType>(input.Byte() % 16);
     const std::uint8_t flags = input.Byte();
     options.listFilterSet = flags & 1;
     options.nameIndex = static_cast<int>(input.Byte() % 12) - 1;

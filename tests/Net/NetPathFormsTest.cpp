@@ -1,5 +1,6 @@
 #include "Net/NetPathForms.h"
 #include "Net/AccountPathForms.h"
+#include "Net/RemotePathSplit.h"
 #include "Net/accounts/AccountKeys.h"
 #include "common/HexString.h"
 
@@ -52,6 +53,22 @@ TEST(NetPathForms, UrlsOfAccountPaths)
     for (const auto& [id, path, isFolder, url] : cases)
         EXPECT_EQ(orv::BuildURL(accounts, id, wxString::FromUTF8(path), isFolder), url)
             << id << " " << path;
+}
+
+TEST(NetPathForms, NamesComeBackWholeFromTheirUrls)
+{
+    const orv::AccountList accounts = Accounts();
+    for (const char* name :
+         {"a#b?c 100%.txt", "%41 plus+sign", "caf\xC3\xA9 \xE6\x97\xA5", "semi;colon=eq&amp"}) {
+        const wxString text = wxString::FromUTF8(name);
+        for (const char* id : {"A1", "B2"}) {
+            wxString folder, back;
+            bool isFolder = false;
+            orv::SplitFTPUrl(orv::BuildURL(accounts, id, "/pub/" + text, false),
+                             orv::ServerTypeUNIX, folder, back, isFolder);
+            EXPECT_EQ(back, text) << id << " " << name;
+        }
+    }
 }
 
 TEST(NetPathForms, UrlsFindTheirAccounts)

@@ -3,6 +3,7 @@
 #include "support/LoopbackPorts.h"
 #include "support/ProgramRun.h"
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <gio/gio.h>
@@ -91,7 +92,20 @@ bool HasOwner(const std::string& address, const std::string& name)
     return reply.status == 0 && reply.output.find("boolean true") != std::string::npos;
 }
 
+std::atomic<bool> keyringLives{false};
+
 } // namespace
+
+PrivateKeyring::Claim::Claim()
+{
+    if (keyringLives.exchange(true))
+        throw std::logic_error("a private keyring lives already in this process");
+}
+
+PrivateKeyring::Claim::~Claim()
+{
+    keyringLives = false;
+}
 
 PrivateKeyring::PrivateKeyring(const std::string& folder, Service service)
     : address_(ProcessBusAddress()), data_(folder + "/data")

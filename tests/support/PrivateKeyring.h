@@ -41,6 +41,17 @@ public:
     const std::string& DataFolder() const { return data_; }
 
 private:
+    // One at a time in a process (std::logic_error for a second): the environment and
+    // the secret service's name on the bus are the process's.
+    struct Claim
+    {
+        Claim();
+        ~Claim();
+        Claim(const Claim&) = delete;
+        Claim& operator=(const Claim&) = delete;
+    };
+
+    Claim claim_;
     std::string address_;
     std::string data_;
     std::unique_ptr<ScopedEnv> environment_;

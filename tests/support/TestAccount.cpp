@@ -89,6 +89,16 @@ void LetPassTo(const std::string& home)
     }
 }
 
+// The FTP server's PAM rules (pam_shells) refuse a login whose shell is not listed.
+bool ListedShell(const std::string& shell)
+{
+    std::ifstream shells("/etc/shells");
+    for (std::string line; std::getline(shells, line);)
+        if (line == shell)
+            return true;
+    return false;
+}
+
 std::string UniqueName()
 {
     static std::atomic<int> counter{0};
@@ -101,11 +111,13 @@ TestAccount::TestAccount(const std::string& home) : home_(home)
 {
     if (::geteuid() != 0)
         throw std::runtime_error("a test account needs root");
+    const std::string shell = "/bin/bash";
+    if (!ListedShell(shell))
+        throw std::runtime_error(shell + " is not in /etc/shells: FTP logins would be refused");
     RemoveStaleAccounts();
     name_ = UniqueName();
-    // A login shell from /etc/shells, which the FTP server's PAM rules ask for.
     const ProgramResult added = RunLocking({"useradd", "--no-create-home", "--home-dir", home_,
-                                            "--shell", "/bin/bash", "--user-group", name_});
+                                            "--shell", shell, "--user-group", name_});
     if (added.status != 0)
         throw std::runtime_error("useradd " + name_ + " failed: " + added.output);
     const passwd* entry = ::getpwnam(name_.c_str());

@@ -10,7 +10,7 @@ namespace orv {
 
 struct FTPDirEntry
 {
-    // UTF-8, at most 255 bytes; never ".", "..", empty or holding a path separator,
+    // UTF-8, at most 1020 bytes; never ".", "..", empty or holding a path separator,
     // a NUL, CR or LF once the parser has accepted the line.
     std::string name;
     // As listed: bytes, or the server's own unit (blocks, records); -1 for no size.

@@ -7,10 +7,6 @@
 namespace orv {
 namespace {
 
-// Longer lines are refused rather than cut: a cut line gives a cut name, and that
-// names another file.
-const size_t kLineLimit = 510;
-
 void ClearLinkTimeAndMode(FTPDirEntry& entry)
 {
     entry.link = false;
@@ -20,18 +16,21 @@ void ClearLinkTimeAndMode(FTPDirEntry& entry)
 
 } // namespace
 
-ListingLineParser::ListingLineParser(Clock today) : today_(std::move(today)) {}
+ListingLineParser::ListingLineParser(Clock today) : today_(std::move(today))
+{
+    detection_.today = today_();
+}
 
 bool ListingLineParser::ParseLine(bool listFilterSet, bool firstLine, ServerType serverType,
                                   int nameIndex, int sizeIndex, int /*dateIndex*/, bool nameToEnd,
                                   FTPDirEntry* entry, std::string_view line)
 {
-    if (!entry || line.size() > kLineLimit || line.find('\0') != std::string_view::npos)
-        return false;
     if (firstLine) {
         detection_.notDos = false;
         detection_.today = today_();
     }
+    if (!entry || line.size() > detail::kLineLimit || line.find('\0') != std::string_view::npos)
+        return false;
     bool dosLine = false;
     if (!ParseFamily(listFilterSet, serverType, nameIndex, sizeIndex, nameToEnd, *entry, line,
                      firstLine, dosLine))

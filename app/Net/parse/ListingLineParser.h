@@ -28,7 +28,7 @@ public:
 
     // True when the line (UTF-8, without its line end) is an entry of the listing
     // with a name a path may be built from; false for headers, totals, blank or
-    // unreadable lines and for names that are ".", "..", empty, too long, or hold a
+    // unreadable lines, lines over 2040 bytes, and names that are ".", "..", empty, or hold a
     // separator of the server's path syntax. nameIndex and sizeIndex of -1 take the
     // family's own columns; dateIndex is read by no family. listFilterSet tells the
     // HP3000 family that the listing command carried a filter.

@@ -33,12 +33,20 @@ void ListingSink::Add(const char* data, size_t length)
     for (size_t at = 0; at < length; ++at) {
         if (data[at] != '\n' && data[at] != '\r')
             continue;
-        pending_.append(data + start, at - start);
+        Keep(data + start, at - start);
         TakeLine(pending_);
         pending_.clear();
         start = at + 1;
     }
-    pending_.append(data + start, length - start);
+    Keep(data + start, length - start);
+}
+
+void ListingSink::Keep(const char* data, size_t length)
+{
+    // A line past the limit is no entry however it goes on: what is kept of it only
+    // needs to stay past the limit.
+    const size_t room = detail::kLineLimit + 1 - std::min(pending_.size(), detail::kLineLimit + 1);
+    pending_.append(data, std::min(length, room));
 }
 
 void ListingSink::Finish()

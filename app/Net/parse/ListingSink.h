@@ -43,6 +43,7 @@ public:
     const std::vector<FTPDirEntry>& Entries() const { return entries_; }
 
 private:
+    void Keep(const char* data, size_t length);
     void TakeLine(const std::string& bytes);
     void ParseBytes(const std::string& bytes);
 

@@ -74,6 +74,11 @@ public:
     // The reply of the last checksum request.
     const wxString& GetReplyText() const { return replyText_; }
     FileItemType GetLinkTypeFound() const { return linkType_; }
+    // The running (or last) operation's paths, URL and item name.
+    const wxString& GetRemotePath() const { return remotePath_; }
+    const wxString& GetLocalPath() const { return localPath_; }
+    const wxString& GetURL() const { return url_; }
+    const wxString& GetItemName() const { return itemName_; }
 
 protected:
     // Progress events 13022 and 13023 of the running operation.

@@ -1,8 +1,11 @@
 #include "Net/parse/EntryTime.h"
 
+#include "support/ScopedEnv.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <memory>
+
 #include <ctime>
 
 namespace {
@@ -11,26 +14,15 @@ namespace {
 class EntryTime : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        const char* zone = std::getenv("TZ");
-        saved_ = zone ? zone : "";
-        hadZone_ = zone != nullptr;
-        setenv("TZ", "America/New_York", 1);
-        tzset();
-    }
+    void SetUp() override { tzset(); }
     void TearDown() override
     {
-        if (hadZone_)
-            setenv("TZ", saved_.c_str(), 1);
-        else
-            unsetenv("TZ");
+        zone_.reset();
         tzset();
     }
 
 private:
-    std::string saved_;
-    bool hadZone_ = false;
+    std::unique_ptr<ScopedEnv> zone_ = std::make_unique<ScopedEnv>("TZ", "America/New_York");
 };
 
 // 2021-01-15 10:22:33 UTC.

@@ -114,6 +114,16 @@ TEST(HostListing, MachineListingFactsAreUtc)
                });
 }
 
+TEST(HostListing, Hp3000ColumnsThatCutACharacterGiveNoName)
+{
+    // The eighth column holds two bytes: the name would start inside the "é".
+    ExpectRows(orv::ServerTypeHP3000MPE,
+               {
+                   {" A B 10 D E F G X\xC3\xA9name", ""},
+                   {" A B 10 D E F G XY name", "name|10|0000-00-00 00:00:00|0|"},
+               });
+}
+
 TEST(HostListing, NameOnlyTakesEachLineAsAName)
 {
     ExpectRows(orv::ServerTypeFileNameOnly,

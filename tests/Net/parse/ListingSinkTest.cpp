@@ -1,8 +1,15 @@
 // Listings as they arrive: in blocks cut anywhere, one after another on the same
 // connection, on several connections at once, and in the encodings servers use.
 #include "ListingText.h"
+#include "support/Iconv.h"
+#include "support/ProgramRun.h"
+#include "support/ScopedEnv.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <clocale>
+#include <unistd.h>
 
 namespace {
 
@@ -201,18 +208,53 @@ TEST(ListingSink, NamesGoBackInTheBytesTheServerListed)
     }
 }
 
+// A server of a KOI8-R system lists its Russian names in KOI8-R bytes, which are no
+// UTF-8; under a KOI8-R locale they read as the locale's text and go back unchanged.
+TEST(ListingSink, NamesInTheLocalesEncodingReadAndGoBackInIt)
+{
+    TempDir locales;
+    const ScopedEnv path("LOCPATH", locales.Path().c_str());
+    const std::string made = locales.File("ru_RU.KOI8-R");
+    RunProgram({"localedef", "-i", "ru_RU", "-f", "KOI8-R", made});
+    const std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    if (::access((made + "/LC_CTYPE").c_str(), R_OK) != 0 ||
+        !std::setlocale(LC_CTYPE, "ru_RU.KOI8-R"))
+        GTEST_SKIP() << "localedef could not build a KOI8-R locale";
+    const std::string shown =
+        "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 \xD0\xBC\xD0\xB8\xD1\x80.txt";
+    const std::string bytes = Iconv(shown, "UTF-8", "KOI8-R");
+    const std::string listing = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + bytes + "\n";
+    orv::ListingSink sink(netparse_test::March10th2021);
+    sink.Start(OptionsFor(orv::ServerTypeUNIX));
+    sink.Add(listing.data(), listing.size());
+    sink.Finish();
+    std::setlocale(LC_CTYPE, saved.c_str());
+    ASSERT_EQ(sink.Entries().size(), 1u);
+    const orv::FTPDirEntry& entry = sink.Entries().front();
+    EXPECT_EQ(entry.name, shown);
+    EXPECT_EQ(entry.nameEncoding, orv::RemoteNameEncoding::Locale);
+    ASSERT_TRUE(std::setlocale(LC_CTYPE, "ru_RU.KOI8-R"));
+    EXPECT_EQ(orv::EncodeRemoteName(orv::RemoteNameText(entry.name), entry.nameEncoding), bytes);
+    std::setlocale(LC_CTYPE, saved.c_str());
+}
+
 TEST(ListingSink, LinesWithNulOrBeyondTheLimitAreNoEntries)
 {
     const std::string nul("-rw-r--r-- 1 u g 10 Jan 15 10:22 a\0b\n", 37);
-    const std::string longName(300, 'x');
+    const std::string longName(1100, 'x');
     const std::string tooLong = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + longName + "\n";
-    const std::string longest = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + longName.substr(0, 255);
+    const std::string longest = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + longName.substr(0, 1020);
     EXPECT_TRUE(ListedWhole(OptionsFor(orv::ServerTypeAuto), nul).empty());
     EXPECT_TRUE(ListedWhole(OptionsFor(orv::ServerTypeAuto), tooLong).empty());
     EXPECT_EQ(ListedWhole(OptionsFor(orv::ServerTypeAuto), longest).size(), 1u);
     EXPECT_TRUE(
-        ListedWhole(OptionsFor(orv::ServerTypeAuto), std::string(600, 'a') + " Jan 15 10:22 a.txt")
+        ListedWhole(OptionsFor(orv::ServerTypeAuto), std::string(2100, 'a') + " Jan 15 10:22 a.txt")
             .empty());
+    // 200 Latin-1 letters are 400 bytes of UTF-8, and still one name.
+    const std::string latin1 = "-rw-r--r-- 1 u g 10 Jan 15 10:22 " + std::string(200, '\xE9');
+    EXPECT_EQ(ListedWhole(OptionsFor(orv::ServerTypeAuto), latin1).size(), 1u);
+    const std::string endless = std::string(3 << 20, 'z') + "\n" + longest;
+    EXPECT_EQ(ListedWhole(OptionsFor(orv::ServerTypeAuto), endless).size(), 1u);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <poll.h>
 #include <pwd.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -62,7 +63,9 @@ TEST(KilledFixture, ItsServersEndWithItAndItsAccountGoesWithTheNextAccountMade)
     }
     ::close(fds[1]);
     char buffer[256] = {};
-    const ssize_t got = ::read(fds[0], buffer, sizeof buffer - 1);
+    pollfd ready = {fds[0], POLLIN, 0};
+    const ssize_t got =
+        ::poll(&ready, 1, 60000) == 1 ? ::read(fds[0], buffer, sizeof buffer - 1) : 0;
     ::close(fds[0]);
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);

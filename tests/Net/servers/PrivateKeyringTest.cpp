@@ -122,6 +122,20 @@ TEST_P(KeyringClients, WithoutASecretServiceNothingIsStoredOrFound)
 INSTANTIATE_TEST_SUITE_P(PrivateKeyring, KeyringClients, testing::ValuesIn(kClients),
                          [](const auto& info) { return std::string(info.param.label); });
 
+TEST(PrivateKeyring, ASecondKeyringWhileOneLivesIsRefusedAndTheFirstGoesOn)
+{
+    TempDir dir;
+    PrivateKeyring keyring(dir.File("first"));
+
+    EXPECT_THROW(PrivateKeyring(dir.File("second")), std::logic_error);
+    EXPECT_THROW(PrivateKeyring(dir.File("none"), PrivateKeyring::Service::None), std::logic_error);
+
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(bus ? bus : "<none>", keyring.BusAddress());
+    ASSERT_TRUE(StoreInProcess("alice", kSecret));
+    EXPECT_EQ(LookUpInProcess("alice"), kSecret);
+}
+
 TEST(PrivateKeyring, EachKeyringOfOneProcessHoldsOnlyItsOwnSecrets)
 {
     for (const char* account : {"first", "second"}) {

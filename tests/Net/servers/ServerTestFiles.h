@@ -62,6 +62,13 @@ inline std::set<std::string> ListedNames(const std::string& listing)
     return names;
 }
 
+// What a program writes to its standard output and error; "<failed>" unless it exits 0.
+inline std::string ProgramOutputOf(const std::vector<std::string>& argv)
+{
+    const ProgramResult result = RunProgram(argv);
+    return result.status == 0 ? result.output : "<failed>";
+}
+
 inline bool SameFiles(const std::string& a, const std::string& b)
 {
     return RunProgram({"cmp", "-s", a, b}).status == 0;

@@ -1,5 +1,9 @@
 #include "Net/parse/detail/EntryName.h"
 
+#include "common/Utf8Check.h"
+
+#include <string>
+
 namespace orv::detail {
 
 std::string_view SeparatorsOf(ServerType serverType, bool dosLine)
@@ -26,7 +30,8 @@ bool IsUsableName(std::string_view name, std::string_view separators)
         if (c == '\0' || c == '\r' || c == '\n' || separators.find(c) != std::string_view::npos)
             return false;
     }
-    return true;
+    // Columns counted in bytes can cut a character in two.
+    return IsWellFormedUtf8(std::string(name));
 }
 
 } // namespace orv::detail

@@ -12,7 +12,8 @@ namespace orv::detail {
 // type: the library marks folders with it); DOS lines add "\".
 std::string_view SeparatorsOf(ServerType serverType, bool dosLine);
 
-// Not empty, not "." or "..", and free of separators, NUL, CR and LF.
+// Not empty, not "." or "..", free of separators, NUL, CR and LF, and well-formed
+// UTF-8.
 bool IsUsableName(std::string_view name, std::string_view separators);
 
 } // namespace orv::detail

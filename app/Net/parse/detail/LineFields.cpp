@@ -7,7 +7,11 @@ namespace {
 
 bool IsSeparator(char c, std::string_view separators)
 {
-    return separators.find(c) != std::string_view::npos;
+    for (const char separator : separators) {
+        if (c == separator)
+            return true;
+    }
+    return false;
 }
 
 char LowerAscii(char c)
@@ -54,9 +58,15 @@ std::string_view FieldText(std::string_view text, std::string_view separators, i
 
 int CountFields(std::string_view text, std::string_view separators)
 {
+    if (separators.empty())
+        return 0;
     int count = 0;
-    while (FindField(text, separators, count))
-        ++count;
+    bool inField = false;
+    for (const char c : text) {
+        const bool separator = IsSeparator(c, separators);
+        count += !separator && !inField;
+        inField = !separator;
+    }
     return count;
 }
 

@@ -12,15 +12,28 @@ CalendarDay LocalToday()
     return {now.GetYear(), now.GetMonth() + 1, now.GetDay()};
 }
 
+namespace {
+
+int DaysIn(int month, int year)
+{
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : kDays[(month - 1 + 12) % 12];
+}
+
+} // namespace
+
 int RecentYear(int month, int day, const CalendarDay& today)
 {
-    wxDateTime tomorrow(static_cast<wxDateTime::wxDateTime_t>(today.day),
-                        static_cast<wxDateTime::Month>(today.month - 1), today.year);
-    tomorrow += wxDateSpan::Day();
-    if (tomorrow.GetYear() != today.year)
-        return today.year;
-    const auto next = std::make_tuple(tomorrow.GetMonth() + 1, tomorrow.GetDay());
-    return std::make_tuple(month, day) > next ? today.year - 1 : today.year;
+    int nextMonth = today.month;
+    int nextDay = today.day + 1;
+    if (nextDay > DaysIn(today.month, today.year)) {
+        nextDay = 1;
+        if (++nextMonth > 12)
+            return today.year;
+    }
+    return std::make_tuple(month, day) > std::make_tuple(nextMonth, nextDay) ? today.year - 1
+                                                                             : today.year;
 }
 
 bool TakeNameToEnd(std::string_view line, size_t offset, bool link, FTPDirEntry& entry)

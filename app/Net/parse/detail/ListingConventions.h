@@ -10,7 +10,13 @@
 namespace orv::detail {
 
 inline constexpr std::string_view kLinkMarker = " -> ";
-inline constexpr size_t kNameLimit = 255;
+// A server's name of 255 bytes read as UTF-8 from Latin-1 or a multibyte locale
+// encoding grows to at most four times that.
+inline constexpr size_t kNameLimit = 1020;
+// A listing line (UTF-8, without its line end) longer than this is no entry: it is
+// refused rather than cut, as a cut line gives a cut name, and that names another
+// file.
+inline constexpr size_t kLineLimit = 2040;
 
 // A day of the local calendar: the listing's "today", for dates given without year.
 struct CalendarDay

@@ -1,0 +1,285 @@
+#include "Net/NetManager.h"
+
+#include "Net/LoggingEventData.h"
+#include "Net/NetEventData.h"
+#include "Net/NetEventIds.h"
+#include "Net/NetEventRelay.h"
+#include "Net/NetEvents.h"
+#include "Net/NetPromptAnswerer.h"
+#include "Net/NetPromptRequest.h"
+#include "Net/NetThread.h"
+#include "common/CommonEvents.h"
+#include "common/UuidText.h"
+#include "common/orvRegisteredThread.h"
+
+#include <chrono>
+#include <thread>
+
+namespace orv {
+
+namespace {
+
+bool IsProgress(int id)
+{
+    return id == orvID_NET_PROTOCOL_PROGRESS || id == orvID_NET_PROTOCOL_PROGRESS_BEGIN ||
+           id == orvID_NET_PROTOCOL_PROGRESS_END;
+}
+
+// The id under which the host windows receive an answer to the manager's own request.
+int OwnAnswerId(int id)
+{
+    switch (id) {
+    case orvID_NET_PROTOCOL_FILE_DOWNLOAD:
+        return orvID_NET_PROTOCOL_FILE_OPEN;
+    case orvID_NET_PROTOCOL_FILE_UPLOAD:
+        return orvID_NET_PROTOCOL_FILE_SAVE;
+    case orvID_NET_PROTOCOL_REMOTE_CRC:
+        return orvID_NET_PROTOCOL_REMOTE_CRC_OPEN;
+    default:
+        return id;
+    }
+}
+
+void PostCopy(wxEvtHandler* handler, int id, const NetEventData& answer)
+{
+    QueueCommandEvent(handler, orvEVT_NET_PROTOCOL_EVENT, id, new NetEventData(answer));
+}
+
+} // namespace
+
+// clang-format off
+wxBEGIN_EVENT_TABLE(NetManager, wxEvtHandler)
+    EVT_ORV_COMMAND(wxID_ANY, orvEVT_NET_LOGGING_EVENT, NetManager::OnLoggingEvent)
+    EVT_ORV_COMMAND(wxID_ANY, orvEVT_NET_PROTOCOL_EVENT, NetManager::OnProtocolEvent)
+    EVT_ORV_COMMAND(ORV_THREAD_STARTED, orvEVT_THREAD_EVENT, NetManager::OnThreadRegister)
+    EVT_ORV_COMMAND(ORV_THREAD_EXITED, orvEVT_THREAD_EVENT, NetManager::OnThreadExit)
+    EVT_ORV_COMMAND(wxID_ANY, orvEVT_NET_PASSWORD_EVENT, NetManager::OnPasswordEvent)
+wxEND_EVENT_TABLE()
+    // clang-format on
+
+    NetManager::NetManager(WorkerFactory factory)
+    : m_factory(std::move(factory)), m_handlerName(GenerateUUID()),
+      m_relay(std::make_shared<NetEventRelay>(this))
+{
+}
+
+NetManager::~NetManager()
+{
+    m_relay->Detach();
+    {
+        Lock lock(m_mutex);
+        for (NetThread* worker : m_registry.TakeAll())
+            worker->Stop();
+    }
+    WaitForWorkersToEnd();
+}
+
+void NetManager::WaitForWorkersToEnd() const
+{
+    // Each worker holds the relay until it is deleted. A stopped worker ends after its
+    // running request, which the stop aborted; the limit only guards against a request
+    // that ignores its abort. Waiting here lets the relay go on this thread, and no
+    // worker of the manager outlives the program that deletes it.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (m_relay.use_count() > 1 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void NetManager::SetAccountList(const AccountList& accounts)
+{
+    Lock lock(m_mutex);
+    m_accounts = accounts;
+}
+
+AccountList NetManager::GetAccountList() const
+{
+    Lock lock(m_mutex);
+    return m_accounts;
+}
+
+NetThread* NetManager::GetRegisteredThread(const wxString& accountId, const wxString& key,
+                                           wxString& workerId, bool create)
+{
+    Lock lock(m_mutex);
+    if (NetThread* held = m_registry.Find(accountId, key, workerId))
+        if (!create || !held->IsExecutingLongCommand())
+            return held;
+    if (!create || !m_accounts.Find(accountId))
+        return nullptr;
+    const std::unique_ptr<AccountFTP> account = m_accounts.GetAccount(accountId);
+    const int limit = account ? account->GetConnectionLimit() : 0;
+    NetThread* worker = static_cast<int>(m_registry.Count(accountId)) < limit
+                            ? StartWorker(accountId)
+                            : m_registry.Choose(accountId);
+    if (!worker)
+        return nullptr;
+    workerId = worker->GetUUID();
+    m_registry.AddUser(workerId, key);
+    return worker;
+}
+
+NetThread* NetManager::StartWorker(const wxString& accountId)
+{
+    NetThread* worker = m_factory(m_accounts.GetAccountData(accountId), m_relay);
+    if (!worker)
+        return nullptr;
+    if (worker->Run() != wxTHREAD_NO_ERROR) {
+        delete worker;
+        return nullptr;
+    }
+    m_registry.Add(accountId, worker);
+    return worker;
+}
+
+void NetManager::UnregisterThread(const wxString& /*accountId*/, const wxString& key,
+                                  const wxString& workerId)
+{
+    Lock lock(m_mutex);
+    NetThread* worker = m_registry.RemoveUser(key, workerId);
+    if (!worker)
+        return;
+    m_stopping.insert(workerId);
+    worker->Stop();
+}
+
+int NetManager::GetActiveConnectionsForAccount(const wxString& accountId) const
+{
+    Lock lock(m_mutex);
+    return static_cast<int>(m_registry.Count(accountId));
+}
+
+bool NetManager::ShutDown()
+{
+    Lock lock(m_mutex);
+    if (m_shutDown)
+        return true;
+    for (NetThread* worker : m_registry.TakeAll()) {
+        m_stopping.insert(worker->GetUUID());
+        worker->Stop();
+    }
+    m_shutDown = true;
+    return true;
+}
+
+bool NetManager::IsShutdownComplete() const
+{
+    Lock lock(m_mutex);
+    return m_registry.Empty() && m_stopping.empty();
+}
+
+void NetManager::RegisterForEvents(const wxString& handlerName, wxEvtHandler* handler,
+                                   const std::set<int>& ids)
+{
+    Lock lock(m_mutex);
+    m_subscriptions.Register(handlerName, handler, ids);
+}
+
+void NetManager::RegisterForEvents(wxEvtHandler* handler, const std::set<int>& ids)
+{
+    Lock lock(m_mutex);
+    m_subscriptions.Register(handler, ids);
+}
+
+void NetManager::UnregisterForEvents(const wxString& handlerName)
+{
+    Lock lock(m_mutex);
+    m_subscriptions.Unregister(handlerName);
+}
+
+void NetManager::UnregisterForEvents(wxEvtHandler* handler)
+{
+    Lock lock(m_mutex);
+    m_subscriptions.Unregister(handler);
+}
+
+void NetManager::SetPromptAnswerer(NetPromptAnswerer* answerer)
+{
+    Lock lock(m_mutex);
+    m_answerer = answerer;
+}
+
+void NetManager::OnProtocolEvent(orvCommandEvent& event)
+{
+    const std::unique_ptr<NetEventData> answer = TakeClientObject<NetEventData>(event);
+    if (!answer)
+        return;
+    Lock lock(m_mutex);
+    if (!answer->handlerName.empty() && answer->handlerName == m_handlerName)
+        RouteOwnAnswer(event.GetId(), *answer);
+    else
+        RouteAnswer(event.GetId(), *answer);
+}
+
+void NetManager::RouteOwnAnswer(int id, const NetEventData& answer)
+{
+    const int hostId = OwnAnswerId(id);
+    const std::vector<wxEvtHandler*> hosts =
+        m_subscriptions.Anonymous(hostId, orvID_NET_PROTOCOL_ALL);
+    for (wxEvtHandler* host : hosts)
+        PostCopy(host, hostId, answer);
+    // An answer nobody took keeps its worker, so the request can still be answered.
+    if (!hosts.empty() && !IsProgress(id))
+        UnregisterThread(answer.accountId, m_handlerName + answer.operationId, answer.workerId);
+}
+
+void NetManager::RouteAnswer(int id, const NetEventData& answer)
+{
+    for (wxEvtHandler* host : m_subscriptions.Anonymous(id, orvID_NET_PROTOCOL_ALL))
+        PostCopy(host, id, answer);
+    if (answer.handlerName.empty())
+        return;
+    if (wxEvtHandler* window =
+            m_subscriptions.Named(answer.handlerName, id, orvID_NET_PROTOCOL_ALL))
+        PostCopy(window, id, answer);
+}
+
+void NetManager::OnLoggingEvent(orvCommandEvent& event)
+{
+    const std::unique_ptr<LoggingEventData> line = TakeClientObject<LoggingEventData>(event);
+    if (!line)
+        return;
+    Lock lock(m_mutex);
+    const int id = event.GetId();
+    std::vector<wxEvtHandler*> receivers = m_subscriptions.Anonymous(id, orvID_NET_LOGGING_ALL);
+    if (!line->handlerName.empty())
+        if (wxEvtHandler* window =
+                m_subscriptions.Named(line->handlerName, id, orvID_NET_LOGGING_ALL))
+            receivers.push_back(window);
+    for (wxEvtHandler* receiver : receivers)
+        QueueCommandEvent(receiver, orvEVT_NET_LOGGING_EVENT, id,
+                          new LoggingEventData(line->text, line->kind, line->handlerName));
+}
+
+void NetManager::OnThreadRegister(orvCommandEvent& event)
+{
+    TakeClientObject<THREAD_EVENT>(event);
+}
+
+void NetManager::OnThreadExit(orvCommandEvent& event)
+{
+    const std::unique_ptr<THREAD_EVENT> exited = TakeClientObject<THREAD_EVENT>(event);
+    if (!exited)
+        return;
+    Lock lock(m_mutex);
+    m_registry.Remove(exited->m_sUUID);
+    m_stopping.erase(exited->m_sUUID);
+}
+
+void NetManager::OnPasswordEvent(orvCommandEvent& event)
+{
+    const std::unique_ptr<NetPromptRequest> request = TakeClientObject<NetPromptRequest>(event);
+    if (!request)
+        return;
+    NetPromptAnswerer* answerer = nullptr;
+    {
+        Lock lock(m_mutex);
+        answerer = m_answerer;
+    }
+    if (event.GetId() == orvID_NET_HOST_KEY_REQUEST)
+        request->accepted = answerer && answerer->ConfirmNewHostKey(*request);
+    else
+        request->answer = answerer ? answerer->AskSecret(*request) : wxString();
+    request->Signal();
+}
+
+} // namespace orv
