@@ -1,6 +1,6 @@
 #include "Net/protocols/FtpReplyValues.h"
 
-#include <cctype>
+#include <ctime>
 
 namespace orv {
 namespace {
@@ -49,11 +49,17 @@ bool ParseMdtmValue(const wxString& value, wxDateTime& date)
         minute > 59 || second > 60)
         return false;
     const wxDateTime::wxDateTime_t milliseconds = date.IsValid() ? date.GetMillisecond() : 0;
+    // The C library's own UTC conversion: the toolkit's keeps the first zone it saw.
+    std::tm fields{};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
     // A leap second is shown as the last second of its minute.
-    wxDateTime utc(wxDateTime::wxDateTime_t(day), wxDateTime::Month(month - 1), year,
-                   wxDateTime::wxDateTime_t(hour), wxDateTime::wxDateTime_t(minute),
-                   wxDateTime::wxDateTime_t(second == 60 ? 59 : second), milliseconds);
-    date = utc.FromUTC();
+    fields.tm_sec = second == 60 ? 59 : second;
+    date = wxDateTime(timegm(&fields));
+    date.SetMillisecond(milliseconds);
     return true;
 }
 

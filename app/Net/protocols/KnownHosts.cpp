@@ -175,6 +175,17 @@ bool KnownHosts::Add(const std::string& host, int port, const std::string& keyBl
             *error = "the host name cannot be recorded";
         return false;
     }
+    // The type comes from the server: with a blank or a line break in it, it
+    // would write an entry of its own choosing.
+    const std::string type = SshKeyType(keyBlob);
+    bool plainType = !type.empty();
+    for (const char c : type)
+        plainType = plainType && c > ' ' && c < 127;
+    if (!plainType) {
+        if (error)
+            *error = "the key's type cannot be recorded";
+        return false;
+    }
     std::lock_guard<std::mutex> lock(AddMutex());
     std::string bytes;
     const zdPlatform::WholeFileRead read = zdPlatform::ReadWholeFile(path_, bytes, error);
@@ -182,7 +193,7 @@ bool KnownHosts::Add(const std::string& host, int port, const std::string& keyBl
         return false;
     if (!bytes.empty() && bytes.back() != '\n')
         bytes += '\n';
-    bytes += EntryName(host, port) + " " + SshKeyType(keyBlob) + " " + Base64Encode(keyBlob) + "\n";
+    bytes += EntryName(host, port) + " " + type + " " + Base64Encode(keyBlob) + "\n";
 
     zdPlatform::ReplacementFile file(path_);
     return file.Create(error) && file.Write(bytes.data(), bytes.size(), error) &&

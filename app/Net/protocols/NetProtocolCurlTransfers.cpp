@@ -168,7 +168,8 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     url_ = BuildURL(Ftp().GetHostName(), ServerPort(), sent, false);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     SetOption(CURLOPT_UPLOAD, 1L);
-    SetOption(CURLOPT_INFILESIZE_LARGE, curl_off_t(localFile_.Length()));
+    const curl_off_t length = localFile_.Length();
+    SetOption(CURLOPT_INFILESIZE_LARGE, length);
     curl_slist* before = nullptr;
     curl_slist* after = nullptr;
     for (const std::string& command :
@@ -188,7 +189,15 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
         SetResultText(_("File uploaded successfully."));
     } else {
         SetCurlFailure(code);
-        if (staged)
+        curl_off_t sentBytes = 0;
+        curl_->easy_getinfo(handle_, CURLINFO_SIZE_UPLOAD_T, &sentBytes);
+        // All of it arrived and only the rename failed: the new file is the one
+        // copy of the user's data, so it stays and is named.
+        if (staged && code == CURLE_QUOTE_ERROR && sentBytes == length)
+            SetResultText(
+                GetResultText() + " " +
+                wxString::Format(_("The whole upload is kept on the server as %s."), sent));
+        else if (staged)
             DiscardStagedUpload(sent);
     }
     PostProgressEndEvent(code == CURLE_OK);

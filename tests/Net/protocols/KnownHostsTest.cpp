@@ -145,4 +145,24 @@ TEST(KnownHostsTest, NamesTheFileCannotHoldAreRefusedAndLeaveItAlone)
     EXPECT_FALSE(TempDir::Exists(file));
 }
 
+// A server chooses its key's bytes, type name included: a type holding a line
+// break must not add an entry for another host.
+TEST(KnownHostsTest, AKeyWhoseTypeCouldWriteAnotherEntryIsRefused)
+{
+    TempDir dir;
+    const std::string file = dir.File("known_hosts");
+    const KnownHosts hosts(file);
+    const std::string real = BlobOf(MakeKey(dir, "real", "ed25519"));
+    const std::string injected = "x\nvictim.test ssh-ed25519 " + orv::Base64Encode(real) + "\n#";
+    std::string blob;
+    for (const std::string& type : {injected, std::string("two words"), std::string()}) {
+        const std::uint32_t n = type.size();
+        blob = std::string{char(n >> 24), char(n >> 16), char(n >> 8), char(n)} + type + "key";
+        std::string error;
+        EXPECT_FALSE(hosts.Add("127.0.0.1", 2222, blob, &error)) << type;
+    }
+    EXPECT_FALSE(TempDir::Exists(file));
+    EXPECT_EQ(hosts.Check("victim.test", 22, real).verdict, KnownHosts::Verdict::Unknown);
+}
+
 } // namespace

@@ -58,12 +58,15 @@ ProtocolSites* ProtocolSession::sites_ = nullptr;
 
 TEST_F(ProtocolSession, TheLogShowsTheDialogueButNeverTheSecretsOrFileData)
 {
-    for (Login login : {Login::Ftp, Login::FtpsData, Login::SftpPassword}) {
+    AnsweringPrompts person;
+    person.passphrase_ = LoopbackSshServer::kKeyPassphrase;
+    for (Login login :
+         {Login::Ftp, Login::FtpsData, Login::SftpPassword, Login::SftpKeyWithPassphrase}) {
         events_.logged.clear();
         Served("secret-contents.txt", "FILE-BYTES-NOT-FOR-THE-LOG\n");
         orv::AccountSettings settings = AccountFor(*sites_, login);
         settings["Proxy Password"] = "proxy-secret-4411";
-        auto protocol = Protocol(settings);
+        auto protocol = Protocol(settings, &person);
         ASSERT_TRUE(protocol->StatusStart()) << protocol->GetResultText();
         std::int64_t size = 0;
         bool unknown = false;
@@ -74,8 +77,9 @@ TEST_F(ProtocolSession, TheLogShowsTheDialogueButNeverTheSecretsOrFileData)
         const wxString log = events_.Log();
         EXPECT_FALSE(log.Contains(sites_->account.Password())) << log;
         EXPECT_FALSE(log.Contains("proxy-secret-4411"));
+        EXPECT_FALSE(log.Contains(LoopbackSshServer::kKeyPassphrase));
         EXPECT_FALSE(log.Contains("FILE-BYTES-NOT-FOR-THE-LOG"));
-        if (login != Login::SftpPassword) {
+        if (login < Login::SftpPassword) {
             EXPECT_TRUE(log.Contains("PASS XXXXXXXX")) << log;
             EXPECT_TRUE(log.Contains("USER " + sites_->account.Name())) << log;
             EXPECT_TRUE(log.Contains("SIZE secret-contents.txt"));

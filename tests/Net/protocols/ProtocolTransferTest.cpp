@@ -116,6 +116,24 @@ TEST_P(ProtocolTransfer, AnUploadReplacesTheServersFileOnlyWhenItIsWhole)
     EXPECT_EQ(TempDir::Names(area_), (std::set<std::string>{"kept.bin"}));
 }
 
+// The upload arrives whole but cannot take the place of a folder of that name:
+// the folder stays, and so does the uploaded file, under the name the answer gives.
+TEST_P(ProtocolTransfer, AnUploadThatCannotTakeItsPlaceIsKeptAndNamed)
+{
+    const std::string local = dir_.File("local/new.bin");
+    TempDir::WriteFile(local, Contents(100000));
+    ::mkdir((area_ + "/taken").c_str(), 0755);
+    Served("taken/inside.txt", "inside");
+    auto protocol = Protocol();
+    EXPECT_FALSE(protocol->FileUploadStart(area_ + "/taken", local));
+    EXPECT_EQ(TempDir::ReadFile(area_ + "/taken/inside.txt"), "inside");
+    const std::set<std::string> names = TempDir::Names(area_);
+    ASSERT_EQ(names.size(), 2u);
+    const std::string kept = *names.begin() == "taken" ? *names.rbegin() : *names.begin();
+    EXPECT_TRUE(Same(local, area_ + "/" + kept));
+    EXPECT_TRUE(protocol->GetResultText().Contains(kept)) << protocol->GetResultText();
+}
+
 TEST_P(ProtocolTransfer, AFailedOrStoppedDownloadLeavesTheDestinationAsItWas)
 {
     Served("remote.bin", Contents(2 * 1024 * 1024));
