@@ -98,7 +98,8 @@ bool Sftp(const std::string& command)
     const std::string port = url.substr(url.rfind(':') + 1, url.find('/', 7) - url.rfind(':') - 1);
     ::setenv("SSH_ASKPASS", askpass.c_str(), 1);
     ::setenv("SSH_ASKPASS_REQUIRE", "force", 1);
-    return RunProgram({"sftp", "-q", "-b", "-", "-P", port, "-o",
+    // Batch mode forbids asking for a password unless told otherwise first.
+    return RunProgram({"sftp", "-q", "-o", "BatchMode=no", "-b", "-", "-P", port, "-o",
                        "StrictHostKeyChecking=accept-new", "-o",
                        "UserKnownHostsFile=" + own.File("known_hosts"), "-o",
                        "PubkeyAuthentication=no", site.Login().user + "@127.0.0.1"},
