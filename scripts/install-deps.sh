@@ -27,11 +27,15 @@ packages+=(rsync)
 # Window journeys read what the window shows: its text off the screen, and what the
 # program copies to the clipboard.
 packages+=(tesseract-ocr tesseract-ocr-eng xclip)
+# Remote account passwords live in the desktop's secret store (the Secret Service).
+packages+=(libsecret-1-dev)
 # The remote tests start real FTP, FTPS and SFTP servers on loopback, make their
 # certificates and keys, use curl as the outside client, and keep secrets in a keyring
 # on a private session bus; the program keeps its passwords through libsecret.
 packages+=(vsftpd openssh-server openssh-client curl gnome-keyring dbus libsecret-1-dev
            libsecret-tools)
+# The batch transfer benchmarks time lftp's mirror beside the program's own batches.
+packages+=(lftp)
 # An FTP server of the tests' own for the checksum commands and other systems' listings.
 packages+=(python3-pyftpdlib)
 # `install-deps.sh fuzz`: also the compiler and runtime of the instrumented fuzz build.

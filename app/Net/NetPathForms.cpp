@@ -16,6 +16,9 @@ namespace {
 // Path characters a URL keeps as they are; "/" separates the folders.
 bool KeptInPath(unsigned char byte, bool keepSlash)
 {
+    // A byte of a multibyte character is never one of them, and is no character alone.
+    if (byte >= 0x80)
+        return false;
     const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
                             (byte >= '0' && byte <= '9') || wxString("-._~").Find(byte) != -1;
     return unreserved || wxString("!$&'()*+,;=:@").Find(byte) != -1 || (keepSlash && byte == '/');

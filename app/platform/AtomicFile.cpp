@@ -118,8 +118,9 @@ bool ReplacementFile::Commit(mode_t mode, std::string* error, bool sync)
         return Fail(error, "cannot replace " + m_target);
     }
     m_temp.clear();
-    // Make the rename itself durable.
-    const int dir = ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // Make the rename itself durable, where the data was made so.
+    const int dir =
+        sync ? ::open(FolderOf(m_target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

@@ -8,6 +8,8 @@
 // protocol log masks them and never carries transferred file data.
 #pragma once
 
+#include "Net/parse/ListingSink.h"
+#include "Net/protocols/BatchOutcome.h"
 #include "Net/protocols/ConnectFailure.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/protocols/NetProtocolFileBased.h"
@@ -91,6 +93,35 @@ public:
     // FileItemTypeLinkFile; FileItemTypeLink when the server cannot be reached.
     FileItemType GetLinkType(const wxString& folder, const wxString& name);
 
+    // Lists a folder, or its parent for subFolder "..", into the listing.
+    bool ListStart(const wxString& folder, const wxString& subFolder, const wxString& filter,
+                   bool useInitialFolder) override;
+    bool ListStart(const wxString& path, const wxString& filter, bool useInitialFolder) override;
+    // Mode 2 probes the first file for the checksum commands the server answers;
+    // mode 3 fetches one checksum per listed file.
+    bool ListCRCStart(const wxString& folder, int mode, int& algorithms) override;
+    // The listing's bytes as the transfer hands them over.
+    void ListEnd(const char* data, size_t length);
+    FileItem FTPDirEntryToFileItem(const FTPDirEntry& entry) const;
+    // Listings complete sizes and dates with SIZE and MDTM also when the account
+    // does not ask for it.
+    void SetSizeAndDateAlways(bool always) { sizeAndDateAlways_ = always; }
+
+    // The batches answer false when the connection fails or any item failed;
+    // the result text then names the failed items, and each item's processed
+    // mark tells its own outcome.
+    bool BatchUploadStart(const wxString& remoteFolder, const wxString& localFolder,
+                          std::list<FileItem>& items) override;
+    bool BatchDownloadStart(const wxString& remoteFolder, const wxString& localFolder,
+                            std::list<FileItem>& items, std::uint64_t flags, bool recursive,
+                            const wxArrayString& includeMasks, const wxArrayString& excludeMasks,
+                            int checksumKind) override;
+    // Each item is deleted in its own remote folder, or in remoteFolder when it names none.
+    bool BatchDeleteStart(const wxString& remoteFolder, std::list<FileItem>& items,
+                          bool recursive) override;
+    // One line "URL||name" per downloaded folder in the batch's folderIndex.txt.
+    void AddPathToDirectoryList(const wxString& remotePath, const wxString& name);
+
     // A line of the program's own, logged with the next logged output.
     void AddToLog(const wxString& text) { logText_ += text + "\n"; }
 
@@ -108,6 +139,7 @@ protected:
 
     private:
         NetProtocolCurl& protocol_;
+        NetCommand outer_;
     };
 
     bool IsSftp() const;
@@ -166,6 +198,30 @@ protected:
 
 private:
     struct Credentials;
+    struct DownloadRequest;
+
+    bool RunListing(const wxString& url, const wxString& filter);
+    void CompleteSizesAndDates(const wxString& folder);
+    bool ListParentFolder(const wxString& folder, wxString& parent);
+    // Whether path lists as a folder; the listing is not completed with queries.
+    bool RemoteFolderExists(const wxString& path);
+    bool UploadLevel(const wxString& remoteFolder, const wxString& localFolder,
+                     std::list<FileItem>& items, int depth);
+    bool UploadFolder(FileItem& item, const wxString& remoteFolder, const wxString& localPath,
+                      int depth);
+    bool UploadFile(FileItem& item, const wxString& remoteFolder, const wxString& localPath);
+    bool DeleteLevel(const wxString& remoteFolder, std::list<FileItem>& items, bool recursive,
+                     int depth);
+    bool DeleteFolder(FileItem& item, const wxString& folder, bool recursive, int depth);
+    bool DownloadLevel(const DownloadRequest& request, const wxString& remoteFolder,
+                       const wxString& localFolder, std::list<FileItem>& items, int depth);
+    void DownloadFolder(const DownloadRequest& request, FileItem& item,
+                        const wxString& remoteFolder, const wxString& localFolder, int depth);
+    void DownloadFile(const DownloadRequest& request, FileItem& item, const wxString& remoteFolder,
+                      const wxString& localFolder);
+    bool PlaceInCache(const DownloadRequest& request, const FileItem& item, wxString& cachePath);
+    // The batch's answer once its walk is over.
+    bool EndBatch(bool connected, const wxString& success);
 
     bool CreateHandle();
     void SetSessionOptions();
@@ -206,6 +262,13 @@ private:
     ProtocolPrompts* prompts_ = nullptr;
     NetConnectionSettings connection_;
     wxString hostKeyRefusal_;
+    ListingSink sink_;
+    bool sizeAndDateAlways_ = false;
+    // The batch running now: its failures, the folders it entered, and for a
+    // download its local folder and the entries of every level.
+    BatchOutcome batch_;
+    wxString downloadBase_;
+    std::list<FileItem> collected_;
     // SFTP: the home folder "pwd" named at the log-in, for paths under "/~/".
     wxString homeFolder_;
 };

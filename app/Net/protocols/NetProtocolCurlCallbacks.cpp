@@ -150,6 +150,10 @@ size_t NetProtocolCurl::ReadFunction(char* buffer, size_t length)
 
 size_t NetProtocolCurl::WriteFunction(const char* data, size_t length)
 {
+    if (commandCode_ == NetCommandList) {
+        ListEnd(data, length);
+        return length;
+    }
     if (!download_ ||
         (commandCode_ != NetCommandFileDownload && commandCode_ != NetCommandFileRemoteCRC))
         return length;

@@ -12,14 +12,15 @@
 namespace orv {
 
 NetProtocolCurl::CommandScope::CommandScope(NetProtocolCurl& protocol, NetCommand command)
-    : protocol_(protocol)
+    : protocol_(protocol), outer_(protocol.commandCode_)
 {
     protocol_.commandCode_ = command;
 }
 
+// A batch's own command code again once one of its steps ends.
 NetProtocolCurl::CommandScope::~CommandScope()
 {
-    protocol_.commandCode_ = NetCommandNone;
+    protocol_.commandCode_ = outer_;
 }
 
 ServerType NetProtocolCurl::PathRules() const

@@ -135,6 +135,10 @@ void NetProtocolCurl::SetFtpOptions()
     if (!account.GetUsingPassiveTransfer())
         SetOption(CURLOPT_FTPPORT, "-");
     SetOption(CURLOPT_FTP_SKIP_PASV_IP, account.GetIgnoreServerIPResponse() ? 1L : 0L);
+    // libcurl 7.88 can sit out a whole second before a data connection whose host it
+    // looks up again once its cached address has aged, which a batch of small files
+    // pays again and again; the server's address does not change within a session.
+    SetOption(CURLOPT_DNS_CACHE_TIMEOUT, -1L);
     SetOption(CURLOPT_SERVER_RESPONSE_TIMEOUT, connection_.idleTimeoutSeconds);
 }
 

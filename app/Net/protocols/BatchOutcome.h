@@ -1,0 +1,39 @@
+// What one batch of transfers or deletes did to the items it walked: the items
+// that failed with their reasons, the ones left out on purpose, and the folders
+// entered, so a walk never enters a folder twice or goes deeper than a limit.
+#pragma once
+
+#include <wx/string.h>
+
+#include <cstddef>
+#include <set>
+#include <vector>
+
+namespace orv {
+
+class BatchOutcome
+{
+public:
+    // Deeper trees are refused: a link loop on a server gives endless paths.
+    static constexpr int maxDepth = 64;
+
+    void Start();
+    void Fail(const wxString& path, const wxString& reason);
+    void LeaveOut(const wxString& path, const wxString& reason);
+    // The item at which a stop request ended the walk; only the first counts.
+    void Stop(const wxString& path, const wxString& reason);
+    // False, and nothing recorded, when the folder was entered before.
+    bool Enter(const wxString& folderIdentity);
+
+    std::size_t Failures() const { return failed_.size(); }
+    // The failed items, then the ones left out, each with its reason.
+    wxString Text(const wxString& success) const;
+
+private:
+    std::vector<wxString> failed_;
+    std::vector<wxString> leftOut_;
+    std::set<wxString> entered_;
+    bool stopped_ = false;
+};
+
+} // namespace orv

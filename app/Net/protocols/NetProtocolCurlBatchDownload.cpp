@@ -1,0 +1,313 @@
+// Fetching remote files and folders into a local folder, folders first made
+// and then filled, each file through the single download so that no file ever
+// carries its name before it is whole. Local folders are made only where no
+// link or file stands in their place.
+#include "Config/NativePath.h"
+#include "Net/FileItemTextForm.h"
+#include "Net/RemoteNameTexts.h"
+#include "Net/RemotePathEnds.h"
+#include "Net/protocols/NetProtocolCurl.h"
+#include "Net/protocols/RemotePathBuilder.h"
+#include "common/UuidText.h"
+#include "platform/FileStatus.h"
+
+#include <wx/file.h>
+#include <wx/filename.h>
+#include <wx/intl.h>
+#include <wx/textfile.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace orv {
+
+struct NetProtocolCurl::DownloadRequest
+{
+    std::uint64_t flags;
+    bool recursive;
+    const wxArrayString& includeMasks;
+    const wxArrayString& excludeMasks;
+    int checksumKind;
+
+    bool Has(std::uint64_t flag) const { return (flags & flag) != 0; }
+};
+
+namespace {
+
+enum : std::uint64_t
+{
+    cacheFiles = 0x001,
+    sharedIndex = 0x002,
+    noTransfer = 0x004,
+    sizesAndDates = 0x008,
+    recordSubfolders = 0x010,
+    makeSubfolders = 0x020,
+    includeMasksOn = 0x040,
+    excludeMasksOn = 0x080,
+    masksOnFiles = 0x100,
+    masksOnFolders = 0x200,
+    checksums = 0x400,
+};
+
+bool Matches(const wxString& name, const wxArrayString& masks)
+{
+    for (const wxString& mask : masks) {
+        if (name.Matches(mask))
+            return true;
+    }
+    return false;
+}
+
+bool PassesMasks(const wxString& name, std::uint64_t flags, const wxArrayString& includeMasks,
+                 const wxArrayString& excludeMasks)
+{
+    if ((flags & includeMasksOn) && !Matches(name, includeMasks))
+        return false;
+    return !((flags & excludeMasksOn) && Matches(name, excludeMasks));
+}
+
+// A name a caller handed in is outside input too: it must stay one component.
+bool UsableName(const wxString& name)
+{
+    return !name.empty() && name != "." && name != ".." && !name.Contains("/");
+}
+
+// The folder, made with its missing parents unless it is there; never through a
+// link or over a file in its place.
+bool MakeLocalFolder(const wxString& path, wxString& error)
+{
+    zdPlatform::FileStatus status;
+    if (zdPlatform::StatusAt(AT_FDCWD, Native(path), status, false)) {
+        if (S_ISDIR(status.mode))
+            return true;
+        error = _("something other than a folder stands in its place");
+        return false;
+    }
+    if (wxFileName::Mkdir(path, 0770, wxPATH_MKDIR_FULL))
+        return true;
+    error = wxString::FromUTF8(std::strerror(errno));
+    return false;
+}
+
+void SetFolderTimes(const wxString& path, const wxDateTime& date)
+{
+    if (date.IsValid())
+        wxFileName::DirName(path).SetTimes(&date, &date, &date);
+}
+
+wxString Joined(const wxString& folder, const wxString& name)
+{
+    return FixTrailingCharacter("/", folder) + name;
+}
+
+bool WriteLine(const wxString& path, const wxString& line, wxFile::OpenMode mode)
+{
+    wxFile file;
+    if (!file.Open(path, mode, 0666))
+        return false;
+    const wxScopedCharBuffer bytes = line.utf8_str();
+    return file.Write(bytes.data(), bytes.length()) == bytes.length() && file.Close();
+}
+
+wxString WithoutSeparatorRuns(wxString name)
+{
+    for (const char* lead : {"\\\\", "\\", "//", "/"}) {
+        if (name.StartsWith(lead))
+            name.erase(0, wxStrlen(lead));
+    }
+    for (const char* trail : {"\\", "\\\\", "//", "/"}) {
+        if (name.EndsWith(trail))
+            name.RemoveLast(wxStrlen(trail));
+    }
+    return name;
+}
+
+} // namespace
+
+bool NetProtocolCurl::BatchDownloadStart(const wxString& remoteFolder, const wxString& localFolder,
+                                         std::list<FileItem>& items, std::uint64_t flags,
+                                         bool recursive, const wxArrayString& includeMasks,
+                                         const wxArrayString& excludeMasks, int checksumKind)
+{
+    const CommandScope scope(*this, NetCommandBatchDownload);
+    if (!DoConnectionSetup(false))
+        return false;
+    batch_.Start();
+    downloadBase_ = localFolder;
+    collected_.clear();
+    const DownloadRequest request{flags, recursive, includeMasks, excludeMasks, checksumKind};
+    DownloadLevel(request, remoteFolder, localFolder, items, 0);
+    listing_.swap(collected_);
+    collected_.clear();
+    downloadBase_.clear();
+    return EndBatch(true, _("Batch download completed successfully."));
+}
+
+bool NetProtocolCurl::DownloadLevel(const DownloadRequest& request, const wxString& remoteFolder,
+                                    const wxString& localFolder, std::list<FileItem>& items,
+                                    int depth)
+{
+    const wxString kept = remoteFolder_;
+    const wxString level = remoteFolder.empty() ? remoteFolder_ : remoteFolder;
+    const std::size_t before = batch_.Failures();
+    std::list<FileItem> copies = items;
+    for (FileItem& item : copies) {
+        item.processed = false;
+        remoteFolder_ = level;
+        const wxString path = BuildPathFromParts(PathRules(), level, item.name, false);
+        if (IsAbortRequested()) {
+            batch_.Stop(path, _("Stopped before it was downloaded."));
+            MarkAborted();
+            break;
+        }
+        if (!UsableName(item.name) && item.type != FileItemTypeLink)
+            batch_.Fail(path, _("not a usable name"));
+        else if (IsTypeDir(item.type))
+            DownloadFolder(request, item, level, localFolder, depth);
+        else if (item.type == FileItemTypeFile || item.type == FileItemTypeLinkFile)
+            DownloadFile(request, item, level, localFolder);
+        else if (item.type == FileItemTypeLink)
+            batch_.LeaveOut(path, _("a link of unknown kind"));
+    }
+    listing_ = copies;
+    remoteFolder_ = kept;
+    return batch_.Failures() == before;
+}
+
+void NetProtocolCurl::DownloadFolder(const DownloadRequest& request, FileItem& item,
+                                     const wxString& remoteFolder, const wxString& localFolder,
+                                     int depth)
+{
+    const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, true);
+    const wxString localPath = Joined(localFolder, SanitizePathComponent(item.name));
+    if (request.Has(masksOnFolders) &&
+        !PassesMasks(item.name, request.flags, request.includeMasks, request.excludeMasks))
+        return;
+    item.localFolder = localFolder;
+    item.localPath = localPath;
+    item.remoteFolder = remoteFolder;
+    item.remotePath = remotePath;
+    item.type = FileItemTypeDirectory;
+    const bool makesFolders = !request.Has(cacheFiles) && !request.Has(noTransfer);
+    wxString error;
+    if (depth > 0 && !request.recursive) {
+        if (!request.Has(recordSubfolders))
+            return;
+        collected_.push_back(item);
+        if (request.Has(makeSubfolders)) {
+            if (MakeLocalFolder(localPath, error))
+                SetFolderTimes(localPath, item.date);
+            else
+                batch_.Fail(localPath, error);
+        }
+        return;
+    }
+    if (makesFolders && !MakeLocalFolder(localPath, error)) {
+        batch_.Fail(localPath, error);
+        collected_.push_back(item);
+        return;
+    }
+    if (makesFolders)
+        SetFolderTimes(localPath, item.date);
+    collected_.push_back(item);
+    if (depth >= BatchOutcome::maxDepth || !batch_.Enter(remotePath)) {
+        batch_.Fail(remotePath,
+                    depth >= BatchOutcome::maxDepth ? _("too deep") : _("a folder entered before"));
+        return;
+    }
+    const bool always = sizeAndDateAlways_;
+    sizeAndDateAlways_ = always || request.Has(sizesAndDates);
+    const bool listed = ListStart(remotePath, wxString(), false);
+    sizeAndDateAlways_ = always;
+    if (!listed) {
+        batch_.Fail(remotePath, GetResultText());
+        return;
+    }
+    std::list<FileItem> content;
+    content.swap(listing_);
+    AddPathToDirectoryList(remotePath, item.name);
+    if (!DownloadLevel(request, remotePath, localPath, content, depth + 1))
+        return;
+    item.processed = true;
+    // Writing the content changed the folder's times.
+    if (makesFolders)
+        SetFolderTimes(localPath, item.date);
+}
+
+void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& item,
+                                   const wxString& remoteFolder, const wxString& localFolder)
+{
+    wxString localPath = Joined(localFolder, SanitizePathComponent(item.name));
+    const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, false);
+    item.remotePath = remotePath;
+    if (request.Has(masksOnFiles) &&
+        !PassesMasks(item.name, request.flags, request.includeMasks, request.excludeMasks))
+        return;
+    if (request.Has(checksums) && item.size > 0) {
+        replyText_.clear();
+        if (FileRemoteCRCStart(remoteFolder, item.name, 3, request.checksumKind) != 0)
+            item.checksum = replyText_;
+    }
+    if (request.Has(cacheFiles) && !PlaceInCache(request, item, localPath)) {
+        batch_.Fail(remotePath, _("Unable to make its place in the cache: ") + localPath);
+        collected_.push_back(item);
+        return;
+    }
+    if (request.Has(noTransfer)) {
+        item.processed = true;
+        item.remoteFolder = remoteFolder;
+    } else {
+        wxDateTime date = item.date;
+        if (FileDownloadStart(remoteFolder, item.name, localFolder.empty() ? wxString() : localPath,
+                              date.IsValid() ? &date : nullptr)) {
+            item.processed = true;
+            item.localFolder = wxFileName(localPath).GetPath(wxPATH_GET_VOLUME);
+            item.localPath = localPath;
+            item.remoteFolder = remoteFolder;
+            item.type = FileItemTypeFile;
+        } else {
+            batch_.Fail(remotePath, GetResultText());
+        }
+    }
+    collected_.push_back(item);
+}
+
+bool NetProtocolCurl::PlaceInCache(const DownloadRequest& request, const FileItem& item,
+                                   wxString& cachePath)
+{
+    const wxString uuid = GenerateUUID();
+    const wxString operation = SanitizePathComponent(GetOperationId());
+    const wxString folder = Joined(Joined(downloadBase_, operation), uuid);
+    cachePath = Joined(folder, SanitizePathComponent(item.name));
+    wxString error;
+    if (!request.Has(noTransfer) && !MakeLocalFolder(folder, error))
+        return false;
+    // The shared index's folder is made too, so that its first entry has a place.
+    const wxString indexFolder = Joined(Joined(downloadBase_, "index"), operation);
+    if (!MakeLocalFolder(indexFolder, error))
+        return false;
+    if (!request.Has(sharedIndex))
+        return WriteLine(Joined(indexFolder, uuid), AccountId() + "|" + item.remotePath + "\n",
+                         wxFile::write);
+    wxString text;
+    ToString(item, text);
+    return WriteLine(Joined(indexFolder, "index.dat"), uuid + "=" + text + "\n",
+                     wxFile::write_append);
+}
+
+void NetProtocolCurl::AddPathToDirectoryList(const wxString& remotePath, const wxString& name)
+{
+    const wxString path = Joined(downloadBase_, "folderIndex.txt");
+    wxTextFile file(path);
+    if (!(file.Exists() ? file.Open() : file.Create()))
+        return;
+    file.AddLine(BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, true) + "||" +
+                     WithoutSeparatorRuns(name),
+                 wxTextFileType_Unix);
+    file.Write(wxTextFileType_Unix, wxConvUTF8);
+    file.Close();
+}
+
+} // namespace orv

@@ -1,0 +1,187 @@
+// Uploading local files and folders, a folder being made on the server (or
+// found there already) and filled before the next item. Local symbolic links
+// are never followed: they are left out and named, as are hidden entries of an
+// uploaded folder's content.
+#include "Config/NativePath.h"
+#include "Net/RemotePathEnds.h"
+#include "Net/protocols/NetProtocolCurl.h"
+#include "Net/protocols/RemotePathBuilder.h"
+#include "platform/FileStatus.h"
+
+#include <wx/intl.h>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace orv {
+namespace {
+
+wxString SystemError(int error)
+{
+    return wxString::FromUTF8(std::strerror(error));
+}
+
+wxString Identity(const zdPlatform::FileStatus& status)
+{
+    return wxString::Format("%llu:%llu", static_cast<unsigned long long>(status.device),
+                            static_cast<unsigned long long>(status.inode));
+}
+
+FileItem LocalEntry(const wxString& folder, const wxString& name,
+                    const zdPlatform::FileStatus& status)
+{
+    FileItem item;
+    item.name = name;
+    item.localFolder = folder;
+    item.localPath = FixTrailingCharacter("/", folder) + name;
+    item.type = S_ISDIR(status.mode) ? FileItemTypeDirectory : FileItemTypeFile;
+    item.size = S_ISDIR(status.mode) ? 0 : static_cast<wxLongLong_t>(status.size);
+    item.date = wxDateTime(static_cast<time_t>(status.modified));
+    return item;
+}
+
+} // namespace
+
+bool NetProtocolCurl::BatchUploadStart(const wxString& remoteFolder, const wxString& localFolder,
+                                       std::list<FileItem>& items)
+{
+    const CommandScope scope(*this, NetCommandBatchUpload);
+    if (!DoConnectionSetup(false))
+        return false;
+    batch_.Start();
+    UploadLevel(remoteFolder, localFolder, items, 0);
+    return EndBatch(true, _("Batch upload completed successfully."));
+}
+
+bool NetProtocolCurl::EndBatch(bool connected, const wxString& success)
+{
+    if (!connected)
+        return false;
+    SetResultText(batch_.Text(WasAborted() ? _("Stopped.") : success));
+    return batch_.Failures() == 0;
+}
+
+bool NetProtocolCurl::UploadLevel(const wxString& remoteFolder, const wxString& localFolder,
+                                  std::list<FileItem>& items, int depth)
+{
+    const wxString kept = remoteFolder_;
+    const wxString level = remoteFolder.empty() ? remoteFolder_ : remoteFolder;
+    const std::size_t before = batch_.Failures();
+    std::list<FileItem> copies = items;
+    for (FileItem& item : copies) {
+        item.processed = false;
+        remoteFolder_ = level;
+        const wxString localPath = FixTrailingCharacter("/", localFolder) + item.name;
+        if (IsAbortRequested()) {
+            batch_.Stop(localPath, _("Stopped before it was uploaded."));
+            MarkAborted();
+            break;
+        }
+        if (IsTypeDir(item.type))
+            UploadFolder(item, level, localPath, depth);
+        else if (item.type == FileItemTypeFile || item.type == FileItemTypeLinkFile)
+            UploadFile(item, level, localPath);
+    }
+    listing_ = copies;
+    remoteFolder_ = kept;
+    return batch_.Failures() == before;
+}
+
+bool NetProtocolCurl::UploadFile(FileItem& item, const wxString& remoteFolder,
+                                 const wxString& localPath)
+{
+    zdPlatform::FileStatus status;
+    if (!zdPlatform::StatusAt(AT_FDCWD, Native(localPath), status, false)) {
+        batch_.Fail(localPath, SystemError(errno));
+        return false;
+    }
+    if (S_ISLNK(status.mode)) {
+        batch_.LeaveOut(localPath, _("a symbolic link, not followed"));
+        return false;
+    }
+    if (!S_ISREG(status.mode)) {
+        batch_.Fail(localPath, _("not a file"));
+        return false;
+    }
+    const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, false);
+    if (!FileUploadStart(remotePath, localPath)) {
+        batch_.Fail(localPath, GetResultText());
+        return false;
+    }
+    item.processed = true;
+    item.remoteFolder = remoteFolder;
+    item.remotePath = remotePath;
+    return true;
+}
+
+bool NetProtocolCurl::UploadFolder(FileItem& item, const wxString& remoteFolder,
+                                   const wxString& localPath, int depth)
+{
+    zdPlatform::FileStatus status;
+    if (!zdPlatform::StatusAt(AT_FDCWD, Native(localPath), status, false)) {
+        batch_.Fail(localPath, SystemError(errno));
+        return false;
+    }
+    if (S_ISLNK(status.mode)) {
+        batch_.LeaveOut(localPath, _("a symbolic link, not followed"));
+        return false;
+    }
+    if (!S_ISDIR(status.mode) || depth >= BatchOutcome::maxDepth) {
+        batch_.Fail(localPath, S_ISDIR(status.mode) ? _("too deep") : _("not a folder"));
+        return false;
+    }
+    if (!batch_.Enter(Identity(status))) {
+        batch_.LeaveOut(localPath, _("a folder uploaded before"));
+        return false;
+    }
+    const int fd = ::open(Native(localPath).c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    DIR* dir = fd < 0 ? nullptr : ::fdopendir(fd);
+    if (!dir) {
+        batch_.Fail(localPath, SystemError(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    std::list<FileItem> entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.empty() || name[0] == '.')
+            continue;
+        const wxString text = wxString::FromUTF8(name.c_str());
+        zdPlatform::FileStatus found;
+        if (!zdPlatform::StatusAt(::dirfd(dir), name, found, false))
+            batch_.Fail(FixTrailingCharacter("/", localPath) + text, SystemError(errno));
+        else if (S_ISLNK(found.mode))
+            batch_.LeaveOut(FixTrailingCharacter("/", localPath) + text,
+                            _("a symbolic link, not followed"));
+        else if (S_ISDIR(found.mode) || S_ISREG(found.mode))
+            entries.push_back(LocalEntry(localPath, text, found));
+        else
+            batch_.LeaveOut(FixTrailingCharacter("/", localPath) + text, _("not a file or folder"));
+    }
+    ::closedir(dir);
+    entries.sort([](const FileItem& a, const FileItem& b) { return a.name < b.name; });
+
+    const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, true);
+    if (!FolderCreateStart(remotePath)) {
+        const wxString refusal = GetResultText();
+        // A folder that is there already is uploaded into.
+        if (!RemoteFolderExists(remotePath)) {
+            batch_.Fail(localPath, refusal);
+            return false;
+        }
+    }
+    if (!UploadLevel(remotePath, localPath, entries, depth + 1))
+        return false;
+    item.processed = true;
+    item.remoteFolder = remoteFolder;
+    item.type = FileItemTypeDirectory;
+    return true;
+}
+
+} // namespace orv

@@ -1,0 +1,243 @@
+// Batches of uploads, downloads and deletes against real servers, each judged
+// by comparing the served folder with the local tree (diff -r --no-dereference).
+#include "Net/protocols/RemoteArea.h"
+
+#include "support/Unprivileged.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using orv::FileItem;
+using orv::FileItemTypeDirectory;
+using orv::FileItemTypeFile;
+
+// Names a shell, a URL or a command line would each mangle.
+std::vector<TreeEntry> HostileTree(const std::string& top)
+{
+    return {TreeFolder(top),
+            TreeFile(top + "/plain.txt", "plain\n"),
+            TreeFile(top + "/name with  blanks.txt", "blanks\n"),
+            TreeFile(top + "/quote's `back` 'n' more.txt", "quotes\n"),
+            TreeFile(top + "/-leading-dash", "dash\n"),
+            TreeFile(top + "/%41 #hash &amp;=+", "url\n"),
+            TreeFile(top + "/\xc3\xbcnic\xc3\xb8"
+                           "de \xe2\x82\xac.txt",
+                     "utf-8\n"),
+            TreeFile(top + "/empty", ""),
+            TreeFolder(top + "/sub folder"),
+            TreeFile(top + "/sub folder/-x inner.bin", std::string(200000, '\x01')),
+            TreeFolder(top + "/sub folder/deeper"),
+            TreeFile(top + "/sub folder/deeper/z", "z\n"),
+            TreeFolder(top + "/empty folder")};
+}
+
+class BatchTransfer : public RemoteArea
+{
+protected:
+    // Downloads the served folder name into the local folder.
+    bool DownloadFolder(orv::NetProtocolCurl& protocol, const std::string& into,
+                        const wxString& name = "tree")
+    {
+        std::list<FileItem> items{Item(name, FileItemTypeDirectory)};
+        return protocol.BatchDownloadStart(area_, into, items, 0x010 | 0x020 | 0x100 | 0x200, true,
+                                           {}, {}, 0);
+    }
+};
+
+TEST_P(BatchTransfer, AHostileTreeGoesUpAndComesBackTheSameLinksAndHiddenEntriesLeftOut)
+{
+    const std::string source = dir_.File("source");
+    std::vector<TreeEntry> tree = HostileTree("tree");
+    tree.push_back(TreeFile("tree/.hidden", "hidden\n"));
+    tree.push_back(TreeLink("tree/outside", "/etc"));
+    tree.push_back(TreeLink("tree/sub folder/to-plain", "../plain.txt"));
+    ::mkdir(source.c_str(), 0755);
+    BuildTree(source, tree);
+
+    auto protocol = Protocol();
+    std::list<FileItem> items{Item("tree", FileItemTypeDirectory)};
+    ASSERT_TRUE(protocol->BatchUploadStart(area_, source, items)) << protocol->GetResultText();
+    ASSERT_EQ(protocol->GetListing().size(), 1u);
+    EXPECT_TRUE(protocol->GetListing().front().processed);
+    EXPECT_TRUE(protocol->GetResultText().Contains("outside")) << protocol->GetResultText();
+    EXPECT_TRUE(protocol->GetResultText().Contains("to-plain")) << protocol->GetResultText();
+    EXPECT_EQ(Differences(source + "/tree", area_ + "/tree"),
+              "Only in " + source + "/tree: .hidden\n" + "Only in " + source + "/tree: outside\n" +
+                  "Only in " + source + "/tree/sub folder: to-plain\n");
+
+    ASSERT_TRUE(DownloadFolder(*protocol, local_)) << protocol->GetResultText();
+    EXPECT_EQ(Differences(area_ + "/tree", local_ + "/tree"), "");
+    // Every folder and file is an entry, each marked done.
+    std::size_t files = 0;
+    for (const FileItem& item : protocol->GetListing()) {
+        if (item.type == FileItemTypeFile) {
+            ++files;
+            EXPECT_TRUE(item.processed) << item.name;
+        }
+    }
+    EXPECT_EQ(files, 9u);
+}
+
+TEST_P(BatchTransfer, AnUploadIntoAFolderThatIsThereFillsIt)
+{
+    Serve({TreeFolder("tree"), TreeFile("tree/kept.txt", "the server's own\n"),
+           TreeFile("tree/plain.txt", "an older plain\n")});
+    const std::string source = dir_.File("source");
+    ::mkdir(source.c_str(), 0755);
+    BuildTree(source, HostileTree("tree"));
+
+    auto protocol = Protocol();
+    std::list<FileItem> items{Item("tree", FileItemTypeDirectory)};
+    ASSERT_TRUE(protocol->BatchUploadStart(area_, source, items)) << protocol->GetResultText();
+    EXPECT_TRUE(protocol->GetListing().front().processed);
+    EXPECT_EQ(Differences(source + "/tree", area_ + "/tree"),
+              "Only in " + area_ + "/tree: kept.txt\n");
+}
+
+TEST_P(BatchTransfer, ABatchWithAFailedItemAnswersFalseNamesItAndDoesTheRest)
+{
+    const std::string source = dir_.File("source");
+    ::mkdir(source.c_str(), 0755);
+    BuildTree(source, {TreeFile("good.txt", "good\n"), TreeFile("later.txt", "later\n")});
+    auto protocol = Protocol();
+    std::list<FileItem> items{Item("good.txt", FileItemTypeFile),
+                              Item("missing.txt", FileItemTypeFile),
+                              Item("later.txt", FileItemTypeFile)};
+    EXPECT_FALSE(protocol->BatchUploadStart(area_, source, items));
+    EXPECT_TRUE(protocol->GetResultText().Contains("missing.txt")) << protocol->GetResultText();
+    std::vector<bool> done;
+    for (const FileItem& item : protocol->GetListing())
+        done.push_back(item.processed);
+    EXPECT_EQ(done, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(TempDir::Names(area_), (std::set<std::string>{"good.txt", "later.txt"}));
+
+    std::list<FileItem> down{Item("good.txt", FileItemTypeFile),
+                             Item("gone.txt", FileItemTypeFile)};
+    EXPECT_FALSE(protocol->BatchDownloadStart(area_, local_, down, 0, false, {}, {}, 0));
+    EXPECT_TRUE(protocol->GetResultText().Contains("gone.txt")) << protocol->GetResultText();
+    EXPECT_EQ(TempDir::Names(local_), (std::set<std::string>{"good.txt"}));
+}
+
+TEST_P(BatchTransfer, DeletesTakeEachItemFromItsOwnFolderAndRemoveLinksNotWhatTheyLeadTo)
+{
+    std::vector<TreeEntry> tree = HostileTree("tree");
+    tree.push_back(TreeFolder("kept"));
+    tree.push_back(TreeFile("kept/inside.txt", "stays\n"));
+    tree.push_back(TreeLink("tree/to-kept", "../kept"));
+    tree.push_back(TreeFolder("one"));
+    tree.push_back(TreeFile("one/a.txt", "a\n"));
+    tree.push_back(TreeFile("one/same.txt", "one\n"));
+    tree.push_back(TreeFolder("two"));
+    tree.push_back(TreeFile("two/b.txt", "b\n"));
+    tree.push_back(TreeFile("two/same.txt", "two\n"));
+    Serve(tree);
+    const std::string expected = dir_.File("expected");
+    ::mkdir(expected.c_str(), 0755);
+    BuildTree(expected, {TreeFolder("kept"), TreeFile("kept/inside.txt", "stays\n"),
+                         TreeFolder("one"), TreeFile("one/same.txt", "one\n"), TreeFolder("two"),
+                         TreeFile("two/same.txt", "two\n")});
+
+    auto protocol = Protocol();
+    std::list<FileItem> items{Item("a.txt", FileItemTypeFile, area_ + "/one"),
+                              Item("b.txt", FileItemTypeFile, area_ + "/two"),
+                              Item("tree", FileItemTypeDirectory)};
+    ASSERT_TRUE(protocol->BatchDeleteStart(area_, items, true)) << protocol->GetResultText();
+    for (const FileItem& item : protocol->GetListing())
+        EXPECT_TRUE(item.processed) << item.name;
+    EXPECT_EQ(Differences(expected, area_), "");
+}
+
+TEST_P(BatchTransfer, ADeleteWithoutRecursionLeavesAFullFolderAndSaysSo)
+{
+    Serve(HostileTree("tree"));
+    const std::string before = dir_.File("before");
+    ::mkdir(before.c_str(), 0755);
+    BuildTree(before, HostileTree("tree"));
+    auto protocol = Protocol();
+    std::list<FileItem> items{Item("tree", FileItemTypeDirectory)};
+    EXPECT_FALSE(protocol->BatchDeleteStart(area_, items, false));
+    EXPECT_TRUE(protocol->GetResultText().Contains("tree")) << protocol->GetResultText();
+    EXPECT_FALSE(protocol->GetListing().front().processed);
+    EXPECT_EQ(Differences(before, area_), "");
+}
+
+TEST_P(BatchTransfer, AStoppedBatchTouchesNothingAndSaysItStopped)
+{
+    Serve(HostileTree("tree"));
+    auto protocol = Protocol();
+    ASSERT_TRUE(protocol->DoConnectionSetup(false)) << protocol->GetResultText();
+    protocol->RequestAbort();
+    EXPECT_FALSE(DownloadFolder(*protocol, local_));
+    EXPECT_TRUE(protocol->WasAborted());
+    EXPECT_EQ(TempDir::Names(local_), std::set<std::string>{});
+    std::list<FileItem> items{Item("tree", FileItemTypeDirectory)};
+    EXPECT_FALSE(protocol->BatchDeleteStart(area_, items, true));
+    EXPECT_TRUE(TempDir::Exists(area_ + "/tree/plain.txt"));
+}
+
+// A download a link or a file planted in the local tree cannot redirect.
+TEST_P(BatchTransfer, PlantedLocalLinksAreReplacedOrRefusedNeverWrittenThrough)
+{
+    Serve(HostileTree("tree"));
+    const std::string outside = dir_.File("outside");
+    ::mkdir(outside.c_str(), 0755);
+    BuildTree(outside, {TreeFile("victim.txt", "must stay\n")});
+    BuildTree(local_, {TreeFolder("tree"), TreeLink("tree/plain.txt", outside + "/victim.txt"),
+                       TreeLink("tree/sub folder", outside)});
+    auto protocol = Protocol();
+    EXPECT_FALSE(DownloadFolder(*protocol, local_));
+    EXPECT_TRUE(protocol->GetResultText().Contains("sub folder")) << protocol->GetResultText();
+    EXPECT_EQ(TempDir::ReadFile(outside + "/victim.txt"), "must stay\n");
+    EXPECT_EQ(TempDir::Names(outside), (std::set<std::string>{"victim.txt"}));
+    EXPECT_EQ(TempDir::ReadFile(local_ + "/tree/plain.txt"), "plain\n");
+}
+
+// The local side of a download fails the same whatever the protocol; FTP shows it.
+TEST_P(BatchTransfer, AReadOnlyLocalFolderFailsEachFileByNameAndGetsNothing)
+{
+    if (GetParam() != Login::Ftp)
+        GTEST_SKIP() << "the local side is the same for every protocol";
+    Serve(HostileTree("tree"));
+    BuildTree(local_, {TreeFolder("tree"), TreeMode("tree", 0555)});
+    ::chmod(dir_.Path().c_str(), 0755);
+    auto protocol = Protocol();
+    EXPECT_TRUE(RunUnprivileged(
+        [&] {
+            const bool answered = DownloadFolder(*protocol, local_);
+            const wxString text = protocol->GetResultText();
+            return !answered && text.Contains("plain.txt") && text.Contains("sub folder");
+        },
+        local_));
+    EXPECT_EQ(TempDir::Names(local_ + "/tree"), std::set<std::string>{});
+}
+
+TEST_P(BatchTransfer, AFullDiskFailsTheFileThatDoesNotFitAndLeavesNoPartOfIt)
+{
+    if (GetParam() != Login::Ftp)
+        GTEST_SKIP() << "the local side is the same for every protocol";
+    Serve(HostileTree("tree"));
+    auto protocol = Protocol();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{65536, 65536};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        const bool answered = DownloadFolder(*protocol, local_);
+        const wxString text = protocol->GetResultText();
+        ::_exit(!answered && text.Contains("-x inner.bin") && !text.Contains("plain.txt") ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(Differences(area_ + "/tree", local_ + "/tree"),
+              "Only in " + area_ + "/tree/sub folder: -x inner.bin\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProtocol, BatchTransfer,
+                         testing::Values(Login::Ftp, Login::FtpsData, Login::SftpPassword));
+
+} // namespace
