@@ -138,7 +138,7 @@ std::map<std::string, std::string> ListedEntries(orv::ServerType type, const std
     return entries;
 }
 
-TEST(ServedListing, VsftpdListingGivesTheEntriesLsGivesOfTheServedFolder)
+TEST(VsftpdListingBytes, GiveTheEntriesLsGivesOfTheServedFolder)
 {
     FtpSite site;
     const std::string folder = site.server.Root() + "/big";
