@@ -174,7 +174,8 @@ const ModalCase kModals[] = {
     {"CopyQuestion", {"Home", "Down", "alt+Right"}},
     {"Preferences", {"ctrl+comma"}},
     {"About", {"alt+h", "Up", "Return"}},
-    {"NativeBox", {"alt+h", "Return"}}, // Online Help: "not available yet"
+    // File > FTP > Browse...: "not available yet" (Down passes the disabled items).
+    {"NativeBox", {"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(OwnFilesJourney, TermWhileModal, ::testing::ValuesIn(kModals),
