@@ -158,7 +158,8 @@ bool ResultPatcher::Prepare(const stUndoRedoData& record, stResultPatch& patch)
     if (record.slot > 3)
         return false;
     for (const Touched& touched : PairsOf(record.slot)) {
-        if (!m_pairs.results[touched.pair - 1] || !m_pairs.counts[touched.pair - 1])
+        const LineClassCounts* counts = m_pairs.counts[touched.pair - 1];
+        if (!m_pairs.results[touched.pair - 1] || !counts || counts->Failed())
             return false;
         stPairPatch one;
         if (!PreparePair(record, touched, one))
@@ -379,6 +380,9 @@ bool ResultPatcher::UpdateCounts(const stUndoRedoData& record, const Touched& to
         counts.Add(where.first, where.second, lines);
         out.counts.push_back({where.first, where.second, lines});
     }
+    // A table that lost its file counts nothing more: the whole pair counts anew.
+    if (counts.Failed())
+        return false;
     counts.prefix = static_cast<int>(prefix);
     counts.hashed[engineD] = static_cast<int>(linesD - prefix);
     counts.hashed[engineO] = static_cast<int>(linesO - prefix);
@@ -589,7 +593,7 @@ bool ResultPatcher::PrepareUndo(const stResultPatch& merged, stResultPatch& patc
     for (const stPairPatch& done : merged.pairs) {
         const zdxResult* list = m_pairs.results[done.pair - 1];
         const LineClassCounts* counts = m_pairs.counts[done.pair - 1];
-        if (!list || !counts)
+        if (!list || !counts || counts->Failed())
             return false;
         if (done.number >= 0 &&
             (!SameRecords(list->FindRecord(done.number), done.after) ||
@@ -616,6 +620,8 @@ bool ResultPatcher::PrepareUndo(const stResultPatch& merged, stResultPatch& patc
             counts->Add(change.key, change.side, -change.lines);
             undo.counts.push_back({change.key, change.side, -change.lines});
         }
+        if (counts->Failed())
+            return false;
         counts->prefix = done.prefix[0];
         counts->hashed[0] = done.hashed[0][0];
         counts->hashed[1] = done.hashed[0][1];

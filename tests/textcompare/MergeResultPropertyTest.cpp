@@ -186,9 +186,13 @@ private:
 };
 
 // A memory budget of about 150 bytes a compared line puts every comparison of the
-// files in large mode, with the line engine's tables still in memory.
-std::unique_ptr<ScopedMemoryInfo> LargeModeBudget(const std::vector<std::string>& files)
+// files in large mode, with the line engine's tables still in memory; one below every
+// file's size puts the tables on disk.
+std::unique_ptr<ScopedMemoryInfo> LargeModeBudget(const std::vector<std::string>& files,
+                                                  bool onDisk = false)
 {
+    if (onDisk)
+        return std::make_unique<ScopedMemoryInfo>(1024, 8ull << 30);
     std::uint64_t lines = 0;
     for (std::size_t k = 0; k < files.size(); ++k) {
         const auto count = std::uint64_t(std::count(files[k].begin(), files[k].end(), '\n'));
@@ -439,6 +443,7 @@ struct PropertyCase
     std::vector<const char*> files;
     Options options;
     bool large = false;
+    bool onDisk = false; // the engine's tables on disk
 };
 
 class MergeResultProperty : public ::testing::TestWithParam<PropertyCase>
@@ -447,12 +452,12 @@ protected:
     void SetUp() override
     {
         if (GetParam().large)
-            m_budget = LargeModeBudget(Files());
+            m_budget = LargeModeBudget(Files(), GetParam().onDisk);
     }
     void ExpectMode(MergeRig& rig) const
     {
         EXPECT_EQ(GetParam().large, rig.Large());
-        EXPECT_FALSE(rig.OnDisk());
+        EXPECT_EQ(GetParam().onDisk, rig.OnDisk());
     }
     std::vector<std::string> Files() const
     {
@@ -966,6 +971,14 @@ const PropertyCase kPropertyCases[] = {
     {"ThreeWayWhiteSpaceLarge",
      {"frame-early.cpp", "frame-base.cpp", "frame-theirs.cpp"},
      kWhiteSpace,
+     true},
+    {"SourcePlainOnDisk", {"frame-old.cpp", "frame-new.cpp"}, kPlain, true, true},
+    {"LogBlankLinesOnDisk", {"dpkg-old.txt", "dpkg-new.txt"}, kBlankLines, true, true},
+    {"ReadmeReversedOnDisk", {"readme-new.md", "readme-old.md"}, kPlain, true, true},
+    {"ThreeWayWhiteSpaceOnDisk",
+     {"frame-early.cpp", "frame-base.cpp", "frame-theirs.cpp"},
+     kWhiteSpace,
+     true,
      true},
 };
 
