@@ -39,6 +39,12 @@ int Category(std::int32_t lines, int many)
     return lines <= 0 ? 0 : lines > many ? 2 : 1;
 }
 
+// Lines of both sides of a stretch: the search's cost there stays below half of them.
+std::int64_t StretchLines(const MergeRegion& region)
+{
+    return region.To(0) - region.From(0) + 1 + region.To(1) - region.From(1) + 1;
+}
+
 bool SameRecords(const change_info* record, const std::vector<change_info>& expected)
 {
     for (const change_info& one : expected) {
@@ -203,10 +209,12 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             ReadsThreshold(out.hashed[1], side))
             return false;
     }
-    for (int when = 0; when < 2; ++when) {
-        if (std::int64_t(out.hashed[when][0]) + out.hashed[when][1] >= kLeastCostLimitBelow)
-            return false;
-    }
+    // Past its least cost limit the whole pair searches with a larger one than the
+    // stretch: only a stretch too short to reach either limit searches alike.
+    bool largerLimit = false;
+    for (int when = 0; when < 2; ++when)
+        largerLimit = largerLimit || std::int64_t(out.hashed[when][0]) + out.hashed[when][1] >=
+                                         kLeastCostLimitBelow;
 
     std::int64_t lines[2];
     lines[d] = m_text.GetRealCount(SlotOf(pair, d)) - delta;
@@ -278,7 +286,7 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             }
         }
     }
-    if (!bounded)
+    if (!bounded || (largerLimit && StretchLines(region) > CDiff::kLeastCostLimit))
         return false;
     for (change_info* at = region.First(); at && at != region.End(); at = at->m_next) {
         out.before.push_back(*at);
