@@ -22,6 +22,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -83,8 +84,8 @@ PairWriter GeneratedSource(std::uint64_t bytes)
     return [bytes](const std::string& a, const std::string& b) {
         std::ofstream first(a, std::ios::binary), second(b, std::ios::binary);
         std::mt19937_64 rng(20261228);
-        // Lines average about 32 bytes.
-        WriteEditedPair(first, second, static_cast<long>(bytes / 32), kEdited, rng, SourceLine);
+        // Lines average about 25.6 bytes.
+        WriteEditedPair(first, second, static_cast<long>(bytes / 25), kEdited, rng, SourceLine);
         return first.flush() && second.flush();
     };
 }
@@ -127,6 +128,7 @@ public:
     double Lines() const { return double(modes->m_pTextWrapper->GetRealCount(0)); }
     bool Compared() const { return compared; }
     std::string Second() const { return PanePath(2); }
+    std::uint64_t FirstBytes() const { return std::filesystem::file_size(PanePath(1)); }
     // The row of pane 2 from which a record's block merges into pane 1 (0-based);
     // -1 when none shows it.
     int RowOf(const change_info& record) const
@@ -287,7 +289,7 @@ void BM_MergeInHugePairOnDisk(benchmark::State& state)
                             "back");
         return;
     }
-    state.counters["file_MB"] = double(megabytes);
+    state.counters["file_MB"] = double(rig.FirstBytes()) / (1 << 20);
     state.counters["lines"] = rig.Lines();
     state.counters["blocks"] = blocks;
     state.counters["set_up_s"] = setUpSeconds;
