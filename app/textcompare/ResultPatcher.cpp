@@ -23,9 +23,6 @@ namespace {
 constexpr int kPairingLimit = 999;
 // The engine's least cost limit holds while the pair has fewer compared lines than this.
 constexpr std::int64_t kLeastCostLimitBelow = 1LL << 24;
-// Lines a flip's run of lines not kept is followed before it counts as reaching a
-// definite mark.
-constexpr int kProvisionalWalk = 64;
 // Rounds of widening before the stretch counts as unbounded, and its largest size.
 constexpr int kWidenings = 48;
 constexpr std::int64_t kLongestStretch = 1 << 20;
@@ -490,14 +487,14 @@ void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPai
     std::map<std::pair<std::uint64_t, int>, std::int32_t> changed;
     for (const stClassDelta& change : patch.counts)
         changed[{change.key, change.side}] += change.lines;
-    // The category of a line of the marked side before the merge (when 0) or after it
-    // (when 1).
-    const auto CategoryOf = [&](std::uint64_t key, int marked, int when) {
+    // Whether a line of the marked side is kept for the search before the merge (when 0)
+    // or after it (when 1).
+    const auto kept = [&](std::uint64_t key, int marked, int when) {
         const auto found = changed.find({key, 1 - marked});
         const std::int32_t after = counts.Count(key, 1 - marked);
         const std::int32_t lines =
             when == 0 && found != changed.end() ? after - found->second : after;
-        return Category(lines, LineClassCounts::Many(patch.hashed[when][marked]));
+        return Category(lines, LineClassCounts::Many(patch.hashed[when][marked])) == 1;
     };
     for (int marked = 0; marked < 2; ++marked) {
         std::unordered_set<std::uint64_t> flips;
@@ -516,25 +513,13 @@ void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPai
         const auto at = [&](std::int64_t line, int when) {
             return when == 0 && line > region.To(side) ? line - shift : line;
         };
-        // A provisional mark lasts only between definite ones inside a run of lines not
-        // kept: a flip whose lines not kept towards one side reach a kept line, or an end
-        // of the hashed lines, without a definite mark leaves every line's mark as it was.
-        // The common start may have moved between before and after.
+        // A flip beside a line kept, or at an end of the hashed lines, leaves every line's
+        // mark as it was; the common start may have moved between before and after.
         const auto steady = [&](std::int64_t line, int step, std::uint64_t neighbour, int when) {
             const std::int64_t end =
                 patch.prefix[when] + (step < 0 ? 1 : patch.hashed[when][marked]);
-            std::uint64_t key = neighbour;
-            for (int walked = 0; walked < kProvisionalWalk; ++walked, line += step) {
-                if (at(line, when) == end)
-                    return true;
-                if (!outsideStretch(line + step))
-                    return false;
-                const int category = CategoryOf(key, marked, when);
-                if (category != 2)
-                    return category == 1;
-                key = KeyOfLine(slot, line + 2 * step);
-            }
-            return false;
+            return at(line, when) == end ||
+                   (outsideStretch(line + step) && kept(neighbour, marked, when));
         };
         // Whether a flip's line outside the stretch may change a mark.
         const auto moves = [&](std::int64_t line, std::uint64_t above, std::uint64_t below) {

@@ -684,32 +684,6 @@ TEST(MergeResultSmallPairs, ALineMergeShowsAndCountsWhatAFreshComparisonDoes)
     }
 }
 
-// A block merge that moves a frequent class across the threshold of the discarding,
-// whose lines elsewhere stand in runs of their own class between lines kept either way:
-// no definite mark reaches them, so the merge follows without comparing the whole pair.
-TEST(MergeResultSmallPairs, AFrequentClassFlippingAmongItsOwnLinesFollowsWithoutTheWholePair)
-{
-    std::string unique[4];
-    for (int part = 0; part < 4; ++part)
-        for (int n = 1; n <= 8; ++n)
-            unique[part] += "line " + std::to_string(n) + " of part " + std::to_string(part) + "\n";
-    // The first lines differ: no common start takes lines of the class away.
-    const std::string left =
-        "left top\n" + unique[0] + "}\n}\n" + unique[1] + "}\n}\n}\n" + unique[2] + unique[3];
-    const std::string right = "right top\n" + unique[0] + "}\n}\n}\n" + unique[1] + "}\n}\n}\n" +
-                              unique[2] + "new one\n}\nnew two\n" + unique[3];
-    MergeRig rig(Options{"Plain", 0, 0, 0});
-    rig.Open({left, right});
-    const std::vector<int> rows = rig.MergeableRows(1, 0);
-    ASSERT_FALSE(rows.empty());
-    ASSERT_TRUE(rig.Merge(1, 0, rows.back(), 0));
-    EXPECT_FALSE(rig.Compared());
-    MergeRig fresh(Options{"Plain", 0, 0, 0});
-    fresh.Open(rig.SavedFiles());
-    EXPECT_EQ("", FirstDifference(fresh.Show(), rig.Show()));
-    EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts());
-}
-
 // Undoing a line merge of the first pair whose record starts just below a row only the
 // second pair shows a line in: a fresh layout shows both in one row.
 TEST(MergeResultThreeWay, UndoingALineMergeBesideARowOfTheOtherPairLaysOutTheRowsAnew)
