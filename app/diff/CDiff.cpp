@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kCodeStopped = -1;
-constexpr int kCostFloor = 4096;
 
 } // namespace
 
@@ -184,7 +183,7 @@ int CDiff::CompareAfterHashing()
     for (int sum = n + m; sum != 0; sum >>= 2)
         limit <<= 1;
     // A stretch searches as the whole pair, whose limit its caller knows to be the least.
-    m_costLimit = limit > kCostFloor && !m_region ? limit : kCostFloor;
+    m_costLimit = limit > kLeastCostLimit && !m_region ? limit : kLeastCostLimit;
 
     {
         Phase phase(*this, 0, wxTRANSLATE("Comparing files, please wait..."));

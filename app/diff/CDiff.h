@@ -133,6 +133,10 @@ public:
         return slot1 == 3 && slot2 == 2;
     }
 
+    // The search's least cost limit, which a pair of fewer than 2^24 kept lines and every
+    // stretch (SetRegion) search with; a larger pair's is larger.
+    static constexpr int kLeastCostLimit = 4096;
+
     // Equal raw texts and the same lone-CR state: what the common prefix takes in.
     static bool SameText(const LineTableItem* a, const LineTableItem* b);
 

@@ -2,6 +2,8 @@
 
 #include "diff/CDiffLineFilter.h"
 
+#include <utility>
+
 namespace {
 
 std::size_t Spread(std::uint64_t key)
@@ -38,12 +40,28 @@ int LineClassCounts::Many(int hashed)
     return many;
 }
 
+void LineClassCounts::PlaceOnDisk(const wxString& folder)
+{
+    m_onDisk = true;
+    m_folder = folder;
+}
+
 void LineClassCounts::Clear()
 {
-    std::vector<Slot>().swap(m_slots);
+    std::vector<Slot>().swap(m_memory);
+    m_file.Remove();
+    m_slots = nullptr;
+    m_size = 0;
     m_used = 0;
+    m_failed = false;
     prefix = 0;
     hashed[0] = hashed[1] = 0;
+}
+
+void LineClassCounts::Fail()
+{
+    Clear();
+    m_failed = true;
 }
 
 void LineClassCounts::Reserve(std::size_t classes)
@@ -51,19 +69,43 @@ void LineClassCounts::Reserve(std::size_t classes)
     std::size_t size = 16;
     while (size * 3 < classes * 4)
         size *= 2;
-    if (size <= m_slots.size())
+    if (size > m_size && !m_failed)
+        Rehash(size);
+}
+
+LineClassCounts::Slot* LineClassCounts::Take(std::size_t size, std::vector<Slot>& memory,
+                                             LargeWorkFile& file) const
+{
+    if (!m_onDisk) {
+        memory.resize(size);
+        return memory.data();
+    }
+    // A fresh file reads as zeros: every slot free.
+    return file.Create(m_folder) ? static_cast<Slot*>(file.MapZeros(size * sizeof(Slot))) : nullptr;
+}
+
+void LineClassCounts::Rehash(std::size_t size)
+{
+    std::vector<Slot> memory;
+    LargeWorkFile file;
+    Slot* slots = Take(size, memory, file);
+    if (!slots) {
+        Fail();
         return;
-    std::vector<Slot> old;
-    old.swap(m_slots);
-    m_slots.resize(size);
-    for (const Slot& slot : old)
-        if (slot.key)
-            m_slots[Find(slot.key)] = slot;
+    }
+    std::swap(slots, m_slots);
+    const std::size_t old = std::exchange(m_size, size);
+    for (std::size_t at = 0; at < old; ++at)
+        if (slots[at].key)
+            m_slots[Find(slots[at].key)] = slots[at];
+    // The old table goes with the swapped-out holders.
+    m_memory.swap(memory);
+    m_file.Swap(file);
 }
 
 std::size_t LineClassCounts::Find(std::uint64_t stored) const
 {
-    const std::size_t mask = m_slots.size() - 1;
+    const std::size_t mask = m_size - 1;
     for (std::size_t at = Spread(stored) & mask;; at = (at + 1) & mask)
         if (m_slots[at].key == stored || m_slots[at].key == 0)
             return at;
@@ -71,13 +113,15 @@ std::size_t LineClassCounts::Find(std::uint64_t stored) const
 
 void LineClassCounts::Grow()
 {
-    Reserve(m_slots.empty() ? 16 : m_slots.size());
+    Reserve(m_size == 0 ? 16 : m_size);
 }
 
 void LineClassCounts::Add(std::uint64_t key, int side, std::int32_t delta)
 {
-    if (m_slots.empty() || (m_used + 1) * 4 > m_slots.size() * 3)
+    if (m_size == 0 || (m_used + 1) * 4 > m_size * 3)
         Grow();
+    if (m_failed)
+        return;
     Slot& slot = m_slots[Find(key | kUsed)];
     if (!slot.key) {
         slot.key = key | kUsed;
@@ -88,7 +132,7 @@ void LineClassCounts::Add(std::uint64_t key, int side, std::int32_t delta)
 
 std::int32_t LineClassCounts::Count(std::uint64_t key, int side) const
 {
-    if (m_slots.empty())
+    if (m_size == 0)
         return 0;
     const Slot& slot = m_slots[Find(key | kUsed)];
     return slot.key ? slot.count[side] : 0;

@@ -9,7 +9,15 @@
 // another). Two classes of equal key share their counts, which a comparison of the
 // whole pair never confuses; the chance is that of a 32-bit hash among lines of one
 // length. User-interface thread, or the worker that fills it before handing it over.
+//
+// The table is held in memory, or for pairs larger than memory in a mapped work file
+// the system may write out and drop (PlaceOnDisk). A file that cannot be had empties
+// the table and marks it failed: its counts are then no use until it is filled anew.
 #pragma once
+
+#include "textmodel/LargeWorkFile.h"
+
+#include <wx/string.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +36,14 @@ public:
     // lines than this on the other side is discarded inside runs of unmatched lines.
     static int Many(int hashed);
 
+    // From the next Reserve or growth on, the table goes to a work file in folder
+    // (empty: this run's private temporary folder).
+    void PlaceOnDisk(const wxString& folder);
+    bool OnDisk() const { return m_onDisk; }
+    // Whether a table lost its file: counts read as none and adds are dropped.
+    bool Failed() const { return m_failed; }
+
+    // Empties the table, and clears a failure.
     void Clear();
     // Room for that many classes before the table grows.
     void Reserve(std::size_t classes);
@@ -51,7 +67,19 @@ private:
     static constexpr std::uint64_t kUsed = 1ULL << 62;
     std::size_t Find(std::uint64_t stored) const;
     void Grow();
+    // An empty table of size slots in place of the current one, holding its classes.
+    void Rehash(std::size_t size);
+    // The slots of a new empty table of size slots, in memory or file; null when the
+    // file cannot be had.
+    Slot* Take(std::size_t size, std::vector<Slot>& memory, LargeWorkFile& file) const;
+    void Fail();
 
-    std::vector<Slot> m_slots;
+    Slot* m_slots = nullptr;
+    std::size_t m_size = 0;
+    std::vector<Slot> m_memory;
+    LargeWorkFile m_file;
+    bool m_onDisk = false;
+    wxString m_folder;
+    bool m_failed = false;
     std::size_t m_used = 0;
 };

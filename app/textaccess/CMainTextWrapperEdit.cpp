@@ -4,6 +4,7 @@
 #include "diff/CDiff.h"
 #include "diff/CDiffNew.h"
 #include "diff/CDiffNewLarge.h"
+#include "diff/LineClassCounts.h"
 #include "services/zdxList.h"
 #include "services/zdxResult.h"
 #include "textaccess/CHighlightTables.h"
@@ -60,7 +61,11 @@ int CMainTextWrapper::Compare(unsigned char slotA, unsigned char slotB, zdxResul
         code = diff.TestFiles(slotA, slotB);
     } else if (huge) {
         CDiffNewLarge diff(host, m_pWrapperNew.get(), m_pFrame->GetWorkFolder(), settings);
+        // The counts of files larger than memory stay beside their store.
+        if (counts)
+            counts->PlaceOnDisk(m_pFrame->GetWorkFolder());
         diff.SetResult(list);
+        diff.SetClassCounts(counts);
         diff.SetLineCounts(countA, countB);
         code = diff.TestFiles(slotA, slotB);
     } else {

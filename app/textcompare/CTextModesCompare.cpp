@@ -313,9 +313,7 @@ zdxResult* CTextModes::ComparePair(unsigned char slot1, unsigned char slot2,
     auto list = std::make_unique<zdxResult>(m_pFrame);
     int error = 0;
     const bool huge = m_pFrame->Session().largeOnDisk;
-    // The huge-file engine keeps its classes on disk: counting them would take the
-    // memory it saves.
-    counts = huge ? nullptr : std::make_unique<LineClassCounts>();
+    counts = std::make_unique<LineClassCounts>();
     const int compared =
         m_pTextWrapper->Compare(slot1, slot2, list.get(), error, huge, counts.get());
     // A side without lines leaves nothing to compare: an empty change list, not a failure.

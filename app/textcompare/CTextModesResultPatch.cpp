@@ -25,9 +25,12 @@ bool CTextModes::CanPatchResults() const
     if (!HasSession() || m_pFrame->IsCompareRunning() || !m_pTextWrapper->GetInited() ||
         m_pTextWrapper->EditedSinceLayout())
         return false;
-    if (!m_pResult12 || !m_pClassCounts[0] || !m_bHasFile1 || !m_bHasFile2)
+    const auto counted = [](const std::unique_ptr<LineClassCounts>& counts) {
+        return counts && !counts->Failed();
+    };
+    if (!m_pResult12 || !counted(m_pClassCounts[0]) || !m_bHasFile1 || !m_bHasFile2)
         return false;
-    if (m_b3Way && (!m_pResult23 || !m_pClassCounts[1] || !m_bHasFile3))
+    if (m_b3Way && (!m_pResult23 || !counted(m_pClassCounts[1]) || !m_bHasFile3))
         return false;
     if (m_pFrame->GetLoadedPane() != -1 || m_pFrame->Session().relationLines)
         return false;

@@ -39,6 +39,12 @@ int Category(std::int32_t lines, int many)
     return lines <= 0 ? 0 : lines > many ? 2 : 1;
 }
 
+// Lines of both sides of a stretch: the search's cost there stays below half of them.
+std::int64_t StretchLines(const MergeRegion& region)
+{
+    return region.To(0) - region.From(0) + 1 + region.To(1) - region.From(1) + 1;
+}
+
 bool SameRecords(const change_info* record, const std::vector<change_info>& expected)
 {
     for (const change_info& one : expected) {
@@ -158,7 +164,8 @@ bool ResultPatcher::Prepare(const stUndoRedoData& record, stResultPatch& patch)
     if (record.slot > 3)
         return false;
     for (const Touched& touched : PairsOf(record.slot)) {
-        if (!m_pairs.results[touched.pair - 1] || !m_pairs.counts[touched.pair - 1])
+        const LineClassCounts* counts = m_pairs.counts[touched.pair - 1];
+        if (!m_pairs.results[touched.pair - 1] || !counts || counts->Failed())
             return false;
         stPairPatch one;
         if (!PreparePair(record, touched, one))
@@ -202,10 +209,12 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             ReadsThreshold(out.hashed[1], side))
             return false;
     }
-    for (int when = 0; when < 2; ++when) {
-        if (std::int64_t(out.hashed[when][0]) + out.hashed[when][1] >= kLeastCostLimitBelow)
-            return false;
-    }
+    // Past its least cost limit the whole pair searches with a larger one than the
+    // stretch: only a stretch too short to reach either limit searches alike.
+    bool largerLimit = false;
+    for (int when = 0; when < 2; ++when)
+        largerLimit = largerLimit || std::int64_t(out.hashed[when][0]) + out.hashed[when][1] >=
+                                         kLeastCostLimitBelow;
 
     std::int64_t lines[2];
     lines[d] = m_text.GetRealCount(SlotOf(pair, d)) - delta;
@@ -277,7 +286,7 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             }
         }
     }
-    if (!bounded)
+    if (!bounded || (largerLimit && StretchLines(region) > CDiff::kLeastCostLimit))
         return false;
     for (change_info* at = region.First(); at && at != region.End(); at = at->m_next) {
         out.before.push_back(*at);
@@ -379,6 +388,9 @@ bool ResultPatcher::UpdateCounts(const stUndoRedoData& record, const Touched& to
         counts.Add(where.first, where.second, lines);
         out.counts.push_back({where.first, where.second, lines});
     }
+    // A table that lost its file counts nothing more: the whole pair counts anew.
+    if (counts.Failed())
+        return false;
     counts.prefix = static_cast<int>(prefix);
     counts.hashed[engineD] = static_cast<int>(linesD - prefix);
     counts.hashed[engineO] = static_cast<int>(linesO - prefix);
@@ -589,7 +601,7 @@ bool ResultPatcher::PrepareUndo(const stResultPatch& merged, stResultPatch& patc
     for (const stPairPatch& done : merged.pairs) {
         const zdxResult* list = m_pairs.results[done.pair - 1];
         const LineClassCounts* counts = m_pairs.counts[done.pair - 1];
-        if (!list || !counts)
+        if (!list || !counts || counts->Failed())
             return false;
         if (done.number >= 0 &&
             (!SameRecords(list->FindRecord(done.number), done.after) ||
@@ -616,6 +628,8 @@ bool ResultPatcher::PrepareUndo(const stResultPatch& merged, stResultPatch& patc
             counts->Add(change.key, change.side, -change.lines);
             undo.counts.push_back({change.key, change.side, -change.lines});
         }
+        if (counts->Failed())
+            return false;
         counts->prefix = done.prefix[0];
         counts->hashed[0] = done.hashed[0][0];
         counts->hashed[1] = done.hashed[0][1];

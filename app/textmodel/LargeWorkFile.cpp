@@ -5,7 +5,9 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -100,6 +102,29 @@ bool LargeWorkFile::WriteAt(std::uint64_t offset, const void* data, std::size_t 
     return true;
 }
 
+void* LargeWorkFile::MapZeros(std::uint64_t length)
+{
+    Unmap();
+    if (m_fd < 0 || length == 0 || length > SIZE_MAX || ::ftruncate(m_fd, 0) != 0 ||
+        ::posix_fallocate(m_fd, 0, static_cast<off_t>(length)) != 0)
+        return nullptr;
+    void* map = ::mmap(nullptr, static_cast<std::size_t>(length), PROT_READ | PROT_WRITE,
+                       MAP_SHARED, m_fd, 0);
+    if (map == MAP_FAILED)
+        return nullptr;
+    m_map = map;
+    m_mapped = static_cast<std::size_t>(length);
+    return map;
+}
+
+void LargeWorkFile::Unmap()
+{
+    if (m_map)
+        ::munmap(m_map, m_mapped);
+    m_map = nullptr;
+    m_mapped = 0;
+}
+
 bool LargeWorkFile::Truncate()
 {
     return m_fd >= 0 && ::ftruncate(m_fd, 0) == 0;
@@ -107,6 +132,7 @@ bool LargeWorkFile::Truncate()
 
 void LargeWorkFile::Remove()
 {
+    Unmap();
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
@@ -119,4 +145,6 @@ void LargeWorkFile::Swap(LargeWorkFile& other)
 {
     std::swap(m_fd, other.m_fd);
     std::swap(m_path, other.m_path);
+    std::swap(m_map, other.m_map);
+    std::swap(m_mapped, other.m_mapped);
 }

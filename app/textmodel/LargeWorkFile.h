@@ -31,6 +31,12 @@ public:
     // Up to length bytes at offset: the count read, which is short only at the end.
     std::size_t ReadSome(std::uint64_t offset, void* out, std::size_t length, bool& failed) const;
     bool WriteAt(std::uint64_t offset, const void* data, std::size_t length);
+    // Makes the file length zero bytes with their room on disk taken, so that writes
+    // through the mapping cannot fail for want of space, and maps them for reading and
+    // writing; null when the room or the mapping cannot be had. The mapping goes with
+    // Unmap, Remove or the file; one at a time.
+    void* MapZeros(std::uint64_t length);
+    void Unmap();
     // Writes made by all work files so far, whatever else the process writes: what a
     // change of the store cost.
     static std::uint64_t WritesMade();
@@ -43,4 +49,6 @@ public:
 private:
     int m_fd = -1;
     wxString m_path;
+    void* m_map = nullptr;
+    std::size_t m_mapped = 0;
 };

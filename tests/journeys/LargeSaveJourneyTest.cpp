@@ -16,10 +16,16 @@
 namespace {
 
 constexpr int kLines = 30000;
-// The memory, in bytes per line of a file, with which the program compares two files in
-// large mode with the engine's tables in memory, as it does two files of 200,000 lines
-// with 64 MiB.
-constexpr int kMemoryPerLine = 300;
+// The memory with which the program compares the two files in large mode: 300 bytes a
+// line keeps the engine's tables in memory, as 64 MiB does for two files of 200,000
+// lines; 64 KiB, below the files' size, puts them on disk.
+struct LargeMemory
+{
+    const char* name;
+    std::uint64_t bytes;
+};
+const LargeMemory kLargeMemories[] = {{"TablesInMemory", std::uint64_t(300) * kLines},
+                                      {"TablesOnDisk", 64 * 1024}};
 
 // Lines of the second file (from 1) unlike the first's; the second and third stand a few
 // lines before the end of one of the store's 512-line windows.
@@ -45,7 +51,11 @@ bool HoldsLargeStoreFiles(const std::string& folder)
     return false;
 }
 
-TEST(LargeSaveJourney, BlocksMergedInLargeModeAreSavedAsGnuDiffsHunksGive)
+class LargeSaveJourney : public ::testing::TestWithParam<LargeMemory>
+{
+};
+
+TEST_P(LargeSaveJourney, BlocksMergedInLargeModeAreSavedAsGnuDiffsHunksGive)
 {
     DesktopProgram desktop;
     ASSERT_TRUE(desktop.Ready());
@@ -58,8 +68,7 @@ TEST(LargeSaveJourney, BlocksMergedInLargeModeAreSavedAsGnuDiffsHunksGive)
     const std::vector<DiffHunk> hunks = GnuDiffHunks(first, second);
     ASSERT_EQ(kChanged.size(), hunks.size());
 
-    const std::string limit =
-        "ZANDOLIN_MEMORY_LIMIT=" + std::to_string(std::uint64_t(kMemoryPerLine) * kLines);
+    const std::string limit = "ZANDOLIN_MEMORY_LIMIT=" + std::to_string(GetParam().bytes);
     ASSERT_TRUE(desktop.Start({first, second}, {limit}));
     ASSERT_TRUE(HoldsLargeStoreFiles(desktop.TempFolder())) << "not compared in large mode";
 
@@ -92,5 +101,8 @@ TEST(LargeSaveJourney, BlocksMergedInLargeModeAreSavedAsGnuDiffsHunksGive)
     EXPECT_EQ(-1, CmpFirstDifference(expected, first));
     EXPECT_EQ(secondText, TempDir::ReadFile(second));
 }
+
+INSTANTIATE_TEST_SUITE_P(Memories, LargeSaveJourney, ::testing::ValuesIn(kLargeMemories),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

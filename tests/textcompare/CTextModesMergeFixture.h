@@ -109,12 +109,18 @@ protected:
     {
         return std::make_unique<TextModesHostFake>(compareMode, wxString(dir.Path()));
     }
+    // Writes a pane's file; suites whose files are too large to build in memory write
+    // their own.
+    virtual void WritePane(int, const std::string& path, const char* content)
+    {
+        TempDir::WriteFile(path, content);
+    }
     void Pane(int pane, const char* content)
     {
         std::string path;
         if (content) {
             path = PanePath(pane);
-            TempDir::WriteFile(path, content);
+            WritePane(pane, path, content);
             host->panes[pane - 1].hasFile = true;
             host->panes[pane - 1].path = wxString(path);
             (pane == 1   ? modes->m_bHasFile1

@@ -8,8 +8,11 @@
 #include "diff/CDiffLineFilter.h"
 #include "diff/LineClassCounts.h"
 #include "services/zdxCompareOwnerFake.h"
+#include "support/Cmp.h"
+#include "support/PackageLog.h"
 #include "textaccess/CHighlightTables.h"
 #include "textcompare/CTextModesMergeFixture.h"
+#include "textmodel/CTextResultWrapperNew.h"
 #include "textmodel/LineTableItem.h"
 
 #include <algorithm>
@@ -186,9 +189,13 @@ private:
 };
 
 // A memory budget of about 150 bytes a compared line puts every comparison of the
-// files in large mode, with the line engine's tables still in memory.
-std::unique_ptr<ScopedMemoryInfo> LargeModeBudget(const std::vector<std::string>& files)
+// files in large mode, with the line engine's tables still in memory; one below every
+// file's size puts the tables on disk.
+std::unique_ptr<ScopedMemoryInfo> LargeModeBudget(const std::vector<std::string>& files,
+                                                  bool onDisk = false)
 {
+    if (onDisk)
+        return std::make_unique<ScopedMemoryInfo>(1024, 8ull << 30);
     std::uint64_t lines = 0;
     for (std::size_t k = 0; k < files.size(); ++k) {
         const auto count = std::uint64_t(std::count(files[k].begin(), files[k].end(), '\n'));
@@ -425,6 +432,13 @@ public:
         return text;
     }
     int UndoRecords() const { return Records(); }
+    // Saves a slot and compares the file written with a pane's file (cmp): -1 when equal.
+    std::int64_t SavedAgainstPane(int slot, int pane)
+    {
+        Saved(slot);
+        return CmpFirstDifference(dir.File("saved" + std::to_string(slot) + ".txt"),
+                                  PanePath(pane));
+    }
     // The last command compared the whole pair.
     bool Compared() const { return compared; }
 
@@ -439,6 +453,7 @@ struct PropertyCase
     std::vector<const char*> files;
     Options options;
     bool large = false;
+    bool onDisk = false; // the engine's tables on disk
 };
 
 class MergeResultProperty : public ::testing::TestWithParam<PropertyCase>
@@ -447,12 +462,12 @@ protected:
     void SetUp() override
     {
         if (GetParam().large)
-            m_budget = LargeModeBudget(Files());
+            m_budget = LargeModeBudget(Files(), GetParam().onDisk);
     }
     void ExpectMode(MergeRig& rig) const
     {
         EXPECT_EQ(GetParam().large, rig.Large());
-        EXPECT_FALSE(rig.OnDisk());
+        EXPECT_EQ(GetParam().onDisk, rig.OnDisk());
     }
     std::vector<std::string> Files() const
     {
@@ -948,6 +963,109 @@ const Options kPlain{"Plain", 0, 0, 0};
 const Options kBlankLines{"BlankLines", 1, 0, 0};
 const Options kWhiteSpace{"WhiteSpaceAndCase", 0, 1, 1};
 
+// The same merges and undos in large mode with the engine's tables in memory and on
+// disk show the same records, rows and highlights, keep the same class counts and save
+// the same bytes, none of them comparing the whole pair again; merging every block
+// left then saves the second file (cmp). Lines changed, put in and taken out next to
+// the seams of the store's 512-line windows.
+struct StoreTwin
+{
+    const char* name;
+    std::vector<std::string> files;
+    Options options;
+};
+
+std::string PackageLogWith(int lines, const std::vector<int>& changed,
+                           const std::vector<int>& inserted, const std::vector<int>& deleted)
+{
+    const auto has = [](const std::vector<int>& set, int n) {
+        return std::find(set.begin(), set.end(), n) != set.end();
+    };
+    std::string text;
+    for (int n = 1; n <= lines; ++n) {
+        if (has(inserted, n))
+            text += "put in before line " + std::to_string(n) + "\n";
+        if (!has(deleted, n))
+            text += PackageLogLine(n - 1, has(changed, n));
+    }
+    return text;
+}
+
+std::vector<StoreTwin> StoreTwins()
+{
+    constexpr int w = static_cast<int>(CTextResultWrapperNew::kBlock);
+    const int lines = 4 * w + 40;
+    return {
+        {"PackageLogAtWindowSeams",
+         {PackageLogWith(lines, {}, {}, {}),
+          PackageLogWith(lines, {w - 1, w, 2 * w + 1, 4 * w}, {w + 1, 3 * w, 3 * w + 1},
+                         {2 * w - 1, 2 * w, 3 * w + 3})},
+         kPlain},
+        {"ThreeWayWhiteSpace",
+         {DataFile("frame-early.cpp"), DataFile("frame-base.cpp"), DataFile("frame-theirs.cpp")},
+         kWhiteSpace},
+    };
+}
+
+TEST(MergeResultOnDisk, MergesAndUndosShowAndSaveWhatTheInMemoryLargeStoreDoes)
+{
+    for (const StoreTwin& twin : StoreTwins()) {
+        SCOPED_TRACE(twin.name);
+        MergeRig memory(twin.options);
+        MergeRig disk(twin.options);
+        {
+            const std::unique_ptr<ScopedMemoryInfo> budget = LargeModeBudget(twin.files);
+            memory.Open(twin.files);
+        }
+        {
+            const std::unique_ptr<ScopedMemoryInfo> budget = LargeModeBudget(twin.files, true);
+            disk.Open(twin.files);
+        }
+        ASSERT_TRUE(memory.Large() && !memory.OnDisk());
+        ASSERT_TRUE(disk.Large() && disk.OnDisk());
+        ASSERT_EQ("", FirstDifference(memory.Show(), disk.Show()));
+        int compared = 0;
+        const auto expectSame = [&](const std::string& step) {
+            EXPECT_EQ(memory.Compared(), disk.Compared()) << step;
+            compared += disk.Compared();
+            EXPECT_EQ("", FirstDifference(memory.Show(), disk.Show())) << step;
+            EXPECT_EQ(memory.ClassCounts(), disk.ClassCounts()) << step;
+            EXPECT_TRUE(memory.SavedFiles() == disk.SavedFiles()) << step;
+        };
+        int merges = 0;
+        for (int step = 0; step < 12 && !::testing::Test::HasFailure(); ++step) {
+            const std::string what = "step " + std::to_string(step);
+            if (step % 4 == 3) {
+                ASSERT_TRUE(memory.Undo() && disk.Undo());
+                --merges;
+                expectSame("undo at " + what);
+                continue;
+            }
+            const int pair = memory.ThreeWay() && step % 2 ? 2 : 1;
+            const int leftToRight = step % 3 == 1;
+            const std::vector<int> rows = memory.MergeableRows(pair, leftToRight);
+            ASSERT_EQ(rows, disk.MergeableRows(pair, leftToRight)) << what;
+            if (rows.empty())
+                continue;
+            const int row = rows[static_cast<std::size_t>(step * 5) % rows.size()];
+            ASSERT_TRUE(memory.Merge(pair, leftToRight, row, step % 3));
+            ASSERT_TRUE(disk.Merge(pair, leftToRight, row, step % 3));
+            ++merges;
+            expectSame("merge of row " + std::to_string(row) + " at " + what);
+        }
+        EXPECT_LE(compared * 4, 12) << "most steps compare only where they changed";
+        for (; merges > 0; --merges)
+            ASSERT_TRUE(disk.Undo());
+        EXPECT_TRUE(twin.files == disk.SavedFiles()) << "the undos did not give the files back";
+        for (std::vector<int> rows = disk.MergeableRows(1, 0); !rows.empty();
+             rows = disk.MergeableRows(1, 0)) {
+            ASSERT_TRUE(disk.Merge(1, 0, rows.front(), 0));
+        }
+        if (!twin.options.whiteSpace)
+            EXPECT_EQ(-1, disk.SavedAgainstPane(0, 2));
+    }
+}
+
 const PropertyCase kPropertyCases[] = {
     {"SourcePlain", {"frame-old.cpp", "frame-new.cpp"}, kPlain},
     {"SourceBlankLines", {"frame-old.cpp", "frame-new.cpp"}, kBlankLines},
@@ -966,6 +1084,14 @@ const PropertyCase kPropertyCases[] = {
     {"ThreeWayWhiteSpaceLarge",
      {"frame-early.cpp", "frame-base.cpp", "frame-theirs.cpp"},
      kWhiteSpace,
+     true},
+    {"SourcePlainOnDisk", {"frame-old.cpp", "frame-new.cpp"}, kPlain, true, true},
+    {"LogBlankLinesOnDisk", {"dpkg-old.txt", "dpkg-new.txt"}, kBlankLines, true, true},
+    {"ReadmeReversedOnDisk", {"readme-new.md", "readme-old.md"}, kPlain, true, true},
+    {"ThreeWayWhiteSpaceOnDisk",
+     {"frame-early.cpp", "frame-base.cpp", "frame-theirs.cpp"},
+     kWhiteSpace,
+     true,
      true},
 };
 
