@@ -10,9 +10,9 @@ constexpr unsigned kWriters = 4;
 } // namespace
 
 BatchedCommits::BatchedCommits(SyncCommitQueue& queue, SyncCommitQueue::Finish finish, size_t files,
-                               uint64_t bytes)
+                               uint64_t bytes, bool flushVolumes)
     : m_queue(queue), m_finish(std::move(finish)), m_files(files), m_bytes(bytes),
-      m_writes(kWriters)
+      m_flushVolumes(flushVolumes), m_writes(kWriters)
 {
 }
 
@@ -21,7 +21,7 @@ void BatchedCommits::OpenFor(const zdPlatform::ConfinedFolder& folder)
     struct stat info;
     if (m_batch && ::fstat(folder.Descriptor(), &info) == 0 && info.st_dev != m_batch->Device())
         Seal();
-    if (!m_batch)
+    if (!m_batch && m_flushVolumes)
         m_batch = SyncCopyBatch::Open(folder);
 }
 

@@ -18,9 +18,10 @@
 class BatchedCommits
 {
 public:
-    // A batch is sealed at files copies or bytes bytes.
+    // A batch is sealed at files copies or bytes bytes. Without flushVolumes no batch is
+    // opened and each copy syncs itself.
     BatchedCommits(SyncCommitQueue& queue, SyncCommitQueue::Finish finish, size_t files,
-                   uint64_t bytes);
+                   uint64_t bytes, bool flushVolumes);
 
     // Writes a copy to a temporary item; false with the failed step.
     using Stage = std::function<bool(zdPlatform::StagedCopy& staged, zdPlatform::StepError& error)>;
@@ -54,6 +55,7 @@ private:
     SyncCommitQueue::Finish m_finish;
     size_t m_files;
     uint64_t m_bytes;
+    bool m_flushVolumes;
     SyncCommitQueue m_writes; // the batch's copies being written
     std::shared_ptr<SyncCopyBatch> m_batch;
     size_t m_count = 0;

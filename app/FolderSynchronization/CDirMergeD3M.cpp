@@ -55,6 +55,9 @@ const char* const kTargetChanged = "the target changed since the comparison; kep
 // files, and no more than a few hundred megabytes waiting for one.
 constexpr size_t kBatchFiles = 1000;
 constexpr uint64_t kBatchBytes = uint64_t{256} << 20;
+// A flush of a whole volume also waits for everything else written to it, which on a
+// busy disk takes longer than a few copies syncing their own files.
+constexpr size_t kFlushVolumesFrom = 64;
 
 bool TargetAsCompared(const ConfinedFolder& target, const MergeData& entry, StepError& error)
 {
@@ -339,7 +342,8 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
                                                         const SyncEntryOutcome& outcome) {
         FinishCopy(m_merge[at], outcome, run);
     };
-    BatchedCommits batches(commits, finish, kBatchFiles, kBatchBytes);
+    BatchedCommits batches(commits, finish, kBatchFiles, kBatchBytes,
+                           m_merge.size() >= kFlushVolumesFrom);
     unsigned promptState = 1;
     bool stopped = false;
     for (size_t at = 0; at < m_merge.size(); ++at) {
