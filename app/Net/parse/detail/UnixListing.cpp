@@ -38,6 +38,20 @@ void TakeFolder(std::string_view line, FTPDirEntry& entry)
     }
 }
 
+// A day of the month, at noon of a placeholder year until the field after it gives the
+// year or the time; false for no day of a month.
+bool TakeDay(long long day, FTPDirEntry& entry)
+{
+    if (day < 1 || day > 31)
+        return false;
+    entry.day = static_cast<int>(day);
+    entry.year = 1990;
+    entry.hour = 12;
+    entry.minute = 0;
+    entry.second = 0;
+    return true;
+}
+
 // The year, or the time with the recent-file year, from the field after the day.
 void TakeYearOrTime(std::string_view field, int month, int day, const CalendarDay& today,
                     FTPDirEntry& entry)
@@ -66,14 +80,8 @@ bool ParseAutoLine(FTPDirEntry& entry, std::string_view line, ListingDetection& 
     if (at > fields - 2)
         return false;
     entry.month = MonthOf(FieldText(line, kBlanksTabs, at, 256));
-    const long long day = FieldValue(line, kBlanksTabs, at + 1, 59, 0);
-    if (day < 1 || day > 31)
+    if (!TakeDay(FieldValue(line, kBlanksTabs, at + 1, 59, 0), entry))
         return false;
-    entry.day = static_cast<int>(day);
-    entry.year = 1990;
-    entry.hour = 12;
-    entry.minute = 0;
-    entry.second = 0;
     const std::optional<Field> third = FindField(line, kBlanksTabs, at + 2);
     if (!third)
         return false;
@@ -156,14 +164,8 @@ namespace {
 bool MatchAix(std::string_view line, int p, const CalendarDay& today, bool matchedBefore,
               FTPDirEntry& entry)
 {
-    const long long day = FieldValue(line, kBlanksTabs, p - 1, 59, 0);
-    if (day < 1 || day > 31)
+    if (!TakeDay(FieldValue(line, kBlanksTabs, p - 1, 59, 0), entry))
         return false;
-    entry.day = static_cast<int>(day);
-    entry.year = 1990;
-    entry.hour = 12;
-    entry.minute = 0;
-    entry.second = 0;
     const std::optional<Field> after = FindField(line, kBlanksTabs, p + 1);
     if (after && after->text.size() <= 31 && Contains(after->text, ":"))
         TakeYearOrTime(after->text, entry.month, entry.day, today, entry);
