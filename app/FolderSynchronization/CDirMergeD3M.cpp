@@ -110,6 +110,7 @@ struct CDirMergeD3M::CopyRun
     FolderRowUpdates* rows;
     unsigned long long done = 0;
     int result = 0;
+    bool stopped = false; // a copy ended by the stop
     directory_result_file_data* previousParent = nullptr;
 };
 
@@ -302,6 +303,12 @@ void CDirMergeD3M::FinishCopy(const MergeData& entry, SyncEntryOutcome outcome, 
 {
     if (outcome.result == SyncEntryOutcome::Failed && outcome.error.reason == kTargetChanged)
         outcome.result = SyncEntryOutcome::Skipped;
+    // A stopped copy left the target as it was: no failure, and the run is stopped.
+    if (outcome.result == SyncEntryOutcome::Failed &&
+        outcome.error.reason == zdPlatform::kStopped) {
+        outcome.result = SyncEntryOutcome::Skipped;
+        run.stopped = true;
+    }
     const int targetNo = (entry.source == 0 ? m_nRightSide : m_nLeftSide) + 1;
     if (outcome.result == SyncEntryOutcome::Done) {
         if (entry.facts.kind == EntryKind::Folder)
@@ -348,7 +355,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     bool stopped = false;
     for (size_t at = 0; at < m_merge.size(); ++at) {
         const MergeData& entry = m_merge[at];
-        if (host.StopRequested()) {
+        if (run.stopped || host.StopRequested()) {
             stopped = true;
             break;
         }
@@ -390,10 +397,11 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
             };
             batches.AddCopy(
                 at, outcome,
-                [source, to, asCompared, &entry](zdPlatform::StagedCopy& staged, StepError& error) {
+                [source, to, asCompared, &entry, &host](zdPlatform::StagedCopy& staged,
+                                                        StepError& error) {
                     return asCompared(error) &&
                            zdPlatform::StageCopy(*source, entry.item, entry.facts, to, staged,
-                                                 error);
+                                                 error, [&host] { return host.StopDuringCopy(); });
                 },
                 entry.facts.size, asCompared);
             continue;
@@ -404,7 +412,7 @@ int CDirMergeD3M::merge(SyncRunHost& host, unsigned long long totalBytes, int& r
     commits.Hand(SyncCommitQueue::Until::All, finish);
     if (run.rows && run.previousParent)
         run.rows->UpdateParentalResult(run.previousParent);
-    if (stopped) {
+    if (stopped || run.stopped) {
         if (aborted)
             *aborted = 1;
         return 0;

@@ -14,6 +14,9 @@ public:
 
     // The session's stop: asked before every entry.
     virtual bool StopRequested() = 0;
+    // The same stop, asked between the blocks of a file's copy on the copy's own thread:
+    // true ends the copy with nothing of it left and the run as stopped.
+    virtual bool StopDuringCopy() { return false; }
     virtual void ReportProgress(uint64_t done, uint64_t total) = 0;
     // The folder controller's row updates; null when there is none.
     virtual FolderRowUpdates* Rows() = 0;

@@ -74,6 +74,7 @@ zdxFolderCompareWindow::zdxFolderCompareWindow(zdMDIChildFrame& frame, int mode)
     m_singleImages.InitSrcList(1);
     m_pairImages.InitSrcList(2);
     m_archiveSides.SetProgress([this]() { return MakeProgress(); });
+    m_syncJobs.SetProgress([this]() { return MakeProgress(); });
     LoadSyncSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/TreeRemoval.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -16,6 +17,7 @@ const char* const kVanished = "vanished";
 const char* const kChanged = "changed since the comparison";
 const char* const kNotEmpty = "holds entries that are not shown; kept";
 const char* const kOtherKind = "no file, folder or link; skipped";
+const char* const kStopped = "stopped";
 
 namespace {
 
@@ -49,11 +51,24 @@ bool SameContentsState(const struct stat& a, const struct stat& b)
            a.st_mtim.tv_nsec == b.st_mtim.tv_nsec && a.st_ino == b.st_ino;
 }
 
-bool CopyBytes(int from, int to, uint64_t size, int& code)
+// Between blocks a stop is asked, so a large file does not hold up a stopped run.
+constexpr uint64_t kBlockBytes = uint64_t{8} << 20;
+
+// code: errno, 0 for a short source, -2 for a stop.
+bool CopyBytes(int from, int to, uint64_t size, int& code, const std::function<bool()>& stopped)
 {
+    const auto stop = [&] {
+        if (!stopped || !stopped())
+            return false;
+        code = -2;
+        return true;
+    };
     uint64_t done = 0;
     while (done < size) {
-        const ssize_t moved = ::copy_file_range(from, nullptr, to, nullptr, size - done, 0);
+        if (stop())
+            return false;
+        const ssize_t moved =
+            ::copy_file_range(from, nullptr, to, nullptr, std::min(size - done, kBlockBytes), 0);
         if (moved > 0) {
             done += static_cast<uint64_t>(moved);
             continue;
@@ -66,6 +81,8 @@ bool CopyBytes(int from, int to, uint64_t size, int& code)
         }
         std::vector<char> buffer(1 << 20);
         while (done < size) {
+            if (stop())
+                return false;
             const ssize_t got = ::read(from, buffer.data(), buffer.size());
             if (got <= 0) {
                 code = got < 0 ? errno : 0;
@@ -135,7 +152,8 @@ bool StageLink(const ConfinedFolder& source, const std::string& name, const Item
 // The contents, mode and times of the open source file in a new temporary file of
 // target, left open for its sync; -1 on failure, with nothing left behind.
 int StageFile(int from, const std::string& name, const struct stat& before,
-              const ConfinedFolder& target, std::string& temp, StepError& error)
+              const ConfinedFolder& target, std::string& temp, StepError& error,
+              const std::function<bool()>& stopped)
 {
     int to = -1;
     for (int attempt = 0; attempt < 16 && to < 0; ++attempt) {
@@ -153,7 +171,7 @@ int StageFile(int from, const std::string& name, const struct stat& before,
     struct stat after;
     const timespec times[2] = {before.st_atim, before.st_mtim};
     std::string step;
-    if (!CopyBytes(from, to, static_cast<uint64_t>(before.st_size), code))
+    if (!CopyBytes(from, to, static_cast<uint64_t>(before.st_size), code, stopped))
         step = "copy the contents of " + name;
     else if (::fstat(from, &after) != 0 || !SameContentsState(before, after))
         step = "copy the contents of " + name, code = -1;
@@ -164,9 +182,10 @@ int StageFile(int from, const std::string& name, const struct stat& before,
     ::close(to);
     ::unlinkat(target.Descriptor(), temp.c_str(), 0);
     Fail(error, step,
-         code == -1 ? "changed during the copy"
-         : code     ? std::strerror(code)
-                    : "the file came up short");
+         code == -2   ? kStopped
+         : code == -1 ? "changed during the copy"
+         : code       ? std::strerror(code)
+                      : "the file came up short");
     return -1;
 }
 
@@ -311,7 +330,7 @@ bool StagedCopy::PutInPlace(StepError& error)
 
 bool StageCopy(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
                const std::shared_ptr<const ConfinedFolder>& target, StagedCopy& staged,
-               StepError& error)
+               StepError& error, const std::function<bool()>& stopped)
 {
     staged = StagedCopy();
     if (!IsPlainName(name))
@@ -339,7 +358,7 @@ bool StageCopy(const ConfinedFolder& source, const std::string& name, const Item
             !SameContentsState(info, opened))
             Fail(error, "open " + name, kChanged);
         else
-            fd = StageFile(from, name, opened, *target, temp, error);
+            fd = StageFile(from, name, opened, *target, temp, error, stopped);
         ::close(from);
         if (fd < 0)
             return false;

@@ -9,6 +9,7 @@
 #include "platform/FolderChain.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -36,6 +37,7 @@ extern const char* const kVanished;  // "vanished"
 extern const char* const kChanged;   // "changed since the comparison"
 extern const char* const kNotEmpty;  // "holds entries that are not shown; kept"
 extern const char* const kOtherKind; // "no file, folder or link; skipped"
+extern const char* const kStopped;   // "stopped"
 
 // A name fit to be one path component (not empty, no "/", not "." or "..").
 bool IsPlainName(const std::string& name);
@@ -78,7 +80,8 @@ public:
 
 private:
     friend bool StageCopy(const ConfinedFolder&, const std::string&, const ItemFacts&,
-                          const std::shared_ptr<const ConfinedFolder>&, StagedCopy&, StepError&);
+                          const std::shared_ptr<const ConfinedFolder>&, StagedCopy&, StepError&,
+                          const std::function<bool()>&);
     void Discard();
 
     std::shared_ptr<const ConfinedFolder> m_folder;
@@ -91,10 +94,11 @@ private:
 // Copies the file or link name of source, which must still match expected and must
 // not change while it is read, to a temporary item in target that Commit puts in
 // place of name. A file gets the source's permission bits and times. On failure
-// nothing of the copy remains.
+// nothing of the copy remains. stopped (may be empty) is asked between the blocks of a
+// file: true ends the copy with kStopped.
 bool StageCopy(const ConfinedFolder& source, const std::string& name, const ItemFacts& expected,
                const std::shared_ptr<const ConfinedFolder>& target, StagedCopy& staged,
-               StepError& error);
+               StepError& error, const std::function<bool()>& stopped = {});
 
 // The folder name in target, made with mode (a file or link there is replaced only
 // once the folder exists under a temporary name); an existing folder is kept.

@@ -3,12 +3,11 @@
 // the field says so, and the program is idle and compares again when asked.
 #include "journeys/FolderRowMark.h"
 #include "journeys/ScreenReading.h"
+#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/FolderTree.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 #include <unistd.h>
 
@@ -16,22 +15,6 @@ namespace {
 
 // Far more than a run reads before the click: only Stop ends it early.
 constexpr off_t kSparseBytes = off_t{64} << 30;
-
-// The words of the main window's status bar, its bottom strip.
-std::vector<ScreenWord> StatusWords(DesktopProgram& desktop)
-{
-    constexpr int kStrip = 64;
-    const DesktopProgram::Geometry window = desktop.ActiveGeometry();
-    return ReadScreenWords(desktop, window.x, window.y + window.height - kStrip, window.width,
-                           kStrip);
-}
-
-const ScreenWord* Find(const std::vector<ScreenWord>& words, const std::string& text)
-{
-    const auto at = std::find_if(words.begin(), words.end(),
-                                 [&](const ScreenWord& word) { return word.text == text; });
-    return at == words.end() ? nullptr : &*at;
-}
 
 // The toolbar's Refresh, which compares the session's folders again; false when it is
 // not shown.
@@ -41,7 +24,7 @@ bool ClickRefresh(DesktopProgram& desktop, bool waitSettled)
     const DesktopProgram::Geometry window = desktop.ActiveGeometry();
     const std::vector<ScreenWord> words =
         ReadScreenWords(desktop, window.x, window.y, window.width, kToolbar);
-    const ScreenWord* refresh = Find(words, "Refresh");
+    const ScreenWord* refresh = FindWord(words, "Refresh");
     if (!refresh)
         return false;
     if (waitSettled)
@@ -71,7 +54,7 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
     ASSERT_TRUE(DesktopProgram::WaitFor(
         [&] {
             words = StatusWords(desktop);
-            progress = Find(words, "Comparison");
+            progress = FindWord(words, "Comparison");
             return progress != nullptr;
         },
         std::chrono::seconds(30)))
@@ -80,13 +63,8 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
         << ScreenText(words);
     EXPECT_EQ(ScreenText(words).find("100%"), std::string::npos) << ScreenText(words);
     // Stop: the light button after the progress text, on its line.
-    const DesktopProgram::Geometry window = desktop.ActiveGeometry();
-    const int after = progress->x + progress->width;
-    const ScreenBox line{after, progress->y - 2, window.x + window.width - after,
-                         progress->height + 4};
-    const auto stopShown = [&] {
-        return LightBox(desktop, line.x, line.y, line.width, line.height);
-    };
+    const ScreenBox line = LineAfter(desktop, *progress);
+    const auto stopShown = [&] { return StopOn(desktop, line); };
     const ScreenBox stop = stopShown();
     ASSERT_TRUE(stop.Found()) << "no button beside the progress";
     EXPECT_EQ(ScreenText(ReadScreenWords(desktop, stop.x, stop.y, stop.width, stop.height, true)),
@@ -95,7 +73,7 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
     desktop.Click(stop.CentreX(), stop.CentreY());
     ASSERT_TRUE(desktop.WaitSettled(std::chrono::seconds(20))) << "the run goes on";
     words = StatusWords(desktop);
-    EXPECT_TRUE(Find(words, "Aborted")) << ScreenText(words);
+    EXPECT_TRUE(FindWord(words, "Aborted")) << ScreenText(words);
     EXPECT_FALSE(stopShown().Found()) << "Stop stays";
     ASSERT_TRUE(desktop.Running());
     EXPECT_EQ(desktop.WindowCount(), 1u);
@@ -105,7 +83,7 @@ TEST(FolderStopJourney, TheStatusBarStopButtonEndsALongComparison)
     TempDir::WriteFile(right + "/small.txt", "bbbb");
     ASSERT_TRUE(ClickRefresh(desktop, true));
     words = StatusWords(desktop);
-    EXPECT_TRUE(Find(words, "Complete")) << ScreenText(words);
+    EXPECT_TRUE(FindWord(words, "Complete")) << ScreenText(words);
     EXPECT_FALSE(stopShown().Found()) << "Stop stays";
     // The row is painted once the run has ended; a loaded machine paints it later.
     DesktopProgram::WaitFor([&] { return FolderRowMark(desktop, 0, 1) == RowMark::Different; },

@@ -95,3 +95,43 @@ INSTANTIATE_TEST_SUITE_P(Targets, StagedCopyTest,
                                            Case{There::LinkOut, false},
                                            Case{There::FolderTree, false},
                                            Case{There::FolderTree, true}, Case{There::File, true}));
+
+// A stop asked between the blocks of a large file ends its copy at once or half-way,
+// and either way the target keeps its old file and gets no temporary one.
+TEST(StagedCopyStop, AStopEndsALargeCopyWithTheTargetAsItWas)
+{
+    constexpr size_t kBytes = (size_t{24} << 20) + 1;
+    for (const int stopAtAsk : {1, 2, 0}) {
+        SCOPED_TRACE(stopAtAsk);
+        TempDir dir;
+        const std::string s = dir.File("s"), t = dir.File("t");
+        std::string data(kBytes, '\0');
+        for (size_t i = 0; i < data.size(); ++i)
+            data[i] = static_cast<char>('a' + (i * 7919) % 26);
+        BuildTree(s, {TreeFile("x", data)});
+        BuildTree(t, {TreeFile("x", "old bytes")});
+        ConfinedFolder source;
+        auto target = std::make_shared<ConfinedFolder>();
+        ASSERT_TRUE(source.OpenRoot(s, nullptr) && target->OpenRoot(t, nullptr));
+        struct stat info;
+        ASSERT_EQ(::lstat((s + "/x").c_str(), &info), 0);
+        const zdPlatform::ItemFacts facts{EntryKind::File, static_cast<uint64_t>(info.st_size),
+                                          static_cast<int64_t>(info.st_mtim.tv_sec) * 1000};
+        int asked = 0;
+        const auto stopped = [&] { return ++asked == stopAtAsk; };
+        StagedCopy staged;
+        StepError error;
+        const bool copied =
+            zdPlatform::StageCopy(source, "x", facts, target, staged, error, stopped);
+        if (stopAtAsk == 0) {
+            ASSERT_TRUE(copied && staged.Commit(error)) << error.Text();
+            EXPECT_EQ(ProgramOutput({"cmp", s + "/x", t + "/x"}), "");
+            EXPECT_GE(asked, 3) << "not asked between the blocks";
+        } else {
+            EXPECT_FALSE(copied);
+            EXPECT_EQ(error.reason, zdPlatform::kStopped);
+            EXPECT_EQ(TempDir::ReadFile(t + "/x"), "old bytes");
+        }
+        EXPECT_EQ(TempDir::Names(t), std::set<std::string>{"x"});
+    }
+}

@@ -134,17 +134,22 @@ public:
     }
     ByteProgress Told()
     {
-        return [this](uint64_t done) { return !m_reporter || m_reporter->setIncrement(done); };
+        return [this](uint64_t done) {
+            m_stopped = m_stopped || (m_reporter && !m_reporter->setIncrement(done));
+            return !m_stopped;
+        };
     }
+    // A stopped run ends as aborted, not as failed.
     bool Finish(bool ok)
     {
         if (m_reporter)
-            m_reporter->SetComplete(ok ? 2 : 3);
+            m_reporter->SetComplete(ok ? 2 : m_stopped ? 5 : 3);
         return ok;
     }
 
 private:
     std::unique_ptr<zdxProgressReporter> m_reporter;
+    bool m_stopped = false;
 };
 
 // The bytes below entry ("" or a folder ending in "/": everything there) of an archive.

@@ -1,5 +1,7 @@
 #include "comparewindow/model/SyncFolderJob.h"
 
+#include <wx/intl.h>
+
 SyncFolderJob::SyncFolderJob(std::unique_ptr<CDirMergeD3M> job, std::function<bool()> stop)
     : m_job(std::move(job)), m_stop(std::move(stop))
 {
@@ -12,15 +14,30 @@ uint64_t SyncFolderJob::SyncBytes() const
 
 int SyncFolderJob::merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped)
 {
+    const std::unique_ptr<zdxProgressReporter> reporter =
+        m_makeReporter && !m_job->MergeList().empty() ? m_makeReporter() : nullptr;
+    m_reporter = reporter.get();
+    if (m_reporter)
+        m_reporter->SetInitData(totalBytes, _("Folder Mode - merging files _("), 1, false);
+    const int acted = CopyAll(totalBytes, rowsUpdated, stopped);
+    m_reporter = nullptr;
+    return acted;
+}
+
+int SyncFolderJob::CopyAll(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped)
+{
     if (m_beforeCopies) {
         wxString why;
         const bool go = m_beforeCopies(*m_job, why);
         if (!why.empty())
             m_beforeError = why.EndsWith("\n") ? why : why + "\n";
         if (!go) {
+            End(StopRequested() ? 5 : 3);
             Finished(false);
             return 0;
         }
+        // An unpack showed its own end: the run's progress again.
+        Tell(0);
     }
     m_stopped = stopped;
     int aborted = 0;
@@ -28,6 +45,7 @@ int SyncFolderJob::merge(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>
     if (aborted && stopped)
         stopped->store(1);
     m_stopped = nullptr;
+    End(aborted ? 5 : 2);
     Finished(aborted != 0);
     return acted;
 }
@@ -59,6 +77,19 @@ void SyncFolderJob::ReportProgress(uint64_t done, uint64_t total)
 {
     if (m_progress)
         m_progress(done, total);
+    Tell(done);
+}
+
+void SyncFolderJob::Tell(uint64_t done)
+{
+    if (m_reporter && !m_reporter->setIncrement(done))
+        m_reporterStopped.store(true);
+}
+
+void SyncFolderJob::End(unsigned code)
+{
+    if (m_reporter)
+        m_reporter->SetComplete(code);
 }
 
 void SyncFolderJob::Finished(bool stopped)
@@ -81,7 +112,8 @@ FolderJobCounts SyncFolderJob::Counts() const
 
 bool SyncFolderJob::StopRequested()
 {
-    return (m_stopped && m_stopped->load() != 0) || (m_stop && m_stop());
+    return (m_stopped && m_stopped->load() != 0) || m_reporterStopped.load() ||
+           (m_stop && m_stop());
 }
 
 int SyncFolderJob::AskToDelete(const wxString paths[3], const int present[3], int& choice,

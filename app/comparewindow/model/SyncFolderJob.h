@@ -6,7 +6,9 @@
 
 #include "FolderSynchronization/CDirMergeD3M.h"
 #include "comparewindow/model/FolderJob.h"
+#include "services/zdxProgressReporter.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -22,6 +24,11 @@ public:
     {
         m_progress = std::move(progress);
     }
+    // The session's progress of a copy job in bytes, shown from the job's start to its
+    // end (an unpack before the copies shows its own in between); its Stop ends the
+    // run. Set before the run starts.
+    using ProgressMaker = std::function<std::unique_ptr<zdxProgressReporter>()>;
+    void SetReporter(ProgressMaker make) { m_makeReporter = std::move(make); }
     void SetOnFinished(std::function<void(const FolderJobCounts&, bool stopped)> finished)
     {
         m_finished = std::move(finished);
@@ -64,8 +71,15 @@ public:
 private:
     // SyncRunHost.
     bool StopRequested() override;
+    bool StopDuringCopy() override { return StopRequested(); }
     void ReportProgress(uint64_t done, uint64_t total) override;
     void Finished(bool stopped);
+    // merge's run, its progress shown.
+    int CopyAll(uint64_t totalBytes, int& rowsUpdated, std::atomic<int>* stopped);
+    // Ends the session's progress with the word of code (2 Complete, 3 Failure, 5 Aborted).
+    void End(unsigned code);
+    // Shows done bytes in the session's progress; a stop there stops the run.
+    void Tell(uint64_t done);
     FolderRowUpdates* Rows() override { return nullptr; }
     int AskToDelete(const wxString paths[3], const int present[3], int& choice,
                     bool allowSideChoice) override;
@@ -73,6 +87,9 @@ private:
     std::unique_ptr<CDirMergeD3M> m_job;
     std::function<bool()> m_stop;
     std::function<void(uint64_t, uint64_t)> m_progress;
+    ProgressMaker m_makeReporter;
+    zdxProgressReporter* m_reporter = nullptr; // while merge runs
+    std::atomic<bool> m_reporterStopped{false};
     std::function<void(const FolderJobCounts&, bool)> m_finished;
     std::function<bool(const CDirMergeD3M&, wxString&)> m_beforeCopies;
     DeletePrompt m_deletePrompt;

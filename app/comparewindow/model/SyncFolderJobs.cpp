@@ -277,7 +277,9 @@ std::unique_ptr<FolderJob> SyncFolderJobs::MakeCopyJob(const FolderCopyPlan& pla
         return nullptr;
     job->m_nTotalBytes = plan.bytes;
     job->m_bPromptReplaceNewer = plan.promptReplaceNewer ? 1 : 0;
-    return MakeRun(std::move(job));
+    std::unique_ptr<SyncFolderJob> run = MakeRun(std::move(job));
+    run->SetReporter(m_makeProgress);
+    return run;
 }
 
 std::unique_ptr<FolderJob> SyncFolderJobs::MakeDeleteJob(directory_result_file_data* const* rows,

@@ -26,6 +26,9 @@ public:
     SyncFolderJobs(std::function<std::recursive_mutex&()> treeLock, std::function<bool()> stop,
                    FolderArchiveSides* archives = nullptr);
 
+    // The session's progress that copy jobs show (SyncFolderJob::SetReporter).
+    void SetProgress(SyncFolderJob::ProgressMaker make) { m_makeProgress = std::move(make); }
+
     std::unique_ptr<FolderJob> MakeCopyJob(const FolderCopyPlan& plan, wxString& why) override;
     // The rows deleted between the session's sides of pairType, whose paths are roots;
     // prompt asks for each item. On a folder side an item goes to the trash, a folder
@@ -63,4 +66,5 @@ private:
     std::function<std::recursive_mutex&()> m_treeLock;
     std::function<bool()> m_stop;
     FolderArchiveSides* m_archives;
+    SyncFolderJob::ProgressMaker m_makeProgress;
 };

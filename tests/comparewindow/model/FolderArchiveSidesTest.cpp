@@ -396,6 +396,79 @@ TEST_P(ArchiveCopies, AcceptAllOutOfTheArchiveLeavesItByteForByte)
     EXPECT_EQ(Leftovers(), "");
 }
 
+// Every progress the session is shown, in order, each by the number of its reporter.
+class ShownProgress
+{
+public:
+    SyncFolderJob::ProgressMaker Maker()
+    {
+        return [this]() -> std::unique_ptr<zdxProgressReporter> {
+            return std::make_unique<Reporter>(*this, ++m_made);
+        };
+    }
+    std::vector<std::string> events;
+
+private:
+    class Reporter : public zdxProgressReporter
+    {
+    public:
+        Reporter(ShownProgress& shown, int number) : m_shown(shown), m_number(number) {}
+        void SetInitData(std::uint64_t, const wxString& message, int, bool) override
+        {
+            Say("shows " + message.utf8_string());
+        }
+        void SetInitDataReqursive(const wxString&, int, int, int, bool) override {}
+        bool setIncrement(std::uint64_t done) override
+        {
+            Say("at " + std::to_string(done));
+            return true;
+        }
+        void SetComplete(unsigned code) override { Say("ends " + std::to_string(code)); }
+        void SetAborted(unsigned code) override { SetComplete(code); }
+
+    private:
+        void Say(const std::string& what)
+        {
+            m_shown.events.push_back(std::to_string(m_number) + " " + what);
+        }
+        ShownProgress& m_shown;
+        int m_number;
+    };
+    int m_made = 0;
+};
+
+// The copy run's progress is shown from its start to its end; an unpack before the
+// copies shows its own, and once it ends the run's shows again, not its "Complete".
+TEST_P(ArchiveCopies, ACopyOutShowsTheRunsProgressAgainOnceTheUnpackEnds)
+{
+    const FolderCopyPlan plan = Plan(2);
+    ShownProgress shown;
+    sides.SetProgress(shown.Maker());
+    SyncFolderJobs jobs([this]() -> std::recursive_mutex& { return engine.engine->TreeLock(); },
+                        [] { return false; }, &sides);
+    jobs.SetProgress(shown.Maker());
+    wxString why;
+    std::unique_ptr<FolderJob> job = jobs.MakeCopyJob(plan, why);
+    ASSERT_NE(job, nullptr) << why;
+    RecordingHost host;
+    host.archives = &sides;
+    DirMerge(std::move(job), host);
+
+    ASSERT_GE(shown.events.size(), 4u);
+    EXPECT_EQ(shown.events.front(), "1 shows Folder Mode - merging files _(");
+    EXPECT_EQ(shown.events.back(), "1 ends 2");
+    // The unpacks (one an entry) come before the copies, and the last one's end is
+    // followed by the run's progress before anything is copied.
+    size_t last = 0;
+    for (size_t i = 0; i < shown.events.size(); ++i)
+        if (shown.events[i].rfind("1 ", 0) != 0)
+            last = i;
+    ASSERT_GT(last, 0u);
+    EXPECT_NE(shown.events[1].find(" shows Unpacking "), std::string::npos) << shown.events[1];
+    EXPECT_EQ(shown.events[last].substr(shown.events[last].find(' ')), " ends 2");
+    EXPECT_EQ(shown.events[last + 1], "1 at 0") << "the unpack's end stays shown";
+}
+
 TEST_P(ArchiveCopies, ARepackOnAFullDiskLeavesTheArchiveAndKeepsTheChanges)
 {
     const std::string before = TempDir::ReadFile(archive);
