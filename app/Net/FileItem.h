@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Net/FileItemType.h"
+#include "Net/parse/RemoteNameEncoding.h"
 
 #include <wx/datetime.h>
 #include <wx/string.h>
@@ -35,6 +36,8 @@ struct FileItem
     bool mergeMark = false;   // queued by the folder merge for upload
     bool keep = true;         // cleared on entries asked to be deleted on the server
     wxString checksum;
+    // How the server's listing wrote name: a command naming the entry sends it so again.
+    RemoteNameEncoding nameEncoding = RemoteNameEncoding::Utf8;
     std::list<FileItem> children;
 };
 

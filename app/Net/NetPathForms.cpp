@@ -26,20 +26,9 @@ bool KeptInPath(unsigned char byte, bool keepSlash)
 
 wxString EscapePath(const wxString& path, bool keepSlash)
 {
-    static const char kHex[] = "0123456789ABCDEF";
     if (!IsUnicodeText(path))
         return wxString();
-    wxString escaped;
-    for (const unsigned char byte : std::string(path.utf8_str())) {
-        if (KeptInPath(byte, keepSlash)) {
-            escaped += static_cast<char>(byte);
-            continue;
-        }
-        escaped += '%';
-        escaped += kHex[byte >> 4];
-        escaped += kHex[byte & 15];
-    }
-    return escaped;
+    return EscapePathBytes(std::string(path.utf8_str()), keepSlash);
 }
 
 wxString SftpUrl(const wxString& start, const wxString& path, bool isFolder)
@@ -95,6 +84,22 @@ wxString WithoutOneLeadingSeparator(const wxString& text)
 }
 
 } // namespace
+
+wxString EscapePathBytes(const std::string& bytes, bool keepSlash)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    wxString escaped;
+    for (const unsigned char byte : bytes) {
+        if (KeptInPath(byte, keepSlash)) {
+            escaped += static_cast<char>(byte);
+            continue;
+        }
+        escaped += '%';
+        escaped += kHex[byte >> 4];
+        escaped += kHex[byte & 15];
+    }
+    return escaped;
+}
 
 wxString BuildURL(const AccountFTP& account, const wxString& host, int port, const wxString& path,
                   bool isFolder)

@@ -12,6 +12,7 @@
 
 #include <wx/string.h>
 
+#include <string>
 #include <vector>
 
 namespace orv {
@@ -22,6 +23,8 @@ namespace orv {
 // percent-escaped, so the transfer library reaches the file of that name.
 wxString BuildURL(const AccountFTP& account, const wxString& host, int port, const wxString& path,
                   bool isFolder);
+// A path's bytes as BuildURL escapes them ("/" kept when keepSlash).
+wxString EscapePathBytes(const std::string& bytes, bool keepSlash);
 
 // Which form text is in, by what it contains ("FTP::", then "ORVNET::", then
 // "ftp://" or "sftp://"); false for none.

@@ -11,6 +11,7 @@
 #include "Net/parse/ListingSink.h"
 #include "Net/protocols/BatchOutcome.h"
 #include "Net/protocols/ConnectFailure.h"
+#include "Net/protocols/ListedNames.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/protocols/NetProtocolFileBased.h"
 #include "Net/protocols/ProgressThrottle.h"
@@ -195,6 +196,7 @@ protected:
     // Set while a failed transfer's leftovers are removed, which a stop must not prevent.
     bool ignoreAbort_ = false;
     ProgressThrottle progress_;
+    ListedNames listedNames_;
 
 private:
     struct Credentials;

@@ -31,6 +31,7 @@ bool NetProtocolCurl::DeleteLevel(const wxString& remoteFolder, std::list<FileIt
         const wxString folder = item.remoteFolder.empty() ? level : item.remoteFolder;
         remoteFolder_ = folder;
         const wxString path = BuildPathFromParts(PathRules(), folder, item.name, false);
+        listedNames_.Note(path, item.nameEncoding);
         if (IsAbortRequested()) {
             batch_.Stop(path, _("Stopped before it was deleted."));
             MarkAborted();

@@ -242,6 +242,7 @@ void NetProtocolCurl::DownloadFile(const DownloadRequest& request, FileItem& ite
     wxString localPath = Joined(localFolder, SanitizePathComponent(item.name));
     const wxString remotePath = BuildPathFromParts(PathRules(), remoteFolder, item.name, false);
     item.remotePath = remotePath;
+    listedNames_.Note(remotePath, item.nameEncoding);
     if (request.Has(masksOnFiles) &&
         !PassesMasks(item.name, request.flags, request.includeMasks, request.excludeMasks))
         return;

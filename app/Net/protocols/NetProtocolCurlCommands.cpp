@@ -38,7 +38,7 @@ std::string NetProtocolCurl::SftpArgument(const wxString& path) const
     // libcurl reads "/~/" as the home folder only in an unquoted argument.
     if (!homeFolder_.empty() && (path == "/~" || path.StartsWith("/~/")))
         return SftpQuoted(FixTrailingCharacter("/", homeFolder_) + path.Mid(3));
-    return SftpQuoted(path);
+    return SftpQuotedBytes(listedNames_.Bytes(path));
 }
 
 bool NetProtocolCurl::RefusedName(const wxString& name)
@@ -78,8 +78,9 @@ bool NetProtocolCurl::FileDeleteStart(const wxString& path)
     if (IsSftp())
         command = "rm " + SftpArgument(rooted ? path.Mid(1) : InCurrentFolder(path));
     else
-        command = "DELE " + Utf8Bytes(rooted ? BuildPathFromParts(PathRules(), path, "", false)
-                                             : InCurrentFolder(path));
+        command =
+            "DELE " + listedNames_.Bytes(rooted ? BuildPathFromParts(PathRules(), path, "", false)
+                                                : InCurrentFolder(path));
     return RunFileCommands({command}, true, _("File deleted successfully."));
 }
 

@@ -47,6 +47,7 @@ FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry) const
     if (item.date.IsValid())
         item.dateText = item.date.FormatDate();
     item.name = RemoteNameText(entry.name);
+    item.nameEncoding = entry.nameEncoding;
     item.permissions = entry.permissions;
     item.size = entry.size;
     item.type = entry.link     ? FileItemTypeLink
@@ -116,6 +117,10 @@ bool NetProtocolCurl::ListStart(const wxString& path, const wxString& filter, bo
         target = path;
     if (!RunListing(BuildURL(Ftp().GetHostName(), ServerPort(), target, true), filter))
         return false;
+    const wxString listed = target.empty() ? remoteFolder_ : target;
+    for (const FileItem& item : listing_)
+        listedNames_.Note(BuildPathFromParts(PathRules(), listed, item.name, false),
+                          item.nameEncoding);
     if (Ftp().GetUsingMDTMAndSIZE() || sizeAndDateAlways_)
         CompleteSizesAndDates(target);
     return true;

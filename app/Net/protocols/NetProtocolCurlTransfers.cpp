@@ -99,7 +99,8 @@ bool NetProtocolCurl::DownloadTo(const wxString& remotePath, const wxString& loc
         PostProgressEndEvent(false);
         return false;
     }
-    url_ = BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false);
+    url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false),
+                            remotePath);
     wxString folder, name;
     bool isFolder = false;
     SplitFTPPath(remotePath, PathRules(), folder, name, isFolder);

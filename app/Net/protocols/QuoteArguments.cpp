@@ -15,8 +15,13 @@ bool FitsOneCommand(const wxString& text)
 
 std::string SftpQuoted(const wxString& path)
 {
+    return SftpQuotedBytes(Utf8Bytes(path));
+}
+
+std::string SftpQuotedBytes(const std::string& bytes)
+{
     std::string quoted = "\"";
-    for (const char c : Utf8Bytes(path)) {
+    for (const char c : bytes) {
         if (c == '\\' || c == '"')
             quoted += '\\';
         quoted += c;

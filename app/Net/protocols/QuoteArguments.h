@@ -14,5 +14,7 @@ bool FitsOneCommand(const wxString& text);
 // An SFTP command argument: in double quotes, with "\" and "\"" escaped, so
 // blanks and quotes stay part of the name.
 std::string SftpQuoted(const wxString& path);
+// The same of the path's bytes as the server has them.
+std::string SftpQuotedBytes(const std::string& bytes);
 
 } // namespace orv
