@@ -2,6 +2,9 @@
 // by comparing the served folder with the local tree (diff -r --no-dereference).
 #include "Net/protocols/RemoteArea.h"
 
+#include "Net/NetEventIds.h"
+#include "common/orvCommandEvent.h"
+
 #include "support/Unprivileged.h"
 
 #include <csignal>
@@ -177,6 +180,84 @@ TEST_P(BatchTransfer, AStoppedBatchTouchesNothingAndSaysItStopped)
     std::list<FileItem> items{Item("tree", FileItemTypeDirectory)};
     EXPECT_FALSE(protocol->BatchDeleteStart(area_, items, true));
     EXPECT_TRUE(TempDir::Exists(area_ + "/tree/plain.txt"));
+}
+
+// Asks the protocol to stop once a transfer of more than kStopAfter bytes has moved
+// that many, as a person's Stop does while a large file goes; in the protocol's own
+// thread, as its progress is told.
+class StopInLargeFile : public EventRecorder
+{
+public:
+    static constexpr double kStopAfter = 1 << 20;
+    orv::NetProtocol* protocol = nullptr;
+    void QueueEvent(wxEvent* event) override
+    {
+        auto* command = dynamic_cast<orvCommandEvent*>(event);
+        const auto* data = command && command->GetId() == orv::orvID_NET_PROTOCOL_PROGRESS
+                               ? dynamic_cast<const orv::NetEventData*>(command->GetClientObject())
+                               : nullptr;
+        if (protocol && data && data->totalBytes > kStopAfter && data->doneBytes >= kStopAfter)
+            protocol->RequestAbort();
+        EventRecorder::QueueEvent(event);
+    }
+};
+
+// A batch stopped inside its second file: the first is done, the second left no part
+// of it on the side it was going to, the third was not touched.
+TEST_P(BatchTransfer, AStopInsideALargeFileKeepsWhatWasDoneAndLeavesTheRestUntouched)
+{
+    std::string large(size_t{48} << 20, '\0');
+    for (size_t i = 0; i < large.size(); ++i)
+        large[i] = static_cast<char>(i * 2654435761u >> 13);
+    const std::vector<TreeEntry> files = {TreeFile("a first.txt", "first\n"),
+                                          TreeFile("b large.bin", large),
+                                          TreeFile("c third.txt", "third\n")};
+    const auto items = [] {
+        return std::list<FileItem>{Item("a first.txt", FileItemTypeFile),
+                                   Item("b large.bin", FileItemTypeFile),
+                                   Item("c third.txt", FileItemTypeFile)};
+    };
+    const std::string source = dir_.File("source");
+    ::mkdir(source.c_str(), 0755);
+    BuildTree(source, files);
+    const std::string first = dir_.File("first");
+    ::mkdir(first.c_str(), 0755);
+    BuildTree(first, {files[0]});
+    Serve(files);
+
+    for (const bool upload : {false, true}) {
+        SCOPED_TRACE(upload ? "upload" : "download");
+        const std::string into = upload ? area_ : local_;
+        if (upload) {
+            ProgramOutput({"rm", "-rf", area_});
+            ::mkdir(area_.c_str(), 0755);
+            sites_->account.HandOver(area_);
+        }
+        StopInLargeFile stopper;
+        std::unique_ptr<orv::NetProtocolCurl> protocol =
+            ProtocolFor(AccountFor(*sites_, GetParam()), stopper, *sites_,
+                        TrustingKnownHosts(dir_, sites_->ssh));
+        orv::NetConnectionSettings connection;
+        connection.caFile = sites_->authority.CaFile();
+        connection.knownHostsFile = dir_.File("known_hosts");
+        connection.temporaryFolder = local_;
+        connection.connectTimeoutSeconds = 10;
+        protocol->SetConnectionSettings(connection);
+        stopper.protocol = protocol.get();
+        std::list<FileItem> batch = items();
+        const bool answered =
+            upload ? protocol->BatchUploadStart(area_, source, batch)
+                   : protocol->BatchDownloadStart(area_, local_, batch, 0, false, {}, {}, 0);
+        EXPECT_FALSE(answered);
+        EXPECT_TRUE(protocol->WasAborted());
+        EXPECT_EQ(Differences(first, into), "") << "more or less than the first file";
+        std::vector<std::string> done;
+        for (const FileItem& item : protocol->GetListing())
+            if (item.processed)
+                done.push_back(std::string(item.name.utf8_str()));
+        EXPECT_EQ(done, std::vector<std::string>{"a first.txt"});
+        stopper.Deliver();
+    }
 }
 
 // A download a link or a file planted in the local tree cannot redirect.
