@@ -11,7 +11,7 @@ namespace {
 const time_t kReportTime = 1610706153;
 
 // In New York, far from UTC, so a time read as local instead of UTC shows. The toolkit
-// keeps the zone it first saw, so the zone is set in a child process.
+// keeps the zone it first saw, so the zone is set in a child process of its own.
 void CheckEntryTimesInNewYork()
 {
     ::setenv("TZ", "America/New_York", 1);
@@ -40,6 +40,8 @@ void CheckEntryTimesInNewYork()
 
 TEST(EntryTime, EntriesGiveUtcOrLocalTimeByFamily)
 {
+    // A fresh process: a fork would keep the zone an earlier test made the toolkit see.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(CheckEntryTimesInNewYork(), ::testing::ExitedWithCode(0), "");
 }
 
