@@ -1,7 +1,6 @@
 // Reading one remote folder into the listing: which folder, the request, the
 // entries cut from the bytes as they arrive, and what SIZE, MDTM and the
 // checksum commands add to them.
-#include "Net/parse/EntryTime.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
 #include "Net/protocols/RemotePathBuilder.h"
@@ -39,13 +38,11 @@ wxString UnixParent(const wxString& folder)
 
 } // namespace
 
-FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry) const
+FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry, ListingDates& dates) const
 {
     FileItem item;
     item.accountId = AccountId();
-    item.date = EntryDateTime(entry);
-    if (item.date.IsValid())
-        item.dateText = item.date.FormatDate();
+    dates.Fill(entry, item.date, item.dateText);
     item.name = RemoteNameText(entry.name);
     item.nameEncoding = entry.nameEncoding;
     item.permissions = entry.permissions;
@@ -119,8 +116,9 @@ bool NetProtocolCurl::ListStart(const wxString& path, const wxString& filter, bo
         return false;
     const wxString listed = target.empty() ? remoteFolder_ : target;
     for (const FileItem& item : listing_)
-        listedNames_.Note(BuildPathFromParts(PathRules(), listed, item.name, false),
-                          item.nameEncoding);
+        if (item.nameEncoding != RemoteNameEncoding::Utf8)
+            listedNames_.Note(BuildPathFromParts(PathRules(), listed, item.name, false),
+                              item.nameEncoding);
     if (Ftp().GetUsingMDTMAndSIZE() || sizeAndDateAlways_)
         CompleteSizesAndDates(target);
     return true;
@@ -159,8 +157,9 @@ bool NetProtocolCurl::RunListing(const wxString& url, const wxString& filter)
     SetOption(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
     // A last line without a line end is still an entry.
     sink_.Finish();
+    ListingDates dates;
     for (const FTPDirEntry& entry : sink_.Entries())
-        listing_.push_back(FTPDirEntryToFileItem(entry));
+        listing_.push_back(FTPDirEntryToFileItem(entry, dates));
     if (code != CURLE_OK) {
         SetCurlFailure(code);
     } else {
