@@ -12,7 +12,6 @@
 #include "Net/protocols/BatchOutcome.h"
 #include "Net/protocols/ConnectFailure.h"
 #include "Net/protocols/ListedNames.h"
-#include "Net/protocols/ListingDates.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/protocols/NetProtocolFileBased.h"
 #include "Net/protocols/ProgressThrottle.h"
@@ -104,7 +103,6 @@ public:
     bool ListCRCStart(const wxString& folder, int mode, int& algorithms) override;
     // The listing's bytes as the transfer hands them over.
     void ListEnd(const char* data, size_t length);
-    FileItem FTPDirEntryToFileItem(const FTPDirEntry& entry, ListingDates& dates) const;
     // Listings complete sizes and dates with SIZE and MDTM also when the account
     // does not ask for it.
     void SetSizeAndDateAlways(bool always) { sizeAndDateAlways_ = always; }

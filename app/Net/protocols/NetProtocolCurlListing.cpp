@@ -1,6 +1,7 @@
 // Reading one remote folder into the listing: which folder, the request, the
 // entries cut from the bytes as they arrive, and what SIZE, MDTM and the
 // checksum commands add to them.
+#include "Net/protocols/ListingItems.h"
 #include "Net/protocols/NetProtocolCurl.h"
 #include "Net/protocols/QuoteArguments.h"
 #include "Net/protocols/RemotePathBuilder.h"
@@ -11,18 +12,6 @@
 
 namespace orv {
 namespace {
-
-wxString TypeText(FileItemType type)
-{
-    switch (type) {
-    case FileItemTypeDirectory:
-        return _("Folder");
-    case FileItemTypeLink:
-        return _("Link");
-    default:
-        return _("File");
-    }
-}
 
 wxString UnixParent(const wxString& folder)
 {
@@ -37,22 +26,6 @@ wxString UnixParent(const wxString& folder)
 }
 
 } // namespace
-
-FileItem NetProtocolCurl::FTPDirEntryToFileItem(const FTPDirEntry& entry, ListingDates& dates) const
-{
-    FileItem item;
-    item.accountId = AccountId();
-    dates.Fill(entry, item.date, item.dateText);
-    item.name = RemoteNameText(entry.name);
-    item.nameEncoding = entry.nameEncoding;
-    item.permissions = entry.permissions;
-    item.size = entry.size;
-    item.type = entry.link     ? FileItemTypeLink
-                : entry.folder ? FileItemTypeDirectory
-                               : FileItemTypeFile;
-    item.typeText = TypeText(item.type);
-    return item;
-}
 
 void NetProtocolCurl::ListEnd(const char* data, size_t length)
 {
@@ -157,9 +130,9 @@ bool NetProtocolCurl::RunListing(const wxString& url, const wxString& filter)
     SetOption(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
     // A last line without a line end is still an entry.
     sink_.Finish();
-    ListingDates dates;
+    ListingItems items(AccountId());
     for (const FTPDirEntry& entry : sink_.Entries())
-        listing_.push_back(FTPDirEntryToFileItem(entry, dates));
+        listing_.push_back(items.Item(entry));
     if (code != CURLE_OK) {
         SetCurlFailure(code);
     } else {
