@@ -182,13 +182,13 @@ TEST_P(BatchTransfer, AStoppedBatchTouchesNothingAndSaysItStopped)
     EXPECT_TRUE(TempDir::Exists(area_ + "/tree/plain.txt"));
 }
 
-// Asks the protocol to stop once a transfer of more than kStopAfter bytes has moved
-// that many, as a person's Stop does while a large file goes; in the protocol's own
-// thread, as its progress is told.
+// Asks the protocol to stop at the first progress of a transfer of more than a MiB, as
+// a person's Stop does while a large file goes (the loopback moves one faster than a
+// person can click); in the protocol's own thread, as its progress is told.
 class StopInLargeFile : public EventRecorder
 {
 public:
-    static constexpr double kStopAfter = 1 << 20;
+    static constexpr double kLarge = 1 << 20;
     orv::NetProtocol* protocol = nullptr;
     void QueueEvent(wxEvent* event) override
     {
@@ -196,7 +196,7 @@ public:
         const auto* data = command && command->GetId() == orv::orvID_NET_PROTOCOL_PROGRESS
                                ? dynamic_cast<const orv::NetEventData*>(command->GetClientObject())
                                : nullptr;
-        if (protocol && data && data->totalBytes > kStopAfter && data->doneBytes >= kStopAfter)
+        if (protocol && data && data->totalBytes > kLarge)
             protocol->RequestAbort();
         EventRecorder::QueueEvent(event);
     }
