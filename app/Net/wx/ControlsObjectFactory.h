@@ -8,9 +8,6 @@
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
-class NetQueueControl;
-class NetQueueItem;
-class NetTreeControl;
 class wxBitmapButton;
 class wxButton;
 class wxGauge;
@@ -20,6 +17,9 @@ class wxWindow;
 namespace orv {
 
 class NetManager;
+class NetQueueControl;
+class NetQueueItem;
+class NetTreeControl;
 
 class ControlsObjectFactory
 {

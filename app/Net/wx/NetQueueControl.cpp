@@ -15,6 +15,8 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+namespace orv {
+
 wxIMPLEMENT_DYNAMIC_CLASS(NetQueueControl, wxScrolledWindow);
 
 namespace {
@@ -184,4 +186,6 @@ wxBEGIN_EVENT_TABLE(NetQueueControl, wxScrolledWindow)
     EVT_ORV_COMMAND(orv::orvID_NET_PROTOCOL_PROGRESS_END, orvEVT_NET_PROTOCOL_EVENT, NetQueueControl::OnProgressResponse)
     EVT_COMMAND(wxID_ANY, DELAYED_CLEAR_LIST_EVENT_TYPE, NetQueueControl::OnDelayedClearList)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
+
+} // namespace orv

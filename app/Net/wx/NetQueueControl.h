@@ -12,13 +12,13 @@
 
 #include <map>
 
-class NetQueueItem;
 class orvCommandEvent;
 
 namespace orv {
+
 class ControlsObjectFactory;
 class NetManager;
-} // namespace orv
+class NetQueueItem;
 
 class NetQueueControl : public wxScrolledWindow
 {
@@ -60,3 +60,5 @@ private:
     wxDECLARE_DYNAMIC_CLASS(NetQueueControl);
     wxDECLARE_EVENT_TABLE();
 };
+
+} // namespace orv

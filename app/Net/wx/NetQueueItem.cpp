@@ -10,6 +10,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+namespace orv {
+
 wxIMPLEMENT_DYNAMIC_CLASS(NetQueueItem, wxPanel);
 
 NetQueueItem::NetQueueItem(NetQueueControl* owner, int id, const wxPoint& pos, const wxSize& size,
@@ -88,3 +90,5 @@ wxBitmap NetQueueItem::CancelBitmap()
         }
     return wxBitmap(image);
 }
+
+} // namespace orv

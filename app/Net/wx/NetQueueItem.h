@@ -7,10 +7,13 @@
 
 #include <wx/panel.h>
 
-class NetQueueControl;
 class wxBitmapButton;
 class wxGauge;
 class wxStaticText;
+
+namespace orv {
+
+class NetQueueControl;
 
 class NetQueueItem : public wxPanel
 {
@@ -56,3 +59,5 @@ private:
 
     wxDECLARE_DYNAMIC_CLASS(NetQueueItem);
 };
+
+} // namespace orv

@@ -20,6 +20,8 @@
 #include <functional>
 #include <vector>
 
+namespace orv {
+
 wxIMPLEMENT_DYNAMIC_CLASS(NetTreeControl, wxTreeCtrl);
 
 namespace {
@@ -404,3 +406,5 @@ void NetTreeControl::OnPassOn(wxTreeEvent& event)
 {
     event.Skip();
 }
+
+} // namespace orv

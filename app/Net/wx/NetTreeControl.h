@@ -15,6 +15,7 @@
 #pragma once
 
 #include "Net/FileItem.h"
+#include "Net/NetWindows.h"
 #include "Net/accounts/AccountList.h"
 
 #include <wx/treectrl.h>
@@ -23,20 +24,19 @@
 #include <map>
 #include <memory>
 
-class NetTreeItemData;
 class orvCommandEvent;
-class wxMenu;
 
 namespace orv {
+
 class NetEventData;
 class NetManager;
 class NetThreadFileBased;
-} // namespace orv
+class NetTreeItemData;
 
 class NetTreeControl : public wxTreeCtrl
 {
 public:
-    using MenuCallback = void (*)(const orv::FileItem& item, wxMenu& menu, void* data);
+    using MenuCallback = NetTreeMenuCallback;
 
     // Window id, style and name the manager creates the tree with.
     static constexpr int kWindowId = 14000;
@@ -164,3 +164,5 @@ private:
     wxDECLARE_DYNAMIC_CLASS(NetTreeControl);
     wxDECLARE_EVENT_TABLE();
 };
+
+} // namespace orv

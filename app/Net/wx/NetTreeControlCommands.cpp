@@ -24,6 +24,8 @@
 #include <wx/menu.h>
 #include <wx/textctrl.h>
 
+namespace orv {
+
 namespace {
 
 bool IsEntry(orv::FileItemType type)
@@ -64,7 +66,7 @@ void NetTreeControl::OnItemRightClick(wxTreeEvent& event)
     const bool currentOnly = DisplayType(entry.accountId) == 0;
     wxMenu menu;
     if (m_menuCallback)
-        m_menuCallback(entry, menu, m_menuCallbackData);
+        m_menuCallback(entry, &menu, m_menuCallbackData);
     if (IsEntry(entry.type)) {
         menu.Append(ID_REMOTE_DELETE, _("D&elete"));
         if (count == 1)
@@ -363,3 +365,5 @@ void NetTreeControl::OnRemoteModifyAccount(wxCommandEvent& event)
         event.SetString(data->m_item.accountId);
     wxPostEvent(m_manager, event);
 }
+
+} // namespace orv

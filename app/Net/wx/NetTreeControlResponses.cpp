@@ -13,6 +13,8 @@
 
 #include <wx/arrstr.h>
 
+namespace orv {
+
 namespace {
 
 std::unique_ptr<orv::NetEventData> TakeAnswer(orvCommandEvent& event)
@@ -213,4 +215,6 @@ wxBEGIN_EVENT_TABLE(NetTreeControl, wxTreeCtrl)
     EVT_MENU(NetTreeControl::ID_GO_HOME, NetTreeControl::OnGoHome)
     EVT_MENU_RANGE(NetTreeControl::ID_HOST_FIRST, NetTreeControl::ID_HOST_LAST, NetTreeControl::OnCustomMenuEvent)
 wxEND_EVENT_TABLE()
-    // clang-format on
+// clang-format on
+
+} // namespace orv

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace orv {
+
 class NetTreeEventData : public wxClientData
 {
 public:
@@ -13,3 +15,5 @@ public:
 
     const std::uint64_t m_serial;
 };
+
+} // namespace orv

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace orv {
+
 class NetTreeItemData : public wxTreeItemData
 {
 public:
@@ -21,3 +23,5 @@ public:
     int m_displayType;
     const std::uint64_t m_serial;
 };
+
+} // namespace orv

@@ -5,7 +5,7 @@
 
 namespace orvThemes {
 
-wxIMPLEMENT_DYNAMIC_CLASS(orvNetQueueControl, NetQueueControl);
+wxIMPLEMENT_DYNAMIC_CLASS(orvNetQueueControl, orv::NetQueueControl);
 
 orvNetQueueControl::orvNetQueueControl(int context, orv::ControlsObjectFactory* factory,
                                        orv::NetManager* manager, wxWindow* parent, int id,

@@ -8,7 +8,7 @@
 
 namespace orvThemes {
 
-class orvNetQueueControl : public ThemedWindowOf<NetQueueControl, ThemePropertyScrollWindow>
+class orvNetQueueControl : public ThemedWindowOf<orv::NetQueueControl, ThemePropertyScrollWindow>
 {
 public:
     orvNetQueueControl() = default;

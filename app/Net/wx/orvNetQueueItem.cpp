@@ -8,10 +8,10 @@
 
 namespace orvThemes {
 
-wxIMPLEMENT_DYNAMIC_CLASS(orvNetQueueItem, NetQueueItem);
+wxIMPLEMENT_DYNAMIC_CLASS(orvNetQueueItem, orv::NetQueueItem);
 
-orvNetQueueItem::orvNetQueueItem(int context, NetQueueControl* queue, int id, const wxPoint& pos,
-                                 const wxSize& size, long style)
+orvNetQueueItem::orvNetQueueItem(int context, orv::NetQueueControl* queue, int id,
+                                 const wxPoint& pos, const wxSize& size, long style)
 {
     UseThemeContext(context);
     Create(queue, id, pos, size, style);

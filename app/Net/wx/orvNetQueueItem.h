@@ -8,11 +8,11 @@
 
 namespace orvThemes {
 
-class orvNetQueueItem : public ThemedWindowOf<NetQueueItem, ThemePropertyNetQueueItem>
+class orvNetQueueItem : public ThemedWindowOf<orv::NetQueueItem, ThemePropertyNetQueueItem>
 {
 public:
     orvNetQueueItem() = default;
-    orvNetQueueItem(int context, NetQueueControl* queue, int id, const wxPoint& pos,
+    orvNetQueueItem(int context, orv::NetQueueControl* queue, int id, const wxPoint& pos,
                     const wxSize& size, long style);
 
     void ApplyTheme() override { ApplyThemeLocal(); }

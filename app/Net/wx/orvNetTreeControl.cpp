@@ -7,7 +7,7 @@
 
 namespace orvThemes {
 
-wxIMPLEMENT_DYNAMIC_CLASS(orvNetTreeControl, NetTreeControl);
+wxIMPLEMENT_DYNAMIC_CLASS(orvNetTreeControl, orv::NetTreeControl);
 
 orvNetTreeControl::orvNetTreeControl(int context, orv::NetManager* manager, wxWindow* parent,
                                      int id, const wxPoint& pos, const wxSize& size, long style)

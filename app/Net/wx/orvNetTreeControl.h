@@ -8,7 +8,7 @@
 
 namespace orvThemes {
 
-class orvNetTreeControl : public ThemedWindowOf<NetTreeControl, ThemePropertyTreeCtrl>
+class orvNetTreeControl : public ThemedWindowOf<orv::NetTreeControl, ThemePropertyTreeCtrl>
 {
 public:
     orvNetTreeControl() = default;

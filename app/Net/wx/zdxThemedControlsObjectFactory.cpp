@@ -8,18 +8,17 @@
 #include "ORVThemes/wx/orvGauge.h"
 #include "ORVThemes/wx/orvStaticText.h"
 
-NetTreeControl* zdxThemedControlsObjectFactory::CreateNetTreeControl(orv::NetManager* manager,
-                                                                     wxWindow* parent, int id,
-                                                                     const wxPoint& pos,
-                                                                     const wxSize& size, long style)
+orv::NetTreeControl* zdxThemedControlsObjectFactory::CreateNetTreeControl(orv::NetManager* manager,
+                                                                          wxWindow* parent, int id,
+                                                                          const wxPoint& pos,
+                                                                          const wxSize& size,
+                                                                          long style)
 {
     return new orvThemes::orvNetTreeControl(0, manager, parent, id, pos, size, style);
 }
 
-NetQueueControl* zdxThemedControlsObjectFactory::CreateNetQueueControl(orv::NetManager* manager,
-                                                                       wxWindow* parent, int id,
-                                                                       const wxPoint& pos,
-                                                                       const wxSize& size)
+orv::NetQueueControl* zdxThemedControlsObjectFactory::CreateNetQueueControl(
+    orv::NetManager* manager, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size)
 {
     return new orvThemes::orvNetQueueControl(0, this, manager, parent, id, pos, size,
                                              wxVSCROLL | wxHSCROLL | wxBORDER_NONE);
@@ -56,9 +55,10 @@ wxButton* zdxThemedControlsObjectFactory::CreateButton(wxWindow* parent, int id,
     return new orvThemes::orvButton(0, parent, id, label, pos, size, style);
 }
 
-NetQueueItem* zdxThemedControlsObjectFactory::CreateNetQueueItem(NetQueueControl* queue, int id,
-                                                                 const wxPoint& pos,
-                                                                 const wxSize& size, long style)
+orv::NetQueueItem* zdxThemedControlsObjectFactory::CreateNetQueueItem(orv::NetQueueControl* queue,
+                                                                      int id, const wxPoint& pos,
+                                                                      const wxSize& size,
+                                                                      long style)
 {
     return new orvThemes::orvNetQueueItem(0, queue, id, pos, size, style);
 }

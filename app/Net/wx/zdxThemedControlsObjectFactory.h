@@ -8,11 +8,11 @@
 class zdxThemedControlsObjectFactory : public orv::ControlsObjectFactory
 {
 public:
-    NetTreeControl* CreateNetTreeControl(orv::NetManager* manager, wxWindow* parent, int id,
-                                         const wxPoint& pos, const wxSize& size,
-                                         long style) override;
-    NetQueueControl* CreateNetQueueControl(orv::NetManager* manager, wxWindow* parent, int id,
-                                           const wxPoint& pos, const wxSize& size) override;
+    orv::NetTreeControl* CreateNetTreeControl(orv::NetManager* manager, wxWindow* parent, int id,
+                                              const wxPoint& pos, const wxSize& size,
+                                              long style) override;
+    orv::NetQueueControl* CreateNetQueueControl(orv::NetManager* manager, wxWindow* parent, int id,
+                                                const wxPoint& pos, const wxSize& size) override;
     wxStaticText* CreateStaticText(wxWindow* parent, int id, const wxString& label,
                                    const wxPoint& pos, const wxSize& size, long style) override;
     wxGauge* CreateGauge(wxWindow* parent, int id, int range, const wxPoint& pos,
@@ -21,6 +21,6 @@ public:
                                        const wxPoint& pos, const wxSize& size) override;
     wxButton* CreateButton(wxWindow* parent, int id, const wxString& label, const wxPoint& pos,
                            const wxSize& size, long style) override;
-    NetQueueItem* CreateNetQueueItem(NetQueueControl* queue, int id, const wxPoint& pos,
-                                     const wxSize& size, long style) override;
+    orv::NetQueueItem* CreateNetQueueItem(orv::NetQueueControl* queue, int id, const wxPoint& pos,
+                                          const wxSize& size, long style) override;
 };
