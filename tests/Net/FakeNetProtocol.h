@@ -153,6 +153,11 @@ public:
     {
         return Run("RenameStart", {from, to});
     }
+    bool RenameInFolderStart(const wxString& folder, const wxString& from,
+                             const wxString& to) override
+    {
+        return Run("RenameInFolderStart", {folder, from, to});
+    }
     bool ChangePermissionsStart(const wxString& remote, const orv::NET_PERMISSIONS&) override
     {
         return Run("ChangePermissionsStart", {remote});

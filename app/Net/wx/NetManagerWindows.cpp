@@ -1,6 +1,9 @@
 #include "Net/wx/NetManagerWindows.h"
 
+#include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
+#include "Net/wx/NetBrowserDialog.h"
+#include "Net/wx/NetBrowserStart.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -31,9 +34,19 @@ bool NetManagerWindows::ShowNetSaveAsDialog(wxWindow*, const wxString&, const wx
     return true;
 }
 
-bool NetManagerWindows::ShowNetBrowserDialog(wxWindow*, const wxString&, const wxString&, bool)
+bool NetManagerWindows::ShowNetBrowserDialog(wxWindow* parent, const wxString&, const wxString&,
+                                             bool)
 {
-    ErrorMsg(_("The remote browser is not available yet."));
+    if (!m_browser) {
+        m_browser = new NetBrowserDialog(
+            &m_manager, parent, 10000, _("Browser"), wxDefaultPosition, wxSize(600, 300),
+            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+        StartNetBrowser(*m_browser, m_browserOptions);
+        m_manager.RegisterForEvents(m_browser->GetHandlerName(), m_browser,
+                                    {orvID_NET_ACCOUNTS_ALL, orvID_NET_PROTOCOL_ALL});
+    }
+    m_browser->Show();
+    m_browser->Raise();
     return true;
 }
 
@@ -60,6 +73,18 @@ void NetManagerWindows::CloseProgressDialog() {}
 
 void NetManagerWindows::SetPathOpenContainingFolder(const wxString&, const wxString&) {}
 
-void NetManagerWindows::DestroyDialogs() {}
+void NetManagerWindows::DestroyDialogs()
+{
+    if (!m_browser)
+        return;
+    m_browserOptions.browserCollapseTree = !m_browser->IsLocalTreeShown();
+    m_browserOptions.browserHideRemoteDirectories = m_browser->GetHideRemoteDirectories();
+    m_browserOptions.browserSortRemoteListing = m_browser->GetSortRemoteListing();
+    m_browserOptions.browserLastAccount = m_browser->GetCurrentAccountId();
+    m_browserOptions.browserRemoteSortType = m_browser->GetRemoteSortType();
+    m_manager.UnregisterForEvents(m_browser->GetHandlerName());
+    m_browser->Destroy();
+    m_browser = nullptr;
+}
 
 } // namespace orv

@@ -2,7 +2,10 @@
 // and kept, so a later request shows the same window again.
 #pragma once
 
+#include "Net/NetManagerParams.h"
 #include "Net/NetWindows.h"
+
+class NetBrowserDialog;
 
 namespace orv {
 
@@ -36,6 +39,8 @@ public:
 
 private:
     NetManager& m_manager;
+    NetBrowserDialog* m_browser = nullptr; // made on first show, a child of its parent
+    NET_MANAGER_PARAMS m_browserOptions;   // what the browser starts with and leaves
 };
 
 } // namespace orv

@@ -37,7 +37,6 @@ const WindowRequest kPendingWindows[] = {
      [](orv::NetManager& m) {
          return m.ShowNetSaveAsDialog(nullptr, "", "", "", "", orv::NET_SHOW_FILEDLG_DEFAULT);
      }},
-    {"browser", [](orv::NetManager& m) { return m.ShowNetBrowserDialog(nullptr, "", "", false); }},
     {"transfer window", [](orv::NetManager& m) { return m.ShowNetRemoteQueueDialog(nullptr); }},
 };
 
