@@ -8,7 +8,7 @@
 
 namespace {
 
-orv::NetEventData Event(int command, double done = 0, double total = 0, bool success = true)
+orv::NetEventData RowEvent(int command, double done = 0, double total = 0, bool success = true)
 {
     orv::NetEventData data;
     data.command = command;
@@ -25,16 +25,16 @@ const wxDateTime kNoon(28, wxDateTime::Dec, 2026, 12, 0, 0);
 TEST(TransferRowState, ADownloadFromQueuedToComplete)
 {
     orv::TransferRowState row;
-    row.Begin(Event(orv::NetCommandFileDownload));
+    row.Begin(RowEvent(orv::NetCommandFileDownload));
     EXPECT_EQ(row.FileText(), "big.bin");
     EXPECT_EQ(row.StatusText(), "Queued");
     EXPECT_EQ(row.ProgressText(), "Waiting on server...");
-    row.Progress(Event(orv::NetCommandFileDownload, 999, 1000));
+    row.Progress(RowEvent(orv::NetCommandFileDownload, 999, 1000));
     EXPECT_EQ(row.Percent(), 99);
     EXPECT_EQ(row.StatusText(), "Downloading 99%");
     EXPECT_EQ(row.ProgressText(), "999 bytes / 1000 bytes");
     EXPECT_FALSE(row.Finished());
-    row.End(Event(orv::NetCommandFileDownload, 1000, 1000), kNoon);
+    row.End(RowEvent(orv::NetCommandFileDownload, 1000, 1000), kNoon);
     EXPECT_TRUE(row.Finished());
     EXPECT_FALSE(row.Active());
     EXPECT_EQ(row.StatusText(), "Download Complete " + kNoon.Format("%X"));
@@ -61,8 +61,8 @@ TEST(TransferRowState, EveryEndShowsItsRealOutcome)
     };
     for (const auto& c : cases) {
         orv::TransferRowState row;
-        row.Begin(Event(c.command));
-        orv::NetEventData failure = Event(c.command, 0, 0, false);
+        row.Begin(RowEvent(c.command));
+        orv::NetEventData failure = RowEvent(c.command, 0, 0, false);
         failure.errorText = "550 No such file";
         if (c.byProgress)
             row.Progress(failure);
@@ -78,11 +78,11 @@ TEST(TransferRowState, EveryEndShowsItsRealOutcome)
 TEST(TransferRowState, ProgressWithoutTotalPulsesAndNothingMovedChangesNothing)
 {
     orv::TransferRowState row;
-    row.Begin(Event(orv::NetCommandFileUpload));
-    row.Progress(Event(orv::NetCommandFileUpload, 0, 0));
+    row.Begin(RowEvent(orv::NetCommandFileUpload));
+    row.Progress(RowEvent(orv::NetCommandFileUpload, 0, 0));
     EXPECT_FALSE(row.Pulsing());
     EXPECT_EQ(row.StatusText(), "Queued");
-    row.Progress(Event(orv::NetCommandFileUpload, 500, 0));
+    row.Progress(RowEvent(orv::NetCommandFileUpload, 500, 0));
     EXPECT_TRUE(row.Pulsing());
     EXPECT_EQ(row.ProgressText(), "Waiting on server...");
 }

@@ -4,8 +4,10 @@
 #include "Net/NetManager.h"
 #include "Net/wx/NetBrowserDialog.h"
 #include "Net/wx/NetBrowserStart.h"
+#include "Net/wx/NetFileDialog.h"
 #include "services/PromptService.h"
 
+#include <wx/artprov.h>
 #include <wx/intl.h>
 
 namespace orv {
@@ -20,18 +22,73 @@ bool NetManagerWindows::ShowNetAccountManager(wxWindow*, const wxString&, bool)
     return true;
 }
 
-bool NetManagerWindows::ShowNetOpenDialog(wxWindow*, const NET_SHOW_FILEDLG_PARAMS&)
+NetFileDialog& NetManagerWindows::FileDialog(wxWindow* parent)
 {
-    ErrorMsg(_("The remote file dialog is not available yet."));
+    if (m_fileDialog)
+        return *m_fileDialog;
+    m_fileDialog =
+        new NetFileDialog(&m_manager, parent, NetFileDialog::ID_NETFILEDIALOG, _("File Dialog"));
+    const std::pair<int, wxArtID> bitmaps[] = {
+        {NetFileDialog::ID_BITMAPBUTTON_HOME, wxART_GO_HOME},
+        {NetFileDialog::ID_BITMAPBUTTON_PARENTDIRECTORY, wxART_GO_UP},
+        {NetFileDialog::ID_BITMAPBUTTON_REFRESH, wxART_REFRESH},
+        {NetFileDialog::ID_BITMAPBUTTON_GO, wxART_GO_FORWARD}};
+    for (const auto& [id, art] : bitmaps)
+        m_fileDialog->SetBitmap(id, wxArtProvider::GetBitmap(art, wxART_BUTTON));
+    m_fileDialog->SetCloseAfterTransfer(m_fileDialogOptions.dialogCloseAfterTransfer);
+    m_fileDialog->SetSortOrder(m_fileDialogOptions.dialogSortType);
+    m_fileDialog->SetHideDirectories(m_fileDialogOptions.dialogHideRemoteDirectories);
+    m_fileDialog->UpdateRemoteFileList();
+    m_fileDialog->SetCurrentAccountId(m_fileDialogOptions.dialogLastAccount);
+    m_manager.RegisterForEvents(m_fileDialog->GetHandlerName(), m_fileDialog->GetEventHandler(),
+                                {orvID_NET_ACCOUNTS_ALL, orvID_NET_PROTOCOL_ALL});
+    return *m_fileDialog;
+}
+
+bool NetManagerWindows::ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params)
+{
+    NetFileDialog& dialog = FileDialog(parent);
+    dialog.SetOpenParams(params);
+    if (params.options & 0x08) {
+        dialog.ShowModal();
+        m_resultAccountId = dialog.GetResultAccountId();
+        m_resultUrl = dialog.GetResultUrl();
+        ForgetFileDialog();
+        dialog.Destroy();
+        return true;
+    }
+    dialog.Show();
+    dialog.Raise();
     return true;
 }
 
-bool NetManagerWindows::ShowNetSaveAsDialog(wxWindow*, const wxString&, const wxString&,
-                                            const wxString&, const wxString&,
-                                            const NET_SHOW_FILEDLG_PARAMS&)
+bool NetManagerWindows::ShowNetSaveAsDialog(wxWindow* parent, const wxString& localPath,
+                                            const wxString& remotePath, const wxString& fileName,
+                                            const wxString& accountId,
+                                            const NET_SHOW_FILEDLG_PARAMS& params)
 {
-    ErrorMsg(_("The remote file dialog is not available yet."));
+    NetFileDialog& dialog = FileDialog(parent);
+    dialog.SetSaveAsParams(localPath, remotePath, fileName, accountId, params);
+    dialog.Show();
+    dialog.Raise();
+    if (params.options & 0x40) {
+        wxCommandEvent connect(wxEVT_BUTTON, NetFileDialog::ID_BUTTON_CONNECT);
+        connect.SetEventObject(&dialog);
+        dialog.GetEventHandler()->AddPendingEvent(connect);
+    }
     return true;
+}
+
+void NetManagerWindows::ForgetFileDialog()
+{
+    if (!m_fileDialog)
+        return;
+    m_fileDialogOptions.dialogCloseAfterTransfer = m_fileDialog->GetCloseAfterTransfer();
+    m_fileDialogOptions.dialogHideRemoteDirectories = m_fileDialog->GetHideDirectories();
+    m_fileDialogOptions.dialogSortType = m_fileDialog->GetSortOrder();
+    m_fileDialogOptions.dialogLastAccount = m_fileDialog->GetCurrentAccountId();
+    m_manager.UnregisterForEvents(m_fileDialog->GetHandlerName());
+    m_fileDialog = nullptr;
 }
 
 bool NetManagerWindows::ShowNetBrowserDialog(wxWindow* parent, const wxString&, const wxString&,
@@ -67,14 +124,26 @@ NetQueueControl* NetManagerWindows::GetNetQueueControl(wxWindow*)
     return nullptr;
 }
 
-void NetManagerWindows::FileDialogDestroyed() {}
+void NetManagerWindows::FileDialogDestroyed()
+{
+    ForgetFileDialog();
+}
 
 void NetManagerWindows::CloseProgressDialog() {}
 
-void NetManagerWindows::SetPathOpenContainingFolder(const wxString&, const wxString&) {}
+void NetManagerWindows::SetPathOpenContainingFolder(const wxString& accountId,
+                                                    const wxString& remoteFolder)
+{
+    if (m_fileDialog)
+        m_fileDialog->SetPathOpenContainingFolder(accountId, remoteFolder);
+}
 
 void NetManagerWindows::DestroyDialogs()
 {
+    NetFileDialog* fileDialog = m_fileDialog;
+    ForgetFileDialog();
+    if (fileDialog)
+        fileDialog->Destroy();
     if (!m_browser)
         return;
     m_browserOptions.browserCollapseTree = !m_browser->IsLocalTreeShown();

@@ -9,6 +9,7 @@ class NetBrowserDialog;
 
 namespace orv {
 
+class NetFileDialog;
 class NetManager;
 
 class NetManagerWindows : public NetWindows
@@ -38,9 +39,17 @@ public:
     void DestroyDialogs() override;
 
 private:
+    NetFileDialog& FileDialog(wxWindow* parent);
+    void ForgetFileDialog();
+
     NetManager& m_manager;
     NetBrowserDialog* m_browser = nullptr; // made on first show, a child of its parent
     NET_MANAGER_PARAMS m_browserOptions;   // what the browser starts with and leaves
+    NetFileDialog* m_fileDialog = nullptr;
+    NET_MANAGER_PARAMS m_fileDialogOptions; // what the file dialog starts with and leaves
+    // The account and URL a modal open picked last.
+    wxString m_resultAccountId;
+    wxString m_resultUrl;
 };
 
 } // namespace orv
