@@ -116,8 +116,12 @@ bool NetProtocolCurl::ListStart(const wxString& path, const wxString& filter, bo
         target = path;
     if (!RunListing(BuildURL(Ftp().GetHostName(), ServerPort(), target, true), filter))
         return false;
+    // The size and date queries may log in anew, whose PWD names the start folder: the
+    // listed folder stays the current one.
+    const wxString listed = remoteFolder_;
     if (Ftp().GetUsingMDTMAndSIZE() || sizeAndDateAlways_)
         CompleteSizesAndDates(target);
+    remoteFolder_ = listed;
     return true;
 }
 
