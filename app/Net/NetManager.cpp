@@ -153,6 +153,8 @@ bool NetManager::ShutDown()
     Lock lock(m_mutex);
     if (m_shutDown)
         return true;
+    if (m_windows)
+        m_windows->DestroyDialogs();
     for (NetThread* worker : m_registry.TakeAll()) {
         m_stopping.insert(worker->GetUUID());
         worker->Stop();
@@ -280,6 +282,79 @@ void NetManager::OnPasswordEvent(orvCommandEvent& event)
     else
         request->answer = answerer ? answerer->AskSecret(*request) : wxString();
     request->Signal();
+}
+
+void NetManager::SetWindows(std::unique_ptr<NetWindows> windows)
+{
+    Lock lock(m_mutex);
+    m_windows = std::move(windows);
+}
+
+bool NetManager::ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetAccountManager(parent, accountId, modal);
+}
+
+bool NetManager::ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetOpenDialog(parent, params);
+}
+
+bool NetManager::ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
+                                     const wxString& s3, const wxString& s4,
+                                     const NET_SHOW_FILEDLG_PARAMS& params)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetSaveAsDialog(parent, s1, s2, s3, s4, params);
+}
+
+bool NetManager::ShowNetBrowserDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
+                                      bool flag)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetBrowserDialog(parent, s1, s2, flag);
+}
+
+bool NetManager::ShowNetRemoteQueueDialog(wxWindow* parent)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetRemoteQueueDialog(parent);
+}
+
+NetTreeControl* NetManager::GetNetTreeControl(wxWindow* parent, unsigned flags,
+                                              NetTreeMenuCallback callback, void* data)
+{
+    Lock lock(m_mutex);
+    return m_windows ? m_windows->GetNetTreeControl(parent, flags, callback, data) : nullptr;
+}
+
+NetQueueControl* NetManager::GetNetQueueControl(wxWindow* parent)
+{
+    Lock lock(m_mutex);
+    return m_windows ? m_windows->GetNetQueueControl(parent) : nullptr;
+}
+
+void NetManager::FileDialogDestroyed()
+{
+    Lock lock(m_mutex);
+    if (m_windows)
+        m_windows->FileDialogDestroyed();
+}
+
+void NetManager::ZDx_CloseProgressDlg()
+{
+    Lock lock(m_mutex);
+    if (m_windows)
+        m_windows->CloseProgressDialog();
+}
+
+void NetManager::SetPathOpenContainingFolder(wxString accountId, wxString remoteFolder)
+{
+    Lock lock(m_mutex);
+    if (m_windows)
+        m_windows->SetPathOpenContainingFolder(accountId, remoteFolder);
 }
 
 } // namespace orv

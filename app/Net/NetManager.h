@@ -21,6 +21,7 @@
 #pragma once
 
 #include "Net/NetSubscriptions.h"
+#include "Net/NetWindows.h"
 #include "Net/NetWorkerRegistry.h"
 #include "Net/accounts/AccountList.h"
 #include "common/orvCommandEvent.h"
@@ -80,6 +81,22 @@ public:
     // Not owned; null answers every question with no.
     void SetPromptAnswerer(NetPromptAnswerer* answerer);
 
+    // The windows of the remote files; without them every window request shows nothing.
+    void SetWindows(std::unique_ptr<NetWindows> windows);
+    bool ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal);
+    bool ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params);
+    bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
+                             const wxString& s3, const wxString& s4,
+                             const NET_SHOW_FILEDLG_PARAMS& params);
+    bool ShowNetBrowserDialog(wxWindow* parent, const wxString& s1, const wxString& s2, bool flag);
+    bool ShowNetRemoteQueueDialog(wxWindow* parent);
+    NetTreeControl* GetNetTreeControl(wxWindow* parent, unsigned flags,
+                                      NetTreeMenuCallback callback, void* data);
+    NetQueueControl* GetNetQueueControl(wxWindow* parent);
+    void FileDialogDestroyed();
+    void ZDx_CloseProgressDlg();
+    void SetPathOpenContainingFolder(wxString accountId, wxString remoteFolder);
+
     // The handler name of the manager's own requests.
     const wxString& GetHandlerName() const { return m_handlerName; }
 
@@ -107,6 +124,7 @@ private:
     NetSubscriptions m_subscriptions;
     NetPromptAnswerer* m_answerer = nullptr;
     bool m_shutDown = false;
+    std::unique_ptr<NetWindows> m_windows;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -1,0 +1,65 @@
+#include "Net/wx/NetManagerWindows.h"
+
+#include "Net/NetManager.h"
+#include "services/PromptService.h"
+
+#include <wx/intl.h>
+
+namespace orv {
+
+NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager) {}
+
+NetManagerWindows::~NetManagerWindows() = default;
+
+bool NetManagerWindows::ShowNetAccountManager(wxWindow*, const wxString&, bool)
+{
+    ErrorMsg(_("The account manager is not available yet."));
+    return true;
+}
+
+bool NetManagerWindows::ShowNetOpenDialog(wxWindow*, const NET_SHOW_FILEDLG_PARAMS&)
+{
+    ErrorMsg(_("The remote file dialog is not available yet."));
+    return true;
+}
+
+bool NetManagerWindows::ShowNetSaveAsDialog(wxWindow*, const wxString&, const wxString&,
+                                            const wxString&, const wxString&,
+                                            const NET_SHOW_FILEDLG_PARAMS&)
+{
+    ErrorMsg(_("The remote file dialog is not available yet."));
+    return true;
+}
+
+bool NetManagerWindows::ShowNetBrowserDialog(wxWindow*, const wxString&, const wxString&, bool)
+{
+    ErrorMsg(_("The remote browser is not available yet."));
+    return true;
+}
+
+bool NetManagerWindows::ShowNetRemoteQueueDialog(wxWindow*)
+{
+    ErrorMsg(_("The transfer window is not available yet."));
+    return true;
+}
+
+NetTreeControl* NetManagerWindows::GetNetTreeControl(wxWindow*, unsigned, NetTreeMenuCallback,
+                                                     void*)
+{
+    return nullptr;
+}
+
+NetQueueControl* NetManagerWindows::GetNetQueueControl(wxWindow*)
+{
+    return nullptr;
+}
+
+void NetManagerWindows::FileDialogDestroyed() {}
+
+void NetManagerWindows::CloseProgressDialog() {}
+
+void NetManagerWindows::SetPathOpenContainingFolder(const wxString&, const wxString&) {}
+
+void NetManagerWindows::DestroyDialogs() {}
+
+} // namespace orv
