@@ -1,6 +1,7 @@
 #include "Net/wx/NetManagerWindows.h"
 
 #include "Net/NetManager.h"
+#include "Net/wx/NetAccountManager.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -11,9 +12,23 @@ NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager) {
 
 NetManagerWindows::~NetManagerWindows() = default;
 
-bool NetManagerWindows::ShowNetAccountManager(wxWindow*, const wxString&, bool)
+bool NetManagerWindows::ShowNetAccountManager(wxWindow* parent, const wxString& accountId,
+                                              bool modal)
 {
-    ErrorMsg(_("The account manager is not available yet."));
+    const AccountList accounts = m_manager.GetAccountList();
+    if (!m_accountManager)
+        m_accountManager = new NetAccountManager(&m_manager, accounts, parent);
+    if (!accountId.empty())
+        m_accountManager->SetSelectedAccount(accountId);
+    m_accountManager->SetAccountList(accounts);
+    if (modal) {
+        m_accountManager->ShowModal();
+        m_accountManager->Destroy();
+        m_accountManager = nullptr;
+        return true;
+    }
+    m_accountManager->Show();
+    m_accountManager->Raise();
     return true;
 }
 

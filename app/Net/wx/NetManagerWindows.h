@@ -4,6 +4,10 @@
 
 #include "Net/NetWindows.h"
 
+#include <wx/weakref.h>
+
+class NetAccountManager;
+
 namespace orv {
 
 class NetManager;
@@ -36,6 +40,8 @@ public:
 
 private:
     NetManager& m_manager;
+    // Gone with its parent window, too.
+    wxWeakRef<NetAccountManager> m_accountManager;
 };
 
 } // namespace orv
