@@ -5,6 +5,9 @@
 #include "Net/NetManagerParams.h"
 #include "Net/NetWindows.h"
 
+#include <wx/weakref.h>
+
+class NetAccountManager;
 class NetBrowserDialog;
 
 namespace orv {
@@ -38,8 +41,12 @@ public:
     void DestroyDialogs() override;
 
 private:
+    void DestroyBrowser();
+
     NetManager& m_manager;
-    NetBrowserDialog* m_browser = nullptr; // made on first show, a child of its parent
+    // Gone with its parent window, too.
+    wxWeakRef<NetAccountManager> m_accountManager;
+    wxWeakRef<NetBrowserDialog> m_browser; // made on first show
     NET_MANAGER_PARAMS m_browserOptions;   // what the browser starts with and leaves
 };
 
