@@ -1,6 +1,7 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
+#include "Net/NetManager.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
 #include "ORVThemes/wx/orvStatusBar.h"
@@ -799,6 +800,7 @@ void ZandolinXFrame::BindCommandRows()
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30264, 30264, &ZandolinXFrame::OnFindDuplicatesWithFinder},
         {30198, 30198, &ZandolinXFrame::OnFindDuplicates},
+        {30777, 30777, &ZandolinXFrame::OnFTPBrowse},
         {30602, 30602, &ZandolinXFrame::OnContextFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
@@ -929,6 +931,15 @@ void ZandolinXFrame::OnFindDuplicates(wxCommandEvent&)
     for (int side = 1; side <= 3 && m_places; ++side)
         sides.push_back(m_places->ActivePanePath(side));
     m_duplicates->Show(SessionSearchFolders(page ? page->GetCompareMode() : 0, sides));
+}
+
+void ZandolinXFrame::OnFTPBrowse(wxCommandEvent&)
+{
+    if (!m_netManager) {
+        NotAvailableYet();
+        return;
+    }
+    m_netManager->ShowNetBrowserDialog(this, wxString(), wxString(), false);
 }
 
 void ZandolinXFrame::OnContextFindDuplicates(wxCommandEvent&)

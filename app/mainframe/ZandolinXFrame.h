@@ -52,6 +52,9 @@ class xeManageThemesFrameZDX;
 class FramePasswordPrompt;
 class FramePlaces;
 class FrameDuplicates;
+namespace orv {
+class NetManager;
+}
 class FilePreviewNB;
 class LegendAndFiltersNB;
 class zdxSidePaneSessionOf;
@@ -258,6 +261,8 @@ private:
     void OnSecureStoreCommand(wxCommandEvent& event);
     void OnFindDuplicatesWithFinder(wxCommandEvent& event);
     void OnFindDuplicates(wxCommandEvent& event);
+    // File > FTP > Browse...: the two-pane remote browser.
+    void OnFTPBrowse(wxCommandEvent& event);
     void OnContextFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;
@@ -304,6 +309,8 @@ private:
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<FramePlaces> m_places;
     std::unique_ptr<FrameDuplicates> m_duplicates;
+    // The remote files, made by the remote-files start-up; null until then.
+    std::unique_ptr<orv::NetManager> m_netManager;
     std::unique_ptr<zdxFrameSessionTree> m_savedSessions;
     zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane

@@ -140,7 +140,11 @@ NetBrowserDialog::NetBrowserDialog(orv::NetManager* manager, wxWindow* parent, i
     Create(manager, parent, id, caption, pos, size, style);
 }
 
-NetBrowserDialog::~NetBrowserDialog() = default;
+NetBrowserDialog::~NetBrowserDialog()
+{
+    if (m_manager)
+        m_manager->UnregisterForEvents(m_handlerName);
+}
 
 void NetBrowserDialog::Init()
 {
@@ -515,7 +519,7 @@ void NetBrowserDialog::HandleAccountSelection(const wxString& accountId)
 
 orv::NetThreadFileBased* NetBrowserDialog::GetThread()
 {
-    if (m_currentAccountId.empty() || m_threadId.empty())
+    if (!m_manager || m_currentAccountId.empty() || m_threadId.empty())
         return nullptr;
     wxString threadId = m_threadId;
     orv::NetThread* worker =

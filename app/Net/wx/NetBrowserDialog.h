@@ -46,11 +46,14 @@ public:
     NetBrowserDialog();
     NetBrowserDialog(orv::NetManager* manager, wxWindow* parent, int id, const wxString& caption,
                      const wxPoint& pos, const wxSize& size, long style);
+    // A browser that goes with its parent window first stops the manager's events.
     ~NetBrowserDialog() override;
 
     bool Create(orv::NetManager* manager, wxWindow* parent, int id, const wxString& caption,
                 const wxPoint& pos, const wxSize& size, long style);
     void Init();
+    // The manager goes first: from now on the browser reaches no worker.
+    void DetachFromManager() { m_manager = nullptr; }
     void CreateControls();
 
     // By control id; 10091 sets both home buttons; 10100 only keeps the collapse

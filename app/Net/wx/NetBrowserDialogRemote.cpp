@@ -208,8 +208,8 @@ void NetBrowserDialog::OnListResponse(orvCommandEvent& event)
     if (!answer)
         return;
     if (answer->success) {
-        m_remoteFolderBox->SetValue(answer->remotePath);
-        m_currentRemoteFolder = answer->remotePath;
+        m_remoteFolderBox->SetValue(answer->remoteInfo);
+        m_currentRemoteFolder = answer->remoteInfo;
         m_remoteListing = answer->items;
         UpdateRemoteFileList();
     }

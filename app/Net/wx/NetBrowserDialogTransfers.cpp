@@ -77,13 +77,8 @@ void NetBrowserDialog::OnProgressResponse(orvCommandEvent& event)
 void NetBrowserDialog::OnBatchDownloadResponse(orvCommandEvent& event)
 {
     AbortToClose();
-    const std::unique_ptr<NetEventData> answer = orv::TakeClientObject<NetEventData>(event);
-    if (!answer)
-        return;
-    UpdateLocalFileList();
-    // The last file's end stays shown when all went; a failed batch names its failures.
-    if (!answer->success)
-        SetStatus(answer->message);
+    if (orv::TakeClientObject<NetEventData>(event))
+        UpdateLocalFileList();
 }
 
 void NetBrowserDialog::OnBatchUploadResponse(orvCommandEvent& event)

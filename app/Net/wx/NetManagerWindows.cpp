@@ -2,6 +2,7 @@
 
 #include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
+#include "Net/wx/NetAccountManager.h"
 #include "Net/wx/NetBrowserDialog.h"
 #include "Net/wx/NetBrowserStart.h"
 #include "Net/wx/NetFileDialog.h"
@@ -14,11 +15,29 @@ namespace orv {
 
 NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager) {}
 
-NetManagerWindows::~NetManagerWindows() = default;
-
-bool NetManagerWindows::ShowNetAccountManager(wxWindow*, const wxString&, bool)
+// A browser still shown when the manager goes leaves with it.
+NetManagerWindows::~NetManagerWindows()
 {
-    ErrorMsg(_("The account manager is not available yet."));
+    DestroyDialogs();
+}
+
+bool NetManagerWindows::ShowNetAccountManager(wxWindow* parent, const wxString& accountId,
+                                              bool modal)
+{
+    const AccountList accounts = m_manager.GetAccountList();
+    if (!m_accountManager)
+        m_accountManager = new NetAccountManager(&m_manager, accounts, parent);
+    if (!accountId.empty())
+        m_accountManager->SetSelectedAccount(accountId);
+    m_accountManager->SetAccountList(accounts);
+    if (modal) {
+        m_accountManager->ShowModal();
+        m_accountManager->Destroy();
+        m_accountManager = nullptr;
+        return true;
+    }
+    m_accountManager->Show();
+    m_accountManager->Raise();
     return true;
 }
 
@@ -144,6 +163,12 @@ void NetManagerWindows::DestroyDialogs()
     ForgetFileDialog();
     if (fileDialog)
         fileDialog->Destroy();
+    DestroyBrowser();
+}
+
+// Its options are kept for the next browser.
+void NetManagerWindows::DestroyBrowser()
+{
     if (!m_browser)
         return;
     m_browserOptions.browserCollapseTree = !m_browser->IsLocalTreeShown();
@@ -152,6 +177,7 @@ void NetManagerWindows::DestroyDialogs()
     m_browserOptions.browserLastAccount = m_browser->GetCurrentAccountId();
     m_browserOptions.browserRemoteSortType = m_browser->GetRemoteSortType();
     m_manager.UnregisterForEvents(m_browser->GetHandlerName());
+    m_browser->DetachFromManager();
     m_browser->Destroy();
     m_browser = nullptr;
 }

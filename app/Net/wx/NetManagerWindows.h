@@ -5,6 +5,9 @@
 #include "Net/NetManagerParams.h"
 #include "Net/NetWindows.h"
 
+#include <wx/weakref.h>
+
+class NetAccountManager;
 class NetBrowserDialog;
 
 namespace orv {
@@ -41,11 +44,14 @@ public:
 private:
     NetFileDialog& FileDialog(wxWindow* parent);
     void ForgetFileDialog();
+    void DestroyBrowser();
 
     NetManager& m_manager;
-    NetBrowserDialog* m_browser = nullptr; // made on first show, a child of its parent
-    NET_MANAGER_PARAMS m_browserOptions;   // what the browser starts with and leaves
-    NetFileDialog* m_fileDialog = nullptr;
+    // Gone with its parent window, too.
+    wxWeakRef<NetAccountManager> m_accountManager;
+    wxWeakRef<NetBrowserDialog> m_browser;  // made on first show
+    NET_MANAGER_PARAMS m_browserOptions;    // what the browser starts with and leaves
+    wxWeakRef<NetFileDialog> m_fileDialog;  // gone with its parent window, too
     NET_MANAGER_PARAMS m_fileDialogOptions; // what the file dialog starts with and leaves
     // The account and URL a modal open picked last.
     wxString m_resultAccountId;

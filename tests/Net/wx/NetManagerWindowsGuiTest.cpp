@@ -27,8 +27,6 @@ struct WindowRequest
 };
 
 const WindowRequest kPendingWindows[] = {
-    {"account manager",
-     [](orv::NetManager& m) { return m.ShowNetAccountManager(nullptr, "", false); }},
     {"transfer window", [](orv::NetManager& m) { return m.ShowNetRemoteQueueDialog(nullptr); }},
 };
 
