@@ -21,6 +21,7 @@
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
 #include "mainframe/PlacesPaneWidth.h"
+#include "mainframe/RemoteOpenRequest.h"
 #include "mainframe/StatusStopButton.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
@@ -801,6 +802,7 @@ void ZandolinXFrame::BindCommandRows()
         {30264, 30264, &ZandolinXFrame::OnFindDuplicatesWithFinder},
         {30198, 30198, &ZandolinXFrame::OnFindDuplicates},
         {30777, 30777, &ZandolinXFrame::OnFTPBrowse},
+        {30194, 30194, &ZandolinXFrame::OnFTPOpen},
         {30602, 30602, &ZandolinXFrame::OnContextFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
@@ -940,6 +942,20 @@ void ZandolinXFrame::OnFTPBrowse(wxCommandEvent&)
         return;
     }
     m_netManager->ShowNetBrowserDialog(this, wxString(), wxString(), false);
+}
+
+void ZandolinXFrame::OnFTPOpen(wxCommandEvent&)
+{
+    const zdxSessionPage* page = ActiveSessionPage();
+    if (!page)
+        return;
+    if (!m_netManager) {
+        NotAvailableYet();
+        return;
+    }
+    // The pick comes back to the host, which loads it into the window's side.
+    m_netManager->ShowNetOpenDialog(
+        this, RemoteOpenRequest(page->SessionId(), 0, page->GetCompareMode(), true, false));
 }
 
 void ZandolinXFrame::OnContextFindDuplicates(wxCommandEvent&)

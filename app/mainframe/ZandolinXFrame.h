@@ -263,6 +263,8 @@ private:
     void OnFindDuplicates(wxCommandEvent& event);
     // File > FTP > Browse...: the two-pane remote browser.
     void OnFTPBrowse(wxCommandEvent& event);
+    // File > Open FTP File...: the remote file dialog for the active comparison.
+    void OnFTPOpen(wxCommandEvent& event);
     void OnContextFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;
