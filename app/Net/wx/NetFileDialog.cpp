@@ -7,8 +7,18 @@
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
 #include "Net/RemoteListRowTexts.h"
+#include "ORVThemes/wx/orvBitmapButton.h"
+#include "ORVThemes/wx/orvButton.h"
+#include "ORVThemes/wx/orvCheckBox.h"
+#include "ORVThemes/wx/orvChoice.h"
+#include "ORVThemes/wx/orvComboBox.h"
+#include "ORVThemes/wx/orvGauge.h"
+#include "ORVThemes/wx/orvListCtrl.h"
+#include "ORVThemes/wx/orvPanel.h"
+#include "ORVThemes/wx/orvRadioButton.h"
+#include "ORVThemes/wx/orvStatusBar.h"
+#include "ORVThemes/wx/orvTextCtrl.h"
 #include "common/UuidText.h"
-
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -146,22 +156,28 @@ bool NetFileDialog::Create(NetManager* manager, wxWindow* parent, wxWindowID id,
 }
 
 void NetFileDialog::CreateControls()
-{
+{ // The controls sit on a themed panel, so the dialog's ground follows the theme too.
+    m_body = new orvThemes::orvPanel(0, this, wxID_ANY);
+    auto* outer = new wxBoxSizer(wxVERTICAL);
+    outer->Add(m_body, 1, wxGROW);
+    SetSizer(outer);
     auto* top = new wxBoxSizer(wxVERTICAL);
-    SetSizer(top);
+    m_body->SetSizer(top);
     CreateAccountRow(top);
     CreateFolderRow(top);
-    m_listDirectory = new wxListCtrl(this, ID_LISTCTRL_DIRECTORY, wxDefaultPosition,
-                                     wxSize(500, 250), wxLC_REPORT | wxLC_EDIT_LABELS);
+    m_listDirectory =
+        new orvThemes::orvListCtrl(0, m_body, ID_LISTCTRL_DIRECTORY, wxDefaultPosition,
+                                   wxSize(500, 250), wxLC_REPORT | wxLC_EDIT_LABELS);
     top->Add(m_listDirectory, 1, wxGROW | wxALL, 5);
     CreateOptionRow(top);
     CreateNameRow(top);
-    m_gauge = new wxGauge(this, ID_GAUGE, 100, wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL);
+    m_gauge = new orvThemes::orvGauge(0, m_body, ID_GAUGE, 100);
     m_gauge->SetValue(1);
     top->Add(m_gauge, 0, wxGROW | wxLEFT | wxRIGHT | wxTOP, 5);
     CreateExtraRow(top);
     CreateCloseRow(top);
-    m_statusBar = new wxStatusBar(this, ID_STATUSBAR, wxSTB_SIZEGRIP | wxNO_BORDER);
+    m_statusBar =
+        new orvThemes::orvStatusBar(0, m_body, ID_STATUSBAR, wxSTB_SIZEGRIP | wxNO_BORDER);
     m_statusBar->SetFieldsCount(2);
     top->Add(m_statusBar, 0, wxGROW | wxALL, 5);
 }
@@ -170,11 +186,11 @@ void NetFileDialog::CreateAccountRow(wxSizer* top)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxGROW, 0);
-    m_buttonAccounts = new wxButton(this, ID_BUTTON_ACCOUNTS, _("Accounts"));
+    m_buttonAccounts = new orvThemes::orvButton(0, m_body, ID_BUTTON_ACCOUNTS, _("Accounts"));
     row->Add(m_buttonAccounts, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 5);
-    m_choiceAccounts = new wxChoice(this, ID_CHOICE_ACCOUNTS);
+    m_choiceAccounts = new orvThemes::orvChoice(0, m_body, ID_CHOICE_ACCOUNTS);
     row->Add(m_choiceAccounts, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 5);
-    m_buttonConnect = new wxButton(this, ID_BUTTON_CONNECT, _("Connect"));
+    m_buttonConnect = new orvThemes::orvButton(0, m_body, ID_BUTTON_CONNECT, _("Connect"));
     row->Add(m_buttonConnect, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP, 5);
 }
 
@@ -185,22 +201,23 @@ void NetFileDialog::CreateFolderRow(wxSizer* top)
     grid->AddGrowableCol(3);
     top->Add(grid, 0, wxGROW, 0);
     auto bitmapButton = [&](int id, int flags) {
-        auto* button = new wxBitmapButton(this, id, wxNullBitmap, wxDefaultPosition, wxDefaultSize,
-                                          wxBU_AUTODRAW);
+        auto* button =
+            new orvThemes::orvBitmapButton(0, m_body, id, wxPoint(), wxBitmapBundle(),
+                                           wxDefaultPosition, wxDefaultSize, wxBU_AUTODRAW);
         grid->Add(button, 0, wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | flags, 5);
         return button;
     };
     m_bitmapButtonHome = bitmapButton(ID_BITMAPBUTTON_HOME, wxLEFT | wxTOP);
     m_bitmapButtonParent = bitmapButton(ID_BITMAPBUTTON_PARENTDIRECTORY, wxLEFT | wxTOP);
     m_bitmapButtonRefresh = bitmapButton(ID_BITMAPBUTTON_REFRESH, wxLEFT | wxTOP);
-    m_comboCurrentDirectory =
-        new wxComboBox(this, ID_COMBOBOX_CURRENTDIRECTORY, wxString(), wxDefaultPosition,
-                       wxSize(200, -1), wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_comboCurrentDirectory = new orvThemes::orvComboBox(
+        0, m_body, ID_COMBOBOX_CURRENTDIRECTORY, wxString(), wxDefaultPosition, wxSize(200, -1),
+        wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
     grid->Add(m_comboCurrentDirectory, 1, wxGROW | wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 5);
     m_bitmapButtonGo = bitmapButton(ID_BITMAPBUTTON_GO, wxLEFT | wxRIGHT | wxTOP);
-    m_comboFilter =
-        new wxComboBox(this, ID_COMBOBOX_FILTER, wxString(), wxDefaultPosition, wxSize(100, -1),
-                       wxArrayString(), wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
+    m_comboFilter = new orvThemes::orvComboBox(0, m_body, ID_COMBOBOX_FILTER, wxString(),
+                                               wxDefaultPosition, wxSize(100, -1), wxArrayString(),
+                                               wxCB_DROPDOWN | wxTE_PROCESS_ENTER);
     grid->Add(m_comboFilter, 0,
               wxALIGN_CENTER_HORIZONTAL | wxALIGN_CENTER_VERTICAL | wxRIGHT | wxTOP, 5);
 }
@@ -210,16 +227,18 @@ void NetFileDialog::CreateOptionRow(wxSizer* top)
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxGROW, 0);
     const int flags = wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP;
-    m_checkHideDirectories = new wxCheckBox(this, ID_CHECKBOX_HIDEDIRECTORIES, _("Hide folders"));
+    m_checkHideDirectories =
+        new orvThemes::orvCheckBox(0, m_body, ID_CHECKBOX_HIDEDIRECTORIES, _("Hide folders"));
     row->Add(m_checkHideDirectories, 0, flags, 5);
-    m_checkSortListing = new wxCheckBox(this, ID_CHECKBOX_SORTLISTING, _("Sort Listing"));
+    m_checkSortListing =
+        new orvThemes::orvCheckBox(0, m_body, ID_CHECKBOX_SORTLISTING, _("Sort Listing"));
     m_checkSortListing->Hide();
     row->Add(m_checkSortListing, 1, flags, 5);
     row->Add(5, 5, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     // The transfer mode is the account's; the two buttons are never shown.
-    m_radioAscii = new wxRadioButton(this, ID_RADIOBUTTON_ASCII, _("ASCII"), wxDefaultPosition,
-                                     wxDefaultSize, wxRB_GROUP);
-    m_radioBinary = new wxRadioButton(this, ID_RADIOBUTTON_BINARY, _("Binary"));
+    m_radioAscii = new orvThemes::orvRadioButton(0, m_body, ID_RADIOBUTTON_ASCII, _("ASCII"),
+                                                 wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    m_radioBinary = new orvThemes::orvRadioButton(0, m_body, ID_RADIOBUTTON_BINARY, _("Binary"));
     m_radioBinary->SetValue(true);
     for (wxRadioButton* radio : {m_radioAscii, m_radioBinary}) {
         radio->Hide();
@@ -232,10 +251,10 @@ void NetFileDialog::CreateNameRow(wxSizer* top)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxGROW, 0);
-    m_textFile = new wxTextCtrl(this, ID_TEXTCTRL_FILE, wxString(), wxDefaultPosition,
-                                wxDefaultSize, wxTE_PROCESS_ENTER);
+    m_textFile = new orvThemes::orvTextCtrl(0, m_body, ID_TEXTCTRL_FILE, wxString(),
+                                            wxDefaultPosition, wxDefaultSize, wxTE_PROCESS_ENTER);
     row->Add(m_textFile, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxTOP, 5);
-    m_buttonOpen = new wxButton(this, ID_BUTTON_OPEN, _("Open"));
+    m_buttonOpen = new orvThemes::orvButton(0, m_body, ID_BUTTON_OPEN, _("Open"));
     row->Add(m_buttonOpen, 0, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT | wxTOP, 5);
 }
 
@@ -246,7 +265,7 @@ void NetFileDialog::CreateExtraRow(wxSizer* top)
     const int ids[3] = {ID_BUTTON_RETRIEVEURL1, ID_BUTTON_RETRIEVEURL2, ID_BUTTON_RETRIEVEURL3};
     const wxString labels[3] = {_("Open First"), _("Open Second"), _("Open Third")};
     for (int i = 0; i < 3; ++i) {
-        m_buttonRetrieveURL[i] = new wxButton(this, ids[i], labels[i]);
+        m_buttonRetrieveURL[i] = new orvThemes::orvButton(0, m_body, ids[i], labels[i]);
         row->Add(m_buttonRetrieveURL[i], 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
     }
 }
@@ -255,9 +274,10 @@ void NetFileDialog::CreateCloseRow(wxSizer* top)
 {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     top->Add(row, 0, wxGROW, 0);
-    m_checkClose = new wxCheckBox(this, ID_CHECKBOX_CLOSE, _("Close after transfer"));
+    m_checkClose =
+        new orvThemes::orvCheckBox(0, m_body, ID_CHECKBOX_CLOSE, _("Close after transfer"));
     row->Add(m_checkClose, 1, wxALIGN_CENTER_VERTICAL | wxALL, 5);
-    m_buttonClose = new wxButton(this, wxID_CLOSE, _("Close"));
+    m_buttonClose = new orvThemes::orvButton(0, m_body, wxID_CLOSE, _("Close"));
     row->Add(m_buttonClose, 0, wxALIGN_CENTER_VERTICAL | wxALL, 5);
 }
 
@@ -310,7 +330,7 @@ void NetFileDialog::ShowButtons()
     apply(m_buttonOpen, m_buttons.main);
     for (int i = 0; i < 3; ++i)
         apply(m_buttonRetrieveURL[i], m_buttons.extra[i]);
-    Layout();
+    m_body->Layout();
 }
 
 void NetFileDialog::ShowStatus(const wxString& text)

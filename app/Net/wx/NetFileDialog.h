@@ -213,6 +213,7 @@ private:
     void OnProgressResponse(int id, const NetEventData& answer);
     void AddPlaceholder(bool folder);
 
+    wxWindow* m_body = nullptr; // the themed ground every control sits on
     wxButton* m_buttonAccounts = nullptr;
     wxChoice* m_choiceAccounts = nullptr;
     wxButton* m_buttonConnect = nullptr;

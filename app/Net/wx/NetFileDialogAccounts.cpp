@@ -173,7 +173,7 @@ void NetFileDialog::EnableControls()
     m_choiceAccounts->Enable(haveAccounts);
     m_buttonConnect->Enable(haveAccounts || m_connected);
     m_buttonConnect->SetLabel(m_connected ? _("Disconnect") : _("Connect"));
-    Layout();
+    m_body->Layout();
 }
 
 void NetFileDialog::CloseToAbort()

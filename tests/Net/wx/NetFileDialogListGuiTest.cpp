@@ -6,6 +6,7 @@
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
 #include "Net/wx/NetFileDialog.h"
+#include "ORVThemes/ThemeTestSupport.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
@@ -42,6 +43,7 @@ class ListedDialog : public testing::Test
 protected:
     void SetUp() override
     {
+        themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
         g_asserts = 0;
         previous = wxSetAssertHandler(CountAssert);
         dialog =
@@ -85,6 +87,7 @@ protected:
         dialog->GetEventHandler()->ProcessEvent(click);
     }
 
+    themeTest::LibraryScope themes; // the themed controls read the current theme
     orv::NetManager manager{
         [](const orv::AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; }};
     NetFileDialog* dialog = nullptr;

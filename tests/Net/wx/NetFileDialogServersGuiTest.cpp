@@ -11,6 +11,7 @@
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/wx/NetFileDialog.h"
 #include "Net/wx/NetManagerWindows.h"
+#include "ORVThemes/ThemeTestSupport.h"
 #include "support/Cmp.h"
 #include "support/FolderTree.h"
 #include "support/LoopbackFtpServer.h"
@@ -36,6 +37,7 @@ struct DialogSite
         : account(dir.File("home")), authority(dir.File("ca")),
           server(dir.File("ftp"), account, authority)
     {
+        themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MODERN_LIGHT);
         BuildTree(server.Root(), {TreeFile("top.txt", "top\n"), TreeFolder("docs"),
                                   TreeFile("docs/report.txt", "report body\n"),
                                   TreeFile("docs/reportxtxt", "x"), TreeFile("docs/txt", "t"),
@@ -137,6 +139,7 @@ struct DialogSite
         return got;
     }
 
+    themeTest::LibraryScope themes; // the themed controls read the current theme
     TempDir dir;
     TestAccount account;
     TestCertificateAuthority authority;
