@@ -10,13 +10,13 @@
 #include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
 #include "common/UuidText.h"
+#include "services/PromptService.h"
 
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
-#include <wx/msgdlg.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 
@@ -193,8 +193,8 @@ bool NetFileDialog::AskAbort()
         return false;
     if (!thread->IsBusy())
         return true;
-    return wxMessageBox(_("Do you wish to abort the current operation?"), wxString(),
-                        wxYES_NO | wxICON_QUESTION, this) == wxYES;
+    return ZDxMessageBox(_("Do you wish to abort the current operation?").wc_str(),
+                         zdxBoxStyle::kYesNo | zdxBoxStyle::kIconQuestion, wxString()) == wxYES;
 }
 
 void NetFileDialog::OnClose()

@@ -6,6 +6,7 @@
 #include "Net/NetEventIds.h"
 #include "Net/NetThreadFileBased.h"
 #include "common/UuidText.h"
+#include "services/PromptService.h"
 
 #include <wx/combobox.h>
 #include <wx/filename.h>
@@ -13,7 +14,6 @@
 #include <wx/intl.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
-#include <wx/msgdlg.h>
 
 namespace orv {
 
@@ -135,8 +135,9 @@ void NetFileDialog::OnRemoteDelete(wxCommandEvent&)
     const wxString message =
         (items.size() == 1 ? _("Are you sure you want to delete this item:\n\n")
                            : _("Are you sure you want to delete these items:\n\n")) +
-        list;
-    if (wxMessageBox(message, _("Confirm Deletion"), wxYES_NO | wxCENTRE, this) != wxYES)
+        list; // Enter keeps the entries.
+    if (ZDxMessageBox(message.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault,
+                      _("Confirm Deletion")) != wxYES)
         return;
     if (NetThreadFileBased* thread = GetThread())
         thread->BatchDeleteStart(m_currentDirectory, items, false, m_handlerName, GenerateUUID(),

@@ -11,13 +11,13 @@
 #include "Net/TypedFileNames.h"
 #include "Net/protocols/RemotePathBuilder.h"
 #include "common/UuidText.h"
+#include "services/PromptService.h"
 
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/gauge.h>
 #include <wx/intl.h>
 #include <wx/listctrl.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -173,8 +173,10 @@ void NetFileDialog::OnRemoteFileSave()
     const FileItem* listed = row >= 0 ? RowItem(row) : nullptr;
     if (listed && listed->remoteFolder == base) {
         const wxString question = wxString::Format(
-            "The file, %s, already exists on the server.\nDo you want to replace it?", item.name);
-        if (wxMessageBox(question, _("File Already Exists"), wxYES_NO, this) != wxYES)
+            "The file, %s, already exists on the server.\nDo you want to replace it?",
+            item.name); // Enter keeps the server's file.
+        if (ZDxMessageBox(question.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault,
+                          _("File Already Exists")) != wxYES)
             return;
     }
     NetThreadFileBased* thread = GetThread();

@@ -15,6 +15,7 @@
 #include "support/Cmp.h"
 #include "support/FolderTree.h"
 #include "support/LoopbackFtpServer.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <wx/button.h>
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sys/stat.h>
 
 namespace {
 
@@ -215,6 +217,53 @@ TEST(NetFileDialogServers, SaveAsANewNameUploadsTheLocalFile)
     EXPECT_EQ(CmpFirstDifference(local, site.server.Root() + "/docs/copy of local.txt"), -1);
     // The folder is listed again with the new file.
     EXPECT_TRUE(site.Shows("copy of local.txt"));
+}
+
+bool OnServer(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+TEST(NetFileDialogServers, ReplacingOrDeletingOnTheServerAsksAndEnterKeeps)
+{
+    DialogSite site;
+    ScriptedPrompts prompts;
+    const std::string local = site.dir.File("new.txt");
+    BuildTree(site.dir.Path(), {TreeFile("new.txt", "new bytes\n")});
+    ASSERT_TRUE(site.manager.ShowNetSaveAsDialog(nullptr, local, "", "top.txt", "SITE",
+                                                 orv::NET_SHOW_FILEDLG_DEFAULT));
+    site.Click(NetFileDialog::ID_BUTTON_CONNECT);
+    ASSERT_TRUE(site.Shows("top.txt")) << site.Status().ToStdString();
+    site.Get<wxTextCtrl>(NetFileDialog::ID_TEXTCTRL_FILE).SetValue("top.txt");
+    prompts.PressEnter();
+    site.Click(NetFileDialog::ID_BUTTON_OPEN);
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_EQ(prompts.boxes[0].text,
+              "The file, top.txt, already exists on the server.\nDo you want to replace it?");
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_TRUE(site.host.Protocol(orv::orvID_NET_PROTOCOL_FILE_SAVE).empty());
+    EXPECT_EQ(CmpFirstDifference(site.server.Root() + "/top.txt", local), 0);
+
+    site.Activate("docs");
+    ASSERT_TRUE(site.Shows("reportxtxt")) << site.Status().ToStdString();
+    for (const char* name : {"txt", "reportxtxt"})
+        site.List().SetItemState(site.Row(name), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxCommandEvent remove(wxEVT_MENU, NetFileDialog::ID_REMOTE_DELETE);
+    prompts.PressEnter();
+    site.Dialog().GetEventHandler()->ProcessEvent(remove);
+    ASSERT_EQ(prompts.boxes.size(), 2u);
+    EXPECT_TRUE(prompts.boxes[1].text.EndsWith(":\n\n    reportxtxt\n    txt\n"))
+        << prompts.boxes[1].text;
+    EXPECT_TRUE(OnServer(site.server.Root() + "/docs/txt"));
+    prompts.AnswerBox(zdxANSWER_YES);
+    site.Dialog().GetEventHandler()->ProcessEvent(remove);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return site.Row("txt") < 0; }, std::chrono::seconds(30)));
+    EXPECT_FALSE(OnServer(site.server.Root() + "/docs/txt"));
+    EXPECT_FALSE(OnServer(site.server.Root() + "/docs/reportxtxt"));
+    EXPECT_TRUE(OnServer(site.server.Root() + "/docs/report.txt"));
 }
 
 } // namespace
