@@ -178,7 +178,9 @@ void NetFileDialog::CreateControls()
     CreateCloseRow(top);
     m_statusBar =
         new orvThemes::orvStatusBar(0, m_body, ID_STATUSBAR, wxSTB_SIZEGRIP | wxNO_BORDER);
-    m_statusBar->SetFieldsCount(2);
+    // The first field carries the servers' answers, which are long.
+    const int widths[2] = {-4, -1};
+    m_statusBar->SetFieldsCount(2, widths);
     top->Add(m_statusBar, 0, wxGROW | wxALL, 5);
 }
 
