@@ -1,13 +1,22 @@
 #include "Net/wx/NetManagerWindows.h"
 
+#include "Net/NetEventData.h"
+#include "Net/NetEventIds.h"
+#include "Net/NetEvents.h"
 #include "Net/NetManager.h"
+#include "common/CommonEvents.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
 
 namespace orv {
 
-NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager) {}
+NetManagerWindows::NetManagerWindows(NetManager& manager,
+                                     std::unique_ptr<ControlsObjectFactory> factory)
+    : m_manager(manager),
+      m_factory(factory ? std::move(factory) : std::make_unique<ControlsObjectFactory>())
+{
+}
 
 NetManagerWindows::~NetManagerWindows() = default;
 
@@ -43,15 +52,35 @@ bool NetManagerWindows::ShowNetRemoteQueueDialog(wxWindow*)
     return true;
 }
 
-NetTreeControl* NetManagerWindows::GetNetTreeControl(wxWindow*, unsigned, NetTreeMenuCallback,
-                                                     void*)
+NetTreeControl* NetManagerWindows::GetNetTreeControl(wxWindow* parent, unsigned flags,
+                                                     NetTreeMenuCallback callback, void* data)
 {
-    return nullptr;
+    if (!m_tree) {
+        m_tree = m_factory->CreateNetTreeControl(&m_manager, parent, NetTreeControl::kWindowId,
+                                                 wxDefaultPosition, wxDefaultSize,
+                                                 NetTreeControl::kStyle);
+        if (!m_tree)
+            return nullptr;
+        m_manager.RegisterForEvents(m_tree->GetHandlerName(), m_tree->GetEventHandler(),
+                                    {orvID_NET_ACCOUNTS_ALL, orvID_NET_PROTOCOL_ALL});
+    }
+    m_tree->SetMenuCallback(callback, data);
+    m_tree->SetFlags(flags);
+    return m_tree;
 }
 
-NetQueueControl* NetManagerWindows::GetNetQueueControl(wxWindow*)
+NetQueueControl* NetManagerWindows::GetNetQueueControl(wxWindow* parent)
 {
-    return nullptr;
+    if (!m_queue) {
+        m_queue = m_factory->CreateNetQueueControl(&m_manager, parent, wxID_ANY, wxDefaultPosition,
+                                                   wxDefaultSize);
+        if (!m_queue)
+            return nullptr;
+        m_manager.RegisterForEvents(m_queue->GetHandlerName(), m_queue->GetEventHandler(),
+                                    {orvID_NET_PROTOCOL_PROGRESS, orvID_NET_PROTOCOL_PROGRESS_BEGIN,
+                                     orvID_NET_PROTOCOL_PROGRESS_END});
+    }
+    return m_queue;
 }
 
 void NetManagerWindows::FileDialogDestroyed() {}
@@ -59,6 +88,16 @@ void NetManagerWindows::FileDialogDestroyed() {}
 void NetManagerWindows::CloseProgressDialog() {}
 
 void NetManagerWindows::SetPathOpenContainingFolder(const wxString&, const wxString&) {}
+
+void NetManagerWindows::TransferProgress(int id, const NetEventData& progress, bool managerRequest,
+                                         bool /*showWindow*/)
+{
+    if (!managerRequest && (!m_tree || progress.handlerName != m_tree->GetHandlerName()))
+        return;
+    if (m_queue)
+        QueueCommandEvent(m_queue->GetEventHandler(), orvEVT_NET_PROTOCOL_EVENT, id,
+                          new NetEventData(progress));
+}
 
 void NetManagerWindows::DestroyDialogs() {}
 

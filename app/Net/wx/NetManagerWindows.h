@@ -3,6 +3,13 @@
 #pragma once
 
 #include "Net/NetWindows.h"
+#include "Net/wx/ControlsObjectFactory.h"
+#include "Net/wx/NetQueueControl.h"
+#include "Net/wx/NetTreeControl.h"
+
+#include <wx/weakref.h>
+
+#include <memory>
 
 namespace orv {
 
@@ -11,7 +18,9 @@ class NetManager;
 class NetManagerWindows : public NetWindows
 {
 public:
-    explicit NetManagerWindows(NetManager& manager);
+    // The factory makes the tree, the queue and their widgets; null: the plain one.
+    explicit NetManagerWindows(NetManager& manager,
+                               std::unique_ptr<ControlsObjectFactory> factory = nullptr);
     NetManagerWindows(const NetManagerWindows&) = delete;
     NetManagerWindows& operator=(const NetManagerWindows&) = delete;
     ~NetManagerWindows() override;
@@ -32,10 +41,16 @@ public:
     void CloseProgressDialog() override;
     void SetPathOpenContainingFolder(const wxString& accountId,
                                      const wxString& remoteFolder) override;
+    void TransferProgress(int id, const NetEventData& progress, bool managerRequest,
+                          bool showWindow) override;
     void DestroyDialogs() override;
 
 private:
     NetManager& m_manager;
+    const std::unique_ptr<ControlsObjectFactory> m_factory;
+    // Children of host windows, destroyed with them.
+    wxWeakRef<NetTreeControl> m_tree;
+    wxWeakRef<NetQueueControl> m_queue;
 };
 
 } // namespace orv
