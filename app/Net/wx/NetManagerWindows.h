@@ -3,10 +3,16 @@
 #pragma once
 
 #include "Net/NetWindows.h"
+#include "Net/wx/ControlsObjectFactory.h"
+
+#include <wx/weakref.h>
+
+#include <memory>
 
 namespace orv {
 
 class NetManager;
+class NetRemoteQueueDialog;
 
 class NetManagerWindows : public NetWindows
 {
@@ -34,8 +40,17 @@ public:
                                      const wxString& remoteFolder) override;
     void DestroyDialogs() override;
 
+    // The factory of the tree, the queue and its rows; the library's plain one until
+    // the host gives its own.
+    void SetControlsFactory(std::unique_ptr<ControlsObjectFactory> factory);
+
 private:
     NetManager& m_manager;
+    std::unique_ptr<ControlsObjectFactory> m_factory = std::make_unique<ControlsObjectFactory>();
+    // The host windows own the tree and the queue; these forget them when they go.
+    wxWeakRef<NetTreeControl> m_treeControl;
+    wxWeakRef<NetQueueControl> m_queueControl;
+    NetRemoteQueueDialog* m_queueDialog = nullptr;
 };
 
 } // namespace orv

@@ -38,7 +38,6 @@ const WindowRequest kPendingWindows[] = {
          return m.ShowNetSaveAsDialog(nullptr, "", "", "", "", orv::NET_SHOW_FILEDLG_DEFAULT);
      }},
     {"browser", [](orv::NetManager& m) { return m.ShowNetBrowserDialog(nullptr, "", "", false); }},
-    {"transfer window", [](orv::NetManager& m) { return m.ShowNetRemoteQueueDialog(nullptr); }},
 };
 
 TEST(NetManagerWindows, AWindowNotBuiltYetSaysSoOnce)
