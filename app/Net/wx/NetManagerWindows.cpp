@@ -2,6 +2,7 @@
 
 #include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
+#include "Net/wx/NetAccountManager.h"
 #include "Net/wx/NetQueueControl.h"
 #include "Net/wx/NetRemoteQueueDialog.h"
 #include "Net/wx/NetTreeControl.h"
@@ -22,9 +23,23 @@ NetManagerWindows::~NetManagerWindows()
         m_queueControl->ReleaseManager();
 }
 
-bool NetManagerWindows::ShowNetAccountManager(wxWindow*, const wxString&, bool)
+bool NetManagerWindows::ShowNetAccountManager(wxWindow* parent, const wxString& accountId,
+                                              bool modal)
 {
-    ErrorMsg(_("The account manager is not available yet."));
+    const AccountList accounts = m_manager.GetAccountList();
+    if (!m_accountManager)
+        m_accountManager = new NetAccountManager(&m_manager, accounts, parent);
+    if (!accountId.empty())
+        m_accountManager->SetSelectedAccount(accountId);
+    m_accountManager->SetAccountList(accounts);
+    if (modal) {
+        m_accountManager->ShowModal();
+        m_accountManager->Destroy();
+        m_accountManager = nullptr;
+        return true;
+    }
+    m_accountManager->Show();
+    m_accountManager->Raise();
     return true;
 }
 

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class NetAccountManager;
+
 namespace orv {
 
 class NetManager;
@@ -51,6 +53,8 @@ private:
     wxWeakRef<NetTreeControl> m_treeControl;
     wxWeakRef<NetQueueControl> m_queueControl;
     NetRemoteQueueDialog* m_queueDialog = nullptr;
+    // Gone with its parent window, too.
+    wxWeakRef<NetAccountManager> m_accountManager;
 };
 
 } // namespace orv

@@ -27,8 +27,6 @@ struct WindowRequest
 };
 
 const WindowRequest kPendingWindows[] = {
-    {"account manager",
-     [](orv::NetManager& m) { return m.ShowNetAccountManager(nullptr, "", false); }},
     {"open dialog",
      [](orv::NetManager& m) {
          return m.ShowNetOpenDialog(nullptr, orv::NET_SHOW_FILEDLG_DEFAULT);
