@@ -1,5 +1,6 @@
 #include "Net/accounts/AccountStoreConfig.h"
 
+#include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountFileText.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSaveMerge.h"
@@ -42,6 +43,18 @@ bool MoveAside(const std::string& path, std::string& keptAs)
     return false;
 }
 
+// "Save Password" off: the password is the run's only, never the keyring's.
+bool SavesPassword(const AccountSettings& settings)
+{
+    const auto save = settings.find(keySavePassword);
+    return save == settings.end() || save->second != "false";
+}
+
+bool KeptInStore(const AccountSettings& settings, const char* key)
+{
+    return key != std::string(keyPassword) || SavesPassword(settings);
+}
+
 } // namespace
 
 AccountStoreConfig::AccountStoreConfig(const wxString& path, bool shared,
@@ -72,15 +85,16 @@ void AccountStoreConfig::FillSecrets(AccountList::Accounts& accounts, AccountLis
         bool moved = false;
         for (const char* key : {keyPassword, keyProxyPassword}) {
             const auto legacy = settings.find(key);
+            const bool kept = KeptInStore(settings, key);
             if (legacy == settings.end()) {
-                const wxString secret = secrets.Get(account.first, key);
+                const wxString secret = kept ? secrets.Get(account.first, key) : wxString();
                 if (!secret.empty())
                     settings[key] = secret;
                 continue;
             }
             if (legacy->first == keyPassword)
                 legacy->second = FromHexString(legacy->second);
-            moved |= secrets.Put(account.first, key, legacy->second);
+            moved |= kept ? secrets.Put(account.first, key, legacy->second) : true;
         }
         if (moved)
             migrated.push_back(account.first);
@@ -141,7 +155,11 @@ bool AccountStoreConfig::Save(const AccountList& list)
             continue;
         for (const char* key : {keyPassword, keyProxyPassword}) {
             const auto secret = account.second.find(key);
-            if (secret == account.second.end())
+            if (!KeptInStore(account.second, key)) {
+                secrets.Put(account.first, key, wxString());
+                if (secret != account.second.end() && !secret->second.empty())
+                    SetFTPCachedPassword(account.first, secret->second);
+            } else if (secret == account.second.end())
                 secrets.Drop(account.first, key);
             else
                 secrets.Put(account.first, key, secret->second);

@@ -1,5 +1,7 @@
 // The account list in a file (AccountFileText.h) and the accounts' secrets in the
-// desktop's secret store (AccountSecrets.h): the file never holds a password.
+// desktop's secret store (AccountSecrets.h): the file never holds a password. An
+// account with "Save Password" off keeps its password for this run only (the run's
+// password cache), never in the secret store.
 //
 // A file that cannot be read whole is left where it is and reported; one that is
 // damaged is moved aside under a name of its own, so no later save replaces it, and

@@ -4,23 +4,22 @@
 
 #include "Net/NetWindows.h"
 #include "Net/wx/ControlsObjectFactory.h"
-#include "Net/wx/NetQueueControl.h"
-#include "Net/wx/NetTreeControl.h"
 
 #include <wx/weakref.h>
 
 #include <memory>
 
+class NetAccountManager;
+
 namespace orv {
 
 class NetManager;
+class NetRemoteQueueDialog;
 
 class NetManagerWindows : public NetWindows
 {
 public:
-    // The factory makes the tree, the queue and their widgets; null: the plain one.
-    explicit NetManagerWindows(NetManager& manager,
-                               std::unique_ptr<ControlsObjectFactory> factory = nullptr);
+    explicit NetManagerWindows(NetManager& manager);
     NetManagerWindows(const NetManagerWindows&) = delete;
     NetManagerWindows& operator=(const NetManagerWindows&) = delete;
     ~NetManagerWindows() override;
@@ -45,12 +44,19 @@ public:
                           bool showWindow) override;
     void DestroyDialogs() override;
 
+    // The factory of the tree, the queue and its rows; the library's plain one until
+    // the host gives its own.
+    void SetControlsFactory(std::unique_ptr<ControlsObjectFactory> factory);
+
 private:
     NetManager& m_manager;
-    const std::unique_ptr<ControlsObjectFactory> m_factory;
-    // Children of host windows, destroyed with them.
-    wxWeakRef<NetTreeControl> m_tree;
-    wxWeakRef<NetQueueControl> m_queue;
+    std::unique_ptr<ControlsObjectFactory> m_factory = std::make_unique<ControlsObjectFactory>();
+    // The host windows own the tree and the queue; these forget them when they go.
+    wxWeakRef<NetTreeControl> m_treeControl;
+    wxWeakRef<NetQueueControl> m_queueControl;
+    NetRemoteQueueDialog* m_queueDialog = nullptr;
+    // Gone with its parent window, too.
+    wxWeakRef<NetAccountManager> m_accountManager;
 };
 
 } // namespace orv

@@ -6,6 +6,8 @@
 #include "Net/NetManager.h"
 #include "Net/NetThreadFileBased.h"
 #include "Net/wx/NetManagerWindows.h"
+#include "Net/wx/NetQueueControl.h"
+#include "Net/wx/NetTreeControl.h"
 
 #include <wx/panel.h>
 
@@ -31,8 +33,6 @@ struct WindowRequest
 };
 
 const WindowRequest kPendingWindows[] = {
-    {"account manager",
-     [](orv::NetManager& m) { return m.ShowNetAccountManager(nullptr, "", false); }},
     {"open dialog",
      [](orv::NetManager& m) {
          return m.ShowNetOpenDialog(nullptr, orv::NET_SHOW_FILEDLG_DEFAULT);
@@ -42,7 +42,6 @@ const WindowRequest kPendingWindows[] = {
          return m.ShowNetSaveAsDialog(nullptr, "", "", "", "", orv::NET_SHOW_FILEDLG_DEFAULT);
      }},
     {"browser", [](orv::NetManager& m) { return m.ShowNetBrowserDialog(nullptr, "", "", false); }},
-    {"transfer window", [](orv::NetManager& m) { return m.ShowNetRemoteQueueDialog(nullptr); }},
 };
 
 TEST(NetManagerWindows, AWindowNotBuiltYetSaysSoOnce)
