@@ -29,6 +29,8 @@ NetManagerWindows::~NetManagerWindows()
 bool NetManagerWindows::ShowNetAccountManager(wxWindow* parent, const wxString& accountId,
                                               bool modal)
 {
+    if (!m_accountManager && !m_manager.HasAccountList())
+        return false;
     const AccountList accounts = m_manager.GetAccountList();
     if (!m_accountManager)
         m_accountManager = new NetAccountManager(&m_manager, accounts, parent);
