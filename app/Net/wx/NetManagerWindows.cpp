@@ -67,11 +67,12 @@ NetFileDialog& NetManagerWindows::FileDialog(wxWindow* parent)
         {NetFileDialog::ID_BITMAPBUTTON_GO, wxART_GO_FORWARD}};
     for (const auto& [id, art] : bitmaps)
         m_fileDialog->SetBitmap(id, wxArtProvider::GetBitmap(art, wxART_BUTTON));
-    m_fileDialog->SetCloseAfterTransfer(m_fileDialogOptions.dialogCloseAfterTransfer);
-    m_fileDialog->SetSortOrder(m_fileDialogOptions.dialogSortType);
-    m_fileDialog->SetHideDirectories(m_fileDialogOptions.dialogHideRemoteDirectories);
+    const NET_MANAGER_PARAMS options = m_manager.GetParams();
+    m_fileDialog->SetCloseAfterTransfer(options.dialogCloseAfterTransfer);
+    m_fileDialog->SetSortOrder(options.dialogSortType);
+    m_fileDialog->SetHideDirectories(options.dialogHideRemoteDirectories);
     m_fileDialog->UpdateRemoteFileList();
-    m_fileDialog->SetCurrentAccountId(m_fileDialogOptions.dialogLastAccount);
+    m_fileDialog->SetCurrentAccountId(options.dialogLastAccount);
     m_manager.RegisterForEvents(m_fileDialog->GetHandlerName(), m_fileDialog->GetEventHandler(),
                                 {orvID_NET_ACCOUNTS_ALL, orvID_NET_PROTOCOL_ALL});
     return *m_fileDialog;
@@ -115,10 +116,13 @@ void NetManagerWindows::ForgetFileDialog()
 {
     if (!m_fileDialog)
         return;
-    m_fileDialogOptions.dialogCloseAfterTransfer = m_fileDialog->GetCloseAfterTransfer();
-    m_fileDialogOptions.dialogHideRemoteDirectories = m_fileDialog->GetHideDirectories();
-    m_fileDialogOptions.dialogSortType = m_fileDialog->GetSortOrder();
-    m_fileDialogOptions.dialogLastAccount = m_fileDialog->GetCurrentAccountId();
+    // The next file dialog starts with these.
+    NET_MANAGER_PARAMS options = m_manager.GetParams();
+    options.dialogCloseAfterTransfer = m_fileDialog->GetCloseAfterTransfer();
+    options.dialogHideRemoteDirectories = m_fileDialog->GetHideDirectories();
+    options.dialogSortType = m_fileDialog->GetSortOrder();
+    options.dialogLastAccount = m_fileDialog->GetCurrentAccountId();
+    m_manager.SetParams(options);
     m_manager.UnregisterForEvents(m_fileDialog->GetHandlerName());
     m_fileDialog = nullptr;
 }

@@ -64,10 +64,9 @@ private:
     NetRemoteQueueDialog* m_queueDialog = nullptr;
     // Gone with its parent window, too.
     wxWeakRef<NetAccountManager> m_accountManager;
-    wxWeakRef<NetBrowserDialog> m_browser;  // made on first show
-    NET_MANAGER_PARAMS m_browserOptions;    // what the browser starts with and leaves
-    wxWeakRef<NetFileDialog> m_fileDialog;  // gone with its parent window, too
-    NET_MANAGER_PARAMS m_fileDialogOptions; // what the file dialog starts with and leaves
+    wxWeakRef<NetBrowserDialog> m_browser; // made on first show
+    NET_MANAGER_PARAMS m_browserOptions;   // what the browser starts with and leaves
+    wxWeakRef<NetFileDialog> m_fileDialog; // gone with its parent window, too
     // The account and URL a modal open picked last.
     wxString m_resultAccountId;
     wxString m_resultUrl;

@@ -6,6 +6,7 @@
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
 #include "Net/wx/NetFileDialog.h"
+#include "Net/wx/NetManagerWindows.h"
 #include "ORVThemes/ThemeTestSupport.h"
 
 #include <wx/checkbox.h>
@@ -131,6 +132,41 @@ TEST_F(ListedDialog, HeaderClicksSortUpDownUpWithFoldersFirst)
     dialog->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(Column(0), (std::vector<wxString>{"small", "mid", "big"}));
     EXPECT_TRUE(dialog->GetHideDirectories());
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetFileDialogOptions, TheDialogStartsWithTheManagersOptionsAndLeavesItsOwn)
+{
+    themeTest::LibraryScope themes;
+    themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
+    orv::NetManager manager(
+        [](const orv::AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; });
+    manager.SetWindows(std::make_unique<orv::NetManagerWindows>(manager));
+    orv::NET_MANAGER_PARAMS options = manager.GetParams();
+    options.dialogHideRemoteDirectories = true;
+    options.dialogCloseAfterTransfer = true;
+    options.dialogSortType = 5;
+    manager.SetParams(options);
+    ASSERT_TRUE(manager.ShowNetOpenDialog(nullptr, orv::NET_SHOW_FILEDLG_DEFAULT));
+    auto* dialog =
+        dynamic_cast<NetFileDialog*>(wxWindow::FindWindowById(NetFileDialog::ID_NETFILEDIALOG));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->GetHideDirectories());
+    EXPECT_TRUE(dialog->GetCloseAfterTransfer());
+    EXPECT_EQ(dialog->GetSortOrder(), 5);
+
+    dialog->SetHideDirectories(false);
+    dialog->SetSortOrder(2);
+    manager.FileDialogDestroyed();
+    EXPECT_FALSE(manager.GetParams().dialogHideRemoteDirectories);
+    EXPECT_EQ(manager.GetParams().dialogSortType, 2);
+    EXPECT_TRUE(manager.GetParams().dialogCloseAfterTransfer);
+    dialog->Destroy();
+    manager.ShutDown();
+    wxTheApp->ProcessIdle();
 }
 
 } // namespace
