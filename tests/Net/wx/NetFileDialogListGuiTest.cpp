@@ -134,6 +134,23 @@ TEST_F(ListedDialog, HeaderClicksSortUpDownUpWithFoldersFirst)
     EXPECT_TRUE(dialog->GetHideDirectories());
 }
 
+TEST_F(ListedDialog, AProposedFolderNameKeptAsItIsMakesNothingAndLeavesNoRow)
+{
+    Answer({Listed("New Folder", orv::FileItemTypeDirectory, 0, kNoon),
+            Listed("New Folder 1", orv::FileItemTypeDirectory, 0, kNoon)});
+    for (const bool cancel : {false, true}) {
+        wxCommandEvent make(wxEVT_MENU, NetFileDialog::ID_MAKE_DIRECTORY);
+        dialog->GetEventHandler()->ProcessEvent(make);
+        EXPECT_EQ(Column(0), (std::vector<wxString>{"New Folder 2", "New Folder", "New Folder 1"}));
+        ASSERT_TRUE(List().GetEditControl());
+        List().EndEditLabel(cancel);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(Column(0), (std::vector<wxString>{"New Folder", "New Folder 1"}));
+    }
+    EXPECT_EQ(g_asserts, 0);
+}
+
 } // namespace
 
 namespace {
