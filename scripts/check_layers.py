@@ -84,6 +84,10 @@ USES["comparewindow"] = USES["comparewindow"] + ["folderpane", "folderpane/model
 USES["mainframe"] = USES["mainframe"] + ["preferences", "preferences/model"]
 USES["mainframe"] = USES["mainframe"] + ["printing"]
 USES["mainframe"] = USES["mainframe"] + ["duplicates", "duplicates/wx"]
+# The windows of the remote files, over the manager; the main window makes them.
+USES["Net/wx"] = ["Net", "ORVThemes", "ORVThemes/wx", "appgui", "aui", "Generated", "Widgets",
+                  "dialogs", "menus", "menus/wx"]
+USES["mainframe"] = USES["mainframe"] + ["Net/wx"]
 # The windows build on the menu bar and the toolbars.
 for _window_folder in ("textview", "dialogs", "comparewindow", "mainframe", "binaryview",
                        "places"):

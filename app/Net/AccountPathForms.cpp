@@ -1,6 +1,8 @@
 #include "Net/AccountPathForms.h"
 
+#include "Net/EnumTextForms.h"
 #include "Net/NetPathForms.h"
+#include "Net/ProtocolDefaults.h"
 #include "Net/RemotePathSplit.h"
 #include "Net/TandemGuardianPath.h"
 #include "Net/accounts/AccountKeys.h"
@@ -17,15 +19,26 @@ namespace {
 
 struct UrlParts
 {
+    wxString scheme; // lower case
     wxString host;
     wxString user;
-    bool sftp = false;
+    long port = 0; // the URL's, or its scheme's own
 };
+
+long SchemePort(const wxString& scheme)
+{
+    if (scheme == "sftp")
+        return 22;
+    return scheme == "ftps" ? 990 : 21;
+}
 
 UrlParts PartsOf(const wxString& url)
 {
     const wxURI uri(url);
-    return {uri.GetServer(), uri.GetUser(), url.StartsWith("sftp://")};
+    UrlParts parts{uri.GetScheme().Lower(), uri.GetServer(), uri.GetUser()};
+    if (!uri.HasPort() || !uri.GetPort().ToLong(&parts.port))
+        parts.port = SchemePort(parts.scheme);
+    return parts;
 }
 
 wxString Setting(const AccountSettings& settings, const char* key)
@@ -34,12 +47,38 @@ wxString Setting(const AccountSettings& settings, const char* key)
     return found == settings.end() ? wxString() : found->second;
 }
 
+// The account's own URLs say "ftp://" for FTPS too, and "ftps://" for implicit FTPS.
+bool ServesScheme(const AccountSettings& settings, const wxString& scheme)
+{
+    const wxString type = Setting(settings, keyAccountType);
+    if (scheme == "sftp")
+        return type == "AccountTypeSFTP";
+    if (scheme == "ftps")
+        return type == "AccountTypeFTPS";
+    return scheme == "ftp" && (type == "AccountTypeFTP" || type == "AccountTypeFTPS");
+}
+
+long AccountPort(const AccountSettings& settings)
+{
+    long port = 0;
+    if (Setting(settings, keyPort).ToLong(&port))
+        return port;
+    ProtocolType protocol =
+        Setting(settings, keyAccountType) == "AccountTypeSFTP" ? ProtocolTypeSFTP : ProtocolTypeFTP;
+    FromString(protocol, Setting(settings, keyProtocol));
+    GetProtocolPort(protocol).ToLong(&port);
+    return port;
+}
+
+// Host names are the same in any case; a host that only contains the URL's is another
+// server, and another port or user another account.
 bool Matches(const AccountSettings& settings, const UrlParts& url, bool anyUser)
 {
     const wxString user = Setting(settings, keyUserName);
-    return Setting(settings, keyServerAddress).Contains(url.host) &&
-           (user == url.user || (anyUser && url.user.empty())) &&
-           (Setting(settings, keyAccountType) == "AccountTypeSFTP") == url.sftp;
+    return !url.host.empty() &&
+           Setting(settings, keyServerAddress).Strip(wxString::both).IsSameAs(url.host, false) &&
+           AccountPort(settings) == url.port && ServesScheme(settings, url.scheme) &&
+           (user == url.user || (anyUser && url.user.empty()));
 }
 
 wxString AccountName(const AccountList& accounts, const wxString& accountId)

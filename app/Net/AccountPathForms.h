@@ -32,13 +32,15 @@ void SplitFTPPath(const AccountList& accounts, const wxString& accountId, const 
 bool ParsePathToDirs(const AccountList& accounts, const wxString& accountId, const wxString& path,
                      wxArrayString& dirs);
 
-// The accounts whose address contains the URL's host, whose user is the URL's (or
-// any, when the URL names none) and whose protocol is SFTP exactly when the URL's
-// is; appended as (id, name) in the order of the ids.
+// The accounts of the URL's host (in any case), port (or its scheme's: 21, 22, 990)
+// and scheme ("ftp" serves FTP and FTPS accounts, "ftps" FTPS, "sftp" SFTP), whose
+// user is the URL's, or any when the URL names none; appended as (id, name) in the
+// order of the ids.
 void GetAccountsMatchingURL(const AccountList& accounts, const wxString& url,
                             std::vector<std::pair<wxString, wxString>>& matches);
 
-// The first account of the URL's host, protocol and exactly its user; empty for none.
+// The first account of the URL's host, port, scheme and exactly its user (none when
+// the URL names none); empty for none.
 wxString GetAccountIdFromURL(const AccountList& accounts, const wxString& url);
 
 bool GetMatchingAccountID(const AccountList& accounts, const wxString& accountName,

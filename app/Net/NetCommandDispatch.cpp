@@ -59,7 +59,12 @@ const std::map<int, NetFileCommand>& Commands()
          {true, [](P& p, C& c) { return p.FileUploadStart(c.firstPath, c.secondPath); }}},
         {NetCommandFileDelete, {false, [](P& p, C& c) { return p.FileDeleteStart(c.firstPath); }}},
         {NetCommandFileCreate, {false, [](P& p, C& c) { return p.FileCreateStart(c.firstPath); }}},
-        {NetCommandRename, {false, [](P& p, C& c) { return p.RenameStart(c.oldName, c.newName); }}},
+        {NetCommandRename,
+         {false,
+          [](P& p, C& c) {
+              return c.firstPath.empty() ? p.RenameStart(c.oldName, c.newName)
+                                         : p.RenameInFolderStart(c.firstPath, c.oldName, c.newName);
+          }}},
         {NetCommandFolderDelete,
          {false, [](P& p, C& c) { return p.FolderDeleteStart(c.firstPath); }}},
         {NetCommandFolderCreate,

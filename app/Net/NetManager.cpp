@@ -8,6 +8,7 @@
 #include "Net/NetPromptAnswerer.h"
 #include "Net/NetPromptRequest.h"
 #include "Net/NetThread.h"
+#include "Net/accounts/AccountStoreFactory.h"
 #include "common/CommonEvents.h"
 #include "common/UuidText.h"
 #include "common/orvRegisteredThread.h"
@@ -58,9 +59,16 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     NetManager::NetManager(WorkerFactory factory)
-    : m_factory(std::move(factory)), m_handlerName(GenerateUUID()),
-      m_relay(std::make_shared<NetEventRelay>(this))
+    : NetManager(NET_MANAGER_PARAMS(), std::move(factory))
 {
+}
+
+NetManager::NetManager(const NET_MANAGER_PARAMS& params, WorkerFactory factory)
+    : m_factory(std::move(factory)), m_handlerName(GenerateUUID()),
+      m_relay(std::make_shared<NetEventRelay>(this)), m_params(params)
+{
+    if (params.eventHandler)
+        m_subscriptions.Register(params.eventHandler, params.eventIds);
 }
 
 NetManager::~NetManager()
@@ -89,12 +97,72 @@ void NetManager::SetAccountList(const AccountList& accounts)
 {
     Lock lock(m_mutex);
     m_accounts = accounts;
+    m_hasAccountList = true;
 }
 
 AccountList NetManager::GetAccountList() const
 {
     Lock lock(m_mutex);
     return m_accounts;
+}
+
+bool NetManager::HasAccountList() const
+{
+    Lock lock(m_mutex);
+    return m_hasAccountList;
+}
+
+bool NetManager::StartUp()
+{
+    Lock lock(m_mutex);
+    if (!m_accountsLoaded)
+        m_accountsLoaded = LoadAccounts();
+    return m_accountsLoaded;
+}
+
+bool NetManager::LoadAccounts()
+{
+    Lock lock(m_mutex);
+    const std::unique_ptr<AccountStoreConfig> store =
+        AccountStoreFactory(m_params.accountStoreDescriptor);
+    if (!store)
+        return false;
+    AccountList loaded;
+    const bool read = store->Load(loaded);
+    m_accounts.Swap(loaded);
+    m_hasAccountList = true;
+    return read;
+}
+
+bool NetManager::SaveAccounts()
+{
+    Lock lock(m_mutex);
+    if (!m_hasAccountList || (m_accounts.ChangedIds().empty() && m_accounts.RemovedIds().empty()))
+        return false;
+    const std::unique_ptr<AccountStoreConfig> store =
+        AccountStoreFactory(m_params.accountStoreDescriptor);
+    return store && store->Save(m_accounts);
+}
+
+NET_MANAGER_PARAMS NetManager::GetParams() const
+{
+    Lock lock(m_mutex);
+    return m_params;
+}
+
+void NetManager::SetParams(const NET_MANAGER_PARAMS& params)
+{
+    Lock lock(m_mutex);
+    m_params = params;
+}
+
+bool NetManager::IsBusy() const
+{
+    Lock lock(m_mutex);
+    for (const NetThread* worker : m_registry.All())
+        if (worker->IsBusy())
+            return true;
+    return false;
 }
 
 NetThread* NetManager::GetRegisteredThread(const wxString& accountId, const wxString& key,
@@ -153,6 +221,9 @@ bool NetManager::ShutDown()
     Lock lock(m_mutex);
     if (m_shutDown)
         return true;
+    SaveAccounts();
+    if (m_windows)
+        m_windows->DestroyDialogs();
     for (NetThread* worker : m_registry.TakeAll()) {
         m_stopping.insert(worker->GetUUID());
         worker->Stop();
@@ -204,6 +275,11 @@ void NetManager::OnProtocolEvent(orvCommandEvent& event)
     if (!answer)
         return;
     Lock lock(m_mutex);
+    const bool own = !answer->handlerName.empty() && answer->handlerName == m_handlerName;
+    if (m_windows && IsProgress(event.GetId()))
+        m_windows->TransferProgress(event.GetId(), *answer, own,
+                                    !(m_params.managerFlags & NET_MANAGER_OWN_TRANSFER_VIEW));
+    ForgetFinished(event.GetId(), *answer);
     if (!answer->handlerName.empty() && answer->handlerName == m_handlerName)
         RouteOwnAnswer(event.GetId(), *answer);
     else
@@ -280,6 +356,79 @@ void NetManager::OnPasswordEvent(orvCommandEvent& event)
     else
         request->answer = answerer ? answerer->AskSecret(*request) : wxString();
     request->Signal();
+}
+
+void NetManager::SetWindows(std::unique_ptr<NetWindows> windows)
+{
+    Lock lock(m_mutex);
+    m_windows = std::move(windows);
+}
+
+bool NetManager::ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetAccountManager(parent, accountId, modal);
+}
+
+bool NetManager::ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetOpenDialog(parent, params);
+}
+
+bool NetManager::ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
+                                     const wxString& s3, const wxString& s4,
+                                     const NET_SHOW_FILEDLG_PARAMS& params)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetSaveAsDialog(parent, s1, s2, s3, s4, params);
+}
+
+bool NetManager::ShowNetBrowserDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
+                                      bool flag)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetBrowserDialog(parent, s1, s2, flag);
+}
+
+bool NetManager::ShowNetRemoteQueueDialog(wxWindow* parent)
+{
+    Lock lock(m_mutex);
+    return m_windows && m_windows->ShowNetRemoteQueueDialog(parent);
+}
+
+NetTreeControl* NetManager::GetNetTreeControl(wxWindow* parent, unsigned flags,
+                                              NetTreeMenuCallback callback, void* data)
+{
+    Lock lock(m_mutex);
+    return m_windows ? m_windows->GetNetTreeControl(parent, flags, callback, data) : nullptr;
+}
+
+NetQueueControl* NetManager::GetNetQueueControl(wxWindow* parent)
+{
+    Lock lock(m_mutex);
+    return m_windows ? m_windows->GetNetQueueControl(parent) : nullptr;
+}
+
+void NetManager::FileDialogDestroyed()
+{
+    Lock lock(m_mutex);
+    if (m_windows)
+        m_windows->FileDialogDestroyed();
+}
+
+void NetManager::ZDx_CloseProgressDlg()
+{
+    Lock lock(m_mutex);
+    if (m_windows)
+        m_windows->CloseProgressDialog();
+}
+
+void NetManager::SetPathOpenContainingFolder(wxString accountId, wxString remoteFolder)
+{
+    Lock lock(m_mutex);
+    if (m_windows)
+        m_windows->SetPathOpenContainingFolder(accountId, remoteFolder);
 }
 
 } // namespace orv

@@ -253,6 +253,19 @@ bool NetThreadFileBased::RenameStart(const wxString& oldName, const wxString& ne
     return Queue(command);
 }
 
+bool NetThreadFileBased::RenameInFolderStart(const wxString& folder, const wxString& oldName,
+                                             const wxString& newName, const wxString& handlerName,
+                                             const wxString& operationId,
+                                             const NET_USER_DATA& userData)
+{
+    auto* command = NewCommand(NetCommandRename, handlerName, operationId);
+    command->firstPath = folder;
+    command->oldName = oldName;
+    command->newName = newName;
+    command->userData = userData;
+    return Queue(command);
+}
+
 bool NetThreadFileBased::ChangePermissionsStart(const wxString& remotePath,
                                                 const NET_PERMISSIONS& permissions,
                                                 const wxString& handlerName,

@@ -58,6 +58,10 @@ public:
     virtual bool RenameStart(const wxString& oldName, const wxString& newName,
                              const wxString& handlerName, const wxString& operationId,
                              const NET_USER_DATA& userData);
+    // The two names inside folder, not in the connection's current folder.
+    virtual bool RenameInFolderStart(const wxString& folder, const wxString& oldName,
+                                     const wxString& newName, const wxString& handlerName,
+                                     const wxString& operationId, const NET_USER_DATA& userData);
     virtual bool ChangePermissionsStart(const wxString& remotePath,
                                         const NET_PERMISSIONS& permissions,
                                         const wxString& handlerName, const wxString& operationId);

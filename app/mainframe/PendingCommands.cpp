@@ -4,13 +4,9 @@
 
 namespace {
 
-constexpr const char* kRemote = "remote files";
-
 // In id order, with each command's label. A row that waits in folder sessions only is
 // a command the text and binary sessions carry out themselves.
-const std::vector<zdxPendingCommand> kPending = {
-    {30777, kRemote, false}, // Browse...
-};
+const std::vector<zdxPendingCommand> kPending = {};
 
 bool IsFolderMode(int mode)
 {

@@ -1,6 +1,7 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
+#include "Net/NetManager.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
 #include "ORVThemes/wx/orvStatusBar.h"
@@ -20,6 +21,7 @@
 #include "mainframe/MainWindowPlace.h"
 #include "mainframe/PendingCommands.h"
 #include "mainframe/PlacesPaneWidth.h"
+#include "mainframe/RemoteOpenRequest.h"
 #include "mainframe/StatusStopButton.h"
 #include "mainframe/zdxBinarySessionCommands.h"
 #include "mainframe/zdxBrowserViewCommands.h"
@@ -146,6 +148,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     CreateMenuBar();
     InitToolbarManager();
     CreatePanes();
+    NetInit();
     FillSavedSessions();
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
@@ -725,6 +728,7 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
         m_places->SaveSettings();
     if (m_duplicates)
         m_duplicates->Close();
+    NetShutDown();
     settings->Flush();
     SetPromptsClosing(true);
     m_requests.Close();
@@ -799,6 +803,8 @@ void ZandolinXFrame::BindCommandRows()
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30264, 30264, &ZandolinXFrame::OnFindDuplicatesWithFinder},
         {30198, 30198, &ZandolinXFrame::OnFindDuplicates},
+        {30777, 30777, &ZandolinXFrame::OnFTPBrowse},
+        {30194, 30194, &ZandolinXFrame::OnFTPOpen},
         {30602, 30602, &ZandolinXFrame::OnContextFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},
@@ -929,6 +935,29 @@ void ZandolinXFrame::OnFindDuplicates(wxCommandEvent&)
     for (int side = 1; side <= 3 && m_places; ++side)
         sides.push_back(m_places->ActivePanePath(side));
     m_duplicates->Show(SessionSearchFolders(page ? page->GetCompareMode() : 0, sides));
+}
+
+void ZandolinXFrame::OnFTPBrowse(wxCommandEvent&)
+{
+    if (!m_netManager) {
+        NotAvailableYet();
+        return;
+    }
+    m_netManager->ShowNetBrowserDialog(this, wxString(), wxString(), false);
+}
+
+void ZandolinXFrame::OnFTPOpen(wxCommandEvent&)
+{
+    const zdxSessionPage* page = ActiveSessionPage();
+    if (!page)
+        return;
+    if (!m_netManager) {
+        NotAvailableYet();
+        return;
+    }
+    // The pick comes back to the host, which loads it into the window's side.
+    m_netManager->ShowNetOpenDialog(
+        this, RemoteOpenRequest(page->SessionId(), 0, page->GetCompareMode(), true, false));
 }
 
 void ZandolinXFrame::OnContextFindDuplicates(wxCommandEvent&)

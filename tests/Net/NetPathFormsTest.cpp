@@ -76,7 +76,7 @@ TEST(NetPathForms, UrlsFindTheirAccounts)
     const orv::AccountList accounts = Accounts();
     EXPECT_EQ(orv::GetAccountIdFromURL(accounts, "ftp://me@files.example.org:21//pub"), "A1");
     EXPECT_EQ(orv::GetAccountIdFromURL(accounts, "sftp://me@files.example.org/x"), "B2");
-    EXPECT_EQ(orv::GetAccountIdFromURL(accounts, "ftp://example.org//pub"), "F6");
+    EXPECT_EQ(orv::GetAccountIdFromURL(accounts, "ftp://files.example.org//pub"), "F6");
     EXPECT_EQ(orv::GetAccountIdFromURL(accounts, "ftp://me@elsewhere.net//pub"), "");
     std::vector<std::pair<wxString, wxString>> matches;
     orv::GetAccountsMatchingURL(accounts, "ftp://files.example.org//pub", matches);
@@ -86,6 +86,58 @@ TEST(NetPathForms, UrlsFindTheirAccounts)
     EXPECT_TRUE(orv::GetMatchingAccountID(accounts, "Vax", id));
     EXPECT_EQ(id, "D4");
     EXPECT_FALSE(orv::GetMatchingAccountID(accounts, "vax", id));
+}
+
+TEST(NetPathForms, UrlsFindOnlyTheAccountsOfTheirSchemeHostPortAndUser)
+{
+    orv::AccountList accounts;
+    const auto add = [&](const char* id, const char* type, const char* host, const char* port,
+                         const char* user, const char* protocol = "") {
+        accounts.Insert(orv::AccountSettings{{orv::keyAccountId, id},
+                                             {orv::keyAccountName, id},
+                                             {orv::keyAccountType, type},
+                                             {orv::keyProtocol, protocol},
+                                             {orv::keyServerAddress, host},
+                                             {orv::keyPort, port},
+                                             {orv::keyUserName, user}});
+    };
+    add("1-plain", "AccountTypeFTP", "files.example.org", "21", "me");
+    add("2-other-port", "AccountTypeFTP", "files.example.org", "2121", "me");
+    add("3-longer-host", "AccountTypeFTP", "files.example.org.evil.net", "21", "me");
+    add("4-sftp", "AccountTypeSFTP", "files.example.org", "", "me", "SFTP");
+    add("5-implicit", "AccountTypeFTPS", "FILES.example.org", "990", "you", "FTPS - Implicit");
+    add("6-other-user", "AccountTypeFTP", "files.example.org", "21", "mel");
+    struct Case
+    {
+        const char* url;
+        const char* all;   // GetAccountsMatchingURL, ids joined by blanks
+        const char* exact; // GetAccountIdFromURL
+    };
+    const Case cases[] = {
+        {"ftp://me@files.example.org//pub", "1-plain", "1-plain"},
+        {"ftp://me@files.example.org:21//pub", "1-plain", "1-plain"},
+        {"ftp://me@Files.Example.ORG:2121//pub", "2-other-port", "2-other-port"},
+        {"ftp://files.example.org//pub", "1-plain 6-other-user", ""},
+        {"ftp://me@example.org//pub", "", ""},
+        {"ftp://me@files.example.org.evil.net//pub", "3-longer-host", "3-longer-host"},
+        {"ftp://m@files.example.org//pub", "", ""},
+        {"sftp://me@files.example.org/home", "4-sftp", "4-sftp"},
+        {"sftp://me@files.example.org:21/home", "", ""},
+        {"ftps://you@files.example.org/x", "5-implicit", "5-implicit"},
+        {"ftp://you@files.example.org:990/x", "5-implicit", "5-implicit"},
+        {"ftp://you@files.example.org/x", "", ""},
+        {"http://me@files.example.org/x", "", ""},
+        {"ftp:///pub", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::pair<wxString, wxString>> matches;
+        orv::GetAccountsMatchingURL(accounts, c.url, matches);
+        wxString all;
+        for (const auto& match : matches)
+            all += (all.empty() ? "" : " ") + match.first;
+        EXPECT_EQ(all, c.all) << c.url;
+        EXPECT_EQ(orv::GetAccountIdFromURL(accounts, c.url), c.exact) << c.url;
+    }
 }
 
 TEST(NetPathForms, AccountFormReadsBackWhatWasWritten)

@@ -3,8 +3,6 @@
 #include "ORVThemes/ThemePropertyControl.h"
 #include "ORVThemes/ThemePropertyDirCtrl.h"
 #include "ORVThemes/ThemePropertyDockArt.h"
-#include "ORVThemes/ThemePropertyNetQueueItem.h"
-#include "ORVThemes/ThemePropertyScrollWindow.h"
 #include "ORVThemes/ThemePropertyTabArt.h"
 #include "ORVThemes/ThemePropertyToolBarArt.h"
 #include "ORVThemes/wx/ToolkitConversions.h"
@@ -22,9 +20,6 @@
 #include "ORVThemes/wx/orvDockArt.h"
 #include "ORVThemes/wx/orvGauge.h"
 #include "ORVThemes/wx/orvListCtrl.h"
-#include "ORVThemes/wx/orvNetQueueControl.h"
-#include "ORVThemes/wx/orvNetQueueItem.h"
-#include "ORVThemes/wx/orvNetTreeControl.h"
 #include "ORVThemes/wx/orvPanel.h"
 #include "ORVThemes/wx/orvRadioButton.h"
 #include "ORVThemes/wx/orvSashLayoutWindow.h"
@@ -466,33 +461,6 @@ std::vector<ThemedCase> Cases()
              return std::vector<Probe>{
                  {10, 10, wxCol(ThemePropertyAuiMDIChildFrame().background_)}};
          }},
-        {"RemoteTreeWithoutRemoteFiles",
-         [=](wxWindow* parent) {
-             return new orvNetTreeControl(2, nullptr, parent, wxID_ANY, {0, 0}, size);
-         },
-         [](wxWindow& window) {
-             // Every context looks like context 0.
-             const wxSize client = window.GetClientSize();
-             return std::vector<Probe>{
-                 {client.x - 4, client.y - 4, wxCol(ThemePropertyTreeCtrl(0).background_)}};
-         }},
-        {"TransferList",
-         [=](wxWindow* parent) {
-             return new orvNetQueueControl(0, nullptr, parent, wxID_ANY, {0, 0}, size);
-         },
-         [](wxWindow& window) {
-             return std::vector<Probe>{{10, window.GetClientSize().y / 2,
-                                        wxCol(ThemePropertyScrollWindow().background_)}};
-         }},
-        {"TransferRow",
-         [=](wxWindow* parent) {
-             auto* row = new orvNetQueueItem(0, parent, wxID_ANY, {0, 0});
-             row->SetSize(0, 0, size.GetWidth(), row->GetSize().y);
-             return row;
-         },
-         [](wxWindow&) {
-             return std::vector<Probe>{{1, 1, wxCol(ThemePropertyNetQueueItem().background_)}};
-         }},
         {"DirCtrlTreeGapAndFilter",
          [=](wxWindow* parent) {
              auto* dirs = new orvDirCtrl;
@@ -621,8 +589,6 @@ TEST(ThemedControlsLifetime, ThemeChangesPassOverWindowsNotYetCreated)
 {
     themeTest::LibraryScope scope;
     scope.Library().LoadDefaultThemes(ThemeLibrary::MIDNIGHT);
-    orvNetTreeControl tree;
-    orvNetQueueControl transfers;
     orvDirCtrl folders;
     ASSERT_TRUE(scope.Library().SetCurrent("Modern Light"));
     ThemableControl::ApplyThemes();

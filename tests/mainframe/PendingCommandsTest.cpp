@@ -50,10 +50,10 @@ TEST(PendingCommands, CommandsOfBuiltPartsAndIdsWithoutAHandlerWaitForNothing)
                                    {30108, 7},
                                    {30182, 1},
                                    {30152, 3},
-                                   {30192, 1}})
+                                   {30192, 1},
+                                   {30777, 0},
+                                   {30777, 1}})
         EXPECT_EQ(FindPendingCommand(id, mode), nullptr) << id << " in mode " << mode;
-    ASSERT_NE(FindPendingCommand(30777, 1), nullptr);
-    EXPECT_STREQ(FindPendingCommand(30777, 1)->waitsFor, "remote files");
 }
 
 } // namespace

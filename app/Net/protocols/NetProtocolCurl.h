@@ -79,6 +79,8 @@ public:
     bool FolderDeleteStart(const wxString& name) override;
     bool FolderCreateStart(const wxString& name) override;
     bool RenameStart(const wxString& oldName, const wxString& newName) override;
+    bool RenameInFolderStart(const wxString& folder, const wxString& oldName,
+                             const wxString& newName) override;
     // These three only make sure the connection stands.
     bool FolderDownloadStart(const wxString& remoteFolder, wxString localFolder) override;
     bool FolderUploadStart(const wxString& remoteFolder, wxString localFolder) override;
@@ -211,6 +213,8 @@ private:
     bool UploadFolder(FileItem& item, const wxString& remoteFolder, const wxString& localPath,
                       int depth);
     bool UploadFile(FileItem& item, const wxString& remoteFolder, const wxString& localPath);
+    // oldName to newName inside folder; an empty folder is the current one.
+    bool Rename(const wxString& folder, const wxString& oldName, const wxString& newName);
     bool DeleteLevel(const wxString& remoteFolder, std::list<FileItem>& items, bool recursive,
                      int depth);
     bool DeleteFolder(FileItem& item, const wxString& folder, bool recursive, int depth);

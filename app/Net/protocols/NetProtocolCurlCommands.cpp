@@ -30,6 +30,13 @@ ServerType NetProtocolCurl::PathRules() const
 
 wxString NetProtocolCurl::InCurrentFolder(const wxString& name) const
 {
+    // A path from the root already names its folder, as for a folder's deletion.
+    const ServerType rules = PathRules();
+    const bool slashRooted = rules == ServerTypeAuto || rules == ServerTypeUNIX ||
+                             rules == ServerTypeMLSD || rules == ServerTypeAIX ||
+                             rules == ServerTypeTandemOSS;
+    if (slashRooted && name.StartsWith("/") && !name.StartsWith("//"))
+        return name;
     return BuildPathFromParts(PathRules(), remoteFolder_, name, false);
 }
 
@@ -134,6 +141,19 @@ bool NetProtocolCurl::FolderCreateStart(const wxString& name)
 
 bool NetProtocolCurl::RenameStart(const wxString& oldName, const wxString& newName)
 {
+    return Rename(wxString(), oldName, newName);
+}
+
+bool NetProtocolCurl::RenameInFolderStart(const wxString& folder, const wxString& oldName,
+                                          const wxString& newName)
+{
+    return Rename(folder, oldName, newName);
+}
+
+// Without a folder FTP names stay bare, for the server's current folder.
+bool NetProtocolCurl::Rename(const wxString& folder, const wxString& oldName,
+                             const wxString& newName)
+{
     const CommandScope scope(*this, NetCommandRename);
     if (!DoConnectionSetup(false))
         return false;
@@ -141,12 +161,18 @@ bool NetProtocolCurl::RenameStart(const wxString& oldName, const wxString& newNa
     itemName_ = newName;
     if (RefusedName(oldName) || RefusedName(newName))
         return false;
+    auto inFolder = [&](const wxString& name) {
+        return folder.empty() ? InCurrentFolder(name)
+                              : BuildPathFromParts(PathRules(), folder, name, false);
+    };
     if (IsSftp())
-        return RunFileCommands({"rename " + SftpArgument(InCurrentFolder(oldName)) + " " +
-                                SftpArgument(InCurrentFolder(newName))},
-                               false, _("Rename successful."));
-    const wxString target = PathRules() == ServerTypeStratusVOS ? newName.AfterLast('>') : newName;
-    return RunFileCommands({"RNFR " + Utf8Bytes(oldName), "RNTO " + Utf8Bytes(target)}, false,
+        return RunFileCommands(
+            {"rename " + SftpArgument(inFolder(oldName)) + " " + SftpArgument(inFolder(newName))},
+            false, _("Rename successful."));
+    const wxString from = folder.empty() ? oldName : inFolder(oldName);
+    const wxString to = folder.empty() ? newName : inFolder(newName);
+    const wxString target = PathRules() == ServerTypeStratusVOS ? to.AfterLast('>') : to;
+    return RunFileCommands({"RNFR " + Utf8Bytes(from), "RNTO " + Utf8Bytes(target)}, false,
                            _("Rename successful."));
 }
 

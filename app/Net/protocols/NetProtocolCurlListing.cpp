@@ -92,8 +92,12 @@ bool NetProtocolCurl::ListStart(const wxString& path, const wxString& filter, bo
         if (item.nameEncoding != RemoteNameEncoding::Utf8)
             listedNames_.Note(BuildPathFromParts(PathRules(), listed, item.name, false),
                               item.nameEncoding);
+    // The size and date queries may log in anew, whose PWD names the start folder: the
+    // listed folder stays the current one.
+    const wxString current = remoteFolder_;
     if (Ftp().GetUsingMDTMAndSIZE() || sizeAndDateAlways_)
         CompleteSizesAndDates(target);
+    remoteFolder_ = current;
     return true;
 }
 

@@ -84,6 +84,10 @@ bool NetProtocolFileBased::RenameStart(const wxString&, const wxString&)
 {
     return false;
 }
+bool NetProtocolFileBased::RenameInFolderStart(const wxString&, const wxString&, const wxString&)
+{
+    return false;
+}
 bool NetProtocolFileBased::ChangePermissionsStart(const wxString&, const NET_PERMISSIONS&)
 {
     return false;

@@ -48,6 +48,9 @@ public:
     virtual bool FolderDeleteStart(const wxString& name);
     virtual bool FolderCreateStart(const wxString& name);
     virtual bool RenameStart(const wxString& oldName, const wxString& newName);
+    // The two names inside folder, whatever folder the connection is in.
+    virtual bool RenameInFolderStart(const wxString& folder, const wxString& oldName,
+                                     const wxString& newName);
     virtual bool ChangePermissionsStart(const wxString& remotePath,
                                         const NET_PERMISSIONS& permissions);
     virtual bool ListStart(const wxString& folder, const wxString& subfolder,

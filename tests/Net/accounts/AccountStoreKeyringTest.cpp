@@ -80,6 +80,29 @@ TEST_F(AccountStoreKeyring, SavedPasswordsAreInTheKeyringAndReadBackButNotInTheF
     EXPECT_EQ(Lookup("Password"), "<none>");
 }
 
+TEST_F(AccountStoreKeyring, WithSavePasswordOffThePasswordIsKeptForTheRunOnly)
+{
+    PrivateKeyring keyring(dir.File("keyring"));
+    ASSERT_TRUE(Store()->Save(OneAccount()));
+    ASSERT_EQ(Lookup("Password"), kPassword);
+
+    AccountList unsaved = OneAccount();
+    AccountSettings settings = unsaved.GetAccountData(id);
+    settings[keySavePassword] = "false";
+    unsaved.Update(settings);
+    ASSERT_TRUE(Store()->Save(unsaved));
+
+    EXPECT_EQ(Lookup("Password"), "<none>");
+    EXPECT_EQ(Lookup("Proxy Password"), kProxyPassword);
+    EXPECT_EQ(TempDir::ReadFile(path).find(kPassword), std::string::npos);
+    EXPECT_EQ(GetFTPCachedPassword(id), kPassword);
+    AccountList nextRun;
+    ASSERT_TRUE(Store()->Load(nextRun));
+    EXPECT_EQ(nextRun.GetAccountData(id).count(keyPassword), 0u);
+    EXPECT_EQ(nextRun.GetAccountData(id)[keySavePassword], "false");
+    EXPECT_TRUE(prompts.boxes.empty());
+}
+
 TEST_F(AccountStoreKeyring, ALegacyPasswordMovesFromTheFileIntoTheKeyring)
 {
     PrivateKeyring keyring(dir.File("keyring"));

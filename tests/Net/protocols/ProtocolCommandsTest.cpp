@@ -133,6 +133,27 @@ TEST_P(ProtocolCommands, ANameWithALineBreakOrZeroIsRefusedBeforeAnythingIsSent)
     EXPECT_EQ(TempDir::Names(area), (std::set<std::string>{"victim.txt"}));
 }
 
+// The connection stands in one folder; the rename names another, which holds an entry
+// of the same name as the current one: only the named folder's entry changes.
+TEST_P(ProtocolCommands, ARenameInANamedFolderLeavesTheCurrentFolderAlone)
+{
+    const std::string area = Area("renamein");
+    for (const char* folder : {"/here", "/there"}) {
+        ::mkdir((area + folder).c_str(), 0755);
+        TempDir::WriteFile(area + folder + "/same.txt", folder);
+        sites_->account.HandOver(area + folder);
+    }
+    orv::AccountSettings settings = AccountFor(*sites_, GetParam());
+    settings["Initial Directory"] = area + "/here";
+    auto protocol = Protocol(settings);
+    ASSERT_TRUE(protocol->ListStart(area + "/here", "", "", false)) << protocol->GetResultText();
+    ASSERT_TRUE(protocol->RenameInFolderStart(area + "/there/", "same.txt", "moved.txt"))
+        << protocol->GetResultText();
+    EXPECT_EQ(TempDir::Names(area + "/here"), (std::set<std::string>{"same.txt"}));
+    EXPECT_EQ(TempDir::Names(area + "/there"), (std::set<std::string>{"moved.txt"}));
+    EXPECT_EQ(TempDir::ReadFile(area + "/there/moved.txt"), "/there");
+}
+
 INSTANTIATE_TEST_SUITE_P(FtpAndSftp, ProtocolCommands,
                          testing::Values(Login::Ftp, Login::SftpPassword));
 

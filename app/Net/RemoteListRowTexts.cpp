@@ -1,0 +1,32 @@
+#include "Net/RemoteListRowTexts.h"
+
+#include <wx/filename.h>
+#include <wx/intl.h>
+
+namespace orv {
+
+wxString RemoteSizeText(const FileItem& item)
+{
+    if (item.type == FileItemTypeDirectory)
+        return wxString();
+    if (item.size > 1023)
+        return wxFileName::GetHumanReadableSize(wxULongLong(item.size), _("Not available"), 1,
+                                                wxSIZE_CONV_TRADITIONAL);
+    return wxString::Format(_("%lld bytes"), static_cast<long long>(item.size));
+}
+
+wxString RemoteDateText(const FileItem& item)
+{
+    if (!item.date.IsValid())
+        return wxString();
+    return item.date.FormatDate() + " " + item.date.FormatTime();
+}
+
+std::array<int, 4> RemoteColumnWidths(int clientWidth)
+{
+    const int name = clientWidth / 3;
+    const int ninth = (clientWidth - name) / 9;
+    return {name, 2 * ninth, 4 * ninth, 3 * ninth};
+}
+
+} // namespace orv

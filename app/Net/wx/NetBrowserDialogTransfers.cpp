@@ -1,0 +1,132 @@
+// Transfers between the browser's panes: one batch per command, each file of it shown
+// by the progress gauge and the status bar as it begins, moves and ends.
+#include "Net/wx/NetBrowserDialog.h"
+
+#include "Net/NetEventData.h"
+#include "Net/NetEventIds.h"
+#include "Net/NetEvents.h"
+#include "Net/NetManager.h"
+#include "Net/NetThreadFileBased.h"
+#include "Net/NetUserData.h"
+#include "Net/TransferDisplay.h"
+#include "Net/wx/ListControlItems.h"
+#include "Net/wx/NetListRows.h"
+#include "common/UuidText.h"
+
+#include <wx/gauge.h>
+#include <wx/listctrl.h>
+
+using orv::FileItemList;
+using orv::NetEventData;
+
+void NetBrowserDialog::OnBitmapbuttonDownloadClick(wxCommandEvent& event)
+{
+    OnRemoteDownload(event);
+    event.Skip();
+}
+
+void NetBrowserDialog::OnBitmapbuttonUploadClick(wxCommandEvent& event)
+{
+    OnRemoteUpload(event);
+    event.Skip();
+}
+
+void NetBrowserDialog::OnRemoteDownload(wxCommandEvent&)
+{
+    FileItemList entries;
+    orv::GetSelectedFileItems(*m_remoteList, entries);
+    if (entries.empty())
+        return;
+    orv::NetThreadFileBased* worker = GetThread();
+    if (!worker)
+        return;
+    CloseToAbort();
+    worker->BatchDownloadStart(m_currentRemoteFolder, m_currentLocalFolder, entries, true,
+                               m_handlerName, orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
+}
+
+void NetBrowserDialog::OnRemoteUpload(wxCommandEvent&)
+{
+    FileItemList entries;
+    orv::GetSelectedFileItems(*m_localList, entries);
+    if (entries.empty())
+        return;
+    orv::NetThreadFileBased* worker = GetThread();
+    if (!worker)
+        return;
+    CloseToAbort();
+    worker->BatchUploadStart(m_currentRemoteFolder, m_currentLocalFolder, entries, m_handlerName,
+                             orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
+}
+
+void NetBrowserDialog::OnProgressResponse(orvCommandEvent& event)
+{
+    const std::unique_ptr<NetEventData> answer = orv::TakeClientObject<NetEventData>(event);
+    if (!answer)
+        return;
+    const orv::TransferDisplay shown =
+        orv::DisplayTransferEvent(event.GetId(), *answer, wxDateTime::Now());
+    if (shown.gauge == orv::TransferDisplay::Gauge::kSet)
+        m_gauge->SetValue(shown.value);
+    else if (shown.gauge == orv::TransferDisplay::Gauge::kPulse)
+        m_gauge->Pulse();
+    if (shown.setText)
+        SetStatus(shown.text);
+}
+
+void NetBrowserDialog::OnBatchDownloadResponse(orvCommandEvent& event)
+{
+    AbortToClose();
+    if (orv::TakeClientObject<NetEventData>(event))
+        UpdateLocalFileList();
+}
+
+void NetBrowserDialog::OnBatchUploadResponse(orvCommandEvent& event)
+{
+    AbortToClose();
+    const std::unique_ptr<NetEventData> answer = orv::TakeClientObject<NetEventData>(event);
+    if (!answer)
+        return;
+    if (answer->success)
+        OnRemoteListDirectory();
+    m_gauge->SetValue(0);
+    SetStatus(answer->message);
+}
+
+void NetBrowserDialog::PostFileEvent(int id, const NetEventData& answer)
+{
+    auto* copy = new NetEventData(answer);
+    copy->handlerName = m_handlerName;
+    copy->success = true;
+    orv::QueueCommandEvent(m_manager, orvEVT_NET_PROTOCOL_EVENT, id, copy);
+}
+
+void NetBrowserDialog::OnFileDownloadResponse(orvCommandEvent& event)
+{
+    AbortToClose();
+    const std::unique_ptr<NetEventData> answer = orv::TakeClientObject<NetEventData>(event);
+    if (!answer)
+        return;
+    if (answer->success)
+        PostFileEvent(orv::orvID_NET_PROTOCOL_FILE_OPEN, *answer);
+    m_gauge->SetValue(0);
+    SetStatus(answer->message);
+}
+
+void NetBrowserDialog::OnFileUploadResponse(orvCommandEvent& event)
+{
+    AbortToClose();
+    const std::unique_ptr<NetEventData> answer = orv::TakeClientObject<NetEventData>(event);
+    if (!answer)
+        return;
+    if (answer->success)
+        PostFileEvent(orv::orvID_NET_PROTOCOL_UPLOADED, *answer);
+    m_gauge->SetValue(0);
+    SetStatus(answer->message);
+}
+
+void NetBrowserDialog::OnFolderTransferResponse(orvCommandEvent& event)
+{
+    AbortToClose();
+    orv::TakeClientObject<NetEventData>(event);
+}

@@ -1,0 +1,75 @@
+// The manager's windows: each is made on first use through its own Create function
+// and kept, so a later request shows the same window again.
+#pragma once
+
+#include "Net/NetManagerParams.h"
+#include "Net/NetWindows.h"
+#include "Net/wx/ControlsObjectFactory.h"
+
+#include <wx/weakref.h>
+
+#include <memory>
+
+class NetAccountManager;
+class NetBrowserDialog;
+
+namespace orv {
+
+class NetFileDialog;
+class NetManager;
+class NetRemoteQueueDialog;
+
+class NetManagerWindows : public NetWindows
+{
+public:
+    explicit NetManagerWindows(NetManager& manager);
+    NetManagerWindows(const NetManagerWindows&) = delete;
+    NetManagerWindows& operator=(const NetManagerWindows&) = delete;
+    ~NetManagerWindows() override;
+
+    bool ShowNetAccountManager(wxWindow* parent, const wxString& accountId, bool modal) override;
+    bool ShowNetOpenDialog(wxWindow* parent, const NET_SHOW_FILEDLG_PARAMS& params) override;
+    bool ShowNetSaveAsDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
+                             const wxString& s3, const wxString& s4,
+                             const NET_SHOW_FILEDLG_PARAMS& params) override;
+    bool ShowNetBrowserDialog(wxWindow* parent, const wxString& s1, const wxString& s2,
+                              bool flag) override;
+    bool ShowNetRemoteQueueDialog(wxWindow* parent) override;
+    NetTreeControl* GetNetTreeControl(wxWindow* parent, unsigned flags,
+                                      NetTreeMenuCallback callback, void* data) override;
+    NetQueueControl* GetNetQueueControl(wxWindow* parent) override;
+
+    void FileDialogDestroyed() override;
+    void CloseProgressDialog() override;
+    void SetPathOpenContainingFolder(const wxString& accountId,
+                                     const wxString& remoteFolder) override;
+    void TransferProgress(int id, const NetEventData& progress, bool managerRequest,
+                          bool showWindow) override;
+    void DestroyDialogs() override;
+
+    // The factory of the tree, the queue and its rows; the library's plain one until
+    // the host gives its own.
+    void SetControlsFactory(std::unique_ptr<ControlsObjectFactory> factory);
+
+private:
+    NetFileDialog& FileDialog(wxWindow* parent);
+    void ForgetFileDialog();
+    void DestroyBrowser();
+
+    NetManager& m_manager;
+    std::unique_ptr<ControlsObjectFactory> m_factory = std::make_unique<ControlsObjectFactory>();
+    // The host windows own the tree and the queue; these forget them when they go.
+    wxWeakRef<NetTreeControl> m_treeControl;
+    wxWeakRef<NetQueueControl> m_queueControl;
+    NetRemoteQueueDialog* m_queueDialog = nullptr;
+    // Gone with its parent window, too.
+    wxWeakRef<NetAccountManager> m_accountManager;
+    wxWeakRef<NetBrowserDialog> m_browser; // made on first show
+    NET_MANAGER_PARAMS m_browserOptions;   // what the browser starts with and leaves
+    wxWeakRef<NetFileDialog> m_fileDialog; // gone with its parent window, too
+    // The account and URL a modal open picked last.
+    wxString m_resultAccountId;
+    wxString m_resultUrl;
+};
+
+} // namespace orv

@@ -1,0 +1,189 @@
+// The remote file dialog's rows for a listing answer: undated entries, sizes, the
+// order of the column clicks and hidden folders. The answers are posted as the manager
+// routes them; no server is involved.
+#include "Net/NetEventData.h"
+#include "Net/NetEventIds.h"
+#include "Net/NetEvents.h"
+#include "Net/NetManager.h"
+#include "Net/wx/NetFileDialog.h"
+#include "Net/wx/NetManagerWindows.h"
+#include "ORVThemes/ThemeTestSupport.h"
+
+#include <wx/checkbox.h>
+#include <wx/listctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using orv::FileItem;
+using orv::NetFileDialog;
+
+int g_asserts = 0;
+
+void CountAssert(const wxString&, int, const wxString&, const wxString&, const wxString&)
+{
+    ++g_asserts;
+}
+
+FileItem Listed(const wxString& name, orv::FileItemType type, wxLongLong_t size, wxDateTime date)
+{
+    FileItem item;
+    item.name = name;
+    item.type = type;
+    item.size = size;
+    item.date = date;
+    item.typeText = type == orv::FileItemTypeDirectory ? "Folder" : "File";
+    return item;
+}
+
+class ListedDialog : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
+        g_asserts = 0;
+        previous = wxSetAssertHandler(CountAssert);
+        dialog =
+            new NetFileDialog(&manager, nullptr, NetFileDialog::ID_NETFILEDIALOG, "File Dialog");
+        dialog->SetOpenParams(orv::NET_SHOW_FILEDLG_DEFAULT);
+        dialog->Show();
+    }
+    void TearDown() override
+    {
+        dialog->Destroy();
+        wxTheApp->ProcessIdle();
+        wxSetAssertHandler(previous);
+    }
+
+    void Answer(const orv::FileItemList& items)
+    {
+        orvCommandEvent event(orvEVT_NET_PROTOCOL_EVENT, orv::orvID_NET_PROTOCOL_LIST);
+        auto* answer = new orv::NetEventData;
+        answer->success = true;
+        answer->remoteInfo = "/srv";
+        answer->items = items;
+        event.SetClientObject(answer);
+        event.OwnClientObject();
+        dialog->GetEventHandler()->ProcessEvent(event);
+    }
+    wxListCtrl& List() const
+    {
+        return *dynamic_cast<wxListCtrl*>(dialog->FindWindow(NetFileDialog::ID_LISTCTRL_DIRECTORY));
+    }
+    std::vector<wxString> Column(int column) const
+    {
+        std::vector<wxString> cells;
+        for (long row = 0; row < List().GetItemCount(); ++row)
+            cells.push_back(List().GetItemText(row, column));
+        return cells;
+    }
+    void ClickHeader(int column)
+    {
+        wxListEvent click(wxEVT_LIST_COL_CLICK, NetFileDialog::ID_LISTCTRL_DIRECTORY);
+        click.m_col = column;
+        dialog->GetEventHandler()->ProcessEvent(click);
+    }
+
+    themeTest::LibraryScope themes; // the themed controls read the current theme
+    orv::NetManager manager{
+        [](const orv::AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; }};
+    NetFileDialog* dialog = nullptr;
+    wxAssertHandler_t previous = nullptr;
+};
+
+const wxDateTime kNoon(3, wxDateTime::Feb, 2026, 12, 0, 0);
+
+TEST_F(ListedDialog, AnEntryWithoutAReadableDateShowsNoDate)
+{
+    Answer({Listed("undated.txt", orv::FileItemTypeFile, 10, wxDateTime()),
+            Listed("dated.txt", orv::FileItemTypeFile, 2048, kNoon)});
+    EXPECT_EQ(g_asserts, 0);
+    EXPECT_EQ(Column(0), (std::vector<wxString>{"dated.txt", "undated.txt"}));
+    EXPECT_EQ(Column(2),
+              (std::vector<wxString>{kNoon.FormatDate() + " " + kNoon.FormatTime(), ""}));
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"2.0 KB", "10 bytes"}));
+}
+
+TEST_F(ListedDialog, HeaderClicksSortUpDownUpWithFoldersFirst)
+{
+    Answer({Listed("big", orv::FileItemTypeFile, 5000, kNoon),
+            Listed("dir", orv::FileItemTypeDirectory, 0, kNoon),
+            Listed("small", orv::FileItemTypeFile, 1, kNoon),
+            Listed("mid", orv::FileItemTypeFile, 1023, kNoon)});
+    const std::vector<wxString> ascending = {"dir", "small", "mid", "big"};
+    const std::vector<wxString> descending = {"dir", "big", "mid", "small"};
+    ClickHeader(1);
+    EXPECT_EQ(Column(0), ascending);
+    ClickHeader(1);
+    EXPECT_EQ(Column(0), descending);
+    ClickHeader(1);
+    EXPECT_EQ(Column(0), ascending);
+    EXPECT_EQ(Column(1), (std::vector<wxString>{"", "1 bytes", "1023 bytes", "4.9 KB"}));
+
+    auto* hide =
+        dynamic_cast<wxCheckBox*>(dialog->FindWindow(NetFileDialog::ID_CHECKBOX_HIDEDIRECTORIES));
+    hide->SetValue(true);
+    wxCommandEvent click(wxEVT_CHECKBOX, NetFileDialog::ID_CHECKBOX_HIDEDIRECTORIES);
+    click.SetEventObject(hide);
+    dialog->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(Column(0), (std::vector<wxString>{"small", "mid", "big"}));
+    EXPECT_TRUE(dialog->GetHideDirectories());
+}
+
+TEST_F(ListedDialog, AProposedFolderNameKeptAsItIsMakesNothingAndLeavesNoRow)
+{
+    Answer({Listed("New Folder", orv::FileItemTypeDirectory, 0, kNoon),
+            Listed("New Folder 1", orv::FileItemTypeDirectory, 0, kNoon)});
+    for (const bool cancel : {false, true}) {
+        wxCommandEvent make(wxEVT_MENU, NetFileDialog::ID_MAKE_DIRECTORY);
+        dialog->GetEventHandler()->ProcessEvent(make);
+        EXPECT_EQ(Column(0), (std::vector<wxString>{"New Folder 2", "New Folder", "New Folder 1"}));
+        ASSERT_TRUE(List().GetEditControl());
+        List().EndEditLabel(cancel);
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(Column(0), (std::vector<wxString>{"New Folder", "New Folder 1"}));
+    }
+    EXPECT_EQ(g_asserts, 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(NetFileDialogOptions, TheDialogStartsWithTheManagersOptionsAndLeavesItsOwn)
+{
+    themeTest::LibraryScope themes;
+    themes.Library().LoadDefaultThemes(orvThemes::ThemeLibrary::MIDNIGHT);
+    orv::NetManager manager(
+        [](const orv::AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; });
+    manager.SetWindows(std::make_unique<orv::NetManagerWindows>(manager));
+    orv::NET_MANAGER_PARAMS options = manager.GetParams();
+    options.dialogHideRemoteDirectories = true;
+    options.dialogCloseAfterTransfer = true;
+    options.dialogSortType = 5;
+    manager.SetParams(options);
+    ASSERT_TRUE(manager.ShowNetOpenDialog(nullptr, orv::NET_SHOW_FILEDLG_DEFAULT));
+    auto* dialog =
+        dynamic_cast<NetFileDialog*>(wxWindow::FindWindowById(NetFileDialog::ID_NETFILEDIALOG));
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->GetHideDirectories());
+    EXPECT_TRUE(dialog->GetCloseAfterTransfer());
+    EXPECT_EQ(dialog->GetSortOrder(), 5);
+
+    dialog->SetHideDirectories(false);
+    dialog->SetSortOrder(2);
+    manager.FileDialogDestroyed();
+    EXPECT_FALSE(manager.GetParams().dialogHideRemoteDirectories);
+    EXPECT_EQ(manager.GetParams().dialogSortType, 2);
+    EXPECT_TRUE(manager.GetParams().dialogCloseAfterTransfer);
+    dialog->Destroy();
+    manager.ShutDown();
+    wxTheApp->ProcessIdle();
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// The remote file dialog as a person reaches it from a text comparison, against the
+// test's vsftpd: File > FTP > Open FTP File..., Connect, into a folder by a double
+// click, a local filter that keeps the text files, one that does not compile, and the
+// filter cleared again. The rows are read off the screen.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
+
+#include "Net/accounts/AccountKeys.h"
+#include "support/FolderTree.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr char kDialog[] = "FTP Open";
+// Places in the dialog, from its top left corner (its right edge for negative x).
+constexpr int kConnectX = -55, kAccountRowY = 23, kFilterX = -80, kFolderRowY = 62;
+constexpr int kNameX = 60, kFirstRowY = 120, kRowHeight = 25;
+// Places on the screen from where the focused dialog's geometry says it is.
+constexpr int kListTextY = 85, kStatusTextY = 477;
+
+class RemoteFileDialogJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "loopback");
+        account[orv::keyFilterType] = "FilterTypeLocal";
+        ASSERT_TRUE(site.WriteAccounts({account}));
+        BuildTree(site.User().Home(),
+                  {TreeFile("top.txt", "top\n"), TreeFolder("docs"),
+                   TreeFile("docs/report.txt", "report\n"), TreeFile("docs/notes.txt", "notes\n"),
+                   TreeFile("docs/data.bin", "\x01\x02")});
+        site.User().HandOver(site.User().Home() + "/docs");
+        BuildTree(desktop.Home(), {TreeFile("one.txt", "a\nb\n"), TreeFile("two.txt", "a\nc\n")});
+    }
+    void OpenDialog()
+    {
+        ASSERT_TRUE(desktop.Start({desktop.Home() + "/one.txt", desktop.Home() + "/two.txt"},
+                                  site.Environment()));
+        ASSERT_TRUE(desktop.WaitSettled());
+        desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Right", "o"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no dialog";
+        ASSERT_TRUE(desktop.WaitSettled());
+        const std::vector<std::string> titles = desktop.WindowTitles();
+        ASSERT_NE(std::find(titles.begin(), titles.end(), kDialog), titles.end());
+    }
+
+    // A double click on the dialog's row at x, y.
+    void DoubleClick(int x, int y)
+    {
+        ASSERT_TRUE(desktop.ClickInWindow(kDialog, x, y));
+        desktop.Tool({"xdotool", "click", "--repeat", "2", "--delay", "80", "1"});
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    // What the dialog's rectangle at x, y (from its top left corner) reads.
+    std::string DialogArea(int x, int y, int width, int height)
+    {
+        const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+        return ScreenText(desktop, dialog.x + x, dialog.y + y, width, height);
+    }
+    std::string ListText() { return DialogArea(5, kListTextY, 160, 8 * kRowHeight); }
+    // The names of the list's rows, in order, one blank between.
+    std::string ListNames()
+    {
+        std::string names = ListText();
+        std::replace(names.begin(), names.end(), '\n', ' ');
+        return names;
+    }
+    std::string StatusText() { return DialogArea(5, kStatusTextY, 470, 24); }
+    bool WaitListed(const std::string& name)
+    {
+        return DesktopProgram::WaitFor([&] { return ListText().find(name) != std::string::npos; },
+                                       std::chrono::seconds(30));
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+};
+
+TEST_F(RemoteFileDialogJourney, ConnectGoIntoAFolderAndFilterItsFiles)
+{
+    OpenDialog();
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kConnectX, kAccountRowY));
+    ASSERT_TRUE(WaitListed("top.txt"));
+    EXPECT_NE(ListText().find("docs"), std::string::npos);
+
+    DoubleClick(kNameX, kFirstRowY); // docs: folders come first
+    ASSERT_TRUE(WaitListed("report.txt"));
+    EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
+
+    // The full stop of "*.txt" stands for any character; the whole name must match.
+    ASSERT_TRUE(desktop.ClickInWindow(kDialog, kFilterX, kFolderRowY));
+    desktop.Type("*.txt");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(ListNames(), "notes.txt report.txt");
+
+    // A pattern that does not compile keeps the rows and says so.
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("report(");
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(ListNames(), "notes.txt report.txt");
+    EXPECT_NE(StatusText().find("not a valid regular expression"), std::string::npos)
+        << StatusText();
+
+    desktop.Keys({"ctrl+a", "BackSpace", "Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(ListNames(), "data.bin notes.txt report.txt");
+}
+
+} // namespace
