@@ -1,6 +1,5 @@
 #include "FolderSynchronization/SyncCommitQueue.h"
 
-#include <memory>
 #include <system_error>
 
 SyncCommitQueue::SyncCommitQueue(unsigned threads, size_t window)
@@ -27,16 +26,6 @@ void SyncCommitQueue::AddSettled(size_t entry, const SyncEntryOutcome& outcome)
     std::lock_guard<std::mutex> guard(m_lock);
     slot.order = m_added++;
     m_slots.push_back(std::move(slot));
-}
-
-void SyncCommitQueue::AddStaged(size_t entry, const SyncEntryOutcome& outcome,
-                                zdPlatform::StagedCopy staged)
-{
-    // Shared so the work can be copied; dropped uncommitted, the copy removes itself.
-    auto copy = std::make_shared<zdPlatform::StagedCopy>(std::move(staged));
-    AddWork(
-        entry, outcome, [copy](zdPlatform::StepError& error) { return copy->Commit(error); },
-        false);
 }
 
 void SyncCommitQueue::AddWork(size_t entry, const SyncEntryOutcome& outcome, Work work,

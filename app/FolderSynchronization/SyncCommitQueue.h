@@ -37,9 +37,6 @@ public:
 
     // An entry whose outcome is settled.
     void AddSettled(size_t entry, const SyncEntryOutcome& outcome);
-    // An entry done once its staged copy is committed; failed with the commit's step
-    // when that fails.
-    void AddStaged(size_t entry, const SyncEntryOutcome& outcome, zdPlatform::StagedCopy staged);
     // An entry done once work succeeds; failed with its step when it fails. Work after
     // the earlier starts only once every entry added before it has ended (a folder
     // deleted after what was in it).
