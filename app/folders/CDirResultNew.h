@@ -152,6 +152,10 @@ public:
     const wchar_t* TimeText(directory_result_file_data* row, int side);
     // The side's size text, made when first asked for (none on rows of the root paths).
     const wchar_t* SizeText(directory_result_file_data* row, int side);
+    // The same texts made without keeping them, for a pass over every row (a report):
+    // kept, they would hold several hundred bytes a row for the rest of the session.
+    wxString TimeTextOnce(const directory_result_file_data* row, int side);
+    wxString SizeTextOnce(const directory_result_file_data* row, int side);
     // The row's type text, detected when first asked for: detection reads the file.
     const wchar_t* TypeText(directory_result_file_data* row);
     // The type texts of row and every row below it, for a sort by type.
@@ -260,5 +264,6 @@ private:
     directory_result_file_data* m_rootRow = nullptr;
     wxString m_rootPath[3];
     wxString m_dateFormat;
+    const wxString& DateFormat();
     bool m_guard = false;
 };

@@ -75,12 +75,16 @@ void GetOutPutDataString(int code, wxString& word);
 // Replaces the owned text with size in decimal, with the locale's thousands
 // separators when grouped.
 void GetSizeOutPutData(wchar_t*& text, uint64_t size, int grouped);
+// That text itself.
+wxString SizeOutPutText(uint64_t size, int grouped);
 
 // Replaces the owned text with time in format (the folder date/time format);
 // empty for a time in 1970. An invalid time keeps the text when skipInvalid is set
 // and gives an empty text otherwise.
 void GetTimeOutPutData(wchar_t*& text, const wxDateTime& time, int skipInvalid,
                        const wxString& format);
+// The text of a valid time (empty for one in 1970, or an invalid one).
+wxString TimeOutPutText(const wxDateTime& time, const wxString& format);
 
 // The current local time in format; empty when no text was produced.
 wxString GetCurrentTimeString(const wxString& format);

@@ -66,6 +66,8 @@ void ClearDirFileData(directory_result_file_data* row)
     if (!row)
         return;
     Release(row->name);
+    delete[] row->num_files;
+    row->num_files = nullptr;
     for (int s = 0; s < 3; ++s) {
         Release(row->side_text[s]);
         Release(row->crc_text[s]);
@@ -78,6 +80,19 @@ void ClearDirFileData(directory_result_file_data* row)
             delete[] path;
         path = nullptr;
     }
+}
+
+int32_t* RowCounters(directory_result_file_data* row)
+{
+    if (!row->num_files)
+        row->num_files = new (std::nothrow) int32_t[kZdNumFilesCount]();
+    return row->num_files;
+}
+
+const int32_t* RowCountersOrZero(const directory_result_file_data* row)
+{
+    static const int32_t kNone[kZdNumFilesCount] = {};
+    return row && row->num_files ? row->num_files : kNone;
 }
 
 void ClearDirFindData(zdFindData* data)

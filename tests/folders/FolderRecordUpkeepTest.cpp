@@ -156,14 +156,14 @@ TEST(InitDirFileData, ReusesOnlyAnUnconsumedRow)
     row->name = Owned(L"n");
     row->path[0] = Owned(L"/p");
     row->time_text[1] = Owned(L"t");
-    row->num_files[7] = 3;
+    RowCounters(row)[7] = 3;
     directory_result_file_data* held = row;
     ASSERT_EQ(InitDirFileData(row, consumed, 0), 1);
     EXPECT_EQ(row, held);
     EXPECT_EQ(row->name, nullptr);
     EXPECT_EQ(row->path[0], nullptr);
     EXPECT_EQ(row->time_text[1], nullptr);
-    EXPECT_EQ(row->num_files[7], 0);
+    EXPECT_EQ(row->num_files, nullptr);
     EXPECT_EQ(row->status, 0u);
     EXPECT_EQ(row->list_index, 0);
 

@@ -63,6 +63,43 @@ TEST_F(FolderRows, NumberingLinksEveryShownRowOnceInDisplayOrder)
     EXPECT_EQ(shown.front(), "left");
 }
 
+// A pass over every row (a report) gets the texts a view keeps, without keeping them:
+// rows of the root paths, absent sides and dates of 1970 included.
+TEST_F(FolderRows, TextsMadeForOnePassAreTheKeptTextsAndStayOffTheRows)
+{
+    BuildTree(a, {TreeFile("epoch", "1234567", 3600), TreeFile("big", std::string(12345, 'b'))});
+    BuildTree(b, {TreeFile("epoch", "1234567", 3600)});
+    f.Run(a, b);
+    f.engine->ReNumberItems();
+    std::vector<directory_result_file_data*> rows;
+    for (directory_result_file_data* row = f.engine->GetRootItem(); row; row = row->shown_next)
+        rows.push_back(row);
+    ASSERT_GT(rows.size(), f.Rows().size());
+    std::vector<wxString> once;
+    for (directory_result_file_data* row : rows) {
+        for (int s = 0; s < 3; ++s) {
+            once.push_back(f.engine->TimeTextOnce(row, s));
+            once.push_back(f.engine->SizeTextOnce(row, s));
+            EXPECT_EQ(row->time_text[s], nullptr);
+            EXPECT_EQ(row->size_text[s], nullptr);
+        }
+    }
+    size_t next = 0;
+    std::set<wxString> seen;
+    for (directory_result_file_data* row : rows) {
+        for (int s = 0; s < 3; ++s) {
+            const wchar_t* time = f.engine->TimeText(row, s);
+            const wchar_t* size = f.engine->SizeText(row, s);
+            EXPECT_EQ(once[next++], time ? wxString(time) : wxString()) << row->name << s;
+            EXPECT_EQ(once[next++], size ? wxString(size) : wxString()) << row->name << s;
+            seen.insert(once[next - 1]);
+        }
+    }
+    // The grouped size, the empty texts and the rest were all among them.
+    EXPECT_TRUE(seen.count("12,345") || seen.count("12.345") || seen.count("12345"));
+    EXPECT_TRUE(seen.count(""));
+}
+
 TEST_F(FolderRows, ShowMatchingShowsNoRowTheOracleCallsDifferent)
 {
     f.host.hide = 342;
