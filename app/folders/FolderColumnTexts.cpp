@@ -106,7 +106,7 @@ void FolderColumnTexts::GetStatusOutPutData(directory_result_file_data* row, int
         m_statusEntries.push_back(std::move(entry));
         found = &m_statusEntries.back();
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         row->status_text[i] = found->texts[i].c_str();
 }
 

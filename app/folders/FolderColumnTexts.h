@@ -31,9 +31,9 @@ public:
     FolderColumnTexts(const FolderColumnTexts&) = delete;
     FolderColumnTexts& operator=(const FolderColumnTexts&) = delete;
 
-    // Points the row's three status texts at the cached texts of its display codes:
-    // "First -" W(side 0) ", Second -" W(side 1); with threeWay also "Second -"
-    // W(side 1) ", Third - " W(side 2); the third text is empty. A row with
+    // Points the row's two status texts (one per pair of sides) at the cached texts of
+    // its display codes: "First -" W(side 0) ", Second -" W(side 1); with threeWay also
+    // "Second -" W(side 1) ", Third - " W(side 2), else empty. A row with
     // ZD_ROW_BUSY always gets a new entry. A missing row does nothing.
     void GetStatusOutPutData(directory_result_file_data* row, int threeWay);
 
@@ -51,7 +51,7 @@ private:
     {
         uint8_t codes[3];
         bool threeWay;
-        std::wstring texts[3];
+        std::wstring texts[2];
     };
     struct TypeEntry
     {

@@ -107,8 +107,8 @@ void ClearOutPutDirFileData(directory_result_file_data* row)
 {
     if (!row)
         return;
+    row->status_text[0] = row->status_text[1] = nullptr;
     for (int s = 0; s < 3; ++s) {
-        row->status_text[s] = nullptr;
         Release(row->time_text[s]);
         Release(row->size_text[s]);
     }

@@ -26,7 +26,7 @@
 //   row_index           | row number              | row_number      | list_index
 //   sync_action[2]      | action bytes            | left/right_action | sync_action[2]
 //   date_text[3]        | time texts              | date_text       | time_text[3]
-//   status_text[3]      | status texts            | status_text12   | status_text[3]
+//   status_text[3]      | status texts            | status_text12   | status_text[2]
 #pragma once
 
 #include <cstdint>
@@ -145,7 +145,7 @@ struct directory_result_file_data
     uint32_t judged_with; // the JudgeSignature of the options that made the verdict
     uint8_t sync_flags;
     uint8_t sync_action[2];
-    const wchar_t* status_text[3];
+    const wchar_t* status_text[2]; // pairs 1-2 and 2-3
     wchar_t* time_text[3];
     wchar_t* size_text[3];
     wchar_t* crc_text[3];
