@@ -45,6 +45,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 #include <wx/string.h>
 
@@ -265,5 +266,9 @@ private:
     wxString m_rootPath[3];
     wxString m_dateFormat;
     const wxString& DateFormat();
+    // The date texts made last for TimeTextOnce, a slot per time: the rows of a tree
+    // share few times (a checkout, an unpacked archive), and a date costs more to make
+    // than the rest of its row. Made from m_dateFormat, which stays for the engine.
+    std::vector<std::pair<int64_t, wxString>> m_dateMemo;
     bool m_guard = false;
 };

@@ -10,10 +10,13 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <limits>
 #include <vector>
 #include <wx/datetime.h>
 
 namespace {
+
+constexpr size_t kDateMemoSlots = 1024;
 
 bool IsChainRow(const directory_result_file_data* row)
 {
@@ -147,7 +150,13 @@ wxString CDirResultNew::TimeTextOnce(const directory_result_file_data* row, int 
         return wxString();
     if (row->time_text[side])
         return row->time_text[side];
-    return TimeOutPutText(RowTime(*row, side), DateFormat());
+    const int64_t time = row->mod_time[side];
+    if (m_dateMemo.empty())
+        m_dateMemo.assign(kDateMemoSlots, {std::numeric_limits<int64_t>::min(), wxString()});
+    auto& slot = m_dateMemo[static_cast<uint64_t>(time / 1000) % kDateMemoSlots];
+    if (slot.first != time)
+        slot = {time, TimeOutPutText(RowTime(*row, side), DateFormat())};
+    return slot.second;
 }
 
 wxString CDirResultNew::SizeTextOnce(const directory_result_file_data* row, int side)
