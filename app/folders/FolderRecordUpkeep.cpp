@@ -24,7 +24,6 @@ void CopyText(wchar_t*& target, const wchar_t* source)
 
 void ReleaseScanTexts(directory_file_data* item)
 {
-    Release(item->path);
     Release(item->link_target);
     ClearDirFindData(&item->find_data);
 }

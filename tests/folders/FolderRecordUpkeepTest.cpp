@@ -23,7 +23,6 @@ protected:
     {
         for (directory_file_data* item : made) {
             ClearDirFindData(&item->find_data);
-            delete[] item->path;
             delete item;
         }
     }
@@ -222,13 +221,13 @@ TEST(InitScanDirFileData, ReusesOnlyAnUnconsumedEntry)
     int consumed = 0;
     ASSERT_EQ(InitScanDirFileData(item, consumed, 0), 1);
     ASSERT_NE(item, nullptr);
-    item->path = Owned(L"/p");
+    item->link_target = Owned(L"/p");
     item->find_data.name = Owned(L"n");
     item->find_data.size = 3;
     directory_file_data* held = item;
     ASSERT_EQ(InitScanDirFileData(item, consumed, 0), 1);
     EXPECT_EQ(item, held);
-    EXPECT_EQ(item->path, nullptr);
+    EXPECT_EQ(item->link_target, nullptr);
     EXPECT_EQ(item->find_data.name, nullptr);
     EXPECT_EQ(item->find_data.size, 0u);
     consumed = 1;
