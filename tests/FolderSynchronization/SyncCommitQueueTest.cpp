@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -216,6 +217,64 @@ TEST(SyncCommitQueue, WorkAfterTheEarlierWaitsForItAndFailuresKeepTheirPlaces)
                   i % 7 == 3 ? SyncEntryOutcome::Failed : SyncEntryOutcome::Done);
         if (i % 7 == 3)
             EXPECT_EQ(handed[i].second.error.Text(), "work " + std::to_string(i) + ": planted");
+    }
+}
+
+// Work after a number (a folder after what was in it) starts once the entries from
+// that number on have ended, while an entry before them (a folder elsewhere) still runs.
+TEST(SyncCommitQueue, WorkAfterANumberWaitsForTheEntriesFromItOnOnly)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool released = false;
+    std::set<size_t> ended;
+    std::string wrong;
+    SyncCommitQueue queue(4, 64);
+    std::vector<std::pair<size_t, SyncEntryOutcome>> handed;
+    const SyncCommitQueue::Finish finish = [&handed](size_t entry, const SyncEntryOutcome& o) {
+        handed.emplace_back(entry, o);
+    };
+    // Entry 0 ends only once the work after 1-5 has run (or fails after a long while).
+    queue.AddWork(
+        0, Outcome(0),
+        [&](StepError&) {
+            std::unique_lock<std::mutex> hold(lock);
+            const bool came =
+                changed.wait_for(hold, std::chrono::seconds(30), [&] { return released; });
+            ended.insert(0);
+            return came;
+        },
+        false);
+    const uint64_t from = queue.Added();
+    for (size_t i = 1; i <= 5; ++i)
+        queue.AddWork(
+            i, Outcome(static_cast<int>(i)),
+            [&, i](StepError&) {
+                std::this_thread::sleep_for(std::chrono::microseconds(i % 3 * 300));
+                std::lock_guard<std::mutex> hold(lock);
+                ended.insert(i);
+                return true;
+            },
+            false);
+    queue.AddWorkAfter(
+        6, Outcome(6),
+        [&](StepError&) {
+            std::lock_guard<std::mutex> hold(lock);
+            for (size_t i = 0; i <= 5; ++i)
+                if (ended.count(i) != (i > 0 ? 1u : 0u))
+                    wrong += std::to_string(i) + (i > 0 ? " not ended; " : " ended; ");
+            released = true;
+            changed.notify_all();
+            return true;
+        },
+        from);
+    queue.Hand(SyncCommitQueue::Until::All, finish);
+    EXPECT_EQ(from, 1u);
+    EXPECT_EQ(wrong, "");
+    ASSERT_EQ(handed.size(), 7u);
+    for (size_t i = 0; i < handed.size(); ++i) {
+        EXPECT_EQ(handed[i].first, i);
+        EXPECT_EQ(handed[i].second.result, SyncEntryOutcome::Done) << i;
     }
 }
 
