@@ -9,7 +9,9 @@
 #include "platform/TreeRemoval.h"
 #include "services/PromptService.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -125,6 +127,8 @@ struct CDirMergeD3M::DeleteRun
     FolderRowUpdates* rows;
     unsigned long long total;
     unsigned long long position = 0;
+    // The queue's number of each entry's first deletion; none for one not started.
+    std::vector<uint64_t> numbers;
 };
 
 CDirMergeD3M::CDirMergeD3M(int pairType, int syncMode, int finderMode, int secureDeleteMode)
@@ -433,9 +437,24 @@ bool CDirMergeD3M::DeleteEntry(Sides& sides, const DeleteData& entry, int side,
     return deleted;
 }
 
+uint64_t CDirMergeD3M::FirstNumberInside(size_t at, const DeleteRun& run) const
+{
+    // What was in a folder comes just before it in the list.
+    const std::string folder = Joined(m_delete[at].rel_folder, m_delete[at].item);
+    uint64_t first = UINT64_MAX;
+    for (size_t k = at; k-- > 0;) {
+        if (!Inside(m_delete[k].rel_folder, folder))
+            break;
+        first = std::min(first, run.numbers[k]);
+    }
+    return first;
+}
+
 void CDirMergeD3M::StartDeletion(size_t at, int side, bool overlap, DeleteRun& run)
 {
     const DeleteData& entry = m_delete[at];
+    if (run.numbers[at] == UINT64_MAX)
+        run.numbers[at] = run.queue.Added();
     SyncEntryOutcome outcome;
     outcome.deletion = true;
     outcome.side = side;
@@ -446,12 +465,13 @@ void CDirMergeD3M::StartDeletion(size_t at, int side, bool overlap, DeleteRun& r
     if (overlap && !m_removals[side] && (!folder || m_nSyncMode)) {
         const auto parent = run.sides.Folder(side, entry.rel_folder, outcome.error);
         if (parent) {
-            run.queue.AddWork(
+            // A folder waits for what was in it only; the folders before it go on.
+            run.queue.AddWorkAfter(
                 at, outcome,
                 [parent, &entry, side](StepError& error) {
                     return zdPlatform::DeleteItem(*parent, entry.item, entry.facts[side], error);
                 },
-                folder);
+                folder ? FirstNumberInside(at, run) : UINT64_MAX);
             run.queue.Hand(SyncCommitQueue::Until::Room, run.finish);
             return;
         }
@@ -528,6 +548,7 @@ int CDirMergeD3M::delete_files_or_folders(SyncRunHost& host, int& rowsUpdated, i
     Sides sides(m_roots, m_nSideCount);
     SyncCommitQueue queue;
     DeleteRun run{host, sides, queue, {}, rowsUpdated, host.Rows(), total};
+    run.numbers.assign(m_delete.size(), UINT64_MAX);
     run.finish = [this, &run](size_t at, const SyncEntryOutcome& outcome) {
         FinishDeletion(m_delete[at], outcome, run);
     };

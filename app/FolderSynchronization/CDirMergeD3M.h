@@ -121,6 +121,8 @@ private:
     bool DeleteEntry(Sides& sides, const DeleteData& entry, int side, SyncEntryOutcome& outcome);
     // Deletes entry at on side, on the run's threads when overlap allows, else here.
     void StartDeletion(size_t at, int side, bool overlap, DeleteRun& run);
+    // The queue's first number of the entries inside the folder entry at.
+    uint64_t FirstNumberInside(size_t at, const DeleteRun& run) const;
     // Tries again when asked, counts, records and shows one deletion once it has ended.
     void FinishDeletion(const DeleteData& entry, SyncEntryOutcome outcome, DeleteRun& run);
     // Whether the copy of entry asks the user first.

@@ -1,6 +1,7 @@
 #include "FolderSynchronization/SyncCommitQueue.h"
 
-#include <memory>
+#include <algorithm>
+#include <cstdint>
 #include <system_error>
 
 SyncCommitQueue::SyncCommitQueue(unsigned threads, size_t window)
@@ -29,25 +30,26 @@ void SyncCommitQueue::AddSettled(size_t entry, const SyncEntryOutcome& outcome)
     m_slots.push_back(std::move(slot));
 }
 
-void SyncCommitQueue::AddStaged(size_t entry, const SyncEntryOutcome& outcome,
-                                zdPlatform::StagedCopy staged)
-{
-    // Shared so the work can be copied; dropped uncommitted, the copy removes itself.
-    auto copy = std::make_shared<zdPlatform::StagedCopy>(std::move(staged));
-    AddWork(
-        entry, outcome, [copy](zdPlatform::StepError& error) { return copy->Commit(error); },
-        false);
-}
-
 void SyncCommitQueue::AddWork(size_t entry, const SyncEntryOutcome& outcome, Work work,
                               bool afterEarlier)
+{
+    AddWorkAfter(entry, outcome, std::move(work), afterEarlier ? 0 : UINT64_MAX);
+}
+
+uint64_t SyncCommitQueue::Added()
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    return m_added;
+}
+
+void SyncCommitQueue::AddWorkAfter(size_t entry, const SyncEntryOutcome& outcome, Work work,
+                                   uint64_t from)
 {
     if (m_threads.empty())
         Start();
     Slot slot;
     slot.entry = entry;
     slot.outcome = outcome;
-    slot.afterEarlier = afterEarlier;
     if (m_threads.empty()) {
         // No thread could be started: everything earlier has run here, so this may too.
         if (!work(slot.outcome.error))
@@ -60,6 +62,8 @@ void SyncCommitQueue::AddWork(size_t entry, const SyncEntryOutcome& outcome, Wor
     {
         std::lock_guard<std::mutex> guard(m_lock);
         slot.order = m_added++;
+        slot.waitFrom = std::min(from, slot.order);
+        m_waiters += slot.waitFrom < slot.order ? 1 : 0;
         m_slots.push_back(std::move(slot));
         Slot* added = &m_slots.back();
         m_work.push_back(added);
@@ -105,8 +109,10 @@ SyncCommitQueue::Slot* SyncCommitQueue::NextStartable()
 {
     for (auto at = m_work.begin(); at != m_work.end(); ++at) {
         Slot* slot = *at;
-        if (slot->afterEarlier && m_unfinished.begin()->first != slot->order)
+        const bool waits = slot->waitFrom < slot->order;
+        if (waits && m_unfinished.lower_bound(slot->waitFrom)->first != slot->order)
             continue;
+        m_waiters -= waits ? 1 : 0;
         m_work.erase(at);
         return slot;
     }
@@ -132,8 +138,8 @@ void SyncCommitQueue::Run()
         }
         slot->ended = true;
         m_unfinished.erase(slot->order);
-        // The oldest unfinished slot may be one that waited for this.
-        if (!m_unfinished.empty() && m_unfinished.begin()->second->afterEarlier)
+        // A slot that waited for this one may start now.
+        if (m_waiters > 0)
             m_wake.notify_all();
         m_ended.notify_all();
     }

@@ -7,7 +7,7 @@
 //
 // The run's thread calls Add* and Hand; the work threads only run work. m_lock
 // guards m_slots' waiting and ended fields and outcomes once a slot is queued,
-// m_work, m_unfinished and m_quit.
+// m_work, m_unfinished, m_added, m_waiters and m_quit.
 #pragma once
 
 #include "FolderSynchronization/SyncJobEntries.h"
@@ -37,13 +37,15 @@ public:
 
     // An entry whose outcome is settled.
     void AddSettled(size_t entry, const SyncEntryOutcome& outcome);
-    // An entry done once its staged copy is committed; failed with the commit's step
-    // when that fails.
-    void AddStaged(size_t entry, const SyncEntryOutcome& outcome, zdPlatform::StagedCopy staged);
     // An entry done once work succeeds; failed with its step when it fails. Work after
-    // the earlier starts only once every entry added before it has ended (a folder
-    // deleted after what was in it).
+    // the earlier starts only once every entry added before it has ended.
     void AddWork(size_t entry, const SyncEntryOutcome& outcome, Work work, bool afterEarlier);
+    // The same, the work starting once every entry added from the one numbered from on
+    // has ended (a folder deleted after what was in it, while the entries before it
+    // still run); entries are numbered from 0 in the order added.
+    void AddWorkAfter(size_t entry, const SyncEntryOutcome& outcome, Work work, uint64_t from);
+    // How many entries were added: the number the next one gets.
+    uint64_t Added();
 
     enum class Until
     {
@@ -63,8 +65,8 @@ private:
         SyncEntryOutcome outcome;
         Work work;
         uint64_t order = 0;
-        bool afterEarlier = false;
-        bool waiting = false; // its work is queued
+        uint64_t waitFrom = 0; // the work waits for the entries from here to order
+        bool waiting = false;  // its work is queued
         bool ended = false;
     };
     void Start();
@@ -82,5 +84,6 @@ private:
     std::deque<Slot*> m_work;
     std::map<uint64_t, Slot*> m_unfinished; // queued slots whose work has not ended
     uint64_t m_added = 0;
+    size_t m_waiters = 0; // queued slots whose work waits for others
     bool m_quit = false;
 };

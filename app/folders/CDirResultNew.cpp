@@ -27,7 +27,6 @@ void FreeEntry(directory_file_data* entry)
         directory_file_data* next = entry->next;
         FreeEntry(entry->files);
         FreeEntry(entry->folders);
-        delete[] entry->path;
         delete[] entry->find_data.name;
         delete[] entry->find_data.crc;
         delete[] entry->link_target;

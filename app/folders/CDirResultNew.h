@@ -45,6 +45,7 @@
 #include <mutex>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 #include <wx/string.h>
 
@@ -152,6 +153,10 @@ public:
     const wchar_t* TimeText(directory_result_file_data* row, int side);
     // The side's size text, made when first asked for (none on rows of the root paths).
     const wchar_t* SizeText(directory_result_file_data* row, int side);
+    // The same texts made without keeping them, for a pass over every row (a report):
+    // kept, they would hold several hundred bytes a row for the rest of the session.
+    wxString TimeTextOnce(const directory_result_file_data* row, int side);
+    wxString SizeTextOnce(const directory_result_file_data* row, int side);
     // The row's type text, detected when first asked for: detection reads the file.
     const wchar_t* TypeText(directory_result_file_data* row);
     // The type texts of row and every row below it, for a sort by type.
@@ -260,5 +265,10 @@ private:
     directory_result_file_data* m_rootRow = nullptr;
     wxString m_rootPath[3];
     wxString m_dateFormat;
+    const wxString& DateFormat();
+    // The date texts made last for TimeTextOnce, a slot per time: the rows of a tree
+    // share few times (a checkout, an unpacked archive), and a date costs more to make
+    // than the rest of its row. Made from m_dateFormat, which stays for the engine.
+    std::vector<std::pair<int64_t, wxString>> m_dateMemo;
     bool m_guard = false;
 };

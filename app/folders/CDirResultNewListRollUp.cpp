@@ -2,10 +2,11 @@
 
 #include "folders/CDirResultNew.h"
 #include "folders/FolderController.h"
+#include "folders/FolderRecordUpkeep.h"
 #include "folders/FolderStatus.h"
 #include "folders/directory_result_file_data.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -40,7 +41,9 @@ void CDirResultNewList::RecomputeFolder(directory_result_file_data* folder, bool
     const uint64_t loaded = settings.LoadedMask();
     const int sync = m_engine.Controller().GetSyncMode();
     const bool counted = !(folder->row_flags & ZD_ROW_ROOT);
-    std::memset(folder->num_files, 0, sizeof folder->num_files);
+    int32_t* const counters = RowCounters(folder);
+    if (counters)
+        std::fill_n(counters, kZdNumFilesCount, 0);
     const uint64_t marked = folder->status & ZdStatusBit(ZD_ST_MARKED);
     folder->status &= kZdPresentMask;
     folder->size[0] = folder->size[1] = folder->size[2] = 0;
@@ -49,7 +52,7 @@ void CDirResultNewList::RecomputeFolder(directory_result_file_data* folder, bool
     auto count = [&](directory_result_file_data* child, int isFile) {
         if (!counted)
             return;
-        CreateNumFiles(isFile, child->status, folder->num_files, loaded, settings.recursive);
+        CreateNumFiles(isFile, child->status, counters, loaded, settings.recursive);
         for (int s = 0; s < 3; ++s)
             folder->size[s] += child->size[s];
         ++folder->file_count;
@@ -68,10 +71,10 @@ void CDirResultNewList::RecomputeFolder(directory_result_file_data* folder, bool
             RecomputeFolder(sub, true, noRepaint, texts, refreshFiles);
         } else {
             sub->status |=
-                CreateFolderStatus(sub->num_files, sub->status, IsEmptyFolder(sub), sync);
+                CreateFolderStatus(RowCountersOrZero(sub), sub->status, IsEmptyFolder(sub), sync);
             m_engine.UpdateTreeItemData(sub, noRepaint, 1, texts);
         }
-        CopyNumFiles(sub->num_files, folder->num_files);
+        CopyNumFiles(RowCountersOrZero(sub), counters);
         count(sub, 0);
         sub->status |= hideMark;
         below |= IncompleteSides(sub);
@@ -80,8 +83,9 @@ void CDirResultNewList::RecomputeFolder(directory_result_file_data* folder, bool
     uint64_t sides = folder->status & kZdPresentMask;
     if (!counted)
         sides = loaded;
-    folder->status = CreateFolderStatus(folder->num_files, sides, IsEmptyFolder(folder), sync) |
-                     (folder->status & kZdPresentMask) | marked | OwnErrors(folder);
+    folder->status =
+        CreateFolderStatus(RowCountersOrZero(folder), sides, IsEmptyFolder(folder), sync) |
+        (folder->status & kZdPresentMask) | marked | OwnErrors(folder);
     m_engine.UpdateTreeItemData(folder, noRepaint, 1, texts);
 }
 

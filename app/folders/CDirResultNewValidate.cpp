@@ -8,11 +8,15 @@
 #include "folders/directory_file_data.h"
 #include "folders/directory_result_file_data.h"
 
+#include <algorithm>
 #include <cwchar>
+#include <limits>
 #include <vector>
 #include <wx/datetime.h>
 
 namespace {
+
+constexpr size_t kDateMemoSlots = 1024;
 
 bool IsChainRow(const directory_result_file_data* row)
 {
@@ -25,6 +29,22 @@ void ClearTexts(directory_result_file_data* row)
     const int32_t index = row->list_index;
     ClearOutPutDirFileData(row);
     row->list_index = index;
+}
+
+bool HasTime(const directory_result_file_data* row, int side)
+{
+    return row && side >= 0 && side <= 2 && (row->status & ZdSideBit(ZD_ST_PRESENT, side));
+}
+
+// Rows of the root paths show no size.
+bool HasSize(const directory_result_file_data* row, int side)
+{
+    return HasTime(row, side) && !(row->row_flags & ZD_ROW_ROOT);
+}
+
+wxDateTime RowTime(const directory_result_file_data& row, int side)
+{
+    return wxDateTime(wxLongLong(row.mod_time[side]));
 }
 
 bool Contains(const wchar_t* rowPath, const wchar_t* given)
@@ -99,27 +119,53 @@ void CDirResultNew::TypeTexts(directory_result_file_data* row)
     }
 }
 
+const wxString& CDirResultNew::DateFormat()
+{
+    if (m_dateFormat.empty())
+        m_dateFormat = m_host.DateTimeFormat();
+    return m_dateFormat;
+}
+
 const wchar_t* CDirResultNew::TimeText(directory_result_file_data* row, int side)
 {
-    if (!row || side < 0 || side > 2 || !(row->status & ZdSideBit(ZD_ST_PRESENT, side)))
+    if (!HasTime(row, side))
         return nullptr;
-    if (!row->time_text[side]) {
-        if (m_dateFormat.empty())
-            m_dateFormat = m_host.DateTimeFormat();
-        GetTimeOutPutData(row->time_text[side], wxDateTime(wxLongLong(row->mod_time[side])), 0,
-                          m_dateFormat);
-    }
+    if (!row->time_text[side])
+        GetTimeOutPutData(row->time_text[side], RowTime(*row, side), 0, DateFormat());
     return row->time_text[side];
 }
 
 const wchar_t* CDirResultNew::SizeText(directory_result_file_data* row, int side)
 {
-    if (!row || side < 0 || side > 2 || !(row->status & ZdSideBit(ZD_ST_PRESENT, side)) ||
-        (row->row_flags & ZD_ROW_ROOT))
+    if (!HasSize(row, side))
         return nullptr;
     if (!row->size_text[side])
         GetSizeOutPutData(row->size_text[side], row->size[side], 1);
     return row->size_text[side];
+}
+
+wxString CDirResultNew::TimeTextOnce(const directory_result_file_data* row, int side)
+{
+    if (!HasTime(row, side))
+        return wxString();
+    if (row->time_text[side])
+        return row->time_text[side];
+    const int64_t time = row->mod_time[side];
+    if (m_dateMemo.empty())
+        m_dateMemo.assign(kDateMemoSlots, {std::numeric_limits<int64_t>::min(), wxString()});
+    auto& slot = m_dateMemo[static_cast<uint64_t>(time / 1000) % kDateMemoSlots];
+    if (slot.first != time)
+        slot = {time, TimeOutPutText(RowTime(*row, side), DateFormat())};
+    return slot.second;
+}
+
+wxString CDirResultNew::SizeTextOnce(const directory_result_file_data* row, int side)
+{
+    if (!HasSize(row, side))
+        return wxString();
+    if (row->size_text[side])
+        return row->size_text[side];
+    return SizeOutPutText(row->size[side], 1);
 }
 
 int CDirResultNew::FillTreeItemWithData(int folder, directory_result_file_data* row, int clearTexts)
@@ -276,8 +322,8 @@ void CDirResultNew::FinishReport(directory_result_file_data* summaryRow)
                 m_report.errors.empty() ? FolderRunState::Complete : FolderRunState::Failed;
         std::fill(std::begin(m_report.counts), std::end(m_report.counts), 0);
         if (summaryRow)
-            std::copy(std::begin(summaryRow->num_files), std::end(summaryRow->num_files),
-                      std::begin(m_report.counts));
+            std::copy_n(RowCountersOrZero(summaryRow), kZdNumFilesCount,
+                        std::begin(m_report.counts));
         const int summary = summaryRow ? m_controller.GetDirResultStatusData(summaryRow, 0) : 0;
         m_report.allIdentical =
             m_report.state == FolderRunState::Complete && !(summary & ZD_ROW_DIFFERS);

@@ -60,6 +60,23 @@ bool ThousandsSeparator(wxChar& separator)
     return used;
 }
 
+// Writes size in decimal into chars (room for 40), grouped as the number formatter
+// groups, without its printf and string edits; the length.
+size_t SizeChars(uint64_t size, int grouped, wchar_t* chars)
+{
+    wxChar separator = 0;
+    const bool withSeparator = grouped && ThousandsSeparator(separator);
+    wchar_t digits[20];
+    const wchar_t* first = DecimalDigitsBefore(std::end(digits), size);
+    size_t length = 0;
+    for (const wchar_t* digit = first; digit != std::end(digits); ++digit) {
+        if (withSeparator && digit != first && (std::end(digits) - digit) % 3 == 0)
+            chars[length++] = separator;
+        chars[length++] = *digit;
+    }
+    return length;
+}
+
 } // namespace
 
 void FolderColumnTexts::GetStatusOutPutData(directory_result_file_data* row, int threeWay)
@@ -89,7 +106,7 @@ void FolderColumnTexts::GetStatusOutPutData(directory_result_file_data* row, int
         m_statusEntries.push_back(std::move(entry));
         found = &m_statusEntries.back();
     }
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         row->status_text[i] = found->texts[i].c_str();
 }
 
@@ -153,40 +170,35 @@ void GetOutPutDataString(int code, wxString& word)
 
 void GetSizeOutPutData(wchar_t*& text, uint64_t size, int grouped)
 {
-    // Grouped as the number formatter groups, without its printf and string edits.
-    wxChar separator = 0;
-    const bool withSeparator = grouped && ThousandsSeparator(separator);
-    wchar_t digits[20];
-    const wchar_t* first = DecimalDigitsBefore(std::end(digits), size);
-    if (!withSeparator) {
-        ReplaceText(text, first, static_cast<size_t>(std::end(digits) - first));
-        return;
-    }
     wchar_t chars[40];
-    size_t length = 0;
-    for (const wchar_t* digit = first; digit != std::end(digits); ++digit) {
-        if (digit != first && (std::end(digits) - digit) % 3 == 0)
-            chars[length++] = separator;
-        chars[length++] = *digit;
-    }
-    ReplaceText(text, chars, length);
+    ReplaceText(text, chars, SizeChars(size, grouped, chars));
+}
+
+wxString SizeOutPutText(uint64_t size, int grouped)
+{
+    wchar_t chars[40];
+    return wxString(chars, SizeChars(size, grouped, chars));
 }
 
 void GetTimeOutPutData(wchar_t*& text, const wxDateTime& time, int skipInvalid,
                        const wxString& format)
 {
-    if (!time.IsValid()) {
-        if (!skipInvalid)
-            ReplaceText(text, wxString());
+    if (!time.IsValid() && skipInvalid)
         return;
-    }
+    ReplaceText(text, TimeOutPutText(time, format));
+}
+
+wxString TimeOutPutText(const wxDateTime& time, const wxString& format)
+{
+    if (!time.IsValid())
+        return wxString();
     const wxDateTime::Tm local = time.GetTm(wxDateTime::Local);
     wxString expanded;
     if (local.year != 1970) {
         expanded = format;
         GetDateTimeString(expanded, time, local);
     }
-    ReplaceText(text, expanded);
+    return expanded;
 }
 
 wxString GetCurrentTimeString(const wxString& format)

@@ -31,9 +31,9 @@ public:
     FolderColumnTexts(const FolderColumnTexts&) = delete;
     FolderColumnTexts& operator=(const FolderColumnTexts&) = delete;
 
-    // Points the row's three status texts at the cached texts of its display codes:
-    // "First -" W(side 0) ", Second -" W(side 1); with threeWay also "Second -"
-    // W(side 1) ", Third - " W(side 2); the third text is empty. A row with
+    // Points the row's two status texts (one per pair of sides) at the cached texts of
+    // its display codes: "First -" W(side 0) ", Second -" W(side 1); with threeWay also
+    // "Second -" W(side 1) ", Third - " W(side 2), else empty. A row with
     // ZD_ROW_BUSY always gets a new entry. A missing row does nothing.
     void GetStatusOutPutData(directory_result_file_data* row, int threeWay);
 
@@ -51,7 +51,7 @@ private:
     {
         uint8_t codes[3];
         bool threeWay;
-        std::wstring texts[3];
+        std::wstring texts[2];
     };
     struct TypeEntry
     {
@@ -75,12 +75,16 @@ void GetOutPutDataString(int code, wxString& word);
 // Replaces the owned text with size in decimal, with the locale's thousands
 // separators when grouped.
 void GetSizeOutPutData(wchar_t*& text, uint64_t size, int grouped);
+// That text itself.
+wxString SizeOutPutText(uint64_t size, int grouped);
 
 // Replaces the owned text with time in format (the folder date/time format);
 // empty for a time in 1970. An invalid time keeps the text when skipInvalid is set
 // and gives an empty text otherwise.
 void GetTimeOutPutData(wchar_t*& text, const wxDateTime& time, int skipInvalid,
                        const wxString& format);
+// The text of a valid time (empty for one in 1970, or an invalid one).
+wxString TimeOutPutText(const wxDateTime& time, const wxString& format);
 
 // The current local time in format; empty when no text was produced.
 wxString GetCurrentTimeString(const wxString& format);

@@ -24,7 +24,6 @@ void CopyText(wchar_t*& target, const wchar_t* source)
 
 void ReleaseScanTexts(directory_file_data* item)
 {
-    Release(item->path);
     Release(item->link_target);
     ClearDirFindData(&item->find_data);
 }
@@ -66,6 +65,8 @@ void ClearDirFileData(directory_result_file_data* row)
     if (!row)
         return;
     Release(row->name);
+    delete[] row->num_files;
+    row->num_files = nullptr;
     for (int s = 0; s < 3; ++s) {
         Release(row->side_text[s]);
         Release(row->crc_text[s]);
@@ -80,6 +81,19 @@ void ClearDirFileData(directory_result_file_data* row)
     }
 }
 
+int32_t* RowCounters(directory_result_file_data* row)
+{
+    if (!row->num_files)
+        row->num_files = new (std::nothrow) int32_t[kZdNumFilesCount]();
+    return row->num_files;
+}
+
+const int32_t* RowCountersOrZero(const directory_result_file_data* row)
+{
+    static const int32_t kNone[kZdNumFilesCount] = {};
+    return row && row->num_files ? row->num_files : kNone;
+}
+
 void ClearDirFindData(zdFindData* data)
 {
     if (!data)
@@ -92,8 +106,8 @@ void ClearOutPutDirFileData(directory_result_file_data* row)
 {
     if (!row)
         return;
+    row->status_text[0] = row->status_text[1] = nullptr;
     for (int s = 0; s < 3; ++s) {
-        row->status_text[s] = nullptr;
         Release(row->time_text[s]);
         Release(row->size_text[s]);
     }

@@ -17,6 +17,12 @@ void ClearDirFileData(directory_result_file_data* row);
 // Releases the entry's name and digest text.
 void ClearDirFindData(zdFindData* data);
 
+// The row's roll-up counters, made all zero when it has none yet; null when they
+// could not be allocated.
+int32_t* RowCounters(directory_result_file_data* row);
+// The row's counters, or kZdNumFilesCount zeros for a row without any.
+const int32_t* RowCountersOrZero(const directory_result_file_data* row);
+
 // Forgets the shared status and type texts, releases time and size texts, sets
 // list_index to -1 and clears the synchronisation flags and actions.
 void ClearOutPutDirFileData(directory_result_file_data* row);

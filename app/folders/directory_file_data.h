@@ -5,7 +5,7 @@
 //
 // Names elsewhere (the design's names on the left):
 //   zdFindData.mtime / size / name / crc_text   -> mod_time / size / name / crc
-//   directory_file_data.full_path               -> path
+//   directory_file_data.full_path               -> none: the folders' rows hold the paths
 //   first_file / first_folder / parent          -> files / folders / owner
 //   count                                       -> count
 #pragma once
@@ -36,7 +36,6 @@ struct zdFindData
 
 struct directory_file_data
 {
-    wchar_t* path; // full path of a folder entry
     zdFindData find_data;
     directory_file_data* files;   // head of the folder's file list
     directory_file_data* folders; // head of the folder's sub-folder list

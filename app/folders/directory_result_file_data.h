@@ -2,10 +2,10 @@
 // with its status, roll-up counters, links into the result tree and its column texts.
 //
 // Ownership: name, side_text, crc_text, link_text, size_text and time_text are owned
-// new[] texts (HeapWideString's RewriteString family); path texts are owned only by
-// folder rows (bit 7 of view_flags), a file row borrows its parent's. status_text and
-// type_text point into the caches of FolderColumnTexts and are never released with
-// the row. A fresh row is all zero: value-initialise it (directory_result_file_data{}).
+// new[] texts, num_files an owned new[] array (HeapWideString's RewriteString family); path texts
+// are owned only by folder rows (bit 7 of view_flags), a file row borrows its parent's. status_text
+// and type_text point into the caches of FolderColumnTexts and are never released with the row. A
+// fresh row is all zero: value-initialise it (directory_result_file_data{}).
 //
 // The design names these fields three ways; this header's names rule. Map:
 //   the folder entries  | the rows as views see them | the folder jobs | here
@@ -26,7 +26,7 @@
 //   row_index           | row number              | row_number      | list_index
 //   sync_action[2]      | action bytes            | left/right_action | sync_action[2]
 //   date_text[3]        | time texts              | date_text       | time_text[3]
-//   status_text[3]      | status texts            | status_text12   | status_text[3]
+//   status_text[3]      | status texts            | status_text12   | status_text[2]
 #pragma once
 
 #include <cstdint>
@@ -121,7 +121,9 @@ struct directory_result_file_data
     int64_t mod_time[3]; // wxDateTime values (milliseconds since the epoch)
     uint64_t size[3];
     uint64_t file_count; // folder: file rows below it (the roll-up counts its children)
-    int32_t num_files[kZdNumFilesCount];
+    // The roll-up's kZdNumFilesCount counters: folder rows only, made by their first
+    // roll-up (RowCounters); file rows, most of a tree, carry none.
+    int32_t* num_files;
     wchar_t* path[4]; // side folder paths ending in "/", then the relative path
     directory_result_file_data* parent;
     directory_result_file_data* next;
@@ -143,7 +145,7 @@ struct directory_result_file_data
     uint32_t judged_with; // the JudgeSignature of the options that made the verdict
     uint8_t sync_flags;
     uint8_t sync_action[2];
-    const wchar_t* status_text[3];
+    const wchar_t* status_text[2]; // pairs 1-2 and 2-3
     wchar_t* time_text[3];
     wchar_t* size_text[3];
     wchar_t* crc_text[3];

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <malloc.h>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -118,9 +119,20 @@ std::set<std::string> ReportNames(const std::string& text)
     return names;
 }
 
+// A spawned child's peak memory counts this process's peak as its own (the child
+// starts in this process's memory, and the kernel keeps the larger peak across the
+// exec): the check's reading of the report would be counted as the program's. So
+// this process gives back what it freed and starts a new peak before each child.
+void LowerOwnPeak()
+{
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 // Runs argv with its output to out (or nowhere) and no display.
 ChildRun Run(const std::vector<std::string>& argv, const std::string& out = "/dev/null")
 {
+    LowerOwnPeak();
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));

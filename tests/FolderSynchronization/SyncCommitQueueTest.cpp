@@ -1,4 +1,5 @@
 #include "FolderSynchronization/SyncCommitQueue.h"
+#include "FolderSynchronization/BatchedCommits.h"
 #include "FolderSynchronization/SyncCopyBatch.h"
 #include "platform/VolumeFlush.h"
 #include "support/FolderTree.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -24,6 +26,13 @@ namespace {
 std::string Temporaries(const std::string& folder)
 {
     return ProgramOutput({"find", folder, "-name", ".zd-*"});
+}
+
+SyncEntryOutcome Outcome(int i)
+{
+    SyncEntryOutcome outcome;
+    outcome.path = "f" + std::to_string(i);
+    return outcome;
 }
 
 // count files "f<i>" of distinct contents in a source folder, and an empty target.
@@ -46,25 +55,35 @@ struct Folders
         target->OpenRoot(targetPath, nullptr);
     }
 
+    zdPlatform::ItemFacts Facts(int i) const
+    {
+        return {EntryKind::File, ("contents " + std::to_string(i)).size(), kTreeTime * 1000};
+    }
+
     StagedCopy Stage(int i)
     {
-        const std::string name = "f" + std::to_string(i);
-        const zdPlatform::ItemFacts facts{EntryKind::File, ("contents " + std::to_string(i)).size(),
-                                          kTreeTime * 1000};
         StagedCopy staged;
         StepError error;
-        EXPECT_TRUE(zdPlatform::StageCopy(source, name, facts, target, staged, error))
+        EXPECT_TRUE(
+            zdPlatform::StageCopy(source, "f" + std::to_string(i), Facts(i), target, staged, error))
             << error.Text();
         return staged;
     }
-};
 
-SyncEntryOutcome Outcome(int i)
-{
-    SyncEntryOutcome outcome;
-    outcome.path = "f" + std::to_string(i);
-    return outcome;
-}
+    // The copy of f<i> as a run adds it; before is its last look at the target.
+    void AddCopy(
+        BatchedCommits& commits, int i,
+        BatchedCommits::Check before = [](StepError&) { return true; })
+    {
+        commits.AddCopy(
+            i, Outcome(i),
+            [this, i](StagedCopy& staged, StepError& error) {
+                return zdPlatform::StageCopy(source, "f" + std::to_string(i), Facts(i), target,
+                                             staged, error);
+            },
+            Facts(i).size, std::move(before));
+    }
+};
 
 } // namespace
 
@@ -76,22 +95,29 @@ TEST(SyncCommitQueue, OutcomesComeBackInTheOrderAddedWithEachCommitsResult)
         handed.emplace_back(entry, o);
     };
     SyncCommitQueue queue;
+    // Each copy syncs itself and goes to the queue at once.
+    BatchedCommits commits(queue, finish, 1000, uint64_t{1} << 28, false);
     // The first copy loses its temporary file before its commit: the commit fails.
-    StagedCopy lost = f.Stage(0);
-    const std::string temp = Temporaries(f.targetPath);
-    ASSERT_EQ(::unlink(temp.substr(0, temp.size() - 1).c_str()), 0);
-    queue.AddStaged(0, Outcome(0), std::move(lost));
+    std::string lost;
+    commits.AddCopy(
+        0, Outcome(0),
+        [&f, &lost](StagedCopy& staged, StepError&) {
+            staged = f.Stage(0);
+            lost = Temporaries(f.targetPath);
+            return true;
+        },
+        f.Facts(0).size,
+        [&lost](StepError&) { return ::unlink(lost.substr(0, lost.size() - 1).c_str()) == 0; });
     for (int i = 1; i < 60; ++i) {
         if (i % 7 == 0) {
             SyncEntryOutcome skipped = Outcome(i);
             skipped.result = SyncEntryOutcome::Skipped;
-            queue.AddSettled(i, skipped);
-            queue.Hand(SyncCommitQueue::Until::Ready, finish);
+            commits.AddSettled(i, skipped);
         } else {
-            queue.AddStaged(i, Outcome(i), f.Stage(i));
-            queue.Hand(SyncCommitQueue::Until::Room, finish);
+            f.AddCopy(commits, i);
         }
     }
+    commits.Seal();
     queue.Hand(SyncCommitQueue::Until::All, finish);
 
     ASSERT_EQ(handed.size(), 60u);
@@ -119,9 +145,9 @@ TEST(SyncCommitQueue, NoMoreThanTheWindowWaitAfterRoom)
     size_t handed = 0;
     const SyncCommitQueue::Finish finish = [&handed](size_t, const SyncEntryOutcome&) { ++handed; };
     SyncCommitQueue queue(2, 4);
+    BatchedCommits commits(queue, finish, 1000, uint64_t{1} << 28, false);
     for (int i = 0; i < 30; ++i) {
-        queue.AddStaged(i, Outcome(i), f.Stage(i));
-        queue.Hand(SyncCommitQueue::Until::Room, finish);
+        f.AddCopy(commits, i);
         EXPECT_GE(handed + 4, static_cast<size_t>(i + 1));
     }
     queue.Hand(SyncCommitQueue::Until::All, finish);
@@ -133,8 +159,10 @@ TEST(SyncCommitQueue, CopiesNotCommittedWhenTheQueueEndsLeaveNothingBehind)
     Folders f(40);
     {
         SyncCommitQueue queue(1, 64);
+        BatchedCommits commits(
+            queue, [](size_t, const SyncEntryOutcome&) {}, 1000, uint64_t{1} << 28, false);
         for (int i = 0; i < 40; ++i)
-            queue.AddStaged(i, Outcome(i), f.Stage(i));
+            f.AddCopy(commits, i);
     }
     EXPECT_EQ(Temporaries(f.targetPath), "");
     // Each file is there whole or not at all.
@@ -189,6 +217,64 @@ TEST(SyncCommitQueue, WorkAfterTheEarlierWaitsForItAndFailuresKeepTheirPlaces)
                   i % 7 == 3 ? SyncEntryOutcome::Failed : SyncEntryOutcome::Done);
         if (i % 7 == 3)
             EXPECT_EQ(handed[i].second.error.Text(), "work " + std::to_string(i) + ": planted");
+    }
+}
+
+// Work after a number (a folder after what was in it) starts once the entries from
+// that number on have ended, while an entry before them (a folder elsewhere) still runs.
+TEST(SyncCommitQueue, WorkAfterANumberWaitsForTheEntriesFromItOnOnly)
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    bool released = false;
+    std::set<size_t> ended;
+    std::string wrong;
+    SyncCommitQueue queue(4, 64);
+    std::vector<std::pair<size_t, SyncEntryOutcome>> handed;
+    const SyncCommitQueue::Finish finish = [&handed](size_t entry, const SyncEntryOutcome& o) {
+        handed.emplace_back(entry, o);
+    };
+    // Entry 0 ends only once the work after 1-5 has run (or fails after a long while).
+    queue.AddWork(
+        0, Outcome(0),
+        [&](StepError&) {
+            std::unique_lock<std::mutex> hold(lock);
+            const bool came =
+                changed.wait_for(hold, std::chrono::seconds(30), [&] { return released; });
+            ended.insert(0);
+            return came;
+        },
+        false);
+    const uint64_t from = queue.Added();
+    for (size_t i = 1; i <= 5; ++i)
+        queue.AddWork(
+            i, Outcome(static_cast<int>(i)),
+            [&, i](StepError&) {
+                std::this_thread::sleep_for(std::chrono::microseconds(i % 3 * 300));
+                std::lock_guard<std::mutex> hold(lock);
+                ended.insert(i);
+                return true;
+            },
+            false);
+    queue.AddWorkAfter(
+        6, Outcome(6),
+        [&](StepError&) {
+            std::lock_guard<std::mutex> hold(lock);
+            for (size_t i = 0; i <= 5; ++i)
+                if (ended.count(i) != (i > 0 ? 1u : 0u))
+                    wrong += std::to_string(i) + (i > 0 ? " not ended; " : " ended; ");
+            released = true;
+            changed.notify_all();
+            return true;
+        },
+        from);
+    queue.Hand(SyncCommitQueue::Until::All, finish);
+    EXPECT_EQ(from, 1u);
+    EXPECT_EQ(wrong, "");
+    ASSERT_EQ(handed.size(), 7u);
+    for (size_t i = 0; i < handed.size(); ++i) {
+        EXPECT_EQ(handed[i].first, i);
+        EXPECT_EQ(handed[i].second.result, SyncEntryOutcome::Done) << i;
     }
 }
 

@@ -73,13 +73,11 @@ TEST_F(StatusTexts, TwoWayAndThreeWayTexts)
     texts.GetStatusOutPutData(&twoWay, 0);
     EXPECT_EQ(Text(twoWay.status_text[0]), "First -File-Newer, Second -File-Older");
     EXPECT_EQ(Text(twoWay.status_text[1]), "");
-    EXPECT_EQ(Text(twoWay.status_text[2]), "");
 
     directory_result_file_data threeWay = Row(5, 3, 6);
     texts.GetStatusOutPutData(&threeWay, 1);
     EXPECT_EQ(Text(threeWay.status_text[0]), "First -File-Newer, Second -File-Absent");
     EXPECT_EQ(Text(threeWay.status_text[1]), "Second -File-Absent, Third - File-Older");
-    EXPECT_EQ(Text(threeWay.status_text[2]), "");
 
     directory_result_file_data noWord = Row(7, 13);
     texts.GetStatusOutPutData(&noWord, 0);
@@ -93,7 +91,7 @@ TEST_F(StatusTexts, RowsWithTheSameCodesShareTheirTexts)
     b.status = 12345;
     texts.GetStatusOutPutData(&a, 0);
     texts.GetStatusOutPutData(&b, 0);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 2; ++i)
         EXPECT_EQ(a.status_text[i], b.status_text[i]);
 
     directory_result_file_data uncached = Row(5, 6);

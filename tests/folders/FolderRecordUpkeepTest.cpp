@@ -23,7 +23,6 @@ protected:
     {
         for (directory_file_data* item : made) {
             ClearDirFindData(&item->find_data);
-            delete[] item->path;
             delete item;
         }
     }
@@ -156,14 +155,14 @@ TEST(InitDirFileData, ReusesOnlyAnUnconsumedRow)
     row->name = Owned(L"n");
     row->path[0] = Owned(L"/p");
     row->time_text[1] = Owned(L"t");
-    row->num_files[7] = 3;
+    RowCounters(row)[7] = 3;
     directory_result_file_data* held = row;
     ASSERT_EQ(InitDirFileData(row, consumed, 0), 1);
     EXPECT_EQ(row, held);
     EXPECT_EQ(row->name, nullptr);
     EXPECT_EQ(row->path[0], nullptr);
     EXPECT_EQ(row->time_text[1], nullptr);
-    EXPECT_EQ(row->num_files[7], 0);
+    EXPECT_EQ(row->num_files, nullptr);
     EXPECT_EQ(row->status, 0u);
     EXPECT_EQ(row->list_index, 0);
 
@@ -222,13 +221,13 @@ TEST(InitScanDirFileData, ReusesOnlyAnUnconsumedEntry)
     int consumed = 0;
     ASSERT_EQ(InitScanDirFileData(item, consumed, 0), 1);
     ASSERT_NE(item, nullptr);
-    item->path = Owned(L"/p");
+    item->link_target = Owned(L"/p");
     item->find_data.name = Owned(L"n");
     item->find_data.size = 3;
     directory_file_data* held = item;
     ASSERT_EQ(InitScanDirFileData(item, consumed, 0), 1);
     EXPECT_EQ(item, held);
-    EXPECT_EQ(item->path, nullptr);
+    EXPECT_EQ(item->link_target, nullptr);
     EXPECT_EQ(item->find_data.name, nullptr);
     EXPECT_EQ(item->find_data.size, 0u);
     consumed = 1;

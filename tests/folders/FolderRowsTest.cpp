@@ -5,10 +5,13 @@
 #include "folders/FolderEngineFixture.h"
 #include "folders/FolderOracleCheck.h"
 #include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <set>
 
 namespace {
@@ -61,6 +64,83 @@ TEST_F(FolderRows, NumberingLinksEveryShownRowOnceInDisplayOrder)
     }
     // Files come before the sub-folders of their folder, each list in name order.
     EXPECT_EQ(shown.front(), "left");
+}
+
+// A pass over every row (a report) gets the texts a view keeps, without keeping them:
+// rows of the root paths, absent sides and dates of 1970 included.
+TEST_F(FolderRows, TextsMadeForOnePassAreTheKeptTextsAndStayOffTheRows)
+{
+    BuildTree(a, {TreeFile("epoch", "1234567", 3600), TreeFile("big", std::string(12345, 'b'))});
+    BuildTree(b, {TreeFile("epoch", "1234567", 3600)});
+    f.Run(a, b);
+    f.engine->ReNumberItems();
+    std::vector<directory_result_file_data*> rows;
+    for (directory_result_file_data* row = f.engine->GetRootItem(); row; row = row->shown_next)
+        rows.push_back(row);
+    ASSERT_GT(rows.size(), f.Rows().size());
+    std::vector<wxString> once;
+    for (directory_result_file_data* row : rows) {
+        for (int s = 0; s < 3; ++s) {
+            once.push_back(f.engine->TimeTextOnce(row, s));
+            once.push_back(f.engine->SizeTextOnce(row, s));
+            EXPECT_EQ(row->time_text[s], nullptr);
+            EXPECT_EQ(row->size_text[s], nullptr);
+        }
+    }
+    size_t next = 0;
+    std::set<wxString> seen;
+    for (directory_result_file_data* row : rows) {
+        for (int s = 0; s < 3; ++s) {
+            const wchar_t* time = f.engine->TimeText(row, s);
+            const wchar_t* size = f.engine->SizeText(row, s);
+            EXPECT_EQ(once[next++], time ? wxString(time) : wxString()) << row->name << s;
+            EXPECT_EQ(once[next++], size ? wxString(size) : wxString()) << row->name << s;
+            seen.insert(once[next - 1]);
+        }
+    }
+    // The grouped size, the empty texts and the rest were all among them.
+    EXPECT_TRUE(seen.count("12,345") || seen.count("12.345") || seen.count("12345"));
+    EXPECT_TRUE(seen.count(""));
+}
+
+// The dates a report makes are GNU date's, on both sides of a change to summer time,
+// for rows that share a time and rows whose times the report keeps in one place.
+TEST_F(FolderRows, DatesMadeForOnePassFollowTheZoneAcrossASummerTimeChange)
+{
+    const char* zone = "CET-1CEST,M3.5.0,M10.5.0/3"; // no zone files needed
+    const char* saved = std::getenv("TZ");
+    const std::string savedZone = saved ? saved : "";
+    ::setenv("TZ", zone, 1);
+    ::tzset();
+    const int64_t lastWinter = 1711846799; // 2024-03-31 01:59:59 CET
+    const struct
+    {
+        std::string name;
+        int64_t time;
+    } files[] = {{"a-winter", lastWinter},
+                 {"b-same-place", lastWinter + 1024},
+                 {"c-winter-again", lastWinter},
+                 {"d-summer", lastWinter + 1},
+                 {"e-same-time", lastWinter}};
+    std::vector<TreeEntry> tree;
+    for (const auto& file : files)
+        tree.push_back(TreeFile(file.name, "x", file.time));
+    BuildTree(a, tree);
+    BuildTree(b, {});
+    f.Run(a, b);
+    const std::map<std::string, RowView> rows = f.Rows();
+    for (const auto& file : files) {
+        const std::string expected =
+            ProgramOutput({"env", std::string("TZ=") + zone, "LC_ALL=C", "date", "-d",
+                           "@" + std::to_string(file.time), "+%Y-%m-%d %H:%M:%S"});
+        ASSERT_EQ(rows.count(file.name), 1u) << file.name;
+        EXPECT_EQ(f.engine->TimeTextOnce(rows.at(file.name).row, 0) + "\n", expected) << file.name;
+    }
+    if (saved)
+        ::setenv("TZ", savedZone.c_str(), 1);
+    else
+        ::unsetenv("TZ");
+    ::tzset();
 }
 
 TEST_F(FolderRows, ShowMatchingShowsNoRowTheOracleCallsDifferent)

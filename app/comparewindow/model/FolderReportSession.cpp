@@ -17,14 +17,15 @@ bool HasPairStatus(int side, int mode)
     return side == 1 || (side == 2 && mode == 2);
 }
 
-void SaveViewFlags(directory_result_file_data* folder,
-                   std::vector<std::pair<directory_result_file_data*, uint8_t>>& saved)
+// Calls visit with every row from folder on, folders before their files, the same
+// order every time.
+template <typename Visit> void EachRow(directory_result_file_data* folder, Visit& visit)
 {
     for (directory_result_file_data* row = folder; row; row = row->next) {
-        saved.emplace_back(row, row->view_flags);
+        visit(row);
         for (directory_result_file_data* file = row->files; file; file = file->next)
-            saved.emplace_back(file, file->view_flags);
-        SaveViewFlags(row->folders, saved);
+            visit(file);
+        EachRow(row->folders, visit);
     }
 }
 
@@ -37,14 +38,22 @@ std::vector<directory_result_file_data*> FilteredRows(CDirResultNew& engine)
     directory_result_file_data* root = engine.GetRootItem();
     if (!root)
         return rows;
-    std::vector<std::pair<directory_result_file_data*, uint8_t>> saved;
-    SaveViewFlags(root, saved);
+    // A byte a row, restored in the order saved: a report of a large tree should not
+    // need much beside the tree.
+    std::vector<uint8_t> saved;
+    saved.reserve(engine.RowCount() + 1);
+    auto save = [&saved](directory_result_file_data* row) { saved.push_back(row->view_flags); };
+    EachRow(root, save);
     engine.ResetVisible();
     engine.ReNumberItems();
+    rows.reserve(engine.RowCount() + 1);
     for (directory_result_file_data* row = engine.GetRootItem(); row; row = row->shown_next)
         rows.push_back(row);
-    for (const auto& [row, flags] : saved)
-        row->view_flags = flags;
+    size_t next = 0;
+    auto restore = [&saved, &next](directory_result_file_data* row) {
+        row->view_flags = saved[next++];
+    };
+    EachRow(root, restore);
     engine.ReNumberItems();
     return rows;
 }
@@ -114,5 +123,10 @@ wxString FolderReportSession::CellText(size_t row, int column) const
     // A side without the entry has no cells, its name neither; the status is the pair's.
     if (c.id != ZD_COL_STATUS && !(record->status & ZdSideBit(ZD_ST_PRESENT, c.side - 1)))
         return wxString();
+    // Dates and sizes of every row are made for the report, not kept on the rows.
+    if (c.id == ZD_COL_DATE)
+        return m_modes.Engine().TimeTextOnce(record, c.side - 1);
+    if (c.id == ZD_COL_SIZE)
+        return m_modes.Engine().SizeTextOnce(record, c.side - 1);
     return m_modes.GetItemText(record, c.side, c.id, true);
 }
