@@ -1,0 +1,150 @@
+// The remote tree of the main window against the site's FTP server, used as a person
+// uses it: an account expanded and collapsed, a big folder refreshed while its listing
+// still arrives, and a folder and a file deleted, judged on the server's disk.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenReading.h"
+#include "support/DesktopProgram.h"
+#include "support/ProgramOutput.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <string>
+
+namespace {
+
+bool Exists(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+class RemoteTreeJourney : public ::testing::Test
+{
+protected:
+    // The word on the part of the screen the remote tree's page covers, or an empty box.
+    ScreenWord Find(const std::string& text) { return FindIn(text, 220, 185, 230, 580); }
+
+    ScreenWord FindIn(const std::string& text, int x, int y, int width, int height)
+    {
+        for (const ScreenWord& word : ReadScreenWords(desktop, x, y, width, height))
+            if (word.text.find(text) != std::string::npos)
+                return word;
+        return ScreenWord();
+    }
+
+    // The menu item under a right click on word, chosen with the mouse.
+    void Choose(const ScreenWord& word, const std::string& item)
+    {
+        RightClick(word);
+        desktop.WaitSettled();
+        const ScreenWord choice = FindIn(item, word.x, word.y - 20, 400, 300);
+        ASSERT_GT(choice.width, 0) << item;
+        desktop.Click(choice.CentreX(), choice.CentreY());
+    }
+
+    bool WaitShown(const std::string& text, bool shown = true)
+    {
+        return DesktopProgram::WaitFor([&] { return (Find(text).width > 0) == shown; },
+                                       std::chrono::seconds(30));
+    }
+
+    void RightClick(const ScreenWord& word)
+    {
+        desktop.Tool({"xdotool", "mousemove", std::to_string(word.CentreX()),
+                      std::to_string(word.CentreY()), "click", "3"});
+    }
+
+    void Keep(const std::string& name)
+    {
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-tree-" + name + ".png");
+    }
+
+    DesktopProgram desktop;
+};
+
+TEST_F(RemoteTreeJourney, ExpandRefreshAndDeleteOnTheServer)
+{
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    const std::string root = site.User().Home();
+    ::mkdir((root + "/gonedir").c_str(), 0755);
+    ::mkdir((root + "/many").c_str(), 0755);
+    TempDir::WriteFile(root + "/alpha.txt", "stays");
+    TempDir::WriteFile(root + "/gone.txt", "deleted");
+    for (int i = 0; i < 3000; ++i)
+        TempDir::WriteFile(root + "/many/f" + std::to_string(10000 + i) + ".txt", "x");
+    ProgramOutput({"chown", "-R", site.User().Name() + ":", root});
+    orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "loopback");
+    ASSERT_TRUE(site.WriteAccounts({account}));
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(396, 175); // its tab "Remote"
+    desktop.WaitSettled();
+    Keep("remote");
+    ASSERT_TRUE(WaitShown("loopback"));
+    const ScreenWord accountItem = Find("loopback");
+    desktop.Click(accountItem.CentreX(), accountItem.CentreY());
+    desktop.Keys({"Right"});
+    ASSERT_TRUE(WaitShown("alpha.txt"));
+    Keep("listed");
+
+    desktop.Keys({"Left"}); // collapsed: the entries stay, hidden
+    EXPECT_TRUE(WaitShown("alpha.txt", false));
+    desktop.Keys({"Right"});
+    if (!WaitShown("alpha.txt")) {
+        Keep("again");
+        std::cerr << desktop.Output();
+    }
+    ASSERT_TRUE(WaitShown("alpha.txt"));
+
+    // The big folder is listed in place of the current one; a refresh of the account
+    // goes while its listing still arrives.
+    const ScreenWord many = Find("many");
+    desktop.Click(many.CentreX(), many.CentreY());
+    desktop.Keys({"Right"});
+    Choose(Find("loopback"), "Refresh");
+    ASSERT_TRUE(WaitShown("f10000.txt"));
+    EXPECT_TRUE(desktop.Running());
+    Keep("refreshed");
+    const ScreenWord up = Find("/tmp/"); // the ".." item, labelled with its folder
+    ASSERT_GT(up.width, 0);
+    desktop.Click(up.CentreX(), up.CentreY());
+    desktop.Keys({"Return"}); // up to the folder that holds it
+    ASSERT_TRUE(WaitShown("gone.txt"));
+
+    // A file and a folder, both selected, deleted after the question.
+    const ScreenWord file = Find("gone.txt");
+    desktop.Click(file.CentreX(), file.CentreY());
+    const ScreenWord folder = Find("gonedir");
+    desktop.Tool({"xdotool", "mousemove", std::to_string(folder.CentreX()),
+                  std::to_string(folder.CentreY()), "keydown", "ctrl", "click", "1", "keyup",
+                  "ctrl"});
+    Choose(folder, "Delete");
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            for (const std::string& title : desktop.WindowTitles())
+                if (title == "Confirm Deletion")
+                    return true;
+            return false;
+        },
+        std::chrono::seconds(20)));
+    Keep("question");
+    desktop.Keys({"alt+y"});
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return !Exists(root + "/gone.txt"); },
+                                        std::chrono::seconds(20)));
+    EXPECT_FALSE(Exists(root + "/gonedir"));
+    EXPECT_TRUE(Exists(root + "/alpha.txt"));
+    EXPECT_TRUE(Exists(root + "/many/f10000.txt"));
+    EXPECT_TRUE(WaitShown("gone.txt", false)) << "the tree shows what the server holds";
+    EXPECT_GT(Find("alpha.txt").width, 0);
+    if (HasFailure())
+        Keep("end");
+}
+
+} // namespace
