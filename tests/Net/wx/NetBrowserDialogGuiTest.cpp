@@ -5,6 +5,7 @@
 // not be downloaded says so.
 #include "Net/NetManager.h"
 #include "Net/NetPromptAnswerer.h"
+#include "Net/NetThreadFileBased.h"
 #include "Net/ThreadFactory.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/protocols/NetConnectionSettings.h"
@@ -163,8 +164,12 @@ protected:
     // Until the queued work has answered.
     void WaitDone()
     {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return Find<wxButton>(10099)->GetLabel() == "Close"; },
-                                       std::chrono::seconds(60)))
+        ASSERT_TRUE(ProcessEventsUntil(
+            [&] {
+                return Find<wxButton>(10099)->GetLabel() == "Close" &&
+                       !browser->GetThread()->IsBusy();
+            },
+            std::chrono::seconds(60)))
             << Status();
     }
     wxString Status() { return Find<wxStatusBar>(10102)->GetStatusText(0); }
@@ -196,8 +201,11 @@ protected:
     void Connect()
     {
         Click(10078);
+        // The connection's own answer comes before its listing.
+        ASSERT_TRUE(ProcessEventsUntil([&] { return !browser->GetCurrentRemoteFolder().empty(); },
+                                       std::chrono::seconds(60)))
+            << Status();
         WaitDone();
-        ASSERT_EQ(browser->GetCurrentRemoteFolder().empty(), false) << Status();
     }
     std::string Served(const std::string& path = {}) const
     {
@@ -249,18 +257,33 @@ TEST_P(BrowserOnServer, AFolderGoesUpAndAnotherComesDownAsDiffSeesThem)
 
 TEST_P(BrowserOnServer, RenamesAndDeletionsLandOnTheServerAndLocalOnesGoToTheTrash)
 {
-    BuildTree(Served(),
-              {TreeFile("old name", "1\n"), TreeFile("doomed", "2\n"), TreeFile("kept", "3\n")});
+    BuildTree(Served(), {TreeFile("old name", "1\n"), TreeFile("doomed", "2\n"),
+                         TreeFile("kept", "3\n"), TreeFile("deep/inner/x", "4\n")});
     site->User().HandOver(Served());
     BuildTree(local, {TreeFile("mine", "local\n"), TreeFile("other", "o\n")});
     Click(10080);
     Connect();
+    // A download walks the server's folders: what follows still acts in the one shown.
+    Select(10090, {"deep"});
+    Click(10088);
+    WaitDone();
+    ASSERT_TRUE(TempDir::Exists(local + "/deep/inner/x")) << Status();
+    ASSERT_EQ(ProgramOutput({"rm", "-r", local + "/deep", local + "/folderIndex.txt"}), "");
+    Click(10080);
 
     EndEdit(10090, "old name", "new name");
     WaitDone();
     EXPECT_TRUE(TempDir::Exists(Served("new name"))) << Status();
     EXPECT_FALSE(TempDir::Exists(Served("old name")));
     EXPECT_EQ(Rows(10090).count("new name"), 1u);
+
+    Menu(10002);
+    EndEdit(10090, "New Folder", "made here");
+    WaitDone();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Rows(10090).count("made here") == 1; },
+                                   std::chrono::seconds(30)))
+        << Status();
+    EXPECT_TRUE(TempDir::Exists(Served("made here")));
 
     Select(10090, {"doomed"});
     prompts.AnswerBox(zdxANSWER_NO);
