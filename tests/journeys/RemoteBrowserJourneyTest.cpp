@@ -66,6 +66,8 @@ constexpr int kLocalRowX = 191, kRemoteRowX = 493, kFirstRowY = 120, kRowHeight 
 constexpr int kArrowsX = 427, kDownloadY = 218, kUploadY = 262;
 // The status bar's first field on the screen.
 constexpr int kStatusX = 284, kStatusY = 717;
+// The first row's name in the local file list, on the screen.
+constexpr int kLocalNamesX = 450, kLocalNamesY = 308;
 
 TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
 {
@@ -124,6 +126,16 @@ TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
         ASSERT_TRUE(desktop.WaitSettled());
         EXPECT_EQ(TempDir::Exists(local + "/up"), !confirm);
     }
+    // A new folder whose proposed name is kept makes nothing, and the rows keep their names.
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, kFirstRowY, 3));
+    desktop.Keys({"m"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(desktop.WindowCount(), 2u);
+    EXPECT_EQ(DialogText(desktop, kLocalNamesX, kLocalNamesY, 110, 24, 7), "down\n");
+    EXPECT_FALSE(TempDir::Exists(local + "/New Folder"));
+
     const std::vector<TrashedEntry> trashed = TrashedEntries(desktop.DataHome() + "/Trash");
     ASSERT_EQ(trashed.size(), 1u);
     EXPECT_EQ(trashed[0].path, local + "/up");
