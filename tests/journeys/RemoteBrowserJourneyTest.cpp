@@ -38,7 +38,8 @@ protected:
         ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
         ASSERT_TRUE(desktop.WaitSettled());
         const std::vector<std::string> titles = desktop.WindowTitles();
-        ASSERT_NE(std::find(titles.begin(), titles.end(), kBrowser), titles.end());
+        ASSERT_NE(std::find(titles.begin(), titles.end(), kBrowser), titles.end())
+            << "shown: " << titles.front() << ", " << titles.back();
     }
     // diff -r finds the two trees the same.
     static bool Same(const std::string& a, const std::string& b)
