@@ -8,6 +8,7 @@
 #include "Net/NetPromptAnswerer.h"
 #include "Net/NetPromptRequest.h"
 #include "Net/NetThread.h"
+#include "Net/accounts/AccountStoreFactory.h"
 #include "common/CommonEvents.h"
 #include "common/UuidText.h"
 #include "common/orvRegisteredThread.h"
@@ -58,9 +59,16 @@ wxEND_EVENT_TABLE()
     // clang-format on
 
     NetManager::NetManager(WorkerFactory factory)
-    : m_factory(std::move(factory)), m_handlerName(GenerateUUID()),
-      m_relay(std::make_shared<NetEventRelay>(this))
+    : NetManager(NET_MANAGER_PARAMS(), std::move(factory))
 {
+}
+
+NetManager::NetManager(const NET_MANAGER_PARAMS& params, WorkerFactory factory)
+    : m_factory(std::move(factory)), m_handlerName(GenerateUUID()),
+      m_relay(std::make_shared<NetEventRelay>(this)), m_params(params)
+{
+    if (params.eventHandler)
+        m_subscriptions.Register(params.eventHandler, params.eventIds);
 }
 
 NetManager::~NetManager()
@@ -89,12 +97,72 @@ void NetManager::SetAccountList(const AccountList& accounts)
 {
     Lock lock(m_mutex);
     m_accounts = accounts;
+    m_hasAccountList = true;
 }
 
 AccountList NetManager::GetAccountList() const
 {
     Lock lock(m_mutex);
     return m_accounts;
+}
+
+bool NetManager::HasAccountList() const
+{
+    Lock lock(m_mutex);
+    return m_hasAccountList;
+}
+
+bool NetManager::StartUp()
+{
+    Lock lock(m_mutex);
+    if (!m_accountsLoaded)
+        m_accountsLoaded = LoadAccounts();
+    return m_accountsLoaded;
+}
+
+bool NetManager::LoadAccounts()
+{
+    Lock lock(m_mutex);
+    const std::unique_ptr<AccountStoreConfig> store =
+        AccountStoreFactory(m_params.accountStoreDescriptor);
+    if (!store)
+        return false;
+    AccountList loaded;
+    const bool read = store->Load(loaded);
+    m_accounts.Swap(loaded);
+    m_hasAccountList = true;
+    return read;
+}
+
+bool NetManager::SaveAccounts()
+{
+    Lock lock(m_mutex);
+    if (!m_hasAccountList || (m_accounts.ChangedIds().empty() && m_accounts.RemovedIds().empty()))
+        return false;
+    const std::unique_ptr<AccountStoreConfig> store =
+        AccountStoreFactory(m_params.accountStoreDescriptor);
+    return store && store->Save(m_accounts);
+}
+
+NET_MANAGER_PARAMS NetManager::GetParams() const
+{
+    Lock lock(m_mutex);
+    return m_params;
+}
+
+void NetManager::SetParams(const NET_MANAGER_PARAMS& params)
+{
+    Lock lock(m_mutex);
+    m_params = params;
+}
+
+bool NetManager::IsBusy() const
+{
+    Lock lock(m_mutex);
+    for (const NetThread* worker : m_registry.All())
+        if (worker->IsBusy())
+            return true;
+    return false;
 }
 
 NetThread* NetManager::GetRegisteredThread(const wxString& accountId, const wxString& key,
@@ -153,6 +221,7 @@ bool NetManager::ShutDown()
     Lock lock(m_mutex);
     if (m_shutDown)
         return true;
+    SaveAccounts();
     if (m_windows)
         m_windows->DestroyDialogs();
     for (NetThread* worker : m_registry.TakeAll()) {
@@ -206,6 +275,11 @@ void NetManager::OnProtocolEvent(orvCommandEvent& event)
     if (!answer)
         return;
     Lock lock(m_mutex);
+    const bool own = !answer->handlerName.empty() && answer->handlerName == m_handlerName;
+    if (m_windows && IsProgress(event.GetId()))
+        m_windows->TransferProgress(event.GetId(), *answer, own,
+                                    !(m_params.managerFlags & NET_MANAGER_OWN_TRANSFER_VIEW));
+    ForgetFinished(event.GetId(), *answer);
     if (!answer->handlerName.empty() && answer->handlerName == m_handlerName)
         RouteOwnAnswer(event.GetId(), *answer);
     else

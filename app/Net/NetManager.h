@@ -8,9 +8,12 @@
 // checksum as 13026, and release their worker. A worker's question for a password or
 // a host key is always answered, by the prompt answerer or, without one, with no.
 //
-// Calling order: SetAccountList; GetRegisteredThread (the worker id comes back), queue
+// Calling order in the host: the manager with its start-up parameters, SetWindows,
+// StartUp (loads the accounts from the parameters' store); remote operations such as
+// OpenFile and SaveFile, or GetRegisteredThread (the worker id comes back), queue
 // commands on the worker, UnregisterThread when done; at the end ShutDown, then poll
 // IsShutdownComplete until every stopped worker has ended, then delete the manager.
+// ShutDown saves changed accounts and destroys the dialogs first.
 // Deleting it earlier is safe: it stops the workers and waits for them, and their
 // later events are dropped.
 //
@@ -20,7 +23,10 @@
 // answered without the lock, so other threads are not held up while the person types.
 #pragma once
 
+#include "Net/FileItem.h"
+#include "Net/NetManagerParams.h"
 #include "Net/NetSubscriptions.h"
+#include "Net/NetUserData.h"
 #include "Net/NetWindows.h"
 #include "Net/NetWorkerRegistry.h"
 #include "Net/accounts/AccountList.h"
@@ -29,6 +35,7 @@
 #include <wx/event.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -39,6 +46,7 @@ class NetEventData;
 class NetEventRelay;
 class NetPromptAnswerer;
 class NetThread;
+class NetThreadFileBased;
 
 class NetManager : public wxEvtHandler
 {
@@ -48,6 +56,9 @@ public:
 
     // The factory makes the workers: ThreadFactory in the program.
     explicit NetManager(WorkerFactory factory);
+    // The host's manager: params.eventHandler is subscribed for params.eventIds, and
+    // the accounts live in the store params.accountStoreDescriptor names.
+    NetManager(const NET_MANAGER_PARAMS& params, WorkerFactory factory);
     NetManager(const NetManager&) = delete;
     NetManager& operator=(const NetManager&) = delete;
     // Stops the workers still recorded and waits for every worker it made to end;
@@ -56,6 +67,71 @@ public:
 
     void SetAccountList(const AccountList& accounts);
     AccountList GetAccountList() const;
+    // False until an account list was loaded from a store or set.
+    bool HasAccountList() const;
+
+    // Loads the accounts once; false, and a later call tries again, when the store
+    // cannot be built or read.
+    bool StartUp();
+    // A fresh list from the store; the list stays as it was when no store can be built.
+    bool LoadAccounts();
+    // Writes the list when accounts were changed or removed; false when nothing was
+    // written.
+    bool SaveAccounts();
+
+    // The start-up parameters; the windows write their options back when they close.
+    NET_MANAGER_PARAMS GetParams() const;
+    void SetParams(const NET_MANAGER_PARAMS& params);
+    // A recorded worker is running a command.
+    bool IsBusy() const;
+
+    // The manager's own remote operations for the host. Each queues one command on the
+    // account's worker and returns at once, false when nothing was queued; the answer
+    // comes to the host's subscriptions under the caller's operation id: a download
+    // as 13014, an upload as 13015, a checksum as 13026, the others under their own
+    // ids. The caller data comes back unread.
+    bool SaveFile(const wxString& localPath, const wxString& remotePath, const wxString& accountId,
+                  const wxString& operationId, const NET_USER_DATA& userData);
+    bool OpenFile(const wxString& localPath, const wxString& remotePath, const wxString& accountId,
+                  const wxString& operationId, const NET_USER_DATA& userData);
+    bool RemoteChecksum(const wxString& remotePath, const wxString& accountId,
+                        const wxString& operationId, int mode, int algorithm);
+    // The flag is not used: the given folder is listed.
+    bool ListDirectory(const wxString& remoteFolder, const wxString& accountId, bool flag,
+                       int checksumMode, int checksumType, const wxString& operationId,
+                       const NET_USER_DATA& userData);
+    // The flag is not used.
+    bool UploadDirectoryItems(const wxString& localFolder, const wxString& remoteFolder,
+                              const FileItemList& items, const wxString& accountId, bool flag,
+                              const wxString& operationId, const NET_USER_DATA& userData);
+    bool DownloadDirectoryItems(const wxString& localFolder, const wxString& remoteFolder,
+                                const FileItemList& items, const wxString& accountId,
+                                bool recursive, const wxString& operationId,
+                                const NET_USER_DATA& userData);
+    // Uploads the local folder itself into the remote folder.
+    bool UploadDirectory(const wxString& localFolder, const wxString& remoteFolder,
+                         const wxString& accountId, const wxString& operationId,
+                         const NET_USER_DATA& userData);
+    bool DeleteItems(const wxString& remoteFolder, const FileItemList& items,
+                     const wxString& accountId, bool recursive, const wxString& operationId,
+                     const NET_USER_DATA& userData);
+    bool DeleteDirectory(const wxString& remotePath, const wxString& accountId, bool recursive,
+                         const wxString& operationId, const NET_USER_DATA& userData);
+    bool DownloadDirectory(const wxString& localFolder, const wxString& remotePath,
+                           const wxString& accountId, bool recursive, const wxString& operationId,
+                           const NET_USER_DATA& userData);
+    bool DownloadFile(const wxString& localFolder, const wxString& remotePath,
+                      const wxString& accountId, const wxString& operationId,
+                      const NET_USER_DATA& userData);
+    bool DeleteFile(const wxString& remotePath, const wxString& accountId,
+                    const wxString& operationId, const NET_USER_DATA& userData);
+    bool RenameFile(const wxString& oldPath, const wxString& newPath, const wxString& accountId,
+                    const wxString& operationId, const NET_USER_DATA& userData);
+    bool CheckFeatures(const wxString& accountId, const wxString& operationId);
+    // Only the deletions and folder or file downloads above can be aborted or asked
+    // about; an operation they do not know is left alone.
+    void AbortOperation(const wxString& operationId);
+    bool IsOperationRunning(const wxString& operationId) const;
 
     // With a worker id the key already uses, that worker (unless create is set and it
     // runs a long command); else, with create, a new, idle or first worker of the
@@ -110,6 +186,26 @@ private:
     void OnPasswordEvent(orvCommandEvent& event);
 
     NetThread* StartWorker(const wxString& accountId);
+    struct OperationStatus
+    {
+        wxString workerId;
+        wxString accountId;
+        int command;
+    };
+    // The account's worker for the operation, its key recorded; null when there is none.
+    NetThreadFileBased* OperationWorker(const wxString& accountId, const wxString& operationId,
+                                        wxString& workerId);
+    // The builder's result; a refused command releases the operation's key again.
+    bool Queued(bool queued, const wxString& accountId, const wxString& operationId,
+                const wxString& workerId);
+    // The one item of a whole-folder or one-file request; false for an unknown account.
+    bool SingleItem(const wxString& remotePath, const wxString& accountId, bool folder,
+                    FileItem& item) const;
+    // A one-item batch download whose status is recorded, so that it can be aborted.
+    bool RecordedDownload(const wxString& localFolder, const FileItem& item, bool recursive,
+                          const wxString& operationId, const NET_USER_DATA& userData);
+    NetThreadFileBased* RecordedWorker(const wxString& operationId) const;
+    void ForgetFinished(int id, const NetEventData& answer);
     void WaitForWorkersToEnd() const;
     void RouteOwnAnswer(int id, const NetEventData& answer);
     void RouteAnswer(int id, const NetEventData& answer);
@@ -124,6 +220,10 @@ private:
     NetSubscriptions m_subscriptions;
     NetPromptAnswerer* m_answerer = nullptr;
     bool m_shutDown = false;
+    NET_MANAGER_PARAMS m_params;
+    bool m_hasAccountList = false;
+    bool m_accountsLoaded = false;
+    std::map<wxString, OperationStatus> m_operationStatus; // by operation id
     std::unique_ptr<NetWindows> m_windows;
 
     wxDECLARE_EVENT_TABLE();

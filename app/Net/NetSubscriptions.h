@@ -1,18 +1,19 @@
 // The windows that asked the manager for events: named subscriptions, one per handler
 // name, which receive the answers to their own requests, and anonymous ones (the host
 // windows), which receive every event of the ids they chose. A subscription takes an
-// event whose id is in its set or is the family's catch-all id.
+// event whose id is in its set or is the family's catch-all id. A window destroyed
+// without unsubscribing takes nothing more: its subscriptions follow it weakly.
 //
 // No lock of its own: the manager's lock guards it.
 #pragma once
 
+#include <wx/event.h>
 #include <wx/string.h>
+#include <wx/weakref.h>
 
 #include <map>
 #include <set>
 #include <vector>
-
-class wxEvtHandler;
 
 namespace orv {
 
@@ -26,17 +27,24 @@ public:
     // Every anonymous subscription of the handler.
     void Unregister(wxEvtHandler* handler);
 
-    // Null when no subscription of that name takes the id.
+    // Null when no subscription of that name takes the id, or its handler is gone.
     wxEvtHandler* Named(const wxString& handlerName, int id, int allId) const;
+    // The living handlers that take the id.
     std::vector<wxEvtHandler*> Anonymous(int id, int allId) const;
+    // Drops the subscriptions whose handler is gone.
+    void Prune();
+    bool Empty() const { return m_named.empty() && m_anonymous.empty(); }
 
 private:
     struct Subscription
     {
-        wxEvtHandler* handler;
+        wxWeakRef<wxEvtHandler> handler;
         std::set<int> ids;
 
-        bool Takes(int id, int allId) const { return ids.count(id) || ids.count(allId); }
+        bool Takes(int id, int allId) const
+        {
+            return handler && (ids.count(id) || ids.count(allId));
+        }
     };
 
     std::map<wxString, Subscription> m_named;

@@ -80,4 +80,13 @@ std::vector<NetThread*> NetWorkerRegistry::TakeAll()
     return workers;
 }
 
+std::vector<NetThread*> NetWorkerRegistry::All() const
+{
+    std::vector<NetThread*> workers;
+    for (const auto& account : m_threads)
+        for (const auto& worker : account.second)
+            workers.push_back(worker.second);
+    return workers;
+}
+
 } // namespace orv

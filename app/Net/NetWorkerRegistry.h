@@ -35,6 +35,7 @@ public:
     bool Empty() const { return m_threads.empty(); }
     // Forgets a worker under every account.
     void Remove(const wxString& workerId);
+    std::vector<NetThread*> All() const;
     // Forgets and returns every worker.
     std::vector<NetThread*> TakeAll();
 

@@ -38,6 +38,9 @@ class PathHistories;
 class OUTWINSTRUCT;
 class wxContextMenuEvent;
 class zdxOutputWindow;
+namespace orv {
+class NetManager;
+}
 class wxGenericStaticBitmap;
 class zdxEmptyAreaTheme;
 class zdxNewSessionBanner;
@@ -52,9 +55,6 @@ class xeManageThemesFrameZDX;
 class FramePasswordPrompt;
 class FramePlaces;
 class FrameDuplicates;
-namespace orv {
-class NetManager;
-}
 class FilePreviewNB;
 class LegendAndFiltersNB;
 class zdxSidePaneSessionOf;
@@ -156,6 +156,10 @@ public:
     // The rows of the output window on the clipboard, each ended by CR LF.
     void OnOutputWinCopy();
     zdxOutputWindow* OutputWindow() const { return m_output; }
+    // The manager's remote tree as the workspace page "Remote" (unless remote files are
+    // locked) and its transfer queue as the output window's last page, in place of
+    // the pages that say remote files are not available.
+    void AddRemotePages(orv::NetManager& manager);
     // Re-themes every themed window and repaints the whole frame: the docking, toolbar
     // and tab arts draw from their new bundles only when their windows paint.
     void ApplyNewTheme();

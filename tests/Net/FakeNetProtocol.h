@@ -39,6 +39,7 @@ struct FakeProtocolControl
     orv::ProtocolPrompts* prompts = nullptr;
     std::vector<std::string> answers;
     orv::FileItemList listing;
+    wxString currentFolder; // where a listing leaves the connection, when set
     wxArrayString features;
     wxString reply; // a checksum request's reply
     int checksumAlgorithm = 0;
@@ -170,6 +171,8 @@ public:
         std::lock_guard<std::mutex> guard(m_control->lock);
         listing_ = m_control->listing;
         features_ = m_control->features;
+        if (!m_control->currentFolder.empty())
+            remoteFolder_ = m_control->currentFolder;
         return ok;
     }
     bool ListCRCStart(const wxString& folder, int mode, int& algorithm) override

@@ -3,9 +3,11 @@
 #include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountFileText.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/AccountSaveMerge.h"
 #include "Net/accounts/AccountSecrets.h"
 #include "common/HexString.h"
 #include "platform/AtomicFile.h"
+#include "platform/ExclusiveFileLock.h"
 #include "platform/WholeFile.h"
 #include "services/PromptService.h"
 
@@ -122,36 +124,51 @@ bool AccountStoreConfig::Load(AccountList& list)
     return true;
 }
 
+AccountList::Accounts AccountStoreConfig::StoredAccounts() const
+{
+    std::string bytes;
+    AccountList::Accounts stored;
+    if (zdPlatform::ReadWholeFile(m_path.utf8_string(), bytes) != zdPlatform::WholeFileRead::Read ||
+        !ReadAccountFileBytes(bytes, stored))
+        stored.clear();
+    return stored;
+}
+
 bool AccountStoreConfig::Save(const AccountList& list)
 {
+    const wxString folder = wxFileName(m_path).GetPath();
+    if (!folder.empty() && !wxFileName::DirExists(folder) &&
+        !wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL))
+        return false;
+    // Another run may have saved since this list was loaded: its accounts stay.
+    zdPlatform::ExclusiveFileLock lock(m_path.utf8_string() + ".lock");
+    const AccountSaveMerge merge = MergeForSave(list, StoredAccounts());
+
     AccountSecrets secrets(m_secrets);
     AccountList::Accounts written;
-    for (auto account = list.Begin(); account != list.End(); ++account) {
-        AccountSettings& settings = written[account->first];
-        for (const auto& entry : account->second)
+    for (const auto& account : merge.accounts) {
+        AccountSettings& settings = written[account.first];
+        for (const auto& entry : account.second)
             if (!AccountSecrets::IsSecretKey(entry.first))
                 settings.insert(entry);
+        if (!merge.fromList.count(account.first))
+            continue;
         for (const char* key : {keyPassword, keyProxyPassword}) {
-            const auto secret = account->second.find(key);
-            if (!KeptInStore(account->second, key)) {
-                secrets.Put(account->first, key, wxString());
-                if (secret != account->second.end() && !secret->second.empty())
-                    SetFTPCachedPassword(account->first, secret->second);
-            } else if (secret == account->second.end())
-                secrets.Drop(account->first, key);
+            const auto secret = account.second.find(key);
+            if (!KeptInStore(account.second, key)) {
+                secrets.Put(account.first, key, wxString());
+                if (secret != account.second.end() && !secret->second.empty())
+                    SetFTPCachedPassword(account.first, secret->second);
+            } else if (secret == account.second.end())
+                secrets.Drop(account.first, key);
             else
-                secrets.Put(account->first, key, secret->second);
+                secrets.Put(account.first, key, secret->second);
         }
     }
     for (const wxString& id : list.RemovedIds())
         if (!list.Find(id))
             for (const char* key : {keyPassword, keyProxyPassword})
                 secrets.Put(id, key, wxString());
-
-    const wxString folder = wxFileName(m_path).GetPath();
-    if (!folder.empty() && !wxFileName::DirExists(folder) &&
-        !wxFileName::Mkdir(folder, 0755, wxPATH_MKDIR_FULL))
-        return false;
     return zdPlatform::ReplaceFileContents(m_path.utf8_string(), AccountFileBytes(written));
 }
 

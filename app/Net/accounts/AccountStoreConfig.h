@@ -27,8 +27,9 @@ public:
     // A missing file leaves the list as it is. False, list untouched, for a file that
     // cannot be read or is damaged.
     bool Load(AccountList& list) override;
-    // The whole list replaces the file at once; false, old file kept, when it cannot
-    // be written.
+    // The file is replaced at once by the list's changes over what it holds now (see
+    // AccountSaveMerge.h), under a lock beside it; false, old file kept, when it
+    // cannot be written.
     bool Save(const AccountList& list) override;
 
     const wxString& Path() const { return m_path; }
@@ -36,6 +37,8 @@ public:
 
 private:
     void KeepDamagedFile();
+    // Empty when the file is missing, unreadable or damaged.
+    AccountList::Accounts StoredAccounts() const;
     void FillSecrets(AccountList::Accounts& accounts, AccountList& list);
 
     wxString m_path;

@@ -30,6 +30,13 @@ ServerType NetProtocolCurl::PathRules() const
 
 wxString NetProtocolCurl::InCurrentFolder(const wxString& name) const
 {
+    // A path from the root already names its folder, as for a folder's deletion.
+    const ServerType rules = PathRules();
+    const bool slashRooted = rules == ServerTypeAuto || rules == ServerTypeUNIX ||
+                             rules == ServerTypeMLSD || rules == ServerTypeAIX ||
+                             rules == ServerTypeTandemOSS;
+    if (slashRooted && name.StartsWith("/") && !name.StartsWith("//"))
+        return name;
     return BuildPathFromParts(PathRules(), remoteFolder_, name, false);
 }
 

@@ -15,10 +15,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kBorder = 5;
-const wxSize kBrowseSize(30, -1);
+constexpr int kBrowseWidth = 30;
 
 wxPanel* NewPage(wxWindow* parent, long style = wxTAB_TRAVERSAL)
 {
@@ -54,7 +56,10 @@ wxTextCtrl* AddBrowseRow(wxWindow* parent, wxSizer* sizer, int buttonId, wxButto
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     auto* field = new wxTextCtrl(parent, wxID_ANY);
     row->Add(field, 1, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
-    auto* browse = new wxButton(parent, buttonId, _("..."), wxDefaultPosition, kBrowseSize);
+    auto* browse =
+        new wxButton(parent, buttonId, _("..."), wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    // 30 pixels, unless the toolkit's padding would leave no room for the dots.
+    browse->SetMinSize(wxSize(std::max(kBrowseWidth, browse->GetBestSize().x), -1));
     row->Add(browse, 0, wxALIGN_CENTER_VERTICAL | wxALL, kBorder);
     sizer->Add(row, 0, wxEXPAND);
     if (button)

@@ -4,8 +4,11 @@
 
 #include "Net/NetManagerParams.h"
 #include "Net/NetWindows.h"
+#include "Net/wx/ControlsObjectFactory.h"
 
 #include <wx/weakref.h>
+
+#include <memory>
 
 class NetAccountManager;
 class NetBrowserDialog;
@@ -13,6 +16,7 @@ class NetBrowserDialog;
 namespace orv {
 
 class NetManager;
+class NetRemoteQueueDialog;
 
 class NetManagerWindows : public NetWindows
 {
@@ -38,12 +42,23 @@ public:
     void CloseProgressDialog() override;
     void SetPathOpenContainingFolder(const wxString& accountId,
                                      const wxString& remoteFolder) override;
+    void TransferProgress(int id, const NetEventData& progress, bool managerRequest,
+                          bool showWindow) override;
     void DestroyDialogs() override;
+
+    // The factory of the tree, the queue and its rows; the library's plain one until
+    // the host gives its own.
+    void SetControlsFactory(std::unique_ptr<ControlsObjectFactory> factory);
 
 private:
     void DestroyBrowser();
 
     NetManager& m_manager;
+    std::unique_ptr<ControlsObjectFactory> m_factory = std::make_unique<ControlsObjectFactory>();
+    // The host windows own the tree and the queue; these forget them when they go.
+    wxWeakRef<NetTreeControl> m_treeControl;
+    wxWeakRef<NetQueueControl> m_queueControl;
+    NetRemoteQueueDialog* m_queueDialog = nullptr;
     // Gone with its parent window, too.
     wxWeakRef<NetAccountManager> m_accountManager;
     wxWeakRef<NetBrowserDialog> m_browser; // made on first show

@@ -230,6 +230,7 @@ void NetTreeControl::QueueListing(orv::NetThreadFileBased& worker, const wxStrin
 
 void NetTreeControl::OnItemExpanding(wxTreeEvent& event)
 {
+
     const wxTreeItemId item = event.GetItem();
     const NetTreeItemData* data = GetNetItemData(item);
     if (m_expandingInternally || !data || !IsListable(data->m_item.type)) {
@@ -265,6 +266,7 @@ void NetTreeControl::OnItemExpanding(wxTreeEvent& event)
 
 void NetTreeControl::ListInCurrentFolder(const orv::FileItem& entry)
 {
+
     orv::NetThreadFileBased* worker = GetThread(entry.accountId);
     if (!worker)
         return;

@@ -124,6 +124,8 @@ void NetTreeControl::FillListing(const orv::NetEventData& answer)
     orv::SortByTypeAndName(entries);
     for (orv::FileItem& entry : entries) {
         entry.remoteFolder = listed;
+        // Commands find the worker by it.
+        entry.accountId = answer.accountId;
         const wxTreeItemId item =
             AppendEntry(target, entry, entry.name, GetItemImageIndex(entry.type, entry.name));
         if (orv::IsTypeDir(entry.type))

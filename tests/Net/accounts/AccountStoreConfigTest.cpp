@@ -14,6 +14,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -195,6 +199,76 @@ TEST_F(AccountStoreConfigTest, ASecretNotReadForWantOfAKeyringIsNotRemovedLater)
     keyring.answering = true;
     ASSERT_TRUE(Store().Save(read));
     EXPECT_EQ(Kept("Password"), "pa$$|word");
+}
+
+TEST_F(AccountStoreConfigTest, TwoRunsSavingOneFileKeepEachOthersAccountsAndEdits)
+{
+    AccountList seed;
+    seed.Insert(AccountSettings{{keyAccountId, "old"}, {keyAccountName, "Old"}});
+    ASSERT_TRUE(Store().Save(seed));
+
+    AccountList first, second;
+    ASSERT_TRUE(Store().Load(first));
+    ASSERT_TRUE(Store().Load(second));
+    first.Insert(AccountSettings{{keyAccountId, "new-1"}, {keyPassword, "one"}});
+    first.Insert(AccountSettings{{keyAccountId, "old"}, {keyAccountName, "Renamed"}});
+    ASSERT_TRUE(Store().Save(first));
+    second.Insert(AccountSettings{{keyAccountId, "new-2"}, {keyPassword, "two"}});
+    ASSERT_TRUE(Store().Save(second));
+
+    AccountList read;
+    ASSERT_TRUE(Store().Load(read));
+    EXPECT_TRUE(read.Find("new-1"));
+    EXPECT_TRUE(read.Find("new-2"));
+    EXPECT_EQ(read.GetAccountData("old")[keyAccountName], "Renamed");
+    EXPECT_EQ(read.GetAccountData("new-1")[keyPassword], "one");
+
+    // A removal by one run is not undone by the other's later save.
+    read.Remove("new-1");
+    ASSERT_TRUE(Store().Save(read));
+    AccountList third;
+    ASSERT_TRUE(Store().Load(third));
+    third.Insert(AccountSettings{{keyAccountId, "new-3"}});
+    ASSERT_TRUE(Store().Save(third));
+    AccountList last;
+    ASSERT_TRUE(Store().Load(last));
+    EXPECT_FALSE(last.Find("new-1"));
+    EXPECT_TRUE(last.Find("new-2"));
+    EXPECT_TRUE(last.Find("new-3"));
+}
+
+TEST_F(AccountStoreConfigTest, ProcessesSavingAtOnceLoseNoAccount)
+{
+    ASSERT_TRUE(Store().Save(AccountList()));
+    constexpr int kProcesses = 4, kSaves = 25;
+    std::vector<pid_t> children;
+    for (int p = 0; p < kProcesses; ++p) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0; n < kSaves; ++n) {
+                AccountList list;
+                AccountStoreConfig store(path.c_str(), false, &keyring);
+                if (!store.Load(list))
+                    ::_exit(1);
+                list.Insert(AccountSettings{{keyAccountId, wxString::Format("p%d-%d", p, n)}});
+                if (!store.Save(list))
+                    ::_exit(1);
+            }
+            ::_exit(0);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    AccountList read;
+    ASSERT_TRUE(Store().Load(read));
+    for (int p = 0; p < kProcesses; ++p)
+        for (int n = 0; n < kSaves; ++n)
+            EXPECT_TRUE(read.Find(wxString::Format("p%d-%d", p, n))) << p << "-" << n;
 }
 
 TEST(AccountStoreFactory, TheDescriptorNamesTheFileAndTheSharedMark)

@@ -4,8 +4,10 @@
 #include "Net/AccountEventData.h"
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
+#include "Net/NetManager.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/wx/NetAccountManager.h"
+#include "Net/wx/NetManagerWindows.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -15,6 +17,7 @@
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include <gtest/gtest.h>
 
@@ -264,6 +267,40 @@ TEST_F(AccountManagerDialog, CancelAfterApplyDropsOnlyTheLaterEdits)
     dialog->GetAccountList(left);
     EXPECT_TRUE(left.Empty());
     EXPECT_FALSE(ApplyEnabled());
+}
+
+std::vector<NetAccountManager*> ShownAccountManagers()
+{
+    std::vector<NetAccountManager*> shown;
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = wxDynamicCast(window, NetAccountManager))
+            if (dialog->IsShown())
+                shown.push_back(dialog);
+    return shown;
+}
+
+TEST(AccountManagerOfTheManager, OneDialogIsKeptAndOpensOnTheAskedAccount)
+{
+    NetManager manager(
+        [](const AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; });
+    manager.SetWindows(std::make_unique<NetManagerWindows>(manager));
+    EXPECT_FALSE(manager.ShowNetAccountManager(nullptr, "", false));
+    EXPECT_TRUE(ShownAccountManagers().empty());
+
+    AccountList accounts;
+    accounts.Insert(Stored("A", "Alpha", "FTP"));
+    accounts.Insert(Stored("B", "Bravo", "SFTP"));
+    manager.SetAccountList(accounts);
+    EXPECT_TRUE(manager.ShowNetAccountManager(nullptr, "B", false));
+    EXPECT_TRUE(manager.ShowNetAccountManager(nullptr, "B", false));
+    const std::vector<NetAccountManager*> shown = ShownAccountManagers();
+    ASSERT_EQ(shown.size(), 1u);
+    auto* list =
+        wxDynamicCast(shown[0]->FindWindow(NetAccountManager::ID_ACCOUNTS_LISTBOX), wxListBox);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetStringSelection(), "Bravo");
+    shown[0]->Destroy();
+    manager.ShutDown();
 }
 
 } // namespace

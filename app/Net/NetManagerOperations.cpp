@@ -1,0 +1,275 @@
+// The manager's own remote operations: each finds the account's worker for its
+// operation key and queues one command there; the router hands the answer on.
+#include "Net/AccountPathForms.h"
+#include "Net/NetCommand.h"
+#include "Net/NetEventData.h"
+#include "Net/NetEventIds.h"
+#include "Net/NetManager.h"
+#include "Net/NetThreadFileBased.h"
+
+#include <wx/filename.h>
+
+namespace orv {
+
+NetThreadFileBased* NetManager::OperationWorker(const wxString& accountId,
+                                                const wxString& operationId, wxString& workerId)
+{
+    const wxString key = m_handlerName + operationId;
+    NetThread* worker = GetRegisteredThread(accountId, key, workerId, true);
+    auto* fileBased = dynamic_cast<NetThreadFileBased*>(worker);
+    if (worker && !fileBased)
+        UnregisterThread(accountId, key, workerId);
+    return fileBased;
+}
+
+bool NetManager::Queued(bool queued, const wxString& accountId, const wxString& operationId,
+                        const wxString& workerId)
+{
+    if (!queued)
+        UnregisterThread(accountId, m_handlerName + operationId, workerId);
+    return queued;
+}
+
+bool NetManager::SingleItem(const wxString& remotePath, const wxString& accountId, bool folder,
+                            FileItem& item) const
+{
+    if (!m_accounts.Find(accountId))
+        return false;
+    SplitFTPPath(m_accounts, accountId, remotePath, item.remoteFolder, item.name);
+    item.remotePath = remotePath;
+    item.accountId = accountId;
+    item.type = folder ? FileItemTypeDirectory : FileItemTypeFile;
+    item.wholeFolder = folder;
+    return true;
+}
+
+NetThreadFileBased* NetManager::RecordedWorker(const wxString& operationId) const
+{
+    const auto status = m_operationStatus.find(operationId);
+    if (status == m_operationStatus.end())
+        return nullptr;
+    return dynamic_cast<NetThreadFileBased*>(m_registry.Find(
+        status->second.accountId, m_handlerName + operationId, status->second.workerId));
+}
+
+void NetManager::ForgetFinished(int id, const NetEventData& answer)
+{
+    if (id == orvID_NET_PROTOCOL_PROGRESS || id == orvID_NET_PROTOCOL_PROGRESS_BEGIN ||
+        id == orvID_NET_PROTOCOL_PROGRESS_END)
+        return;
+    const auto status = m_operationStatus.find(answer.operationId);
+    if (status != m_operationStatus.end() && status->second.command == answer.command)
+        m_operationStatus.erase(status);
+}
+
+bool NetManager::SaveFile(const wxString& localPath, const wxString& remotePath,
+                          const wxString& accountId, const wxString& operationId,
+                          const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    return worker && Queued(worker->FileUploadStart(remotePath, localPath, m_handlerName,
+                                                    operationId, userData),
+                            accountId, operationId, workerId);
+}
+
+bool NetManager::OpenFile(const wxString& localPath, const wxString& remotePath,
+                          const wxString& accountId, const wxString& operationId,
+                          const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    FileItem file;
+    if (!SingleItem(remotePath, accountId, false, file))
+        return false;
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    return worker && Queued(worker->FileDownloadStart(file.remoteFolder, file.name, localPath,
+                                                      m_handlerName, operationId, userData),
+                            accountId, operationId, workerId);
+}
+
+bool NetManager::RemoteChecksum(const wxString& remotePath, const wxString& accountId,
+                                const wxString& operationId, int mode, int algorithm)
+{
+    Lock lock(m_mutex);
+    FileItem file;
+    if (!SingleItem(remotePath, accountId, false, file))
+        return false;
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    return worker && Queued(worker->FileRemoteCRCStart(file.remoteFolder, file.name, m_handlerName,
+                                                       operationId, mode, algorithm),
+                            accountId, operationId, workerId);
+}
+
+bool NetManager::ListDirectory(const wxString& remoteFolder, const wxString& accountId, bool,
+                               int checksumMode, int checksumType, const wxString& operationId,
+                               const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    return worker &&
+           Queued(worker->ListStart(remoteFolder, wxString(), wxString(), m_handlerName,
+                                    operationId, false, checksumMode, checksumType, userData),
+                  accountId, operationId, workerId);
+}
+
+bool NetManager::UploadDirectoryItems(const wxString& localFolder, const wxString& remoteFolder,
+                                      const FileItemList& items, const wxString& accountId, bool,
+                                      const wxString& operationId, const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    return worker && Queued(worker->BatchUploadStart(remoteFolder, localFolder, items,
+                                                     m_handlerName, operationId, userData),
+                            accountId, operationId, workerId);
+}
+
+bool NetManager::DownloadDirectoryItems(const wxString& localFolder, const wxString& remoteFolder,
+                                        const FileItemList& items, const wxString& accountId,
+                                        bool recursive, const wxString& operationId,
+                                        const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    return worker && Queued(worker->BatchDownloadStart(remoteFolder, localFolder, items, recursive,
+                                                       m_handlerName, operationId, userData),
+                            accountId, operationId, workerId);
+}
+
+bool NetManager::UploadDirectory(const wxString& localFolder, const wxString& remoteFolder,
+                                 const wxString& accountId, const wxString& operationId,
+                                 const NET_USER_DATA& userData)
+{
+    // The folder itself goes over as one item of its parent, as a folder download does.
+    const wxFileName folder = wxFileName::DirName(localFolder);
+    FileItem item;
+    item.name = folder.GetDirs().IsEmpty() ? wxString() : folder.GetDirs().Last();
+    if (item.name.empty())
+        return false;
+    wxFileName parent = folder;
+    parent.RemoveLastDir();
+    item.localFolder = parent.GetPath();
+    item.localPath = folder.GetPath();
+    item.type = FileItemTypeDirectory;
+    item.wholeFolder = true;
+    return UploadDirectoryItems(item.localFolder, remoteFolder, FileItemList{item}, accountId,
+                                false, operationId, userData);
+}
+
+bool NetManager::DeleteItems(const wxString& remoteFolder, const FileItemList& items,
+                             const wxString& accountId, bool recursive, const wxString& operationId,
+                             const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    if (!worker || !Queued(worker->BatchDeleteStart(remoteFolder, items, recursive, m_handlerName,
+                                                    operationId, userData),
+                           accountId, operationId, workerId))
+        return false;
+    m_operationStatus[operationId] = {workerId, accountId, NetCommandBatchDelete};
+    return true;
+}
+
+bool NetManager::DeleteDirectory(const wxString& remotePath, const wxString& accountId,
+                                 bool recursive, const wxString& operationId,
+                                 const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    FileItem folder;
+    if (!SingleItem(remotePath, accountId, true, folder))
+        return false;
+    return DeleteItems(folder.remoteFolder, FileItemList{folder}, accountId, recursive, operationId,
+                       userData);
+}
+
+bool NetManager::DownloadDirectory(const wxString& localFolder, const wxString& remotePath,
+                                   const wxString& accountId, bool recursive,
+                                   const wxString& operationId, const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    FileItem folder;
+    if (!SingleItem(remotePath, accountId, true, folder))
+        return false;
+    folder.localFolder = localFolder;
+    return RecordedDownload(localFolder, folder, recursive, operationId, userData);
+}
+
+bool NetManager::DownloadFile(const wxString& localFolder, const wxString& remotePath,
+                              const wxString& accountId, const wxString& operationId,
+                              const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    FileItem file;
+    if (!SingleItem(remotePath, accountId, false, file))
+        return false;
+    file.localFolder = localFolder;
+    return RecordedDownload(localFolder, file, false, operationId, userData);
+}
+
+bool NetManager::RecordedDownload(const wxString& localFolder, const FileItem& item, bool recursive,
+                                  const wxString& operationId, const NET_USER_DATA& userData)
+{
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(item.accountId, operationId, workerId);
+    if (!worker ||
+        !Queued(worker->BatchDownloadStart(item.remoteFolder, localFolder, FileItemList{item},
+                                           recursive, m_handlerName, operationId, userData),
+                item.accountId, operationId, workerId))
+        return false;
+    m_operationStatus[operationId] = {workerId, item.accountId, NetCommandBatchDownload};
+    return true;
+}
+
+bool NetManager::DeleteFile(const wxString& remotePath, const wxString& accountId,
+                            const wxString& operationId, const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    return worker &&
+           Queued(worker->FileDeleteStart(remotePath, m_handlerName, operationId, userData),
+                  accountId, operationId, workerId);
+}
+
+bool NetManager::RenameFile(const wxString& oldPath, const wxString& newPath,
+                            const wxString& accountId, const wxString& operationId,
+                            const NET_USER_DATA& userData)
+{
+    Lock lock(m_mutex);
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    return worker &&
+           Queued(worker->RenameStart(oldPath, newPath, m_handlerName, operationId, userData),
+                  accountId, operationId, workerId);
+}
+
+bool NetManager::CheckFeatures(const wxString& accountId, const wxString& operationId)
+{
+    Lock lock(m_mutex);
+    wxString workerId;
+    NetThreadFileBased* worker = OperationWorker(accountId, operationId, workerId);
+    return worker && Queued(worker->CheckFeaturesStart(m_handlerName, operationId), accountId,
+                            operationId, workerId);
+}
+
+void NetManager::AbortOperation(const wxString& operationId)
+{
+    Lock lock(m_mutex);
+    if (NetThreadFileBased* worker = RecordedWorker(operationId))
+        worker->Abort(operationId);
+}
+
+bool NetManager::IsOperationRunning(const wxString& operationId) const
+{
+    Lock lock(m_mutex);
+    const NetThreadFileBased* worker = RecordedWorker(operationId);
+    return worker && worker->IsOperationRunning(operationId);
+}
+
+} // namespace orv
