@@ -160,6 +160,14 @@ public:
     // locked) and its transfer queue as the output window's last page, in place of
     // the pages that say remote files are not available.
     void AddRemotePages(orv::NetManager& manager);
+    // The remote files: the manager with the account store the settings name, its
+    // windows and themed controls, and the remote pages; false when the accounts could
+    // not be loaded (the manager stays, without them).
+    bool NetInit();
+    wxString CreateAccountStoreDescriptor() const;
+    // Saves changed accounts, closes the remote dialogs and stops the workers; the
+    // manager waits for them when it goes with the window.
+    void NetShutDown();
     // Re-themes every themed window and repaints the whole frame: the docking, toolbar
     // and tab arts draw from their new bundles only when their windows paint.
     void ApplyNewTheme();
