@@ -83,8 +83,10 @@ bool ZandolinXFrame::NetInit()
         m_netManager.reset();
         return false;
     }
+    // The tree lists the accounts it finds when it is made.
+    const bool started = m_netManager->StartUp();
     AddRemotePages(*m_netManager);
-    return m_netManager->StartUp();
+    return started;
 }
 
 void ZandolinXFrame::NetShutDown()

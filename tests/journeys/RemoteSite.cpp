@@ -102,7 +102,10 @@ void RemoteSite::WriteSettings() const
     // connection from holding up the journey.
     TempDir::WriteFile(OwnFolder() + "/zdx.conf",
                        "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
-                           authority_->CaFile() + "\nConnect\\ Timeout=10\n");
+                           authority_->CaFile() +
+                           "\nConnect\\ Timeout=10\n"
+                           // Its own store, in the settings folder, rather than the shared one.
+                           "[Remote Settings]\nShare\\ FTP\\ Accounts=false\n");
 }
 
 void RemoteSite::TrustSftpHostKeys()
