@@ -7,6 +7,7 @@
 #include "Net/NetPromptAnswerer.h"
 #include "Net/NetThreadFileBased.h"
 #include "Net/ThreadFactory.h"
+#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/wx/NetBrowserDialog.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/statusbr.h>
@@ -30,6 +32,7 @@
 #include <memory>
 #include <set>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -345,5 +348,66 @@ const ServerCase kServers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Servers, BrowserOnServer, ::testing::ValuesIn(kServers),
                          [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+
+namespace {
+
+orv::AccountSettings Unreachable(const char* id, const char* name)
+{
+    return {{orv::keyAccountId, id},
+            {orv::keyAccountName, name},
+            {orv::keyAccountType, "AccountTypeFTP"},
+            {orv::keyProtocol, "FTP"},
+            {orv::keyServerAddress, "127.0.0.1"},
+            {orv::keyPort, "1"}};
+}
+
+TEST(BrowserAccounts, ListedByIdWithoutNamelessOnesAndAnEnteredPathJoinsTheHistoryOnce)
+{
+    wxArrayString history;
+    history.Add("/one");
+    orv::AccountSettings beta = Unreachable("B", "beta");
+    orv::ToString(history, beta[orv::keyRemotePathHistory]);
+    beta[orv::keyInitialDirectory] = "/start";
+    orv::AccountList accounts;
+    for (const orv::AccountSettings& account :
+         {beta, Unreachable("A", "zulu"), Unreachable("C", "")})
+        accounts.Insert(account);
+    orv::NetConnectionSettings connection;
+    connection.connectTimeoutSeconds = 1;
+    orv::NetManager manager([&](const orv::AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
+        return orv::ThreadFactory(s, std::move(h), connection);
+    });
+    manager.SetAccountList(accounts);
+    manager.SetWindows(std::make_unique<orv::NetManagerWindows>(manager));
+    ASSERT_TRUE(manager.ShowNetBrowserDialog(nullptr, "", "", false));
+    auto* browser = wxDynamicCast(wxWindow::FindWindowById(10000), NetBrowserDialog);
+    ASSERT_NE(browser, nullptr);
+    auto* choice = wxDynamicCast(browser->FindWindow(10077), wxChoice);
+    ASSERT_EQ(choice->GetCount(), 2u);
+    EXPECT_EQ(choice->GetString(0), "zulu");
+    EXPECT_EQ(choice->GetString(1), "beta");
+    EXPECT_EQ(browser->GetCurrentAccountId(), "A");
+
+    choice->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, 10077);
+    chosen.SetInt(1);
+    browser->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(browser->GetCurrentAccountId(), "B");
+    auto* folder = wxDynamicCast(browser->FindWindow(10094), wxComboBox);
+    EXPECT_EQ(folder->GetValue(), "/start");
+    for (const char* typed : {"/two", "/two", "/TWO", ""}) {
+        folder->SetValue(typed);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, 10094);
+        browser->GetEventHandler()->ProcessEvent(enter);
+    }
+    const wxArrayString kept = folder->GetStrings();
+    EXPECT_EQ(std::vector<wxString>(kept.begin(), kept.end()),
+              (std::vector<wxString>{"/one", "/two", "/TWO"}));
+    manager.ShutDown();
+    ProcessEventsUntil([&] { return manager.IsShutdownComplete(); }, std::chrono::seconds(30));
+    wxTheApp->ProcessIdle();
+}
 
 } // namespace
