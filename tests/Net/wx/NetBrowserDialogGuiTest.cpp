@@ -376,9 +376,16 @@ TEST(BrowserAccounts, ListedByIdWithoutNamelessOnesAndAnEnteredPathJoinsTheHisto
         accounts.Insert(account);
     orv::NetConnectionSettings connection;
     connection.connectTimeoutSeconds = 1;
-    orv::NetManager manager([&](const orv::AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
-        return orv::ThreadFactory(s, std::move(h), connection);
-    });
+    // The last account named is gone: the first listed one is chosen.
+    orv::NET_MANAGER_PARAMS options;
+    options.browserLastAccount = "GONE";
+    options.browserHideRemoteDirectories = true;
+    options.browserCollapseTree = true;
+    options.browserRemoteSortType = 5;
+    orv::NetManager manager(options,
+                            [&](const orv::AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
+                                return orv::ThreadFactory(s, std::move(h), connection);
+                            });
     manager.SetAccountList(accounts);
     manager.SetWindows(std::make_unique<orv::NetManagerWindows>(manager));
     ASSERT_TRUE(manager.ShowNetBrowserDialog(nullptr, "", "", false));
@@ -389,6 +396,9 @@ TEST(BrowserAccounts, ListedByIdWithoutNamelessOnesAndAnEnteredPathJoinsTheHisto
     EXPECT_EQ(choice->GetString(0), "zulu");
     EXPECT_EQ(choice->GetString(1), "beta");
     EXPECT_EQ(browser->GetCurrentAccountId(), "A");
+    EXPECT_TRUE(browser->GetHideRemoteDirectories());
+    EXPECT_FALSE(browser->IsLocalTreeShown());
+    EXPECT_EQ(browser->GetRemoteSortType(), 5);
 
     choice->SetSelection(1);
     wxCommandEvent chosen(wxEVT_CHOICE, 10077);
@@ -405,9 +415,17 @@ TEST(BrowserAccounts, ListedByIdWithoutNamelessOnesAndAnEnteredPathJoinsTheHisto
     const wxArrayString kept = folder->GetStrings();
     EXPECT_EQ(std::vector<wxString>(kept.begin(), kept.end()),
               (std::vector<wxString>{"/one", "/two", "/TWO"}));
+    browser->SetHideRemoteDirectories(false);
     manager.ShutDown();
     ProcessEventsUntil([&] { return manager.IsShutdownComplete(); }, std::chrono::seconds(30));
     wxTheApp->ProcessIdle();
+    // What the user left goes back into the manager's start-up parameters.
+    const orv::NET_MANAGER_PARAMS left = manager.GetParams();
+    EXPECT_EQ(left.browserLastAccount, "B");
+    EXPECT_FALSE(left.browserHideRemoteDirectories);
+    EXPECT_TRUE(left.browserCollapseTree);
+    EXPECT_EQ(left.browserRemoteSortType, 5);
+    EXPECT_FALSE(left.browserSortRemoteListing);
 }
 
 } // namespace
