@@ -56,9 +56,6 @@ class xeManageThemesFrameZDX;
 class FramePasswordPrompt;
 class FramePlaces;
 class FrameDuplicates;
-namespace orv {
-class NetManager;
-}
 class FilePreviewNB;
 class LegendAndFiltersNB;
 class zdxSidePaneSessionOf;

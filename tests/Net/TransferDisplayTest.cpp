@@ -12,7 +12,7 @@ using orv::NetEventData;
 using orv::TransferDisplay;
 using Gauge = TransferDisplay::Gauge;
 
-NetEventData Event(int command, double done = 0, double total = 0)
+NetEventData TransferEvent(int command, double done = 0, double total = 0)
 {
     NetEventData event;
     event.command = command;
@@ -22,7 +22,7 @@ NetEventData Event(int command, double done = 0, double total = 0)
     return event;
 }
 
-const wxDateTime kNow(14, wxDateTime::Mar, 2024, 9, 26, 53);
+const wxDateTime kShownAt(14, wxDateTime::Mar, 2024, 9, 26, 53);
 
 TEST(TransferDisplay, BeginAndProgressShowTheShareMovedAndUnknownTotalsPulse)
 {
@@ -35,21 +35,21 @@ TEST(TransferDisplay, BeginAndProgressShowTheShareMovedAndUnknownTotalsPulse)
         bool setText;
         const char* text;
     } cases[] = {
-        {orv::orvID_NET_PROTOCOL_PROGRESS_BEGIN, Event(9), Gauge::kSet, 1, true,
+        {orv::orvID_NET_PROTOCOL_PROGRESS_BEGIN, TransferEvent(9), Gauge::kSet, 1, true,
          "Waiting on server..."},
-        {orv::orvID_NET_PROTOCOL_PROGRESS, Event(9, 0, 2048), Gauge::kSet, 0, true,
+        {orv::orvID_NET_PROTOCOL_PROGRESS, TransferEvent(9, 0, 2048), Gauge::kSet, 0, true,
          "Downloading 0%  -  Not available / 2.0 KB"},
-        {orv::orvID_NET_PROTOCOL_PROGRESS, Event(10, 1536, 3072), Gauge::kSet, 50, true,
+        {orv::orvID_NET_PROTOCOL_PROGRESS, TransferEvent(10, 1536, 3072), Gauge::kSet, 50, true,
          "Uploading 50%  -  1.5 KB / 3.0 KB"},
-        {orv::orvID_NET_PROTOCOL_PROGRESS, Event(9, 2047, 2048), Gauge::kSet, 99, true,
+        {orv::orvID_NET_PROTOCOL_PROGRESS, TransferEvent(9, 2047, 2048), Gauge::kSet, 99, true,
          "Downloading 99%  -  2.0 KB / 2.0 KB"},
-        {orv::orvID_NET_PROTOCOL_PROGRESS, Event(9, 100, 0), Gauge::kPulse, 0, false, ""},
-        {orv::orvID_NET_PROTOCOL_PROGRESS, Event(10, -1, 100), Gauge::kPulse, 0, false, ""},
-        {orv::orvID_NET_PROTOCOL_LIST, Event(9), Gauge::kKeep, 0, false, ""},
+        {orv::orvID_NET_PROTOCOL_PROGRESS, TransferEvent(9, 100, 0), Gauge::kPulse, 0, false, ""},
+        {orv::orvID_NET_PROTOCOL_PROGRESS, TransferEvent(10, -1, 100), Gauge::kPulse, 0, false, ""},
+        {orv::orvID_NET_PROTOCOL_LIST, TransferEvent(9), Gauge::kKeep, 0, false, ""},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.text);
-        const TransferDisplay shown = orv::DisplayTransferEvent(one.id, one.event, kNow);
+        const TransferDisplay shown = orv::DisplayTransferEvent(one.id, one.event, kShownAt);
         EXPECT_EQ(shown.gauge, one.gauge);
         EXPECT_EQ(shown.value, one.value);
         EXPECT_EQ(shown.setText, one.setText);
@@ -59,16 +59,16 @@ TEST(TransferDisplay, BeginAndProgressShowTheShareMovedAndUnknownTotalsPulse)
 
 TEST(TransferDisplay, AnEndSaysCompleteOnlyForAFileThatMadeItAndElseWhyNot)
 {
-    const wxString time = kNow.FormatTime();
-    NetEventData failedDownload = Event(9);
+    const wxString time = kShownAt.FormatTime();
+    NetEventData failedDownload = TransferEvent(9);
     failedDownload.message = "Unable to write local file: /x/report.txt (No space left)";
-    NetEventData failedUpload = Event(10);
+    NetEventData failedUpload = TransferEvent(10);
     failedUpload.errorText = "553 Could not create file.";
-    NetEventData stopped = Event(10);
+    NetEventData stopped = TransferEvent(10);
     stopped.aborted = true;
-    NetEventData done = Event(9);
+    NetEventData done = TransferEvent(9);
     done.success = true;
-    NetEventData uploaded = Event(10);
+    NetEventData uploaded = TransferEvent(10);
     uploaded.success = true;
     const struct
     {
@@ -85,7 +85,7 @@ TEST(TransferDisplay, AnEndSaysCompleteOnlyForAFileThatMadeItAndElseWhyNot)
     };
     for (const auto& one : cases) {
         const TransferDisplay shown =
-            orv::DisplayTransferEvent(orv::orvID_NET_PROTOCOL_PROGRESS_END, one.event, kNow);
+            orv::DisplayTransferEvent(orv::orvID_NET_PROTOCOL_PROGRESS_END, one.event, kShownAt);
         EXPECT_EQ(shown.gauge, Gauge::kSet);
         EXPECT_EQ(shown.value, 0);
         EXPECT_EQ(shown.text, one.text);

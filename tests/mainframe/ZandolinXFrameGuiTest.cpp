@@ -71,18 +71,29 @@ TEST_F(MainFrame, SecureStoreCommandsRefuseAndDeleteNothing)
     EXPECT_EQ(TempDir::ReadFile(path), "keep me\n");
 }
 
-TEST_F(MainFrame, ACommandOfALaterPartSaysItIsNotAvailableYet)
+// File > FTP > Browse... shows the remote browser, the same one on every request.
+TEST_F(MainFrame, BrowseShowsTheRemoteBrowser)
 {
-    prompts.AnswerBox(zdxANSWER_OK);
+    const auto browser = [] {
+        for (wxWindow* window : wxTopLevelWindows)
+            if (window->GetLabel() == "Browser")
+                return window;
+        return static_cast<wxWindow*>(nullptr);
+    };
     Command(30777);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    EXPECT_TRUE(prompts.boxes[0].text.Contains("not available yet"));
+    wxWindow* shown = browser();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->IsShown());
+    shown->Hide();
+    Command(30777);
+    EXPECT_EQ(browser(), shown);
+    EXPECT_TRUE(shown->IsShown());
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
-// Only a command that waits for a part still to come says so. An id no handler takes
-// does nothing, and so does a command that acts in text sessions only, given in a
-// binary one; a merge given in a folder session with no row selected copies nothing,
-// while a remote command there waits for remote files.
+// An id no handler takes does nothing, and so does a command that acts in text sessions
+// only, given in a binary one; a merge given in a folder session with no row selected
+// copies nothing.
 TEST_F(MainFrame, CommandsWithoutAHandlerInTheSessionDoNothingAndSayNothing)
 {
     TempDir files;
@@ -108,17 +119,9 @@ TEST_F(MainFrame, CommandsWithoutAHandlerInTheSessionDoNothingAndSayNothing)
     session(5);
     for (int id : {30029, 30035, 30044, 30111, 30128, 30178, 30268})
         Command(id);
-    EXPECT_TRUE(prompts.boxes.empty());
-    prompts.AnswerBox(zdxANSWER_OK);
-    Command(30777);
     session(1);
     Command(30111);
-    ASSERT_EQ(prompts.boxes.size(), 1u);
-    prompts.AnswerBox(zdxANSWER_OK);
-    Command(30777);
-    ASSERT_EQ(prompts.boxes.size(), 2u);
-    for (const auto& box : prompts.boxes)
-        EXPECT_EQ(box.text, "This command is not available yet.");
+    EXPECT_TRUE(prompts.boxes.empty());
 }
 
 // The maker's file finder is not installed: its page says what it is.

@@ -142,6 +142,9 @@ NetBrowserDialog::NetBrowserDialog(orv::NetManager* manager, wxWindow* parent, i
 
 NetBrowserDialog::~NetBrowserDialog()
 {
+    // The toolkit would send the destroy event from its own destructor, when the members
+    // OnDestroy reads are gone.
+    SendDestroyEvent();
     if (m_manager)
         m_manager->UnregisterForEvents(m_handlerName);
 }

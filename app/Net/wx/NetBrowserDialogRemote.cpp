@@ -164,6 +164,10 @@ void NetBrowserDialog::OnListctrlRemoteFilesEndLabelEdit(wxListEvent& event)
         }
         if (orv::NetThreadFileBased* worker = GetThread()) {
             CloseToAbort();
+            // The server makes the entry in the folder it listed last, which a transfer
+            // may have moved away from the one shown.
+            worker->ListStart(m_currentRemoteFolder, wxString(), GetCurrentFilter(), m_handlerName,
+                              orv::GenerateUUID(), false, 0, -1, orv::NET_USER_DATA_DEFAULT);
             if (entry->isNewFile)
                 worker->FileCreateStart(text, m_handlerName, orv::GenerateUUID());
             else
@@ -175,8 +179,9 @@ void NetBrowserDialog::OnListctrlRemoteFilesEndLabelEdit(wxListEvent& event)
         return;
     if (orv::NetThreadFileBased* worker = GetThread()) {
         CloseToAbort();
-        worker->RenameStart(entry->name, text, m_handlerName, orv::GenerateUUID(),
-                            orv::NET_USER_DATA_DEFAULT);
+        // In the entry's own folder, not the one the connection last went to.
+        worker->RenameInFolderStart(entry->remoteFolder, entry->name, text, m_handlerName,
+                                    orv::GenerateUUID(), orv::NET_USER_DATA_DEFAULT);
     }
 }
 

@@ -134,7 +134,7 @@ bool NetManagerWindows::ShowNetBrowserDialog(wxWindow* parent, const wxString&, 
         m_browser = new NetBrowserDialog(
             &m_manager, parent, 10000, _("Browser"), wxDefaultPosition, wxSize(600, 300),
             wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
-        StartNetBrowser(*m_browser, m_browserOptions);
+        StartNetBrowser(*m_browser, m_manager.GetParams());
         m_manager.RegisterForEvents(m_browser->GetHandlerName(), m_browser,
                                     {orvID_NET_ACCOUNTS_ALL, orvID_NET_PROTOCOL_ALL});
     }
@@ -230,16 +230,18 @@ void NetManagerWindows::DestroyDialogs()
     DestroyBrowser();
 }
 
-// Its options are kept for the next browser.
+// Its options go back into the manager's start-up parameters.
 void NetManagerWindows::DestroyBrowser()
 {
     if (!m_browser)
         return;
-    m_browserOptions.browserCollapseTree = !m_browser->IsLocalTreeShown();
-    m_browserOptions.browserHideRemoteDirectories = m_browser->GetHideRemoteDirectories();
-    m_browserOptions.browserSortRemoteListing = m_browser->GetSortRemoteListing();
-    m_browserOptions.browserLastAccount = m_browser->GetCurrentAccountId();
-    m_browserOptions.browserRemoteSortType = m_browser->GetRemoteSortType();
+    NET_MANAGER_PARAMS params = m_manager.GetParams();
+    params.browserCollapseTree = !m_browser->IsLocalTreeShown();
+    params.browserHideRemoteDirectories = m_browser->GetHideRemoteDirectories();
+    params.browserSortRemoteListing = m_browser->GetSortRemoteListing();
+    params.browserLastAccount = m_browser->GetCurrentAccountId();
+    params.browserRemoteSortType = m_browser->GetRemoteSortType();
+    m_manager.SetParams(params);
     m_manager.UnregisterForEvents(m_browser->GetHandlerName());
     m_browser->DetachFromManager();
     m_browser->Destroy();

@@ -2,7 +2,6 @@
 // and kept, so a later request shows the same window again.
 #pragma once
 
-#include "Net/NetManagerParams.h"
 #include "Net/NetWindows.h"
 #include "Net/wx/ControlsObjectFactory.h"
 
@@ -65,7 +64,6 @@ private:
     // Gone with its parent window, too.
     wxWeakRef<NetAccountManager> m_accountManager;
     wxWeakRef<NetBrowserDialog> m_browser; // made on first show
-    NET_MANAGER_PARAMS m_browserOptions;   // what the browser starts with and leaves
     wxWeakRef<NetFileDialog> m_fileDialog; // gone with its parent window, too
     // The account and URL a modal open picked last.
     wxString m_resultAccountId;

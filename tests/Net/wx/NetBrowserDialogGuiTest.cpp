@@ -5,7 +5,9 @@
 // not be downloaded says so.
 #include "Net/NetManager.h"
 #include "Net/NetPromptAnswerer.h"
+#include "Net/NetThreadFileBased.h"
 #include "Net/ThreadFactory.h"
+#include "Net/ValueTextForms.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/wx/NetBrowserDialog.h"
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/statusbr.h>
@@ -29,6 +32,7 @@
 #include <memory>
 #include <set>
 #include <sys/wait.h>
+#include <vector>
 
 namespace {
 
@@ -163,8 +167,12 @@ protected:
     // Until the queued work has answered.
     void WaitDone()
     {
-        ASSERT_TRUE(ProcessEventsUntil([&] { return Find<wxButton>(10099)->GetLabel() == "Close"; },
-                                       std::chrono::seconds(60)))
+        ASSERT_TRUE(ProcessEventsUntil(
+            [&] {
+                return Find<wxButton>(10099)->GetLabel() == "Close" &&
+                       !browser->GetThread()->IsBusy();
+            },
+            std::chrono::seconds(60)))
             << Status();
     }
     wxString Status() { return Find<wxStatusBar>(10102)->GetStatusText(0); }
@@ -196,8 +204,11 @@ protected:
     void Connect()
     {
         Click(10078);
+        // The connection's own answer comes before its listing.
+        ASSERT_TRUE(ProcessEventsUntil([&] { return !browser->GetCurrentRemoteFolder().empty(); },
+                                       std::chrono::seconds(60)))
+            << Status();
         WaitDone();
-        ASSERT_EQ(browser->GetCurrentRemoteFolder().empty(), false) << Status();
     }
     std::string Served(const std::string& path = {}) const
     {
@@ -249,18 +260,33 @@ TEST_P(BrowserOnServer, AFolderGoesUpAndAnotherComesDownAsDiffSeesThem)
 
 TEST_P(BrowserOnServer, RenamesAndDeletionsLandOnTheServerAndLocalOnesGoToTheTrash)
 {
-    BuildTree(Served(),
-              {TreeFile("old name", "1\n"), TreeFile("doomed", "2\n"), TreeFile("kept", "3\n")});
+    BuildTree(Served(), {TreeFile("old name", "1\n"), TreeFile("doomed", "2\n"),
+                         TreeFile("kept", "3\n"), TreeFile("deep/inner/x", "4\n")});
     site->User().HandOver(Served());
     BuildTree(local, {TreeFile("mine", "local\n"), TreeFile("other", "o\n")});
     Click(10080);
     Connect();
+    // A download walks the server's folders: what follows still acts in the one shown.
+    Select(10090, {"deep"});
+    Click(10088);
+    WaitDone();
+    ASSERT_TRUE(TempDir::Exists(local + "/deep/inner/x")) << Status();
+    ASSERT_EQ(ProgramOutput({"rm", "-r", local + "/deep", local + "/folderIndex.txt"}), "");
+    Click(10080);
 
     EndEdit(10090, "old name", "new name");
     WaitDone();
     EXPECT_TRUE(TempDir::Exists(Served("new name"))) << Status();
     EXPECT_FALSE(TempDir::Exists(Served("old name")));
     EXPECT_EQ(Rows(10090).count("new name"), 1u);
+
+    Menu(10002);
+    EndEdit(10090, "New Folder", "made here");
+    WaitDone();
+    ASSERT_TRUE(ProcessEventsUntil([&] { return Rows(10090).count("made here") == 1; },
+                                   std::chrono::seconds(30)))
+        << Status();
+    EXPECT_TRUE(TempDir::Exists(Served("made here")));
 
     Select(10090, {"doomed"});
     prompts.AnswerBox(zdxANSWER_NO);
@@ -322,5 +348,84 @@ const ServerCase kServers[] = {
 
 INSTANTIATE_TEST_SUITE_P(Servers, BrowserOnServer, ::testing::ValuesIn(kServers),
                          [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+
+namespace {
+
+orv::AccountSettings Unreachable(const char* id, const char* name)
+{
+    return {{orv::keyAccountId, id},
+            {orv::keyAccountName, name},
+            {orv::keyAccountType, "AccountTypeFTP"},
+            {orv::keyProtocol, "FTP"},
+            {orv::keyServerAddress, "127.0.0.1"},
+            {orv::keyPort, "1"}};
+}
+
+TEST(BrowserAccounts, ListedByIdWithoutNamelessOnesAndAnEnteredPathJoinsTheHistoryOnce)
+{
+    wxArrayString history;
+    history.Add("/one");
+    orv::AccountSettings beta = Unreachable("B", "beta");
+    orv::ToString(history, beta[orv::keyRemotePathHistory]);
+    beta[orv::keyInitialDirectory] = "/start";
+    orv::AccountList accounts;
+    for (const orv::AccountSettings& account :
+         {beta, Unreachable("A", "zulu"), Unreachable("C", "")})
+        accounts.Insert(account);
+    orv::NetConnectionSettings connection;
+    connection.connectTimeoutSeconds = 1;
+    // The last account named is gone: the first listed one is chosen.
+    orv::NET_MANAGER_PARAMS options;
+    options.browserLastAccount = "GONE";
+    options.browserHideRemoteDirectories = true;
+    options.browserCollapseTree = true;
+    options.browserRemoteSortType = 5;
+    orv::NetManager manager(options,
+                            [&](const orv::AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
+                                return orv::ThreadFactory(s, std::move(h), connection);
+                            });
+    manager.SetAccountList(accounts);
+    manager.SetWindows(std::make_unique<orv::NetManagerWindows>(manager));
+    ASSERT_TRUE(manager.ShowNetBrowserDialog(nullptr, "", "", false));
+    auto* browser = wxDynamicCast(wxWindow::FindWindowById(10000), NetBrowserDialog);
+    ASSERT_NE(browser, nullptr);
+    auto* choice = wxDynamicCast(browser->FindWindow(10077), wxChoice);
+    ASSERT_EQ(choice->GetCount(), 2u);
+    EXPECT_EQ(choice->GetString(0), "zulu");
+    EXPECT_EQ(choice->GetString(1), "beta");
+    EXPECT_EQ(browser->GetCurrentAccountId(), "A");
+    EXPECT_TRUE(browser->GetHideRemoteDirectories());
+    EXPECT_FALSE(browser->IsLocalTreeShown());
+    EXPECT_EQ(browser->GetRemoteSortType(), 5);
+
+    choice->SetSelection(1);
+    wxCommandEvent chosen(wxEVT_CHOICE, 10077);
+    chosen.SetInt(1);
+    browser->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(browser->GetCurrentAccountId(), "B");
+    auto* folder = wxDynamicCast(browser->FindWindow(10094), wxComboBox);
+    EXPECT_EQ(folder->GetValue(), "/start");
+    for (const char* typed : {"/two", "/two", "/TWO", ""}) {
+        folder->SetValue(typed);
+        wxCommandEvent enter(wxEVT_TEXT_ENTER, 10094);
+        browser->GetEventHandler()->ProcessEvent(enter);
+    }
+    const wxArrayString kept = folder->GetStrings();
+    EXPECT_EQ(std::vector<wxString>(kept.begin(), kept.end()),
+              (std::vector<wxString>{"/one", "/two", "/TWO"}));
+    browser->SetHideRemoteDirectories(false);
+    manager.ShutDown();
+    ProcessEventsUntil([&] { return manager.IsShutdownComplete(); }, std::chrono::seconds(30));
+    wxTheApp->ProcessIdle();
+    // What the user left goes back into the manager's start-up parameters.
+    const orv::NET_MANAGER_PARAMS left = manager.GetParams();
+    EXPECT_EQ(left.browserLastAccount, "B");
+    EXPECT_FALSE(left.browserHideRemoteDirectories);
+    EXPECT_TRUE(left.browserCollapseTree);
+    EXPECT_EQ(left.browserRemoteSortType, 5);
+    EXPECT_FALSE(left.browserSortRemoteListing);
+}
 
 } // namespace

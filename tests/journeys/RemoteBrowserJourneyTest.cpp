@@ -1,0 +1,146 @@
+// The two-pane remote browser as a person uses it, against the test's vsftpd: File >
+// FTP > Browse..., Connect, a local folder of hostile names uploaded and a remote one
+// downloaded with the arrow buttons, a remote entry renamed and one deleted through the
+// list's own keys and menus, a local one deleted to the Trash; the server's tree is
+// judged against the local one with diff -r, and the status bar tells each transfer's
+// end.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
+
+#include "Net/accounts/AccountKeys.h"
+#include "support/DesktopTrash.h"
+#include "support/FolderTree.h"
+#include "support/ProgramOutput.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace {
+
+constexpr char kBrowser[] = "Browser";
+
+class RemoteBrowserJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(desktop.Ready());
+        orv::AccountSettings account = site.AccountFor(RemoteSite::Login::Ftp, "loopback");
+        account[orv::keyLocalRoot] = wxString::FromUTF8(local);
+        ASSERT_TRUE(site.WriteAccounts({account}));
+    }
+    void OpenBrowser()
+    {
+        ASSERT_TRUE(desktop.Start({}, site.Environment()));
+        desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no browser";
+        ASSERT_TRUE(desktop.WaitSettled());
+        const std::vector<std::string> titles = desktop.WindowTitles();
+        ASSERT_NE(std::find(titles.begin(), titles.end(), kBrowser), titles.end())
+            << "shown: " << titles.front() << ", " << titles.back();
+    }
+    // diff -r finds the two trees the same.
+    static bool Same(const std::string& a, const std::string& b)
+    {
+        return ProgramOutput({"diff", "-r", "--no-dereference", a, b}).empty();
+    }
+    static bool WaitSame(const std::string& a, const std::string& b)
+    {
+        return DesktopProgram::WaitFor([&] { return Same(a, b); }, std::chrono::seconds(30));
+    }
+    std::string Served(const std::string& path = {}) const
+    {
+        return site.User().Home() + (path.empty() ? "" : "/" + path);
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+    std::string local = desktop.Home() + "/local";
+};
+
+// Places in the browser's window, from its top left corner (the right edge for the
+// account row's Connect button).
+constexpr int kConnectX = -50, kRowY = 21;
+constexpr int kLocalRowX = 191, kRemoteRowX = 493, kFirstRowY = 120, kRowHeight = 23;
+constexpr int kArrowsX = 427, kDownloadY = 218, kUploadY = 262;
+// The status bar's first field on the screen.
+constexpr int kStatusX = 284, kStatusY = 717;
+// The first row's name in the local file list, on the screen.
+constexpr int kLocalNamesX = 450, kLocalNamesY = 308;
+
+TEST_F(RemoteBrowserJourney, UpDownRenameAndDeleteOnBothSides)
+{
+    BuildTree(local,
+              {TreeFile("up/-rf", "dash\n"), TreeFile("up/ lead", "blank\n"),
+               TreeFile("up/caf\xC3\xA9.txt", std::string(5000, 'c')),
+               TreeFile("up/inner/100% $HOME", "percent\n"), TreeFolder("up/inner/nothing here")});
+    BuildTree(Served(), {TreeFile("down/a.txt", "remote a\n"), TreeFile("down/sub/b", "b\n"),
+                         TreeFile("old", "o\n"), TreeFile("doomed", "d\n")});
+    for (const char* entry : {"down", "old", "doomed"})
+        site.User().HandOver(Served(entry));
+    OpenBrowser();
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kConnectX, kRowY));
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, kFirstRowY));
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kUploadY));
+    EXPECT_TRUE(WaitSame(local + "/up", Served("up")));
+    ASSERT_TRUE(desktop.WaitSettled());
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, kFirstRowY));
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kArrowsX, kDownloadY));
+    EXPECT_TRUE(WaitSame(Served("down"), local + "/down"));
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The status bar tells the last file's end.
+    EXPECT_NE(DialogText(desktop, kStatusX, kStatusY, 520, 24, 7).find("Download complete - "),
+              std::string::npos);
+
+    // Remote rows: down, up, doomed, old.
+    const int oldY = kFirstRowY + 3 * kRowHeight;
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, oldY));
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, oldY, 3));
+    desktop.Keys({"r"});
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("new name");
+    desktop.Keys({"Return"});
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return TempDir::Exists(Served("new name")); },
+                                        std::chrono::seconds(30)));
+    EXPECT_FALSE(TempDir::Exists(Served("old")));
+
+    const int doomedY = kFirstRowY + 2 * kRowHeight;
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, doomedY));
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kRemoteRowX, doomedY, 3));
+    desktop.Keys({"e"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+    desktop.Keys({"Return"});
+    EXPECT_TRUE(DesktopProgram::WaitFor([&] { return !TempDir::Exists(Served("doomed")); },
+                                        std::chrono::seconds(30)));
+
+    // Local rows: down, up, then the files.
+    const int upY = kFirstRowY + kRowHeight;
+    for (const bool confirm : {false, true}) {
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, upY));
+        ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, upY, 3));
+        desktop.Keys({"e"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(3)) << "no question";
+        desktop.Keys({confirm ? "alt+y" : "Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2));
+        ASSERT_TRUE(desktop.WaitSettled());
+        EXPECT_EQ(TempDir::Exists(local + "/up"), !confirm);
+    }
+    // A new folder whose proposed name is kept makes nothing, and the rows keep their names.
+    ASSERT_TRUE(desktop.ClickInWindow(kBrowser, kLocalRowX, kFirstRowY, 3));
+    desktop.Keys({"m"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"Return"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    EXPECT_EQ(desktop.WindowCount(), 2u);
+    EXPECT_EQ(DialogText(desktop, kLocalNamesX, kLocalNamesY, 110, 24, 7), "down\n");
+    EXPECT_FALSE(TempDir::Exists(local + "/New Folder"));
+
+    const std::vector<TrashedEntry> trashed = TrashedEntries(desktop.DataHome() + "/Trash");
+    ASSERT_EQ(trashed.size(), 1u);
+    EXPECT_EQ(trashed[0].path, local + "/up");
+    EXPECT_TRUE(Same(desktop.DataHome() + "/Trash/files/" + trashed[0].name, Served("up")));
+}
+
+} // namespace
