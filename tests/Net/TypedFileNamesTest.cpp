@@ -29,38 +29,38 @@ std::vector<std::string> Typed(const wxString& text, orv::ServerType serverType,
     return out;
 }
 
-using Names = std::vector<std::string>;
+using TypedPaths = std::vector<std::string>;
 
 TEST(TypedFileNames, QuotedNamesAndALastBareName)
 {
     const orv::ServerType unix = orv::ServerTypeUNIX;
-    EXPECT_EQ(Typed("\"a\" \"b\"", unix), (Names{"/home/u|a|7", "/home/u|b|7"}));
-    EXPECT_EQ(Typed("c", unix), (Names{"/home/u|c|7"}));
-    EXPECT_EQ(Typed("\"a\" c", unix), (Names{"/home/u|a|7", "/home/u| c|7"}));
-    EXPECT_EQ(Typed("\"\"", unix), (Names{}));
-    EXPECT_EQ(Typed("", unix), (Names{}));
-    EXPECT_EQ(Typed("\"a\" \"b", unix), (Names{"/home/u|a|7", "/home/u| \"b|7"}));
+    EXPECT_EQ(Typed("\"a\" \"b\"", unix), (TypedPaths{"/home/u|a|7", "/home/u|b|7"}));
+    EXPECT_EQ(Typed("c", unix), (TypedPaths{"/home/u|c|7"}));
+    EXPECT_EQ(Typed("\"a\" c", unix), (TypedPaths{"/home/u|a|7", "/home/u| c|7"}));
+    EXPECT_EQ(Typed("\"\"", unix), (TypedPaths{}));
+    EXPECT_EQ(Typed("", unix), (TypedPaths{}));
+    EXPECT_EQ(Typed("\"a\" \"b", unix), (TypedPaths{"/home/u|a|7", "/home/u| \"b|7"}));
 }
 
 TEST(TypedFileNames, UnixNamesResolveAgainstTheCurrentFolder)
 {
     const orv::ServerType unix = orv::ServerTypeUNIX;
-    EXPECT_EQ(Typed("../x", unix), (Names{"/home|x|7"}));
-    EXPECT_EQ(Typed("sub/f", unix), (Names{"/home/u/sub|f|7"}));
-    EXPECT_EQ(Typed("/etc/hosts", unix), (Names{"/etc|hosts|7"}));
-    EXPECT_EQ(Typed(".profile", unix), (Names{"/home/u|.profile|7"}));
-    EXPECT_EQ(Typed("\"../x\" \"y\"", orv::ServerTypeAuto), (Names{"/home|x|7", "/home/u|y|7"}));
+    EXPECT_EQ(Typed("../x", unix), (TypedPaths{"/home|x|7"}));
+    EXPECT_EQ(Typed("sub/f", unix), (TypedPaths{"/home/u/sub|f|7"}));
+    EXPECT_EQ(Typed("/etc/hosts", unix), (TypedPaths{"/etc|hosts|7"}));
+    EXPECT_EQ(Typed(".profile", unix), (TypedPaths{"/home/u|.profile|7"}));
+    EXPECT_EQ(Typed("\"../x\" \"y\"", orv::ServerTypeAuto), (TypedPaths{"/home|x|7", "/home/u|y|7"}));
 }
 
 TEST(TypedFileNames, OtherServersKeepIncompleteNames)
 {
-    EXPECT_EQ(Typed("sub/f", orv::ServerTypeOpenVMS, "DISK:[DIR]"), (Names{"DISK:[DIR]|sub/f|7"}));
+    EXPECT_EQ(Typed("sub/f", orv::ServerTypeOpenVMS, "DISK:[DIR]"), (TypedPaths{"DISK:[DIR]|sub/f|7"}));
 }
 
 TEST(TypedFileNames, ListedNamesKeepTheirKind)
 {
-    EXPECT_EQ(Typed("src", orv::ServerTypeUNIX), (Names{"/home/u|src|3"}));
-    EXPECT_EQ(Typed("SRC", orv::ServerTypeUNIX), (Names{"/home/u|SRC|7"}));
+    EXPECT_EQ(Typed("src", orv::ServerTypeUNIX), (TypedPaths{"/home/u|src|3"}));
+    EXPECT_EQ(Typed("SRC", orv::ServerTypeUNIX), (TypedPaths{"/home/u|SRC|7"}));
 }
 
 } // namespace
