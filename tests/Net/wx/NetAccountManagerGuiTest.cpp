@@ -78,7 +78,7 @@ protected:
 
     template <class T> T* Find(int id)
     {
-        T* found = wxDynamicCast(dialog->FindWindow(id), T);
+        T* found = dynamic_cast<T*>(dialog->FindWindow(id));
         EXPECT_NE(found, nullptr) << id;
         return found;
     }
@@ -90,10 +90,10 @@ protected:
         for (size_t i = 0; i < all.size(); ++i) {
             if (all[i]->GetLabel() != label)
                 continue;
-            if (T* self = wxDynamicCast(all[i], T))
+            if (T* self = dynamic_cast<T*>(all[i]))
                 return self;
             if (i + 1 < all.size())
-                if (T* next = wxDynamicCast(all[i + 1], T))
+                if (T* next = dynamic_cast<T*>(all[i + 1]))
                     return next;
         }
         ADD_FAILURE() << "no control for " << label;
@@ -135,7 +135,7 @@ protected:
         Collect(dialog, all);
         for (wxWindow* window : all)
             if (!book)
-                book = wxDynamicCast(window, wxChoicebook);
+                book = dynamic_cast<wxChoicebook*>(window);
         std::vector<wxString> titles;
         for (size_t i = 0; book && i < book->GetPageCount(); ++i)
             titles.push_back(book->GetPageText(i));
@@ -273,7 +273,7 @@ std::vector<NetAccountManager*> ShownAccountManagers()
 {
     std::vector<NetAccountManager*> shown;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, NetAccountManager))
+        if (auto* dialog = dynamic_cast<NetAccountManager*>(window))
             if (dialog->IsShown())
                 shown.push_back(dialog);
     return shown;
@@ -296,7 +296,7 @@ TEST(AccountManagerOfTheManager, OneDialogIsKeptAndOpensOnTheAskedAccount)
     const std::vector<NetAccountManager*> shown = ShownAccountManagers();
     ASSERT_EQ(shown.size(), 1u);
     auto* list =
-        wxDynamicCast(shown[0]->FindWindow(NetAccountManager::ID_ACCOUNTS_LISTBOX), wxListBox);
+        dynamic_cast<wxListBox*>(shown[0]->FindWindow(NetAccountManager::ID_ACCOUNTS_LISTBOX));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetStringSelection(), "Bravo");
     shown[0]->Destroy();
