@@ -2,6 +2,7 @@
 // is given, and what reaches its notify handler when the user applies, cancels or
 // closes it.
 #include "Net/AccountEventData.h"
+#include "Net/FTPCachedSecrets.h"
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
@@ -158,7 +159,7 @@ TEST_F(AccountManagerDialog, AnEmptyListShowsThePlaceholderAndOkSendsNothing)
     EXPECT_TRUE(receiver.lists.empty());
 }
 
-TEST_F(AccountManagerDialog, AnAddedAccountIsSentWithEveryFieldAndItsPasswordWhenApplied)
+TEST_F(AccountManagerDialog, AnAddedAccountIsSentWhenAppliedWithoutAPasswordNotToBeSaved)
 {
     Open(AccountList());
     Click(NetAccountManager::ID_ADD_ACCOUNT);
@@ -186,7 +187,9 @@ TEST_F(AccountManagerDialog, AnAddedAccountIsSentWithEveryFieldAndItsPasswordWhe
     EXPECT_EQ(account.at(keyAccountType), "AccountTypeSFTP");
     EXPECT_EQ(account.at(keyPort), "22");
     EXPECT_EQ(account.at(keyFilterType), "FilterTypeLocal");
-    EXPECT_EQ(account.at(keyPassword), "pw 1");
+    // Not to be saved: kept for the run, and not in the list that gets stored.
+    EXPECT_EQ(account.count(keyPassword), 0u);
+    EXPECT_EQ(GetFTPCachedPassword(account.at(keyAccountId)), "pw 1");
     EXPECT_EQ(account.at(keySavePassword), "false");
     EXPECT_EQ(account.at(keyAccountNew), "true");
     EXPECT_EQ(List()->GetString(0), "Build server");
