@@ -1,5 +1,7 @@
 #include "Net/wx/NetManagerWindows.h"
 
+#include "Net/AccountEventData.h"
+#include "Net/NetEvents.h"
 #include "Net/NetManager.h"
 #include "Net/wx/NetAccountManager.h"
 #include "services/PromptService.h"
@@ -8,7 +10,13 @@
 
 namespace orv {
 
-NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager) {}
+NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager)
+{
+    m_accountEvents.Bind(orvEVT_NET_ACCOUNT_EVENT, [this](orvCommandEvent& event) {
+        if (const auto applied = TakeClientObject<AccountEventData>(event))
+            m_manager.SetAccountList(applied->GetAccountList());
+    });
+}
 
 NetManagerWindows::~NetManagerWindows() = default;
 
@@ -19,7 +27,7 @@ bool NetManagerWindows::ShowNetAccountManager(wxWindow* parent, const wxString& 
         return false;
     const AccountList accounts = m_manager.GetAccountList();
     if (!m_accountManager)
-        m_accountManager = new NetAccountManager(&m_manager, accounts, parent);
+        m_accountManager = new NetAccountManager(&m_accountEvents, accounts, parent);
     if (!accountId.empty())
         m_accountManager->SetSelectedAccount(accountId);
     m_accountManager->SetAccountList(accounts);

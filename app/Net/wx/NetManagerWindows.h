@@ -4,6 +4,7 @@
 
 #include "Net/NetWindows.h"
 
+#include <wx/event.h>
 #include <wx/weakref.h>
 
 class NetAccountManager;
@@ -42,6 +43,8 @@ private:
     NetManager& m_manager;
     // Gone with its parent window, too.
     wxWeakRef<NetAccountManager> m_accountManager;
+    // What the user applied in the account manager becomes the manager's list.
+    wxEvtHandler m_accountEvents;
 };
 
 } // namespace orv

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -282,7 +284,7 @@ std::vector<NetAccountManager*> ShownAccountManagers()
     return shown;
 }
 
-TEST(AccountManagerOfTheManager, OneDialogIsKeptAndOpensOnTheAskedAccount)
+TEST(AccountManagerOfTheManager, OneDialogIsKeptOpensOnTheAskedAccountAndAppliesToTheManager)
 {
     NetManager manager(
         [](const AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; });
@@ -302,6 +304,17 @@ TEST(AccountManagerOfTheManager, OneDialogIsKeptAndOpensOnTheAskedAccount)
         dynamic_cast<wxListBox*>(shown[0]->FindWindow(NetAccountManager::ID_ACCOUNTS_LISTBOX));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetStringSelection(), "Bravo");
+
+    for (int button : {int(NetAccountManager::ID_ADD_ACCOUNT), int(wxID_APPLY)}) {
+        wxCommandEvent click(wxEVT_BUTTON, button);
+        shown[0]->FindWindow(button)->GetEventHandler()->ProcessEvent(click);
+    }
+    std::map<wxString, wxString> names;
+    manager.GetAccountList().GetAccountNameMap(names);
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const auto& entry) { return entry.second == "New Account 1"; }),
+              1);
     shown[0]->Destroy();
     manager.ShutDown();
 }
