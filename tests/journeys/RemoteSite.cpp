@@ -99,10 +99,13 @@ void RemoteSite::WriteSettings() const
 {
     MakeFolders(OwnFolder());
     // The program trusts only the authorities it is told of; short waits keep a failed
-    // connection from holding up the journey.
-    TempDir::WriteFile(OwnFolder() + "/zdx.conf",
-                       "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
-                           authority_->CaFile() + "\nConnect\\ Timeout=10\n");
+    // connection from holding up the journey. The accounts are the settings folder's
+    // own, not the store shared by every user (the program turns sharing off at start).
+    TempDir::WriteFile(
+        OwnFolder() + "/zdx.conf",
+        "[Settings]\nConfig\\ Version=5\n[Remote]\nCertificate\\ Authorities=" +
+            authority_->CaFile() +
+            "\nConnect\\ Timeout=10\n[Remote\\ Settings]\nShare\\ FTP\\ Accounts=false\n");
 }
 
 void RemoteSite::TrustSftpHostKeys()
