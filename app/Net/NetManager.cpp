@@ -275,6 +275,10 @@ void NetManager::OnProtocolEvent(orvCommandEvent& event)
     if (!answer)
         return;
     Lock lock(m_mutex);
+    const bool own = !answer->handlerName.empty() && answer->handlerName == m_handlerName;
+    if (m_windows && IsProgress(event.GetId()))
+        m_windows->TransferProgress(event.GetId(), *answer, own,
+                                    !(m_params.managerFlags & NET_MANAGER_OWN_TRANSFER_VIEW));
     ForgetFinished(event.GetId(), *answer);
     if (!answer->handlerName.empty() && answer->handlerName == m_handlerName)
         RouteOwnAnswer(event.GetId(), *answer);

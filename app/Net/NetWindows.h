@@ -16,6 +16,7 @@ class wxWindow;
 namespace orv {
 
 struct FileItem;
+class NetEventData;
 class NetQueueControl;
 class NetTreeControl;
 
@@ -54,6 +55,13 @@ public:
     // Without a file dialog nothing happens.
     virtual void SetPathOpenContainingFolder(const wxString& accountId,
                                              const wxString& remoteFolder) = 0;
+    // Progress (13016, 13022, 13023) of the manager's own request, or of another
+    // requester, which the windows hand to the queue when it is the tree's. An existing
+    // transfer window is shown when showWindow is set.
+    virtual void TransferProgress(int id, const NetEventData& progress, bool managerRequest,
+                                  bool showWindow)
+    {
+    }
     // At shutdown: the dialogs are unsubscribed and destroyed. The tree and the queue
     // belong to host windows and stay.
     virtual void DestroyDialogs() = 0;

@@ -1,6 +1,7 @@
 #include "mainframe/ZandolinXFrame.h"
 
 #include "Config/zdConfig.h"
+#include "Net/NetManager.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
 #include "ORVThemes/wx/orvStatusBar.h"
@@ -146,6 +147,7 @@ ZandolinXFrame::ZandolinXFrame(bool firstRun, bool runProfile, zdxCommandLineSta
     CreateMenuBar();
     InitToolbarManager();
     CreatePanes();
+    NetInit();
     FillSavedSessions();
     m_menus->ZDxUpdateAppMenuBar();
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &ZandolinXFrame::OnNotebookPageChanged, this);
@@ -725,6 +727,7 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
         m_places->SaveSettings();
     if (m_duplicates)
         m_duplicates->Close();
+    NetShutDown();
     settings->Flush();
     SetPromptsClosing(true);
     m_requests.Close();

@@ -38,6 +38,9 @@ class PathHistories;
 class OUTWINSTRUCT;
 class wxContextMenuEvent;
 class zdxOutputWindow;
+namespace orv {
+class NetManager;
+}
 class wxGenericStaticBitmap;
 class zdxEmptyAreaTheme;
 class zdxNewSessionBanner;
@@ -153,6 +156,18 @@ public:
     // The rows of the output window on the clipboard, each ended by CR LF.
     void OnOutputWinCopy();
     zdxOutputWindow* OutputWindow() const { return m_output; }
+    // The manager's remote tree as the workspace page "Remote" (unless remote files are
+    // locked) and its transfer queue as the output window's last page, in place of
+    // the pages that say remote files are not available.
+    void AddRemotePages(orv::NetManager& manager);
+    // The remote files: the manager with the account store the settings name, its
+    // windows and themed controls, and the remote pages; false when the accounts could
+    // not be loaded (the manager stays, without them).
+    bool NetInit();
+    wxString CreateAccountStoreDescriptor() const;
+    // Saves changed accounts, closes the remote dialogs and stops the workers; the
+    // manager waits for them when it goes with the window.
+    void NetShutDown();
     // Re-themes every themed window and repaints the whole frame: the docking, toolbar
     // and tab arts draw from their new bundles only when their windows paint.
     void ApplyNewTheme();
@@ -304,6 +319,8 @@ private:
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<FramePlaces> m_places;
     std::unique_ptr<FrameDuplicates> m_duplicates;
+    // The remote files, made by the remote-files start-up; null until then.
+    std::unique_ptr<orv::NetManager> m_netManager;
     std::unique_ptr<zdxFrameSessionTree> m_savedSessions;
     zdxSessionTreeCtrl* m_sessionTree = nullptr;      // a page of m_workspace
     orvThemes::orvAuiNotebook* m_workspace = nullptr; // the docking manager's pane

@@ -1,5 +1,7 @@
 #include "mainframe/zdxOutputWindow.h"
 
+#include "Net/NetManager.h"
+#include "Net/wx/NetQueueControl.h"
 #include "ORVThemes/wx/orvAuiNotebook.h"
 #include "ORVThemes/wx/orvPanel.h"
 #include "ORVThemes/wx/orvStaticText.h"
@@ -18,19 +20,30 @@ zdxOutputWindow::zdxOutputWindow(wxWindow* parent) : wxPanel(parent, wxID_ANY)
         m_lists[i] = new zdxListBox(m_notebook, kListIds[i]);
         m_notebook->AddPage(m_lists[i], captions[i], i == 0);
     }
-    // The remote files manager owns the transfer queue; until it exists the page says so.
-    auto transfers = new orvThemes::orvPanel(m_notebook, wxID_ANY);
+    // The remote files manager owns the transfer queue; until it gives it the page says so.
+    m_transfers = new orvThemes::orvPanel(m_notebook, wxID_ANY);
     auto transfersSizer = new wxBoxSizer(wxVERTICAL);
-    transfersSizer->Add(new orvThemes::orvStaticText(transfers, wxID_ANY,
+    transfersSizer->Add(new orvThemes::orvStaticText(m_transfers, wxID_ANY,
                                                      _("Remote transfers are not available yet.")),
                         0, wxALL, 8);
-    transfers->SetSizer(transfersSizer);
-    m_notebook->AddPage(transfers, _("Remote Transfers"), false);
+    m_transfers->SetSizer(transfersSizer);
+    m_notebook->AddPage(m_transfers, _("Remote Transfers"), false);
     m_current = m_lists[0];
     auto sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(m_notebook, 1, wxEXPAND);
     SetSizer(sizer);
     m_notebook->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &zdxOutputWindow::OnPageChanged, this);
+}
+
+void zdxOutputWindow::ShowTransferQueue(orv::NetManager& manager)
+{
+    wxWindow* queue = manager.GetNetQueueControl(m_transfers);
+    if (!queue)
+        return;
+    m_transfers->GetSizer()->Clear(true);
+    // The transfer window borrows the queue and gives it back into this sizer.
+    m_transfers->GetSizer()->Add(queue, 1, wxEXPAND);
+    m_transfers->Layout();
 }
 
 void zdxOutputWindow::Write(const wxString& text, OUTWINSTRUCT* record, bool noSeparator)

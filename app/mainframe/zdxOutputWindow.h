@@ -8,9 +8,13 @@
 class OUTWINSTRUCT;
 class wxAuiNotebookEvent;
 class zdxListBox;
+namespace orv {
+class NetManager;
+}
 namespace orvThemes {
 class orvAuiNotebook;
-}
+class orvPanel;
+} // namespace orvThemes
 
 class zdxOutputWindow : public wxPanel
 {
@@ -30,6 +34,8 @@ public:
     zdxListBox* CurrentList() const { return m_current; }
     zdxListBox* List(int index) const { return m_lists[index]; }
     orvThemes::orvAuiNotebook* Notebook() const { return m_notebook; }
+    // The manager's transfer queue fills the "Remote Transfers" page.
+    void ShowTransferQueue(orv::NetManager& manager);
 
     bool Scrolling() const { return m_scroll; }
     void SetScrolling(bool scroll) { m_scroll = scroll; }
@@ -40,5 +46,6 @@ private:
     orvThemes::orvAuiNotebook* m_notebook = nullptr;
     zdxListBox* m_lists[2] = {};
     zdxListBox* m_current = nullptr;
+    orvThemes::orvPanel* m_transfers = nullptr;
     bool m_scroll = true;
 };

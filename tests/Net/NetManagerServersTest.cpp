@@ -6,12 +6,17 @@
 #include "NetEventRecorder.h"
 #include "ServerSites.h"
 
+#include "Net/FTPCachedSecrets.h"
 #include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
 #include "Net/NetThreadFileBased.h"
 #include "Net/ThreadFactory.h"
+#include "Net/accounts/AccountSecrets.h"
 #include "Net/protocols/NetConnectionSettings.h"
+#include "common/UuidText.h"
+#include "platform/FakeCredentialStore.h"
 #include "support/Cmp.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +190,64 @@ TEST_P(NetManagerServers, AShutdownDuringADownloadWaitsForTheWorkerAndDropsItsLa
     EXPECT_EQ(host.CountProtocol(), heard);
     manager = std::make_unique<NetManager>(
         [](const AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; });
+}
+
+TEST(NetManagerPasswords, APasswordTypedWhenNoKeyringAnswersIsKeptForTheRunAndTheUserToldOnce)
+{
+    FakeCredentialStore keyring;
+    keyring.answering = false;
+    zdPlatform::SecureCredentialStore* const previous =
+        AccountSecrets::InstallDefaultStore(&keyring);
+    ScriptedPrompts prompts;
+    FtpSite site;
+    AccountSettings account = SiteAccount(site, GenerateUUID());
+    account[keySavePassword] = "true";
+    const wxString id = account[keyAccountId];
+    AccountList accounts;
+    accounts.Insert(account);
+    TempDir own;
+    NetConnectionSettings connection;
+    connection.knownHostsFile = own.File("known_hosts");
+    NetEventRecorder host;
+    NET_MANAGER_PARAMS params;
+    params.eventHandler = &host;
+    params.eventIds = {orvID_NET_PROTOCOL_CHECK_FEATURES};
+    NetManager manager(params, [&](const AccountSettings& s, std::shared_ptr<wxEvtHandler> h) {
+        return ThreadFactory(s, std::move(h), connection);
+    });
+    manager.SetAccountList(accounts);
+    TestAnswerer answerer(TestAccount::kPassword);
+    manager.SetPromptAnswerer(&answerer);
+
+    // Each operation gets a worker of its own, with a connection of its own.
+    for (const char* operation : {"first", "second"}) {
+        SCOPED_TRACE(operation);
+        ASSERT_TRUE(manager.CheckFeatures(id, operation));
+        std::shared_ptr<NetEventData> answer;
+        ASSERT_TRUE(ProcessEventsUntil(
+            [&] {
+                for (const RecordedEvent& event : host.Protocol(orvID_NET_PROTOCOL_CHECK_FEATURES))
+                    if (event.data->operationId == operation)
+                        answer = event.data;
+                return answer != nullptr;
+            },
+            std::chrono::seconds(60)));
+        EXPECT_TRUE(answer->success) << answer->message;
+        ASSERT_TRUE(ProcessEventsUntil([&] { return manager.IsShutdownComplete(); },
+                                       std::chrono::seconds(30)));
+    }
+    EXPECT_EQ(answerer.passwordsAsked, 1);
+    EXPECT_EQ(GetFTPCachedPassword(id), TestAccount::kPassword);
+    EXPECT_TRUE(keyring.secrets.empty());
+    prompts.AnswerBox(zdxANSWER_OK);
+    ASSERT_TRUE(prompts.RunPosted());
+    EXPECT_FALSE(prompts.RunPosted(1, std::chrono::milliseconds(50)));
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_NE(prompts.boxes[0].text.find("cannot be stored"), wxString::npos);
+    EXPECT_EQ(prompts.boxes[0].text.find(TestAccount::kPassword), wxString::npos);
+
+    ClearFTPCachedPassword(id);
+    AccountSecrets::InstallDefaultStore(previous);
 }
 
 INSTANTIATE_TEST_SUITE_P(

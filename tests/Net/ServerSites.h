@@ -71,6 +71,7 @@ public:
     wxString AskSecret(const orv::NetPromptRequest& request) override
     {
         questions.insert("password for " + request.handlerName);
+        ++passwordsAsked;
         return m_password;
     }
     bool ConfirmNewHostKey(const orv::NetPromptRequest& request) override
@@ -80,6 +81,7 @@ public:
     }
 
     std::set<wxString> questions;
+    int passwordsAsked = 0;
 
 private:
     wxString m_password;

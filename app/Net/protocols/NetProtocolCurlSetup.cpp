@@ -6,6 +6,8 @@
 #include "Net/NetEventData.h"
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
+#include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/AccountSecrets.h"
 #include "Net/protocols/ProtocolPrompts.h"
 #include "Net/protocols/SshHostKey.h"
 #include "Net/protocols/Utf8Text.h"
@@ -22,6 +24,8 @@ struct NetProtocolCurl::Credentials
     bool needsKey = false;
     // A failed login then drops the cached secrets, so the next attempt asks again.
     bool promptedSecretCached = false;
+    // Typed for an account that saves its password: stored once the login worked.
+    bool promptedPasswordToSave = false;
 };
 
 namespace {
@@ -232,15 +236,19 @@ bool NetProtocolCurl::SetSecrets(Credentials& credentials)
     if (credentials.needsPassword && !account.GetNoPassword()) {
         const bool cached = !account.GetSavePassword() && account.GetCachePassword();
         wxString password = cached ? GetFTPCachedPassword(id) : account.GetPassword();
+        // A saved password that no keyring could give: the one typed earlier this run.
+        if (password.empty() && account.GetSavePassword())
+            password = GetFTPCachedPassword(id);
         if (password.empty() && prompts_) {
             password = prompts_->AskSecret(false);
             if (password.empty()) {
                 SetResultText(_("Connecting was cancelled: no password was given."));
                 return false;
             }
-            if (cached) {
+            if (cached || account.GetSavePassword()) {
                 SetFTPCachedPassword(id, password);
                 credentials.promptedSecretCached = true;
+                credentials.promptedPasswordToSave = account.GetSavePassword();
             }
         }
         SetOption(CURLOPT_PASSWORD, Utf8Bytes(password).c_str());
@@ -297,6 +305,10 @@ bool NetProtocolCurl::Probe(const Credentials& credentials)
         return false;
     }
     PostSetupEvent(true);
+    // Without a keyring the store keeps it for the run and tells the user once.
+    if (credentials.promptedPasswordToSave)
+        AccountSecrets(AccountSecrets::DefaultStore())
+            .Put(AccountId(), keyPassword, GetFTPCachedPassword(AccountId()));
     const wxString start = StartFolder();
     // SFTP's "pwd" names the address's folder, which is the home folder for "/~/".
     if (IsSftp() && start == "/~/")

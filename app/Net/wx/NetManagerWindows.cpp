@@ -1,9 +1,15 @@
 #include "Net/wx/NetManagerWindows.h"
 
 #include "Net/AccountEventData.h"
+#include "Net/NetEventData.h"
+#include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
 #include "Net/wx/NetAccountManager.h"
+#include "Net/wx/NetQueueControl.h"
+#include "Net/wx/NetRemoteQueueDialog.h"
+#include "Net/wx/NetTreeControl.h"
+#include "common/CommonEvents.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -18,7 +24,14 @@ NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager)
     });
 }
 
-NetManagerWindows::~NetManagerWindows() = default;
+// The tree and the queue belong to host windows that may outlive the manager.
+NetManagerWindows::~NetManagerWindows()
+{
+    if (m_treeControl)
+        m_treeControl->ReleaseManager();
+    if (m_queueControl)
+        m_queueControl->ReleaseManager();
+}
 
 bool NetManagerWindows::ShowNetAccountManager(wxWindow* parent, const wxString& accountId,
                                               bool modal)
@@ -62,29 +75,78 @@ bool NetManagerWindows::ShowNetBrowserDialog(wxWindow*, const wxString&, const w
     return true;
 }
 
-bool NetManagerWindows::ShowNetRemoteQueueDialog(wxWindow*)
+bool NetManagerWindows::ShowNetRemoteQueueDialog(wxWindow* parent)
 {
-    ErrorMsg(_("The transfer window is not available yet."));
+    if (!m_queueDialog)
+        m_queueDialog = new NetRemoteQueueDialog(
+            &m_manager, parent, NetRemoteQueueDialog::ID_NETREMOTEQUEUEDIALOG,
+            _("Uploads/Downloads"), wxDefaultPosition, wxSize(500, 300),
+            wxCAPTION | wxRESIZE_BORDER | wxSYSTEM_MENU | wxCLOSE_BOX | wxTAB_TRAVERSAL);
+    m_queueDialog->Show();
+    m_queueDialog->Raise();
     return true;
 }
 
-NetTreeControl* NetManagerWindows::GetNetTreeControl(wxWindow*, unsigned, NetTreeMenuCallback,
-                                                     void*)
+NetTreeControl* NetManagerWindows::GetNetTreeControl(wxWindow* parent, unsigned flags,
+                                                     NetTreeMenuCallback callback, void* data)
 {
-    return nullptr;
+    if (!m_treeControl) {
+        m_treeControl = m_factory->CreateNetTreeControl(
+            &m_manager, parent, NetTreeControl::kWindowId, wxDefaultPosition, wxDefaultSize,
+            NetTreeControl::kStyle);
+        m_manager.RegisterForEvents(m_treeControl->GetHandlerName(), m_treeControl.get(),
+                                    {orvID_NET_ACCOUNTS_ALL, orvID_NET_PROTOCOL_ALL});
+    }
+    m_treeControl->SetMenuCallback(callback, data);
+    m_treeControl->SetFlags(flags);
+    return m_treeControl.get();
 }
 
-NetQueueControl* NetManagerWindows::GetNetQueueControl(wxWindow*)
+NetQueueControl* NetManagerWindows::GetNetQueueControl(wxWindow* parent)
 {
-    return nullptr;
+    if (!m_queueControl) {
+        m_queueControl = m_factory->CreateNetQueueControl(&m_manager, parent, wxID_ANY,
+                                                          wxDefaultPosition, wxDefaultSize);
+        m_manager.RegisterForEvents(m_queueControl->GetHandlerName(), m_queueControl.get(),
+                                    {orvID_NET_PROTOCOL_PROGRESS, orvID_NET_PROTOCOL_PROGRESS_BEGIN,
+                                     orvID_NET_PROTOCOL_PROGRESS_END});
+    }
+    return m_queueControl.get();
+}
+
+void NetManagerWindows::SetControlsFactory(std::unique_ptr<ControlsObjectFactory> factory)
+{
+    m_factory = std::move(factory);
 }
 
 void NetManagerWindows::FileDialogDestroyed() {}
 
-void NetManagerWindows::CloseProgressDialog() {}
+void NetManagerWindows::CloseProgressDialog()
+{
+    if (m_queueDialog)
+        m_queueDialog->Hide();
+}
 
 void NetManagerWindows::SetPathOpenContainingFolder(const wxString&, const wxString&) {}
 
-void NetManagerWindows::DestroyDialogs() {}
+void NetManagerWindows::TransferProgress(int id, const NetEventData& progress, bool managerRequest,
+                                         bool showWindow)
+{
+    if (!managerRequest &&
+        (!m_treeControl || progress.handlerName != m_treeControl->GetHandlerName()))
+        return;
+    if (showWindow)
+        ShowNetRemoteQueueDialog(m_manager.GetParams().parentWindow);
+    if (m_queueControl)
+        QueueCommandEvent(m_queueControl.get(), orvEVT_NET_PROTOCOL_EVENT, id,
+                          new NetEventData(progress));
+}
+
+void NetManagerWindows::DestroyDialogs()
+{
+    if (m_queueDialog)
+        m_queueDialog->Destroy();
+    m_queueDialog = nullptr;
+}
 
 } // namespace orv

@@ -3,15 +3,19 @@
 #pragma once
 
 #include "Net/NetWindows.h"
+#include "Net/wx/ControlsObjectFactory.h"
 
 #include <wx/event.h>
 #include <wx/weakref.h>
+
+#include <memory>
 
 class NetAccountManager;
 
 namespace orv {
 
 class NetManager;
+class NetRemoteQueueDialog;
 
 class NetManagerWindows : public NetWindows
 {
@@ -37,10 +41,21 @@ public:
     void CloseProgressDialog() override;
     void SetPathOpenContainingFolder(const wxString& accountId,
                                      const wxString& remoteFolder) override;
+    void TransferProgress(int id, const NetEventData& progress, bool managerRequest,
+                          bool showWindow) override;
     void DestroyDialogs() override;
+
+    // The factory of the tree, the queue and its rows; the library's plain one until
+    // the host gives its own.
+    void SetControlsFactory(std::unique_ptr<ControlsObjectFactory> factory);
 
 private:
     NetManager& m_manager;
+    std::unique_ptr<ControlsObjectFactory> m_factory = std::make_unique<ControlsObjectFactory>();
+    // The host windows own the tree and the queue; these forget them when they go.
+    wxWeakRef<NetTreeControl> m_treeControl;
+    wxWeakRef<NetQueueControl> m_queueControl;
+    NetRemoteQueueDialog* m_queueDialog = nullptr;
     // Gone with its parent window, too.
     wxWeakRef<NetAccountManager> m_accountManager;
     // What the user applied in the account manager becomes the manager's list.

@@ -44,8 +44,16 @@ NetQueueControl::NetQueueControl(orv::ControlsObjectFactory* factory, orv::NetMa
 // The manager would go on delivering to a gone control.
 NetQueueControl::~NetQueueControl()
 {
+    ReleaseManager();
+}
+
+void NetQueueControl::ReleaseManager()
+{
     if (m_manager)
         m_manager->UnregisterForEvents(m_handlerName);
+    m_manager = nullptr;
+    // The factory goes with the manager; an event queued before this makes no row.
+    m_factory = nullptr;
 }
 
 bool NetQueueControl::Create(orv::ControlsObjectFactory* factory, orv::NetManager* manager,
@@ -75,7 +83,7 @@ void NetQueueControl::OnProgressResponse(orvCommandEvent& event)
 {
     const std::unique_ptr<orv::NetEventData> payload =
         orv::TakeClientObject<orv::NetEventData>(event);
-    if (!payload)
+    if (!payload || !m_factory)
         return;
     NetQueueItem* row = FindRow(payload->operationId);
     switch (event.GetId()) {

@@ -37,6 +37,9 @@ public:
 
     // Removes every finished row.
     void ClearList();
+    // Withdraws the subscription; the manager calls it before it goes, and the queue
+    // does when it goes first.
+    void ReleaseManager();
 
     const wxString& GetHandlerName() const { return m_handlerName; }
     orv::ControlsObjectFactory& GetFactory() const { return *m_factory; }

@@ -47,7 +47,7 @@ bool NetQueueItem::Create(NetQueueControl* owner, int id, const wxPoint& pos, co
 
     auto* first = new wxBoxSizer(wxHORIZONTAL);
     first->Add(m_file, 1, wxEXPAND);
-    first->Add(m_status, 0, wxALIGN_RIGHT);
+    first->Add(m_status, 0);
     auto* second = new wxBoxSizer(wxHORIZONTAL);
     second->Add(m_gauge, 1, wxALIGN_CENTER_VERTICAL);
     second->Add(m_cancel, 0, wxLEFT | wxRIGHT, 3);

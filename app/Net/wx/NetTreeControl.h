@@ -76,6 +76,9 @@ public:
     const wxString& GetHandlerName() const { return m_handlerName; }
     void SetMenuCallback(MenuCallback callback, void* data);
     void SetFlags(unsigned int flags);
+    // Withdraws the subscription and gives the workers back; the manager calls it
+    // before it goes, and the tree does when it goes first.
+    void ReleaseManager();
 
     void LoadAccountsToTree();
     void Load() { LoadAccountsToTree(); }
@@ -112,7 +115,6 @@ private:
     void FillListing(const orv::NetEventData& answer);
     wxTreeItemId BuildListedPath(const wxTreeItemId& account, const orv::NetEventData& answer);
     void HandToHost(const orv::NetEventData& answer);
-    void ReleaseManager();
 
     // Tree events.
     void OnItemExpanding(wxTreeEvent& event);
