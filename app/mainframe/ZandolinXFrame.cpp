@@ -802,6 +802,7 @@ void ZandolinXFrame::BindCommandRows()
         {30267, 30267, &ZandolinXFrame::OnSecureStoreCommand},
         {30264, 30264, &ZandolinXFrame::OnFindDuplicatesWithFinder},
         {30198, 30198, &ZandolinXFrame::OnFindDuplicates},
+        {30196, 30196, &ZandolinXFrame::OnFTPAccount},
         {30602, 30602, &ZandolinXFrame::OnContextFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},

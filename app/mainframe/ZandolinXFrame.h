@@ -273,6 +273,7 @@ private:
     void OnSecureStoreCommand(wxCommandEvent& event);
     void OnFindDuplicatesWithFinder(wxCommandEvent& event);
     void OnFindDuplicates(wxCommandEvent& event);
+    void OnFTPAccount(wxCommandEvent& event);
     void OnContextFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;

@@ -1,0 +1,152 @@
+// The account manager as a person uses it against the test's own servers: accounts for
+// FTP, FTPS and SFTP made with keys and clicks, kept over a restart, their passwords
+// in the private keyring and never in the account file; one whose password is not to
+// be saved keeps it nowhere.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenText.h"
+
+#include "Net/accounts/AccountKeys.h"
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// Places in the dialog as fresh settings show it, from its client area's top left.
+constexpr int kAddAccountX = 88, kAddAccountY = 490;
+constexpr int kAccountNameX = 430, kAccountNameY = 90;
+constexpr int kOkX = 630, kOkY = 588;
+// The list box's rows; the first, selected one white on the selection colour.
+constexpr int kListX = 14, kListY = -2, kListWidth = 146, kRowHeight = 21;
+
+struct Typed
+{
+    const char* name;
+    RemoteSite::Login login;
+    int protocolDowns; // from "FTP" in the protocol choice
+    bool savePassword;
+};
+
+const Typed kTyped[] = {
+    // Names the screen reader reads without mistaking letters, in list order.
+    {"Amber", RemoteSite::Login::Ftp, 0, true},
+    {"Carbon", RemoteSite::Login::FtpsData, 3, true},
+    {"Copper", RemoteSite::Login::Sftp, 1, true},
+    {"Tundra", RemoteSite::Login::Ftp, 0, false},
+};
+
+class AccountManagerJourney : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(desktop.Ready()); }
+
+    void Start() { ASSERT_TRUE(desktop.Start({}, site.Environment())); }
+
+    // File > FTP > Account Manager...
+    void OpenManager()
+    {
+        desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Right", "Up", "Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "no Account Manager";
+        ASSERT_TRUE(desktop.WaitSettled());
+        ASSERT_EQ(desktop.ActiveTitle(), "Account Manager");
+    }
+
+    void Click(int x, int y) { ASSERT_TRUE(desktop.ClickInWindow("Account Manager", x, y)); }
+
+    void Add(const Typed& account)
+    {
+        Click(kAddAccountX, kAddAccountY);
+        Click(kAccountNameX, kAccountNameY);
+        desktop.Keys({"ctrl+a"});
+        desktop.Type(account.name);
+        desktop.Keys({"Tab"});
+        for (int i = 0; i < account.protocolDowns; ++i)
+            desktop.Keys({"Down"});
+        desktop.Keys({"Tab"});
+        desktop.Type("127.0.0.1");
+        desktop.Keys({"Tab", "ctrl+a"});
+        desktop.Type(std::to_string(site.PortOf(account.login)));
+        desktop.Keys({"Tab"});
+        desktop.Type(site.User().Name());
+        desktop.Keys({"Tab"});
+        desktop.Type(site.User().Password());
+        if (!account.savePassword)
+            desktop.Keys({"Tab", "space"});
+        ASSERT_TRUE(desktop.WaitSettled());
+    }
+
+    // The stored accounts by name.
+    std::map<std::string, orv::AccountSettings> Stored()
+    {
+        std::map<std::string, orv::AccountSettings> byName;
+        for (const orv::AccountSettings& account : site.ReadAccounts())
+            byName[account.at(orv::keyAccountName).utf8_string()] = account;
+        return byName;
+    }
+
+    std::string SelectedRowText()
+    {
+        const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+        return ScreenLine(desktop, dialog.x + kListX, dialog.y + kListY, kListWidth, kRowHeight);
+    }
+    std::string LaterRowsText(int rows)
+    {
+        const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+        return DialogText(desktop, dialog.x + kListX, dialog.y + kListY + kRowHeight, kListWidth,
+                          rows * kRowHeight, 6);
+    }
+
+    DesktopProgram desktop;
+    RemoteSite site{desktop};
+};
+
+TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswordsInTheKeyring)
+{
+    Start();
+    OpenManager();
+    for (const Typed& account : kTyped)
+        Add(account);
+    Click(kOkX, kOkY);
+    ASSERT_TRUE(desktop.WaitForWindowCount(1)) << "the dialog stays open";
+    desktop.Keys({"ctrl+q"});
+    ASSERT_EQ(desktop.WaitExit(), 0) << desktop.Output();
+
+    const std::string file = TempDir::ReadFile(site.AccountFile());
+    EXPECT_EQ(file.find(site.User().Password()), std::string::npos);
+    std::map<std::string, orv::AccountSettings> stored = Stored();
+    ASSERT_EQ(stored.size(), std::size(kTyped)) << file;
+    for (const Typed& typed : kTyped) {
+        SCOPED_TRACE(typed.name);
+        const orv::AccountSettings& account = stored[typed.name];
+        const orv::AccountSettings expected = site.AccountFor(typed.login, typed.name);
+        for (const char* key : {orv::keyAccountType, orv::keyProtocol, orv::keyServerAddress,
+                                orv::keyPort, orv::keyUserName})
+            EXPECT_EQ(account.at(key), expected.at(key)) << key;
+        const std::string id = account.at(orv::keyAccountId).utf8_string();
+        if (typed.savePassword) {
+            EXPECT_EQ(site.KeyringSecret(id), site.User().Password());
+            EXPECT_EQ(account.at(orv::keyPassword), site.User().Password());
+        } else {
+            EXPECT_EQ(site.KeyringSecret(id), "<none>");
+            EXPECT_EQ(account.count(orv::keyPassword), 0u);
+        }
+    }
+
+    Start();
+    OpenManager();
+    // By name, the first one selected.
+    EXPECT_NE(SelectedRowText().find("Amber"), std::string::npos) << SelectedRowText();
+    const std::string later = LaterRowsText(3);
+    const size_t carbon = later.find("Carbon");
+    const size_t copper = later.find("Copper");
+    const size_t tundra = later.find("Tundra");
+    EXPECT_NE(carbon, std::string::npos) << later;
+    EXPECT_LT(carbon, copper) << later;
+    EXPECT_LT(copper, tundra) << later;
+    EXPECT_NE(tundra, std::string::npos) << later;
+}
+
+} // namespace
