@@ -1,0 +1,28 @@
+#include "Net/wx/NetWindowPrompts.h"
+
+#include "Net/NetPromptRequest.h"
+#include "appgui/PasswordOrPassphrasePrompt.h"
+#include "services/PromptService.h"
+
+#include <wx/intl.h>
+
+namespace orv {
+
+wxString NetWindowPrompts::AskSecret(const NetPromptRequest& request)
+{
+    return PasswordOrPassphrasePrompt(m_parent ? m_parent() : nullptr, request.passphrase);
+}
+
+bool NetWindowPrompts::ConfirmNewHostKey(const NetPromptRequest& request)
+{
+    const HostKeyQuestion& key = request.hostKey;
+    const wxString text = wxString::Format(
+        _("The server %s (port %d) shows a host key that was not seen before:\n\n%s "
+          "%s\n\nTrust this key and connect?"),
+        key.host, key.port, key.keyType, key.fingerprint);
+    return ZDxMessageBox(text.wc_str(),
+                         zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault | zdxBoxStyle::kIconQuestion,
+                         _("Unknown Host Key")) == zdxANSWER_YES;
+}
+
+} // namespace orv
