@@ -1,5 +1,6 @@
 #include "Net/NetManager.h"
 
+#include "Net/AccountEventData.h"
 #include "Net/LoggingEventData.h"
 #include "Net/NetEventData.h"
 #include "Net/NetEventIds.h"
@@ -8,6 +9,7 @@
 #include "Net/NetPromptAnswerer.h"
 #include "Net/NetPromptRequest.h"
 #include "Net/NetThread.h"
+#include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountStoreFactory.h"
 #include "common/CommonEvents.h"
 #include "common/UuidText.h"
@@ -52,6 +54,7 @@ void PostCopy(wxEvtHandler* handler, int id, const NetEventData& answer)
 wxBEGIN_EVENT_TABLE(NetManager, wxEvtHandler)
     EVT_ORV_COMMAND(wxID_ANY, orvEVT_NET_LOGGING_EVENT, NetManager::OnLoggingEvent)
     EVT_ORV_COMMAND(wxID_ANY, orvEVT_NET_PROTOCOL_EVENT, NetManager::OnProtocolEvent)
+    EVT_ORV_COMMAND(wxID_ANY, orvEVT_NET_ACCOUNT_EVENT, NetManager::OnAccountEvent)
     EVT_ORV_COMMAND(ORV_THREAD_STARTED, orvEVT_THREAD_EVENT, NetManager::OnThreadRegister)
     EVT_ORV_COMMAND(ORV_THREAD_EXITED, orvEVT_THREAD_EVENT, NetManager::OnThreadExit)
     EVT_ORV_COMMAND(wxID_ANY, orvEVT_NET_PASSWORD_EVENT, NetManager::OnPasswordEvent)
@@ -95,9 +98,45 @@ void NetManager::WaitForWorkersToEnd() const
 
 void NetManager::SetAccountList(const AccountList& accounts)
 {
+    AccountEventData change;
+    change.eventId = orvID_NET_ACCOUNTS_CHANGED;
+    change.SetAccountList(accounts);
+    // The host set it: only the library's windows hear of it.
+    ApplyAccountEvent(orvID_NET_ACCOUNTS_CHANGED, change, false);
+}
+
+void NetManager::OnAccountEvent(orvCommandEvent& event)
+{
+    const std::unique_ptr<AccountEventData> change = TakeClientObject<AccountEventData>(event);
+    if (change)
+        ApplyAccountEvent(event.GetId(), *change, event.GetEventObject() != this);
+}
+
+void NetManager::ApplyAccountEvent(int id, const AccountEventData& change, bool toHosts)
+{
     Lock lock(m_mutex);
-    m_accounts = accounts;
-    m_hasAccountList = true;
+    if (id == orvID_NET_ACCOUNTS_CHANGED) {
+        m_accounts = change.GetAccountList();
+        m_hasAccountList = true;
+        for (const wxString& changed : m_accounts.ChangedIds()) {
+            const AccountSettings settings = m_accounts.GetAccountData(changed);
+            const auto accountId = settings.find(keyAccountId);
+            if (accountId != settings.end())
+                for (NetThread* worker : m_registry.Of(accountId->second))
+                    worker->SetAccountData(settings);
+        }
+    } else if (id == orvID_NET_ACCOUNT_SETTING) {
+        if (const std::unique_ptr<AccountFTP> account = m_accounts.GetAccount(change.accountId)) {
+            account->SetConfigValue(change.key, change.value);
+            m_accounts.Update(account.get());
+        }
+    }
+    std::vector<wxEvtHandler*> receivers = m_subscriptions.EveryNamed(id, orvID_NET_ACCOUNTS_ALL);
+    if (toHosts)
+        for (wxEvtHandler* host : m_subscriptions.Anonymous(id, orvID_NET_ACCOUNTS_ALL))
+            receivers.push_back(host);
+    for (wxEvtHandler* receiver : receivers)
+        QueueCommandEvent(receiver, orvEVT_NET_ACCOUNT_EVENT, id, new AccountEventData(change));
 }
 
 AccountList NetManager::GetAccountList() const

@@ -42,6 +42,7 @@
 
 namespace orv {
 
+class AccountEventData;
 class NetEventData;
 class NetEventRelay;
 class NetPromptAnswerer;
@@ -180,6 +181,10 @@ private:
     using Lock = std::lock_guard<std::recursive_mutex>;
 
     void OnProtocolEvent(orvCommandEvent& event);
+    // A new account list (11000) reaches the workers of its changed accounts; one
+    // changed setting (11001) goes into the list. Both go on to the windows.
+    void OnAccountEvent(orvCommandEvent& event);
+    void ApplyAccountEvent(int id, const AccountEventData& change, bool toHosts);
     void OnLoggingEvent(orvCommandEvent& event);
     void OnThreadRegister(orvCommandEvent& event);
     void OnThreadExit(orvCommandEvent& event);

@@ -46,6 +46,15 @@ std::vector<wxEvtHandler*> NetSubscriptions::Anonymous(int id, int allId) const
     return handlers;
 }
 
+std::vector<wxEvtHandler*> NetSubscriptions::EveryNamed(int id, int allId) const
+{
+    std::vector<wxEvtHandler*> handlers;
+    for (const auto& entry : m_named)
+        if (entry.second.Takes(id, allId))
+            handlers.push_back(entry.second.handler.get());
+    return handlers;
+}
+
 void NetSubscriptions::Prune()
 {
     for (auto* subscriptions : {&m_named, &m_anonymous})

@@ -31,6 +31,8 @@ public:
     wxEvtHandler* Named(const wxString& handlerName, int id, int allId) const;
     // The living handlers that take the id.
     std::vector<wxEvtHandler*> Anonymous(int id, int allId) const;
+    // Every living named handler that takes the id, whatever its name.
+    std::vector<wxEvtHandler*> EveryNamed(int id, int allId) const;
     // Drops the subscriptions whose handler is gone.
     void Prune();
     bool Empty() const { return m_named.empty() && m_anonymous.empty(); }

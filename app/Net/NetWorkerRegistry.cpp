@@ -89,4 +89,14 @@ std::vector<NetThread*> NetWorkerRegistry::All() const
     return workers;
 }
 
+std::vector<NetThread*> NetWorkerRegistry::Of(const wxString& accountId) const
+{
+    std::vector<NetThread*> workers;
+    const auto account = m_threads.find(accountId);
+    if (account != m_threads.end())
+        for (const auto& worker : account->second)
+            workers.push_back(worker.second);
+    return workers;
+}
+
 } // namespace orv

@@ -36,6 +36,7 @@ public:
     // Forgets a worker under every account.
     void Remove(const wxString& workerId);
     std::vector<NetThread*> All() const;
+    std::vector<NetThread*> Of(const wxString& accountId) const;
     // Forgets and returns every worker.
     std::vector<NetThread*> TakeAll();
 

@@ -2,6 +2,7 @@
 
 #include "Config/zdConfig.h"
 #include "Net/NetManager.h"
+#include "Net/wx/NetWindowPrompts.h"
 #include "ORVThemes/ThemeLibrary.h"
 #include "ORVThemes/wx/orvDockArt.h"
 #include "ORVThemes/wx/orvStatusBar.h"

@@ -40,7 +40,8 @@ class wxContextMenuEvent;
 class zdxOutputWindow;
 namespace orv {
 class NetManager;
-}
+class NetWindowPrompts;
+} // namespace orv
 class wxGenericStaticBitmap;
 class zdxEmptyAreaTheme;
 class zdxNewSessionBanner;
@@ -320,6 +321,8 @@ private:
     std::unique_ptr<FramePasswordPrompt> m_passwordPrompt;
     std::unique_ptr<FramePlaces> m_places;
     std::unique_ptr<FrameDuplicates> m_duplicates;
+    // Answers the workers' password and host-key questions; outlives the manager.
+    std::unique_ptr<orv::NetWindowPrompts> m_netPrompts;
     // The remote files, made by the remote-files start-up; null until then.
     std::unique_ptr<orv::NetManager> m_netManager;
     std::unique_ptr<zdxFrameSessionTree> m_savedSessions;

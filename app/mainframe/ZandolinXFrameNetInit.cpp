@@ -11,6 +11,7 @@
 #include "Net/protocols/NetConnectionSettings.h"
 #include "Net/protocols/ProgramConnectionSettings.h"
 #include "Net/wx/NetManagerWindows.h"
+#include "Net/wx/NetWindowPrompts.h"
 #include "Net/wx/zdxThemedControlsObjectFactory.h"
 
 #include <new>
@@ -79,12 +80,16 @@ bool ZandolinXFrame::NetInit()
         auto windows = std::make_unique<orv::NetManagerWindows>(*m_netManager);
         windows->SetControlsFactory(std::make_unique<zdxThemedControlsObjectFactory>());
         m_netManager->SetWindows(std::move(windows));
+        m_netPrompts = std::make_unique<orv::NetWindowPrompts>(this);
+        m_netManager->SetPromptAnswerer(m_netPrompts.get());
     } catch (const std::bad_alloc&) {
         m_netManager.reset();
         return false;
     }
+    // The tree lists the accounts it finds when it is made.
+    const bool started = m_netManager->StartUp();
     AddRemotePages(*m_netManager);
-    return m_netManager->StartUp();
+    return started;
 }
 
 void ZandolinXFrame::NetShutDown()

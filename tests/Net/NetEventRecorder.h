@@ -3,6 +3,7 @@
 // function, or else left unanswered (the request is then freed, as a dropped event's).
 #pragma once
 
+#include "Net/AccountEventData.h"
 #include "Net/LoggingEventData.h"
 #include "Net/NetEventData.h"
 #include "Net/NetEvents.h"
@@ -35,6 +36,7 @@ public:
         Bind(orvEVT_THREAD_EVENT, &NetEventRecorder::OnThread, this);
         Bind(orvEVT_NET_PASSWORD_EVENT, &NetEventRecorder::OnPrompt, this);
         Bind(orvEVT_NET_LOGGING_EVENT, &NetEventRecorder::OnLogging, this);
+        Bind(orvEVT_NET_ACCOUNT_EVENT, &NetEventRecorder::OnAccount, this);
     }
 
     std::function<void(orv::NetPromptRequest&)> answer;
@@ -99,6 +101,12 @@ private:
             orv::TakeClientObject<orv::LoggingEventData>(event);
         events.push_back({event.GetEventType(), event.GetId(), nullptr, wxString(),
                           line ? line->text : wxString()});
+    }
+
+    void OnAccount(orvCommandEvent& event)
+    {
+        orv::TakeClientObject<orv::AccountEventData>(event);
+        events.push_back({event.GetEventType(), event.GetId(), nullptr, wxString(), wxString()});
     }
 
     void OnPrompt(orvCommandEvent& event)

@@ -1,10 +1,16 @@
 // The manager's life with its account store: the accounts are loaded at start-up
 // once, saved at shutdown once and only when changed, and a second manager saving
-// the same store keeps the first one's new accounts.
+// the same store keeps the first one's new accounts. A list a window applies, or one
+// setting it changes, is what the store gets at shutdown.
+#include "NetEventRecorder.h"
+
+#include "Net/AccountEventData.h"
+#include "Net/NetEventIds.h"
 #include "Net/NetManager.h"
 #include "Net/accounts/AccountKeys.h"
 #include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreConfig.h"
+#include "common/CommonEvents.h"
 #include "platform/FakeCredentialStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempDir.h"
@@ -118,6 +124,51 @@ TEST_F(NetManagerLifecycle, WithoutAStoreThereIsNoAccountListAndStartUpTriesAgai
     prompts.AnswerBox(zdxANSWER_OK);
     EXPECT_TRUE(prompts.RunPosted());
     EXPECT_TRUE(damaged->StartUp()); // the damaged file was moved aside
+}
+
+TEST_F(NetManagerLifecycle, AListAWindowAppliesReachesTheWindowsAndTheStoreAtShutdown)
+{
+    NetEventRecorder host, tree;
+    NET_MANAGER_PARAMS params;
+    params.accountStoreDescriptor = descriptor;
+    params.eventHandler = &host;
+    params.eventIds = {orvID_NET_ACCOUNTS_ALL};
+    NetManager manager(
+        params, [](const AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; });
+    manager.RegisterForEvents("TREE", &tree, {orvID_NET_ACCOUNTS_ALL});
+    ASSERT_TRUE(manager.StartUp());
+
+    // As the account manager applies: a whole edited list, from a window of its own.
+    AccountList edited = manager.GetAccountList();
+    edited.Insert(AccountSettings{{keyAccountId, "E"}, {keyAccountName, "Edited"}});
+    edited.Remove("A");
+    auto* applied = new AccountEventData;
+    applied->eventId = orvID_NET_ACCOUNTS_CHANGED;
+    applied->SetAccountList(edited);
+    QueueCommandEvent(&manager, orvEVT_NET_ACCOUNT_EVENT, orvID_NET_ACCOUNTS_CHANGED, applied);
+    // As the tree renames: one setting of one account.
+    auto* renamed = new AccountEventData;
+    renamed->eventId = orvID_NET_ACCOUNT_SETTING;
+    renamed->accountId = "E";
+    renamed->key = keyAccountName;
+    renamed->value = "Renamed";
+    QueueCommandEvent(&manager, orvEVT_NET_ACCOUNT_EVENT, orvID_NET_ACCOUNT_SETTING, renamed);
+    ASSERT_TRUE(ProcessEventsUntil([&] { return tree.events.size() >= 2; }));
+    ASSERT_TRUE(ProcessEventsUntil([&] { return host.events.size() >= 2; }));
+    EXPECT_EQ(manager.GetAccountList().GetAccountData("E")[keyAccountName], "Renamed");
+
+    // A list the host sets itself reaches the windows only.
+    manager.SetAccountList(manager.GetAccountList());
+    ASSERT_TRUE(ProcessEventsUntil([&] { return tree.events.size() >= 3; }));
+    ProcessEventsUntil([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(host.events.size(), 2u);
+
+    ASSERT_TRUE(manager.ShutDown());
+    AccountList saved;
+    ASSERT_TRUE(AccountStoreConfig(path.c_str(), false, &keyring).Load(saved));
+    EXPECT_FALSE(saved.Find("A"));
+    EXPECT_EQ(saved.GetAccountData("E")[keyAccountName], "Renamed");
+    EXPECT_TRUE(keyring.secrets.empty()); // A's password left with it
 }
 
 } // namespace

@@ -16,20 +16,17 @@
 
 namespace orv {
 
-NetManagerWindows::NetManagerWindows(NetManager& manager)
-    : m_manager(manager), m_prompts([this] { return m_manager.GetParams().parentWindow; })
+NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager)
 {
     m_accountEvents.Bind(orvEVT_NET_ACCOUNT_EVENT, [this](orvCommandEvent& event) {
         if (const auto applied = TakeClientObject<AccountEventData>(event))
             m_manager.SetAccountList(applied->GetAccountList());
     });
-    m_manager.SetPromptAnswerer(&m_prompts);
 }
 
 // The tree and the queue belong to host windows that may outlive the manager.
 NetManagerWindows::~NetManagerWindows()
 {
-    m_manager.SetPromptAnswerer(nullptr);
     if (m_treeControl)
         m_treeControl->ReleaseManager();
     if (m_queueControl)

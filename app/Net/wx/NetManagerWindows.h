@@ -4,7 +4,6 @@
 
 #include "Net/NetWindows.h"
 #include "Net/wx/ControlsObjectFactory.h"
-#include "Net/wx/NetWindowPrompts.h"
 
 #include <wx/event.h>
 #include <wx/weakref.h>
@@ -61,8 +60,6 @@ private:
     wxWeakRef<NetAccountManager> m_accountManager;
     // What the user applied in the account manager becomes the manager's list.
     wxEvtHandler m_accountEvents;
-    // The workers' questions, asked over the manager's parent window.
-    NetWindowPrompts m_prompts;
 };
 
 } // namespace orv

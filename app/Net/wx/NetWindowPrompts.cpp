@@ -10,19 +10,18 @@ namespace orv {
 
 wxString NetWindowPrompts::AskSecret(const NetPromptRequest& request)
 {
-    return PasswordOrPassphrasePrompt(m_parent ? m_parent() : nullptr, request.passphrase);
+    return PasswordOrPassphrasePrompt(m_parent, request.passphrase);
 }
 
 bool NetWindowPrompts::ConfirmNewHostKey(const NetPromptRequest& request)
 {
     const HostKeyQuestion& key = request.hostKey;
     const wxString text = wxString::Format(
-        _("The server %s (port %d) shows a host key that was not seen before:\n\n%s "
-          "%s\n\nTrust this key and connect?"),
+        _("The server %s (port %d) shows a host key this program has not seen before:\n\n"
+          "%s %s\n\nTrust this key and connect?"),
         key.host, key.port, key.keyType, key.fingerprint);
-    return ZDxMessageBox(text.wc_str(),
-                         zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault | zdxBoxStyle::kIconQuestion,
-                         _("Unknown Host Key")) == zdxANSWER_YES;
+    return ZDxMessageBox(text.wc_str(), zdxBoxStyle::kYesNo | zdxBoxStyle::kNoDefault |
+                                            zdxBoxStyle::kIconWarning) == zdxANSWER_YES;
 }
 
 } // namespace orv

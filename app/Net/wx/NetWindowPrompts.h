@@ -1,11 +1,9 @@
-// The windows' answers to a worker's questions: the box in which the person types a
-// password or passphrase, and whether to trust a server's host key seen for the first
-// time (No, the safe answer, is the default). Prompts sit on the given parent.
+// The person answers the workers' questions: a password or key passphrase in the
+// program's password box, and a host key seen for the first time in a question whose
+// default answer is No, so that Enter never trusts an unknown server.
 #pragma once
 
 #include "Net/NetPromptAnswerer.h"
-
-#include <functional>
 
 class wxWindow;
 
@@ -14,14 +12,14 @@ namespace orv {
 class NetWindowPrompts : public NetPromptAnswerer
 {
 public:
-    // The parent of each prompt, asked at the time of the prompt (may give null).
-    explicit NetWindowPrompts(std::function<wxWindow*()> parent) : m_parent(std::move(parent)) {}
+    // parent: of the boxes; it must outlive this object or be null.
+    explicit NetWindowPrompts(wxWindow* parent) : m_parent(parent) {}
 
     wxString AskSecret(const NetPromptRequest& request) override;
     bool ConfirmNewHostKey(const NetPromptRequest& request) override;
 
 private:
-    std::function<wxWindow*()> m_parent;
+    wxWindow* m_parent;
 };
 
 } // namespace orv

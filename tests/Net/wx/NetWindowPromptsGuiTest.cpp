@@ -1,29 +1,41 @@
-// A host key seen for the first time is put before the person with what identifies
-// it, and trusted only on Yes; No is what Enter gives.
+// A host key seen for the first time is trusted only on a Yes: Enter takes No, and
+// the question shows the key the person is asked to trust.
+#include "support/ScriptedPrompts.h"
+
 #include "Net/NetPromptExchange.h"
 #include "Net/NetPromptRequest.h"
 #include "Net/wx/NetWindowPrompts.h"
-#include "support/ScriptedPrompts.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
-TEST(NetWindowPrompts, AHostKeyIsTrustedOnlyWhenThePersonSaysYes)
+TEST(NetWindowPrompts, ANewHostKeyIsTrustedOnlyOnYesAndItsFingerprintIsShown)
 {
-    orv::NetPromptRequest request(std::make_shared<orv::NetPromptExchange>());
-    request.hostKey = {"127.0.0.1", 2222, "ssh-ed25519", "SHA256:Zm9vYmFyYmF6"};
-    orv::NetWindowPrompts prompts([] { return nullptr; });
-    for (const auto& [answer, trusted] :
-         {std::pair{zdxANSWER_YES, true}, {zdxANSWER_NO, false}, {zdxANSWER_CANCEL, false}}) {
-        ScriptedPrompts boxes;
-        boxes.AnswerBox(answer);
-        EXPECT_EQ(prompts.ConfirmNewHostKey(request), trusted) << answer;
-        ASSERT_EQ(boxes.boxes.size(), 1u);
-        const ScriptedPrompts::PlainBox& asked = boxes.boxes[0];
-        for (const char* shown : {"127.0.0.1", "2222", "ssh-ed25519", "SHA256:Zm9vYmFyYmF6"})
-            EXPECT_TRUE(asked.text.Contains(shown)) << shown;
-        EXPECT_EQ(asked.style & (wxYES_NO | wxNO_DEFAULT), wxYES_NO | wxNO_DEFAULT);
+    const struct
+    {
+        bool enter;
+        int answer;
+        bool trusted;
+    } cases[] = {{true, 0, false}, {false, zdxANSWER_NO, false}, {false, zdxANSWER_YES, true}};
+    for (const auto& c : cases) {
+        ScriptedPrompts prompts;
+        if (c.enter)
+            prompts.PressEnter();
+        else
+            prompts.AnswerBox(c.answer);
+        orv::NetPromptRequest request(std::make_shared<orv::NetPromptExchange>());
+        request.hostKey.host = "127.0.0.1";
+        request.hostKey.port = 2222;
+        request.hostKey.keyType = "ssh-ed25519";
+        request.hostKey.fingerprint = "SHA256:abcDEF012";
+        orv::NetWindowPrompts windows(nullptr);
+        EXPECT_EQ(windows.ConfirmNewHostKey(request), c.trusted) << c.enter << c.answer;
+        ASSERT_EQ(prompts.boxes.size(), 1u);
+        EXPECT_TRUE(prompts.boxes[0].text.Contains("SHA256:abcDEF012"));
+        EXPECT_TRUE(prompts.boxes[0].text.Contains("2222"));
     }
 }
 

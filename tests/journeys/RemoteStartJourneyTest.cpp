@@ -1,0 +1,49 @@
+// The main window's remote files from start to close: the accounts of the program's
+// store stand in the remote tree of the Places & Sessions pane, and closing the
+// program, with nothing edited, leaves the account file as it was.
+#include "journeys/RemoteSite.h"
+#include "journeys/ScreenReading.h"
+#include "support/DesktopProgram.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(RemoteStartJourney, TheStoresAccountsStandInTheRemoteTreeAndACloseKeepsTheirFile)
+{
+    DesktopProgram desktop;
+    ASSERT_TRUE(desktop.Ready());
+    RemoteSite site(desktop);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour"),
+                                    site.AccountFor(RemoteSite::Login::Sftp, "Lighthouse")}));
+    const std::string before = TempDir::ReadFile(site.AccountFile());
+    ASSERT_TRUE(desktop.Start({}, site.Environment()));
+    desktop.Click(210, 210); // the pane's tab on the left bar
+    ASSERT_TRUE(desktop.WaitSettled());
+
+    ScreenWord remote;
+    for (const ScreenWord& word : ReadScreenWords(desktop, 226, 165, 400, 20))
+        if (word.text == "Remote")
+            remote = word;
+    ASSERT_FALSE(remote.text.empty()) << "no Remote tab";
+    desktop.Click(remote.CentreX(), remote.CentreY());
+    ASSERT_TRUE(desktop.WaitSettled());
+    const std::string tree = ScreenText(ReadScreenWords(desktop, 226, 185, 200, 200));
+    EXPECT_NE(tree.find("Harbour"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("Lighthouse"), std::string::npos) << tree;
+    if (HasFailure())
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-start.png");
+
+    // The pane slides back in before the program is left.
+    desktop.Click(900, 500);
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"ctrl+q"});
+    const int end = desktop.WaitExit();
+    if (end != 0)
+        desktop.Shot(std::string(::testing::TempDir()) + "/remote-close.png");
+    EXPECT_EQ(end, 0) << desktop.Output();
+    EXPECT_EQ(TempDir::ReadFile(site.AccountFile()), before);
+}
+
+} // namespace
