@@ -1,8 +1,10 @@
 // The account manager as a person uses it against the test's own servers: accounts for
 // FTP, FTPS and SFTP made with keys and clicks, kept over a restart, their passwords
 // in the private keyring and never in the account file; one whose password is not to
-// be saved keeps it nowhere.
+// be saved keeps it nowhere. The SFTP account, opened in the remote tree, asks first
+// whether to trust the server's host key.
 #include "journeys/RemoteSite.h"
+#include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
 
 #include "Net/accounts/AccountKeys.h"
@@ -99,12 +101,27 @@ protected:
                           rows * kRowHeight, 6);
     }
 
+    // The word in the remote tree's page, or an empty box.
+    ScreenWord TreeWord(const std::string& text)
+    {
+        for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
+            if (word.text.find(text) != std::string::npos)
+                return word;
+        return ScreenWord();
+    }
+    bool WaitTreeShows(const std::string& text)
+    {
+        return DesktopProgram::WaitFor([&] { return TreeWord(text).width > 0; },
+                                       std::chrono::seconds(30));
+    }
     DesktopProgram desktop;
     RemoteSite site{desktop};
 };
 
 TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswordsInTheKeyring)
 {
+    TempDir::WriteFile(site.User().Home() + "/notes.txt", "served\n");
+    site.User().HandOver(site.User().Home() + "/notes.txt");
     Start();
     OpenManager();
     for (const Typed& account : kTyped)
@@ -147,6 +164,29 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     EXPECT_LT(carbon, copper) << later;
     EXPECT_LT(copper, tundra) << later;
     EXPECT_NE(tundra, std::string::npos) << later;
+
+    // The SFTP account in the remote tree: its first connection asks about the host key.
+    desktop.Keys({"Escape"});
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(396, 175); // its tab "Remote"
+    ASSERT_TRUE(WaitTreeShows("Copper"));
+    const ScreenWord sftpItem = TreeWord("Copper");
+    desktop.Click(sftpItem.CentreX(), sftpItem.CentreY());
+    desktop.Keys({"Right"});
+    // The toolkit's own question box, which the window list does not name: read it.
+    const auto asked = [&] {
+        for (const ScreenWord& word : ReadScreenWords(desktop, 0, 300, 1400, 350))
+            if (word.text.find("Trust") != std::string::npos)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(DesktopProgram::WaitFor(asked, std::chrono::seconds(40))) << "no host key question";
+    desktop.Keys({"Tab", "space"}); // from No, the default, to Yes
+    EXPECT_TRUE(WaitTreeShows("notes.txt"));
+    EXPECT_NE(TempDir::ReadFile(site.KnownHostsFile()).find(site.Sftp().Shown().ed25519.base64),
+              std::string::npos);
 }
 
 } // namespace
