@@ -175,15 +175,20 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     const ScreenWord sftpItem = TreeWord("Copper");
     desktop.Click(sftpItem.CentreX(), sftpItem.CentreY());
     desktop.Keys({"Right"});
-    // The toolkit's own question box, which the window list does not name: read it.
+    // The toolkit's own question box, which the window list does not name: read it,
+    // and click its Yes (No is the default).
+    ScreenWord yes;
     const auto asked = [&] {
-        for (const ScreenWord& word : ReadScreenWords(desktop, 0, 300, 1400, 350))
-            if (word.text.find("Trust") != std::string::npos)
-                return true;
-        return false;
+        bool trust = false;
+        for (const ScreenWord& word : ReadScreenWords(desktop, 0, 300, 1400, 350)) {
+            trust |= word.text.find("Trust") != std::string::npos;
+            if (word.text == "Yes")
+                yes = word;
+        }
+        return trust && yes.width > 0;
     };
     ASSERT_TRUE(DesktopProgram::WaitFor(asked, std::chrono::seconds(40))) << "no host key question";
-    desktop.Keys({"Tab", "space"}); // from No, the default, to Yes
+    desktop.Click(yes.CentreX(), yes.CentreY());
     EXPECT_TRUE(WaitTreeShows("notes.txt"));
     EXPECT_NE(TempDir::ReadFile(site.KnownHostsFile()).find(site.Sftp().Shown().ed25519.base64),
               std::string::npos);
