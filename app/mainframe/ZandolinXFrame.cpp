@@ -806,6 +806,7 @@ void ZandolinXFrame::BindCommandRows()
         {30198, 30198, &ZandolinXFrame::OnFindDuplicates},
         {30777, 30777, &ZandolinXFrame::OnFTPBrowse},
         {30194, 30194, &ZandolinXFrame::OnFTPOpen},
+        {30196, 30196, &ZandolinXFrame::OnFTPAccount},
         {30602, 30602, &ZandolinXFrame::OnContextFindDuplicates},
         {30055, 30060, &ZandolinXFrame::OnNewSessionCommand},
         {30161, 30161, &ZandolinXFrame::OnNewSessionCommand},

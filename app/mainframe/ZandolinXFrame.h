@@ -278,6 +278,7 @@ private:
     void OnFTPBrowse(wxCommandEvent& event);
     // File > Open FTP File...: the remote file dialog for the active comparison.
     void OnFTPOpen(wxCommandEvent& event);
+    void OnFTPAccount(wxCommandEvent& event);
     void OnContextFindDuplicates(wxCommandEvent& event);
     void OnUpdateDefaultCommand(wxUpdateUIEvent& event);
     zdxUpdateContext UpdateContext() const;

@@ -6,6 +6,7 @@
 #include "Net/NetEvents.h"
 #include "Net/ProtocolDefaults.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/UnsavedPasswords.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -425,7 +426,7 @@ void NetAccountManager::ApplySettings()
     orvCommandEvent accountEvent(orvEVT_NET_ACCOUNT_EVENT, orv::orvID_NET_ACCOUNTS_CHANGED);
     auto* data = new orv::AccountEventData;
     data->eventId = orv::orvID_NET_ACCOUNTS_CHANGED;
-    data->SetAccountList(*m_accountList);
+    data->SetAccountList(orv::KeepUnsavedPasswordsForRun(*m_accountList));
     accountEvent.SetClientObject(data);
     // Freed with the event unless the handler takes it.
     accountEvent.OwnClientObject();

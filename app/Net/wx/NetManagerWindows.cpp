@@ -1,5 +1,6 @@
 #include "Net/wx/NetManagerWindows.h"
 
+#include "Net/AccountEventData.h"
 #include "Net/NetEventData.h"
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
@@ -19,7 +20,13 @@
 
 namespace orv {
 
-NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager) {}
+NetManagerWindows::NetManagerWindows(NetManager& manager) : m_manager(manager)
+{
+    m_accountEvents.Bind(orvEVT_NET_ACCOUNT_EVENT, [this](orvCommandEvent& event) {
+        if (const auto applied = TakeClientObject<AccountEventData>(event))
+            m_manager.SetAccountList(applied->GetAccountList());
+    });
+}
 
 // The tree and the queue belong to host windows that may outlive the manager; a
 // dialog still shown when the manager goes leaves with it.
@@ -39,7 +46,7 @@ bool NetManagerWindows::ShowNetAccountManager(wxWindow* parent, const wxString& 
         return false;
     const AccountList accounts = m_manager.GetAccountList();
     if (!m_accountManager)
-        m_accountManager = new NetAccountManager(&m_manager, accounts, parent);
+        m_accountManager = new NetAccountManager(&m_accountEvents, accounts, parent);
     if (!accountId.empty())
         m_accountManager->SetSelectedAccount(accountId);
     m_accountManager->SetAccountList(accounts);

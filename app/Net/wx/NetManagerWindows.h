@@ -5,6 +5,7 @@
 #include "Net/NetWindows.h"
 #include "Net/wx/ControlsObjectFactory.h"
 
+#include <wx/event.h>
 #include <wx/weakref.h>
 
 #include <memory>
@@ -68,6 +69,8 @@ private:
     // The account and URL a modal open picked last.
     wxString m_resultAccountId;
     wxString m_resultUrl;
+    // What the user applied in the account manager becomes the manager's list.
+    wxEvtHandler m_accountEvents;
 };
 
 } // namespace orv

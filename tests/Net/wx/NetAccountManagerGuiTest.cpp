@@ -2,6 +2,7 @@
 // is given, and what reaches its notify handler when the user applies, cancels or
 // closes it.
 #include "Net/AccountEventData.h"
+#include "Net/FTPCachedSecrets.h"
 #include "Net/NetEventIds.h"
 #include "Net/NetEvents.h"
 #include "Net/NetManager.h"
@@ -21,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 namespace {
@@ -78,7 +81,7 @@ protected:
 
     template <class T> T* Find(int id)
     {
-        T* found = wxDynamicCast(dialog->FindWindow(id), T);
+        T* found = dynamic_cast<T*>(dialog->FindWindow(id));
         EXPECT_NE(found, nullptr) << id;
         return found;
     }
@@ -90,10 +93,10 @@ protected:
         for (size_t i = 0; i < all.size(); ++i) {
             if (all[i]->GetLabel() != label)
                 continue;
-            if (T* self = wxDynamicCast(all[i], T))
+            if (T* self = dynamic_cast<T*>(all[i]))
                 return self;
             if (i + 1 < all.size())
-                if (T* next = wxDynamicCast(all[i + 1], T))
+                if (T* next = dynamic_cast<T*>(all[i + 1]))
                     return next;
         }
         ADD_FAILURE() << "no control for " << label;
@@ -135,7 +138,7 @@ protected:
         Collect(dialog, all);
         for (wxWindow* window : all)
             if (!book)
-                book = wxDynamicCast(window, wxChoicebook);
+                book = dynamic_cast<wxChoicebook*>(window);
         std::vector<wxString> titles;
         for (size_t i = 0; book && i < book->GetPageCount(); ++i)
             titles.push_back(book->GetPageText(i));
@@ -158,7 +161,7 @@ TEST_F(AccountManagerDialog, AnEmptyListShowsThePlaceholderAndOkSendsNothing)
     EXPECT_TRUE(receiver.lists.empty());
 }
 
-TEST_F(AccountManagerDialog, AnAddedAccountIsSentWithEveryFieldAndItsPasswordWhenApplied)
+TEST_F(AccountManagerDialog, AnAddedAccountIsSentWhenAppliedWithoutAPasswordNotToBeSaved)
 {
     Open(AccountList());
     Click(NetAccountManager::ID_ADD_ACCOUNT);
@@ -186,7 +189,9 @@ TEST_F(AccountManagerDialog, AnAddedAccountIsSentWithEveryFieldAndItsPasswordWhe
     EXPECT_EQ(account.at(keyAccountType), "AccountTypeSFTP");
     EXPECT_EQ(account.at(keyPort), "22");
     EXPECT_EQ(account.at(keyFilterType), "FilterTypeLocal");
-    EXPECT_EQ(account.at(keyPassword), "pw 1");
+    // Not to be saved: kept for the run, and not in the list that gets stored.
+    EXPECT_EQ(account.count(keyPassword), 0u);
+    EXPECT_EQ(GetFTPCachedPassword(account.at(keyAccountId)), "pw 1");
     EXPECT_EQ(account.at(keySavePassword), "false");
     EXPECT_EQ(account.at(keyAccountNew), "true");
     EXPECT_EQ(List()->GetString(0), "Build server");
@@ -273,13 +278,13 @@ std::vector<NetAccountManager*> ShownAccountManagers()
 {
     std::vector<NetAccountManager*> shown;
     for (wxWindow* window : wxTopLevelWindows)
-        if (auto* dialog = wxDynamicCast(window, NetAccountManager))
+        if (auto* dialog = dynamic_cast<NetAccountManager*>(window))
             if (dialog->IsShown())
                 shown.push_back(dialog);
     return shown;
 }
 
-TEST(AccountManagerOfTheManager, OneDialogIsKeptAndOpensOnTheAskedAccount)
+TEST(AccountManagerOfTheManager, OneDialogIsKeptOpensOnTheAskedAccountAndAppliesToTheManager)
 {
     NetManager manager(
         [](const AccountSettings&, std::shared_ptr<wxEvtHandler>) { return nullptr; });
@@ -296,9 +301,20 @@ TEST(AccountManagerOfTheManager, OneDialogIsKeptAndOpensOnTheAskedAccount)
     const std::vector<NetAccountManager*> shown = ShownAccountManagers();
     ASSERT_EQ(shown.size(), 1u);
     auto* list =
-        wxDynamicCast(shown[0]->FindWindow(NetAccountManager::ID_ACCOUNTS_LISTBOX), wxListBox);
+        dynamic_cast<wxListBox*>(shown[0]->FindWindow(NetAccountManager::ID_ACCOUNTS_LISTBOX));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->GetStringSelection(), "Bravo");
+
+    for (int button : {int(NetAccountManager::ID_ADD_ACCOUNT), int(wxID_APPLY)}) {
+        wxCommandEvent click(wxEVT_BUTTON, button);
+        shown[0]->FindWindow(button)->GetEventHandler()->ProcessEvent(click);
+    }
+    std::map<wxString, wxString> names;
+    manager.GetAccountList().GetAccountNameMap(names);
+    EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(std::count_if(names.begin(), names.end(),
+                            [](const auto& entry) { return entry.second == "New Account 1"; }),
+              1);
     shown[0]->Destroy();
     manager.ShutDown();
 }

@@ -39,7 +39,7 @@ ChooserRun RunChooser(const orv::AccountMatches& matches,
 
 wxListCtrl* Rows(wxDialog& dialog)
 {
-    return wxDynamicCast(dialog.FindWindow(SelectFTPaccountDlg::ID_ACCOUNTS_LST), wxListCtrl);
+    return dynamic_cast<wxListCtrl*>(dialog.FindWindow(SelectFTPaccountDlg::ID_ACCOUNTS_LST));
 }
 
 void Press(wxDialog& dialog, int id)
@@ -60,7 +60,7 @@ TEST(SelectFTPaccountDlg, OkWantsARowAndGivesTheFirstAccountOfItsName)
         EXPECT_EQ(rows->GetItemCount(), 3);
         EXPECT_EQ(rows->GetItemText(0), "Office");
         EXPECT_EQ(rows->GetItemText(2), "Office");
-        EXPECT_TRUE(wxDynamicCast(dialog.FindWindow(wxID_STATIC), wxStaticText)
+        EXPECT_TRUE(dynamic_cast<wxStaticText*>(dialog.FindWindow(wxID_STATIC))
                         ->GetLabel()
                         .Contains("\nftp://files.example.org\n"));
         EXPECT_FALSE(dialog.FindWindow(SelectFTPaccountDlg::ID_OK_BTN)->IsEnabled());
