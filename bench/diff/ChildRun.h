@@ -4,6 +4,7 @@
 #pragma once
 
 #include "GnuDiffSpawn.h"
+#include "support/ChildPeak.h"
 
 #include <chrono>
 #include <string>
@@ -44,6 +45,7 @@ template <typename Result, typename Work> ChildRun ForkChild(Work&& work, Result
     int ends[2];
     if (::pipe(ends) != 0)
         return ChildRun();
+    LowerOwnPeakBeforeChild();
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -64,6 +66,7 @@ template <typename Result, typename Work> ChildRun ForkChild(Work&& work, Result
 inline ChildRun RunGnuDiff(const std::string& a, const std::string& b, long long& listed)
 {
     listed = -1;
+    LowerOwnPeakBeforeChild();
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = -1;
     long long count = 0;

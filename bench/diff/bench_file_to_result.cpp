@@ -27,7 +27,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <malloc.h>
 #include <random>
 #include <sstream>
 #include <string>
@@ -153,9 +152,8 @@ void FileToResultCase(benchmark::State& state, const std::function<bool(const Pa
         return;
     }
     // The child starts from the memory a fresh process would have: no blocks kept
-    // from an earlier case, and no free heap left from writing the files.
+    // from an earlier case.
     LineTableArena::ReleaseKeptBlocks();
-    ::malloc_trim(0);
     std::vector<double> ours, oursCpu, engine, engineCpu, oursPeak, gnu, gnuCpu, gnuPeak;
     FileToResult result;
     long long gnuListed = -1;

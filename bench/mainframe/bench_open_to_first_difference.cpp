@@ -7,6 +7,7 @@
 #include "../diff/EditedPair.h"
 #include "Config/SettingsSandbox.h"
 #include "ProgramRuns.h"
+#include "support/ChildPeak.h"
 #include "support/TempDir.h"
 
 #include <benchmark/benchmark.h>
@@ -87,6 +88,7 @@ void BM_DiffStatsTool(benchmark::State& state)
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out, STDOUT_FILENO);
         pid_t pid = 0;
+        LowerOwnPeakBeforeChild();
         const auto start = std::chrono::steady_clock::now();
         const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);

@@ -7,6 +7,7 @@
 // ZD_BENCH_FILES lowers the file count for a quick look.
 #include "../diff/ChildRun.h"
 #include "Config/SettingsSandbox.h"
+#include "support/ChildPeak.h"
 #include "support/FolderReportListing.h"
 #include "support/TempDir.h"
 
@@ -16,7 +17,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <malloc.h>
 #include <set>
 #include <spawn.h>
 #include <sstream>
@@ -119,20 +119,10 @@ std::set<std::string> ReportNames(const std::string& text)
     return names;
 }
 
-// A spawned child's peak memory counts this process's peak as its own (the child
-// starts in this process's memory, and the kernel keeps the larger peak across the
-// exec): the check's reading of the report would be counted as the program's. So
-// this process gives back what it freed and starts a new peak before each child.
-void LowerOwnPeak()
-{
-    ::malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
-
 // Runs argv with its output to out (or nowhere) and no display.
 ChildRun Run(const std::vector<std::string>& argv, const std::string& out = "/dev/null")
 {
-    LowerOwnPeak();
+    LowerOwnPeakBeforeChild();
     std::vector<char*> args;
     for (const std::string& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
