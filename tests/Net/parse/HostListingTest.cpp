@@ -56,22 +56,32 @@ TEST(HostListing, Os9000)
 
 TEST(HostListing, As400)
 {
-    ExpectRows(orv::ServerTypeAS400,
-               {
-                   {"QSYS           77824 02/23/00 15:09:55 *DIR       QOpenSys/",
-                    "QOpenSys|77824|2000-02-23 15:09:55|0|d"},
-                   {"QDOC           24576 09/20/75 14:24:06 *FLR       QDOC/",
-                    "QDOC|24576|1975-09-20 14:24:06|0|d"},
-                   {"QSYS           18432 01/15/69 10:22:33 *FILE      REPORT.FILE",
-                    "REPORT.FILE|18432|2069-01-15 10:22:33|0|"},
-                   {"USER    8192 2021-01-15 10:22:33 *DIR  projects/",
-                    "projects|8192|2021-01-15 10:22:33|0|d"},
-                   {"MYUSER         4096 01/15/21 10:22:33 *STMF      read me.txt",
-                    "read me.txt|4096|2021-01-15 10:22:33|0|"},
-                   {"QSYS    *MEM       CL1.MBR", "CL1.MBR|0|1970-01-01 00:00:-1|0|"},
-                   // A qualified object path is no name of the folder listed.
-                   {"QSYS    *MEM       QGPL/QCLSRC.FILE/CL1.MBR", ""},
-               });
+    ExpectRows(
+        orv::ServerTypeAS400,
+        {
+            {"QSYS           77824 02/23/00 15:09:55 *DIR       QOpenSys/",
+             "QOpenSys|77824|2000-02-23 15:09:55|0|d"},
+            {"QDOC           24576 09/20/75 14:24:06 *FLR       QDOC/",
+             "QDOC|24576|1975-09-20 14:24:06|0|d"},
+            {"QSYS           18432 01/15/69 10:22:33 *FILE      REPORT.FILE",
+             "REPORT.FILE|18432|2069-01-15 10:22:33|0|"},
+            {"USER    8192 2021-01-15 10:22:33 *DIR  projects/",
+             "projects|8192|2021-01-15 10:22:33|0|d"},
+            {"MYUSER         4096 01/15/21 10:22:33 *STMF      read me.txt",
+             "read me.txt|4096|2021-01-15 10:22:33|0|"},
+            {"QSYS    *MEM       CL1.MBR", "CL1.MBR|0|1970-01-01 00:00:-1|0|"},
+            // Qualified object paths, below the folder listed and never out of it.
+            {"QSYS           18432 01/15/21 10:22:33 *FILE      QSYS/QGPL.LIB/REPORT.FILE",
+             "QSYS/QGPL.LIB/REPORT.FILE|18432|2021-01-15 10:22:33|0|"},
+            {"QSYS    *MEM       QGPL/QCLSRC.FILE/CL1.MBR",
+             "QGPL/QCLSRC.FILE/CL1.MBR|0|1970-01-01 00:00:-1|0|"},
+            {"QSYS    *FILE      QGPL/QCLSRC.FILE/", "QGPL/QCLSRC.FILE|0|1970-01-01 00:00:-1|0|d"},
+            {"QSYS    *MEM       QGPL/../CL1.MBR", ""},
+            {"QSYS    *MEM       /etc/passwd", ""},
+            {"QSYS    *MEM       QGPL//CL1.MBR", ""},
+            {"QSYS    *MEM       ./CL1.MBR", ""},
+            {"QSYS    *MEM       QGPL/..", ""},
+        });
 }
 
 TEST(HostListing, Mvs)
