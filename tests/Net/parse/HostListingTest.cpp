@@ -134,6 +134,29 @@ TEST(HostListing, Hp3000ColumnsThatCutACharacterGiveNoName)
                });
 }
 
+// Catalog lines as FSTAT writes them: the size in pages and the name without the
+// catalog and user ids of the folder listed.
+TEST(HostListing, Bs2000)
+{
+    ExpectRows(
+        orv::ServerTypeBS2000,
+        {
+            {"%  0000000003 :2OSH:$USER1.TEST.FILE", "TEST.FILE|3|0000-01-01 00:00:00|0|"},
+            {"%       12 :N:$TSOS.SYSLNK.FTP", "SYSLNK.FTP|12|0000-01-01 00:00:00|0|"},
+            {"0000000045 :2OSG:DATA.BIN", "DATA.BIN|45|0000-01-01 00:00:00|0|"},
+            {"%  0000000096 :A:$USER1.LIB.SRC#1-$@", "LIB.SRC#1-$@|96|0000-01-01 00:00:00|0|"},
+            {"%:2OSH: PUBSET 2OSH:     2 FILES RES=      15 FRE=       3 REL=       0 PAGES", ""},
+            {"%  SUM         15 PAGES IN         2 FILES", ""},
+            {"%  0000000003 :2OSH:$USER1.", ""},
+            {"%  0000000003 :2OSH:$USER1..", ""},
+            {"%  0000000003 ::$USER1.TEST", ""},
+            {"%  0000000003 $USER1.TEST", ""},
+            {"TEST.FILE", ""},
+        });
+    EXPECT_EQ(ParsedLine(orv::ServerTypeBS2000, "7 x :CAT:$U.NAMED", 2, 0),
+              "NAMED|7|0000-01-01 00:00:00|0|");
+}
+
 TEST(HostListing, NameOnlyTakesEachLineAsAName)
 {
     ExpectRows(orv::ServerTypeFileNameOnly,
