@@ -44,7 +44,15 @@ void CheckEntry(const orv::FTPDirEntry& entry, orv::ServerType serverType)
 {
     const std::string& name = entry.name;
     Check(!name.empty() && name != "." && name != ".." && name.size() <= 1020);
-    Check(name.find_first_of(std::string("/\r\n\0", 4)) == std::string::npos);
+    Check(name.find_first_of(std::string("\r\n\0", 3)) == std::string::npos);
+    // AS/400's qualified member paths hold "/" between parts; none of them climbs out.
+    if (serverType == orv::ServerTypeAS400) {
+        const std::string parts = "/" + name + "/";
+        Check(parts.find("//") == std::string::npos && parts.find("/./") == std::string::npos &&
+              parts.find("/../") == std::string::npos);
+    } else {
+        Check(name.find('/') == std::string::npos);
+    }
     const wxString text = orv::RemoteNameText(name);
     Check(!text.empty());
     Check(!orv::EncodeRemoteName(text, entry.nameEncoding).empty());

@@ -11,7 +11,8 @@ namespace orv {
 struct FTPDirEntry
 {
     // UTF-8, at most 1020 bytes; never ".", "..", empty or holding a path separator,
-    // a NUL, CR or LF once the parser has accepted the line.
+    // a NUL, CR or LF once the parser has accepted the line. AS/400's qualified
+    // member paths hold "/" between parts that are each such a name.
     std::string name;
     // As listed: bytes, or the server's own unit (blocks, records); -1 for no size.
     long long size = 0;

@@ -37,6 +37,8 @@ bool ListingLineParser::ParseLine(bool listFilterSet, bool firstLine, ServerType
         return false;
     if (!entry->link)
         entry->linkTarget.clear();
+    if (serverType == ServerTypeAS400)
+        return detail::IsUsableQualifiedName(entry->name);
     return detail::IsUsableName(entry->name, detail::SeparatorsOf(serverType, dosLine));
 }
 

@@ -1,7 +1,7 @@
 // The names a server listed in bytes that are not UTF-8, by their full remote path
-// (as BuildPathFromParts joins it), so that a command or a URL naming one sends the
-// very bytes it was listed in; every other path goes as UTF-8. One protocol
-// object's, on its thread.
+// (as BuildPathFromParts joins it), so that a command or a URL naming one, or naming
+// something inside such a folder, sends the very bytes it was listed in; every other
+// name goes as UTF-8. One protocol object's, on its thread.
 #pragma once
 
 #include "Net/parse/RemoteNameEncoding.h"
@@ -18,16 +18,15 @@ class ListedNames
 public:
     // A UTF-8 name needs nothing, and leaves what an earlier listing told.
     void Note(const wxString& path, RemoteNameEncoding encoding);
-    // The path's bytes for a command.
+    // The path's bytes for a command: each of its "/"-separated names as listed.
     std::string Bytes(const wxString& path) const;
-    // url, built for path, with the listed bytes of path's last name in place of the
-    // escapes of its UTF-8.
+    // The bytes of name, the last name of path, for a command that names it alone.
+    std::string NameBytes(const wxString& path, const wxString& name) const;
+    // url, built for path, with the listed bytes of path's names in place of the
+    // escapes of their UTF-8.
     wxString Url(const wxString& url, const wxString& path) const;
 
 private:
-    // The listed bytes of path's last name; empty when it was not listed so.
-    std::string NameBytes(const wxString& path, wxString& name) const;
-
     std::map<wxString, RemoteNameEncoding> m_encodings;
 };
 

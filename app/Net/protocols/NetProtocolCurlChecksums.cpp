@@ -101,9 +101,10 @@ int NetProtocolCurl::FileRemoteCRCStart(const wxString& remotePath, int, int alg
 bool NetProtocolCurl::ServerChecksum(const wxString& remotePath, const wxString& name,
                                      int algorithm, bool& unsupported)
 {
-    url_ = BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false);
+    url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), remotePath, false),
+                            remotePath);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
-    const std::string quoted = " \"" + Utf8Bytes(name) + "\"";
+    const std::string quoted = " \"" + listedNames_.NameBytes(remotePath, name) + "\"";
     bool hash = false;
     for (const wxString& feature : features_)
         hash = hash || feature.Strip(wxString::both).Upper().StartsWith("HASH");

@@ -114,7 +114,8 @@ bool NetProtocolCurl::FolderDeleteStart(const wxString& name)
         SetResultText(wxString::Format(_("The path %s does not name the folder %s."), path, name));
         return false;
     }
-    const std::string command = IsSftp() ? "rmdir " + SftpArgument(path) : "RMD " + Utf8Bytes(path);
+    const std::string command =
+        IsSftp() ? "rmdir " + SftpArgument(path) : "RMD " + listedNames_.Bytes(path);
     return RunFileCommands({command}, true, _("Folder deleted successfully."));
 }
 
@@ -169,11 +170,16 @@ bool NetProtocolCurl::Rename(const wxString& folder, const wxString& oldName,
         return RunFileCommands(
             {"rename " + SftpArgument(inFolder(oldName)) + " " + SftpArgument(inFolder(newName))},
             false, _("Rename successful."));
-    const wxString from = folder.empty() ? oldName : inFolder(oldName);
-    const wxString to = folder.empty() ? newName : inFolder(newName);
-    const wxString target = PathRules() == ServerTypeStratusVOS ? to.AfterLast('>') : to;
-    return RunFileCommands({"RNFR " + Utf8Bytes(from), "RNTO " + Utf8Bytes(target)}, false,
-                           _("Rename successful."));
+    // Bare names go bare, in the bytes they were listed in.
+    auto sent = [&](const wxString& name) {
+        return folder.empty() ? listedNames_.NameBytes(InCurrentFolder(name), name)
+                              : listedNames_.Bytes(inFolder(name));
+    };
+    const std::string to =
+        PathRules() == ServerTypeStratusVOS
+            ? Utf8Bytes((folder.empty() ? newName : inFolder(newName)).AfterLast('>'))
+            : sent(newName);
+    return RunFileCommands({"RNFR " + sent(oldName), "RNTO " + to}, false, _("Rename successful."));
 }
 
 bool NetProtocolCurl::FolderDownloadStart(const wxString&, wxString)

@@ -44,7 +44,7 @@ bool NetProtocolCurl::ListParentFolder(const wxString& folder, wxString& parent)
     if (!folder.empty()) {
         if (RefusedName(folder))
             return false;
-        commands.push_back("CWD " + Utf8Bytes(folder));
+        commands.push_back("CWD " + listedNames_.Bytes(folder));
     }
     commands.push_back("CWD ..");
     commands.push_back("PWD");
@@ -85,7 +85,9 @@ bool NetProtocolCurl::ListStart(const wxString& path, const wxString& filter, bo
                                                       : wxString();
     else if (!path.empty())
         target = path;
-    if (!RunListing(BuildURL(Ftp().GetHostName(), ServerPort(), target, true), filter))
+    if (!RunListing(
+            listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), target, true), target),
+            filter))
         return false;
     const wxString listed = target.empty() ? remoteFolder_ : target;
     for (const FileItem& item : listing_)

@@ -15,7 +15,7 @@ bool NetProtocolCurl::RunQuery(const char* word, const wxString& path, bool& not
         SetResultText(_("A remote name must not hold a line break or a zero character."));
         return false;
     }
-    const CURLcode code = RunQuoteCommands({std::string(word) + " " + Utf8Bytes(path)});
+    const CURLcode code = RunQuoteCommands({std::string(word) + " " + listedNames_.Bytes(path)});
     long response = 0;
     curl_->easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &response);
     if (code == CURLE_QUOTE_ERROR && (response == 500 || response == 502))

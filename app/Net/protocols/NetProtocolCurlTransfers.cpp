@@ -166,7 +166,7 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     const bool staged = StagesUploads() && !name.empty();
     const wxString sent =
         staged ? BuildPathFromParts(PathRules(), folder, StagingName(name), false) : remotePath;
-    url_ = BuildURL(Ftp().GetHostName(), ServerPort(), sent, false);
+    url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), sent, false), sent);
     SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     SetOption(CURLOPT_UPLOAD, 1L);
     const curl_off_t length = localFile_.Length();
@@ -186,6 +186,10 @@ bool NetProtocolCurl::FileUploadStart(const wxString& remotePath, const wxString
     localFile_.Close();
     EndTransferOptions(before);
     curl_->slist_free_all(after);
+    // The next commands go with the handle's address: a staged name no longer there
+    // would fail them.
+    url_ = listedNames_.Url(BuildURL(Ftp().GetHostName(), ServerPort(), folder, true), folder);
+    SetOption(CURLOPT_URL, Utf8Bytes(url_).c_str());
     if (code == CURLE_OK) {
         SetResultText(_("File uploaded successfully."));
     } else {
@@ -226,7 +230,7 @@ std::vector<std::string> NetProtocolCurl::UploadCommitCommands(const wxString& s
     }
     std::vector<std::string> commands;
     if (staged)
-        commands = {"RNFR " + Utf8Bytes(sent), "RNTO " + Utf8Bytes(target)};
+        commands = {"RNFR " + listedNames_.Bytes(sent), "RNTO " + listedNames_.Bytes(target)};
     commands.push_back("PWD");
     return commands;
 }
@@ -237,7 +241,8 @@ void NetProtocolCurl::DiscardStagedUpload(const wxString& sent)
     const wxString text = GetResultText();
     // Also after a stop: the partial file must not stay behind.
     ignoreAbort_ = true;
-    RunQuoteCommands({IsSftp() ? "*rm " + SftpArgument(sent) : "*DELE " + Utf8Bytes(sent)});
+    RunQuoteCommands(
+        {IsSftp() ? "*rm " + SftpArgument(sent) : "*DELE " + listedNames_.Bytes(sent)});
     ignoreAbort_ = false;
     lastCode_ = code;
     SetResultText(text);

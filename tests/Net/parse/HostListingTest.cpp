@@ -56,22 +56,32 @@ TEST(HostListing, Os9000)
 
 TEST(HostListing, As400)
 {
-    ExpectRows(orv::ServerTypeAS400,
-               {
-                   {"QSYS           77824 02/23/00 15:09:55 *DIR       QOpenSys/",
-                    "QOpenSys|77824|2000-02-23 15:09:55|0|d"},
-                   {"QDOC           24576 09/20/75 14:24:06 *FLR       QDOC/",
-                    "QDOC|24576|1975-09-20 14:24:06|0|d"},
-                   {"QSYS           18432 01/15/69 10:22:33 *FILE      REPORT.FILE",
-                    "REPORT.FILE|18432|2069-01-15 10:22:33|0|"},
-                   {"USER    8192 2021-01-15 10:22:33 *DIR  projects/",
-                    "projects|8192|2021-01-15 10:22:33|0|d"},
-                   {"MYUSER         4096 01/15/21 10:22:33 *STMF      read me.txt",
-                    "read me.txt|4096|2021-01-15 10:22:33|0|"},
-                   {"QSYS    *MEM       CL1.MBR", "CL1.MBR|0|1970-01-01 00:00:-1|0|"},
-                   // A qualified object path is no name of the folder listed.
-                   {"QSYS    *MEM       QGPL/QCLSRC.FILE/CL1.MBR", ""},
-               });
+    ExpectRows(
+        orv::ServerTypeAS400,
+        {
+            {"QSYS           77824 02/23/00 15:09:55 *DIR       QOpenSys/",
+             "QOpenSys|77824|2000-02-23 15:09:55|0|d"},
+            {"QDOC           24576 09/20/75 14:24:06 *FLR       QDOC/",
+             "QDOC|24576|1975-09-20 14:24:06|0|d"},
+            {"QSYS           18432 01/15/69 10:22:33 *FILE      REPORT.FILE",
+             "REPORT.FILE|18432|2069-01-15 10:22:33|0|"},
+            {"USER    8192 2021-01-15 10:22:33 *DIR  projects/",
+             "projects|8192|2021-01-15 10:22:33|0|d"},
+            {"MYUSER         4096 01/15/21 10:22:33 *STMF      read me.txt",
+             "read me.txt|4096|2021-01-15 10:22:33|0|"},
+            {"QSYS    *MEM       CL1.MBR", "CL1.MBR|0|1970-01-01 00:00:-1|0|"},
+            // Qualified object paths, below the folder listed and never out of it.
+            {"QSYS           18432 01/15/21 10:22:33 *FILE      QSYS/QGPL.LIB/REPORT.FILE",
+             "QSYS/QGPL.LIB/REPORT.FILE|18432|2021-01-15 10:22:33|0|"},
+            {"QSYS    *MEM       QGPL/QCLSRC.FILE/CL1.MBR",
+             "QGPL/QCLSRC.FILE/CL1.MBR|0|1970-01-01 00:00:-1|0|"},
+            {"QSYS    *FILE      QGPL/QCLSRC.FILE/", "QGPL/QCLSRC.FILE|0|1970-01-01 00:00:-1|0|d"},
+            {"QSYS    *MEM       QGPL/../CL1.MBR", ""},
+            {"QSYS    *MEM       /etc/passwd", ""},
+            {"QSYS    *MEM       QGPL//CL1.MBR", ""},
+            {"QSYS    *MEM       ./CL1.MBR", ""},
+            {"QSYS    *MEM       QGPL/..", ""},
+        });
 }
 
 TEST(HostListing, Mvs)
@@ -122,6 +132,29 @@ TEST(HostListing, Hp3000ColumnsThatCutACharacterGiveNoName)
                    {" A B 10 D E F G X\xC3\xA9name", ""},
                    {" A B 10 D E F G XY name", "name|10|0000-00-00 00:00:00|0|"},
                });
+}
+
+// Catalog lines as FSTAT writes them: the size in pages and the name without the
+// catalog and user ids of the folder listed.
+TEST(HostListing, Bs2000)
+{
+    ExpectRows(
+        orv::ServerTypeBS2000,
+        {
+            {"%  0000000003 :2OSH:$USER1.TEST.FILE", "TEST.FILE|3|0000-01-01 00:00:00|0|"},
+            {"%       12 :N:$TSOS.SYSLNK.FTP", "SYSLNK.FTP|12|0000-01-01 00:00:00|0|"},
+            {"0000000045 :2OSG:DATA.BIN", "DATA.BIN|45|0000-01-01 00:00:00|0|"},
+            {"%  0000000096 :A:$USER1.LIB.SRC#1-$@", "LIB.SRC#1-$@|96|0000-01-01 00:00:00|0|"},
+            {"%:2OSH: PUBSET 2OSH:     2 FILES RES=      15 FRE=       3 REL=       0 PAGES", ""},
+            {"%  SUM         15 PAGES IN         2 FILES", ""},
+            {"%  0000000003 :2OSH:$USER1.", ""},
+            {"%  0000000003 :2OSH:$USER1..", ""},
+            {"%  0000000003 ::$USER1.TEST", ""},
+            {"%  0000000003 $USER1.TEST", ""},
+            {"TEST.FILE", ""},
+        });
+    EXPECT_EQ(ParsedLine(orv::ServerTypeBS2000, "7 x :CAT:$U.NAMED", 2, 0),
+              "NAMED|7|0000-01-01 00:00:00|0|");
 }
 
 TEST(HostListing, NameOnlyTakesEachLineAsAName)

@@ -2,6 +2,7 @@
 // and goes back in the very bytes it was listed in: it downloads and it deletes. The
 // served folder is judged on the disk, the download with cmp.
 #include "Net/protocols/RemoteArea.h"
+#include "Net/protocols/RemotePathBuilder.h"
 
 namespace {
 
@@ -51,6 +52,46 @@ TEST_P(ListedNameBytes, ALatin1NameDownloadsAndDeletesByTheBytesItWasListedIn)
     std::list<FileItem> items{*item, *Listed(listing, wxString::FromUTF8("\xc3\x84rger"))};
     ASSERT_TRUE(other->BatchDeleteStart(area_, items, false)) << other->GetResultText();
     EXPECT_EQ(TempDir::Names(area_), std::set<std::string>{kUtf8File});
+}
+
+// Inside a folder listed in Latin-1 every command names the whole path in listed bytes:
+// the listing, the checksum, an upload over a listed name, and renames.
+TEST_P(ListedNameBytes, ALatin1FolderAndTheNamesInItAreReachedByTheirListedBytes)
+{
+    const std::string folder = "\xe9t\xe9";
+    Serve(
+        {TreeFile(folder + "/" + kLatin1File, "inside\n"), TreeFile(folder + "/keep.txt", "k\n")});
+    auto protocol = Protocol();
+    ASSERT_TRUE(protocol->ListStart(area_, "", false)) << protocol->GetResultText();
+    const FileItem* listedFolder =
+        Listed(protocol->GetListing(), wxString::FromUTF8("\xc3\xa9t\xc3\xa9"));
+    ASSERT_NE(listedFolder, nullptr);
+    const wxString remote =
+        orv::BuildPathFromParts(orv::ServerTypeUNIX, area_, listedFolder->name, true);
+    ASSERT_TRUE(protocol->ListStart(remote, "", false)) << protocol->GetResultText();
+    const wxString text = wxString::FromUTF8("caf\xc3\xa9 na\xc3\xafve.txt");
+    ASSERT_NE(Listed(protocol->GetListing(), text), nullptr);
+    const std::string served = area_ + "/" + folder;
+
+    EXPECT_EQ(protocol->FileRemoteCRCStart(remote, text, 0, 2), 2) << protocol->GetResultText();
+    EXPECT_EQ(
+        protocol->GetReplyText().ToStdString(),
+        wxString(RunProgram({"md5sum", served + "/" + kLatin1File}).output.substr(0, 32)).Upper());
+
+    const std::string upload = local_ + "/new.txt";
+    TempDir::WriteFile(upload, "uploaded over the listed name\n");
+    ASSERT_TRUE(protocol->FileUploadStart(
+        orv::BuildPathFromParts(orv::ServerTypeUNIX, remote, text, false), upload))
+        << protocol->GetResultText();
+    EXPECT_EQ(RunProgram({"cmp", upload, served + "/" + kLatin1File}).output, "");
+    EXPECT_EQ(TempDir::Names(served), (std::set<std::string>{kLatin1File, "keep.txt"}));
+
+    ASSERT_TRUE(protocol->RenameInFolderStart(remote, text, "renamed.txt"))
+        << protocol->GetResultText();
+    ASSERT_TRUE(protocol->RenameInFolderStart(remote, "keep.txt", "kept.txt"))
+        << protocol->GetResultText();
+    EXPECT_EQ(TempDir::Names(served), (std::set<std::string>{"renamed.txt", "kept.txt"}));
+    EXPECT_EQ(RunProgram({"cmp", upload, served + "/renamed.txt"}).output, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProtocol, ListedNameBytes,

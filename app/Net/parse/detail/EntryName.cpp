@@ -34,4 +34,16 @@ bool IsUsableName(std::string_view name, std::string_view separators)
     return IsWellFormedUtf8(std::string(name));
 }
 
+bool IsUsableQualifiedName(std::string_view name)
+{
+    for (;;) {
+        const size_t slash = name.find('/');
+        if (!IsUsableName(name.substr(0, slash), "/"))
+            return false;
+        if (slash == std::string_view::npos)
+            return true;
+        name.remove_prefix(slash + 1);
+    }
+}
+
 } // namespace orv::detail

@@ -16,4 +16,9 @@ std::string_view SeparatorsOf(ServerType serverType, bool dosLine);
 // UTF-8.
 bool IsUsableName(std::string_view name, std::string_view separators);
 
+// AS/400 lists members by qualified paths (LIB/FILE.FILE/MBR.MBR) relative to the
+// folder listed: each "/"-separated part must be a usable name, so that the path
+// stays below that folder.
+bool IsUsableQualifiedName(std::string_view name);
+
 } // namespace orv::detail

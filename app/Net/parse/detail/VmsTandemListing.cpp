@@ -47,19 +47,4 @@ bool ParseTDLine(FTPDirEntry& entry, std::string_view line, int nameIndex, int s
     return true;
 }
 
-bool ParseBS2000Line(FTPDirEntry& entry, std::string_view line, bool nameOnly, int nameIndex,
-                     int sizeIndex)
-{
-    entry.day = 1;
-    entry.month = 1;
-    if (!nameOnly)
-        return Contains(line, ":");
-    const std::optional<Field> name = FindField(line, kBlanks, nameIndex < 0 ? 0 : nameIndex);
-    if (name && !TakeNameField(line, *name, false, entry))
-        return false;
-    entry.folder = false;
-    entry.size = sizeIndex < 0 ? 0 : FieldValue(line, kBlanks, sizeIndex, 59, 0);
-    return true;
-}
-
 } // namespace orv::detail
