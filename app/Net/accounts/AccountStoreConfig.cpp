@@ -159,9 +159,8 @@ bool AccountStoreConfig::Save(const AccountList& list)
                 secrets.Put(account.first, key, wxString());
                 if (secret != account.second.end() && !secret->second.empty())
                     SetFTPCachedPassword(account.first, secret->second);
-            } else if (secret == account.second.end())
-                secrets.Drop(account.first, key);
-            else
+            } else if (secret != account.second.end())
+                // A record without the secret never loaded it: the kept one stays.
                 secrets.Put(account.first, key, secret->second);
         }
     }
