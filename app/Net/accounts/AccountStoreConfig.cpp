@@ -164,11 +164,14 @@ bool AccountStoreConfig::Save(const AccountList& list)
                 secrets.Put(account.first, key, secret->second);
         }
     }
+    if (!zdPlatform::ReplaceFileContents(m_path.utf8_string(), AccountFileBytes(written)))
+        return false;
+    // Only once the file no longer holds them: a failed save keeps the accounts whole.
     for (const wxString& id : list.RemovedIds())
         if (!list.Find(id))
             for (const char* key : {keyPassword, keyProxyPassword})
                 secrets.Put(id, key, wxString());
-    return zdPlatform::ReplaceFileContents(m_path.utf8_string(), AccountFileBytes(written));
+    return true;
 }
 
 } // namespace orv

@@ -13,9 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -235,6 +237,28 @@ TEST_F(AccountStoreKeyring, OnlyAnExplicitChangeOrTheAccountsRemovalChangesItsKe
     ASSERT_TRUE(Store()->Save(list));
     EXPECT_EQ(Lookup("Password"), none);
     EXPECT_EQ(Lookup("Proxy Password"), none);
+}
+
+TEST_F(AccountStoreKeyring, ARemovalWhoseSaveFailsLeavesTheAccountsKeyringEntries)
+{
+    PrivateKeyring keyring(dir.File("keyring"));
+    ASSERT_TRUE(Store()->Save(OneAccount()));
+    AccountList list;
+    ASSERT_TRUE(Store()->Load(list));
+    ASSERT_TRUE(list.Remove(id));
+
+    // A folder in the file's place: the file cannot be replaced.
+    ASSERT_EQ(::rename(path.c_str(), (path + ".kept").c_str()), 0);
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    EXPECT_FALSE(Store()->Save(list));
+    ASSERT_EQ(::rmdir(path.c_str()), 0);
+    ASSERT_EQ(::rename((path + ".kept").c_str(), path.c_str()), 0);
+
+    EXPECT_EQ(Lookup("Password"), kPassword);
+    EXPECT_EQ(Lookup("Proxy Password"), kProxyPassword);
+    AccountList nextRun;
+    ASSERT_TRUE(Store()->Load(nextRun));
+    EXPECT_EQ(nextRun.GetAccountData(id)[keyPassword], kPassword);
 }
 
 } // namespace
