@@ -6,9 +6,6 @@
 #include "services/PromptService.h"
 
 #include <atomic>
-#include <mutex>
-#include <set>
-#include <utility>
 
 namespace orv {
 
@@ -35,35 +32,6 @@ void KeepForRun(const wxString& id, const wxString& key, const wxString& secret)
 wxString RunCopy(const wxString& id, const wxString& key)
 {
     return key == keyPassword ? GetFTPCachedPassword(id) : RunProxyPasswords().Get(id);
-}
-
-// The secrets whose lookup found no store this run.
-class UnreadSecrets
-{
-public:
-    void Mark(const wxString& id, const wxString& key, bool unread)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (unread)
-            m_unread.emplace(id, key);
-        else
-            m_unread.erase({id, key});
-    }
-    bool Contains(const wxString& id, const wxString& key) const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_unread.count({id, key}) != 0;
-    }
-
-private:
-    mutable std::mutex m_mutex;
-    std::set<std::pair<wxString, wxString>> m_unread;
-};
-
-UnreadSecrets& Unread()
-{
-    static UnreadSecrets unread;
-    return unread;
 }
 
 void TellNotStored()
@@ -111,7 +79,6 @@ wxString AccountSecrets::Get(const wxString& id, const wxString& key)
 {
     std::string secret;
     const Outcome outcome = m_store.Lookup(id.utf8_string(), key.utf8_string(), secret);
-    Unread().Mark(id, key, outcome == Outcome::Unavailable);
     if (outcome == Outcome::Unavailable)
         return RunCopy(id, key);
     return wxString::FromUTF8(secret);
@@ -122,20 +89,12 @@ bool AccountSecrets::Put(const wxString& id, const wxString& key, const wxString
     const Outcome outcome =
         secret.empty() ? m_store.Remove(id.utf8_string(), key.utf8_string())
                        : m_store.Store(id.utf8_string(), key.utf8_string(), secret.utf8_string());
-    if (outcome != Outcome::Unavailable) {
-        Unread().Mark(id, key, false);
+    if (outcome != Outcome::Unavailable)
         return true;
-    }
     KeepForRun(id, key, secret);
     if (!secret.empty() && m_store.FirstRefusal())
         TellNotStored();
     return false;
-}
-
-void AccountSecrets::Drop(const wxString& id, const wxString& key)
-{
-    if (!Unread().Contains(id, key))
-        Put(id, key, wxString());
 }
 
 } // namespace orv

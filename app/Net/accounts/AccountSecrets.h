@@ -23,10 +23,6 @@ public:
     wxString Get(const wxString& id, const wxString& key);
     // An empty secret removes the kept one. False when only this run keeps it.
     bool Put(const wxString& id, const wxString& key, const wxString& secret);
-    // Removes the kept secret of an account that no longer names one, unless the
-    // store did not answer when it was looked up this run: then it was never read, and
-    // is not the user's to lose.
-    void Drop(const wxString& id, const wxString& key);
 
     // The store account files use unless given one: the desktop's, or one installed
     // in its place (tests). Installing null puts the desktop's back; returns the one

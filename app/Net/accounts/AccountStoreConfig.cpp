@@ -159,17 +159,19 @@ bool AccountStoreConfig::Save(const AccountList& list)
                 secrets.Put(account.first, key, wxString());
                 if (secret != account.second.end() && !secret->second.empty())
                     SetFTPCachedPassword(account.first, secret->second);
-            } else if (secret == account.second.end())
-                secrets.Drop(account.first, key);
-            else
+            } else if (secret != account.second.end())
+                // A record without the secret never loaded it: the kept one stays.
                 secrets.Put(account.first, key, secret->second);
         }
     }
+    if (!zdPlatform::ReplaceFileContents(m_path.utf8_string(), AccountFileBytes(written)))
+        return false;
+    // Only once the file no longer holds them: a failed save keeps the accounts whole.
     for (const wxString& id : list.RemovedIds())
         if (!list.Find(id))
             for (const char* key : {keyPassword, keyProxyPassword})
                 secrets.Put(id, key, wxString());
-    return zdPlatform::ReplaceFileContents(m_path.utf8_string(), AccountFileBytes(written));
+    return true;
 }
 
 } // namespace orv

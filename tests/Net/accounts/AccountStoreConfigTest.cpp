@@ -77,7 +77,7 @@ TEST_F(AccountStoreConfigTest, ClearedPasswordsAndRemovedAccountsLeaveTheKeyring
     ASSERT_TRUE(Store().Save(list));
     AccountSettings cleared = ServerAccount();
     cleared[keyPassword] = "";
-    cleared.erase(keyProxyPassword);
+    cleared[keyProxyPassword] = "";
     list.Insert(cleared);
     ASSERT_TRUE(Store().Save(list));
     EXPECT_TRUE(keyring.secrets.empty());

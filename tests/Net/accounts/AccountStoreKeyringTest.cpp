@@ -2,6 +2,7 @@
 // session bus, judged by secret-tool, and the same bus with no secret service on it.
 #include "Net/FTPCachedSecrets.h"
 #include "Net/accounts/AccountKeys.h"
+#include "Net/accounts/AccountSecrets.h"
 #include "Net/accounts/AccountStoreFactory.h"
 #include "common/HexString.h"
 #include "common/UuidText.h"
@@ -12,7 +13,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
+
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -48,6 +53,17 @@ protected:
         const ProgramResult found =
             RunProgram({"secret-tool", "lookup", "owner", id.utf8_string(), "key", key});
         return found.status == 0 ? found.output : "<none>";
+    }
+
+    // The run's list as the store gives it, one account edited and saved.
+    void SaveEdited(const std::function<void(AccountSettings&)>& edit) const
+    {
+        AccountList list;
+        ASSERT_TRUE(Store()->Load(list));
+        AccountSettings settings = list.GetAccountData(id);
+        edit(settings);
+        list.Update(settings);
+        ASSERT_TRUE(Store()->Save(list));
     }
 
     TempDir dir;
@@ -148,6 +164,101 @@ TEST_F(AccountStoreKeyring, WithNoSecretServiceThePasswordStaysForTheRunOnly)
     AccountList nextRun;
     ASSERT_TRUE(Store()->Load(nextRun));
     EXPECT_EQ(nextRun.GetAccountData(id).count(keyPassword), 0u);
+}
+
+// A connection keeps the password it asked for in the keyring, not in the list; a later
+// save of an edit that does not carry the password must leave it there.
+TEST_F(AccountStoreKeyring, ASavedEditThatCarriesNoPasswordLeavesTheStoredOneInTheKeyring)
+{
+    PrivateKeyring keyring(dir.File("keyring"));
+    AccountList noSecrets;
+    noSecrets.Insert(AccountSettings{{keyAccountId, id}, {keyAccountName, "Build server"}});
+    ASSERT_TRUE(Store()->Save(noSecrets));
+
+    AccountList list;
+    ASSERT_TRUE(Store()->Load(list));
+    AccountSecrets connection(AccountSecrets::DefaultStore());
+    ASSERT_TRUE(connection.Put(id, keyPassword, kPassword));
+    ASSERT_TRUE(connection.Put(id, keyProxyPassword, kProxyPassword));
+
+    AccountSettings edited = list.GetAccountData(id);
+    ASSERT_EQ(edited.count(keyPassword), 0u);
+    edited[keyAccountName] = "Renamed server";
+    edited[keyPort] = "2121";
+    list.Update(edited);
+    ASSERT_TRUE(Store()->Save(list));
+
+    EXPECT_EQ(Lookup("Password"), kPassword);
+    EXPECT_EQ(Lookup("Proxy Password"), kProxyPassword);
+    AccountList nextRun;
+    ASSERT_TRUE(Store()->Load(nextRun));
+    EXPECT_EQ(nextRun.GetAccountData(id)[keyAccountName], "Renamed server");
+    EXPECT_EQ(nextRun.GetAccountData(id)[keyPassword], kPassword);
+}
+
+TEST_F(AccountStoreKeyring, OnlyAnExplicitChangeOrTheAccountsRemovalChangesItsKeyringEntries)
+{
+    const std::string none = "<none>";
+    const struct
+    {
+        const char* name;
+        std::function<void(AccountSettings&)> edit;
+        std::string password;
+        std::string proxyPassword;
+    } cases[] = {
+        {"renamed, id kept", [](AccountSettings& s) { s[keyAccountName] = "Other name"; },
+         kPassword, kProxyPassword},
+        {"secrets left out",
+         [](AccountSettings& s) { s.erase(keyPassword), s.erase(keyProxyPassword); }, kPassword,
+         kProxyPassword},
+        {"new password", [](AccountSettings& s) { s[keyPassword] = "zd-New-Pw-88"; },
+         "zd-New-Pw-88", kProxyPassword},
+        {"password field emptied", [](AccountSettings& s) { s[keyPassword] = ""; }, none,
+         kProxyPassword},
+        {"Save Password off", [](AccountSettings& s) { s[keySavePassword] = "false"; }, none,
+         kProxyPassword},
+        {"Save Password off, password not loaded",
+         [](AccountSettings& s) { s[keySavePassword] = "false", s.erase(keyPassword); }, none,
+         kProxyPassword},
+    };
+    PrivateKeyring keyring(dir.File("keyring"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Store()->Save(OneAccount()));
+        SaveEdited(c.edit);
+        EXPECT_EQ(Lookup("Password"), c.password);
+        EXPECT_EQ(Lookup("Proxy Password"), c.proxyPassword);
+    }
+
+    ASSERT_TRUE(Store()->Save(OneAccount()));
+    AccountList list;
+    ASSERT_TRUE(Store()->Load(list));
+    ASSERT_TRUE(list.Remove(id));
+    ASSERT_TRUE(Store()->Save(list));
+    EXPECT_EQ(Lookup("Password"), none);
+    EXPECT_EQ(Lookup("Proxy Password"), none);
+}
+
+TEST_F(AccountStoreKeyring, ARemovalWhoseSaveFailsLeavesTheAccountsKeyringEntries)
+{
+    PrivateKeyring keyring(dir.File("keyring"));
+    ASSERT_TRUE(Store()->Save(OneAccount()));
+    AccountList list;
+    ASSERT_TRUE(Store()->Load(list));
+    ASSERT_TRUE(list.Remove(id));
+
+    // A folder in the file's place: the file cannot be replaced.
+    ASSERT_EQ(::rename(path.c_str(), (path + ".kept").c_str()), 0);
+    ASSERT_EQ(::mkdir(path.c_str(), 0700), 0);
+    EXPECT_FALSE(Store()->Save(list));
+    ASSERT_EQ(::rmdir(path.c_str()), 0);
+    ASSERT_EQ(::rename((path + ".kept").c_str(), path.c_str()), 0);
+
+    EXPECT_EQ(Lookup("Password"), kPassword);
+    EXPECT_EQ(Lookup("Proxy Password"), kProxyPassword);
+    AccountList nextRun;
+    ASSERT_TRUE(Store()->Load(nextRun));
+    EXPECT_EQ(nextRun.GetAccountData(id)[keyPassword], kPassword);
 }
 
 } // namespace
