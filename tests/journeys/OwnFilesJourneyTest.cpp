@@ -174,8 +174,8 @@ const ModalCase kModals[] = {
     {"CopyQuestion", {"Home", "Down", "alt+Right"}},
     {"Preferences", {"ctrl+comma"}},
     {"About", {"alt+h", "Up", "Return"}},
-    // File > FTP > Browse...: "not available yet" (Down passes the disabled items).
-    {"NativeBox", {"alt+f", "Down", "Down", "Down", "Down", "Right", "Return"}},
+    // Session > Save Active Session tells where the session went in a toolkit box.
+    {"NativeBox", {"alt+s", "Down", "Down", "Return"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(OwnFilesJourney, TermWhileModal, ::testing::ValuesIn(kModals),
