@@ -100,7 +100,9 @@ void NetProtocolCurl::TakeReplyLine(const wxString& line)
         replyText_ = line;
     else if (capture_.pwd) {
         const wxString folder = ReplyValue(line);
-        if (line.length() >= 4 && !folder.empty() && folder != "(nil)")
+        // A connection logged in anew stays in the folder it was asked to be in.
+        const bool wanted = !capture_.loginPwd || remoteFolder_.empty();
+        if (wanted && line.length() >= 4 && !folder.empty() && folder != "(nil)")
             remoteFolder_ = folder;
     } else if (capture_.size) {
         // Our own query runs first; libcurl's own SIZE of the address's file may follow.
@@ -166,7 +168,7 @@ size_t NetProtocolCurl::WriteFunction(const char* data, size_t length)
 void NetProtocolCurl::LoggingFunction(curl_infotype kind, const char* data, size_t length)
 {
     if (kind == CURLINFO_HEADER_OUT)
-        capture_ = ReplyCapture::ForCommand(data, length);
+        capture_ = ReplyCapture::ForCommand(data, length, capture_);
     const bool dataKind = kind == CURLINFO_DATA_IN || kind == CURLINFO_DATA_OUT;
     const bool tlsKind = kind == CURLINFO_SSL_DATA_IN || kind == CURLINFO_SSL_DATA_OUT;
     // Listings are logged; file contents and TLS records never are.

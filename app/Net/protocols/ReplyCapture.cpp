@@ -4,7 +4,8 @@
 
 namespace orv {
 
-ReplyCapture ReplyCapture::ForCommand(const char* data, std::size_t length)
+ReplyCapture ReplyCapture::ForCommand(const char* data, std::size_t length,
+                                      const ReplyCapture& previous)
 {
     const std::string command(data, length);
     const auto has = [&command](const char* word) {
@@ -16,6 +17,9 @@ ReplyCapture ReplyCapture::ForCommand(const char* data, std::size_t length)
     capture.size = has("SIZE");
     capture.mdtm = has("MDTM");
     capture.feat = has("FEAT");
+    const bool login = command.rfind("USER ", 0) == 0;
+    capture.loginPwd = capture.pwd && previous.loggingIn;
+    capture.loggingIn = login || (previous.loggingIn && !capture.pwd);
     return capture;
 }
 

@@ -16,8 +16,15 @@ struct ReplyCapture
     bool size = false;
     bool mdtm = false;
     bool feat = false;
+    // A log-in was sent and no PWD since.
+    bool loggingIn = false;
+    // The PWD libcurl sends after a log-in: its reply names the login folder, not
+    // a folder asked for.
+    bool loginPwd = false;
 
-    static ReplyCapture ForCommand(const char* data, std::size_t length);
+    // previous: the capture of the command sent before on the connection.
+    static ReplyCapture ForCommand(const char* data, std::size_t length,
+                                   const ReplyCapture& previous);
 };
 
 // The text after the three-digit code, trimmed, without a leading quote and

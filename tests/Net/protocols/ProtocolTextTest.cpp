@@ -55,7 +55,8 @@ TEST(ProtocolLogTest, ServerTextIsUtf8OrLatin1)
 TEST(ReplyCaptureTest, RepliesAreReadAsTheAnswerToTheLastCommand)
 {
     const auto flags = [](const char* command) {
-        const orv::ReplyCapture c = orv::ReplyCapture::ForCommand(command, strlen(command));
+        const orv::ReplyCapture c =
+            orv::ReplyCapture::ForCommand(command, strlen(command), orv::ReplyCapture());
         return std::vector<bool>{c.pwd, c.checksum, c.size, c.mdtm, c.feat};
     };
     EXPECT_EQ(flags("PWD\r\n"), (std::vector<bool>{true, false, false, false, false}));
@@ -65,6 +66,17 @@ TEST(ReplyCaptureTest, RepliesAreReadAsTheAnswerToTheLastCommand)
     EXPECT_EQ(flags("MDTM /a\r\n"), (std::vector<bool>{false, false, false, true, false}));
     EXPECT_EQ(flags("FEAT\r\n"), (std::vector<bool>{false, false, false, false, true}));
     EXPECT_EQ(flags("TYPE I\r\n"), (std::vector<bool>(5, false)));
+
+    // Only the PWD that follows a log-in, on its own connection, answers libcurl.
+    orv::ReplyCapture capture;
+    std::vector<bool> loginPwds;
+    for (const char* command : {"PWD\r\n", "USER u\r\n", "PASS p\r\n", "PBSZ 0\r\n", "PWD\r\n",
+                                "CWD /a\r\n", "PWD\r\n", "USER u\r\n", "PWD\r\n", "PWD\r\n"}) {
+        capture = orv::ReplyCapture::ForCommand(command, strlen(command), capture);
+        loginPwds.push_back(capture.loginPwd);
+    }
+    EXPECT_EQ(loginPwds, (std::vector<bool>{false, false, false, false, true, false, false, false,
+                                            true, false}));
 
     const struct
     {
