@@ -189,6 +189,11 @@ TEST_F(AccountManagerJourney, AccountsMadeInTheDialogStayOverARestartWithPasswor
     };
     ASSERT_TRUE(DesktopProgram::WaitFor(asked, std::chrono::seconds(40))) << "no host key question";
     desktop.Click(yes.CentreX(), yes.CentreY());
+    // The slid-out pane slides back while the box has the focus: bring it out again.
+    ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    desktop.Click(210, 210);
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(396, 175);
     EXPECT_TRUE(WaitTreeShows("notes.txt"));
     EXPECT_NE(TempDir::ReadFile(site.KnownHostsFile()).find(site.Sftp().Shown().ed25519.base64),
               std::string::npos);
