@@ -64,6 +64,9 @@ void wxAutoHidePanel::OnLeftDown(wxMouseEvent& event)
 void wxAutoHidePanel::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
+    auto* frame = wxDynamicCast(GetParent(), wxFrame);
+    if (event.GetActive() && frame)
+        m_shortcuts.Follow(*frame);
     if (!event.GetActive() && IsShown())
         m_manager->CallAfter(
             [manager = m_manager, name = m_paneName] { manager->TuckAutoHidePaneIfAway(name); });

@@ -3,6 +3,8 @@
 // button, which docks and closes it. It slides back when it loses the focus.
 #pragma once
 
+#include "aui/zdMenuShortcuts.h"
+
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
 
@@ -35,6 +37,7 @@ private:
     wxRect m_closeRect;
     wxRect m_pinRect;
     wxRect m_captionRect;
+    zdMenuShortcuts m_shortcuts{*this};
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_CLASS(wxAutoHidePanel);
