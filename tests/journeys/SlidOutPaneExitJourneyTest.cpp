@@ -1,5 +1,5 @@
 // Ending the program while the Places & Sessions pane is slid out over the window:
-// File > Exit, the window's close box and a log-out each end it with its normal
+// File > Exit, Alt+F4, the window's close box and a log-out each end it with its normal
 // status and the settings saved as on any end.
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
@@ -51,6 +51,9 @@ TEST_P(SlidOutPaneExit, EndsTheProgram)
 const EndCase kEnds[] = {
     {"CtrlQ", false, [](DesktopProgram& d) { d.Keys({"ctrl+q"}); }},
     {"CtrlQOnTheSessionTab", true, [](DesktopProgram& d) { d.Keys({"ctrl+q"}); }},
+    {"AltF4", false, [](DesktopProgram& d) { d.Keys({"alt+F4"}); }},
+    {"CloseBox", false, [](DesktopProgram& d) { d.Click(1190, 109); }},
+    {"CloseBoxOnTheSessionTab", true, [](DesktopProgram& d) { d.Click(1190, 109); }},
     {"SigTerm", false, [](DesktopProgram& d) { d.Signal(SIGTERM); }},
     {"SigTermOnTheSessionTab", true, [](DesktopProgram& d) { d.Signal(SIGTERM); }},
 };
