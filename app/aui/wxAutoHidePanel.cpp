@@ -10,10 +10,11 @@ wxIMPLEMENT_CLASS(wxAutoHidePanel, wxFrame);
 
 wxBEGIN_EVENT_TABLE(wxAutoHidePanel, wxFrame) EVT_PAINT(wxAutoHidePanel::OnPaint)
     EVT_LEFT_DOWN(wxAutoHidePanel::OnLeftDown) EVT_RIGHT_DOWN(wxAutoHidePanel::OnRightDown)
-        EVT_ACTIVATE(wxAutoHidePanel::OnActivate) wxEND_EVENT_TABLE()
+        EVT_ACTIVATE(wxAutoHidePanel::OnActivate) EVT_CLOSE(wxAutoHidePanel::OnClose)
+            wxEND_EVENT_TABLE()
 
-            wxAutoHidePanel::wxAutoHidePanel(wxWindow* parent, zdAuiManager* manager,
-                                             const wxAuiPaneInfo& pane)
+                wxAutoHidePanel::wxAutoHidePanel(wxWindow* parent, zdAuiManager* manager,
+                                                 const wxAuiPaneInfo& pane)
     : wxFrame(parent, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize, panelStyle),
       m_manager(manager), m_window(pane.window), m_paneName(pane.name)
 {
@@ -64,9 +65,25 @@ void wxAutoHidePanel::OnLeftDown(wxMouseEvent& event)
 void wxAutoHidePanel::OnActivate(wxActivateEvent& event)
 {
     event.Skip();
+    auto* frame = wxDynamicCast(GetParent(), wxFrame);
+    if (event.GetActive() && frame)
+        m_shortcuts.Follow(*frame);
     if (!event.GetActive() && IsShown())
         m_manager->CallAfter(
             [manager = m_manager, name = m_paneName] { manager->TuckAutoHidePaneIfAway(name); });
+}
+
+// Destroyed on its own the panel would take the pane's window with it; the manager
+// releases it.
+void wxAutoHidePanel::OnClose(wxCloseEvent& event)
+{
+    if (!event.CanVeto()) {
+        event.Skip();
+        return;
+    }
+    event.Veto();
+    if (wxWindow* frame = GetParent())
+        frame->Close();
 }
 
 void wxAutoHidePanel::ReleasePaneWindow(wxWindow* owner)

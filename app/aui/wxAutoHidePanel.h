@@ -1,7 +1,11 @@
 // The floating panel an auto-hidden pane slides out into, against its side's bar.
 // Its caption carries a pin button, which docks the pane again, and a close
-// button, which docks and closes it. It slides back when it loses the focus.
+// button, which docks and closes it. It slides back when it loses the focus. To the
+// user it is a part of the frame: the window manager's close (Alt+F4 while it has the
+// focus) closes the frame.
 #pragma once
+
+#include "aui/zdMenuShortcuts.h"
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -28,6 +32,7 @@ private:
     void OnLeftDown(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent&) {}
     void OnActivate(wxActivateEvent& event);
+    void OnClose(wxCloseEvent& event);
 
     zdAuiManager* m_manager;
     wxWindow* m_window;
@@ -35,6 +40,7 @@ private:
     wxRect m_closeRect;
     wxRect m_pinRect;
     wxRect m_captionRect;
+    zdMenuShortcuts m_shortcuts{*this};
 
     wxDECLARE_EVENT_TABLE();
     wxDECLARE_CLASS(wxAutoHidePanel);
