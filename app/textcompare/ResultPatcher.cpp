@@ -281,6 +281,7 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             // Lines elsewhere that a changed count marks otherwise join the stretch.
             std::vector<stClassOutside> outside = ClassesOutside(out, region, report);
             DropFlipsBesideKeptLines(touched, out, region, outside);
+            DropClassesLeftWithoutPartners(touched, out, region, outside);
             if (!outside.empty()) {
                 if (!JoinRecordsHolding(touched, outside, region, delta))
                     return false;
@@ -534,7 +535,7 @@ void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPai
         for (std::int64_t line = first; line <= last && !flips.empty(); ++line) {
             const std::uint64_t below = line < last ? keyOf(line + 1) : 0;
             if (outsideStretch(line) && flips.count(key) && moves(line, above, below) &&
-                !SettlesAsBefore(patch, region, changed, marked, line))
+                !SettlesAsBefore(patch, region, changed, marked, line, 0))
                 flips.erase(key);
             above = key;
             key = below;
@@ -564,8 +565,8 @@ char ResultPatcher::MarkOf(const stPairPatch& patch, const ClassChanges& changed
 }
 
 bool ResultPatcher::SettlesAsBefore(const stPairPatch& patch, const MergeRegion& region,
-                                    const ClassChanges& changed, int marked,
-                                    std::int64_t line) const
+                                    const ClassChanges& changed, int marked, std::int64_t line,
+                                    std::int64_t changing) const
 {
     const int side = EngineSide(patch.pair, marked);
     const unsigned char slot = SlotOf(patch.pair, side);
@@ -620,45 +621,86 @@ bool ResultPatcher::SettlesAsBefore(const stPairPatch& patch, const MergeRegion&
     // The stretch is compared apart.
     for (std::size_t k = 0; k < keys.size(); ++k)
         if (!inStretch(lo + static_cast<std::int64_t>(k)) &&
+            lo + static_cast<std::int64_t>(k) != changing &&
             (marks[0][k] == CDiff::kMarkKept) != (marks[1][k] == CDiff::kMarkKept))
             return false;
     return true;
+}
+
+std::size_t ResultPatcher::WalkRecordsFor(const Touched& touched, ClassChanges& missing,
+                                          change_info* record, bool up, std::int64_t delta,
+                                          std::vector<stRecordLine>* met) const
+{
+    std::size_t joins = 0;
+    std::int64_t lines = 0;
+    for (std::size_t walked = 1; record && !missing.empty() && lines <= kLongestStretch;
+         ++walked, record = up ? record->m_prev : record->m_next) {
+        const stRecordSpan span = SpanOf(*record);
+        for (int side = 0; side < 2; ++side) {
+            const int engine = EngineSide(touched.pair, side);
+            const std::int64_t shift = !up && side == touched.side ? delta : 0;
+            lines += span.hi[side] - span.lo[side] + 1;
+            for (std::int64_t line = span.lo[side]; line <= span.hi[side]; ++line) {
+                const auto found =
+                    missing.find({KeyOfLine(SlotOf(touched.pair, side), line + shift), engine});
+                if (found == missing.end())
+                    continue;
+                joins = walked;
+                if (met)
+                    met->push_back({found->first.first, engine, line + shift});
+                if (--found->second == 0)
+                    missing.erase(found);
+            }
+        }
+    }
+    return joins;
+}
+
+void ResultPatcher::DropClassesLeftWithoutPartners(const Touched& touched, const stPairPatch& patch,
+                                                   const MergeRegion& region,
+                                                   std::vector<stClassOutside>& outside) const
+{
+    ClassChanges changed;
+    for (const stClassDelta& change : patch.counts)
+        changed[{change.key, change.side}] += change.lines;
+    ClassChanges missing;
+    for (const stClassOutside& one : outside) {
+        if (!one.flips && MarkOf(patch, changed, one.key, one.side, 0) != CDiff::kMarkDiscarded &&
+            MarkOf(patch, changed, one.key, one.side, 1) == CDiff::kMarkDiscarded)
+            missing[{one.key, one.side}] += one.lines;
+    }
+    if (missing.empty())
+        return;
+    // A line in a record was paired with none; one between records was paired with a
+    // line of its class on the other side, which the merge did not take.
+    ClassChanges unmet = missing;
+    std::vector<stRecordLine> met;
+    WalkRecordsFor(touched, unmet, region.Before(), true, patch.delta, &met);
+    WalkRecordsFor(touched, unmet, region.End(), false, patch.delta, &met);
+    for (const stRecordLine& line : met) {
+        const std::pair<std::uint64_t, int> kind{line.key, line.side};
+        if (!unmet.count(kind) &&
+            !SettlesAsBefore(patch, region, changed, line.side, line.line, line.line))
+            unmet[kind] = 1;
+    }
+    outside.erase(std::remove_if(outside.begin(), outside.end(),
+                                 [&](const stClassOutside& one) {
+                                     const std::pair<std::uint64_t, int> kind{one.key, one.side};
+                                     return missing.count(kind) && !unmet.count(kind);
+                                 }),
+                  outside.end());
 }
 
 bool ResultPatcher::JoinRecordsHolding(const Touched& touched,
                                        const std::vector<stClassOutside>& outside,
                                        MergeRegion& region, std::int64_t delta) const
 {
-    std::map<std::pair<std::uint64_t, int>, std::int32_t> missing;
+    ClassChanges missing;
     for (const stClassOutside& one : outside)
         missing[{one.key, one.side}] += one.lines;
-    // Walks the records on one side of the stretch outwards; the number of records up to
-    // the farthest one holding a missing line.
-    const auto walk = [&](change_info* record, bool up) {
-        std::size_t joins = 0;
-        std::int64_t lines = 0;
-        for (std::size_t walked = 1; record && !missing.empty() && lines <= kLongestStretch;
-             ++walked, record = up ? record->m_prev : record->m_next) {
-            const stRecordSpan span = SpanOf(*record);
-            for (int side = 0; side < 2; ++side) {
-                const int engine = EngineSide(touched.pair, side);
-                const std::int64_t shift = !up && side == touched.side ? delta : 0;
-                lines += span.hi[side] - span.lo[side] + 1;
-                for (std::int64_t line = span.lo[side]; line <= span.hi[side]; ++line) {
-                    const auto found =
-                        missing.find({KeyOfLine(SlotOf(touched.pair, side), line + shift), engine});
-                    if (found == missing.end())
-                        continue;
-                    joins = walked;
-                    if (--found->second == 0)
-                        missing.erase(found);
-                }
-            }
-        }
-        return joins;
-    };
-    const std::size_t before = walk(region.Before(), true);
-    const std::size_t after = walk(region.End(), false);
+    const std::size_t before =
+        WalkRecordsFor(touched, missing, region.Before(), true, delta, nullptr);
+    const std::size_t after = WalkRecordsFor(touched, missing, region.End(), false, delta, nullptr);
     if (!missing.empty())
         return false;
     for (std::size_t k = 0; k < before; ++k)

@@ -1070,6 +1070,83 @@ TEST(MergeResultThreshold, AClassMergedAcrossTheThresholdAndBackShowsWhatAFreshC
     }
 }
 
+// A block merge into the second file that takes the only "lonely" line it had, while
+// the first file holds another far below in a record of its own: there it was paired
+// with nothing and is discarded now. Either between lines of its own only, which stay
+// discarded; or beside a blank line paired with one of the second file, which the
+// discarding of its neighbour now discards as well (blank lines are many on both
+// sides), in large mode in memory and on disk; then the merge is undone.
+struct LastLineTaken
+{
+    const char* name;
+    bool discardsANeighbour;
+    bool onDisk;
+};
+
+std::string LastLineFile(bool first, bool discardsANeighbour)
+{
+    std::string text = first ? "first file\n" : "second file\n";
+    int common = 0;
+    const auto context = [&](int lines) {
+        for (int k = 0; k < lines; ++k)
+            text += "common line " + std::to_string(++common) + "\n";
+    };
+    const auto own = [&](int lines) {
+        for (int k = 0; k < lines; ++k)
+            text += first ? "only first " + std::to_string(common) + "." + std::to_string(k) + "\n"
+                          : std::string();
+    };
+    for (int k = 0; k < 5; ++k) {
+        context(4);
+        text += "\n}\n\n";
+    }
+    context(6);
+    text += first ? "merged version\n" : "lonely\n";
+    context(6);
+    own(discardsANeighbour ? 3 : 1);
+    text += first ? "lonely\n" : "";
+    if (discardsANeighbour) {
+        text += "\n";
+        own(3);
+    } else {
+        own(1);
+    }
+    context(6);
+    return text;
+}
+
+TEST(MergeResultThreshold, AMergeTakingTheLastLineOfAClassShowsWhatAFreshComparisonShows)
+{
+    const LastLineTaken cases[] = {
+        {"StaysDiscarded", false, false},
+        {"StaysDiscardedOnDisk", false, true},
+        {"DiscardsANeighbour", true, false},
+        {"DiscardsANeighbourOnDisk", true, true},
+    };
+    for (const LastLineTaken& taken : cases) {
+        SCOPED_TRACE(taken.name);
+        const std::vector<std::string> files = {LastLineFile(true, taken.discardsANeighbour),
+                                                LastLineFile(false, taken.discardsANeighbour)};
+        const auto at = files[0].find("merged version\n");
+        ASSERT_NE(std::string::npos, at);
+        const int row = static_cast<int>(std::count(files[0].begin(), files[0].begin() + at, '\n'));
+        const std::unique_ptr<ScopedMemoryInfo> budget = LargeModeBudget(files, taken.onDisk);
+        MergeRig rig(kPlain);
+        rig.Open(files);
+        ASSERT_TRUE(rig.Large());
+        ASSERT_EQ(taken.onDisk, rig.OnDisk());
+        for (const bool merge : {true, false}) {
+            const std::string step = merge ? "merge" : "undo";
+            ASSERT_TRUE(merge ? rig.Merge(1, 1, row, 0) : rig.Undo()) << step;
+            MergeRig fresh(kPlain);
+            fresh.Open(rig.SavedFiles());
+            EXPECT_EQ("", FirstDifference(fresh.Show(), rig.Show())) << step;
+            EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts()) << step;
+        }
+        EXPECT_TRUE(files == rig.SavedFiles()) << "the undo did not give the files back";
+    }
+}
+
 // The same merges and undos in large mode with the engine's tables in memory and on
 // disk show the same records, rows and highlights, keep the same class counts and save
 // the same bytes, none of them comparing the whole pair again; merging every block
