@@ -1059,8 +1059,9 @@ TEST(MergeResultThreshold, AClassMergedAcrossTheThresholdAndBackShowsWhatAFreshC
         for (const int row : steps) {
             const std::string step = row < 0 ? "undo" : "merge of row " + std::to_string(row);
             ASSERT_TRUE(row < 0 ? rig.Undo() : rig.Merge(1, 1, row, 0)) << step;
-            if (!crossing.unpairsElsewhere)
+            if (!crossing.unpairsElsewhere) {
                 EXPECT_FALSE(rig.Compared()) << step;
+            }
             MergeRig fresh(kPlain);
             fresh.Open(rig.SavedFiles());
             EXPECT_EQ("", FirstDifference(fresh.Show(), rig.Show())) << step;
