@@ -633,6 +633,10 @@ std::size_t ResultPatcher::WalkRecordsFor(const Touched& touched, ClassChanges& 
 {
     std::size_t joins = 0;
     std::int64_t lines = 0;
+    // Only the lines of a side some missing class stands on are read.
+    bool wanted[2] = {false, false};
+    for (const auto& [kind, count] : missing)
+        wanted[kind.second] = true;
     for (std::size_t walked = 1; record && !missing.empty() && lines <= kLongestStretch;
          ++walked, record = up ? record->m_prev : record->m_next) {
         const stRecordSpan span = SpanOf(*record);
@@ -640,7 +644,8 @@ std::size_t ResultPatcher::WalkRecordsFor(const Touched& touched, ClassChanges& 
             const int engine = EngineSide(touched.pair, side);
             const std::int64_t shift = !up && side == touched.side ? delta : 0;
             lines += span.hi[side] - span.lo[side] + 1;
-            for (std::int64_t line = span.lo[side]; line <= span.hi[side]; ++line) {
+            for (std::int64_t line = span.lo[side]; wanted[engine] && line <= span.hi[side];
+                 ++line) {
                 const auto found =
                     missing.find({KeyOfLine(SlotOf(touched.pair, side), line + shift), engine});
                 if (found == missing.end())
