@@ -140,6 +140,16 @@ public:
     // Equal raw texts and the same lone-CR state: what the common prefix takes in.
     static bool SameText(const LineTableItem* a, const LineTableItem* b);
 
+    // The discarding's mark of a line by its class's lines on the other side: none,
+    // more than the threshold, or a few between.
+    static constexpr char kMarkKept = 0;
+    static constexpr char kMarkDiscarded = 1;
+    static constexpr char kMarkProvisional = 2;
+    // Settles the marks of a side's hashed lines (or of lines between two kept ones): a
+    // provisional mark stays only inside a run of discarded lines; every other becomes
+    // kept.
+    static void KeepProvisionalInsideRuns(char* marks, int count);
+
 protected:
     // The pane (1 to 3) whose file a line-table slot holds.
     static int PaneOfSlot(unsigned char slot);
@@ -298,7 +308,6 @@ private:
     // Discarding: a mark per line (keep, discard, provisional) in its changed flag.
     void MarkDiscardable(const stFileData& data, const MappedArray<int>& otherCounts,
                          char* marks) const;
-    static void KeepProvisionalInsideRuns(char* marks, int count);
     static void CancelRunEnds(char* marks, int start, int end);
     void KeepUndiscarded(stFileData& data);
     // The kept lines the search left with class 0 become changed lines.

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr char kKeep = 0;
-constexpr char kDiscard = 1;     // the line's class never occurs on the other side
-constexpr char kProvisional = 2; // it occurs there very often
+constexpr char kKeep = CDiff::kMarkKept;
+constexpr char kDiscard = CDiff::kMarkDiscarded; // the line's class never occurs on the other side
+constexpr char kProvisional = CDiff::kMarkProvisional; // it occurs there very often
 
 struct Range
 {

@@ -14,7 +14,6 @@
 #include "textmodel/CTextResultWrapperNew.h"
 #include "textmodel/LineTableItem.h"
 
-#include <deque>
 #include <memory>
 
 namespace {
@@ -84,13 +83,15 @@ int CMainTextWrapper::Compare(unsigned char slotA, unsigned char slotB, zdxResul
 
 namespace {
 
-// Copies of lines of the large store, chained as an in-memory table.
+// Copies of lines of the large store, chained as an in-memory table. The texts go
+// into one buffer: a stretch compared after a merge is copied and freed each time.
 class CopiedLines
 {
 public:
     CopiedLines(CTextResultWrapperNew& store, unsigned char slot, std::int64_t from,
                 std::int64_t to)
     {
+        std::vector<std::size_t> starts;
         for (std::int64_t n = from; n <= to; ++n) {
             const LineTableItem* item =
                 store.GetLineDataUsingIndex(slot, static_cast<unsigned long>(n), 0);
@@ -98,14 +99,19 @@ public:
                 m_complete = false;
                 return;
             }
-            m_texts.push_back(ItemText(*item));
+            starts.push_back(m_texts.size());
+            if (item->text)
+                m_texts.append(item->text, item->length);
+            // Each text ends in two zero bytes, as the store's own do.
+            m_texts.append(2, '\0');
             LineTableItem copy;
             copy.flags = item->flags & static_cast<unsigned char>(~zdxLineFlags::kEdited);
+            copy.length = item->text ? item->length : 0;
             m_items.push_back(copy);
         }
+        // The buffer no longer moves.
         for (std::size_t k = 0; k < m_items.size(); ++k) {
-            m_items[k].text = m_texts[k].data();
-            m_items[k].length = static_cast<std::uint32_t>(m_texts[k].size());
+            m_items[k].text = m_texts.data() + starts[k];
             m_items[k].next = k + 1 < m_items.size() ? &m_items[k + 1] : nullptr;
         }
     }
@@ -113,7 +119,7 @@ public:
     LineTableItem* First() { return m_items.empty() ? nullptr : &m_items.front(); }
 
 private:
-    std::deque<std::string> m_texts;
+    std::string m_texts;
     std::vector<LineTableItem> m_items;
     bool m_complete = true;
 };

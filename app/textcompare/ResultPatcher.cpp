@@ -26,6 +26,8 @@ constexpr std::int64_t kLeastCostLimitBelow = 1LL << 24;
 // Rounds of widening before the stretch counts as unbounded, and its largest size.
 constexpr int kWidenings = 48;
 constexpr std::int64_t kLongestStretch = 1 << 20;
+// The most lines around a line whose marks are settled again to see that it keeps its own.
+constexpr std::int64_t kSettledSpan = 1 << 12;
 
 // The engine compares pair 2 with its sides exchanged (the third file first).
 int EngineSide(int pair, int side)
@@ -279,6 +281,7 @@ bool ResultPatcher::PreparePair(const stUndoRedoData& record, const Touched& tou
             // Lines elsewhere that a changed count marks otherwise join the stretch.
             std::vector<stClassOutside> outside = ClassesOutside(out, region, report);
             DropFlipsBesideKeptLines(touched, out, region, outside);
+            DropClassesLeftWithoutPartners(touched, out, region, outside);
             if (!outside.empty()) {
                 if (!JoinRecordsHolding(touched, outside, region, delta))
                     return false;
@@ -484,17 +487,11 @@ void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPai
     if (outside.empty())
         return;
     const LineClassCounts& counts = *m_pairs.counts[patch.pair - 1];
-    std::map<std::pair<std::uint64_t, int>, std::int32_t> changed;
+    ClassChanges changed;
     for (const stClassDelta& change : patch.counts)
         changed[{change.key, change.side}] += change.lines;
-    // Whether a line of the marked side is kept for the search before the merge (when 0)
-    // or after it (when 1).
     const auto kept = [&](std::uint64_t key, int marked, int when) {
-        const auto found = changed.find({key, 1 - marked});
-        const std::int32_t after = counts.Count(key, 1 - marked);
-        const std::int32_t lines =
-            when == 0 && found != changed.end() ? after - found->second : after;
-        return Category(lines, LineClassCounts::Many(patch.hashed[when][marked])) == 1;
+        return MarkOf(patch, changed, key, marked, when) == CDiff::kMarkKept;
     };
     for (int marked = 0; marked < 2; ++marked) {
         std::unordered_set<std::uint64_t> flips;
@@ -537,7 +534,8 @@ void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPai
         std::uint64_t key = first <= last ? keyOf(first) : 0;
         for (std::int64_t line = first; line <= last && !flips.empty(); ++line) {
             const std::uint64_t below = line < last ? keyOf(line + 1) : 0;
-            if (outsideStretch(line) && flips.count(key) && moves(line, above, below))
+            if (outsideStretch(line) && flips.count(key) && moves(line, above, below) &&
+                !SettlesAsBefore(patch, region, changed, marked, line, 0))
                 flips.erase(key);
             above = key;
             key = below;
@@ -550,40 +548,164 @@ void ResultPatcher::DropFlipsBesideKeptLines(const Touched& touched, const stPai
     }
 }
 
+char ResultPatcher::MarkOf(const stPairPatch& patch, const ClassChanges& changed, std::uint64_t key,
+                           int marked, int when) const
+{
+    const auto found = changed.find({key, 1 - marked});
+    const std::int32_t after = m_pairs.counts[patch.pair - 1]->Count(key, 1 - marked);
+    const std::int32_t lines = when == 0 && found != changed.end() ? after - found->second : after;
+    switch (Category(lines, LineClassCounts::Many(patch.hashed[when][marked]))) {
+    case 0:
+        return CDiff::kMarkDiscarded;
+    case 1:
+        return CDiff::kMarkKept;
+    default:
+        return CDiff::kMarkProvisional;
+    }
+}
+
+bool ResultPatcher::SettlesAsBefore(const stPairPatch& patch, const MergeRegion& region,
+                                    const ClassChanges& changed, int marked, std::int64_t line,
+                                    std::int64_t changing) const
+{
+    const int side = EngineSide(patch.pair, marked);
+    const unsigned char slot = SlotOf(patch.pair, side);
+    // Lines numbered as they stand after the merge; outside the stretch they stand
+    // among the hashed lines of both states between these.
+    const std::int64_t top = std::max(patch.prefix[0], patch.prefix[1]);
+    const std::int64_t bottom = ComparedLines(slot);
+    const bool sameTop = patch.prefix[0] == patch.prefix[1];
+    // The lines of the side that did not change stand where they stood, in the stretch
+    // too; on the changed side only those outside it.
+    const bool moved = side == patch.side;
+    if (moved && region.From(side) > region.To(side))
+        return false;
+    std::vector<std::uint64_t> keys;
+    std::vector<char> marks[2];
+    const auto take = [&](std::int64_t at) {
+        keys.push_back(KeyOfLine(slot, at));
+        for (int when = 0; when < 2; ++when)
+            marks[when].push_back(MarkOf(patch, changed, keys.back(), marked, when));
+        return marks[0].back() == CDiff::kMarkKept && marks[1].back() == CDiff::kMarkKept;
+    };
+    const auto inStretch = [&](std::int64_t at) {
+        return at >= region.From(side) && at <= region.To(side);
+    };
+    const auto inside = [&](std::int64_t at) { return moved && inStretch(at); };
+    // Out from the line on each end to a line kept in both states, or to an end of the
+    // hashed lines that is the same in both.
+    std::int64_t lo = line;
+    std::int64_t hi = line;
+    take(line);
+    for (bool edge = false; !edge; --lo) {
+        if (lo - 1 <= top || inside(lo - 1) || hi - lo >= kSettledSpan) {
+            if (lo - 1 > top || !sameTop || inside(lo - 1))
+                return false;
+            break;
+        }
+        edge = take(lo - 1);
+    }
+    std::reverse(keys.begin(), keys.end());
+    for (std::vector<char>& one : marks)
+        std::reverse(one.begin(), one.end());
+    for (bool edge = false; !edge; ++hi) {
+        if (hi + 1 > bottom || inside(hi + 1) || hi - lo >= kSettledSpan) {
+            if (hi + 1 <= bottom)
+                return false;
+            break;
+        }
+        edge = take(hi + 1);
+    }
+    for (std::vector<char>& one : marks)
+        CDiff::KeepProvisionalInsideRuns(one.data(), static_cast<int>(one.size()));
+    // The stretch is compared apart.
+    for (std::size_t k = 0; k < keys.size(); ++k)
+        if (!inStretch(lo + static_cast<std::int64_t>(k)) &&
+            lo + static_cast<std::int64_t>(k) != changing &&
+            (marks[0][k] == CDiff::kMarkKept) != (marks[1][k] == CDiff::kMarkKept))
+            return false;
+    return true;
+}
+
+std::size_t ResultPatcher::WalkRecordsFor(const Touched& touched, ClassChanges& missing,
+                                          change_info* record, bool up, std::int64_t delta,
+                                          std::vector<stRecordLine>* met) const
+{
+    std::size_t joins = 0;
+    std::int64_t lines = 0;
+    // Only the lines of a side some missing class stands on are read.
+    bool wanted[2] = {false, false};
+    for (const auto& [kind, count] : missing)
+        wanted[kind.second] = true;
+    for (std::size_t walked = 1; record && !missing.empty() && lines <= kLongestStretch;
+         ++walked, record = up ? record->m_prev : record->m_next) {
+        const stRecordSpan span = SpanOf(*record);
+        for (int side = 0; side < 2; ++side) {
+            const int engine = EngineSide(touched.pair, side);
+            const std::int64_t shift = !up && side == touched.side ? delta : 0;
+            lines += span.hi[side] - span.lo[side] + 1;
+            for (std::int64_t line = span.lo[side]; wanted[engine] && line <= span.hi[side];
+                 ++line) {
+                const auto found =
+                    missing.find({KeyOfLine(SlotOf(touched.pair, side), line + shift), engine});
+                if (found == missing.end())
+                    continue;
+                joins = walked;
+                if (met)
+                    met->push_back({found->first.first, engine, line + shift});
+                if (--found->second == 0)
+                    missing.erase(found);
+            }
+        }
+    }
+    return joins;
+}
+
+void ResultPatcher::DropClassesLeftWithoutPartners(const Touched& touched, const stPairPatch& patch,
+                                                   const MergeRegion& region,
+                                                   std::vector<stClassOutside>& outside) const
+{
+    ClassChanges changed;
+    for (const stClassDelta& change : patch.counts)
+        changed[{change.key, change.side}] += change.lines;
+    ClassChanges missing;
+    for (const stClassOutside& one : outside) {
+        if (!one.flips && MarkOf(patch, changed, one.key, one.side, 0) != CDiff::kMarkDiscarded &&
+            MarkOf(patch, changed, one.key, one.side, 1) == CDiff::kMarkDiscarded)
+            missing[{one.key, one.side}] += one.lines;
+    }
+    if (missing.empty())
+        return;
+    // A line in a record was paired with none; one between records was paired with a
+    // line of its class on the other side, which the merge did not take.
+    ClassChanges unmet = missing;
+    std::vector<stRecordLine> met;
+    WalkRecordsFor(touched, unmet, region.Before(), true, patch.delta, &met);
+    WalkRecordsFor(touched, unmet, region.End(), false, patch.delta, &met);
+    for (const stRecordLine& line : met) {
+        const std::pair<std::uint64_t, int> kind{line.key, line.side};
+        if (!unmet.count(kind) &&
+            !SettlesAsBefore(patch, region, changed, line.side, line.line, line.line))
+            unmet[kind] = 1;
+    }
+    outside.erase(std::remove_if(outside.begin(), outside.end(),
+                                 [&](const stClassOutside& one) {
+                                     const std::pair<std::uint64_t, int> kind{one.key, one.side};
+                                     return missing.count(kind) && !unmet.count(kind);
+                                 }),
+                  outside.end());
+}
+
 bool ResultPatcher::JoinRecordsHolding(const Touched& touched,
                                        const std::vector<stClassOutside>& outside,
                                        MergeRegion& region, std::int64_t delta) const
 {
-    std::map<std::pair<std::uint64_t, int>, std::int32_t> missing;
+    ClassChanges missing;
     for (const stClassOutside& one : outside)
         missing[{one.key, one.side}] += one.lines;
-    // Walks the records on one side of the stretch outwards; the number of records up to
-    // the farthest one holding a missing line.
-    const auto walk = [&](change_info* record, bool up) {
-        std::size_t joins = 0;
-        std::int64_t lines = 0;
-        for (std::size_t walked = 1; record && !missing.empty() && lines <= kLongestStretch;
-             ++walked, record = up ? record->m_prev : record->m_next) {
-            const stRecordSpan span = SpanOf(*record);
-            for (int side = 0; side < 2; ++side) {
-                const int engine = EngineSide(touched.pair, side);
-                const std::int64_t shift = !up && side == touched.side ? delta : 0;
-                lines += span.hi[side] - span.lo[side] + 1;
-                for (std::int64_t line = span.lo[side]; line <= span.hi[side]; ++line) {
-                    const auto found =
-                        missing.find({KeyOfLine(SlotOf(touched.pair, side), line + shift), engine});
-                    if (found == missing.end())
-                        continue;
-                    joins = walked;
-                    if (--found->second == 0)
-                        missing.erase(found);
-                }
-            }
-        }
-        return joins;
-    };
-    const std::size_t before = walk(region.Before(), true);
-    const std::size_t after = walk(region.End(), false);
+    const std::size_t before =
+        WalkRecordsFor(touched, missing, region.Before(), true, delta, nullptr);
+    const std::size_t after = WalkRecordsFor(touched, missing, region.End(), false, delta, nullptr);
     if (!missing.empty())
         return false;
     for (std::size_t k = 0; k < before; ++k)

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -84,10 +85,43 @@ private:
         const stPairPatch& patch, const MergeRegion& region,
         std::unordered_map<std::uint64_t, std::array<std::int32_t, 2>>& lines) const;
     // Drops the classes that only flip between kept and provisional where each line
-    // outside the stretch stands beside a line kept before and after the merge.
+    // outside the stretch stands beside a line kept before and after the merge, or
+    // among lines that settle as they did.
     void DropFlipsBesideKeptLines(const Touched& touched, const stPairPatch& patch,
                                   const MergeRegion& region,
                                   std::vector<stClassOutside>& outside) const;
+    // The lines of each class and side the merge added (removed when negative).
+    using ClassChanges = std::map<std::pair<std::uint64_t, int>, std::int32_t>;
+    // The discarding's mark of a line of the class on the marked side, before the merge
+    // (when 0) or after it (when 1).
+    char MarkOf(const stPairPatch& patch, const ClassChanges& changed, std::uint64_t key,
+                int marked, int when) const;
+    // Whether the lines around a line outside the stretch, out to a line kept before and
+    // after the merge on each end, settle to the marks they settled to before it; but
+    // for the line changing (0: none).
+    bool SettlesAsBefore(const stPairPatch& patch, const MergeRegion& region,
+                         const ClassChanges& changed, int marked, std::int64_t line,
+                         std::int64_t changing) const;
+    // Drops the classes the merge took every line of from one side that the other side's
+    // lines of the class were kept by, where each of those lines outside the stretch
+    // stands in a record (paired with no line, it is changed either way) among lines
+    // that settle as they did.
+    void DropClassesLeftWithoutPartners(const Touched& touched, const stPairPatch& patch,
+                                        const MergeRegion& region,
+                                        std::vector<stClassOutside>& outside) const;
+    // A line of a missing class met in a record: its class, the engine's side and its
+    // number as the lines stand now.
+    struct stRecordLine
+    {
+        std::uint64_t key;
+        int side;
+        std::int64_t line;
+    };
+    // Walks the records on one side of the stretch outwards (from record, up or down)
+    // until it has met every line missing (by class and engine side), each met going
+    // to met when given; the number of records up to the farthest one holding one.
+    std::size_t WalkRecordsFor(const Touched& touched, ClassChanges& missing, change_info* record,
+                               bool up, std::int64_t delta, std::vector<stRecordLine>* met) const;
     // The records around the stretch that hold those lines join it; false when they are
     // not all found there.
     bool JoinRecordsHolding(const Touched& touched, const std::vector<stClassOutside>& outside,

@@ -137,7 +137,7 @@ bool CTextResultWrapperNew::ResetSwap(unsigned char s)
 {
     Slot& slot = m_slots[s];
     slot.swapLength = 0;
-    slot.resultShifts.clear();
+    slot.resultShifts.Clear();
     // Emptied, so that no record of an earlier table can be read back.
     return slot.swap.IsOpen() ? slot.swap.Truncate() : slot.swap.Create(m_workFolder);
 }
@@ -153,7 +153,7 @@ void CTextResultWrapperNew::ClearMaps(unsigned char s)
 void CTextResultWrapperNew::FreeRows(unsigned char s)
 {
     m_slots[s].rows.Clear();
-    m_slots[s].resultShifts.clear();
+    m_slots[s].resultShifts.Clear();
     m_slots[s].editFrom = m_slots[s].editTo = 0;
     std::fill(std::begin(m_slots[s].editedKinds), std::end(m_slots[s].editedKinds), 0);
     m_slots[s].cacheLine = m_slots[s].cacheRow = 0;
@@ -763,7 +763,7 @@ std::uint64_t CTextResultWrapperNew::GetResultNumber(unsigned char s, int n, int
         line > 0 ? WindowItem(s, static_cast<unsigned long>(line), 0, false) : nullptr;
     if (!item || item->result == 0)
         return 0;
-    return static_cast<std::uint64_t>(item->result + ResultShiftAt(s, line));
+    return static_cast<std::uint64_t>(item->result + m_slots[s].resultShifts.At(line));
 }
 
 char CTextResultWrapperNew::GetSymb(unsigned char s, int n, int real)

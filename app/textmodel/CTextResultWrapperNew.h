@@ -34,6 +34,7 @@
 #include "textmodel/LargeRowTable.h"
 #include "textmodel/LargeSwapRecord.h"
 #include "textmodel/LargeWorkFile.h"
+#include "textmodel/ResultShiftPoints.h"
 #include "textmodel/RowRuns.h"
 
 #include <wx/string.h>
@@ -49,14 +50,6 @@ class zdxResult;
 struct zdxRowPatch;
 struct zdxRowSide;
 class zdxTextHost;
-
-// From line on (numbered as the slot's lines stand now), stamped change record
-// numbers other than 0 are read moved by shift.
-struct stResultShift
-{
-    std::uint32_t line = 0;
-    std::int64_t shift = 0;
-};
 
 class CTextResultWrapperNew
 {
@@ -238,7 +231,7 @@ private:
         // Change record numbers stamped before a merge added or took records above a
         // line are read moved by the shifts of the points at or before it: a merge
         // leaves the records of the lines below it as they were written.
-        std::vector<stResultShift> resultShifts;
+        ResultShiftPoints resultShifts;
         // Rows editFrom .. editTo - 1 were put in or moved in by edits since the rows
         // were laid out (0: none); the rows after them are the laid-out ones, moved.
         unsigned editFrom = 0;
@@ -282,11 +275,6 @@ private:
     // under the slot's result shifts.
     unsigned char StampRow(unsigned char s, std::int64_t line, const zdxRowSide& side,
                            std::int32_t result, bool& kept);
-    // What the slot's result shifts add to a record stamped on line.
-    std::int64_t ResultShiftAt(unsigned char s, std::int64_t line) const;
-    // The result shift points move with the lines: count lines were put in after line
-    // after (count > 0), or lines after + 1 .. after - count taken out (count < 0).
-    void MoveResultShifts(unsigned char s, unsigned after, std::int64_t count);
     // Rows first .. first + count - 1 were put in (count > 0), or -count rows from first
     // taken out.
     void NoteEditedRows(unsigned char s, unsigned first, std::int64_t count);

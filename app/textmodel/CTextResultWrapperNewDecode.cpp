@@ -212,7 +212,7 @@ int CTextResultWrapperNew::Init(zdxResult* pair1, zdxResult* pair2, CTextFile* f
     for (unsigned char s = 0; s < kSlots; ++s) {
         ClearWindowBlock(s, true);
         // Every line is stamped anew.
-        m_slots[s].resultShifts.clear();
+        m_slots[s].resultShifts.Clear();
     }
     LayOutRows(input, sink);
     if (progress && sink.stopped)

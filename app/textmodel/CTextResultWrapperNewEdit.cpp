@@ -276,7 +276,7 @@ void CTextResultWrapperNew::InsertRows(unsigned char s, unsigned after, unsigned
     slot.cacheLine = slot.cacheRow = 0;
     // The hints name rows, which moved: a window loaded by a stale one finds no line.
     slot.loadHint = slot.flushHint = 0;
-    MoveResultShifts(s, after, count);
+    m_slots[s].resultShifts.Move(after, count);
     NoteEditedRows(s, row + 1, count);
 }
 
@@ -343,7 +343,7 @@ unsigned CTextResultWrapperNew::DeleteRows(unsigned char s, unsigned before, uns
     slot.rows.MoveLines(start, -static_cast<std::int64_t>(lines));
     slot.cacheLine = slot.cacheRow = 0;
     slot.loadHint = slot.flushHint = 0;
-    MoveResultShifts(s, before, -static_cast<std::int64_t>(lines));
+    m_slots[s].resultShifts.Move(before, -static_cast<std::int64_t>(lines));
     NoteEditedRows(s, start, -static_cast<std::int64_t>(run));
     return static_cast<unsigned>(run);
 }

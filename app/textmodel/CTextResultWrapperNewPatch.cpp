@@ -28,7 +28,7 @@ unsigned char CTextResultWrapperNew::StampRow(unsigned char s, std::int64_t line
     item->type = side.kind;
     item->symbol = side.letter;
     // Stored as the shifts of the points at or before the line read it back.
-    const std::int64_t stored = result > 0 ? result - ResultShiftAt(s, line) : 0;
+    const std::int64_t stored = result > 0 ? result - m_slots[s].resultShifts.At(line) : 0;
     kept = kept && (result <= 0 || (stored > 0 && stored <= std::int64_t(zdxSwapRecord::kLimit)));
     item->result = result > 0 && stored > 0 ? static_cast<std::uint32_t>(stored) : 0;
     if (item->flags & zdxLineFlags::kEdited)
@@ -36,28 +36,6 @@ unsigned char CTextResultWrapperNew::StampRow(unsigned char s, std::int64_t line
     if (item->flags & zdxLineFlags::kPartner)
         type |= kRowInserted;
     return type;
-}
-
-std::int64_t CTextResultWrapperNew::ResultShiftAt(unsigned char s, std::int64_t line) const
-{
-    std::int64_t shift = 0;
-    for (const stResultShift& point : m_slots[s].resultShifts) {
-        if (point.line > line)
-            break;
-        shift += point.shift;
-    }
-    return shift;
-}
-
-void CTextResultWrapperNew::MoveResultShifts(unsigned char s, unsigned after, std::int64_t count)
-{
-    for (stResultShift& point : m_slots[s].resultShifts) {
-        if (point.line <= after)
-            continue;
-        // A point on a line taken out moves to the first line after them.
-        const std::int64_t moved = std::max<std::int64_t>(point.line + count, after + 1);
-        point.line = static_cast<std::uint32_t>(moved);
-    }
 }
 
 void CTextResultWrapperNew::NoteEditedRows(unsigned char s, unsigned first, std::int64_t count)
@@ -270,21 +248,8 @@ int CTextResultWrapperNew::PatchRows(zdxResult* pair1, zdxResult* pair2, const z
         std::fill(std::begin(slot.editedKinds), std::end(slot.editedKinds), 0);
         // The lines below keep the record numbers they were stamped with.
         const std::int32_t resultShift = patch.resultShift[s / 2];
-        if (resultShift != 0 && met <= laid) {
-            const auto line = static_cast<std::uint32_t>(state.next[s]);
-            const auto at = std::upper_bound(
-                slot.resultShifts.begin(), slot.resultShifts.end(), line,
-                [](std::uint32_t value, const stResultShift& point) { return value < point.line; });
-            // A point already on the line takes the shift (it goes once it moves nothing):
-            // merges and undos at one place keep one point instead of one each.
-            if (at != slot.resultShifts.begin() && std::prev(at)->line == line) {
-                std::prev(at)->shift += resultShift;
-                if (std::prev(at)->shift == 0)
-                    slot.resultShifts.erase(std::prev(at));
-            } else {
-                slot.resultShifts.insert(at, {line, resultShift});
-            }
-        }
+        if (resultShift != 0 && met <= laid)
+            slot.resultShifts.Add(static_cast<std::uint32_t>(state.next[s]), resultShift);
         slot.editFrom = slot.editTo = 0;
         slot.cacheLine = slot.cacheRow = 0;
         slot.loaded = false;

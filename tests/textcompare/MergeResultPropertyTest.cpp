@@ -963,6 +963,191 @@ const Options kPlain{"Plain", 0, 0, 0};
 const Options kBlankLines{"BlankLines", 1, 0, 0};
 const Options kWhiteSpace{"WhiteSpaceAndCase", 0, 1, 1};
 
+// A class one line short of the discarding's threshold on the second side (five of
+// "}" among fewer than 256 lines), which block merges from the first side carry over
+// it and their undos back, in large mode in memory and on disk. Each block of the
+// first file is a "}" between two lines of its own. The "}" both files hold stand
+// between blank lines, which are many on both sides: crossing the threshold leaves
+// their marks settled as they were. Or one "}" of the first file stands among three
+// lines of its own on each side, paired with one of the second file: crossing the
+// threshold discards it.
+struct ThresholdCrossing
+{
+    const char* name;
+    bool unpairsElsewhere;
+    bool onDisk;
+};
+
+std::string CrossingFile(bool first, bool unpairsElsewhere)
+{
+    std::string text;
+    int common = 0;
+    const auto context = [&](int lines) {
+        for (int k = 0; k < lines; ++k)
+            text += "common line " + std::to_string(++common) + "\n";
+    };
+    const auto own = [&](const std::string& tag, int lines) {
+        for (int k = 0; k < lines; ++k)
+            text += tag + " " + std::to_string(common) + "." + std::to_string(k) + "\n";
+    };
+    // A first line apart, so that no "}" falls in the common start.
+    text += first ? "first file\n" : "second file\n";
+    for (int k = 0; k < (unpairsElsewhere ? 4 : 5); ++k) {
+        context(4);
+        text += "\n}\n\n";
+    }
+    for (int block = 0; block < 3; ++block) {
+        context(6);
+        if (first) {
+            own("only first", 1);
+            text += "}\n";
+            own("only first", 1);
+        }
+    }
+    if (unpairsElsewhere) {
+        context(6);
+        if (first)
+            own("only first", 3);
+        text += "}\n";
+        if (first)
+            own("only first", 3);
+    }
+    context(6);
+    return text;
+}
+
+// The rows of the first file's blocks, top down.
+std::vector<int> OwnBlockRows(const std::string& file)
+{
+    std::vector<int> rows;
+    std::istringstream in(file);
+    int row = 0;
+    bool inBlock = false;
+    for (std::string line; std::getline(in, line); ++row) {
+        const bool own = line.rfind("only first", 0) == 0;
+        if (own && !inBlock && rows.size() < 3)
+            rows.push_back(row);
+        inBlock = own || (inBlock && line == "}");
+    }
+    return rows;
+}
+
+TEST(MergeResultThreshold, AClassMergedAcrossTheThresholdAndBackShowsWhatAFreshComparisonShows)
+{
+    const ThresholdCrossing cases[] = {
+        {"SettledAsBefore", false, false},
+        {"SettledAsBeforeOnDisk", false, true},
+        {"UnpairsALineElsewhere", true, false},
+        {"UnpairsALineElsewhereOnDisk", true, true},
+    };
+    for (const ThresholdCrossing& crossing : cases) {
+        SCOPED_TRACE(crossing.name);
+        const std::vector<std::string> files = {CrossingFile(true, crossing.unpairsElsewhere),
+                                                CrossingFile(false, crossing.unpairsElsewhere)};
+        const std::vector<int> blocks = OwnBlockRows(files[0]);
+        ASSERT_EQ(3u, blocks.size());
+        // Fresh comparisons in the same store.
+        const std::unique_ptr<ScopedMemoryInfo> budget = LargeModeBudget(files, crossing.onDisk);
+        MergeRig rig(kPlain);
+        rig.Open(files);
+        ASSERT_TRUE(rig.Large());
+        ASSERT_EQ(crossing.onDisk, rig.OnDisk());
+        // Merges of the first and second block carry "}" to six and seven lines, the undos
+        // back to five; then the third block crosses again and is undone.
+        const int steps[] = {blocks[0], blocks[1], -1, -1, blocks[2], -1};
+        // Merges into the second file leave the first file's rows where they stood.
+        for (const int row : steps) {
+            const std::string step = row < 0 ? "undo" : "merge of row " + std::to_string(row);
+            ASSERT_TRUE(row < 0 ? rig.Undo() : rig.Merge(1, 1, row, 0)) << step;
+            if (!crossing.unpairsElsewhere) {
+                EXPECT_FALSE(rig.Compared()) << step;
+            }
+            MergeRig fresh(kPlain);
+            fresh.Open(rig.SavedFiles());
+            EXPECT_EQ("", FirstDifference(fresh.Show(), rig.Show())) << step;
+            EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts()) << step;
+        }
+        EXPECT_TRUE(files == rig.SavedFiles()) << "the undos did not give the files back";
+    }
+}
+
+// A block merge into the second file that takes the only "lonely" line it had, while
+// the first file holds another far below in a record of its own: there it was paired
+// with nothing and is discarded now. Either between lines of its own only, which stay
+// discarded; or beside a blank line paired with one of the second file, which the
+// discarding of its neighbour now discards as well (blank lines are many on both
+// sides), in large mode in memory and on disk; then the merge is undone.
+struct LastLineTaken
+{
+    const char* name;
+    bool discardsANeighbour;
+    bool onDisk;
+};
+
+std::string LastLineFile(bool first, bool discardsANeighbour)
+{
+    std::string text = first ? "first file\n" : "second file\n";
+    int common = 0;
+    const auto context = [&](int lines) {
+        for (int k = 0; k < lines; ++k)
+            text += "common line " + std::to_string(++common) + "\n";
+    };
+    const auto own = [&](int lines) {
+        for (int k = 0; k < lines; ++k)
+            text += first ? "only first " + std::to_string(common) + "." + std::to_string(k) + "\n"
+                          : std::string();
+    };
+    for (int k = 0; k < 5; ++k) {
+        context(4);
+        text += "\n}\n\n";
+    }
+    context(6);
+    text += first ? "merged version\n" : "lonely\n";
+    context(6);
+    own(discardsANeighbour ? 3 : 1);
+    text += first ? "lonely\n" : "";
+    if (discardsANeighbour) {
+        text += "\n";
+        own(3);
+    } else {
+        own(1);
+    }
+    context(6);
+    return text;
+}
+
+TEST(MergeResultThreshold, AMergeTakingTheLastLineOfAClassShowsWhatAFreshComparisonShows)
+{
+    const LastLineTaken cases[] = {
+        {"StaysDiscarded", false, false},
+        {"StaysDiscardedOnDisk", false, true},
+        {"DiscardsANeighbour", true, false},
+        {"DiscardsANeighbourOnDisk", true, true},
+    };
+    for (const LastLineTaken& taken : cases) {
+        SCOPED_TRACE(taken.name);
+        const std::vector<std::string> files = {LastLineFile(true, taken.discardsANeighbour),
+                                                LastLineFile(false, taken.discardsANeighbour)};
+        const auto at = files[0].find("merged version\n");
+        ASSERT_NE(std::string::npos, at);
+        const int row = static_cast<int>(std::count(files[0].begin(), files[0].begin() + at, '\n'));
+        const std::unique_ptr<ScopedMemoryInfo> budget = LargeModeBudget(files, taken.onDisk);
+        MergeRig rig(kPlain);
+        rig.Open(files);
+        ASSERT_TRUE(rig.Large());
+        ASSERT_EQ(taken.onDisk, rig.OnDisk());
+        for (const bool merge : {true, false}) {
+            const std::string step = merge ? "merge" : "undo";
+            ASSERT_TRUE(merge ? rig.Merge(1, 1, row, 0) : rig.Undo()) << step;
+            MergeRig fresh(kPlain);
+            fresh.Open(rig.SavedFiles());
+            EXPECT_EQ("", FirstDifference(fresh.Show(), rig.Show())) << step;
+            EXPECT_EQ(fresh.ClassCounts(), rig.ClassCounts()) << step;
+        }
+        EXPECT_TRUE(files == rig.SavedFiles()) << "the undo did not give the files back";
+    }
+}
+
 // The same merges and undos in large mode with the engine's tables in memory and on
 // disk show the same records, rows and highlights, keep the same class counts and save
 // the same bytes, none of them comparing the whole pair again; merging every block
