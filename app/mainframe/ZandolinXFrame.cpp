@@ -20,7 +20,6 @@
 #include "mainframe/FramePasswordPrompt.h"
 #include "mainframe/FramePlaces.h"
 #include "mainframe/MainWindowPlace.h"
-#include "mainframe/PendingCommands.h"
 #include "mainframe/PlacesPaneWidth.h"
 #include "mainframe/RemoteOpenRequest.h"
 #include "mainframe/StatusStopButton.h"
@@ -79,9 +78,10 @@ constexpr int kCursorTimerMs = 500;
 const wxSize kPlacesAutoHideSize(150, 300);
 const wxSize kPlacesBestSize(175, 300);
 
-void NotAvailableYet()
+// The remote-files manager could not be made at start (out of memory).
+void RemoteFilesNotStarted()
 {
-    ZDxMessageBox(_("This command is not available yet.").wc_str(), zdxBoxStyle::kOkInformation);
+    ZDxMessageBox(_("Remote files could not be started.").wc_str(), zdxBoxStyle::kOkError);
 }
 
 ZandolinXFrame* g_instance = nullptr;
@@ -739,15 +739,6 @@ void ZandolinXFrame::OnClose(wxCloseEvent& event)
     wxTheApp->ExitMainLoop();
 }
 
-// The catch-all row: a command that waits for a part of the program still to come
-// says so; any other does nothing.
-void ZandolinXFrame::OnMenuCommand(wxCommandEvent& event)
-{
-    const zdxSessionPage* page = ActiveSessionPage();
-    if (FindPendingCommand(event.GetId(), page ? page->GetCompareMode() : 0))
-        NotAvailableYet();
-}
-
 void ZandolinXFrame::OnExit(wxCommandEvent&)
 {
     Close(false);
@@ -770,7 +761,7 @@ void ZandolinXFrame::OnTextSessionCommand(wxCommandEvent& event)
     if (!page || !(RunFolderSessionCommand(*page, event.GetId()) ||
                    RunTextSessionCommand(*page, event.GetId()) ||
                    RunBinarySessionCommand(*page, event.GetId())))
-        event.Skip(); // the wildcard row says what is not there yet
+        event.Skip();
 }
 
 void ZandolinXFrame::OnUpdateTextSessionCommand(wxUpdateUIEvent& event)
@@ -786,7 +777,7 @@ void ZandolinXFrame::OnUpdateTextSessionCommand(wxUpdateUIEvent& event)
     ApplyCommandState(event, state);
 }
 
-// The frame's command rows: specific rows first, the wildcard row last.
+// The frame's own command rows.
 void ZandolinXFrame::BindCommandRows()
 {
     struct Row
@@ -815,11 +806,9 @@ void ZandolinXFrame::BindCommandRows()
         {30151, 30151, &ZandolinXFrame::OnIndex},
         {30152, 30152, &ZandolinXFrame::OnUserForumsSupport},
         {30192, 30192, &ZandolinXFrame::OnOnlineHelp},
-        {30001, 30823, &ZandolinXFrame::OnMenuCommand},
     };
-    // Bound handlers run last-bound first, so the wildcard row is bound first.
-    for (auto row = std::rbegin(kRows); row != std::rend(kRows); ++row)
-        Bind(wxEVT_MENU, row->handler, this, row->firstId, row->lastId);
+    for (const Row& row : kRows)
+        Bind(wxEVT_MENU, row.handler, this, row.firstId, row.lastId);
     Bind(wxEVT_UPDATE_UI, &ZandolinXFrame::OnUpdateDefaultCommand, this, 30001, 30823);
     // Session commands run after the text session's own and before the rows above.
     const auto runSessionCommand = [this](wxCommandEvent& event) {
@@ -942,7 +931,7 @@ void ZandolinXFrame::OnFindDuplicates(wxCommandEvent&)
 void ZandolinXFrame::OnFTPBrowse(wxCommandEvent&)
 {
     if (!m_netManager) {
-        NotAvailableYet();
+        RemoteFilesNotStarted();
         return;
     }
     m_netManager->ShowNetBrowserDialog(this, wxString(), wxString(), false);
@@ -954,7 +943,7 @@ void ZandolinXFrame::OnFTPOpen(wxCommandEvent&)
     if (!page)
         return;
     if (!m_netManager) {
-        NotAvailableYet();
+        RemoteFilesNotStarted();
         return;
     }
     // The pick comes back to the host, which loads it into the window's side.

@@ -259,7 +259,6 @@ private:
     void OnActivate(wxActivateEvent& event);
     // Offers to reload the active session's files changed on disk meanwhile.
     void CheckActiveSessionFiles();
-    void OnMenuCommand(wxCommandEvent& event);
     void OnExit(wxCommandEvent& event);
     // The help book's first page, and the product's online help and forum pages.
     void OnIndex(wxCommandEvent& event);
