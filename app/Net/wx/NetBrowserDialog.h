@@ -180,6 +180,7 @@ private:
     void OnFileUploadResponse(orvCommandEvent& event);
     void OnFolderTransferResponse(orvCommandEvent& event);
     void PostFileEvent(int id, const orv::NetEventData& answer);
+    void EndFileTransfer(orvCommandEvent& event, int passedOnId);
 
     wxString m_currentAccountId;
     orv::NetManager* m_manager = nullptr;

@@ -101,28 +101,27 @@ void NetBrowserDialog::PostFileEvent(int id, const NetEventData& answer)
     orv::QueueCommandEvent(m_manager, orvEVT_NET_PROTOCOL_EVENT, id, copy);
 }
 
-void NetBrowserDialog::OnFileDownloadResponse(orvCommandEvent& event)
+// A file that came or went whole is passed on to the manager under the given id.
+void NetBrowserDialog::EndFileTransfer(orvCommandEvent& event, int passedOnId)
 {
     AbortToClose();
     const std::unique_ptr<NetEventData> answer = orv::TakeClientObject<NetEventData>(event);
     if (!answer)
         return;
     if (answer->success)
-        PostFileEvent(orv::orvID_NET_PROTOCOL_FILE_OPEN, *answer);
+        PostFileEvent(passedOnId, *answer);
     m_gauge->SetValue(0);
     SetStatus(answer->message);
 }
 
+void NetBrowserDialog::OnFileDownloadResponse(orvCommandEvent& event)
+{
+    EndFileTransfer(event, orv::orvID_NET_PROTOCOL_FILE_OPEN);
+}
+
 void NetBrowserDialog::OnFileUploadResponse(orvCommandEvent& event)
 {
-    AbortToClose();
-    const std::unique_ptr<NetEventData> answer = orv::TakeClientObject<NetEventData>(event);
-    if (!answer)
-        return;
-    if (answer->success)
-        PostFileEvent(orv::orvID_NET_PROTOCOL_UPLOADED, *answer);
-    m_gauge->SetValue(0);
-    SetStatus(answer->message);
+    EndFileTransfer(event, orv::orvID_NET_PROTOCOL_UPLOADED);
 }
 
 void NetBrowserDialog::OnFolderTransferResponse(orvCommandEvent& event)
