@@ -13,10 +13,9 @@ RemoteNamePattern::RemoteNamePattern(const wxString& filterText)
     if (pattern.empty() || pattern == ".*" || pattern == ".*.*")
         return;
     try {
-        m_regex = std::make_shared<const std::wregex>(pattern.ToStdWstring(),
-                                                      std::regex_constants::ECMAScript);
+        m_regex = std::make_shared<const boost::wregex>(pattern.ToStdWstring(), boost::regex::perl);
         m_state = State::Valid;
-    } catch (const std::regex_error&) {
+    } catch (const std::exception&) {
         m_state = State::Invalid;
     }
 }
@@ -26,9 +25,9 @@ bool RemoteNamePattern::Shows(const FileItem& item) const
     if (m_state != State::Valid || item.type == FileItemTypeDirectory)
         return true;
     try {
-        return std::regex_match(item.name.ToStdWstring(), *m_regex);
-    } catch (const std::regex_error&) {
-        return true; // a match too complex to finish hides nothing
+        return boost::regex_match(item.name.ToStdWstring(), *m_regex);
+    } catch (const std::exception&) {
+        return true; // a match too costly to finish hides nothing
     }
 }
 

@@ -9,8 +9,9 @@
 
 #include <wx/string.h>
 
+#include <boost/regex.hpp>
+
 #include <memory>
-#include <regex>
 
 namespace orv {
 
@@ -36,7 +37,7 @@ public:
 
 private:
     State m_state = State::None;
-    std::shared_ptr<const std::wregex> m_regex;
+    std::shared_ptr<const boost::wregex> m_regex;
 };
 
 } // namespace orv
