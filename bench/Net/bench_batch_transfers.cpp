@@ -91,7 +91,7 @@ bool Sftp(const std::string& command)
     static TempDir own;
     const std::string askpass = own.File("askpass");
     if (!TempDir::Exists(askpass)) {
-        TempDir::WriteFile(askpass, "#!/bin/sh\nprintf '%s\\n' '" + site.Login().password + "'\n");
+        TempDir::WriteFile(askpass, "#!/bin/bash\nprintf '%s\\n' '" + site.Login().password + "'\n");
         ::chmod(askpass.c_str(), 0700);
     }
     const std::string url = site.Url(RemoteProtocol::Sftp, "");

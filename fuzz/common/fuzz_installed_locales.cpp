@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const std::string output = folder.File("printed");
     static const std::string program = [] {
         const std::string path = folder.File("locale");
-        TempDir::WriteFile(path, "#!/bin/sh\n[ \"$1\" = -a ] && exec /bin/cat " + output + "\n");
+        TempDir::WriteFile(path, "#!/bin/bash\n[ \"$1\" = -a ] && exec /bin/cat " + output + "\n");
         ::chmod(path.c_str(), 0700);
         return path;
     }();

@@ -17,7 +17,7 @@ protected:
     wxString FakeLocale(const std::string& output)
     {
         const std::string path = dir_.File("locale");
-        TempDir::WriteFile(path, "#!/bin/sh\n[ \"$#\" = 1 ] && [ \"$1\" = -a ] && printf '" +
+        TempDir::WriteFile(path, "#!/bin/bash\n[ \"$#\" = 1 ] && [ \"$1\" = -a ] && printf '" +
                                      output + "'\n");
         ::chmod(path.c_str(), 0700);
         return wxString::FromUTF8(path.c_str());

@@ -14,7 +14,7 @@ protected:
     std::string MakeProgram(const std::string& name)
     {
         const std::string path = dir_.File(name);
-        TempDir::WriteFile(path, "#!/bin/sh\n");
+        TempDir::WriteFile(path, "#!/bin/bash\n");
         ::chmod(path.c_str(), 0700);
         return path;
     }

@@ -623,7 +623,7 @@ TEST_F(FolderCompareWindowTest, ADroppedArchiveOfEachKindIsASideAndATextNamedSoI
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const std::string archive = dir.File(kind.name);
-        RunOrFail({"/bin/sh", "-c", std::string("cd \"$1\" && ") + kind.pack, archive, src});
+        RunOrFail({"/bin/bash", "-c", std::string("cd \"$1\" && ") + kind.pack, archive, src});
         prompts.boxes.clear();
         drop(archive);
         EXPECT_TRUE(prompts.boxes.empty());

@@ -55,7 +55,7 @@ protected:
         ::mkdir(bin.c_str(), 0755);
         for (const char* name : {"xdg-open", "browser"}) {
             const std::string script = bin + "/" + name;
-            TempDir::WriteFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + opened + "'\n");
+            TempDir::WriteFile(script, "#!/bin/bash\nprintf '%s\\n' \"$@\" >> '" + opened + "'\n");
             ::chmod(script.c_str(), 0755);
         }
         ASSERT_TRUE(desktop.Start({left, right}, {"PATH=" + bin + ":" + std::getenv("PATH"),

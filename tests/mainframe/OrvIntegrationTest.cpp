@@ -42,7 +42,7 @@ protected:
     std::string Program(const std::string& name, mode_t mode)
     {
         const std::string path = folder.File(name);
-        TempDir::WriteFile(path, "#!/bin/sh\n");
+        TempDir::WriteFile(path, "#!/bin/bash\n");
         ::chmod(path.c_str(), mode);
         return path;
     }

@@ -232,8 +232,8 @@ TEST_F(UnattendedFolderRun, EachArchiveKindComparesAsTheFolderItHolds)
         {"a.tar.bz2", {"/usr/bin/tar", "-cjf", "ARCHIVE", "-C", "SRC", "."}},
         {"a.tbz", {"/usr/bin/tar", "-cjf", "ARCHIVE", "-C", "SRC", "."}},
         {"a.tb2", {"/usr/bin/tar", "-cjf", "ARCHIVE", "-C", "SRC", "."}},
-        {"a.zip", {"/bin/sh", "-c", "cd \"$1\" && zip -qr \"$0\" .", "ARCHIVE", "SRC"}},
-        {"a.jar", {"/bin/sh", "-c", "cd \"$1\" && zip -qr \"$0\" .", "ARCHIVE", "SRC"}},
+        {"a.zip", {"/bin/bash", "-c", "cd \"$1\" && zip -qr \"$0\" .", "ARCHIVE", "SRC"}},
+        {"a.jar", {"/bin/bash", "-c", "cd \"$1\" && zip -qr \"$0\" .", "ARCHIVE", "SRC"}},
     };
     // Beside an archive the full method compares size and time: the pairs of one size
     // that differ get other times, so the method and diff see the same pairs.

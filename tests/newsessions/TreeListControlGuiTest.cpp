@@ -137,7 +137,7 @@ TEST_F(TreeListControlGuiTest, TheEditorGetsEachSelectedFileAsOneArgument)
     }
     const std::string out = files.File("arguments");
     const std::string editor = files.File("editor.sh");
-    TempDir::WriteFile(editor, "#!/bin/sh\ncd \"" + files.Path() +
+    TempDir::WriteFile(editor, "#!/bin/bash\ncd \"" + files.Path() +
                                    "\"\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > "
                                    "arguments.part && mv arguments.part arguments\n");
     ::chmod(editor.c_str(), 0700);

@@ -16,7 +16,7 @@ namespace {
 std::string WriteScript(const TempDir& dir, const std::string& body)
 {
     const std::string path = dir.File("script.sh");
-    TempDir::WriteFile(path, "#!/bin/sh\n" + body);
+    TempDir::WriteFile(path, "#!/bin/bash\n" + body);
     ::chmod(path.c_str(), 0700);
     return path;
 }

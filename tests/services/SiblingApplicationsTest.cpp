@@ -25,7 +25,7 @@ protected:
     std::string Program(const std::string& name)
     {
         const std::string path = dir.File(name);
-        TempDir::WriteFile(path, "#!/bin/sh\n");
+        TempDir::WriteFile(path, "#!/bin/bash\n");
         ::chmod(path.c_str(), 0700);
         return path;
     }
