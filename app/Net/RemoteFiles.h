@@ -1,0 +1,92 @@
+// What the sessions need of the remote files: download, upload, list, delete and ask
+// a server's checksum commands, each call waiting until the server answered. The
+// program's implementation queues the request on the remote-files manager and wakes
+// the caller when the answer arrives; on the interface thread it goes on handling
+// events while it waits, so a window may call it too. A request whose stop function
+// turns true is aborted and answers false ("Stopped"). Any thread.
+#pragma once
+
+#include "Net/FileItem.h"
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+#include <functional>
+#include <memory>
+
+namespace orv {
+
+// True when the caller wants the request given up; called now and then while it waits.
+using RemoteStop = std::function<bool()>;
+
+// A remote address split into the account that serves it and the path on its server.
+struct RemoteAddress
+{
+    wxString accountId;
+    wxString path; // "/" separated, as the server names it
+};
+
+struct RemoteListingRequest
+{
+    bool recursive = true;
+    // Each file's checksum as the server computes it (checksumKind: one of the feature
+    // bits below), into its FileItem::checksum; files of 0 bytes are not asked.
+    bool checksums = false;
+    int checksumKind = 0;
+    // Name patterns; an empty list leaves the entries alone.
+    wxArrayString include;
+    wxArrayString exclude;
+};
+
+// The checksum commands a server announces, as Features answers them.
+enum : int
+{
+    RemoteFeatureXCRC = 1,
+    RemoteFeatureXMD5 = 2,
+    RemoteFeatureXSHA1 = 4,
+    RemoteFeatureXSHA256 = 8
+};
+
+class RemoteFiles
+{
+public:
+    virtual ~RemoteFiles() = default;
+
+    // The account serving url ("ftp://", "ftps://", "sftp://", "FTP::" and "ORVNET::"
+    // forms) and the path on its server; false when no account serves it.
+    virtual bool Resolve(const wxString& url, RemoteAddress& address) = 0;
+
+    // Fetches the remote file into localPath (replaced whole, or left as it was when
+    // the download failed).
+    virtual bool Download(const RemoteAddress& file, const wxString& localPath, wxString& error,
+                          const RemoteStop& stop) = 0;
+    // Sends localPath to the remote file; the server's old file stays where the
+    // protocol lets the upload go to a temporary name first.
+    virtual bool Upload(const wxString& localPath, const RemoteAddress& file, wxString& error,
+                        const RemoteStop& stop) = 0;
+    // The entry of one remote file or folder (size, date, type); false when it is not
+    // there or could not be listed (error says which).
+    virtual bool Stat(const RemoteAddress& entry, FileItem& item, wxString& error,
+                      const RemoteStop& stop) = 0;
+    // Every entry below the folder, folders included, each with its remotePath and
+    // remoteFolder; sub-folders' entries too when the request is recursive.
+    virtual bool List(const RemoteAddress& folder, const RemoteListingRequest& request,
+                      FileItemList& items, wxString& error, const RemoteStop& stop) = 0;
+    // Uploads the items (their localPath below localFolder) into the remote folder,
+    // or deletes them there; false when one failed, error naming the failures.
+    virtual bool UploadItems(const wxString& localFolder, const RemoteAddress& folder,
+                             const FileItemList& items, wxString& error,
+                             const RemoteStop& stop) = 0;
+    virtual bool DeleteItems(const RemoteAddress& folder, const FileItemList& items,
+                             wxString& error, const RemoteStop& stop) = 0;
+    // The checksum commands of the account's server (RemoteFeature bits); 0 when it
+    // announces none or could not be asked.
+    virtual int Features(const wxString& accountId, wxString& error, const RemoteStop& stop) = 0;
+};
+
+// The program's remote files while its main window's manager lives; null before and
+// after (the caller then says remote files cannot be reached).
+std::shared_ptr<RemoteFiles> ProgramRemoteFiles();
+void SetProgramRemoteFiles(std::shared_ptr<RemoteFiles> files);
+
+} // namespace orv
