@@ -26,7 +26,8 @@ void TransferRowState::Progress(const NetEventData& progress)
             m_status = _("Downloading ") + percent;
         else if (m_command == NetCommandFileUpload)
             m_status = _("Uploading ") + percent;
-        m_progress = SizeText(static_cast<wxULongLong_t>(done)) + " / " + SizeText(m_totalBytes);
+        m_progress = SizeText(static_cast<wxULongLong_t>(done)) + " / " + SizeText(m_totalBytes) +
+                     SpeedText(progress);
     } else if (progress.doneBytes > 0) {
         m_pulse = true;
     }
@@ -68,6 +69,17 @@ void TransferRowState::Finish()
     m_pulse = false;
     m_active = false;
     m_finished = true;
+}
+
+wxString TransferRowState::SpeedText(const NetEventData& progress)
+{
+    wxString text;
+    if (progress.bytesPerSecond > 0)
+        text << ", " << SizeText(static_cast<wxULongLong_t>(progress.bytesPerSecond)) << "/s";
+    if (progress.batchDoneBytes > 0)
+        text << wxString::Format(_(", %s in all"),
+                                 SizeText(static_cast<wxULongLong_t>(progress.batchDoneBytes)));
+    return text;
 }
 
 wxString TransferRowState::SizeText(wxULongLong_t bytes)

@@ -31,6 +31,8 @@ public:
 
     // "%lld bytes" up to 1023, else the 1024-based form with one decimal.
     static wxString SizeText(wxULongLong_t bytes);
+    // ", 1.5 MB/s" while the speed is known, and a batch's bytes so far.
+    static wxString SpeedText(const NetEventData& progress);
 
 private:
     void Finish();

@@ -87,6 +87,30 @@ TEST(TransferRowState, ProgressWithoutTotalPulsesAndNothingMovedChangesNothing)
     EXPECT_EQ(row.ProgressText(), "Waiting on server...");
 }
 
+// The detail line carries the speed once one is known, and a batch's bytes so far.
+TEST(TransferRowState, TheDetailLineShowsSpeedAndABatchsBytes)
+{
+    const struct
+    {
+        double rate;
+        double batch;
+        const char* text;
+    } cases[] = {
+        {0, 0, "512.0 KB / 1.0 MB"},
+        {1.5 * 1024 * 1024, 0, "512.0 KB / 1.0 MB, 1.5 MB/s"},
+        {800, 3.0 * 1024 * 1024, "512.0 KB / 1.0 MB, 800 bytes/s, 3.0 MB in all"},
+    };
+    for (const auto& c : cases) {
+        orv::TransferRowState row;
+        row.Begin(RowEvent(orv::NetCommandFileDownload));
+        orv::NetEventData progress = RowEvent(orv::NetCommandFileDownload, 512 * 1024, 1024 * 1024);
+        progress.bytesPerSecond = c.rate;
+        progress.batchDoneBytes = c.batch;
+        row.Progress(progress);
+        EXPECT_EQ(row.ProgressText(), c.text) << c.rate;
+    }
+}
+
 TEST(TransferRowState, SizesBelowAKibibyteInBytesAboveInOneDecimal)
 {
     EXPECT_EQ(orv::TransferRowState::SizeText(1023), "1023 bytes");
