@@ -51,6 +51,10 @@ void TransferRowState::End(const NetEventData& end, const wxDateTime& now)
         else
             m_status = _("Complete ") + time;
         m_progress = SizeText(m_totalBytes) + " - " + end.url;
+    } else if (end.aborted) {
+        // The user asked for it: no failure, and no library's wording of it.
+        m_status = _("Canceled");
+        m_progress = _("Canceled");
     } else {
         if (download)
             m_status = _("Download Failed");

@@ -50,20 +50,26 @@ TEST(TransferRowState, EveryEndShowsItsRealOutcome)
         const char* what;
         int command;
         bool byProgress;
+        bool aborted;
         const char* status;
         const char* progress;
     } cases[] = {
-        {"download fails", orv::NetCommandFileDownload, false, "Download Failed",
+        {"download fails", orv::NetCommandFileDownload, false, false, "Download Failed",
          "550 No such file"},
-        {"upload fails", orv::NetCommandFileUpload, false, "Upload Failed", "550 No such file"},
-        {"delete fails", orv::NetCommandFileDelete, false, "Failed", "550 No such file"},
-        {"queued download cancelled", orv::NetCommandFileDownload, true, "Canceled", "Canceled"},
+        {"upload fails", orv::NetCommandFileUpload, false, false, "Upload Failed",
+         "550 No such file"},
+        {"delete fails", orv::NetCommandFileDelete, false, false, "Failed", "550 No such file"},
+        {"queued download cancelled", orv::NetCommandFileDownload, true, false, "Canceled",
+         "Canceled"},
+        {"running upload cancelled", orv::NetCommandFileUpload, false, true, "Canceled",
+         "Canceled"},
     };
     for (const auto& c : cases) {
         orv::TransferRowState row;
         row.Begin(RowEvent(c.command));
         orv::NetEventData failure = RowEvent(c.command, 0, 0, false);
         failure.errorText = "550 No such file";
+        failure.aborted = c.aborted;
         if (c.byProgress)
             row.Progress(failure);
         else
