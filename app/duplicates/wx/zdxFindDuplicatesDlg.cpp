@@ -65,7 +65,7 @@ zdxFindDuplicatesDlg::zdxFindDuplicatesDlg(wxWindow* parent, zdxFindDuplicatesHo
                                            std::string privateFolder)
     : wxFrame(parent, ID_FIND_DUPLICATES, _("Find Duplicates"), wxDefaultPosition, wxSize(300, -1),
               wxDEFAULT_FRAME_STYLE | wxTAB_TRAVERSAL),
-      m_host(host), m_copies(std::move(privateFolder)),
+      m_host(host), m_copies(privateFolder), m_privateFolder(std::move(privateFolder)),
       m_start([](const std::vector<std::string>& argv) {
           return zdPlatform::OpenDocument(argv.empty() ? std::string() : argv.back());
       })

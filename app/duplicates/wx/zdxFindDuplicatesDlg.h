@@ -225,6 +225,7 @@ private:
     wxString m_typedFilters[3];
     wxString m_lastMinSize, m_lastMaxSize; // the size texts last taken
     MemberCopies m_copies;
+    std::string m_privateFolder; // where a search keeps its copies of remote files
     zdPlatform::ProgramStarter m_start;
     std::function<void(wxMenu&)> m_showMenu;
 
