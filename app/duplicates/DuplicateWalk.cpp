@@ -4,8 +4,8 @@
 #include "ArchivesModule/ArchiveReader.h"
 #include "Config/NativePath.h"
 #include "duplicates/RemoteSearchFolder.h"
+#include "duplicates/SearchFolders.h"
 #include "duplicates/zdxFDUtils.h"
-#include "files/RemotePathForms.h"
 #include "platform/TreeRemoval.h"
 
 #include <wx/intl.h>
@@ -90,7 +90,7 @@ std::vector<wxString> SearchRoots(const std::vector<wxString>& folders, bool wit
 {
     std::vector<std::pair<std::string, wxString>> resolved;
     for (const wxString& folder : folders) {
-        const std::string real = IsFTPFile(folder.wc_str()) ? std::string() : Resolved(folder);
+        const std::string real = IsRemoteSearchFolder(folder) ? std::string() : Resolved(folder);
         resolved.emplace_back(real.empty() ? NativeBytes(folder.ToStdWstring()) : real, folder);
     }
     std::vector<wxString> roots;
@@ -123,7 +123,7 @@ bool DuplicateWalk::Run(WalkResult& result)
     for (const wxString& root : SearchRoots(m_criteria.m_searchFolders, recurse)) {
         if (!m_control.Checkpoint())
             return false;
-        if (IsFTPFile(root.wc_str())) {
+        if (IsRemoteSearchFolder(root)) {
             remote.Take(root, recurse, result);
             continue;
         }

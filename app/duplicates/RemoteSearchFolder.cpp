@@ -1,6 +1,7 @@
 #include "duplicates/RemoteSearchFolder.h"
 
 #include "duplicates/FDAccountStore.h"
+#include "duplicates/SearchFolders.h"
 
 #include <wx/intl.h>
 
@@ -39,14 +40,16 @@ RemoteSearchFolder::RemoteSearchFolder(orv::RemoteFiles* remote,
 
 void RemoteSearchFolder::Take(const wxString& url, bool recurse, WalkResult& result)
 {
+    // What the results show and name; the folder as given is what is resolved.
+    const wxString root = WithoutUrlPassword(WithoutTrailingSlash(url));
     if (!m_remote) {
         result.refusedFolders.push_back(
-            {url, _("Remote files cannot be reached: remote files could not be started.")});
+            {root, _("Remote files cannot be reached: remote files could not be started.")});
         return;
     }
     orv::RemoteAddress folder;
     if (!m_remote->Resolve(url, folder)) {
-        result.refusedFolders.push_back({url, _("No remote account serves this address.")});
+        result.refusedFolders.push_back({root, _("No remote account serves this address.")});
         return;
     }
     orv::RemoteListingRequest request;
@@ -56,10 +59,9 @@ void RemoteSearchFolder::Take(const wxString& url, bool recurse, WalkResult& res
     const auto stop = [this] { return m_control.Stopped(); };
     if (!m_remote->List(folder, request, items, error, stop)) {
         if (!m_control.Stopped())
-            result.refusedFolders.push_back({url, error});
+            result.refusedFolders.push_back({root, error});
         return;
     }
-    const wxString root = WithoutTrailingSlash(url);
     for (const orv::FileItem& item : items) {
         if (!m_control.Checkpoint())
             return;

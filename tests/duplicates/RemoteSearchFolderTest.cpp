@@ -230,6 +230,21 @@ TEST_F(RemoteSearchFolderTest, AServedFileReachedTwiceIsOneFile)
     }
 }
 
+TEST_F(RemoteSearchFolderTest, APasswordInAStoredFolderIsNeverShown)
+{
+    zdxDuplicateCriteria criteria = ContentCriteria({});
+    m_remote->failDownload = {"/b/z"};
+    const SearchOutcome out = Search(criteria, {"sftp://me:pw@fake:22/b/", "ftp://me:pw@h:21/x"});
+    ASSERT_FALSE(out.groups.empty());
+    for (const DuplicateGroup& group : out.groups)
+        for (const stDupFileData& file : group.files)
+            EXPECT_TRUE(file.m_path.StartsWith("sftp://me@fake:22/b/")) << file.m_path;
+    ASSERT_EQ(out.summary.unreadable.size(), 1u);
+    EXPECT_EQ(out.summary.unreadable[0].path, "sftp://me@fake:22/b/z");
+    ASSERT_EQ(out.summary.refusedFolders.size(), 1u);
+    EXPECT_EQ(out.summary.refusedFolders[0].path, "ftp://me@h:21/x");
+}
+
 TEST_F(RemoteSearchFolderTest, ActionsNeverTouchAServedFileNorALocalLookalike)
 {
     zdxDuplicateCriteria criteria = ContentCriteria({});
