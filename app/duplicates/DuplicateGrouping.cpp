@@ -80,6 +80,12 @@ std::vector<std::vector<size_t>> EqualRuns(std::vector<std::pair<Key, size_t>>& 
     return runs;
 }
 
+// A remote file's address escapes its name; its listed name is the one compared.
+wxString NamedPath(const stDupFileData& file)
+{
+    return file.m_isRemote ? file.m_entryName : file.m_path;
+}
+
 wxString Append(const wxString& label, const wxString& component)
 {
     return label.empty() ? component : label + "/" + component;
@@ -116,7 +122,7 @@ wxString DuplicateGrouping::Label(const stDupFileData& file)
 {
     wxString label;
     if (m_criteria.m_fileNameChecked == 1)
-        label = ComparedName(file.m_path);
+        label = ComparedName(NamedPath(file));
     if (m_criteria.m_fileSizeChecked == 1)
         label = Append(label, SizeLabel(file.m_size));
     if (m_criteria.m_fileContentChecked == 1)
@@ -307,7 +313,7 @@ bool DuplicateGrouping::Run(FileRecords& files, std::vector<UnreadablePath>& unr
     if (byName) {
         names.resize(files.size());
         for (size_t i : candidates)
-            names[i] = ComparedName(files[i].m_path);
+            names[i] = ComparedName(NamedPath(files[i]));
     }
     auto less = [&](size_t a, size_t b) {
         if (byName) {

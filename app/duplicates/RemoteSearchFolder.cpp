@@ -15,6 +15,24 @@ wxString WithoutTrailingSlash(const wxString& text)
     return out;
 }
 
+// Addresses are read with their escapes decoded: a name's own "%", "#" and "?" are
+// escaped so that the file's address names that file again.
+wxString Escaped(const wxString& relative)
+{
+    wxString out;
+    for (const wxUniChar c : relative) {
+        if (c == '%')
+            out += "%25";
+        else if (c == '#')
+            out += "%23";
+        else if (c == '?')
+            out += "%3F";
+        else
+            out += c;
+    }
+    return out;
+}
+
 } // namespace
 
 wxString RemoteEntryRelativePath(const wxString& folderPath, const orv::FileItem& item)
@@ -73,7 +91,7 @@ void RemoteSearchFolder::Take(const wxString& url, bool recurse, WalkResult& res
             continue;
         if (!FolderPasses(root, relative))
             continue;
-        const wxString fileUrl = root + "/" + relative;
+        const wxString fileUrl = root + "/" + Escaped(relative);
         if (!FilePasses(fileUrl, item))
             continue;
         const wxString serverPath = item.remotePath.empty()

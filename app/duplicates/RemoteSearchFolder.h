@@ -1,7 +1,8 @@
 // A search folder on a server: listed through the remote files in one request, its
 // files kept by the same rules the local walk keeps local ones (name patterns,
 // excluded and hidden folders, the ignore options), each file once however many
-// search folders reach it.
+// search folders reach it. A file's path is the folder's address followed by the
+// file's path below it, "%", "#" and "?" escaped.
 #pragma once
 
 #include "Net/RemoteFiles.h"

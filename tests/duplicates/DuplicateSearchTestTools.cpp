@@ -73,9 +73,15 @@ PathGroupSet TaggedGroups(const std::vector<DuplicateGroup>& groups,
         std::set<std::string> paths;
         for (const stDupFileData& file : group.files) {
             std::string tagged = file.m_path.utf8_string();
-            for (const auto& [folder, tag] : tagOfFolder)
-                if (file.m_path.StartsWith(folder + "/"))
-                    tagged = tag + file.m_path.Mid(folder.length()).utf8_string();
+            for (const auto& [folder, tag] : tagOfFolder) {
+                if (!file.m_path.StartsWith(folder + "/"))
+                    continue;
+                wxString below = file.m_path.Mid(folder.length());
+                if (file.m_isRemote)
+                    for (const char* escape : {"%23#", "%3F?", "%25%"})
+                        below.Replace(wxString(escape).Left(3), wxString(escape).Mid(3));
+                tagged = tag + below.utf8_string();
+            }
             paths.insert(tagged);
         }
         out.insert(paths);

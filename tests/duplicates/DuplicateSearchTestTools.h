@@ -27,7 +27,8 @@ zdxDuplicateCriteria ContentCriteria(const std::vector<std::string>& folders);
 
 FileId IdOf(const std::string& path);
 // Groups of paths, each path's search folder given as its tag ("A/x.txt" for
-// "<folder of tag A>/x.txt"), so searches over other copies compare.
+// "<folder of tag A>/x.txt"; a remote file's escapes undone), so searches over other
+// copies compare.
 using PathGroupSet = std::set<std::set<std::string>>;
 PathGroupSet TaggedGroups(const std::vector<DuplicateGroup>& groups,
                           const std::map<wxString, std::string>& tagOfFolder);

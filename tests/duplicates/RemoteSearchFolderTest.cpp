@@ -36,6 +36,7 @@ void PlantServedTree(const std::string& a)
         {"sub/empty2", ""},
         {"skip/w", "alpha"},
         {"name with space.txt", "gamma"},
+        {"pct%41#?.txt", "gamma"},
     };
     for (const char* folder : {"", "/sub", "/sub/deep", "/.hid", "/skip"})
         mkdir((a + folder).c_str(), 0755);
@@ -120,9 +121,9 @@ TEST_F(RemoteSearchFolderTest, ContentIsFetchedOnlyForSizeMatesAndRemovedAfterwa
     m_remote->failDownload.clear();
     Search(criteria, {Local("a"), kServed});
     const std::vector<std::string> fetched = m_remote->DownloadedTo();
-    // Each of the 15 served files has its twin in a/; the two empty ones need no
+    // Each of the 16 served files has its twin in a/; the two empty ones need no
     // download, and the link is no file.
-    EXPECT_EQ(fetched.size(), 13u);
+    EXPECT_EQ(fetched.size(), 14u);
     for (const std::string& copy : fetched) {
         EXPECT_EQ(copy.rfind(m_dir.File("private/ZDXFDRemote-"), 0), 0u) << copy;
         EXPECT_FALSE(TempDir::Exists(copy)) << copy;
@@ -228,6 +229,19 @@ TEST_F(RemoteSearchFolderTest, AServedFileReachedTwiceIsOneFile)
         for (const stDupFileData& file : group.files)
             EXPECT_TRUE(paths.insert(file.m_remotePath).second) << file.m_path;
     }
+}
+
+TEST_F(RemoteSearchFolderTest, AServedNameWithEscapeCharactersKeepsThemEscapedInItsPath)
+{
+    zdxDuplicateCriteria criteria = ContentCriteria({});
+    criteria.m_includeFilter = {"pct*"};
+    const SearchOutcome out = Search(criteria, {Local("a"), kServed});
+    ASSERT_EQ(out.groups.size(), 1u);
+    std::set<wxString> paths;
+    for (const stDupFileData& file : out.groups[0].files)
+        paths.insert(file.m_path);
+    EXPECT_EQ(paths,
+              (std::set<wxString>{Local("a") + "/pct%41#?.txt", kServed + "/pct%2541%23%3F.txt"}));
 }
 
 TEST_F(RemoteSearchFolderTest, APasswordInAStoredFolderIsNeverShown)
