@@ -48,7 +48,8 @@ std::vector<std::string> GroupLines(const std::string& text)
 class FindDuplicatesRemoteJourney : public ::testing::Test
 {
 protected:
-    // The window's place on the screen, found from its title bar.
+    // The window's place as the window manager reports it: the client area's left edge
+    // and, one title bar lower than it is, its top.
     void Open()
     {
         desktop.Keys({"ctrl+shift+f"});
@@ -72,7 +73,7 @@ protected:
         std::vector<std::string> groups;
         DesktopProgram::WaitFor(
             [&] {
-                groups = GroupLines(DialogText(desktop, x + 12, y + 76, 230, 455, 6));
+                groups = GroupLines(DialogText(desktop, x + 12, y + 54, 230, 455, 6));
                 return groups.size() >= expected;
             },
             std::chrono::seconds(60));
@@ -84,9 +85,9 @@ protected:
     // The locations of the first group, as the list shows them.
     std::string FirstGroupLocations()
     {
-        desktop.Click(x + 60, y + 86);
+        desktop.Click(x + 60, y + 64);
         desktop.WaitSettled();
-        return DialogText(desktop, x + 255, y + 100, 476, 430, 6);
+        return DialogText(desktop, x + 255, y + 78, 476, 430, 6);
     }
     void Keep(const std::string& name)
     {
@@ -147,16 +148,19 @@ TEST_F(FindDuplicatesRemoteJourney, ALocalAndARemoteFolderGiveTheGroupsOfTwoLoca
     EXPECT_NE(locations.find("first"), std::string::npos) << locations;
 
     // The remote folder, listed first, goes; the local copy of it comes.
-    desktop.Click(x + 68, y + 21); // the "Search Criteria" tab
+    desktop.Click(x + 68, y - 1); // the "Search Criteria" tab
     desktop.WaitSettled();
-    desktop.Click(x + 91, y + 125); // the folders list's first row
+    desktop.Click(x + 91, y + 103); // the folders list's first row
     desktop.Keys({"Delete"});
     desktop.WaitSettled();
     Keep("removed");
-    desktop.Click(x + 293, y + 86); // the search folder box
+    desktop.Click(x + 293, y + 64); // the search folder box
     AddFolder(c);
     const std::vector<std::string> local = SearchGroups(3);
     EXPECT_EQ(local, remote);
+    const std::string localLocations = FirstGroupLocations();
+    EXPECT_EQ(localLocations.find("ftp://"), std::string::npos) << localLocations;
+    EXPECT_NE(localLocations.find("first"), std::string::npos) << localLocations;
 
     // The server's files are as they were; no copy of theirs is left on this side.
     EXPECT_EQ(ProgramOutput({"md5sum", served + "/first.bin", served + "/changed.bin"}), before);
