@@ -11,9 +11,11 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <mutex>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 class FolderBackedRemoteFiles : public orv::RemoteFiles
@@ -25,6 +27,8 @@ public:
     std::set<wxString> failDownload;
     std::set<wxString> growOnDownload;
     bool failList = false;
+    // Downloads wait until their stop function turns true, then fail.
+    bool holdDownloads = false;
 
     std::vector<std::string> DownloadedTo() const;
 
@@ -85,11 +89,18 @@ inline bool FolderBackedRemoteFiles::Resolve(const wxString& url, orv::RemoteAdd
 
 inline bool FolderBackedRemoteFiles::Download(const orv::RemoteAddress& file,
                                               const wxString& localPath, wxString& error,
-                                              const orv::RemoteStop&)
+                                              const orv::RemoteStop& stop)
 {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_downloadedTo.push_back(NativeBytes(localPath.ToStdWstring()));
+    }
+    while (holdDownloads) {
+        if (stop && stop()) {
+            error = "Stopped";
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     if (failDownload.count(file.path)) {
         error = "550 Permission denied";
