@@ -126,7 +126,7 @@ bool RemoteSearchFolder::FolderPasses(const wxString& root, const wxString& rela
     while (rest.Contains("/")) {
         const wxString name = rest.BeforeFirst('/');
         rest = rest.AfterFirst('/');
-        path += "/" + name;
+        path += "/" + Escaped(name);
         if (m_criteria.m_ignoreHiddenFiles == 1 && name.StartsWith("."))
             return false;
         if (!m_filters.EnumerateDir(path, true))

@@ -231,6 +231,18 @@ TEST_F(RemoteSearchFolderTest, AServedFileReachedTwiceIsOneFile)
     }
 }
 
+TEST_F(RemoteSearchFolderTest, ServedFilesHaveNoCreationDateToMatchBy)
+{
+    zdxDuplicateCriteria criteria;
+    criteria.m_fileDateChecked = 1;
+    criteria.m_fileDateCreated = 1;
+    criteria.m_fileDateModified = 0;
+    const SearchOutcome out = Search(criteria, {kServed});
+    ASSERT_TRUE(out.finished);
+    EXPECT_TRUE(out.groups.empty());
+    EXPECT_EQ(out.summary.files, 16u);
+}
+
 TEST_F(RemoteSearchFolderTest, AServedNameWithEscapeCharactersKeepsThemEscapedInItsPath)
 {
     zdxDuplicateCriteria criteria = ContentCriteria({});
