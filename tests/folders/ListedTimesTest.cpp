@@ -36,8 +36,9 @@ TEST(ListedTimes, ARemoteTimeComparesAtItsGrain)
         {"a second later on SFTP", LocalMs(2024, 3, 5, 14, 7, 34), -1},
         {"a list line's minute", LocalMs(2024, 3, 5, 14, 7, 0), 0},
         {"the next minute", LocalMs(2024, 3, 5, 14, 8, 0), -1},
-        {"an old file's day", LocalMs(2024, 3, 5, 0, 0, 0), 0},
-        {"the day before", LocalMs(2024, 3, 4, 0, 0, 0), 1},
+        {"an old file's day, read as noon", LocalMs(2024, 3, 5, 12, 0, 0), 0},
+        {"an old file's day at midnight", LocalMs(2024, 3, 5, 0, 0, 0), 0},
+        {"the day before", LocalMs(2024, 3, 4, 12, 0, 0), 1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CompareListedTimes(local, false, c.remote, true), c.order) << c.what;
@@ -47,6 +48,7 @@ TEST(ListedTimes, ARemoteTimeComparesAtItsGrain)
     EXPECT_EQ(CompareListedTimes(local, false, LocalMs(2024, 3, 5, 14, 7, 0), false), 1);
     EXPECT_EQ(GrainOfListedTime(LocalMs(2024, 3, 5, 0, 0, 0)), TimeGrain::Day);
     EXPECT_EQ(GrainOfListedTime(LocalMs(2024, 3, 5, 0, 1, 0)), TimeGrain::Minute);
+    EXPECT_EQ(GrainOfListedTime(LocalMs(2024, 3, 5, 12, 0, 1)), TimeGrain::Second);
 }
 
 } // namespace

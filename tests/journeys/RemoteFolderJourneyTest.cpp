@@ -20,8 +20,9 @@
 namespace {
 
 // A real source tree, a few hundred files in nested folders.
-const char* const kSourceFolders[] = {"email",    "json", "asyncio", "xml",
-                                      "unittest", "http", "logging"};
+const char* const kSourceFolders[] = {"email",     "json",  "asyncio", "xml",
+                                      "unittest",  "http",  "logging", "multiprocessing",
+                                      "importlib", "urllib"};
 constexpr const char* kPythonLib = "/usr/lib/python3.11";
 
 struct Served
@@ -147,13 +148,16 @@ TEST_P(RemoteFolderJourney, CountsEqualDiffAndTheStatusSaysHowFilesWereJudged)
     }
     ASSERT_EQ(differ, 3);
     const int identical = static_cast<int>(FilesBelow(desktop, left).size()) - differ - onlyLeft;
-    ASSERT_GT(identical, 150);
+    ASSERT_GT(identical, 150) << "a few hundred files";
 
     right = url;
     std::vector<std::string> options = {"-r", "-d", served.method};
     options.push_back(left);
     options.push_back(right);
-    ASSERT_TRUE(desktop.Start(options, site.Environment())) << desktop.Output();
+    const bool started = desktop.Start(options, site.Environment());
+    desktop.Shot(std::string(::testing::TempDir()) + "/remote-folder-" + served.name +
+                 "-start.png");
+    ASSERT_TRUE(started) << desktop.Output();
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Tool({"xdotool", "mousemove", std::to_string(kTitleX), std::to_string(kTitleY), "click",
                   "--repeat", "2", "--delay", "80", "1"});
