@@ -166,6 +166,10 @@ TEST(FolderSideCheckTest, ARemoteAddressIsTakenWhenAnAccountServesIt)
          "no remote account serves this address"},
         {"ftp://127.0.0.1/srv", nullptr, FolderSideKind::Failed,
          "remote files cannot be reached: the remote-files manager is not running"},
+        {"ftps://127.0.0.1/srv", nullptr, FolderSideKind::Failed,
+         "remote files cannot be reached: the remote-files manager is not running"},
+        {"FTP::ftp://127.0.0.1/srv", nullptr, FolderSideKind::Failed,
+         "remote files cannot be reached: the remote-files manager is not running"},
         {"ftp://usr:Sec/r3t@127.0.0.1/srv", &served, FolderSideKind::Failed,
          "its user part cannot be told apart from its server"},
     };
