@@ -34,6 +34,9 @@ struct Served
     const char* method; // "-dmb" or "-dmf"
     bool useChecksums;
     const char* judging; // what the status bar says after the method
+    // The server announces no checksum command: the program asks whether to go on
+    // without, and OK is pressed.
+    bool asked = false;
 };
 
 void PrintTo(const Served& c, std::ostream* os)
@@ -47,6 +50,8 @@ const Served kServed[] = {
     {"FtpsBySizeAndTime", RemoteSite::Login::FtpsData, false, "-dmb", false,
      "Compare method: Basic"},
     {"PyFtpByChecksums", RemoteSite::Login::Ftp, true, "-dmf", true, "| by the server's checksums"},
+    {"FtpWithoutChecksumsAsksThenDownloads", RemoteSite::Login::Ftp, false, "-dmf", true,
+     "| by download", true},
 };
 
 // The regular files below root, as paths relative to it.
@@ -159,6 +164,13 @@ TEST_P(RemoteFolderJourney, CountsEqualDiffAndTheStatusSaysHowFilesWereJudged)
     desktop.Shot(std::string(::testing::TempDir()) + "/remote-folder-" + served.name +
                  "-start.png");
     ASSERT_TRUE(started) << desktop.Output();
+    if (served.asked) {
+        ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "the checksum question";
+        const std::string question = ScreenText(desktop, 300, 300, 800, 300);
+        EXPECT_NE(question.find("does not support CRC command"), std::string::npos) << question;
+        desktop.Keys({"Return"});
+        ASSERT_TRUE(desktop.WaitForWindowCount(1));
+    }
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Tool({"xdotool", "mousemove", std::to_string(kTitleX), std::to_string(kTitleY), "click",
                   "--repeat", "2", "--delay", "80", "1"});
