@@ -96,7 +96,7 @@ TEST(NetRemoteFilesEventLoop, ARequestOfTheInterfaceThreadIsAnsweredInsideTheRun
     BuildTree(site.server.Root(), {TreeFile("small.txt", "small\n")});
     const std::string big = site.server.Root() + "/big.bin";
     TempDir::WriteFile(big, "");
-    ASSERT_EQ(::truncate(big.c_str(), 2LL << 30), 0);
+    ASSERT_EQ(::truncate(big.c_str(), 8LL << 30), 0);
     site.account.HandOver(site.server.Root());
     const std::string local = site.dir.File("small copy.txt");
     const orv::RemoteAddress small{"LOOP", wxString::FromUTF8(site.server.Root() + "/small.txt")};
