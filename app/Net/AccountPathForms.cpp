@@ -35,7 +35,8 @@ long SchemePort(const wxString& scheme)
 UrlParts PartsOf(const wxString& url)
 {
     const wxURI uri(url);
-    UrlParts parts{uri.GetScheme().Lower(), uri.GetServer(), uri.GetUser()};
+    // The program writes a user name's "@" and ":" percent-encoded.
+    UrlParts parts{uri.GetScheme().Lower(), uri.GetServer(), UnescapeURL(uri.GetUser())};
     if (!uri.HasPort() || !uri.GetPort().ToLong(&parts.port))
         parts.port = SchemePort(parts.scheme);
     return parts;

@@ -51,9 +51,11 @@ public:
 
 void PumpInterfaceEvents()
 {
+    // The display's events but the person's input, so no command starts meanwhile.
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive())
         loop->YieldFor(wxEVT_CATEGORY_ALL & ~wxEVT_CATEGORY_USER_INPUT);
-    else if (wxTheApp)
+    // A yield for some kinds only leaves the queued events, and the answers are such.
+    if (wxTheApp)
         wxTheApp->ProcessPendingEvents();
 }
 

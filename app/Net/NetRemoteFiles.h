@@ -33,8 +33,8 @@ public:
     // Handles the interface thread's events while a request made there waits.
     using EventPump = std::function<void()>;
 
-    // The manager must live until Close. Without a pump the interface thread's pending
-    // events are handled, inside the active event loop's yield when there is one.
+    // The manager must live until Close. Without a pump the active event loop yields
+    // for everything but user input, and the queued events are handled.
     explicit NetRemoteFiles(NetManager& manager, EventPump pump = EventPump());
     ~NetRemoteFiles() override;
     NetRemoteFiles(const NetRemoteFiles&) = delete;

@@ -361,7 +361,7 @@ TEST_P(RemoteFilesServers, AStopMidTransferAnswersStoppedAndLeavesNothingBehind)
 {
     const std::string big = Served("big.bin");
     TempDir::WriteFile(big, "");
-    ASSERT_EQ(::truncate(big.c_str(), 2LL << 30), 0);
+    ASSERT_EQ(::truncate(big.c_str(), 8LL << 30), 0);
     OpenToServer(site->Root());
     const std::string into = local.File("into");
     ::mkdir(into.c_str(), 0755);
@@ -372,7 +372,7 @@ TEST_P(RemoteFilesServers, AStopMidTransferAnswersStoppedAndLeavesNothingBehind)
     for (const bool worker : {true, false}) {
         SCOPED_TRACE(worker ? "worker" : "this thread");
         const auto start = std::chrono::steady_clock::now();
-        const RemoteStop stop = [&] { return std::chrono::steady_clock::now() - start > 500ms; };
+        const RemoteStop stop = [&] { return std::chrono::steady_clock::now() - start > 300ms; };
         wxString error;
         auto download = [&] {
             return files.Download(At("big.bin"), wxString::FromUTF8(target), error, stop);
@@ -386,14 +386,14 @@ TEST_P(RemoteFilesServers, AStopMidTransferAnswersStoppedAndLeavesNothingBehind)
     // An upload stopped midway leaves the server's file as it was and no part beside it.
     const std::string bigLocal = local.File("big local.bin");
     TempDir::WriteFile(bigLocal, "");
-    ASSERT_EQ(::truncate(bigLocal.c_str(), 2LL << 30), 0);
+    ASSERT_EQ(::truncate(bigLocal.c_str(), 8LL << 30), 0);
     BuildTree(site->Root(), {TreeFile("up/old.bin", "the server's own\n")});
     OpenToServer(site->Root());
     const auto start = std::chrono::steady_clock::now();
     wxString error;
     EXPECT_FALSE(OnWorker<bool>([&] {
         return files.Upload(wxString::FromUTF8(bigLocal), At("up/old.bin"), error,
-                            [&] { return std::chrono::steady_clock::now() - start > 500ms; });
+                            [&] { return std::chrono::steady_clock::now() - start > 300ms; });
     }));
     EXPECT_EQ(error, "Stopped");
     EXPECT_TRUE(ProcessEventsUntil(
@@ -405,7 +405,7 @@ TEST_P(RemoteFilesServers, AWaitingWorkerAnswersFalseWhenTheRemoteFilesShutDown)
 {
     const std::string big = Served("big.bin");
     TempDir::WriteFile(big, "");
-    ASSERT_EQ(::truncate(big.c_str(), 2LL << 30), 0);
+    ASSERT_EQ(::truncate(big.c_str(), 8LL << 30), 0);
     OpenToServer(site->Root());
     const std::string target = local.File("big.bin");
     wxString error;

@@ -29,6 +29,8 @@ AccountList Accounts()
     accounts.Insert(Account("C-ftps", "Implicit", "AccountTypeFTPS", "127.0.0.1", "990", "ann"));
     accounts.Insert(Account("D-sftp", "Shell", "AccountTypeSFTP", "Files.Example", "22", "ann"));
     accounts.Insert(Account("E-sftp", "Shell 2222", "AccountTypeSFTP", "127.0.0.1", "2222", "u"));
+    accounts.Insert(
+        Account("F-sftp", "Mail user", "AccountTypeSFTP", "127.0.0.1", "2222", "ann@corp:x"));
     return accounts;
 }
 
@@ -61,6 +63,8 @@ TEST(RemoteAddressResolution, EachFormReachesItsAccountAndTheDecodedPath)
         // Server names in any case; SFTP's default port.
         {"sftp://ann@FILES.example/home/ann/f", "D-sftp", "/home/ann/f"},
         {"sftp://127.0.0.1:2222/", "E-sftp", "/"},
+        // A user name written percent-encoded, as the program writes one with "@" or ":".
+        {"sftp://ann%40corp%3Ax@127.0.0.1:2222/in", "F-sftp", "/in"},
         {"sftp://127.0.0.1:2121/x", nullptr, nullptr},
         {"http://127.0.0.1:2121/x", nullptr, nullptr},
         {"/local/path", nullptr, nullptr},
