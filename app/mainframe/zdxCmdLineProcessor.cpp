@@ -3,6 +3,7 @@
 #include "ArchivesModule/ArchiveKind.h"
 #include "files/ArchiveKinds.h"
 #include "files/OpenFailure.h"
+#include "files/RemotePathForms.h"
 #include "mainframe/ReadOnlyMergeOutput.h"
 #include "mainframe/zdxCmdLineTarget.h"
 #include "sessions/zdSessionDetails.h"
@@ -170,8 +171,12 @@ void zdxCmdLineProcessor::ReadOptions(wxCmdLineParser& parser)
 void zdxCmdLineProcessor::ReadParameters(wxCmdLineParser& parser)
 {
     for (size_t i = 0; i < parser.GetParamCount(); ++i) {
-        const wxString path = AbsolutePath(parser.GetParam(i));
-        int kind = IDFileFolderArchive(path);
+        const wxString given = parser.GetParam(i);
+        // A remote address is the accounts' to read; only a text or binary pane fetches one.
+        const bool remote = IsRemoteAddress(given);
+        const wxString path = remote ? given : AbsolutePath(given);
+        int kind = remote ? (IsBinaryMode(m_compareMode) ? PARAM_OTHER_FILE : PARAM_TEXT_FILE)
+                          : IDFileFolderArchive(path);
         // In a read-only merge every file after two text files is the merge output.
         if (kind == PARAM_OTHER_FILE && m_options.readOnlyMerge &&
             m_options.Paths(PARAM_TEXT_FILE).size() > 1)
@@ -317,9 +322,9 @@ void zdxCmdLineProcessor::FillFileSides(const std::vector<wxString>& paths, int 
     for (int side = 1; side <= sides; ++side) {
         const size_t index = static_cast<size_t>(side - 1);
         const wxString path = index < paths.size() ? paths[index] : wxString();
-        if (!path.empty() && OpenFailureReason(path).empty()) {
+        if (!path.empty() && (IsRemoteAddress(path) || OpenFailureReason(path).empty())) {
             session.SetSidePath(side, path);
-            session.Side(side).fileTime = ModificationTime(path);
+            session.Side(side).fileTime = IsRemoteAddress(path) ? 0 : ModificationTime(path);
             m_target->SetPaneText(side, path);
             continue;
         }
