@@ -21,6 +21,17 @@
 
 #include <cwchar>
 
+namespace {
+
+// Fetches start while the window may still be on its way to the screen (a command
+// line's panes): a box then waits for the window.
+void SayLater(wxWindow& window, const wxString& text)
+{
+    window.CallAfter([text] { ::ErrorMsg(text); });
+}
+
+} // namespace
+
 bool zdMDIChildFrame::StartRemoteFetches(bool compareAfter)
 {
     if (m_fetching) {
@@ -42,19 +53,22 @@ bool zdMDIChildFrame::StartRemoteFetches(bool compareAfter)
         return false;
     const std::shared_ptr<orv::RemoteFiles> files = orv::ProgramRemoteFiles();
     if (!files) {
-        ::ErrorMsg(RemoteFilesUnreachable());
+        SayLater(*this, RemoteFilesUnreachable());
+        m_fetchRefused = true;
         return true;
     }
     RemotePaneFiles remote(*files);
     for (stRemoteFetch& job : jobs) {
         wxString error;
         if (!remote.Resolve(job.address, PaneSession(job.pane).remoteAccount, job.where, error)) {
-            ::ErrorMsg(error);
+            SayLater(*this, error);
+            m_fetchRefused = true;
             return true;
         }
         job.local = RemoteCopyPath(job.pane, job.where.path);
         if (job.local.empty()) {
-            ::ErrorMsg(_("No private folder could be made for the remote file's copy."));
+            SayLater(*this, _("No private folder could be made for the remote file's copy."));
+            m_fetchRefused = true;
             return true;
         }
     }
@@ -76,6 +90,15 @@ bool zdMDIChildFrame::StartRemoteFetches(bool compareAfter)
         CallAfter([this, jobs] { OnRemoteFetched(jobs); });
     });
     return true;
+}
+
+void zdMDIChildFrame::FetchLoadedRemotePane()
+{
+    m_fetchRefused = false;
+    CallAfter([this] {
+        if (!IsClosing() && !m_fetchRefused)
+            StartRemoteFetches(false);
+    });
 }
 
 void zdMDIChildFrame::StopRemoteFetches()
