@@ -94,6 +94,7 @@ bool ZandolinXFrame::ShowRemoteSaveAs(wxWindow* window, int pane, const wxString
     static const int kEnabled[3] = {0x08, 0x20, 0x80};
     orv::NET_SHOW_FILEDLG_PARAMS params;
     params.buttons = 0x54 | kEnabled[pane - 1];
+    params.options = 0x40 | 0x10; // connected at once, one target
     params.userData.target = static_cast<std::uint64_t>((*found)->SessionId());
     params.userData.pane = static_cast<std::uint64_t>(pane);
     return m_netManager->ShowNetSaveAsDialog(this, localPath, remotePath, name, accountId, params);

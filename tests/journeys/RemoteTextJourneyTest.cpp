@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -156,6 +157,82 @@ TEST_F(RemoteTextChangeJourney, AnAddressNoAccountServesIsSaid)
     EXPECT_NE(text.find("No remote account serves"), std::string::npos) << text;
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
+}
+
+TEST_F(RemoteTextChangeJourney, SaveFtpFileAsSendsTheMergeToANameTheUserPicks)
+{
+    StartOn(kForms[0]);
+    MergeIntoRemoteSide();
+    desktop.Keys({"alt+f", "Down", "Down", "Down", "Down", "Down", "Right", "a"});
+    ASSERT_TRUE(DesktopProgram::WaitFor(
+        [&] {
+            const std::vector<std::string> titles = desktop.WindowTitles();
+            return std::find(titles.begin(), titles.end(), "FTP Save As") != titles.end();
+        },
+        std::chrono::seconds(20)))
+        << "no remote save-as dialog";
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The dialog opens in the file's folder with its name in the name box.
+    desktop.Keys({"ctrl+a"});
+    desktop.Type("picked copy.txt");
+    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+    ScreenWord save;
+    for (const ScreenWord& word :
+         ReadScreenWords(desktop, dialog.x, dialog.y, dialog.width, dialog.height))
+        if (word.text == "First")
+            save = word;
+    ASSERT_GT(save.width, 0) << "no Save First button";
+    desktop.Click(save.CentreX(), save.CentreY());
+    const std::string picked = site.User().Home() + "/docs/picked copy.txt";
+    EXPECT_TRUE(WaitServerBytes(picked, kLocalText)) << TempDir::ReadFile(picked);
+    EXPECT_EQ(TempDir::ReadFile(served), kServerText);
+    if (HasFailure())
+        Keep("save-as");
+}
+
+TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane)
+{
+    const std::string other = desktop.Home() + "/other.txt";
+    TempDir::WriteFile(other, "alpha\nx\ngamma\ny\n");
+    TempDir::WriteFile(site.User().Home() + "/tree pick.txt", kServerText);
+    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour")}));
+    ASSERT_TRUE(desktop.Start({other, local}, site.Environment()));
+    ASSERT_TRUE(WaitSummary(desktop, "2Block(s)diff")) << TextSummary(desktop);
+    desktop.Click(210, 210); // the Places & Sessions pane's tab on the left bar
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(396, 175); // its tab "Remote"
+    ASSERT_TRUE(desktop.WaitSettled());
+    const auto find = [&](const std::string& text) {
+        for (const ScreenWord& word : ReadScreenWords(desktop, 220, 185, 230, 580))
+            if (word.text.find(text) != std::string::npos)
+                return word;
+        return ScreenWord();
+    };
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return find("Harbour").width > 0; },
+                                        std::chrono::seconds(30)));
+    const ScreenWord account = find("Harbour");
+    desktop.Click(account.CentreX(), account.CentreY());
+    desktop.Keys({"Right"});
+    ASSERT_TRUE(DesktopProgram::WaitFor([&] { return find("pick.txt").width > 0; },
+                                        std::chrono::seconds(30)));
+    const ScreenWord file = find("pick.txt");
+    desktop.Tool({"xdotool", "mousemove", std::to_string(file.CentreX()),
+                  std::to_string(file.CentreY()), "click", "3"});
+    ASSERT_TRUE(desktop.WaitSettled());
+    ScreenWord first;
+    for (const ScreenWord& word : ReadScreenWords(desktop, file.x, file.y - 20, 400, 300))
+        if (word.text == "First")
+            first = word;
+    ASSERT_GT(first.width, 0) << "no Load into the First Frame";
+    desktop.Click(first.CentreX(), first.CentreY());
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Click(900, 500); // the pane slides back
+    ASSERT_TRUE(desktop.WaitSettled());
+    desktop.Keys({"ctrl+F5"}); // View > Start
+    EXPECT_TRUE(WaitSummary(desktop, "1Block(s)diff")) << TextSummary(desktop);
+    EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
+    if (HasFailure())
+        Keep("tree");
 }
 
 } // namespace
