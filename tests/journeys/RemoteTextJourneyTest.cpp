@@ -75,9 +75,10 @@ protected:
         const std::string path = site.User().Home() + "/docs/remote%20a.txt";
         if (form.accountForm)
             return "FTP::Harbour\\" + site.User().Home() + "/docs/remote a.txt";
-        const char* scheme = form.login == RemoteSite::Login::Sftp ? "sftp" : "ftps";
-        return std::string(scheme) + "://" + site.User().Name() +
-               "@127.0.0.1:" + std::to_string(site.PortOf(form.login)) + path;
+        // As the remote tree writes them: an FTP path after the server's "/".
+        const bool sftp = form.login == RemoteSite::Login::Sftp;
+        return std::string(sftp ? "sftp" : "ftps") + "://" + site.User().Name() +
+               "@127.0.0.1:" + std::to_string(site.PortOf(form.login)) + (sftp ? "" : "/") + path;
     }
 
     void StartOn(const RemoteForm& form)
