@@ -568,9 +568,7 @@ private:
         wxString error;
     };
     bool StartRemoteFetches(bool compareAfter);
-    // A pane just given a remote address fetches it once the window is idle, unless a
-    // comparison's fetch was refused meanwhile (which said why).
-    void FetchLoadedRemotePane();
+    void BeginRemoteFetches();
     void StopRemoteFetches();
     void OnRemoteFetched(const std::vector<stRemoteFetch>& jobs);
     // A private folder of its own in the session's folder, and the remote name in it.
@@ -651,8 +649,7 @@ private:
     std::thread m_fetchThread; // remote panes' fetches
     bool m_fetching = false;
     bool m_compareAfterFetch = false;
-    bool m_fetchRefused = false; // the last fetch could not start
-    int m_remoteCopies = 0;      // names the copies' folders
+    int m_remoteCopies = 0; // names the copies' folders
     // A check under way (the reload it asks for opens the files, which checks again).
     std::atomic<bool> m_checkingDates{false};
     // The manual alignment lines of panes 1-3 (real lines from 1, -1 unset).

@@ -309,7 +309,7 @@ bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
         SetCodeBtnIcon(pane, PaneSession(pane).encoding);
         // A remote file shows its text as soon as it has arrived.
         if (IsRemoteAddress(PaneSession(pane).path))
-            FetchLoadedRemotePane();
+            StartRemoteFetches(false);
     }
     return loaded;
 }

@@ -5,6 +5,7 @@
 // fetch that fails or is stopped says why and compares nothing.
 #include "comparewindow/zdMDIChildFrame.h"
 
+#include "comparewindow/model/OffInterfaceThread.h"
 #include "comparewindow/model/RemotePaneFiles.h"
 #include "comparewindow/zdxCompareWindowOwner.h"
 #include "files/RemotePathForms.h"
@@ -21,62 +22,66 @@
 
 #include <cwchar>
 
-namespace {
-
-// Fetches start while the window may still be on its way to the screen (a command
-// line's panes): a box then waits for the window.
-void SayLater(wxWindow& window, const wxString& text)
-{
-    window.CallAfter([text] { ::ErrorMsg(text); });
-}
-
-} // namespace
-
+// The program's remote files come after a command line's sessions: the fetch starts
+// once the window's own start-up has ended.
 bool zdMDIChildFrame::StartRemoteFetches(bool compareAfter)
 {
     if (m_fetching) {
         m_compareAfterFetch = m_compareAfterFetch || compareAfter;
         return true;
     }
+    bool remotePane = false;
+    const int panes = GetCompareMode() == 4 ? 3 : 2;
+    for (int pane = 1; pane <= panes; ++pane) {
+        const stTextPaneSession& ps = PaneSession(pane);
+        remotePane =
+            remotePane || (ps.hasFile && IsRemoteAddress(ps.path) && !wxFileExists(ps.path));
+    }
+    if (!remotePane)
+        return false;
+    m_fetching = true;
+    m_compareAfterFetch = compareAfter;
+    SetRemoteTransfer(true);
+    EnableGoButton(false);
+    CallAfter([this] { BeginRemoteFetches(); });
+    return true;
+}
+
+void zdMDIChildFrame::BeginRemoteFetches()
+{
+    if (!m_fetching || m_fetchThread.joinable() || IsClosing())
+        return;
     std::vector<stRemoteFetch> jobs;
     const int panes = GetCompareMode() == 4 ? 3 : 2;
     for (int pane = 1; pane <= panes; ++pane) {
         const stTextPaneSession& ps = PaneSession(pane);
-        if (ps.hasFile && IsRemoteAddress(ps.path) && !wxFileExists(ps.path)) {
-            stRemoteFetch job;
-            job.pane = pane;
-            job.address = ps.path;
-            jobs.push_back(job);
-        }
+        if (!ps.hasFile || !IsRemoteAddress(ps.path) || wxFileExists(ps.path))
+            continue;
+        stRemoteFetch job;
+        job.pane = pane;
+        job.address = ps.path;
+        jobs.push_back(job);
     }
-    if (jobs.empty())
-        return false;
     const std::shared_ptr<orv::RemoteFiles> files = orv::ProgramRemoteFiles();
-    if (!files) {
-        SayLater(*this, RemoteFilesUnreachable());
-        m_fetchRefused = true;
-        return true;
-    }
-    RemotePaneFiles remote(*files);
+    wxString refusal = files ? wxString() : RemoteFilesUnreachable();
     for (stRemoteFetch& job : jobs) {
-        wxString error;
-        if (!remote.Resolve(job.address, PaneSession(job.pane).remoteAccount, job.where, error)) {
-            SayLater(*this, error);
-            m_fetchRefused = true;
-            return true;
-        }
+        if (!refusal.empty())
+            break;
+        if (!RemotePaneFiles(*files).Resolve(job.address, PaneSession(job.pane).remoteAccount,
+                                             job.where, refusal))
+            break;
         job.local = RemoteCopyPath(job.pane, job.where.path);
-        if (job.local.empty()) {
-            SayLater(*this, _("No private folder could be made for the remote file's copy."));
-            m_fetchRefused = true;
-            return true;
-        }
+        if (job.local.empty())
+            refusal = _("No private folder could be made for the remote file's copy.");
     }
-    m_fetching = true;
-    m_compareAfterFetch = compareAfter;
+    if (jobs.empty() || !refusal.empty()) {
+        StopRemoteFetches();
+        if (!refusal.empty())
+            ::ErrorMsg(refusal);
+        EnableGoButton(EnableGoState());
+        return;
+    }
     ClearStop();
-    SetRemoteTransfer(true);
-    EnableGoButton(false);
     if (m_owner)
         m_owner->OnWorkStarted(this);
     m_fetchThread = std::thread([this, files, jobs]() mutable {
@@ -88,16 +93,6 @@ bool zdMDIChildFrame::StartRemoteFetches(bool compareAfter)
                 break;
         }
         CallAfter([this, jobs] { OnRemoteFetched(jobs); });
-    });
-    return true;
-}
-
-void zdMDIChildFrame::FetchLoadedRemotePane()
-{
-    m_fetchRefused = false;
-    CallAfter([this] {
-        if (!IsClosing() && !m_fetchRefused)
-            StartRemoteFetches(false);
     });
 }
 
@@ -193,7 +188,11 @@ void zdMDIChildFrame::TakeRemoteSave(int pane, const stFTPResponse& response)
         wxString error;
         if (RemotePaneFiles(*files).Resolve(ps.remotePath, ps.remoteAccount, where, error)) {
             ps.remoteAccount = where.accountId;
-            if (files->Stat(where, item, error, [this] { return StopRequested(); }))
+            bool listed = false;
+            RunOffInterfaceThread([&] {
+                listed = files->Stat(where, item, error, [this] { return StopRequested(); });
+            });
+            if (listed)
                 ps.remoteStamp = RemoteStampOf(item);
         }
     }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <chrono>
 #include <string>
 
@@ -77,7 +78,7 @@ protected:
             return "FTP::Harbour\\" + site.User().Home() + "/docs/remote a.txt";
         // As the remote tree writes them: an FTP path after the server's "/".
         const bool sftp = form.login == RemoteSite::Login::Sftp;
-        return std::string(sftp ? "sftp" : "ftps") + "://" + site.User().Name() +
+        return std::string(sftp ? "sftp" : "ftp") + "://" + site.User().Name() +
                "@127.0.0.1:" + std::to_string(site.PortOf(form.login)) + (sftp ? "" : "/") + path;
     }
 
@@ -86,7 +87,12 @@ protected:
         ASSERT_TRUE(site.WriteAccounts({site.AccountFor(form.login, "Harbour")}));
         if (form.login == RemoteSite::Login::Sftp)
             site.TrustSftpHostKeys();
-        ASSERT_TRUE(desktop.Start({AddressOf(form), local}, site.Environment()));
+        const bool started = desktop.Start({AddressOf(form), local}, site.Environment());
+        if (!started)
+            Keep("start");
+        ASSERT_TRUE(started) << desktop.Output();
+        if (!WaitSummary(desktop, "1Block(s)diff"))
+            Keep("opened");
         ASSERT_TRUE(WaitSummary(desktop, "1Block(s)diff")) << TextSummary(desktop);
     }
 
@@ -114,14 +120,18 @@ protected:
 TEST_P(RemoteTextJourney, TheServersFileComparesBesideALocalOneAndAMergeGoesBackToIt)
 {
     StartOn(GetParam());
+    if (HasFatalFailure())
+        return;
     MergeIntoRemoteSide();
     desktop.Keys({"ctrl+s"});
     ASSERT_TRUE(desktop.WaitSettled());
     EXPECT_TRUE(WaitServerBytes(served, kLocalText)) << TempDir::ReadFile(served);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     EXPECT_EQ(TempDir::ReadFile(local), kLocalText);
-    if (HasFailure())
+    if (HasFailure()) {
         Keep(GetParam().name);
+        std::cerr << desktop.Output();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, RemoteTextJourney, ::testing::ValuesIn(kForms),

@@ -1,5 +1,6 @@
 #include "comparewindow/model/RemotePaneFiles.h"
 
+#include "comparewindow/model/OffInterfaceThread.h"
 #include "services/PromptService.h"
 
 #include <wx/intl.h>
@@ -49,7 +50,9 @@ stRemoteStamp RemotePaneFiles::StampNow(const orv::RemoteAddress& where,
 {
     orv::FileItem item;
     wxString reason;
-    if (!m_files.Stat(where, item, reason, stop)) {
+    bool listed = false;
+    RunOffInterfaceThread([&] { listed = m_files.Stat(where, item, reason, stop); });
+    if (!listed) {
         if (error)
             *error = reason;
         return stRemoteStamp();
@@ -63,7 +66,9 @@ bool RemotePaneFiles::Fetch(const orv::RemoteAddress& where, const wxString& loc
     // Listed before the download: a change made in between makes the save ask,
     // never the other way round.
     const stRemoteStamp listed = StampNow(where, stop);
-    if (!m_files.Download(where, localPath, error, stop))
+    bool fetched = false;
+    RunOffInterfaceThread([&] { fetched = m_files.Download(where, localPath, error, stop); });
+    if (!fetched)
         return false;
     stamp = listed;
     return true;
@@ -105,7 +110,9 @@ RemoteSaveResult RemotePaneFiles::Save(const wxString& localPath, const orv::Rem
     }
     if (!allowed)
         return RemoteSaveResult::Declined;
-    if (!m_files.Upload(localPath, where, error, stop))
+    bool sent = false;
+    RunOffInterfaceThread([&] { sent = m_files.Upload(localPath, where, error, stop); });
+    if (!sent)
         return RemoteSaveResult::Failed;
     stamp = StampNow(where, stop);
     return RemoteSaveResult::Sent;

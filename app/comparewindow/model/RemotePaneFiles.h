@@ -2,8 +2,9 @@
 // is compared, and sent back when the pane is saved. The server's listing of the file
 // is kept with the pane (stRemoteStamp), so a save can tell that another writer
 // changed it meanwhile and asks before overwriting their work. Each call waits for the
-// server; the prompt is asked through the prompt service, so Save belongs to the
-// interface thread, the others to any thread.
+// server, on the interface thread while its queued events go on (RunOffInterfaceThread);
+// the prompt is asked through the prompt service, so Save belongs to the interface
+// thread, the others to any thread.
 #pragma once
 
 #include "Net/RemoteFiles.h"
