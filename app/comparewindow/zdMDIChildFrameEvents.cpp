@@ -307,9 +307,9 @@ bool zdMDIChildFrame::SetTextPanePath(int pane, const wxString& path)
     if (loaded) {
         InsertBoxString(pane, 0, PaneSession(pane).path);
         SetCodeBtnIcon(pane, PaneSession(pane).encoding);
-        // A remote file shows its text as soon as it has arrived.
+        // A remote file's text shows once it has arrived and is compared.
         if (IsRemoteAddress(PaneSession(pane).path))
-            StartRemoteFetches(false);
+            StartRemoteFetches(true);
     }
     return loaded;
 }

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iostream>
 #include <chrono>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -29,11 +29,11 @@ std::string TextSummary(DesktopProgram& desktop)
     return packed;
 }
 
-bool WaitSummary(DesktopProgram& desktop, const std::string& part)
+bool WaitSummary(DesktopProgram& desktop, const std::string& part,
+                 DesktopProgram::Limit limit = std::chrono::seconds(40))
 {
     return DesktopProgram::WaitFor(
-        [&] { return TextSummary(desktop).find(part) != std::string::npos; },
-        std::chrono::seconds(40));
+        [&] { return TextSummary(desktop).find(part) != std::string::npos; }, limit);
 }
 
 bool WaitServerBytes(const std::string& path, const std::string& bytes)
@@ -162,7 +162,7 @@ TEST_F(RemoteTextChangeJourney, AnAddressNoAccountServesIsSaid)
 {
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour")}));
     const std::string elsewhere = "sftp://nobody@127.0.0.1:1/nothing/here.txt";
-    ASSERT_TRUE(desktop.StartShowing(2, {elsewhere, local}, site.Environment()));
+    ASSERT_TRUE(desktop.StartShowing(2, {elsewhere, local}, site.Environment())) << "nothing said";
     const DesktopProgram::Geometry box = desktop.ActiveGeometry();
     const std::string text = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
     EXPECT_NE(text.find("No remote account serves"), std::string::npos) << text;
@@ -187,13 +187,8 @@ TEST_F(RemoteTextChangeJourney, SaveFtpFileAsSendsTheMergeToANameTheUserPicks)
     desktop.Keys({"ctrl+a"});
     desktop.Type("picked copy.txt");
     const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
-    ScreenWord save;
-    for (const ScreenWord& word :
-         ReadScreenWords(desktop, dialog.x, dialog.y, dialog.width, dialog.height))
-        if (word.text == "First")
-            save = word;
-    ASSERT_GT(save.width, 0) << "no Save First button";
-    desktop.Click(save.CentreX(), save.CentreY());
+    // "Save First", the first of the three buttons below the name.
+    ASSERT_TRUE(desktop.ClickInWindow("FTP Save As", 135, 440));
     const std::string picked = site.User().Home() + "/docs/picked copy.txt";
     EXPECT_TRUE(WaitServerBytes(picked, kLocalText)) << TempDir::ReadFile(picked);
     EXPECT_EQ(TempDir::ReadFile(served), kServerText);
@@ -239,7 +234,7 @@ TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane
     ASSERT_TRUE(desktop.WaitSettled());
     desktop.Click(900, 500); // the pane slides back
     ASSERT_TRUE(desktop.WaitSettled());
-    desktop.Keys({"ctrl+F5"}); // View > Start
+    // The file is compared as soon as it has arrived.
     EXPECT_TRUE(WaitSummary(desktop, "1Block(s)diff")) << TextSummary(desktop);
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     if (HasFailure())
