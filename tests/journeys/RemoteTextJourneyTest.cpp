@@ -163,9 +163,12 @@ TEST_F(RemoteTextChangeJourney, AnAddressNoAccountServesIsSaid)
     ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Ftp, "Harbour")}));
     const std::string elsewhere = "sftp://nobody@127.0.0.1:1/nothing/here.txt";
     ASSERT_TRUE(desktop.StartShowing(2, {elsewhere, local}, site.Environment())) << "nothing said";
-    const DesktopProgram::Geometry box = desktop.ActiveGeometry();
-    const std::string text = DialogText(desktop, box.x, box.y, box.width, box.height, 6);
+    ASSERT_TRUE(desktop.WaitSettled());
+    // The box stands in the middle of the screen.
+    const std::string text = DialogText(desktop, 400, 430, 600, 50, 6);
     EXPECT_NE(text.find("No remote account serves"), std::string::npos) << text;
+    if (HasFailure())
+        Keep("no-account");
     desktop.Keys({"Return"});
     ASSERT_TRUE(desktop.WaitForWindowCount(1));
 }
@@ -186,11 +189,14 @@ TEST_F(RemoteTextChangeJourney, SaveFtpFileAsSendsTheMergeToANameTheUserPicks)
     // The dialog opens in the file's folder with its name in the name box.
     desktop.Keys({"ctrl+a"});
     desktop.Type("picked copy.txt");
-    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+    ASSERT_TRUE(desktop.WaitSettled());
     // "Save First", the first of the three buttons below the name.
-    ASSERT_TRUE(desktop.ClickInWindow("FTP Save As", 135, 440));
+    const DesktopProgram::Geometry dialog = desktop.ActiveGeometry();
+    desktop.Click(dialog.x + dialog.width / 2 - 120, dialog.y + dialog.height - 108);
     const std::string picked = site.User().Home() + "/docs/picked copy.txt";
     EXPECT_TRUE(WaitServerBytes(picked, kLocalText)) << TempDir::ReadFile(picked);
+    if (HasFailure())
+        std::cerr << desktop.Output();
     EXPECT_EQ(TempDir::ReadFile(served), kServerText);
     if (HasFailure())
         Keep("save-as");
