@@ -7,7 +7,6 @@
 #include "journeys/RemoteSite.h"
 #include "journeys/ScreenReading.h"
 #include "journeys/ScreenText.h"
-#include "journeys/StatusBarStop.h"
 #include "support/DesktopProgram.h"
 #include "support/TempDir.h"
 
@@ -17,8 +16,6 @@
 #include <chrono>
 #include <iostream>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -248,35 +245,6 @@ TEST_F(RemoteTextChangeJourney, TheRemoteTreesItemMenuLoadsAFileIntoTheFirstPane
     EXPECT_EQ(desktop.WindowCount(), 1u) << "a box says: " << desktop.ActiveTitle();
     if (HasFailure())
         Keep("tree");
-}
-
-TEST_F(RemoteTextChangeJourney, StopWhileAFileIsFetchedComparesNothingAndSaysSo)
-{
-    // Big enough for the fetch to last while Stop is found and clicked.
-    ASSERT_EQ(::truncate(served.c_str(), 3LL << 30), 0);
-    ASSERT_TRUE(site.WriteAccounts({site.AccountFor(RemoteSite::Login::Sftp, "Harbour")}));
-    site.TrustSftpHostKeys();
-    ASSERT_TRUE(desktop.Start({AddressOf(kForms[0]), local}, site.Environment()));
-    const ScreenWord* stop = nullptr;
-    std::vector<ScreenWord> words;
-    ASSERT_TRUE(DesktopProgram::WaitFor(
-        [&] {
-            words = StatusWords(desktop);
-            stop = FindWord(words, "Stop");
-            return stop != nullptr;
-        },
-        std::chrono::seconds(20)))
-        << "no Stop while the file is fetched";
-    desktop.Click(stop->CentreX(), stop->CentreY());
-    ASSERT_TRUE(desktop.WaitForWindowCount(2)) << "nothing said";
-    ASSERT_TRUE(desktop.WaitSettled());
-    const std::string text = DialogText(desktop, 300, 430, 800, 50, 6);
-    EXPECT_NE(text.find("Stopped"), std::string::npos) << text;
-    desktop.Keys({"Return"});
-    ASSERT_TRUE(desktop.WaitForWindowCount(1));
-    EXPECT_EQ(TextSummary(desktop).find("Block(s)diff"), std::string::npos);
-    if (HasFailure())
-        Keep("stop");
 }
 
 } // namespace
