@@ -39,6 +39,7 @@ bool zdMDIChildFrame::StartRemoteFetches(bool compareAfter)
     }
     if (!remotePane)
         return false;
+    ClearStop();
     m_fetching = true;
     m_compareAfterFetch = compareAfter;
     SetRemoteTransfer(true);
@@ -51,6 +52,11 @@ void zdMDIChildFrame::BeginRemoteFetches()
 {
     if (!m_fetching || m_fetchThread.joinable() || IsClosing())
         return;
+    if (StopRequested()) { // stopped before it began
+        StopRemoteFetches();
+        EnableGoButton(EnableGoState());
+        return;
+    }
     std::vector<stRemoteFetch> jobs;
     const int panes = GetCompareMode() == 4 ? 3 : 2;
     for (int pane = 1; pane <= panes; ++pane) {
@@ -81,7 +87,6 @@ void zdMDIChildFrame::BeginRemoteFetches()
         EnableGoButton(EnableGoState());
         return;
     }
-    ClearStop();
     if (m_owner)
         m_owner->OnWorkStarted(this);
     m_fetchThread = std::thread([this, files, jobs]() mutable {

@@ -8,6 +8,7 @@
 
 #include "binaryview/zdxBinaryCompareFrm.h"
 #include "common/WebPages.h"
+#include "comparewindow/model/FolderServerForPanes.h"
 #include "comparewindow/model/ReloadPromptText.h"
 #include "comparewindow/zdxComboBox.h"
 #include "comparewindow/zdxPaneWebView.h"
@@ -390,6 +391,39 @@ TEST_F(CompareWindowServicesTest, ARemotePaneWithoutTheProgramsRemoteFilesSaysSo
     EXPECT_FALSE(w.IsCompareRunning());
     ASSERT_EQ(prompts.boxes.size(), 1u);
     EXPECT_TRUE(prompts.boxes[0].text.Contains("cannot be reached"));
+    EXPECT_TRUE(w.GoButton()->IsEnabled());
+}
+
+// The Stop button's call while a remote pane is fetched: nothing is compared, the
+// reason is said and Go comes back.
+TEST_F(CompareWindowServicesTest, StopWhileARemotePaneIsFetchedComparesNothing)
+{
+    auto server = std::make_shared<FolderServerForPanes>();
+    server->files["/srv/a.txt"] = {"x\n", FolderServerForPanes::Noon()};
+    server->holdDownloads = true;
+    orv::SetProgramRemoteFiles(server);
+    const std::string a = Write("a.txt", "1\n");
+    zdMDIChildFrame& w = Open(3, a);
+    w.SetPanePath(2, "sftp://tester@127.0.0.1:2222/srv/a.txt");
+    ClickGo();
+    const auto waitFor = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        return done();
+    };
+    // The download has begun: the file was listed.
+    ASSERT_TRUE(waitFor([&] { return w.RemoteTransferRuns() && server->stats > 0; }));
+    prompts.AnswerBox(zdxANSWER_OK);
+    EXPECT_TRUE(w.IsCompareRunning(true, false));
+    EXPECT_TRUE(waitFor([&] { return !w.RemoteTransferRuns() && !prompts.boxes.empty(); }));
+    orv::SetProgramRemoteFiles(nullptr);
+    EXPECT_FALSE(w.IsCompareRunning());
+    ASSERT_EQ(prompts.boxes.size(), 1u);
+    EXPECT_TRUE(prompts.boxes[0].text.Contains("could not be fetched: Stopped"))
+        << prompts.boxes[0].text;
+    EXPECT_FALSE(w.PaneSession(2).remote);
     EXPECT_TRUE(w.GoButton()->IsEnabled());
 }
 

@@ -3,6 +3,7 @@
 // server here is a folder of this test's own behind the remote-files interface; the
 // real servers are the journeys'.
 #include "comparewindow/model/RemotePaneFiles.h"
+#include "comparewindow/model/FolderServerForPanes.h"
 #include "comparewindow/model/HeadlessTextSession.h"
 #include "comparewindow/model/SessionSettingsDefaults.h"
 
@@ -17,91 +18,6 @@
 #include <map>
 
 namespace {
-
-// Files by path on one account's server, each with its size and date.
-class FolderServerForPanes : public orv::RemoteFiles
-{
-public:
-    struct Entry
-    {
-        std::string bytes;
-        wxDateTime date;
-    };
-    std::map<wxString, Entry> files; // by path
-    std::vector<wxString> uploads;   // the paths sent to, in order
-    bool failUploads = false;
-    bool stopAfterStat = false;
-    std::atomic<bool> stopped{false};
-
-    bool Resolve(const wxString& url, orv::RemoteAddress& address) override
-    {
-        const wxString prefix = "sftp://tester@127.0.0.1:2222";
-        if (!url.StartsWith(prefix))
-            return false;
-        address.accountId = "account-1";
-        address.path = url.Mid(prefix.length());
-        return true;
-    }
-    bool Download(const orv::RemoteAddress& file, const wxString& localPath, wxString& error,
-                  const orv::RemoteStop&) override
-    {
-        const auto found = files.find(file.path);
-        if (found == files.end()) {
-            error = "No such file";
-            return false;
-        }
-        TempDir::WriteFile(localPath.utf8_string(), found->second.bytes);
-        return true;
-    }
-    bool Upload(const wxString& localPath, const orv::RemoteAddress& file, wxString& error,
-                const orv::RemoteStop&) override
-    {
-        if (failUploads) {
-            error = "Permission denied";
-            return false;
-        }
-        uploads.push_back(file.path);
-        Entry& entry = files[file.path];
-        entry.bytes = TempDir::ReadFile(localPath.utf8_string());
-        entry.date = entry.date.IsValid() ? entry.date + wxTimeSpan::Minute() : Noon();
-        return true;
-    }
-    bool Stat(const orv::RemoteAddress& entry, orv::FileItem& item, wxString& error,
-              const orv::RemoteStop&) override
-    {
-        if (stopAfterStat)
-            stopped = true;
-        const auto found = files.find(entry.path);
-        if (found == files.end()) {
-            error = "No such file";
-            return false;
-        }
-        item.size = static_cast<wxLongLong_t>(found->second.bytes.size());
-        item.date = found->second.date;
-        return true;
-    }
-    bool List(const orv::RemoteAddress&, const orv::RemoteListingRequest&, orv::FileItemList&,
-              wxString& error, const orv::RemoteStop&) override
-    {
-        error = "not used";
-        return false;
-    }
-    bool UploadItems(const wxString&, const orv::RemoteAddress&, const orv::FileItemList&,
-                     wxString& error, const orv::RemoteStop&) override
-    {
-        error = "not used";
-        return false;
-    }
-    bool DeleteItems(const orv::RemoteAddress&, const orv::FileItemList&, wxString& error,
-                     const orv::RemoteStop&) override
-    {
-        error = "not used";
-        return false;
-    }
-    int Features(const wxString&, wxString&, const orv::RemoteStop&) override { return 0; }
-
-    static wxDateTime Noon() { return wxDateTime(1, wxDateTime::Jun, 2026, 12, 0, 0); }
-};
 
 stRemoteStamp PaneStamp(bool known, wxLongLong_t size, const wxDateTime& date)
 {
